@@ -1,0 +1,28 @@
+# The newcomer's commands: make run, make test, make bench.
+# Each installs what is missing, configures once and builds incrementally.
+
+JOBS ?= $(shell nproc)
+ARGS ?=
+
+.PHONY: run test bench setup
+
+setup:
+	@scripts/setup
+
+build/test/build.ninja: | setup
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	  -DQUENTHAL_SANITIZE=ON -DQUENTHAL_BENCH=OFF
+
+build/release/build.ninja: | setup
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENTHAL_TESTS=OFF
+
+test: setup build/test/build.ninja
+	@scripts/test build/test $(JOBS)
+
+run: setup build/release/build.ninja
+	cmake --build build/release --target quenthal -j $(JOBS)
+	build/release/quenthal $(ARGS)
+
+bench: setup build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b || exit 1; done

@@ -1,0 +1,13 @@
+#include "engine/core/Application.h"
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+void Application::Quit() { Runtime::Require().Quit(); }
+bool Application::IsPlaying() { return Runtime::Current() != nullptr; }
+std::filesystem::path Application::PersistentDataPath() { return Runtime::Require().DataFolder(); }
+int Application::TargetFrameRate() { return Runtime::Require().TargetFrameRate(); }
+void Application::SetTargetFrameRate(int fps) { Runtime::Require().SetTargetFrameRate(fps); }
+
+}  // namespace Engine

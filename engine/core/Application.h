@@ -1,0 +1,19 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+// The running application, as game code sees it.
+class Application {
+ public:
+  // Asks the frame loop to stop after this frame; quit callbacks then run.
+  static void Quit();
+  static bool IsPlaying();
+  static std::string Platform() { return "Linux"; }
+  static std::filesystem::path PersistentDataPath();
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int fps);
+};
+
+}  // namespace Engine

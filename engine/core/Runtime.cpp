@@ -1,0 +1,434 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/core/Debug.h"
+#include "engine/device/Device.h"
+#include "engine/device/PreferenceStore.h"
+#include "engine/scene/SceneManager.h"
+
+namespace Engine {
+namespace {
+Runtime* gCurrent = nullptr;
+}  // namespace
+
+Runtime* Runtime::Current() { return gCurrent; }
+
+Runtime& Runtime::Require() {
+  if (!gCurrent) throw std::logic_error("no engine runtime is running");
+  return *gCurrent;
+}
+
+Runtime::Runtime(RuntimeOptions options)
+    : clock_(options.clock ? std::move(options.clock) : std::make_unique<SteadyClock>()),
+      dataFolder_(options.dataFolder.empty() ? Device::DefaultDataFolder() : options.dataFolder),
+      targetFrameRate_(options.targetFrameRate),
+      routines_(time_) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataFolder_, ec);
+  if (ec) Debug::LogWarning("Cannot create the data folder " + dataFolder_.string() + ": " + ec.message());
+  std::string prefsPath =
+      options.preferencesPath.empty() ? (dataFolder_ / "prefs.sqlite").string() : options.preferencesPath;
+  preferences_ = std::make_unique<PreferenceStore>(prefsPath);
+  previous_ = gCurrent;
+  gCurrent = this;
+  scenes_ = std::make_unique<SceneManagerState>(*this);
+  clockStart_ = lastClock_ = clock_->Now();
+}
+
+Runtime::~Runtime() {
+  Shutdown();
+  routines_.StopEverything();
+  systems_.clear();
+  scenes_.reset();
+  preferences_.reset();
+  if (gCurrent == this) gCurrent = previous_;
+}
+
+template <class F>
+void Runtime::Guard(const char* where, F&& work) {
+  try {
+    work();
+  } catch (...) {
+    Debug::LogException(std::current_exception(), where);
+  }
+}
+
+template <class F>
+void Runtime::ForEachBehaviour(F&& call) {
+  // Behaviours added during the pass wait for the next one.
+  const size_t count = behaviours_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Behaviour* b = behaviours_[i];
+    if (b && b->started_ && b->enabledCalled_ && !b->IsBeingDestroyed()) call(*b);
+  }
+}
+
+void Runtime::AdvanceTime() {
+  const double now = clock_->Now();
+  double raw = now - lastClock_;
+  lastClock_ = now;
+  if (raw < 0) raw = 0;
+  const float unscaled = static_cast<float>(std::min<double>(raw, time_.maximumDeltaTime));
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = unscaled;
+  time_.deltaTime = unscaled * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += unscaled;
+  time_.realtime = now - clockStart_;
+}
+
+void Runtime::RunPendingStarts() {
+  while (!pendingStarts_.empty()) {
+    auto starts = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (auto& h : starts) {
+      Behaviour* b = h.Get();
+      if (!b) continue;
+      b->startQueued_ = false;
+      // A behaviour disabled before its first frame starts when it is enabled again.
+      if (b->started_ || !b->enabledCalled_ || b->IsBeingDestroyed()) continue;
+      b->started_ = true;
+      Guard("Start", [&] { b->Start(); });
+    }
+  }
+}
+
+void Runtime::Frame() {
+  inFrame_ = true;
+  AdvanceTime();
+  for (auto& s : systems_) Guard("input", [&] { s.system->OnInput(); });
+  mainThread_.Pump();
+
+  fixedAccumulator_ += time_.deltaTime;
+  const float fixedStep = time_.fixedDeltaTime;
+  while (fixedStep > 0 && fixedAccumulator_ + 1e-7 >= fixedStep) {
+    fixedAccumulator_ -= fixedStep;
+    const float frameDelta = time_.deltaTime;
+    time_.inFixedStep = true;
+    time_.deltaTime = fixedStep;
+    time_.fixedTime += fixedStep;
+    ++time_.fixedStepCount;
+    RunPendingStarts();
+    ForEachBehaviour([&](Behaviour& b) { Guard("FixedUpdate", [&] { b.FixedUpdate(); }); });
+    for (auto& s : systems_) Guard("physics", [&] { s.system->OnPhysicsStep(fixedStep); });
+    routines_.Run(RoutineScheduler::Phase::FixedUpdate);
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+  }
+  if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
+
+  RunPendingStarts();
+  ForEachBehaviour([&](Behaviour& b) { Guard("Update", [&] { b.Update(); }); });
+  routines_.Run(RoutineScheduler::Phase::Update);
+  for (auto& s : systems_) Guard("tweens", [&] { s.system->OnTweens(); });
+  RunPendingStarts();
+  ForEachBehaviour([&](Behaviour& b) { Guard("LateUpdate", [&] { b.LateUpdate(); }); });
+  for (auto& s : systems_) Guard("render", [&] { s.system->OnRender(); });
+  routines_.Run(RoutineScheduler::Phase::EndOfFrame);
+  Guard("scene load", [&] { scenes_->ProcessFrame(); });
+  ProcessDestroys();
+  scenes_->ReleaseUnloaded();
+  for (auto& s : systems_) Guard("frame end", [&] { s.system->OnFrameEnd(); });
+  if (needsCompact_) Compact();
+  preferences_->Commit();
+  inFrame_ = false;
+}
+
+void Runtime::Run(int64_t maxFrames) {
+  for (int64_t n = 0; !QuitRequested() && (maxFrames < 0 || n < maxFrames); ++n) {
+    const double start = clock_->Now();
+    Frame();
+    if (targetFrameRate_ > 0) {
+      const double budget = 1.0 / targetFrameRate_;
+      const double spent = clock_->Now() - start;
+      if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+    }
+  }
+  Shutdown();
+}
+
+void Runtime::Shutdown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  inFrame_ = false;
+  for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
+    if (b && b->awoken_ && b->GetGameObject()->ActiveInHierarchy())
+      Guard("OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+  for (auto& s : systems_) Guard("quit", [&] { s.system->OnApplicationQuit(); });
+  preferences_->Commit();
+  scenes_->Clear();
+  for (auto& o : objects_)
+    if (o && !o->GetTransform()->Parent()) MarkForDestroy(*o);
+  ProcessDestroys();
+  scenes_->ReleaseUnloaded();
+  routines_.StopEverything();
+  preferences_->Commit();
+}
+
+void Runtime::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
+    if (b && b->awoken_ && b->GetGameObject()->ActiveInHierarchy())
+      Guard("OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+  for (auto& s : systems_) Guard("pause", [&] { s.system->OnApplicationPause(paused); });
+  if (paused) preferences_->Commit();
+}
+
+void Runtime::SetFocused(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
+    if (b && b->awoken_ && b->GetGameObject()->ActiveInHierarchy())
+      Guard("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
+}
+
+std::vector<GameObject*> Runtime::AllGameObjects() const {
+  std::vector<GameObject*> out;
+  out.reserve(objects_.size());
+  for (auto& o : objects_)
+    if (o) out.push_back(o.get());
+  return out;
+}
+
+size_t Runtime::GameObjectCount() const {
+  return std::count_if(objects_.begin(), objects_.end(), [](auto& o) { return o != nullptr; });
+}
+
+Runtime::BuildScope::BuildScope(Runtime& runtime) : runtime_(runtime) { ++runtime_.buildDepth_; }
+Runtime::BuildScope::~BuildScope() {
+  if (--runtime_.buildDepth_ == 0) runtime_.FlushBuild();
+}
+
+void Runtime::FlushBuild() {
+  while (!pendingAwakes_.empty()) {
+    auto awakes = std::move(pendingAwakes_);
+    pendingAwakes_.clear();
+    for (auto& h : awakes) {
+      Behaviour* b = h.Get();
+      if (!b || b->awoken_ || b->IsBeingDestroyed() || !b->GetGameObject()->ActiveInHierarchy()) continue;
+      CallAwake(*b);
+      if (b->enabled_ && b->GetGameObject()->ActiveInHierarchy()) CallEnable(*b);
+    }
+  }
+}
+
+GameObject* Runtime::CreateGameObject(std::string name, Transform* parent) {
+  std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+  GameObject* raw = object.get();
+  raw->scene_ = buildTarget_ ? buildTarget_ : scenes_->GetActiveScene();
+  raw->slot_ = objects_.size();
+  objects_.push_back(std::move(object));
+  raw->transform_ = raw->AddComponent<Transform>();
+  if (parent) raw->transform_->SetParent(parent, false);
+  return raw;
+}
+
+void Runtime::CallAwake(Behaviour& b) {
+  b.awoken_ = true;
+  Guard("Awake", [&] { b.Awake(); });
+}
+
+void Runtime::CallEnable(Behaviour& b) {
+  if (b.enabledCalled_ || b.IsBeingDestroyed()) return;
+  b.enabledCalled_ = true;
+  Guard("OnEnable", [&] { b.OnEnable(); });
+  if (!b.started_ && !b.startQueued_) {
+    b.startQueued_ = true;
+    pendingStarts_.push_back(&b);
+  }
+}
+
+void Runtime::CallDisable(Behaviour& b) {
+  if (!b.enabledCalled_) return;
+  b.enabledCalled_ = false;
+  Guard("OnDisable", [&] { b.OnDisable(); });
+}
+
+void Runtime::OnComponentAttached(Component& component) {
+  auto* b = dynamic_cast<Behaviour*>(&component);
+  if (!b) return;
+  b->registered_ = true;
+  b->slot_ = behaviours_.size();
+  behaviours_.push_back(b);
+  GameObject& owner = *b->GetGameObject();
+  if (!owner.ActiveInHierarchy()) return;
+  if (buildDepth_ > 0) {
+    pendingAwakes_.push_back(b);
+    return;
+  }
+  CallAwake(*b);
+  if (b->enabled_ && owner.ActiveInHierarchy()) CallEnable(*b);
+}
+
+void Runtime::OnBehaviourEnabledChanged(Behaviour& b) {
+  if (!b.awoken_ || !b.GetGameObject()->ActiveInHierarchy()) return;
+  if (b.enabled_) {
+    CallEnable(b);
+  } else {
+    CallDisable(b);
+  }
+}
+
+void Runtime::ChildActivationChanged(GameObject& object, bool wasActiveInHierarchy) {
+  const bool now = object.ActiveInHierarchy();
+  if (now != wasActiveInHierarchy) SetHierarchyActive(object, now);
+}
+
+void Runtime::SetHierarchyActive(GameObject& object, bool active) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+    if (!b || b->IsBeingDestroyed()) continue;
+    if (active) {
+      if (!b->awoken_) {
+        if (buildDepth_ > 0) {
+          pendingAwakes_.push_back(b);
+          continue;
+        }
+        CallAwake(*b);
+      }
+      if (b->enabled_ && object.ActiveInHierarchy()) CallEnable(*b);
+    } else {
+      CallDisable(*b);
+      routines_.StopAll(b);
+    }
+  }
+  auto children = object.transform_->Children();
+  for (Transform* child : children) {
+    GameObject& c = *child->GetGameObject();
+    if (c.activeSelf_) SetHierarchyActive(c, active);
+  }
+}
+
+void Runtime::MoveToScene(GameObject& object, Scene* scene) {
+  object.scene_ = scene;
+  for (Transform* child : object.transform_->Children()) MoveToScene(*child->GetGameObject(), scene);
+}
+
+void Runtime::DestroySceneObjects(Scene* scene) {
+  for (auto& o : objects_)
+    if (o && o->scene_ == scene && !o->transform_->Parent()) MarkForDestroy(*o);
+  if (!inFrame_) ProcessDestroys();
+}
+
+void Runtime::Destroy(Object* object, float delaySeconds) {
+  if (!object || object->IsBeingDestroyed()) return;
+  if (delaySeconds > 0) {
+    delayedDestroys_.push_back({time_.time + delaySeconds, object});
+    return;
+  }
+  if (dynamic_cast<Transform*>(object)) {
+    Debug::LogError("Destroying a transform is not allowed; destroy its game object instead");
+    return;
+  }
+  MarkForDestroy(*object);
+  if (!inFrame_) ProcessDestroys();
+}
+
+void Runtime::MarkForDestroy(Object& object) {
+  if (object.destroying_) return;
+  destroyQueue_.push_back(&object);
+  if (auto* go = dynamic_cast<GameObject*>(&object)) {
+    // The whole subtree is going: nothing in it is updated again.
+    std::vector<GameObject*> subtree;
+    CollectDestroy(*go, subtree);
+    for (GameObject* o : subtree) {
+      o->destroying_ = true;
+      for (auto& c : o->components_) c->destroying_ = true;
+    }
+  } else {
+    object.destroying_ = true;
+  }
+}
+
+void Runtime::CollectDestroy(GameObject& object, std::vector<GameObject*>& out) {
+  out.push_back(&object);
+  for (Transform* child : object.transform_->Children()) CollectDestroy(*child->GetGameObject(), out);
+}
+
+void Runtime::ProcessDestroys() {
+  for (auto it = delayedDestroys_.begin(); it != delayedDestroys_.end();) {
+    if (time_.time + 1e-6 >= it->time) {
+      if (Object* o = it->object.Get()) MarkForDestroy(*o);
+      it = delayedDestroys_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // OnDestroy may destroy more objects; keep going until nothing is left.
+  while (!destroyQueue_.empty()) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& h : queue) {
+      Object* o = h.Get();
+      if (!o) continue;
+      if (auto* go = dynamic_cast<GameObject*>(o)) {
+        DestroyNow(go);
+      } else {
+        DestroyComponentNow(static_cast<Component*>(o));
+      }
+    }
+  }
+}
+
+void Runtime::DestroyNow(GameObject* root) {
+  std::vector<GameObject*> subtree;
+  CollectDestroy(*root, subtree);
+  std::vector<Behaviour*> doomed;
+  for (GameObject* go : subtree) {
+    go->destroying_ = true;
+    for (auto& c : go->components_) {
+      c->destroying_ = true;
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) doomed.push_back(b);
+    }
+  }
+  for (Behaviour* b : doomed) CallDisable(*b);
+  for (Behaviour* b : doomed) {
+    routines_.StopAll(b);
+    if (b->awoken_) Guard("OnDestroy", [&] { b->OnDestroy(); });
+  }
+  root->transform_->DetachFromParent();
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    GameObject* go = *it;
+    for (auto& c : go->components_) {
+      c->MarkGone();
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) ForgetBehaviour(*b);
+    }
+    go->MarkGone();
+    go->transform_->children_.clear();
+    go->transform_->parent_ = nullptr;
+    if (go->slot_ < objects_.size() && objects_[go->slot_].get() == go) objects_[go->slot_].reset();
+  }
+  needsCompact_ = true;
+}
+
+void Runtime::DestroyComponentNow(Component* component) {
+  GameObject* owner = component->GetGameObject();
+  if (auto* b = dynamic_cast<Behaviour*>(component)) {
+    CallDisable(*b);
+    routines_.StopAll(b);
+    if (b->awoken_) Guard("OnDestroy", [&] { b->OnDestroy(); });
+    ForgetBehaviour(*b);
+  }
+  component->MarkGone();
+  auto& list = owner->components_;
+  list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == component; }), list.end());
+}
+
+void Runtime::ForgetBehaviour(Behaviour& b) {
+  if (b.slot_ < behaviours_.size() && behaviours_[b.slot_] == &b) behaviours_[b.slot_] = nullptr;
+  needsCompact_ = true;
+}
+
+void Runtime::Compact() {
+  std::erase(behaviours_, nullptr);
+  std::erase_if(objects_, [](auto& o) { return o == nullptr; });
+  for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
+  needsCompact_ = false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,159 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+Transform::Affine Transform::LocalMatrix() const {
+  const float radians = localEulerZ_ * std::numbers::pi_v<float> / 180.0f;
+  const float c = std::cos(radians), s = std::sin(radians);
+  Affine m;
+  m.a = c * localScale_.x;
+  m.b = -s * localScale_.y;
+  m.c = s * localScale_.x;
+  m.d = c * localScale_.y;
+  m.tx = localPosition_.x;
+  m.ty = localPosition_.y;
+  m.sz = localScale_.z;
+  m.tz = localPosition_.z;
+  return m;
+}
+
+Transform::Affine Transform::WorldMatrix() const {
+  Affine local = LocalMatrix();
+  if (!parent_) return local;
+  const Affine p = parent_->WorldMatrix();
+  Affine m;
+  m.a = p.a * local.a + p.b * local.c;
+  m.b = p.a * local.b + p.b * local.d;
+  m.c = p.c * local.a + p.d * local.c;
+  m.d = p.c * local.b + p.d * local.d;
+  m.tx = p.a * local.tx + p.b * local.ty + p.tx;
+  m.ty = p.c * local.tx + p.d * local.ty + p.ty;
+  m.sz = p.sz * local.sz;
+  m.tz = p.sz * local.tz + p.tz;
+  return m;
+}
+
+Vector3 Transform::TransformPoint(Vector3 v) const {
+  const Affine m = WorldMatrix();
+  return {m.a * v.x + m.b * v.y + m.tx, m.c * v.x + m.d * v.y + m.ty, m.sz * v.z + m.tz};
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 w) const {
+  const Affine m = WorldMatrix();
+  const float det = m.a * m.d - m.b * m.c;
+  if (det == 0.0f || m.sz == 0.0f) return {};
+  const float x = w.x - m.tx, y = w.y - m.ty;
+  return {(m.d * x - m.b * y) / det, (-m.c * x + m.a * y) / det, (w.z - m.tz) / m.sz};
+}
+
+Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(Vector3 world) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+float Transform::EulerZ() const { return parent_ ? parent_->EulerZ() + localEulerZ_ : localEulerZ_; }
+
+void Transform::SetEulerZ(float degrees) { localEulerZ_ = parent_ ? degrees - parent_->EulerZ() : degrees; }
+
+Vector3 Transform::LossyScale() const {
+  return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
+}
+
+void Transform::DetachFromParent() {
+  if (!parent_) return;
+  auto& siblings = parent_->children_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == parent_ || parent == this) return;
+  if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+  GameObject& self = *GetGameObject();
+  const bool wasActive = self.ActiveInHierarchy();
+  const Vector3 worldPos = Position();
+  const float worldRot = EulerZ();
+  const Vector3 worldScale = LossyScale();
+  DetachFromParent();
+  parent_ = parent;
+  if (parent) {
+    parent->children_.push_back(this);
+    if (self.GetScene() != parent->GetGameObject()->GetScene())
+      Runtime::Require().MoveToScene(self, parent->GetGameObject()->GetScene());
+  }
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetEulerZ(worldRot);
+    if (parent) {
+      const Vector3 ps = parent->LossyScale();
+      localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                     ps.z != 0 ? worldScale.z / ps.z : 0};
+    } else {
+      localScale_ = worldScale;
+    }
+  }
+  Runtime::Require().ChildActivationChanged(self, wasActive);
+}
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= ChildCount()) return nullptr;
+  return children_[static_cast<size_t>(index)];
+}
+
+Transform* Transform::Find(const std::string& path) const {
+  const Transform* at = this;
+  size_t start = 0;
+  while (at && start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const Transform* next = nullptr;
+    for (Transform* child : at->children_)
+      if (child->GetGameObject()->Name() == part && !child->GetGameObject()->IsBeingDestroyed()) {
+        next = child;
+        break;
+      }
+    at = next;
+    if (slash == std::string::npos) break;
+    start = slash + 1;
+  }
+  return const_cast<Transform*>(at == this ? nullptr : at);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!parent_) return 0;
+  auto& s = parent_->children_;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& s = parent_->children_;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t == ancestor) return true;
+  return false;
+}
+
+Transform* Transform::Root() {
+  Transform* t = this;
+  while (t->parent_) t = t->parent_;
+  return t;
+}
+
+}  // namespace Engine

@@ -1,0 +1,68 @@
+#pragma once
+// Position, z rotation (degrees) and scale of a game object, in its parent's
+// space. The game is side-view 2D: rotation is about z only, and z is kept as
+// a depth that children inherit by offset.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+
+class Transform final : public Component {
+ public:
+  Vector3 LocalPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  float LocalEulerZ() const { return localEulerZ_; }
+  void SetLocalEulerZ(float degrees) { localEulerZ_ = degrees; }
+  Vector3 LocalScale() const { return localScale_; }
+  void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+  Vector3 Position() const;
+  void SetPosition(Vector3 world);
+  float EulerZ() const;
+  void SetEulerZ(float degrees);
+  // Product of the scales up the hierarchy.
+  Vector3 LossyScale() const;
+
+  void Translate(Vector3 delta) { SetPosition(Position() + delta); }
+  void Rotate(float degrees) { localEulerZ_ += degrees; }
+
+  // From this transform's local space to world space and back.
+  Vector3 TransformPoint(Vector3 local) const;
+  Vector3 InverseTransformPoint(Vector3 world) const;
+
+  Transform* Parent() const { return parent_; }
+  // Re-parents; with worldPositionStays the world position, rotation and
+  // scale are kept. A null parent makes the object a root of its scene.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  const std::vector<Transform*>& Children() const { return children_; }
+  int ChildCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int index) const;
+  Transform* Find(const std::string& path) const;  // "child/grandchild"
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  bool IsChildOf(const Transform* ancestor) const;
+  Transform* Root();
+
+ private:
+  friend class GameObject;
+  friend class Runtime;
+  struct Affine {  // x' = a*x + b*y + tx ; y' = c*x + d*y + ty ; z' = z*sz + tz
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+  };
+  Affine LocalMatrix() const;
+  Affine WorldMatrix() const;
+  void DetachFromParent();
+
+  Vector3 localPosition_;
+  float localEulerZ_ = 0;
+  Vector3 localScale_ = Vector3::one();
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace Engine

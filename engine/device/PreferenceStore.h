@@ -1,0 +1,65 @@
+#pragma once
+// The device's key-value preference store: int, float and string entries kept
+// in an SQLite file in the data folder. Reads come from memory; changes are
+// written in one transaction by Commit, which the runtime calls at the end of
+// every frame that changed something, at pause and at quit, so a crash loses
+// at most the frame it happened in. A database that can't be read is moved
+// aside and a new one is started.
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace Engine {
+
+class PreferenceStore {
+ public:
+  using Value = std::variant<int32_t, float, std::string>;
+
+  // ":memory:" keeps nothing on disk.
+  explicit PreferenceStore(std::string path);
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  void SetInt(const std::string& key, int32_t value) { Set(key, value); }
+  void SetFloat(const std::string& key, float value) { Set(key, value); }
+  void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+  // A key holding another kind of value reads as the default.
+  int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  // Writes pending changes. Returns false (and keeps them pending) when the
+  // database refuses them.
+  bool Commit();
+  bool Dirty() const;
+  const std::string& Path() const { return path_; }
+  // Where the last unreadable database was moved, if one was.
+  const std::string& RecoveredFrom() const { return movedAside_; }
+
+ private:
+  void Set(const std::string& key, Value value);
+  bool Open();
+  bool Load();
+  void MoveAside(const std::string& reason);
+  void Close();
+
+  std::string path_;
+  std::string movedAside_;
+  sqlite3* db_ = nullptr;
+  mutable std::mutex mutex_;
+  std::map<std::string, Value> values_;
+  std::map<std::string, std::optional<Value>> pending_;  // nullopt: delete
+  bool pendingDeleteAll_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,121 @@
+#include "engine/resources/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+namespace fs = std::filesystem;
+
+namespace {
+std::mutex& RootMutex() {
+  static std::mutex m;
+  return m;
+}
+std::optional<fs::path>& RootOverride() {
+  static std::optional<fs::path> root;
+  return root;
+}
+
+fs::path ExecutableFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path{} : exe.parent_path();
+}
+
+std::map<std::string, Templates::Builder, std::less<>>& TemplateMap() {
+  static std::map<std::string, Templates::Builder, std::less<>> map;
+  return map;
+}
+std::mutex& TemplateMutex() {
+  static std::mutex m;
+  return m;
+}
+
+constexpr const char* kExtensions[] = {"", ".json", ".txt", ".xml", ".bytes", ".csv"};
+}  // namespace
+
+fs::path Resources::Root() {
+  {
+    std::lock_guard lock(RootMutex());
+    if (RootOverride()) return *RootOverride();
+  }
+  if (const char* env = std::getenv("QUENTHAL_RESOURCES"); env && *env) return env;
+  std::error_code ec;
+  fs::path beside = ExecutableFolder() / "resources";
+  if (fs::is_directory(beside, ec)) return beside;
+  return QUENTHAL_SOURCE_RESOURCES;
+}
+
+void Resources::SetRoot(fs::path root) {
+  std::lock_guard lock(RootMutex());
+  RootOverride() = std::move(root);
+}
+
+std::optional<fs::path> Resources::Locate(std::string_view path) {
+  fs::path relative = fs::path(std::string(path)).lexically_normal();
+  if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
+  const fs::path root = Root();
+  for (const char* ext : kExtensions) {
+    fs::path candidate = root / relative;
+    candidate += ext;
+    std::error_code ec;
+    if (fs::is_regular_file(candidate, ec)) return candidate;
+  }
+  return std::nullopt;
+}
+
+bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+  auto file = Locate(path);
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void Templates::Register(const std::string& path, Builder builder) {
+  std::lock_guard lock(TemplateMutex());
+  TemplateMap()[path] = std::move(builder);
+}
+
+bool Templates::Contains(std::string_view path) {
+  std::lock_guard lock(TemplateMutex());
+  return TemplateMap().count(path) != 0;
+}
+
+GameObject* Templates::Instantiate(std::string_view path, Transform* parent, bool worldPositionStays) {
+  Builder builder;
+  {
+    std::lock_guard lock(TemplateMutex());
+    auto it = TemplateMap().find(path);
+    if (it != TemplateMap().end()) builder = it->second;
+  }
+  if (!builder) {
+    Debug::LogError("No object template at '" + std::string(path) + "'");
+    return nullptr;
+  }
+  auto& runtime = Runtime::Require();
+  GameObject* made = nullptr;
+  {
+    Runtime::BuildScope scope(runtime);
+    try {
+      made = builder();
+    } catch (...) {
+      Debug::LogException(std::current_exception(), "building template '" + std::string(path) + "'");
+    }
+    if (made && parent) made->GetTransform()->SetParent(parent, worldPositionStays);
+  }
+  return made;
+}
+
+}  // namespace Engine

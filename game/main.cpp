@@ -1,0 +1,86 @@
+// quenthal: boots the engine and the game and runs the frame loop.
+//
+//   quenthal [--headless] [--frames N]
+//
+// Without --frames it runs until it is told to quit; SIGINT and SIGTERM quit
+// cleanly (quit callbacks run and the preference store is committed).
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "game/GameContent.h"
+
+namespace {
+Engine::Runtime* gRuntime = nullptr;
+
+void OnQuitSignal(int) {
+  // Quit() only stores an atomic flag, which is safe in a signal handler.
+  if (gRuntime) gRuntime->Quit();
+}
+
+struct Arguments {
+  bool headless = false;
+  long long frames = -1;
+};
+
+bool Parse(int argc, char** argv, Arguments& args) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--headless") {
+      args.headless = true;
+    } else if (a == "--frames" && i + 1 < argc) {
+      char* end = nullptr;
+      args.frames = std::strtoll(argv[++i], &end, 10);
+      if (!end || *end || args.frames < 0) {
+        std::cerr << "quenthal: --frames needs a non-negative whole number\n";
+        return false;
+      }
+    } else if (a == "--help" || a == "-h") {
+      std::cout << "usage: quenthal [--headless] [--frames N]\n";
+      std::exit(0);
+    } else {
+      std::cerr << "quenthal: unknown argument '" << a << "'\n";
+      return false;
+    }
+  }
+  return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  Arguments args;
+  if (!Parse(argc, argv, args)) return 2;
+
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool hasDisplay = (display && *display) || (wayland && *wayland);
+  if (!args.headless && hasDisplay) {
+    Engine::Debug::Log("Quenthal: no window renderer yet, running headless");
+  } else if (!args.headless) {
+    Engine::Debug::Log("Quenthal: no display, running headless");
+  }
+
+  Engine::Runtime runtime;
+  gRuntime = &runtime;
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+
+  Engine::Debug::Log("Quenthal: data folder " + runtime.DataFolder().string());
+  Quenthal::RegisterGameContent();
+  if (!Engine::SceneManager::LoadScene(Quenthal::kFirstScene)) return 1;
+  Engine::Debug::Log(std::string("Quenthal: loaded scene ") + Quenthal::kFirstScene);
+
+  runtime.Run(args.frames);
+  Engine::Debug::Log("Quenthal: ran " + std::to_string(runtime.GetTime().frameCount) + " frames, quit cleanly");
+  gRuntime = nullptr;
+  return 0;
+}
