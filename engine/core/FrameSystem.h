@@ -3,7 +3,7 @@
 // tweens, renderer, ...). Systems are called in the order they were added,
 // at fixed places in the frame:
 //   input -> fixed steps (fixed updates, then physics) -> updates -> routines
-//   -> tweens -> late updates -> render -> end-of-frame routines -> scene
+//   -> tweens -> animation -> late updates -> render -> end-of-frame routines -> scene
 //   loads -> destroys -> frame end
 
 namespace Engine {
@@ -14,6 +14,7 @@ class FrameSystem {
   virtual void OnInput() {}
   virtual void OnPhysicsStep(float /*fixedDeltaTime*/) {}
   virtual void OnTweens() {}
+  virtual void OnAnimation() {}
   virtual void OnRender() {}
   virtual void OnFrameEnd() {}
   virtual void OnApplicationPause(bool /*paused*/) {}

@@ -124,6 +124,7 @@ void Runtime::Frame() {
   ForEachBehaviour([&](Behaviour& b) { Guard("Update", [&] { b.Update(); }); });
   routines_.Run(RoutineScheduler::Phase::Update);
   for (auto& s : systems_) Guard("tweens", [&] { s.system->OnTweens(); });
+  for (auto& s : systems_) Guard("animation", [&] { s.system->OnAnimation(); });
   RunPendingStarts();
   ForEachBehaviour([&](Behaviour& b) { Guard("LateUpdate", [&] { b.LateUpdate(); }); });
   for (auto& s : systems_) Guard("render", [&] { s.system->OnRender(); });
