@@ -55,7 +55,11 @@ fs::path Resources::Root() {
 
 void Resources::SetRoot(fs::path root) {
   std::lock_guard lock(RootMutex());
-  RootOverride() = std::move(root);
+  if (root.empty()) {
+    RootOverride().reset();
+  } else {
+    RootOverride() = std::move(root);
+  }
 }
 
 std::optional<fs::path> Resources::Locate(std::string_view path) {

@@ -19,6 +19,7 @@ class Resources {
   // QUENTHAL_RESOURCES when set, else resources/ beside the executable, else
   // the source tree's resources/.
   static std::filesystem::path Root();
+  // Points resources somewhere else; an empty path goes back to the default.
   static void SetRoot(std::filesystem::path root);
 
   // The text of a resource, or nothing when there is none. Paths that would

@@ -14,7 +14,7 @@ namespace Engine {
 struct TestHostOptions {
   float frameTime = 0.1f;
   std::string preferencesPath = ":memory:";
-  std::filesystem::path dataFolder;  // a fresh temporary folder when empty
+  std::filesystem::path dataFolder{};  // a fresh temporary folder when empty
 };
 
 class TestHost {

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
+
+namespace Engine {
+namespace {
+
+struct Receiver {
+  int hits = 0;
+  void Hit() { ++hits; }
+  void Other() {}
+};
+
+void FreeA() {}
+void FreeB() {}
+
+TEST(Delegates, IdentityFollowsHowTheyWereMade) {
+  Receiver r1, r2;
+  Delegate<void()> lambda = [] {};
+  Delegate<void()> copy = lambda;
+  struct Row {
+    const char* title;
+    Delegate<void()> a, b;
+    bool equal;
+  };
+  const std::vector<Row> rows = {
+      {"copies of one lambda-made delegate", lambda, copy, true},
+      {"two lambdas with the same body", Delegate<void()>([] {}), Delegate<void()>([] {}), false},
+      {"same object and method", Delegate<void()>::Bind(&r1, &Receiver::Hit),
+       Delegate<void()>::Bind(&r1, &Receiver::Hit), true},
+      {"same method, other object", Delegate<void()>::Bind(&r1, &Receiver::Hit),
+       Delegate<void()>::Bind(&r2, &Receiver::Hit), false},
+      {"same object, other method", Delegate<void()>::Bind(&r1, &Receiver::Hit),
+       Delegate<void()>::Bind(&r1, &Receiver::Other), false},
+      {"same free function", Delegate<void()>(&FreeA), Delegate<void()>(&FreeA), true},
+      {"other free function", Delegate<void()>(&FreeA), Delegate<void()>(&FreeB), false},
+      {"two empty delegates", Delegate<void()>(), Delegate<void()>(nullptr), true},
+      {"empty and set", Delegate<void()>(), lambda, false},
+  };
+  for (const auto& row : rows) EXPECT_EQ(row.a == row.b, row.equal) << row.title;
+}
+
+TEST(Delegates, OnceRunsItsTargetOneTimeAndKeepsItsIdentity) {
+  int calls = 0;
+  Delegate<int(int)> add = [&](int x) {
+    ++calls;
+    return x + 1;
+  };
+  auto once = add.Once();
+  EXPECT_EQ(once(1), 2);
+  EXPECT_EQ(once(1), 0);
+  auto copy = once;
+  copy(5);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(once == add);
+}
+
+TEST(Events, RemovalAndAdditionDuringARaise) {
+  Event<int> event;
+  std::vector<std::string> calls;
+  Delegate<void(int)> second = [&](int) { calls.push_back("second"); };
+  Delegate<void(int)> added = [&](int) { calls.push_back("added"); };
+  Delegate<void(int)> first = [&](int) {
+    calls.push_back("first");
+    event -= second;
+    event += added;
+  };
+  event += first;
+  event += second;
+  event.Raise(1);
+  EXPECT_EQ(calls, std::vector<std::string>{"first"});
+  calls.clear();
+  event -= first;
+  event.Raise(2);
+  EXPECT_EQ(calls, std::vector<std::string>{"added"});
+}
+
+TEST(Events, RemoveTakesTheLastEqualHandlerOnly) {
+  Receiver r;
+  Event<> event;
+  auto hit = Delegate<void()>::Bind(&r, &Receiver::Hit);
+  event += hit;
+  event += Delegate<void()>::Bind(&r, &Receiver::Hit);
+  event -= Delegate<void()>::Bind(&r, &Receiver::Hit);
+  event.Raise();
+  EXPECT_EQ(r.hits, 1);
+  event -= hit;
+  event -= hit;  // removing what is not there is harmless
+  event.Raise();
+  EXPECT_EQ(r.hits, 1);
+  EXPECT_TRUE(event.Empty());
+}
+
+}  // namespace
+}  // namespace Engine

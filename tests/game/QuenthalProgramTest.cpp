@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "engine/device/PreferenceStore.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using Quenthal::Testing::TempFolder;
+
+struct Child {
+  pid_t pid = -1;
+  FILE* output = nullptr;  // the child's standard error
+};
+
+Child Launch(const std::vector<std::string>& args, const std::string& dataFolder) {
+  int pipeFds[2];
+  EXPECT_EQ(pipe(pipeFds), 0);
+  Child child;
+  child.pid = fork();
+  if (child.pid == 0) {
+    dup2(pipeFds[1], STDERR_FILENO);
+    close(pipeFds[0]);
+    setenv("QUENTHAL_DATA", dataFolder.c_str(), 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    std::vector<char*> argv;
+    std::string exe = QUENTHAL_EXECUTABLE;
+    argv.push_back(exe.data());
+    std::vector<std::string> copy = args;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(exe.c_str(), argv.data());
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  child.output = fdopen(pipeFds[0], "r");
+  return child;
+}
+
+std::string ReadUntil(FILE* in, const std::string& marker) {
+  std::string text;
+  std::array<char, 512> line{};
+  while (fgets(line.data(), line.size(), in)) {
+    text += line.data();
+    if (text.find(marker) != std::string::npos) break;
+  }
+  return text;
+}
+
+int Wait(Child& child, std::string* rest = nullptr) {
+  std::string tail = ReadUntil(child.output, "\x01never");
+  if (rest) *rest += tail;
+  fclose(child.output);
+  int status = 0;
+  waitpid(child.pid, &status, 0);
+  return status;
+}
+
+TEST(QuenthalProgram, HeadlessFixedFrameRunExitsCleanly) {
+  TempFolder data;
+  Child child = Launch({"--headless", "--frames", "10"}, data.Path().string());
+  std::string output;
+  int status = Wait(child, &output);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  EXPECT_NE(output.find("ran 10 frames"), std::string::npos) << output;
+  EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite"));
+}
+
+TEST(QuenthalProgram, TerminationSignalsQuitCleanly) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    TempFolder data;
+    Child child = Launch({"--headless"}, data.Path().string());
+    std::string output = ReadUntil(child.output, "loaded scene");
+    ASSERT_NE(output.find("loaded scene"), std::string::npos) << output;
+    kill(child.pid, signal);
+    int status = Wait(child, &output);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << signal << ": " << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_NE(output.find("quit cleanly"), std::string::npos) << output;
+  }
+}
+
+TEST(QuenthalProgram, BadArgumentsAreRefused) {
+  TempFolder data;
+  Child child = Launch({"--frames", "ten"}, data.Path().string());
+  std::string output;
+  int status = Wait(child, &output);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(output.find("--frames"), std::string::npos);
+}
+
+}  // namespace
