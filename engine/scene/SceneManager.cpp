@@ -84,6 +84,19 @@ std::shared_ptr<AsyncOperation> SceneManagerState::UnloadSceneAsync(const std::s
   return op;
 }
 
+Scene* SceneManagerState::CreateScene(const std::string& name) {
+  if (GetSceneByName(name)) {
+    Debug::LogError("A scene named '" + name + "' is already loaded");
+    return nullptr;
+  }
+  loaded_.push_back(std::make_unique<Scene>(name, nextHandle_++));
+  return loaded_.back().get();
+}
+
+bool SceneManagerState::IsValid(const Scene* scene) const {
+  return scene && std::any_of(loaded_.begin(), loaded_.end(), [&](auto& s) { return s.get() == scene; });
+}
+
 bool SceneManagerState::SetActiveScene(Scene* scene) {
   if (!scene || std::none_of(loaded_.begin(), loaded_.end(), [&](auto& s) { return s.get() == scene; }))
     return false;
@@ -204,6 +217,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 }
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string& name) {
   return Runtime::Require().Scenes().UnloadSceneAsync(name);
+}
+Scene* SceneManager::CreateScene(const std::string& name) { return Runtime::Require().Scenes().CreateScene(name); }
+bool SceneManager::IsValid(const Scene* scene) {
+  auto* runtime = Runtime::Current();
+  return runtime && runtime->Scenes().IsValid(scene);
 }
 Scene* SceneManager::GetActiveScene() { return Runtime::Require().Scenes().GetActiveScene(); }
 bool SceneManager::SetActiveScene(Scene* scene) { return Runtime::Require().Scenes().SetActiveScene(scene); }

@@ -44,6 +44,11 @@ class SceneManagerState {
   bool LoadScene(const std::string& name, LoadSceneMode mode);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode);
   std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+  // An empty scene made at run time (no builder); null when one of that name
+  // is already loaded.
+  Scene* CreateScene(const std::string& name);
+  // True while the scene is one of the loaded ones.
+  bool IsValid(const Scene* scene) const;
 
   Scene* GetActiveScene() const { return active_; }
   bool SetActiveScene(Scene* scene);
@@ -90,6 +95,8 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name,
                                                         LoadSceneMode mode = LoadSceneMode::Single);
   static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);
+  static Scene* CreateScene(const std::string& name);
+  static bool IsValid(const Scene* scene);
   static Scene* GetActiveScene();
   static bool SetActiveScene(Scene* scene);
   static Scene* GetSceneByName(std::string_view name);

@@ -119,6 +119,20 @@ TEST(Scenes, ALoadAskedDuringAFrameHappensAtItsEnd) {
   EXPECT_NE(GameObject::Find("FightRoot"), nullptr);
 }
 
+TEST(Scenes, CreatedScenesHoldObjectsUntilUnloaded) {
+  TestHost host;
+  Scene* core = SceneManager::CreateScene("Core");
+  ASSERT_NE(core, nullptr);
+  EXPECT_EQ(SceneManager::CreateScene("Core"), nullptr);
+  EXPECT_TRUE(SceneManager::IsValid(core));
+  auto* holder = GameObject::Create("Holder");
+  host.GetRuntime().MoveToScene(*holder, core);
+  auto op = SceneManager::UnloadSceneAsync("Core");
+  ASSERT_TRUE(host.RunUntil([&] { return op->IsDone(); }, 5));
+  EXPECT_FALSE(SceneManager::IsValid(core));
+  EXPECT_EQ(GameObject::Find("Holder"), nullptr);
+}
+
 TEST(Scenes, UnknownScenesFailWithALogLine) {
   Quenthal::Testing::LogCapture log;
   TestHost host;
