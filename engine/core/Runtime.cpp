@@ -57,6 +57,15 @@ void Runtime::Guard(const char* where, F&& work) {
 }
 
 template <class F>
+void Runtime::ForEachSystem(const char* where, F&& call) {
+  // By index: a system may add another system (lazy installs) while we walk.
+  for (size_t i = 0; i < systems_.size(); ++i) {
+    FrameSystem& system = *systems_[i].system;
+    Guard(where, [&] { call(system); });
+  }
+}
+
+template <class F>
 void Runtime::ForEachBehaviour(F&& call) {
   // Behaviours added during the pass wait for the next one.
   const size_t count = behaviours_.size();
@@ -99,7 +108,7 @@ void Runtime::RunPendingStarts() {
 void Runtime::Frame() {
   inFrame_ = true;
   AdvanceTime();
-  for (auto& s : systems_) Guard("input", [&] { s.system->OnInput(); });
+  ForEachSystem("input", [&](FrameSystem& s) { s.OnInput(); });
   mainThread_.Pump();
 
   fixedAccumulator_ += time_.deltaTime;
@@ -113,7 +122,7 @@ void Runtime::Frame() {
     ++time_.fixedStepCount;
     RunPendingStarts();
     ForEachBehaviour([&](Behaviour& b) { Guard("FixedUpdate", [&] { b.FixedUpdate(); }); });
-    for (auto& s : systems_) Guard("physics", [&] { s.system->OnPhysicsStep(fixedStep); });
+    ForEachSystem("physics", [&](FrameSystem& s) { s.OnPhysicsStep(fixedStep); });
     routines_.Run(RoutineScheduler::Phase::FixedUpdate);
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
@@ -123,16 +132,16 @@ void Runtime::Frame() {
   RunPendingStarts();
   ForEachBehaviour([&](Behaviour& b) { Guard("Update", [&] { b.Update(); }); });
   routines_.Run(RoutineScheduler::Phase::Update);
-  for (auto& s : systems_) Guard("tweens", [&] { s.system->OnTweens(); });
-  for (auto& s : systems_) Guard("animation", [&] { s.system->OnAnimation(); });
+  ForEachSystem("tweens", [&](FrameSystem& s) { s.OnTweens(); });
+  ForEachSystem("animation", [&](FrameSystem& s) { s.OnAnimation(); });
   RunPendingStarts();
   ForEachBehaviour([&](Behaviour& b) { Guard("LateUpdate", [&] { b.LateUpdate(); }); });
-  for (auto& s : systems_) Guard("render", [&] { s.system->OnRender(); });
+  ForEachSystem("render", [&](FrameSystem& s) { s.OnRender(); });
   routines_.Run(RoutineScheduler::Phase::EndOfFrame);
   Guard("scene load", [&] { scenes_->ProcessFrame(); });
   ProcessDestroys();
   scenes_->ReleaseUnloaded();
-  for (auto& s : systems_) Guard("frame end", [&] { s.system->OnFrameEnd(); });
+  ForEachSystem("frame end", [&](FrameSystem& s) { s.OnFrameEnd(); });
   if (needsCompact_) Compact();
   preferences_->Commit();
   inFrame_ = false;
@@ -158,7 +167,7 @@ void Runtime::Shutdown() {
   for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
     if (b && b->awoken_ && b->GetGameObject()->ActiveInHierarchy())
       Guard("OnApplicationQuit", [&] { b->OnApplicationQuit(); });
-  for (auto& s : systems_) Guard("quit", [&] { s.system->OnApplicationQuit(); });
+  ForEachSystem("quit", [&](FrameSystem& s) { s.OnApplicationQuit(); });
   preferences_->Commit();
   scenes_->Clear();
   for (auto& o : objects_)
@@ -175,7 +184,7 @@ void Runtime::SetPaused(bool paused) {
   for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
     if (b && b->awoken_ && b->GetGameObject()->ActiveInHierarchy())
       Guard("OnApplicationPause", [&] { b->OnApplicationPause(paused); });
-  for (auto& s : systems_) Guard("pause", [&] { s.system->OnApplicationPause(paused); });
+  ForEachSystem("pause", [&](FrameSystem& s) { s.OnApplicationPause(paused); });
   if (paused) preferences_->Commit();
 }
 

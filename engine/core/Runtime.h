@@ -136,6 +136,8 @@ class Runtime {
   template <class F>
   void ForEachBehaviour(F&& call);
   template <class F>
+  void ForEachSystem(const char* where, F&& call);
+  template <class F>
   void Guard(const char* where, F&& work);
   void CallAwake(Behaviour& b);
   void CallEnable(Behaviour& b);
