@@ -72,7 +72,6 @@ class RoutineHandle {
 
  private:
   friend class RoutineScheduler;
-  friend struct RoutinePromiseAccess;
   explicit RoutineHandle(std::weak_ptr<detail::RoutineTask> task) : task_(std::move(task)) {}
   std::weak_ptr<detail::RoutineTask> task_;
 };

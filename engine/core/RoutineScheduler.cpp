@@ -101,14 +101,17 @@ RoutineHandle RoutineScheduler::Start(const Behaviour* owner, Routine routine) {
   task->current = task->root.handle_;
   tasks_.push_back(task);
   RoutineHandle handle{task};
-  Resume(*task);
+  Resume(task);
   return handle;
 }
 
-void RoutineScheduler::Resume(detail::RoutineTask& task) {
+void RoutineScheduler::Resume(const TaskPtr& taskPtr) {
+  detail::RoutineTask& task = *taskPtr;
   task.wait = {};
   task.running = true;
+  auto outer = std::exchange(current_, taskPtr);  // routines may start routines
   task.current.resume();  // exceptions end up in the promise, never here
+  current_ = outer;
   task.running = false;
   if (task.finished) {
     if (auto& error = task.root.handle_.promise().error) Debug::LogException(error, "routine");
@@ -184,7 +187,7 @@ void RoutineScheduler::Run(Phase phase) {
       Release(*task);
       continue;
     }
-    if (ready) Resume(*task);
+    if (ready) Resume(task);
   }
   Compact();
 }

@@ -38,16 +38,19 @@ class RoutineScheduler {
   // Resumes every routine whose wait belongs to this phase and is over.
   void Run(Phase phase);
   size_t Count() const;
+  // The handle of the routine running right now (empty outside routines).
+  RoutineHandle CurrentHandle() const { return RoutineHandle{current_}; }
 
  private:
   using TaskPtr = std::shared_ptr<detail::RoutineTask>;
-  void Resume(detail::RoutineTask& task);
+  void Resume(const TaskPtr& task);
   void Release(detail::RoutineTask& task);
   bool Ready(const detail::RoutineTask& task, Phase phase) const;
   void Compact();
 
   const TimeState& time_;
   std::vector<TaskPtr> tasks_;
+  std::weak_ptr<detail::RoutineTask> current_;
 };
 
 }  // namespace Engine

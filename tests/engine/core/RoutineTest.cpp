@@ -237,3 +237,27 @@ TEST(Routines, AWaitUntilThatAlreadyHoldsCostsNoFrame) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(Routines, ARunningRoutineKnowsItsOwnHandle) {
+  TestHost host;
+  RoutineHandle seenInside, seenInNested;
+  auto nested = [&]() -> Routine {
+    seenInNested = Runtime::Require().Routines().CurrentHandle();
+    co_return;
+  };
+  auto body = [&]() -> Routine {
+    seenInside = Runtime::Require().Routines().CurrentHandle();
+    co_await nested();
+    co_await NextFrame{};
+  };
+  RoutineHandle handle = MakeOwner()->StartRoutine(body());
+  EXPECT_TRUE(seenInside == handle);
+  EXPECT_TRUE(seenInNested == handle);
+  EXPECT_FALSE(Runtime::Require().Routines().CurrentHandle());
+}
+
+}  // namespace
+}  // namespace Engine
