@@ -1,0 +1,64 @@
+#pragma once
+// The bridge to the plug-in manager, as the module core's services see it.
+// Declared here, implemented by the plug-in manager's side; the members are
+// the ones the core's services use.
+
+#include <string>
+
+#include "core/ICoreService.h"
+#include "engine/core/Event.h"
+
+namespace PM::CoreModule {
+
+class ITracking {
+ public:
+  virtual ~ITracking() = default;
+  virtual void LogEvent(const std::string& eventName) = 0;
+};
+
+class IConfig {
+ public:
+  virtual ~IConfig() = default;
+  // The remote parameter, else the local one, else the default.
+  virtual std::string GetParameter(const std::string& key, const std::string& defaultValue) = 0;
+  virtual ::Engine::Event<>& NewConfigDownloaded() = 0;
+  virtual bool IsInReview() = 0;
+};
+
+class ISystem {
+ public:
+  virtual ~ISystem() = default;
+  virtual ::Engine::Event<>& EnableAllTouches() = 0;
+  virtual ::Engine::Event<>& DisableAllTouches() = 0;
+  virtual ::Engine::Event<>& BackFromBackground() = 0;
+};
+
+class IGameServices {
+ public:
+  virtual ~IGameServices() = default;
+  virtual bool IsLoggedIn() = 0;
+  virtual std::string GetPlayerUniqueId() = 0;
+  virtual void LogIn() = 0;
+  virtual void LogOut() = 0;
+  virtual ::Engine::Event<>& LoginSuccess() = 0;
+  virtual ::Engine::Event<>& LoginFail() = 0;
+  virtual ::Engine::Event<>& LoggedOut() = 0;
+};
+
+}  // namespace PM::CoreModule
+
+namespace Orvandel {
+
+class IPluginsService : public virtual ICoreService {
+ public:
+  // IsInitialized (of the core-service contract) is false until the plug-in
+  // manager reports that it is ready, and true from just before Initialized
+  // is raised on. Initialized is raised once, when it is ready.
+  virtual ::Engine::Event<>& Initialized() = 0;
+  virtual PM::CoreModule::IConfig* Config() = 0;
+  virtual PM::CoreModule::ITracking* Tracking() = 0;
+  virtual PM::CoreModule::ISystem* System() = 0;
+  virtual PM::CoreModule::IGameServices* GameServices() = 0;
+};
+
+}  // namespace Orvandel

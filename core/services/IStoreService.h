@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/ICoreService.h"
+
+namespace Orvandel {
+
+// The framework's store service; this system has no implementation.
+class IStoreService : public virtual ::Orvandel::ICoreService {
+};
+
+}  // namespace Orvandel
