@@ -24,14 +24,14 @@ namespace {
 // Runs the routine as a nested step, then its completion, in the same frame.
 ::Engine::Routine WithCompletion(::Engine::Routine routine, std::function<void(::Engine::RoutineHandle)> completion) {
   const ::Engine::RoutineHandle self = ::Engine::Runtime::Require().Routines().CurrentHandle();
-  co_await routine;
+  co_await std::move(routine);
   if (completion) completion(self);
 }
 }  // namespace
 
 EngineHostService::EngineHostService() {
   // Records the constructing thread as the main thread.
-  ThreadUtility::InvokeAwaitingCallbacks();
+  Utility::ThreadUtility::InvokeAwaitingCallbacks();
 }
 
 EngineHostService::~EngineHostService() = default;

@@ -8,7 +8,7 @@ void HostComponent::Update() {
   FrameUpdateEvent.Raise();
   // Work queued from other threads reaches the main thread here, after the
   // frame's subscribers.
-  ThreadUtility::InvokeAwaitingCallbacks();
+  Utility::ThreadUtility::InvokeAwaitingCallbacks();
 }
 
 void HostComponent::LateUpdate() { LateFrameUpdateEvent.Raise(); }

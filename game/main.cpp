@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "game/Boot.h"
 #include "game/GameContent.h"
 
 namespace {
@@ -74,8 +75,8 @@ int main(int argc, char** argv) {
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
 
+  Quenthal::Boot(runtime);
   Engine::Debug::Log("Quenthal: data folder " + runtime.DataFolder().string());
-  Quenthal::RegisterGameContent();
   if (!Engine::SceneManager::LoadScene(Quenthal::kFirstScene)) return 1;
   Engine::Debug::Log(std::string("Quenthal: loaded scene ") + Quenthal::kFirstScene);
 

@@ -23,6 +23,18 @@ class IExternalUpdateNotifier {
   virtual void UpdatedExternally() = 0;
 };
 
+// An object made from the whole configuration, told when it changes.
+class IContainerUpdateWatcher {
+ public:
+  virtual ~IContainerUpdateWatcher() = default;
+  virtual void OwnerContainerUpdated() = 0;
+};
+class IPropertyTreeUpdateWatcher {
+ public:
+  virtual ~IPropertyTreeUpdateWatcher() = default;
+  virtual void OwnerPropertyTreeUpdated() = 0;
+};
+
 class ConfigNode : public IExternalUpdateController, public IExternalUpdateNotifier {
  public:
   ~ConfigNode() override = default;

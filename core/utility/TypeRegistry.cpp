@@ -198,6 +198,21 @@ void TypeRegistry::Begin(TypeInfo& type, std::string fullName) {
   }
 }
 
+void TypeRegistry::Unregister(const TypeInfo& constType) {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  auto& type = const_cast<TypeInfo&>(constType);
+  if (!type.registered_) return;
+  if (auto it = s.byName.find(type.name_); it != s.byName.end() && it->second == &type) s.byName.erase(it);
+  for (auto it = s.formerNames.begin(); it != s.formerNames.end();) {
+    if (it->second == type.name_) it = s.formerNames.erase(it);
+    else ++it;
+  }
+  std::erase(s.registrationOrder, &type);
+  type.ClearDescription();
+  type.registered_ = false;
+}
+
 const TypeInfo* TypeRegistry::Find(std::string_view fullName) {
   if (fullName.empty()) return nullptr;
   auto& s = State();

@@ -378,6 +378,9 @@ class TypeRegistry {
 
   // By current full name; containers by their composed names. Null when unknown.
   static const TypeInfo* Find(std::string_view fullName);
+  // Takes a registration back: the type is no longer found by name nor
+  // listed (test fixtures that register stand-in classes use this).
+  static void Unregister(const TypeInfo& type);
   // By C++ type (runtime type of a polymorphic object included).
   static const TypeInfo* Find(std::type_index type);
   // The current full name a former name maps to, or empty.

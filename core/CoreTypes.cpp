@@ -1,0 +1,182 @@
+#include "core/CoreTypes.h"
+
+#include <mutex>
+
+#include "core/AsyncCoreService.h"
+#include "core/CoreService.h"
+#include "core/EngineHostService.h"
+#include "core/IPluginsService.h"
+#include "core/ServiceAttributes.h"
+#include "core/assets/IAssetsService.h"
+#include "core/config/Config.h"
+#include "core/config/ConfigNode.h"
+#include "core/initialization/IRemoteConfigHandler.h"
+#include "core/initialization/ServicesFacadeConfig.h"
+#include "core/localization/ILocalizationService.h"
+#include "core/logging/LoggerConfiguratorConfigNode.h"
+#include "core/logging/LoggerConfiguratorOutputLoader.h"
+#include "core/logging/LoggerConfiguratorService.h"
+#include "core/logging/LoggingTypes.h"
+#include "core/services/IActivityService.h"
+#include "core/services/IAdvertsService.h"
+#include "core/services/IAudioService.h"
+#include "core/services/IDateTimeProviderService.h"
+#include "core/services/IInputService.h"
+#include "core/services/IStateService.h"
+#include "core/services/IStoreService.h"
+#include "core/services/IUIService.h"
+#include "core/utility/TypeRegistry.h"
+#include "data/IDataService.h"
+
+namespace Orvandel {
+namespace {
+constexpr const char* kServicesConfig = "servicesFacade/servicesConfig/";
+
+// A keyed service interface with its configuration key, default
+// implementation and failure policy.
+template <class I>
+void Keyed(const char* fullName, const char* key, const char* defaultType, bool failCore) {
+  TypeRegistry::Register<I>(fullName)
+      .Interface()
+      .template Implements<ICoreService>()
+      .template Declare<ServiceTypeKeyAttribute>(std::string(kServicesConfig) + key, defaultType)
+      .template Declare<ServiceInitializationConfigurationAttribute>(failCore);
+}
+
+void RegisterServiceContract() {
+  TypeRegistry::Register<ICoreServiceBase>("Orvandel.ICoreServiceBase").Interface();
+  TypeRegistry::Register<ICoreService>("Orvandel.ICoreService").Interface().Implements<ICoreServiceBase>();
+  TypeRegistry::Register<IAsyncCoreService>("Orvandel.IAsyncCoreService").Interface().Implements<ICoreService>();
+  TypeRegistry::Register<CoreService>("Orvandel.CoreService").Abstract().Implements<ICoreService>();
+  TypeRegistry::Register<AsyncCoreService>("Orvandel.AsyncCoreService").Abstract().Implements<IAsyncCoreService>();
+}
+
+void RegisterServiceInterfaces() {
+  // The data service's interface comes first, then the framework's own.
+  Keyed<Data::IDataService>("Orvandel.Data.IDataService", "dataServiceType", "Orvandel.Data.DataService", true);
+  Keyed<IActivityService>("Orvandel.IActivityService", "activityModuleType", "Orvandel.ActivityService", true);
+  Keyed<IDateTimeProviderService>("Orvandel.IDateTimeProviderService", "dateTimeServiceType", "", false);
+  Keyed<IStoreService>("Orvandel.IStoreService", "storeServiceType", "VelmoStore.StoreService", true);
+  Keyed<States::IStateService>("Orvandel.States.IStateService", "stateServiceType", "Orvandel.States.StateService",
+                               true);
+  Keyed<IPluginsService>("Orvandel.IPluginsService", "pluginsServiceType", "Orvandel.TestPlugins.TestPluginsService",
+                         false);
+  Keyed<UI::IUIService>("Orvandel.UI.IUIService", "uiModuleType", "Orvandel.UI.UIService", true);
+  Keyed<EngineHost::IEngineHostService>("Orvandel.Engine.IEngineHostService", "engineHostServiceType",
+                                        "Orvandel.Engine.EngineHostService", true);
+  Keyed<Logging::ILoggerConfiguratorService>("Orvandel.Logging.ILoggerConfiguratorService",
+                                             "loggerConfiguratorServiceType",
+                                             "Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService", true);
+  Keyed<Localization::ILocalizationService>("Orvandel.Localization.ILocalizationService", "localizationServiceType",
+                                            "Orvandel.Localization.LocalizationService", true);
+  Keyed<Input::IInputService>("Orvandel.Input.IInputService", "inputServiceType", "Orvandel.Input.InputService", true);
+  Keyed<Audio::IAudioService>("Orvandel.Audio.IAudioService", "audioServiceType", "Orvandel.Audio.AudioService", true);
+  Keyed<Assets::IAssetsService>("Orvandel.Assets.IAssetsService", "assetsServiceType", "Orvandel.Assets.AssetsService",
+                                true);
+  Keyed<Advertisements::IAdvertsService>("Orvandel.Advertisements.IAdvertsService", "advertsServiceType",
+                                         "Orvandel.Advertisements.AdvertsService", true);
+}
+
+void RegisterFrameworkServices() {
+  TypeRegistry::Register<EngineHost::EngineHostService>("Orvandel.Engine.EngineHostService")
+      .Base<CoreService>()
+      .Implements<EngineHost::IEngineHostService>()
+      .Declare<RequiredServicesAttribute>(std::vector<std::string>{})
+      .Declare<InitializeAfterServicesAttribute>(
+          std::vector<std::string>{"Orvandel.Logging.ILoggerConfiguratorService"});
+  TypeRegistry::Register<FilteredLoggerConfigurator::LoggerConfiguratorService>(
+      "Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService")
+      .Base<AsyncCoreService>()
+      .Implements<Logging::ILoggerConfiguratorService>()
+      .Declare<RequiredServicesAttribute>(std::vector<std::string>{});
+}
+
+void RegisterConfigurationTypes() {
+  using namespace ::Orvandel::Config;
+  TypeRegistry::Register<IExternalUpdateController>("Orvandel.Config.IExternalUpdateController").Interface();
+  TypeRegistry::Register<IExternalUpdateNotifier>("Orvandel.Config.IExternalUpdateNotifier").Interface();
+  TypeRegistry::Register<IContainerUpdateWatcher>("Orvandel.Config.IContainerUpdateWatcher").Interface();
+  TypeRegistry::Register<IPropertyTreeUpdateWatcher>("Orvandel.Config.IPropertyTreeUpdateWatcher").Interface();
+  TypeRegistry::Register<::Orvandel::Config::Config>("Orvandel.Config.Config").NoFactory();
+  TypeRegistry::Register<ConfigNode>("Orvandel.Config.ConfigNode")
+      .Abstract()
+      .Implements<IExternalUpdateController>()
+      .Implements<IExternalUpdateNotifier>()
+      .Field("useThisConfig", &ConfigNode::useThisConfig)
+      .Field("isUpToDateWithConfig", &ConfigNode::isUpToDateWithConfig)
+      .Field("cachedValue", &ConfigNode::cachedValue);
+
+  using Initialization::ServicesConfig;
+  TypeRegistry::Register<ServicesConfig>("Orvandel.Initialization.ServicesConfig")
+      .Field("assetsServiceType", &ServicesConfig::assetsServiceType)
+      .Field("advertsServiceType", &ServicesConfig::advertsServiceType)
+      .Field("audioServiceType", &ServicesConfig::audioServiceType)
+      .Field("dataServiceType", &ServicesConfig::dataServiceType)
+      .Field("localizationServiceType", &ServicesConfig::localizationServiceType)
+      .Field("loggerConfiguratorServiceType", &ServicesConfig::loggerConfiguratorServiceType)
+      .Field("pluginsServiceType", &ServicesConfig::pluginsServiceType)
+      .Field("stateServiceType", &ServicesConfig::stateServiceType)
+      .Field("storeServiceType", &ServicesConfig::storeServiceType)
+      .Field("dateTimeServiceType", &ServicesConfig::dateTimeServiceType);
+  using Initialization::ServicesFacadeConfig;
+  TypeRegistry::Register<ServicesFacadeConfig>("Orvandel.Initialization.ServicesFacadeConfig")
+      .Base<ConfigNode>()
+      .Field("initializeCoreAutomatically", &ServicesFacadeConfig::initializeCoreAutomatically)
+      .Field("remoteConfigHandlerTypeName", &ServicesFacadeConfig::remoteConfigHandlerTypeName)
+      .Field("waitForRemoteConfig", &ServicesFacadeConfig::waitForRemoteConfig)
+      .Field("coreInitScenePath", &ServicesFacadeConfig::coreInitScenePath)
+      .Field("servicesConfig", &ServicesFacadeConfig::servicesConfig)
+      .Field("ignoredInitializationFailureTypes", &ServicesFacadeConfig::ignoredInitializationFailureTypes);
+  using Initialization::DiagnosticsConfig;
+  TypeRegistry::Register<DiagnosticsConfig>("Orvandel.Initialization.DiagnosticsConfig")
+      .Base<ConfigNode>()
+      .Field("throwExceptions", &DiagnosticsConfig::throwExceptions);
+  TypeRegistry::Register<Initialization::IRemoteConfigHandler>("Orvandel.Initialization.IRemoteConfigHandler")
+      .Interface();
+}
+
+void RegisterLogConfiguration() {
+  using FilteredLogger::CategoryConfig;
+  using namespace FilteredLoggerConfigurator;
+  TypeRegistry::Register<CategoryConfig>("Orvandel.FilteredLogger.CategoryConfig")
+      .Field("category", &CategoryConfig::category)
+      .Field("logTypeFilter", &CategoryConfig::logTypeFilter)
+      .Field("minimumPriority", &CategoryConfig::minimumPriority)
+      .Field("readOnlyCategory", &CategoryConfig::readOnlyCategory);
+  TypeRegistry::Register<BuildFilterSettings>("Orvandel.FilteredLoggerConfigurator.BuildFilterSettings")
+      .Field("outputType", &BuildFilterSettings::outputType)
+      .Field("typeFilter", &BuildFilterSettings::typeFilter)
+      .Field("autogenerateCategories", &BuildFilterSettings::autogenerateCategories);
+  TypeRegistry::Register<CategoryGroup>("Orvandel.FilteredLoggerConfigurator.CategoryGroup")
+      .Field("disableNameChanges", &CategoryGroup::disableNameChanges)
+      .Field("disableCategoriesChanges", &CategoryGroup::disableCategoriesChanges)
+      .Field("name", &CategoryGroup::name)
+      .Field("categories", &CategoryGroup::categories);
+  TypeRegistry::Register<LoggerConfiguratorConfigNode>("Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorConfigNode")
+      .Base<::Orvandel::Config::ConfigNode>()
+      .Implements<FilteredLogger::ILoggerOutputConfig>()
+      .Field("releaseBuildFilterSettings", &LoggerConfiguratorConfigNode::releaseBuildFilterSettings)
+      .Field("devBuildFilterSettings", &LoggerConfiguratorConfigNode::devBuildFilterSettings)
+      .Field("editorFilterSettings", &LoggerConfiguratorConfigNode::editorFilterSettings)
+      .Field("predefinedCategories", &LoggerConfiguratorConfigNode::predefinedCategories)
+      .Field("customCategories", &LoggerConfiguratorConfigNode::customCategories)
+      .Field("groupedCategories", &LoggerConfiguratorConfigNode::groupedCategories);
+  TypeRegistry::Register<LoggerConfiguratorOutputLoader>(
+      "Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorOutputLoader")
+      .Implements<FilteredLogger::ILoggerOutputConfigLoader>();
+}
+}  // namespace
+
+void RegisterCoreTypes() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    FilteredLogger::RegisterLoggingTypes();
+    RegisterServiceContract();
+    RegisterServiceInterfaces();
+    RegisterFrameworkServices();
+    RegisterConfigurationTypes();
+    RegisterLogConfiguration();
+  });
+}
+
+}  // namespace Orvandel

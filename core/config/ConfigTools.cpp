@@ -1,0 +1,225 @@
+#include "core/config/ConfigTools.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "core/config/ConfigHash.h"
+#include "core/json/InvalidJsonFormatException.h"
+#include "core/json/Json.h"
+#include "core/json/JsonProperty.h"
+#include "core/logging/Log.h"
+#include "engine/core/Application.h"
+#include "engine/crypto/Digest.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+
+namespace Orvandel::Config {
+
+namespace fs = std::filesystem;
+using ::Orvandel::PropertyTree;
+using ::Orvandel::Serialization::Json::InvalidJsonFormatException;
+using ::Orvandel::Serialization::Json::Json;
+using ::Orvandel::Serialization::Json::JsonObjectType;
+using ::Orvandel::Serialization::Json::JsonProperty;
+
+namespace {
+fs::path PatchFile() { return ConfigTools::ConfigTargetDirectory() / ConfigTools::LastPatchFilename; }
+fs::path CounterPatchFile() { return ConfigTools::ConfigTargetDirectory() / ConfigTools::LastCounterPatchFilename; }
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+// Written beside the target and renamed over it, so a crash never leaves a
+// half-written patch.
+void WriteFile(const fs::path& path, std::string_view text) {
+  fs::create_directories(path.parent_path());
+  fs::path temp = path;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) throw std::ios_base::failure("cannot open " + temp.string());
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out) throw std::ios_base::failure("cannot write " + temp.string());
+  }
+  fs::rename(temp, path);
+}
+
+void DropStoredPatch() {
+  ::Engine::PlayerPrefs::SetString(ConfigTools::PatchedConfigHashKey, "");
+  ::Engine::PlayerPrefs::SetString(ConfigTools::LastPatchIdKey, "");
+  std::error_code ec;
+  fs::remove(PatchFile(), ec);
+  fs::remove(CounterPatchFile(), ec);
+}
+
+std::shared_ptr<JsonProperty> NullProperty() { return std::make_shared<JsonProperty>("null", JsonObjectType::Null); }
+
+void StorePatch(std::string_view patchText, const PropertyTree& counterPatch, const std::string& id) {
+  WriteFile(CounterPatchFile(), Json::GetJsonFromPropertyTree(counterPatch));
+  WriteFile(PatchFile(), patchText);
+  ::Engine::PlayerPrefs::SetString(ConfigTools::LastPatchIdKey, id);
+  ::Engine::PlayerPrefs::SetString(ConfigTools::PatchedConfigHashKey, ConfigTools::GetConfigHash());
+}
+}  // namespace
+
+fs::path ConfigTools::ConfigTargetDirectory() { return ::Engine::Application::PersistentDataPath(); }
+
+void ConfigTools::OverrideConfigHash(std::optional<std::string> digest) { hashOverride_ = std::move(digest); }
+
+std::string ConfigTools::GetConfigHash() {
+  if (hashOverride_) return *hashOverride_;
+  return ::Orvandel::Data::Config::ConfigHash::HashValue;
+}
+
+std::string ConfigTools::GetChecksum(std::string_view data) { return ::Engine::Digest::MD5Hex(data); }
+
+bool ConfigTools::ValidateHash(std::string_view configText) { return GetChecksum(configText) == GetConfigHash(); }
+
+std::shared_ptr<Config> ConfigTools::LoadConfig(bool forceReload) {
+  if (!lastLoadedConfig_ || forceReload) lastLoadedConfig_ = LoadConfigFromText(LoadConfigText());
+  return lastLoadedConfig_;
+}
+
+void ConfigTools::ResetConfigCache() { lastLoadedConfig_.reset(); }
+
+std::shared_ptr<Config> ConfigTools::LoadConfigFromFile() { return LoadConfigFromText(LoadConfigText()); }
+
+std::optional<std::string> ConfigTools::LoadConfigText() {
+  std::string path = RelativeConfigPath;
+  path.resize(path.size() - std::string_view(".json").size());
+  auto text = ::Engine::Resources::LoadText(path);
+  if (!text || text->empty()) {
+    Log::Warning("Local config not found");
+    return std::nullopt;
+  }
+  isConfigFileUnchanged_ = ValidateHash(*text);
+  return text;
+}
+
+std::shared_ptr<Config> ConfigTools::LoadConfigFromText(const std::optional<std::string>& configText) {
+  if (!configText) return std::make_shared<Config>();
+  std::shared_ptr<Config> config;
+  try {
+    config = std::make_shared<Config>(*Json::GetPropertyTreeFromJson(*configText));
+  } catch (const InvalidJsonFormatException&) {
+    Log::Error("Corrupted config file. Check config.json.");
+    throw;
+  }
+  std::error_code ec;
+  if (!fs::exists(PatchFile(), ec)) return config;
+  if (GetConfigHash() != ::Engine::PlayerPrefs::GetString(PatchedConfigHashKey, "")) {
+    // The built-in document changed since the patch was stored.
+    DropStoredPatch();
+    return config;
+  }
+  auto patchText = ReadFile(PatchFile());
+  if (!patchText) {
+    Log::Warning("The stored configuration patch could not be read; it was dropped and the built-in configuration is used");
+    DropStoredPatch();
+    return config;
+  }
+  if (patchText->empty()) return config;
+  std::shared_ptr<PropertyTree> patch;
+  try {
+    patch = Json::GetPropertyTreeFromJson(*patchText);
+  } catch (const std::exception& e) {
+    Log::Warning([&] {
+      return std::string("The stored configuration patch is not valid JSON (") + e.what() +
+             "); it was dropped and the built-in configuration is used";
+    });
+    DropStoredPatch();
+    return config;
+  }
+  config->Update(*patch);
+  return config;
+}
+
+std::shared_ptr<PropertyTree> ConfigTools::ThreeWayMerge(const PropertyTree& source, const PropertyTree* firstCheck,
+                                                         const PropertyTree* secondCheck) {
+  auto result = std::make_shared<PropertyTree>();
+  auto nested = [](const PropertyTree* tree, const std::string& key) -> const PropertyTree* {
+    if (!tree) return nullptr;
+    const auto* found = tree->PropertyTrees().Find(key);
+    return found ? found->get() : nullptr;
+  };
+  auto property = [](const PropertyTree* tree, const std::string& key) -> PropertyTree::PropertyPtr {
+    if (!tree) return nullptr;
+    const auto* found = tree->Properties().Find(key);
+    return found ? *found : nullptr;
+  };
+  for (const auto& [key, sub] : source.PropertyTrees()) {
+    const PropertyTree* first = nested(firstCheck, key);
+    const PropertyTree* second = nested(secondCheck, key);
+    if (!first && !second) {
+      result->AddProperty(key, NullProperty());
+    } else {
+      result->AddPropertyTree(key, ThreeWayMerge(*sub, first, second));
+    }
+  }
+  for (const auto& entry : source.Properties()) {
+    const std::string& key = entry.first;
+    if (auto p = property(firstCheck, key)) {
+      result->AddProperty(key, p);
+    } else if (auto q = property(secondCheck, key)) {
+      result->AddProperty(key, q);
+    } else {
+      result->AddProperty(key, NullProperty());
+    }
+  }
+  return result;
+}
+
+void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
+  const std::string id = GetChecksum(patchText);
+  std::error_code ec;
+  const std::string lastId = ::Engine::PlayerPrefs::GetString(LastPatchIdKey, "");
+  if (!lastId.empty() && lastId == id && fs::exists(PatchFile(), ec)) {
+    Log::Info("New patch is identical to currently applied one");
+    return;
+  }
+  std::shared_ptr<Config> config = LoadConfig();
+  try {
+    std::shared_ptr<PropertyTree> patch = Json::GetPropertyTreeFromJson(patchText);
+    const bool storedForThisBuild =
+        fs::exists(PatchFile(), ec) && ::Engine::PlayerPrefs::GetString(PatchedConfigHashKey, "") == GetConfigHash();
+    if (storedForThisBuild) {
+      auto counterText = ReadFile(CounterPatchFile());
+      if (!counterText || counterText->empty()) {
+        Log::Error("Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!");
+        return;
+      }
+      std::shared_ptr<PropertyTree> oldCounter = Json::GetPropertyTreeFromJson(*counterText);
+      if (permanent) {
+        try {
+          StorePatch(patchText, *ThreeWayMerge(*patch, oldCounter.get(), config.get()), id);
+        } catch (const std::exception&) {
+          Log::Error("Could not save patch on the disk because of I/O Exception");
+        }
+      }
+      // Keys of the old patch that the new one leaves alone go back to their
+      // earlier values.
+      oldCounter->Update(*patch);
+      config->Update(*oldCounter);
+    } else {
+      if (permanent) {
+        try {
+          StorePatch(patchText, *ThreeWayMerge(*patch, config.get(), config.get()), id);
+        } catch (const std::exception&) {
+          Log::Error("Could not save patch on the disk because of I/O Exception");
+        }
+      }
+      config->Update(*patch);
+    }
+  } catch (const InvalidJsonFormatException& e) {
+    Log::Error([&] { return std::string("Unable to apply patch. Invalid json format. Details in exception:\n") + e.what(); });
+  }
+}
+
+}  // namespace Orvandel::Config

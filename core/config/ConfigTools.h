@@ -1,0 +1,61 @@
+#pragma once
+// Makes the module core's configuration and keeps it patched. The
+// configuration starts as the built-in document; remote patches are merged
+// into the live configuration and, when permanent, stored with their
+// counter-patch (the values the patched keys had before), so the next start
+// begins patched and the next patch can undo the previous one. A stored patch
+// belongs to the built-in document it was made against: a program whose
+// document has another digest drops it.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/config/Config.h"
+
+namespace Orvandel::Config {
+
+class ConfigTools {
+ public:
+  static constexpr const char* RelativeConfigPath = "Core/config.json";
+  static constexpr const char* LastPatchFilename = "lastPatch.json";
+  static constexpr const char* LastCounterPatchFilename = "lastCounterPatch.json";
+  static constexpr const char* LastPatchIdKey = "Core_LastPatchId";
+  static constexpr const char* PatchedConfigHashKey = "Core_PatchedConfigHash";
+
+  // The cached configuration, loaded from the built-in document (and the
+  // stored patch) the first time or when forced.
+  static std::shared_ptr<Config> LoadConfig(bool forceReload = false);
+  static void ResetConfigCache();
+  static std::shared_ptr<Config> LoadConfigFromFile();
+  static std::optional<std::string> LoadConfigText();
+  // A configuration from the text and the stored patch. Named apart from
+  // LoadConfig(bool), which a text literal would otherwise call.
+  static std::shared_ptr<Config> LoadConfigFromText(const std::optional<std::string>& configText);
+
+  static void ApplyPatch(std::string_view patchText, bool permanent);
+  static std::shared_ptr<::Orvandel::PropertyTree> ThreeWayMerge(const ::Orvandel::PropertyTree& source,
+                                                                 const ::Orvandel::PropertyTree* firstCheck,
+                                                                 const ::Orvandel::PropertyTree* secondCheck);
+
+  static std::string GetConfigHash();
+  static bool ValidateHash(std::string_view configText);
+  static std::string GetChecksum(std::string_view data);
+  static bool IsConfigFileUnchanged() { return isConfigFileUnchanged_; }
+  static bool IsHashValid() { return isConfigFileUnchanged_; }
+
+  // Where the stored patch files live: the persistent data folder.
+  static std::filesystem::path ConfigTargetDirectory();
+  // Stands in for the build digest (tests of program updates); nothing
+  // restores the generated one.
+  static void OverrideConfigHash(std::optional<std::string> digest);
+
+ private:
+  static inline std::shared_ptr<Config> lastLoadedConfig_;
+  static inline bool isConfigFileUnchanged_ = false;
+  static inline std::optional<std::string> hashOverride_;
+};
+
+}  // namespace Orvandel::Config

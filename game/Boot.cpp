@@ -1,0 +1,36 @@
+#include "game/Boot.h"
+
+#include <string>
+
+#include "core/Core.h"
+#include "core/CoreTypes.h"
+#include "core/logging/EngineConsole.h"
+#include "core/logging/Log.h"
+#include "core/utility/ThreadUtility.h"
+#include "game/GameContent.h"
+
+namespace Quenthal {
+namespace {
+void LogStartOrder(bool succeeded) {
+  std::string order;
+  for (const auto& service : Orvandel::Core::CoreInitializer().Services())
+    order += "\n  " + (service->ServiceType() ? service->ServiceType()->FullName() : std::string("?"));
+  Orvandel::Log::Info(std::string("Quenthal: module core ") + (succeeded ? "started" : "failed to start") +
+                      "; services in start order:" + (order.empty() ? std::string(" none") : order));
+}
+}  // namespace
+
+void Boot(Engine::Runtime& runtime) {
+  // Types first: the logger looks for its configuration among them.
+  Orvandel::RegisterCoreTypes();
+  Orvandel::EngineConsole::RouteEngineLogIntoLog();
+  Orvandel::Utility::ThreadUtility::Install(runtime);
+  RegisterGameContent();
+  Orvandel::Core::InitializationSucceeded() += [] { LogStartOrder(true); };
+  Orvandel::Core::InitializationFailed() += [] { LogStartOrder(false); };
+  // The core sets itself up (and starts, as its configuration says) once
+  // the first scene has loaded.
+  Orvandel::Core::InstallEngineStartHook();
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,44 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/Core.h"
+#include "core/CoreTypes.h"
+#include "core/config/ConfigTools.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/TestHost.h"
+#include "tests/core/initialization/FakeServices.h"
+#include "tests/support/TempFolder.h"
+
+// A fresh core over a test configuration document, on a test host.
+class CoreFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Orvandel::RegisterCoreTypes();
+    Orvandel::Core::Reset();
+    Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
+    Fakes::RegisterGameServices();
+  }
+  void TearDown() override {
+    Orvandel::Core::Reset();
+    host.reset();
+    Fakes::Unregister();
+    Engine::Resources::SetRoot({});
+  }
+  void WriteConfig(const std::string& document) {
+    std::filesystem::create_directories(resources.Path() / "Core");
+    std::ofstream(resources.Path() / "Core" / "config.json") << document;
+    Engine::Resources::SetRoot(resources.Path());
+  }
+  void StartHost(const std::string& prefsPath = ":memory:") {
+    host = std::make_unique<Engine::TestHost>(
+        Engine::TestHostOptions{.frameTime = 0.1f, .preferencesPath = prefsPath, .dataFolder = data.Path()});
+  }
+
+  Quenthal::Testing::TempFolder resources;
+  Quenthal::Testing::TempFolder data;
+  std::unique_ptr<Engine::TestHost> host;
+};

@@ -1,0 +1,97 @@
+#pragma once
+// Stand-in services for the module core's tests: one for every service the
+// game starts, registered under test names with the real declarations, and
+// a journal of what the core did with them.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/AsyncCoreService.h"
+#include "core/CoreService.h"
+#include "core/IEngineHostService.h"
+#include "core/IPluginsService.h"
+#include "core/assets/IAssetsService.h"
+#include "core/localization/ILocalizationService.h"
+#include "core/logging/ILoggerConfiguratorService.h"
+#include "core/services/IActivityService.h"
+#include "core/services/IInputService.h"
+#include "data/IDataService.h"
+
+namespace Fakes {
+
+std::vector<std::string>& Journal();
+
+// What a stand-in reports when it starts; keyed by its registered name.
+std::function<bool(const std::string&)>& InitializeResult();
+
+class Recorded {
+ public:
+  virtual ~Recorded() = default;
+
+ protected:
+  void Record(const std::string& what) const;
+};
+
+class SyncService : public Orvandel::CoreService, protected Recorded {
+ protected:
+  void OnInitialize() override;
+  void OnDeinitialize() override;
+};
+
+// Reports its start and stop on the next call of FinishPending().
+class AsyncService : public Orvandel::AsyncCoreService, protected Recorded {
+ public:
+  static void FinishPending();
+
+ protected:
+  void OnInitialize(std::function<void(bool)> done) override;
+  void OnDeinitialize(std::function<void()> done) override;
+};
+
+class INativeStoreService : public virtual Orvandel::ICoreService {};
+class IConsentService : public virtual Orvandel::ICoreService {};
+
+struct LoggerConfiguratorService : AsyncService, Orvandel::Logging::ILoggerConfiguratorService {
+  std::shared_ptr<Orvandel::FilteredLogger::ILoggerOutputConfig> LoggerOutputConfig() override { return nullptr; }
+};
+struct DataService : SyncService, Orvandel::Data::IDataService {};
+struct ActivityService : SyncService, Orvandel::IActivityService {};
+struct LocalizationService : SyncService, Orvandel::Localization::ILocalizationService {};
+struct InputService : SyncService, Orvandel::Input::IInputService {};
+struct AssetsService : SyncService, Orvandel::Assets::IAssetsService {};
+struct PluginsService : SyncService, Orvandel::IPluginsService {
+  Engine::Event<> initialized;
+  Engine::Event<>& Initialized() override { return initialized; }
+  PM::CoreModule::IConfig* Config() override { return nullptr; }
+  PM::CoreModule::ITracking* Tracking() override { return nullptr; }
+  PM::CoreModule::ISystem* System() override { return nullptr; }
+  PM::CoreModule::IGameServices* GameServices() override { return nullptr; }
+};
+struct GameHostClient : SyncService {};
+struct AndroidPurchaseReporting : SyncService {};
+struct ChatModule : SyncService {};
+struct FriendsModule : SyncService {};
+struct MailboxModule : SyncService {};
+struct MatchmakingModule : SyncService {};
+struct ProxyModule : SyncService {};
+struct ConsentService : SyncService, IConsentService {};
+struct DataPointService : SyncService {};
+struct GooglePlayStoreService : AsyncService, INativeStoreService {};
+struct DownloadAssetsManager : SyncService {};
+// For the error cases.
+struct CycleA : SyncService {};
+struct CycleB : SyncService {};
+struct SecondNativeStore : SyncService, INativeStoreService {};
+
+// Registers the stand-ins of the game's full service list (and, when asked,
+// the extra ones of a case); Unregister takes them all back.
+void RegisterGameServices();
+void RegisterCycle();
+void RegisterSecondNativeStore();
+void Unregister();
+
+// The configuration document that names the keyed stand-ins.
+std::string ConfigDocument(bool automatic = false, const std::string& extraFacade = "");
+
+}  // namespace Fakes
