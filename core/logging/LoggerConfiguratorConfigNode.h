@@ -53,6 +53,8 @@ class LoggerConfiguratorConfigNode : public ::Orvandel::Config::ConfigNode,
 
   // Brings an output name stored under its former name up to date.
   bool Validate() override;
+  // A patch may have changed the categories: the joined list is rebuilt.
+  void OnContentExternallyUpdated() override { allCategoriesBuilt_ = false; }
 
   BuildFilterSettings releaseBuildFilterSettings;
   BuildFilterSettings devBuildFilterSettings;

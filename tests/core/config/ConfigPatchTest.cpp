@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/config/ConfigNode.h"
+#include "core/config/ConfigTools.h"
+#include "core/json/Json.h"
+#include "core/utility/TypeRegistry.h"
+#include "engine/device/PlayerPrefs.h"
+#include "tests/core/initialization/CoreFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using Orvandel::Config::ConfigTools;
+
+struct TestSection : Orvandel::Config::ConfigNode {
+  std::string Key() const override { return "data"; }
+  int32_t n = 0;
+  std::vector<int32_t> list{1, 2};
+  std::array<int32_t, 2> fixed{1, 2};
+  std::map<std::string, int32_t> counts{{"a", 1}};
+  bool wants = true;
+  bool WantsExternalUpdates() const override { return wants; }
+};
+
+class ConfigPatchTest : public CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    Orvandel::TypeRegistry::Register<TestSection>("Tests.TestSection")
+        .Base<Orvandel::Config::ConfigNode>()
+        .Field("n", &TestSection::n)
+        .Field("list", &TestSection::list)
+        .Field("fixed", &TestSection::fixed)
+        .Field("counts", &TestSection::counts);
+    WriteConfig(R"({"servicesFacade":{"initializeCoreAutomatically":false},"x":{"a":"0","b":"0"},"data":{"n":1}})");
+    prefs = (data.Path() / "prefs.sqlite").string();
+    StartHost(prefs);
+  }
+  void TearDown() override {
+    Orvandel::TypeRegistry::Unregister(Orvandel::TypeRegistry::Of<TestSection>());
+    ConfigTools::OverrideConfigHash(std::nullopt);
+    CoreFixture::TearDown();
+  }
+  // A new process: nothing cached, the same files and preferences.
+  void Restart() {
+    Orvandel::Core::Reset();
+    host.reset();
+    StartHost(prefs);
+  }
+  static std::string Value(const std::string& path) {
+    auto property = ConfigTools::LoadConfig()->GetProperty(path);
+    return property ? property->Value() : "<none>";
+  }
+  std::string File(const char* name) {
+    std::ifstream in(data.Path() / name);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string prefs;
+};
+
+TEST_F(ConfigPatchTest, PermanentPatchesSurviveRestartsAndReplaceEachOther) {
+  ConfigTools::ApplyPatch(R"({"x":{"a":"1"}})", true);
+  EXPECT_EQ(Value("x/a"), "1");
+  Restart();
+  EXPECT_EQ(Value("x/a"), "1");  // the stored patch is applied at start
+
+  ConfigTools::ApplyPatch(R"({"x":{"b":"2"}})", true);
+  EXPECT_EQ(Value("x/b"), "2");
+  EXPECT_EQ(Value("x/a"), "0");  // the counter-patch of A brought the built-in value back
+  EXPECT_EQ(File("lastPatch.json"), R"({"x":{"b":"2"}})");
+  EXPECT_EQ(File("lastCounterPatch.json"), R"({"x":{"b":"0"}})");
+  Restart();
+  EXPECT_EQ(Value("x/a"), "0");
+  EXPECT_EQ(Value("x/b"), "2");
+
+  // A program whose built-in document differs drops the stored patch.
+  ConfigTools::OverrideConfigHash("another build");
+  Restart();
+  EXPECT_EQ(Value("x/b"), "0");
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / "lastPatch.json"));
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / "lastCounterPatch.json"));
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(ConfigTools::LastPatchIdKey, "?"), "");
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(ConfigTools::PatchedConfigHashKey, "?"), "");
+}
+
+TEST_F(ConfigPatchTest, AKeyAddedByAnEarlierPatchBecomesNull) {
+  ConfigTools::ApplyPatch(R"({"x":{"k":"1"}})", true);
+  ConfigTools::ApplyPatch(R"({"x":{"b":"3"}})", true);
+  EXPECT_EQ(Value("x/k"), "null");
+}
+
+TEST_F(ConfigPatchTest, RefusedPatches) {
+  struct Case {
+    const char* title;
+    std::function<void()> prepare;
+    std::string patch;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"the same patch twice", [] { ConfigTools::ApplyPatch(R"({"x":{"a":"5"}})", true); }, R"({"x":{"a":"5"}})",
+       "New patch is identical to currently applied one"},
+      {"a lost counter-patch",
+       [this] {
+         ConfigTools::ApplyPatch(R"({"x":{"a":"5"}})", true);
+         std::filesystem::remove(data.Path() / "lastCounterPatch.json");
+       },
+       R"({"x":{"a":"6"}})", "Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!"},
+      {"text that is not JSON", [] {}, R"({"x":})", "Unable to apply patch. Invalid json format. Details in exception:"},
+  };
+  for (const auto& c : cases) {
+    Restart();
+    std::filesystem::remove(data.Path() / "lastPatch.json");
+    Engine::PlayerPrefs::DeleteAll();
+    ConfigTools::ResetConfigCache();
+    c.prepare();
+    const std::string before = Value("x/a");
+    Quenthal::Testing::LogCapture log;
+    ConfigTools::ApplyPatch(c.patch, true);
+    EXPECT_TRUE(log.Contains(c.message)) << c.title;
+    EXPECT_EQ(Value("x/a"), before) << c.title;
+  }
+}
+
+TEST_F(ConfigPatchTest, AnUnreadableStoredPatchIsDroppedAtStart) {
+  ConfigTools::ApplyPatch(R"({"x":{"a":"1"}})", true);
+  { std::ofstream(data.Path() / "lastPatch.json") << "{\"x\":}"; }
+  Quenthal::Testing::LogCapture log;
+  Restart();
+  EXPECT_EQ(Value("x/a"), "0");
+  EXPECT_TRUE(log.Contains("stored configuration patch is not valid JSON"));
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / "lastPatch.json"));
+}
+
+TEST_F(ConfigPatchTest, APatchIsWrittenIntoTheLiveSectionAndToldOnce) {
+  auto config = ConfigTools::LoadConfig();
+  auto section = config->GetDeserializedPropertyTree<TestSection>("data");
+  ASSERT_TRUE(section);
+  EXPECT_EQ(section->n, 1);
+  EXPECT_EQ(config->GetDeserializedPropertyTree<TestSection>("data"), section);  // one shared object
+  int told = 0, changed = 0;
+  section->UpdatedExternallyEvent += [&] { ++told; };
+  config->ObjectChanged += [&] { ++changed; };
+  ConfigTools::ApplyPatch(R"({"data":{"n":"5","list":{"3":"9"},"fixed":{"3":"9"},"counts":{"a":"4","b":"7"}}})", false);
+  EXPECT_EQ(section->n, 5);
+  EXPECT_EQ(section->list, (std::vector<int32_t>{1, 2, 0, 9}));  // lists grow to the index
+  EXPECT_EQ(section->fixed, (std::array<int32_t, 2>{1, 2}));    // arrays cannot
+  EXPECT_EQ(section->counts, (std::map<std::string, int32_t>{{"a", 4}}));  // patches never add entries
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(changed, 1);
+
+  section->wants = false;
+  ConfigTools::ApplyPatch(R"({"data":{"n":"6"}})", false);
+  EXPECT_EQ(section->n, 5);
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(Value("data/n"), "6");
+}
+
+TEST_F(ConfigPatchTest, SectionLookups) {
+  auto config = ConfigTools::LoadConfig();
+  Quenthal::Testing::LogCapture log;
+  auto missing = config->GetDeserializedPropertyTree<TestSection>("nowhere");
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->n, 0);
+  EXPECT_TRUE(log.Contains("Could not find property tree data under nowhere. Defaulting values!"));
+  auto section = config->GetDeserializedPropertyTree<TestSection>("data");
+  auto other = config->GetDeserializedPropertyTree<Orvandel::Initialization::DiagnosticsConfig>("data");
+  EXPECT_TRUE(log.Contains("is incompatible with instance cache (type 'Tests.TestSection')"));
+  EXPECT_TRUE(other);
+}
+
+}  // namespace
