@@ -68,6 +68,11 @@ void UIItem::Exit(int depth) {
     if (UIItem* parent = ForwardTarget(depth)) parent->Exit(depth + 1);
 }
 
+void UIItem::ExitAlone() {
+  forwarded_ = false;
+  Exit();
+}
+
 void UIItem::SimulateClick() {
   if (IsHeld()) return;
   OnDown.Raise();

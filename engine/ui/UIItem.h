@@ -58,6 +58,9 @@ class UIItem final : public Behaviour {
   void Hover(bool over, Vector2 position, int depth = 0);
   void Release(Vector2 position, int depth = 0);
   void Exit(int depth = 0);
+  // Lets go without a click and without telling the parent, which keeps
+  // the press.
+  void ExitAlone();
   UIItem* ForwardTarget(int depth) const;
 
   bool pressed_ = false;

@@ -97,6 +97,26 @@ std::vector<UIManager::Sample> UIManager::GatherSamples() const {
   return samples;
 }
 
+void UIManager::OverrideClearAllChildrenPresses(UIItem* parent) {
+  if (!parent) return;
+  for (auto& p : pointers_) {
+    UIItem* item = p.item.Get();
+    if (!item || item == parent || item->PointerId() != p.id) continue;
+    bool isChild = false;
+    for (UIItem* up = item; up && up->isChildOfAnotherUIItem;) {
+      up = up->parentUIItem.Get();
+      if (up == parent) {
+        isChild = true;
+        break;
+      }
+      if (up == item) break;
+    }
+    if (!isChild || parent->PointerId() != p.id) continue;
+    p.item = parent;
+    Guarded("UI item", [&] { item->ExitAlone(); });
+  }
+}
+
 UIManager::Pointer* UIManager::Find(int id) {
   for (auto& p : pointers_)
     if (p.id == id) return &p;

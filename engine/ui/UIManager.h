@@ -55,6 +55,11 @@ class UIManager final : public FrameSystem {
   // Items held by pointers now.
   std::vector<UIItem*> PressedUIItems() const;
 
+  // Hands presses held on child items of the parent over to the parent
+  // itself: the children let go without a click, the parent stays held. A
+  // list does this once a drag starts to scroll it.
+  void OverrideClearAllChildrenPresses(UIItem* parent);
+
   struct Hit {
     UIHitArea* area = nullptr;
     Camera* camera = nullptr;

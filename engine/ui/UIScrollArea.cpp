@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "engine/ui/UIManager.h"
 
 namespace Engine {
 
@@ -88,6 +89,7 @@ void UIScrollArea::BackgroundDown() {
   // drag that is running goes on.
   if (dragging_ || !allowSwipeScrolling) return;
   dragging_ = true;
+  swiping_ = false;
   dragStartValue_ = value_;
 }
 
@@ -105,6 +107,12 @@ void UIScrollArea::Update() {
   const float range = contentLength_ - visibleAreaLength_;
   if (!camera || range <= 0) return;
   const Vector2 from = item->PressPosition(), to = item->PointerPosition();
+  if (!swiping_) {
+    // A finger that has not moved yet may still be tapping a row.
+    if ((to - from).magnitude() < kSwipeThresholdPixels) return;
+    swiping_ = true;
+    if (UIManager* manager = UIManager::Instance()) manager->OverrideClearAllChildrenPresses(item);
+  }
   const Vector3 a = camera->ScreenToWorldPoint({from.x, from.y, 0});
   const Vector3 b = camera->ScreenToWorldPoint({to.x, to.y, 0});
   const Vector3 scale = GetTransform()->LossyScale();

@@ -4,7 +4,8 @@
 // horizontal one) to 1 (end); the content moves by Value x (ContentLength -
 // VisibleAreaLength) local units, up for a vertical list and left for a
 // horizontal one. Dragging a pointer held on the background item (or on a
-// child item of it) scrolls the list with the finger.
+// child item of it) scrolls the list with the finger; once the finger has
+// moved 10 pixels the press leaves the child, which then gets no click.
 //
 // Value and SetValue are a plain getter/setter pair, so a tween can drive
 // them. OnScroll is raised whenever the value changes, except through
@@ -61,7 +62,9 @@ class UIScrollArea final : public Behaviour {
   float value_ = 0;
   float contentLength_ = 1;
   float visibleAreaLength_ = 1;
+  static constexpr float kSwipeThresholdPixels = 10;
   bool dragging_ = false;
+  bool swiping_ = false;
   float dragStartValue_ = 0;
   Handle<UIItem> subscribedItem_;
 };
