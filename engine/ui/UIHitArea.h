@@ -20,6 +20,12 @@ class UIHitArea final : public Behaviour {
   void SetCenter(Vector3 center) { center_ = center; }
   Vector3 Size() const { return size_; }
   void SetSize(Vector3 size) { size_ = size; }
+  // Covers a rectangle of the object's local space (a sprite's bounds or
+  // collider box); z stays.
+  void FitTo(const Rect& local) {
+    center_ = {local.center().x, local.center().y, center_.z};
+    size_ = {local.width, local.height, size_.z};
+  }
 
   // The box's four corners in world space (x, y), counter-clockwise from the
   // lower left.

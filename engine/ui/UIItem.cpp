@@ -82,7 +82,15 @@ void UIItem::SimulateClick() {
 }
 
 void UIItem::OnDisable() {
-  // A button that goes away while held lets go without a click.
+  // A button switched off while held lets go without a click. One being
+  // destroyed only forgets the press: its listeners may be going away in
+  // the same teardown.
+  if (IsBeingDestroyed()) {
+    pressed_ = false;
+    pointerId_ = NoPointer;
+    forwarded_ = false;
+    return;
+  }
   Exit();
 }
 

@@ -13,6 +13,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector2.h"
 
@@ -33,6 +34,9 @@ class UIItem final : public Behaviour {
 
   bool isChildOfAnotherUIItem = false;
   Handle<UIItem> parentUIItem;
+  // The object that the item's owner sends its messages to (a text field
+  // reports its changes there); the item itself only keeps it.
+  Handle<GameObject> sendMessageTarget;
 
   // Held by a pointer and the pointer is over the item.
   bool IsPressed() const { return pressed_; }

@@ -47,12 +47,14 @@ std::optional<UIManager::Hit> UIManager::HitTest(Vector2 screenPoint) const {
   const std::vector<UIHitArea*> areas = UIHitArea::AllAreas();
   for (Camera* camera : cameras) {
     const Vector3 world = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
+    const float cameraZ = world.z;
     UIHitArea* best = nullptr;
     float bestDepth = 0;
     for (UIHitArea* area : areas) {
       if (!camera->SeesLayer(area->GetGameObject()->Layer())) continue;
       if (!area->ContainsWorldPoint({world.x, world.y})) continue;
       const float depth = area->WorldDepth();
+      if (depth < cameraZ) continue;  // behind the camera: not drawn, not touched
       // On a tie the later area wins: it was added on top.
       if (!best || depth <= bestDepth) {
         best = area;

@@ -2,7 +2,8 @@
 // Dispatches touches and the mouse to UI items. Each frame, in the input
 // phase, every pointer that goes down is hit-tested: cameras are tried from
 // the highest depth down, and within a camera the hit area nearest to the
-// viewer (smallest world z) among the layers it sees takes the press; the
+// viewer (smallest world z, not behind the camera) among the layers it sees
+// takes the press; the
 // first camera with a hit wins. The item on that area's object gets its
 // events until the pointer is lifted.
 //

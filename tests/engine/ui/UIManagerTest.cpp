@@ -20,6 +20,7 @@ TEST_F(UIManagerTest, TouchGoesToTheFrontMostOfOverlappingButtons) {
   UIItem* back = scene.MakeButton("Back", {0, 0, 10});
   UIItem* front = scene.MakeButton("Front", {10, 0, -5});
   UIItem* middle = scene.MakeButton("Middle", {-10, 0, 0});
+  scene.MakeButton("BehindTheCamera", {0, 0, -150});
   ItemLog backLog, frontLog, middleLog;
   backLog.Watch(back);
   frontLog.Watch(front);
@@ -282,6 +283,13 @@ TEST_F(UIManagerTest, HandlerExceptionsDoNotStopDispatch) {
   script.BeginTouch(1, UITestScene::ScreenOf(200, 0));
   Step();
   EXPECT_EQ(log.down, 1);
+}
+
+TEST_F(UIManagerTest, HitAreaFitsASpriteRectangle) {
+  UIItem* button = scene.MakeButton("Button", {0, 0, 0});
+  button->GetComponent<UIHitArea>()->FitTo({0, 0, 200, 100});  // lower-left anchored picture
+  EXPECT_TRUE(scene.manager.HitTest(UITestScene::ScreenOf(190, 90)).has_value());
+  EXPECT_FALSE(scene.manager.HitTest(UITestScene::ScreenOf(-10, 50)).has_value());
 }
 
 TEST_F(UIManagerTest, HitTestFollowsRotationAndScaleOfTheHitArea) {
