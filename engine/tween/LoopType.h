@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Engine {
+
+// How a looping tween starts its next pass: from the start again, back from
+// the end (back and forth), or from the end of the last pass onwards.
+enum class LoopType { Restart, Yoyo, Incremental };
+
+}  // namespace Engine
