@@ -107,6 +107,14 @@ double SequenceCore::EasedPosition(double raw) const {
   return std::clamp(eased, 0.0, duration_);
 }
 
+void SequenceCore::Release() {
+  TweenCore::Release();
+  auto entries = std::move(entries_);
+  entries_.clear();
+  for (auto& e : entries)
+    if (e.tween) e.tween->Release();
+}
+
 void SequenceCore::GotoTotal(double to, bool fire) {
   if (to < total) {
     // Wound back by a parent: return every child to its start, then replay

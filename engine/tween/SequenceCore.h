@@ -30,6 +30,7 @@ class SequenceCore final : public TweenCore {
   bool InsertCallback(double at, std::function<void()> callback);
 
   void GotoTotal(double to, bool fire) override;
+  void Release() override;
 
  private:
   struct Entry {

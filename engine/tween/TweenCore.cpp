@@ -86,6 +86,10 @@ void TweenCore::GotoTotal(double to, bool fire) {
   }
 }
 
+void TweenCore::Release() {
+  onStart = onPlay = onUpdate = onStepComplete = onComplete = onKill = nullptr;
+}
+
 void TweenCore::Advance(double dt) {
   if (!active || !playing || complete || nested) return;
   if (TargetGone()) {

@@ -84,6 +84,10 @@ class TweenCore {
   virtual void ApplyFrom(bool /*isRelative*/) {}
   // Takes the start values from the target (the first time the tween runs).
   virtual void Capture() {}
+  // Drops the callbacks, getters and setters of a finished tween, so what
+  // they hold (often a handle to the tween itself) is freed. Only while
+  // none of them runs.
+  virtual void Release();
 
  protected:
   TweenCore() = default;

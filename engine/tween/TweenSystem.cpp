@@ -6,6 +6,11 @@
 
 namespace Engine {
 
+TweenSystem::~TweenSystem() {
+  for (const auto& t : tweens_)
+    if (!t->nested) t->Release();
+}
+
 void TweenSystem::Add(const std::shared_ptr<detail::TweenCore>& tween) {
   const TimeState& time = runtime_.GetTime();
   tween->createdFrame = runtime_.InFrame() ? time.frameCount : -1;
@@ -17,7 +22,6 @@ void TweenSystem::OnTweens() {
   const double scaled = time.deltaTime;
   const double unscaled = time.unscaledDeltaTime;
   const int64_t frame = time.frameCount;
-  running_ = true;
   // Tweens added meanwhile wait for the next frame; the list may grow (and
   // move) while callbacks run, the tweens themselves stay where they are.
   const size_t count = tweens_.size();
@@ -26,12 +30,18 @@ void TweenSystem::OnTweens() {
     if (!t->active || t->nested || !t->playing || t->createdFrame == frame) continue;
     t->Advance(t->ignoreTimeScale ? unscaled : scaled);
   }
-  running_ = false;
   Compact();
 }
 
 void TweenSystem::Compact() {
-  std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenCore>& t) { return !t->active || t->nested; });
+  // Runs between frames' passes, when no tween callback is running, so
+  // killed tweens can let go of their callbacks here.
+  std::erase_if(tweens_, [](const std::shared_ptr<detail::TweenCore>& t) {
+    if (t->nested) return true;
+    if (t->active) return false;
+    t->Release();
+    return true;
+  });
 }
 
 bool TweenSystem::Matches(const detail::TweenCore& tween, const TweenId& key) {
@@ -49,7 +59,6 @@ int TweenSystem::ForEach(const TweenId& key, const std::function<void(detail::Tw
     if (t->active && !t->nested && Matches(*t, key)) snapshot.push_back(t);
   for (const auto& t : snapshot)
     if (t->active) action(*t);
-  if (!running_) Compact();
   return static_cast<int>(snapshot.size());
 }
 
@@ -59,7 +68,6 @@ int TweenSystem::ForEachActive(const std::function<void(detail::TweenCore&)>& ac
     if (t->active && !t->nested) snapshot.push_back(t);
   for (const auto& t : snapshot)
     if (t->active) action(*t);
-  if (!running_) Compact();
   return static_cast<int>(snapshot.size());
 }
 

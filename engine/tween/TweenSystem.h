@@ -23,6 +23,9 @@ class Runtime;
 class TweenSystem final : public FrameSystem {
  public:
   explicit TweenSystem(Runtime& runtime) : runtime_(runtime) {}
+  ~TweenSystem() override;
+  TweenSystem(const TweenSystem&) = delete;
+  TweenSystem& operator=(const TweenSystem&) = delete;
 
   void OnTweens() override;
 
@@ -43,7 +46,6 @@ class TweenSystem final : public FrameSystem {
   Runtime& runtime_;
   std::vector<std::shared_ptr<detail::TweenCore>> tweens_;
   TweenRandom random_;
-  bool running_ = false;
 };
 
 }  // namespace Engine

@@ -64,6 +64,13 @@ class ValueTweenCore final : public TweenCore {
     if (!TargetGone()) Set(start_);
   }
 
+  void Release() override {
+    TweenCore::Release();
+    getter_ = nullptr;
+    setter_ = nullptr;
+    shape_ = nullptr;
+  }
+
  protected:
   void Render(float share, int64_t loop) override {
     T value;

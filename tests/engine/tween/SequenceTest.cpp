@@ -305,5 +305,33 @@ TEST(SequenceTest, TransformTweensOnOneValueFollowEachOther) {
   EXPECT_NEAR(t->LocalPosition().y, 0, kTol);
 }
 
+TEST(SequenceTest, AKilledSequenceLetsGoOfWhatItsCallbacksHold) {
+  Values v;
+  std::weak_ptr<detail::TweenCore> watch;
+  {
+    TestHost host;
+    {
+      Sequence s = Tweens::NewSequence().Append(v.X(1, 1));
+      s.OnComplete([s] { (void)s; }).AppendCallback([s] { (void)s; });  // holds itself
+      watch = s.Core();
+      host.Step(2);
+      s.Kill();
+    }
+    EXPECT_FALSE(watch.expired());
+    host.Step(1);
+    EXPECT_TRUE(watch.expired()) << "let go when the killed tween leaves the list";
+  }
+
+  // Still running when the runtime goes: let go at its end too.
+  {
+    TestHost other;
+    Sequence s = Tweens::NewSequence().Append(v.X(1, 1)).SetLoops(-1);
+    s.OnStepComplete([s] { (void)s; });
+    watch = s.Core();
+    other.Step(3);
+  }
+  EXPECT_TRUE(watch.expired());
+}
+
 }  // namespace
 }  // namespace Engine
