@@ -8,7 +8,7 @@ namespace Engine::detail {
 
 PathTweenCore::PathTweenCore(Transform* transform, std::vector<Vector3> points, double duration,
                              PathOptions options)
-    : transform_(transform), points_(std::move(points)), duration_(duration < 0 ? 0 : duration),
+    : transform_(transform), points_(std::move(points)), duration_(NonNegative(duration)),
       options_(options) {
   target = Handle<Object>(transform);
   hasTarget = true;

@@ -53,7 +53,7 @@ bool SequenceCore::Join(const std::shared_ptr<TweenCore>& tween) {
 
 bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
   if (!Adopt(tween)) return false;
-  at = std::max(at, 0.0);
+  at = NonNegative(at);
   lastInsert_ = at;
   Place({at, tween, nullptr, tween->FullDuration()});
   return true;
@@ -71,13 +71,13 @@ bool SequenceCore::Prepend(const std::shared_ptr<TweenCore>& tween) {
 bool SequenceCore::AppendInterval(double seconds) {
   if (!CanChange()) return false;
   lastInsert_ = duration_;
-  duration_ += std::max(seconds, 0.0);
+  duration_ += NonNegative(seconds);
   return true;
 }
 
 bool SequenceCore::PrependInterval(double seconds) {
   if (!CanChange()) return false;
-  Shift(std::max(seconds, 0.0));
+  Shift(NonNegative(seconds));
   return true;
 }
 
@@ -96,7 +96,7 @@ bool SequenceCore::PrependCallback(std::function<void()> callback) {
 
 bool SequenceCore::InsertCallback(double at, std::function<void()> callback) {
   if (!CanChange()) return false;
-  at = std::max(at, 0.0);
+  at = NonNegative(at);
   Place({at, nullptr, std::move(callback), 0});
   return true;
 }
@@ -151,10 +151,15 @@ void SequenceCore::WalkForward(double to, bool fire) {
     position = d;
   } else if (d > 0) {
     const double t = total - delay;
-    loop = static_cast<int64_t>(std::floor(t / d));
+    loop = static_cast<int64_t>(std::min(std::floor(t / d), 1e15));
     position = t - static_cast<double>(loop) * d;
   }
   const bool yoyo = loopType == LoopType::Yoyo;
+  if (loop - loop_ > kMaxPassesPerStep) {
+    const int64_t skipped = (loop - loop_ - kMaxPassesPerStep) / 2 * 2;  // keeps the direction
+    loop_ += skipped;
+    completedLoops += skipped;
+  }
   while (loop_ < loop) {
     // Finish the pass shown, then turn round (back and forth) or wind back to
     // the start (restart).

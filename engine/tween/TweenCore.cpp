@@ -66,7 +66,7 @@ void TweenCore::GotoTotal(double to, bool fire) {
     position = d;
   } else if (d > 0) {
     const double t = total - delay;
-    loop = static_cast<int64_t>(std::floor(t / d));
+    loop = static_cast<int64_t>(std::min(std::floor(t / d), 1e15));
     position = t - static_cast<double>(loop) * d;
   }
   const int64_t done = atEnd ? n : loop;
@@ -76,7 +76,7 @@ void TweenCore::GotoTotal(double to, bool fire) {
   if (!active) return;
   if (fire && !Fire(onUpdate)) return;
   if (fire && forward)
-    for (int64_t i = 0; i < newlyDone; ++i)
+    for (int64_t i = 0; i < std::min(newlyDone, kMaxPassesPerStep); ++i)
       if (!Fire(onStepComplete)) return;
   if (!atEnd) {
     complete = false;

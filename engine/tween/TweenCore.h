@@ -21,9 +21,15 @@
 
 namespace Engine::detail {
 
+// Times given by callers: negative and NaN read as 0.
+inline double NonNegative(double seconds) { return seconds > 0 ? seconds : 0; }
+
 class TweenCore {
  public:
   static constexpr double kForever = std::numeric_limits<double>::infinity();
+  // Passes walked (callbacks run) in one step at most; a pass far shorter
+  // than a frame skips the rest rather than hang the frame.
+  static constexpr int64_t kMaxPassesPerStep = 1000;
 
   virtual ~TweenCore() = default;
   TweenCore(const TweenCore&) = delete;
@@ -106,7 +112,7 @@ class TweenCore {
 // A stretch of time with nothing to show: delayed calls.
 class IntervalCore final : public TweenCore {
  public:
-  explicit IntervalCore(double duration) : duration_(duration < 0 ? 0 : duration) { ease = Ease::Linear; }
+  explicit IntervalCore(double duration) : duration_(NonNegative(duration)) { ease = Ease::Linear; }
   double Duration() const override { return duration_; }
 
  private:

@@ -7,8 +7,8 @@
 namespace Engine {
 
 int TweenShapes::Segments(int vibrato, float duration) {
-  const float n = static_cast<float>(std::max(vibrato, 0)) * std::max(duration, 0.0f);
-  return std::max(2, static_cast<int>(std::min(n, 100000.0f)));
+  const float n = static_cast<float>(std::max(vibrato, 0)) * (duration > 0 ? duration : 0.0f);
+  return n < 100000.0f ? std::max(2, static_cast<int>(n)) : 100000;
 }
 
 float TweenShapes::Punch(float share, int lobes, float elasticity) {

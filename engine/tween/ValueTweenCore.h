@@ -23,7 +23,7 @@ class ValueTweenCore final : public TweenCore {
 
   ValueTweenCore(Getter getter, Setter setter, T end, double duration)
       : getter_(std::move(getter)), setter_(std::move(setter)), endArg_(end),
-        duration_(duration < 0 ? 0 : duration) {}
+        duration_(NonNegative(duration)) {}
 
   double Duration() const override { return duration_; }
 

@@ -461,5 +461,20 @@ TEST_F(TweenTest, HandlesStaySafe) {
   EXPECT_EQ(Tweens::Kill("x"), 0);
 }
 
+TEST_F(TweenTest, OddTimesAreReadSafely) {
+  float nan = std::nanf("");
+  int steps = 0;
+  Tween a = FloatTo(5, nan).SetDelay(nan);  // reads as no time at all
+  Tween b = FloatTo(5, 1e-9f).SetLoops(-1).OnStepComplete([&] { ++steps; });
+  Sequence s = Tweens::NewSequence().AppendInterval(nan).Append(FloatTo(1, 1e-9f)).SetLoops(-1, LoopType::Yoyo);
+  Tween shake = Tweens::ShakePosition(GameObject::Create("s")->GetTransform(), nan, 1.0f);
+  host.Step(3);
+  EXPECT_FALSE(a.IsActive());
+  EXPECT_GT(steps, 0);
+  EXPECT_LE(steps, 3 * 1000);
+  EXPECT_TRUE(s.IsPlaying());
+  EXPECT_FALSE(shake.IsActive());
+}
+
 }  // namespace
 }  // namespace Engine
