@@ -438,7 +438,9 @@ TEST_F(TweenTest, TheSystemJoinsOnFirstUseEvenFromAnotherSystemsHook) {
   };
   EXPECT_EQ(Tweens::ActiveCount(), 0);
   EXPECT_EQ(host.GetRuntime().GetSystem<TweenSystem>(), nullptr);
+  struct Quiet : FrameSystem {};
   host.GetRuntime().AddSystem(std::make_unique<Input>())->out = &value;
+  host.GetRuntime().AddSystem(std::make_unique<Quiet>());  // one more system after it in the pass
   host.Step(1);
   ASSERT_NE(host.GetRuntime().GetSystem<TweenSystem>(), nullptr);
   host.Step(2);
