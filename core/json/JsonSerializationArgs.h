@@ -1,0 +1,37 @@
+#pragma once
+// Per-call state of the object mapper.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/utility/TypeRegistry.h"
+
+namespace Orvandel::Serialization::Json {
+
+// Writing: the output text and the path of the value being written.
+struct JsonSerializationArgs {
+  std::string* builder = nullptr;
+  // The root object as generic-data provider; none in plain mode.
+  const void* dataProvider = nullptr;
+  std::string currentPath;
+
+  // The path is only of use to a generic-data provider, so it is only built
+  // when there is one.
+  JsonSerializationArgs GoDeeper(std::string_view field) const {
+    JsonSerializationArgs deeper{builder, dataProvider, {}};
+    if (dataProvider) deeper.currentPath = currentPath.empty() ? std::string(field) : currentPath + "/" + std::string(field);
+    return deeper;
+  }
+  JsonSerializationArgs GoDeeper(size_t index) const { return GoDeeper(std::to_string(index)); }
+};
+
+// Reading: the serializable fields of each type met, worked out once per call.
+struct DeserializationArgs {
+  std::unordered_map<const TypeInfo*, std::vector<const FieldInfo*>> fieldCache;
+
+  const std::vector<const FieldInfo*>& FieldsOf(const TypeInfo& type);
+};
+
+}  // namespace Orvandel::Serialization::Json

@@ -1,0 +1,283 @@
+#include "core/json/JsonSerializer.h"
+
+#include <memory>
+
+#include "core/config/PropertyTree.h"
+#include "core/json/ICustomJsonSerialization.h"
+#include "core/json/Json.h"
+#include "core/json/JsonParser.h"
+#include "core/json/JsonUtility.h"
+#include "core/logging/Log.h"
+#include "core/utility/ValueText.h"
+#include "engine/text/GeneralFormat.h"
+
+namespace Orvandel::Serialization::Json {
+
+namespace {
+
+// The slot's declared type leaves the concrete class open.
+bool IsOpenType(const TypeInfo& type) {
+  if (type.Kind() == TypeKind::Pointer || type.Kind() == TypeKind::Nullable)
+    return type.ElementType() && IsOpenType(*type.ElementType());
+  return type.IsAbstract();
+}
+
+bool MarkerDue(const TypeInfo& runtimeType, const FieldInfo* field) {
+  if (runtimeType.Has(TypeFlags::EncodeInstanceTypeToJson)) return true;
+  if (!field) return false;
+  if (field->Has(FieldFlags::EncodeInstanceTypeToJson) || field->Has(FieldFlags::GenericObject)) return true;
+  const TypeInfo& declared = field->FieldType();
+  if (IsOpenType(declared)) return true;
+  return declared.IsListOrArray() && declared.ElementType() && IsOpenType(*declared.ElementType());
+}
+
+bool IsScalarKey(const TypeInfo& type) {
+  return type.IsPrimitive() || type.IsEnum() || type.Kind() == TypeKind::String;
+}
+
+template <class T>
+const T& As(const void* value) {
+  return *static_cast<const T*>(value);
+}
+
+class Writer {
+ public:
+  explicit Writer(JsonSerializationArgs& args) : args_(args), out_(*args.builder) {}
+
+  // `field` holds the value (null for list elements and the root);
+  // `markerField` is the field whose declaration decides type markers (the
+  // list's field for its elements).
+  void Value(const TypeInfo& type, const void* value, const FieldInfo* field, const FieldInfo* markerField);
+
+ private:
+  void Scalar(const TypeInfo& type, const void* value, bool quoted);
+  void Object(const TypeInfo& type, const void* object, const FieldInfo* markerField);
+  void Dictionary(const TypeInfo& type, const void* value, const FieldInfo* markerField);
+  void List(const TypeInfo& type, const void* value, const FieldInfo* markerField);
+
+  JsonSerializationArgs& args_;
+  std::string& out_;
+};
+
+void Writer::Scalar(const TypeInfo& type, const void* value, bool quoted) {
+  if (quoted) out_.push_back('"');
+  out_.append(JsonSerializer::ObjectValueToString(type, value));
+  if (quoted) out_.push_back('"');
+}
+
+void Writer::Value(const TypeInfo& type, const void* value, const FieldInfo* field, const FieldInfo* markerField) {
+  const bool asString = field && field->Has(FieldFlags::SerializeToJsonAsString);
+  switch (type.Kind()) {
+    case TypeKind::Pointer: {
+      const ObjectRef target = type.Pointer()->get(value);
+      if (!target) {
+        out_.append("null");
+        return;
+      }
+      Value(*target.type, target.object, field, markerField);
+      return;
+    }
+    case TypeKind::Nullable: {
+      const void* inner = type.Nullable()->valueConst(value);
+      if (!inner) {
+        out_.append("null");
+        return;
+      }
+      Value(*type.ElementType(), inner, field, markerField);
+      return;
+    }
+    case TypeKind::String:
+      out_.push_back('"');
+      Json::EscapeTo(out_, As<std::string>(value));
+      out_.push_back('"');
+      return;
+    case TypeKind::Enum: {
+      const int64_t number = type.Enum()->get(value);
+      if (asString || type.Has(TypeFlags::SerializeToJsonAsString)) {
+        const EnumMember* member = type.FindEnumMember(number);
+        out_.push_back('"');
+        Json::EscapeTo(out_, member ? member->name : std::to_string(number));
+        out_.push_back('"');
+      } else {
+        out_.append(std::to_string(number));
+      }
+      return;
+    }
+    case TypeKind::Dictionary:
+      Dictionary(type, value, markerField);
+      return;
+    case TypeKind::List:
+    case TypeKind::Array:
+      List(type, value, markerField);
+      return;
+    case TypeKind::Class:
+      Object(type, value, markerField);
+      return;
+    case TypeKind::Unknown:
+      Log::Error("Unable to parse object of type " + type.FullName() + " with key " + (field ? field->Name() : ""));
+      out_.append("null");
+      return;
+    default:
+      if (type.IsPrimitive()) {
+        Scalar(type, value, asString);
+        return;
+      }
+      out_.append("null");
+      return;
+  }
+}
+
+void Writer::Object(const TypeInfo& type, const void* object, const FieldInfo* markerField) {
+  const TypeInfo& treeType = TypeRegistry::Of<PropertyTree>();
+  if (type.InheritsOrImplements(treeType)) {
+    JsonParser::WriteJson(*static_cast<const PropertyTree*>(type.Upcast(object, treeType)), out_);
+    return;
+  }
+  const TypeInfo& customType = TypeRegistry::Of<ICustomJsonSerialization>();
+  if (type.InheritsOrImplements(customType)) {
+    const auto* custom = static_cast<const ICustomJsonSerialization*>(type.Upcast(object, customType));
+    const std::shared_ptr<PropertyTree> tree = custom ? custom->Serialize() : nullptr;
+    if (tree) {
+      JsonParser::WriteJson(*tree, out_);
+    } else {
+      out_.append("null");
+    }
+    return;
+  }
+
+  out_.push_back('{');
+  bool first = true;
+  if (MarkerDue(type, markerField)) {
+    out_.append("\"");
+    out_.append(JsonUtility::EncodedTypeKey);
+    out_.append("\":\"");
+    Json::EscapeTo(out_, type.QualifiedName());
+    out_.push_back('"');
+    first = false;
+  }
+  for (const FieldInfo* field : JsonUtility::GetSerializableFields(type)) {
+    if (field->Has(FieldFlags::GenericObject)) {
+      // Generic data comes from a root that provides it; there is none here.
+      Log::Error("Could not serialize generic data of the " + field->Name());
+      continue;
+    }
+    if (!first) out_.push_back(',');
+    first = false;
+    out_.push_back('"');
+    out_.append(field->Alias().empty() ? field->Name() : field->Alias());
+    out_.append("\":");
+    const void* owner = type.Upcast(object, field->DeclaringType());
+    const TypeInfo& fieldType = field->FieldType();
+    if (field->HasAddress()) {
+      Value(fieldType, field->Address(owner), field, field);
+      continue;
+    }
+    const std::shared_ptr<void> copy = fieldType.CreateInstance();
+    if (!copy) {
+      out_.append("null");
+      continue;
+    }
+    field->GetValue(owner, copy.get());
+    Value(fieldType, copy.get(), field, field);
+  }
+  out_.push_back('}');
+}
+
+void Writer::Dictionary(const TypeInfo& type, const void* value, const FieldInfo* markerField) {
+  const TypeInfo& keyType = *type.KeyType();
+  if (!IsScalarKey(keyType)) {
+    Log::Error("Type " + keyType.FullName() + " can't be used as a key in serialized dictionary!");
+    out_.append("null");
+    return;
+  }
+  out_.push_back('{');
+  bool first = true;
+  const TypeInfo& valueType = *type.ElementType();
+  type.Dictionary()->forEach(value, [&](const void* key, const void* entry) {
+    if (!first) out_.push_back(',');
+    first = false;
+    // Key texts are escaped so that any key stays readable JSON.
+    out_.push_back('"');
+    if (keyType.Kind() == TypeKind::String) {
+      Json::EscapeTo(out_, As<std::string>(key));
+    } else {
+      out_.append(JsonSerializer::ObjectValueToString(keyType, key));
+    }
+    out_.append("\":");
+    Value(valueType, entry, nullptr, markerField);
+  });
+  out_.push_back('}');
+}
+
+void Writer::List(const TypeInfo& type, const void* value, const FieldInfo* markerField) {
+  const ListOps& ops = *type.List();
+  const TypeInfo& elementType = *type.ElementType();
+  out_.push_back('[');
+  const size_t count = ops.size(value);
+  for (size_t i = 0; i < count; ++i) {
+    if (i > 0) out_.push_back(',');
+    Value(elementType, ops.atConst(value, i), nullptr, markerField);
+  }
+  out_.push_back(']');
+}
+
+}  // namespace
+
+std::string JsonSerializer::Serialize(const TypeInfo& type, const void* value) {
+  std::string out;
+  JsonSerializationArgs args{&out, nullptr, {}};
+  Serialize(type, value, std::nullopt, nullptr, args);
+  return out;
+}
+
+void JsonSerializer::Serialize(const TypeInfo& type, const void* value, std::optional<std::string_view> key,
+                               const FieldInfo* field, JsonSerializationArgs& args) {
+  if (!args.builder) return;
+  std::string& out = *args.builder;
+  if (field && field->Has(FieldFlags::GenericObject)) {
+    Log::Error("Could not serialize generic data of the " + field->Name());
+    return;
+  }
+  if (key) {
+    // Dictionary keys arrive quoted already.
+    if (key->find('"') == std::string_view::npos) {
+      out.push_back('"');
+      out.append(*key);
+      out.push_back('"');
+    } else {
+      out.append(*key);
+    }
+    out.push_back(':');
+  }
+  if (!value) {
+    out.append("null");
+    return;
+  }
+  Writer(args).Value(type, value, field, field);
+}
+
+std::string JsonSerializer::ObjectValueToString(const TypeInfo& type, const void* value) {
+  switch (type.Kind()) {
+    case TypeKind::Bool: return As<bool>(value) ? "true" : "false";
+    case TypeKind::Char: return std::to_string(static_cast<uint32_t>(As<char16_t>(value)));
+    case TypeKind::SByte: return std::to_string(As<int8_t>(value));
+    case TypeKind::Byte: return std::to_string(As<uint8_t>(value));
+    case TypeKind::Int16: return std::to_string(As<int16_t>(value));
+    case TypeKind::UInt16: return std::to_string(As<uint16_t>(value));
+    case TypeKind::Int32: return std::to_string(As<int32_t>(value));
+    case TypeKind::UInt32: return std::to_string(As<uint32_t>(value));
+    case TypeKind::Int64: return std::to_string(As<int64_t>(value));
+    case TypeKind::UInt64: return std::to_string(As<uint64_t>(value));
+    case TypeKind::Single: return Engine::FloatToText(As<float>(value));
+    case TypeKind::Double: return Engine::DoubleToText(As<double>(value));
+    case TypeKind::String: return Json::Escape(As<std::string>(value));
+    case TypeKind::Enum: {
+      const int64_t number = type.Enum()->get(value);
+      const EnumMember* member = type.FindEnumMember(number);
+      return Json::Escape(member ? member->name : std::to_string(number));
+    }
+    default: return Json::Escape(type.FullName());
+  }
+}
+
+}  // namespace Orvandel::Serialization::Json

@@ -1,0 +1,214 @@
+#include "core/logging/Logger.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/logging/EngineConsole.h"
+#include "core/logging/EngineConsoleOutput.h"
+#include "core/logging/LoggingTypes.h"
+#include "core/utility/TypeRegistry.h"
+
+namespace Orvandel::FilteredLogger {
+namespace {
+
+size_t PartCount(const std::string& category) {
+  return static_cast<size_t>(std::count(category.begin(), category.end(), '.')) + 1;
+}
+
+std::string ConfigTypeName(const ILoggerOutputConfig& config) {
+  ObjectRef ref = TypeRegistry::RuntimeTypeOf(config);
+  std::string name = ref.type ? ref.type->FullName() : std::string();
+  return name.empty() ? std::string(typeid(config).name()) : name;
+}
+
+}  // namespace
+
+std::string LogMessage::Build() const {
+  if (args_) return args_->GetMessage();
+  if (build_) return build_(object_);
+  return std::string(text_);
+}
+
+DefaultOutputConfig::DefaultOutputConfig() : outputProviderType_(&TypeRegistry::Of<EngineConsoleOutput>()) {}
+
+Logger::Logger() {
+  RegisterLoggingTypes();
+  builtInOutputConfiguration_ = ProcessConfig(std::make_shared<DefaultOutputConfig>());
+  outputConfigurations_.push_back(builtInOutputConfiguration_);
+  std::vector<std::shared_ptr<ILoggerOutputConfigLoader>> loaders;
+  const TypeInfo& loaderType = TypeRegistry::Of<ILoggerOutputConfigLoader>();
+  for (const TypeInfo* type : TypeRegistry::AllTypes()) {
+    if (type == &loaderType || type->IsAbstract() || !type->InheritsOrImplements(loaderType)) continue;
+    if (auto loader = type->CreateInstanceAs<ILoggerOutputConfigLoader>()) loaders.push_back(std::move(loader));
+  }
+  LoadOutputsConfigs(std::move(loaders));
+}
+
+Logger::Logger(std::vector<std::shared_ptr<ILoggerOutputConfigLoader>> loaders) {
+  RegisterLoggingTypes();
+  builtInOutputConfiguration_ = ProcessConfig(std::make_shared<DefaultOutputConfig>());
+  outputConfigurations_.push_back(builtInOutputConfiguration_);
+  LoadOutputsConfigs(std::move(loaders));
+}
+
+Logger::~Logger() {
+  for (auto& entry : loaders_) entry.loader->LoggerOutputConfigChangedFrom().Remove(entry.handler);
+}
+
+void Logger::LoadOutputsConfigs(std::vector<std::shared_ptr<ILoggerOutputConfigLoader>> loaders) {
+  if (loaders.empty()) {
+    autogenerateCategories_ = true;
+    return;
+  }
+  bool autogenerate = false;
+  for (auto& loader : loaders) {
+    if (!loader) continue;
+    LoaderEntry entry{loader, Engine::Delegate<void(ILoggerOutputConfigLoader::ConfigPtr,
+                                                    ILoggerOutputConfigLoader::ConfigPtr)>::Bind(
+                                  this, &Logger::OnLoaderConfigChanged)};
+    loader->LoggerOutputConfigChangedFrom().Add(entry.handler);
+    loaders_.push_back(std::move(entry));
+    if (auto config = loader->Load()) {
+      AddConfig(std::move(config));
+      autogenerate = autogenerate || loader->AutogenerateCategories();
+    }
+  }
+  autogenerateCategories_ = autogenerate;
+}
+
+void Logger::OnLoaderConfigChanged(ILoggerOutputConfigLoader::ConfigPtr newConfig,
+                                   ILoggerOutputConfigLoader::ConfigPtr oldConfig) {
+  if (oldConfig) RemoveConfig(oldConfig);
+  if (newConfig) AddConfig(std::move(newConfig));
+  bool autogenerate = false;
+  for (const auto& entry : loaders_) autogenerate = autogenerate || entry.loader->AutogenerateCategories();
+  autogenerateCategories_ = autogenerate;
+}
+
+std::shared_ptr<OutputConfiguration> Logger::ProcessConfig(std::shared_ptr<ILoggerOutputConfig> config) {
+  if (!config) return nullptr;
+  for (const auto& entry : outputConfigurations_) {
+    if (entry->config == config) {
+      LogCategories none;
+      Log(LogMessage::Text("You are trying to load already loaded config."), DefaultPriority, Severity::Warning, none);
+      return nullptr;
+    }
+  }
+  auto entry = std::make_shared<OutputConfiguration>();
+  entry->config = config;
+
+  const TypeInfo* outputType = config->OutputProviderType();
+  // Configurations of the same output kind share one output object.
+  for (const auto& other : outputConfigurations_) {
+    if (other->config->OutputProviderType() == outputType) {
+      entry->output = other->output;
+      break;
+    }
+  }
+  if (!entry->output && outputType) entry->output = outputType->CreateInstanceAs<ILoggerOutput>();
+
+  if (const auto* categories = config->Categories()) entry->sortedCategories = *categories;
+  std::stable_sort(entry->sortedCategories.begin(), entry->sortedCategories.end(),
+                   [](const CategoryConfig& a, const CategoryConfig& b) {
+                     return PartCount(a.category) > PartCount(b.category);
+                   });
+
+  std::vector<std::string> duplicates;
+  std::vector<CategoryConfig> unique;
+  for (const auto& c : entry->sortedCategories) {
+    auto seen = std::find_if(unique.begin(), unique.end(),
+                             [&](const CategoryConfig& u) { return u.category == c.category; });
+    if (seen == unique.end()) {
+      unique.push_back(c);
+    } else if (std::find(duplicates.begin(), duplicates.end(), c.category) == duplicates.end()) {
+      duplicates.push_back(c.category);
+    }
+  }
+  if (!duplicates.empty()) {
+    std::string text = "Output config '" + ConfigTypeName(*config) + "' contains duplicate categories:\n";
+    for (const auto& d : duplicates) text += d + "\n";
+    text += "First found category will be used and duplicates will be removed. Remove duplicates from config to get rid of this warning.";
+    LogCategories none;
+    Log(LogMessage::Text(text), DefaultPriority, Severity::Warning, none);
+    entry->sortedCategories = std::move(unique);
+  }
+  return entry;
+}
+
+void Logger::AddConfig(std::shared_ptr<ILoggerOutputConfig> config) {
+  auto entry = ProcessConfig(std::move(config));
+  if (!entry) return;
+  if (entry->config->DisableBuiltInOutput()) std::erase(outputConfigurations_, builtInOutputConfiguration_);
+  outputConfigurations_.push_back(std::move(entry));
+  ChooseDefault();
+}
+
+void Logger::RemoveConfig(const std::shared_ptr<ILoggerOutputConfig>& config) {
+  auto it = std::find_if(outputConfigurations_.begin(), outputConfigurations_.end(),
+                         [&](const auto& e) { return e->config == config; });
+  if (it == outputConfigurations_.end()) return;
+  const bool disabledBuiltIn = (*it)->config->DisableBuiltInOutput();
+  outputConfigurations_.erase(it);
+  if (disabledBuiltIn) {
+    const bool stillDisabled = std::any_of(outputConfigurations_.begin(), outputConfigurations_.end(),
+                                           [](const auto& e) { return e->config->DisableBuiltInOutput(); });
+    const bool present = std::find(outputConfigurations_.begin(), outputConfigurations_.end(),
+                                   builtInOutputConfiguration_) != outputConfigurations_.end();
+    if (!stillDisabled && !present) outputConfigurations_.push_back(builtInOutputConfiguration_);
+  }
+  ChooseDefault();
+}
+
+void Logger::ChooseDefault() {
+  for (const auto& e : outputConfigurations_) {
+    if (e->config->DisableBuiltInOutput()) {
+      defaultEntry_ = e;
+      return;
+    }
+  }
+  defaultEntry_ = builtInOutputConfiguration_;
+}
+
+const OutputConfiguration* Logger::FindEntry(const ILoggerOutputConfig* config) const {
+  for (const auto& e : outputConfigurations_)
+    if (e->config.get() == config) return e.get();
+  return nullptr;
+}
+
+bool Logger::CanDisplayLog(uint32_t priority, Severity severity, LogCategories& categories) {
+  return CanDisplayLog(defaultEntry_.get(), priority, severity, categories);
+}
+
+bool Logger::CanDisplayLog(const OutputConfiguration* entry, uint32_t priority, Severity severity,
+                           LogCategories& categories) {
+  if (!entry) return true;
+  if (!Any(severity & entry->config->TypeFilter())) return false;
+  if (entry->sortedCategories.empty()) return true;
+  const std::vector<std::string>* callCategories = categories.Get(autogenerateCategories_);
+  if (!callCategories || callCategories->empty()) return true;
+  for (const auto& configured : entry->sortedCategories) {
+    if (std::find(callCategories->begin(), callCategories->end(), configured.category) == callCategories->end())
+      continue;
+    return Any(severity & configured.logTypeFilter) && priority >= configured.minimumPriority;
+  }
+  return true;
+}
+
+void Logger::Log(const LogMessage& message, uint32_t priority, Severity severity, LogCategories& categories,
+                 const Engine::Object* context) {
+  for (size_t i = 0; i < outputConfigurations_.size(); ++i) {
+    const OutputConfiguration* entry = outputConfigurations_[i].get();
+    if (!entry->output || !CanDisplayLog(entry, priority, severity, categories)) continue;
+    try {
+      const std::string text = message.Build();
+      if (context) entry->output->Log(text, priority, severity, context);
+      else entry->output->Log(text, priority, severity);
+    } catch (const std::exception& e) {
+      EngineConsole::Error(std::string("Log entry failed: ") + e.what());
+    } catch (...) {
+      EngineConsole::Error("Log entry failed");
+    }
+  }
+}
+
+}  // namespace Orvandel::FilteredLogger

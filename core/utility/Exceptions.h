@@ -1,0 +1,55 @@
+#pragma once
+// The exception policy. Broken invariants and missing arguments are handed to
+// Exceptions::Throw, which raises them to the caller when the "diagnostics"
+// setting "throwExceptions" says "true" (any letter case) and otherwise only
+// reports them (the WouldThrow event and an error line), letting the caller
+// go on. Until Initialize runs, errors are only reported.
+
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/Event.h"
+
+namespace Orvandel {
+
+template <class T>
+class SmartProperty;
+
+class Exceptions {
+ public:
+  static constexpr const char* throwExceptionsPropertyPath = "throwExceptions";
+
+  // Without a diagnostics section: errors are raised (a fixed "true").
+  static void Initialize();
+  // With the diagnostics section's "throwExceptions" text property: follows
+  // it and each later change of it. A null property counts as an absent
+  // value, which means "do not raise".
+  static void Initialize(std::shared_ptr<SmartProperty<std::string>> throwExceptionsProperty);
+  // Stops following the property; the last applied value stays.
+  static void Deinitialize();
+
+  static bool ThrowsExceptions() { return throwExceptions_.load(std::memory_order_relaxed); }
+
+  // Raises the error, or reports it, by the policy.
+  template <class E>
+  static void Throw(const E& error) {
+    static_assert(std::is_base_of_v<std::exception, E>, "errors derive from std::exception");
+    if (ThrowsExceptions()) throw error;
+    Report(error);
+  }
+
+  // Raised with every error that was reported instead of raised.
+  static Engine::Event<const std::exception&>& WouldThrow();
+
+ private:
+  static void Report(const std::exception& error);
+  static void Apply(const std::string& value);
+  static void Observe(std::shared_ptr<SmartProperty<std::string>> property);
+
+  static std::atomic<bool> throwExceptions_;
+};
+
+}  // namespace Orvandel

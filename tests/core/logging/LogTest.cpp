@@ -1,0 +1,434 @@
+#include "core/logging/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/logging/EngineConsole.h"
+#include "core/logging/EngineConsoleOutput.h"
+#include "core/logging/LogCategories.h"
+#include "core/logging/Logger.h"
+#include "core/logging/LoggingTypes.h"
+#include "core/utility/TypeRegistry.h"
+#include "engine/core/Debug.h"
+
+namespace Orvandel::LoggingTests {
+
+struct Entry {
+  std::string output;
+  std::string message;
+  uint32_t priority;
+  Severity severity;
+};
+
+std::vector<Entry>& Entries() {
+  static std::vector<Entry> entries;
+  return entries;
+}
+
+template <int N>
+class RecordingOutput : public FilteredLogger::ILoggerOutput {
+ public:
+  void Log(std::string_view message, uint32_t priority, Severity severity, const Engine::Object*) override {
+    Log(message, priority, severity);
+  }
+  void Log(std::string_view message, uint32_t priority, Severity severity) override {
+    Entries().push_back({"out" + std::to_string(N), std::string(message), priority, severity});
+  }
+};
+
+class TestConfig : public FilteredLogger::ILoggerOutputConfig {
+ public:
+  TestConfig(std::vector<FilteredLogger::CategoryConfig> categories, Severity filter = EverySeverity,
+             const TypeInfo* output = &TypeRegistry::Of<RecordingOutput<1>>(), bool disableBuiltIn = true)
+      : categories_(std::move(categories)), filter_(filter), output_(output), disable_(disableBuiltIn) {}
+  const std::vector<FilteredLogger::CategoryConfig>* Categories() const override { return &categories_; }
+  Severity TypeFilter() const override { return filter_; }
+  const TypeInfo* OutputProviderType() const override { return output_; }
+  bool DisableBuiltInOutput() const override { return disable_; }
+
+ private:
+  std::vector<FilteredLogger::CategoryConfig> categories_;
+  Severity filter_;
+  const TypeInfo* output_;
+  bool disable_;
+};
+
+void RegisterOutputs() {
+  TypeRegistry::Register<RecordingOutput<1>>("Tests.Logging.RecordingOutput1")
+      .Implements<FilteredLogger::ILoggerOutput>();
+  TypeRegistry::Register<RecordingOutput<2>>("Tests.Logging.RecordingOutput2")
+      .Implements<FilteredLogger::ILoggerOutput>();
+  TypeRegistry::Register<TestConfig>("Tests.Logging.TestConfig").Implements<FilteredLogger::ILoggerOutputConfig>();
+}
+
+std::vector<std::string> Messages() {
+  std::vector<std::string> out;
+  for (const auto& e : Entries()) out.push_back(e.message);
+  return out;
+}
+
+// A fixture that installs configurations on the process-wide logger and
+// takes them away again.
+class LogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FilteredLogger::RegisterLoggingTypes();
+    RegisterOutputs();
+    Entries().clear();
+    previousSink_ = Engine::Debug::SetSink([this](Engine::LogType, std::string_view m) { console_.emplace_back(m); });
+  }
+  void TearDown() override {
+    for (auto& c : added_) Log::RemoveConfig(c);
+    Engine::Debug::SetSink(std::move(previousSink_));
+  }
+  std::shared_ptr<TestConfig> Add(std::vector<FilteredLogger::CategoryConfig> categories,
+                                  Severity filter = EverySeverity,
+                                  const TypeInfo* output = &TypeRegistry::Of<RecordingOutput<1>>()) {
+    auto config = std::make_shared<TestConfig>(std::move(categories), filter, output);
+    Log::AddConfig(config);
+    added_.push_back(config);
+    return config;
+  }
+  std::vector<std::string> console_;
+  std::vector<std::shared_ptr<TestConfig>> added_;
+  Engine::Debug::Sink previousSink_;
+};
+
+}  // namespace Orvandel::LoggingTests
+
+// Callers in the namespaces the category rules talk about.
+namespace Orvandel::Data {
+struct DataService {
+  static void Save(uint32_t priority) { Log::Info("data", priority); }
+  static void Build(uint32_t priority, int* calls) {
+    Log::Info([calls] { ++*calls; return std::string("built"); }, priority);
+  }
+};
+}  // namespace Orvandel::Data
+namespace Orvandel::Assets {
+struct AssetsService {
+  static void Load(uint32_t priority) { Log::Info("assets", priority); }
+  static bool Can(uint32_t priority) { return Log::CanDisplayLog(priority, Severity::Info); }
+};
+}  // namespace Orvandel::Assets
+struct NoNamespaceCaller {
+  static void Call() { Orvandel::Log::Warning("plain"); }
+};
+
+namespace Orvandel::LoggingTests {
+namespace {
+
+using FilteredLogger::CategoryConfig;
+
+TEST_F(LogTest, DeeperCategoryDecidesOverItsParent) {
+  Add({{"Orvandel", EverySeverity, 5}, {"Orvandel.Data", EverySeverity, 0}});
+  Log::SetAutogenerateCategories(true);
+  struct Case {
+    void (*call)(uint32_t);
+    uint32_t priority;
+    bool shown;
+  };
+  const Case cases[] = {
+      {&Data::DataService::Save, 0, true},     // Orvandel.Data (0) wins over Orvandel (5)
+      {&Assets::AssetsService::Load, 0, false},  // only Orvandel matches: needs 5
+      {&Assets::AssetsService::Load, 4, false},
+      {&Assets::AssetsService::Load, 5, true},
+  };
+  for (const auto& c : cases) {
+    Entries().clear();
+    c.call(c.priority);
+    EXPECT_EQ(Entries().size(), c.shown ? 1u : 0u) << "priority " << c.priority;
+  }
+  EXPECT_FALSE(Assets::AssetsService::Can(0));
+  EXPECT_TRUE(Assets::AssetsService::Can(7));
+}
+
+TEST_F(LogTest, RefusedEntriesNeverBuildTheirMessage) {
+  Add({{"Orvandel.Data", EverySeverity, 3}});
+  Log::SetAutogenerateCategories(true);
+  int calls = 0;
+  Data::DataService::Build(2, &calls);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(Entries().empty());
+  Data::DataService::Build(3, &calls);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"built"});
+}
+
+struct CountingArg {
+  int* conversions;
+  std::string ToString() const {
+    ++*conversions;
+    return "arg";
+  }
+};
+
+TEST_F(LogTest, RefusedFormatNeverConvertsItsArguments) {
+  Add({}, Severity::Warning | Severity::Error);
+  int conversions = 0;
+  CountingArg arg{&conversions};
+  Log::InfoFormat("value {0}", arg);
+  Log::InfoFormat(9, "value {0} {1} {2} {3}", arg, arg, arg, arg);
+  EXPECT_EQ(conversions, 0);
+  Log::WarningFormat("value {0}", arg);
+  EXPECT_EQ(conversions, 1);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"value arg"});
+}
+
+TEST_F(LogTest, BuilderRunsOncePerAcceptingOutput) {
+  Add({});
+  Add({}, EverySeverity, &TypeRegistry::Of<RecordingOutput<2>>());
+  int calls = 0;
+  Log::Error([&] { ++calls; return "twice"; });
+  EXPECT_EQ(calls, 2);
+  ASSERT_EQ(Entries().size(), 2u);
+  EXPECT_EQ(Entries()[0].output, "out1");
+  EXPECT_EQ(Entries()[1].output, "out2");
+  EXPECT_EQ(Entries()[0].severity, Severity::Error);
+}
+
+TEST_F(LogTest, EntryTextIsTheMessageAlone) {
+  Add({});
+  Log::Info("plain text", 4);
+  Log::Warning(std::string("owned text"));
+  Log::Error(42);
+  Log::InfoFormat("{0}+{1}={2}", 1, 2.5f, 3.5);
+  Log::WarningFormat("none {0}");
+  Log::ErrorFormat("array {0} {1}", std::vector<MessageArg>{MessageArg(std::string("a")), MessageArg(true)});
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"plain text", "owned text", "42", "1+2.5=3.5", "none {0}",
+                                                  "array a True"}));
+  EXPECT_EQ(Entries()[0].priority, 4u);
+  EXPECT_EQ(Entries()[1].severity, Severity::Warning);
+}
+
+TEST_F(LogTest, CategoryRules) {
+  struct Case {
+    std::string name;
+    std::vector<CategoryConfig> categories;
+    uint32_t priority;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"no categories take every priority", {}, 0, true},
+      {"an empty category never matches", {{"", EverySeverity, 9}}, 0, true},
+      {"a type without namespace matches its name", {{"NoNamespaceCaller", EverySeverity, 9}}, 0, false},
+      {"a type without namespace has no method category",
+       {{"NoNamespaceCaller.Call", EverySeverity, 9}},
+       0,
+       true},
+      {"category severity mask refuses", {{"NoNamespaceCaller", Severity::Info, 0}}, 0, false},
+      {"unrelated category", {{"Orvandel", EverySeverity, 9}}, 0, true},
+  };
+  Log::SetAutogenerateCategories(true);
+  for (const auto& c : cases) {
+    auto config = Add(c.categories);
+    Entries().clear();
+    NoNamespaceCaller::Call();
+    EXPECT_EQ(Entries().size(), c.shown ? 1u : 0u) << c.name;
+    Log::RemoveConfig(config);
+  }
+}
+
+TEST_F(LogTest, WithoutAutogeneratedCategoriesEveryCategoryPasses) {
+  Add({{"Orvandel", EverySeverity, 5}});
+  Log::SetAutogenerateCategories(false);
+  Data::DataService::Save(0);
+  EXPECT_EQ(Entries().size(), 1u);
+  Log::SetAutogenerateCategories(true);
+}
+
+TEST_F(LogTest, EngineLogRoutedIntoLogWithoutLoopingBack) {
+  Add({});
+  EngineConsole::RouteEngineLogIntoLog();
+  Engine::Debug::LogWarning("from engine");
+  Engine::Debug::LogException(std::make_exception_ptr(std::runtime_error("boom")), "frame");
+  EngineConsole::StopRoutingEngineLog();
+  ASSERT_EQ(Entries().size(), 2u);
+  EXPECT_EQ(Entries()[0].message, "from engine");
+  EXPECT_EQ(Entries()[0].severity, Severity::Warning);
+  EXPECT_EQ(Entries()[1].severity, Severity::Error);
+  EXPECT_TRUE(console_.empty());
+
+  // With the built-in console output, routed lines reach the engine's
+  // previous sink exactly once.
+  Log::RemoveConfig(added_.back());
+  EngineConsole::RouteEngineLogIntoLog();
+  Engine::Debug::Log("once");
+  EngineConsole::StopRoutingEngineLog();
+  EXPECT_EQ(console_, std::vector<std::string>{"once"});
+  Engine::Debug::Log("direct");
+  EXPECT_EQ(console_.back(), "direct");
+}
+
+TEST_F(LogTest, EngineCategoryFiltersRoutedLines) {
+  Add({{"Engine", Severity::Error, 0}});
+  EngineConsole::RouteEngineLogIntoLog();
+  Engine::Debug::Log("dropped");
+  Engine::Debug::LogError("kept");
+  EngineConsole::StopRoutingEngineLog();
+  EXPECT_EQ(Messages(), std::vector<std::string>{"kept"});
+}
+
+TEST_F(LogTest, LoggerExistsAfterFirstUse) {
+  Log::Info("first");
+  EXPECT_TRUE(Log::IsCreated());
+  EXPECT_NE(Log::Logger(), nullptr);
+}
+
+// --- the filtered logger on its own ----------------------------------------
+
+class LoggerTest : public LogTest {};
+
+TEST_F(LoggerTest, BuiltInOutputWritesEverySeverityToTheEngineConsole) {
+  FilteredLogger::Logger logger(std::vector<std::shared_ptr<FilteredLogger::ILoggerOutputConfigLoader>>{});
+  FilteredLogger::LogCategories none;
+  logger.Log(FilteredLogger::LogMessage::Text("i"), 0, Severity::Info, none);
+  logger.Log(FilteredLogger::LogMessage::Text("w"), 0, Severity::Warning, none);
+  logger.Log(FilteredLogger::LogMessage::Text("e"), 9, Severity::Error, none);
+  logger.Log(FilteredLogger::LogMessage::Text("none"), 0, Severity::None, none);
+  EXPECT_EQ(console_, (std::vector<std::string>{"i", "w", "e"}));
+  EXPECT_TRUE(logger.AutogenerateCategories()) << "no loaders";
+}
+
+TEST_F(LoggerTest, DefaultConfigurationAndCanDisplayLog) {
+  FilteredLogger::Logger logger(std::vector<std::shared_ptr<FilteredLogger::ILoggerOutputConfigLoader>>{});
+  FilteredLogger::LogCategories none;
+  EXPECT_EQ(logger.DefaultOutputConfiguration(), nullptr);
+  EXPECT_TRUE(logger.CanDisplayLog(0, Severity::None, none)) << "no default configuration yet";
+
+  auto config = std::make_shared<TestConfig>(std::vector<CategoryConfig>{});
+  logger.AddConfig(config);
+  EXPECT_EQ(logger.DefaultOutputConfiguration()->config, config);
+  EXPECT_FALSE(logger.CanDisplayLog(0, Severity::None, none));
+  EXPECT_EQ(logger.OutputConfigurations().size(), 1u) << "the built-in entry gave way";
+
+  logger.RemoveConfig(config);
+  ASSERT_EQ(logger.OutputConfigurations().size(), 1u);
+  EXPECT_EQ(logger.DefaultOutputConfiguration(), logger.OutputConfigurations()[0].get());
+  EXPECT_NE(dynamic_cast<FilteredLogger::DefaultOutputConfig*>(logger.OutputConfigurations()[0]->config.get()),
+            nullptr)
+      << "the built-in entry is back and is the default";
+}
+
+TEST_F(LoggerTest, SameOutputKindSharesOneOutput) {
+  FilteredLogger::Logger logger(std::vector<std::shared_ptr<FilteredLogger::ILoggerOutputConfigLoader>>{});
+  auto a = std::make_shared<TestConfig>(std::vector<CategoryConfig>{});
+  auto b = std::make_shared<TestConfig>(std::vector<CategoryConfig>{});
+  auto c = std::make_shared<TestConfig>(std::vector<CategoryConfig>{}, EverySeverity,
+                                        &TypeRegistry::Of<RecordingOutput<2>>());
+  logger.AddConfig(a);
+  logger.AddConfig(b);
+  logger.AddConfig(c);
+  const auto& entries = logger.OutputConfigurations();
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0]->output, entries[1]->output);
+  EXPECT_NE(entries[0]->output, entries[2]->output);
+}
+
+TEST_F(LoggerTest, RefusesTheSameConfigTwiceAndDropsDuplicateCategories) {
+  FilteredLogger::Logger logger(std::vector<std::shared_ptr<FilteredLogger::ILoggerOutputConfigLoader>>{});
+  auto config = std::make_shared<TestConfig>(std::vector<CategoryConfig>{
+      {"A", Severity::Info, 1}, {"A.B", EverySeverity, 0}, {"A", Severity::Error, 2}, {"A.B.C", EverySeverity, 0}});
+  logger.AddConfig(config);
+  ASSERT_EQ(console_.size(), 1u);
+  EXPECT_EQ(console_[0],
+            "Output config 'Tests.Logging.TestConfig' contains duplicate categories:\nA\nFirst found category will be "
+            "used and duplicates will be removed. Remove duplicates from config to get rid of this warning.");
+  const auto& sorted = logger.OutputConfigurations()[0]->sortedCategories;
+  ASSERT_EQ(sorted.size(), 3u);
+  EXPECT_EQ(sorted[0].category, "A.B.C");
+  EXPECT_EQ(sorted[1].category, "A.B");
+  EXPECT_EQ(sorted[2].category, "A");
+  EXPECT_EQ(sorted[2].minimumPriority, 1u) << "the first one found is kept";
+
+  logger.AddConfig(config);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"You are trying to load already loaded config."})
+      << "the warning reaches the configured output";
+  EXPECT_EQ(logger.OutputConfigurations().size(), 1u);
+}
+
+class TestLoader : public FilteredLogger::ILoggerOutputConfigLoader {
+ public:
+  Engine::Event<ConfigPtr, ConfigPtr>& LoggerOutputConfigChangedFrom() override { return changed; }
+  bool AutogenerateCategories() const override { return autogenerate; }
+  ConfigPtr Load() override { return config; }
+  Engine::Event<ConfigPtr, ConfigPtr> changed;
+  bool autogenerate = false;
+  ConfigPtr config;
+};
+
+TEST_F(LoggerTest, LoadersSupplyAndReplaceConfigurations) {
+  auto loader = std::make_shared<TestLoader>();
+  auto first = std::make_shared<TestConfig>(std::vector<CategoryConfig>{});
+  loader->config = first;
+  loader->autogenerate = false;
+  FilteredLogger::Logger logger({loader});
+  EXPECT_FALSE(logger.AutogenerateCategories());
+  ASSERT_EQ(logger.OutputConfigurations().size(), 1u);
+  EXPECT_EQ(logger.DefaultOutputConfiguration()->config, first);
+
+  auto second = std::make_shared<TestConfig>(std::vector<CategoryConfig>{}, Severity::Error);
+  loader->autogenerate = true;
+  loader->changed.Raise(second, first);
+  ASSERT_EQ(logger.OutputConfigurations().size(), 1u);
+  EXPECT_EQ(logger.DefaultOutputConfiguration()->config, second);
+  EXPECT_TRUE(logger.AutogenerateCategories());
+
+  loader->changed.Raise(nullptr, second);
+  EXPECT_NE(dynamic_cast<FilteredLogger::DefaultOutputConfig*>(logger.DefaultOutputConfiguration()->config.get()),
+            nullptr);
+}
+
+TEST_F(LoggerTest, LoaderWithoutConfigurationLeavesTheBuiltInEntry) {
+  auto loader = std::make_shared<TestLoader>();
+  loader->autogenerate = true;
+  FilteredLogger::Logger logger({loader});
+  EXPECT_FALSE(logger.AutogenerateCategories()) << "only loaders that gave a configuration count";
+  EXPECT_EQ(logger.OutputConfigurations().size(), 1u);
+}
+
+TEST(LogCategoriesTest, DerivedFromTheCompilersFunctionNames) {
+  struct Case {
+    const char* function;
+    std::vector<std::string> categories;
+  };
+  const Case cases[] = {
+      {"void Orvandel::Data::DataService::Save(int)",
+       {"Orvandel", "Orvandel.Data", "Orvandel.Data.DataService", "Orvandel.Data.DataService.Save"}},
+      {"static A::B::Gen<T> A::B::Gen<T>::Make() [with T = int]", {"A", "A.B", "A.B.Gen", "A.B.Gen.Make"}},
+      {"A::B::Gen<std::pair<int, char> >::M(std::vector<int>)::<lambda()>", {"A", "A.B", "A.B.Gen", "A.B.Gen.M"}},
+      {"std::function<void()> A::B::T::Run() const", {"A", "A.B", "A.B.T", "A.B.T.Run"}},
+      {"bool A::B::Gen<T>::operator()(int) const [with T = int]", {"A", "A.B", "A.B.Gen", "A.B.Gen.operator()"}},
+      {"void Orvandel::{anonymous}::Helper::Run()", {"Orvandel", "Orvandel.Helper", "Orvandel.Helper.Run"}},
+      {"void NoNs::M()", {"NoNs"}},
+      {"void Glob()", {}},
+      {"int main()", {}},
+      {"", {}},
+      {"((((", {}},
+      {"<<<>>>::", {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FilteredLogger::LogCategories::FromFunctionName(c.function), c.categories) << c.function;
+}
+
+TEST(LogCategoriesTest, GivenCategoriesAreUsedAsTheyStand) {
+  FilteredLogger::LogCategories given(std::vector<std::string>{"X"});
+  ASSERT_NE(given.Get(true), nullptr);
+  EXPECT_EQ(*given.Get(false), std::vector<std::string>{"X"});
+  FilteredLogger::LogCategories none;
+  EXPECT_EQ(none.Get(true), nullptr);
+}
+
+TEST(CategoryConfigTest, SeverityFilterFromSwitches) {
+  using FilteredLogger::CategoryConfig;
+  EXPECT_EQ(CategoryConfig::EvaluateSeverityFilter(true, false, true), Severity::Info | Severity::Error);
+  const bool all[3] = {true, true, true};
+  EXPECT_EQ(CategoryConfig::EvaluateSeverityFilter(all), Severity::All);
+  EXPECT_EQ(CategoryConfig::EvaluateSeverityFilter(false, false, false), Severity::None);
+}
+
+}  // namespace
+}  // namespace Orvandel::LoggingTests
