@@ -3,6 +3,8 @@
 #include <openssl/err.h>
 #include <openssl/hmac.h>
 
+#include <climits>
+
 #include "engine/core/Debug.h"
 #include "engine/crypto/DigestAlgorithm.h"
 
@@ -10,6 +12,10 @@ namespace Engine {
 
 std::vector<uint8_t> Hmac::Bytes(DigestKind kind, ByteView key, ByteView data) {
   static const uint8_t kNothing = 0;  // OpenSSL wants a pointer even for empty input
+  if (key.size() > INT_MAX) {
+    Debug::LogError("HMAC key too long");
+    return {};
+  }
   std::vector<uint8_t> out(EVP_MAX_MD_SIZE);
   unsigned int length = 0;
   if (!HMAC(DigestAlgorithm(kind), key.empty() ? &kNothing : key.data(), static_cast<int>(key.size()),

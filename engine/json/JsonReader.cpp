@@ -239,6 +239,9 @@ JsonReadResult JsonReader::Parse(std::string_view text, const JsonReadOptions& o
       // The parser counts the end of the text as one more character read.
       result.errorPosition = std::min(builder.ErrorPosition(), text.size());
       result.error = builder.Error().empty() ? "malformed JSON" : builder.Error();
+      // Range errors ("number overflow parsing '1e400'") come without a place.
+      if (result.error.find("at line ") == std::string::npos)
+        result.error += " at byte " + std::to_string(result.errorPosition);
     }
   } catch (const std::bad_alloc&) {
     result = JsonReadResult{};

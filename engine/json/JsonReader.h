@@ -1,6 +1,8 @@
 #pragma once
 // Reads JSON text into a JsonValue (nlohmann-json's SAX parser underneath).
-// Strict JSON: one value, nothing after it but whitespace, no comments.
+// Strict JSON: one value, nothing after it but whitespace, no comments; a
+// number beyond the range of a double ("1e400") is refused by the parser.
+// Whole numbers are kept in their shortest text, so "-0" reads back as "0".
 // Strings come out as UTF-8, from raw UTF-8 or \u escapes; an escaped
 // surrogate without its partner reads as U+FFFD. Malformed text, invalid
 // UTF-8 and nesting past the depth limit fail with the byte position and the

@@ -79,6 +79,7 @@ TEST(JsonReaderTest, MalformedTextFailsWithPositionAndReason) {
       {"{\"a\":\n  tru}", 12, "line 2"},
       {"[01]", 3, "syntax error"},
       {"// comment\n1", 1, "syntax error"},
+      {"[1, 1e400]", 9, "overflow parsing '1e400' at byte 9"},
   };
   for (const Case& c : cases) {
     JsonReadResult result = JsonReader::Parse(c.text);
