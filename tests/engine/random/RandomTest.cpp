@@ -4,7 +4,10 @@
 #include <limits>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "engine/core/Debug.h"
 #include "engine/random/Random.h"
 #include "engine/random/RandomStream.h"
 #include "engine/random/ScriptedRandom.h"
@@ -148,13 +151,21 @@ TEST_F(RandomFacadeTest, FloatDrawsReturnBothEnds) {
 }
 
 TEST_F(RandomFacadeTest, ScriptedIntegersComeBackInOrderAndStayInRange) {
-  fake_->PushInts({3, 0, 9, 42});
+  fake_->PushInts({3, 0, 9, 42, 7});
   EXPECT_EQ(Random::Range(0, 10), 3);
   EXPECT_EQ(Random::Range(0, 10), 0);
   EXPECT_EQ(Random::Range(0, 10), 9);
-  // A scripted value outside the range is a test fault; the contract holds.
+  // A scripted value outside the range is a test fault: it is reported, and
+  // the contract still holds.
+  std::vector<std::string> errors;
+  Debug::Sink previous = Debug::SetSink([&](LogType type, std::string_view line) {
+    if (type == LogType::Error) errors.emplace_back(line);
+  });
   EXPECT_EQ(Random::Range(0, 10), 9);
   EXPECT_EQ(Random::Range(5, 5), 5);
+  Debug::SetSink(previous);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("42"), std::string::npos) << errors[0];
 }
 
 TEST_F(RandomFacadeTest, UnscriptedDrawsComeFromASeededFallbackAndSeedsAreRecorded) {
