@@ -141,7 +141,9 @@ void ResetToDefault(const TypeInfo& type, void* target) {
 }
 
 void LogConversionError(std::string_view fieldName, std::string_view text) {
-  Log::Error("Can't parse and match type for field: " + std::string(fieldName) + " with value '" + std::string(text) + "'");
+  Log::Error([&] {
+    return "Can't parse and match type for field: " + std::string(fieldName) + " with value '" + std::string(text) + "'";
+  });
 }
 
 bool IsPropertyTreeType(const TypeInfo& type) { return type.InheritsOrImplements(TypeRegistry::Of<PropertyTree>()); }

@@ -257,7 +257,9 @@ std::shared_ptr<PropertyTree> Reader::ReadLevel(size_t start, size_t& end, int d
         } else if (JsonUtility::IsValidJsonNumber(text)) {
           kind = JsonObjectType::Number;
         } else {
-          Log::Error("The value " + text + " is not a proper unescaped value in JSON. This will throw exceptions in future updates");
+          Log::Error([&text] {
+            return "The value " + text + " is not a proper unescaped value in JSON. This will throw exceptions in future updates";
+          });
         }
       }
       tree->AddProperty(currentKey, std::make_shared<JsonProperty>(std::move(text), kind));

@@ -77,6 +77,8 @@ class Runtime {
   bool InFrame() const { return inFrame_; }
 
   // Frame systems, called in the order they were added. The runtime owns them.
+  // A system may be added from inside another system's hook (lazy set-up on
+  // first use); it joins the pass that is running.
   template <class T>
   T* AddSystem(std::unique_ptr<T> system) {
     T* raw = system.get();

@@ -5,23 +5,15 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/crypto/DigestAlgorithm.h"
+
 namespace Engine {
-namespace {
-const EVP_MD* Algorithm(DigestKind kind) {
-  switch (kind) {
-    case DigestKind::MD5: return EVP_md5();
-    case DigestKind::SHA1: return EVP_sha1();
-    case DigestKind::SHA256: return EVP_sha256();
-  }
-  return EVP_sha256();
-}
-}  // namespace
 
 std::vector<uint8_t> Digest::Bytes(DigestKind kind, std::string_view data) {
   std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
   std::vector<uint8_t> out(EVP_MAX_MD_SIZE);
   unsigned int length = 0;
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), Algorithm(kind), nullptr) != 1 ||
+  if (!ctx || EVP_DigestInit_ex(ctx.get(), DigestAlgorithm(kind), nullptr) != 1 ||
       EVP_DigestUpdate(ctx.get(), data.data(), data.size()) != 1 ||
       EVP_DigestFinal_ex(ctx.get(), out.data(), &length) != 1)
     throw std::runtime_error("digest failed");

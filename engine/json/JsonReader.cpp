@@ -1,0 +1,256 @@
+#include "engine/json/JsonReader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <unordered_map>
+
+namespace Engine {
+
+// Builds the value tree from the parser's events. It keeps a pointer to each
+// open container; those stay valid because a container only grows while it
+// is the innermost open one, and none of its closed elements is pointed to.
+class JsonSaxBuilder {
+ public:
+  using json = nlohmann::json;
+
+  explicit JsonSaxBuilder(size_t maxDepth) : maxDepth_(maxDepth) { stack_.reserve(std::min<size_t>(maxDepth, 64)); }
+
+  bool null() { return Add(JsonValue()) != nullptr; }
+  bool boolean(bool value) { return Add(JsonValue(value)) != nullptr; }
+  bool number_integer(json::number_integer_t value) {
+    return Add(JsonValue(JsonValue::NumberTag{}, JsonValue::IntegerText(static_cast<int64_t>(value)))) != nullptr;
+  }
+  bool number_unsigned(json::number_unsigned_t value) {
+    return Add(JsonValue(JsonValue::NumberTag{}, JsonValue::IntegerText(static_cast<uint64_t>(value)))) != nullptr;
+  }
+  bool number_float(json::number_float_t, const json::string_t& text) {
+    return Add(JsonValue(JsonValue::NumberTag{}, text)) != nullptr;
+  }
+  bool string(json::string_t& text) { return Add(JsonValue(std::move(text))) != nullptr; }
+  bool binary(json::binary_t&) { return false; }  // not produced by JSON text
+
+  bool start_object(std::size_t) { return Open(JsonValue::MakeObject()); }
+  bool key(json::string_t& key) {
+    stack_.back()->MutableMembers()->push_back(JsonMember{std::move(key), JsonValue()});
+    return true;
+  }
+  bool end_object() {
+    RemoveDuplicateKeys(*stack_.back()->MutableMembers());
+    stack_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) { return Open(JsonValue::MakeArray()); }
+  bool end_array() {
+    stack_.pop_back();
+    return true;
+  }
+
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
+    errorPosition_ = position;
+    error_ = ex.what();
+    // Drop the library's "[json.exception.parse_error.101] " tag.
+    if (!error_.empty() && error_.front() == '[') {
+      size_t close = error_.find("] ");
+      if (close != std::string::npos) error_.erase(0, close + 2);
+    }
+    return false;
+  }
+
+  JsonValue& Root() { return root_; }
+  bool DepthExceeded() const { return depthExceeded_; }
+  const std::string& Error() const { return error_; }
+  size_t ErrorPosition() const { return errorPosition_; }
+
+ private:
+  JsonValue* Add(JsonValue&& value) {
+    if (stack_.empty()) {
+      root_ = std::move(value);
+      return &root_;
+    }
+    JsonValue* top = stack_.back();
+    if (JsonArray* items = top->MutableItems()) {
+      items->push_back(std::move(value));
+      return &items->back();
+    }
+    JsonValue& slot = top->MutableMembers()->back().value;
+    slot = std::move(value);
+    return &slot;
+  }
+
+  bool Open(JsonValue&& container) {
+    if (stack_.size() >= maxDepth_) {
+      depthExceeded_ = true;
+      return false;
+    }
+    stack_.push_back(Add(std::move(container)));
+    return true;
+  }
+
+  // A key given twice keeps its first place and its last value.
+  static void RemoveDuplicateKeys(JsonObject& members) {
+    const size_t n = members.size();
+    if (n < 2) return;
+    bool duplicate = false;
+    if (n <= 16) {
+      for (size_t i = 1; i < n && !duplicate; ++i)
+        for (size_t j = 0; j < i; ++j)
+          if (members[i].key == members[j].key) {
+            duplicate = true;
+            break;
+          }
+    } else {
+      std::unordered_map<std::string_view, size_t> seen;
+      seen.reserve(n);
+      for (const JsonMember& member : members)
+        if (!seen.emplace(member.key, 0).second) {
+          duplicate = true;
+          break;
+        }
+    }
+    if (!duplicate) return;
+    JsonObject kept;
+    kept.reserve(n);  // no reallocation: the map below points into kept's keys
+    std::unordered_map<std::string_view, size_t> place;
+    for (JsonMember& member : members) {
+      auto found = place.find(member.key);
+      if (found != place.end()) {
+        kept[found->second].value = std::move(member.value);
+      } else {
+        kept.push_back(std::move(member));
+        place.emplace(kept.back().key, kept.size() - 1);
+      }
+    }
+    members = std::move(kept);
+  }
+
+  size_t maxDepth_;
+  JsonValue root_;
+  std::vector<JsonValue*> stack_;
+  bool depthExceeded_ = false;
+  std::string error_;
+  size_t errorPosition_ = 0;
+};
+
+namespace {
+
+int Hex4(std::string_view text, size_t at) {
+  if (at + 4 > text.size()) return -1;
+  int value = 0;
+  for (size_t k = 0; k < 4; ++k) {
+    char c = text[at + k];
+    int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (digit < 0) return -1;
+    value = value * 16 + digit;
+  }
+  return value;
+}
+
+// The parser refuses an escaped surrogate without its partner; we read it as
+// U+FFFD instead, by rewriting its four digits to "fffd" in a copy of the
+// text. The length stays the same, so error positions are unchanged.
+// Returns false (and leaves `fixed` alone) when there is nothing to rewrite.
+bool ReplaceLoneSurrogates(std::string_view text, std::string& fixed) {
+  bool rewritten = false;
+  auto rewrite = [&](size_t digitsAt) {
+    if (!rewritten) fixed.assign(text);
+    rewritten = true;
+    std::memcpy(fixed.data() + digitsAt, "fffd", 4);
+  };
+  size_t i = text.find('\\');
+  while (i != std::string_view::npos && i + 1 < text.size()) {
+    if (text[i + 1] != 'u') {
+      i = text.find('\\', i + 2);  // skips the escaped character, "\\" included
+      continue;
+    }
+    int unit = Hex4(text, i + 2);
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      bool paired = i + 12 <= text.size() && text[i + 6] == '\\' && text[i + 7] == 'u' &&
+                    Hex4(text, i + 8) >= 0xDC00 && Hex4(text, i + 8) <= 0xDFFF;
+      if (paired) {
+        i = text.find('\\', i + 12);
+        continue;
+      }
+      rewrite(i + 2);
+    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      rewrite(i + 2);
+    }
+    i = text.find('\\', i + 2);
+  }
+  return rewritten;
+}
+
+// Where the nesting first goes past the limit, as bytes read, with its line
+// and column. Only called once the parser stopped there, so the text up to
+// that point is well-formed.
+size_t DepthFaultPosition(std::string_view text, size_t maxDepth, size_t& line, size_t& column) {
+  size_t depth = 0;
+  bool inString = false;
+  line = 1;
+  size_t lineStart = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+      continue;
+    }
+    if (c == '\n') {
+      ++line;
+      lineStart = i + 1;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > maxDepth) {
+        column = i - lineStart + 1;
+        return i + 1;
+      }
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  column = text.size() - lineStart;
+  return text.size();
+}
+
+}  // namespace
+
+JsonReadResult JsonReader::Parse(std::string_view text, const JsonReadOptions& options) {
+  JsonReadResult result;
+  try {
+    std::string fixed;
+    if (ReplaceLoneSurrogates(text, fixed)) text = fixed;
+    JsonSaxBuilder builder(options.maxDepth);
+    bool ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
+    if (ok) {
+      result.ok = true;
+      result.value = std::move(builder.Root());
+    } else if (builder.DepthExceeded()) {
+      size_t line = 0, column = 0;
+      result.errorPosition = DepthFaultPosition(text, options.maxDepth, line, column);
+      result.error = "nesting deeper than " + std::to_string(options.maxDepth) + " levels at line " +
+                     std::to_string(line) + ", column " + std::to_string(column);
+    } else {
+      // The parser counts the end of the text as one more character read.
+      result.errorPosition = std::min(builder.ErrorPosition(), text.size());
+      result.error = builder.Error().empty() ? "malformed JSON" : builder.Error();
+      // Range errors ("number overflow parsing '1e400'") come without a place.
+      if (result.error.find("at line ") == std::string::npos)
+        result.error += " at byte " + std::to_string(result.errorPosition);
+    }
+  } catch (const std::bad_alloc&) {
+    result = JsonReadResult{};
+    result.error = "out of memory while reading JSON";
+  } catch (const std::exception& ex) {
+    result = JsonReadResult{};
+    result.error = std::string("could not read JSON: ") + ex.what();
+  }
+  return result;
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+// The engine's default random stream as a static facade. All game logic draws
+// from this one stream; tests put a scripted source behind it. Main thread
+// only, like the rest of the frame loop.
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/random/RandomSource.h"
+
+namespace Engine {
+
+class Random {
+ public:
+  static void InitState(int32_t seed) { Source().InitState(seed); }
+  // min included, max excluded; Range(5, 5) is 5.
+  static int32_t Range(int32_t min, int32_t max) { return Source().Range(min, max); }
+  // Both ends included.
+  static float Range(float min, float max) { return Source().Range(min, max); }
+  // In [0, 1], both ends included.
+  static float Value() { return Source().Value(); }
+  static Vector2 InsideUnitCircle() { return Source().InsideUnitCircle(); }
+
+  // The source behind the facade: the default stream (seeded from the
+  // system's entropy at first use) unless another was set.
+  static RandomSource& Source();
+  // Puts a source behind the facade; null restores the default stream.
+  static void SetSource(std::shared_ptr<RandomSource> source);
+};
+
+// Puts a source behind the facade for a scope (a test), then restores the
+// one that was there before.
+class ScopedRandomSource {
+ public:
+  explicit ScopedRandomSource(std::shared_ptr<RandomSource> source);
+  ~ScopedRandomSource();
+  ScopedRandomSource(const ScopedRandomSource&) = delete;
+  ScopedRandomSource& operator=(const ScopedRandomSource&) = delete;
+
+ private:
+  std::shared_ptr<RandomSource> previous_;
+};
+
+}  // namespace Engine

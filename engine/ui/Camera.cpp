@@ -1,0 +1,85 @@
+#include "engine/ui/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/Screen.h"
+
+namespace Engine {
+namespace {
+std::vector<Handle<Camera>>& Registry() {
+  static std::vector<Handle<Camera>> cameras;
+  return cameras;
+}
+void Prune() {
+  auto& r = Registry();
+  r.erase(std::remove_if(r.begin(), r.end(), [](const Handle<Camera>& h) { return !h; }), r.end());
+}
+}  // namespace
+
+Camera* Camera::Main() {
+  for (Camera* camera : AllCameras())
+    if (camera->CompareTag("MainCamera")) return camera;
+  return nullptr;
+}
+
+std::vector<Camera*> Camera::AllCameras() {
+  Prune();
+  std::vector<Camera*> out;
+  for (auto& h : Registry())
+    if (h->IsActiveAndEnabled()) out.push_back(h.Get());
+  return out;
+}
+
+void Camera::OnEnable() {
+  Prune();
+  Registry().push_back(this);
+}
+
+void Camera::OnDisable() {
+  auto& r = Registry();
+  r.erase(std::remove_if(r.begin(), r.end(), [this](const Handle<Camera>& h) { return !h || h.Get() == this; }),
+          r.end());
+}
+
+int Camera::PixelWidth() const { return Screen::Width(); }
+int Camera::PixelHeight() const { return Screen::Height(); }
+float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
+float Camera::UnitsPerPixel() const { return 2.0f * orthographicSize_ / static_cast<float>(PixelHeight()); }
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
+  const float u = UnitsPerPixel();
+  const float lx = (screen.x - PixelWidth() * 0.5f) * u;
+  const float ly = (screen.y - PixelHeight() * 0.5f) * u;
+  const Transform* t = GetTransform();
+  const float angle = t->EulerZ() * Mathf::Deg2Rad;
+  const float c = std::cos(angle), s = std::sin(angle);
+  const Vector3 p = t->Position();
+  return {p.x + c * lx - s * ly, p.y + s * lx + c * ly, p.z + screen.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+  const float u = UnitsPerPixel();
+  const Transform* t = GetTransform();
+  const Vector3 p = t->Position();
+  const float angle = t->EulerZ() * Mathf::Deg2Rad;
+  const float c = std::cos(angle), s = std::sin(angle);
+  const float dx = world.x - p.x, dy = world.y - p.y;
+  const float lx = c * dx + s * dy;
+  const float ly = -s * dx + c * dy;
+  if (u == 0.0f) return {PixelWidth() * 0.5f, PixelHeight() * 0.5f, world.z - p.z};
+  return {lx / u + PixelWidth() * 0.5f, ly / u + PixelHeight() * 0.5f, world.z - p.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
+  return {screen.x / static_cast<float>(PixelWidth()), screen.y / static_cast<float>(PixelHeight()), screen.z};
+}
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
+  return {viewport.x * static_cast<float>(PixelWidth()), viewport.y * static_cast<float>(PixelHeight()), viewport.z};
+}
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+// An orthographic camera. It looks along +z from its transform's position:
+// objects with a larger z are farther away. Its view is 2 x OrthographicSize
+// world units high and as wide as the screen's aspect asks; the transform's z
+// rotation turns the view. Cameras draw in order of Depth (a higher depth
+// draws later, on top) and see the layers of their culling mask.
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+
+class Camera final : public Behaviour {
+ public:
+  // The first enabled camera tagged "MainCamera", or null.
+  static Camera* Main();
+  // Every enabled camera, in the order they were enabled.
+  static std::vector<Camera*> AllCameras();
+
+  float OrthographicSize() const { return orthographicSize_; }
+  void SetOrthographicSize(float size) { orthographicSize_ = size; }
+  int CullingMask() const { return cullingMask_; }
+  void SetCullingMask(int mask) { cullingMask_ = mask; }
+  bool SeesLayer(int layer) const {
+    return layer >= 0 && layer < 32 && (static_cast<unsigned>(cullingMask_) >> layer & 1u) != 0;
+  }
+  float Depth() const { return depth_; }
+  void SetDepth(float depth) { depth_ = depth; }
+
+  int PixelWidth() const;
+  int PixelHeight() const;
+  float Aspect() const;
+  // World units per screen pixel.
+  float UnitsPerPixel() const;
+
+  // Screen pixels (origin lower left) to world space; the z of the point is
+  // the distance in front of the camera.
+  Vector3 ScreenToWorldPoint(Vector3 screen) const;
+  // World space to screen pixels; z is the distance in front of the camera.
+  Vector3 WorldToScreenPoint(Vector3 world) const;
+  // 0..1 across the view.
+  Vector3 ScreenToViewportPoint(Vector3 screen) const;
+  Vector3 ViewportToScreenPoint(Vector3 viewport) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  float orthographicSize_ = 5;
+  int cullingMask_ = -1;
+  float depth_ = 0;
+};
+
+}  // namespace Engine

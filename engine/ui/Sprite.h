@@ -1,0 +1,96 @@
+#pragma once
+// A sprite: a picture from a sprite collection, drawn at its object's
+// transform. The component is plain state that the renderer reads: the
+// collection and definition, the colour with alpha, flips, the sprite's own
+// scale and its bounds. Depth is the world z of the object: a smaller z is
+// nearer to the viewer.
+//
+// Every change of picture, size or colour rebuilds the sprite and raises
+// SpriteChanged, so effects that copy the sprite's geometry can follow it.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/SpriteCollection.h"
+
+namespace Engine {
+
+enum class SpriteAnchor {
+  LowerLeft, LowerCenter, LowerRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  UpperLeft, UpperCenter, UpperRight
+};
+
+// Also the base of the sliced, clipped and radial sprites; GetComponent<Sprite>
+// finds any of them.
+class Sprite : public Behaviour {
+ public:
+  Sprite() = default;
+
+  const std::shared_ptr<const SpriteCollection>& Collection() const { return collection_; }
+  int SpriteId() const { return spriteId_; }
+  // The current definition, or null when no valid sprite is set.
+  const SpriteDefinition* CurrentSprite() const;
+  std::string SpriteName() const;
+
+  // Picks a definition. An unknown name or id logs a warning and keeps the
+  // current picture (returns false).
+  bool SetSprite(std::shared_ptr<const SpriteCollection> collection, std::string_view name);
+  bool SetSprite(std::shared_ptr<const SpriteCollection> collection, int spriteId);
+  bool SetSprite(std::string_view name);
+  bool SetSprite(int spriteId);
+
+  Color GetColor() const { return color_; }
+  void SetColor(Color color);
+  float Alpha() const { return color_.a; }
+  void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
+
+  bool FlipX() const { return flipX_; }
+  void SetFlipX(bool flip);
+  bool FlipY() const { return flipY_; }
+  void SetFlipY(bool flip);
+  // The sprite's own scale, applied before its transform's.
+  Vector3 Scale() const { return scale_; }
+  void SetScale(Vector3 scale);
+
+  // World z of the sprite; smaller is nearer.
+  float Depth() const;
+  // Bounds in the object's local space (sprite scale and flips applied).
+  virtual Rect LocalBounds() const;
+  // Axis-aligned world rectangle around the transformed local bounds.
+  Rect WorldBounds() const;
+
+  // Rebuilds at once and raises SpriteChanged.
+  void ForceBuild() { Changed(); }
+  // Grows by one on every rebuild; a renderer redraws when it changed.
+  uint64_t BuildVersion() const { return buildVersion_; }
+
+  Event<Sprite*> SpriteChanged;
+
+ protected:
+  // Recomputes what derives from the picture, size or colour.
+  virtual void Build() {}
+  void Changed();
+  // Bounds of the definition with scale and flips applied, before any
+  // clipping or resizing of subclasses.
+  Rect DefinitionBounds() const;
+  Rect ApplyScaleAndFlip(Rect r) const;
+
+ private:
+  std::shared_ptr<const SpriteCollection> collection_;
+  int spriteId_ = -1;
+  Color color_ = Color::white();
+  bool flipX_ = false;
+  bool flipY_ = false;
+  Vector3 scale_ = Vector3::one();
+  uint64_t buildVersion_ = 0;
+};
+
+}  // namespace Engine
