@@ -72,6 +72,11 @@ TEST(QuenthalProgram, HeadlessFixedFrameRunExitsCleanly) {
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << output;
   EXPECT_NE(output.find("ran 10 frames"), std::string::npos) << output;
+  EXPECT_NE(output.find("module core started; services in start order:\n"
+                        "  Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService\n"
+                        "  Orvandel.Engine.EngineHostService"),
+            std::string::npos)
+      << output;
   EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite"));
 }
 

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include "core/CoreTypes.h"
+#include "core/config/ConfigTools.h"
+#include "core/initialization/ServicesFacadeConfig.h"
+#include "core/logging/LoggerConfiguratorConfigNode.h"
+#include "engine/testing/TestHost.h"
+
+namespace {
+
+// Pins what the shipped configuration document says.
+TEST(ShippedConfig, SectionsAndServices) {
+  Orvandel::RegisterCoreTypes();
+  Engine::TestHost host;
+  auto config = Orvandel::Config::ConfigTools::LoadConfigFromFile();
+  ASSERT_TRUE(config);
+  auto facade = config->GetDeserializedPropertyTree<Orvandel::Initialization::ServicesFacadeConfig>("servicesFacade");
+  ASSERT_TRUE(facade);
+  EXPECT_TRUE(facade->initializeCoreAutomatically);
+  EXPECT_FALSE(facade->waitForRemoteConfig);
+  EXPECT_EQ(facade->coreInitScenePath, "");
+  EXPECT_EQ(facade->servicesConfig.loggerConfiguratorServiceType,
+            "Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService");
+  EXPECT_EQ(config->GetProperty("servicesFacade/servicesConfig/engineHostServiceType")->Value(),
+            "Orvandel.Engine.EngineHostService");
+  EXPECT_EQ(config->GetProperty("diagnostics/throwExceptions")->Value(), "true");
+  auto logger = config->GetDeserializedPropertyTree<Orvandel::FilteredLoggerConfigurator::LoggerConfiguratorConfigNode>(
+      "logger");
+  ASSERT_TRUE(logger);
+  EXPECT_EQ(logger->TypeFilter(), Orvandel::Severity::All);
+  EXPECT_NE(logger->OutputProviderType(), nullptr);
+  // The document the program runs with is the one the build digested.
+  auto text = Orvandel::Config::ConfigTools::LoadConfigText();
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(Orvandel::Config::ConfigTools::IsConfigFileUnchanged());
+}
+
+}  // namespace
