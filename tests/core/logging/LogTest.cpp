@@ -13,6 +13,8 @@
 #include "core/logging/LoggingTypes.h"
 #include "core/utility/TypeRegistry.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestHost.h"
 
 namespace Orvandel::LoggingTests {
 
@@ -21,6 +23,7 @@ struct Entry {
   std::string message;
   uint32_t priority;
   Severity severity;
+  const Engine::Object* context = nullptr;
 };
 
 std::vector<Entry>& Entries() {
@@ -31,8 +34,8 @@ std::vector<Entry>& Entries() {
 template <int N>
 class RecordingOutput : public FilteredLogger::ILoggerOutput {
  public:
-  void Log(std::string_view message, uint32_t priority, Severity severity, const Engine::Object*) override {
-    Log(message, priority, severity);
+  void Log(std::string_view message, uint32_t priority, Severity severity, const Engine::Object* context) override {
+    Entries().push_back({"out" + std::to_string(N), std::string(message), priority, severity, context});
   }
   void Log(std::string_view message, uint32_t priority, Severity severity) override {
     Entries().push_back({"out" + std::to_string(N), std::string(message), priority, severity});
@@ -202,6 +205,25 @@ TEST_F(LogTest, EntryTextIsTheMessageAlone) {
                                                   "array a True"}));
   EXPECT_EQ(Entries()[0].priority, 4u);
   EXPECT_EQ(Entries()[1].severity, Severity::Warning);
+}
+
+TEST_F(LogTest, ContextTravelsWithTheEntry) {
+  Add({});
+  Engine::TestHost host;
+  Engine::GameObject* object = Engine::GameObject::Create("context");
+  const char* none = nullptr;
+  Log::Info("a", object);
+  Log::Warning("b", 3u, object);
+  Log::ErrorFormat(object, "c {0}", 1);
+  Log::InfoFormat(2u, object, "d");
+  Log::Info(none);
+  Log::InfoFormat("{0}", none);
+  ASSERT_EQ(Entries().size(), 6u);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"a", "b", "c 1", "d", "", ""}));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Entries()[i].context, object) << i;
+  EXPECT_EQ(Entries()[1].priority, 3u);
+  EXPECT_EQ(Entries()[3].priority, 2u);
+  EXPECT_EQ(Entries()[4].context, nullptr);
 }
 
 TEST_F(LogTest, CategoryRules) {
