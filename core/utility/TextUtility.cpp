@@ -67,11 +67,12 @@ std::string TextUtility::ToSentenceCase(std::string_view text, char32_t delimite
   s.trim();
   if (s.isEmpty()) return std::string();
   const icu::UnicodeString delimiterText(static_cast<UChar32>(delimiter));
-  const bool endsWithDelimiter = s.endsWith(delimiterText);
+  const bool endsWithDelimiter = !delimiterText.isEmpty() && s.endsWith(delimiterText);
 
   std::vector<icu::UnicodeString> pieces;
   int32_t start = 0;
-  while (true) {
+  // A delimiter that is no character splits nothing.
+  while (!delimiterText.isEmpty()) {
     const int32_t at = s.indexOf(delimiterText, start);
     if (at < 0) {
       pieces.push_back(icu::UnicodeString(s, start));
@@ -80,6 +81,7 @@ std::string TextUtility::ToSentenceCase(std::string_view text, char32_t delimite
     pieces.push_back(icu::UnicodeString(s, start, at - start));
     start = at + delimiterText.length();
   }
+  if (delimiterText.isEmpty()) pieces.push_back(s);
   if (endsWithDelimiter && !pieces.empty() && pieces.back().isEmpty()) pieces.pop_back();
 
   icu::UnicodeString out;
