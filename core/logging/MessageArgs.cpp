@@ -174,9 +174,9 @@ std::string FormatComposite(std::string_view format, std::span<const MessageArg>
         break;
       }
       std::string_view item = format.substr(i + 1, close - i - 1);
-      std::string_view spec;
+      std::string_view specifier;
       if (size_t colon = item.find(':'); colon != std::string_view::npos) {
-        spec = item.substr(colon + 1);
+        specifier = item.substr(colon + 1);
         item = item.substr(0, colon);
       }
       int alignment = 0;
@@ -202,7 +202,7 @@ std::string FormatComposite(std::string_view format, std::span<const MessageArg>
         i = close + 1;
         continue;
       }
-      std::string text = args[index].ToText(spec);
+      std::string text = args[index].ToText(specifier);
       if (hasAlignment) {
         const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
         if (text.size() < width) {
