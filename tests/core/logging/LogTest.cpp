@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -292,6 +294,31 @@ TEST_F(LogTest, EngineCategoryFiltersRoutedLines) {
   Engine::Debug::LogError("kept");
   EngineConsole::StopRoutingEngineLog();
   EXPECT_EQ(Messages(), std::vector<std::string>{"kept"});
+}
+
+std::atomic<int> countedEntries{0};
+class CountingOutput : public FilteredLogger::ILoggerOutput {
+ public:
+  void Log(std::string_view, uint32_t, Severity, const Engine::Object*) override { ++countedEntries; }
+  void Log(std::string_view, uint32_t, Severity) override { ++countedEntries; }
+};
+
+TEST_F(LogTest, EntriesFromSeveralThreadsAtOnce) {
+  TypeRegistry::Register<CountingOutput>("Tests.Logging.CountingOutput").Implements<FilteredLogger::ILoggerOutput>();
+  Add({{"Orvandel.Data", EverySeverity, 1}}, EverySeverity, &TypeRegistry::Of<CountingOutput>());
+  Log::SetAutogenerateCategories(true);
+  countedEntries = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t] {
+      for (int i = 0; i < 500; ++i) {
+        Data::DataService::Save(static_cast<uint32_t>(i % 2));  // half refused by priority
+        Log::InfoFormat("thread {0} entry {1}", t, i);
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(countedEntries.load(), 4 * (250 + 500));
 }
 
 TEST_F(LogTest, LoggerExistsAfterFirstUse) {
