@@ -1,6 +1,7 @@
 #include "core/logging/EngineConsole.h"
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -15,9 +16,11 @@ struct ConsoleState {
   Engine::Debug::Sink previous;
 };
 
+// Never destroyed: worker threads may still write at exit.
 ConsoleState& State() {
-  static ConsoleState state;
-  return state;
+  alignas(ConsoleState) static unsigned char storage[sizeof(ConsoleState)];
+  static ConsoleState* state = std::construct_at(reinterpret_cast<ConsoleState*>(storage));
+  return *state;
 }
 
 const char* Prefix(Engine::LogType type) {

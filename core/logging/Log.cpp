@@ -1,7 +1,7 @@
 #include "core/logging/Log.h"
 
 #include <mutex>
-#include <optional>
+#include <memory>
 
 #include "core/logging/EngineConsole.h"
 
@@ -19,12 +19,14 @@ FilteredLogger::Logger* Log::Create() {
   static std::mutex mutex;
   std::lock_guard lock(mutex);
   if (auto* logger = instance_.load(std::memory_order_acquire)) return logger;
-  // Lives for the whole process.
-  static std::optional<FilteredLogger::Logger> storage;
+  // Lives for the whole process and is never destroyed, so that worker
+  // threads still running at exit can log safely.
+  alignas(FilteredLogger::Logger) static unsigned char storage[sizeof(FilteredLogger::Logger)];
   isConstructing_.store(true, std::memory_order_release);
   constructingOnThisThread = true;
+  FilteredLogger::Logger* logger = nullptr;
   try {
-    storage.emplace();
+    logger = std::construct_at(reinterpret_cast<FilteredLogger::Logger*>(storage));
   } catch (...) {
     constructingOnThisThread = false;
     isConstructing_.store(false, std::memory_order_release);
@@ -32,9 +34,9 @@ FilteredLogger::Logger* Log::Create() {
     return nullptr;
   }
   constructingOnThisThread = false;
-  instance_.store(&*storage, std::memory_order_release);
+  instance_.store(logger, std::memory_order_release);
   isConstructing_.store(false, std::memory_order_release);
-  return &*storage;
+  return logger;
 }
 
 void Log::WriteDirect(Severity severity, const FilteredLogger::LogMessage& message) {

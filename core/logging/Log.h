@@ -186,6 +186,8 @@ class Log {
   template <class M>
   static FilteredLogger::LogMessage MakeMessage(const M& message) {
     if constexpr (std::is_invocable_v<const M&>) return FilteredLogger::LogMessage::Builder(message);
+    else if constexpr (std::is_same_v<M, const char*> || std::is_same_v<M, char*>)
+      return FilteredLogger::LogMessage::Text(message ? std::string_view(message) : std::string_view());
     else if constexpr (std::is_convertible_v<const M&, std::string_view>)
       return FilteredLogger::LogMessage::Text(std::string_view(message));
     else return FilteredLogger::LogMessage::Value(message);

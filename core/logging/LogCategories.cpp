@@ -1,5 +1,7 @@
 #include "core/logging/LogCategories.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -94,10 +96,22 @@ const std::vector<std::string>* LogCategories::Get(bool autogenerate) {
     triedDerive_ = true;
     // The compiler's function names are string literals: one per function,
     // so the derived path is kept per name (per thread, so without a lock).
+    // A small direct-mapped table of recent callers sits in front of the map.
+    struct Recent {
+      const char* caller;
+      const std::vector<std::string>* categories;
+    };
+    thread_local std::array<Recent, 64> recent{};
     thread_local std::unordered_map<const char*, std::unique_ptr<std::vector<std::string>>> cache;
-    auto& slot = cache[caller_];
-    if (!slot) slot = std::make_unique<std::vector<std::string>>(FromFunctionName(caller_));
-    derived_ = slot.get();
+    Recent& hit = recent[(reinterpret_cast<uintptr_t>(caller_) >> 3) & 63];
+    if (hit.caller == caller_) {
+      derived_ = hit.categories;
+    } else {
+      auto& slot = cache[caller_];
+      if (!slot) slot = std::make_unique<std::vector<std::string>>(FromFunctionName(caller_));
+      hit = {caller_, slot.get()};
+      derived_ = slot.get();
+    }
   }
   return derived_;
 }

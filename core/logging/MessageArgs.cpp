@@ -91,7 +91,7 @@ std::string Hex(uint64_t value, bool upper, int width) {
 }
 
 std::string FormatNumber(bool negative, double magnitude, uint64_t integer, bool isInteger, bool single,
-                         std::string_view format) {
+                         std::string_view format, int byteSize = 8) {
   const char kind = format.empty() ? 'G' : format[0];
   const std::string sign = negative ? "-" : "";
   switch (kind) {
@@ -124,8 +124,9 @@ std::string FormatNumber(bool negative, double magnitude, uint64_t integer, bool
       if (!isInteger) break;
       int width = Precision(format, 0);
       if (width < 0) break;
-      // Negative integers show their two's complement, as 64-bit values.
-      uint64_t bits = negative ? static_cast<uint64_t>(-static_cast<int64_t>(integer)) : integer;
+      // Negative integers show their two's complement at their own width.
+      uint64_t bits = negative ? 0 - integer : integer;
+      if (byteSize < 8) bits &= (uint64_t{1} << (byteSize * 8)) - 1;
       return Hex(bits, kind == 'X', width);
     }
     default:
@@ -139,10 +140,10 @@ std::string FormatNumber(bool negative, double magnitude, uint64_t integer, bool
 
 }  // namespace
 
-std::string FormatInteger(int64_t value, std::string_view format) {
+std::string FormatInteger(int64_t value, std::string_view format, int byteSize) {
   const bool negative = value < 0;
   const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-  return FormatNumber(negative, static_cast<double>(magnitude), magnitude, true, false, format);
+  return FormatNumber(negative, static_cast<double>(magnitude), magnitude, true, false, format, byteSize);
 }
 
 std::string FormatUnsigned(uint64_t value, std::string_view format) {
@@ -173,9 +174,9 @@ std::string FormatComposite(std::string_view format, std::span<const MessageArg>
         break;
       }
       std::string_view item = format.substr(i + 1, close - i - 1);
-      std::string_view spec;
+      std::string_view specifier;
       if (size_t colon = item.find(':'); colon != std::string_view::npos) {
-        spec = item.substr(colon + 1);
+        specifier = item.substr(colon + 1);
         item = item.substr(0, colon);
       }
       int alignment = 0;
@@ -201,7 +202,7 @@ std::string FormatComposite(std::string_view format, std::span<const MessageArg>
         i = close + 1;
         continue;
       }
-      std::string text = args[index].ToText(spec);
+      std::string text = args[index].ToText(specifier);
       if (hasAlignment) {
         const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
         if (text.size() < width) {

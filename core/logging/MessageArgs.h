@@ -36,7 +36,8 @@ class MessageArg {
 
 // Number text under the .NET standard and simple custom formats ("D2", "N0",
 // "F1", "X4", "0.##", "#,0"); other specifiers give the general text.
-std::string FormatInteger(int64_t value, std::string_view format);
+// `byteSize` is the width of the original integer (hexadecimal shows its two's complement).
+std::string FormatInteger(int64_t value, std::string_view format, int byteSize = 8);
 std::string FormatUnsigned(uint64_t value, std::string_view format);
 std::string FormatFloating(double value, bool single, std::string_view format);
 
@@ -72,7 +73,7 @@ std::string MessageArg::Text(const void* object, std::string_view format) {
   using U = std::remove_cvref_t<T>;
   if constexpr (std::is_integral_v<U> && !std::is_same_v<U, bool> && !std::is_same_v<U, char> &&
                 !std::is_same_v<U, char16_t>) {
-    if constexpr (std::is_signed_v<U>) return FormatInteger(static_cast<int64_t>(value), format);
+    if constexpr (std::is_signed_v<U>) return FormatInteger(static_cast<int64_t>(value), format, sizeof(U));
     else return FormatUnsigned(static_cast<uint64_t>(value), format);
   } else if constexpr (std::is_floating_point_v<U>) {
     return FormatFloating(static_cast<double>(value), std::is_same_v<U, float>, format);

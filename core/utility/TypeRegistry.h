@@ -258,6 +258,10 @@ class TypeInfo {
   bool IsListOrArray() const { return kind_ == TypeKind::List || kind_ == TypeKind::Array; }
   bool IsDictionary() const { return kind_ == TypeKind::Dictionary; }
   std::type_index CppType() const { return cppType_; }
+  // sizeof the C++ type (an enumeration's storage width, for instance).
+  size_t Size() const { return size_; }
+  // For an enumeration: whether its underlying type is signed.
+  bool IsSignedEnum() const { return signedEnum_; }
 
   // The base class (one at most) and the directly implemented interfaces.
   const TypeInfo* BaseType() const { return base_; }
@@ -355,6 +359,8 @@ class TypeInfo {
   const TypeInfo* element_ = nullptr;
   const TypeInfo* key_ = nullptr;
   size_t fixedLength_ = 0;
+  size_t size_ = 0;
+  bool signedEnum_ = false;
   const ListOps* list_ = nullptr;
   const DictionaryOps* dictionary_ = nullptr;
   const PointerOps* pointer_ = nullptr;
@@ -668,6 +674,7 @@ const EnumOps* EnumValueOps() {
 template <class T>
 void TypeRegistry::Describe(TypeInfo& info) {
   using namespace detail;
+  info.size_ = sizeof(T);
   if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
     info.defaultFactory_ = []() -> std::shared_ptr<void> { return std::make_shared<T>(); };
     info.factory_ = info.defaultFactory_;
@@ -683,6 +690,7 @@ void TypeRegistry::Describe(TypeInfo& info) {
   } else if constexpr (std::is_enum_v<T>) {
     info.kind_ = TypeKind::Enum;
     info.enum_ = EnumValueOps<T>();
+    info.signedEnum_ = std::is_signed_v<std::underlying_type_t<T>>;
   } else if constexpr (IsVector<T>::value) {
     using E = typename IsVector<T>::Element;
     info.kind_ = TypeKind::List;

@@ -31,6 +31,8 @@ std::string ValueToText(const T& value) {
   using U = std::remove_cvref_t<T>;
   if constexpr (std::is_same_v<U, std::string> || std::is_same_v<U, std::string_view>) {
     return std::string(value);
+  } else if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*>) {
+    return value ? std::string(value) : std::string();
   } else if constexpr (std::is_convertible_v<const U&, std::string_view>) {
     return std::string(std::string_view(value));
   } else if constexpr (std::is_same_v<U, bool>) {

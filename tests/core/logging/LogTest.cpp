@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "core/logging/LoggingTypes.h"
 #include "core/utility/TypeRegistry.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestHost.h"
 
 namespace Orvandel::LoggingTests {
 
@@ -21,6 +25,7 @@ struct Entry {
   std::string message;
   uint32_t priority;
   Severity severity;
+  const Engine::Object* context = nullptr;
 };
 
 std::vector<Entry>& Entries() {
@@ -31,8 +36,8 @@ std::vector<Entry>& Entries() {
 template <int N>
 class RecordingOutput : public FilteredLogger::ILoggerOutput {
  public:
-  void Log(std::string_view message, uint32_t priority, Severity severity, const Engine::Object*) override {
-    Log(message, priority, severity);
+  void Log(std::string_view message, uint32_t priority, Severity severity, const Engine::Object* context) override {
+    Entries().push_back({"out" + std::to_string(N), std::string(message), priority, severity, context});
   }
   void Log(std::string_view message, uint32_t priority, Severity severity) override {
     Entries().push_back({"out" + std::to_string(N), std::string(message), priority, severity});
@@ -204,6 +209,25 @@ TEST_F(LogTest, EntryTextIsTheMessageAlone) {
   EXPECT_EQ(Entries()[1].severity, Severity::Warning);
 }
 
+TEST_F(LogTest, ContextTravelsWithTheEntry) {
+  Add({});
+  Engine::TestHost host;
+  Engine::GameObject* object = Engine::GameObject::Create("context");
+  const char* none = nullptr;
+  Log::Info("a", object);
+  Log::Warning("b", 3u, object);
+  Log::ErrorFormat(object, "c {0}", 1);
+  Log::InfoFormat(2u, object, "d");
+  Log::Info(none);
+  Log::InfoFormat("{0}", none);
+  ASSERT_EQ(Entries().size(), 6u);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"a", "b", "c 1", "d", "", ""}));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Entries()[i].context, object) << i;
+  EXPECT_EQ(Entries()[1].priority, 3u);
+  EXPECT_EQ(Entries()[3].priority, 2u);
+  EXPECT_EQ(Entries()[4].context, nullptr);
+}
+
 TEST_F(LogTest, CategoryRules) {
   struct Case {
     std::string name;
@@ -270,6 +294,31 @@ TEST_F(LogTest, EngineCategoryFiltersRoutedLines) {
   Engine::Debug::LogError("kept");
   EngineConsole::StopRoutingEngineLog();
   EXPECT_EQ(Messages(), std::vector<std::string>{"kept"});
+}
+
+std::atomic<int> countedEntries{0};
+class CountingOutput : public FilteredLogger::ILoggerOutput {
+ public:
+  void Log(std::string_view, uint32_t, Severity, const Engine::Object*) override { ++countedEntries; }
+  void Log(std::string_view, uint32_t, Severity) override { ++countedEntries; }
+};
+
+TEST_F(LogTest, EntriesFromSeveralThreadsAtOnce) {
+  TypeRegistry::Register<CountingOutput>("Tests.Logging.CountingOutput").Implements<FilteredLogger::ILoggerOutput>();
+  Add({{"Orvandel.Data", EverySeverity, 1}}, EverySeverity, &TypeRegistry::Of<CountingOutput>());
+  Log::SetAutogenerateCategories(true);
+  countedEntries = 0;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([t] {
+      for (int i = 0; i < 500; ++i) {
+        Data::DataService::Save(static_cast<uint32_t>(i % 2));  // half refused by priority
+        Log::InfoFormat("thread {0} entry {1}", t, i);
+      }
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  EXPECT_EQ(countedEntries.load(), 4 * (250 + 500));
 }
 
 TEST_F(LogTest, LoggerExistsAfterFirstUse) {

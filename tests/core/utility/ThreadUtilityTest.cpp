@@ -208,3 +208,25 @@ TEST(ThreadUtilityTest, MissingTargetAndAsyncOutcomes) {
 
 }  // namespace
 }  // namespace Orvandel::Utility
+
+#include "core/utility/Performance.h"
+
+namespace Orvandel::Diagnostics {
+namespace {
+
+TEST(PerformanceTest, MeasuresNamedDurationsOnce) {
+  Utility::ConsoleCapture console;
+  Performance::EndExecution("load");
+  Performance::StartExecution("load");
+  Performance::StartExecution("load");
+  Performance::EndExecution("load");
+  const auto lines = console.Lines(Engine::LogType::Info);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "The key load already not being currently measured. ignoring");
+  EXPECT_EQ(lines[1], "The key load already is measured. ignoring");
+  EXPECT_TRUE(lines[2].starts_with("Execution of load ended. Measured time: ")) << lines[2];
+  EXPECT_NE(lines[2].find(" 60FPS frames"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Orvandel::Diagnostics

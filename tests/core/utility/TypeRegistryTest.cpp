@@ -222,6 +222,13 @@ TEST_F(TypeRegistryTest, EnumMembersByNameAndValue) {
   type.Enum()->set(&r, 5);
   EXPECT_EQ(r, Rarity::Epic);
   EXPECT_EQ(type.Enum()->get(&r), 5);
+  EXPECT_EQ(type.Size(), sizeof(Rarity));
+  EXPECT_TRUE(type.IsSignedEnum());
+  enum class Small : uint8_t { A = 200 };
+  EXPECT_EQ(TypeRegistry::Of<Small>().Size(), 1u);
+  EXPECT_FALSE(TypeRegistry::Of<Small>().IsSignedEnum());
+  Small s = Small::A;
+  EXPECT_EQ(TypeRegistry::Of<Small>().Enum()->get(&s), 200) << "unsigned storage reads as its value";
 }
 
 TEST_F(TypeRegistryTest, ContainerOperations) {
