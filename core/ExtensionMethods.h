@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/random/Random.h"
 
 namespace Orvandel {
 
@@ -45,6 +46,31 @@ class ExtensionMethods {
     const int n = static_cast<int>(list.size());
     if (indexA < 0 || indexB < 0 || indexA >= n || indexB >= n) return;
     std::swap(list[static_cast<size_t>(indexA)], list[static_cast<size_t>(indexB)]);
+  }
+
+  // In place, from the back: for n from the count down to 2, swap element
+  // n - 1 with one at a uniform index below n.
+  template <class T>
+  static void Shuffle(std::vector<T>& list) {
+    Shuffle(list, ::Engine::Random::Source());
+  }
+  template <class T>
+  static void Shuffle(std::vector<T>& list, ::Engine::RandomSource& random) {
+    for (int n = static_cast<int>(list.size()); n >= 2; --n) {
+      const int k = random.Range(0, n);
+      std::swap(list[static_cast<size_t>(k)], list[static_cast<size_t>(n - 1)]);
+    }
+  }
+
+  // An element at a uniform index, or the default value for an empty list.
+  template <class T>
+  static T PickRandom(const std::vector<T>& list) {
+    return PickRandom(list, ::Engine::Random::Source());
+  }
+  template <class T>
+  static T PickRandom(const std::vector<T>& list, ::Engine::RandomSource& random) {
+    if (list.empty()) return T{};
+    return list[static_cast<size_t>(random.Range(0, static_cast<int>(list.size())))];
   }
 
   template <class T>
