@@ -11,6 +11,7 @@
 #include "core/config/Config.h"
 #include "core/config/ConfigNode.h"
 #include "core/initialization/IRemoteConfigHandler.h"
+#include "core/initialization/PluginsRemoteConfigHandler.h"
 #include "core/initialization/ServicesFacadeConfig.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/logging/LoggerConfiguratorConfigNode.h"
@@ -133,6 +134,13 @@ void RegisterConfigurationTypes() {
       .Field("throwExceptions", &DiagnosticsConfig::throwExceptions);
   TypeRegistry::Register<Initialization::IRemoteConfigHandler>("Orvandel.Initialization.IRemoteConfigHandler")
       .Interface();
+  TypeRegistry::Register<Initialization::PluginsRemoteConfigHandler>(
+      "Orvandel.Initialization.PluginsRemoteConfigHandler")
+      .Implements<Initialization::IRemoteConfigHandler>();
+  using Initialization::PluginsRemoteHandlerConfig;
+  TypeRegistry::Register<PluginsRemoteHandlerConfig>("Orvandel.Initialization.PluginsRemoteHandlerConfig")
+      .Base<ConfigNode>()
+      .Field("coreDiffKey", &PluginsRemoteHandlerConfig::coreDiffKey);
 }
 
 void RegisterLogConfiguration() {

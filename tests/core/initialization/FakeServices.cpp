@@ -125,7 +125,6 @@ void RegisterGameServices() {
       .Implements<Assets::IAssetsService>()
       .Declare<RequiredServicesAttribute>(Names{});
   Add<PluginsService>("Fakes.PluginsService")
-      .Base<CoreService>()
       .Implements<IPluginsService>()
       .Declare<RequiredServicesAttribute>(Names{})
       .Declare<InitializeAfterServicesAttribute>(
@@ -152,6 +151,7 @@ void Unregister() {
   Registered().clear();
   Journal().clear();
   InitializeResult() = nullptr;
+  PluginsService::readyAtStart = true;
   PendingAsync().clear();
 }
 

@@ -4,6 +4,7 @@
 // a journal of what the core did with them.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,13 +61,35 @@ struct ActivityService : SyncService, Orvandel::IActivityService {};
 struct LocalizationService : SyncService, Orvandel::Localization::ILocalizationService {};
 struct InputService : SyncService, Orvandel::Input::IInputService {};
 struct AssetsService : SyncService, Orvandel::Assets::IAssetsService {};
-struct PluginsService : SyncService, Orvandel::IPluginsService {
-  Engine::Event<> initialized;
+// The plug-ins bridge reports IsInitialized only once the plug-in manager is
+// ready, which a test decides.
+struct PluginsService : Orvandel::IPluginsService, protected Recorded, PM::CoreModule::IConfig {
+  static inline bool readyAtStart = true;
+  bool ready = false;
+  std::map<std::string, std::string> parameters;
+  Engine::Event<> initialized, newConfigDownloaded;
+
+  bool IsInitialized() const override { return ready; }
+  void Initialize() override {
+    Record("init");
+    ready = readyAtStart;
+  }
+  void Deinitialize() override { Record("deinit"); }
+  void BecomeReady() {
+    ready = true;
+    initialized.Raise();
+  }
   Engine::Event<>& Initialized() override { return initialized; }
-  PM::CoreModule::IConfig* Config() override { return nullptr; }
+  PM::CoreModule::IConfig* Config() override { return this; }
   PM::CoreModule::ITracking* Tracking() override { return nullptr; }
   PM::CoreModule::ISystem* System() override { return nullptr; }
   PM::CoreModule::IGameServices* GameServices() override { return nullptr; }
+  std::string GetParameter(const std::string& key, const std::string& defaultValue) override {
+    auto it = parameters.find(key);
+    return it == parameters.end() || it->second.empty() ? defaultValue : it->second;
+  }
+  Engine::Event<>& NewConfigDownloaded() override { return newConfigDownloaded; }
+  bool IsInReview() override { return false; }
 };
 struct GameHostClient : SyncService {};
 struct AndroidPurchaseReporting : SyncService {};
