@@ -64,14 +64,15 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   // Solid pairs are resolved in pair order; the new contact set replaces the
   // old one before any callback runs, so callbacks that disable colliders
   // see a consistent set.
-  std::map<PairKey, Contact> next;
+  std::vector<std::pair<PairKey, Contact>>& next = nextContacts_;
+  next.clear();
   for (Candidate& c : candidates_) {
     Contact contact;
     contact.a = entries_[c.first].collider;
     contact.b = entries_[c.second].collider;
     contact.trigger = c.trigger;
     if (!c.trigger) Resolve(c, contact);
-    next.emplace(c.key, std::move(contact));
+    next.emplace_back(c.key, std::move(contact));
   }
 
   events_.clear();
@@ -79,7 +80,7 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   auto newIt = next.begin();
   while (oldIt != contacts_.end() || newIt != next.end()) {
     if (newIt == next.end() || (oldIt != contacts_.end() && oldIt->first < newIt->first)) {
-      events_.push_back({Phase::Exit, oldIt->second});
+      events_.push_back({Phase::Exit, std::move(oldIt->second)});
       ++oldIt;
     } else if (oldIt == contacts_.end() || newIt->first < oldIt->first) {
       events_.push_back({Phase::Enter, newIt->second});
@@ -90,11 +91,14 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
       ++newIt;
     }
   }
-  contacts_ = std::move(next);
+  contacts_.swap(next);
 
-  // Callbacks may add colliders or disable them; work on a copy.
-  const std::vector<PendingEvent> events = events_;
+  // Callbacks may add colliders or disable them (which edits contacts_).
+  std::vector<PendingEvent> events;
+  events.swap(events_);
   for (const PendingEvent& e : events) Dispatch(e);
+  events.clear();
+  events_.swap(events);
 }
 
 void PhysicsWorld::Integrate(float dt) {
@@ -252,14 +256,11 @@ void PhysicsWorld::PushBody(Rigidbody& body, Vector2 delta) {
 void PhysicsWorld::ColliderDisabled(Collider& collider) {
   const uint64_t serial = collider.Serial();
   std::vector<Contact> ended;
-  for (auto it = contacts_.begin(); it != contacts_.end();) {
-    if (it->first.first == serial || it->first.second == serial) {
-      ended.push_back(std::move(it->second));
-      it = contacts_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(contacts_, [&](std::pair<PairKey, Contact>& entry) {
+    if (entry.first.first != serial && entry.first.second != serial) return false;
+    ended.push_back(std::move(entry.second));
+    return true;
+  });
   for (const Contact& c : ended) Dispatch({Phase::Exit, c});
 }
 
@@ -290,17 +291,29 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
   Rigidbody* selfBody = self->AttachedRigidbody();
   if (selfBody && selfBody->GetGameObject() != objects[0]) objects[1] = selfBody->GetGameObject();
 
-  // Snapshot the receivers first: a callback may add or remove components.
-  std::vector<std::pair<Handle<Component>, IPhysicsListener*>> receivers;
+  // Snapshot the receivers first: a callback may add components. Objects
+  // are destroyed at the end of the frame, so the pointers stay good.
+  constexpr size_t kInline = 16;
+  IPhysicsListener* inlineReceivers[kInline];
+  Component* inlineOwners[kInline];
+  std::vector<std::pair<Component*, IPhysicsListener*>> more;
+  size_t count = 0;
   for (GameObject* object : objects) {
     if (!object || object->IsBeingDestroyed() || !object->ActiveInHierarchy()) continue;
     for (const auto& component : object->Components()) {
       if (component->IsBeingDestroyed()) continue;
-      if (auto* listener = dynamic_cast<IPhysicsListener*>(component.get()))
-        receivers.emplace_back(Handle<Component>(component.get()), listener);
+      auto* listener = dynamic_cast<IPhysicsListener*>(component.get());
+      if (!listener) continue;
+      if (count < kInline) {
+        inlineReceivers[count] = listener;
+        inlineOwners[count] = component.get();
+      } else {
+        more.emplace_back(component.get(), listener);
+      }
+      ++count;
     }
   }
-  if (receivers.empty()) return;
+  if (count == 0) return;
 
   Collision collision;
   if (!contact.trigger) {
@@ -316,8 +329,10 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
     collision.relativeVelocity = vs - vo;
   }
 
-  for (auto& [handle, listener] : receivers) {
-    if (!handle || handle->IsBeingDestroyed()) continue;
+  for (size_t i = 0; i < count; ++i) {
+    Component* owner = i < kInline ? inlineOwners[i] : more[i - kInline].first;
+    IPhysicsListener* listener = i < kInline ? inlineReceivers[i] : more[i - kInline].second;
+    if (owner->IsBeingDestroyed()) continue;
     // The other collider may have gone in an earlier callback of this call.
     Collider* target = sideA ? contact.b.Get() : contact.a.Get();
     Collider* own = sideA ? contact.a.Get() : contact.b.Get();

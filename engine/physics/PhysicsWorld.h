@@ -13,7 +13,6 @@
 // contact. The layer matrix can switch pairs of layers off.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -110,12 +109,13 @@ class PhysicsWorld final : public FrameSystem {
   uint64_t nextSerial_ = 1;
   std::vector<Handle<Collider>> colliders_;
   std::vector<Handle<Rigidbody>> bodies_;
-  std::map<PairKey, Contact> contacts_;
+  std::vector<std::pair<PairKey, Contact>> contacts_;  // sorted by key
   // Scratch of one step, kept to avoid allocations.
   std::vector<Entry> entries_;
   std::vector<uint32_t> order_;
   std::vector<Candidate> candidates_;
   std::vector<PendingEvent> events_;
+  std::vector<std::pair<PairKey, Contact>> nextContacts_;
 };
 
 }  // namespace Engine
