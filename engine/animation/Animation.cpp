@@ -226,7 +226,7 @@ void Animation::CollectEvents(const AnimationState& state, WrapMode mode, double
     segment(from, to, inclusive);
     return;
   }
-  // Split the move at every multiple of the length; each piece is one pass.
+  // Split the move at every multiple of the length; each stretch is one pass.
   const bool forward = to >= from;
   auto local = [&](double t, long long pass) {
     const double offset = t - static_cast<double>(pass) * length;
