@@ -1,0 +1,362 @@
+#include "engine/animation/Animation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+namespace {
+// However far one frame jumps, a looping clip runs at most this many passes
+// of events in it.
+constexpr int kMaxPassesPerFrame = 64;
+}  // namespace
+
+Animation::Animation() { AnimationSystem::Install(Runtime::Require()).Register(*this, *this); }
+
+void Animation::AddClip(std::shared_ptr<AnimationClip> clip, std::string name) {
+  if (!clip) return;
+  if (name.empty()) name = clip->Name();
+  auto state = std::make_unique<AnimationState>(name, std::move(clip));
+  for (auto& existing : states_) {
+    if (existing->Name() == name) {
+      existing = std::move(state);
+      return;
+    }
+  }
+  states_.push_back(std::move(state));
+}
+
+void Animation::RemoveClip(const std::string& name) {
+  std::erase_if(states_, [&](const auto& s) { return s->Name() == name; });
+}
+
+AnimationState* Animation::GetState(const std::string& name) const {
+  for (const auto& s : states_)
+    if (s->Name() == name) return s.get();
+  return nullptr;
+}
+
+std::vector<AnimationState*> Animation::States() const {
+  std::vector<AnimationState*> out;
+  for (const auto& s : states_) out.push_back(s.get());
+  return out;
+}
+
+void Animation::SetClip(std::shared_ptr<AnimationClip> clip) {
+  clip_ = std::move(clip);
+  if (clip_ && !GetState(clip_->Name())) AddClip(clip_);
+}
+
+void Animation::Start() {
+  if (playAutomatically_ && clip_ && !IsPlaying()) Play(clip_->Name());
+}
+
+WrapMode Animation::Resolve(const AnimationState& state) const {
+  if (state.wrapMode_ != WrapMode::Default) return state.wrapMode_;
+  return wrapMode_ == WrapMode::Default ? WrapMode::Once : wrapMode_;
+}
+
+bool Animation::Play(PlayMode mode) { return clip_ && Play(clip_->Name(), mode); }
+
+bool Animation::Play(const std::string& name, PlayMode mode) {
+  AnimationState* target = GetState(name);
+  if (!target) return false;
+  for (auto& s : states_) {
+    if (s.get() == target || !s->enabled_) continue;
+    if (mode == PlayMode::StopAll || s->layer_ == target->layer_) StopState(*s);
+  }
+  target->SetEnabled(true);
+  target->weight_ = 1;
+  target->fading_ = false;
+  target->stopWhenFaded_ = false;
+  return true;
+}
+
+void Animation::CrossFade(const std::string& name, float fadeLength, PlayMode mode) {
+  AnimationState* target = GetState(name);
+  if (!target) return;
+  if (!(fadeLength > 0)) {
+    Play(name, mode);
+    return;
+  }
+  for (auto& s : states_) {
+    if (s.get() == target || !s->enabled_) continue;
+    if (mode != PlayMode::StopAll && s->layer_ != target->layer_) continue;
+    if (s->weight_ <= 0) {
+      StopState(*s);
+      continue;
+    }
+    s->fading_ = true;
+    s->fadeTarget_ = 0;
+    s->fadeRate_ = s->weight_ / fadeLength;
+    s->stopWhenFaded_ = true;
+  }
+  if (!target->enabled_) {
+    target->SetEnabled(true);
+    target->weight_ = 0;
+  }
+  target->stopWhenFaded_ = false;
+  if (target->weight_ < 1) {
+    target->fading_ = true;
+    target->fadeTarget_ = 1;
+    target->fadeRate_ = (1 - target->weight_) / fadeLength;
+  } else {
+    target->fading_ = false;
+  }
+}
+
+void Animation::Blend(const std::string& name, float targetWeight, float fadeLength) {
+  AnimationState* target = GetState(name);
+  if (!target) return;
+  if (!target->enabled_) {
+    target->SetEnabled(true);
+    target->weight_ = 0;
+  }
+  target->stopWhenFaded_ = false;
+  if (!(fadeLength > 0)) {
+    target->weight_ = targetWeight;
+    target->fading_ = false;
+    return;
+  }
+  target->fading_ = true;
+  target->fadeTarget_ = targetWeight;
+  target->fadeRate_ = std::fabs(targetWeight - target->weight_) / fadeLength;
+}
+
+void Animation::StopState(AnimationState& state) {
+  state.SetEnabled(false);
+  state.time_ = 0;
+  state.stopWhenFaded_ = false;
+}
+
+void Animation::Stop() {
+  for (auto& s : states_) StopState(*s);
+}
+
+void Animation::Stop(const std::string& name) {
+  if (AnimationState* s = GetState(name)) StopState(*s);
+}
+
+void Animation::Rewind() {
+  for (auto& s : states_) s->SetTime(0);
+}
+
+void Animation::Rewind(const std::string& name) {
+  if (AnimationState* s = GetState(name)) s->SetTime(0);
+}
+
+bool Animation::IsPlaying() const {
+  return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled_; });
+}
+
+bool Animation::IsPlaying(const std::string& name) const {
+  AnimationState* s = GetState(name);
+  return s && s->enabled_;
+}
+
+void Animation::Sample() { SampleStates(); }
+
+void Animation::AdvanceAnimation(float dt) {
+  std::vector<AnimationEvent> fired;
+  for (auto& s : states_)
+    if (s->enabled_) Advance(*s, dt, fired);
+  SampleStates();
+  for (auto& s : states_) {
+    if (s->finishing_) StopState(*s);
+    else if (s->enabled_ && s->stopWhenFaded_ && !s->fading_ && s->weight_ <= 0) StopState(*s);
+  }
+  // Handlers may play, stop or remove clips: they run last, on copies.
+  for (const AnimationEvent& e : fired) Deliver(e);
+}
+
+void Animation::Advance(AnimationState& s, float dt, std::vector<AnimationEvent>& fired) {
+  if (s.fading_) {
+    const float step = s.fadeRate_ * dt;
+    if (std::fabs(s.fadeTarget_ - s.weight_) <= step) {
+      s.weight_ = s.fadeTarget_;
+      s.fading_ = false;
+    } else {
+      s.weight_ += s.weight_ < s.fadeTarget_ ? step : -step;
+    }
+  }
+
+  const WrapMode mode = Resolve(s);
+  const double length = s.Length();
+  const double from = s.time_;
+  double to = from + static_cast<double>(dt) * s.speed_;
+  if (mode == WrapMode::Once || mode == WrapMode::ClampForever || length <= 0) {
+    if (to >= length && s.speed_ >= 0) {
+      to = length;
+      if (mode != WrapMode::ClampForever) s.finishing_ = true;
+    } else if (to <= 0 && s.speed_ < 0) {
+      to = 0;
+      if (mode != WrapMode::ClampForever) s.finishing_ = true;
+    }
+  }
+  const bool inclusive = s.eventsFromStart_;
+  s.eventsFromStart_ = false;
+  if (to != from || inclusive) CollectEvents(s, mode, from, to, inclusive, fired);
+  s.time_ = to;
+}
+
+void Animation::CollectEvents(const AnimationState& state, WrapMode mode, double from, double to, bool inclusive,
+                              std::vector<AnimationEvent>& out) const {
+  const std::vector<AnimationEvent>& events = state.Clip().Events();
+  if (events.empty()) return;
+  // Events passed going from local time a to b within one pass.
+  auto segment = [&](double a, double b, bool withStart) {
+    if (a <= b) {
+      for (const AnimationEvent& e : events)
+        if ((e.time > a || (withStart && e.time == a)) && e.time <= b) out.push_back(e);
+    } else {
+      for (auto it = events.rbegin(); it != events.rend(); ++it)
+        if ((it->time < a || (withStart && it->time == a)) && it->time >= b) out.push_back(*it);
+    }
+  };
+
+  const double length = state.Length();
+  const bool wraps = (mode == WrapMode::Loop || mode == WrapMode::PingPong) && length > 0;
+  if (!wraps) {
+    segment(from, to, inclusive);
+    return;
+  }
+  // Split the move at every multiple of the length; each stretch is one pass.
+  const bool forward = to >= from;
+  auto local = [&](double t, long long pass) {
+    const double offset = t - static_cast<double>(pass) * length;
+    if (mode == WrapMode::PingPong && (pass % 2 != 0)) return length - offset;
+    return offset;
+  };
+  long long pass = forward ? static_cast<long long>(std::floor(from / length))
+                           : static_cast<long long>(std::ceil(from / length)) - 1;
+  // Starting exactly where a loop wraps: the previous frame ended the last
+  // pass (inclusive), so the start of this pass has not been called yet.
+  const bool atWrap = mode == WrapMode::Loop && std::fmod(from, length) == 0 && (from != 0 || !forward);
+  double t = from;
+  bool withStart = inclusive || atWrap;
+  double previousEnd = 0;
+  for (int n = 0; n < kMaxPassesPerFrame; ++n) {
+    const double edge = forward ? static_cast<double>(pass + 1) * length : static_cast<double>(pass) * length;
+    const double end = forward ? std::min(to, edge) : std::max(to, edge);
+    const double a = local(t, pass), b = local(end, pass);
+    if (n > 0) withStart = a != previousEnd;  // a loop starts over at 0; a ping-pong turns at the same point
+    segment(a, b, withStart);
+    previousEnd = b;
+    if (end == to) break;
+    t = end;
+    pass += forward ? 1 : -1;
+  }
+}
+
+Transform* Animation::Target(const std::string& path) {
+  for (CachedTarget& t : targets_) {
+    if (t.path != path) continue;
+    if (Transform* found = t.transform.Get()) return found;
+    t.transform = path.empty() ? GetTransform() : GetTransform()->Find(path);
+    return t.transform.Get();
+  }
+  Transform* found = path.empty() ? GetTransform() : GetTransform()->Find(path);
+  targets_.push_back({path, Handle<Transform>(found)});
+  return found;
+}
+
+void Animation::SampleStates() {
+  struct Contribution {
+    Transform* target;
+    AnimatedProperty property;
+    int layer;
+    float weight;
+    float value;
+    size_t order;
+  };
+  std::vector<Contribution> parts;
+  for (const auto& s : states_) {
+    if (!s->enabled_ || s->weight_ <= 0) continue;
+    const WrapMode mode = Resolve(*s);
+    const double length = s->Length();
+    double t = s->time_;
+    if (length > 0 && mode == WrapMode::Loop) {
+      t = std::fmod(t, length);
+      if (t < 0) t += length;
+      // The exact end of a pass shows the last pose, not the first.
+      if (t == 0 && s->time_ != 0) t = s->speed_ >= 0 ? length : 0;
+    } else if (length > 0 && mode == WrapMode::PingPong) {
+      double m = std::fmod(t, 2 * length);
+      if (m < 0) m += 2 * length;
+      t = m <= length ? m : 2 * length - m;
+    } else {
+      t = std::clamp(t, 0.0, length);
+    }
+    for (const AnimationBinding& b : s->Clip().Bindings()) {
+      Transform* target = Target(b.path);
+      if (!target) continue;
+      parts.push_back({target, b.property, s->layer_, s->weight_, b.curve.Evaluate(static_cast<float>(t)),
+                       parts.size()});
+    }
+  }
+  // Group by target and property in first-seen order, layers high to low.
+  std::vector<std::pair<Transform*, AnimatedProperty>> keys;
+  for (const Contribution& c : parts) {
+    std::pair<Transform*, AnimatedProperty> key{c.target, c.property};
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+  }
+  for (const auto& key : keys) {
+    std::vector<const Contribution*> group;
+    for (const Contribution& c : parts)
+      if (c.target == key.first && c.property == key.second) group.push_back(&c);
+    std::stable_sort(group.begin(), group.end(),
+                     [](const Contribution* x, const Contribution* y) { return x->layer > y->layer; });
+    float remaining = 1, sum = 0, total = 0;
+    for (size_t i = 0; i < group.size() && remaining > 0;) {
+      const int layer = group[i]->layer;
+      size_t j = i;
+      float layerWeight = 0;
+      while (j < group.size() && group[j]->layer == layer) layerWeight += group[j++]->weight;
+      const float scale = layerWeight > remaining ? remaining / layerWeight : 1.0f;
+      for (size_t k = i; k < j; ++k) {
+        sum += group[k]->value * group[k]->weight * scale;
+        total += group[k]->weight * scale;
+      }
+      remaining -= layerWeight * scale;
+      i = j;
+    }
+    if (total <= 0) continue;
+    const float value = sum / total;
+    Transform* t = key.first;
+    Vector3 p = t->LocalPosition();
+    Vector3 sc = t->LocalScale();
+    switch (key.second) {
+      case AnimatedProperty::PositionX: p.x = value; t->SetLocalPosition(p); break;
+      case AnimatedProperty::PositionY: p.y = value; t->SetLocalPosition(p); break;
+      case AnimatedProperty::PositionZ: p.z = value; t->SetLocalPosition(p); break;
+      case AnimatedProperty::RotationZ: t->SetLocalEulerZ(value); break;
+      case AnimatedProperty::ScaleX: sc.x = value; t->SetLocalScale(sc); break;
+      case AnimatedProperty::ScaleY: sc.y = value; t->SetLocalScale(sc); break;
+      case AnimatedProperty::ScaleZ: sc.z = value; t->SetLocalScale(sc); break;
+    }
+  }
+}
+
+void Animation::Deliver(const AnimationEvent& event) {
+  GameObject* object = GetGameObject();
+  if (!object || object->IsBeingDestroyed()) return;
+  auto* receiver = object->GetComponent<AnimationEventReceiver>();
+  try {
+    if (receiver && receiver->Send(event)) return;
+  } catch (...) {
+    Debug::LogException(std::current_exception(), "animation event");
+    return;
+  }
+  // Content calling a handler nobody registered: say so once per name.
+  if (std::find(warnedNames_.begin(), warnedNames_.end(), event.functionName) != warnedNames_.end()) return;
+  warnedNames_.push_back(event.functionName);
+  Debug::LogWarning("Animation event '" + event.functionName + "' on '" + object->Name() + "' has no handler");
+}
+
+}  // namespace Engine

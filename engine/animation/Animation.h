@@ -1,0 +1,108 @@
+#pragma once
+// Plays named clips on an object and its children: play and cross-fade
+// (stopping the same layer or everything), blends, speeds, layers, wrap
+// modes, and timed events that call handlers registered on the object
+// (AnimationEventReceiver). Each frame, in the animation phase, the playing
+// states move on, their curves are blended into the children's local
+// transforms, and the events passed are called (each exactly once per pass
+// over its time, however far a frame jumps).
+//
+// Blending: per animated property, higher layers take their weight first and
+// lower layers share what is left; within the result the weights are
+// normalised, so one clip alone poses fully whatever its weight.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationState.h"
+#include "engine/animation/AnimationSystem.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+namespace Engine {
+
+class Transform;
+
+enum class PlayMode { StopSameLayer = 0, StopAll = 4 };
+
+class Animation final : public Behaviour, public AnimationTicker {
+ public:
+  static constexpr float DefaultFadeLength = 0.3f;
+
+  Animation();
+
+  // Adds (or replaces) a state under the name, the clip's own by default.
+  void AddClip(std::shared_ptr<AnimationClip> clip, std::string name = {});
+  void RemoveClip(const std::string& name);
+  int GetClipCount() const { return static_cast<int>(states_.size()); }
+  AnimationState* GetState(const std::string& name) const;
+  AnimationState* operator[](const std::string& name) const { return GetState(name); }
+  // States in the order they were added.
+  std::vector<AnimationState*> States() const;
+
+  // The default clip, played by Play() and, when PlayAutomatically, on the
+  // first frame.
+  const std::shared_ptr<AnimationClip>& Clip() const { return clip_; }
+  void SetClip(std::shared_ptr<AnimationClip> clip);
+  bool PlayAutomatically() const { return playAutomatically_; }
+  void SetPlayAutomatically(bool value) { playAutomatically_ = value; }
+  WrapMode GetWrapMode() const { return wrapMode_; }
+  void SetWrapMode(WrapMode mode) { wrapMode_ = mode; }
+  bool UseUnscaledTime() const { return unscaled_; }
+  void SetUseUnscaledTime(bool value) { unscaled_ = value; }
+
+  // Plays at full weight at once, stopping the others of its layer (or all).
+  // A state that plays already goes on from its time. False without a state
+  // of that name.
+  bool Play(PlayMode mode = PlayMode::StopSameLayer);
+  bool Play(const std::string& name, PlayMode mode = PlayMode::StopSameLayer);
+  // Fades the state in over `fadeLength` seconds while the others of its
+  // layer (or all) fade out and stop.
+  void CrossFade(const std::string& name, float fadeLength = DefaultFadeLength,
+                 PlayMode mode = PlayMode::StopSameLayer);
+  // Fades the state's weight towards `targetWeight`, leaving the others.
+  void Blend(const std::string& name, float targetWeight = 1.0f, float fadeLength = DefaultFadeLength);
+  // Stops and rewinds.
+  void Stop();
+  void Stop(const std::string& name);
+  void Rewind();
+  void Rewind(const std::string& name);
+  // Poses the objects at the states' current times now (no events).
+  void Sample();
+
+  bool IsPlaying() const;
+  bool IsPlaying(const std::string& name) const;
+
+  // Driven by the animation system.
+  void AdvanceAnimation(float deltaTime) override;
+  bool UsesUnscaledTime() const override { return unscaled_; }
+
+ protected:
+  void Start() override;
+
+ private:
+  WrapMode Resolve(const AnimationState& state) const;
+  void StopState(AnimationState& state);
+  void Advance(AnimationState& state, float dt, std::vector<AnimationEvent>& fired);
+  void CollectEvents(const AnimationState& state, WrapMode mode, double from, double to, bool inclusive,
+                     std::vector<AnimationEvent>& out) const;
+  void SampleStates();
+  Transform* Target(const std::string& path);
+  void Deliver(const AnimationEvent& event);
+
+  std::vector<std::unique_ptr<AnimationState>> states_;
+  std::shared_ptr<AnimationClip> clip_;
+  bool playAutomatically_ = true;
+  WrapMode wrapMode_ = WrapMode::Once;
+  bool unscaled_ = false;
+  struct CachedTarget {
+    std::string path;
+    Handle<Transform> transform;
+  };
+  std::vector<CachedTarget> targets_;
+  std::vector<std::string> warnedNames_;
+};
+
+}  // namespace Engine

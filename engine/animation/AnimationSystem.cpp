@@ -1,0 +1,36 @@
+#include "engine/animation/AnimationSystem.h"
+
+#include <exception>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+AnimationSystem& AnimationSystem::Install(Runtime& runtime) {
+  if (AnimationSystem* existing = runtime.GetSystem<AnimationSystem>()) return *existing;
+  return *runtime.AddSystem(std::make_unique<AnimationSystem>(runtime));
+}
+
+void AnimationSystem::Register(Behaviour& owner, AnimationTicker& ticker) {
+  entries_.push_back({Handle<Behaviour>(&owner), &ticker});
+}
+
+void AnimationSystem::OnAnimation() {
+  std::erase_if(entries_, [](const Entry& e) { return !e.owner; });
+  const TimeState& time = runtime_.GetTime();
+  const size_t count = entries_.size();  // later additions wait for the next frame
+  for (size_t i = 0; i < count; ++i) {
+    const Entry entry = entries_[i];
+    Behaviour* owner = entry.owner.Get();
+    if (!owner || !owner->IsActiveAndEnabled() || owner->IsBeingDestroyed()) continue;
+    const float dt = entry.ticker->UsesUnscaledTime() ? time.unscaledDeltaTime : time.deltaTime;
+    try {
+      entry.ticker->AdvanceAnimation(dt);
+    } catch (...) {
+      Debug::LogException(std::current_exception(), "animation");
+    }
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+// Where sources send what they are asked to do. The null backend records
+// the requests; a device backend would play them.
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct AudioCommand {
+  enum class Kind { Play, Stop, Pause, UnPause, OneShot, Finished };
+  Kind kind = Kind::Play;
+  int source = 0;      // instance id of the audio source
+  std::string clip;    // empty for Stop, Pause and UnPause of a source without clip
+  float volume = 1;    // the source's volume (times the scale, for one-shots)
+  float pitch = 1;
+  bool loop = false;
+  bool mute = false;
+};
+
+class IAudioBackend {
+ public:
+  virtual ~IAudioBackend() = default;
+  virtual void Submit(const AudioCommand& command) = 0;
+};
+
+class NullAudioBackend final : public IAudioBackend {
+ public:
+  void Submit(const AudioCommand& command) override { log_.push_back(command); }
+  const std::vector<AudioCommand>& Log() const { return log_; }
+  void Clear() { log_.clear(); }
+
+ private:
+  std::vector<AudioCommand> log_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,456 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/IPhysicsListener.h"
+
+namespace Engine {
+
+namespace {
+// Solid boxes closer than this count as touching, so a resting body keeps
+// its contact between steps.
+constexpr float kContactSkin = 1e-3f;
+
+int LayerIndex(int layer) { return layer & 31; }
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : runtime_(runtime) {
+  for (uint32_t& row : layerMatrix_) row = 0xFFFFFFFFu;
+}
+
+PhysicsWorld& PhysicsWorld::Install(Runtime& runtime) {
+  if (PhysicsWorld* existing = runtime.GetSystem<PhysicsWorld>()) return *existing;
+  return *runtime.AddSystem(std::make_unique<PhysicsWorld>(runtime));
+}
+
+uint64_t PhysicsWorld::Register(Collider& collider) {
+  colliders_.emplace_back(&collider);
+  return nextSerial_++;
+}
+
+uint64_t PhysicsWorld::Register(Rigidbody& body) {
+  bodies_.emplace_back(&body);
+  return nextSerial_++;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+  const int a = LayerIndex(layerA), b = LayerIndex(layerB);
+  if (ignore) {
+    layerMatrix_[a] &= ~(1u << b);
+    layerMatrix_[b] &= ~(1u << a);
+  } else {
+    layerMatrix_[a] |= 1u << b;
+    layerMatrix_[b] |= 1u << a;
+  }
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+  return (layerMatrix_[LayerIndex(layerA)] & (1u << LayerIndex(layerB))) == 0;
+}
+
+void PhysicsWorld::OnPhysicsStep(float dt) {
+  Integrate(dt);
+  GatherEntries();
+  FindCandidates();
+
+  // Solid pairs are resolved in pair order; the new contact set replaces the
+  // old one before any callback runs, so callbacks that disable colliders
+  // see a consistent set.
+  std::vector<std::pair<PairKey, Contact>>& next = nextContacts_;
+  next.clear();
+  for (Candidate& c : candidates_) {
+    Contact contact;
+    contact.a = entries_[c.first].collider;
+    contact.b = entries_[c.second].collider;
+    contact.trigger = c.trigger;
+    if (!c.trigger) Resolve(c, contact);
+    next.emplace_back(c.key, std::move(contact));
+  }
+
+  events_.clear();
+  auto oldIt = contacts_.begin();
+  auto newIt = next.begin();
+  while (oldIt != contacts_.end() || newIt != next.end()) {
+    if (newIt == next.end() || (oldIt != contacts_.end() && oldIt->first < newIt->first)) {
+      events_.push_back({Phase::Exit, std::move(oldIt->second)});
+      ++oldIt;
+    } else if (oldIt == contacts_.end() || newIt->first < oldIt->first) {
+      events_.push_back({Phase::Enter, newIt->second});
+      ++newIt;
+    } else {
+      events_.push_back({Phase::Stay, newIt->second});
+      ++oldIt;
+      ++newIt;
+    }
+  }
+  contacts_.swap(next);
+
+  // Callbacks may add colliders or disable them (which edits contacts_).
+  std::vector<PendingEvent> events;
+  events.swap(events_);
+  for (const PendingEvent& e : events) Dispatch(e);
+  events.clear();
+  events_.swap(events);
+}
+
+void PhysicsWorld::Integrate(float dt) {
+  std::erase_if(bodies_, [](const Handle<Rigidbody>& h) { return !h; });
+  for (const Handle<Rigidbody>& handle : bodies_) {
+    Rigidbody& b = *handle.Get();
+    if (!b.IsActiveAndEnabled()) continue;
+    Transform* t = b.GetTransform();
+    const uint32_t k = b.constraints_;
+    if (b.kinematic_) {
+      b.pendingForce_ = b.pendingImpulse_ = {};
+      b.pendingTorque_ = b.pendingAngularImpulse_ = 0;
+      if (b.hasMoveTarget_) {
+        b.hasMoveTarget_ = false;
+        const Vector3 p = t->Position();
+        t->SetPosition({b.moveTarget_.x, b.moveTarget_.y, p.z});
+      } else if (b.velocity_ != Vector2{}) {
+        t->Translate(Vector3{b.velocity_.x * dt, b.velocity_.y * dt, 0});
+      }
+      if (b.angularVelocity_ != 0) t->Rotate(b.angularVelocity_ * dt);
+      continue;
+    }
+    if (b.sleeping_) continue;
+
+    Vector2 v = b.velocity_ + b.pendingImpulse_;
+    Vector2 accel = b.pendingForce_;
+    if (b.useGravity_) accel += gravity_ * b.gravityScale_;
+    v += accel * dt;
+    if (b.drag_ > 0) v *= 1.0f / (1.0f + b.drag_ * dt);
+    if (k & RigidbodyConstraints::FreezePositionX) v.x = 0;
+    if (k & RigidbodyConstraints::FreezePositionY) v.y = 0;
+    b.velocity_ = v;
+
+    float w = b.angularVelocity_ + b.pendingAngularImpulse_ + b.pendingTorque_ * dt;
+    if (b.angularDrag_ > 0) w *= 1.0f / (1.0f + b.angularDrag_ * dt);
+    if (k & RigidbodyConstraints::FreezeRotation) w = 0;
+    b.angularVelocity_ = w;
+
+    b.pendingForce_ = b.pendingImpulse_ = {};
+    b.pendingTorque_ = b.pendingAngularImpulse_ = 0;
+
+    if (v != Vector2{}) t->Translate(Vector3{v.x * dt, v.y * dt, 0});
+    if (w != 0) t->Rotate(w * dt);
+  }
+}
+
+void PhysicsWorld::GatherEntries() {
+  std::erase_if(colliders_, [](const Handle<Collider>& h) { return !h; });
+  entries_.clear();
+  for (const Handle<Collider>& handle : colliders_) {
+    Collider& c = *handle.Get();
+    if (!c.IsActiveAndEnabled()) continue;
+    Rigidbody* body = c.AttachedRigidbody();
+    if (body && !body->IsActiveAndEnabled()) body = nullptr;
+    entries_.push_back({&c, body, c.Bounds(), 1u << LayerIndex(c.GetGameObject()->Layer()), c.IsTrigger(),
+                        body && !body->IsKinematic()});
+  }
+}
+
+void PhysicsWorld::FindCandidates() {
+  candidates_.clear();
+  const uint32_t n = static_cast<uint32_t>(entries_.size());
+  order_.resize(n);
+  for (uint32_t i = 0; i < n; ++i) order_[i] = i;
+  std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+    const float ax = entries_[a].bounds.x, bx = entries_[b].bounds.x;
+    return ax != bx ? ax < bx : a < b;
+  });
+  // Sweep along x: only boxes whose x ranges meet are compared.
+  for (uint32_t oi = 0; oi < n; ++oi) {
+    const Entry& a = entries_[order_[oi]];
+    const float reach = a.bounds.xMax() + kContactSkin;
+    for (uint32_t oj = oi + 1; oj < n; ++oj) {
+      const Entry& b = entries_[order_[oj]];
+      if (b.bounds.x > reach) break;
+      if (a.body && a.body == b.body) continue;
+      if (a.collider->GetGameObject() == b.collider->GetGameObject() && !a.body && !b.body) continue;
+      const int layerB = LayerIndex(b.collider->GetGameObject()->Layer());
+      if ((layerMatrix_[LayerIndex(a.collider->GetGameObject()->Layer())] & (1u << layerB)) == 0) continue;
+      const bool trigger = a.trigger || b.trigger;
+      const Rect& ra = a.bounds;
+      const Rect& rb = b.bounds;
+      if (trigger) {
+        if (!ra.Overlaps(rb)) continue;
+      } else {
+        if (!a.dynamic && !b.dynamic) continue;
+        if (rb.x > ra.xMax() + kContactSkin || ra.x > rb.xMax() + kContactSkin ||
+            rb.y > ra.yMax() + kContactSkin || ra.y > rb.yMax() + kContactSkin)
+          continue;
+      }
+      uint32_t first = order_[oi], second = order_[oj];
+      if (entries_[first].collider->Serial() > entries_[second].collider->Serial()) std::swap(first, second);
+      candidates_.push_back({{entries_[first].collider->Serial(), entries_[second].collider->Serial()},
+                             first, second, trigger});
+    }
+  }
+  std::sort(candidates_.begin(), candidates_.end(),
+            [](const Candidate& x, const Candidate& y) { return x.key < y.key; });
+}
+
+void PhysicsWorld::Resolve(Candidate& candidate, Contact& contact) {
+  Entry& ea = entries_[candidate.first];
+  Entry& eb = entries_[candidate.second];
+  // Earlier pushes in this step may have moved either box.
+  const Rect a = ea.collider->Bounds();
+  const Rect b = eb.collider->Bounds();
+  const float overlapX = std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x);
+  const float overlapY = std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y);
+
+  Rigidbody* bodyA = ea.dynamic ? ea.body : nullptr;
+  Rigidbody* bodyB = eb.dynamic ? eb.body : nullptr;
+  auto frozen = [](Rigidbody* body, uint32_t flag) { return body && (body->constraints_ & flag) != 0; };
+  const bool xBlocked = (!bodyA || frozen(bodyA, RigidbodyConstraints::FreezePositionX)) &&
+                        (!bodyB || frozen(bodyB, RigidbodyConstraints::FreezePositionX));
+  const bool yBlocked = (!bodyA || frozen(bodyA, RigidbodyConstraints::FreezePositionY)) &&
+                        (!bodyB || frozen(bodyB, RigidbodyConstraints::FreezePositionY));
+  bool alongY = overlapY <= overlapX;
+  if (alongY && yBlocked && !xBlocked) alongY = false;
+  if (!alongY && xBlocked && !yBlocked) alongY = true;
+
+  const Vector2 ca = a.center(), cb = b.center();
+  Vector2 normal = alongY ? Vector2{0, ca.y >= cb.y ? 1.0f : -1.0f} : Vector2{ca.x >= cb.x ? 1.0f : -1.0f, 0};
+  const float depth = alongY ? overlapY : overlapX;
+  contact.normal = normal;
+  contact.point = {(std::max(a.x, b.x) + std::min(a.xMax(), b.xMax())) * 0.5f,
+                   (std::max(a.y, b.y) + std::min(a.yMax(), b.yMax())) * 0.5f};
+
+  const uint32_t axisFlag = alongY ? RigidbodyConstraints::FreezePositionY : RigidbodyConstraints::FreezePositionX;
+  if (frozen(bodyA, axisFlag)) bodyA = nullptr;
+  if (frozen(bodyB, axisFlag)) bodyB = nullptr;
+  if (!bodyA && !bodyB) return;
+
+  if (depth > 0) {
+    float shareA = 1.0f;
+    if (bodyA && bodyB) shareA = bodyB->mass_ / (bodyA->mass_ + bodyB->mass_);
+    else if (!bodyA) shareA = 0.0f;
+    if (bodyA) PushBody(*bodyA, normal * (depth * shareA));
+    if (bodyB) PushBody(*bodyB, normal * (-depth * (1.0f - shareA)));
+  }
+  // Speed into the other box is lost.
+  if (bodyA) {
+    const float vn = Vector2::Dot(bodyA->velocity_, normal);
+    if (vn < 0) bodyA->velocity_ -= normal * vn;
+  }
+  if (bodyB) {
+    const float vn = Vector2::Dot(bodyB->velocity_, normal);
+    if (vn > 0) bodyB->velocity_ -= normal * vn;
+  }
+}
+
+void PhysicsWorld::PushBody(Rigidbody& body, Vector2 delta) {
+  body.GetTransform()->Translate(Vector3{delta.x, delta.y, 0});
+}
+
+void PhysicsWorld::ColliderDisabled(Collider& collider) {
+  const uint64_t serial = collider.Serial();
+  std::vector<Contact> ended;
+  std::erase_if(contacts_, [&](std::pair<PairKey, Contact>& entry) {
+    if (entry.first.first != serial && entry.first.second != serial) return false;
+    ended.push_back(std::move(entry.second));
+    return true;
+  });
+  for (const Contact& c : ended) Dispatch({Phase::Exit, c});
+}
+
+void PhysicsWorld::Dispatch(const PendingEvent& event) {
+  const Contact& c = event.contact;
+  Collider* a = c.a.Get();
+  Collider* b = c.b.Get();
+  if (!a || !b) return;
+  if (event.phase != Phase::Exit) {
+    // An earlier callback of this step may have switched one of them off;
+    // its exit has been reported already.
+    if (!a->IsActiveAndEnabled() || !b->IsActiveAndEnabled()) return;
+  } else if (!c.trigger) {
+    // A body that loses the ground under it must fall again.
+    for (Collider* side : {a, b})
+      if (Rigidbody* body = side->AttachedRigidbody(); body && body->IsSleeping()) body->WakeUp();
+  }
+  Notify(event.phase, c, true);
+  Notify(event.phase, c, false);
+}
+
+void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
+  Collider* self = sideA ? contact.a.Get() : contact.b.Get();
+  Collider* other = sideA ? contact.b.Get() : contact.a.Get();
+  if (!self || !other) return;
+
+  GameObject* objects[2] = {self->GetGameObject(), nullptr};
+  Rigidbody* selfBody = self->AttachedRigidbody();
+  if (selfBody && selfBody->GetGameObject() != objects[0]) objects[1] = selfBody->GetGameObject();
+
+  // Snapshot the receivers first: a callback may add components. Objects
+  // are destroyed at the end of the frame, so the pointers stay good.
+  constexpr size_t kInline = 16;
+  IPhysicsListener* inlineReceivers[kInline];
+  Component* inlineOwners[kInline];
+  std::vector<std::pair<Component*, IPhysicsListener*>> more;
+  size_t count = 0;
+  for (GameObject* object : objects) {
+    if (!object || object->IsBeingDestroyed() || !object->ActiveInHierarchy()) continue;
+    for (const auto& component : object->Components()) {
+      if (component->IsBeingDestroyed()) continue;
+      auto* listener = dynamic_cast<IPhysicsListener*>(component.get());
+      if (!listener) continue;
+      if (count < kInline) {
+        inlineReceivers[count] = listener;
+        inlineOwners[count] = component.get();
+      } else {
+        more.emplace_back(component.get(), listener);
+      }
+      ++count;
+    }
+  }
+  if (count == 0) return;
+
+  Collision collision;
+  if (!contact.trigger) {
+    Rigidbody* otherBody = other->AttachedRigidbody();
+    collision.collider = other;
+    collision.otherCollider = self;
+    collision.rigidbody = otherBody;
+    collision.gameObject = other->GetGameObject();
+    collision.normal = sideA ? contact.normal : -contact.normal;
+    collision.point = contact.point;
+    const Vector2 vs = selfBody ? selfBody->Velocity() : Vector2{};
+    const Vector2 vo = otherBody ? otherBody->Velocity() : Vector2{};
+    collision.relativeVelocity = vs - vo;
+  }
+
+  for (size_t i = 0; i < count; ++i) {
+    Component* owner = i < kInline ? inlineOwners[i] : more[i - kInline].first;
+    IPhysicsListener* listener = i < kInline ? inlineReceivers[i] : more[i - kInline].second;
+    if (owner->IsBeingDestroyed()) continue;
+    // The other collider may have gone in an earlier callback of this call.
+    Collider* target = sideA ? contact.b.Get() : contact.a.Get();
+    Collider* own = sideA ? contact.a.Get() : contact.b.Get();
+    if (!target || !own) return;
+    if (phase != Phase::Exit && (!target->IsActiveAndEnabled() || !own->IsActiveAndEnabled())) return;
+    try {
+      if (contact.trigger) {
+        switch (phase) {
+          case Phase::Enter: listener->OnTriggerEnter(target); break;
+          case Phase::Stay: listener->OnTriggerStay(target); break;
+          case Phase::Exit: listener->OnTriggerExit(target); break;
+        }
+      } else {
+        switch (phase) {
+          case Phase::Enter: listener->OnCollisionEnter(collision); break;
+          case Phase::Stay: listener->OnCollisionStay(collision); break;
+          case Phase::Exit: listener->OnCollisionExit(collision); break;
+        }
+      }
+    } catch (...) {
+      Debug::LogException(std::current_exception(), "physics callback");
+    }
+  }
+}
+
+bool PhysicsWorld::Accepts(const Collider& c, int layerMask, bool hitTriggers) const {
+  if (!c.IsActiveAndEnabled()) return false;
+  if (!hitTriggers && c.IsTrigger()) return false;
+  return (static_cast<uint32_t>(layerMask) & (1u << LayerIndex(c.GetGameObject()->Layer()))) != 0;
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                                 bool hitTriggers) const {
+  std::vector<RaycastHit> hits;
+  const Vector2 d = direction.normalized();
+  if (d == Vector2{} || !(distance >= 0)) return hits;
+  for (const Handle<Collider>& handle : colliders_) {
+    Collider* c = handle.Get();
+    if (!c || !Accepts(*c, layerMask, hitTriggers)) continue;
+    const Rect r = c->Bounds();
+    // Slab test against the box.
+    float tMin = 0, tMax = distance;
+    Vector2 normal;
+    bool hit = true;
+    for (int axis = 0; axis < 2 && hit; ++axis) {
+      const float o = axis == 0 ? origin.x : origin.y;
+      const float dir = axis == 0 ? d.x : d.y;
+      const float lo = axis == 0 ? r.x : r.y;
+      const float hi = axis == 0 ? r.xMax() : r.yMax();
+      if (std::fabs(dir) < 1e-12f) {
+        if (o < lo || o > hi) hit = false;
+        continue;
+      }
+      float t1 = (lo - o) / dir, t2 = (hi - o) / dir;
+      float sign = -1.0f;  // entering through the low face
+      if (t1 > t2) {
+        std::swap(t1, t2);
+        sign = 1.0f;
+      }
+      if (t1 > tMin) {
+        tMin = t1;
+        normal = axis == 0 ? Vector2{sign, 0} : Vector2{0, sign};
+      }
+      tMax = std::min(tMax, t2);
+      if (tMin > tMax) hit = false;
+    }
+    if (!hit) continue;
+    RaycastHit h;
+    h.collider = c;
+    h.rigidbody = c->AttachedRigidbody();
+    h.distance = tMin;
+    h.point = {origin.x + d.x * tMin, origin.y + d.y * tMin, c->Depth()};
+    h.normal = normal;
+    hits.push_back(h);
+  }
+  std::stable_sort(hits.begin(), hits.end(),
+                   [](const RaycastHit& x, const RaycastHit& y) { return x.distance < y.distance; });
+  return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                                bool hitTriggers) const {
+  std::vector<RaycastHit> hits = RaycastAll(origin, direction, distance, layerMask, hitTriggers);
+  if (hits.empty()) return std::nullopt;
+  return hits.front();
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float distance, int layerMask,
+                                                bool hitTriggers) const {
+  const Vector3 d = ray.direction.normalized();
+  if (std::fabs(d.z) < 1e-6f) return Raycast(Vector2{ray.origin.x, ray.origin.y}, Vector2{d.x, d.y}, distance,
+                                             layerMask, hitTriggers);
+  std::optional<RaycastHit> best;
+  for (const Handle<Collider>& handle : colliders_) {
+    Collider* c = handle.Get();
+    if (!c || !Accepts(*c, layerMask, hitTriggers)) continue;
+    const float t = (c->Depth() - ray.origin.z) / d.z;
+    if (t < 0 || t > distance) continue;
+    const Vector2 p{ray.origin.x + d.x * t, ray.origin.y + d.y * t};
+    if (!c->Bounds().Contains(p)) continue;
+    if (best && best->distance <= t) continue;
+    RaycastHit h;
+    h.collider = c;
+    h.rigidbody = c->AttachedRigidbody();
+    h.distance = t;
+    h.point = {p.x, p.y, c->Depth()};
+    best = h;
+  }
+  return best;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapPoint(Vector2 point, int layerMask) const {
+  std::vector<Collider*> out;
+  for (const Handle<Collider>& handle : colliders_) {
+    Collider* c = handle.Get();
+    if (c && Accepts(*c, layerMask, true) && c->Bounds().Contains(point)) out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace Engine

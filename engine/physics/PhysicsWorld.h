@@ -1,0 +1,121 @@
+#pragma once
+// The 2D physics of one runtime, run as a frame system in the fixed step:
+// bodies are integrated, then overlaps are found, solid contacts are resolved
+// (a dynamic body is pushed out of the other box along the axis of least
+// penetration and loses its speed into it), and finally enter, stay and exit
+// callbacks run. Pairs are kept and reported in the order of (first
+// collider, second collider) creation, so runs are deterministic.
+//
+// Rules of who meets whom: colliders on the same rigid body never do; a pair
+// with a trigger meets whenever the boxes overlap; two solid colliders meet
+// only when at least one belongs to a dynamic (non-kinematic) body, and
+// touching counts as meeting so that a body resting on the ground keeps its
+// contact. The layer matrix can switch pairs of layers off.
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Ray.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+
+class Runtime;
+class GameObject;
+
+class PhysicsWorld final : public FrameSystem {
+ public:
+  static constexpr int AllLayers = -1;
+
+  explicit PhysicsWorld(Runtime& runtime);
+  // The runtime's world, added on first use.
+  static PhysicsWorld& Install(Runtime& runtime);
+
+  void OnPhysicsStep(float fixedDeltaTime) override;
+
+  Vector2 Gravity() const { return gravity_; }
+  void SetGravity(Vector2 gravity) { gravity_ = gravity; }
+
+  void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  bool GetIgnoreLayerCollision(int layerA, int layerB) const;
+
+  // The nearest collider a ray meets within `distance`; a ray that starts
+  // inside a box hits it at distance 0.
+  std::optional<RaycastHit> Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                    bool hitTriggers = true) const;
+  // Every collider the ray meets, nearest first.
+  std::vector<RaycastHit> RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                                     bool hitTriggers = true) const;
+  // A ray in depth (for example from a camera through the pointer): each box
+  // is a flat rectangle at its object's world z.
+  std::optional<RaycastHit> Raycast(const Ray& ray, float distance, int layerMask, bool hitTriggers = true) const;
+  std::vector<Collider*> OverlapPoint(Vector2 point, int layerMask) const;
+
+  // Pairs currently in contact (triggers and solid), for tests and tools.
+  size_t ContactCount() const { return contacts_.size(); }
+
+  // Used by colliders and bodies.
+  uint64_t Register(Collider& collider);
+  uint64_t Register(Rigidbody& body);
+  void ColliderDisabled(Collider& collider);
+
+ private:
+  using PairKey = std::pair<uint64_t, uint64_t>;
+  struct Contact {
+    Handle<Collider> a, b;
+    bool trigger = false;
+    Vector2 normal;  // from b towards a
+    Vector2 point;
+  };
+  struct Entry {
+    Collider* collider;
+    Rigidbody* body;  // null when static or the body is off
+    Rect bounds;
+    uint32_t layerBit;
+    bool trigger;
+    bool dynamic;
+  };
+  struct Candidate {
+    PairKey key;
+    uint32_t first, second;  // indices into entries_, first has the lower serial
+    bool trigger;
+  };
+  enum class Phase { Enter, Stay, Exit };
+  struct PendingEvent {
+    Phase phase;
+    Contact contact;
+  };
+
+  void Integrate(float dt);
+  void GatherEntries();
+  void FindCandidates();
+  void Resolve(Candidate& candidate, Contact& contact);
+  void PushBody(Rigidbody& body, Vector2 delta);
+  void Dispatch(const PendingEvent& event);
+  void Notify(Phase phase, const Contact& contact, bool sideA);
+  bool Accepts(const Collider& c, int layerMask, bool hitTriggers) const;
+
+  Runtime& runtime_;
+  Vector2 gravity_{0.0f, -9.81f};
+  uint32_t layerMatrix_[32];
+  uint64_t nextSerial_ = 1;
+  std::vector<Handle<Collider>> colliders_;
+  std::vector<Handle<Rigidbody>> bodies_;
+  std::vector<std::pair<PairKey, Contact>> contacts_;  // sorted by key
+  // Scratch of one step, kept to avoid allocations.
+  std::vector<Entry> entries_;
+  std::vector<uint32_t> order_;
+  std::vector<Candidate> candidates_;
+  std::vector<PendingEvent> events_;
+  std::vector<std::pair<PairKey, Contact>> nextContacts_;
+};
+
+}  // namespace Engine

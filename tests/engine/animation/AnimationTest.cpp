@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/testing/TestHost.h"
+
+namespace Engine {
+namespace {
+
+AnimationEvent Named(float time, std::string name) {
+  AnimationEvent e;
+  e.time = time;
+  e.functionName = std::move(name);
+  return e;
+}
+
+class AnimationTest : public ::testing::Test {
+ protected:
+  TestHost host;  // 0.1 s frames
+  std::vector<std::string> calls;
+  GameObject* rig = GameObject::Create("Rig");
+  GameObject* arm = GameObject::Create("Arm", GameObject::Create("Body", rig->GetTransform())->GetTransform());
+  Animation* animation = rig->AddComponent<Animation>();
+
+  void Listen(std::initializer_list<const char*> names) {
+    auto& receiver = AnimationEventReceiver::On(*rig);
+    for (const char* n : names)
+      receiver.Register(n, [this](const AnimationEvent& e) { calls.push_back(e.functionName); });
+  }
+  int Calls(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
+};
+
+TEST_F(AnimationTest, KeyframedChildMovesOnItsCurveAndOnceClipStopsAtItsEnd) {
+  auto clip = AnimationClip::Create("Swing", 1.0f, WrapMode::Once);
+  clip->SetCurve("Body/Arm", AnimatedProperty::PositionX, AnimationCurve{{0, 0}, {1, 10}});
+  clip->SetCurve("Body/Arm", AnimatedProperty::RotationZ, AnimationCurve{{0, 0}, {0.5f, 90}, {1, 0}});
+  clip->SetCurve("Body/Arm", AnimatedProperty::ScaleY, AnimationCurve{{0, 1}, {1, 3}});
+  animation->AddClip(clip);
+  animation->Play("Swing");
+
+  struct Expect {
+    int frames;  // cumulative
+    float x, rotation, scaleY;
+  };
+  const Expect table[] = {{3, 3, 54, 1.6f}, {5, 5, 90, 2.0f}, {8, 8, 36, 2.6f}};
+  int done = 0;
+  for (const Expect& e : table) {
+    host.Step(e.frames - done);
+    done = e.frames;
+    Transform* t = arm->GetTransform();
+    EXPECT_NEAR(t->LocalPosition().x, e.x, 1e-4f) << e.frames;
+    EXPECT_NEAR(t->LocalEulerZ(), e.rotation, 1e-3f) << e.frames;
+    EXPECT_NEAR(t->LocalScale().y, e.scaleY, 1e-4f) << e.frames;
+    EXPECT_NEAR((*animation)["Swing"]->NormalizedTime(), e.frames * 0.1f, 1e-4f);
+  }
+  host.Step(3);  // past the end: posed at the end, then stopped and rewound
+  EXPECT_NEAR(arm->GetTransform()->LocalPosition().x, 10, 1e-4f);
+  EXPECT_FALSE(animation->IsPlaying("Swing"));
+  EXPECT_FALSE(animation->IsPlaying());
+  EXPECT_EQ((*animation)["Swing"]->Time(), 0.0f);
+}
+
+TEST_F(AnimationTest, EventsFireOncePerPassEvenWhenAFrameJumpsPastSeveral) {
+  struct Case {
+    const char* what;
+    WrapMode mode;
+    float speed;
+    int frames;
+    std::vector<int> expected;  // calls of a (0), b (0.3), c (0.6), d (0.999)
+  };
+  const Case cases[] = {
+      {"once, one frame past everything", WrapMode::Once, 20.0f, 1, {1, 1, 1, 1}},
+      {"once, many frames", WrapMode::Once, 1.0f, 30, {1, 1, 1, 1}},
+      {"clamp forever stays past the end", WrapMode::ClampForever, 1.0f, 30, {1, 1, 1, 1}},
+      {"loop, nearly a pass per frame", WrapMode::Loop, 9.5f, 3, {3, 3, 3, 2}},
+      {"loop, two and a half passes in one frame", WrapMode::Loop, 25.0f, 1, {3, 3, 2, 2}},
+      {"loop, slow", WrapMode::Loop, 1.0f, 25, {3, 3, 2, 2}},
+      {"ping-pong there and back", WrapMode::PingPong, 20.0f, 1, {2, 2, 2, 2}},
+  };
+  Listen({"a", "b", "c", "d"});
+  for (const Case& c : cases) {
+    calls.clear();
+    auto clip = AnimationClip::Create("Attack", 1.0f, c.mode);
+    // 0 and the end count too: the start of each pass and its end.
+    clip->AddEvent(Named(0.0f, "a"));
+    clip->AddEvent(Named(0.3f, "b"));
+    clip->AddEvent(Named(0.6f, "c"));
+    clip->AddEvent(Named(0.999f, "d"));
+    animation->AddClip(clip);
+    (*animation)["Attack"]->SetSpeed(c.speed);
+    animation->Play("Attack");
+    host.Step(c.frames);
+    EXPECT_EQ((std::vector<int>{Calls("a"), Calls("b"), Calls("c"), Calls("d")}), c.expected) << c.what;
+    animation->Stop();
+  }
+}
+
+TEST_F(AnimationTest, EventOrderFollowsTimeAcrossTheLoopWrap) {
+  Listen({"early", "late"});
+  auto clip = AnimationClip::Create("Walk", 1.0f, WrapMode::Loop);
+  clip->AddEvent(Named(0.9f, "late"));
+  clip->AddEvent(Named(0.1f, "early"));
+  animation->AddClip(clip);
+  animation->Play("Walk");
+  host.Step(8);  // 0.8
+  calls.clear();
+  host.Step(4);  // 0.8 -> 1.2: late, then early of the next pass
+  EXPECT_EQ(calls, (std::vector<std::string>{"late", "early"}));
+}
+
+TEST_F(AnimationTest, CrossFadeMovesWeightsFromOneClipToTheOtherOverItsTime) {
+  auto idle = AnimationClip::Create("Idle", 1.0f, WrapMode::Loop);
+  idle->SetCurve("Body/Arm", AnimatedProperty::PositionY, AnimationCurve{{0, 0}, {1, 0}});
+  auto run = AnimationClip::Create("Run", 1.0f, WrapMode::Loop);
+  run->SetCurve("Body/Arm", AnimatedProperty::PositionY, AnimationCurve{{0, 10}, {1, 10}});
+  animation->AddClip(idle);
+  animation->AddClip(run);
+  animation->Play("Idle");
+  host.Step(1);
+  animation->CrossFade("Run", 0.5f);
+  EXPECT_TRUE(animation->IsPlaying("Idle"));
+  EXPECT_TRUE(animation->IsPlaying("Run"));
+
+  for (int step = 1; step <= 5; ++step) {
+    host.Step(1);
+    const float w = 0.2f * step;
+    EXPECT_NEAR((*animation)["Run"]->Weight(), w, 1e-4f) << step;
+    EXPECT_NEAR((*animation)["Idle"]->Weight(), 1 - w, 1e-4f) << step;
+    EXPECT_NEAR(arm->GetTransform()->LocalPosition().y, 10 * w, 1e-3f) << step;
+  }
+  host.Step(1);
+  EXPECT_FALSE(animation->IsPlaying("Idle"));  // faded out and stopped
+  EXPECT_TRUE(animation->IsPlaying("Run"));
+}
+
+TEST_F(AnimationTest, PlayModesStopTheSameLayerOrAll) {
+  for (const char* name : {"Idle", "Run", "Overlay"}) animation->AddClip(AnimationClip::Create(name, 1, WrapMode::Loop));
+  (*animation)["Overlay"]->SetLayer(1);
+
+  animation->Play("Idle");
+  animation->Play("Overlay");
+  animation->CrossFade("Run", 0.0f, PlayMode::StopSameLayer);
+  EXPECT_FALSE(animation->IsPlaying("Idle"));
+  EXPECT_TRUE(animation->IsPlaying("Overlay"));
+  animation->CrossFade("Idle", 0.0f, PlayMode::StopAll);
+  EXPECT_FALSE(animation->IsPlaying("Run"));
+  EXPECT_FALSE(animation->IsPlaying("Overlay"));
+  EXPECT_TRUE(animation->IsPlaying("Idle"));
+  EXPECT_FALSE(animation->Play("Missing"));
+}
+
+TEST_F(AnimationTest, HigherLayerTakesItsWeightFirst) {
+  auto base = AnimationClip::Create("Base", 1, WrapMode::Loop);
+  base->SetCurve("", AnimatedProperty::PositionX, AnimationCurve{{0, 0}});
+  auto top = AnimationClip::Create("Top", 1, WrapMode::Loop);
+  top->SetCurve("", AnimatedProperty::PositionX, AnimationCurve{{0, 100}});
+  animation->AddClip(base);
+  animation->AddClip(top);
+  (*animation)["Top"]->SetLayer(1);
+  animation->Play("Base");
+  animation->Play("Top");
+  (*animation)["Top"]->SetWeight(0.25f);
+  animation->Sample();
+  EXPECT_NEAR(rig->GetTransform()->LocalPosition().x, 25, 1e-3f);
+}
+
+TEST_F(AnimationTest, StartTimeSetBeforePlayIsKeptAndPlayDoesNotRestartARunningClip) {
+  auto clip = AnimationClip::Create("Run", 1, WrapMode::Loop);
+  animation->AddClip(clip);
+  (*animation)["Run"]->SetTime(0.5f);
+  animation->CrossFade("Run", 0.3f);
+  host.Step(2);
+  EXPECT_NEAR((*animation)["Run"]->Time(), 0.7f, 1e-4f);
+  animation->Play("Run");
+  EXPECT_NEAR((*animation)["Run"]->Time(), 0.7f, 1e-4f);
+}
+
+TEST_F(AnimationTest, ScaledTimeStandsStillAtTimeScaleZeroUnlessUnscaled) {
+  auto clip = AnimationClip::Create("Pulse", 10, WrapMode::Once);
+  animation->AddClip(clip);
+  GameObject* ui = GameObject::Create("Ui");
+  auto* uiAnimation = ui->AddComponent<Animation>();
+  uiAnimation->AddClip(clip);
+  uiAnimation->SetUseUnscaledTime(true);
+  animation->Play("Pulse");
+  uiAnimation->Play("Pulse");
+  Time::SetTimeScale(0);
+  host.Step(5);
+  EXPECT_EQ((*animation)["Pulse"]->Time(), 0.0f);
+  EXPECT_NEAR((*uiAnimation)["Pulse"]->Time(), 0.5f, 1e-4f);
+}
+
+TEST_F(AnimationTest, HandlerMayStopTheClipAndMissingHandlersAreSkipped) {
+  auto clip = AnimationClip::Create("Hurt", 1, WrapMode::Loop);
+  clip->AddEvent(Named(0.2f, "unknown"));
+  clip->AddEvent(Named(0.5f, "stand"));
+  animation->AddClip(clip);
+  AnimationEventReceiver::On(*rig).Register("stand", [this](const AnimationEvent&) {
+    calls.push_back("stand");
+    animation->Stop();
+  });
+  animation->Play("Hurt");
+  host.Step(10);
+  EXPECT_EQ(Calls("stand"), 1);
+  EXPECT_FALSE(animation->IsPlaying());
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/TrailRenderer.h"
+#include "engine/testing/TestHost.h"
+
+namespace Engine {
+namespace {
+
+class ParticleSystemTest : public ::testing::Test {
+ protected:
+  TestHost host;  // 0.1 s frames
+
+  ParticleSystem* Effect(const char* name, Transform* parent = nullptr) {
+    GameObject* o = GameObject::Create(name, parent);
+    auto* p = o->AddComponent<ParticleSystem>();
+    p->SetPlayOnAwake(false);
+    return p;
+  }
+};
+
+TEST_F(ParticleSystemTest, StopEmittingLetsParticlesFinishAndClearEndsAtOnce) {
+  ParticleSystem* p = Effect("Blood");
+  p->SetRateOverTime(10);
+  p->SetStartLifetime(0.5f);
+  p->Play();
+  EXPECT_TRUE(p->IsPlaying());
+  EXPECT_TRUE(p->IsEmitting());
+  host.Step(10);
+  EXPECT_EQ(p->ParticleCount(), 5);  // one born every 0.1 s, each lives 0.5 s
+
+  p->Stop();
+  EXPECT_FALSE(p->IsEmitting());
+  EXPECT_TRUE(p->IsPlaying());  // its particles live on
+  host.Step(6);
+  EXPECT_EQ(p->ParticleCount(), 0);
+  EXPECT_FALSE(p->IsPlaying());
+  EXPECT_TRUE(p->IsStopped());
+
+  p->Play();
+  host.Step(3);
+  p->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+  EXPECT_EQ(p->ParticleCount(), 0);
+  EXPECT_FALSE(p->IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, DurationLoopAndSimulationSpeed) {
+  struct Case {
+    const char* what;
+    bool loop;
+    float simulationSpeed;
+    int frames;
+    bool emitting;
+  };
+  const Case cases[] = {
+      {"one-shot before its end", false, 1, 9, true},
+      {"one-shot after its end", false, 1, 11, false},
+      {"looping after its end", true, 1, 25, true},
+      {"double speed ends sooner", false, 2, 6, false},
+      {"zero speed stands still", false, 0, 30, true},
+  };
+  for (const Case& c : cases) {
+    ParticleSystem* p = Effect("Effect");
+    p->SetDuration(1);
+    p->SetLoop(c.loop);
+    p->SetSimulationSpeed(c.simulationSpeed);
+    p->Play();
+    host.Step(c.frames);
+    EXPECT_EQ(p->IsEmitting(), c.emitting) << c.what;
+    Object::Destroy(p->GetGameObject());
+  }
+}
+
+TEST_F(ParticleSystemTest, StartColourRangeEmissionSwitchAndChildren) {
+  ParticleSystem* parent = Effect("Aura");
+  ParticleSystem* child = Effect("Sparks", parent->GetTransform());
+  const Color a = Color::red(), b = Color::blue();
+  parent->SetStartColor(MinMaxGradient(a, b));
+  child->SetEmissionEnabled(false);
+  parent->Play();
+  EXPECT_TRUE(child->IsPlaying());
+  host.Step(20);
+  EXPECT_EQ(child->ParticleCount(), 0);
+  ASSERT_GT(parent->ParticleCount(), 10);
+  bool varied = false;
+  for (const auto& particle : parent->Particles()) {
+    EXPECT_GE(particle.color.r, 0.0f);
+    EXPECT_NEAR(particle.color.r + particle.color.b, 1.0f, 1e-5f);  // between red and blue
+    varied = varied || particle.color != parent->Particles().front().color;
+  }
+  EXPECT_TRUE(varied);
+  parent->Stop(false);
+  EXPECT_FALSE(parent->IsEmitting());
+  EXPECT_TRUE(child->IsEmitting());
+  parent->Pause();
+  EXPECT_TRUE(child->IsPaused());
+  EXPECT_FALSE(child->IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, TrailKeepsPointsForItsTimeWhileEmitting) {
+  GameObject* sword = GameObject::Create("Sword");
+  auto* trail = sword->AddComponent<TrailRenderer>();
+  trail->SetTime(0.3f);
+  trail->SetColor(Color(1, 0, 1, 0.5f));
+  EXPECT_EQ(trail->StartColor(), trail->EndColor());
+  for (int i = 0; i < 6; ++i) {
+    sword->GetTransform()->Translate({1, 0, 0});
+    host.Step(1);
+  }
+  EXPECT_EQ(trail->PositionCount(), 4);  // ages 0, 0.1, 0.2, 0.3
+  EXPECT_FLOAT_EQ(trail->GetPosition(3).x, 6.0f);
+  trail->SetEmitting(false);
+  host.Step(5);
+  EXPECT_EQ(trail->PositionCount(), 0);
+  Time::SetTimeScale(0);  // game time: a paused fight keeps its trail
+  trail->SetEmitting(true);
+  host.Step(1);
+  host.Step(5);
+  EXPECT_EQ(trail->PositionCount(), 1);
+}
+
+}  // namespace
+}  // namespace Engine

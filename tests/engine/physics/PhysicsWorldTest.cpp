@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/IPhysicsListener.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/testing/TestHost.h"
+
+namespace Engine {
+namespace {
+
+TestHostOptions FixedStepFrames() {
+  TestHostOptions options;
+  options.frameTime = 0.02f;  // one fixed step per frame
+  return options;
+}
+
+// Writes every callback it receives into a shared log, as
+// "<receiver>:<kind>:<other object>".
+class ContactLog final : public Behaviour, public IPhysicsListener {
+ public:
+  ContactLog(std::vector<std::string>* log, std::string label) : log_(log), label_(std::move(label)) {}
+
+  void OnTriggerEnter(Collider* other) override { Write("TriggerEnter", other->Name()); }
+  void OnTriggerStay(Collider* other) override { Write("TriggerStay", other->Name()); }
+  void OnTriggerExit(Collider* other) override { Write("TriggerExit", other->Name()); }
+  void OnCollisionEnter(const Collision& c) override {
+    lastNormal = c.normal;
+    Write("CollisionEnter", c.gameObject->Name());
+  }
+  void OnCollisionStay(const Collision& c) override { Write("CollisionStay", c.gameObject->Name()); }
+  void OnCollisionExit(const Collision& c) override { Write("CollisionExit", c.gameObject->Name()); }
+
+  Vector2 lastNormal;
+
+ private:
+  void Write(const char* kind, const std::string& other) { log_->push_back(label_ + ":" + kind + ":" + other); }
+  std::vector<std::string>* log_;
+  std::string label_;
+};
+
+int Count(const std::vector<std::string>& log, const std::string& entry) {
+  return static_cast<int>(std::count(log.begin(), log.end(), entry));
+}
+
+// Moves its object by a fixed step every fixed update.
+class Mover final : public Behaviour {
+ public:
+  explicit Mover(Vector3 step) : step_(step) {}
+  void FixedUpdate() override { GetTransform()->Translate(step_); }
+
+ private:
+  Vector3 step_;
+};
+
+class PhysicsWorldTest : public ::testing::Test {
+ protected:
+  // One fixed step per frame keeps the arithmetic readable.
+  TestHost host{FixedStepFrames()};
+  std::vector<std::string> log;
+
+  GameObject* Box(const std::string& name, Vector2 position, Vector2 size, bool trigger) {
+    GameObject* o = GameObject::Create(name);
+    o->GetTransform()->SetPosition({position.x, position.y, 0});
+    o->AddComponent<BoxCollider>(Vector2{}, size, trigger);
+    o->AddComponent<ContactLog>(&log, name);
+    return o;
+  }
+};
+
+TEST_F(PhysicsWorldTest, TriggersPassingThroughReportEnterStayExitOnBothSidesInOrder) {
+  // A moves right 1 per step from x = -3, B moves left 1 per step from x = 3;
+  // both are 2 wide, so they overlap while |xA - xB| < 2.
+  GameObject* a = Box("A", {-3, 0}, {2, 2}, true);
+  GameObject* b = Box("B", {3, 0}, {2, 2}, true);
+  a->AddComponent<Mover>(Vector3{1, 0, 0});
+  b->AddComponent<Mover>(Vector3{-1, 0, 0});
+
+  host.Step(6);
+  // Positions after steps 1..6: distance 4, 2, 0, -2, -4, -6. Overlap at
+  // step 3 only (distance 2 is touching, which does not count for triggers).
+  const std::vector<std::string> expected = {
+      "A:TriggerEnter:B", "B:TriggerEnter:A",  // step 3
+      "A:TriggerExit:B",  "B:TriggerExit:A",   // step 4
+  };
+  EXPECT_EQ(log, expected);
+}
+
+TEST_F(PhysicsWorldTest, TriggerStayIsReportedForEveryOverlappingStep) {
+  GameObject* a = Box("A", {-2.5f, 0}, {2, 2}, true);
+  Box("B", {0, 0}, {2, 2}, false);
+  a->AddComponent<Mover>(Vector3{0.5f, 0, 0});
+  // Offsets after each step: -2, -1.5, ..., overlap while |x| < 2: steps 2..8.
+  host.Step(10);
+  EXPECT_EQ(Count(log, "A:TriggerEnter:B"), 1);
+  EXPECT_EQ(Count(log, "A:TriggerStay:B"), 6);
+  EXPECT_EQ(Count(log, "A:TriggerExit:B"), 1);
+  EXPECT_EQ(Count(log, "B:TriggerEnter:A"), 1);
+  EXPECT_EQ(Count(log, "B:TriggerStay:A"), 6);
+  EXPECT_EQ(Count(log, "B:TriggerExit:A"), 1);
+  EXPECT_EQ(log.front(), "A:TriggerEnter:B");
+  EXPECT_EQ(log.back(), "B:TriggerExit:A");
+}
+
+TEST_F(PhysicsWorldTest, PairsAreReportedInCreationOrderWhateverTheirPosition) {
+  // Created C, A, B; the sweep meets them in x order A, B, C.
+  Box("C", {2, 0}, {1, 1}, true);
+  Box("A", {0, 0}, {10, 1}, true);
+  Box("B", {1.2f, 0}, {1, 1}, true);
+  host.Step(1);
+  const std::vector<std::string> expected = {
+      "C:TriggerEnter:A", "A:TriggerEnter:C",  // (C, A)
+      "C:TriggerEnter:B", "B:TriggerEnter:C",  // (C, B): 1.5 .. 2.5 and 0.7 .. 1.7
+      "A:TriggerEnter:B", "B:TriggerEnter:A",  // (A, B)
+  };
+  EXPECT_EQ(log, expected);
+}
+
+TEST_F(PhysicsWorldTest, FallingBodyLandsOnGroundAndReportsCollisionEnterOnce) {
+  GameObject* ground = Box("Ground", {0, -1}, {20, 2}, false);
+  ground->SetTag("Ground");
+  GameObject* body = Box("Body", {0, 3}, {1, 1}, false);
+  auto* rb = body->AddComponent<Rigidbody>();
+
+  host.StepSeconds(3);
+  const Vector3 p = body->GetTransform()->Position();
+  EXPECT_NEAR(p.y, 0.5f, 0.01f);  // resting on the ground's top
+  EXPECT_NEAR(rb->Velocity().y, 0.0f, 1e-4f);
+  EXPECT_EQ(Count(log, "Body:CollisionEnter:Ground"), 1);
+  EXPECT_EQ(Count(log, "Ground:CollisionEnter:Body"), 1);
+  EXPECT_GT(Count(log, "Body:CollisionStay:Ground"), 10);
+  EXPECT_EQ(Count(log, "Body:CollisionExit:Ground"), 0);
+  EXPECT_EQ(body->GetComponent<ContactLog>()->lastNormal, (Vector2{0, 1}));
+}
+
+TEST_F(PhysicsWorldTest, CallbacksReachTheBodyObjectOfAChildCollider) {
+  GameObject* root = GameObject::Create("Fighter");
+  root->AddComponent<Rigidbody>()->SetUseGravity(false);
+  root->AddComponent<ContactLog>(&log, "Fighter");
+  GameObject* legs = GameObject::Create("Legs", root->GetTransform());
+  legs->AddComponent<BoxCollider>(Vector2{}, Vector2{1, 1}, true);
+  legs->AddComponent<ContactLog>(&log, "Legs");
+  // A second collider on the same body never meets the first.
+  GameObject* head = GameObject::Create("Head", root->GetTransform());
+  head->AddComponent<BoxCollider>(Vector2{}, Vector2{1, 1}, true);
+  Box("Zone", {0, 0}, {4, 4}, true);
+
+  host.Step(1);
+  EXPECT_EQ(Count(log, "Legs:TriggerEnter:Zone"), 1);
+  EXPECT_EQ(Count(log, "Fighter:TriggerEnter:Zone"), 2);  // from legs and from head
+  EXPECT_EQ(Count(log, "Zone:TriggerEnter:Legs"), 1);
+  EXPECT_EQ(Count(log, "Zone:TriggerEnter:Head"), 1);
+  EXPECT_EQ(Count(log, "Legs:TriggerEnter:Head"), 0);
+}
+
+TEST_F(PhysicsWorldTest, DisabledDeactivatedOrDestroyedColliderGivesExitAndStopsReporting) {
+  enum class How { Disable, Deactivate, Destroy };
+  for (How how : {How::Disable, How::Deactivate, How::Destroy}) {
+    log.clear();
+    GameObject* a = Box("A", {0, 0}, {2, 2}, true);
+    GameObject* b = Box("B", {0.5f, 0}, {2, 2}, true);
+    host.Step(2);
+    ASSERT_EQ(Count(log, "A:TriggerEnter:B"), 1);
+    log.clear();
+
+    switch (how) {
+      case How::Disable: b->GetComponent<BoxCollider>()->SetEnabled(false); break;
+      case How::Deactivate: b->SetActive(false); break;
+      case How::Destroy: Object::Destroy(b); break;
+    }
+    host.Step(3);
+    EXPECT_EQ(Count(log, "A:TriggerExit:B"), 1) << static_cast<int>(how);
+    EXPECT_EQ(Count(log, "A:TriggerStay:B"), 0) << static_cast<int>(how);
+    EXPECT_EQ(Count(log, "A:TriggerEnter:B"), 0) << static_cast<int>(how);
+    EXPECT_EQ(Count(log, "B:TriggerStay:A"), 0) << static_cast<int>(how);
+
+    if (how == How::Disable) {
+      // Switched on again, it meets A anew.
+      b->GetComponent<BoxCollider>()->SetEnabled(true);
+      host.Step(1);
+      EXPECT_EQ(Count(log, "A:TriggerEnter:B"), 1);
+    }
+    Object::Destroy(a);
+    if (how != How::Destroy) Object::Destroy(b);
+    host.Step(1);
+  }
+}
+
+// Switches the other side's collider off from inside its own callback.
+class DisableOnEnter final : public Behaviour, public IPhysicsListener {
+ public:
+  void OnTriggerEnter(Collider* other) override { other->SetEnabled(false); }
+};
+
+TEST_F(PhysicsWorldTest, ColliderSwitchedOffInsideACallbackGetsNoFurtherEventsThatStep) {
+  GameObject* a = Box("A", {0, 0}, {2, 2}, true);
+  a->AddComponent<DisableOnEnter>();
+  Box("B", {0.5f, 0}, {2, 2}, true);
+  Box("C", {0, 0.5f}, {2, 2}, true);
+  host.Step(1);
+  // A's enter with B disables B: B's own enter is not delivered, both get exit.
+  EXPECT_EQ(Count(log, "A:TriggerEnter:B"), 1);
+  EXPECT_EQ(Count(log, "A:TriggerExit:B"), 1);
+  EXPECT_EQ(Count(log, "B:TriggerEnter:A"), 0);
+  EXPECT_EQ(Count(log, "B:TriggerEnter:C"), 0);
+  host.Step(1);
+  EXPECT_EQ(Count(log, "A:TriggerStay:B"), 0);
+}
+
+TEST_F(PhysicsWorldTest, LayerMatrixSwitchesPairsOff) {
+  GameObject* a = Box("A", {0, 0}, {2, 2}, true);
+  GameObject* b = Box("B", {0, 0}, {2, 2}, true);
+  a->SetLayer(8);
+  b->SetLayer(9);
+  Physics::IgnoreLayerCollision(8, 9);
+  EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+  host.Step(2);
+  EXPECT_TRUE(log.empty());
+  Physics::IgnoreLayerCollision(9, 8, false);
+  host.Step(1);
+  EXPECT_EQ(Count(log, "A:TriggerEnter:B"), 1);
+}
+
+TEST_F(PhysicsWorldTest, SolidStaticAndKinematicBoxesDoNotMeetEachOther) {
+  Box("Wall", {0, 0}, {2, 2}, false);
+  GameObject* k = Box("Platform", {0.5f, 0}, {2, 2}, false);
+  k->AddComponent<Rigidbody>()->SetIsKinematic(true);
+  host.Step(2);
+  EXPECT_TRUE(log.empty());
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/testing/TestHost.h"
+
+namespace Engine {
+namespace {
+
+class RaycastTest : public ::testing::Test {
+ protected:
+  TestHost host;
+
+  BoxCollider* Box(const char* name, Vector3 position, Vector2 size, int layer = 0) {
+    GameObject* o = GameObject::Create(name);
+    o->GetTransform()->SetPosition(position);
+    o->SetLayer(layer);
+    return o->AddComponent<BoxCollider>(Vector2{}, size);
+  }
+};
+
+TEST_F(RaycastTest, NearestHitWithPointNormalAndDistance) {
+  BoxCollider* near = Box("Near", {5, 0, 0}, {2, 2});
+  Box("Far", {10, 0, 0}, {2, 2});
+  auto hit = Physics::Raycast(Vector2{0, 0}, Vector2{2, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, near);
+  EXPECT_FLOAT_EQ(hit->distance, 4.0f);
+  EXPECT_FLOAT_EQ(hit->point.x, 4.0f);
+  EXPECT_EQ(hit->normal, (Vector2{-1, 0}));
+  EXPECT_EQ(Physics::RaycastAll(Vector2{0, 0}, Vector2{1, 0}).size(), 2u);
+}
+
+TEST_F(RaycastTest, DistanceMaskDirectionAndDisabledCollidersLimitHits) {
+  BoxCollider* box = Box("Box", {5, 0, 0}, {2, 2}, 8);
+  struct Case {
+    const char* what;
+    Vector2 origin, direction;
+    float distance;
+    int mask;
+    bool hits;
+  };
+  const Case cases[] = {
+      {"in range", {0, 0}, {1, 0}, 4.0f, Physics::AllLayers, true},
+      {"too short", {0, 0}, {1, 0}, 3.9f, Physics::AllLayers, false},
+      {"masked out", {0, 0}, {1, 0}, 100, ~(1 << 8), false},
+      {"mask has layer", {0, 0}, {1, 0}, 100, 1 << 8, true},
+      {"away", {0, 0}, {-1, 0}, 100, Physics::AllLayers, false},
+      {"passes above", {0, 1.5f}, {1, 0}, 100, Physics::AllLayers, false},
+      {"diagonal", {3, -2}, {1, 1}, 100, Physics::AllLayers, true},
+      {"starts inside", {5, 0}, {0, 1}, 0.5f, Physics::AllLayers, true},
+      {"zero direction", {0, 0}, {0, 0}, 100, Physics::AllLayers, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Physics::Raycast(c.origin, c.direction, c.distance, c.mask).has_value(), c.hits) << c.what;
+  box->SetEnabled(false);
+  EXPECT_FALSE(Physics::Raycast(Vector2{0, 0}, Vector2{1, 0}));
+}
+
+TEST_F(RaycastTest, RayInDepthHitsTheFrontMostBoxUnderThePoint) {
+  Box("Back", {0, 0, 10}, {4, 4});
+  BoxCollider* front = Box("Front", {1, 0, 5}, {4, 4});
+  auto hit = Physics::Raycast(Ray{{0.5f, 0, -10}, {0, 0, 1}});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider, front);
+  EXPECT_FLOAT_EQ(hit->distance, 15.0f);
+  EXPECT_FLOAT_EQ(hit->point.z, 5.0f);
+  EXPECT_FALSE(Physics::Raycast(Ray{{50, 0, -10}, {0, 0, 1}}));
+}
+
+TEST_F(RaycastTest, BoundsFollowTheTransformTree) {
+  GameObject* parent = GameObject::Create("Parent");
+  parent->GetTransform()->SetPosition({10, 0, 0});
+  parent->GetTransform()->SetLocalScale({-2, 1, 1});  // mirrored and stretched
+  GameObject* child = GameObject::Create("Child", parent->GetTransform());
+  auto* box = child->AddComponent<BoxCollider>(Vector2{1, 0}, Vector2{1, 1});
+  const Rect r = box->Bounds();
+  EXPECT_FLOAT_EQ(r.x, 7.0f);  // centre at 10 - 2, width 2
+  EXPECT_FLOAT_EQ(r.width, 2.0f);
+  EXPECT_FLOAT_EQ(r.height, 1.0f);
+  parent->GetTransform()->SetLocalScale({1, 1, 1});
+  parent->GetTransform()->SetLocalEulerZ(90);
+  const Rect turned = box->Bounds();
+  EXPECT_NEAR(turned.center().x, 10.0f, 1e-5f);
+  EXPECT_NEAR(turned.center().y, 1.0f, 1e-5f);
+}
+
+}  // namespace
+}  // namespace Engine
