@@ -23,6 +23,8 @@
 namespace Orvandel {
 namespace {
 struct CoreState {
+  // Declared first so they go last: services may unsubscribe as they go.
+  ::Engine::Event<> willInitialize, initializationSucceeded, initializationFailed, willDeinitialize, deinitialized;
   std::shared_ptr<::Orvandel::Config::Config> config;
   std::shared_ptr<Data::IDataService> data;
   std::shared_ptr<EngineHost::IEngineHostService> engineHost;
@@ -41,7 +43,6 @@ struct CoreState {
   ::Engine::Scene* scene = nullptr;
   bool isShuttingDown = false;
   bool isDeinitializing = false;
-  ::Engine::Event<> willInitialize, initializationSucceeded, initializationFailed, willDeinitialize, deinitialized;
   Initialization::CoreClassDescriptor descriptor;
   std::unique_ptr<Initialization::CoreInitializer> initializer;
   bool settingUp = false;

@@ -14,6 +14,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
+#include "core/Core.h"
 #include "game/Boot.h"
 #include "game/GameContent.h"
 
@@ -81,6 +82,8 @@ int main(int argc, char** argv) {
   Engine::Debug::Log(std::string("Quenthal: loaded scene ") + Quenthal::kFirstScene);
 
   runtime.Run(args.frames);
+  // The core's services go while the engine they live on is still there.
+  Orvandel::Core::Reset();
   Engine::Debug::Log("Quenthal: ran " + std::to_string(runtime.GetTime().frameCount) + " frames, quit cleanly");
   gRuntime = nullptr;
   return 0;

@@ -7,7 +7,9 @@
 
 namespace Orvandel::Initialization {
 
-PluginsRemoteConfigHandler::~PluginsRemoteConfigHandler() { Unsubscribe(); }
+// Deinitialize takes the subscriptions back; a handler dropped without it
+// goes with the whole core (Core::Reset), whose events go too.
+PluginsRemoteConfigHandler::~PluginsRemoteConfigHandler() = default;
 
 void PluginsRemoteConfigHandler::Initialize(std::function<void()> configDownloadedCallback) {
   auto config = Core::Config();
