@@ -4,6 +4,7 @@
 // decimal and group marks, passed explicitly.
 
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -15,6 +16,10 @@ struct NumberCulture {
     static const NumberCulture invariant{};
     return invariant;
   }
+
+  // The marks of a language and region ("de-DE", "fr_FR", "en"), from ICU's
+  // locale data; the invariant marks for an empty or unknown name.
+  static NumberCulture ForLocale(std::string_view name);
 };
 
 }  // namespace Engine

@@ -231,3 +231,30 @@ TEST(GeneralFormatTest, DefaultTextOfFloatsAndDoubles) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(NumberCultureTest, MarksOfALocale) {
+  struct Case {
+    const char* name;
+    const char* decimal;
+    const char* group;
+  };
+  const std::vector<Case> cases = {
+      {"", ".", ","},
+      {"en-US", ".", ","},
+      {"de-DE", ",", "."},
+      {"de_DE", ",", "."},
+      {"not a locale name", ".", ","},
+  };
+  for (const auto& c : cases) {
+    const NumberCulture culture = NumberCulture::ForLocale(c.name);
+    EXPECT_EQ(culture.decimal, c.decimal) << c.name;
+    EXPECT_EQ(culture.group, c.group) << c.name;
+  }
+  EXPECT_EQ(FormatNumber(1234567.5, "N1", NumberCulture::ForLocale("de-DE")), "1.234.567,5");
+}
+
+}  // namespace
+}  // namespace Engine
