@@ -69,13 +69,17 @@ std::string ToVisualOrder(std::string_view logical, TextDirection direction) {
   size_t start = 0;
   while (true) {
     const size_t end = logical.find('\n', start);
-    const std::string_view part = logical.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    std::string_view part = logical.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    // A "\r\n" break keeps its "\r" at the end of the line.
+    const bool carriageReturn = !part.empty() && part.back() == '\r';
+    if (carriageReturn) part.remove_suffix(1);
     const icu::UnicodeString line =
         icu::UnicodeString::fromUTF8(icu::StringPiece(part.data(), static_cast<int32_t>(part.size())));
     auto visual = VisualLine(line, direction);
     // Should ICU refuse a line, show it as written rather than lose it.
     if (visual) visual->toUTF8String(out);
     else out += part;
+    if (carriageReturn) out += '\r';
     if (end == std::string_view::npos) break;
     out += '\n';
     start = end + 1;

@@ -4,7 +4,8 @@
 // their contextual presentation forms (initial, medial, final, isolated, and
 // the lam-alef ligatures) and reorders each line by the Unicode
 // bidirectional algorithm, mirroring brackets in right-to-left runs. Line
-// breaks stay where they are; each line is its own paragraph.
+// breaks ("\n" or "\r\n") stay where they are; each line is its own
+// paragraph.
 
 #include <string>
 #include <string_view>

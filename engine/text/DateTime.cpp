@@ -539,7 +539,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   if (r.pos_ == text.size()) return r.Build();
   // Time: HH:mm[:ss[.f..]] after "T" (round-trip forms) or a blank.
   if (!(r.Take(" ") || (iso && r.Take("T")))) return std::nullopt;
-  if (!r.Digits(1, 2, r.hour_) || !r.Take(":") || !r.Digits(2, 2, r.minute_)) return std::nullopt;
+  if (!r.Digits(iso ? 2 : 1, 2, r.hour_) || !r.Take(":") || !r.Digits(2, 2, r.minute_)) return std::nullopt;
   if (r.Take(":")) {
     if (!r.Digits(2, 2, r.second_)) return std::nullopt;
     if (r.Take(".")) {

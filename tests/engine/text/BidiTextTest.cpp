@@ -42,6 +42,7 @@ TEST(BidiTextTest, LinesAreReorderedOneByOne) {
   EXPECT_EQ(ToVisualOrder("\u0633\u0644\u0627\u0645 1\nabc \u0633\u0644\u0627\u0645"),
             "1 " + salam + "\nabc " + salam);
   EXPECT_EQ(ToVisualOrder("\n\u0633\u0644\u0627\u0645\n"), "\n" + salam + "\n");
+  EXPECT_EQ(ToVisualOrder("\u0633\u0644\u0627\u0645\r\nabc"), salam + "\r\nabc");
 }
 
 TEST(BidiTextTest, LeftToRightTextIsUnchanged) {

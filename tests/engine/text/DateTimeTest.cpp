@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -194,6 +196,7 @@ TEST(DateTimeTest, ParseAcceptsTheWrittenForms) {
       {"2021-03-05T14:07:09.5", base + 5000000, DateTimeKind::Unspecified},
       {"03/05/2021 14:07:09", base, DateTimeKind::Unspecified},
       {"3/5/2021 14:07:09", base, DateTimeKind::Unspecified},
+      {"3/5/2021 2:07:09", base - 12 * kHour, DateTimeKind::Unspecified},
       {"2021-03-05 14:07", base - 9 * TimeSpan::TicksPerSecond, DateTimeKind::Unspecified},
       {"2021-03-05", DateTime(2021, 3, 5).Ticks(), DateTimeKind::Unspecified},
       {"03/05/2021", DateTime(2021, 3, 5).Ticks(), DateTimeKind::Unspecified},
@@ -211,7 +214,7 @@ TEST(DateTimeTest, ParseRefusesAnythingElse) {
            "", "abc", "2021-3-5", "2021-02-30", "2021-13-01", "2021-03-05 24:00:00", "2021-03-05 14:07:60",
            "2021-03-05T14:07:09.12345678Z", " 2021-03-05", "2021-03-05 ", "2021-03-05X", "03/05/21",
            "2021-03-05T14:07:09+2", "2021-03-05T14:07:09+02", "13/05/2021", "2021/03/05", "2021-03-05T",
-           "2021-03-05 14", "2021-03-05 14:07:09 Z", "0000-01-01", "03-05-2021",
+           "2021-03-05 14", "2021-03-05 14:07:09 Z", "0000-01-01", "03-05-2021", "2021-03-05 9:07:09",
        }) {
     EXPECT_EQ(DateTime::Parse(text), std::nullopt) << text;
   }
@@ -287,6 +290,27 @@ TEST_F(DateTimeClockTest, LocalAndUniversalConversions) {
   ASSERT_TRUE(roundTrip.has_value());
   EXPECT_EQ(*roundTrip, local);
   EXPECT_EQ(roundTrip->Kind(), DateTimeKind::Local);
+}
+
+TEST(SystemWallClockTest, ReadsTheSystemTimeAndZone) {
+  const SystemWallClock clock;
+  const int64_t now = (clock.UtcNowTicks() - DateTime::UnixEpochTicks) / TimeSpan::TicksPerSecond;
+  EXPECT_LE(std::llabs(now - static_cast<int64_t>(std::time(nullptr))), 5);
+
+  // POSIX zone strings need no zone database; "XYZ-3" is three hours east.
+  const char* old = std::getenv("TZ");
+  const std::string saved = old ? old : "";
+  setenv("TZ", "XYZ-3", 1);
+  tzset();
+  const int64_t east = clock.LocalOffsetTicks(DateTime(2021, 3, 5).Ticks());
+  setenv("TZ", "XYZ+5", 1);
+  tzset();
+  const int64_t west = clock.LocalOffsetTicks(DateTime(2021, 3, 5).Ticks());
+  if (old) setenv("TZ", saved.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+  EXPECT_EQ(east, 3 * kHour);
+  EXPECT_EQ(west, -5 * kHour);
 }
 
 }  // namespace
