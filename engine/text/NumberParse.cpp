@@ -176,7 +176,10 @@ std::optional<double> ParseDouble(std::string_view text, ParseStyle styles, cons
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-  text = Trim(text);
+  // Blanks and NUL characters around are ignored, as the runtime's own
+  // bool reading does.
+  while (!text.empty() && (IsBlank(text.front()) || text.front() == '\0')) text.remove_prefix(1);
+  while (!text.empty() && (IsBlank(text.back()) || text.back() == '\0')) text.remove_suffix(1);
   if (EqualsIgnoreCase(text, "True")) return true;
   if (EqualsIgnoreCase(text, "False")) return false;
   return std::nullopt;

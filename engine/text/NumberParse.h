@@ -44,7 +44,8 @@ std::optional<float> ParseFloat(std::string_view text, ParseStyle styles = Parse
                                 const NumberCulture& culture = NumberCulture::Invariant());
 std::optional<double> ParseDouble(std::string_view text, ParseStyle styles = ParseStyle::Float,
                                   const NumberCulture& culture = NumberCulture::Invariant());
-// "True" or "False" in any letter case, blanks around allowed.
+// "True" or "False" in any letter case, blanks (and NUL characters) around
+// allowed.
 std::optional<bool> ParseBool(std::string_view text);
 
 }  // namespace Engine

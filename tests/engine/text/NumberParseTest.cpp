@@ -89,6 +89,7 @@ TEST(NumberParseTest, BoolReadsTrueAndFalseInAnyCase) {
       {"True", true}, {"true", true}, {"TRUE", true}, {" false ", false}, {"FaLsE", false}, {"\ttrue\n", true},
   };
   for (const auto& [text, value] : accepted) EXPECT_EQ(ParseBool(text), value) << text;
+  EXPECT_EQ(ParseBool(std::string_view("true\0", 5)), true);
   for (const char* text : {"", "1", "0", "yes", "truee", "t", "tru e", "\"true\""})
     EXPECT_EQ(ParseBool(text), std::nullopt) << text;
 }
