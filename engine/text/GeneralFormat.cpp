@@ -3,17 +3,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace Engine {
 
 DecimalDigits RoundToSignificant(double value, int count) {
   // printf gives the exact binary value's decimal digits; we look one digit
   // past the wanted ones and round half away from zero ourselves.
-  char buffer[128];
   const int extra = 40;
-  std::snprintf(buffer, sizeof buffer, "%.*e", count + extra, std::fabs(value));
+  std::vector<char> buffer(static_cast<size_t>(count + extra) + 32);
+  std::snprintf(buffer.data(), buffer.size(), "%.*e", count + extra, std::fabs(value));
   std::string all;
-  const char* p = buffer;
+  const char* p = buffer.data();
   for (; *p && *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9') all.push_back(*p);
   int exponent = std::atoi(p + 1);
