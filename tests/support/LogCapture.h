@@ -1,5 +1,5 @@
 #pragma once
-// Captures the engine's log lines for the life of the object.
+// Records the lines that reach the engine's log while it lives.
 
 #include <string>
 #include <vector>
@@ -10,16 +10,24 @@ namespace Quenthal::Testing {
 
 class LogCapture {
  public:
+  struct Line {
+    Engine::LogType type;
+    std::string message;
+  };
+
   LogCapture();
   ~LogCapture();
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  const std::vector<std::string>& Lines() const { return lines_; }
+  const std::vector<Line>& Lines() const { return lines_; }
+  void Clear() { lines_.clear(); }
   bool Contains(const std::string& fragment) const;
+  size_t Count(Engine::LogType type) const;
+  size_t Count(Engine::LogType type, const std::string& message) const;
 
  private:
-  std::vector<std::string> lines_;
+  std::vector<Line> lines_;
   Engine::Debug::Sink previous_;
 };
 

@@ -7,13 +7,14 @@
 #include "core/config/PropertyTree.h"
 #include "core/json/Json.h"
 #include "core/utility/SystemExceptions.h"
-#include "tests/core/LogCapture.h"
+#include "tests/core/ExceptionPolicy.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
 using Orvandel::PropertyTree;
 using Orvandel::Serialization::Json::Json;
-using Orvandel::Testing::LogCapture;
+using Quenthal::Testing::LogCapture;
 using Orvandel::Testing::SetThrowExceptions;
 
 std::shared_ptr<PropertyTree> Tree(std::string_view json) { return Json::GetPropertyTreeFromJson(json); }

@@ -103,7 +103,7 @@ TEST_F(CoreFixture, RedundantImplementationsOfARequirementFailTheStart) {
   EXPECT_TRUE(log.Contains("Cannot Initialize Core. Services required by 'Fakes.AndroidPurchaseReporting' are not "
                            "set up correctly.\nRedundant implementations found of required service types:\n"
                            "'Fakes.INativeStoreService': 'Fakes.GooglePlayStoreService', 'Fakes.SecondNativeStore', "))
-      << (log.Lines().empty() ? "" : log.Lines().back());
+      << (log.Lines().empty() ? "" : log.Lines().back().message);
   EXPECT_TRUE(Inits().empty());
 }
 

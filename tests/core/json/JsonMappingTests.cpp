@@ -14,7 +14,8 @@
 #include "core/json/Json.h"
 #include "core/json/JsonProperty.h"
 #include "core/utility/TypeRegistry.h"
-#include "tests/core/LogCapture.h"
+#include "tests/core/ExceptionPolicy.h"
+#include "tests/support/LogCapture.h"
 
 namespace MappingTests {
 
@@ -174,7 +175,7 @@ class JsonMapping : public ::testing::Test {
     RegisterTypes();
     Orvandel::Testing::SetThrowExceptions(false);
   }
-  Orvandel::Testing::LogCapture log;
+  Quenthal::Testing::LogCapture log;
 };
 
 Item SampleItem() {
