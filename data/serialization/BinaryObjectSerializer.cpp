@@ -204,7 +204,12 @@ class Encoder {
     out_.insert(out_.end(), std::begin(BinaryObjectSerializer::Magic), std::end(BinaryObjectSerializer::Magic));
     out_.push_back(BinaryObjectSerializer::FormatVersion);
     out_.push_back(0);  // flags
-    for (const Graph::Item& item : graph.items) Item(item);
+    for (const Graph::Item& item : graph.items) {
+      Item(item);
+      if (out_.size() + TrailerSize > graph.maxDocumentSize)
+        throw SerializationException("Binary data would exceed the largest document size of " +
+                                     std::to_string(graph.maxDocumentSize) + " bytes.");
+    }
     const uint32_t crc = Crc32(out_.data(), out_.size());
     for (int i = 0; i < 4; ++i) out_.push_back(static_cast<uint8_t>(crc >> (8 * i)));
     return std::move(out_);
@@ -649,6 +654,7 @@ BinaryObjectSerializer::BinaryObjectSerializer(std::shared_ptr<ITypeNameConverte
 
 BinaryObjectSerializer::ObjectGraph BinaryObjectSerializer::Capture(const TypeInfo& type, const void* value) const {
   ObjectGraph graph;
+  graph.maxDocumentSize = maxDocumentSize_;
   if (!value) throw ArgumentNullException("input");
   Capturer(*converter_, graph).Value(type, value, 0);
   return graph;

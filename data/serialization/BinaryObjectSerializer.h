@@ -33,6 +33,8 @@ class BinaryObjectSerializer {
   // Nesting of records, lists and dictionaries deeper than this is refused
   // (it also stops a reference cycle).
   static constexpr int MaxDepth = 64;
+  // A larger document is refused when written: it could not be stored.
+  static constexpr size_t DefaultMaxDocumentSize = 64u * 1024 * 1024;
 
   // The values of one object, copied out of it.
   class ObjectGraph {
@@ -44,11 +46,15 @@ class BinaryObjectSerializer {
       std::string text;   // a text, a type name or a field name
     };
     std::vector<Item> items;
+    // Encoding refuses documents larger than this.
+    size_t maxDocumentSize = DefaultMaxDocumentSize;
   };
 
   explicit BinaryObjectSerializer(std::shared_ptr<ITypeNameConverter> converter);
 
   ITypeNameConverter& Converter() const { return *converter_; }
+  size_t MaxDocumentSize() const { return maxDocumentSize_; }
+  void SetMaxDocumentSize(size_t bytes) { maxDocumentSize_ = bytes; }
 
   // Copies the value at `value` (of `type`). Throws SerializationException
   // for what cannot be written (an unregistered class, too deep a nesting).
@@ -68,6 +74,7 @@ class BinaryObjectSerializer {
 
  private:
   std::shared_ptr<ITypeNameConverter> converter_;
+  size_t maxDocumentSize_ = DefaultMaxDocumentSize;
 };
 
 }  // namespace Orvandel::Serialization

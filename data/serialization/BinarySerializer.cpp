@@ -75,8 +75,14 @@ std::shared_ptr<ITypeNameConverter> BinarySerializer::TypeNameConverter() { retu
 void BinarySerializer::SetTypeNameConverter(std::shared_ptr<ITypeNameConverter> converter) {
   Shared& state = SharedState();
   state.converter = converter ? std::move(converter) : std::make_shared<FormerlyKnownAsSupportingTypeNameConverter>();
+  const size_t maxSize = state.serializer ? state.serializer->MaxDocumentSize()
+                                         : BinaryObjectSerializer::DefaultMaxDocumentSize;
   state.serializer = std::make_unique<BinaryObjectSerializer>(state.converter);
+  state.serializer->SetMaxDocumentSize(maxSize);
 }
+
+size_t BinarySerializer::MaxDocumentSize() { return Serializer().MaxDocumentSize(); }
+void BinarySerializer::SetMaxDocumentSize(size_t bytes) { Serializer().SetMaxDocumentSize(bytes); }
 
 int BinarySerializer::PendingAsyncOperations() { return Pending().load(); }
 

@@ -92,6 +92,9 @@ class BinarySerializer {
   // Replaces the converter (and the serializer object built on it); null
   // restores the standard one. Main thread only.
   static void SetTypeNameConverter(std::shared_ptr<ITypeNameConverter> converter);
+  // The largest document written (larger ones fail to serialize).
+  static size_t MaxDocumentSize();
+  static void SetMaxDocumentSize(size_t bytes);
   // Asynchronous encodings started and not yet handed back to the main thread.
   static int PendingAsyncOperations();
 
