@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <unordered_map>
+#include <utility>
 
 #include "core/utility/SystemExceptions.h"
 #include "data/serialization/SerializationException.h"
@@ -200,8 +201,8 @@ class Capturer {
 class Encoder {
  public:
   std::vector<uint8_t> Run(const Graph& graph) {
+    out_.assign(std::begin(BinaryObjectSerializer::Magic), std::end(BinaryObjectSerializer::Magic));
     out_.reserve(64 + graph.items.size() * 8);
-    out_.insert(out_.end(), std::begin(BinaryObjectSerializer::Magic), std::end(BinaryObjectSerializer::Magic));
     out_.push_back(BinaryObjectSerializer::FormatVersion);
     out_.push_back(0);  // flags
     for (const Graph::Item& item : graph.items) {
@@ -212,7 +213,7 @@ class Encoder {
     }
     const uint32_t crc = Crc32(out_.data(), out_.size());
     for (int i = 0; i < 4; ++i) out_.push_back(static_cast<uint8_t>(crc >> (8 * i)));
-    return std::move(out_);
+    return std::exchange(out_, {});
   }
 
  private:
