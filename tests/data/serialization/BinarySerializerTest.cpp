@@ -279,6 +279,31 @@ TEST_F(BinarySerializerTest, ForeignAndMalformedDocumentsAreRefused) {
     EXPECT_THROW(BinarySerializer::Deserialize<Record>(std::string(text)), SerializationException) << text;
 }
 
+TEST_F(BinarySerializerTest, RandomlyDamagedBodiesWithAValidChecksumNeverCrash) {
+  // Damage that a checksum cannot see (bytes changed before it was computed)
+  // must still end in a clean error or a well-formed value.
+  const Bytes good = BinarySerializer::Serialize(FilledRecord());
+  const Bytes body(good.begin() + 6, good.end() - 4);
+  uint64_t seed = 12345;
+  auto next = [&seed] {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<uint32_t>(seed >> 33);
+  };
+  int refused = 0;
+  for (int round = 0; round < 3000; ++round) {
+    Bytes damaged = body;
+    const int edits = 1 + static_cast<int>(next() % 4);
+    for (int e = 0; e < edits; ++e) damaged[next() % damaged.size()] = static_cast<uint8_t>(next());
+    if (round % 3 == 0) damaged.resize(next() % damaged.size());
+    try {
+      BinarySerializer::Deserialize<Record>(Document(damaged));
+    } catch (const Orvandel::Exception&) {
+      ++refused;
+    }
+  }
+  EXPECT_GT(refused, 2000);
+}
+
 TEST_F(BinarySerializerTest, MissingInputIsAnArgumentErrorOrNothingByThePolicy) {
   EXPECT_THROW(BinarySerializer::Deserialize<Record>(Bytes{}), ArgumentNullException);
   EXPECT_THROW(BinarySerializer::Deserialize<Record>(std::string()), ArgumentNullException);
