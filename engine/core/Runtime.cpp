@@ -99,7 +99,7 @@ void Runtime::RunPendingStarts() {
 void Runtime::Frame() {
   inFrame_ = true;
   AdvanceTime();
-  for (auto& s : systems_) Guard("input", [&] { s.system->OnInput(); });
+  for (size_t i = 0; i < systems_.size(); ++i) Guard("input", [&] { systems_[i].system->OnInput(); });
   mainThread_.Pump();
 
   fixedAccumulator_ += time_.deltaTime;
@@ -113,7 +113,7 @@ void Runtime::Frame() {
     ++time_.fixedStepCount;
     RunPendingStarts();
     ForEachBehaviour([&](Behaviour& b) { Guard("FixedUpdate", [&] { b.FixedUpdate(); }); });
-    for (auto& s : systems_) Guard("physics", [&] { s.system->OnPhysicsStep(fixedStep); });
+    for (size_t i = 0; i < systems_.size(); ++i) Guard("physics", [&] { systems_[i].system->OnPhysicsStep(fixedStep); });
     routines_.Run(RoutineScheduler::Phase::FixedUpdate);
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
@@ -123,16 +123,16 @@ void Runtime::Frame() {
   RunPendingStarts();
   ForEachBehaviour([&](Behaviour& b) { Guard("Update", [&] { b.Update(); }); });
   routines_.Run(RoutineScheduler::Phase::Update);
-  for (auto& s : systems_) Guard("tweens", [&] { s.system->OnTweens(); });
-  for (auto& s : systems_) Guard("animation", [&] { s.system->OnAnimation(); });
+  for (size_t i = 0; i < systems_.size(); ++i) Guard("tweens", [&] { systems_[i].system->OnTweens(); });
+  for (size_t i = 0; i < systems_.size(); ++i) Guard("animation", [&] { systems_[i].system->OnAnimation(); });
   RunPendingStarts();
   ForEachBehaviour([&](Behaviour& b) { Guard("LateUpdate", [&] { b.LateUpdate(); }); });
-  for (auto& s : systems_) Guard("render", [&] { s.system->OnRender(); });
+  for (size_t i = 0; i < systems_.size(); ++i) Guard("render", [&] { systems_[i].system->OnRender(); });
   routines_.Run(RoutineScheduler::Phase::EndOfFrame);
   Guard("scene load", [&] { scenes_->ProcessFrame(); });
   ProcessDestroys();
   scenes_->ReleaseUnloaded();
-  for (auto& s : systems_) Guard("frame end", [&] { s.system->OnFrameEnd(); });
+  for (size_t i = 0; i < systems_.size(); ++i) Guard("frame end", [&] { systems_[i].system->OnFrameEnd(); });
   if (needsCompact_) Compact();
   preferences_->Commit();
   inFrame_ = false;
@@ -158,7 +158,7 @@ void Runtime::Shutdown() {
   for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
     if (b && b->awoken_ && b->GetGameObject()->ActiveInHierarchy())
       Guard("OnApplicationQuit", [&] { b->OnApplicationQuit(); });
-  for (auto& s : systems_) Guard("quit", [&] { s.system->OnApplicationQuit(); });
+  for (size_t i = 0; i < systems_.size(); ++i) Guard("quit", [&] { systems_[i].system->OnApplicationQuit(); });
   preferences_->Commit();
   scenes_->Clear();
   for (auto& o : objects_)
@@ -175,7 +175,7 @@ void Runtime::SetPaused(bool paused) {
   for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
     if (b && b->awoken_ && b->GetGameObject()->ActiveInHierarchy())
       Guard("OnApplicationPause", [&] { b->OnApplicationPause(paused); });
-  for (auto& s : systems_) Guard("pause", [&] { s.system->OnApplicationPause(paused); });
+  for (size_t i = 0; i < systems_.size(); ++i) Guard("pause", [&] { systems_[i].system->OnApplicationPause(paused); });
   if (paused) preferences_->Commit();
 }
 

@@ -77,6 +77,7 @@ class Runtime {
   bool InFrame() const { return inFrame_; }
 
   // Frame systems, called in the order they were added. The runtime owns them.
+  // A system added during a pass (from another system's hook) joins that pass.
   template <class T>
   T* AddSystem(std::unique_ptr<T> system) {
     T* raw = system.get();
