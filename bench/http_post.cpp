@@ -12,6 +12,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <sys/socket.h>
+
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -33,12 +36,14 @@ class EchoServer {
     thread_ = std::thread([this] { AcceptLoop(); });
   }
   ~EchoServer() {
-    beast::error_code ec;
-    acceptor_.close(ec);
+    // Closing the acceptor from another thread does not wake a blocking
+    // accept; shutting the listening socket down does.
+    ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
     thread_.join();
     for (auto& t : sessions_) t.join();
   }
   uint16_t Port() const { return port_; }
+  int Connections() const { return connections_.load(); }
 
  private:
   void AcceptLoop() {
@@ -46,7 +51,11 @@ class EchoServer {
       beast::error_code ec;
       tcp::socket socket(io_);
       acceptor_.accept(socket, ec);
-      if (ec) return;
+      if (ec) {
+        acceptor_.close(ec);
+        return;
+      }
+      ++connections_;
       sessions_.emplace_back([s = std::move(socket)]() mutable { Serve(std::move(s)); });
     }
   }
@@ -71,6 +80,7 @@ class EchoServer {
   asio::io_context io_;
   tcp::acceptor acceptor_;
   uint16_t port_ = 0;
+  std::atomic<int> connections_{0};
   std::thread thread_;
   std::vector<std::thread> sessions_;
 };
@@ -102,6 +112,7 @@ void BM_HttpPostSequential(benchmark::State& state) {
     cv.wait(lock, [&] { return done; });
   }
   state.counters["failures"] = static_cast<double>(failures);
+  state.counters["connections"] = server.Connections();  // 1: every request reused the first connection
 }
 BENCHMARK(BM_HttpPostSequential)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 

@@ -377,12 +377,13 @@ asio::awaitable<void> Session::Run(Ws& stream) {
     auto [ec] = co_await stream.async_handshake(response, url.HostHeader(), url.target,
                                                asio::as_tuple(asio::use_awaitable));
     if (ec) {
-      const int status = static_cast<int>(response.result_int());
-      if (status != 0 && status != 101)
+      if (ec == beast::error::timeout) {
+        fail(WebSocketErrorKind::Timeout, "The upgrade timed out");
+      } else if (ec == websocket::error::upgrade_declined) {
+        const int status = static_cast<int>(response.result_int());
         fail(WebSocketErrorKind::Handshake, "The server refused the upgrade with HTTP " + std::to_string(status),
              status);
-      else if (ec == beast::error::timeout)
-        fail(WebSocketErrorKind::Timeout, "The upgrade timed out");
+      }
       else
         fail(IsTlsError(ec) ? WebSocketErrorKind::Tls : WebSocketErrorKind::Handshake,
              "The upgrade failed: " + ec.message());

@@ -187,6 +187,29 @@ TEST_F(WebSocketTest, FailuresReportAnErrorThenAnAbnormalClose) {
   }
 }
 
+TEST_F(WebSocketTest, AnUpgradeThatNeverAnswersTimesOut) {
+  // An HTTP server that sits on the upgrade request.
+  TestSupport::LoopbackHttpServer silent;
+  silent.SetFallback([](const TestSupport::ReceivedRequest&) {
+    TestSupport::ScriptedReply reply;
+    reply.delay = std::chrono::seconds(10);
+    return reply;
+  });
+  silent.Start();
+  Engine::WebSocketOptions options;
+  options.connectTimeoutMs = 200;
+  auto ws = WebSocket::Create("ws://127.0.0.1:" + std::to_string(silent.Port()) + "/", options);
+  Recorder recorder;
+  recorder.Attach(*ws);
+  const auto started = std::chrono::steady_clock::now();
+  ws->Connect();
+  ASSERT_TRUE(RunUntilNet(host, [&] { return recorder.closed.has_value(); }));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+  ASSERT_EQ(recorder.errors.size(), 1u);
+  EXPECT_EQ(recorder.errors[0].kind, WebSocketErrorKind::Timeout) << recorder.errors[0].message;
+  EXPECT_EQ(recorder.closed->first, WebSocket::AbnormalClosure);
+}
+
 TEST_F(WebSocketTest, ADroppedConnectionIsAnErrorAndAnAbnormalClose) {
   Recorder recorder;
   auto ws = Connect(recorder);
