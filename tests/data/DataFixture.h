@@ -85,15 +85,21 @@ class DataFixture : public ::testing::Test {
     StartProcess();
   }
 
-  // Runs frames until the predicate holds, letting worker-thread encodings
-  // hand their results over first.
+  // Runs frames until the predicate holds. While a worker thread still
+  // encodes, frames keep running (the result is handed over on the first
+  // frame after it is done), so the limit only counts frames with nothing
+  // pending.
   bool RunUntilDone(const std::function<bool()>& predicate, int maxFrames = 50) {
-    for (int i = 0; i < maxFrames; ++i) {
-      while (Orvandel::Data::BinaryText::PendingAsyncOperations() > 0) std::this_thread::yield();
-      if (predicate()) return true;
+    int idle = 0;
+    while (!predicate()) {
+      if (Orvandel::Data::BinaryText::PendingAsyncOperations() > 0) {
+        std::this_thread::yield();
+      } else if (++idle > maxFrames) {
+        return false;
+      }
       host->Step();
     }
-    return predicate();
+    return true;
   }
 
   Orvandel::Data::DataService& Data() {
