@@ -14,6 +14,7 @@
 #include "core/CoreTypes.h"
 #include "core/config/ConfigTools.h"
 #include "data/DataService.h"
+#include "engine/device/PreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 
