@@ -1,0 +1,131 @@
+#pragma once
+// A running core with the real localization service over a test
+// "localization" section, on a test host, with a stand-in data service that
+// keeps the stored language in memory.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Core.h"
+#include "core/CoreService.h"
+#include "core/CoreTypes.h"
+#include "core/ServiceAttributes.h"
+#include "core/config/ConfigTools.h"
+#include "core/localization/ILanguagePropertyStore.h"
+#include "core/localization/LocalizationService.h"
+#include "core/utility/TypeRegistry.h"
+#include "data/IDataService.h"
+#include "engine/device/Device.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/TestHost.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace LocaleTests {
+
+// Keeps properties by key for one test.
+class DataService : public Orvandel::CoreService,
+                    public Orvandel::Data::IDataService,
+                    public Orvandel::Localization::ILanguagePropertyStore {
+ public:
+  static std::map<std::string, std::shared_ptr<Orvandel::SmartProperty<std::string>>>& Stored() {
+    static std::map<std::string, std::shared_ptr<Orvandel::SmartProperty<std::string>>> stored;
+    return stored;
+  }
+  std::shared_ptr<Orvandel::SmartProperty<std::string>> GetLanguageProperty(const std::string& key,
+                                                                          const std::string& defaultValue) override {
+    auto& slot = Stored()[key];
+    if (!slot) slot = std::make_shared<Orvandel::SmartProperty<std::string>>(defaultValue);
+    return slot;
+  }
+
+ protected:
+  void OnInitialize() override {}
+  void OnDeinitialize() override {}
+};
+
+// Two languages with a few texts, English the default.
+inline const char* kTwoLanguages = R"({
+  "defaultLanguage": "English",
+  "languages": [
+    {"name": "English", "translatedName": "English", "cultureInfoName": "en-US"},
+    {"name": "Arabic", "translatedName": "Arabic", "cultureInfoName": "ar-SA", "rightToLeft": true},
+    {"name": "Polish", "translatedName": "Polski", "cultureInfoName": "pl-PL"}
+  ],
+  "languageTranslationsCollection": {
+    "english": {"ID_HELLO": "Hello", "ID_GET": "Get {0}!", "ID_GET2": "Get {1}!", "ID_SWORD": "Sword",
+                "ID_PAIR": "{0} and {1}", "ID_COINS": "{0} coins {{x}}"},
+    "arabic": {"ID_HELLO": "\u0645\u0631\u062d\u0628\u0627", "ID_SWORD": "\u0633\u064a\u0641"},
+    "polish": {"ID_HELLO": "Cze\u015b\u0107", "ID_GET": "We\u017a {0}!", "ID_SWORD": "Miecz"}
+  }
+})";
+
+class LocalizationFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Orvandel::RegisterCoreTypes();
+    Orvandel::Core::Reset();
+    Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
+    dataType_ = &Orvandel::TypeRegistry::Register<DataService>("LocaleTests.DataService")
+                     .Base<Orvandel::CoreService>()
+                     .Implements<Orvandel::Data::IDataService>()
+                     .Declare<Orvandel::RequiredServicesAttribute>(std::vector<std::string>{})
+                     .Info();
+    DataService::Stored().clear();
+    Engine::Device::SetSystemLanguage("English");
+  }
+  void TearDown() override {
+    Orvandel::Core::Reset();
+    host.reset();
+    Orvandel::TypeRegistry::Unregister(*dataType_);
+    DataService::Stored().clear();
+    Engine::Device::SetSystemLanguage(std::nullopt);
+    Engine::Resources::SetRoot({});
+  }
+
+  // Starts the core with this "localization" section (none when empty);
+  // a stored language is put in the data service first.
+  void StartCore(const std::string& section, std::optional<std::string> stored = std::nullopt,
+                 bool withDataService = true) {
+    if (stored) DataService::Stored()["localeLang"] = std::make_shared<Orvandel::SmartProperty<std::string>>(*stored);
+    std::string document = std::string(R"({"servicesFacade":{"initializeCoreAutomatically":false,)") +
+                           R"("remoteConfigHandlerTypeName":"","servicesConfig":{)" +
+                           (withDataService ? R"("dataServiceType":"LocaleTests.DataService",)" : "") +
+                           R"("localizationServiceType":"Orvandel.Localization.LocalizationService"}},)" +
+                           R"("diagnostics":{"throwExceptions":"true"})";
+    if (!section.empty()) document += R"(,"localization":)" + section;
+    document += "}";
+    std::filesystem::create_directories(resources.Path() / "Core");
+    std::ofstream(resources.Path() / "Core" / "config.json") << document;
+    Engine::Resources::SetRoot(resources.Path());
+    host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{.dataFolder = data.Path()});
+    bool done = false;
+    Orvandel::Core::Initialize([&](bool) { done = true; });
+    ASSERT_TRUE(host->RunUntil([&] { return done; }, 100));
+    ASSERT_TRUE(Orvandel::Core::IsInitialized());
+    // Fonts are read from the shipped resources.
+    Engine::Resources::SetRoot({});
+  }
+
+  Orvandel::Localization::LocalizationService& Service() {
+    auto* service = dynamic_cast<Orvandel::Localization::LocalizationService*>(Orvandel::Core::Localization());
+    EXPECT_NE(service, nullptr);
+    return *service;
+  }
+  std::string StoredLanguage() {
+    auto it = DataService::Stored().find("localeLang");
+    return it == DataService::Stored().end() ? std::string("<none>") : it->second->Value();
+  }
+
+  Quenthal::Testing::TempFolder resources;
+  Quenthal::Testing::TempFolder data;
+  std::unique_ptr<Engine::TestHost> host;
+  const Orvandel::TypeInfo* dataType_ = nullptr;
+};
+
+}  // namespace LocaleTests
