@@ -8,6 +8,7 @@
 #include "core/config/ConfigNode.h"
 #include "core/localization/LocalizationConfigNode.h"
 #include "core/localization/LocalizationService.h"
+#include "core/localization/UIShadowsConfig.h"
 #include "core/utility/TypeRegistry.h"
 
 namespace Orvandel::Localization {
@@ -62,6 +63,10 @@ void RegisterLocalizationTypes() {
       .Field("fontsConfiguration", &LocalizationConfigNode::fontsConfiguration);
   TypeRegistry::Register<Config::LocaleConfigNode>("Orvandel.Localization.Config.LocaleConfigNode")
       .Base<LocalizationConfigNode>();
+
+  TypeRegistry::Register<UI::Config::UIShadowsConfig>("Orvandel.UI.Config.UIShadowsConfig")
+      .Base<::Orvandel::Config::ConfigNode>()
+      .Field("excludedFontsNames", &UI::Config::UIShadowsConfig::excludedFontsNames);
 
   const char* aliases[] = {"Orvandel.Localization.ILocaleService", "Orvandel.Localization.LocaleService",
                            "Orvandel.Localization.Locale", "Orvandel.Localization.ILocaleModule"};
