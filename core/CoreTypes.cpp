@@ -28,6 +28,7 @@
 #include "core/services/IStoreService.h"
 #include "core/services/IUIService.h"
 #include "core/utility/TypeRegistry.h"
+#include "data/DataTypes.h"
 #include "data/IDataService.h"
 
 namespace Orvandel {
@@ -182,6 +183,7 @@ void RegisterCoreTypes() {
     FilteredLogger::RegisterLoggingTypes();
     RegisterServiceContract();
     RegisterServiceInterfaces();
+    Data::RegisterDataTypes();
     RegisterFrameworkServices();
     RegisterConfigurationTypes();
     RegisterLogConfiguration();

@@ -1,12 +1,144 @@
 #pragma once
+// The data service: the player's persistent state as named, typed,
+// observable properties in named containers of the current profile, loaded
+// when the service starts and saved on request or by each container's saving
+// mode. Reached through Core::Data().
+//
+// Container and profile keys are texts; the empty text stands for none.
+// Every callback may be omitted and is called at most once.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "core/ICoreService.h"
+#include "core/utility/SmartProperty.h"
+#include "core/utility/TypeRegistry.h"
+#include "data/IProfile.h"
+#include "data/properties/Properties.h"
+#include "engine/core/Event.h"
 
 namespace Orvandel::Data {
 
-// The data service (profiles, containers, properties). Its operations come
-// with the data service itself; the module core only needs the type.
 class IDataService : public virtual ::Orvandel::ICoreService {
+ public:
+  using KeyEvent = ::Engine::Event<const std::string&>;
+  using SuccessCallback = std::function<void(bool success)>;
+  using KeyedCallback = std::function<void(const std::string& key, bool success)>;
+  using ProfileStateCallback = std::function<void(bool success, std::shared_ptr<IProfileState> state)>;
+  using ProfileStatesCallback =
+      std::function<void(bool success, const std::vector<std::shared_ptr<IProfileState>>& states)>;
+
+  // --- events (argument: container key, property key or message) ---
+  virtual KeyEvent& ContainerInitializationSucceeded() = 0;
+  virtual KeyEvent& ContainerInitializationFailed() = 0;
+  virtual KeyEvent& DataFormatError() = 0;
+  virtual KeyEvent& WillSaveContainer() = 0;
+  virtual KeyEvent& SavingContainerSucceeded() = 0;
+  virtual KeyEvent& SavingContainerFailed() = 0;
+  virtual KeyEvent& PropertyCreated() = 0;
+  virtual KeyEvent& PropertyRemoved() = 0;
+  virtual KeyEvent& WillSaveProperty() = 0;
+  virtual KeyEvent& SavingPropertySucceeded() = 0;
+  virtual KeyEvent& SavingPropertyFailed() = 0;
+  virtual KeyEvent& DataSaveError() = 0;
+
+  // --- keys ---
+  virtual std::string CurrentProfileKey() = 0;
+  virtual std::string DefaultContainerKey() const = 0;
+  virtual std::string DefaultLocalContainerKey() const = 0;
+  virtual std::string DefaultCloudContainerKey() const = 0;
+  virtual std::string InternalContainerKey() const = 0;
+
+  // --- containers ---
+  virtual bool IsContainerInitialized(const std::string& containerKey) const = 0;
+  virtual bool IsContainerInitializing(const std::string& containerKey) const = 0;
+  virtual void InitializeDataContainer(const std::string& containerKey, SuccessCallback callback = {}) = 0;
+  virtual void DeinitializeDataContainer(const std::string& containerKey, SuccessCallback callback = {}) = 0;
+  virtual bool IsPersistanceSupported(const std::string& persistence) const = 0;
+  virtual bool IsContainerAvailable(const std::string& containerKey) const = 0;
+  virtual bool HasContainer(const std::string& containerKey) const = 0;
+  virtual bool IsDataFormatCorrect(const std::string& containerKey) const = 0;
+
+  // --- properties ---
+  // In the default container, with the zero value of T as default.
+  template <class T>
+  std::shared_ptr<SmartProperty<T>> GetProperty(const std::string& key) {
+    return GetProperty<T>(key, T(), DefaultContainerKey());
+  }
+  // In the default container.
+  template <class T>
+  std::shared_ptr<SmartProperty<T>> GetProperty(const std::string& key, const T& defaultValue) {
+    return GetProperty<T>(key, defaultValue, DefaultContainerKey());
+  }
+  // In the named container, with the zero value of T as default.
+  template <class T>
+  std::shared_ptr<SmartProperty<T>> GetPropertyInContainer(const std::string& key,
+                                                           const std::string& dataContainerKey) {
+    return GetProperty<T>(key, T(), dataContainerKey);
+  }
+  // The full form. Null when the key was first requested with another type.
+  template <class T>
+  std::shared_ptr<SmartProperty<T>> GetProperty(const std::string& key, const T& defaultValue,
+                                                const std::string& dataContainerKey) {
+    return Properties::GetSmartPropertyFromPropertyData<T>(
+        key, GetPropertyRecord(key, PropertyFactory::Of<T>(defaultValue), dataContainerKey));
+  }
+  // A property of no container: never saved until a GetProperty places it.
+  template <class T>
+  std::shared_ptr<SmartProperty<T>> GetTemporaryProperty(const std::string& key, const T& defaultValue = T()) {
+    return Properties::GetSmartPropertyFromPropertyData<T>(
+        key, GetTemporaryPropertyRecord(key, PropertyFactory::Of<T>(defaultValue)));
+  }
+  template <class T>
+  void SetPropertyValue(const std::string& key, const T& value, const std::string& dataContainerKey) {
+    if (auto property = GetProperty<T>(key, T(), dataContainerKey)) property->SetValue(value);
+  }
+
+  virtual std::shared_ptr<PropertyData> GetPropertyRecord(const std::string& key, const PropertyFactory& factory,
+                                                          const std::string& dataContainerKey) = 0;
+  virtual std::shared_ptr<PropertyData> GetTemporaryPropertyRecord(const std::string& key,
+                                                                   const PropertyFactory& factory) = 0;
+  // Removes the property from the table only.
+  virtual bool RemoveProperty(const std::string& key) = 0;
+  // Deletes it from its container's store, then from the table.
+  virtual void DeleteProperty(const std::string& key, SuccessCallback callback = {}) = 0;
+  virtual void DeleteProperties(const std::vector<std::string>& keys, SuccessCallback callback = {}) = 0;
+  virtual bool ContainsPropertyKey(const std::string& key) const = 0;
+  // The handle's type (a SmartProperty of the value type), or null.
+  virtual const TypeInfo* GetPropertyType(const std::string& key) const = 0;
+  virtual const TypeInfo* GetPropertyValueType(const std::string& key) const = 0;
+
+  // --- saving ---
+  virtual void CanSave(const std::string& containerKey, KeyedCallback callback) = 0;
+  virtual void SaveAll(SuccessCallback callback = {}) = 0;
+  virtual void SaveAllImmediately(SuccessCallback callback = {}) = 0;
+  virtual void Save(const std::string& containerKey, KeyedCallback callback = {}) = 0;
+  virtual void SaveImmediately(const std::string& containerKey, KeyedCallback callback = {}) = 0;
+  virtual void SaveProperty(const std::string& propertyKey, KeyedCallback callback = {}) = 0;
+  virtual void SavePropertyImmediately(const std::string& propertyKey, KeyedCallback callback = {}) = 0;
+
+  // --- profiles ---
+  virtual void SwitchProfile(const std::string& profileKey) = 0;
+  virtual void GetProfileState(const std::string& profileKey, ProfileStateCallback callback) = 0;
+  virtual void GetProfileState(const std::string& profileKey, const std::string& containerKey,
+                               ProfileStateCallback callback) = 0;
+  virtual void GetProfilesStates(ProfileStatesCallback callback) = 0;
+  virtual void ClearProfileData(const std::string& profileKey, SuccessCallback callback) = 0;
+  virtual void ClearProfileData(const std::string& profileKey, const std::string& containerKey,
+                                SuccessCallback callback) = 0;
+  virtual std::vector<std::string> GetProfilesKeys() const = 0;
+  virtual std::shared_ptr<IProfile> GetProfile(const std::string& profileKey) const = 0;
+  virtual std::vector<std::shared_ptr<IProfile>> GetProfiles() const = 0;
+
+  // --- clearing ---
+  virtual void ClearAllAndQuit() = 0;
+  virtual void ClearAndQuit(const std::string& containerKey) = 0;
+  virtual void ClearAllAndReinitialize(SuccessCallback callback = {}) = 0;
+  virtual void ClearAndReinitialize(const std::string& containerKey, SuccessCallback callback = {}) = 0;
+  virtual void ClearAll(SuccessCallback callback = {}) = 0;
+  virtual void Clear(const std::string& containerKey, SuccessCallback callback = {}) = 0;
 };
 
 }  // namespace Orvandel::Data

@@ -5,7 +5,6 @@
 #include "core/Core.h"
 #include "core/localization/BidiDisplay.h"
 #include "core/localization/ILanguageChangeObserver.h"
-#include "core/localization/ILanguagePropertyStore.h"
 #include "core/logging/Log.h"
 #include "core/utility/Exceptions.h"
 #include "core/utility/FontUtility.h"
@@ -57,8 +56,10 @@ void LocalizationService::ChooseStartingLanguage() {
   const std::string starting = node->forceDefaultLanguage ? node->defaultLanguage : Engine::Device::SystemLanguage();
   Log::Info("Resolved initial language identifier: '" + starting + "'.");
 
-  auto* store = dynamic_cast<ILanguagePropertyStore*>(Core::Data());
-  languageProperty_ = store ? store->GetLanguageProperty(LanguagePropertyKey, starting) : nullptr;
+  // The choice is kept in the data service's default local container; without
+  // a data service it lives only in memory for this run.
+  if (auto* data = Core::Data())
+    languageProperty_ = data->GetProperty<std::string>(LanguagePropertyKey, starting, data->DefaultLocalContainerKey());
   if (!languageProperty_) languageProperty_ = std::make_shared<SmartProperty<std::string>>(starting);
   Log::Info("Language identifier after save: '" + languageProperty_->Value() + "'.");
 

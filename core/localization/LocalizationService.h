@@ -43,7 +43,8 @@ class LocalizationService : public AsyncCoreService,
   ~LocalizationService() override = default;
 
   const std::shared_ptr<Configuration::LocalizationConfigNode>& ConfigNode() const { return controller_.configNode(); }
-  // The stored-language handle (bound to the data service, or in memory).
+  // The stored-language handle: the data service's "localeLang" property, or
+  // an in-memory one without a data service.
   const std::shared_ptr<SmartProperty<std::string>>& LanguageProperty() const { return languageProperty_; }
 
   LanguagePtr ActiveLanguage() const override { return activeLanguage_; }

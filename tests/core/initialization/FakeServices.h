@@ -17,7 +17,7 @@
 #include "core/logging/ILoggerConfiguratorService.h"
 #include "core/services/IActivityService.h"
 #include "core/services/IInputService.h"
-#include "data/IDataService.h"
+#include "tests/support/DataServiceStub.h"
 
 namespace Fakes {
 
@@ -56,7 +56,7 @@ class IConsentService : public virtual Orvandel::ICoreService {};
 struct LoggerConfiguratorService : AsyncService, Orvandel::Logging::ILoggerConfiguratorService {
   std::shared_ptr<Orvandel::FilteredLogger::ILoggerOutputConfig> LoggerOutputConfig() override { return nullptr; }
 };
-struct DataService : SyncService, Orvandel::Data::IDataService {};
+struct DataService : SyncService, Orvandel::Data::Testing::DataServiceStub {};
 struct ActivityService : SyncService, Orvandel::IActivityService {};
 // Answers every lookup with the key and knows no language.
 struct LocalizationService : SyncService, Orvandel::Localization::ILocalizationService {

@@ -16,7 +16,6 @@
 #include "core/CoreTypes.h"
 #include "core/ServiceAttributes.h"
 #include "core/config/ConfigTools.h"
-#include "core/localization/ILanguagePropertyStore.h"
 #include "core/localization/LocalizationService.h"
 #include "core/utility/TypeRegistry.h"
 #include "data/IDataService.h"
@@ -24,28 +23,32 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/DataServiceStub.h"
 #include "tests/support/TempFolder.h"
 
 namespace LocaleTests {
 
-// Keeps properties by key for one test.
-class DataService : public Orvandel::CoreService,
-                    public Orvandel::Data::IDataService,
-                    public Orvandel::Localization::ILanguagePropertyStore {
+// A data service that keeps its properties in memory; a language to find
+// stored can be put in before the core starts.
+class DataService : public Orvandel::CoreService, public Orvandel::Data::Testing::DataServiceStub {
  public:
-  static std::map<std::string, std::shared_ptr<Orvandel::SmartProperty<std::string>>>& Stored() {
-    static std::map<std::string, std::shared_ptr<Orvandel::SmartProperty<std::string>>> stored;
-    return stored;
+  static std::optional<std::string>& Seed() {
+    static std::optional<std::string> seed;
+    return seed;
   }
-  std::shared_ptr<Orvandel::SmartProperty<std::string>> GetLanguageProperty(const std::string& key,
-                                                                          const std::string& defaultValue) override {
-    auto& slot = Stored()[key];
-    if (!slot) slot = std::make_shared<Orvandel::SmartProperty<std::string>>(defaultValue);
-    return slot;
+  static DataService*& Current() {
+    static DataService* current = nullptr;
+    return current;
+  }
+  ~DataService() override {
+    if (Current() == this) Current() = nullptr;
   }
 
  protected:
-  void OnInitialize() override {}
+  void OnInitialize() override {
+    Current() = this;
+    if (Seed()) GetProperty<std::string>("localeLang", *Seed(), DefaultLocalContainerKey());
+  }
   void OnDeinitialize() override {}
 };
 
@@ -76,14 +79,14 @@ class LocalizationFixture : public ::testing::Test {
                      .Implements<Orvandel::Data::IDataService>()
                      .Declare<Orvandel::RequiredServicesAttribute>(std::vector<std::string>{})
                      .Info();
-    DataService::Stored().clear();
+    DataService::Seed().reset();
     Engine::Device::SetSystemLanguage("English");
   }
   void TearDown() override {
     Orvandel::Core::Reset();
     host.reset();
     Orvandel::TypeRegistry::Unregister(*dataType_);
-    DataService::Stored().clear();
+    DataService::Seed().reset();
     Engine::Device::SetSystemLanguage(std::nullopt);
     Engine::Resources::SetRoot({});
   }
@@ -92,10 +95,11 @@ class LocalizationFixture : public ::testing::Test {
   // a stored language is put in the data service first.
   void StartCore(const std::string& section, std::optional<std::string> stored = std::nullopt,
                  bool withDataService = true) {
-    if (stored) DataService::Stored()["localeLang"] = std::make_shared<Orvandel::SmartProperty<std::string>>(*stored);
+    DataService::Seed() = stored;
     std::string document = std::string(R"({"servicesFacade":{"initializeCoreAutomatically":false,)") +
                            R"("remoteConfigHandlerTypeName":"","servicesConfig":{)" +
-                           (withDataService ? R"("dataServiceType":"LocaleTests.DataService",)" : "") +
+                           (withDataService ? R"("dataServiceType":"LocaleTests.DataService",)"
+                                            : R"("dataServiceType":"LocaleTests.NoDataService",)") +
                            R"("localizationServiceType":"Orvandel.Localization.LocalizationService"}},)" +
                            R"("diagnostics":{"throwExceptions":"true"})";
     if (!section.empty()) document += R"(,"localization":)" + section;
@@ -118,8 +122,9 @@ class LocalizationFixture : public ::testing::Test {
     return *service;
   }
   std::string StoredLanguage() {
-    auto it = DataService::Stored().find("localeLang");
-    return it == DataService::Stored().end() ? std::string("<none>") : it->second->Value();
+    auto* data = DataService::Current();
+    if (!data) return "<none>";
+    return data->GetProperty<std::string>("localeLang", "<none>", data->DefaultLocalContainerKey())->Value();
   }
 
   Quenthal::Testing::TempFolder resources;

@@ -1,0 +1,799 @@
+#include "data/DataService.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/Core.h"
+#include "core/ExtensionMethods.h"
+#include "core/config/Config.h"
+#include "core/utility/ReflectionUtility.h"
+#include "data/CoreRestart.h"
+#include "data/ProfileState.h"
+
+namespace Orvandel::Data {
+
+using Configuration::DataConfigNode;
+using Configuration::DataConfigNodeExtensions;
+using Configuration::DataContainerConfiguration;
+
+DataService::DataService() : properties(std::make_shared<Properties>()), alive_(std::make_shared<bool>(true)) {}
+
+DataService::~DataService() {
+  *alive_ = false;
+  properties->PropertyCreated.Remove(
+      Properties::RecordEvent::Handler::Bind(this, &DataService::OnRegistryPropertyCreated));
+  properties->PropertyRemoved.Remove(
+      Properties::RecordEvent::Handler::Bind(this, &DataService::OnRegistryPropertyRemoved));
+  if (dataConfigNode)
+    dataConfigNode->UpdatedExternallyEvent.Remove(
+        ::Engine::Delegate<void()>::Bind(this, &DataService::OnConfigurationUpdated));
+  for (auto& [key, controller] : dataContainerControllers) DetachController(*controller);
+}
+
+// --- start and stop -----------------------------------------------------------
+
+void DataService::OnInitialize(std::function<void(bool)> done) {
+  std::shared_ptr<DataConfigNode> section;
+  if (auto config = Core::Config()) section = config->GetDeserializedPropertyTree<DataConfigNode>(DataConfigNode::ConfigKey);
+  if (!section) section = std::make_shared<DataConfigNode>();
+  dataConfigNode = section;
+
+  for (const auto& entry : section->formerTypeNameDefinitions) {
+    if (!entry) continue;
+    const TypeInfo* type = Utility::ReflectionUtility::GetTypeIncludingFormerNames(entry->typeName);
+    if (!type) {
+      Log::WarningFormat(
+          "Data Service unable to load type '{0}' from former type name definition. Check 'Data Config Node'.",
+          entry->typeName);
+      continue;
+    }
+    Utility::ReflectionUtility::AddFormerTypeName(*type, entry->formerTypeName);
+  }
+
+  properties->PropertyCreated.Add(Properties::RecordEvent::Handler::Bind(this, &DataService::OnRegistryPropertyCreated));
+  properties->PropertyRemoved.Add(Properties::RecordEvent::Handler::Bind(this, &DataService::OnRegistryPropertyRemoved));
+  properties->Initialize(section);
+  profiles.Initialize(section->profiles);
+
+  section->UpdatedExternallyEvent.Add(::Engine::Delegate<void()>::Bind(this, &DataService::OnConfigurationUpdated));
+  std::vector<std::shared_ptr<DataContainerConfiguration>> configurations =
+      DataConfigNodeExtensions::GetAllDataContainers(section);
+  const std::string internalKey = InternalContainerKey();
+  if (!internalKey.empty()) {
+    auto it = std::find_if(configurations.begin(), configurations.end(),
+                           [&](const auto& c) { return c->key == internalKey; });
+    if (it != configurations.end()) {
+      auto internal = *it;
+      configurations.erase(it);
+      CreateController(internal, std::string());
+    }
+  }
+  // The internal container has loaded by now (its store answers at once).
+  currentProfileIdentifierProperty = nullptr;
+  std::string profileIdentifier;
+  bool profileMatched = false;
+  if (auto stored = CurrentProfileIdentifierProperty()) {
+    if (auto profile = profiles.GetProfileByIdentifier(stored->Value())) {
+      profileIdentifier = profile->UniqueIdentifier();
+      profileMatched = true;
+    }
+  }
+  if (!profileMatched) profileIdentifier.clear();
+  for (const auto& configuration : configurations) CreateController(configuration, profileIdentifier);
+  done(true);
+}
+
+void DataService::CreateController(const std::shared_ptr<DataContainerConfiguration>& configuration,
+                                   const std::string& profileIdentifier) {
+  auto controller = std::make_shared<DataContainerController>(configuration, properties, profileIdentifier);
+  std::weak_ptr<bool> alive = alive_;
+  controller->SetMovedPropertiesSave([this, alive](bool isImmediate, std::function<void(bool)> callback) {
+    if (alive.lock() && *alive.lock()) PerformMovedPropertiesSave(isImmediate, std::move(callback));
+  });
+  auto it = std::find_if(dataContainerControllers.begin(), dataContainerControllers.end(),
+                         [&](const auto& e) { return e.first == configuration->key; });
+  if (it != dataContainerControllers.end()) {
+    DetachController(*it->second);
+    it->second = controller;
+  } else {
+    dataContainerControllers.emplace_back(configuration->key, controller);
+  }
+  controller->InitializationSucceeded.Add(
+      ::Engine::Delegate<void(DataContainerController&)>::Bind(this, &DataService::OnControllerInitializationSucceeded));
+  controller->InitializationFailed.Add(
+      ::Engine::Delegate<void(DataContainerController&)>::Bind(this, &DataService::OnControllerInitializationFailed));
+  controller->DataFormatError.Add(
+      ::Engine::Delegate<void(const std::string&)>::Bind(this, &DataService::OnControllerDataFormatError));
+  if (configuration->initializeAutomatically) StartController(controller);
+}
+
+void DataService::StartController(const std::shared_ptr<DataContainerController>& controller) {
+  try {
+    controller->Initialize(nullptr);
+  } catch (const std::exception& e) {
+    // A container that cannot be built must not stop the other containers.
+    Log::ErrorFormat("Data container '{0}' could not be started: {1}", controller->Key(), std::string(e.what()));
+    containerInitializationFailed_.Raise(controller->Key());
+  }
+}
+
+void DataService::DetachController(DataContainerController& controller) {
+  controller.InitializationSucceeded.Remove(
+      ::Engine::Delegate<void(DataContainerController&)>::Bind(this, &DataService::OnControllerInitializationSucceeded));
+  controller.InitializationFailed.Remove(
+      ::Engine::Delegate<void(DataContainerController&)>::Bind(this, &DataService::OnControllerInitializationFailed));
+  controller.DataFormatError.Remove(
+      ::Engine::Delegate<void(const std::string&)>::Bind(this, &DataService::OnControllerDataFormatError));
+}
+
+void DataService::OnDeinitialize(std::function<void()> done) {
+  properties->PropertyCreated.Remove(
+      Properties::RecordEvent::Handler::Bind(this, &DataService::OnRegistryPropertyCreated));
+  properties->PropertyRemoved.Remove(
+      Properties::RecordEvent::Handler::Bind(this, &DataService::OnRegistryPropertyRemoved));
+  auto stop = [this, done] {
+    for (auto& [key, controller] : dataContainerControllers) {
+      DetachController(*controller);
+      controller->Deinitialize();
+    }
+    if (dataConfigNode)
+      dataConfigNode->UpdatedExternallyEvent.Remove(
+          ::Engine::Delegate<void()>::Bind(this, &DataService::OnConfigurationUpdated));
+    done();
+  };
+  if (dataConfigNode && dataConfigNode->saveAllDataOnDeinitialization) {
+    std::weak_ptr<bool> alive = alive_;
+    SaveAll([alive, stop](bool) {
+      if (auto a = alive.lock(); a && *a) stop();
+    });
+    return;
+  }
+  stop();
+}
+
+void DataService::OnConfigurationUpdated() {
+  for (auto& [key, controller] : dataContainerControllers) controller->UpdateConfigSettings();
+}
+
+void DataService::OnRegistryPropertyCreated(const std::shared_ptr<PropertyData>& record) {
+  propertyCreated_.Raise(record->Key());
+}
+void DataService::OnRegistryPropertyRemoved(const std::shared_ptr<PropertyData>& record) {
+  propertyRemoved_.Raise(record->Key());
+}
+void DataService::OnControllerInitializationSucceeded(DataContainerController& controller) {
+  containerInitializationSucceeded_.Raise(controller.Key());
+}
+void DataService::OnControllerInitializationFailed(DataContainerController& controller) {
+  containerInitializationFailed_.Raise(controller.Key());
+}
+void DataService::OnControllerDataFormatError(const std::string& key) { dataFormatError_.Raise(key); }
+
+// --- keys and queries -------------------------------------------------------
+
+std::string DataService::DefaultContainerKey() const {
+  return dataConfigNode ? dataConfigNode->defaultDataContainerKey : std::string();
+}
+std::string DataService::DefaultLocalContainerKey() const {
+  return dataConfigNode ? dataConfigNode->defaultLocalDataContainerKey : std::string();
+}
+std::string DataService::DefaultCloudContainerKey() const {
+  return dataConfigNode ? dataConfigNode->defaultCloudDataContainerKey : std::string();
+}
+std::string DataService::InternalContainerKey() const {
+  return dataConfigNode && dataConfigNode->internalDataContainer ? dataConfigNode->internalDataContainer->key
+                                                                 : std::string();
+}
+
+std::shared_ptr<SmartProperty<std::string>> DataService::CurrentProfileIdentifierProperty() {
+  if (!currentProfileIdentifierProperty)
+    currentProfileIdentifierProperty =
+        GetProperty<std::string>(CurrentProfileIdentifierPropertyKey, std::string(), InternalContainerKey());
+  return currentProfileIdentifierProperty;
+}
+
+std::string DataService::CurrentProfileKey() {
+  auto stored = CurrentProfileIdentifierProperty();
+  if (!stored) return {};
+  auto profile = profiles.GetProfileByIdentifier(stored->Value());
+  return profile ? profile->Key() : std::string();
+}
+
+std::shared_ptr<DataContainerController> DataService::GetController(const std::string& containerKey) const {
+  for (const auto& [key, controller] : dataContainerControllers)
+    if (key == containerKey) return controller;
+  return nullptr;
+}
+
+std::vector<std::shared_ptr<DataContainerController>> DataService::ControllerSnapshot() const {
+  std::vector<std::shared_ptr<DataContainerController>> snapshot;
+  for (const auto& [key, controller] : dataContainerControllers) snapshot.push_back(controller);
+  return snapshot;
+}
+
+bool DataService::IsContainerInitialized(const std::string& containerKey) const {
+  auto controller = GetController(containerKey);
+  return controller && controller->IsInitialized();
+}
+bool DataService::IsContainerInitializing(const std::string& containerKey) const {
+  auto controller = GetController(containerKey);
+  return controller && controller->IsInitializing();
+}
+bool DataService::IsContainerAvailable(const std::string& containerKey) const {
+  auto controller = GetController(containerKey);
+  return controller && !controller->IsFallbackProvider();
+}
+bool DataService::HasContainer(const std::string& containerKey) const {
+  for (const auto& c : DataConfigNodeExtensions::GetAllDataContainers(dataConfigNode))
+    if (c->key == containerKey) return true;
+  return false;
+}
+bool DataService::IsDataFormatCorrect(const std::string& containerKey) const {
+  auto controller = GetController(containerKey);
+  return !(controller && controller->IsDataCorrupted());
+}
+std::shared_ptr<IDataProvider> DataService::GetDataProvider(const std::string& dataContainerKey) const {
+  auto controller = GetController(dataContainerKey);
+  return controller ? controller->DataProvider() : nullptr;
+}
+
+void DataService::InitializeDataContainer(const std::string& containerKey, SuccessCallback callback) {
+  if (!IsInitialized()) {
+    Log::WarningFormat("Cannot initialize data container '{0}'. Data module is not yet initialized.", containerKey);
+    if (callback) callback(false);
+    return;
+  }
+  auto controller = GetController(containerKey);
+  if (!controller) {
+    Log::WarningFormat("Cannot initialize data container '{0}'. Container with this key not found.", containerKey);
+    if (callback) callback(false);
+    return;
+  }
+  if (controller->IsInitializing()) {
+    Log::WarningFormat("Cannot initialize data container '{0}' while it's being initialized.", containerKey);
+    if (callback) callback(false);
+    return;
+  }
+  try {
+    controller->Initialize(std::move(callback));
+  } catch (const std::exception& e) {
+    Log::ErrorFormat("Data container '{0}' could not be started: {1}", containerKey, std::string(e.what()));
+    containerInitializationFailed_.Raise(containerKey);
+  }
+}
+
+void DataService::DeinitializeDataContainer(const std::string& containerKey, SuccessCallback callback) {
+  if (!IsInitialized()) {
+    Log::WarningFormat("Cannot deinitialize data container '{0}'. Data module is not initialized.", containerKey);
+    if (callback) callback(false);
+    return;
+  }
+  auto controller = GetController(containerKey);
+  if (!controller) {
+    Log::WarningFormat("Cannot deinitialize data container '{0}'. Container with this key not found.", containerKey);
+    if (callback) callback(false);
+    return;
+  }
+  if (controller->IsInitializing()) {
+    Log::WarningFormat("Cannot deinitialize data container '{0}' while it's being initialized.", containerKey);
+    if (callback) callback(false);
+    return;
+  }
+  controller->Deinitialize();
+  if (callback) callback(true);
+}
+
+std::shared_ptr<PropertyData> DataService::GetPropertyRecord(const std::string& key, const PropertyFactory& factory,
+                                                             const std::string& dataContainerKey) {
+  return properties->GetPropertyRecord(key, factory, dataContainerKey);
+}
+
+std::shared_ptr<PropertyData> DataService::GetTemporaryPropertyRecord(const std::string& key,
+                                                                      const PropertyFactory& factory) {
+  return properties->GetTemporaryRecord(key, factory);
+}
+
+// --- saving -----------------------------------------------------------------
+
+void DataService::ReportContainerSave(const std::string& key, bool success, const std::string& error) {
+  if (success) {
+    savingContainerSucceeded_.Raise(key);
+    return;
+  }
+  savingContainerFailed_.Raise(key);
+  dataSaveError_.Raise("DataService failed to save data container '" + key + "' with error:\n" + error + ".");
+}
+
+void DataService::SaveAllInternal(bool isImmediate, SuccessCallback callback) {
+  if (!IsInitialized()) {
+    Log::Warning("Cannot save data until all containers are initialized");
+    if (callback) callback(false);
+    return;
+  }
+  auto snapshot = ControllerSnapshot();
+  if (snapshot.empty()) {
+    // Nothing was written, so nothing reports success.
+    if (callback) callback(false);
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  // The containers that moved properties touch are written first, in their
+  // dependency order; every other container is then saved as usual.
+  auto saveRest = [this, alive, snapshot, isImmediate, callback](bool movedResult,
+                                                                  const std::set<std::string>& alreadySaved) {
+    if (auto a = alive.lock(); !a || !*a) return;
+    std::vector<std::shared_ptr<DataContainerController>> rest;
+    for (const auto& c : snapshot)
+      if (!alreadySaved.count(c->Key())) rest.push_back(c);
+    if (rest.empty()) {
+      if (callback) callback(movedResult);
+      return;
+    }
+    Log::Info("Save all properties");
+    struct Count {
+      size_t remaining;
+      bool result;
+    };
+    auto count = std::make_shared<Count>(Count{rest.size(), movedResult});
+    for (const auto& controller : rest) {
+      const std::string key = controller->Key();
+      willSaveContainer_.Raise(key);
+      controller->FilterAndSaveProperties(
+          isImmediate, DataContainerController::SaveCallback([this, alive, key, count, callback](
+                                                                 bool ok, const std::string& error) {
+            if (auto a = alive.lock(); a && *a) ReportContainerSave(key, ok, error);
+            count->result = count->result && ok;
+            if (--count->remaining == 0 && callback) callback(count->result);
+          }));
+    }
+  };
+  std::set<std::string> touched;
+  for (const auto& c : snapshot)
+    if (IsTouchedByMovedProperties(c->Key())) touched.insert(c->Key());
+  if (touched.empty()) {
+    saveRest(true, {});
+    return;
+  }
+  PerformMovedPropertiesSave(isImmediate, [saveRest, touched](bool ok) { saveRest(ok, touched); });
+}
+
+void DataService::SaveInternal(const std::string& key, bool isImmediate, KeyedCallback callback) {
+  if (!IsInitialized()) {
+    willSaveContainer_.Raise(key);
+    Log::WarningFormat("Cannot save data of data container '{0}' until data service is initialized", key);
+    if (callback) callback(key, false);
+    savingContainerFailed_.Raise(key);
+    return;
+  }
+  Log::InfoFormat("Save Data Container '{0}'", key);
+  auto controller = GetController(key);
+  if (!controller) {
+    Log::ErrorFormat("Unknown Data Container '{0}'", key);
+    if (callback) callback(key, false);
+    savingContainerFailed_.Raise(key);
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  if (IsTouchedByMovedProperties(key)) {
+    PerformMovedPropertiesSave(isImmediate, [this, alive, key, callback](bool ok) {
+      if (auto a = alive.lock(); a && *a) (ok ? savingContainerSucceeded_ : savingContainerFailed_).Raise(key);
+      if (callback) callback(key, ok);
+    });
+    return;
+  }
+  willSaveContainer_.Raise(key);
+  controller->FilterAndSaveProperties(
+      isImmediate, DataContainerController::SaveCallback([this, alive, key, callback](bool ok, const std::string& error) {
+        if (auto a = alive.lock(); a && *a) ReportContainerSave(key, ok, error);
+        if (callback) callback(key, ok);
+      }));
+}
+
+void DataService::SavePropertyInternal(const std::string& key, bool isImmediate, KeyedCallback callback) {
+  willSaveProperty_.Raise(key);
+  auto record = properties->GetPropertyData(key);
+  std::shared_ptr<DataContainerController> controller;
+  if (!record) {
+    Log::WarningFormat("Property '{0}' not found.", key);
+  } else if (record->CurrentDataContainerKey().empty()) {
+    Log::WarningFormat("Property '{0}' is a temporary property and as such cannot be saved.", key);
+  } else if (!(controller = GetController(record->CurrentDataContainerKey()))) {
+    Log::ErrorFormat("Cannot save property '{0}' because data container '{1}' does not exist.", key,
+                     record->CurrentDataContainerKey());
+  }
+  if (!controller) {
+    if (callback) callback(key, false);
+    savingPropertyFailed_.Raise(key);
+    return;
+  }
+  if (IsTouchedByMovedProperties(record->CurrentDataContainerKey())) {
+    PerformMovedPropertiesSave(isImmediate, [key, callback](bool ok) {
+      if (callback) callback(key, ok);
+    });
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  controller->SaveProperty(
+      record, isImmediate,
+      DataContainerController::PropertySaveCallback(
+          [this, alive, key, callback](const std::shared_ptr<PropertyData>&, bool ok, const std::string& error) {
+            if (callback) callback(key, ok);
+            if (auto a = alive.lock(); !a || !*a) return;
+            if (ok) {
+              savingPropertySucceeded_.Raise(key);
+              return;
+            }
+            savingPropertyFailed_.Raise(key);
+            dataSaveError_.Raise("DataService failed to save property '" + key + "' with error:\n" + error + ".");
+          }));
+}
+
+void DataService::PerformMovedPropertiesSave(bool isImmediate, SuccessCallback callback) {
+  std::vector<std::string> keys;
+  for (const auto& [key, controller] : dataContainerControllers)
+    if (IsTouchedByMovedProperties(key)) keys.push_back(key);
+  auto moved = properties->MovedProperties;
+  // A container comes after the containers its properties moved into.
+  const std::vector<std::string> ordered = ExtensionMethods::TopologicalSort<std::string>(
+      keys,
+      [moved](const std::string& key) {
+        std::vector<std::string> dependencies;
+        for (const auto& record : moved)
+          if (record->LoadingDataContainerKey() == key && record->CurrentDataContainerKey() != key)
+            dependencies.push_back(record->CurrentDataContainerKey());
+        return dependencies;
+      },
+      false, [](const std::string& key) { return key; });
+
+  struct Run {
+    std::vector<std::string> keys;
+    size_t next = 0;
+    bool isImmediate = false;
+    SuccessCallback callback;
+  };
+  auto run = std::make_shared<Run>(Run{ordered, 0, isImmediate, std::move(callback)});
+  std::weak_ptr<bool> alive = alive_;
+  auto step = std::make_shared<std::function<void()>>();
+  std::weak_ptr<std::function<void()>> weakStep = step;
+  *step = [this, alive, run, weakStep] {
+    if (auto a = alive.lock(); !a || !*a) return;
+    auto self = weakStep.lock();
+    while (run->next < run->keys.size() && (run->keys[run->next].empty() || !GetController(run->keys[run->next])))
+      ++run->next;
+    if (run->next >= run->keys.size()) {
+      properties->MovedProperties.clear();
+      if (run->callback) run->callback(true);
+      return;
+    }
+    const std::string key = run->keys[run->next];
+    auto controller = GetController(key);
+    controller->CanSave([this, alive, run, self, key, controller](bool canSave) {
+      if (auto a = alive.lock(); !a || !*a) return;
+      if (!canSave) {
+        if (run->callback) run->callback(false);
+        return;
+      }
+      willSaveContainer_.Raise(key);
+      controller->FilterAndSavePropertiesInternal(
+          run->isImmediate,
+          DataContainerController::SaveCallback([this, alive, run, self, key](bool ok, const std::string& error) {
+            if (auto a = alive.lock(); !a || !*a) return;
+            ReportContainerSave(key, ok, error);
+            if (!ok) {
+              if (run->callback) run->callback(false);
+              return;
+            }
+            ++run->next;
+            (*self)();
+          }));
+    });
+  };
+  (*step)();
+}
+
+void DataService::CanSave(const std::string& containerKey, KeyedCallback callback) {
+  if (!IsInitialized()) {
+    Log::WarningFormat("Cannot save data of data container '{0}' until all data containers are initialized",
+                       containerKey);
+    if (callback) callback(containerKey, false);
+    return;
+  }
+  auto controller = GetController(containerKey);
+  if (!controller) {
+    if (callback) callback(containerKey, false);
+    return;
+  }
+  controller->CanSave([containerKey, callback](bool ok) {
+    if (callback) callback(containerKey, ok);
+  });
+}
+
+// --- deleting and clearing --------------------------------------------------
+
+void DataService::DeleteProperty(const std::string& key, SuccessCallback callback) {
+  auto record = properties->GetPropertyData(key);
+  auto controller = record ? GetController(record->CurrentDataContainerKey()) : nullptr;
+  if (!controller) {
+    if (callback) callback(false);
+    return;
+  }
+  controller->DeleteProperty(key, false, std::move(callback));
+}
+
+void DataService::DeleteProperties(const std::vector<std::string>& keys, SuccessCallback callback) {
+  std::vector<std::shared_ptr<PropertyData>> selected;
+  for (const auto& record : properties->AllRecords())
+    if (std::find(keys.begin(), keys.end(), record->Key()) != keys.end()) selected.push_back(record);
+  if (selected.size() != keys.size()) {
+    Log::Warning("Unable to remove all properties. Trying to remove properties that do not exist.");
+    if (callback) callback(false);
+    return;
+  }
+  std::vector<std::pair<std::shared_ptr<DataContainerController>, std::vector<std::string>>> groups;
+  for (const auto& record : selected) {
+    const std::string& container = record->CurrentDataContainerKey();
+    auto controller = container.empty() ? nullptr : GetController(container);
+    if (!controller) {
+      Log::Warning("Unable to remove all properties. Trying to remove properties from non existing containers.");
+      if (callback) callback(false);
+      return;
+    }
+    auto it = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == controller; });
+    if (it == groups.end()) {
+      groups.emplace_back(controller, std::vector<std::string>{});
+      it = groups.end() - 1;
+    }
+    it->second.push_back(record->Key());
+  }
+  auto pending = std::make_shared<decltype(groups)>(std::move(groups));
+  auto step = std::make_shared<std::function<void(size_t)>>();
+  std::weak_ptr<std::function<void(size_t)>> weakStep = step;
+  *step = [pending, callback, weakStep](size_t index) {
+    auto self = weakStep.lock();
+    if (index >= pending->size()) {
+      if (callback) callback(true);
+      return;
+    }
+    auto& [controller, groupKeys] = (*pending)[index];
+    controller->DeleteProperties(groupKeys, false, [self, index, callback](bool ok) {
+      if (!ok) {
+        if (callback) callback(false);
+        return;
+      }
+      (*self)(index + 1);
+    });
+  };
+  (*step)(0);
+}
+
+void DataService::Clear(const std::string& containerKey, SuccessCallback callback) {
+  if (dataConfigNode && !dataConfigNode->allowClear) {
+    Log::WarningFormat("'{0}' clearing properties is disabled in '{1}'. Check remote config to change this.",
+                       "DataService", "DataConfigNode");
+    if (callback) callback(false);
+    return;
+  }
+  auto controller = GetController(containerKey);
+  if (!controller) {
+    Log::WarningFormat("'{0}' clear failed. Data Container '{1}' not found.", "DataService", containerKey);
+    if (callback) callback(false);
+    return;
+  }
+  controller->DeleteAllProperties(std::move(callback));
+}
+
+void DataService::ClearAll(SuccessCallback callback) {
+  if (dataConfigNode && !dataConfigNode->allowClear) {
+    Log::WarningFormat("'{0}' clearing properties is disabled in '{1}'. Check remote config to change this.",
+                       "DataService", "DataConfigNode");
+    if (callback) callback(false);
+    return;
+  }
+  auto snapshot = ControllerSnapshot();
+  if (snapshot.empty()) {
+    if (callback) callback(false);
+    return;
+  }
+  struct Count {
+    size_t remaining;
+    bool result = true;
+  };
+  auto count = std::make_shared<Count>(Count{snapshot.size()});
+  for (const auto& controller : snapshot) {
+    const std::string key = controller->Key();
+    controller->DeleteAllProperties([count, key, callback](bool ok) {
+      if (!ok) {
+        Log::ErrorFormat("Failed to delete properties in '{0}'", key);
+        count->result = false;
+      }
+      if (--count->remaining == 0 && callback) callback(count->result);
+    });
+  }
+}
+
+void DataService::ClearFinished(bool result, SuccessCallback callback) {
+  CoreRestart::Request([result, callback] {
+    if (callback) callback(result);
+  });
+}
+
+void DataService::ClearAllAndReinitialize(SuccessCallback callback) {
+  std::weak_ptr<bool> alive = alive_;
+  ClearAll([this, alive, callback](bool result) {
+    if (auto a = alive.lock(); a && *a) {
+      ClearFinished(result, callback);
+    } else if (callback) {
+      callback(result);
+    }
+  });
+}
+
+void DataService::ClearAndReinitialize(const std::string& containerKey, SuccessCallback callback) {
+  std::weak_ptr<bool> alive = alive_;
+  Clear(containerKey, [this, alive, callback](bool result) {
+    if (auto a = alive.lock(); a && *a) {
+      ClearFinished(result, callback);
+    } else if (callback) {
+      callback(result);
+    }
+  });
+}
+
+// --- profiles ---------------------------------------------------------------
+
+void DataService::SwitchProfile(const std::string& profileKey) {
+  if (CurrentProfileKey() == profileKey) {
+    Log::WarningFormat("Profile already set to '{0}'", profileKey);
+    return;
+  }
+  auto profile = profiles.GetProfile(profileKey);
+  if (!profile) {
+    Log::WarningFormat("Profile does not exist '{0}'", profileKey);
+    return;
+  }
+  const bool restart = !dataConfigNode || dataConfigNode->reinitializeCoreOnProfileSwitch;
+  // The running containers still write under the old profile: what was not
+  // saved yet is saved there before the containers are made anew.
+  if (restart) SaveAllImmediately();
+  if (auto stored = CurrentProfileIdentifierProperty()) stored->SetValue(profile->UniqueIdentifier());
+  SaveProperty(CurrentProfileIdentifierPropertyKey, [restart](const std::string&, bool) {
+    if (restart) CoreRestart::Request(nullptr);
+  });
+}
+
+void DataService::CheckProfileState(const std::string& uniqueIdentifier, size_t index,
+                                    std::function<void(bool success, bool isEmpty)> done) {
+  auto snapshot = ControllerSnapshot();
+  if (index >= snapshot.size()) {
+    done(true, true);
+    return;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  snapshot[index]->IsProfileEmpty(uniqueIdentifier, [this, alive, uniqueIdentifier, index, done](bool ok, bool empty) {
+    if (!empty) {
+      done(ok, false);
+      return;
+    }
+    if (auto a = alive.lock(); !a || !*a) return;
+    CheckProfileState(uniqueIdentifier, index + 1, done);
+  });
+}
+
+void DataService::GetProfileState(const std::string& profileKey, ProfileStateCallback callback) {
+  auto state = std::make_shared<ProfileState>();
+  state->SetKey(profileKey);
+  auto profile = profiles.GetProfile(profileKey);
+  if (!profile) {
+    Log::WarningFormat("Profile does not exist '{0}'", profileKey);
+    state->SetIsEmpty(false);
+    if (callback) callback(false, state);
+    return;
+  }
+  state->SetKey(profile->Key());
+  CheckProfileState(profile->UniqueIdentifier(), 0, [state, callback](bool ok, bool empty) {
+    state->SetIsEmpty(empty);
+    if (callback) callback(ok, state);
+  });
+}
+
+void DataService::GetProfileState(const std::string& profileKey, const std::string& containerKey,
+                                  ProfileStateCallback callback) {
+  auto state = std::make_shared<ProfileState>();
+  state->SetKey(profileKey);
+  state->SetIsEmpty(true);
+  auto profile = profiles.GetProfile(profileKey);
+  if (!profile) {
+    Log::WarningFormat("Profile does not exist '{0}'", profileKey);
+    if (callback) callback(false, state);
+    return;
+  }
+  auto controller = GetController(containerKey);
+  if (!controller) {
+    Log::WarningFormat("Data Container '{0}' does not exist.", containerKey);
+    if (callback) callback(false, state);
+    return;
+  }
+  controller->IsProfileEmpty(profile->UniqueIdentifier(), [state, callback](bool ok, bool empty) {
+    state->SetIsEmpty(empty);
+    if (callback) callback(ok, state);
+  });
+}
+
+void DataService::GetProfilesStates(ProfileStatesCallback callback) {
+  if (!callback) {
+    Exceptions::Throw(ArgumentNullException("callback"));
+    return;
+  }
+  auto all = profiles.GetProfiles();
+  auto states = std::make_shared<std::vector<std::shared_ptr<IProfileState>>>();
+  auto step = std::make_shared<std::function<void(size_t)>>();
+  std::weak_ptr<std::function<void(size_t)>> weakStep = step;
+  std::weak_ptr<bool> alive = alive_;
+  *step = [this, alive, all, states, callback, weakStep](size_t index) {
+    auto self = weakStep.lock();
+    if (index >= all.size()) {
+      callback(true, *states);
+      return;
+    }
+    CheckProfileState(all[index]->UniqueIdentifier(), 0,
+                      [alive, all, states, callback, self, index](bool ok, bool empty) {
+                        if (!ok) {
+                          callback(false, {});
+                          return;
+                        }
+                        auto state = std::make_shared<ProfileState>();
+                        state->SetKey(all[index]->Key());
+                        state->SetIsEmpty(empty);
+                        states->push_back(state);
+                        if (auto a = alive.lock(); a && *a) (*self)(index + 1);
+                      });
+  };
+  (*step)(0);
+}
+
+void DataService::ClearProfileData(const std::string& profileKey, SuccessCallback callback) {
+  auto profile = profiles.GetProfile(profileKey);
+  if (!profile) {
+    Log::WarningFormat("Profile does not exist '{0}'", profileKey);
+    if (callback) callback(false);
+    return;
+  }
+  auto snapshot = std::make_shared<std::vector<std::shared_ptr<DataContainerController>>>(ControllerSnapshot());
+  const std::string identifier = profile->UniqueIdentifier();
+  auto step = std::make_shared<std::function<void(size_t)>>();
+  std::weak_ptr<std::function<void(size_t)>> weakStep = step;
+  *step = [snapshot, identifier, callback, weakStep](size_t index) {
+    auto self = weakStep.lock();
+    if (index >= snapshot->size()) {
+      if (callback) callback(true);
+      return;
+    }
+    (*snapshot)[index]->ClearProfileData(identifier, [self, index, callback](bool ok) {
+      if (!ok) {
+        if (callback) callback(false);
+        return;
+      }
+      (*self)(index + 1);
+    });
+  };
+  (*step)(0);
+}
+
+void DataService::ClearProfileData(const std::string& profileKey, const std::string& containerKey,
+                                   SuccessCallback callback) {
+  auto profile = profiles.GetProfile(profileKey);
+  if (!profile) {
+    Log::WarningFormat("Profile does not exist '{0}'", profileKey);
+    if (callback) callback(false);
+    return;
+  }
+  auto controller = GetController(containerKey);
+  if (!controller) {
+    Log::WarningFormat("Data Container '{0}' does not exist.", containerKey);
+    if (callback) callback(false);
+    return;
+  }
+  controller->ClearProfileData(profile->UniqueIdentifier(), std::move(callback));
+}
+
+}  // namespace Orvandel::Data

@@ -1,0 +1,157 @@
+#pragma once
+// The data service of the module core: one controller per configured
+// container over a shared property registry, the profiles, and the saving,
+// deleting, clearing and profile operations.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AsyncCoreService.h"
+#include "data/DataContainerController.h"
+#include "data/IDataService.h"
+#include "data/Profiles.h"
+#include "data/configuration/DataConfigNode.h"
+#include "data/properties/Properties.h"
+
+namespace Orvandel::Data {
+
+class DataService : public AsyncCoreService, public IDataService {
+ public:
+  static constexpr const char* CurrentProfileIdentifierPropertyKey = "dataServiceCurrentProfileId";
+
+  DataService();
+  ~DataService() override;
+
+  KeyEvent& ContainerInitializationSucceeded() override { return containerInitializationSucceeded_; }
+  KeyEvent& ContainerInitializationFailed() override { return containerInitializationFailed_; }
+  KeyEvent& DataFormatError() override { return dataFormatError_; }
+  KeyEvent& WillSaveContainer() override { return willSaveContainer_; }
+  KeyEvent& SavingContainerSucceeded() override { return savingContainerSucceeded_; }
+  KeyEvent& SavingContainerFailed() override { return savingContainerFailed_; }
+  KeyEvent& PropertyCreated() override { return propertyCreated_; }
+  KeyEvent& PropertyRemoved() override { return propertyRemoved_; }
+  KeyEvent& WillSaveProperty() override { return willSaveProperty_; }
+  KeyEvent& SavingPropertySucceeded() override { return savingPropertySucceeded_; }
+  KeyEvent& SavingPropertyFailed() override { return savingPropertyFailed_; }
+  KeyEvent& DataSaveError() override { return dataSaveError_; }
+
+  std::string CurrentProfileKey() override;
+  std::string DefaultContainerKey() const override;
+  std::string DefaultLocalContainerKey() const override;
+  std::string DefaultCloudContainerKey() const override;
+  std::string InternalContainerKey() const override;
+
+  bool IsContainerInitialized(const std::string& containerKey) const override;
+  bool IsContainerInitializing(const std::string& containerKey) const override;
+  void InitializeDataContainer(const std::string& containerKey, SuccessCallback callback = {}) override;
+  void DeinitializeDataContainer(const std::string& containerKey, SuccessCallback callback = {}) override;
+  bool IsPersistanceSupported(const std::string& persistence) const override { return IsContainerAvailable(persistence); }
+  bool IsContainerAvailable(const std::string& containerKey) const override;
+  bool HasContainer(const std::string& containerKey) const override;
+  bool IsDataFormatCorrect(const std::string& containerKey) const override;
+  // The provider of the container, for the data-point services.
+  std::shared_ptr<IDataProvider> GetDataProvider(const std::string& dataContainerKey) const;
+
+  std::shared_ptr<PropertyData> GetPropertyRecord(const std::string& key, const PropertyFactory& factory,
+                                                  const std::string& dataContainerKey) override;
+  std::shared_ptr<PropertyData> GetTemporaryPropertyRecord(const std::string& key,
+                                                           const PropertyFactory& factory) override;
+  bool RemoveProperty(const std::string& key) override { return properties->RemoveProperty(key); }
+  void DeleteProperty(const std::string& key, SuccessCallback callback = {}) override;
+  void DeleteProperties(const std::vector<std::string>& keys, SuccessCallback callback = {}) override;
+  bool ContainsPropertyKey(const std::string& key) const override { return properties->ContainsPropertyKey(key); }
+  const TypeInfo* GetPropertyType(const std::string& key) const override { return properties->GetPropertyType(key); }
+  const TypeInfo* GetPropertyValueType(const std::string& key) const override {
+    return properties->GetPropertyValueType(key);
+  }
+
+  void CanSave(const std::string& containerKey, KeyedCallback callback) override;
+  void SaveAll(SuccessCallback callback = {}) override { SaveAllInternal(false, std::move(callback)); }
+  void SaveAllImmediately(SuccessCallback callback = {}) override { SaveAllInternal(true, std::move(callback)); }
+  void Save(const std::string& containerKey, KeyedCallback callback = {}) override {
+    SaveInternal(containerKey, false, std::move(callback));
+  }
+  void SaveImmediately(const std::string& containerKey, KeyedCallback callback = {}) override {
+    SaveInternal(containerKey, true, std::move(callback));
+  }
+  void SaveProperty(const std::string& propertyKey, KeyedCallback callback = {}) override {
+    SavePropertyInternal(propertyKey, false, std::move(callback));
+  }
+  void SavePropertyImmediately(const std::string& propertyKey, KeyedCallback callback = {}) override {
+    SavePropertyInternal(propertyKey, true, std::move(callback));
+  }
+  // Writes every container touched by moved properties, each after the
+  // containers its properties moved into, bypassing the batchers.
+  void PerformMovedPropertiesSave(bool isImmediate, SuccessCallback callback);
+
+  void SwitchProfile(const std::string& profileKey) override;
+  void GetProfileState(const std::string& profileKey, ProfileStateCallback callback) override;
+  void GetProfileState(const std::string& profileKey, const std::string& containerKey,
+                       ProfileStateCallback callback) override;
+  void GetProfilesStates(ProfileStatesCallback callback) override;
+  void ClearProfileData(const std::string& profileKey, SuccessCallback callback) override;
+  void ClearProfileData(const std::string& profileKey, const std::string& containerKey,
+                        SuccessCallback callback) override;
+  std::vector<std::string> GetProfilesKeys() const override { return profiles.GetProfilesKeys(); }
+  std::shared_ptr<IProfile> GetProfile(const std::string& profileKey) const override {
+    return profiles.GetProfile(profileKey);
+  }
+  std::vector<std::shared_ptr<IProfile>> GetProfiles() const override { return profiles.GetProfiles(); }
+
+  void ClearAllAndQuit() override { ClearAllAndReinitialize(); }
+  void ClearAndQuit(const std::string& containerKey) override { ClearAndReinitialize(containerKey); }
+  void ClearAllAndReinitialize(SuccessCallback callback = {}) override;
+  void ClearAndReinitialize(const std::string& containerKey, SuccessCallback callback = {}) override;
+  void ClearAll(SuccessCallback callback = {}) override;
+  void Clear(const std::string& containerKey, SuccessCallback callback = {}) override;
+
+  // For tests and diagnostics.
+  const std::shared_ptr<Properties>& PropertyTable() const { return properties; }
+  std::shared_ptr<DataContainerController> GetController(const std::string& containerKey) const;
+  const std::shared_ptr<Configuration::DataConfigNode>& DataConfiguration() const { return dataConfigNode; }
+
+ protected:
+  void OnInitialize(std::function<void(bool)> done) override;
+  void OnDeinitialize(std::function<void()> done) override;
+
+ private:
+  void SaveAllInternal(bool isImmediate, SuccessCallback callback);
+  void SaveInternal(const std::string& containerKey, bool isImmediate, KeyedCallback callback);
+  void SavePropertyInternal(const std::string& propertyKey, bool isImmediate, KeyedCallback callback);
+  bool IsTouchedByMovedProperties(const std::string& containerKey) const {
+    return properties->WasPropertyMovedToOrFromContainer(containerKey);
+  }
+  void ReportContainerSave(const std::string& key, bool success, const std::string& error);
+  void CreateController(const std::shared_ptr<Configuration::DataContainerConfiguration>& configuration,
+                        const std::string& profileIdentifier);
+  void StartController(const std::shared_ptr<DataContainerController>& controller);
+  void DetachController(DataContainerController& controller);
+  void OnConfigurationUpdated();
+  void OnRegistryPropertyCreated(const std::shared_ptr<PropertyData>& record);
+  void OnRegistryPropertyRemoved(const std::shared_ptr<PropertyData>& record);
+  void OnControllerInitializationSucceeded(DataContainerController& controller);
+  void OnControllerInitializationFailed(DataContainerController& controller);
+  void OnControllerDataFormatError(const std::string& key);
+  void CheckProfileState(const std::string& uniqueIdentifier, size_t index,
+                         std::function<void(bool success, bool isEmpty)> done);
+  void ClearFinished(bool result, SuccessCallback callback);
+  std::shared_ptr<SmartProperty<std::string>> CurrentProfileIdentifierProperty();
+  std::vector<std::shared_ptr<DataContainerController>> ControllerSnapshot() const;
+
+  std::shared_ptr<Properties> properties;
+  // Insertion order is the table order.
+  std::vector<std::pair<std::string, std::shared_ptr<DataContainerController>>> dataContainerControllers;
+  Profiles profiles;
+  std::shared_ptr<SmartProperty<std::string>> currentProfileIdentifierProperty;
+  std::shared_ptr<Configuration::DataConfigNode> dataConfigNode;
+  bool initialized_ = false;
+  std::shared_ptr<bool> alive_;
+
+  KeyEvent containerInitializationSucceeded_, containerInitializationFailed_, dataFormatError_, willSaveContainer_,
+      savingContainerSucceeded_, savingContainerFailed_, propertyCreated_, propertyRemoved_, willSaveProperty_,
+      savingPropertySucceeded_, savingPropertyFailed_, dataSaveError_;
+};
+
+}  // namespace Orvandel::Data

@@ -1,0 +1,116 @@
+#pragma once
+// The stored form of one configured container: it binds a provider (where
+// the texts are kept), a formatter (how records are laid out in it) and a
+// serialization format, and turns property records into text and back. The
+// two layouts are DictionaryDataContainer (one entry per property) and
+// StringSerializedDataContainer (one text for the whole container).
+
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/IDataProvider.h"
+#include "data/OrderedDictionary.h"
+#include "data/SerializationFormat.h"
+#include "data/configuration/DataContainerDefinition.h"
+#include "data/containers/IReadonlyDataContainer.h"
+#include "data/properties/PropertyData.h"
+
+namespace Orvandel::Data {
+
+class DataContainer : public IReadonlyDataContainer, public std::enable_shared_from_this<DataContainer> {
+ public:
+  using Record = std::shared_ptr<PropertyData>;
+  using PropertiesMap = OrderedDictionary<Record>;
+  // The whole-container form written to a store.
+  using StoredPropertiesMap = std::map<std::string, Record>;
+  using SaveCallback = std::function<void(bool success, const std::string& error)>;
+  using PropertySaveCallback = std::function<void(const Record& record, bool success, const std::string& error)>;
+  using SuccessCallback = std::function<void(bool success)>;
+  // Fired later with true to record (log and dump) an unreadable text.
+  using ErrorSignal = std::function<void(bool record)>;
+  using DeserializationExceptionHandler = std::function<void(const std::string& error, const ErrorSignal& signal)>;
+
+  static constexpr const char* ProviderSaveError = "Save failed becase of provider error.";
+  static constexpr const char* DumpFolder = "DataContainerDump/";
+
+  DataContainer() = default;
+  DataContainer(const DataContainer&) = delete;
+  DataContainer& operator=(const DataContainer&) = delete;
+  ~DataContainer() override = default;
+
+  // The class name used for dump files.
+  virtual std::string ClassName() const = 0;
+
+  const std::shared_ptr<IDataProvider>& Provider() const { return provider_; }
+  bool SerializeOnThread() const { return serializeOnThread_; }
+  void SetSerializeOnThread(bool value) { serializeOnThread_ = value; }
+
+  bool IsInitialized() const override { return provider_ && provider_->IsInitialized(); }
+  bool IsAvailable() const { return provider_ && provider_->IsAvailable(); }
+
+  // Builds the provider the definition names, then sets it up.
+  void SetupProvider(const std::string& uniqueDataIdentifier, const std::string& profileIdentifier,
+                     const std::shared_ptr<Configuration::DataContainerDefinition>& dataContainerDefinition);
+  virtual void SetupProvider(std::shared_ptr<IDataProvider> provider, const std::string& formatterTypeName,
+                             SerializationFormat serializationFormat);
+
+  void Initialize(SuccessCallback callback);
+  void Initialize(bool readOnly, SuccessCallback callback);
+  void InitializeReadOnly(std::function<void(bool)> callback) override { Initialize(true, std::move(callback)); }
+  void Deinitialize();
+  void IsProfileEmpty(const std::string& profileIdentifier, std::function<void(bool, bool)> callback);
+  void ClearProfileData(const std::string& profileIdentifier, SuccessCallback callback);
+  void CanSave(SuccessCallback callback);
+
+  virtual bool TryLoadAll(PropertiesMap& propertiesData, const DeserializationExceptionHandler& handler) = 0;
+  virtual void SaveAll(const PropertiesMap& propertiesData, bool forceSynchronousSerialization,
+                       SaveCallback callback) = 0;
+  virtual void SaveProperties(const PropertiesMap& propertiesData, bool forceSynchronousSerialization,
+                              SaveCallback callback) = 0;
+  virtual void SaveProperty(const Record& propertyData, bool forceSynchronousSerialization,
+                            PropertySaveCallback callback) = 0;
+  virtual void DeleteProperty(const std::string& key, bool forceSynchronousSerialization,
+                              SuccessCallback callback) = 0;
+  virtual void DeleteProperties(const std::vector<std::string>& keys, bool forceSynchronousSerialization,
+                                SuccessCallback callback) = 0;
+  void DeleteAll(SuccessCallback callback);
+
+  // Provider events.
+  void AddDataUpdated(IDataProvider::DataUpdatedHandler handler);
+  void RemoveDataUpdated(const IDataProvider::DataUpdatedHandler& handler);
+  void AddPropertyDataUpdated(IDataProvider::PropertyDataUpdatedHandler handler);
+  void RemovePropertyDataUpdated(const IDataProvider::PropertyDataUpdatedHandler& handler);
+
+  // The unreadable text is logged and written to the dump folder.
+  void SignalSerialziationError(const std::string& error, const std::string& serializedData);
+  void DumpInvalidData(const std::string& data);
+
+ protected:
+  SerializationFormat Format() const { return format_; }
+  // Serializes a record or a whole-container map; the callback receives the
+  // text, or failure and the error.
+  void TrySerialize(const Record& record, bool forceSynchronousSerialization,
+                    std::function<void(bool, const std::string&)> callback);
+  void TrySerialize(const StoredPropertiesMap& records, bool forceSynchronousSerialization,
+                    std::function<void(bool, const std::string&)> callback);
+  bool TryDeserialize(const std::string& serializedData, Record& record, const DeserializationExceptionHandler& handler);
+  bool TryDeserialize(const std::string& serializedData, StoredPropertiesMap& records,
+                      const DeserializationExceptionHandler& handler);
+  void ReportDeserializationError(const std::string& error, const std::string& serializedData,
+                                  const DeserializationExceptionHandler& handler);
+
+  std::shared_ptr<IDataProvider> provider_;
+
+ private:
+  template <class T>
+  void Serialize(const T& value, bool forceSynchronousSerialization, std::function<void(bool, const std::string&)> callback);
+
+  bool serializeOnThread_ = false;
+  SerializationFormat format_ = SerializationFormat::Binary;
+};
+
+}  // namespace Orvandel::Data

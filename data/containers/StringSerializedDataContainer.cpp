@@ -1,0 +1,147 @@
+#include "data/containers/StringSerializedDataContainer.h"
+
+namespace Orvandel::Data {
+
+namespace {
+constexpr const char* kUnreadable = "The stored data of this container could not be read; it is left unchanged.";
+}
+
+void StringSerializedDataContainer::SetupProvider(std::shared_ptr<IDataProvider> provider,
+                                                  const std::string& formatterTypeName,
+                                                  SerializationFormat serializationFormat) {
+  DataContainer::SetupProvider(std::move(provider), formatterTypeName, serializationFormat);
+  formatter = provider_ ? std::dynamic_pointer_cast<IStringContainerFormatter>(provider_->FormatterObject()) : nullptr;
+  if (!formatter)
+    Exceptions::Throw(
+        Exception("Invalid Formatter type '" + formatterTypeName + "'. Possible invalid config manipulation."));
+}
+
+bool StringSerializedDataContainer::TryLoadAll(const DeserializationExceptionHandler& handler) {
+  if (!provider_ || !formatter) return false;
+  provider_->LoadAll();
+  const std::string text = formatter->PullData();
+  cache.reset();
+  if (!text.empty()) {
+    StoredPropertiesMap read;
+    if (!TryDeserialize(text, read, handler)) return false;
+    cache = std::move(read);
+  }
+  if (!cache) cache.emplace();
+  return true;
+}
+
+bool StringSerializedDataContainer::TryLoadAll(PropertiesMap& propertiesData,
+                                               const DeserializationExceptionHandler& handler) {
+  propertiesData.Clear();
+  const bool ok = TryLoadAll(handler);
+  if (cache)
+    for (const auto& [key, record] : *cache) propertiesData.Set(key, record);
+  return ok;
+}
+
+bool StringSerializedDataContainer::EnsureLoaded() {
+  if (cache && !cache->empty()) return true;
+  TryLoadAll(nullptr);
+  return cache.has_value();
+}
+
+bool StringSerializedDataContainer::TryLoad(const std::string& key, Record& record) {
+  record = nullptr;
+  if (!EnsureLoaded()) return false;
+  auto it = cache->find(key);
+  if (it == cache->end()) return false;
+  record = it->second;
+  return true;
+}
+
+void StringSerializedDataContainer::SerializeCacheAndSave(bool forceSynchronousSerialization,
+                                                          std::function<void(bool, const std::string&)> done,
+                                                          const char* serializationError) {
+  std::weak_ptr<DataContainer> weak = weak_from_this();
+  TrySerialize(*cache, forceSynchronousSerialization,
+               [this, weak, done, serializationError](bool ok, const std::string& text) {
+                 if (weak.expired()) return;
+                 if (!ok) {
+                   Log::Error(serializationError);
+                   if (done) done(false, text);
+                   return;
+                 }
+                 formatter->PushData(text, provider_->DataIdentifier());
+                 provider_->SaveAll(IDataProvider::SuccessCallback([done](bool saved) {
+                   if (done) done(saved, saved ? std::string() : std::string(ProviderSaveError));
+                 }));
+               });
+}
+
+void StringSerializedDataContainer::SaveAll(const PropertiesMap& propertiesData, bool forceSynchronousSerialization,
+                                            SaveCallback callback) {
+  // A whole-container save replaces the text, so an unreadable earlier text
+  // only blocks it through the controller (which never saves a container it
+  // could not load); migration writes here over an empty store.
+  EnsureLoaded();
+  StoredPropertiesMap records;
+  for (const auto& [key, record] : propertiesData) records[key] = record;
+  cache = std::move(records);
+  SerializeCacheAndSave(forceSynchronousSerialization, std::move(callback), "Unable to serialize data.");
+}
+
+void StringSerializedDataContainer::SaveProperties(const PropertiesMap& propertiesData,
+                                                   bool forceSynchronousSerialization, SaveCallback callback) {
+  if (!EnsureLoaded()) {
+    if (callback) callback(false, kUnreadable);
+    return;
+  }
+  for (const auto& [key, record] : propertiesData) (*cache)[key] = record;
+  SerializeCacheAndSave(forceSynchronousSerialization, std::move(callback), "Unable to serialize data.");
+}
+
+void StringSerializedDataContainer::SaveProperty(const Record& propertyData, bool forceSynchronousSerialization,
+                                                 PropertySaveCallback callback) {
+  if (!propertyData || !EnsureLoaded()) {
+    if (callback) callback(propertyData, false, kUnreadable);
+    return;
+  }
+  (*cache)[propertyData->Key()] = propertyData;
+  SerializeCacheAndSave(
+      forceSynchronousSerialization,
+      [callback, propertyData](bool ok, const std::string& error) {
+        if (callback) callback(propertyData, ok, error);
+      },
+      "Unable to serialize data.");
+}
+
+void StringSerializedDataContainer::DeleteProperty(const std::string& key, bool forceSynchronousSerialization,
+                                                   SuccessCallback callback) {
+  if (!EnsureLoaded() || cache->erase(key) == 0) {
+    if (callback) callback(false);
+    return;
+  }
+  SerializeCacheAndSave(
+      forceSynchronousSerialization,
+      [callback](bool ok, const std::string&) {
+        if (callback) callback(ok);
+      },
+      "StringSerializedDataContainer DeleteProperty Unable to serialize data.");
+}
+
+void StringSerializedDataContainer::DeleteProperties(const std::vector<std::string>& keys,
+                                                     bool forceSynchronousSerialization, SuccessCallback callback) {
+  if (!EnsureLoaded()) {
+    if (callback) callback(false);
+    return;
+  }
+  for (const auto& key : keys)
+    if (!cache->count(key)) {
+      if (callback) callback(false);
+      return;
+    }
+  for (const auto& key : keys) cache->erase(key);
+  SerializeCacheAndSave(
+      forceSynchronousSerialization,
+      [callback](bool ok, const std::string&) {
+        if (callback) callback(ok);
+      },
+      "StringSerializedDataContainer DeleteProperties Unable to serialize data.");
+}
+
+}  // namespace Orvandel::Data

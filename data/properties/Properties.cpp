@@ -1,0 +1,187 @@
+#include "data/properties/Properties.h"
+
+#include <algorithm>
+
+namespace Orvandel::Data {
+
+using Configuration::DataConfigNodeExtensions;
+using Configuration::DataContainerConfiguration;
+using Configuration::PropertyDefinition;
+
+Properties::Record Properties::GetPropertyRecord(const std::string& key, const PropertyFactory& factory,
+                                                 const std::string& dataContainerKey) {
+  Record entry = GetPropertyData(key);
+  if (!entry) {
+    std::shared_ptr<PropertyDefinition> definition;
+    std::string container = dataContainerKey;
+    if (auto configured = TryGetPropertyConfig(key, definition)) {
+      if (!dataContainerKey.empty() && dataContainerKey != configured->key)
+        Log::WarningFormat(
+            "Trying to get property '{0}' from container '{1}', but it is configured in Data Config with container "
+            "'{2}'. Container '{2}' will be used for this property.",
+            key, dataContainerKey, configured->key);
+      container = configured->key;
+    } else if (!GetDataContainerConfig(dataContainerKey)) {
+      Log::ErrorFormat(
+          "Attempting to GetProperty '{0}' from data container '{1}', but '{1}' is not valid data container. "
+          "Property will not be saved.",
+          key, dataContainerKey);
+      container.clear();
+    }
+    const auto version = static_cast<uint32_t>(definition ? definition->converters.size() : 0);
+    // A new record already sits where it was asked for (or configured).
+    return CreatePropertyData(key, container, factory, version);
+  }
+  if (entry->RequestDataContainerKey().empty()) {
+    entry->SetRequestDataContainerKey(dataContainerKey);
+    const std::string& loading = entry->LoadingDataContainerKey();
+    if (!loading.empty() && loading != dataContainerKey) {
+      Log::InfoFormat("Changing container for property '{0}' from '{1}' to '{2}' based on request change.", key,
+                      loading, dataContainerKey);
+      if (std::find(MovedProperties.begin(), MovedProperties.end(), entry) == MovedProperties.end())
+        MovedProperties.push_back(entry);
+    }
+  } else {
+    ValidatePropertyDataContainer(*entry, dataContainerKey);
+  }
+  return entry;
+}
+
+Properties::Record Properties::GetTemporaryRecord(const std::string& key, const PropertyFactory& factory) {
+  if (Record entry = GetPropertyData(key)) return entry;
+  return CreatePropertyData(key, std::string(), factory, 0);
+}
+
+void Properties::LogTypeMismatch(const std::string& key, const PropertyData& record) {
+  const TypeInfo* type = record.Property() ? TypeRegistry::Find(std::type_index(typeid(*record.Property()))) : nullptr;
+  Log::ErrorFormat("Property with Key '{0}' was already created with different type '{1}'.", key,
+                   type ? type->FullName() : std::string("null"));
+}
+
+Properties::Record Properties::GetPropertyData(const std::string& key) const {
+  auto it = index_.find(key);
+  return it == index_.end() ? nullptr : it->second;
+}
+
+void Properties::Store(const Record& record) {
+  auto it = index_.find(record->Key());
+  if (it != index_.end()) {
+    auto pos = std::find(order_.begin(), order_.end(), it->second);
+    if (pos != order_.end()) order_.erase(pos);
+  }
+  index_[record->Key()] = record;
+  order_.push_back(record);
+}
+
+Properties::Record Properties::CreatePropertyData(const std::string& key, const std::string& dataContainer,
+                                                  const PropertyFactory& factory, uint32_t version) {
+  Log::Info([&] {
+    return "Create Property data '" + key + "' with default value '" + (factory.defaultText ? factory.defaultText() : "") +
+           "', Data Container '" + dataContainer + "', version '" + std::to_string(version) + "'";
+  });
+  auto record = std::make_shared<PropertyData>();
+  record->SetKey(key);
+  record->SetRequestDataContainerKey(dataContainer);
+  record->SetLoadingDataContainerKey(dataContainer);
+  record->SetVersion(version);
+  record->SetProperty(factory.create());
+  Store(record);
+  PropertyCreated.Raise(record);
+  return record;
+}
+
+void Properties::SetPropertyData(const Record& record) {
+  if (!record) return;
+  Log::InfoFormat("Set Property data '{0}' in Data Container '{1}'", record->Key(), record->CurrentDataContainerKey());
+  Record existing = GetPropertyData(record->Key());
+  if (!existing) {
+    Store(record);
+    return;
+  }
+  if (existing->Property() && record->Property()) {
+    if (existing->Property()->ValueType() == record->Property()->ValueType()) {
+      existing->Property()->SetBoxedValue(record->Property()->BoxedValue());
+    } else {
+      // The handles game code holds keep their type; the stored value of
+      // another type is not forced into them.
+      Log::ErrorFormat("Property '{0}' was loaded with a value of another type than its handle; the loaded value is "
+                       "ignored.",
+                       record->Key());
+    }
+  }
+  existing->SetLoadingDataContainerKey(record->LoadingDataContainerKey());
+}
+
+bool Properties::RemoveProperty(const std::string& key) {
+  auto it = index_.find(key);
+  if (it == index_.end()) return false;
+  Record record = it->second;
+  index_.erase(it);
+  order_.erase(std::find(order_.begin(), order_.end(), record));
+  PropertyRemoved.Raise(record);
+  return true;
+}
+
+const TypeInfo* Properties::GetPropertyType(const std::string& key) const {
+  Record record = GetPropertyData(key);
+  if (!record || !record->Property()) return nullptr;
+  return TypeRegistry::Find(std::type_index(typeid(*record->Property())));
+}
+
+const TypeInfo* Properties::GetPropertyValueType(const std::string& key) const {
+  Record record = GetPropertyData(key);
+  if (!record || !record->Property()) return nullptr;
+  return TypeRegistry::Find(std::type_index(record->Property()->ValueType()));
+}
+
+bool Properties::WasPropertyMovedToOrFromContainer(const std::string& dataContainerKey) const {
+  return std::any_of(MovedProperties.begin(), MovedProperties.end(), [&](const Record& r) {
+    return r->CurrentDataContainerKey() == dataContainerKey || r->LoadingDataContainerKey() == dataContainerKey;
+  });
+}
+
+std::shared_ptr<DataContainerConfiguration> Properties::TryGetPropertyConfig(
+    const std::string& key, std::shared_ptr<PropertyDefinition>& propertyDefinition) const {
+  propertyDefinition = nullptr;
+  for (const auto& container : DataConfigNodeExtensions::GetAllDataContainers(dataConfigNode)) {
+    for (const auto& definition : container->propertiesDefinitions)
+      if (definition && definition->key == key) {
+        propertyDefinition = definition;
+        return container;
+      }
+    for (const auto& group : container->generatedPropertiesDefinitions) {
+      if (!group) continue;
+      for (const auto& definition : group->propertiesDefinitions)
+        if (definition && definition->key == key) {
+          propertyDefinition = definition;
+          return container;
+        }
+    }
+  }
+  return nullptr;
+}
+
+std::shared_ptr<DataContainerConfiguration> Properties::GetDataContainerConfig(
+    const std::string& dataContainerKey) const {
+  for (const auto& container : DataConfigNodeExtensions::GetAllDataContainers(dataConfigNode))
+    if (container->key == dataContainerKey) return container;
+  return nullptr;
+}
+
+void Properties::ValidatePropertyDataContainer(const PropertyData& record, const std::string& dataContainerKey) const {
+  if (record.CurrentDataContainerKey() == dataContainerKey) return;
+  Log::ErrorFormat(
+      "You are trying to access property '{0}' from two different data containers: '{1}' and '{2}'. This is not "
+      "supported. Call either GetProperty or GetTemporaryProperty for one property key.",
+      record.Key(), record.CurrentDataContainerKey(), dataContainerKey);
+}
+
+std::vector<Properties::Record> Properties::RecordsOfContainer(const std::string& dataContainerKey) const {
+  std::vector<Record> found;
+  if (dataContainerKey.empty()) return found;
+  for (const auto& r : order_)
+    if (r->CurrentDataContainerKey() == dataContainerKey) found.push_back(r);
+  return found;
+}
+
+}  // namespace Orvandel::Data

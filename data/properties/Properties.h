@@ -1,0 +1,122 @@
+#pragma once
+// The data service's registry of properties: one record per key across the
+// containers of the current profile. It creates records on first request,
+// decides which container each belongs to, keeps track of properties that
+// changed container, and tells the controllers about created and removed
+// records.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "core/logging/Log.h"
+#include "data/configuration/DataConfigNode.h"
+#include "data/properties/PropertyData.h"
+#include "data/properties/SmartPropertyTypes.h"
+
+namespace Orvandel::Data {
+
+// How to make a new handle of a requested value type with its default.
+struct PropertyFactory {
+  std::function<std::shared_ptr<ISmartProperty<>>()> create;
+  std::function<std::string()> defaultText;
+
+  template <class T>
+  static PropertyFactory Of(const T& defaultValue) {
+    SmartPropertyTypes::Register<T>();
+    return PropertyFactory{[defaultValue] { return std::make_shared<SmartProperty<T>>(defaultValue); },
+                           [defaultValue] { return ValueToText(defaultValue); }};
+  }
+};
+
+class Properties {
+ public:
+  using Record = std::shared_ptr<PropertyData>;
+  using RecordEvent = ::Engine::Event<const Record&>;
+
+  Properties() = default;
+  Properties(const Properties&) = delete;
+  Properties& operator=(const Properties&) = delete;
+
+  void Initialize(std::shared_ptr<Configuration::DataConfigNode> dataConfiguration) {
+    dataConfigNode = std::move(dataConfiguration);
+  }
+  const std::shared_ptr<Configuration::DataConfigNode>& DataConfiguration() const { return dataConfigNode; }
+
+  // --- typed requests (empty container key: none) ---
+  template <class T>
+  std::shared_ptr<SmartProperty<T>> GetProperty(const std::string& key) {
+    return GetProperty<T>(key, T(), GetDefaultDataContainerKey());
+  }
+  template <class T>
+  std::shared_ptr<SmartProperty<T>> GetProperty(const std::string& key, const T& defaultValue) {
+    return GetProperty<T>(key, defaultValue, GetDefaultDataContainerKey());
+  }
+  template <class T>
+  std::shared_ptr<SmartProperty<T>> GetProperty(const std::string& key, const T& defaultValue,
+                                                const std::string& dataContainerKey) {
+    return GetSmartPropertyFromPropertyData<T>(key, GetPropertyRecord(key, PropertyFactory::Of<T>(defaultValue),
+                                                                      dataContainerKey));
+  }
+  template <class T>
+  std::shared_ptr<SmartProperty<T>> GetTemporaryProperty(const std::string& key, const T& defaultValue = T()) {
+    return GetSmartPropertyFromPropertyData<T>(key, GetTemporaryRecord(key, PropertyFactory::Of<T>(defaultValue)));
+  }
+
+  // --- untyped forms behind the typed ones ---
+  Record GetPropertyRecord(const std::string& key, const PropertyFactory& factory, const std::string& dataContainerKey);
+  Record GetTemporaryRecord(const std::string& key, const PropertyFactory& factory);
+
+  template <class T>
+  static std::shared_ptr<SmartProperty<T>> GetSmartPropertyFromPropertyData(const std::string& key,
+                                                                           const Record& record) {
+    if (!record) return nullptr;
+    if (auto typed = std::dynamic_pointer_cast<SmartProperty<T>>(record->Property())) return typed;
+    LogTypeMismatch(key, *record);
+    return nullptr;
+  }
+
+  Record GetPropertyData(const std::string& key) const;
+  // A record read from a container: added, or its value copied into the
+  // handle already registered under its key.
+  void SetPropertyData(const Record& record);
+  bool RemoveProperty(const std::string& key);
+  bool ContainsPropertyKey(const std::string& key) const { return index_.count(key) > 0; }
+  const TypeInfo* GetPropertyType(const std::string& key) const;
+  const TypeInfo* GetPropertyValueType(const std::string& key) const;
+
+  bool WasPropertyMovedToOrFromContainer(const std::string& dataContainerKey) const;
+  std::shared_ptr<Configuration::DataContainerConfiguration> TryGetPropertyConfig(
+      const std::string& key, std::shared_ptr<Configuration::PropertyDefinition>& propertyDefinition) const;
+  std::shared_ptr<Configuration::DataContainerConfiguration> GetDataContainerConfig(
+      const std::string& dataContainerKey) const;
+  std::string GetDefaultDataContainerKey() const {
+    return dataConfigNode ? dataConfigNode->defaultDataContainerKey : std::string();
+  }
+  Record CreatePropertyData(const std::string& key, const std::string& dataContainer, const PropertyFactory& factory,
+                            uint32_t version);
+  void ValidatePropertyDataContainer(const PropertyData& record, const std::string& dataContainerKey) const;
+
+  // Every record, in the order it entered the registry.
+  const std::vector<Record>& AllRecords() const { return order_; }
+  // The records whose current container is the given one, in registry order.
+  std::vector<Record> RecordsOfContainer(const std::string& dataContainerKey) const;
+
+  std::vector<Record> MovedProperties;
+  RecordEvent PropertyCreated;
+  RecordEvent PropertyRemoved;
+
+ private:
+  static void LogTypeMismatch(const std::string& key, const PropertyData& record);
+  void Store(const Record& record);
+
+  std::shared_ptr<Configuration::DataConfigNode> dataConfigNode;
+  std::vector<Record> order_;
+  std::unordered_map<std::string, Record> index_;
+};
+
+}  // namespace Orvandel::Data

@@ -1,0 +1,64 @@
+#pragma once
+// One entry of the property registry and the unit a container stores: the
+// property handle and the number of format converters already applied. The
+// key and the container keys are not stored: the key comes from where the
+// record is stored, and the container keys are set again when it loads.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/utility/SmartProperty.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
+
+namespace Orvandel::Data {
+
+class PropertyData {
+ public:
+  using UpdatedHandler = ::Engine::Delegate<void(PropertyData&)>;
+
+  PropertyData() = default;
+  PropertyData(const PropertyData&) = delete;
+  PropertyData& operator=(const PropertyData&) = delete;
+  ~PropertyData();
+
+  const std::string& Key() const { return key_; }
+  void SetKey(std::string key) { key_ = std::move(key); }
+  const std::string& RequestDataContainerKey() const { return requestDataContainerKey_; }
+  void SetRequestDataContainerKey(std::string key) { requestDataContainerKey_ = std::move(key); }
+  const std::string& LoadingDataContainerKey() const { return loadingDataContainerKey_; }
+  void SetLoadingDataContainerKey(std::string key) { loadingDataContainerKey_ = std::move(key); }
+  // The container the record is saved in; empty for a temporary property.
+  const std::string& CurrentDataContainerKey() const {
+    return requestDataContainerKey_.empty() ? loadingDataContainerKey_ : requestDataContainerKey_;
+  }
+
+  const std::shared_ptr<ISmartProperty<>>& Property() const { return property; }
+  // Replaces the handle; change subscribers follow to the new one.
+  void SetProperty(std::shared_ptr<ISmartProperty<>> handle);
+  uint32_t Version() const { return version; }
+  void SetVersion(uint32_t value) { version = value; }
+
+  // Raised with the record each time its handle's value changes. The record
+  // watches its handle only while it has subscribers.
+  void AddPropertyUpdated(const UpdatedHandler& handler);
+  void RemovePropertyUpdated(const UpdatedHandler& handler);
+  bool HasPropertyUpdatedSubscribers() const { return !PropertyUpdatedInternal.Empty(); }
+
+  // Stored fields (read by the serializers through the type registry).
+  std::shared_ptr<ISmartProperty<>> property;
+  uint32_t version = 0;
+
+ private:
+  void OnHandleChanged(ISmartProperty<>& handle);
+  void Watch(bool on);
+
+  std::string key_;
+  std::string requestDataContainerKey_;
+  std::string loadingDataContainerKey_;
+  ::Engine::Event<PropertyData&> PropertyUpdatedInternal;
+  std::shared_ptr<ISmartProperty<>> watched_;  // the handle subscribed to
+};
+
+}  // namespace Orvandel::Data

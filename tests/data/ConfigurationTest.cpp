@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "core/CoreTypes.h"
+#include "core/json/Json.h"
+#include "data/Profiles.h"
+#include "data/configuration/DataConfigNode.h"
+#include "tests/data/DataFixture.h"
+
+namespace DataTests {
+namespace {
+
+using Orvandel::Data::Profiles;
+using Orvandel::Data::SavingMode;
+using Orvandel::Data::Configuration::DataConfigNode;
+using Orvandel::Data::Configuration::DataConfigNodeExtensions;
+
+std::shared_ptr<DataConfigNode> Section(const std::string& text) {
+  Orvandel::RegisterCoreTypes();
+  return Orvandel::Serialization::Json::Json::DeserializeFromString<DataConfigNode>(text);
+}
+
+std::vector<std::string> Keys(const std::shared_ptr<DataConfigNode>& section) {
+  std::vector<std::string> keys;
+  for (const auto& c : DataConfigNodeExtensions::GetAllDataContainers(section)) keys.push_back(c->key);
+  return keys;
+}
+
+TEST(DataConfiguration, DocumentsAndTheirContainers) {
+  struct Case {
+    const char* document;
+    std::vector<std::string> containers;
+    const char* defaultKey;
+  };
+  for (const Case& c : {
+           Case{"{}", {"Internal", "Local"}, "Local"},
+           Case{R"({"internalDataContainer":null})", {"Local"}, "Local"},
+           // Replacing the list without naming the defaults leaves them at "Local".
+           Case{R"({"dataContainers":[{"key":"A"},{"key":"B"}]})", {"Internal", "A", "B"}, "Local"},
+           Case{R"({"dataContainers":[{"key":"A"}],"defaultDataContainerKey":"A","generatedDataContainers":[{"key":"G"}]})",
+                {"Internal", "A", "G"}, "A"},
+       }) {
+    SCOPED_TRACE(c.document);
+    auto section = Section(c.document);
+    ASSERT_TRUE(section);
+    EXPECT_EQ(Keys(section), c.containers);
+    EXPECT_EQ(section->defaultDataContainerKey, c.defaultKey);
+  }
+  auto defaults = Section("{}");
+  const auto local = defaults->dataContainers.at(0);
+  EXPECT_EQ(local->uniqueDataIdentifier, "0");
+  EXPECT_EQ(local->savingMode, SavingMode::Minimal);
+  EXPECT_TRUE(local->serializeOnThread);
+  EXPECT_FLOAT_EQ(local->saveBatchingDuration, 0.0333f);
+  EXPECT_EQ(defaults->internalDataContainer->uniqueDataIdentifier, "-1");
+  EXPECT_EQ(defaults->internalDataContainer->savingMode, SavingMode::ManualOnly);
+  EXPECT_FALSE(defaults->internalDataContainer->CurrentDataContainerDefinition()->enableProfileSupport);
+  EXPECT_TRUE(defaults->allowClear);
+  EXPECT_TRUE(defaults->reinitializeCoreOnProfileSwitch);
+  EXPECT_FALSE(defaults->UpgradeVersion());
+}
+
+TEST(DataConfiguration, TheCombinedListIsKeptWithItsSection) {
+  auto section = Section("{}");
+  const auto first = DataConfigNodeExtensions::GetAllDataContainers(section);
+  section->dataContainers.clear();
+  EXPECT_EQ(DataConfigNodeExtensions::GetAllDataContainers(section), first);
+  EXPECT_TRUE(DataConfigNodeExtensions::GetAllDataContainers(std::shared_ptr<DataConfigNode>()).empty());
+}
+
+TEST(DataConfiguration, ProfilesFallBackToTheDefaultProfile) {
+  for (const char* document : {"{}", R"({"profiles":[]})"}) {
+    Profiles profiles;
+    profiles.Initialize(Section(document)->profiles);
+    EXPECT_EQ(profiles.GetProfilesKeys(), std::vector<std::string>{"DefaultProfile"}) << document;
+    ASSERT_TRUE(profiles.GetProfileByIdentifier(""));
+    EXPECT_EQ(profiles.GetProfileByIdentifier("")->Key(), "DefaultProfile");
+  }
+  Profiles profiles;
+  profiles.Initialize(Section(R"({"profiles":[{"key":"A","uniqueIdentifier":"1"},{"key":"B","uniqueIdentifier":"2"}]})")
+                          ->profiles);
+  EXPECT_EQ(profiles.GetProfilesKeys(), (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(profiles.GetProfile("B")->UniqueIdentifier(), "2");
+  EXPECT_EQ(profiles.GetProfile("b"), nullptr);
+  EXPECT_FALSE(profiles.ProfileExists("C"));
+}
+
+class ServiceQueries : public DataFixture {};
+
+TEST_F(ServiceQueries, WithAnEmptySectionTheBuiltInContainersRun) {
+  WriteConfig("{}");
+  StartProcess();
+  EXPECT_EQ(Data().DefaultContainerKey(), "Local");
+  EXPECT_EQ(Data().DefaultLocalContainerKey(), "Local");
+  EXPECT_EQ(Data().DefaultCloudContainerKey(), "");
+  EXPECT_EQ(Data().InternalContainerKey(), "Internal");
+  EXPECT_EQ(Data().CurrentProfileKey(), "DefaultProfile");
+  struct Case {
+    const char* key;
+    bool initialized, available, has, formatCorrect;
+  };
+  for (const Case& c : {Case{"Local", true, true, true, true}, Case{"Internal", true, true, true, true},
+                        Case{"Unknown", false, false, false, true}}) {
+    EXPECT_EQ(Data().IsContainerInitialized(c.key), c.initialized) << c.key;
+    EXPECT_EQ(Data().IsContainerAvailable(c.key), c.available) << c.key;
+    EXPECT_EQ(Data().HasContainer(c.key), c.has) << c.key;
+    EXPECT_EQ(Data().IsDataFormatCorrect(c.key), c.formatCorrect) << c.key;
+  }
+  // Starting a started container reports false.
+  int started = -1;
+  Data().InitializeDataContainer("Local", [&](bool ok) { started = ok; });
+  EXPECT_EQ(started, 0);
+  // A property of no configured container lives in memory only.
+  auto stray = Data().GetProperty<int32_t>("stray", 1, "Nowhere");
+  ASSERT_NE(stray, nullptr);
+  int saved = -1;
+  Data().SaveProperty("stray", [&](const std::string&, bool ok) { saved = ok; });
+  EXPECT_EQ(saved, 0);
+  auto temporary = Data().GetTemporaryProperty<int32_t>("temp", 2);
+  std::vector<std::string> events;
+  Data().WillSaveProperty().Add([&](const std::string& k) { events.push_back("will " + k); });
+  Data().SavingPropertyFailed().Add([&](const std::string& k) { events.push_back("failed " + k); });
+  Data().SaveProperty("temp");
+  EXPECT_EQ(events, (std::vector<std::string>{"will temp", "failed temp"}));
+}
+
+TEST_F(ServiceQueries, DeletingPropertiesNeedsEveryKeyOnce) {
+  WriteConfig(R"({"dataContainers":[{"key":"Local","uniqueDataIdentifier":"0","savingMode":2,"serializeOnThread":false,"dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider","formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}]}]})");
+  StartProcess();
+  Data().GetProperty<int32_t>("a", 1);
+  Data().GetProperty<int32_t>("b", 2);
+  Data().SaveAll();
+  struct Case {
+    std::vector<std::string> keys;
+    bool result;
+  };
+  for (const Case& c : {Case{{"a", "a"}, false}, Case{{"a", "missing"}, false}, Case{{"a", "b"}, true}}) {
+    int result = -1;
+    Data().DeleteProperties(c.keys, [&](bool ok) { result = ok; });
+    EXPECT_EQ(result, c.result) << c.keys.size();
+  }
+  EXPECT_FALSE(Data().ContainsPropertyKey("a"));
+  EXPECT_FALSE(Data().ContainsPropertyKey("b"));
+  RestartProcess();
+  EXPECT_EQ(Data().GetProperty<int32_t>("a", 0)->Value(), 0);
+}
+
+}  // namespace
+}  // namespace DataTests

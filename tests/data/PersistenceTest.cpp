@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "data/properties/SmartPropertyTypes.h"
+#include "engine/device/PlayerPrefs.h"
+#include "tests/data/DataFixture.h"
+
+namespace DataTests {
+namespace {
+
+using Orvandel::TypeRegistry;
+
+struct HeroRecord {
+  HeroRecord() = default;
+  HeroRecord(std::string n, int32_t l, std::vector<int64_t> i) : name(std::move(n)), level(l), items(std::move(i)) {}
+  std::string name;
+  int32_t level = 0;
+  std::vector<int64_t> items;
+  friend bool operator==(const HeroRecord&, const HeroRecord&) = default;
+};
+
+void RegisterHeroRecord() {
+  TypeRegistry::Register<HeroRecord>("DataTests.HeroRecord")
+      .Field("name", &HeroRecord::name)
+      .Field("level", &HeroRecord::level)
+      .Field("items", &HeroRecord::items);
+  // Game code registers the handle types of its records before the data
+  // service loads them.
+  Orvandel::Data::SmartPropertyTypes::Register<HeroRecord>();
+}
+
+// A container per stored format, both saved only when asked.
+const char* kTwoFormats = R"({"dataContainers":[
+  {"key":"Local","uniqueDataIdentifier":"0","savingMode":2,"serializeOnThread":false,
+   "dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",
+     "formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter","serializationFormat":0}]},
+  {"key":"Settings","uniqueDataIdentifier":"1","savingMode":2,"serializeOnThread":false,
+   "dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",
+     "formatterTypeName":"Orvandel.Data.DictionaryContainerFormatter","serializationFormat":1}]}]})";
+
+class PersistenceTest : public DataFixture {
+ protected:
+  void SetUp() override {
+    DataFixture::SetUp();
+    RegisterHeroRecord();
+  }
+
+  template <class T>
+  void Write(const std::string& container, const std::string& key, const T& value) {
+    auto property = Data().GetProperty<T>(key, T(), container);
+    ASSERT_NE(property, nullptr) << key;
+    property->SetValue(value);
+  }
+  template <class T>
+  T Read(const std::string& container, const std::string& key) {
+    auto property = Data().GetProperty<T>(key, T(), container);
+    EXPECT_NE(property, nullptr) << key;
+    return property ? property->Value() : T();
+  }
+};
+
+TEST_F(PersistenceTest, EveryValueKindSurvivesARestartInBothFormats) {
+  WriteConfig(kTwoFormats);
+  const HeroRecord hero{"Mira \"the Swift\" \xC3\xA9", 42, {7, -3, int64_t{1} << 40}};
+  StartProcess();
+  for (const std::string container : {"Local", "Settings"}) {
+    Write<int32_t>(container, container + ".int", -123456);
+    Write<int64_t>(container, container + ".long", int64_t{9007199254740993});
+    Write<float>(container, container + ".float", 0.15625f);
+    Write<bool>(container, container + ".bool", true);
+    Write<std::string>(container, container + ".string", "a;b#c \xE2\x82\xAC");
+    Write<std::vector<std::string>>(container, container + ".list", {"x", "", "z"});
+    Write<HeroRecord>(container, container + ".record", hero);
+  }
+  bool saved = false;
+  Data().SaveAll([&](bool ok) { saved = ok; });
+  EXPECT_TRUE(saved);
+
+  // A crash after the save: the values come from the store alone.
+  CrashProcess();
+  host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{
+      .frameTime = 0.1f, .preferencesPath = (data.Path() / "prefs.sqlite").string(), .dataFolder = data.Path()});
+  StartCore();
+  for (const std::string container : {"Local", "Settings"}) {
+    SCOPED_TRACE(container);
+    EXPECT_EQ(Read<int32_t>(container, container + ".int"), -123456);
+    EXPECT_EQ(Read<int64_t>(container, container + ".long"), int64_t{9007199254740993});
+    EXPECT_EQ(Read<float>(container, container + ".float"), 0.15625f);
+    EXPECT_EQ(Read<bool>(container, container + ".bool"), true);
+    EXPECT_EQ(Read<std::string>(container, container + ".string"), "a;b#c \xE2\x82\xAC");
+    EXPECT_EQ(Read<std::vector<std::string>>(container, container + ".list"),
+              (std::vector<std::string>{"x", "", "z"}));
+    EXPECT_EQ(Read<HeroRecord>(container, container + ".record"), hero);
+  }
+}
+
+TEST_F(PersistenceTest, TheStoreHoldsProfilePrefixedChunksAndKeyIndexes) {
+  WriteConfig(R"({"profiles":[{"key":"Main","uniqueIdentifier":"P"}]})");
+  // The stored choice of profile selects "P" from the start.
+  {
+    Engine::TestHost seed(Engine::TestHostOptions{
+        .frameTime = 0.1f, .preferencesPath = (data.Path() / "prefs.sqlite").string(), .dataFolder = data.Path()});
+    Engine::PlayerPrefs::SetString("dataServiceCurrentProfileId",
+                                   R"({"property":{"core_InstanceType":"Orvandel.SmartProperty`1[[System.String]], Orvandel.Core","storedValue":"P"},"version":0})");
+    Engine::PlayerPrefs::SetString("dict_formatter_meta_-1", "dataServiceCurrentProfileId");
+    Engine::PlayerPrefs::Save();
+  }
+  StartProcess();
+  EXPECT_EQ(Data().CurrentProfileKey(), "Main");
+  Write<int32_t>("Local", "gold", 5);
+  bool saved = false;
+  // The default local container encodes on a worker thread: the answer comes on a later frame.
+  Data().SaveAll([&](bool ok) { saved = ok; });
+  EXPECT_FALSE(saved);
+  ASSERT_TRUE(RunUntilDone([&] { return saved; }));
+
+  EXPECT_TRUE(Store().HasKey("P#chunk_0_0"));
+  EXPECT_EQ(Store().GetString("P#dict_formatter_meta_0"), "chunk_0_0");
+  EXPECT_FALSE(Store().HasKey("chunk_0_0"));
+  // The internal container has no profile support: one JSON entry per key.
+  EXPECT_EQ(Store().GetString("dict_formatter_meta_-1"), "dataServiceCurrentProfileId");
+  const std::string stored = Store().GetString("dataServiceCurrentProfileId");
+  EXPECT_NE(stored.find(R"("storedValue":"P")"), std::string::npos) << stored;
+}
+
+}  // namespace
+}  // namespace DataTests

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/data/DataFixture.h"
+#include "tests/data/DataTestTypes.h"
+
+namespace DataTests {
+namespace {
+
+const std::string kTwoProfiles = R"({"profiles":[{"key":"First","uniqueIdentifier":""},{"key":"Second","uniqueIdentifier":"2"}],"dataContainers":[)" +
+                                 Container("Local", "0", 0) + "]}";
+
+class ProfilesTest : public DataFixture {
+ protected:
+  // Waits for the restart of the module core that the service asked for.
+  void RunUntilRestarted(Orvandel::Data::IDataService* before) {
+    ASSERT_TRUE(host->RunUntil(
+        [&] { return Orvandel::Core::IsInitialized() && Orvandel::Core::Data() && Orvandel::Core::Data() != before; },
+        20));
+  }
+};
+
+TEST_F(ProfilesTest, SwitchingRestartsTheCoreAndEachProfileSeesOnlyItsOwnData) {
+  WriteConfig(kTwoProfiles);
+  StartProcess();
+  EXPECT_EQ(Data().CurrentProfileKey(), "First");
+  EXPECT_EQ(Data().GetProfilesKeys(), (std::vector<std::string>{"First", "Second"}));
+  Data().GetProperty<int32_t>("gold", 0)->SetValue(10);  // not saved yet
+
+  Orvandel::Data::IDataService* before = &Data();
+  Data().SwitchProfile("Second");
+  RunUntilRestarted(before);
+  EXPECT_EQ(Data().CurrentProfileKey(), "Second");
+  auto gold = Data().GetProperty<int32_t>("gold", 0);
+  EXPECT_EQ(gold->Value(), 0);
+  gold->SetValue(20);
+
+  // The choice and each profile's data survive a restart of the process.
+  RestartProcess();
+  EXPECT_EQ(Data().CurrentProfileKey(), "Second");
+  EXPECT_EQ(Data().GetProperty<int32_t>("gold", 0)->Value(), 20);
+  before = &Data();
+  Data().SwitchProfile("First");
+  RunUntilRestarted(before);
+  EXPECT_EQ(Data().GetProperty<int32_t>("gold", 0)->Value(), 10);
+  EXPECT_TRUE(Store().HasKey("2#chunk_0_0"));
+  EXPECT_TRUE(Store().HasKey("chunk_0_0"));
+}
+
+TEST_F(ProfilesTest, SwitchingToTheCurrentOrAnUnknownProfileChangesNothing) {
+  WriteConfig(kTwoProfiles);
+  StartProcess();
+  Orvandel::Data::IDataService* before = &Data();
+  for (const char* key : {"First", "Nobody"}) {
+    Data().SwitchProfile(key);
+    host->Step(3);
+    EXPECT_EQ(Orvandel::Core::Data(), before) << key;
+    EXPECT_EQ(Data().CurrentProfileKey(), "First") << key;
+  }
+}
+
+TEST_F(ProfilesTest, ProfileStatesTellWhichProfilesHoldData) {
+  WriteConfig(kTwoProfiles);
+  StartProcess();
+  Data().GetProperty<int32_t>("gold", 0)->SetValue(5);
+  Data().SaveAll();
+  std::vector<std::pair<std::string, bool>> states;
+  bool ok = false;
+  Data().GetProfilesStates([&](bool success, const std::vector<std::shared_ptr<Orvandel::Data::IProfileState>>& all) {
+    ok = success;
+    for (const auto& s : all) states.emplace_back(s->Key(), s->IsEmpty());
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(states, (std::vector<std::pair<std::string, bool>>{{"First", false}, {"Second", true}}));
+
+  struct Case {
+    const char* profile;
+    const char* container;  // empty: every container
+    bool success;
+    bool empty;
+  };
+  for (const Case& c : {Case{"Nobody", "", false, false}, Case{"Nobody", "Local", false, true},
+                        Case{"First", "Missing", false, true}, Case{"First", "Local", true, false},
+                        Case{"Second", "", true, true}}) {
+    int success = -1;
+    bool empty = false;
+    auto answer = [&](bool s, std::shared_ptr<Orvandel::Data::IProfileState> state) {
+      success = s;
+      empty = state->IsEmpty();
+    };
+    if (std::string(c.container).empty()) {
+      Data().GetProfileState(c.profile, answer);
+    } else {
+      Data().GetProfileState(c.profile, c.container, answer);
+    }
+    EXPECT_EQ(success, c.success) << c.profile << " " << c.container;
+    EXPECT_EQ(empty, c.empty) << c.profile << " " << c.container;
+  }
+}
+
+TEST_F(ProfilesTest, ClearingAllRestartsTheCoreWithNothingStored) {
+  WriteConfig(kTwoProfiles);
+  StartProcess();
+  Data().GetProperty<int32_t>("gold", 0)->SetValue(5);
+  Data().SaveAll();
+  Orvandel::Data::IDataService* before = &Data();
+  int cleared = -1;
+  Data().ClearAllAndReinitialize([&](bool ok) { cleared = ok; });
+  RunUntilRestarted(before);
+  ASSERT_TRUE(host->RunUntil([&] { return cleared != -1; }, 5));
+  EXPECT_EQ(cleared, 1);
+  EXPECT_FALSE(Data().ContainsPropertyKey("gold"));
+  EXPECT_EQ(Data().GetProperty<int32_t>("gold", 0)->Value(), 0);
+  EXPECT_FALSE(Store().HasKey("chunk_0_0"));
+}
+
+TEST_F(ProfilesTest, ClearingIsRefusedWhenTheSectionForbidsItButTheCoreStillRestarts) {
+  WriteConfig(R"({"allowClear":false,"dataContainers":[)" + Container("Local", "0", 2) + "]}");
+  StartProcess();
+  Data().GetProperty<int32_t>("gold", 0)->SetValue(5);
+  Data().SaveAll();
+  int cleared = -1;
+  Data().ClearAll([&](bool ok) { cleared = ok; });
+  EXPECT_EQ(cleared, 0);
+  Orvandel::Data::IDataService* before = &Data();
+  cleared = -1;
+  Data().ClearAllAndReinitialize([&](bool ok) { cleared = ok; });
+  RunUntilRestarted(before);
+  ASSERT_TRUE(host->RunUntil([&] { return cleared != -1; }, 5));
+  EXPECT_EQ(cleared, 0);
+  EXPECT_EQ(Data().GetProperty<int32_t>("gold", 0)->Value(), 5);
+}
+
+}  // namespace
+}  // namespace DataTests

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/CoreTypes.h"
+#include "core/json/Json.h"
+#include "data/properties/Properties.h"
+#include "engine/testing/TestHost.h"
+
+namespace {
+
+using Orvandel::Data::Properties;
+using Orvandel::Data::PropertyData;
+using Orvandel::Data::Configuration::DataConfigNode;
+
+class PropertiesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Orvandel::RegisterCoreTypes();
+    // Containers "Local" (the default) and "Internal", and "B", which owns "owned".
+    config = Orvandel::Serialization::Json::Json::DeserializeFromString<DataConfigNode>(
+        R"({"dataContainers":[{"key":"Local"},{"key":"B","propertiesDefinitions":[{"key":"owned","converters":["X","Y"]}]}]})");
+    ASSERT_TRUE(config);
+    properties.Initialize(config);
+    properties.PropertyCreated.Add([this](const Properties::Record& r) { created.push_back(r->Key()); });
+    properties.PropertyRemoved.Add([this](const Properties::Record& r) { removed.push_back(r->Key()); });
+  }
+  Engine::TestHost host;
+  std::shared_ptr<DataConfigNode> config;
+  Properties properties;
+  std::vector<std::string> created, removed;
+};
+
+TEST_F(PropertiesTest, ContainerChoice) {
+  struct Case {
+    const char* key;
+    const char* requested;
+    const char* expectedContainer;
+    uint32_t expectedVersion;
+  };
+  for (const Case& c : {Case{"plain", "Local", "Local", 0}, Case{"owned", "Local", "B", 2},
+                        Case{"stray", "Nowhere", "", 0}, Case{"default", nullptr, "Local", 0}}) {
+    SCOPED_TRACE(c.key);
+    auto handle = c.requested ? properties.GetProperty<int32_t>(c.key, 7, c.requested)
+                              : properties.GetProperty<int32_t>(c.key, 7);
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->Value(), 7);
+    auto record = properties.GetPropertyData(c.key);
+    EXPECT_EQ(record->CurrentDataContainerKey(), c.expectedContainer);
+    EXPECT_EQ(record->Version(), c.expectedVersion);
+    // The same key gives the same handle.
+    EXPECT_EQ(properties.GetProperty<int32_t>(c.key, 0, record->CurrentDataContainerKey()), handle);
+  }
+  EXPECT_EQ(created, (std::vector<std::string>{"plain", "owned", "stray", "default"}));
+  EXPECT_TRUE(properties.MovedProperties.empty());
+}
+
+TEST_F(PropertiesTest, ASecondTypeGetsNoHandleAndTheFirstStays) {
+  auto first = properties.GetProperty<int32_t>("gold", 1);
+  EXPECT_EQ(properties.GetProperty<float>("gold", 2.0f), nullptr);
+  EXPECT_EQ(properties.GetProperty<int32_t>("gold", 3), first);
+  EXPECT_EQ(properties.GetPropertyValueType("gold"), &Orvandel::TypeRegistry::Of<int32_t>());
+  EXPECT_EQ(properties.GetPropertyType("gold")->FullName(), "Orvandel.SmartProperty`1[[System.Int32]]");
+  EXPECT_EQ(properties.GetPropertyType("unknown"), nullptr);
+}
+
+TEST_F(PropertiesTest, ALoadedPropertyRequestedElsewhereIsRecordedAsMoved) {
+  auto loaded = std::make_shared<PropertyData>();
+  loaded->SetKey("x");
+  loaded->SetLoadingDataContainerKey("B");
+  loaded->SetProperty(std::make_shared<Orvandel::SmartProperty<int32_t>>(5));
+  properties.SetPropertyData(loaded);
+  EXPECT_TRUE(created.empty());  // loading does not count as creating
+
+  auto handle = properties.GetProperty<int32_t>("x", 0, "Local");
+  ASSERT_NE(handle, nullptr);
+  EXPECT_EQ(handle->Value(), 5);
+  EXPECT_EQ(properties.MovedProperties.size(), 1u);
+  EXPECT_TRUE(properties.WasPropertyMovedToOrFromContainer("Local"));
+  EXPECT_TRUE(properties.WasPropertyMovedToOrFromContainer("B"));
+  EXPECT_FALSE(properties.WasPropertyMovedToOrFromContainer("Internal"));
+  EXPECT_EQ(properties.GetPropertyData("x")->CurrentDataContainerKey(), "Local");
+}
+
+TEST_F(PropertiesTest, ALoadedValueReachesTheHandleGameCodeHolds) {
+  auto handle = properties.GetProperty<int32_t>("gold", 0);
+  int changes = 0;
+  handle->ValueChanged().Add([&](const int32_t&) { ++changes; });
+  auto loaded = std::make_shared<PropertyData>();
+  loaded->SetKey("gold");
+  loaded->SetLoadingDataContainerKey("Local");
+  loaded->SetProperty(std::make_shared<Orvandel::SmartProperty<int32_t>>(9));
+  properties.SetPropertyData(loaded);
+  EXPECT_EQ(handle->Value(), 9);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(properties.GetPropertyData("gold")->Property(), std::static_pointer_cast<Orvandel::ISmartProperty<>>(handle));
+
+  // A loaded value of another type leaves the handle as it is.
+  auto other = std::make_shared<PropertyData>();
+  other->SetKey("gold");
+  other->SetProperty(std::make_shared<Orvandel::SmartProperty<std::string>>("x"));
+  properties.SetPropertyData(other);
+  EXPECT_EQ(handle->Value(), 9);
+}
+
+TEST_F(PropertiesTest, RecordsWatchTheirHandleOnlyWhileSubscribed) {
+  auto handle = properties.GetProperty<int32_t>("gold", 0);
+  auto record = properties.GetPropertyData("gold");
+  int updates = 0;
+  PropertyData::UpdatedHandler a = [&](PropertyData&) { ++updates; };
+  PropertyData::UpdatedHandler b = [&](PropertyData&) { ++updates; };
+  record->AddPropertyUpdated(a);
+  record->AddPropertyUpdated(b);
+  EXPECT_EQ(handle->SmartPropertyValueChanged().Count(), 1u);
+  handle->SetValue(1);
+  EXPECT_EQ(updates, 2);
+  record->RemovePropertyUpdated(a);
+  record->RemovePropertyUpdated(b);
+  EXPECT_TRUE(handle->SmartPropertyValueChanged().Empty());
+  handle->SetValue(2);
+  EXPECT_EQ(updates, 2);
+}
+
+TEST_F(PropertiesTest, TemporaryPropertiesAndRemoval) {
+  auto temporary = properties.GetTemporaryProperty<int32_t>("t", 4);
+  EXPECT_EQ(properties.GetPropertyData("t")->CurrentDataContainerKey(), "");
+  // Placed later, without counting as a move.
+  EXPECT_EQ(properties.GetProperty<int32_t>("t", 0, "Local"), temporary);
+  EXPECT_EQ(properties.GetPropertyData("t")->CurrentDataContainerKey(), "Local");
+  EXPECT_TRUE(properties.MovedProperties.empty());
+  EXPECT_TRUE(properties.RemoveProperty("t"));
+  EXPECT_FALSE(properties.RemoveProperty("t"));
+  EXPECT_EQ(removed, std::vector<std::string>{"t"});
+}
+
+}  // namespace
