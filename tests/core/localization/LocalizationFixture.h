@@ -91,29 +91,40 @@ class LocalizationFixture : public ::testing::Test {
     Engine::Resources::SetRoot({});
   }
 
-  // Starts the core with this "localization" section (none when empty);
-  // a stored language is put in the data service first.
+  // Starts the core with this "localization" section (none when empty), data
+  // service and extra sections ("key":{...}); a stored language is put in the
+  // test data service first.
   void StartCore(const std::string& section, std::optional<std::string> stored = std::nullopt,
-                 bool withDataService = true) {
+                 const std::string& dataServiceType = "LocaleTests.DataService", const std::string& extra = "") {
     DataService::Seed() = stored;
     std::string document = std::string(R"({"servicesFacade":{"initializeCoreAutomatically":false,)") +
                            R"("remoteConfigHandlerTypeName":"","servicesConfig":{)" +
-                           (withDataService ? R"("dataServiceType":"LocaleTests.DataService",)"
-                                            : R"("dataServiceType":"LocaleTests.NoDataService",)") +
+                           R"("dataServiceType":")" + dataServiceType + R"(",)" +
                            R"("localizationServiceType":"Orvandel.Localization.LocalizationService"}},)" +
                            R"("diagnostics":{"throwExceptions":"true"})";
     if (!section.empty()) document += R"(,"localization":)" + section;
+    if (!extra.empty()) document += "," + extra;
     document += "}";
     std::filesystem::create_directories(resources.Path() / "Core");
     std::ofstream(resources.Path() / "Core" / "config.json") << document;
     Engine::Resources::SetRoot(resources.Path());
     host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{.dataFolder = data.Path()});
+    Restart();
+    // Fonts are read from the shipped resources.
+    Engine::Resources::SetRoot({});
+  }
+
+  // Starts the core (again) on the running host.
+  void Restart() {
     bool done = false;
     Orvandel::Core::Initialize([&](bool) { done = true; });
     ASSERT_TRUE(host->RunUntil([&] { return done; }, 100));
     ASSERT_TRUE(Orvandel::Core::IsInitialized());
-    // Fonts are read from the shipped resources.
-    Engine::Resources::SetRoot({});
+  }
+  void Stop() {
+    bool stopped = false;
+    Orvandel::Core::Deinitialize([&] { stopped = true; });
+    ASSERT_TRUE(host->RunUntil([&] { return stopped; }, 100));
   }
 
   Orvandel::Localization::LocalizationService& Service() {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/json/Json.h"
 #include "core/localization/ILanguageChangeObserver.h"
 #include "core/utility/FontUtility.h"
 #include "core/utility/SystemExceptions.h"
@@ -81,11 +82,37 @@ TEST_F(LocalizationFixture, WithoutUsableLanguagesStartUpStillSucceeds) {
 
 TEST_F(LocalizationFixture, WithoutDataServiceTheChoiceLivesInMemory) {
   Engine::Device::SetSystemLanguage("Polish");
-  StartCore(kTwoLanguages, std::nullopt, /*withDataService=*/false);
+  StartCore(kTwoLanguages, std::nullopt, "LocaleTests.NoDataService");
   EXPECT_EQ(Service().ActiveLanguage()->Name(), "Polish");
   EXPECT_EQ(StoredLanguage(), "<none>");
   Service().SetActiveLanguage("Arabic");
   EXPECT_EQ(Service().LanguageProperty()->Value(), "Arabic");
+}
+
+TEST_F(LocalizationFixture, TheChoiceSurvivesARestartInTheDataService) {
+  Engine::Device::SetSystemLanguage("English");
+  // The shipped containers, with the local one as the default.
+  auto shipped = Orvandel::Serialization::Json::Json::GetPropertyTreeFromJson(*Engine::Resources::LoadText("Core/config"));
+  auto data = shipped->GetPropertyTree("data");
+  // Encoded on this thread, so the save completes within the frames below.
+  for (const auto& [index, container] : data->GetPropertyTree("dataContainers")->PropertyTrees())
+    container->AddOrUpdateProperty("serializeOnThread", "false");
+  const std::string dataSection = R"("data":)" + Orvandel::Serialization::Json::Json::GetJsonFromPropertyTree(*data);
+  StartCore(kTwoLanguages, std::nullopt, "Orvandel.Data.DataService", dataSection);
+  ASSERT_NE(Orvandel::Core::Data(), nullptr);
+  EXPECT_EQ(Service().ActiveLanguage()->Name(), "English");
+  Service().SetActiveLanguage("Polish");
+  // The local container keeps its changes until it is saved (on pause and quit).
+  bool saved = false;
+  Orvandel::Core::Data()->SaveAll([&](bool ok) { saved = ok; });
+  ASSERT_TRUE(host->RunUntil([&] { return saved; }, 100));
+  Stop();
+  Engine::Device::SetSystemLanguage("Arabic");
+  Restart();
+  EXPECT_EQ(Service().ActiveLanguage()->Name(), "Polish");
+  auto* service = Orvandel::Core::Data();
+  EXPECT_EQ(service->GetProperty<std::string>("localeLang", "", service->DefaultLocalContainerKey())->Value(),
+            "Polish");
 }
 
 TEST_F(LocalizationFixture, LookupsByKeyAndLanguage) {
