@@ -14,6 +14,7 @@
 #include "core/initialization/PluginsRemoteConfigHandler.h"
 #include "core/initialization/ServicesFacadeConfig.h"
 #include "core/localization/ILocalizationService.h"
+#include "core/localization/LocalizationTypes.h"
 #include "core/logging/LoggerConfiguratorConfigNode.h"
 #include "core/logging/LoggerConfiguratorOutputLoader.h"
 #include "core/logging/LoggerConfiguratorService.h"
@@ -186,6 +187,7 @@ void RegisterCoreTypes() {
     RegisterFrameworkServices();
     RegisterConfigurationTypes();
     RegisterLogConfiguration();
+    Localization::RegisterLocalizationTypes();
   });
 }
 

@@ -1,8 +1,103 @@
 #include "engine/device/Device.h"
 
 #include <cstdlib>
+#include <mutex>
+#include <string_view>
 
 namespace Engine {
+namespace {
+
+std::mutex& FakeMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::optional<std::string>& FakeLanguage() {
+  static std::optional<std::string> value;
+  return value;
+}
+std::optional<std::string>& FakeCulture() {
+  static std::optional<std::string> value;
+  return value;
+}
+
+// "pl_PL.UTF-8@euro" -> language "pl", region "PL", script ("Hans") when given.
+struct LocaleParts {
+  std::string language, region, script;
+};
+
+LocaleParts ParseLocale() {
+  const char* value = nullptr;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    value = std::getenv(name);
+    if (value && *value) break;
+  }
+  LocaleParts parts;
+  if (!value) return parts;
+  std::string_view text(value);
+  text = text.substr(0, text.find_first_of(".@"));
+  if (text == "C" || text == "POSIX") return parts;
+  const size_t sep = text.find_first_of("_-");
+  parts.language = std::string(text.substr(0, sep));
+  if (sep != std::string_view::npos) {
+    std::string_view rest = text.substr(sep + 1);
+    if (rest.size() == 4) {  // a script: zh_Hans
+      parts.script = std::string(rest);
+    } else {
+      parts.region = std::string(rest.substr(0, rest.find_first_of("_-")));
+    }
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::string Device::SystemLanguage() {
+  {
+    std::lock_guard lock(FakeMutex());
+    if (FakeLanguage()) return *FakeLanguage();
+  }
+  const LocaleParts parts = ParseLocale();
+  if (parts.language == "zh") {
+    const bool traditional = parts.script == "Hant" || parts.region == "TW" || parts.region == "HK" ||
+                             parts.region == "MO";
+    return traditional ? "ChineseTraditional" : "ChineseSimplified";
+  }
+  static const std::pair<std::string_view, const char*> names[] = {
+      {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
+      {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
+      {"et", "Estonian"},  {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
+      {"el", "Greek"},     {"he", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},  {"id", "Indonesian"},
+      {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},     {"lv", "Latvian"},    {"lt", "Lithuanian"},
+      {"nb", "Norwegian"}, {"nn", "Norwegian"},  {"no", "Norwegian"},  {"pl", "Polish"},     {"pt", "Portuguese"},
+      {"ro", "Romanian"},  {"ru", "Russian"},    {"sh", "SerboCroatian"}, {"sr", "SerboCroatian"},
+      {"hr", "SerboCroatian"}, {"sk", "Slovak"}, {"sl", "Slovenian"},  {"es", "Spanish"},    {"sv", "Swedish"},
+      {"th", "Thai"},      {"tr", "Turkish"},    {"uk", "Ukrainian"},  {"vi", "Vietnamese"},
+  };
+  for (const auto& [code, name] : names)
+    if (parts.language == code) return name;
+  return "Unknown";
+}
+
+std::string Device::CurrentCultureName() {
+  {
+    std::lock_guard lock(FakeMutex());
+    if (FakeCulture()) return *FakeCulture();
+  }
+  const LocaleParts parts = ParseLocale();
+  if (parts.language.empty()) return {};
+  if (!parts.script.empty()) return parts.language + "-" + parts.script;
+  return parts.region.empty() ? parts.language : parts.language + "-" + parts.region;
+}
+
+void Device::SetSystemLanguage(std::optional<std::string> language) {
+  std::lock_guard lock(FakeMutex());
+  FakeLanguage() = std::move(language);
+}
+
+void Device::SetCurrentCultureName(std::optional<std::string> culture) {
+  std::lock_guard lock(FakeMutex());
+  FakeCulture() = std::move(culture);
+}
 
 std::filesystem::path Device::DefaultDataFolder() {
   if (const char* explicitFolder = std::getenv("QUENTHAL_DATA"); explicitFolder && *explicitFolder)

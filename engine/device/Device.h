@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <optional>
+#include <string>
 
 namespace Engine {
 
@@ -8,6 +10,16 @@ class Device {
   // QUENTHAL_DATA when set, else the user's data directory
   // ($XDG_DATA_HOME/quenthal or ~/.local/share/quenthal).
   static std::filesystem::path DefaultDataFolder();
+
+  // The device's language as a language name ("English", "Polish",
+  // "ChineseSimplified", "ChineseTraditional", ... or "Unknown"), from the
+  // locale settings (LC_ALL, LC_MESSAGES, LANG).
+  static std::string SystemLanguage();
+  // The device's culture name ("pl-PL"); empty for the plain C locale.
+  static std::string CurrentCultureName();
+  // Test fakes: fixed answers until reset with nullopt.
+  static void SetSystemLanguage(std::optional<std::string> language);
+  static void SetCurrentCultureName(std::optional<std::string> culture);
 };
 
 }  // namespace Engine

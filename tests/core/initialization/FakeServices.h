@@ -58,7 +58,48 @@ struct LoggerConfiguratorService : AsyncService, Orvandel::Logging::ILoggerConfi
 };
 struct DataService : SyncService, Orvandel::Data::Testing::DataServiceStub {};
 struct ActivityService : SyncService, Orvandel::IActivityService {};
-struct LocalizationService : SyncService, Orvandel::Localization::ILocalizationService {};
+// Answers every lookup with the key and knows no language.
+struct LocalizationService : SyncService, Orvandel::Localization::ILocalizationService {
+  using ILocalizationService::GetStringFormat;
+  LanguagePtr ActiveLanguage() const override { return nullptr; }
+  LanguagePtr GetLanguage(std::string_view) const override { return nullptr; }
+  std::string GetString(std::string_view key) const override { return std::string(key); }
+  std::string GetString(std::string_view key, std::string_view) const override { return std::string(key); }
+  std::string GetString(std::string_view key, const LanguagePtr&) const override { return std::string(key); }
+  std::string GetStringFormat(std::string_view key, std::span<const Engine::FormatArg>) const override {
+    return std::string(key);
+  }
+  bool TryGetString(std::string_view key, std::string& text) const override { return (text = key, false); }
+  bool TryGetString(std::string_view key, std::string_view, std::string& text) const override {
+    return (text = key, false);
+  }
+  bool TryGetString(std::string_view key, const LanguagePtr&, std::string& text) const override {
+    return (text = key, false);
+  }
+  bool TryGetStringFormat(std::string_view key, std::string& text, std::span<const Engine::FormatArg>) const override {
+    return (text = key, false);
+  }
+  std::string ApplyBiDi(std::string_view text) const override { return std::string(text); }
+  std::string ApplyBiDi(std::string_view text, const LanguagePtr&) const override { return std::string(text); }
+  void SetActiveLanguage(int) override {}
+  void SetActiveLanguage(std::string_view) override {}
+  void SetActiveLanguage(const LanguagePtr&) override {}
+  std::vector<std::string> GetAllLanguageNames() const override { return {}; }
+  const std::vector<LanguagePtr>& GetAllLanguages() const override { return languages; }
+  std::vector<std::string> GetAllLocales(std::string_view) const override { return {}; }
+  std::vector<std::string> GetAllLocales() const override { return {}; }
+  std::vector<std::string> GetAllStrings(const LanguagePtr&) const override { return {}; }
+  std::vector<std::string> GetAllStrings() const override { return {}; }
+  bool ValidateFont(const FontPtr&, std::string_view) override { return true; }
+  bool FontSupportsLanguage(const FontPtr&, const LanguagePtr&) override { return true; }
+  FontPtr ValidateFontForCurrentLanguage(const FontPtr& font) override { return font; }
+  void RegisterILanguageChangeObserver(Orvandel::Localization::ILanguageChangeObserver*) override {}
+  void UnregisterILanguageChangeObserver(Orvandel::Localization::ILanguageChangeObserver*) override {}
+  Engine::Event<const LanguagePtr&>& LanguageChanged() override { return languageChanged; }
+
+  std::vector<LanguagePtr> languages;
+  Engine::Event<const LanguagePtr&> languageChanged;
+};
 struct InputService : SyncService, Orvandel::Input::IInputService {};
 struct AssetsService : SyncService, Orvandel::Assets::IAssetsService {};
 // The plug-ins bridge reports IsInitialized only once the plug-in manager is

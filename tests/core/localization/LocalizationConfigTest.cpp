@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "core/localization/LanguageTranslationsCollection.h"
+#include "core/localization/LocalizationCommands.h"
+#include "core/localization/LocalizationConfigNode.h"
+#include "core/localization/UIShadowsConfig.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/TextCase.h"
+#include "tests/core/localization/LocalizationFixture.h"
+
+namespace LocaleTests {
+namespace {
+
+using Orvandel::Localization::Configuration::LocalizationConfigNode;
+
+TEST(LocalizationConfigNodeTest, AFreshSectionOffersEnglishAndKnowsArial) {
+  LocalizationConfigNode node;
+  EXPECT_EQ(node.Key(), "localization");
+  EXPECT_FALSE(node.WantsExternalUpdates());
+  EXPECT_FALSE(node.SupportsGoogleSheets());
+  EXPECT_EQ(node.defaultLanguage, "English");
+  EXPECT_EQ(node.activeEditorLanguage, "English");
+  EXPECT_EQ(node.languagesDocSheetName, "languages");
+  EXPECT_FALSE(node.forceDefaultLanguage);
+  EXPECT_FALSE(node.returnDebugInfoInLocalizedStrings);
+  ASSERT_EQ(node.languages.size(), 1u);
+  EXPECT_EQ(node.languages[0].name, "English");
+  EXPECT_EQ(node.languages[0].translatedName, "English");
+  EXPECT_EQ(node.languages[0].cultureInfoName, "en-US");
+  EXPECT_TRUE(node.languages[0].isSupported);
+  EXPECT_FALSE(node.languages[0].rightToLeft);
+  ASSERT_EQ(node.fontsConfiguration.size(), 1u);
+  EXPECT_EQ(node.fontsConfiguration[0].fontName, "Arial");
+  EXPECT_FLOAT_EQ(node.fontsConfiguration[0].lineHeightOffset, 0.94873f);
+  EXPECT_FLOAT_EQ(Orvandel::Localization::Configuration::FontConfiguration{}.lineHeightOffset, 1);
+
+  Orvandel::UI::Config::UIShadowsConfig shadows;
+  EXPECT_EQ(shadows.Key(), "UIShadows");
+  shadows.excludedFontsNames = {"Thin"};
+  EXPECT_FALSE(shadows.IsFontSupported("Thin"));
+  EXPECT_TRUE(shadows.IsFontSupported("Arial"));
+}
+
+TEST_F(LocalizationFixture, AConfiguredSectionReplacesTheDefaults) {
+  StartCore(kTwoLanguages);
+  const auto& node = Service().ConfigNode();
+  ASSERT_NE(node, nullptr);
+  ASSERT_EQ(node->languages.size(), 3u);
+  EXPECT_EQ(node->languages[1].name, "Arabic");
+  EXPECT_TRUE(node->languages[1].rightToLeft);
+  EXPECT_TRUE(node->languages[2].isSupported);
+  // Fields the document leaves out keep their defaults.
+  ASSERT_EQ(node->fontsConfiguration.size(), 1u);
+  EXPECT_EQ(node->fontsConfiguration[0].fontName, "Arial");
+}
+
+TEST(LanguageTranslationsCollectionTest, WritesTheDocumentTreeSkippingUnnamedEntries) {
+  Orvandel::Localization::LanguageTranslationsCollection collection;
+  collection.languageTranslations = {
+      {"English", {{"ID_A", "a"}, {"", "skipped"}, {"ID_B", "b {0}"}}},
+      {"", {{"ID_C", "skipped"}}},
+      {"Polish", {{"ID_A", "\u0105"}}},
+  };
+  const auto tree = collection.Serialize();
+  ASSERT_EQ(tree->PropertyTrees().size(), 2u);
+  auto english = tree->GetPropertyTree("english");
+  ASSERT_NE(english, nullptr);
+  EXPECT_EQ(english->Properties().size(), 2u);
+  EXPECT_EQ(english->GetProperty("ID_B")->Value(), "b {0}");
+  EXPECT_EQ(tree->GetPropertyTree("polish")->GetProperty("ID_A")->Value(), "\u0105");
+  // Reading does nothing: the texts are read from the configuration itself.
+  collection.Deserialize(tree);
+  EXPECT_EQ(collection.languageTranslations.size(), 3u);
+}
+
+TEST_F(LocalizationFixture, CommandsSwitchTheLanguage) {
+  StartCore(kTwoLanguages);
+  Quenthal::Testing::LogCapture log;
+  auto* parameter = Engine::GameObject::Create("Param")->AddComponent<Orvandel::Localization::LanguageParam>();
+  parameter->language = "Polish";
+  Orvandel::Localization::LocalizationCommands::SetActiveLanguage(parameter);
+  EXPECT_EQ(Service().ActiveLanguage()->Name(), "Polish");
+  EXPECT_TRUE(log.Lines().empty());
+  parameter->language = "arabic";
+  Orvandel::Localization::LocaleCommands::SetActiveLanguage(parameter);
+  EXPECT_EQ(Service().ActiveLanguage()->Name(), "Arabic");
+  EXPECT_EQ(log.Count(Engine::LogType::Warning, Orvandel::Localization::LocaleCommands::ObsoleteMessage), 1u);
+}
+
+TEST_F(LocalizationFixture, TheShippedTextsCoverEveryLanguage) {
+  Engine::Resources::SetRoot({});
+  Orvandel::RegisterCoreTypes();
+  Engine::TestHost shippedHost;
+  auto config = Orvandel::Config::ConfigTools::LoadConfigFromFile();
+  ASSERT_TRUE(config);
+  auto node = config->GetDeserializedPropertyTree<LocalizationConfigNode>("localization");
+  ASSERT_TRUE(node);
+  EXPECT_EQ(config->GetProperty("servicesFacade/servicesConfig/localizationServiceType")->Value(),
+            "Orvandel.Localization.LocalizationService");
+  std::vector<std::string> names;
+  for (const auto& language : node->languages) names.push_back(language.name);
+  EXPECT_EQ(names, (std::vector<std::string>{"English", "Polish", "Arabic", "ChineseSimplified"}));
+  EXPECT_TRUE(node->languages[2].rightToLeft);
+  auto texts = config->GetPropertyTree("localization/languageTranslationsCollection");
+  ASSERT_TRUE(texts);
+  auto english = texts->GetPropertyTree("english");
+  ASSERT_TRUE(english);
+  EXPECT_EQ(english->GetProperty("ID_LEVEL_LONG_X")->Value(), "Level {0}");
+  // Every language has a text for every English key, and every key is an "ID_" key.
+  for (const auto& language : node->languages) {
+    auto tree = texts->GetPropertyTree(Engine::ToLowerInvariant(language.name));
+    ASSERT_TRUE(tree) << language.name;
+    for (const auto& [key, text] : english->Properties()) {
+      EXPECT_EQ(key.rfind("ID_", 0), 0u) << key;
+      EXPECT_NE(tree->GetProperty(key), nullptr) << language.name << " " << key;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace LocaleTests

@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+
+#include "core/localization/LocalizedTextComponent.h"
+#include "core/utility/FontUtility.h"
+#include "core/utility/SystemExceptions.h"
+#include "tests/core/localization/LabelFixture.h"
+
+namespace LocaleTests {
+namespace {
+
+using Orvandel::Localization::LocalizedTextMesh;
+using Orvandel::Localization::Internal::WrapMode;
+
+// Counts its layouts.
+class CountingLabel : public LocalizedTextMesh {
+ public:
+  int updates = 0;
+
+ protected:
+  void UpdatedInternal() override { ++updates; }
+};
+
+float Size(LocalizedTextMesh* label) { return label->TextMesh()->CharacterSize(); }
+const std::string& Shown(LocalizedTextMesh* label) { return label->TextMesh()->Text(); }
+
+TEST_F(LabelFixture, TextsFitByScalingOrByTheBestWrap) {
+  StartCore(kLabelLanguages);
+  struct Case {
+    const char* name;
+    const char* text;
+    float width, height;
+    WrapMode wrap;
+    int maxLines;
+    float scale;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"fits", "abcd efgh", 20, 10, WrapMode::Allowed, 0, 1, "abcd efgh"},
+      {"twice too wide, no wrapping", "abcd efgh", 4.5f, 10, WrapMode::NotAllowed, 0, 0.5f, "abcd efgh"},
+      {"twice too wide, wrapped", "abcd efgh", 4.5f, 10, WrapMode::Allowed, 0, 1, "abcd\nefgh"},
+      {"too high as well", "abcd efgh", 9, 0.55f, WrapMode::NotAllowed, 0, 0.5f, "abcd efgh"},
+      // 2 lines give 0.75, 3 lines 0.909, 6 lines fall back: the best is kept.
+      {"best wrap wins", "aa bb cc dd ee ff", 6, 3, WrapMode::Allowed, 0, 3 / 3.3f, "aa bb\ncc dd\nee ff"},
+      {"line limit stops the search", "aa bb cc dd ee ff", 6, 3, WrapMode::Allowed, 2, 0.75f, "aa bb cc\ndd ee ff"},
+      {"double spaces rebuild as one", "ab  cd", 20, 10, WrapMode::Allowed, 0, 1, "ab cd"},
+      {"source line breaks stay", "ab\r\ncd\nef", 20, 10, WrapMode::Allowed, 0, 1, "ab\ncd\nef"},
+      {"bold tags are not measured", "<b>abcd</b>", 4, 10, WrapMode::NotAllowed, 0, 1, "<b>abcd</b>"},
+      {"colour tags are not measured", "<color=#ff0000>ab</color> cd", 5, 10, WrapMode::NotAllowed, 0, 1,
+       "<color=#ff0000>ab</color> cd"},
+      {"ideographic punctuation splits words", "\u4f60\u597d\uff0c\u4e16\u754c\u3002", 3.5f, 10, WrapMode::Allowed,
+       0, 1, "\u4f60\u597d\uff0c\n\u4e16\u754c\u3002"},
+      {"ideographic words rebuild without spaces", "\u4f60\u597d\u3002\u4e16\u754c", 20, 10, WrapMode::Allowed, 0,
+       1, "\u4f60\u597d\u3002\u4e16\u754c"},
+      {"zero box hides the text", "abc", 0, 10, WrapMode::Allowed, 0, 0, "abc"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* label = MakeLabel(c.width, c.height, nullptr, [&](LocalizedTextMesh& l) {
+      l.labelController.wrapMode = c.wrap;
+      l.labelController.maxWrapLines = c.maxLines;
+    });
+    label->SetTextDirectly(c.text);
+    EXPECT_NEAR(Size(label), c.scale, 1e-5f);
+    EXPECT_EQ(Shown(label), c.shown);
+  }
+}
+
+TEST_F(LabelFixture, RichTextOffMeasuresTheTags) {
+  StartCore(kLabelLanguages);
+  auto* label = MakeLabel(4, 10);
+  label->TextMesh()->SetRichText(false);
+  label->SetTextDirectly("<b>abcd</b>");
+  EXPECT_NEAR(Size(label), 4.0f / 11, 1e-5f);
+}
+
+TEST_F(LabelFixture, PreferredSizeAndLineHeightCorrection) {
+  StartCore(kLabelLanguages);
+  auto* label = MakeLabel(100, 100);
+  label->SetTextDirectly("ab cd\nx");
+  EXPECT_FLOAT_EQ(label->labelController.PreferredWidth(), 5);
+  EXPECT_FLOAT_EQ(label->labelController.PreferredHeight(), 2 * 1.1f);
+  // A font rule adds its own correction to the line height.
+  auto tall = Engine::Font::Fixed("Tall", {.fontSize = 10, .advance = 10, .glyphHeight = 10, .lineHeight = 10});
+  auto* other = MakeLabel(100, 100, tall);
+  other->SetTextDirectly("x");
+  EXPECT_FLOAT_EQ(other->labelController.PreferredHeight(), 2);
+  // A bitmap font answers at its own size.
+  auto bitmap = Engine::Font::Fixed("Bitmap", {.fontSize = 20, .advance = 20, .lineHeight = 20, .dynamic = false});
+  auto* third = MakeLabel(100, 100, bitmap);
+  third->SetTextDirectly("ab");
+  EXPECT_EQ(third->TextMesh()->FontSize(), 0);
+  EXPECT_EQ(third->FontSize(), 20);
+  EXPECT_FLOAT_EQ(third->labelController.PreferredWidth(), 4);
+}
+
+TEST_F(LabelFixture, KeysParametersAndCase) {
+  StartCore(kLabelLanguages);
+  Quenthal::Testing::LogCapture log;
+  auto* label = MakeLabel(100, 10);
+  label->SetText("ID_GET", "5");
+  EXPECT_EQ(Shown(label), "Get 5!");
+  label->SetText("ID_PAIR", "a", "b", "c");
+  EXPECT_EQ(Shown(label), "a and b");
+  // One value replaces the first; the others stay.
+  const std::vector<std::string> one{"x"};
+  label->SetParameters(&one);
+  EXPECT_EQ(label->Parameters(), (std::vector<std::string>{"x", "b", "c"}));
+  label->SetParameters(nullptr);
+  EXPECT_EQ(label->Parameters().size(), 3u);
+
+  auto* empty = MakeLabel(100, 10);
+  empty->SetParameter(2, "v");
+  EXPECT_EQ(empty->Parameters(), (std::vector<std::string>{"", "", "v"}));
+  EXPECT_THROW(empty->SetParameter(-1, "v"), Orvandel::ArgumentException);
+
+  // Too few values: the unformatted text and one error per update.
+  log.Clear();
+  label->SetParametersList({"only"});
+  EXPECT_EQ(Shown(label), "{0} and {1}");
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+  EXPECT_NE(log.Lines().back().message.find(
+                "Incorrect parameters count (1) in label using translated string key \"ID_PAIR\". FormatException"),
+            std::string::npos);
+
+  // A missing key shows the key.
+  label->SetText("ID_NOPE");
+  EXPECT_EQ(Shown(label), "ID_NOPE");
+
+  // Case by the language's culture.
+  label->SetText("ID_TITLE");
+  label->SetCaseFormat(Orvandel::Utility::TextCaseFormat::UpperCase);
+  EXPECT_EQ(Shown(label), "TITLE TEXT");
+  Service().SetActiveLanguage("Turkish");
+  EXPECT_EQ(Shown(label), "\u0130STANBUL");
+}
+
+TEST_F(LabelFixture, ChangesBeforeTheFirstEnableShowOnceEnabled) {
+  StartCore(kLabelLanguages);
+  auto* object = Engine::GameObject::Create("Late");
+  object->SetActive(false);
+  object->AddComponent<Engine::TextMesh>()->SetFont(fixed);
+  auto* label = object->AddComponent<LocalizedTextMesh>();
+  label->maximumWidth = label->maximumHeight = 100;
+  label->SetText("ID_HELLO");
+  EXPECT_EQ(label->TextMesh()->Text(), "");
+  object->SetActive(true);
+  EXPECT_EQ(Shown(label), "Hello");
+  // Inactive labels stay dirty and catch up when shown again.
+  object->SetActive(false);
+  Service().SetActiveLanguage("Turkish");
+  EXPECT_EQ(Shown(label), "Hello");
+  object->SetActive(true);
+  EXPECT_EQ(Shown(label), "iyi");
+}
+
+TEST_F(LabelFixture, MissingTextMeshIsReported) {
+  StartCore(kLabelLanguages);
+  Quenthal::Testing::LogCapture log;
+  auto* label = Engine::GameObject::Create("Bare")->AddComponent<LocalizedTextMesh>();
+  EXPECT_FALSE(label->IsInitialized());
+  EXPECT_TRUE(log.Contains("TextMesh is missing on LocalizedTextMesh!"));
+}
+
+TEST_F(LabelFixture, ArabicComesOutShapedInVisualOrderWithMarksAfterBreaks) {
+  StartCore(kLabelLanguages);
+  auto dejavu = Engine::FontRegistry::Find("DejaVu Sans");
+  auto* label = MakeLabel(100, 100, dejavu);
+  Service().SetActiveLanguage("Arabic");
+  label->SetText("ID_HELLO");
+  // "مرحبا" and "سيف": presentation forms, reversed, each line behind a mark.
+  EXPECT_EQ(Shown(label), "\u200F\uFE8E\uFE92\uFEA3\uFEAE\uFEE3\n\u200F\uFED2\uFEF4\uFEB3");
+  EXPECT_EQ(label->Font(), dejavu);
+  EXPECT_FALSE(label->labelController.UsingReplacementFont());
+  // Parameters are put in before the conversion.
+  label->SetText("ID_GET", "5");
+  EXPECT_EQ(Shown(label), "\u200F5 \uFEAC\uFEA7");
+}
+
+TEST_F(LabelFixture, AMissingGlyphSwitchesToTheDefaultFont) {
+  StartCore(kLabelLanguages);
+  Quenthal::Testing::LogCapture log;
+  auto dejavu = Engine::FontRegistry::Find("DejaVu Sans");
+  auto* label = MakeLabel(100, 100, dejavu);
+  label->SetTextDirectly("\u4e2d\u6587");
+  EXPECT_EQ(label->Font(), Orvandel::Utility::FontUtility::DefaultFont());
+  EXPECT_TRUE(label->labelController.UsingReplacementFont());
+  EXPECT_TRUE(log.Contains("Unsupported character \u4e2d (20013) in text \"\u4e2d\u6587\""));
+  EXPECT_EQ(label->GetGameObject()->GetComponent<Engine::MeshRenderer>()->sharedMaterial, "Arial Material");
+  // Back to a text the initial font has.
+  label->SetTextDirectly("abc");
+  EXPECT_EQ(label->Font(), dejavu);
+  EXPECT_FALSE(label->labelController.UsingReplacementFont());
+
+  // By language: the font fails the language's texts.
+  auto* keyed = MakeLabel(100, 100, dejavu);
+  keyed->SetText("ID_HELLO");
+  Service().SetActiveLanguage("ChineseSimplified");
+  EXPECT_EQ(keyed->Font(), Orvandel::Utility::FontUtility::DefaultFont());
+  EXPECT_EQ(Shown(keyed), "\u4f60\u597d");
+  Service().SetActiveLanguage("English");
+  EXPECT_EQ(keyed->Font(), dejavu);
+}
+
+TEST_F(LabelFixture, ALanguageChangeUpdatesEveryLiveLabelAndTextOnce) {
+  StartCore(kLabelLanguages);
+  std::vector<CountingLabel*> labels;
+  for (int i = 0; i < 3; ++i) {
+    labels.push_back(MakeLabel<CountingLabel>(100, 100));
+    labels.back()->SetText("ID_HELLO");
+  }
+  auto* setterObject = Engine::GameObject::Create("Setter");
+  auto* setter = setterObject->AddComponent<Orvandel::Localization::Internal::LocalizedTextSetter>();
+  setter->Text().SetLocalizedStringKey("ID_HELLO");
+  std::vector<std::string> delivered;
+  setter->textChanged += [&](const std::string& text) { delivered.push_back(text); };
+  host->Step();  // Start
+  ASSERT_FALSE(delivered.empty());
+  EXPECT_EQ(delivered.back(), "Hello");
+  delivered.clear();
+  for (auto* label : labels) label->updates = 0;
+
+  Service().SetActiveLanguage("Turkish");
+  for (auto* label : labels) {
+    EXPECT_EQ(label->updates, 1);
+    EXPECT_EQ(Shown(label), "iyi");
+  }
+  EXPECT_EQ(delivered, std::vector<std::string>{"iyi"});
+
+  // A destroyed label is no longer told.
+  Engine::Object::Destroy(labels[0]->GetGameObject());
+  host->Step();
+  Service().SetActiveLanguage("English");
+  EXPECT_EQ(labels[1]->updates, 2);
+  EXPECT_EQ(delivered.size(), 2u);
+}
+
+TEST_F(LabelFixture, LegacySetterKeysMoveIntoTheText) {
+  StartCore(kLabelLanguages);
+  Quenthal::Testing::LogCapture log;
+  auto* object = Engine::GameObject::Create("Old");
+  object->SetActive(false);
+  auto* setter = object->AddComponent<Orvandel::Localization::Internal::LocalizedTextSetter>();
+  setter->localizedStringKey = "ID_HELLO";
+  std::string last;
+  setter->textChanged += [&](const std::string& text) { last = text; };
+  object->SetActive(true);
+  host->Step();
+  EXPECT_EQ(last, "Hello");
+  EXPECT_EQ(setter->localizedStringKey, "");
+
+  auto* both = Engine::GameObject::Create("Both")->AddComponent<Orvandel::Localization::Internal::LocalizedTextSetter>();
+  both->Text().SetLocalizedStringKey("ID_TITLE");
+  both->localizedStringKey = "ID_HELLO";
+  host->Step();
+  EXPECT_TRUE(log.Contains("LocalizedTextSetter contains legacy localization key (ID_HELLO), but it cannot be "
+                           "restored to already filled localizedText (ID_TITLE)."));
+}
+
+TEST_F(LabelFixture, FontSwitchesKeepTheCapturedSizeAndStyle) {
+  StartCore(kLabelLanguages);
+  auto* label = MakeLabel(100, 100);
+  label->TextMesh()->SetFontStyle(Engine::FontStyle::Bold);
+  auto bitmap = Engine::Font::Fixed("Bitmap", {.fontSize = 20, .dynamic = false});
+  int fontChanges = 0;
+  label->FontChanged() += [&](Orvandel::Localization::Internal::ILocalizedLabel*) { ++fontChanges; };
+  label->SetFont(bitmap);
+  EXPECT_EQ(fontChanges, 1);
+  EXPECT_EQ(label->TextMesh()->FontSize(), 0);
+  EXPECT_EQ(label->TextMesh()->GetFontStyle(), Engine::FontStyle::Normal);
+  EXPECT_EQ(label->labelController.InitialFont(), bitmap);
+  label->SetFont(fixed);
+  EXPECT_EQ(label->TextMesh()->FontSize(), 10);
+  label->SetFont(fixed);
+  EXPECT_EQ(fontChanges, 2);
+  // Widths within the float epsilon change nothing.
+  label->SetTextDirectly("abc");
+  const uint64_t version = label->TextMesh()->BuildVersion();
+  label->SetMaxWidth(100 + 1e-9f);
+  EXPECT_EQ(label->TextMesh()->BuildVersion(), version);
+}
+
+}  // namespace
+}  // namespace LocaleTests
