@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <memory>
 // An observable value: a typed cell that raises its change events only when
 // the value really changes. It is the value handle of property trees, of
 // configuration sections and of the data service's properties.
@@ -82,6 +84,18 @@ bool SmartPropertyEquals(const T& a, const T& b) {
 }
 }  // namespace detail
 
+namespace detail {
+// Values for which a null box means "empty": pointers, shared pointers,
+// optional values and texts.
+template <class T>
+struct HoldsNothingAsNull
+    : std::bool_constant<std::is_pointer_v<T> || std::is_same_v<T, std::string>> {};
+template <class E>
+struct HoldsNothingAsNull<std::shared_ptr<E>> : std::true_type {};
+template <class E>
+struct HoldsNothingAsNull<std::optional<E>> : std::true_type {};
+}  // namespace detail
+
 template <class T>
 class SmartProperty : public ISmartProperty<T>, public ISmartProperty<> {
  public:
@@ -125,9 +139,11 @@ class SmartProperty : public ISmartProperty<T>, public ISmartProperty<> {
       SetValue(*typed);
       return;
     }
-    if constexpr (std::is_constructible_v<T, std::nullptr_t>) {
+    // Nothing boxed is "null": it empties a value that can be empty. Records
+    // are not such values, even when one could be built from a null pointer.
+    if constexpr (detail::HoldsNothingAsNull<T>::value) {
       if (!value.has_value()) {
-        SetValue(T(nullptr));
+        SetValue(T{});
         return;
       }
     }

@@ -118,6 +118,19 @@ TEST(SmartPropertyTest, UntypedAccessChecksTheType) {
   SmartProperty<std::shared_ptr<int>> ref(std::make_shared<int>(1));
   static_cast<ISmartProperty<>&>(ref).SetBoxedValue(std::any());
   EXPECT_EQ(ref.Value(), nullptr) << "an empty object is accepted for a reference";
+
+  // A record is not emptied by a null box, even one buildable from nullptr
+  // (its first member a text): that used to construct a text from a null
+  // pointer.
+  struct Record {
+    std::string name;
+    int32_t level = 0;
+  };
+  SmartProperty<Record> record(Record{"hero", 3});
+  Exceptions::Initialize(nullptr);  // report only
+  static_cast<ISmartProperty<>&>(record).SetBoxedValue(std::any());
+  EXPECT_EQ(record.Value().name, "hero");
+  EXPECT_EQ(record.Value().level, 3);
 }
 
 TEST(SmartPropertyTest, TextAndConversions) {
