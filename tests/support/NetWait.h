@@ -1,0 +1,25 @@
+#pragma once
+// Waiting for network results in tests. Real network time passes between
+// frames, so each frame yields the thread for a moment before the predicate
+// is checked again; the frame limit is generous so a slow sanitizer build
+// still gets there.
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "engine/testing/TestHost.h"
+
+namespace TestSupport {
+
+inline bool RunUntilNet(Engine::TestHost& host, const std::function<bool()>& predicate, int maxFrames = 10000) {
+  return host.RunUntil(
+      [&] {
+        if (predicate()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return false;
+      },
+      maxFrames);
+}
+
+}  // namespace TestSupport
