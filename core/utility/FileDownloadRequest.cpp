@@ -84,6 +84,15 @@ void FileDownloadRequest::OnProgress(float percentage) {
 
 void FileDownloadRequest::OnCompleted(const Engine::HttpResponse& reply) {
   using Kind = Engine::HttpErrorKind;
+  if (reply.errorKind == Kind::None && (reply.statusCode < 200 || reply.statusCode > 299)) {
+    // A final reply that is no success (a redirect left unfollowed) is not
+    // the file that was asked for.
+    std::error_code ec;
+    std::filesystem::remove(destinationPath, ec);
+    Fail("The server answered with status " + std::to_string(reply.statusCode) + ".",
+         FileDownloaderStatusCode::AnalyzeHttpStatusCode(reply.statusCode));
+    return;
+  }
   switch (reply.errorKind) {
     case Kind::None: {
       auto self = shared_from_this();

@@ -247,6 +247,7 @@ void GameHostClient::HandleReply(const std::shared_ptr<GameHostRequestArgs>& arg
       Log::Error("Invalid response content type '" + contentType + "'. Response text is:\n" + text);
     } else {
       try {
+        if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw FormatException("The reply is empty.");
         auto tree = Serialization::Json::Json::GetPropertyTreeFromJson(text);
         if (!tree) throw FormatException("The reply is not a JSON object.");
         reply = responseType();
