@@ -246,7 +246,11 @@ void HttpClientCore::PostProgress(Transfer& t) {
   t.dispatcher([op = t.op] {
     op->progressPending_.store(false);
     if (op->IsDone() || !op->clientAlive_->load() || !op->onProgress_) return;
-    op->onProgress_(op->Progress());
+    try {
+      op->onProgress_(op->Progress());
+    } catch (...) {
+      Debug::LogException(std::current_exception(), "HTTP progress callback");
+    }
   });
 }
 
@@ -538,7 +542,13 @@ void HttpOperation::Complete(HttpResponse response, bool callBack) {
   done_.store(true, std::memory_order_release);
   auto completion = std::move(completion_);
   onProgress_ = nullptr;
-  if (callBack && completion && clientAlive_->load()) completion(response_);
+  if (!callBack || !completion || !clientAlive_->load()) return;
+  // A custom dispatcher may run this on the worker, which must survive it.
+  try {
+    completion(response_);
+  } catch (...) {
+    Debug::LogException(std::current_exception(), "HTTP completion");
+  }
 }
 
 HttpClient::HttpClient(HttpClientOptions options)

@@ -86,6 +86,8 @@ class HttpClient {
 
   // Queues the exchange and returns at once. The completion runs exactly
   // once, through the dispatcher, unless the client is destroyed first.
+  // Call on the main thread (the default dispatcher is taken from the
+  // current runtime).
   std::shared_ptr<HttpOperation> Send(HttpRequest request, HttpCompletion completion = {});
 
   void CancelAll();

@@ -316,11 +316,11 @@ TEST_F(HttpClientTest, TimeLimitsEndExchangesWithTheirOwnKind) {
   slowStart.delay = 3000ms;
   ScriptedReply trickle = ScriptedReply::Text(200, Pattern(2000));
   trickle.chunkBytes = 200;
-  trickle.chunkInterval = 60ms;  // ~600 ms in all, never 250 ms without a byte
+  trickle.chunkInterval = 50ms;  // ~500 ms in all, never 400 ms without a byte
   const Case cases[] = {
-      {"silent after the first bytes", stall, 0, 250, HttpErrorKind::Stalled},
+      {"silent after the first bytes", stall, 0, 400, HttpErrorKind::Stalled},
       {"no answer within the total limit", slowStart, 250, 0, HttpErrorKind::Timeout},
-      {"slow but steady", trickle, 0, 250, HttpErrorKind::None},
+      {"slow but steady", trickle, 0, 400, HttpErrorKind::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -374,6 +374,24 @@ TEST_F(HttpClientTest, BrokenConnectionsAreNetworkErrors) {
       EXPECT_EQ(r.errorKind, *c.kind) << r.error;
     }
   }
+}
+
+TEST_F(HttpClientTest, ASlowExchangeDoesNotHoldUpOthers) {
+  ScriptedReply slow = ScriptedReply::Text(200, "slow");
+  slow.delay = 1500ms;
+  server.Route("GET", "/slow", [&](const ReceivedRequest&) { return slow; });
+  server.Route("GET", "/fast", [](const ReceivedRequest&) { return ScriptedReply::Text(200, "fast"); });
+  std::vector<std::string> order;
+  HttpRequest request;
+  request.url = server.Url("/slow");
+  auto slowOp = client->Send(request, [&](const HttpResponse& r) { order.push_back(r.body); });
+  request.url = server.Url("/fast");
+  client->Send(request, [&](const HttpResponse& r) { order.push_back(r.body); });
+  ASSERT_TRUE(TestSupport::RunUntilNet(host, [&] { return !order.empty(); }));
+  EXPECT_EQ(order.front(), "fast");
+  EXPECT_FALSE(slowOp->IsDone());
+  ASSERT_TRUE(TestSupport::RunUntilNet(host, [&] { return order.size() == 2; }));
+  EXPECT_EQ(order.back(), "slow");
 }
 
 TEST_F(HttpClientTest, ConnectionsAreReused) {

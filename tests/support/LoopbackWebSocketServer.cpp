@@ -1,0 +1,319 @@
+#include "tests/support/LoopbackWebSocketServer.h"
+
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
+
+#include <atomic>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <strings.h>
+#include <thread>
+
+namespace TestSupport {
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace ssl = asio::ssl;
+using tcp = asio::ip::tcp;
+
+std::optional<std::string> WebSocketHandshake::Header(std::string_view name) const {
+  for (const auto& [n, v] : headers)
+    if (n.size() == name.size() && ::strncasecmp(n.data(), name.data(), n.size()) == 0) return v;
+  return std::nullopt;
+}
+
+struct LoopbackWebSocketServer::Impl {
+  Options options;
+  MessageHandler onMessage;
+  OpenHandler onOpen;
+  int refuseStatus = 0;
+  bool running = false;
+  std::atomic<uint64_t> nextId{0};
+
+  mutable std::mutex mutex;
+  std::vector<std::string> messages;
+  std::vector<WebSocketHandshake> handshakes;
+  std::vector<uint16_t> closeCodes;
+  size_t pings = 0;
+  std::map<uint64_t, std::weak_ptr<WebSocketPeer>> live;
+
+  // Server thread only; declared before the context so they outlive it.
+  bool stopping = false;
+  std::set<tcp::socket*> sockets;
+  std::unique_ptr<ssl::context> tls;
+
+  asio::io_context io{1};
+  std::optional<tcp::acceptor> acceptor;
+  std::thread thread;
+
+  struct Registration {
+    Impl& impl;
+    tcp::socket& socket;
+    Registration(Impl& i, tcp::socket& s) : impl(i), socket(s) {
+      impl.sockets.insert(&socket);
+      if (impl.stopping) {
+        beast::error_code ec;
+        socket.close(ec);
+      }
+    }
+    ~Registration() { impl.sockets.erase(&socket); }
+  };
+
+  void CloseEverything() {
+    stopping = true;
+    beast::error_code ec;
+    if (acceptor) acceptor->close(ec);
+    for (tcp::socket* socket : sockets) {
+      socket->shutdown(tcp::socket::shutdown_both, ec);
+      socket->close(ec);
+    }
+  }
+
+  template <class Ws>
+  class Peer final : public WebSocketPeer, public std::enable_shared_from_this<Peer<Ws>> {
+   public:
+    template <class... Args>
+    explicit Peer(uint64_t id, Args&&... args) : id_(id), ws_(std::forward<Args>(args)...) {}
+
+    void Send(std::string text) override { Queue(Outgoing{false, std::move(text), {}}); }
+    void Close(uint16_t code, std::string reason) override {
+      Queue(Outgoing{true, {}, websocket::close_reason(static_cast<websocket::close_code>(code), reason)});
+    }
+    void Drop() override {
+      asio::post(ws_.get_executor(), [self = this->shared_from_this()] {
+        beast::error_code ec;
+        beast::get_lowest_layer(self->ws_).socket().shutdown(tcp::socket::shutdown_both, ec);
+        beast::get_lowest_layer(self->ws_).socket().close(ec);
+      });
+    }
+    const WebSocketHandshake& Handshake() const override { return handshake_; }
+    uint64_t Id() const override { return id_; }
+
+    Ws& Stream() { return ws_; }
+    WebSocketHandshake handshake_;
+
+   private:
+    struct Outgoing {
+      bool close;
+      std::string text;
+      websocket::close_reason reason;
+    };
+    void Queue(Outgoing item) {
+      asio::post(ws_.get_executor(), [self = this->shared_from_this(), item = std::move(item)]() mutable {
+        self->queue_.push_back(std::move(item));
+        if (!self->writing_) {
+          self->writing_ = true;
+          asio::co_spawn(self->ws_.get_executor(), WriteLoop(self), asio::detached);
+        }
+      });
+    }
+    static asio::awaitable<void> WriteLoop(std::shared_ptr<Peer> self) {
+      while (!self->queue_.empty()) {
+        Outgoing item = std::move(self->queue_.front());
+        self->queue_.pop_front();
+        beast::error_code ec;
+        if (item.close) {
+          std::tie(ec) = co_await self->ws_.async_close(item.reason, asio::as_tuple(asio::use_awaitable));
+        } else {
+          self->ws_.text(true);
+          std::size_t n;
+          std::tie(ec, n) =
+              co_await self->ws_.async_write(asio::buffer(item.text), asio::as_tuple(asio::use_awaitable));
+        }
+        if (ec) {
+          self->queue_.clear();
+          break;
+        }
+      }
+      self->writing_ = false;
+    }
+
+    uint64_t id_;
+    Ws ws_;
+    std::deque<Outgoing> queue_;
+    bool writing_ = false;
+  };
+
+  asio::awaitable<void> AcceptLoop() {
+    for (;;) {
+      auto [ec, socket] = co_await acceptor->async_accept(asio::as_tuple(asio::use_awaitable));
+      if (ec || stopping) co_return;
+      beast::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
+      const uint64_t id = ++nextId;
+      if (tls) {
+        using Ws = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
+        auto peer = std::make_shared<Peer<Ws>>(id, beast::tcp_stream(std::move(socket)), *tls);
+        asio::co_spawn(io, Run(peer), asio::detached);
+      } else {
+        using Ws = websocket::stream<beast::tcp_stream>;
+        auto peer = std::make_shared<Peer<Ws>>(id, std::move(socket));
+        asio::co_spawn(io, Run(peer), asio::detached);
+      }
+    }
+  }
+
+  template <class Ws>
+  asio::awaitable<void> Run(std::shared_ptr<Peer<Ws>> peer) {
+    Ws& ws = peer->Stream();
+    Registration registration(*this, beast::get_lowest_layer(ws).socket());
+    constexpr bool secure = !std::is_same_v<Ws, websocket::stream<beast::tcp_stream>>;
+    if constexpr (secure) {
+      auto [ec] = co_await ws.next_layer().async_handshake(ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
+      if (ec) co_return;
+    }
+    beast::flat_buffer buffer;
+    http::request<http::string_body> request;
+    {
+      auto [ec, n] = co_await http::async_read(ws.next_layer(), buffer, request, asio::as_tuple(asio::use_awaitable));
+      (void)n;
+      if (ec || stopping) co_return;
+    }
+    WebSocketHandshake handshake;
+    handshake.target = std::string(request.target());
+    for (const auto& field : request)
+      handshake.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+    {
+      std::lock_guard lock(mutex);
+      handshakes.push_back(handshake);
+    }
+    peer->handshake_ = std::move(handshake);
+    if (refuseStatus != 0 || !websocket::is_upgrade(request)) {
+      http::response<http::string_body> refusal(
+          http::int_to_status(static_cast<unsigned>(refuseStatus ? refuseStatus : 400)), request.version());
+      refusal.body() = "refused";
+      refusal.prepare_payload();
+      refusal.keep_alive(false);
+      co_await http::async_write(ws.next_layer(), refusal, asio::as_tuple(asio::use_awaitable));
+      co_return;
+    }
+    ws.control_callback([this](websocket::frame_type kind, beast::string_view) {
+      if (kind == websocket::frame_type::ping) {
+        std::lock_guard lock(mutex);
+        ++pings;
+      }
+    });
+    {
+      auto [ec] = co_await ws.async_accept(request, asio::as_tuple(asio::use_awaitable));
+      if (ec) co_return;
+    }
+    {
+      std::lock_guard lock(mutex);
+      live[peer->Id()] = peer;
+    }
+    if (onOpen) onOpen(*peer);
+    for (;;) {
+      buffer.clear();
+      auto [ec, n] = co_await ws.async_read(buffer, asio::as_tuple(asio::use_awaitable));
+      (void)n;
+      if (ec) {
+        if (ec == websocket::error::closed) {
+          std::lock_guard lock(mutex);
+          closeCodes.push_back(static_cast<uint16_t>(ws.reason().code));
+        }
+        break;
+      }
+      std::string text = beast::buffers_to_string(buffer.data());
+      {
+        std::lock_guard lock(mutex);
+        messages.push_back(text);
+      }
+      if (onMessage)
+        onMessage(*peer, text);
+      else
+        peer->Send(std::move(text));
+    }
+    std::lock_guard lock(mutex);
+    live.erase(peer->Id());
+  }
+};
+
+LoopbackWebSocketServer::LoopbackWebSocketServer() : LoopbackWebSocketServer(Options{}) {}
+
+LoopbackWebSocketServer::LoopbackWebSocketServer(Options options) : impl_(std::make_unique<Impl>()) {
+  impl_->options = std::move(options);
+}
+
+LoopbackWebSocketServer::~LoopbackWebSocketServer() { Stop(); }
+
+void LoopbackWebSocketServer::OnMessage(MessageHandler handler) { impl_->onMessage = std::move(handler); }
+void LoopbackWebSocketServer::OnOpen(OpenHandler handler) { impl_->onOpen = std::move(handler); }
+void LoopbackWebSocketServer::SetRefuseStatus(int status) { impl_->refuseStatus = status; }
+
+void LoopbackWebSocketServer::Start() {
+  Impl& impl = *impl_;
+  if (impl.running) return;
+  if (impl.options.tls) {
+    impl.tls = std::make_unique<ssl::context>(ssl::context::tls_server);
+    impl.tls->use_certificate_chain_file(impl.options.certFile.string());
+    impl.tls->use_private_key_file(impl.options.keyFile.string(), ssl::context::pem);
+  }
+  impl.acceptor.emplace(impl.io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+  port_ = impl.acceptor->local_endpoint().port();
+  asio::co_spawn(impl.io, impl.AcceptLoop(), asio::detached);
+  impl.running = true;
+  impl.thread = std::thread([&impl] {
+    try {
+      impl.io.run();
+    } catch (...) {
+    }
+  });
+}
+
+void LoopbackWebSocketServer::Stop() {
+  Impl& impl = *impl_;
+  if (!impl.running) return;
+  impl.running = false;
+  asio::post(impl.io, [&impl] { impl.CloseEverything(); });
+  if (impl.thread.joinable()) impl.thread.join();
+  impl.acceptor.reset();
+}
+
+std::string LoopbackWebSocketServer::Url(std::string_view pathAndQuery) const {
+  return std::string(impl_->options.tls ? "wss" : "ws") + "://127.0.0.1:" + std::to_string(port_) +
+         std::string(pathAndQuery);
+}
+
+std::vector<std::string> LoopbackWebSocketServer::Messages() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->messages;
+}
+
+size_t LoopbackWebSocketServer::MessageCount() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->messages.size();
+}
+
+std::vector<WebSocketHandshake> LoopbackWebSocketServer::Handshakes() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->handshakes;
+}
+
+size_t LoopbackWebSocketServer::PingCount() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->pings;
+}
+
+std::vector<uint16_t> LoopbackWebSocketServer::CloseCodes() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->closeCodes;
+}
+
+std::vector<std::shared_ptr<WebSocketPeer>> LoopbackWebSocketServer::Peers() const {
+  std::lock_guard lock(impl_->mutex);
+  std::vector<std::shared_ptr<WebSocketPeer>> peers;
+  for (const auto& [id, weak] : impl_->live)
+    if (auto peer = weak.lock()) peers.push_back(std::move(peer));
+  return peers;
+}
+
+}  // namespace TestSupport
