@@ -34,7 +34,7 @@ class GameHostClientConfigNode : public ::Orvandel::Config::ConfigNode {
   RequestConfiguration defaultEndpointConfiguration;
   std::string authenticationStringFormat = "{0}:placeholder-auth-format:{1}";
   uint32_t randomStringLength = 16;
-  std::string authenticationSecretKey = "PLACEHOLDER-SECRET-SET-IN-CONFIG";
+  std::string authenticationSecretKey = "PLACEHOLDER-SHARED-SECRET-31CHR";
   bool startSessionOnInitialize = false;
   std::vector<RequestParameter> customParameters;
 

@@ -35,27 +35,27 @@ TEST_F(GameHostSessionTest, RequestsBeforeInitializationAreRefusedAtOnce) {
 
 TEST_F(GameHostSessionTest, RequestsWaitForTheSessionStartAndGoInArrivalOrder) {
   StartCore(ClientSection());
-  std::vector<std::string> order;
-  std::vector<Reply> replies(4);
+  Quenthal::Testing::LogCapture log;
+  int answered = 0;
   for (int i = 0; i < 4; ++i) {
     auto args = Args("Step" + std::to_string(i));
     if (i == 3) args->useSeparateSession = true;  // waits as well
-    client->SendRequest<GameHostResponse>(args, [&, i](Reply r) {
-      replies[i] = r;
-      order.push_back("Step" + std::to_string(i));
-    });
+    client->SendRequest<GameHostResponse>(args, [&](Reply) { ++answered; });
     if (i == 0) {
       EXPECT_TRUE(client->IsStartingSession());
     }
   }
-  ASSERT_TRUE(Wait([&] { return order.size() == 4; }));
+  ASSERT_TRUE(Wait([&] { return answered == 4; }));
+  // Handed to the transport in arrival order, once the start is in (the
+  // exchanges themselves run side by side).
+  std::vector<std::string> sent;
+  for (const auto& line : log.Lines())
+    if (line.message.rfind("Sending request '", 0) == 0) sent.push_back(line.message.substr(17, line.message.find('\'', 17) - 17));
+  EXPECT_EQ(sent, (std::vector<std::string>{"StartSession", "Step0", "Step1", "Step2", "Step3"}));
   auto exchanges = server.Exchanges();
   ASSERT_EQ(exchanges.size(), 5u);
   EXPECT_EQ(exchanges[0].endpoint, "StartSession");
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(exchanges[i + 1].endpoint, "Step" + std::to_string(i));
-    EXPECT_EQ(exchanges[i + 1].Field("sessid"), "session-1");
-  }
+  for (size_t i = 1; i < exchanges.size(); ++i) EXPECT_EQ(exchanges[i].Field("sessid"), "session-1");
   EXPECT_EQ(client->OwnSession()->sessionId, "session-1");
 }
 
