@@ -178,8 +178,10 @@ bool GameHostClient::SendRequestInternal(const std::shared_ptr<GameHostRequestAr
   args->endpointConfiguration = config_->defaultEndpointConfiguration.MergeEndpointConfiguration(args->endpointConfiguration);
   args->requestApiUrlFormat = config_->serverEndpointUrlFormat;
   if (!request->HasTransport()) {
-    // Logged when the client was made; nothing can carry the request.
-    request->Send(args, {});
+    // Logged when the client was made. Nothing can carry the request; the
+    // caller hears so instead of waiting for ever.
+    if (callback)
+      callback(MakeError(responseType, GameHostRequestError::WebRequestError, "No web request transport is configured."));
     return false;
   }
   std::weak_ptr<int> alive = lifetime_;

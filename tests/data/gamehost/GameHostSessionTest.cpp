@@ -203,3 +203,54 @@ TEST_F(GameHostSessionTest, DeinitializeCancelsRetriesAndAbortsRequests) {
 }
 
 }  // namespace
+
+namespace {
+
+using GameHostTests::Args;
+using Orvandel::GameHost::GameHostResponse;
+using Reply = std::shared_ptr<GameHostResponse>;
+
+TEST_F(GameHostSessionTest, TheClientCanStartWithItsSession) {
+  StartCore(ClientSection(R"(,"startSessionOnInitialize":true)"));
+  EXPECT_TRUE(client->IsInitialized());
+  EXPECT_EQ(client->OwnSession()->sessionId, "session-1");
+  EXPECT_EQ(server.Count("StartSession"), 1u);
+}
+
+TEST_F(GameHostSessionTest, ARetryDueWhileTheSessionStartsIsRefused) {
+  StartCore(ClientSection());
+  bool started = false;
+  client->StartSession([&](bool ok) { started = ok; });
+  ASSERT_TRUE(Wait([&] { return started; }));
+  server.QueueReply("Later", TestSupport::ScriptedReply::Text(500, "no"));
+  // The next start is held by the server until the retry is due.
+  auto held = TestSupport::GameHostServerFake::Envelope(true, 0, R"({"sessid":"session-x"})");
+  held.delay = std::chrono::milliseconds(1500);
+  server.QueueReply("StartSession", held);
+  Reply reply;
+  auto args = Args("Later");
+  client->SendRequest<GameHostResponse>(args, [&](Reply r) { reply = r; });
+  ASSERT_TRUE(Wait([&] { return client->ScheduledRetryCount() == 1; }));
+  client->StartSession();
+  EXPECT_TRUE(client->IsStartingSession());
+  Quenthal::Testing::LogCapture log;
+  host->StepSeconds(3.1f);
+  ASSERT_NE(reply, nullptr);
+  EXPECT_EQ(reply->error, 60);
+  EXPECT_EQ(reply->errorMessage, "Session is being established. Cannot send requests.");
+  EXPECT_TRUE(log.Contains("Cannot send request 'Later' while session is being started"));
+  ASSERT_TRUE(Wait([&] { return !client->IsStartingSession(); }));
+  EXPECT_EQ(client->OwnSession()->sessionId, "session-x");
+}
+
+TEST_F(GameHostSessionTest, WithoutATransportRequestsFailInsteadOfWaiting) {
+  StartCore(ClientSection(R"(,"webRequestType":"Orvandel.GameHost.NoSuchTransport")"));
+  Reply reply;
+  client->SendRequest<GameHostResponse>(Args("Any"), [&](Reply r) { reply = r; });
+  // The session start fails (after its retries), and with it the request.
+  ASSERT_TRUE(Wait([&] { return reply != nullptr; }));
+  EXPECT_EQ(reply->error, 10500);
+  EXPECT_EQ(server.Exchanges().size(), 0u);
+}
+
+}  // namespace
