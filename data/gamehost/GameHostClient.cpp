@@ -4,6 +4,7 @@
 #include "core/IEngineHostService.h"
 #include "core/IPluginsService.h"
 #include "core/config/Config.h"
+#include "core/json/InvalidJsonFormatException.h"
 #include "core/json/Json.h"
 #include "core/logging/Log.h"
 #include "core/utility/Exceptions.h"
@@ -12,6 +13,7 @@
 #include "data/gamehost/GameHostRequestError.h"
 #include "data/gamehost/GameHostRequestParameter.h"
 #include "data/gamehost/GzipDownloadHandler.h"
+#include "engine/crypto/Digest.h"
 
 namespace Orvandel::GameHost {
 namespace {
@@ -255,6 +257,12 @@ void GameHostClient::HandleReply(const std::shared_ptr<GameHostRequestArgs>& arg
         reply = responseType();
         reply->Deserialize(tree);
         reply->errorMessage = GameHostRequestError::GetMessage(reply->error);
+      } catch (const Serialization::Json::InvalidJsonFormatException&) {
+        // The parser's message quotes the text around the fault, which may be
+        // saved contents: the size and a short digest identify the reply.
+        Log::Error("Unable to decode the reply of '" + endpoint + "': malformed JSON of " + std::to_string(text.size()) +
+                   " bytes (sha256 " + ::Engine::Digest::SHA256Hex(text).substr(0, 12) + ").");
+        reply.reset();
       } catch (const std::exception& e) {
         Log::Error(std::string("Unable to decode the reply of '") + endpoint + "': " + e.what());
         reply.reset();

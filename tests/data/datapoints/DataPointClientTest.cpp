@@ -76,6 +76,11 @@ TEST_F(DataPointClientTest, CreateReadAndUpdateRoundTrip) {
   // Sending the read contents back never carries the signature.
   Call([&](auto cb) { dataPoints->UpdateDataPoint(id, read->data->contents, cb); });
   EXPECT_EQ(server.Exchanges("UpdateDatapoint").back().Field("Contents").value_or("").find("_sig"), std::string::npos);
+  // A malformed reply is an error without quoting its contents.
+  server.QueueReply("GetDatapoint",
+                    ScriptedReply::Text(200, R"({"Ss":"True","Data":{"Contents":{"hero":"Ilsa" "x"}}})", "application/json"));
+  Reply broken = Call([&](auto cb) { dataPoints->GetDataPoint(id, false, cb); });
+  EXPECT_EQ(broken->error, 70);
   // The saved contents stay out of the log.
   for (const auto& line : log.Lines()) EXPECT_EQ(line.message.find("Ilsa"), std::string::npos) << line.message;
 }
