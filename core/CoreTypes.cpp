@@ -10,6 +10,7 @@
 #include "core/assets/IAssetsService.h"
 #include "core/config/Config.h"
 #include "core/config/ConfigNode.h"
+#include "core/initialization/HttpRemoteConfigHandler.h"
 #include "core/initialization/IRemoteConfigHandler.h"
 #include "core/initialization/PluginsRemoteConfigHandler.h"
 #include "core/initialization/ServicesFacadeConfig.h"
@@ -30,6 +31,8 @@
 #include "core/utility/TypeRegistry.h"
 #include "data/DataTypes.h"
 #include "data/IDataService.h"
+#include "data/datapoints/DataPointTypes.h"
+#include "data/gamehost/GameHostTypes.h"
 
 namespace Orvandel {
 namespace {
@@ -143,6 +146,15 @@ void RegisterConfigurationTypes() {
   TypeRegistry::Register<PluginsRemoteHandlerConfig>("Orvandel.Initialization.PluginsRemoteHandlerConfig")
       .Base<ConfigNode>()
       .Field("coreDiffKey", &PluginsRemoteHandlerConfig::coreDiffKey);
+  using HttpRemoteConfig::HttpRemoteConfigHandler;
+  TypeRegistry::Register<HttpRemoteConfigHandler>("Orvandel.HttpRemoteConfig.HttpRemoteConfigHandler")
+      .Implements<Initialization::IRemoteConfigHandler>();
+  using HttpRemoteConfig::HttpRemoteConfigConfig;
+  TypeRegistry::Register<HttpRemoteConfigConfig>("Orvandel.HttpRemoteConfig.HttpRemoteConfigConfig")
+      .Base<ConfigNode>()
+      .Field("requestUrl", &HttpRemoteConfigConfig::requestUrl)
+      .Field("timeout", &HttpRemoteConfigConfig::timeout)
+      .Field("allowInsecureHttp", &HttpRemoteConfigConfig::allowInsecureHttp);
 }
 
 void RegisterLogConfiguration() {
@@ -185,7 +197,12 @@ void RegisterCoreTypes() {
     RegisterServiceInterfaces();
     Data::RegisterDataTypes();
     RegisterFrameworkServices();
+    // Plain services of the data layer, in the order the core starts them.
+    GameHost::RegisterGameHostServices();
     RegisterConfigurationTypes();
+    GameHost::RegisterGameHostConfiguration();
+    DataPoints::RegisterDataPointServices();
+    DataPoints::RegisterDataPointConfiguration();
     RegisterLogConfiguration();
     Localization::RegisterLocalizationTypes();
   });

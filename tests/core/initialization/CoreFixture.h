@@ -8,6 +8,7 @@
 #include "core/Core.h"
 #include "core/CoreTypes.h"
 #include "core/config/ConfigTools.h"
+#include "core/utility/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "tests/core/initialization/FakeServices.h"
@@ -20,6 +21,9 @@ class CoreFixture : public ::testing::Test {
     Orvandel::RegisterCoreTypes();
     Orvandel::Core::Reset();
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
+    // The stand-ins take the place of the real plain services.
+    for (const char* real : {"Orvandel.GameHost.GameHostClient", "Orvandel.DataPoints.DataPointService"})
+      if (const auto* type = Orvandel::TypeRegistry::Find(std::string_view(real))) Orvandel::TypeRegistry::Unregister(*type);
     Fakes::RegisterGameServices();
   }
   void TearDown() override {

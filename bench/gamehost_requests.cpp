@@ -1,0 +1,144 @@
+// 100 signed game-host requests with gzip-coded 10 KB bodies and gzip
+// replies against the loopback fake, one after the other, next to the same
+// exchange sent as a bare HTTP POST of a ready-made body. Goal: the signed
+// request costs under 1 ms more per request on the client side (signing,
+// form, gzip both ways, envelope decoding, retry and session bookkeeping).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/Core.h"
+#include "core/CoreTypes.h"
+#include "core/config/ConfigTools.h"
+#include "core/utility/ThreadUtility.h"
+#include "data/gamehost/GameHostClient.h"
+#include "engine/compression/Compression.h"
+#include "engine/net/HttpClient.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/TestHost.h"
+
+// The benchmark programs link only the game's libraries; the loopback server
+// and the game-host fake are compiled in from the test fixtures.
+#include "tests/support/GameHostServerFake.cpp"
+#include "tests/support/LoopbackHttpServer.cpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Orvandel::GameHost::GameHostRequestArgs;
+using Orvandel::GameHost::GameHostResponse;
+
+constexpr int kRequests = 100;
+
+std::string Payload() {
+  // Text that compresses like a save does, not like a run of one letter.
+  std::string text;
+  uint32_t x = 12345;
+  while (text.size() < 10 * 1024) {
+    x = x * 1103515245u + 12345u;
+    text += static_cast<char>('a' + (x >> 16) % 26);
+    if ((x >> 8) % 7 == 0) text += "\"coins\":";
+  }
+  text.resize(10 * 1024);
+  return text;
+}
+
+void BM_SignedGzipRequests(benchmark::State& state) {
+  Orvandel::RegisterCoreTypes();
+  Orvandel::Core::Reset();
+  TestSupport::GameHostServerFake server;
+  server.Start();
+  server.SetScript([](const TestSupport::GameHostServerFake::Exchange& e) -> std::optional<TestSupport::ScriptedReply> {
+    if (e.endpoint == "Bare" || e.endpoint == "Save") return TestSupport::GameHostServerFake::Envelope(true, 0, R"({"ok":"1"})");
+    return std::nullopt;
+  });
+
+  const fs::path resources = fs::temp_directory_path() / ("quenthal-bench-gamehost-" + std::to_string(server.Http().Port()));
+  fs::create_directories(resources / "Core");
+  std::ofstream(resources / "Core" / "config.json")
+      << R"({"servicesFacade":{"initializeCoreAutomatically":false,"remoteConfigHandlerTypeName":"","servicesConfig":{)"
+         R"("loggerConfiguratorServiceType":"Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService",)"
+         R"("engineHostServiceType":"Orvandel.Engine.EngineHostService"}},"diagnostics":{"throwExceptions":"true"},)"
+         R"("logger":{"releaseBuildFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":4}},)"
+         R"("gameHostClient":{"serverEndpointUrlFormat":")"
+      << server.EndpointUrlFormat() << R"(","authenticationSecretKey":")" << server.Settings().secret
+      << R"(","authenticationStringFormat":")" << server.Settings().authenticationFormat << R"("}})";
+  Engine::Resources::SetRoot(resources);
+  {
+    Engine::TestHost host(
+        Engine::TestHostOptions{.frameTime = 0.016f, .preferencesPath = ":memory:", .dataFolder = resources / "data"});
+    Orvandel::Utility::ThreadUtility::Install(host.GetRuntime());
+    bool started = false;
+    Orvandel::Core::Initialize([&](bool ok) { started = ok; });
+    for (int i = 0; i < 100000 && !started; ++i) host.Step(1);
+    auto* client = Orvandel::Core::GetService<Orvandel::GameHost::GameHostClient>();
+    bool session = false;
+    if (client) client->StartSession([&](bool ok) { session = ok; });
+    for (int i = 0; i < 100000 && !session; ++i) host.Step(1);
+    if (!started || !client || !session) {
+      state.SkipWithError("the core or the session did not start");
+    } else {
+      const std::string payload = Payload();
+      Engine::HttpForm bareForm;
+      bareForm.AddField("Contents", payload);
+      const auto gz = Engine::Compression::Compress(bareForm.UrlEncoded());
+      const std::string bareBody(gz.data.begin(), gz.data.end());
+      Engine::HttpClient bare;
+      double signedSeconds = 0, bareSeconds = 0;
+      int64_t failures = 0;
+
+      for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kRequests; ++i) {
+          Engine::HttpRequest request;
+          request.url = server.Http().Url("/api/Bare");
+          request.method = "POST";
+          request.body = bareBody;
+          request.contentType = "application/x-www-form-urlencoded";
+          request.headers = {{"Content-Encoding", "gzip"}, {"Accept-Encoding", "gzip"}};
+          bool done = false;
+          bare.Send(std::move(request), [&](const Engine::HttpResponse& r) {
+            done = true;
+            auto decoded = Engine::Compression::Decompress(r.body);
+            benchmark::DoNotOptimize(decoded);
+          });
+          while (!done) host.Step(1);
+        }
+        auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kRequests; ++i) {
+          Engine::HttpForm form;
+          form.AddField("Contents", payload);
+          auto args = std::make_shared<GameHostRequestArgs>(
+              Orvandel::GameHost::Configuration::EndpointConfiguration("Save", false), std::move(form));
+          args->compressRequest = true;
+          args->acceptCompressedResponse = true;
+          bool done = false;
+          client->SendRequest<GameHostResponse>(args, [&](std::shared_ptr<GameHostResponse> r) {
+            done = true;
+            if (!r->isSuccessful) ++failures;
+          });
+          while (!done) host.Step(1);
+        }
+        auto t2 = std::chrono::steady_clock::now();
+        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
+        signedSeconds += std::chrono::duration<double>(t2 - t1).count();
+      }
+      const double n = static_cast<double>(state.iterations()) * kRequests;
+      state.counters["bare_ms_per_request"] = bareSeconds / n * 1000;
+      state.counters["signed_ms_per_request"] = signedSeconds / n * 1000;
+      state.counters["overhead_ms_per_request"] = (signedSeconds - bareSeconds) / n * 1000;
+      state.counters["failures"] = static_cast<double>(failures);
+    }
+    Orvandel::Core::Reset();
+  }
+  server.Stop();
+  Engine::Resources::SetRoot({});
+  fs::remove_all(resources);
+}
+BENCHMARK(BM_SignedGzipRequests)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

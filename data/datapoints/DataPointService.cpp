@@ -1,0 +1,86 @@
+#include "data/datapoints/DataPointService.h"
+
+#include "core/Core.h"
+#include "core/config/Config.h"
+#include "core/logging/Log.h"
+#include "data/IDataService.h"
+#include "data/gamehost/GameHostClient.h"
+
+namespace Orvandel::DataPoints {
+
+DataPointService::DataPointService() {
+  if (auto config = Core::Config())
+    configNode_ = config->GetDeserializedPropertyTree<Configuration::DataPointConfigNode>(
+        Configuration::DataPointConfigNode::ConfigKey);
+  if (!configNode_) configNode_ = std::make_shared<Configuration::DataPointConfigNode>();
+  configNode_->UpgradeVersion();
+  configNode_->Validate();
+  client_ = std::make_unique<DataPointClient>(Core::GetService<GameHost::GameHostClient>(),
+                                              configNode_->dataPointClientConfiguration);
+}
+
+IDataPointProviderSource* DataPointService::Source() const {
+  if (providerSource_) return providerSource_;
+  return dynamic_cast<IDataPointProviderSource*>(Core::Data());
+}
+
+bool DataPointService::TryGetValidDataProvider(const std::string& containerKey,
+                                               std::shared_ptr<IDataPointDataProvider>& provider) {
+  provider.reset();
+  IDataPointProviderSource* source = Source();
+  if (!source) {
+    Log::Error(
+        "Data service is null. Accessing core when it's deinitialized or wrong configuration of Services Facade "
+        "Config Node.");
+    return false;
+  }
+  provider = source->GetDataPointProvider(containerKey);
+  if (!provider) {
+    Log::Error("'" + containerKey + "' is not valid data container or it does not use DataPointDataProvider as its data provider.");
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> DataPointService::GetDataPointId(const std::string& containerKey,
+                                                            const std::string& profileKey) {
+  std::shared_ptr<IDataPointDataProvider> provider;
+  if (!TryGetValidDataProvider(containerKey, provider)) return std::nullopt;
+  auto id = provider->GetDataPointId(profileKey);
+  if (!id) Log::Error("Unable to find profile with key '" + profileKey + "'");
+  return id;
+}
+
+void DataPointService::GetAccessCode(const std::string& containerKey, std::function<void(bool, std::string)> callback) {
+  std::shared_ptr<IDataPointDataProvider> provider;
+  if (!TryGetValidDataProvider(containerKey, provider)) {
+    if (callback) callback(false, {});
+    return;
+  }
+  client_->GetAccessCode(provider->DataPointId(), [callback](std::shared_ptr<DataPointResponse> reply) {
+    if (!callback) return;
+    if (reply->isSuccessful) {
+      callback(true, reply->accessCode);
+    } else {
+      callback(false, std::to_string(reply->error));
+    }
+  });
+}
+
+void DataPointService::GetDataPointWithAlias(const std::string& containerKey, const std::string& aliasType,
+                                             const std::string& aliasId,
+                                             std::function<void(bool, std::string)> callback) {
+  std::shared_ptr<IDataPointDataProvider> provider;
+  if (!TryGetValidDataProvider(containerKey, provider)) {
+    if (callback) callback(false, {});
+    return;
+  }
+  client_->GetDataPointWithAlias(aliasType, aliasId, [callback](std::shared_ptr<DataPointResponse> reply) {
+    const bool success = reply->isSuccessful;
+    const std::string text = success ? (reply->data ? reply->data->dataPointId : std::string()) : std::to_string(reply->error);
+    Log::Error(std::string("Data point lookup by alias ") + (success ? "found '" : "failed with error '") + text + "'.");
+    if (callback) callback(success, text);
+  });
+}
+
+}  // namespace Orvandel::DataPoints

@@ -1,0 +1,60 @@
+#include "data/datapoints/DataPointTypes.h"
+
+#include "core/CoreService.h"
+#include "core/ServiceAttributes.h"
+#include "core/utility/TypeRegistry.h"
+#include "data/datapoints/DataPointService.h"
+
+namespace Orvandel::DataPoints {
+
+void RegisterDataPointServices() {
+  // Starts after the data service when one runs; the game-host client is
+  // required.
+  TypeRegistry::Register<DataPointService>("Orvandel.DataPoints.DataPointService")
+      .Base<CoreService>()
+      .Declare<RequiredServicesAttribute>(std::vector<std::string>{"Orvandel.GameHost.GameHostClient"})
+      .Declare<InitializeAfterServicesAttribute>(std::vector<std::string>{"Orvandel.Data.IDataService"});
+}
+
+void RegisterDataPointConfiguration() {
+  using namespace Configuration;
+  TypeRegistry::Register<DataPointClientConfiguration>("Orvandel.DataPoints.Configuration.DataPointClientConfiguration")
+      .Field("updateDatapointEndpointConfiguration", &DataPointClientConfiguration::updateDatapointEndpointConfiguration)
+      .Field("getDatapointEndpointConfiguration", &DataPointClientConfiguration::getDatapointEndpointConfiguration)
+      .Field("getDatapointsInfoEndpointConfiguration", &DataPointClientConfiguration::getDatapointsInfoEndpointConfiguration)
+      .Field("getDatapointAccessCodeEndpointConfiguration",
+             &DataPointClientConfiguration::getDatapointAccessCodeEndpointConfiguration)
+      .Field("manageDatapointAliasEndpointConfiguration",
+             &DataPointClientConfiguration::manageDatapointAliasEndpointConfiguration)
+      .Field("manageDatapointsAliasesEndpointConfiguration",
+             &DataPointClientConfiguration::manageDatapointsAliasesEndpointConfiguration)
+      .Field("overrideDatapointAppIdEndpointConfiguration",
+             &DataPointClientConfiguration::overrideDatapointAppIdEndpointConfiguration)
+      .Field("compressRequestsPayload", &DataPointClientConfiguration::compressRequestsPayload)
+      .Field("acceptCompressedResponses", &DataPointClientConfiguration::acceptCompressedResponses)
+      .Field("requireUniqueAppId", &DataPointClientConfiguration::requireUniqueAppId)
+      .Field("uniqueAppId", &DataPointClientConfiguration::uniqueAppId);
+  TypeRegistry::Register<AliasingServiceDefinition>("Orvandel.DataPoints.Configuration.AliasingServiceDefinition")
+      .Field("key", &AliasingServiceDefinition::key)
+      .Field("dataPointAliasingServiceType", &AliasingServiceDefinition::dataPointAliasingServiceType);
+  TypeRegistry::Register<CachedDataPointDataProviderConfiguration>(
+      "Orvandel.DataPoints.Configuration.CachedDataPointDataProviderConfiguration")
+      .Field("defaultSaveToServer", &CachedDataPointDataProviderConfiguration::defaultSaveToServer)
+      .Field("initializeOnFailedServerConnection",
+             &CachedDataPointDataProviderConfiguration::initializeOnFailedServerConnection)
+      .Field("forceOfflineInitialization", &CachedDataPointDataProviderConfiguration::forceOfflineInitialization);
+  TypeRegistry::Register<ForcedDataPointIdConfiguration>("Orvandel.DataPoints.Configuration.ForcedDataPointIdConfiguration")
+      .Field("dataPointId", &ForcedDataPointIdConfiguration::dataPointId)
+      .Field("dataContainerUniqueDataId", &ForcedDataPointIdConfiguration::dataContainerUniqueDataId)
+      .Field("forceDataPointIdInEditor", &ForcedDataPointIdConfiguration::forceDataPointIdInEditor);
+  TypeRegistry::Register<DataPointConfigNode>("Orvandel.DataPoints.Configuration.DataPointConfigNode")
+      .Base<::Orvandel::Config::ConfigNode>()
+      .Field("dataPointClientConfiguration", &DataPointConfigNode::dataPointClientConfiguration)
+      .Field("defaultAliasingServiceKey", &DataPointConfigNode::defaultAliasingServiceKey)
+      .Field("aliasingServices", &DataPointConfigNode::aliasingServices)
+      .Field("cachedDataPointDataProviderConfiguration", &DataPointConfigNode::cachedDataPointDataProviderConfiguration)
+      .Field("editorForcedDataPointIdentifiers", &DataPointConfigNode::editorForcedDataPointIdentifiers)
+      .Field("uniqueAppId", &DataPointConfigNode::uniqueAppId);
+}
+
+}  // namespace Orvandel::DataPoints
