@@ -79,7 +79,8 @@ class WebSocket {
   // nothing sent) when the connection is not open.
   virtual bool Send(std::string text) = 0;
   virtual bool Ping(std::string payload = {}) = 0;
-  // Starts the close handshake (or abandons a connect in progress).
+  // Starts the close handshake. During a connect it abandons the attempt:
+  // Closed follows with 1006 and no Error.
   virtual void Close(uint16_t code = NormalClosure, std::string reason = {}) = 0;
   virtual WebSocketState State() const = 0;
   virtual const std::string& Url() const = 0;

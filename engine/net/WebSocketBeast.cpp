@@ -330,7 +330,7 @@ asio::awaitable<void> Session::Run(Ws& stream) {
 
   auto [resolveError, endpoints] =
       co_await resolver->async_resolve(url.host, std::to_string(url.port), asio::as_tuple(asio::use_awaitable));
-  if (resolveError) {
+  if (resolveError || abandoned) {
     fail(WebSocketErrorKind::Connect, "Cannot resolve " + url.host + ": " + resolveError.message());
     co_return;
   }
@@ -339,7 +339,7 @@ asio::awaitable<void> Session::Run(Ws& stream) {
   {
     auto [ec, endpoint] = co_await lowest.async_connect(endpoints, asio::as_tuple(asio::use_awaitable));
     (void)endpoint;
-    if (ec) {
+    if (ec || abandoned) {
       fail(ec == beast::error::timeout ? WebSocketErrorKind::Timeout : WebSocketErrorKind::Connect,
            "Cannot connect to " + url.HostHeader() + ": " + ec.message());
       co_return;
@@ -351,7 +351,7 @@ asio::awaitable<void> Session::Run(Ws& stream) {
     if (!IsAddress(url.host)) SSL_set_tlsext_host_name(tlsStream.native_handle(), url.host.c_str());
     tlsStream.set_verify_callback(ssl::host_name_verification(url.host));
     auto [ec] = co_await tlsStream.async_handshake(ssl::stream_base::client, asio::as_tuple(asio::use_awaitable));
-    if (ec) {
+    if (ec || abandoned) {
       fail(ec == beast::error::timeout ? WebSocketErrorKind::Timeout : WebSocketErrorKind::Tls,
            "TLS handshake with " + url.HostHeader() + " failed: " + ec.message());
       co_return;
@@ -391,6 +391,14 @@ asio::awaitable<void> Session::Run(Ws& stream) {
     }
   }
   if (ended) co_return;
+  if (abandoned) {
+    // Closed while the upgrade was under way: say goodbye properly.
+    state = WebSocketState::Closing;
+    websocket::close_reason reason(websocket::close_code::normal);
+    co_await stream.async_close(reason, asio::as_tuple(asio::use_awaitable));
+    ReportClosed(WebSocket::AbnormalClosure, {});
+    co_return;
+  }
   state = WebSocketState::Open;
   Deliver([](BeastWebSocket& w) { w.Opened.Raise(); });
 
@@ -417,6 +425,9 @@ asio::awaitable<void> Session::Run(Ws& stream) {
     }
     Deliver([text = beast::buffers_to_string(buffer.data())](BeastWebSocket& w) { w.MessageReceived.Raise(text); });
     buffer.consume(buffer.size());
+    // Once our close is under way the close operation reads what is left
+    // (a new read started now would wait on it forever) and reports the end.
+    if (state == WebSocketState::Closing) co_return;
   }
 }
 

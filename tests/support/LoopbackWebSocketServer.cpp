@@ -99,6 +99,9 @@ struct LoopbackWebSocketServer::Impl {
     uint64_t Id() const override { return id_; }
 
     Ws& Stream() { return ws_; }
+    // Set once a close frame is queued; no new read may start after that (the
+    // close operation reads what is left).
+    bool closing_ = false;
     WebSocketHandshake handshake_;
 
    private:
@@ -109,6 +112,7 @@ struct LoopbackWebSocketServer::Impl {
     };
     void Queue(Outgoing item) {
       asio::post(ws_.get_executor(), [self = this->shared_from_this(), item = std::move(item)]() mutable {
+        if (item.close) self->closing_ = true;
         self->queue_.push_back(std::move(item));
         if (!self->writing_) {
           self->writing_ = true;
@@ -231,6 +235,7 @@ struct LoopbackWebSocketServer::Impl {
         onMessage(*peer, text);
       else
         peer->Send(std::move(text));
+      if (peer->closing_) break;
     }
     std::lock_guard lock(mutex);
     live.erase(peer->Id());
