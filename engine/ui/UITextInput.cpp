@@ -1,5 +1,7 @@
 #include "engine/ui/UITextInput.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/TypedText.h"
@@ -27,10 +29,13 @@ void UITextInput::SetFocus(bool focus) {
 std::string UITextInput::DisplayText() const {
   if (IsPlaceholderShown()) return emptyDisplayText;
   if (!isPasswordField) return text_;
-  std::string mask = TypedText::First(passwordChar);
-  if (mask.empty()) mask = "*";
-  std::string out;
-  for (size_t i = 0, n = TypedText::CodePointCount(text_); i < n; ++i) out += mask;
+  const std::string chosen = TypedText::First(passwordChar);
+  const std::string mask = chosen.empty() ? std::string(1, '*') : chosen;
+  // One mask per typed character, written in place (appending in a loop
+  // trips a false overlap warning in the optimiser).
+  const size_t count = TypedText::CodePointCount(text_);
+  std::string out(count * mask.size(), '\0');
+  for (size_t i = 0; i < count; ++i) std::copy(mask.begin(), mask.end(), out.begin() + static_cast<std::ptrdiff_t>(i * mask.size()));
   return out;
 }
 
