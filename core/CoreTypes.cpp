@@ -2,8 +2,11 @@
 
 #include <mutex>
 
+#include "core/ActivityConfig.h"
+#include "core/ActivityService.h"
 #include "core/AsyncCoreService.h"
 #include "core/CoreService.h"
+#include "core/DataCommands.h"
 #include "core/EngineHostService.h"
 #include "core/IPluginsService.h"
 #include "core/ServiceAttributes.h"
@@ -31,6 +34,7 @@
 #include "core/utility/TypeRegistry.h"
 #include "data/DataTypes.h"
 #include "data/IDataService.h"
+#include "data/consent/PrivacyTypes.h"
 #include "data/datapoints/DataPointTypes.h"
 #include "data/gamehost/GameHostTypes.h"
 
@@ -95,6 +99,12 @@ void RegisterFrameworkServices() {
       .Base<AsyncCoreService>()
       .Implements<Logging::ILoggerConfiguratorService>()
       .Declare<RequiredServicesAttribute>(std::vector<std::string>{});
+  TypeRegistry::Register<ActivityService>("Orvandel.ActivityService")
+      .Base<AsyncCoreService>()
+      .Implements<IActivityService>()
+      .Declare<RequiredServicesAttribute>(std::vector<std::string>{})
+      .Declare<InitializeAfterServicesAttribute>(std::vector<std::string>{
+          "Orvandel.Logging.ILoggerConfiguratorService", "Orvandel.States.IStateService", "Orvandel.UI.IUIService"});
 }
 
 void RegisterConfigurationTypes() {
@@ -125,6 +135,9 @@ void RegisterConfigurationTypes() {
       .Field("storeServiceType", &ServicesConfig::storeServiceType)
       .Field("dateTimeServiceType", &ServicesConfig::dateTimeServiceType);
   using Initialization::ServicesFacadeConfig;
+  TypeRegistry::Register<ActivityConfig>("Orvandel.ActivityConfig")
+      .Base<ConfigNode>()
+      .Field("activityStateKey", &ActivityConfig::activityStateKey);
   TypeRegistry::Register<ServicesFacadeConfig>("Orvandel.Initialization.ServicesFacadeConfig")
       .Base<ConfigNode>()
       .Field("initializeCoreAutomatically", &ServicesFacadeConfig::initializeCoreAutomatically)
@@ -205,6 +218,8 @@ void RegisterCoreTypes() {
     DataPoints::RegisterDataPointConfiguration();
     RegisterLogConfiguration();
     Localization::RegisterLocalizationTypes();
+    Privacy::RegisterPrivacyTypes();
+    Data::RegisterDataCommands();
   });
 }
 

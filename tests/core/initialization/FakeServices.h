@@ -57,7 +57,15 @@ struct LoggerConfiguratorService : AsyncService, Orvandel::Logging::ILoggerConfi
   std::shared_ptr<Orvandel::FilteredLogger::ILoggerOutputConfig> LoggerOutputConfig() override { return nullptr; }
 };
 struct DataService : SyncService, Orvandel::Data::Testing::DataServiceStub {};
-struct ActivityService : SyncService, Orvandel::IActivityService {};
+struct ActivityService : SyncService, Orvandel::IActivityService {
+  bool IsEntered() const override { return false; }
+  void Enter(bool, Callback callback) override {
+    if (callback) callback(true);
+  }
+  void Exit(bool, Callback callback) override {
+    if (callback) callback(true);
+  }
+};
 // Answers every lookup with the key and knows no language.
 struct LocalizationService : SyncService, Orvandel::Localization::ILocalizationService {
   using ILocalizationService::GetStringFormat;
@@ -104,8 +112,15 @@ struct InputService : SyncService, Orvandel::Input::IInputService {};
 struct AssetsService : SyncService, Orvandel::Assets::IAssetsService {};
 // The plug-ins bridge reports IsInitialized only once the plug-in manager is
 // ready, which a test decides.
+struct TouchSystem : PM::CoreModule::ISystem {
+  Engine::Event<> enableAllTouches, disableAllTouches, backFromBackground;
+  Engine::Event<>& EnableAllTouches() override { return enableAllTouches; }
+  Engine::Event<>& DisableAllTouches() override { return disableAllTouches; }
+  Engine::Event<>& BackFromBackground() override { return backFromBackground; }
+};
 struct PluginsService : Orvandel::IPluginsService, protected Recorded, PM::CoreModule::IConfig {
   static inline bool readyAtStart = true;
+  TouchSystem system;
   bool ready = false;
   std::map<std::string, std::string> parameters;
   Engine::Event<> initialized, newConfigDownloaded;
@@ -123,7 +138,7 @@ struct PluginsService : Orvandel::IPluginsService, protected Recorded, PM::CoreM
   Engine::Event<>& Initialized() override { return initialized; }
   PM::CoreModule::IConfig* Config() override { return this; }
   PM::CoreModule::ITracking* Tracking() override { return nullptr; }
-  PM::CoreModule::ISystem* System() override { return nullptr; }
+  PM::CoreModule::ISystem* System() override { return &system; }
   PM::CoreModule::IGameServices* GameServices() override { return nullptr; }
   std::string GetParameter(const std::string& key, const std::string& defaultValue) override {
     auto it = parameters.find(key);

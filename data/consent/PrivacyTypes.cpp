@@ -1,0 +1,55 @@
+#include "data/consent/PrivacyTypes.h"
+
+#include "core/CoreService.h"
+#include "core/config/ConfigNode.h"
+#include "core/utility/TypeRegistry.h"
+#include "data/consent/ConsentConfigNode.h"
+#include "data/consent/ConsentService.h"
+#include "data/consent/PlatformAdvertisingIdentifierStatusData.h"
+#include "data/consent/PreferencesConsentStatusData.h"
+
+namespace Orvandel::Privacy {
+
+void RegisterPrivacyTypes() {
+  TypeRegistry::Register<ConsentType>("Orvandel.Privacy.ConsentType")
+      .Value("None", ConsentType::None)
+      .Value("PrivacyPolicy", ConsentType::PrivacyPolicy)
+      .Value("Analytics", ConsentType::Analytics)
+      .Value("Profiling", ConsentType::Profiling)
+      .Value("AdvertisingIdentifier", ConsentType::AdvertisingIdentifier)
+      .Value("Over16YearsOld", ConsentType::Over16YearsOld)
+      .Value("All", ConsentType::All);
+  TypeRegistry::Register<ConsentStatus>("Orvandel.Privacy.ConsentStatus")
+      .Value("Unknown", ConsentStatus::Unknown)
+      .Value("Granted", ConsentStatus::Granted)
+      .Value("Denied", ConsentStatus::Denied);
+
+  TypeRegistry::Register<IConsentView>("Orvandel.Privacy.IConsentView").Interface();
+  TypeRegistry::Register<IConsentStatusData>("Orvandel.Privacy.IConsentStatusData").Interface();
+  TypeRegistry::Register<IAdvertisingIdentifierStatusData>("Orvandel.Privacy.IAdvertisingIdentifierStatusData")
+      .Interface();
+  TypeRegistry::Register<PreferencesConsentStatusData>("Orvandel.Privacy.PreferencesConsentStatusData")
+      .Implements<IConsentStatusData>();
+  TypeRegistry::Register<PlatformAdvertisingIdentifierStatusData>(
+      "Orvandel.Privacy.PlatformAdvertisingIdentifierStatusData")
+      .Implements<IAdvertisingIdentifierStatusData>();
+
+  TypeRegistry::Register<ConsentTypeViewConfiguration>("Orvandel.Privacy.ConsentTypeViewConfiguration")
+      .Field("consentType", &ConsentTypeViewConfiguration::consentType)
+      .Field("consentViewTypeName", &ConsentTypeViewConfiguration::consentViewTypeName)
+      .Field("askForConsentAutomatically", &ConsentTypeViewConfiguration::askForConsentAutomatically);
+  TypeRegistry::Register<ConsentConfigNode>("Orvandel.Privacy.ConsentConfigNode")
+      .Base<::Orvandel::Config::ConfigNode>()
+      .Field("consentTypeViewConfigurations", &ConsentConfigNode::consentTypeViewConfigurations)
+      .Field("consentManagementViewTypeName", &ConsentConfigNode::consentManagementViewTypeName)
+      .Field("consentStatusDataTypeName", &ConsentConfigNode::consentStatusDataTypeName);
+
+  TypeRegistry::Register<IConsentService>("Orvandel.Privacy.IConsentService")
+      .Interface()
+      .Implements<ICoreService>();
+  TypeRegistry::Register<ConsentService>("Orvandel.Privacy.ConsentService")
+      .Base<CoreService>()
+      .Implements<IConsentService>();
+}
+
+}  // namespace Orvandel::Privacy
