@@ -1,6 +1,7 @@
 #include "core/assets/AssetFileDownloadRequest.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "core/assets/AssetsRequestStatusCode.h"
 #include "core/assets/Cache.h"
@@ -56,7 +57,10 @@ void AssetFileDownloadRequest::StartDownload(ProgressCallback progressChangedTo,
     return;
   }
   downloadStarted_ = true;
-  if (progressChangedTo) fileDownload_->DownloadProgressChangedTo() += ::Engine::Delegate<void(float)>(progressChangedTo);
+  if (progressChangedTo) {
+    progress_ = ::Engine::Delegate<void(float)>(progressChangedTo);
+    fileDownload_->DownloadProgressChangedTo() += progress_;
+  }
   succeeded_ = std::move(succeeded);
   failed_ = std::move(failed);
   std::weak_ptr<AssetFileDownloadRequest> weak = weak_from_this();
@@ -74,6 +78,10 @@ void AssetFileDownloadRequest::StartDownload() { StartDownload({}, {}, {}); }
 void AssetFileDownloadRequest::CancelDownload() { fileDownload_->CancelDownload(); }
 
 void AssetFileDownloadRequest::FinalizeDownload(bool success) {
+  // The callbacks hold the caller's request, which holds this one: let go
+  // of them once the download is over.
+  if (progress_) fileDownload_->DownloadProgressChangedTo() -= progress_;
+  progress_ = {};
   isDone_ = true;
   isSuccessful_ = success;
   statusCode_ = AssetsRequestStatusCode::AnalyzeFileDownloaderStatusCode(fileDownload_->StatusCode);
@@ -106,18 +114,21 @@ void AssetFileDownloadRequest::OnSucceeded() {
     Log::ErrorFormat("Could not create meta file for asset '{0}' in version '{1}'. The file might be corrupted.",
                      relativeSavePath_, version_);
     FinalizeDownload(false);
-    if (failed_) failed_(self);
+    if (auto failed = std::exchange(failed_, {})) failed(self);
+    succeeded_ = {};
     return;
   }
   FinalizeDownload(true);
-  if (succeeded_) succeeded_(self);
+  failed_ = {};
+  if (auto succeeded = std::exchange(succeeded_, {})) succeeded(self);
 }
 
 void AssetFileDownloadRequest::OnFailed() {
   auto self = shared_from_this();
   Cache::DeleteFile(relativeSavePath_, true);
   FinalizeDownload(false);
-  if (failed_) failed_(self);
+  succeeded_ = {};
+  if (auto failed = std::exchange(failed_, {})) failed(self);
 }
 
 }  // namespace Orvandel::Assets

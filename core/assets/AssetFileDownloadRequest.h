@@ -9,6 +9,7 @@
 
 #include "core/assets/IAssetFileDownloadRequest.h"
 #include "core/utility/FileDownloadRequest.h"
+#include "engine/core/Delegate.h"
 
 namespace Orvandel::Assets {
 
@@ -54,6 +55,7 @@ class AssetFileDownloadRequest : public IAssetFileDownloadRequest,
   int32_t statusCode_ = 0;
   bool downloadStarted_ = false;
   Callback succeeded_, failed_;
+  ::Engine::Delegate<void(float)> progress_;
 };
 
 }  // namespace Orvandel::Assets

@@ -13,6 +13,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Runtime.h"
 
 namespace Orvandel::Assets {
 
@@ -22,14 +23,23 @@ namespace {
 class BundleLoadRunner : public ::Engine::Behaviour {};
 
 void StartOnHost(::Engine::Routine routine) {
-  if (auto* host = Core::EngineHost()) {
+  if (auto* host = Core::EngineHost(); host && host->IsInitialized()) {
     host->StartRoutine(std::move(routine));
     return;
   }
-  auto* object = ::Engine::GameObject::FindOrCreate("AssetsBundleLoader");
-  auto* runner = object->GetComponent<BundleLoadRunner>();
-  if (!runner) runner = object->AddComponent<BundleLoadRunner>();
-  runner->StartRoutine(std::move(routine));
+  // Started from inside a frame, where a fresh runner takes routines.
+  auto* runtime = ::Engine::Runtime::Current();
+  if (!runtime) return;
+  auto shared = std::make_shared<::Engine::Routine>(std::move(routine));
+  runtime->MainThread().Post([shared] {
+    auto* object = ::Engine::GameObject::FindOrCreate("AssetsBundleLoader");
+    auto* runner = object->GetComponent<BundleLoadRunner>();
+    if (!runner) {
+      ::Engine::GameObject::DontDestroyOnLoad(object);
+      runner = object->AddComponent<BundleLoadRunner>();
+    }
+    runner->StartRoutine(std::move(*shared));
+  });
 }
 
 void FailFromDownload(const std::shared_ptr<AssetRequest>& request,

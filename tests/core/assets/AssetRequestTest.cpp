@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Core.h"
 #include "core/CoreTypes.h"
 #include "core/assets/AssetFileDownloadRequest.h"
 #include "core/assets/AssetsRequestStatusCode.h"
@@ -41,6 +42,7 @@ std::string PngBytes() {
 class AssetRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    Core::Reset();
     RegisterCoreTypes();
     Utility::ThreadUtility::Install(host.GetRuntime());
     previous = Utility::Application::PersistentDataPath();
@@ -65,6 +67,7 @@ class AssetRequestTest : public ::testing::Test {
   void TearDown() override {
     Engine::ContentBundle::UnloadAllAssetBundles(true);
     Utility::Application::SetPersistentDataPath(previous);
+    Core::Reset();
   }
   bool Exists(const std::string& relative) const { return fs::exists(folder / relative); }
   std::string Read(const std::string& relative) const {
