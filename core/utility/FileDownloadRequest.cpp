@@ -96,7 +96,8 @@ void FileDownloadRequest::OnCompleted(const Engine::HttpResponse& reply) {
   switch (reply.errorKind) {
     case Kind::None: {
       auto self = shared_from_this();
-      Dispatch([self] {
+      Dispatch([self, headers = reply.headers] {
+        self->ResponseHeaders = headers;
         self->Completed = true;
         self->StatusCode = FileDownloaderStatusCode::Success;
         self->succeded_.Raise();

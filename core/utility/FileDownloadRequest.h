@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/utility/CoreWebClient.h"
 #include "core/utility/FileUtility.h"
@@ -35,6 +36,8 @@ class FileDownloadRequest : public std::enable_shared_from_this<FileDownloadRequ
   bool Completed = false;
   std::string Error;
   int32_t StatusCode = 0;
+  // Headers of the final reply of a finished download.
+  std::vector<::Engine::HttpHeader> ResponseHeaders;
   bool DispatchEventsInMainThread = DispatchEventsToMainThreadByDefault;
 
   ::Engine::Event<float>& DownloadProgressChangedTo() { return progressChangedTo_; }
