@@ -40,6 +40,7 @@ DataContainerController::~DataContainerController() {
   DetachSaveEvents();
   UnsubscribeDataUpdates();
   saveBatcher.Deinitialize();
+  UnsubscribeConflictEvents();
 }
 
 // --- initialization -------------------------------------------------------
@@ -111,6 +112,43 @@ void DataContainerController::CreateContainer() {
   }
   container->SetSerializeOnThread(dataContainerConfiguration->serializeOnThread);
   dataContainer = std::move(container);
+  SubscribeConflictEvents();
+}
+
+// --- conflicts ---------------------------------------------------------------
+
+void DataContainerController::SubscribeConflictEvents() {
+  dataContainer->DataConflict.Add(DataContainer::ConflictEvent::Handler::Bind(this, &DataContainerController::OnDataConflict));
+  dataContainer->AddWillCheckDataConflict(
+      IDataProvider::ConflictCheckHandler::Bind(this, &DataContainerController::OnWillCheckDataConflict));
+  dataContainer->AddDataConflictChecked(
+      IDataProvider::ConflictCheckHandler::Bind(this, &DataContainerController::OnDataConflictChecked));
+  dataContainer->AddDataConflictResolutionFinished(IDataProvider::DataConflictResolutionFinishedHandler::Bind(
+      this, &DataContainerController::OnDataConflictResolutionFinished));
+}
+
+void DataContainerController::UnsubscribeConflictEvents() {
+  if (!dataContainer) return;
+  dataContainer->DataConflict.Remove(
+      DataContainer::ConflictEvent::Handler::Bind(this, &DataContainerController::OnDataConflict));
+  dataContainer->RemoveWillCheckDataConflict(
+      IDataProvider::ConflictCheckHandler::Bind(this, &DataContainerController::OnWillCheckDataConflict));
+  dataContainer->RemoveDataConflictChecked(
+      IDataProvider::ConflictCheckHandler::Bind(this, &DataContainerController::OnDataConflictChecked));
+  dataContainer->RemoveDataConflictResolutionFinished(IDataProvider::DataConflictResolutionFinishedHandler::Bind(
+      this, &DataContainerController::OnDataConflictResolutionFinished));
+}
+
+void DataContainerController::OnWillCheckDataConflict() { WillCheckDataConflict.Raise(); }
+void DataContainerController::OnDataConflictChecked() { DataConflictChecked.Raise(); }
+void DataContainerController::OnDataConflict(const DataContainer::ConflictingContainers& conflicts,
+                                             const IDataProvider::Action& useCurrent,
+                                             const IDataProvider::Action& useAlternative,
+                                             const IDataProvider::Action& resolutionFailed) {
+  DataConflict.Raise(Key(), conflicts, useCurrent, useAlternative, resolutionFailed);
+}
+void DataContainerController::OnDataConflictResolutionFinished(bool requiresCoreRestart, const std::string& error) {
+  DataConflictResolutionFinished.Raise(Key(), requiresCoreRestart, error);
 }
 
 bool DataContainerController::LoadStep(bool providerResult) {

@@ -84,6 +84,13 @@ class DataContainerController : public ISaveRequestBatcherOwner,
   ::Engine::Event<DataContainerController&> InitializationSucceeded;
   ::Engine::Event<DataContainerController&> InitializationFailed;
   ::Engine::Event<const std::string&> DataFormatError;
+  // The container's conflict events, the container key added.
+  ::Engine::Event<> WillCheckDataConflict;
+  ::Engine::Event<> DataConflictChecked;
+  ::Engine::Event<const std::string&, const DataContainer::ConflictingContainers&, const IDataProvider::Action&,
+                  const IDataProvider::Action&, const IDataProvider::Action&>
+      DataConflict;
+  ::Engine::Event<const std::string&, bool, const std::string&> DataConflictResolutionFinished;
 
  private:
   std::shared_ptr<DataContainer> BuildContainer(const std::shared_ptr<Configuration::DataContainerDefinition>& definition);
@@ -109,6 +116,13 @@ class DataContainerController : public ISaveRequestBatcherOwner,
   void OnDataUpdated();
   void OnPropertyDataUpdated(const std::string& key);
   void MarkCorrupted(const std::string& message);
+  void SubscribeConflictEvents();
+  void UnsubscribeConflictEvents();
+  void OnWillCheckDataConflict();
+  void OnDataConflictChecked();
+  void OnDataConflict(const DataContainer::ConflictingContainers& conflicts, const IDataProvider::Action& useCurrent,
+                      const IDataProvider::Action& useAlternative, const IDataProvider::Action& resolutionFailed);
+  void OnDataConflictResolutionFinished(bool requiresCoreRestart, const std::string& error);
 
   std::shared_ptr<DataContainer> dataContainer;
   std::shared_ptr<Configuration::DataContainerConfiguration> dataContainerConfiguration;

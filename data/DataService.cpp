@@ -9,6 +9,7 @@
 #include "core/utility/ReflectionUtility.h"
 #include "data/CoreRestart.h"
 #include "data/ProfileState.h"
+#include "data/containers/DataContainerUtility.h"
 
 namespace Orvandel::Data {
 
@@ -104,6 +105,11 @@ void DataService::CreateController(const std::shared_ptr<DataContainerConfigurat
       ::Engine::Delegate<void(DataContainerController&)>::Bind(this, &DataService::OnControllerInitializationFailed));
   controller->DataFormatError.Add(
       ::Engine::Delegate<void(const std::string&)>::Bind(this, &DataService::OnControllerDataFormatError));
+  controller->WillCheckDataConflict.Add(::Engine::Delegate<void()>::Bind(this, &DataService::OnControllerWillCheckDataConflict));
+  controller->DataConflictChecked.Add(::Engine::Delegate<void()>::Bind(this, &DataService::OnControllerDataConflictChecked));
+  controller->DataConflict.Add(decltype(controller->DataConflict)::Handler::Bind(this, &DataService::OnControllerDataConflict));
+  controller->DataConflictResolutionFinished.Add(decltype(controller->DataConflictResolutionFinished)::Handler::Bind(
+      this, &DataService::OnControllerDataConflictResolutionFinished));
   if (configuration->initializeAutomatically) StartController(controller);
 }
 
@@ -124,6 +130,14 @@ void DataService::DetachController(DataContainerController& controller) {
       ::Engine::Delegate<void(DataContainerController&)>::Bind(this, &DataService::OnControllerInitializationFailed));
   controller.DataFormatError.Remove(
       ::Engine::Delegate<void(const std::string&)>::Bind(this, &DataService::OnControllerDataFormatError));
+  controller.WillCheckDataConflict.Remove(
+      ::Engine::Delegate<void()>::Bind(this, &DataService::OnControllerWillCheckDataConflict));
+  controller.DataConflictChecked.Remove(
+      ::Engine::Delegate<void()>::Bind(this, &DataService::OnControllerDataConflictChecked));
+  controller.DataConflict.Remove(
+      decltype(controller.DataConflict)::Handler::Bind(this, &DataService::OnControllerDataConflict));
+  controller.DataConflictResolutionFinished.Remove(decltype(controller.DataConflictResolutionFinished)::Handler::Bind(
+      this, &DataService::OnControllerDataConflictResolutionFinished));
 }
 
 void DataService::OnDeinitialize(std::function<void()> done) {
@@ -168,6 +182,125 @@ void DataService::OnControllerInitializationFailed(DataContainerController& cont
   containerInitializationFailed_.Raise(controller.Key());
 }
 void DataService::OnControllerDataFormatError(const std::string& key) { dataFormatError_.Raise(key); }
+
+// --- conflicts ---------------------------------------------------------------
+
+namespace {
+constexpr const char* kNotSubscribed =
+    "{0} {1} Data Conflict occured, but {2} event is not subscribed to. This will cause unexpected behaviour of "
+    "data. Make sure you subscribe to {2} event at initialization.";
+
+std::function<void()> ToFunction(const IDataProvider::Action& action) {
+  if (!action) return {};
+  return [action] { action(); };
+}
+}  // namespace
+
+void DataService::OnControllerWillCheckDataConflict() { conflictCheckSemaphore.Raise(); }
+
+void DataService::OnControllerDataConflictChecked() {
+  // A check that was never announced must not drive the counter below 0.
+  if (conflictCheckSemaphore.IsLocked()) conflictCheckSemaphore.Release();
+  if (conflictCheckSemaphore.IsUnlocked()) SignalPendingDataConflict();
+}
+
+void DataService::OnControllerDataConflict(const std::string& key,
+                                           const DataContainer::ConflictingContainers& conflicts,
+                                           const IDataProvider::Action& useCurrent,
+                                           const IDataProvider::Action& useAlternative,
+                                           const IDataProvider::Action& resolutionFailed) {
+  if (!pendingDataConflict) pendingDataConflict = std::make_shared<::Orvandel::Data::DataConflict>();
+  pendingDataConflict->MutableDataContainersConflicts().Set(
+      key, std::make_shared<DataContainerConflict>(profiles, conflicts, ToFunction(useCurrent),
+                                                   ToFunction(useAlternative), ToFunction(resolutionFailed)));
+}
+
+void DataService::SignalPendingDataConflict() {
+  if (!pendingDataConflict) return;
+  auto conflict = pendingDataConflict;
+  std::vector<std::shared_ptr<DataContainer>> toOpen;
+  for (const auto& configuration : DataConfigNodeExtensions::GetAllDataContainers(dataConfigNode)) {
+    if (!configuration || !configuration->initializeConflictingContainers) continue;
+    const auto* entry = conflict->DataContainersConflicts().Find(configuration->key);
+    if (!entry) continue;
+    auto containerConflict = std::dynamic_pointer_cast<DataContainerConflict>(*entry);
+    if (!containerConflict) continue;
+    auto selected = DataContainerUtility::SelectUninitializedDataContainers(containerConflict->ConflictingDataContainers());
+    toOpen.insert(toOpen.end(), selected.begin(), selected.end());
+  }
+  std::weak_ptr<bool> alive = alive_;
+  DataContainerUtility::InitializeContainersSequentially(toOpen, true, [this, alive, conflict](bool ok) {
+    if (auto a = alive.lock(); !a || !*a) return;
+    // The status is in place before any container can report a resolution,
+    // so that a choice made at once (a failure below, a listener that
+    // answers while it is called) is counted.
+    if (pendingDataConflict == conflict) pendingDataConflict.reset();
+    pendingDataConflictResolutionStatus = std::make_shared<::Orvandel::Data::DataConflictResolutionStatus>(*conflict);
+    if (!ok) {
+      Log::Error("Failed to initialize container during conflict resolution.");
+      conflict->ConflictResolutionFailed();
+    }
+    SignalDataConflictLegacy(conflict);
+    if (dataConflict_.Empty())
+      Log::ErrorFormat(kNotSubscribed, "DataService", "SignalPendingDataConflict", "DataConflict");
+    dataConflict_.Raise(conflict);
+  });
+}
+
+void DataService::SignalDataConflictLegacy(const std::shared_ptr<::Orvandel::Data::DataConflict>& conflict) {
+  if (dataConflictLegacy_.Empty()) return;
+  Log::Info("SignalDataConflictLegacy");
+  const std::string profileKey = CurrentProfileKey();
+  auto profile = profiles.GetProfile(profileKey);
+  const std::string profileIdentifier = profile ? profile->UniqueIdentifier() : std::string();
+  std::vector<std::pair<std::string, std::shared_ptr<DataContainerConflict>>> conflicts;
+  for (const auto& [key, entry] : conflict->DataContainersConflicts()) {
+    auto containerConflict = std::dynamic_pointer_cast<DataContainerConflict>(entry);
+    if (!profile || !containerConflict || !containerConflict->ConflictingDataContainers().Contains(profileIdentifier)) {
+      Log::Error(
+          "Unable to resolve conflict. DataConflictLegacy does not support projects with multiple profiles. Use "
+          "DataConflict instead.");
+      return;
+    }
+    conflicts.emplace_back(key, containerConflict);
+  }
+  std::vector<std::shared_ptr<DataContainer>> toOpen;
+  for (const auto& [key, containerConflict] : conflicts) {
+    auto selected = DataContainerUtility::SelectUninitializedDataContainers(containerConflict->ConflictingDataContainers());
+    toOpen.insert(toOpen.end(), selected.begin(), selected.end());
+  }
+  Log::InfoFormat("SignalDataConflictLegacy initialize '{0}' before signaling DataConflictLegacy.",
+                  std::to_string(toOpen.size()));
+  std::weak_ptr<bool> alive = alive_;
+  DataContainerUtility::InitializeContainersSequentially(
+      toOpen, true, [this, alive, conflict, conflicts, profileIdentifier](bool ok) {
+        if (auto a = alive.lock(); !a || !*a) return;
+        Log::InfoFormat("SignalDataConflictLegacy initialize result is '{0}'.", std::string(ok ? "True" : "False"));
+        if (!ok) conflict->ConflictResolutionFailed();
+        for (const auto& [key, containerConflict] : conflicts) {
+          const auto* pair = containerConflict->ConflictingDataContainers().Find(profileIdentifier);
+          std::shared_ptr<IReadonlyDataContainer> current = pair ? pair->CurrentDataContainer : nullptr;
+          std::shared_ptr<IReadonlyDataContainer> alternative = pair ? pair->AlternativeDataContainer : nullptr;
+          std::function<void()> useCurrent = [containerConflict] { containerConflict->UseCurrentData(); };
+          std::function<void()> useAlternative = [containerConflict] { containerConflict->UseAlternativeData(); };
+          dataConflictLegacy_.Raise(key, current, alternative, useCurrent, useAlternative);
+        }
+      });
+}
+
+void DataService::OnControllerDataConflictResolutionFinished(const std::string& key, bool requiresCoreRestart,
+                                                             const std::string& error) {
+  auto status = pendingDataConflictResolutionStatus;
+  if (!status) {
+    Log::WarningFormat("Data conflict resolution of '{0}' reported while no conflict resolution is pending.", key);
+    return;
+  }
+  if (!status->CountResolution(key, requiresCoreRestart, error)) return;
+  pendingDataConflictResolutionStatus.reset();
+  if (dataConflictResolutionFinished_.Empty())
+    Log::ErrorFormat(kNotSubscribed, "DataService", "SignalPendingDataConflict", "DataConflictResolutionFinished");
+  dataConflictResolutionFinished_.Raise(status);
+}
 
 // --- keys and queries -------------------------------------------------------
 

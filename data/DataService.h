@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "core/AsyncCoreService.h"
+#include "core/utility/Semaphore.h"
+#include "data/DataConflict.h"
+#include "data/DataConflictResolutionStatus.h"
+#include "data/DataContainerConflict.h"
 #include "data/DataContainerController.h"
 #include "data/IDataService.h"
 #include "data/Profiles.h"
@@ -36,6 +40,11 @@ class DataService : public AsyncCoreService, public IDataService {
   KeyEvent& SavingPropertySucceeded() override { return savingPropertySucceeded_; }
   KeyEvent& SavingPropertyFailed() override { return savingPropertyFailed_; }
   KeyEvent& DataSaveError() override { return dataSaveError_; }
+  DataConflictEvent& DataConflict() override { return dataConflict_; }
+  DataConflictResolutionFinishedEvent& DataConflictResolutionFinished() override {
+    return dataConflictResolutionFinished_;
+  }
+  DataConflictLegacyEvent& DataConflictLegacy() override { return dataConflictLegacy_; }
 
   std::string CurrentProfileKey() override;
   std::string DefaultContainerKey() const override;
@@ -134,6 +143,15 @@ class DataService : public AsyncCoreService, public IDataService {
   void OnControllerInitializationSucceeded(DataContainerController& controller);
   void OnControllerInitializationFailed(DataContainerController& controller);
   void OnControllerDataFormatError(const std::string& key);
+  void OnControllerWillCheckDataConflict();
+  void OnControllerDataConflictChecked();
+  void OnControllerDataConflict(const std::string& key, const DataContainer::ConflictingContainers& conflicts,
+                                const IDataProvider::Action& useCurrent, const IDataProvider::Action& useAlternative,
+                                const IDataProvider::Action& resolutionFailed);
+  void OnControllerDataConflictResolutionFinished(const std::string& key, bool requiresCoreRestart,
+                                                  const std::string& error);
+  void SignalPendingDataConflict();
+  void SignalDataConflictLegacy(const std::shared_ptr<::Orvandel::Data::DataConflict>& conflict);
   void CheckProfileState(const std::string& uniqueIdentifier, size_t index,
                          std::function<void(bool success, bool isEmpty)> done);
   void ClearFinished(bool result, SuccessCallback callback);
@@ -149,9 +167,16 @@ class DataService : public AsyncCoreService, public IDataService {
   bool initialized_ = false;
   std::shared_ptr<bool> alive_;
 
+  Semaphore conflictCheckSemaphore;
+  std::shared_ptr<::Orvandel::Data::DataConflict> pendingDataConflict;
+  std::shared_ptr<::Orvandel::Data::DataConflictResolutionStatus> pendingDataConflictResolutionStatus;
+
   KeyEvent containerInitializationSucceeded_, containerInitializationFailed_, dataFormatError_, willSaveContainer_,
       savingContainerSucceeded_, savingContainerFailed_, propertyCreated_, propertyRemoved_, willSaveProperty_,
       savingPropertySucceeded_, savingPropertyFailed_, dataSaveError_;
+  DataConflictEvent dataConflict_;
+  DataConflictResolutionFinishedEvent dataConflictResolutionFinished_;
+  DataConflictLegacyEvent dataConflictLegacy_;
 };
 
 }  // namespace Orvandel::Data

@@ -15,6 +15,7 @@
 #include "core/ICoreService.h"
 #include "core/utility/SmartProperty.h"
 #include "core/utility/TypeRegistry.h"
+#include "data/IDataConflict.h"
 #include "data/IProfile.h"
 #include "data/properties/Properties.h"
 #include "engine/core/Event.h"
@@ -43,6 +44,15 @@ class IDataService : public virtual ::Orvandel::ICoreService {
   virtual KeyEvent& SavingPropertySucceeded() = 0;
   virtual KeyEvent& SavingPropertyFailed() = 0;
   virtual KeyEvent& DataSaveError() = 0;
+  // Conflicts between two copies of saved data, once no container is still
+  // checking; then the status once every conflicting container applied the
+  // listener's choice.
+  using DataConflictEvent = ::Engine::Event<const std::shared_ptr<IDataConflict>&>;
+  using DataConflictResolutionFinishedEvent = ::Engine::Event<const std::shared_ptr<IDataConflictResolutionStatus>&>;
+  virtual DataConflictEvent& DataConflict() = 0;
+  virtual DataConflictResolutionFinishedEvent& DataConflictResolutionFinished() = 0;
+  // Once per conflicting container, for games with a single profile.
+  virtual DataConflictLegacyEvent& DataConflictLegacy() = 0;
 
   // --- keys ---
   virtual std::string CurrentProfileKey() = 0;

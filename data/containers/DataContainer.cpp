@@ -8,6 +8,7 @@
 #include "core/utility/FileUtility.h"
 #include "core/utility/ReflectionUtility.h"
 #include "data/containers/BinaryText.h"
+#include "data/containers/DataContainerUtility.h"
 
 namespace Orvandel::Data {
 
@@ -38,11 +39,48 @@ void DataContainer::SetupProvider(std::shared_ptr<IDataProvider> provider, const
     Exceptions::Throw(ArgumentNullException("formatterTypeName"));
     return;
   }
+  if (provider_) provider_->RemoveDataUpdateConflict(ConflictHandler());
   provider_ = std::move(provider);
   if (!provider_) return;
+  formatterTypeName_ = formatterTypeName;
   format_ = serializationFormat;
   provider_->SetSerializationFormat(serializationFormat);
   provider_->SetFormatterObject(ReflectionUtility::CreateInstance<IFormatter>(formatterTypeName));
+  provider_->AddDataUpdateConflict(ConflictHandler());
+}
+
+DataContainer::~DataContainer() {
+  if (provider_) provider_->RemoveDataUpdateConflict(ConflictHandler());
+}
+
+void DataContainer::OnProviderDataUpdateConflict(const IDataProvider::ConflictingProviders& conflicts,
+                                                 const IDataProvider::Action& useCurrent,
+                                                 const IDataProvider::Action& useAlternative,
+                                                 const IDataProvider::Action& resolutionFailed) {
+  if (DataConflict.Empty()) return;
+  ConflictingContainers containers;
+  for (const auto& [key, pair] : conflicts) {
+    if (!pair) continue;
+    ConflictingDataContainers copies;
+    if (pair->CurrentDataProvider() == provider_)
+      copies.CurrentDataContainer = std::const_pointer_cast<DataContainer>(weak_from_this().lock());
+    else
+      copies.CurrentDataContainer = CreateDataContainer(pair->CurrentDataProvider());
+    copies.AlternativeDataContainer = CreateDataContainer(pair->AlternativeDataProvider());
+    containers.Set(key, std::move(copies));
+  }
+  DataConflict.Raise(containers, useCurrent, useAlternative, resolutionFailed);
+}
+
+std::shared_ptr<DataContainer> DataContainer::CreateDataContainer(std::shared_ptr<IDataProvider> provider) const {
+  auto container = DataContainerUtility::CreateDataContainer(formatterTypeName_);
+  if (!container) {
+    Log::ErrorFormat("Unable to create instance of '{0}'.", ClassName());
+    return nullptr;
+  }
+  container->SetSerializeOnThread(serializeOnThread_);
+  container->SetupProvider(std::move(provider), formatterTypeName_, format_);
+  return container;
 }
 
 void DataContainer::Initialize(SuccessCallback callback) {
@@ -120,6 +158,25 @@ void DataContainer::AddPropertyDataUpdated(IDataProvider::PropertyDataUpdatedHan
 }
 void DataContainer::RemovePropertyDataUpdated(const IDataProvider::PropertyDataUpdatedHandler& handler) {
   if (provider_) provider_->RemovePropertyDataUpdated(handler);
+}
+void DataContainer::AddWillCheckDataConflict(IDataProvider::ConflictCheckHandler handler) {
+  if (provider_) provider_->AddWillCheckDataConflict(std::move(handler));
+}
+void DataContainer::RemoveWillCheckDataConflict(const IDataProvider::ConflictCheckHandler& handler) {
+  if (provider_) provider_->RemoveWillCheckDataConflict(handler);
+}
+void DataContainer::AddDataConflictChecked(IDataProvider::ConflictCheckHandler handler) {
+  if (provider_) provider_->AddDataConflictChecked(std::move(handler));
+}
+void DataContainer::RemoveDataConflictChecked(const IDataProvider::ConflictCheckHandler& handler) {
+  if (provider_) provider_->RemoveDataConflictChecked(handler);
+}
+void DataContainer::AddDataConflictResolutionFinished(IDataProvider::DataConflictResolutionFinishedHandler handler) {
+  if (provider_) provider_->AddDataConflictResolutionFinished(std::move(handler));
+}
+void DataContainer::RemoveDataConflictResolutionFinished(
+    const IDataProvider::DataConflictResolutionFinishedHandler& handler) {
+  if (provider_) provider_->RemoveDataConflictResolutionFinished(handler);
 }
 
 template <class T>

@@ -16,6 +16,8 @@
 #include "data/OrderedDictionary.h"
 #include "data/SerializationFormat.h"
 #include "data/configuration/DataContainerDefinition.h"
+#include "data/containers/ConflictingDataContainers.h"
+#include "engine/core/Event.h"
 #include "data/containers/IReadonlyDataContainer.h"
 #include "data/properties/PropertyData.h"
 
@@ -33,6 +35,10 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
   // Fired later with true to record (log and dump) an unreadable text.
   using ErrorSignal = std::function<void(bool record)>;
   using DeserializationExceptionHandler = std::function<void(const std::string& error, const ErrorSignal& signal)>;
+  // From the provider's conflict key (a profile identifier) to the two copies.
+  using ConflictingContainers = OrderedDictionary<ConflictingDataContainers>;
+  using ConflictEvent = ::Engine::Event<const ConflictingContainers&, const IDataProvider::Action&,
+                                        const IDataProvider::Action&, const IDataProvider::Action&>;
 
   static constexpr const char* ProviderSaveError = "Save failed becase of provider error.";
   static constexpr const char* DumpFolder = "DataContainerDump/";
@@ -40,7 +46,7 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
   DataContainer() = default;
   DataContainer(const DataContainer&) = delete;
   DataContainer& operator=(const DataContainer&) = delete;
-  ~DataContainer() override = default;
+  ~DataContainer() override;
 
   // The class name used for dump files.
   virtual std::string ClassName() const = 0;
@@ -84,6 +90,21 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
   void RemoveDataUpdated(const IDataProvider::DataUpdatedHandler& handler);
   void AddPropertyDataUpdated(IDataProvider::PropertyDataUpdatedHandler handler);
   void RemovePropertyDataUpdated(const IDataProvider::PropertyDataUpdatedHandler& handler);
+  void AddWillCheckDataConflict(IDataProvider::ConflictCheckHandler handler);
+  void RemoveWillCheckDataConflict(const IDataProvider::ConflictCheckHandler& handler);
+  void AddDataConflictChecked(IDataProvider::ConflictCheckHandler handler);
+  void RemoveDataConflictChecked(const IDataProvider::ConflictCheckHandler& handler);
+  void AddDataConflictResolutionFinished(IDataProvider::DataConflictResolutionFinishedHandler handler);
+  void RemoveDataConflictResolutionFinished(const IDataProvider::DataConflictResolutionFinishedHandler& handler);
+
+  // Raised with both copies when the provider reports a conflict; without a
+  // subscriber the provider's conflict stays unanswered.
+  ConflictEvent DataConflict;
+
+  // A new, not yet initialized container of the same kind, formatter type
+  // and format over another provider; null when none can be built.
+  std::shared_ptr<DataContainer> CreateDataContainer(std::shared_ptr<IDataProvider> provider) const;
+  const std::string& FormatterTypeName() const { return formatterTypeName_; }
 
   // The unreadable text is logged and written to the dump folder.
   void SignalSerialziationError(const std::string& error, const std::string& serializedData);
@@ -109,7 +130,15 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
   template <class T>
   void Serialize(const T& value, bool forceSynchronousSerialization, std::function<void(bool, const std::string&)> callback);
 
+  void OnProviderDataUpdateConflict(const IDataProvider::ConflictingProviders& conflicts,
+                                    const IDataProvider::Action& useCurrent, const IDataProvider::Action& useAlternative,
+                                    const IDataProvider::Action& resolutionFailed);
+  IDataProvider::DataUpdateConflictHandler ConflictHandler() {
+    return IDataProvider::DataUpdateConflictHandler::Bind(this, &DataContainer::OnProviderDataUpdateConflict);
+  }
+
   bool serializeOnThread_ = false;
+  std::string formatterTypeName_;
   SerializationFormat format_ = SerializationFormat::Binary;
 };
 

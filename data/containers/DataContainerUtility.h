@@ -21,6 +21,19 @@ class DataContainerUtility {
   // that key, not yet initialized.
   static std::shared_ptr<IReadonlyDataContainer> CreateAndSetupDataContainer(const std::string& dataContainerKey,
                                                                              std::shared_ptr<IDataProvider> provider);
+  // Of each pair, the copies not yet open: both (alternative first), or the
+  // one that is not.
+  template <class Pairs>
+  static std::vector<std::shared_ptr<DataContainer>> SelectUninitializedDataContainers(const Pairs& pairs) {
+    std::vector<std::shared_ptr<DataContainer>> selected;
+    for (const auto& [key, pair] : pairs) {
+      const bool current = pair.CurrentDataContainer && pair.CurrentDataContainer->IsInitialized();
+      const bool alternative = pair.AlternativeDataContainer && pair.AlternativeDataContainer->IsInitialized();
+      if (!alternative && pair.AlternativeDataContainer) selected.push_back(pair.AlternativeDataContainer);
+      if (!current && pair.CurrentDataContainer) selected.push_back(pair.CurrentDataContainer);
+    }
+    return selected;
+  }
   static void InitializeContainersSequentially(const std::vector<std::shared_ptr<DataContainer>>& containers,
                                                bool readOnly, std::function<void(bool)> callback);
   static void InitializeContainersSequentially(const std::vector<std::shared_ptr<DataContainer>>& containers,

@@ -3,6 +3,7 @@
 #include "core/Core.h"
 #include "core/config/Config.h"
 #include "core/logging/Log.h"
+#include "data/DataService.h"
 #include "data/IDataService.h"
 #include "data/gamehost/GameHostClient.h"
 
@@ -19,9 +20,22 @@ DataPointService::DataPointService() {
                                               configNode_->dataPointClientConfiguration);
 }
 
+namespace {
+// The core's data service: a container's provider when it is a data-point one.
+class DataServiceProviderSource : public IDataPointProviderSource {
+ public:
+  std::shared_ptr<IDataPointDataProvider> GetDataPointProvider(const std::string& containerKey) override {
+    auto* data = dynamic_cast<Data::DataService*>(Core::Data());
+    return data ? std::dynamic_pointer_cast<IDataPointDataProvider>(data->GetDataProvider(containerKey)) : nullptr;
+  }
+};
+}  // namespace
+
 IDataPointProviderSource* DataPointService::Source() const {
   if (providerSource_) return providerSource_;
-  return dynamic_cast<IDataPointProviderSource*>(Core::Data());
+  if (auto* source = dynamic_cast<IDataPointProviderSource*>(Core::Data())) return source;
+  static DataServiceProviderSource dataServiceSource;
+  return dynamic_cast<Data::DataService*>(Core::Data()) ? &dataServiceSource : nullptr;
 }
 
 bool DataPointService::TryGetValidDataProvider(const std::string& containerKey,

@@ -3,7 +3,9 @@
 #include "core/CoreService.h"
 #include "core/ServiceAttributes.h"
 #include "core/utility/TypeRegistry.h"
+#include "data/datapoints/DataPointDataProvider.h"
 #include "data/datapoints/DataPointService.h"
+#include "data/providers/DictionaryDataProvider.h"
 
 namespace Orvandel::DataPoints {
 
@@ -14,6 +16,9 @@ void RegisterDataPointServices() {
       .Base<CoreService>()
       .Declare<RequiredServicesAttribute>(std::vector<std::string>{"Orvandel.GameHost.GameHostClient"})
       .Declare<InitializeAfterServicesAttribute>(std::vector<std::string>{"Orvandel.Data.IDataService"});
+  // The provider of containers kept on the game-host server.
+  TypeRegistry::Register<DataPointDataProvider>("Orvandel.DataPoints.DataPointDataProvider")
+      .Base<Data::DictionaryDataProvider>();
 }
 
 void RegisterDataPointConfiguration() {

@@ -21,6 +21,11 @@ class DataServiceStub : public virtual IDataService {
   KeyEvent& SavingPropertySucceeded() override { return events_[9]; }
   KeyEvent& SavingPropertyFailed() override { return events_[10]; }
   KeyEvent& DataSaveError() override { return events_[11]; }
+  DataConflictEvent& DataConflict() override { return dataConflict_; }
+  DataConflictResolutionFinishedEvent& DataConflictResolutionFinished() override {
+    return dataConflictResolutionFinished_;
+  }
+  Orvandel::Data::DataConflictLegacyEvent& DataConflictLegacy() override { return dataConflictLegacy_; }
 
   std::string CurrentProfileKey() override { return {}; }
   std::string DefaultContainerKey() const override { return {}; }
@@ -94,6 +99,10 @@ class DataServiceStub : public virtual IDataService {
   }
   KeyEvent events_[12];
   Properties properties_;
+ private:
+  DataConflictEvent dataConflict_;
+  DataConflictResolutionFinishedEvent dataConflictResolutionFinished_;
+  Orvandel::Data::DataConflictLegacyEvent dataConflictLegacy_;
 };
 
 }  // namespace Orvandel::Data::Testing

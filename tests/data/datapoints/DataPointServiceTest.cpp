@@ -37,10 +37,11 @@ TEST_F(DataPointServiceTest, ContainersAreServedThroughTheirDataPointProvider) {
   ASSERT_NE(service, nullptr);
   Quenthal::Testing::LogCapture log;
 
-  // Without any data service the lookup fails with its message.
+  // The core's data service has no such container.
   std::shared_ptr<IDataPointDataProvider> found;
   EXPECT_FALSE(service->TryGetValidDataProvider("cloud", found));
-  EXPECT_TRUE(log.Contains("Data service is null."));
+  EXPECT_TRUE(log.Contains("'cloud' is not valid data container"));
+  log.Clear();
 
   Source source;
   service->SetProviderSource(&source);
