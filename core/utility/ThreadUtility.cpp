@@ -110,20 +110,21 @@ void RunCallback(const ThreadUtility::Callback& callback) {
   }
 }
 
-}  // namespace
-
-WorkerThread ThreadUtility::RunMethodInThread(Callback targetMethod, Callback callback, std::string name) {
+// Both runners share this body: the start and result lines, and no exception
+// ever leaves the worker thread. `run` gives the result text of a completed run.
+template <typename Run>
+WorkerThread StartWorker(std::string name, Run run, bool hasTarget, ThreadUtility::Callback callback) {
   if (name.empty()) name = "Worker";
-  std::thread thread([target = std::move(targetMethod), callback = std::move(callback), name]() {
+  std::thread thread([run = std::move(run), hasTarget, callback = std::move(callback), name]() {
     NameThisThread(name);
-    if (!target) {
+    if (!hasTarget) {
       Log::Error("Target method passed to the thread is null");
       return;
     }
     Log::InfoFormat("[Thread / {0}] Started", name);
-    std::string result = "Success";
+    std::string result;
     try {
-      target();
+      result = run();
     } catch (const std::exception& e) {
       Log::ErrorFormat("Exception while executing thread:\n{0}", std::string(e.what()));
       result = "Unexpected error";
@@ -137,33 +138,34 @@ WorkerThread ThreadUtility::RunMethodInThread(Callback targetMethod, Callback ca
   return WorkerThread(std::move(name), std::move(thread));
 }
 
+}  // namespace
+
+WorkerThread ThreadUtility::RunMethodInThread(Callback targetMethod, Callback callback, std::string name) {
+  const bool hasTarget = static_cast<bool>(targetMethod);
+  return StartWorker(
+      std::move(name),
+      [target = std::move(targetMethod)]() -> std::string {
+        target();
+        return "Success";
+      },
+      hasTarget, std::move(callback));
+}
+
 WorkerThread ThreadUtility::RunMethodInThreadAsync(std::function<std::future<void>()> targetMethod, Callback callback,
                                                    std::string name) {
-  if (name.empty()) name = "Worker";
-  std::thread thread([target = std::move(targetMethod), callback = std::move(callback), name]() {
-    NameThisThread(name);
-    if (!target) {
-      Log::Error("Target method passed to the thread is null");
-      return;
-    }
-    Log::InfoFormat("[Thread / {0}] Started", name);
-    std::string result = "Success";
-    try {
-      std::future<void> task = target();
-      if (task.valid()) task.get();
-    } catch (const TaskCanceledException&) {
-      result = "Async task cancelled.";
-    } catch (const std::exception& e) {
-      Log::ErrorFormat("Exception while executing thread:\n{0}", std::string(e.what()));
-      result = "Unexpected error";
-    } catch (...) {
-      Log::Error("Exception while executing thread:\nunknown error");
-      result = "Unexpected error";
-    }
-    Log::InfoFormat("[Thread / {0}] Result: {1}", name, result);
-    RunCallback(callback);
-  });
-  return WorkerThread(std::move(name), std::move(thread));
+  const bool hasTarget = static_cast<bool>(targetMethod);
+  return StartWorker(
+      std::move(name),
+      [target = std::move(targetMethod)]() -> std::string {
+        try {
+          std::future<void> task = target();
+          if (task.valid()) task.get();
+        } catch (const TaskCanceledException&) {
+          return "Async task cancelled.";
+        }
+        return "Success";
+      },
+      hasTarget, std::move(callback));
 }
 
 void ThreadUtility::Install(Engine::Runtime& runtime) {
