@@ -5,37 +5,19 @@
 
 #include "core/assets/AssetsConfig.h"
 #include "core/assets/Cache.h"
+#include "core/utility/FileUtility.h"
 #include "core/utility/SystemExceptions.h"
 
 namespace Orvandel::Assets {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-// True when the path, once normalised, stays below its starting folder.
-bool StaysInside(std::string_view relativePath) {
-  const fs::path p(relativePath);
-  if (p.has_root_path()) return false;
-  int depth = 0;
-  for (const auto& part : p.lexically_normal()) {
-    const std::string s = part.generic_string();
-    if (s == "..") {
-      if (--depth < 0) return false;
-    } else if (!s.empty() && s != ".") {
-      ++depth;
-    }
-  }
-  return true;
-}
-
-}  // namespace
 
 std::string AssetsUtility::GetFilePathInCache(std::string_view relativePath) {
   while (!relativePath.empty() && (relativePath.front() == '/' || relativePath.front() == '\\')) {
     relativePath.remove_prefix(1);
   }
-  if (!StaysInside(relativePath) || relativePath.find('\\') != std::string_view::npos) {
+  if (!Utility::FileUtility::StaysInside(relativePath) || relativePath.find('\\') != std::string_view::npos) {
     throw ArgumentException("Path '" + std::string(relativePath) + "' leaves the asset cache and is refused.",
                             "relativePath");
   }

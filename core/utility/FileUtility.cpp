@@ -28,22 +28,6 @@ std::optional<std::string> BaseFolder(TargetDirectory target) {
   return std::nullopt;
 }
 
-// True when the relative path stays inside its folder.
-bool StaysInside(std::string_view relativePath) {
-  const fs::path p(relativePath);
-  if (p.has_root_path()) return false;
-  int depth = 0;
-  for (const auto& part : p.lexically_normal()) {
-    const std::string s = part.generic_string();
-    if (s == "..") {
-      if (--depth < 0) return false;
-    } else if (!s.empty() && s != ".") {
-      ++depth;
-    }
-  }
-  return true;
-}
-
 // The full path, or nothing (with an error line) when it cannot be made.
 std::optional<fs::path> Resolve(std::string_view relativePath, TargetDirectory target) {
   const auto base = BaseFolder(target);
@@ -52,7 +36,7 @@ std::optional<fs::path> Resolve(std::string_view relativePath, TargetDirectory t
     return std::nullopt;
   }
   if (target == TargetDirectory::Global) return fs::path(relativePath);
-  if (!StaysInside(relativePath)) {
+  if (!FileUtility::StaysInside(relativePath)) {
     Log::ErrorFormat("Path '{0}' leaves its folder and is refused.", std::string(relativePath));
     return std::nullopt;
   }
@@ -101,6 +85,21 @@ bool WriteBytes(std::string_view relativePath, const char* data, size_t size, Ta
 }
 
 }  // namespace
+
+bool FileUtility::StaysInside(std::string_view relativePath) {
+  const fs::path p(relativePath);
+  if (p.has_root_path()) return false;
+  int depth = 0;
+  for (const auto& part : p.lexically_normal()) {
+    const std::string s = part.generic_string();
+    if (s == "..") {
+      if (--depth < 0) return false;
+    } else if (!s.empty() && s != ".") {
+      ++depth;
+    }
+  }
+  return true;
+}
 
 std::string FileUtility::GetGlobalPathToFile(std::string_view relativePath, TargetDirectory targetDirectory) {
   const auto path = Resolve(relativePath, targetDirectory);

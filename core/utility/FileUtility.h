@@ -48,6 +48,10 @@ class FileUtility {
                        TargetDirectory targetDirectory);
 
   // The non-empty parts joined with "/" (unless a part already ends with one).
+  // True when the relative path, once normalised, stays inside its folder
+  // (no root, never climbs above the start).
+  static bool StaysInside(std::string_view relativePath);
+
   static std::string CombinePath(std::initializer_list<std::string_view> parts);
   static std::string CombinePath(const std::vector<std::string>& parts);
   // "file://" in front of a path that has no "://".
