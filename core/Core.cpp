@@ -16,6 +16,7 @@
 #include "core/logging/Log.h"
 #include "core/services/IStateService.h"
 #include "core/services/IUIService.h"
+#include "core/utility/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -142,6 +143,9 @@ Initialization::IRemoteConfigHandler* Core::RemoteConfigHandler() {
 void Core::Initialize(std::function<void(bool)> callback) {
   auto& initializer = CoreInitializer();
   if (initializer.IsInitialized() || initializer.IsInitializing()) return;
+  // The folders are copied once, here on the main thread, so that workers can
+  // read them; folders a test or tool chose beforehand are kept.
+  if (Utility::Application::PersistentDataPath().empty()) Utility::Application::CacheRuntimeValues();
   State().willInitialize.Raise();
   initializer.InitializeLocalConfig();
   auto facade = initializer.GetServicesFacadeConfig();

@@ -2,6 +2,7 @@
 
 #include "core/EngineHostService.h"
 #include "core/logging/Log.h"
+#include "core/utility/Application.h"
 #include "core/utility/SystemExceptions.h"
 #include "tests/core/initialization/CoreFixture.h"
 #include "tests/support/LogCapture.h"
@@ -155,6 +156,18 @@ TEST_F(CoreFixture, InitializeWhileStartingIsIgnoredAndTheFirstCallbackRunsOnce)
   while (Core::IsInitializing()) Fakes::AsyncService::FinishPending();
   EXPECT_EQ(first, 1);
   EXPECT_EQ(second, 0);
+}
+
+TEST_F(CoreFixture, TheStartRecordsTheRunningEnginesFoldersForWorkers) {
+  // File caches (downloads, dumps) resolve against these; empty would mean
+  // the working directory.
+  WriteConfig(Fakes::ConfigDocument());
+  StartHost();
+  Orvandel::Utility::Application::SetPersistentDataPath({});
+  Core::Initialize();
+  while (Core::IsInitializing()) Fakes::AsyncService::FinishPending();
+  EXPECT_EQ(Orvandel::Utility::Application::PersistentDataPath(), data.Path().generic_string());
+  EXPECT_EQ(Orvandel::Utility::Application::TemporaryCachePath(), (data.Path() / "Cache").generic_string());
 }
 
 TEST_F(CoreFixture, DeinitializeWithoutAStartStillReports) {
