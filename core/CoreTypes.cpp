@@ -13,6 +13,7 @@
 #include "core/assets/AssetsConfig.h"
 #include "core/assets/AssetsService.h"
 #include "core/assets/IAssetsService.h"
+#include "core/assets/download/DownloadAssetsTypes.h"
 #include "core/config/Config.h"
 #include "core/config/ConfigNode.h"
 #include "core/initialization/HttpRemoteConfigHandler.h"
@@ -254,6 +255,8 @@ void RegisterCoreTypes() {
     Localization::RegisterLocalizationTypes();
     RegisterAssetsTypes();
     Privacy::RegisterPrivacyTypes();
+    // The game's content-bundle downloader starts after the assets service.
+    DownloadAssetsManagerSpace::RegisterDownloadAssetsTypes();
     Data::RegisterDataCommands();
   });
 }
