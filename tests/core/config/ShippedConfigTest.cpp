@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/CoreTypes.h"
+#include "core/assets/AssetsConfigNode.h"
 #include "core/config/ConfigTools.h"
 #include "core/initialization/ServicesFacadeConfig.h"
 #include "core/logging/LoggerConfiguratorConfigNode.h"
@@ -29,6 +30,16 @@ TEST(ShippedConfig, SectionsAndServices) {
   ASSERT_TRUE(logger);
   EXPECT_EQ(logger->TypeFilter(), Orvandel::Severity::All);
   EXPECT_NE(logger->OutputProviderType(), nullptr);
+  // The assets service: no resources yet, a server address that says it is
+  // a placeholder.
+  EXPECT_EQ(config->GetProperty("servicesFacade/servicesConfig/assetsServiceType")->Value(),
+            "Orvandel.Assets.AssetsService");
+  auto assets = config->GetDeserializedPropertyTree<Orvandel::Assets::AssetsConfigNode>("CoreAssets");
+  ASSERT_TRUE(assets);
+  EXPECT_EQ(assets->timeout, 60000);
+  EXPECT_EQ(assets->temporaryResourcesRetention, 7);
+  EXPECT_NE(assets->serverConfig.url.find("placeholder"), std::string::npos);
+  EXPECT_TRUE(assets->resources.empty());
   // The document the program runs with is the one the build digested.
   auto text = Orvandel::Config::ConfigTools::LoadConfigText();
   ASSERT_TRUE(text);
