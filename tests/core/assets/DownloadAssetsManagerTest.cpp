@@ -234,6 +234,25 @@ TEST_F(DownloadFixture, StoppingTheCoreUnloadsEveryBundleTheDownloaderLoaded) {
   EXPECT_TRUE(Engine::ContentBundle::GetAllLoadedBundles().empty());
 }
 
+TEST_F(DownloadFixture, StoppingTheCoreMidPassStopsThePass) {
+  manager->CheckAllAssetsDownloaded();
+  bool finished = false;
+  int reports = 0;
+  manager->StartDownloadingAssets([&] { finished = true; }, [&](float, int, int) { ++reports; });
+  host->Step();
+  // Downloads that report after the core has stopped.
+  const auto late = assets->downloads;
+  ASSERT_EQ(late.size(), 2u);
+  bool stopped = false;
+  Orvandel::Core::Deinitialize([&] { stopped = true; });
+  ASSERT_TRUE(host->RunUntil([&] { return stopped; }, 50));
+  const int reportsAtStop = reports;
+  for (const auto& download : late) download.succeeded(std::make_shared<EndedFileRequest>(true, "", 0));
+  host->Step(5);
+  EXPECT_FALSE(finished);
+  EXPECT_EQ(reports, reportsAtStop);
+}
+
 TEST_F(DownloadFixture, DeleteCachedBundleAsksForEveryConfiguredResource) {
   manager->DeleteCachedBundle();
   EXPECT_EQ(assets->deleted, (Names{"alpha", "shaders", "beta", "gamma", "delta", "epsilon"}));
