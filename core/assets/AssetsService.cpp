@@ -80,6 +80,7 @@ void AssetsService::OnInitialize() {
   if (auto config = Core::Config()) configNode = config->GetDeserializedPropertyTree<AssetsConfigNode>(AssetsConfigNode::ConfigKey);
   if (!configNode) configNode = std::make_shared<AssetsConfigNode>();
   defaultVariants.clear();
+  upToDateVariants_.clear();
   try {
     ClearCache();
   } catch (const std::exception& e) {
@@ -92,6 +93,7 @@ void AssetsService::OnDeinitialize() {
   defaultVariants.clear();
   if (configNode) CancelAllDownloads();
   configNode.reset();
+  upToDateVariants_.clear();
 }
 
 AssetsConfigNode& AssetsService::Section() {
@@ -151,8 +153,21 @@ bool AssetsService::ShippedCopySuffices(const AssetsResourceVariant& variant) {
 }
 
 bool AssetsService::IsVariantUpToDate(const AssetsResource& resource, const AssetsResourceVariant& variant) {
-  return ShippedCopySuffices(variant) ||
-         Cache::IsCachedVersionUpToDate(VariantCachePath(resource, variant), variant.requiredVersion);
+  if (ShippedCopySuffices(variant)) return true;
+  if (upToDateGeneration_ != Cache::Generation()) {
+    upToDateVariants_.clear();
+    upToDateGeneration_ = Cache::Generation();
+  }
+  std::string key;
+  key.reserve(resource.identifier.size() + variant.identifier.size() + 1);
+  key.append(resource.identifier).append(1, '\n').append(variant.identifier);
+  if (auto known = upToDateVariants_.find(key);
+      known != upToDateVariants_.end() && known->second >= variant.requiredVersion) {
+    return true;
+  }
+  if (!Cache::IsCachedVersionUpToDate(VariantCachePath(resource, variant), variant.requiredVersion)) return false;
+  upToDateVariants_[key] = variant.requiredVersion;
+  return true;
 }
 
 // ---- default variants and running downloads

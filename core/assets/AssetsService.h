@@ -8,8 +8,10 @@
 // could leave its folder ("..", separators) is refused with an
 // ArgumentException like an unknown one.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/CoreService.h"
@@ -115,6 +117,11 @@ class AssetsService : public CoreService, public virtual AssetsModule {
 
   std::shared_ptr<AssetsConfigNode> configNode;
   std::vector<std::string> defaultVariants;
+  // Variants found up to date in the cache, by resource and variant name,
+  // with the version that was required; forgotten at any change the cache
+  // makes. Spares the disk when the same variants are checked over and over.
+  std::unordered_map<std::string, uint32_t> upToDateVariants_;
+  uint64_t upToDateGeneration_ = 0;
 };
 
 }  // namespace Orvandel::Assets
