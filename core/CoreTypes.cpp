@@ -10,7 +10,10 @@
 #include "core/EngineHostService.h"
 #include "core/IPluginsService.h"
 #include "core/ServiceAttributes.h"
+#include "core/assets/AssetsConfig.h"
+#include "core/assets/AssetsService.h"
 #include "core/assets/IAssetsService.h"
+#include "core/assets/download/DownloadAssetsTypes.h"
 #include "core/config/Config.h"
 #include "core/config/ConfigNode.h"
 #include "core/initialization/HttpRemoteConfigHandler.h"
@@ -105,6 +108,38 @@ void RegisterFrameworkServices() {
       .Declare<RequiredServicesAttribute>(std::vector<std::string>{})
       .Declare<InitializeAfterServicesAttribute>(std::vector<std::string>{
           "Orvandel.Logging.ILoggerConfiguratorService", "Orvandel.States.IStateService", "Orvandel.UI.IUIService"});
+}
+
+void RegisterAssetsTypes() {
+  using namespace ::Orvandel::Assets;
+  TypeRegistry::Register<AssetsModule>("Orvandel.Assets.AssetsModule").Interface().Obsolete().Implements<IAssetsService>();
+  TypeRegistry::Register<AssetsService>("Orvandel.Assets.AssetsService")
+      .Base<CoreService>()
+      .Implements<IAssetsService>()
+      .Implements<AssetsModule>()
+      .Declare<RequiredServicesAttribute>(std::vector<std::string>{})
+      .Declare<InitializeAfterServicesAttribute>(
+          std::vector<std::string>{"Orvandel.Logging.ILoggerConfiguratorService"});
+  TypeRegistry::Register<AssetsServerConfig>("Orvandel.Assets.AssetsServerConfig").Field("url", &AssetsServerConfig::url);
+  TypeRegistry::Register<AssetsResourceVariant>("Orvandel.Assets.AssetsResourceVariant")
+      .Field("identifier", &AssetsResourceVariant::identifier)
+      .Field("resourceName", &AssetsResourceVariant::resourceName)
+      .Field("requiredVersion", &AssetsResourceVariant::requiredVersion)
+      .Field("serverRelativePath", &AssetsResourceVariant::serverRelativePath)
+      .Field("customServerConfig", &AssetsResourceVariant::customServerConfig)
+      .Field("streamingAssetsPath", &AssetsResourceVariant::streamingAssetsPath)
+      .Field("versionInStreamingAssets", &AssetsResourceVariant::versionInStreamingAssets);
+  TypeRegistry::Register<AssetsResource>("Orvandel.Assets.AssetsResource")
+      .Field("identifier", &AssetsResource::identifier)
+      .Field("defaultVariant", &AssetsResource::defaultVariant)
+      .Field("variants", &AssetsResource::variants);
+  TypeRegistry::Register<AssetsConfigNode>("Orvandel.Assets.AssetsConfigNode")
+      .Base<::Orvandel::Config::ConfigNode>()
+      .Field("timeout", &AssetsConfigNode::timeout)
+      .Field("temporaryResourcesRetention", &AssetsConfigNode::temporaryResourcesRetention)
+      .Field("serverConfig", &AssetsConfigNode::serverConfig)
+      .Field("resources", &AssetsConfigNode::resources);
+  TypeRegistry::Register<AssetsConfig>("Orvandel.Assets.AssetsConfig").Base<AssetsConfigNode>().Obsolete();
 }
 
 void RegisterConfigurationTypes() {
@@ -218,7 +253,10 @@ void RegisterCoreTypes() {
     DataPoints::RegisterDataPointConfiguration();
     RegisterLogConfiguration();
     Localization::RegisterLocalizationTypes();
+    RegisterAssetsTypes();
     Privacy::RegisterPrivacyTypes();
+    // The game's content-bundle downloader starts after the assets service.
+    DownloadAssetsManagerSpace::RegisterDownloadAssetsTypes();
     Data::RegisterDataCommands();
   });
 }

@@ -57,6 +57,8 @@ void AssetFileDownloadRequest::StartDownload(ProgressCallback progressChangedTo,
     return;
   }
   downloadStarted_ = true;
+  // The file at the save path is about to be overwritten.
+  Cache::MarkChanged();
   if (progressChangedTo) {
     progress_ = ::Engine::Delegate<void(float)>(progressChangedTo);
     fileDownload_->DownloadProgressChangedTo() += progress_;
@@ -107,6 +109,7 @@ void AssetFileDownloadRequest::OnSucceeded() {
       const fs::path to = Utility::FileUtility::GetGlobalPathToFile(target, Cache::CacheTargetDirectory);
       std::error_code ec;
       fs::rename(from, to, ec);
+      Cache::MarkChanged();
       if (ec) throw InvalidOperationException("Could not move the downloaded file: " + ec.message());
       relativeSavePath_ = target;
     }

@@ -107,6 +107,7 @@ void AssetsResourcesLoader::DownloadResourceFromRemoteAndLoad(const std::shared_
 
 void AssetsResourcesLoader::DownloadResourceFromRemoteAndLoad(const std::shared_ptr<AssetRequest>& request,
                                                               const AssetsServerConfig& serverConfig,
+                                                              const std::shared_ptr<AssetsConfigNode>& section,
                                                               const AssetsResource& resource,
                                                               AssetsResourceVariant& variant, int32_t timeout) {
   const std::string url = AssetsUtility::CombineUri(serverConfig.url, variant.serverRelativePath);
@@ -115,11 +116,13 @@ void AssetsResourcesLoader::DownloadResourceFromRemoteAndLoad(const std::shared_
   variant.DownloadRequest = request;
   auto download = std::make_shared<AssetFileDownloadRequest>(url, savePath, variant.requiredVersion, timeout);
   request->FileDownloadRequest = download;
-  // The variant lives in the configuration the service owns; the slot is
-  // cleared only while it still holds this request.
-  AssetsResourceVariant* slot = &variant;
-  auto clearSlot = [slot, request] {
-    if (slot->DownloadRequest == request) slot->DownloadRequest.reset();
+  std::weak_ptr<AssetsConfigNode> owner = section;
+  auto clearSlot = [owner, request, resourceIdentifier = resource.identifier, variantIdentifier = variant.identifier,
+                    isDefault = !resource.HasVariants()] {
+    auto node = owner.lock();
+    if (!node) return;
+    AssetsResourceVariant* slot = node->FindVariantSlot(resourceIdentifier, variantIdentifier, isDefault);
+    if (slot && slot->DownloadRequest == request) slot->DownloadRequest.reset();
   };
   download->StartDownload(
       [request](float progress) { request->SetProgress(progress); },

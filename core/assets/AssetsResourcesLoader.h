@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/assets/AssetRequest.h"
-#include "core/assets/AssetsConfig.h"
+#include "core/assets/AssetsConfigNode.h"
 #include "core/utility/FileUtility.h"
 
 namespace Orvandel::Assets {
@@ -21,10 +21,14 @@ class AssetsResourcesLoader {
   static void DownloadResourceFromRemoteAndLoad(const std::shared_ptr<AssetRequest>& request,
                                                 const std::string& relativeSavePath, const std::string& url,
                                                 uint32_t version, int32_t timeout);
-  // For a configured variant: holds its running-download slot meanwhile.
+  // For a variant of the section: holds its running-download slot
+  // meanwhile. The slot is found again through the section when the download
+  // ends, so a section dropped or patched meanwhile is never touched.
   static void DownloadResourceFromRemoteAndLoad(const std::shared_ptr<AssetRequest>& request,
-                                                const AssetsServerConfig& serverConfig, const AssetsResource& resource,
-                                                AssetsResourceVariant& variant, int32_t timeout);
+                                                const AssetsServerConfig& serverConfig,
+                                                const std::shared_ptr<AssetsConfigNode>& section,
+                                                const AssetsResource& resource, AssetsResourceVariant& variant,
+                                                int32_t timeout);
   // Throws ArgumentException for a request that is neither a bundle nor a
   // texture request.
   static void LoadResourceFromFile(const std::shared_ptr<AssetRequest>& request, const std::string& relativePath,

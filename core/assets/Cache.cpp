@@ -1,6 +1,7 @@
 #include "core/assets/Cache.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include <sys/stat.h>
 
@@ -23,6 +24,8 @@ std::string MetaPath(std::string_view relativePath) { return std::string(relativ
 fs::path Global(std::string_view relativePath, TargetDirectory target) {
   return fs::path(FileUtility::GetGlobalPathToFile(relativePath, target));
 }
+
+std::atomic<uint64_t> generation{0};
 
 }  // namespace
 
@@ -79,7 +82,11 @@ void Cache::CreateFileMeta(std::string_view relativePath, uint32_t version, std:
   SaveFileMeta(metadata, MetaPath(relativePath), CacheTargetDirectory);
 }
 
+uint64_t Cache::Generation() { return generation.load(std::memory_order_acquire); }
+void Cache::MarkChanged() { generation.fetch_add(1, std::memory_order_acq_rel); }
+
 void Cache::SaveFileMeta(const AssetMetadata& metadata, std::string_view metaPath, TargetDirectory targetDirectory) {
+  MarkChanged();
   FileUtility::WriteTextFile(metaPath, metadata.ToJson(), targetDirectory);
 }
 
@@ -90,6 +97,7 @@ std::optional<AssetMetadata> Cache::LoadFileMeta(std::string_view metaPath, Targ
 }
 
 void Cache::DeleteFile(std::string_view relativePath, bool deleteEmptyParentDirectories) {
+  MarkChanged();
   const std::string meta = MetaPath(relativePath);
   if (FileUtility::FileExists(meta, CacheTargetDirectory)) {
     FileUtility::DeleteFile(meta, CacheTargetDirectory);
@@ -119,6 +127,7 @@ void Cache::RemoveEmptyParentDirectories(std::string_view relativePath, TargetDi
 
 void Cache::MoveFile(std::string_view oldRelativePath, std::string_view newRelativePath,
                      TargetDirectory targetDirectory) {
+  MarkChanged();
   if (!FileUtility::FileExists(oldRelativePath, targetDirectory) ||
       !FileUtility::FileExists(MetaPath(oldRelativePath), targetDirectory)) {
     return;

@@ -43,6 +43,12 @@ class Cache {
   static void MoveFile(std::string_view oldRelativePath, std::string_view newRelativePath,
                        Utility::TargetDirectory targetDirectory = CacheTargetDirectory);
   static std::vector<CachedFile> GetFilesInDirectory(std::string_view relativePathToSearch);
+  // Counts the changes made to cached files and metadata through this class
+  // (and by finished downloads), so callers may remember what they read
+  // until the next change.
+  static uint64_t Generation();
+  static void MarkChanged();
+
   static std::chrono::system_clock::time_point GetLastAccessTimeToFile(
       std::string_view relativePath, Utility::TargetDirectory targetDirectory = CacheTargetDirectory);
 };

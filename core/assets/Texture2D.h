@@ -1,29 +1,36 @@
 #pragma once
-// A picture loaded from PNG or JPEG bytes. The renderer is not wired to it
-// yet, so it keeps the encoded bytes and the size read from their header.
+// A picture in memory: 8-bit RGBA pixels, rows from the top, decoded from
+// PNG or JPEG bytes. The renderer is not wired to it yet.
 
+#include <array>
 #include <cstdint>
-#include <memory>
+#include <string>
 #include <vector>
 
 namespace Orvandel::Assets {
 
 class Texture2D {
  public:
-  Texture2D(int32_t width, int32_t height) : width_(width), height_(height) {}
+  // A blank (transparent) picture of that size.
+  Texture2D(int32_t width, int32_t height);
 
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
-  const std::vector<uint8_t>& EncodedBytes() const { return bytes_; }
+  // Width * Height * 4 bytes: R, G, B, A.
+  const std::vector<uint8_t>& Pixels() const { return pixels_; }
+  // R, G, B, A of the pixel at column x, row y from the top; zeros outside.
+  std::array<uint8_t, 4> GetPixel(int32_t x, int32_t y) const;
 
-  // Takes the size from a PNG or JPEG header; false (texture unchanged) for
-  // anything else.
+  // Decodes PNG or JPEG bytes and takes their size and pixels; false (the
+  // texture unchanged, the reason in LastError) for anything else.
   bool LoadImage(const std::vector<uint8_t>& bytes);
+  const std::string& LastError() const { return lastError_; }
 
  private:
   int32_t width_;
   int32_t height_;
-  std::vector<uint8_t> bytes_;
+  std::vector<uint8_t> pixels_;
+  std::string lastError_;
 };
 
 }  // namespace Orvandel::Assets

@@ -17,6 +17,8 @@
 #include "core/utility/SystemExceptions.h"
 #include "core/utility/ThreadUtility.h"
 #include "engine/bundles/ContentBundle.h"
+#include "engine/image/ImageEncoder.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
@@ -30,18 +32,21 @@ namespace fs = std::filesystem;
 using TestSupport::ReceivedRequest;
 using TestSupport::ScriptedReply;
 
-// The smallest header that reads as a 3x5 PNG.
+// A real 3x5 PNG.
 std::string PngBytes() {
-  std::string b = "\x89PNG\r\n\x1a\n";
-  b += std::string("\0\0\0\x0dIHDR", 8);
-  b += std::string("\0\0\0\x03\0\0\0\x05", 8);
-  b += std::string(17, '\0');
-  return b;
+  const auto png = Engine::ImageEncoder::EncodePng(3, 5, std::vector<uint8_t>(3 * 5 * 4, 0x80));
+  return png ? std::string(png->begin(), png->end()) : std::string();
 }
 
 class AssetRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The core stays down: its assets service would clean the cache that
+    // these tests fill by hand.
+    fs::create_directories(resources.Path() / "Core");
+    std::ofstream(resources.Path() / "Core" / "config.json")
+        << R"({"servicesFacade":{"initializeCoreAutomatically":false}})";
+    Engine::Resources::SetRoot(resources.Path());
     Core::Reset();
     RegisterCoreTypes();
     Utility::ThreadUtility::Install(host.GetRuntime());
@@ -68,6 +73,7 @@ class AssetRequestTest : public ::testing::Test {
     Engine::ContentBundle::UnloadAllAssetBundles(true);
     Utility::Application::SetPersistentDataPath(previous);
     Core::Reset();
+    Engine::Resources::SetRoot({});
   }
   bool Exists(const std::string& relative) const { return fs::exists(folder / relative); }
   std::string Read(const std::string& relative) const {
@@ -81,6 +87,7 @@ class AssetRequestTest : public ::testing::Test {
 
   Engine::TestHost host{{.frameTime = 0.1f}};
   Quenthal::Testing::TempFolder folder;
+  Quenthal::Testing::TempFolder resources;
   TestSupport::LoopbackHttpServer server;
   std::string previous;
   std::string bundleBytes;

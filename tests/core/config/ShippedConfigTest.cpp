@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/Core.h"
 #include "core/CoreTypes.h"
+#include "core/assets/download/DownloadAssetsManager.h"
+#include "core/utility/Application.h"
+#include "core/assets/AssetsConfigNode.h"
 #include "core/config/ConfigTools.h"
 #include "core/initialization/ServicesFacadeConfig.h"
 #include "core/logging/LoggerConfiguratorConfigNode.h"
@@ -29,10 +35,57 @@ TEST(ShippedConfig, SectionsAndServices) {
   ASSERT_TRUE(logger);
   EXPECT_EQ(logger->TypeFilter(), Orvandel::Severity::All);
   EXPECT_NE(logger->OutputProviderType(), nullptr);
+  // The assets service: no resources yet, a server address that says it is
+  // a placeholder.
+  EXPECT_EQ(config->GetProperty("servicesFacade/servicesConfig/assetsServiceType")->Value(),
+            "Orvandel.Assets.AssetsService");
+  auto assets = config->GetDeserializedPropertyTree<Orvandel::Assets::AssetsConfigNode>("CoreAssets");
+  ASSERT_TRUE(assets);
+  EXPECT_EQ(assets->timeout, 60000);
+  EXPECT_EQ(assets->temporaryResourcesRetention, 7);
+  EXPECT_NE(assets->serverConfig.url.find("placeholder"), std::string::npos);
+  EXPECT_TRUE(assets->resources.empty());
   // The document the program runs with is the one the build digested.
   auto text = Orvandel::Config::ConfigTools::LoadConfigText();
   ASSERT_TRUE(text);
   EXPECT_TRUE(Orvandel::Config::ConfigTools::IsConfigFileUnchanged());
+}
+
+// The core started from the shipped document runs the content-bundle
+// downloader after the assets service it requires; with no resources
+// configured, no bundle is needed and every pass ends at once.
+TEST(ShippedConfig, TheContentBundleDownloaderStartsAfterTheAssetsService) {
+  Orvandel::RegisterCoreTypes();
+  Orvandel::Core::Reset();
+  Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
+  Engine::TestHost host;
+  const std::string previousDataPath = Orvandel::Utility::Application::PersistentDataPath();
+  Orvandel::Utility::Application::SetPersistentDataPath(host.DataFolder().generic_string());
+  // The document asks for an automatic start on first use.
+  Orvandel::Core::Initialize();
+  ASSERT_TRUE(host.RunUntil([] { return Orvandel::Core::IsInitialized(); }, 100));
+
+  std::vector<std::string> order;
+  for (const auto& service : Orvandel::Core::CoreInitializer().Services())
+    order.push_back(service->ServiceType() ? service->ServiceType()->FullName() : std::string());
+  const auto assets = std::find(order.begin(), order.end(), "Orvandel.Assets.AssetsService");
+  const auto downloader = std::find(order.begin(), order.end(), "DownloadAssetsManagerSpace.DownloadAssetsManager");
+  ASSERT_NE(assets, order.end());
+  ASSERT_NE(downloader, order.end());
+  EXPECT_LT(assets, downloader);
+
+  auto* manager = Orvandel::Core::GetService<DownloadAssetsManagerSpace::DownloadAssetsManager>();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->variantID, "android");
+  EXPECT_TRUE(manager->GetAvailableBundles().empty());
+  EXPECT_TRUE(manager->CheckAllAssetsDownloaded());
+  EXPECT_TRUE(manager->CheckAllAssetsLoaded());
+  bool loaded = false;
+  manager->StartLoadingAssets([&] { loaded = true; });
+  EXPECT_TRUE(loaded);
+
+  Orvandel::Core::Reset();
+  Orvandel::Utility::Application::SetPersistentDataPath(previousDataPath);
 }
 
 }  // namespace

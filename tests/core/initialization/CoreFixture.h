@@ -23,7 +23,8 @@ class CoreFixture : public ::testing::Test {
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
     // The stand-ins take the place of the real plain services.
     for (const char* real : {"Orvandel.GameHost.GameHostClient", "Orvandel.DataPoints.DataPointService",
-                             "Orvandel.Privacy.ConsentService"})
+                             "Orvandel.Privacy.ConsentService",
+                             "DownloadAssetsManagerSpace.DownloadAssetsManager"})
       if (const auto* type = Orvandel::TypeRegistry::Find(std::string_view(real))) Orvandel::TypeRegistry::Unregister(*type);
     Fakes::RegisterGameServices();
   }

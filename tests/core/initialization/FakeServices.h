@@ -17,6 +17,7 @@
 #include "core/logging/ILoggerConfiguratorService.h"
 #include "core/services/IActivityService.h"
 #include "core/services/IInputService.h"
+#include "tests/support/AssetsServiceStub.h"
 #include "tests/support/DataServiceStub.h"
 
 namespace Fakes {
@@ -109,7 +110,7 @@ struct LocalizationService : SyncService, Orvandel::Localization::ILocalizationS
   Engine::Event<const LanguagePtr&> languageChanged;
 };
 struct InputService : SyncService, Orvandel::Input::IInputService {};
-struct AssetsService : SyncService, Orvandel::Assets::IAssetsService {};
+struct AssetsService : SyncService, Orvandel::Assets::Testing::AssetsServiceStub {};
 // The plug-ins bridge reports IsInitialized only once the plug-in manager is
 // ready, which a test decides.
 struct TouchSystem : PM::CoreModule::ISystem {

@@ -1,0 +1,31 @@
+#pragma once
+// Decodes PNG and JPEG bytes into 8-bit RGBA pixels, rows from the top. No
+// window or video device is needed. Bytes that are not a picture of a
+// supported kind give an error text, never a crash.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct DecodedImage {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint8_t> pixels;  // width * height * 4 bytes: R, G, B, A
+};
+
+class ImageDecoder {
+ public:
+  // Pictures larger than this on either side are refused: a small header can
+  // otherwise ask for gigabytes of pixels.
+  static constexpr int32_t MaxSide = 16384;
+
+  // True with the picture in image; false with the reason in error.
+  static bool Decode(const uint8_t* data, size_t size, DecodedImage& image, std::string& error);
+  static bool Decode(const std::vector<uint8_t>& bytes, DecodedImage& image, std::string& error) {
+    return Decode(bytes.data(), bytes.size(), image, error);
+  }
+};
+
+}  // namespace Engine
