@@ -285,9 +285,9 @@ std::string AssetsService::GetCachedResourcePath(const std::string& resourceIden
 }
 
 void AssetsService::ClearCache() {
-  const AssetsConfigNode& section = Section();
+  AssetsConfigNode& section = Section();
   std::set<std::string> configured;
-  for (auto& resource : Section().resources) {
+  for (auto& resource : section.resources) {
     for (AssetsResourceVariant* variant : resource.GetVariants()) {
       try {
         configured.insert(VariantCachePath(resource, *variant));

@@ -74,7 +74,7 @@ bool ImageDecoder::Decode(const uint8_t* data, size_t size, DecodedImage& image,
     error = "The data is neither a PNG nor a JPEG image.";
     return false;
   }
-  if (w == 0 || h == 0 || w > uint32_t(MaxSide) || h > uint32_t(MaxSide)) {
+  if (w == 0 || h == 0 || w > uint32_t(MaxSide) || h > uint32_t(MaxSide) || int64_t(w) * int64_t(h) > MaxPixels) {
     error = "The image size " + std::to_string(w) + "x" + std::to_string(h) + " is not supported.";
     return false;
   }
@@ -94,7 +94,8 @@ bool ImageDecoder::Decode(const uint8_t* data, size_t size, DecodedImage& image,
     error = std::string("Could not convert the image: ") + SDL_GetError();
     return false;
   }
-  if (rgba->w <= 0 || rgba->h <= 0 || rgba->w > MaxSide || rgba->h > MaxSide) {
+  if (rgba->w <= 0 || rgba->h <= 0 || rgba->w > MaxSide || rgba->h > MaxSide ||
+      int64_t(rgba->w) * int64_t(rgba->h) > MaxPixels) {
     error = "The decoded image has an unsupported size.";
     return false;
   }

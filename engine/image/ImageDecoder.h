@@ -17,9 +17,10 @@ struct DecodedImage {
 
 class ImageDecoder {
  public:
-  // Pictures larger than this on either side are refused: a small header can
-  // otherwise ask for gigabytes of pixels.
-  static constexpr int32_t MaxSide = 16384;
+  // Larger pictures are refused before anything is allocated for them: a
+  // downloaded header of a few bytes could otherwise ask for gigabytes.
+  static constexpr int32_t MaxSide = 8192;
+  static constexpr int64_t MaxPixels = int64_t(4096) * 4096;
 
   // True with the picture in image; false with the reason in error.
   static bool Decode(const uint8_t* data, size_t size, DecodedImage& image, std::string& error);

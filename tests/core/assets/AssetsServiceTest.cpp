@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,12 @@ class AssetsServiceTest : public ::testing::Test {
       return reply;
     });
     server.Route("GET", "/art/logo.png", [](const ReceivedRequest&) { return ScriptedReply::Text(200, Png(), "image/png"); });
+    server.Route("GET", "/photos/sky.jpg", [](const ReceivedRequest&) {
+      std::vector<uint8_t> sky;
+      for (int i = 0; i < 16; ++i) sky.insert(sky.end(), {40, 90, 200, 255});
+      const auto jpeg = Engine::ImageEncoder::EncodeJpeg(4, 4, sky);
+      return ScriptedReply::Text(200, jpeg ? std::string(jpeg->begin(), jpeg->end()) : std::string(), "image/jpeg");
+    });
     server.Route("GET", "/other/logo.png", [](const ReceivedRequest&) { return ScriptedReply::Text(200, Png(), "image/png"); });
     server.Start();
   }
@@ -194,6 +201,7 @@ TEST_F(AssetsServiceTest, NamesThatWouldLeaveTheCacheAreRefused) {
     {"identifier":"..","defaultVariant":{"serverRelativePath":"a"}},
     {"identifier":"up","variants":[{"identifier":"../../escape","serverRelativePath":"a"}]},
     {"identifier":"nested/name","defaultVariant":{"serverRelativePath":"a"}},
+    {"identifier":"/absolute","defaultVariant":{"serverRelativePath":"a"}},
     {"identifier":"back","variants":[{"identifier":"a\\b","serverRelativePath":"a"}]},
     {"identifier":"old","defaultVariant":{"serverRelativePath":"../../../etc/passwd"}}
   ])");
@@ -203,7 +211,7 @@ TEST_F(AssetsServiceTest, NamesThatWouldLeaveTheCacheAreRefused) {
     const char* variant;  // nullptr: the default variant
   };
   for (const Case& c : {Case{"..", nullptr}, Case{"up", "../../escape"}, Case{"nested/name", nullptr},
-                        Case{"back", "a\\b"}}) {
+                        Case{"/absolute", nullptr}, Case{"back", "a\\b"}}) {
     SCOPED_TRACE(c.resource);
     const auto call = [&](auto&& withVariant, auto&& without) { c.variant ? withVariant() : without(); };
     EXPECT_THROW(call([&] { service.IsResourceUpToDate(c.resource, c.variant); },
@@ -226,6 +234,26 @@ TEST_F(AssetsServiceTest, NamesThatWouldLeaveTheCacheAreRefused) {
   EXPECT_TRUE(fs::exists(data.Path().parent_path() / "outside.meta"));
   fs::remove(data.Path().parent_path() / "outside.meta");
   EXPECT_EQ(server.RequestCount(), 0u);
+
+  // Files fetched by URL stay in the temporary folder whatever the address.
+  server.SetFallback([](const ReceivedRequest&) { return ScriptedReply::Text(200, Png(), "image/png"); });
+  int ended = 0;
+  for (const std::string& url : {server.Url("/x/.."), server.Url("/a/..%2F..%2Fevil.png"),
+                                 server.Url("/a\\..\\..\\evil.png"), server.Url("/..")}) {
+    SCOPED_TRACE(url);
+    service.DownloadTemporaryResource(url, 1, {}, [&](const DownloadResult&) { ++ended; },
+                                      [&](const DownloadResult&) { ++ended; });
+  }
+  ASSERT_TRUE(TestSupport::RunUntilNet(host, [&] { return ended == 4; }));
+  for (const auto& entry : fs::recursive_directory_iterator(data.Path())) {
+    if (!entry.is_regular_file()) continue;
+    const std::string relative = fs::relative(entry.path(), data.Path()).generic_string();
+    EXPECT_EQ(relative.rfind("Temp/", 0), 0u) << relative;
+    EXPECT_EQ(std::count(relative.begin(), relative.end(), '/'), 1) << relative;
+  }
+  for (const auto& entry : fs::directory_iterator(data.Path().parent_path())) {
+    EXPECT_EQ(entry.path().filename().string().find("evil"), std::string::npos) << entry.path();
+  }
 }
 
 TEST_F(AssetsServiceTest, StartUpKeepsConfiguredVariantsAndDropsTheRest) {
@@ -482,6 +510,20 @@ TEST_F(AssetsServiceTest, TexturesArriveDecoded) {
   EXPECT_EQ(server.Requests().back().path, "/art/logo.png");
   EXPECT_TRUE(Exists("AssetBundles/logo.png"));
   EXPECT_TRUE(Exists("AssetBundles/logo.meta"));
+
+  // A JPEG by URL: cached with its extension, decoded to opaque pixels.
+  auto photo = service.LoadTemporaryTexture(server.Url("/photos/sky.jpg"), 1);
+  ASSERT_TRUE(Wait(photo));
+  ASSERT_TRUE(photo->IsSuccessful()) << photo->Error();
+  ASSERT_EQ(photo->LoadedTexture()->Width(), 4);
+  const auto pixel = photo->LoadedTexture()->GetPixel(3, 3);
+  EXPECT_NEAR(pixel[0], 40, 6);
+  EXPECT_NEAR(pixel[1], 90, 6);
+  EXPECT_NEAR(pixel[2], 200, 6);
+  EXPECT_EQ(pixel[3], 255);
+  const std::string photoPath = AssetsUtility::GetTemporaryCachePathForUrl(server.Url("/photos/sky.jpg"));
+  EXPECT_EQ(photoPath.substr(photoPath.size() - 4), ".jpg");
+  EXPECT_TRUE(Exists(photoPath));
 
   // A picture that does not decode ends the request with the load error.
   Write(streaming / "broken.png", "\x89PNG\r\n\x1a\nnot really");

@@ -50,6 +50,10 @@ TEST(ImageDecoderTest, BrokenDataGivesAnErrorNotACrash) {
   std::vector<uint8_t> huge = png;
   huge[16] = 0; huge[17] = 1; huge[18] = 0x86; huge[19] = 0xA0;
   huge[20] = 0; huge[21] = 1; huge[22] = 0x86; huge[23] = 0xA0;
+  // 8192 x 8192: each side allowed, the whole too large.
+  std::vector<uint8_t> square = png;
+  square[16] = 0; square[17] = 0; square[18] = 0x20; square[19] = 0;
+  square[20] = 0; square[21] = 0; square[22] = 0x20; square[23] = 0;
   std::vector<uint8_t> corrupt = png;
   for (size_t i = 33; i < corrupt.size() - 12; ++i) corrupt[i] ^= 0x5A;
   const std::string gif = "GIF89a\x02\x00\x02\x00";
@@ -64,6 +68,7 @@ TEST(ImageDecoderTest, BrokenDataGivesAnErrorNotACrash) {
       {"png cut after the header", std::vector<uint8_t>(png.begin(), png.begin() + 30)},
       {"png with a scrambled body", corrupt},
       {"png asking for a huge size", huge},
+      {"png asking for too many pixels", square},
       {"jpeg cut in half", std::vector<uint8_t>(jpeg.begin(), jpeg.begin() + jpeg.size() / 2)},
       {"jpeg mark alone", std::vector<uint8_t>{0xFF, 0xD8, 0xFF, 0xD9}},
   };
