@@ -298,7 +298,10 @@ void AssetsService::ClearCache() {
     }
   }
   for (const auto& file : Cache::GetFilesInDirectory(AssetsUtility::ResourcesRelativePath)) {
-    if (configured.count(file.path)) continue;
+    // A variant is configured by its metadata name, without the extension its
+    // download gave the data file.
+    const std::string variantPath = file.path.substr(0, file.path.size() - file.fileExtension.size());
+    if (configured.count(file.path) || configured.count(variantPath)) continue;
     Log::InfoFormat("Removed undefined assets resource from the cache: {0}", file.path);
     Cache::DeleteFile(file.path, true);
   }
@@ -497,7 +500,7 @@ void AssetsService::LoadResource(const std::shared_ptr<AssetRequest>& request, A
     return;
   }
   Log::InfoFormat("Loading resource \"{0}\"{1} from local cache...", resource.identifier, label);
-  AssetsResourcesLoader::LoadResourceFromFile(request, variantPath, Cache::CacheTargetDirectory);
+  AssetsResourcesLoader::LoadResourceFromFile(request, Cache::DataFilePath(variantPath), Cache::CacheTargetDirectory);
 }
 
 std::shared_ptr<TextureRequest> AssetsService::LoadTexture(const std::string& resourceIdentifier,

@@ -29,9 +29,20 @@ std::atomic<uint64_t> generation{0};
 
 }  // namespace
 
+std::string Cache::DataFilePath(std::string_view relativePath, TargetDirectory targetDirectory) {
+  std::string path(relativePath);
+  if (FileUtility::FileExists(path, targetDirectory)) return path;
+  const auto metadata = LoadFileMeta(MetaPath(relativePath), targetDirectory);
+  if (metadata && !metadata->fileExtension.empty() &&
+      FileUtility::FileExists(path + metadata->fileExtension, targetDirectory)) {
+    path += metadata->fileExtension;
+  }
+  return path;
+}
+
 bool Cache::ContainsFile(std::string_view relativePath, TargetDirectory targetDirectory) {
-  return FileUtility::FileExists(relativePath, targetDirectory) &&
-         FileUtility::FileExists(MetaPath(relativePath), targetDirectory);
+  return FileUtility::FileExists(MetaPath(relativePath), targetDirectory) &&
+         FileUtility::FileExists(DataFilePath(relativePath, targetDirectory), targetDirectory);
 }
 
 uint32_t Cache::GetFileVersion(std::string_view relativePath, TargetDirectory targetDirectory) {
@@ -140,7 +151,10 @@ void Cache::MoveFile(std::string_view oldRelativePath, std::string_view newRelat
     fs::rename(source, target, ec);
     if (ec) Log::ErrorFormat("Could not move '{0}' to '{1}': {2}", from, to, ec.message());
   };
-  move(std::string(oldRelativePath), std::string(newRelativePath));
+  // The data file keeps its extension; the metadata file never has one.
+  const std::string dataFile = DataFilePath(oldRelativePath, targetDirectory);
+  const std::string extension = dataFile.substr(oldRelativePath.size());
+  move(dataFile, std::string(newRelativePath) + extension);
   move(MetaPath(oldRelativePath), MetaPath(newRelativePath));
 }
 

@@ -26,6 +26,11 @@ class Cache {
 
   // The data file and its ".meta" both exist.
   static bool ContainsFile(std::string_view relativePath, Utility::TargetDirectory targetDirectory = CacheTargetDirectory);
+  // The data file kept under a metadata name: the download's extension (as
+  // ".png") is on the data file only, so a cached picture "logo" is in
+  // "logo.png" beside "logo.meta". The path itself when it names the file.
+  static std::string DataFilePath(std::string_view relativePath,
+                                  Utility::TargetDirectory targetDirectory = CacheTargetDirectory);
   // Throws a not-found error when the file is not cached.
   static uint32_t GetFileVersion(std::string_view relativePath,
                                  Utility::TargetDirectory targetDirectory = CacheTargetDirectory);

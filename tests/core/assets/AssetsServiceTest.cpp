@@ -510,6 +510,18 @@ TEST_F(AssetsServiceTest, TexturesArriveDecoded) {
   EXPECT_EQ(server.Requests().back().path, "/art/logo.png");
   EXPECT_TRUE(Exists("AssetBundles/logo.png"));
   EXPECT_TRUE(Exists("AssetBundles/logo.meta"));
+  // The cached picture counts as up to date under its metadata name: a second
+  // load and a restart of the service neither fetch nor remove it.
+  EXPECT_TRUE(service.IsResourceUpToDate("logo"));
+  const size_t asked = server.RequestCount();
+  service.Deinitialize();
+  service.Initialize();
+  EXPECT_TRUE(Exists("AssetBundles/logo.png"));
+  auto again = service.LoadTexture("logo");
+  ASSERT_TRUE(Wait(again));
+  ASSERT_TRUE(again->IsSuccessful()) << again->Error();
+  EXPECT_EQ(again->LoadedTexture()->Pixels(), kPixels);
+  EXPECT_EQ(server.RequestCount(), asked);
 
   // A JPEG by URL: cached with its extension, decoded to opaque pixels.
   auto photo = service.LoadTemporaryTexture(server.Url("/photos/sky.jpg"), 1);
