@@ -5,6 +5,7 @@
 #include "core/utility/TypeRegistry.h"
 #include "data/datapoints/DataPointDataProvider.h"
 #include "data/datapoints/DataPointService.h"
+#include "data/datapoints/aliasing/AliasingTypes.h"
 #include "data/providers/DictionaryDataProvider.h"
 
 namespace Orvandel::DataPoints {
@@ -19,6 +20,7 @@ void RegisterDataPointServices() {
   // The provider of containers kept on the game-host server.
   TypeRegistry::Register<DataPointDataProvider>("Orvandel.DataPoints.DataPointDataProvider")
       .Base<Data::DictionaryDataProvider>();
+  Aliasing::RegisterAliasingTypes();
 }
 
 void RegisterDataPointConfiguration() {

@@ -212,6 +212,7 @@ ScriptedReply GameHostServerFake::Answer(const Exchange& e) {
     return Envelope(true, 0, std::string("{\"active\":\"") + (sessionValid ? "True" : "False") + "\"}");
   if (!sessionValid) return Envelope(false, 105);
 
+  if (auto reply = AnswerAliases(e)) return *reply;
   const auto id = e.Field("DataPoint");
   if (e.endpoint == "GetDatapoint") {
     if (auto type = e.Field("DataPointXType")) {

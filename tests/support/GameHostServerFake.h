@@ -4,7 +4,8 @@
 // last two fields, once each, "auth" the MD5 of the authentication format
 // filled with the shared secret and "r"), decodes gzip bodies, answers with
 // the JSON envelope ("Ss", "Err", "Info", "Data"), gzip-coded when asked,
-// keeps sessions and data points in memory, and can be scripted to answer
+// keeps sessions and data points with their aliases in memory (an alias, a
+// type and id pair, belongs to at most one data point), and can be scripted to answer
 // anything else (errors, other content types, stalls, dropped connections).
 
 #include <cstdint>
@@ -89,6 +90,10 @@ class GameHostServerFake {
  private:
   ScriptedReply Handle(const ReceivedRequest& request);
   ScriptedReply Answer(const Exchange& exchange);
+  // The endpoints of several aliases at once ("GetDatapointsInfo",
+  // "ManageDatapointsAliases"); nothing for other endpoints. Called with the
+  // lock held and a valid session.
+  std::optional<ScriptedReply> AnswerAliases(const Exchange& exchange);
   std::string DataPointJson(const std::string& id, const DataPoint& point, bool withContents) const;
 
   Options options_;
