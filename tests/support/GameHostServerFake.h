@@ -81,6 +81,19 @@ class GameHostServerFake {
   std::set<std::string> Sessions() const;
   void ExpireSessions();
 
+  // False refuses every connection (nothing listens on the port, open
+  // connections are closed): the network is unreachable. True serves again
+  // on the same address.
+  void SetNetworkReachable(bool reachable);
+  // Saves store this last-save time instead of the one the client sent
+  // (nothing: the client's).
+  void SetSaveTimestamp(std::optional<int64_t> timestamp);
+
+  // Misbehaving replies for scripts and queues.
+  static ScriptedReply GarbageReply();   // a JSON reply that is no JSON
+  static ScriptedReply DroppedReply();   // the connection closes unanswered
+  static ScriptedReply StalledReply();   // the head, then silence
+
   // A JSON envelope reply with the right content type.
   static ScriptedReply Envelope(bool success, int error, const std::string& dataJson = "",
                                 const std::string& extraJson = "");
@@ -104,6 +117,7 @@ class GameHostServerFake {
   std::vector<Exchange> exchanges_;
   std::map<std::string, DataPoint> dataPoints_;
   std::set<std::string> sessions_;
+  std::optional<int64_t> saveTimestamp_;
   int nextSession_ = 1;
   int nextDataPoint_ = 1;
 };

@@ -107,7 +107,7 @@ class AliasingFixture : public ::testing::Test {
     for (const auto& key : cloudContainers)
       containers += R"(,{"key":")" + key + R"(","uniqueDataIdentifier":")" + DataIdentifier(key) +
                     R"(","savingMode":2,"serializeOnThread":false,)"
-                    R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.DataPoints.DataPointDataProvider",)"
+                    R"("dataContainerDefinitionHistory":[{"providerTypeName":")" + cloudProviderType + R"(",)"
                     R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter","serializationFormat":0}]})";
     const std::string client = R"({"serverEndpointUrlFormat":")" + server.EndpointUrlFormat() +
                                R"(","authenticationSecretKey":")" + server.Settings().secret +
@@ -123,6 +123,8 @@ class AliasingFixture : public ::testing::Test {
         R"("logger":{"releaseBuildFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":7}},)"
         R"("gameHostClient":)" + client +
         R"(,"dataPointService":{"dataPointClientConfiguration":{"uniqueAppId":"app-1"},)"
+        R"("cachedDataPointDataProviderConfiguration":{"defaultSaveToServer":)" +
+        std::string(defaultSaveToServer ? "true" : "false") + R"(},)"
         R"("defaultAliasingServiceKey":"GameServices","aliasingServices":[)"
         R"({"key":"GameServices","dataPointAliasingServiceType":"Orvandel.DataPoints.Aliasing.GameServicesDataPointAliasingService"},)"
         R"({"key":"Other","dataPointAliasingServiceType":"AliasingTests.OtherAliasingService"}]},)"
@@ -188,6 +190,11 @@ class AliasingFixture : public ::testing::Test {
         if (a == alias) return id;
     return {};
   }
+
+  // The provider of the data-point containers, and the cached provider's
+  // default for saving to the server.
+  std::string cloudProviderType = "Orvandel.DataPoints.DataPointDataProvider";
+  bool defaultSaveToServer = true;
 
   TestSupport::GameHostServerFake server;
   TestSupport::GameServicesFake gameServices;
