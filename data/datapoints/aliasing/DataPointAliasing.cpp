@@ -10,10 +10,10 @@
 #include "core/utility/SystemExceptions.h"
 #include "data/ConflictingDataProviders.h"
 #include "data/IDataService.h"
+#include "data/datapoints/CachedDataPointDataProvider.h"
 #include "data/datapoints/ContainerDataPointParametersProvider.h"
 #include "data/datapoints/DataPointClient.h"
 #include "data/datapoints/DataPointDataProvider.h"
-#include "data/datapoints/aliasing/CachedProviderAccess.h"
 #include "data/providers/DictionaryDataProvider.h"
 
 namespace Orvandel::DataPoints::Aliasing {
@@ -52,6 +52,23 @@ std::shared_ptr<DataPointDataProvider> MakeDataPointProvider(const DataPointData
   provider->SetProfileIdentifier(profileIdentifier);
   provider->SetSerializationFormat(like.SerializationFormat());
   provider->SetDataPointId(dataPointId);
+  return provider;
+}
+
+std::shared_ptr<CachedDataPointDataProvider> AsCached(const std::shared_ptr<DataPointDataProvider>& provider) {
+  return std::dynamic_pointer_cast<CachedDataPointDataProvider>(provider);
+}
+
+// A cached provider for another profile of the same container, with the
+// same save-to-server choice, over the parameters stored for that profile.
+std::shared_ptr<DataPointDataProvider> MakeCachedProvider(CachedDataPointDataProvider& like,
+                                                          const std::string& profileIdentifier) {
+  auto provider = std::make_shared<CachedDataPointDataProvider>();
+  provider->SetDataIdentifier(like.DataIdentifier());
+  provider->SetProfileIdentifier(profileIdentifier);
+  provider->SetSerializationFormat(like.SerializationFormat());
+  provider->SetParametersProvider(std::make_shared<ContainerDataPointParametersProvider>(*provider));
+  provider->SetSaveToServer(like.SaveToServer());
   return provider;
 }
 
@@ -753,9 +770,9 @@ void DataPointAliasing::AnalyzeGetDataPointsInfoResponse(const std::shared_ptr<A
     if (found == assignment->serverInfo.end()) continue;
     const ProviderPtr& provider = entry->aliasArgs->dataPointDataProvider;
     if (found->dataPointId.empty()) {
-      auto cached = CachedProviderAccess::AsCached(provider);
+      auto cached = AsCached(provider);
       if (entry->profileIdentifier == provider->ProfileIdentifier() && mine.dataPointId.empty() && cached &&
-          CachedProviderAccess::IsOffline(*cached)) {
+          cached->IsOffline()) {
         assignment->goingOnline.push_back(entry);
         assignment->toAssign.push_back(entry);
         request.AddToAliasListUpdate(provider);
@@ -771,8 +788,8 @@ void DataPointAliasing::AnalyzeGetDataPointsInfoResponse(const std::shared_ptr<A
       pair.profileIdentifier = entry->profileIdentifier;
       if (entry->profileIdentifier == provider->ProfileIdentifier()) {
         pair.current = provider;
-      } else if (auto cached = CachedProviderAccess::AsCached(provider)) {
-        pair.current = CachedProviderAccess::MakeCachedProvider(*cached, entry->profileIdentifier);
+      } else if (auto cached = AsCached(provider)) {
+        pair.current = MakeCachedProvider(*cached, entry->profileIdentifier);
       } else {
         pair.current = MakeDataPointProvider(*provider, entry->profileIdentifier, mine.dataPointId);
       }
@@ -798,7 +815,7 @@ void DataPointAliasing::AnalyzeGetDataPointsInfoResponse(const std::shared_ptr<A
 void DataPointAliasing::SwitchProvidersOnline(const std::shared_ptr<Assignment>& assignment) {
   std::vector<std::shared_ptr<CachedDataPointDataProvider>> providers;
   for (const auto& entry : assignment->goingOnline) {
-    auto cached = CachedProviderAccess::AsCached(entry->aliasArgs->dataPointDataProvider);
+    auto cached = AsCached(entry->aliasArgs->dataPointDataProvider);
     if (cached && std::find(providers.begin(), providers.end(), cached) == providers.end()) providers.push_back(cached);
   }
   Log::InfoFormat("{0} {1} switching '{2}' provider(s) to online mode.", std::string(kClassName),
@@ -811,15 +828,15 @@ void DataPointAliasing::SwitchProvidersOnline(const std::shared_ptr<Assignment>&
   state->left = providers.size();
   std::weak_ptr<bool> alive = alive_;
   for (const auto& cached : providers) {
-    const bool saveToServer = CachedProviderAccess::SaveToServer(*cached);
-    CachedProviderAccess::SetSaveToServer(*cached, true);
+    const bool saveToServer = cached->SaveToServer();
+    cached->SetSaveToServer(true);
     auto answered = std::make_shared<bool>(false);
-    CachedProviderAccess::GoOnline(*cached, [this, alive, assignment, state, cached, saveToServer, providers,
+    cached->GoOnline([this, alive, assignment, state, cached, saveToServer, providers,
                                              answered](bool online) {
       if (auto a = alive.lock(); !a || !*a) return;
       if (*answered) return;
       *answered = true;
-      CachedProviderAccess::SetSaveToServer(*cached, saveToServer);
+      cached->SetSaveToServer(saveToServer);
       if (!online) state->success = false;
       if (--state->left > 0 || !IsCurrent(assignment)) return;
       Guarded(assignment, [&] {
@@ -828,7 +845,7 @@ void DataPointAliasing::SwitchProvidersOnline(const std::shared_ptr<Assignment>&
         for (const auto& entry : assignment->goingOnline)
           entry->dataPointAliasParameters.dataPointId =
               StoredId(*entry->aliasArgs->dataPointDataProvider, entry->profileIdentifier);
-        for (const auto& provider : providers) CachedProviderAccess::GoOffline(*provider);
+        for (const auto& provider : providers) provider->GoOffline();
         Log::InfoFormat("{0} {1} finished.", std::string(kClassName), std::string("AnalyzeGetDataPointsInfoResponse"));
         AfterAnalysis(assignment, state->success);
       });
@@ -923,7 +940,7 @@ void DataPointAliasing::UseCurrentProvider(const std::shared_ptr<Assignment>& as
   // Other profiles with local data but no data point get one first.
   std::vector<std::shared_ptr<CachedDataPointDataProvider>> withoutDataPoint;
   for (const auto& pair : work->pairs)
-    if (auto cached = CachedProviderAccess::AsCached(pair.current); cached && CachedProviderAccess::DataPointId(*cached).empty())
+    if (auto cached = AsCached(pair.current); cached && cached->DataPointId().empty())
       withoutDataPoint.push_back(cached);
   if (withoutDataPoint.empty()) {
     log();
@@ -939,16 +956,16 @@ void DataPointAliasing::UseCurrentProvider(const std::shared_ptr<Assignment>& as
   state->left = withoutDataPoint.size();
   std::weak_ptr<bool> alive = alive_;
   for (const auto& cached : withoutDataPoint) {
-    const bool saveToServer = CachedProviderAccess::SaveToServer(*cached);
-    CachedProviderAccess::SetSaveToServer(*cached, true);
+    const bool saveToServer = cached->SaveToServer();
+    cached->SetSaveToServer(true);
     auto answered = std::make_shared<bool>(false);
-    CachedProviderAccess::Initialize(*cached, DataPointDataProvider::InitializationCallback(
+    cached->Initialize(false, DataPointDataProvider::InitializationCallback(
                                   [this, alive, assignment, work, state, cached, saveToServer, answered,
                                    log](bool ok, int32_t error) {
                                     if (auto a = alive.lock(); !a || !*a) return;
                                     if (*answered) return;
                                     *answered = true;
-                                    CachedProviderAccess::SetSaveToServer(*cached, saveToServer);
+                                    cached->SetSaveToServer(saveToServer);
                                     if (!ok || error != 0) state->success = false;
                                     if (--state->left > 0 || !IsCurrent(assignment)) return;
                                     Guarded(assignment, [&] {
@@ -1005,7 +1022,7 @@ void DataPointAliasing::UseAlternativeProvider(const std::shared_ptr<Assignment>
           pair.alternative->DataPointId(), type.value_or(std::string()),
           GetAliasId(work->provider->DataIdentifier(), assignment->uniqueIdentifier));
       entry->profileMetadataExists = work->provider->ProfileMetaDataExists(pair.profileIdentifier);
-      if (auto cached = CachedProviderAccess::AsCached(pair.current)) {
+      if (auto cached = AsCached(pair.current)) {
         entry->conflictingProviders = std::make_shared<AssignAliasArgs::ConflictingProviders>();
         entry->conflictingProviders->cachedProvider = cached;
         entry->conflictingProviders->alternativeProvider = pair.alternative;
@@ -1140,7 +1157,7 @@ void DataPointAliasing::EndAfterSave(const std::shared_ptr<Assignment>& assignme
         done(false);
         continue;
       }
-      CachedProviderAccess::OverrideCache(*pair->cachedProvider, pair->alternativeProvider, done);
+      pair->cachedProvider->OverrideCacheWithDataPointDataProviderContent(pair->alternativeProvider, done);
     }
   };
   std::vector<ProviderPtr> closed;

@@ -287,6 +287,32 @@ TEST_F(AliasAssignmentTest, EveryServerFailureEndsInExactlyOneAnswer) {
   EXPECT_TRUE(conflicts.empty());
 }
 
+// A request for a provider still resolving a conflict of its own waits for
+// that resolution; one that ended asking for a restart ends the request.
+TEST_F(AliasAssignmentTest, RequestWaitsForARunningConflictResolution) {
+  StartProcess();
+  gameServices.SignInNow("player-1");
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "resolution asked for a restart" : "resolution without restart");
+    auto provider = Provider("Cloud");
+    const auto nothing = Orvandel::Data::IDataProvider::Action([] {});
+    provider->ResolveDataPointConflict({}, nothing, nothing, nothing);
+    ASSERT_TRUE(provider->IsResolvingConflict());
+    answers.clear();
+    const size_t checks = server.Count("GetDatapointsInfo");
+    AssignCloud();
+    host->Step(5);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(server.Count("GetDatapointsInfo"), checks) << "nothing is asked while the resolution runs";
+
+    provider->FinishDataConflictResolution(restart, "");
+    ASSERT_TRUE(Wait([&] { return !answers.empty(); }));
+    host->Step(3);
+    EXPECT_EQ(answers, (std::vector<std::pair<bool, bool>>{{!restart, false}}));
+    EXPECT_EQ(server.Count("GetDatapointsInfo"), checks + (restart ? 0u : 1u));
+  }
+}
+
 TEST_F(AliasAssignmentTest, ShutdownDuringARequestStillAnswersOnce) {
   StartProcess();
   gameServices.nextAccount = "player-1";

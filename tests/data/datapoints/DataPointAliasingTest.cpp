@@ -114,6 +114,40 @@ TEST_F(DataPointAliasingTest, ServicesAreCreatedFromTheSectionAndQueried) {
   EXPECT_FALSE(DataPoints().HasAlias("Cloud", "Other"));
 }
 
+TEST_F(DataPointAliasingTest, GameServicesSignInAnswersEveryCallerOnce) {
+  StartProcess();
+  std::shared_ptr<Orvandel::DataPoints::Aliasing::AliasingService> service;
+  ASSERT_TRUE(DataPoints().TryGetAliasingService("GameServices", service));
+  std::vector<std::string> events;
+  service->LoginSucceeded.Add(Engine::Delegate<void()>([&] { events.push_back("in"); }));
+  service->LoginFailed.Add(Engine::Delegate<void()>([&] { events.push_back("failed"); }));
+  service->LoggedOut.Add(Engine::Delegate<void()>([&] { events.push_back("out"); }));
+
+  std::vector<bool> answers;
+  gameServices.nextAccount = "";
+  service->Login([&](bool ok) { answers.push_back(ok); });
+  host->Step(2);
+  EXPECT_EQ(answers, std::vector<bool>{false});
+
+  gameServices.nextAccount = "player-1";
+  service->Login([&](bool ok) { answers.push_back(ok); });
+  service->Login([&](bool ok) { answers.push_back(ok); });  // while the first runs
+  EXPECT_EQ(gameServices.logInCalls, 2) << "one platform sign-in for both callers";
+  host->Step(2);
+  EXPECT_EQ(answers, (std::vector<bool>{false, true, true}));
+  EXPECT_TRUE(service->IsLoggedIn());
+
+  int loggedOut = 0;
+  service->Logout([&] { ++loggedOut; });
+  host->Step(2);
+  EXPECT_EQ(loggedOut, 1);
+  EXPECT_FALSE(service->IsLoggedIn());
+  EXPECT_EQ(events, (std::vector<std::string>{"failed", "in", "out"}));
+  // Later platform events reach nobody.
+  gameServices.LoginSuccess().Raise();
+  EXPECT_EQ(answers.size(), 3u);
+}
+
 TEST_F(DataPointAliasingTest, RemovalUnlinksOnTheServerAndLocally) {
   StartProcess();
   Link("Cloud", "Other", "other-account");
