@@ -172,6 +172,35 @@ TEST_F(DataPointAliasingTest, RemovalUnlinksOnTheServerAndLocally) {
   EXPECT_TRUE(Remembered().empty());
 }
 
+// Whatever goes wrong at the server, a removal answers once, with failure,
+// and is remembered for the next start.
+TEST_F(DataPointAliasingTest, EveryServerFailureOfARemovalIsAnsweredOnceAndRemembered) {
+  StartProcess();
+  Link("Cloud", "Other", "other-account");
+  using TestSupport::GameHostServerFake;
+  using TestSupport::ScriptedReply;
+  const std::vector<std::pair<const char*, ScriptedReply>> replies = {
+      {"garbage", ScriptedReply::Text(200, "<html>not json", "application/json")},
+      {"server error", ScriptedReply::Text(500, "oops")},
+      {"refusal", GameHostServerFake::Envelope(false, 802)},
+      {"connection dropped", GameHostServerFake::DroppedReply()},
+      {"no answer", GameHostServerFake::StalledReply()},
+  };
+  for (const auto& [name, reply] : replies) {
+    SCOPED_TRACE(name);
+    server.SetScript([&reply](const GameHostServerFake::Exchange& e) -> std::optional<ScriptedReply> {
+      if (e.endpoint == "ManageDatapointsAliases") return reply;
+      return std::nullopt;
+    });
+    EXPECT_EQ(Clear({"Cloud"}, "Other"), false);
+    EXPECT_EQ(Remembered(), (std::vector<AssignAliasData>{{"Cloud", "Other"}}));
+    EXPECT_TRUE(DataPoints().HasAlias("Cloud", "Other"));
+  }
+  server.SetScript(nullptr);
+  EXPECT_EQ(Clear({"Cloud"}, "Other"), true);
+  EXPECT_TRUE(Remembered().empty()) << "a later success drops the remembered request";
+}
+
 TEST_F(DataPointAliasingTest, RemovalWithoutAnyDataPointStillAsksTheServer) {
   StartProcess();
   Data().SetPropertyValue<std::string>("dataPointId_cloud", "", Data().InternalContainerKey());
