@@ -257,11 +257,18 @@ void CachedDataPointDataProvider::UpdateData(const std::shared_ptr<DataPointResp
 bool CachedDataPointDataProvider::CacheEquals(const std::shared_ptr<PropertyTree>& contents) {
   const std::vector<std::string> keys = keysCache->Keys();
   if (keys.empty()) return !HasContentsKeys(contents);
+  const bool json = SerializationFormat() == Data::SerializationFormat::Json;
   for (const std::string& key : keys) {
     const std::string storeKey = CreateProfileString(key);
     const std::optional<std::string> remote =
         contents ? ContentsValue(*contents, storeKey) : std::optional<std::string>();
-    if (!remote || *remote != GetCacheString(storeKey)) return false;
+    if (!remote) return false;
+    std::string cached = GetCacheString(storeKey);
+    // A subtree comes back in the tree's own member order: the cached JSON
+    // text is compared in that same form.
+    if (json && contents->GetPropertyTree(storeKey))
+      if (auto tree = ParseTree(cached)) cached = Serialization::Json::Json::GetJsonFromPropertyTree(*tree);
+    if (*remote != cached) return false;
   }
   return true;
 }
@@ -398,6 +405,7 @@ void CachedDataPointDataProvider::ReplaceCache(const std::shared_ptr<DataPointRe
   }
   keysCache->SetKeys();
   FlushCache();
+  cacheReplaced = true;
   if (!parametersProvider) {
     if (callback) callback(false);
     return;
@@ -462,6 +470,7 @@ void CachedDataPointDataProvider::DeleteProfileKey(const std::string& key) {
 // --- saving ------------------------------------------------------------------------
 
 void CachedDataPointDataProvider::SaveAll(SuccessCallback callback) {
+  if (RefuseStaleSave("SaveAll", callback)) return;
   if (!Formatter()) {
     DictionaryDataProvider::SaveAll(std::move(callback));  // reports the missing formatter
     return;
@@ -473,6 +482,7 @@ void CachedDataPointDataProvider::SaveAll(SuccessCallback callback) {
 }
 
 void CachedDataPointDataProvider::SaveProperties(const std::vector<std::string>& keys, SuccessCallback callback) {
+  if (RefuseStaleSave("SaveProperties", callback)) return;
   if (!Formatter()) {
     DictionaryDataProvider::SaveProperties(keys, std::move(callback));
     return;
@@ -484,6 +494,7 @@ void CachedDataPointDataProvider::SaveProperties(const std::vector<std::string>&
 }
 
 void CachedDataPointDataProvider::SaveProperty(const std::string& key, SuccessCallback callback) {
+  if (RefuseStaleSave("SaveProperty", callback)) return;
   if (!Formatter()) {
     DictionaryDataProvider::SaveProperty(key, std::move(callback));
     return;
@@ -502,7 +513,16 @@ void CachedDataPointDataProvider::PersistKey(const std::string&, SuccessCallback
   PersistAll(std::move(callback));
 }
 
+bool CachedDataPointDataProvider::RefuseStaleSave(const char* operation, const SuccessCallback& callback) {
+  if (!cacheReplaced) return false;
+  Log::WarningFormat("{0} {1} the cache was replaced with another copy; saving waits for the core restart.",
+                     std::string(ClassName), std::string(operation));
+  Answer(callback, false);
+  return true;
+}
+
 void CachedDataPointDataProvider::PersistAll(SuccessCallback callback) {
+  if (RefuseStaleSave("PersistAll", callback)) return;
   if (!IsInitialized()) {
     Log::WarningFormat("{0} {1} trying to set data before it was initialized.", std::string(ClassName),
                        std::string("PersistAll"));

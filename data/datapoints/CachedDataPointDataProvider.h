@@ -121,6 +121,10 @@ class CachedDataPointDataProvider : public DataPointDataProvider,
   // A comparison with the server copy is under way (announced to the
   // container as a conflict check).
   bool checkOpen = false;
+  // The cache holds a copy chosen over the container's; nothing is written
+  // until the module core restarts and the container reloads.
+  bool cacheReplaced = false;
+  bool RefuseStaleSave(const char* operation, const SuccessCallback& callback);
   bool keepCheckOpen = false;
 };
 

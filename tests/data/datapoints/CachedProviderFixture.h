@@ -39,6 +39,9 @@ struct CachedOptions {
   bool forceOfflineInitialization = false;
   // Cloud containers besides "Cloud" ("Cloud1", "Cloud2", ...).
   int extraCloudContainers = 0;
+  // Severities that reach the log (7: information too).
+  int logFilter = 6;
+  int timeoutSeconds = 2;
 };
 
 class CachedProviderFixture : public ::testing::Test {
@@ -63,7 +66,8 @@ class CachedProviderFixture : public ::testing::Test {
   }
 
   std::string Document() const {
-    const std::string endpoint = R"({"timeoutSeconds":2,"retryRequestOnFailure":false,"retryDelaySeconds":0,"retryLimit":0)";
+    const std::string endpoint = R"({"timeoutSeconds":)" + std::to_string(options.timeoutSeconds) +
+                                 R"(,"retryRequestOnFailure":false,"retryDelaySeconds":0,"retryLimit":0)";
     const std::string client =
         R"({"serverEndpointUrlFormat":")" + server.EndpointUrlFormat() + R"(","authenticationSecretKey":")" +
         server.Settings().secret + R"(","authenticationStringFormat":")" + server.Settings().authenticationFormat +
@@ -78,6 +82,8 @@ class CachedProviderFixture : public ::testing::Test {
         R"("defaultSaveToServer":)" + flag(options.defaultSaveToServer) +
         R"(,"initializeOnFailedServerConnection":)" + flag(options.initializeOnFailedServerConnection) +
         R"(,"forceOfflineInitialization":)" + flag(options.forceOfflineInitialization) + "}}";
+    const std::string filter = R"({"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":)" +
+                               std::to_string(options.logFilter) + "}";
     std::string containers =
         R"({"key":"Local","uniqueDataIdentifier":"0","savingMode":2,"serializeOnThread":false,)"
         R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
@@ -89,7 +95,8 @@ class CachedProviderFixture : public ::testing::Test {
            R"("servicesConfig":{"loggerConfiguratorServiceType":"Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService",)"
            R"("engineHostServiceType":"Orvandel.Engine.EngineHostService","dataServiceType":"Orvandel.Data.DataService"}},)"
            R"("diagnostics":{"throwExceptions":"true"},)"
-           R"("logger":{"releaseBuildFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":6}},)"
+           R"("logger":{"releaseBuildFilterSettings":)" + filter + R"(,"devBuildFilterSettings":)" + filter +
+           R"(,"editorFilterSettings":)" + filter + R"(},)"
            R"("gameHostClient":)" + client + R"(,"dataPointService":)" + dataPoints +
            R"(,"data":{"defaultCloudDataContainerKey":"Cloud","dataContainers":[)" + containers + "]}}";
   }
@@ -158,8 +165,10 @@ class CachedProviderFixture : public ::testing::Test {
     if (!Wait([&] { return saved.has_value(); })) return false;
     return *saved;
   }
-  int Coins(const std::string& key = "Cloud") { return Data().GetProperty<int>("coins", 0, key)->Value(); }
-  void SetCoins(int value, const std::string& key = "Cloud") { Data().SetPropertyValue<int>("coins", value, key); }
+  // A property key belongs to one container: each has its own coins.
+  static std::string CoinsKey(const std::string& key) { return key == "Cloud" ? "coins" : "coins" + key; }
+  int Coins(const std::string& key = "Cloud") { return Data().GetProperty<int>(CoinsKey(key), 0, key)->Value(); }
+  void SetCoins(int value, const std::string& key = "Cloud") { Data().SetPropertyValue<int>(CoinsKey(key), value, key); }
 
   CachedOptions options;
   TestSupport::GameHostServerFake server;
