@@ -1,5 +1,5 @@
 #pragma once
-// One container taking part in an alias operation.
+// One container in an alias operation.
 
 #include <memory>
 #include <string>

@@ -29,9 +29,9 @@ class AliasingService {
   void RaiseLoggedOut() { LoggedOut.Raise(); }
 
   virtual bool IsLoggedIn() = 0;
-  // Part of every alias type.
+  // Goes into every alias type.
   virtual std::string ServiceIdentifier() = 0;
-  // Part of every alias id; empty while signed out.
+  // Goes into every alias id; empty while signed out.
   virtual std::string UniqueIdentifier() = 0;
   virtual void Initialize() {}
   virtual void Login(LoginCallback callback) = 0;
