@@ -54,6 +54,10 @@ void DataPointDataProvider::SetDataPointId(const std::string& dataPointId) {
 }
 
 void DataPointDataProvider::InitializeInternal(bool readOnly, InitializationCallback callback) {
+  if (BeginInitialization(readOnly, std::move(callback))) ContinueInitialization();
+}
+
+bool DataPointDataProvider::BeginInitialization(bool readOnly, InitializationCallback callback) {
   if (initializing) {
     // One download for every caller.
     if (callback) {
@@ -63,11 +67,15 @@ void DataPointDataProvider::InitializeInternal(bool readOnly, InitializationCall
         callback(ok, error);
       };
     }
-    return;
+    return false;
   }
   initializing = true;
   useSeparateSession = readOnly;
   pendingInitializationCallback = std::move(callback);
+  return true;
+}
+
+void DataPointDataProvider::ContinueInitialization() {
   DataPointClient* client = Client();
   if (!client) {
     Log::Error("Unable to find DataPointService. Core initialization must have failed.");
@@ -140,25 +148,26 @@ void DataPointDataProvider::Download() {
     return;
   }
   std::weak_ptr<bool> alive = alive_;
+  const uint64_t generation = initializationGeneration;
   const std::string id = parametersProvider->DataPointId();
   if (id.empty()) {
     Log::Info("Get clean data point");
-    client->GetDataPoint(useSeparateSession, [this, alive](std::shared_ptr<DataPointResponse> reply) {
-      if (auto a = alive.lock(); !a || !*a) return;
+    client->GetDataPoint(useSeparateSession, [this, alive, generation](std::shared_ptr<DataPointResponse> reply) {
+      if (auto a = alive.lock(); !a || !*a || generation != initializationGeneration) return;
       if (!reply || !reply->isSuccessful || !reply->data) {
         OnInitializationFinished(false, reply ? reply->error : 0);
         return;
       }
-      parametersProvider->SetAndSaveDataPointId(reply->data->dataPointId, [this, alive, reply](bool saved) {
-        if (auto a = alive.lock(); !a || !*a) return;
+      parametersProvider->SetAndSaveDataPointId(reply->data->dataPointId, [this, alive, generation, reply](bool saved) {
+        if (auto a = alive.lock(); !a || !*a || generation != initializationGeneration) return;
         UpdateData(reply, saved, false);
       });
     });
     return;
   }
   Log::InfoFormat("Get data point '{0}'", id);
-  client->GetDataPoint(id, useSeparateSession, [this, alive](std::shared_ptr<DataPointResponse> reply) {
-    if (auto a = alive.lock(); !a || !*a) return;
+  client->GetDataPoint(id, useSeparateSession, [this, alive, generation](std::shared_ptr<DataPointResponse> reply) {
+    if (auto a = alive.lock(); !a || !*a || generation != initializationGeneration) return;
     if (!reply || !reply->isSuccessful || !reply->data) {
       OnInitializationFinished(false, reply ? reply->error : 0);
       return;
@@ -196,6 +205,16 @@ void DataPointDataProvider::Deinitialize() {
   if (auto* client = Client(); client && initializing) client->AbortRequest();
   responseData.reset();
   DictionaryDataProvider::Deinitialize();
+  // A download still under way is dropped, and whoever waits for it hears
+  // so now: a late reply must not initialize a provider that was closed.
+  ++initializationGeneration;
+  if (initializing) {
+    initializing = false;
+    initializationError = NotInitialized;
+    auto callback = std::move(pendingInitializationCallback);
+    pendingInitializationCallback = nullptr;
+    if (callback) callback(false, NotInitialized);
+  }
 }
 
 void DataPointDataProvider::AbortRequest() {
@@ -332,7 +351,13 @@ void DataPointDataProvider::SetString(const std::string& storeKey, const std::st
   }
   if (SerializationFormat() == Data::SerializationFormat::Json) {
     contents->RemovePropertyTree(storeKey);
-    if (auto tree = Serialization::Json::Json::GetPropertyTreeFromJson(value)) {
+    std::shared_ptr<PropertyTree> tree;
+    try {
+      tree = Serialization::Json::Json::GetPropertyTreeFromJson(value);
+    } catch (const std::exception&) {
+      tree.reset();  // not a JSON object: kept as text
+    }
+    if (tree) {
       contents->RemoveProperty(storeKey);
       contents->AddPropertyTree(storeKey, tree);
       return;

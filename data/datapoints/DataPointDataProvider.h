@@ -28,6 +28,7 @@ class DataPointDataProvider : public Data::DictionaryDataProvider, public IDataP
   static constexpr int32_t ParametersProviderFailed = 50001;
   static constexpr int32_t DataPointIdNotStored = 50002;
   static constexpr int32_t ServiceMissing = 50003;
+  static constexpr int32_t NotInitialized = 900;
   static constexpr const char* SignatureKey = "_sig";
 
   DataPointDataProvider();
@@ -86,7 +87,7 @@ class DataPointDataProvider : public Data::DictionaryDataProvider, public IDataP
   // --- profiles ---
   void IsProfileEmpty(const std::string& profileIdentifier, ProfileEmptyCallback callback) override;
   void DeleteProfileData(const std::string& profileIdentifier, SuccessCallback callback) override;
-  bool ProfileMetaDataExists(const std::string& profileIdentifier) const;
+  virtual bool ProfileMetaDataExists(const std::string& profileIdentifier) const;
   void CanSave(CanSaveCallback callback) override;
 
   // --- the store ---
@@ -103,6 +104,14 @@ class DataPointDataProvider : public Data::DictionaryDataProvider, public IDataP
   virtual void InitializeInternal(bool readOnly, InitializationCallback callback);
   virtual void OnInitializationFinished(bool success, int32_t error);
   virtual void UpdateData(const std::shared_ptr<DataPointResponse>& reply, bool canApply, bool raiseEvent);
+
+  // The two halves of InitializeInternal: taking the caller (false when an
+  // initialization already runs and the caller joined it), then the
+  // service lookup and the download.
+  bool BeginInitialization(bool readOnly, InitializationCallback callback);
+  void ContinueInitialization();
+  bool IsInitializing() const { return initializing; }
+  uint64_t InitializationGeneration() const { return initializationGeneration; }
 
   DataPointClient* Client() const;
   bool UsesSeparateSession() const { return useSeparateSession; }
@@ -128,6 +137,8 @@ class DataPointDataProvider : public Data::DictionaryDataProvider, public IDataP
   bool useSeparateSession = false;
   InitializationCallback pendingInitializationCallback;
   bool initializing = false;
+  // Counts de-initializations; replies of an earlier one are dropped.
+  uint64_t initializationGeneration = 0;
   int32_t initializationError = 0;
   bool isResolvingConflict = false;
   bool waitingForClient = false;

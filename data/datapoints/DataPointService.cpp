@@ -5,6 +5,7 @@
 #include "core/logging/Log.h"
 #include "data/DataService.h"
 #include "data/IDataService.h"
+#include "data/datapoints/DataPointDataProvider.h"
 #include "data/gamehost/GameHostClient.h"
 
 namespace Orvandel::DataPoints {
@@ -18,7 +19,14 @@ DataPointService::DataPointService() {
   configNode_->Validate();
   client_ = std::make_unique<DataPointClient>(Core::GetService<GameHost::GameHostClient>(),
                                               configNode_->dataPointClientConfiguration);
+  aliasing_ = std::make_unique<Aliasing::DataPointAliasing>(configNode_, client_.get());
+  aliasing_->SetProviderLookup([this](const std::string& key) { return FindProvider(key); });
 }
+
+DataPointService::~DataPointService() = default;
+
+void DataPointService::OnInitialize() { aliasing_->Initialize(); }
+void DataPointService::OnDeinitialize() { aliasing_->Deinitialize(); }
 
 namespace {
 // The core's data service: a container's provider when it is a data-point one.
@@ -95,6 +103,139 @@ void DataPointService::GetDataPointWithAlias(const std::string& containerKey, co
     Log::Error(std::string("Data point lookup by alias ") + (success ? "found '" : "failed with error '") + text + "'.");
     if (callback) callback(success, text);
   });
+}
+
+// --- aliases -------------------------------------------------------------------
+
+std::shared_ptr<DataPointDataProvider> DataPointService::FindProvider(const std::string& containerKey) {
+  std::shared_ptr<IDataPointDataProvider> provider;
+  if (!TryGetValidDataProvider(containerKey, provider)) return nullptr;
+  auto full = std::dynamic_pointer_cast<DataPointDataProvider>(provider);
+  if (!full)
+    Log::Error("'" + containerKey + "' is not valid data container or it does not use DataPointDataProvider as its data provider.");
+  return full;
+}
+
+bool DataPointService::FindProviders(const std::vector<std::string>& containerKeys,
+                                     std::vector<Aliasing::AliasArgs>& list) {
+  list.clear();
+  for (const auto& key : containerKeys) {
+    auto provider = FindProvider(key);
+    if (!provider) return false;
+    list.push_back({key, provider, false});
+  }
+  return true;
+}
+
+void DataPointService::AssignAlias(const std::string& containerKey, SuccessCallback callback) {
+  AssignAlias(containerKey, DefaultServiceKey(), std::move(callback));
+}
+
+void DataPointService::AssignAlias(const std::string& containerKey, const std::string& serviceKey,
+                                   SuccessCallback callback) {
+  auto provider = FindProvider(containerKey);
+  if (!provider) {
+    if (callback) callback(false);
+    return;
+  }
+  aliasing_->AssignDataPointAlias(provider, containerKey, serviceKey, std::move(callback));
+}
+
+void DataPointService::AssignAlias(const std::string& containerKey, AssignAliasCallback callback) {
+  AssignAliases(std::vector<std::string>{containerKey}, DefaultServiceKey(), std::move(callback));
+}
+
+void DataPointService::AssignAlias(const std::string& containerKey, const std::string& serviceKey,
+                                   AssignAliasCallback callback) {
+  AssignAliases(std::vector<std::string>{containerKey}, serviceKey, std::move(callback));
+}
+
+void DataPointService::AssignAliases(const std::vector<std::string>& containerKeys, SuccessCallback callback) {
+  AssignAliases(containerKeys, DefaultServiceKey(), std::move(callback));
+}
+
+void DataPointService::AssignAliases(const std::vector<std::string>& containerKeys, const std::string& serviceKey,
+                                     SuccessCallback callback) {
+  std::vector<Aliasing::AliasArgs> list;
+  if (!FindProviders(containerKeys, list)) {
+    if (callback) callback(false);
+    return;
+  }
+  aliasing_->AssignDataPointsAliases(list, serviceKey, std::move(callback));
+}
+
+void DataPointService::AssignAliases(const std::vector<std::string>& containerKeys, AssignAliasCallback callback) {
+  AssignAliases(containerKeys, DefaultServiceKey(), std::move(callback));
+}
+
+void DataPointService::AssignAliases(const std::vector<std::string>& containerKeys, const std::string& serviceKey,
+                                     AssignAliasCallback callback) {
+  std::vector<Aliasing::AliasArgs> list;
+  if (!FindProviders(containerKeys, list)) {
+    if (callback) callback(false, false);
+    return;
+  }
+  aliasing_->AssignDataPointsAliases(list, serviceKey, std::move(callback));
+}
+
+void DataPointService::ClearAlias(const std::string& containerKey, SuccessCallback callback) {
+  ClearAliases(std::vector<std::string>{containerKey}, DefaultServiceKey(), std::move(callback));
+}
+
+void DataPointService::ClearAlias(const std::string& containerKey, const std::string& serviceKey,
+                                  SuccessCallback callback) {
+  ClearAliases(std::vector<std::string>{containerKey}, serviceKey, std::move(callback));
+}
+
+void DataPointService::ClearAliases(const std::vector<std::string>& containerKeys, SuccessCallback callback) {
+  ClearAliases(containerKeys, DefaultServiceKey(), std::move(callback));
+}
+
+void DataPointService::ClearAliases(const std::vector<std::string>& containerKeys, const std::string& serviceKey,
+                                    SuccessCallback callback) {
+  std::vector<Aliasing::AliasArgs> list;
+  if (!FindProviders(containerKeys, list)) {
+    if (callback) callback(false);
+    return;
+  }
+  aliasing_->ClearDataPointsAliases(list, serviceKey, std::move(callback));
+}
+
+bool DataPointService::HasAlias(const std::string& containerKey) {
+  return HasAlias(containerKey, DefaultServiceKey());
+}
+
+bool DataPointService::HasAlias(const std::string& containerKey, const std::string& serviceKey) {
+  auto provider = FindProvider(containerKey);
+  return provider && aliasing_->HasDataPointAlias(provider, serviceKey);
+}
+
+bool DataPointService::HasAlias(const std::string& containerKey, const std::string& serviceKey,
+                                const std::string& uniqueIdentifier) {
+  auto provider = FindProvider(containerKey);
+  return provider && aliasing_->HasDataPointAlias(provider, serviceKey, uniqueIdentifier);
+}
+
+bool DataPointService::AllHaveAlias(const std::vector<std::string>& containerKeys) {
+  return AllHaveAlias(containerKeys, DefaultServiceKey());
+}
+
+bool DataPointService::AllHaveAlias(const std::vector<std::string>& containerKeys, const std::string& serviceKey) {
+  for (const auto& key : containerKeys)
+    if (!HasAlias(key, serviceKey)) return false;
+  return true;
+}
+
+std::optional<std::vector<Aliasing::AliasParameters>> DataPointService::GetAliases(const std::string& containerKey) {
+  auto provider = FindProvider(containerKey);
+  const auto* list = provider ? aliasing_->GetAliasList(provider) : nullptr;
+  if (!list) return std::nullopt;
+  return *list;
+}
+
+bool DataPointService::TryGetAliasingService(const std::string& serviceKey,
+                                             std::shared_ptr<Aliasing::AliasingService>& service) {
+  return aliasing_->TryGetAliasingService(serviceKey, service);
 }
 
 }  // namespace Orvandel::DataPoints

@@ -7,17 +7,28 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/CoreService.h"
 #include "data/datapoints/DataPointClient.h"
 #include "data/datapoints/DataPointConfigNode.h"
 #include "data/datapoints/IDataPointProviderSource.h"
+#include "data/datapoints/aliasing/DataPointAliasing.h"
 
 namespace Orvandel::DataPoints {
 
+class DataPointDataProvider;
+
+// (success, core restart required): the callback of the deprecated assignment forms.
+using AssignAliasCallback = Aliasing::AssignAliasCallback;
+
 class DataPointService : public CoreService {
  public:
+  using SuccessCallback = std::function<void(bool)>;
+  using AssignAliasCallback = Aliasing::AssignAliasCallback;
+
   DataPointService();
+  ~DataPointService() override;
 
   const std::shared_ptr<Configuration::DataPointConfigNode>& ConfigNode() const { return configNode_; }
   DataPointClient* Client() { return client_.get(); }
@@ -30,18 +41,55 @@ class DataPointService : public CoreService {
   void GetDataPointWithAlias(const std::string& containerKey, const std::string& aliasType, const std::string& aliasId,
                              std::function<void(bool, std::string)> callback);
 
+  // --- aliases (the forms without a service key use the default one; the
+  // forms with an AssignAliasCallback are the deprecated ones) ---
+  void AssignAlias(const std::string& containerKey, SuccessCallback callback);
+  void AssignAlias(const std::string& containerKey, const std::string& serviceKey, SuccessCallback callback);
+  void AssignAlias(const std::string& containerKey,
+                                                                          AssignAliasCallback callback);
+  void AssignAlias(const std::string& containerKey,
+                                                                          const std::string& serviceKey,
+                                                                          AssignAliasCallback callback);
+  void AssignAliases(const std::vector<std::string>& containerKeys, SuccessCallback callback);
+  void AssignAliases(const std::vector<std::string>& containerKeys, const std::string& serviceKey,
+                     SuccessCallback callback);
+  void AssignAliases(
+      const std::vector<std::string>& containerKeys, AssignAliasCallback callback);
+  void AssignAliases(
+      const std::vector<std::string>& containerKeys, const std::string& serviceKey, AssignAliasCallback callback);
+  void ClearAlias(const std::string& containerKey, SuccessCallback callback);
+  void ClearAlias(const std::string& containerKey, const std::string& serviceKey, SuccessCallback callback);
+  void ClearAliases(const std::vector<std::string>& containerKeys, SuccessCallback callback);
+  void ClearAliases(const std::vector<std::string>& containerKeys, const std::string& serviceKey,
+                    SuccessCallback callback);
+  bool HasAlias(const std::string& containerKey);
+  bool HasAlias(const std::string& containerKey, const std::string& serviceKey);
+  bool HasAlias(const std::string& containerKey, const std::string& serviceKey, const std::string& uniqueIdentifier);
+  bool AllHaveAlias(const std::vector<std::string>& containerKeys);
+  bool AllHaveAlias(const std::vector<std::string>& containerKeys, const std::string& serviceKey);
+  // The container's alias list; nothing without a list.
+  std::optional<std::vector<Aliasing::AliasParameters>> GetAliases(const std::string& containerKey);
+  bool TryGetAliasingService(const std::string& serviceKey, std::shared_ptr<Aliasing::AliasingService>& service);
+  Aliasing::DataPointAliasing& Aliasing() { return *aliasing_; }
+
   // The data service side, when it is not the core's data service (tests).
   void SetProviderSource(IDataPointProviderSource* source) { providerSource_ = source; }
 
  protected:
-  void OnInitialize() override {}
-  void OnDeinitialize() override {}
+  void OnInitialize() override;
+  void OnDeinitialize() override;
 
  private:
   IDataPointProviderSource* Source() const;
+  // The full data-point provider of a container, or null (logged).
+  std::shared_ptr<DataPointDataProvider> FindProvider(const std::string& containerKey);
+  // All or nothing: false when any key has no data-point provider.
+  bool FindProviders(const std::vector<std::string>& containerKeys, std::vector<Aliasing::AliasArgs>& list);
+  std::string DefaultServiceKey() const { return configNode_->defaultAliasingServiceKey; }
 
   std::shared_ptr<Configuration::DataPointConfigNode> configNode_;
   std::unique_ptr<DataPointClient> client_;
+  std::unique_ptr<Aliasing::DataPointAliasing> aliasing_;
   IDataPointProviderSource* providerSource_ = nullptr;
 };
 

@@ -3,8 +3,10 @@
 #include "core/CoreService.h"
 #include "core/ServiceAttributes.h"
 #include "core/utility/TypeRegistry.h"
+#include "data/datapoints/CachedDataPointDataProvider.h"
 #include "data/datapoints/DataPointDataProvider.h"
 #include "data/datapoints/DataPointService.h"
+#include "data/datapoints/aliasing/AliasingTypes.h"
 #include "data/providers/DictionaryDataProvider.h"
 
 namespace Orvandel::DataPoints {
@@ -19,6 +21,10 @@ void RegisterDataPointServices() {
   // The provider of containers kept on the game-host server.
   TypeRegistry::Register<DataPointDataProvider>("Orvandel.DataPoints.DataPointDataProvider")
       .Base<Data::DictionaryDataProvider>();
+  // The provider of cloud containers: a data point with a device cache.
+  TypeRegistry::Register<CachedDataPointDataProvider>("Orvandel.DataPoints.CachedDataPointDataProvider")
+      .Base<DataPointDataProvider>();
+  Aliasing::RegisterAliasingTypes();
 }
 
 void RegisterDataPointConfiguration() {

@@ -110,6 +110,29 @@ void GameHostServerFake::ExpireSessions() {
   sessions_.clear();
 }
 
+void GameHostServerFake::SetNetworkReachable(bool reachable) { http_.SetAcceptingConnections(reachable); }
+
+void GameHostServerFake::SetSaveTimestamp(std::optional<int64_t> timestamp) {
+  std::lock_guard lock(mutex_);
+  saveTimestamp_ = timestamp;
+}
+
+ScriptedReply GameHostServerFake::GarbageReply() {
+  return ScriptedReply::Text(200, "{\"Ss\":\"True\",\"Data\":{\"DataPoint\":", "application/json; charset=utf-8");
+}
+
+ScriptedReply GameHostServerFake::DroppedReply() {
+  ScriptedReply reply;
+  reply.dropBeforeReply = true;
+  return reply;
+}
+
+ScriptedReply GameHostServerFake::StalledReply() {
+  ScriptedReply reply = ScriptedReply::Text(200, "{\"Ss\":\"True\"}", "application/json; charset=utf-8");
+  reply.stallAfter = 0;
+  return reply;
+}
+
 std::string GameHostServerFake::Signature(const std::string& random) const {
   return Engine::Digest::MD5Hex(Replace(Replace(options_.authenticationFormat, "{0}", options_.secret), "{1}", random));
 }
@@ -212,6 +235,7 @@ ScriptedReply GameHostServerFake::Answer(const Exchange& e) {
     return Envelope(true, 0, std::string("{\"active\":\"") + (sessionValid ? "True" : "False") + "\"}");
   if (!sessionValid) return Envelope(false, 105);
 
+  if (auto reply = AnswerAliases(e)) return *reply;
   const auto id = e.Field("DataPoint");
   if (e.endpoint == "GetDatapoint") {
     if (auto type = e.Field("DataPointXType")) {
@@ -235,7 +259,11 @@ ScriptedReply GameHostServerFake::Answer(const Exchange& e) {
     auto it = dataPoints_.find(*id);
     if (it == dataPoints_.end()) return Envelope(false, 802);
     it->second.contents = e.Field("Contents").value_or("{}");
-    it->second.lastSave = std::stoll(e.Field("TimeStamp").value_or("0"));
+    try {
+      it->second.lastSave = saveTimestamp_ ? *saveTimestamp_ : std::stoll(e.Field("TimeStamp").value_or("0"));
+    } catch (const std::exception&) {
+      return Envelope(false, 100);
+    }
     return Envelope(true, 0, DataPointJson(*id, it->second, false));
   }
   if (e.endpoint == "GetDatapointAccessCode") {

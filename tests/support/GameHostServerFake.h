@@ -4,7 +4,8 @@
 // last two fields, once each, "auth" the MD5 of the authentication format
 // filled with the shared secret and "r"), decodes gzip bodies, answers with
 // the JSON envelope ("Ss", "Err", "Info", "Data"), gzip-coded when asked,
-// keeps sessions and data points in memory, and can be scripted to answer
+// keeps sessions and data points with their aliases in memory (an alias, a
+// type and id pair, belongs to at most one data point), and can be scripted to answer
 // anything else (errors, other content types, stalls, dropped connections).
 
 #include <cstdint>
@@ -80,6 +81,19 @@ class GameHostServerFake {
   std::set<std::string> Sessions() const;
   void ExpireSessions();
 
+  // False refuses every connection (nothing listens on the port, open
+  // connections are closed): the network is unreachable. True serves again
+  // on the same address.
+  void SetNetworkReachable(bool reachable);
+  // Saves store this last-save time instead of the one the client sent
+  // (nothing: the client's).
+  void SetSaveTimestamp(std::optional<int64_t> timestamp);
+
+  // Misbehaving replies for scripts and queues.
+  static ScriptedReply GarbageReply();   // a JSON reply that is no JSON
+  static ScriptedReply DroppedReply();   // the connection closes unanswered
+  static ScriptedReply StalledReply();   // the head, then silence
+
   // A JSON envelope reply with the right content type.
   static ScriptedReply Envelope(bool success, int error, const std::string& dataJson = "",
                                 const std::string& extraJson = "");
@@ -89,6 +103,10 @@ class GameHostServerFake {
  private:
   ScriptedReply Handle(const ReceivedRequest& request);
   ScriptedReply Answer(const Exchange& exchange);
+  // The endpoints of several aliases at once ("GetDatapointsInfo",
+  // "ManageDatapointsAliases"); nothing for other endpoints. Called with the
+  // lock held and a valid session.
+  std::optional<ScriptedReply> AnswerAliases(const Exchange& exchange);
   std::string DataPointJson(const std::string& id, const DataPoint& point, bool withContents) const;
 
   Options options_;
@@ -99,6 +117,7 @@ class GameHostServerFake {
   std::vector<Exchange> exchanges_;
   std::map<std::string, DataPoint> dataPoints_;
   std::set<std::string> sessions_;
+  std::optional<int64_t> saveTimestamp_;
   int nextSession_ = 1;
   int nextDataPoint_ = 1;
 };

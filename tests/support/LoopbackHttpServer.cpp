@@ -1,5 +1,7 @@
 #include "tests/support/LoopbackHttpServer.h"
 
+#include <future>
+
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -215,6 +217,8 @@ struct LoopbackHttpServer::Impl {
 
   asio::io_context io{1};
   std::optional<tcp::acceptor> acceptor;
+  // Keeps the context running while no socket is open (connections refused).
+  std::optional<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
   std::thread thread;
 
   // Keeps a socket known to Stop for as long as its coroutine runs.
@@ -411,6 +415,7 @@ void LoopbackHttpServer::Start() {
   impl.acceptor.emplace(impl.io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
   port_ = impl.acceptor->local_endpoint().port();
   asio::co_spawn(impl.io, impl.AcceptLoop(), asio::detached);
+  impl.keepRunning.emplace(impl.io.get_executor());
   impl.running = true;
   impl.thread = std::thread([&impl] {
     try {
@@ -424,9 +429,44 @@ void LoopbackHttpServer::Stop() {
   Impl& impl = *impl_;
   if (!impl.running) return;
   impl.running = false;
-  asio::post(impl.io, [&impl] { impl.CloseEverything(); });
+  asio::post(impl.io, [&impl] {
+    impl.CloseEverything();
+    impl.keepRunning.reset();
+  });
   if (impl.thread.joinable()) impl.thread.join();
   impl.acceptor.reset();
+}
+
+void LoopbackHttpServer::SetAcceptingConnections(bool accepting) {
+  Impl& impl = *impl_;
+  if (!impl.running) return;
+  std::promise<void> done;
+  const uint16_t port = port_;
+  asio::post(impl.io, [&impl, &done, accepting, port] {
+    beast::error_code ec;
+    if (!accepting) {
+      // Nothing listens on the port any more and open connections end, so
+      // every new attempt is refused.
+      if (impl.acceptor) impl.acceptor->close(ec);
+      for (tcp::socket* socket : impl.sockets) {
+        socket->shutdown(tcp::socket::shutdown_both, ec);
+        socket->close(ec);
+      }
+    } else if ((!impl.acceptor || !impl.acceptor->is_open()) && !impl.stopping) {
+      tcp::acceptor acceptor(impl.io);
+      const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
+      acceptor.open(endpoint.protocol(), ec);
+      acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+      acceptor.bind(endpoint, ec);
+      if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
+      if (!ec) {
+        impl.acceptor.emplace(std::move(acceptor));
+        asio::co_spawn(impl.io, impl.AcceptLoop(), asio::detached);
+      }
+    }
+    done.set_value();
+  });
+  done.get_future().wait();
 }
 
 std::string LoopbackHttpServer::BaseUrl() const {

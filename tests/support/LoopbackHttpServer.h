@@ -98,6 +98,10 @@ class LoopbackHttpServer {
   void Start();
   // Closes every connection, stops the thread. Idempotent.
   void Stop();
+  // False closes the listening socket and every open connection, so that
+  // connecting is refused (the network is unreachable); true listens on the
+  // same port again.
+  void SetAcceptingConnections(bool accepting);
 
   uint16_t Port() const { return port_; }
   // "http://127.0.0.1:<port>" (or https), without a trailing slash.
