@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "core/CoreTypes.h"
 #include "core/assets/download/DownloadAssetsManager.h"
+#include "data/datapoints/DataPointService.h"
 #include "core/utility/Application.h"
 #include "core/assets/AssetsConfigNode.h"
 #include "core/config/ConfigTools.h"
@@ -83,6 +84,12 @@ TEST(ShippedConfig, TheContentBundleDownloaderStartsAfterTheAssetsService) {
   bool loaded = false;
   manager->StartLoadingAssets([&] { loaded = true; });
   EXPECT_TRUE(loaded);
+
+  // Player accounts link through the platform game services.
+  auto* dataPoints = Orvandel::Core::GetService<Orvandel::DataPoints::DataPointService>();
+  ASSERT_NE(dataPoints, nullptr);
+  std::shared_ptr<Orvandel::DataPoints::Aliasing::AliasingService> aliasing;
+  EXPECT_TRUE(dataPoints->TryGetAliasingService("GameServices", aliasing));
 
   Orvandel::Core::Reset();
   Orvandel::Utility::Application::SetPersistentDataPath(previousDataPath);
