@@ -6,6 +6,7 @@
 #include "core/utility/TypeRegistry.h"
 #include "data/consent/ConsentConfigNode.h"
 #include "data/consent/ConsentService.h"
+#include "data/consent/DataServiceConsentStatusData.h"
 #include "data/consent/PlatformAdvertisingIdentifierStatusData.h"
 #include "data/consent/PreferencesConsentStatusData.h"
 #include "data/consent/PrivacyPolicyView.h"
@@ -32,6 +33,8 @@ void RegisterPrivacyTypes() {
   TypeRegistry::Register<IAdvertisingIdentifierStatusData>("Orvandel.Privacy.IAdvertisingIdentifierStatusData")
       .Interface();
   TypeRegistry::Register<PreferencesConsentStatusData>("Orvandel.Privacy.PreferencesConsentStatusData")
+      .Implements<IConsentStatusData>();
+  TypeRegistry::Register<DataServiceConsentStatusData>("Orvandel.Privacy.DataServiceConsentStatusData")
       .Implements<IConsentStatusData>();
   TypeRegistry::Register<PlatformAdvertisingIdentifierStatusData>(
       "Orvandel.Privacy.PlatformAdvertisingIdentifierStatusData")
