@@ -174,6 +174,33 @@ TEST_F(PrivacyPolicyViewTest, ConfiguredTextsAreLookedUpOrShownAsTheyStand) {
   popup->Acknowledge();
 }
 
+TEST_F(PrivacyPolicyViewTest, TextsThatAreKeysAreShownInTheActiveLanguage) {
+  std::filesystem::create_directories(resources.Path() / "Core");
+  std::ofstream(resources.Path() / "Core" / "config.json")
+      << R"({"servicesFacade":{"initializeCoreAutomatically":false,"remoteConfigHandlerTypeName":"",)"
+         R"("servicesConfig":{"loggerConfiguratorServiceType":"Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService",)"
+         R"("engineHostServiceType":"Orvandel.Engine.EngineHostService","dataServiceType":"Orvandel.Data.DataService",)"
+         R"("localizationServiceType":"Orvandel.Localization.LocalizationService"}},"data":{},)"
+         R"("localization":{"defaultLanguage":"English","languages":[{"name":"English","isSupported":true,)"
+         R"("translatedName":"English","cultureInfoName":"en-US"}],)"
+         R"("languageTranslationsCollection":{"english":{"ID_TITLE":"Read me","ID_OK":"Fine"}}},)"
+         R"("core.default_pp_screen":{"popupTitle":"ID_TITLE","popupContent":"Plain words","acknowledgeButtonLabel":"ID_OK"}})";
+  ::Engine::Resources::SetRoot(resources.Path());
+  bool started = false;
+  Core::Initialize([&](bool ok) { started = ok; });
+  ASSERT_TRUE(host->RunUntil([&] { return started; }, 50));
+  ASSERT_NE(Core::Localization(), nullptr);
+
+  PrivacyPolicyView view;
+  view.Show({{ConsentType::PrivacyPolicy, ConsentStatus::Unknown}}, {});
+  ASSERT_EQ(popup->shown.size(), 1u);
+  EXPECT_EQ(popup->shown[0].texts[0], "Read me");
+  EXPECT_EQ(popup->shown[0].texts[1], "Plain words");
+  EXPECT_EQ(popup->shown[0].texts[4], "Fine");
+  EXPECT_EQ(popup->shown[0].texts[2], "Terms of Service");
+  popup->Acknowledge();
+}
+
 TEST_F(PrivacyPolicyViewTest, TheConsentServiceAsksOnceAndRemembersTheAnswer) {
   LoadConfig("{}");
   auto service = StartConsent(true);
