@@ -6,6 +6,9 @@
 #include "core/IPluginsService.h"
 #include "core/config/Config.h"
 #include "core/logging/Log.h"
+#include "core/services/IActivityWindow.h"
+#include "core/services/IStateService.h"
+#include "core/services/IUIService.h"
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
 
@@ -13,12 +16,19 @@ namespace Orvandel {
 
 namespace {
 using Handler = ::Engine::Delegate<void()>;
-}
+using StateHandler = ::Engine::Delegate<void(States::IState*)>;
+}  // namespace
 
 void ActivityService::OnInitialize(std::function<void(bool)> done) {
   if (auto section = Core::Config()) config_ = section->GetDeserializedPropertyTree<ActivityConfig>(ActivityConfig::ConfigKey);
   if (!config_) config_ = std::make_shared<ActivityConfig>();
   entered_ = std::make_unique<Semaphore>();
+  lifetime_ = std::make_shared<int>(0);
+  if (auto* states = Core::States()) {
+    states->ActiveStateChanged().Add(States::StateSwitchAction::Bind(this, &ActivityService::OnActiveStateChanged));
+    states->StartSucceeded().Add(Handler::Bind(this, &ActivityService::OnStateMachineStarted));
+    subscribedStates_ = states;
+  }
   if (auto* plugins = Core::Plugins(); plugins && plugins->System()) {
     plugins->System()->DisableAllTouches().Add(Handler::Bind(this, &ActivityService::OnDisableAllTouches));
     plugins->System()->EnableAllTouches().Add(Handler::Bind(this, &ActivityService::OnEnableAllTouches));
@@ -28,6 +38,19 @@ void ActivityService::OnInitialize(std::function<void(bool)> done) {
 }
 
 void ActivityService::OnDeinitialize(std::function<void()> done) {
+  Unsubscribe();
+  entered_.reset();
+  config_.reset();
+  lifetime_.reset();
+  enterCallback_.clear();
+  exitCallback_.clear();
+  isEntering_ = false;
+  isAwaitingStateTransition_ = isAwaitingStateMachineStartup_ = isAwaitingStateTransitionDuringExit_ = false;
+  wasActivityStateAborted_ = false;
+  done();
+}
+
+void ActivityService::Unsubscribe() {
   if (subscribedToPlugins_) {
     if (auto* plugins = Core::Plugins(); plugins && plugins->System()) {
       plugins->System()->DisableAllTouches().Remove(Handler::Bind(this, &ActivityService::OnDisableAllTouches));
@@ -35,12 +58,25 @@ void ActivityService::OnDeinitialize(std::function<void()> done) {
     }
     subscribedToPlugins_ = false;
   }
-  entered_.reset();
-  config_.reset();
-  enterCallback_.clear();
-  exitCallback_.clear();
-  isEntering_ = false;
-  done();
+  if (subscribedStates_) {
+    // The state service may already be gone in a restart; only the one the
+    // core still serves is touched.
+    if (Core::States() == subscribedStates_) {
+      subscribedStates_->ActiveStateChanged().Remove(
+          States::StateSwitchAction::Bind(this, &ActivityService::OnActiveStateChanged));
+      subscribedStates_->StartSucceeded().Remove(Handler::Bind(this, &ActivityService::OnStateMachineStarted));
+      ReleaseActivityState();
+    }
+    subscribedStates_ = nullptr;
+  }
+  activityState_ = nullptr;
+}
+
+ActivityService::Step ActivityService::Guarded(Step step) const {
+  std::weak_ptr<int> alive = lifetime_;
+  return [alive, step = std::move(step)] {
+    if (!alive.expired()) step();
+  };
 }
 
 void ActivityService::OnDisableAllTouches() { Enter(); }
@@ -58,6 +94,13 @@ void ActivityService::Enter(bool withTransition, Callback callback) {
   Log::Info("Activity Enter");
   enterWithTransition_ = withTransition;
   entered_->Raise();
+  if (isAwaitingStateTransitionDuringExit_) {
+    // The pending exit is called off: the activity stays as it was.
+    isAwaitingStateTransitionDuringExit_ = false;
+    CallExitCallbacks(false);
+    if (callback) callback(true);
+    return;
+  }
   if (entered_->Value() >= 2) {
     Log::Info(fmt::format("Activity was already entered. Raising entered state to '{0}'", entered_->Value()));
     if (isEntering_) {
@@ -69,13 +112,118 @@ void ActivityService::Enter(bool withTransition, Callback callback) {
   }
   isEntering_ = true;
   if (callback) enterCallback_.push_back(std::move(callback));
-  ShowActivityWindow([this](bool) { FinishEntering(true); },
-                     [this](bool) {
-                       if (entered_ && entered_->Value() == 0) return;
-                       Log::Error("Something is interfering with ActivityWindow while Activity is using it. This "
-                                  "should never happen!");
-                       FinishEntering(false);
+  if (Core::States()) {
+    EnterActivityState();
+  } else {
+    ShowActivityWindow([this] { FinishEntering(true); }, [this] { ShowCancelled(); });
+  }
+}
+
+void ActivityService::EnterActivityState() {
+  States::IStateService* states = Core::States();
+  if (!states) return;
+  if (states->IsShuttingDown()) {
+    Log::Warning("Activity attempting to enter activity state while state machine is shutting down. This is a "
+                 "prohibited action.");
+    isAwaitingStateMachineStartup_ = true;
+    return;
+  }
+  if (!states->IsStarted()) {
+    Log::Info("Activity awaiting for state machine startup.");
+    isAwaitingStateMachineStartup_ = true;
+    return;
+  }
+  if (states->IsSwitchingState()) {
+    Log::Info("Activity awaiting for end of state transition.");
+    isAwaitingStateTransition_ = true;
+    return;
+  }
+  RequestActivityState();
+}
+
+void ActivityService::RequestActivityState() {
+  States::IStateService* states = Core::States();
+  if (!states || !config_) return;
+  if (config_->activityStateKey.empty()) {
+    Log::Error("Activity State in activity config is not configured. Check ActivityConfig.");
+    return;
+  }
+  Log::Info(fmt::format("Enter ActivityState '{0}'", config_->activityStateKey));
+  states->EnterState(config_->activityStateKey);
+}
+
+void ActivityService::OnStateMachineStarted() {
+  if (!isAwaitingStateMachineStartup_) return;
+  isAwaitingStateMachineStartup_ = false;
+  EnterActivityState();
+}
+
+void ActivityService::OnActiveStateChanged(States::IState* previous, States::IState* current) {
+  States::IStateService* states = Core::States();
+  if (!states || !entered_ || states->IsSwitchingState() || Core::IsDeinitializing()) return;
+  if (isAwaitingStateTransition_) {
+    isAwaitingStateTransition_ = false;
+    if (wasActivityStateAborted_) {
+      wasActivityStateAborted_ = false;
+      if (auto* window = FindActivityWindow()) window->ShowWithoutTransition();
+    }
+    RequestActivityState();
+    return;
+  }
+  if (current && isEntering_ && config_ && current->Identifier() == config_->activityStateKey) {
+    Log::Info(fmt::format("ActivityState became active over '{0}'", previous ? previous->Identifier() : ""));
+    ActivityStateActive(current);
+  }
+}
+
+void ActivityService::ActivityStateActive(States::IState* state) {
+  if (entered_->Value() == 0 && !isAwaitingStateTransitionDuringExit_) {
+    Log::Warning("Activity State became active without use of Core.Activity service. This is not recommended.Use "
+                 "'Core.Activity.Enter' instead of manipulating ActivityState yourself.");
+    return;
+  }
+  if (!activityState_) HoldActivityState(state);
+  if (isAwaitingStateTransitionDuringExit_) {
+    isAwaitingStateTransitionDuringExit_ = false;
+    FinishEntering(false);
+    HideAndExit(lastExitStateWithTransition_);
+    return;
+  }
+  ShowActivityWindow([this] { FinishEntering(true); },
+                     [this] {
+                       if (!activityState_) return;
+                       ShowCancelled();
+                       if (States::IState* held = ReleaseActivityState())
+                         if (auto* states = Core::States()) states->ExitState(held);
                      });
+}
+
+void ActivityService::HoldActivityState(States::IState* state) {
+  activityState_ = state;
+  if (state) state->Exited().Add(StateHandler::Bind(this, &ActivityService::OnActivityStateExited));
+}
+
+States::IState* ActivityService::ReleaseActivityState() {
+  States::IState* state = activityState_;
+  activityState_ = nullptr;
+  // Leaving it ourselves is not someone else leaving it.
+  if (state) state->Exited().Remove(StateHandler::Bind(this, &ActivityService::OnActivityStateExited));
+  return state;
+}
+
+void ActivityService::OnActivityStateExited(States::IState*) {
+  ReleaseActivityState();
+  if (!entered_ || entered_->Value() == 0) return;
+  Log::Info("ActivityState exited. It will be resumed once next state is loaded.");
+  wasActivityStateAborted_ = true;
+  isAwaitingStateTransition_ = true;
+  if (auto* window = FindActivityWindow()) window->HideWithoutTransition();
+}
+
+void ActivityService::ShowCancelled() {
+  if (!entered_ || entered_->Value() == 0) return;
+  Log::Error("Something is interfering with ActivityWindow while Activity is using it. This should never happen!");
+  FinishEntering(false);
 }
 
 void ActivityService::Exit(bool withTransition, Callback callback) {
@@ -94,31 +242,86 @@ void ActivityService::Exit(bool withTransition, Callback callback) {
     return;
   }
   lastExitStateWithTransition_ = withTransition;
+  bool waited = false;
+  if (isAwaitingStateMachineStartup_) {
+    isAwaitingStateMachineStartup_ = false;
+    Log::Info("Exit Activity during state during state machine startup wait");
+    waited = true;
+  } else if (isAwaitingStateTransition_) {
+    isAwaitingStateTransition_ = false;
+    Log::Info("Exit Activity during state transition wait");
+    waited = true;
+  }
+  if (waited) {
+    if (isEntering_) FinishEntering(false);
+    CallExitCallbacks(true);
+    return;
+  }
+  if (activityState_) {
+    HideAndExit(withTransition);
+    return;
+  }
+  if (auto* states = Core::States(); states && states->IsSwitchingState()) {
+    // Carried out when the activity state becomes active, or called off by
+    // the next Enter.
+    isAwaitingStateTransitionDuringExit_ = true;
+    return;
+  }
   HideAndExit(withTransition);
 }
 
 void ActivityService::HideAndExit(bool withTransition) {
+  States::IState* state = ReleaseActivityState();
   HideActivityWindow(
       withTransition,
-      [this](bool) {
-        Log::Info("Hide Activity Window Success. Leaving ActivityState ''");
+      [this, state] {
+        Log::Info(fmt::format("Hide Activity Window Success. Leaving ActivityState '{0}'",
+                              state ? state->Identifier() : ""));
+        if (state)
+          if (auto* states = Core::States()) states->ExitState(state);
         CallExitCallbacks(true);
       },
-      [this](bool) {
+      [this, state] {
         Log::Info("Hide Activity Window Fail.");
+        if (entered_ && entered_->Value() == 0 && state) {
+          Log::Info("Leaving ActivityState on exit cancel");
+          if (auto* states = Core::States()) states->ExitState(state);
+        }
         CallExitCallbacks(false);
       });
 }
 
-void ActivityService::ShowActivityWindow(const Callback& success, const Callback&) {
-  // No window service here knows an activity window.
-  Log::Info("Activity cannot show ActivityWindow. Reporting successful show anyways.");
-  success(true);
+UI::PredefinedWindows::IActivityWindow* ActivityService::FindActivityWindow() {
+  auto* ui = Core::GetService<UI::IUIService>();
+  return ui ? ui->GetWindow<UI::PredefinedWindows::IActivityWindow>() : nullptr;
 }
 
-void ActivityService::HideActivityWindow(bool, const Callback& success, const Callback&) {
-  Log::Info("Activity cannot hide ActivityWindow. Reporting successful hide anyways.");
-  success(true);
+void ActivityService::ShowActivityWindow(Step success, Step failure) {
+  auto* window = FindActivityWindow();
+  if (!window || window->IsVisible()) {
+    Log::Info("Activity cannot show ActivityWindow. Reporting successful show anyways.");
+    success();
+    return;
+  }
+  Log::Info("Activity show ActivityWindow");
+  if (enterWithTransition_)
+    window->Show(Guarded(std::move(success)), Guarded(std::move(failure)));
+  else
+    window->ShowWithoutTransition(Guarded(std::move(success)), Guarded(std::move(failure)));
+}
+
+void ActivityService::HideActivityWindow(bool withTransition, Step success, Step failure) {
+  auto* window = FindActivityWindow();
+  if (!window) {
+    Log::Info("Activity cannot hide ActivityWindow. Reporting successful hide anyways.");
+    success();
+    return;
+  }
+  Log::Info("Activity hide ActivityWindow");
+  if (withTransition)
+    window->Hide(Guarded(std::move(success)), Guarded(std::move(failure)));
+  else
+    window->HideWithoutTransition(Guarded(std::move(success)), Guarded(std::move(failure)));
 }
 
 void ActivityService::FinishEntering(bool result) {

@@ -1,10 +1,13 @@
 #pragma once
 // The activity: a counted busy mode entered and left by the plug-in
-// manager's touch switches (and by anyone through Core::Activity()). This
-// system has neither a state machine nor a window service that knows the
-// activity window, so the mode is the count alone and every show and hide
-// of the window is reported as done at once.
+// manager's touch switches (and by anyone through Core::Activity()). Only the
+// first Enter and the last Exit act. While entered, the activity window of
+// the window service is shown and, when a state machine runs, the activity
+// state is active. Without a window service every show and hide is reported
+// as done at once; without a state machine the mode is the count and the
+// window alone.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +17,14 @@
 #include "core/utility/Semaphore.h"
 
 namespace Orvandel {
+
+namespace States {
+class IState;
+class IStateService;
+}
+namespace UI::PredefinedWindows {
+class IActivityWindow;
+}
 
 class ActivityService : public AsyncCoreService, public IActivityService {
  public:
@@ -31,22 +42,47 @@ class ActivityService : public AsyncCoreService, public IActivityService {
   void OnDeinitialize(std::function<void()> done) override;
 
  private:
+  using Step = std::function<void()>;
+
   void OnDisableAllTouches();
   void OnEnableAllTouches();
-  void ShowActivityWindow(const Callback& success, const Callback& failure);
-  void HideActivityWindow(bool withTransition, const Callback& success, const Callback& failure);
+  void OnStateMachineStarted();
+  void OnActiveStateChanged(States::IState* previous, States::IState* current);
+  void OnActivityStateExited(States::IState* state);
+
+  void EnterActivityState();
+  void RequestActivityState();
+  void ActivityStateActive(States::IState* state);
+  void HoldActivityState(States::IState* state);
+  // Takes the held activity state (possibly null) and stops listening to it.
+  States::IState* ReleaseActivityState();
+  void ShowCancelled();
+  void HideAndExit(bool withTransition);
+  void ShowActivityWindow(Step success, Step failure);
+  void HideActivityWindow(bool withTransition, Step success, Step failure);
+  static UI::PredefinedWindows::IActivityWindow* FindActivityWindow();
   void FinishEntering(bool result);
   void CallExitCallbacks(bool result);
-  void HideAndExit(bool withTransition);
+  void Unsubscribe();
+  // Wraps a window callback so that it does nothing once the service is gone
+  // or stopped.
+  Step Guarded(Step step) const;
 
   std::shared_ptr<ActivityConfig> config_;
+  States::IState* activityState_ = nullptr;
   std::vector<Callback> enterCallback_;
   bool enterWithTransition_ = true;
   std::vector<Callback> exitCallback_;
+  bool isAwaitingStateTransition_ = false;
+  bool isAwaitingStateMachineStartup_ = false;
+  bool isAwaitingStateTransitionDuringExit_ = false;
   bool lastExitStateWithTransition_ = true;
+  bool wasActivityStateAborted_ = false;
   std::unique_ptr<Semaphore> entered_;
   bool isEntering_ = false;
   bool subscribedToPlugins_ = false;
+  States::IStateService* subscribedStates_ = nullptr;
+  std::shared_ptr<int> lifetime_;
 };
 
 }  // namespace Orvandel

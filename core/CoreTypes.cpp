@@ -20,6 +20,8 @@
 #include "core/initialization/IRemoteConfigHandler.h"
 #include "core/initialization/PluginsRemoteConfigHandler.h"
 #include "core/initialization/ServicesFacadeConfig.h"
+#include "core/input/InputConfig.h"
+#include "core/input/InputService.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/logging/LoggerConfiguratorConfigNode.h"
@@ -108,6 +110,12 @@ void RegisterFrameworkServices() {
       .Declare<RequiredServicesAttribute>(std::vector<std::string>{})
       .Declare<InitializeAfterServicesAttribute>(std::vector<std::string>{
           "Orvandel.Logging.ILoggerConfiguratorService", "Orvandel.States.IStateService", "Orvandel.UI.IUIService"});
+  TypeRegistry::Register<Input::InputService>("Orvandel.Input.InputService")
+      .Base<CoreService>()
+      .Implements<Input::IInputService>()
+      .Declare<RequiredServicesAttribute>(std::vector<std::string>{})
+      .Declare<InitializeAfterServicesAttribute>(
+          std::vector<std::string>{"Orvandel.Logging.ILoggerConfiguratorService"});
 }
 
 void RegisterAssetsTypes() {
@@ -173,6 +181,9 @@ void RegisterConfigurationTypes() {
   TypeRegistry::Register<ActivityConfig>("Orvandel.ActivityConfig")
       .Base<ConfigNode>()
       .Field("activityStateKey", &ActivityConfig::activityStateKey);
+  TypeRegistry::Register<Input::InputConfig>("Orvandel.Input.InputConfig")
+      .Base<ConfigNode>()
+      .Field("createEventSystem", &Input::InputConfig::createEventSystem);
   TypeRegistry::Register<ServicesFacadeConfig>("Orvandel.Initialization.ServicesFacadeConfig")
       .Base<ConfigNode>()
       .Field("initializeCoreAutomatically", &ServicesFacadeConfig::initializeCoreAutomatically)
@@ -237,6 +248,24 @@ void RegisterLogConfiguration() {
 }
 }  // namespace
 
+void RegisterServiceModules(std::initializer_list<void (*)()> registrations) {
+  RegisterCoreTypes();
+  const TypeInfo& coreService = TypeRegistry::Of<ICoreService>();
+  const TypeInfo* anchor = TypeRegistry::Find(std::string_view("Orvandel.GameHost.GameHostClient"));
+  std::vector<const TypeInfo*> later;
+  bool afterAnchor = anchor == nullptr;
+  for (const TypeInfo* type : TypeRegistry::AllTypes()) {
+    if (type == anchor) {
+      afterAnchor = true;
+      continue;
+    }
+    if (afterAnchor && !type->IsAbstract() && type->InheritsOrImplements(coreService)) later.push_back(type);
+  }
+  for (auto registration : registrations)
+    if (registration) registration();
+  for (const TypeInfo* type : later) TypeRegistry::MoveToEnd(*type);
+}
+
 void RegisterCoreTypes() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -249,6 +278,7 @@ void RegisterCoreTypes() {
     GameHost::RegisterGameHostServices();
     RegisterConfigurationTypes();
     GameHost::RegisterGameHostConfiguration();
+    Privacy::RegisterConsentService();
     DataPoints::RegisterDataPointServices();
     DataPoints::RegisterDataPointConfiguration();
     RegisterLogConfiguration();

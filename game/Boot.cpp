@@ -8,6 +8,9 @@
 #include "core/logging/Log.h"
 #include "core/utility/ThreadUtility.h"
 #include "game/GameContent.h"
+#include "net/cloud/CloudModuleTypes.h"
+#include "sdk/plugins/PluginsTypes.h"
+#include "sdk/store/NativeStoreTypes.h"
 
 namespace Quenthal {
 namespace {
@@ -23,6 +26,11 @@ void LogStartOrder(bool succeeded) {
 void Boot(Engine::Runtime& runtime) {
   // Types first: the logger looks for its configuration among them.
   Orvandel::RegisterCoreTypes();
+  // The store and cloud services take their place in the start order among
+  // the framework's own; the plug-ins bridge is named by the configuration.
+  Orvandel::RegisterServiceModules(
+      {&QZSDK::NativeStore::RegisterNativeStoreTypes, &TarvoskCloud::RegisterCloudModuleTypes});
+  PM::CoreModule::RegisterPluginsTypes();
   Orvandel::EngineConsole::RouteEngineLogIntoLog();
   Orvandel::Utility::ThreadUtility::Install(runtime);
   RegisterGameContent();

@@ -4,9 +4,14 @@
 
 namespace Orvandel::Input {
 
-// Input switches of the framework. Its operations come with the input
-// service.
+class UIInputDispatcher;
+
+// The input service: it owns the object that dispatches input to the user
+// interface.
 class IInputService : public virtual ::Orvandel::ICoreService {
+ public:
+  // The dispatcher component the service created, or null.
+  virtual UIInputDispatcher* EventSystem() const = 0;
 };
 
 }  // namespace Orvandel::Input

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ICoreService.h"
+#include "core/services/StoreEventDelegates.h"
 
 namespace Orvandel {
 

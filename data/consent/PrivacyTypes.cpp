@@ -1,12 +1,16 @@
 #include "data/consent/PrivacyTypes.h"
 
 #include "core/CoreService.h"
+#include "core/ServiceAttributes.h"
 #include "core/config/ConfigNode.h"
 #include "core/utility/TypeRegistry.h"
 #include "data/consent/ConsentConfigNode.h"
 #include "data/consent/ConsentService.h"
+#include "data/consent/DataServiceConsentStatusData.h"
 #include "data/consent/PlatformAdvertisingIdentifierStatusData.h"
 #include "data/consent/PreferencesConsentStatusData.h"
+#include "data/consent/PrivacyPolicyView.h"
+#include "data/consent/PrivacyPolicyViewConfigNode.h"
 
 namespace Orvandel::Privacy {
 
@@ -30,9 +34,24 @@ void RegisterPrivacyTypes() {
       .Interface();
   TypeRegistry::Register<PreferencesConsentStatusData>("Orvandel.Privacy.PreferencesConsentStatusData")
       .Implements<IConsentStatusData>();
+  TypeRegistry::Register<DataServiceConsentStatusData>("Orvandel.Privacy.DataServiceConsentStatusData")
+      .Implements<IConsentStatusData>();
   TypeRegistry::Register<PlatformAdvertisingIdentifierStatusData>(
       "Orvandel.Privacy.PlatformAdvertisingIdentifierStatusData")
       .Implements<IAdvertisingIdentifierStatusData>();
+
+  TypeRegistry::Register<PrivacyPolicyView>("Orvandel.Privacy.PrivacyPolicyView").Implements<IConsentView>();
+  TypeRegistry::Register<PrivacyPolicyViewConfigNode>("Orvandel.Privacy.PrivacyPolicyViewConfigNode")
+      .Base<::Orvandel::Config::ConfigNode>()
+      .Field("termsOfServiceUrl", &PrivacyPolicyViewConfigNode::termsOfServiceUrl)
+      .Field("privacyPolicyUrl", &PrivacyPolicyViewConfigNode::privacyPolicyUrl)
+      .Field("companyIndex", &PrivacyPolicyViewConfigNode::companyIndex)
+      .Field("pauseGameWhenDisplayingPopup", &PrivacyPolicyViewConfigNode::pauseGameWhenDisplayingPopup)
+      .Field("popupTitle", &PrivacyPolicyViewConfigNode::popupTitle)
+      .Field("popupContent", &PrivacyPolicyViewConfigNode::popupContent)
+      .Field("privacyPolicyButtonLabel", &PrivacyPolicyViewConfigNode::privacyPolicyButtonLabel)
+      .Field("termsOfServiceButtonLabel", &PrivacyPolicyViewConfigNode::termsOfServiceButtonLabel)
+      .Field("acknowledgeButtonLabel", &PrivacyPolicyViewConfigNode::acknowledgeButtonLabel);
 
   TypeRegistry::Register<ConsentTypeViewConfiguration>("Orvandel.Privacy.ConsentTypeViewConfiguration")
       .Field("consentType", &ConsentTypeViewConfiguration::consentType)
@@ -43,10 +62,13 @@ void RegisterPrivacyTypes() {
       .Field("consentTypeViewConfigurations", &ConsentConfigNode::consentTypeViewConfigurations)
       .Field("consentManagementViewTypeName", &ConsentConfigNode::consentManagementViewTypeName)
       .Field("consentStatusDataTypeName", &ConsentConfigNode::consentStatusDataTypeName);
+}
 
+void RegisterConsentService() {
   TypeRegistry::Register<IConsentService>("Orvandel.Privacy.IConsentService")
       .Interface()
-      .Implements<ICoreService>();
+      .Implements<ICoreService>()
+      .Declare<ServiceIdentifyingTypeAttribute>();
   TypeRegistry::Register<ConsentService>("Orvandel.Privacy.ConsentService")
       .Base<CoreService>()
       .Implements<IConsentService>();

@@ -72,11 +72,32 @@ TEST(QuenthalProgram, HeadlessFixedFrameRunExitsCleanly) {
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << output;
   EXPECT_NE(output.find("ran 10 frames"), std::string::npos) << output;
-  EXPECT_NE(output.find("module core started; services in start order:\n"
-                        "  Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService\n"
-                        "  Orvandel.Engine.EngineHostService"),
-            std::string::npos)
-      << output;
+  // Every service of the start order, in that order (others may stand
+  // between them).
+  const size_t listed = output.find("module core started; services in start order:\n");
+  ASSERT_NE(listed, std::string::npos) << output;
+  size_t at = listed;
+  for (const char* service : {"Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService",
+                              "Orvandel.Engine.EngineHostService",
+                              "QZSDK.NativeStore.Android.GooglePlayStoreService",
+                              "PM.CoreModule.PluginsService",
+                              "Orvandel.GameHost.GameHostClient",
+                              "QZSDK.NativeStore.AndroidPurchaseReporting",
+                              "Orvandel.Data.DataService",
+                              "Orvandel.ActivityService",
+                              "Orvandel.Localization.LocalizationService",
+                              "Orvandel.Input.InputService",
+                              "TarvoskCloud.Chat.ChatModule",
+                              "TarvoskCloud.Friends.FriendsModule",
+                              "TarvoskCloud.Mailbox.MailboxModule",
+                              "TarvoskCloud.Matchmaking.MatchmakingModule",
+                              "TarvoskCloud.Proxy.ProxyModule",
+                              "Orvandel.Privacy.ConsentService",
+                              "Orvandel.DataPoints.DataPointService"}) {
+    const size_t found = output.find(std::string("\n  ") + service + "\n", at);
+    ASSERT_NE(found, std::string::npos) << service << " missing or out of order:\n" << output;
+    at = found + 1;
+  }
   EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite"));
 }
 

@@ -10,6 +10,8 @@
 #include "core/assets/AssetsConfigNode.h"
 #include "core/config/ConfigTools.h"
 #include "core/initialization/ServicesFacadeConfig.h"
+#include "core/input/InputConfig.h"
+#include "core/utility/TypeRegistry.h"
 #include "core/logging/LoggerConfiguratorConfigNode.h"
 #include "engine/testing/TestHost.h"
 
@@ -30,6 +32,29 @@ TEST(ShippedConfig, SectionsAndServices) {
             "Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService");
   EXPECT_EQ(config->GetProperty("servicesFacade/servicesConfig/engineHostServiceType")->Value(),
             "Orvandel.Engine.EngineHostService");
+  // Every keyed service the program starts is named, and every name is a
+  // registered class (the plug-ins bridge is registered by the program).
+  const std::pair<const char*, const char*> named[] = {
+      {"loggerConfiguratorServiceType", "Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService"},
+      {"engineHostServiceType", "Orvandel.Engine.EngineHostService"},
+      {"dataServiceType", "Orvandel.Data.DataService"},
+      {"activityModuleType", "Orvandel.ActivityService"},
+      {"localizationServiceType", "Orvandel.Localization.LocalizationService"},
+      {"inputServiceType", "Orvandel.Input.InputService"},
+      {"pluginsServiceType", "PM.CoreModule.PluginsService"},
+  };
+  for (const auto& [key, type] : named) {
+    SCOPED_TRACE(key);
+    auto property = config->GetProperty(std::string("servicesFacade/servicesConfig/") + key);
+    ASSERT_TRUE(property);
+    EXPECT_EQ(property->Value(), type);
+    if (std::string_view(key) != "pluginsServiceType") {
+      EXPECT_NE(Orvandel::TypeRegistry::Find(std::string_view(type)), nullptr);
+    }
+  }
+  auto input = config->GetDeserializedPropertyTree<Orvandel::Input::InputConfig>("inputConfig");
+  ASSERT_TRUE(input);
+  EXPECT_TRUE(input->createEventSystem);
   EXPECT_EQ(config->GetProperty("diagnostics/throwExceptions")->Value(), "true");
   auto logger = config->GetDeserializedPropertyTree<Orvandel::FilteredLoggerConfigurator::LoggerConfiguratorConfigNode>(
       "logger");

@@ -109,7 +109,9 @@ struct LocalizationService : SyncService, Orvandel::Localization::ILocalizationS
   std::vector<LanguagePtr> languages;
   Engine::Event<const LanguagePtr&> languageChanged;
 };
-struct InputService : SyncService, Orvandel::Input::IInputService {};
+struct InputService : SyncService, Orvandel::Input::IInputService {
+  Orvandel::Input::UIInputDispatcher* EventSystem() const override { return nullptr; }
+};
 struct AssetsService : SyncService, Orvandel::Assets::Testing::AssetsServiceStub {};
 // The plug-ins bridge reports IsInitialized only once the plug-in manager is
 // ready, which a test decides.

@@ -1,0 +1,10 @@
+#pragma once
+// The cloud client's chat module (desktop stand-in: it starts and stops).
+
+#include "net/cloud/TarvoskCloudModule.h"
+
+namespace TarvoskCloud::Chat {
+
+class ChatModule : public TarvoskCloudModule {};
+
+}  // namespace TarvoskCloud::Chat

@@ -1,0 +1,10 @@
+#pragma once
+// The cloud client's matchmaking module (desktop stand-in: it starts and stops).
+
+#include "net/cloud/TarvoskCloudModule.h"
+
+namespace TarvoskCloud::Matchmaking {
+
+class MatchmakingModule : public TarvoskCloudModule {};
+
+}  // namespace TarvoskCloud::Matchmaking
