@@ -1,5 +1,7 @@
 #include "data/DataService.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -370,23 +372,27 @@ std::shared_ptr<IDataProvider> DataService::GetDataProvider(const std::string& d
   return controller ? controller->DataProvider() : nullptr;
 }
 
-void DataService::InitializeDataContainer(const std::string& containerKey, SuccessCallback callback) {
+std::shared_ptr<DataContainerController> DataService::ControllerReadyTo(const char* verb, const char* moduleNotReady,
+                                                                    const std::string& containerKey,
+                                                                    const SuccessCallback& callback) const {
+  std::string reason;
+  auto controller = IsInitialized() ? GetController(containerKey) : nullptr;
   if (!IsInitialized()) {
-    Log::WarningFormat("Cannot initialize data container '{0}'. Data module is not yet initialized.", containerKey);
-    if (callback) callback(false);
-    return;
+    reason = fmt::format("Cannot {0} data container '{1}'. {2}", verb, containerKey, moduleNotReady);
+  } else if (!controller) {
+    reason = fmt::format("Cannot {0} data container '{1}'. Container with this key not found.", verb, containerKey);
+  } else if (controller->IsInitializing()) {
+    reason = fmt::format("Cannot {0} data container '{1}' while it's being initialized.", verb, containerKey);
   }
-  auto controller = GetController(containerKey);
-  if (!controller) {
-    Log::WarningFormat("Cannot initialize data container '{0}'. Container with this key not found.", containerKey);
-    if (callback) callback(false);
-    return;
-  }
-  if (controller->IsInitializing()) {
-    Log::WarningFormat("Cannot initialize data container '{0}' while it's being initialized.", containerKey);
-    if (callback) callback(false);
-    return;
-  }
+  if (reason.empty()) return controller;
+  Log::Warning(reason);
+  if (callback) callback(false);
+  return nullptr;
+}
+
+void DataService::InitializeDataContainer(const std::string& containerKey, SuccessCallback callback) {
+  auto controller = ControllerReadyTo("initialize", "Data module is not yet initialized.", containerKey, callback);
+  if (!controller) return;
   try {
     controller->Initialize(std::move(callback));
   } catch (const std::exception& e) {
@@ -396,22 +402,8 @@ void DataService::InitializeDataContainer(const std::string& containerKey, Succe
 }
 
 void DataService::DeinitializeDataContainer(const std::string& containerKey, SuccessCallback callback) {
-  if (!IsInitialized()) {
-    Log::WarningFormat("Cannot deinitialize data container '{0}'. Data module is not initialized.", containerKey);
-    if (callback) callback(false);
-    return;
-  }
-  auto controller = GetController(containerKey);
-  if (!controller) {
-    Log::WarningFormat("Cannot deinitialize data container '{0}'. Container with this key not found.", containerKey);
-    if (callback) callback(false);
-    return;
-  }
-  if (controller->IsInitializing()) {
-    Log::WarningFormat("Cannot deinitialize data container '{0}' while it's being initialized.", containerKey);
-    if (callback) callback(false);
-    return;
-  }
+  auto controller = ControllerReadyTo("deinitialize", "Data module is not initialized.", containerKey, callback);
+  if (!controller) return;
   controller->Deinitialize();
   if (callback) callback(true);
 }

@@ -119,6 +119,11 @@ class DataService : public AsyncCoreService, public IDataService {
   // For tests and diagnostics.
   const std::shared_ptr<Properties>& PropertyTable() const { return properties; }
   std::shared_ptr<DataContainerController> GetController(const std::string& containerKey) const;
+  // The controller a container start or stop may act on; otherwise logs why
+  // not ("Cannot {verb} data container ..."), fails the callback and gives null.
+  std::shared_ptr<DataContainerController> ControllerReadyTo(const char* verb, const char* moduleNotReady,
+                                                             const std::string& containerKey,
+                                                             const SuccessCallback& callback) const;
   const std::shared_ptr<Configuration::DataConfigNode>& DataConfiguration() const { return dataConfigNode; }
 
  protected:

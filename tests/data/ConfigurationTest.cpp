@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/LogCapture.h"
+
 #include "core/CoreTypes.h"
 #include "core/json/Json.h"
 #include "data/Profiles.h"
@@ -109,6 +111,17 @@ TEST_F(ServiceQueries, WithAnEmptySectionTheBuiltInContainersRun) {
   int started = -1;
   Data().InitializeDataContainer("Local", [&](bool ok) { started = ok; });
   EXPECT_EQ(started, 0);
+  // Starting or stopping a container of no configured key fails, saying why.
+  {
+    Quenthal::Testing::LogCapture log;
+    int answers[2] = {-1, -1};
+    Data().InitializeDataContainer("Unknown", [&](bool ok) { answers[0] = ok; });
+    Data().DeinitializeDataContainer("Unknown", [&](bool ok) { answers[1] = ok; });
+    EXPECT_EQ(answers[0], 0);
+    EXPECT_EQ(answers[1], 0);
+    EXPECT_TRUE(log.Contains("Cannot initialize data container 'Unknown'. Container with this key not found."));
+    EXPECT_TRUE(log.Contains("Cannot deinitialize data container 'Unknown'. Container with this key not found."));
+  }
   // A property of no configured container lives in memory only.
   auto stray = Data().GetProperty<int32_t>("stray", 1, "Nowhere");
   ASSERT_NE(stray, nullptr);
