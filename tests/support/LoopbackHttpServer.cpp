@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <strings.h>
 
+#include "tests/support/LoopbackSockets.h"
+
 namespace TestSupport {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -210,8 +212,7 @@ struct LoopbackHttpServer::Impl {
 
   // Touched on the server thread only. Declared before the context so they
   // outlive anything it still holds.
-  bool stopping = false;
-  std::set<tcp::socket*> sockets;
+  LoopbackSockets sockets;
   std::set<asio::steady_timer*> timers;
   std::unique_ptr<ssl::context> tls;
 
@@ -221,30 +222,11 @@ struct LoopbackHttpServer::Impl {
   std::optional<asio::executor_work_guard<asio::io_context::executor_type>> keepRunning;
   std::thread thread;
 
-  // Keeps a socket known to Stop for as long as its coroutine runs.
-  struct Registration {
-    Impl& impl;
-    tcp::socket& socket;
-    Registration(Impl& i, tcp::socket& s) : impl(i), socket(s) {
-      impl.sockets.insert(&socket);
-      if (impl.stopping) {
-        beast::error_code ec;
-        socket.close(ec);
-      }
-    }
-    ~Registration() { impl.sockets.erase(&socket); }
-  };
-
   // Runs on the server thread: everything in flight ends with an error, so
   // every coroutine returns and the context runs out of work.
   void CloseEverything() {
-    stopping = true;
-    beast::error_code ec;
-    if (acceptor) acceptor->close(ec);
-    for (tcp::socket* socket : sockets) {
-      socket->shutdown(tcp::socket::shutdown_both, ec);
-      socket->close(ec);
-    }
+    sockets.stopping = true;
+    sockets.CloseAll(acceptor);
     for (asio::steady_timer* timer : timers) timer->cancel();
   }
 
@@ -254,7 +236,7 @@ struct LoopbackHttpServer::Impl {
     timers.insert(&timer);
     co_await timer.async_wait(asio::as_tuple(asio::use_awaitable));
     timers.erase(&timer);
-    co_return !stopping;
+    co_return !sockets.stopping;
   }
 
   ScriptedReply Answer(const ReceivedRequest& request) {
@@ -280,7 +262,7 @@ struct LoopbackHttpServer::Impl {
   asio::awaitable<void> AcceptLoop() {
     for (;;) {
       auto [ec, socket] = co_await acceptor->async_accept(asio::as_tuple(asio::use_awaitable));
-      if (ec || stopping) co_return;
+      if (ec || sockets.stopping) co_return;
       beast::error_code ignored;
       socket.set_option(tcp::no_delay(true), ignored);
       if (tls) {
@@ -293,7 +275,7 @@ struct LoopbackHttpServer::Impl {
 
   asio::awaitable<void> ServePlain(tcp::socket socket) {
     beast::tcp_stream stream(std::move(socket));
-    Registration registration(*this, stream.socket());
+    LoopbackSockets::Registration registration(sockets, stream.socket());
     connections.fetch_add(1);
     co_await Serve(stream);
     beast::error_code ec;
@@ -302,7 +284,7 @@ struct LoopbackHttpServer::Impl {
 
   asio::awaitable<void> ServeTls(tcp::socket socket) {
     beast::ssl_stream<beast::tcp_stream> stream(beast::tcp_stream(std::move(socket)), *tls);
-    Registration registration(*this, beast::get_lowest_layer(stream).socket());
+    LoopbackSockets::Registration registration(sockets, beast::get_lowest_layer(stream).socket());
     auto [ec] = co_await stream.async_handshake(ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
     if (ec) co_return;
     connections.fetch_add(1);
@@ -322,7 +304,7 @@ struct LoopbackHttpServer::Impl {
       auto [readError, readBytes] =
           co_await http::async_read(stream, buffer, parser, asio::as_tuple(asio::use_awaitable));
       (void)readBytes;
-      if (readError || stopping) co_return;
+      if (readError || sockets.stopping) co_return;
       auto& message = parser.get();
       ReceivedRequest request;
       request.method = std::string(message.method_string());
@@ -447,12 +429,8 @@ void LoopbackHttpServer::SetAcceptingConnections(bool accepting) {
     if (!accepting) {
       // Nothing listens on the port any more and open connections end, so
       // every new attempt is refused.
-      if (impl.acceptor) impl.acceptor->close(ec);
-      for (tcp::socket* socket : impl.sockets) {
-        socket->shutdown(tcp::socket::shutdown_both, ec);
-        socket->close(ec);
-      }
-    } else if ((!impl.acceptor || !impl.acceptor->is_open()) && !impl.stopping) {
+      impl.sockets.CloseAll(impl.acceptor);
+    } else if ((!impl.acceptor || !impl.acceptor->is_open()) && !impl.sockets.stopping) {
       tcp::acceptor acceptor(impl.io);
       const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
       acceptor.open(endpoint.protocol(), ec);

@@ -17,6 +17,8 @@
 #include <strings.h>
 #include <thread>
 
+#include "tests/support/LoopbackSockets.h"
+
 namespace TestSupport {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -47,35 +49,16 @@ struct LoopbackWebSocketServer::Impl {
   std::map<uint64_t, std::weak_ptr<WebSocketPeer>> live;
 
   // Server thread only; declared before the context so they outlive it.
-  bool stopping = false;
-  std::set<tcp::socket*> sockets;
+  LoopbackSockets sockets;
   std::unique_ptr<ssl::context> tls;
 
   asio::io_context io{1};
   std::optional<tcp::acceptor> acceptor;
   std::thread thread;
 
-  struct Registration {
-    Impl& impl;
-    tcp::socket& socket;
-    Registration(Impl& i, tcp::socket& s) : impl(i), socket(s) {
-      impl.sockets.insert(&socket);
-      if (impl.stopping) {
-        beast::error_code ec;
-        socket.close(ec);
-      }
-    }
-    ~Registration() { impl.sockets.erase(&socket); }
-  };
-
   void CloseEverything() {
-    stopping = true;
-    beast::error_code ec;
-    if (acceptor) acceptor->close(ec);
-    for (tcp::socket* socket : sockets) {
-      socket->shutdown(tcp::socket::shutdown_both, ec);
-      socket->close(ec);
-    }
+    sockets.stopping = true;
+    sockets.CloseAll(acceptor);
   }
 
   template <class Ws>
@@ -150,7 +133,7 @@ struct LoopbackWebSocketServer::Impl {
   asio::awaitable<void> AcceptLoop() {
     for (;;) {
       auto [ec, socket] = co_await acceptor->async_accept(asio::as_tuple(asio::use_awaitable));
-      if (ec || stopping) co_return;
+      if (ec || sockets.stopping) co_return;
       beast::error_code ignored;
       socket.set_option(tcp::no_delay(true), ignored);
       const uint64_t id = ++nextId;
@@ -169,7 +152,7 @@ struct LoopbackWebSocketServer::Impl {
   template <class Ws>
   asio::awaitable<void> Run(std::shared_ptr<Peer<Ws>> peer) {
     Ws& ws = peer->Stream();
-    Registration registration(*this, beast::get_lowest_layer(ws).socket());
+    LoopbackSockets::Registration registration(sockets, beast::get_lowest_layer(ws).socket());
     constexpr bool secure = !std::is_same_v<Ws, websocket::stream<beast::tcp_stream>>;
     if constexpr (secure) {
       auto [ec] = co_await ws.next_layer().async_handshake(ssl::stream_base::server, asio::as_tuple(asio::use_awaitable));
@@ -180,7 +163,7 @@ struct LoopbackWebSocketServer::Impl {
     {
       auto [ec, n] = co_await http::async_read(ws.next_layer(), buffer, request, asio::as_tuple(asio::use_awaitable));
       (void)n;
-      if (ec || stopping) co_return;
+      if (ec || sockets.stopping) co_return;
     }
     WebSocketHandshake handshake;
     handshake.target = std::string(request.target());
