@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <atomic>
 #include <map>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@ namespace {
 
 using Orvandel::DataPoints::DataPointDataProvider;
 using PersistResult = std::pair<bool, std::string>;
+using TestSupport::ScriptedReply;
 
 const std::string kStoredValue = "\"storedValue\":";
 
@@ -66,6 +68,14 @@ class CachedDataPointDataProviderTest : public CachedProviderFixture {
     const size_t at = contents.find(kStoredValue);
     if (at == std::string::npos) return -1;
     return std::stoi(contents.substr(at + kStoredValue.size()));
+  }
+
+  int ServerCoinsNow() {
+    const auto points = server.DataPoints();
+    if (points.empty()) return -1;
+    const auto& contents = points.begin()->second.contents;
+    const size_t at = contents.find(kStoredValue);
+    return at == std::string::npos ? -1 : std::stoi(contents.substr(at + kStoredValue.size()));
   }
 
   std::vector<PersistResult> persisted;
@@ -444,6 +454,73 @@ TEST_F(CachedDataPointDataProviderTest, CacheIsReplacedWithAnotherProvidersDownl
   reachability.Set(false);
   RestartProcess();
   EXPECT_EQ(Coins(), 31);
+}
+
+// Garbage, a dropped connection or silence from the server: every path
+// still ends, once, and the device copy stays.
+TEST_F(CachedDataPointDataProviderTest, EveryExchangeEndsOnceWhateverTheServerAnswers) {
+  using Fake = TestSupport::GameHostServerFake;
+  options.timeoutSeconds = 1;
+  const std::pair<const char*, ScriptedReply> replies[] = {
+      {"garbage", Fake::GarbageReply()}, {"dropped", Fake::DroppedReply()}, {"stalled", Fake::StalledReply()}};
+  // The endpoint that misbehaves now (read on the server's thread).
+  const char* endpoints[] = {"", "GetDatapoint", "ValidateSession", "UpdateDatapoint"};
+  std::atomic<int> failing{0};
+  FirstSessionOnline(5);
+  for (const auto& [name, reply] : replies) {
+    SCOPED_TRACE(name);
+    server.SetScript([&, reply = reply](const Fake::Exchange& e) -> std::optional<ScriptedReply> {
+      if (e.endpoint == endpoints[failing.load()]) return reply;
+      return std::nullopt;
+    });
+    // The download at the start: the container opens from the cache.
+    failing = 1;
+    StartProcess();
+    auto& provider = Provider();
+    EXPECT_TRUE(provider.IsOffline());
+    EXPECT_EQ(Coins(), 5);
+
+    // The session check.
+    failing = 2;
+    int answers = 0;
+    provider.CanSave([&](bool) { ++answers; });
+    ASSERT_TRUE(Wait([&] { return answers > 0; }));
+
+    // Online again, then an upload that fails.
+    failing = 0;
+    std::optional<bool> online;
+    provider.GoOnline([&](bool ok) { online = ok; });
+    ASSERT_TRUE(Wait([&] { return online.has_value(); }));
+    ASSERT_TRUE(*online);
+    failing = 3;
+    Listen(provider);
+    persisted.clear();
+    SetCoins(6);
+    int saves = 0;
+    Data().SaveImmediately("Cloud", [&](const std::string&, bool ok) {
+      ++saves;
+      EXPECT_TRUE(ok);
+    });
+    ASSERT_TRUE(Wait([&] { return !persisted.empty(); }));
+    EXPECT_EQ(persisted[0], PersistResult(false, "Failed to persist to server."));
+    EXPECT_TRUE(provider.IsOffline());
+    host->Step(20);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(persisted.size(), 1u);
+    StopProcess();
+    failing = 0;
+    server.SetScript(nullptr);
+    // Back to the first state for the next kind of reply.
+    StartProcess();
+    SetCoins(5);
+    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Wait([&] { return ServerCoinsNow() == 5; }));
+    StopProcess();
+  }
+  reachability.Set(false);
+  StartProcess();
+  EXPECT_EQ(Coins(), 5);
 }
 
 }  // namespace
