@@ -405,9 +405,11 @@ TEST_F(CachedDataPointDataProviderTest, StoredKeysAndValuesNeverReachTheLogInThe
   options.logFilter = 7;
   StartProcess();
   Quenthal::Testing::LogCapture log;
+  Listen(Provider());
   Data().SetPropertyValue<std::string>("secretHeroName", "Quorvath-Zy81", "Cloud");
   ASSERT_TRUE(Save());
-  ASSERT_TRUE(Wait([&] { return server.Count("UpdateDatapoint") == 1; }));
+  ASSERT_TRUE(Wait([&] { return !persisted.empty(); }));
+  EXPECT_EQ(persisted[0], PersistResult(true, ""));
   RestartProcess();
   EXPECT_EQ(Data().GetProperty<std::string>("secretHeroName", "", "Cloud")->Value(), "Quorvath-Zy81");
   EXPECT_TRUE(log.Contains("CachedDataPointDataProvider SetCacheString '")) << "cache writes are logged";
@@ -423,8 +425,10 @@ TEST_F(CachedDataPointDataProviderTest, StoredKeysAndValuesNeverReachTheLogInThe
 
 TEST_F(CachedDataPointDataProviderTest, CacheIsReplacedWithAnotherProvidersDownload) {
   StartProcess();
+  Listen(Provider());
   SetCoins(5);
   ASSERT_TRUE(Save());
+  ASSERT_TRUE(Wait([&] { return !persisted.empty(); }));
   // Another data point holds the copy to take over.
   const std::string json = R"({"coins":{"version":0,"property":{"core_InstanceType":"Orvandel.SmartProperty`1[[System.Int32]], Orvandel.Core","storedValue":31}}})";
   server.PutDataPoint("dp-other", {json, 123456, {}});
@@ -456,11 +460,40 @@ TEST_F(CachedDataPointDataProviderTest, CacheIsReplacedWithAnotherProvidersDownl
   EXPECT_EQ(Coins(), 31);
 }
 
+TEST_F(CachedDataPointDataProviderTest, OfflineProfilesAreAnsweredFromTheCache) {
+  reachability.Set(false);
+  StartProcess();
+  auto& provider = Provider();
+  std::vector<bool> states;
+  provider.OfflineStateChanged.Add([&](bool offline) { states.push_back(offline); });
+  provider.GoOffline();
+  EXPECT_EQ(states, std::vector<bool>{true}) << "reported also when already offline";
+
+  const auto empty = [&] {
+    std::optional<std::pair<bool, bool>> answer;
+    provider.IsProfileEmpty("", [&](bool ok, bool isEmpty) { answer = std::make_pair(ok, isEmpty); });
+    return answer;
+  };
+  EXPECT_EQ(empty(), std::make_optional(std::make_pair(true, true)));
+  EXPECT_FALSE(provider.ProfileMetaDataExists(""));
+  SetCoins(8);
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(empty(), std::make_optional(std::make_pair(true, false)));
+  EXPECT_TRUE(provider.ProfileMetaDataExists(""));
+
+  std::optional<bool> deleted;
+  provider.DeleteProfileData("", [&](bool ok) { deleted = ok; });
+  ASSERT_TRUE(deleted.has_value());
+  EXPECT_TRUE(*deleted);
+  EXPECT_EQ(empty(), std::make_optional(std::make_pair(true, true)));
+  RestartProcess();
+  EXPECT_EQ(Coins(), 0);
+}
+
 // Garbage, a dropped connection or silence from the server: every path
 // still ends, once, and the device copy stays.
 TEST_F(CachedDataPointDataProviderTest, EveryExchangeEndsOnceWhateverTheServerAnswers) {
   using Fake = TestSupport::GameHostServerFake;
-  options.timeoutSeconds = 1;
   const std::pair<const char*, ScriptedReply> replies[] = {
       {"garbage", Fake::GarbageReply()}, {"dropped", Fake::DroppedReply()}, {"stalled", Fake::StalledReply()}};
   // The endpoint that misbehaves now (read on the server's thread).
@@ -513,9 +546,13 @@ TEST_F(CachedDataPointDataProviderTest, EveryExchangeEndsOnceWhateverTheServerAn
     server.SetScript(nullptr);
     // Back to the first state for the next kind of reply.
     StartProcess();
+    persisted.clear();
+    Listen(Provider());
     SetCoins(5);
     ASSERT_TRUE(Save());
-    ASSERT_TRUE(Wait([&] { return ServerCoinsNow() == 5; }));
+    // The reply is handled before the process stops.
+    ASSERT_TRUE(Wait([&] { return !persisted.empty(); }));
+    EXPECT_EQ(ServerCoinsNow(), 5);
     StopProcess();
   }
   reachability.Set(false);
