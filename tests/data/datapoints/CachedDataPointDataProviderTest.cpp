@@ -209,10 +209,12 @@ TEST_F(CachedDataPointDataProviderTest, StaleOrUntouchedServerCopiesFollowTheTim
     const char* name;
     bool wipeServer;      // the data point holds nothing and was never saved
     bool sameContents;    // the server copy equals the cache, only its time differs
+    bool extraServerKey;  // and the server holds a value the cache lacks
     bool expectUpload;
   };
-  for (const Case& c : {Case{"never written on the server", true, false, true},
-                        Case{"same contents, other time", false, true, false}}) {
+  for (const Case& c : {Case{"never written on the server", true, false, false, true},
+                        Case{"same contents, other time", false, true, false, false},
+                        Case{"a value only on the server, other time", false, true, true, false}}) {
     SCOPED_TRACE(c.name);
     FirstSessionOnline(4);
     StartProcess();
@@ -222,6 +224,7 @@ TEST_F(CachedDataPointDataProviderTest, StaleOrUntouchedServerCopiesFollowTheTim
     auto point = server.DataPoints().at(storedIds["cloud"]);
     if (c.wipeServer) point = {};
     if (c.sameContents) point.lastSave += 99;
+    if (c.extraServerKey) point.contents.insert(point.contents.size() - 1, R"(,"gems":{"version":0,"property":{"core_InstanceType":"Orvandel.SmartProperty`1[[System.Int32]], Orvandel.Core","storedValue":3}})");
     server.PutDataPoint(storedIds["cloud"], point);
 
     const size_t uploads = server.Count("UpdateDatapoint");
@@ -233,6 +236,9 @@ TEST_F(CachedDataPointDataProviderTest, StaleOrUntouchedServerCopiesFollowTheTim
     EXPECT_EQ(ServerCoins("cloud"), 4);
     if (!c.expectUpload) {
       EXPECT_EQ(LocalTimestamp(), local) << "the local time is left unchanged";
+    }
+    if (c.extraServerKey) {
+      EXPECT_EQ(Data().GetProperty<int>("gems", 0, "Cloud")->Value(), 3) << "the server copy was applied";
     }
     StopProcess();
     server.PutDataPoint(storedIds["cloud"], {});
@@ -383,6 +389,23 @@ TEST_F(CachedDataPointDataProviderTest, SessionChecksDecideBetweenOnlineAndOffli
   ASSERT_TRUE(answer.has_value());
   EXPECT_TRUE(*answer);
   EXPECT_EQ(server.Count("ValidateSession"), checks);
+}
+
+TEST_F(CachedDataPointDataProviderTest, AForcedOfflineStartGoesOnlineWithTheFirstSave) {
+  options.forceOfflineInitialization = true;
+  StartProcess();
+  auto& provider = Provider();
+  EXPECT_TRUE(provider.IsOffline());
+  EXPECT_EQ(provider.InitializationError(), 11);
+  EXPECT_EQ(server.Count("GetDatapoint"), 0u);
+  Listen(provider);
+  SetCoins(2);
+  EXPECT_TRUE(Save());
+  ASSERT_TRUE(Wait([&] { return !persisted.empty(); }));
+  EXPECT_EQ(persisted[0], PersistResult(true, ""));
+  EXPECT_FALSE(provider.IsOffline());
+  RememberIds({"cloud"});
+  EXPECT_EQ(ServerCoins("cloud"), 2);
 }
 
 TEST_F(CachedDataPointDataProviderTest, NothingIsReadOrSavedBeforeInitialization) {
