@@ -180,7 +180,11 @@ void CachedDataPointDataProvider::GoOnline(std::function<void(bool)> callback) {
 void CachedDataPointDataProvider::InitializeInternal(bool readOnly, InitializationCallback callback) {
   const bool wasInitialized = IsInitialized();
   if (!BeginInitialization(readOnly, std::move(callback))) return;
-  if (!wasInitialized) keysCache->LoadKeys();
+  if (!wasInitialized) {
+    // The container reloads from the store: its copy is current again.
+    cacheReplaced = false;
+    keysCache->LoadKeys();
+  }
   if (IsNetworkReachable() && SaveToServer() && (wasInitialized || !Options().forceOfflineInitialization)) {
     StartCheck();
     ContinueInitialization();

@@ -31,6 +31,13 @@ DataPointClient* DataPointDataProvider::Client() const {
   return service ? service->Client() : nullptr;
 }
 
+DataPointClient* DataPointDataProvider::ReadyClient() const {
+  // A client that is not initialized drops requests without an answer; the
+  // caller answers for it instead.
+  DataPointClient* client = Client();
+  return client && client->IsInitialized() ? client : nullptr;
+}
+
 // --- life cycle ----------------------------------------------------------------
 
 void DataPointDataProvider::Initialize(SuccessCallback callback) { Initialize(false, std::move(callback)); }
@@ -222,7 +229,7 @@ void DataPointDataProvider::AbortRequest() {
 }
 
 void DataPointDataProvider::OverrideAppId(std::function<void(bool)> callback) {
-  auto* client = Client();
+  auto* client = ReadyClient();
   if (!client) {
     if (callback) callback(false);
     return;
@@ -263,7 +270,7 @@ void DataPointDataProvider::IsProfileEmpty(const std::string& profileIdentifier,
   Log::InfoFormat("Data Point Data Provider Is Profile Empty for Profile Identifier '{0}'", profileIdentifier);
   if (!callback) return;
   const std::string id = ContainerDataPointParametersProvider::StoredDataPointId(DataIdentifier(), profileIdentifier);
-  DataPointClient* client = Client();
+  DataPointClient* client = ReadyClient();
   if (id.empty() || !client) {
     Log::InfoFormat("Data Point Id for Profile Id '{0}' not found.", profileIdentifier);
     callback(false, true);
@@ -280,7 +287,7 @@ void DataPointDataProvider::IsProfileEmpty(const std::string& profileIdentifier,
 void DataPointDataProvider::DeleteProfileData(const std::string& profileIdentifier, SuccessCallback callback) {
   Log::InfoFormat("Data Point Data Provider Delete Profile Data for Profile Identifier '{0}'", profileIdentifier);
   const std::string id = ContainerDataPointParametersProvider::StoredDataPointId(DataIdentifier(), profileIdentifier);
-  DataPointClient* client = Client();
+  DataPointClient* client = ReadyClient();
   if (id.empty() || !client) {
     Log::ErrorFormat("Data Point Id for Profile '{0}' not found.", profileIdentifier);
     Answer(callback, false);
@@ -297,7 +304,7 @@ bool DataPointDataProvider::ProfileMetaDataExists(const std::string& profileIden
 
 void DataPointDataProvider::CanSave(CanSaveCallback callback) {
   Log::Info("Can save");
-  DataPointClient* client = Client();
+  DataPointClient* client = ReadyClient();
   if (!client) {
     Log::InfoFormat("Can save result '{0}'", std::string("False"));
     if (callback) callback(false);
@@ -377,7 +384,7 @@ void DataPointDataProvider::DeleteKey(const std::string& storeKey) {
 }
 
 void DataPointDataProvider::PersistAll(SuccessCallback callback) {
-  DataPointClient* client = Client();
+  DataPointClient* client = ReadyClient();
   if (!IsInitialized() || !responseData || !client) {
     Log::Warning("Trying to save data before it was initialized.");
     Answer(callback, false);

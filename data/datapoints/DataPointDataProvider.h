@@ -114,6 +114,8 @@ class DataPointDataProvider : public Data::DictionaryDataProvider, public IDataP
   uint64_t InitializationGeneration() const { return initializationGeneration; }
 
   DataPointClient* Client() const;
+  // The client when it can send now, else null.
+  DataPointClient* ReadyClient() const;
   bool UsesSeparateSession() const { return useSeparateSession; }
   void SetResponseData(std::shared_ptr<DataPointResponseData> data) { responseData = std::move(data); }
   void RaiseDataUpdated() { dataUpdated_.Raise(); }

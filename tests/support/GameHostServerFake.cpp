@@ -118,7 +118,7 @@ void GameHostServerFake::SetSaveTimestamp(std::optional<int64_t> timestamp) {
 }
 
 ScriptedReply GameHostServerFake::GarbageReply() {
-  return ScriptedReply::Text(200, "{\"Ss\":\"True\",\"Data\":{\"DataPoint\":", "application/json; charset=utf-8");
+  return ScriptedReply::Text(200, "]]\x01 not a reply {{", "application/json; charset=utf-8");
 }
 
 ScriptedReply GameHostServerFake::DroppedReply() {

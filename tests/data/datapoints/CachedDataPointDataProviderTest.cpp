@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <atomic>
 #include <map>
 #include <string>
 #include <utility>
@@ -17,6 +18,7 @@ namespace {
 
 using Orvandel::DataPoints::DataPointDataProvider;
 using PersistResult = std::pair<bool, std::string>;
+using TestSupport::ScriptedReply;
 
 const std::string kStoredValue = "\"storedValue\":";
 
@@ -66,6 +68,14 @@ class CachedDataPointDataProviderTest : public CachedProviderFixture {
     const size_t at = contents.find(kStoredValue);
     if (at == std::string::npos) return -1;
     return std::stoi(contents.substr(at + kStoredValue.size()));
+  }
+
+  int ServerCoinsNow() {
+    const auto points = server.DataPoints();
+    if (points.empty()) return -1;
+    const auto& contents = points.begin()->second.contents;
+    const size_t at = contents.find(kStoredValue);
+    return at == std::string::npos ? -1 : std::stoi(contents.substr(at + kStoredValue.size()));
   }
 
   std::vector<PersistResult> persisted;
@@ -199,10 +209,12 @@ TEST_F(CachedDataPointDataProviderTest, StaleOrUntouchedServerCopiesFollowTheTim
     const char* name;
     bool wipeServer;      // the data point holds nothing and was never saved
     bool sameContents;    // the server copy equals the cache, only its time differs
+    bool extraServerKey;  // and the server holds a value the cache lacks
     bool expectUpload;
   };
-  for (const Case& c : {Case{"never written on the server", true, false, true},
-                        Case{"same contents, other time", false, true, false}}) {
+  for (const Case& c : {Case{"never written on the server", true, false, false, true},
+                        Case{"same contents, other time", false, true, false, false},
+                        Case{"a value only on the server, other time", false, true, true, false}}) {
     SCOPED_TRACE(c.name);
     FirstSessionOnline(4);
     StartProcess();
@@ -212,6 +224,7 @@ TEST_F(CachedDataPointDataProviderTest, StaleOrUntouchedServerCopiesFollowTheTim
     auto point = server.DataPoints().at(storedIds["cloud"]);
     if (c.wipeServer) point = {};
     if (c.sameContents) point.lastSave += 99;
+    if (c.extraServerKey) point.contents.insert(point.contents.size() - 1, R"(,"gems":{"version":0,"property":{"core_InstanceType":"Orvandel.SmartProperty`1[[System.Int32]], Orvandel.Core","storedValue":3}})");
     server.PutDataPoint(storedIds["cloud"], point);
 
     const size_t uploads = server.Count("UpdateDatapoint");
@@ -223,6 +236,9 @@ TEST_F(CachedDataPointDataProviderTest, StaleOrUntouchedServerCopiesFollowTheTim
     EXPECT_EQ(ServerCoins("cloud"), 4);
     if (!c.expectUpload) {
       EXPECT_EQ(LocalTimestamp(), local) << "the local time is left unchanged";
+    }
+    if (c.extraServerKey) {
+      EXPECT_EQ(Data().GetProperty<int>("gems", 0, "Cloud")->Value(), 3) << "the server copy was applied";
     }
     StopProcess();
     server.PutDataPoint(storedIds["cloud"], {});
@@ -375,6 +391,23 @@ TEST_F(CachedDataPointDataProviderTest, SessionChecksDecideBetweenOnlineAndOffli
   EXPECT_EQ(server.Count("ValidateSession"), checks);
 }
 
+TEST_F(CachedDataPointDataProviderTest, AForcedOfflineStartGoesOnlineWithTheFirstSave) {
+  options.forceOfflineInitialization = true;
+  StartProcess();
+  auto& provider = Provider();
+  EXPECT_TRUE(provider.IsOffline());
+  EXPECT_EQ(provider.InitializationError(), 11);
+  EXPECT_EQ(server.Count("GetDatapoint"), 0u);
+  Listen(provider);
+  SetCoins(2);
+  EXPECT_TRUE(Save());
+  ASSERT_TRUE(Wait([&] { return !persisted.empty(); }));
+  EXPECT_EQ(persisted[0], PersistResult(true, ""));
+  EXPECT_FALSE(provider.IsOffline());
+  RememberIds({"cloud"});
+  EXPECT_EQ(ServerCoins("cloud"), 2);
+}
+
 TEST_F(CachedDataPointDataProviderTest, NothingIsReadOrSavedBeforeInitialization) {
   StartProcess();
   Quenthal::Testing::LogCapture log;
@@ -395,9 +428,11 @@ TEST_F(CachedDataPointDataProviderTest, StoredKeysAndValuesNeverReachTheLogInThe
   options.logFilter = 7;
   StartProcess();
   Quenthal::Testing::LogCapture log;
+  Listen(Provider());
   Data().SetPropertyValue<std::string>("secretHeroName", "Quorvath-Zy81", "Cloud");
   ASSERT_TRUE(Save());
-  ASSERT_TRUE(Wait([&] { return server.Count("UpdateDatapoint") == 1; }));
+  ASSERT_TRUE(Wait([&] { return !persisted.empty(); }));
+  EXPECT_EQ(persisted[0], PersistResult(true, ""));
   RestartProcess();
   EXPECT_EQ(Data().GetProperty<std::string>("secretHeroName", "", "Cloud")->Value(), "Quorvath-Zy81");
   EXPECT_TRUE(log.Contains("CachedDataPointDataProvider SetCacheString '")) << "cache writes are logged";
@@ -413,8 +448,10 @@ TEST_F(CachedDataPointDataProviderTest, StoredKeysAndValuesNeverReachTheLogInThe
 
 TEST_F(CachedDataPointDataProviderTest, CacheIsReplacedWithAnotherProvidersDownload) {
   StartProcess();
+  Listen(Provider());
   SetCoins(5);
   ASSERT_TRUE(Save());
+  ASSERT_TRUE(Wait([&] { return !persisted.empty(); }));
   // Another data point holds the copy to take over.
   const std::string json = R"({"coins":{"version":0,"property":{"core_InstanceType":"Orvandel.SmartProperty`1[[System.Int32]], Orvandel.Core","storedValue":31}}})";
   server.PutDataPoint("dp-other", {json, 123456, {}});
@@ -444,6 +481,106 @@ TEST_F(CachedDataPointDataProviderTest, CacheIsReplacedWithAnotherProvidersDownl
   reachability.Set(false);
   RestartProcess();
   EXPECT_EQ(Coins(), 31);
+}
+
+TEST_F(CachedDataPointDataProviderTest, OfflineProfilesAreAnsweredFromTheCache) {
+  reachability.Set(false);
+  StartProcess();
+  auto& provider = Provider();
+  std::vector<bool> states;
+  provider.OfflineStateChanged.Add([&](bool offline) { states.push_back(offline); });
+  provider.GoOffline();
+  EXPECT_EQ(states, std::vector<bool>{true}) << "reported also when already offline";
+
+  const auto empty = [&] {
+    std::optional<std::pair<bool, bool>> answer;
+    provider.IsProfileEmpty("", [&](bool ok, bool isEmpty) { answer = std::make_pair(ok, isEmpty); });
+    return answer;
+  };
+  EXPECT_EQ(empty(), std::make_optional(std::make_pair(true, true)));
+  EXPECT_FALSE(provider.ProfileMetaDataExists(""));
+  SetCoins(8);
+  ASSERT_TRUE(Save());
+  EXPECT_EQ(empty(), std::make_optional(std::make_pair(true, false)));
+  EXPECT_TRUE(provider.ProfileMetaDataExists(""));
+
+  std::optional<bool> deleted;
+  provider.DeleteProfileData("", [&](bool ok) { deleted = ok; });
+  ASSERT_TRUE(deleted.has_value());
+  EXPECT_TRUE(*deleted);
+  EXPECT_EQ(empty(), std::make_optional(std::make_pair(true, true)));
+  RestartProcess();
+  EXPECT_EQ(Coins(), 0);
+}
+
+// Garbage, a dropped connection or silence from the server: every path
+// still ends, once, and the device copy stays.
+TEST_F(CachedDataPointDataProviderTest, EveryExchangeEndsOnceWhateverTheServerAnswers) {
+  using Fake = TestSupport::GameHostServerFake;
+  const std::pair<const char*, ScriptedReply> replies[] = {
+      {"garbage", Fake::GarbageReply()}, {"dropped", Fake::DroppedReply()}, {"stalled", Fake::StalledReply()}};
+  // The endpoint that misbehaves now (read on the server's thread).
+  const char* endpoints[] = {"", "GetDatapoint", "ValidateSession", "UpdateDatapoint"};
+  std::atomic<int> failing{0};
+  FirstSessionOnline(5);
+  for (const auto& [name, reply] : replies) {
+    SCOPED_TRACE(name);
+    server.SetScript([&, reply = reply](const Fake::Exchange& e) -> std::optional<ScriptedReply> {
+      if (e.endpoint == endpoints[failing.load()]) return reply;
+      return std::nullopt;
+    });
+    // The download at the start: the container opens from the cache.
+    failing = 1;
+    StartProcess();
+    auto& provider = Provider();
+    EXPECT_TRUE(provider.IsOffline());
+    EXPECT_EQ(Coins(), 5);
+
+    // The session check.
+    failing = 2;
+    int answers = 0;
+    provider.CanSave([&](bool) { ++answers; });
+    ASSERT_TRUE(Wait([&] { return answers > 0; }));
+
+    // Online again, then an upload that fails.
+    failing = 0;
+    std::optional<bool> online;
+    provider.GoOnline([&](bool ok) { online = ok; });
+    ASSERT_TRUE(Wait([&] { return online.has_value(); }));
+    ASSERT_TRUE(*online);
+    failing = 3;
+    Listen(provider);
+    persisted.clear();
+    SetCoins(6);
+    int saves = 0;
+    Data().SaveImmediately("Cloud", [&](const std::string&, bool ok) {
+      ++saves;
+      EXPECT_TRUE(ok);
+    });
+    ASSERT_TRUE(Wait([&] { return !persisted.empty(); }));
+    EXPECT_EQ(persisted[0], PersistResult(false, "Failed to persist to server."));
+    EXPECT_TRUE(provider.IsOffline());
+    host->Step(20);
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(persisted.size(), 1u);
+    StopProcess();
+    failing = 0;
+    server.SetScript(nullptr);
+    // Back to the first state for the next kind of reply.
+    StartProcess();
+    persisted.clear();
+    Listen(Provider());
+    SetCoins(5);
+    ASSERT_TRUE(Save());
+    // The reply is handled before the process stops.
+    ASSERT_TRUE(Wait([&] { return !persisted.empty(); }));
+    EXPECT_EQ(ServerCoinsNow(), 5);
+    StopProcess();
+  }
+  reachability.Set(false);
+  StartProcess();
+  EXPECT_EQ(Coins(), 5);
 }
 
 }  // namespace

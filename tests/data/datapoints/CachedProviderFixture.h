@@ -108,7 +108,7 @@ class CachedProviderFixture : public ::testing::Test {
     std::ofstream(resources.Path() / "Core" / "config.json") << Document();
     Engine::Resources::SetRoot(resources.Path());
     host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{
-        .frameTime = 0.1f, .preferencesPath = (data.Path() / "prefs.sqlite").string(), .dataFolder = data.Path()});
+        .frameTime = 0.1f, .preferencesPath = (DataFolder() / "prefs.sqlite").string(), .dataFolder = DataFolder()});
     Orvandel::Utility::ThreadUtility::Install(host->GetRuntime());
     bool done = false;
     Orvandel::Core::Initialize([&](bool) { done = true; });
@@ -170,7 +170,11 @@ class CachedProviderFixture : public ::testing::Test {
   int Coins(const std::string& key = "Cloud") { return Data().GetProperty<int>(CoinsKey(key), 0, key)->Value(); }
   void SetCoins(int value, const std::string& key = "Cloud") { Data().SetPropertyValue<int>(CoinsKey(key), value, key); }
 
+  // The device's folder: the test's own, unless another process's is used.
+  std::filesystem::path DataFolder() const { return dataFolderOverride.empty() ? data.Path() : dataFolderOverride; }
+
   CachedOptions options;
+  std::filesystem::path dataFolderOverride;
   TestSupport::GameHostServerFake server;
   TestSupport::NetworkReachabilityFake reachability;
   Quenthal::Testing::TempFolder resources;
