@@ -275,8 +275,8 @@ TEST_F(DataPointAliasingTest, RequestsStoredByOlderVersionsAreCopiedAndRetried) 
 
   RestartProcess();
   ASSERT_TRUE(Wait([&] { return Holder(AliasOf("Cloud", "Other", "other-account")).empty(); }));
-  host->Step(3);
-  EXPECT_TRUE(Remembered().empty());
+  // The server has answered; the reply reaches the game on a later frame.
+  EXPECT_TRUE(Wait([&] { return Remembered().empty(); }));
   EXPECT_FALSE(Data().ContainsPropertyKey("pendingClearAliasRequests"));
   RestartProcess();
   EXPECT_FALSE(Data().ContainsPropertyKey("pendingClearAliasRequests"));
