@@ -25,9 +25,9 @@ constexpr const char* kSignalVariable = "QUENTHAL_CRASH_CHILD_FD";
 // The process that is killed: it saves on the device, starts an upload that
 // the server never answers, tells the parent and waits.
 // It runs only when the crash-safety test starts it.
-class CachedCrashChild : public CachedProviderFixture {};
+class CachedCrashChildProcess : public CachedProviderFixture {};
 
-TEST_F(CachedCrashChild, SavesThenHangsInAServerExchange) {
+TEST_F(CachedCrashChildProcess, SavesThenHangsInAServerExchange) {
   const char* folder = std::getenv(kFolderVariable);
   const char* signal = std::getenv(kSignalVariable);
   if (!folder || !signal) GTEST_SKIP() << "started only by the crash-safety test";
@@ -75,7 +75,7 @@ TEST_F(CachedCrashSafetyTest, AProcessKilledDuringAServerExchangeLosesNothingSav
   for (auto& v : variables) envp.push_back(v.data());
   envp.push_back(nullptr);
   std::string self = "/proc/self/exe";
-  std::string filter = "--gtest_filter=CachedCrashChild.SavesThenHangsInAServerExchange";
+  std::string filter = "--gtest_filter=CachedCrashChildProcess.SavesThenHangsInAServerExchange";
   char* argv[] = {self.data(), filter.data(), nullptr};
 
   const pid_t child = fork();
