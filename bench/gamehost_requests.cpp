@@ -23,8 +23,8 @@
 
 // The benchmark programs link only the game's libraries; the loopback server
 // and the game-host fake are compiled in from the test fixtures.
-#include "tests/support/GameHostServerFake.cpp"
-#include "tests/support/LoopbackHttpServer.cpp"
+#include "tests/support/GameHostServerFake.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace {
 
