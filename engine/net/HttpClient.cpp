@@ -433,7 +433,24 @@ void HttpClientCore::Deliver(std::unique_ptr<Transfer> t) {
   auto op = t->op;
   // Last byte counts first, so a progress bar ends full before completion.
   PostProgress(*t);
-  t->dispatcher([op, response = std::move(t->response)]() mutable { op->Complete(std::move(response), true); });
+  // A delivery the dispatcher drops (its runtime is gone) still lets go of
+  // the completion: it often holds the object that holds this operation.
+  struct Delivery {
+    Delivery(std::shared_ptr<HttpOperation> o, HttpResponse r) : op(std::move(o)), response(std::move(r)) {}
+    Delivery(const Delivery&) = delete;
+    Delivery& operator=(const Delivery&) = delete;
+    ~Delivery() {
+      if (!delivered) op->Complete(std::move(response), false);
+    }
+    std::shared_ptr<HttpOperation> op;
+    HttpResponse response;
+    bool delivered = false;
+  };
+  auto delivery = std::make_shared<Delivery>(op, std::move(t->response));
+  t->dispatcher([delivery] {
+    delivery->delivered = true;
+    delivery->op->Complete(std::move(delivery->response), true);
+  });
 }
 
 void HttpClientCore::Run() {

@@ -581,15 +581,21 @@ TEST(HttpClientLifetimeTest, DestroyingTheRuntimeInFlightIsSafe) {
   HttpClient client;
   bool called = false;
   std::shared_ptr<Engine::HttpOperation> op;
+  // What the completion holds is let go of although it is never called
+  // (often the object that holds the operation: kept, it would never go).
+  auto held = std::make_shared<int>(0);
+  const std::weak_ptr<int> watch = held;
   {
     Engine::TestHost host;
     HttpRequest request;
     request.url = server.Url("/slow");
     request.onProgress = [&](const Engine::HttpProgress&) { called = true; };
-    op = client.Send(request, [&](const HttpResponse&) { called = true; });
+    op = client.Send(request, [&called, held](const HttpResponse&) { called = true; });
+    held.reset();
   }
-  for (int i = 0; i < 5000 && client.ActiveCount() > 0; ++i) std::this_thread::sleep_for(1ms);
+  for (int i = 0; i < 5000 && (client.ActiveCount() > 0 || !watch.expired()); ++i) std::this_thread::sleep_for(1ms);
   EXPECT_EQ(client.ActiveCount(), 0u);
+  EXPECT_TRUE(watch.expired());
   EXPECT_FALSE(called);
   // A new runtime gets its own deliveries.
   Engine::TestHost host;
