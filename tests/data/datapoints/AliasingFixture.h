@@ -30,6 +30,7 @@
 #include "data/datapoints/aliasing/AliasingService.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "tests/data/datapoints/DataPointProcessFixture.h"
 #include "tests/support/GameHostServerFake.h"
 #include "tests/support/GameServicesFake.h"
 #include "tests/support/LogCapture.h"
@@ -81,39 +82,29 @@ inline void RegisterStandIns() {
       .Base<Orvandel::DataPoints::Aliasing::AliasingService>();
 }
 
-class AliasingFixture : public ::testing::Test {
+class AliasingFixture : public DataPointProcessFixture {
  protected:
   void SetUp() override {
-    Orvandel::RegisterCoreTypes();
+    DataPointProcessFixture::SetUp();
     RegisterStandIns();
-    Orvandel::Core::Reset();
-    Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
     PluginsStandIn::gameServices = &gameServices;
-    server.Start();
   }
   void TearDown() override {
     StopProcess();
     PluginsStandIn::gameServices = nullptr;
-    server.Stop();
-    Engine::Resources::SetRoot({});
+    DataPointProcessFixture::TearDown();
   }
 
   // One data-point container per key ("Cloud" has data identifier "cloud").
   void StartProcess(const std::vector<std::string>& cloudContainers = {"Cloud"}) {
-    std::string containers =
-        R"({"key":"Local","uniqueDataIdentifier":"0","savingMode":2,"serializeOnThread":false,)"
-        R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
-        R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter","serializationFormat":0}]})";
+    std::string containers = kLocalContainer;
     for (const auto& key : cloudContainers)
       containers += R"(,{"key":")" + key + R"(","uniqueDataIdentifier":")" + DataIdentifier(key) +
                     R"(","savingMode":2,"serializeOnThread":false,)"
                     R"("dataContainerDefinitionHistory":[{"providerTypeName":")" + cloudProviderType + R"(",)"
                     R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter","serializationFormat":0}]})";
-    const std::string client = R"({"serverEndpointUrlFormat":")" + server.EndpointUrlFormat() +
-                               R"(","authenticationSecretKey":")" + server.Settings().secret +
-                               R"(","authenticationStringFormat":")" + server.Settings().authenticationFormat +
-                               R"(","randomStringLength":16,)"
-                               R"("defaultEndpointConfiguration":{"retryRequestOnFailure":false,"timeoutSeconds":2}})";
+    const std::string client =
+        ClientSection(R"(,"defaultEndpointConfiguration":{"retryRequestOnFailure":false,"timeoutSeconds":2})");
     const std::string document =
         R"({"servicesFacade":{"initializeCoreAutomatically":false,"remoteConfigHandlerTypeName":"",)"
         R"("servicesConfig":{"loggerConfiguratorServiceType":"Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService",)"
@@ -130,21 +121,9 @@ class AliasingFixture : public ::testing::Test {
         R"({"key":"Other","dataPointAliasingServiceType":"AliasingTests.OtherAliasingService"}]},)"
         R"("data":{"defaultDataContainerKey":"Local","defaultLocalDataContainerKey":"Local","dataContainers":[)" +
         containers + "]}}";
-    std::filesystem::create_directories(resources.Path() / "Core");
-    std::ofstream(resources.Path() / "Core" / "config.json") << document;
-    Engine::Resources::SetRoot(resources.Path());
-    host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{
-        .frameTime = 0.1f, .preferencesPath = (data.Path() / "prefs.sqlite").string(), .dataFolder = data.Path()});
-    Orvandel::Utility::ThreadUtility::Install(host->GetRuntime());
-    bool done = false;
-    Orvandel::Core::Initialize([&](bool) { done = true; });
-    ASSERT_TRUE(Wait([&] { return done && Orvandel::Core::IsInitialized(); }));
+    LaunchCore(document, data.Path());
+    if (HasFatalFailure()) return;
     for (const auto& key : cloudContainers) ASSERT_TRUE(Wait([&] { return Data().IsContainerInitialized(key); }));
-  }
-  void StopProcess() {
-    if (host) host->GetRuntime().Shutdown();
-    Orvandel::Core::Reset();
-    host.reset();
   }
   void RestartProcess(const std::vector<std::string>& cloudContainers = {"Cloud"}) {
     StopProcess();
@@ -157,8 +136,6 @@ class AliasingFixture : public ::testing::Test {
     return id;
   }
 
-  bool Wait(const std::function<bool()>& predicate) { return TestSupport::RunUntilNet(*host, predicate); }
-  Orvandel::Data::DataService& Data() { return *dynamic_cast<Orvandel::Data::DataService*>(Orvandel::Core::Data()); }
   Orvandel::DataPoints::DataPointService& DataPoints() {
     return *Orvandel::Core::GetService<Orvandel::DataPoints::DataPointService>();
   }
@@ -196,11 +173,7 @@ class AliasingFixture : public ::testing::Test {
   std::string cloudProviderType = "Orvandel.DataPoints.DataPointDataProvider";
   bool defaultSaveToServer = true;
 
-  TestSupport::GameHostServerFake server;
   TestSupport::GameServicesFake gameServices;
-  Quenthal::Testing::TempFolder resources;
-  Quenthal::Testing::TempFolder data;
-  std::unique_ptr<Engine::TestHost> host;
 };
 
 }  // namespace AliasingTests

@@ -24,6 +24,7 @@
 #include "data/datapoints/CachedDataPointDataProvider.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "tests/data/datapoints/DataPointProcessFixture.h"
 #include "tests/support/GameHostServerFake.h"
 #include "tests/support/NetWait.h"
 #include "tests/support/NetworkReachabilityFake.h"
@@ -44,19 +45,8 @@ struct CachedOptions {
   int timeoutSeconds = 2;
 };
 
-class CachedProviderFixture : public ::testing::Test {
+class CachedProviderFixture : public DataPointProcessFixture {
  protected:
-  void SetUp() override {
-    Orvandel::RegisterCoreTypes();
-    Orvandel::Core::Reset();
-    Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
-    server.Start();
-  }
-  void TearDown() override {
-    StopProcess();
-    server.Stop();
-    Engine::Resources::SetRoot({});
-  }
 
   static std::string CloudContainer(const std::string& key, const std::string& identifier) {
     return R"({"key":")" + key + R"(","uniqueDataIdentifier":")" + identifier +
@@ -68,14 +58,12 @@ class CachedProviderFixture : public ::testing::Test {
   std::string Document() const {
     const std::string endpoint = R"({"timeoutSeconds":)" + std::to_string(options.timeoutSeconds) +
                                  R"(,"retryRequestOnFailure":false,"retryDelaySeconds":0,"retryLimit":0)";
-    const std::string client =
-        R"({"serverEndpointUrlFormat":")" + server.EndpointUrlFormat() + R"(","authenticationSecretKey":")" +
-        server.Settings().secret + R"(","authenticationStringFormat":")" + server.Settings().authenticationFormat +
-        R"(","randomStringLength":16,"defaultEndpointConfiguration":)" + endpoint + "}," +
+    const std::string client = ClientSection(
+        R"(,"defaultEndpointConfiguration":)" + endpoint + "}," +
         R"("startSessionEndpointConfiguration":{"endpointName":"StartSession","useCustomConfiguration":true,)" +
         endpoint.substr(1) + "}," +
         R"("validateSessionEndpointConfiguration":{"endpointName":"ValidateSession","useCustomConfiguration":true,)" +
-        endpoint.substr(1) + "}}";
+        endpoint.substr(1) + "}");
     const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
     const std::string dataPoints =
         R"({"dataPointClientConfiguration":{"requireUniqueAppId":false},"cachedDataPointDataProviderConfiguration":{)"
@@ -84,11 +72,7 @@ class CachedProviderFixture : public ::testing::Test {
         R"(,"forceOfflineInitialization":)" + flag(options.forceOfflineInitialization) + "}}";
     const std::string filter = R"({"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":)" +
                                std::to_string(options.logFilter) + "}";
-    std::string containers =
-        R"({"key":"Local","uniqueDataIdentifier":"0","savingMode":2,"serializeOnThread":false,)"
-        R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
-        R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter","serializationFormat":0}]},)" +
-        CloudContainer("Cloud", "cloud");
+    std::string containers = std::string(kLocalContainer) + "," + CloudContainer("Cloud", "cloud");
     for (int i = 1; i <= options.extraCloudContainers; ++i)
       containers += "," + CloudContainer("Cloud" + std::to_string(i), "cloud" + std::to_string(i));
     return R"({"servicesFacade":{"initializeCoreAutomatically":false,"remoteConfigHandlerTypeName":"",)"
@@ -104,25 +88,16 @@ class CachedProviderFixture : public ::testing::Test {
   // A fresh engine and core over the test's store; waits until every cloud
   // container has finished initializing.
   void StartProcess() {
-    std::filesystem::create_directories(resources.Path() / "Core");
-    std::ofstream(resources.Path() / "Core" / "config.json") << Document();
-    Engine::Resources::SetRoot(resources.Path());
-    host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{
-        .frameTime = 0.1f, .preferencesPath = (DataFolder() / "prefs.sqlite").string(), .dataFolder = DataFolder()});
-    Orvandel::Utility::ThreadUtility::Install(host->GetRuntime());
-    bool done = false;
-    Orvandel::Core::Initialize([&](bool) { done = true; });
-    ASSERT_TRUE(Wait([&] { return done && Orvandel::Core::IsInitialized(); }));
+    LaunchCore(Document(), DataFolder());
+    if (HasFatalFailure()) return;
     auto& service = Data();
     service.DataConflict().Add([this](const std::shared_ptr<Orvandel::Data::IDataConflict>& c) { conflicts.push_back(c); });
     service.DataConflictResolutionFinished().Add(
         [this](const std::shared_ptr<Orvandel::Data::IDataConflictResolutionStatus>& s) { statuses.push_back(s); });
     for (const auto& key : CloudKeys()) ASSERT_TRUE(Wait([&] { return service.IsContainerInitialized(key); })) << key;
   }
-  void StopProcess() {
-    if (host) host->GetRuntime().Shutdown();
-    Orvandel::Core::Reset();
-    host.reset();
+  void StopProcess() override {
+    DataPointProcessFixture::StopProcess();
     conflicts.clear();
     statuses.clear();
   }
@@ -137,13 +112,6 @@ class CachedProviderFixture : public ::testing::Test {
     return keys;
   }
 
-  bool Wait(const std::function<bool()>& predicate) { return TestSupport::RunUntilNet(*host, predicate); }
-  Orvandel::Data::DataService* DataOrNull() { return dynamic_cast<Orvandel::Data::DataService*>(Orvandel::Core::Data()); }
-  Orvandel::Data::DataService& Data() {
-    auto* service = DataOrNull();
-    if (!service) throw std::runtime_error("no data service");
-    return *service;
-  }
   CachedDataPointDataProvider& Provider(const std::string& key = "Cloud") {
     auto* provider = dynamic_cast<CachedDataPointDataProvider*>(Data().GetDataProvider(key).get());
     if (!provider) throw std::runtime_error("no cached provider for " + key);
@@ -175,11 +143,7 @@ class CachedProviderFixture : public ::testing::Test {
 
   CachedOptions options;
   std::filesystem::path dataFolderOverride;
-  TestSupport::GameHostServerFake server;
   TestSupport::NetworkReachabilityFake reachability;
-  Quenthal::Testing::TempFolder resources;
-  Quenthal::Testing::TempFolder data;
-  std::unique_ptr<Engine::TestHost> host;
   std::vector<std::shared_ptr<Orvandel::Data::IDataConflict>> conflicts;
   std::vector<std::shared_ptr<Orvandel::Data::IDataConflictResolutionStatus>> statuses;
 };

@@ -15,6 +15,7 @@
 #include "data/datapoints/DataPointService.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "tests/data/datapoints/DataPointProcessFixture.h"
 #include "tests/support/GameHostServerFake.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NetWait.h"
@@ -27,66 +28,26 @@ using Orvandel::DataPoints::DataPointDataProvider;
 // The data service with a container kept on the fake game-host server, over
 // a preference store in the test's folder so that a restart reads back what
 // was saved on the device.
-class DataPointDataProviderTest : public ::testing::Test {
+class DataPointDataProviderTest : public DataPointProcessFixture {
  protected:
-  void SetUp() override {
-    Orvandel::RegisterCoreTypes();
-    Orvandel::Core::Reset();
-    Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
-    server.Start();
-  }
-  void TearDown() override {
-    StopProcess();
-    server.Stop();
-    Engine::Resources::SetRoot({});
-  }
-
   void StartProcess() {
-    const std::string client = R"({"serverEndpointUrlFormat":")" + server.EndpointUrlFormat() +
-                               R"(","authenticationSecretKey":")" + server.Settings().secret +
-                               R"(","authenticationStringFormat":")" + server.Settings().authenticationFormat +
-                               R"(","randomStringLength":16})";
     const std::string document =
         R"({"servicesFacade":{"initializeCoreAutomatically":false,"remoteConfigHandlerTypeName":"",)"
         R"("servicesConfig":{"loggerConfiguratorServiceType":"Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService",)"
         R"("engineHostServiceType":"Orvandel.Engine.EngineHostService","dataServiceType":"Orvandel.Data.DataService"}},)"
         R"("diagnostics":{"throwExceptions":"true"},)"
         R"("logger":{"releaseBuildFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":6}},)"
-        R"("gameHostClient":)" + client +
-        R"(,"data":{"dataContainers":[{"key":"Local","uniqueDataIdentifier":"0","savingMode":2,"serializeOnThread":false,)"
-        R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
-        R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter","serializationFormat":0}]},)"
+        R"("gameHostClient":)" + ClientSection() +
+        R"(,"data":{"dataContainers":[)" + kLocalContainer + "," +
         R"({"key":"Cloud","uniqueDataIdentifier":"cloud","savingMode":2,"serializeOnThread":false,)"
         R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.DataPoints.DataPointDataProvider",)"
         R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter","serializationFormat":0}]}]}})";
-    std::filesystem::create_directories(resources.Path() / "Core");
-    std::ofstream(resources.Path() / "Core" / "config.json") << document;
-    Engine::Resources::SetRoot(resources.Path());
-    host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{
-        .frameTime = 0.1f, .preferencesPath = (data.Path() / "prefs.sqlite").string(), .dataFolder = data.Path()});
-    Orvandel::Utility::ThreadUtility::Install(host->GetRuntime());
-    bool done = false;
-    Orvandel::Core::Initialize([&](bool) { done = true; });
-    ASSERT_TRUE(Wait([&] { return done && Orvandel::Core::IsInitialized(); }));
-  }
-  void StopProcess() {
-    if (host) host->GetRuntime().Shutdown();
-    Orvandel::Core::Reset();
-    host.reset();
-  }
-  bool Wait(const std::function<bool()>& predicate) { return TestSupport::RunUntilNet(*host, predicate); }
-  Orvandel::Data::DataService& Data() {
-    return *dynamic_cast<Orvandel::Data::DataService*>(Orvandel::Core::Data());
+    LaunchCore(document, data.Path());
   }
   std::string StoredId() {
     auto id = Data().GetProperty<std::string>("dataPointId_cloud", std::string(), Data().InternalContainerKey());
     return id ? id->Value() : std::string();
   }
-
-  TestSupport::GameHostServerFake server;
-  Quenthal::Testing::TempFolder resources;
-  Quenthal::Testing::TempFolder data;
-  std::unique_ptr<Engine::TestHost> host;
 };
 
 TEST_F(DataPointDataProviderTest, ContainerLivesInADataPointAcrossRestarts) {
