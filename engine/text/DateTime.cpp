@@ -243,6 +243,9 @@ class PatternReader {
  public:
   PatternReader(std::string_view text) : text_(text) {}
 
+  // "M" reads one or two digits, "MM" exactly two; longer runs are refused.
+  bool ShortField(size_t n, int& target) { return n <= 2 && Digits(n == 1 ? 1 : 2, 2, target); }
+
   std::optional<DateTime> Read(std::string_view format) {
     size_t i = 0;
     while (i < format.size()) {
@@ -254,28 +257,28 @@ class PatternReader {
           i += n;
           break;
         case 'M':
-          if (n > 2 || !Digits(n == 1 ? 1 : 2, 2, month_)) return std::nullopt;
+          if (!ShortField(n, month_)) return std::nullopt;
           i += n;
           break;
         case 'd':
-          if (n > 2 || !Digits(n == 1 ? 1 : 2, 2, day_)) return std::nullopt;
+          if (!ShortField(n, day_)) return std::nullopt;
           i += n;
           break;
         case 'H':
-          if (n > 2 || !Digits(n == 1 ? 1 : 2, 2, hour_)) return std::nullopt;
+          if (!ShortField(n, hour_)) return std::nullopt;
           i += n;
           break;
         case 'h':
-          if (n > 2 || !Digits(n == 1 ? 1 : 2, 2, hour_) || hour_ < 1 || hour_ > 12) return std::nullopt;
+          if (!ShortField(n, hour_) || hour_ < 1 || hour_ > 12) return std::nullopt;
           twelveHour_ = true;
           i += n;
           break;
         case 'm':
-          if (n > 2 || !Digits(n == 1 ? 1 : 2, 2, minute_)) return std::nullopt;
+          if (!ShortField(n, minute_)) return std::nullopt;
           i += n;
           break;
         case 's':
-          if (n > 2 || !Digits(n == 1 ? 1 : 2, 2, second_)) return std::nullopt;
+          if (!ShortField(n, second_)) return std::nullopt;
           i += n;
           break;
         case 'f':

@@ -389,22 +389,13 @@ void LoopbackHttpServer::SetFallback(RouteHandler handler) {
 void LoopbackHttpServer::Start() {
   if (impl_->running) return;
   Impl& impl = *impl_;
-  if (impl.options.tls) {
-    impl.tls = std::make_unique<ssl::context>(ssl::context::tls_server);
-    impl.tls->use_certificate_chain_file(impl.options.certFile.string());
-    impl.tls->use_private_key_file(impl.options.keyFile.string(), ssl::context::pem);
-  }
+  if (impl.options.tls) impl.tls = MakeLoopbackTls(impl.options.certFile, impl.options.keyFile);
   impl.acceptor.emplace(impl.io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
   port_ = impl.acceptor->local_endpoint().port();
   asio::co_spawn(impl.io, impl.AcceptLoop(), asio::detached);
   impl.keepRunning.emplace(impl.io.get_executor());
   impl.running = true;
-  impl.thread = std::thread([&impl] {
-    try {
-      impl.io.run();
-    } catch (...) {
-    }
-  });
+  impl.thread = RunLoopbackIo(impl.io);
 }
 
 void LoopbackHttpServer::Stop() {

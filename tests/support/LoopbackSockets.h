@@ -1,14 +1,41 @@
 #pragma once
-// The open sockets of a loopback server, known for as long as their
+// What both loopback servers share: their TLS context, the thread that runs
+// their io context, and their open sockets, known for as long as their
 // coroutine runs so that stopping the server (or refusing connections) can
-// end them all. Server thread only.
+// end them all (server thread only).
 
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
+#include <thread>
 
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
 
 namespace TestSupport {
+
+// A server-side TLS context over a PEM certificate chain and key.
+inline std::unique_ptr<boost::asio::ssl::context> MakeLoopbackTls(const std::filesystem::path& certFile,
+                                                                  const std::filesystem::path& keyFile) {
+  namespace ssl = boost::asio::ssl;
+  auto tls = std::make_unique<ssl::context>(ssl::context::tls_server);
+  tls->use_certificate_chain_file(certFile.string());
+  tls->use_private_key_file(keyFile.string(), ssl::context::pem);
+  return tls;
+}
+
+// Runs the context on a thread of its own until it runs out of work; nothing
+// it throws leaves the thread.
+inline std::thread RunLoopbackIo(boost::asio::io_context& io) {
+  return std::thread([&io] {
+    try {
+      io.run();
+    } catch (...) {
+    }
+  });
+}
 
 struct LoopbackSockets {
   using tcp = boost::asio::ip::tcp;
