@@ -1,5 +1,6 @@
 #include "core/json/Json.h"
 
+#include "core/json/InvalidJsonFormatException.h"
 #include "core/json/JsonParser.h"
 #include "core/json/JsonUtility.h"
 #include "core/json/Utf8.h"
@@ -33,6 +34,14 @@ bool IsPlain(unsigned char b) { return b >= 0x20 && b < 0x7F && b != '"' && b !=
 std::shared_ptr<PropertyTree> Json::GetPropertyTreeFromJson(std::string_view input) {
   size_t end = 0;
   return JsonParser::ParseJsonToPropertyTree(input, 0, end);
+}
+
+std::shared_ptr<PropertyTree> Json::GetPropertyTreeFromCompleteJson(std::string_view input) {
+  size_t end = 0;
+  bool closed = false;
+  auto tree = JsonParser::ParseJsonToPropertyTree(input, 0, end, closed);
+  if (!closed) throw InvalidJsonFormatException("The JSON text ends before its top-level value is closed.");
+  return tree;
 }
 
 std::string Json::GetJsonFromPropertyTree(const PropertyTree& tree, bool prettyPrint) {

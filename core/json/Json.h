@@ -18,7 +18,12 @@ namespace Orvandel::Serialization::Json {
 
 class Json {
  public:
+  // Lenient: text that ends inside the top-level value reads as far as it goes.
   static std::shared_ptr<PropertyTree> GetPropertyTreeFromJson(std::string_view input);
+  // Strict: for replies and stored documents, where a cut text must not pass
+  // for a whole one. Text whose top-level object or list is not closed raises
+  // InvalidJsonFormatException.
+  static std::shared_ptr<PropertyTree> GetPropertyTreeFromCompleteJson(std::string_view input);
   static std::string GetJsonFromPropertyTree(const PropertyTree& tree, bool prettyPrint = false);
 
   // JSON string escaping with the framework's fixed table: '"', '\' and '/'

@@ -391,8 +391,14 @@ void WriteTree(const PropertyTree& tree, std::string& out) {
 }  // namespace
 
 std::shared_ptr<PropertyTree> JsonParser::ParseJsonToPropertyTree(std::string_view json, size_t start, size_t& end) {
-  Reader reader(json);
   bool closed = false;
+  return ParseJsonToPropertyTree(json, start, end, closed);
+}
+
+std::shared_ptr<PropertyTree> JsonParser::ParseJsonToPropertyTree(std::string_view json, size_t start, size_t& end,
+                                                                  bool& closed) {
+  Reader reader(json);
+  closed = false;
   return reader.ReadLevel(start, end, 0, closed);
 }
 

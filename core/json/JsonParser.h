@@ -26,6 +26,10 @@ class JsonParser {
   // character before `start` is "[". `end` receives the position of the
   // level's closing bracket (it stays `start` when the text ends first).
   static std::shared_ptr<PropertyTree> ParseJsonToPropertyTree(std::string_view json, size_t start, size_t& end);
+  // As above; `closed` tells whether the level's closing bracket was found
+  // before the text ended.
+  static std::shared_ptr<PropertyTree> ParseJsonToPropertyTree(std::string_view json, size_t start, size_t& end,
+                                                               bool& closed);
 
   static std::string GetJsonFromPropertyTree(const PropertyTree& tree);
   // Appends the compact text of the tree.

@@ -116,6 +116,32 @@ TEST(JsonText, TextAfterTheDocumentIsIgnoredAndAMissingCloseReadsToTheEnd) {
   EXPECT_EQ(Json::GetJsonFromPropertyTree(*Read("   ")), "{}");
 }
 
+TEST(JsonText, TheCompleteReaderRefusesTextCutInsideItsTopLevelValue) {
+  struct Case {
+    const char* text;
+    const char* read;  // nullptr: refused
+  };
+  const Case cases[] = {
+      {R"({"Ss":"True"})", R"({"Ss":"True"})"},
+      {R"({"a":[1,2]} trailing)", R"({"a":[1,2]})"},
+      {R"([1,{"b":2}])", R"([1,{"b":2}])"},
+      {R"({"Ss":"True")", nullptr},
+      {R"({"Ss":"True",)", nullptr},
+      {R"({"a":{"b":1})", nullptr},
+      {R"([1,2)", nullptr},
+      {R"({"a":"}")", nullptr},
+      {"", nullptr},
+      {"   ", nullptr},
+  };
+  for (const auto& c : cases) {
+    if (c.read) {
+      EXPECT_EQ(Json::GetJsonFromPropertyTree(*Json::GetPropertyTreeFromCompleteJson(c.text)), c.read) << c.text;
+    } else {
+      EXPECT_THROW(Json::GetPropertyTreeFromCompleteJson(c.text), InvalidJsonFormatException) << c.text;
+    }
+  }
+}
+
 TEST(JsonText, ParseReportsTheClosingBracketOfTheLevel) {
   const std::string text = R"(xx{"a":[1,2],"b":3}yy)";
   size_t end = 0;
