@@ -21,3 +21,14 @@ function(quenthal_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
 endfunction()
+
+# quenthal_heavy_template_units(file ...)
+# The few units that instantiate Boost.Asio/Beast compile for minutes and need
+# gigabytes under the sanitizers with full debug information. They are built
+# without sanitizers and with line tables only; the code they call back into
+# stays instrumented. Call it from the directory that adds the files' target.
+function(quenthal_heavy_template_units)
+  if(QUENTHAL_SANITIZE)
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS "-fno-sanitize=all;-g1")
+  endif()
+endfunction()
