@@ -13,6 +13,7 @@
 #include "data/IDataService.h"
 #include "core/config/Config.h"
 #include "core/config/ConfigTools.h"
+#include "core/json/InvalidJsonFormatException.h"
 #include "core/logging/Log.h"
 #include "core/services/IStateService.h"
 #include "core/services/IUIService.h"
@@ -47,6 +48,8 @@ struct CoreState {
   Initialization::CoreClassDescriptor descriptor;
   std::unique_ptr<Initialization::CoreInitializer> initializer;
   bool settingUp = false;
+  // The built-in document could not be read; it won't change in this run.
+  bool configUnreadable = false;
 };
 
 CoreState& State() {
@@ -140,6 +143,22 @@ Initialization::IRemoteConfigHandler* Core::RemoteConfigHandler() {
 ::Engine::Event<>& Core::WillDeinitialize() { return State().willDeinitialize; }
 ::Engine::Event<>& Core::Deinitialized() { return State().deinitialized; }
 
+namespace {
+// A configuration document that can't be read makes the start a failed one;
+// its error line has been written where it was found.
+bool LoadLocalConfig(Initialization::CoreInitializer& initializer) {
+  CoreState& s = State();
+  if (s.configUnreadable) return false;
+  try {
+    initializer.InitializeLocalConfig();
+    return true;
+  } catch (const Serialization::Json::InvalidJsonFormatException&) {
+    s.configUnreadable = true;
+    return false;
+  }
+}
+}  // namespace
+
 void Core::Initialize(std::function<void(bool)> callback) {
   auto& initializer = CoreInitializer();
   if (initializer.IsInitialized() || initializer.IsInitializing()) return;
@@ -147,7 +166,11 @@ void Core::Initialize(std::function<void(bool)> callback) {
   // read them; folders a test or tool chose beforehand are kept.
   if (Utility::Application::PersistentDataPath().empty()) Utility::Application::CacheRuntimeValues();
   State().willInitialize.Raise();
-  initializer.InitializeLocalConfig();
+  if (!LoadLocalConfig(initializer)) {
+    State().initializationFailed.Raise();
+    if (callback) callback(false);
+    return;
+  }
   auto facade = initializer.GetServicesFacadeConfig();
   const std::string initScene = facade ? facade->coreInitScenePath : std::string();
   if (!initScene.empty()) ::Engine::SceneManager::LoadScene(initScene, ::Engine::LoadSceneMode::Additive);
@@ -217,7 +240,10 @@ void Core::RequestBack() {
 
 void Core::TryInitializeAutomatically() {
   auto& initializer = *State().initializer;
-  initializer.InitializeLocalConfig();
+  if (!LoadLocalConfig(initializer)) {
+    State().initializationFailed.Raise();
+    return;
+  }
   auto facade = initializer.GetServicesFacadeConfig();
   if (facade && facade->initializeCoreAutomatically) Initialize();
 }

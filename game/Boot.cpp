@@ -1,5 +1,6 @@
 #include "game/Boot.h"
 
+#include <iostream>
 #include <string>
 
 #include "core/Core.h"
@@ -7,6 +8,8 @@
 #include "core/logging/EngineConsole.h"
 #include "core/logging/Log.h"
 #include "core/utility/ThreadUtility.h"
+#include "engine/core/Runtime.h"
+#include "engine/device/Device.h"
 #include "game/GameContent.h"
 #include "net/cloud/CloudModuleTypes.h"
 #include "sdk/plugins/PluginsTypes.h"
@@ -14,6 +17,8 @@
 
 namespace Quenthal {
 namespace {
+bool gStartFailed = false;
+
 void LogStartOrder(bool succeeded) {
   std::string order;
   for (const auto& service : Orvandel::Core::CoreInitializer().Services())
@@ -23,7 +28,21 @@ void LogStartOrder(bool succeeded) {
 }
 }  // namespace
 
+std::filesystem::path ChooseDataFolder() {
+  std::filesystem::path folder = Engine::Device::DefaultDataFolder();
+  if (folder.empty())
+    std::cerr << "quenthal: there is no folder to keep the game's saves in; set QUENTHAL_DATA or HOME\n";
+  return folder;
+}
+
+int ExitCode() {
+  if (!gStartFailed) return 0;
+  std::cerr << "quenthal: the module core could not start (the log above says why); the game cannot run\n";
+  return 1;
+}
+
 void Boot(Engine::Runtime& runtime) {
+  gStartFailed = false;
   // Types first: the logger looks for its configuration among them.
   Orvandel::RegisterCoreTypes();
   // The store and cloud services take their place in the start order among
@@ -35,7 +54,11 @@ void Boot(Engine::Runtime& runtime) {
   Orvandel::Utility::ThreadUtility::Install(runtime);
   RegisterGameContent();
   Orvandel::Core::InitializationSucceeded() += [] { LogStartOrder(true); };
-  Orvandel::Core::InitializationFailed() += [] { LogStartOrder(false); };
+  Orvandel::Core::InitializationFailed() += [&runtime] {
+    LogStartOrder(false);
+    gStartFailed = true;
+    runtime.Quit();
+  };
   // The core sets itself up (and starts, as its configuration says) once
   // the first scene has loaded.
   Orvandel::Core::InstallEngineStartHook();

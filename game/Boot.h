@@ -3,12 +3,24 @@
 // log routing, the main-thread dispatcher, the game's content and the start
 // of the module core.
 
+#include <filesystem>
+
 namespace Engine {
 class Runtime;
 }
 
 namespace Quenthal {
 
+// The folder the game keeps its saves in; empty, with the reason on standard
+// error, when none can be had (the game then does not start).
+std::filesystem::path ChooseDataFolder();
+
+// A failed start of the module core quits the frame loop: the game cannot
+// run without its core services.
 void Boot(Engine::Runtime& runtime);
+
+// After the frame loop: 0, or 1 (with the reason on standard error) when the
+// module core failed to start.
+int ExitCode();
 
 }  // namespace Quenthal

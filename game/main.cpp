@@ -68,7 +68,11 @@ int main(int argc, char** argv) {
     Engine::Debug::Log("Quenthal: no display, running headless");
   }
 
-  Engine::Runtime runtime;
+  const std::filesystem::path dataFolder = Quenthal::ChooseDataFolder();
+  if (dataFolder.empty()) return 1;
+  Engine::RuntimeOptions options;
+  options.dataFolder = dataFolder;
+  Engine::Runtime runtime(std::move(options));
   gRuntime = &runtime;
   struct sigaction action {};
   action.sa_handler = OnQuitSignal;
@@ -84,7 +88,9 @@ int main(int argc, char** argv) {
   runtime.Run(args.frames);
   // The core's services go while the engine they live on is still there.
   Orvandel::Core::Reset();
-  Engine::Debug::Log("Quenthal: ran " + std::to_string(runtime.GetTime().frameCount) + " frames, quit cleanly");
   gRuntime = nullptr;
-  return 0;
+  const int exitCode = Quenthal::ExitCode();
+  if (exitCode == 0)
+    Engine::Debug::Log("Quenthal: ran " + std::to_string(runtime.GetTime().frameCount) + " frames, quit cleanly");
+  return exitCode;
 }

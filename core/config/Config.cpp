@@ -85,6 +85,15 @@ Config::Object Config::Deserialize(const TypeInfo& type, const std::shared_ptr<P
   }
 }
 
+const TypeInfo* Config::LiveSectionType(std::string_view key) const {
+  const TreePtr* own = PropertyTrees().Find(key);
+  if (!own || !*own) return nullptr;
+  auto it = deserializedObjectsReferences.find(own->get());
+  if (it == deserializedObjectsReferences.end() || it->second.tree.lock() != *own || it->second.object.expired())
+    return nullptr;
+  return it->second.type;
+}
+
 void Config::Update(const PropertyTree& patch) {
   PropertyTree::Update(patch);
   for (const auto& [key, subPatch] : patch.PropertyTrees()) {

@@ -42,6 +42,9 @@ class Config : public ::Orvandel::PropertyTree {
   // section objects and tells them.
   void Update(const ::Orvandel::PropertyTree& patch) override;
   void ClearWeakReferences() { deserializedObjectsReferences.clear(); }
+  // The type of the live object made for the top-level section under `key`;
+  // null when none is alive.
+  const TypeInfo* LiveSectionType(std::string_view key) const;
   void OnObjectChanged() override;
 
   // Writes a patch into a live object of the given type, by its registered

@@ -1,6 +1,7 @@
 #include "core/config/ConfigTools.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/config/ConfigHash.h"
@@ -8,6 +9,7 @@
 #include "core/json/Json.h"
 #include "core/json/JsonProperty.h"
 #include "core/logging/Log.h"
+#include "core/utility/Exceptions.h"
 #include "engine/core/Application.h"
 #include "engine/crypto/Digest.h"
 #include "engine/device/PlayerPrefs.h"
@@ -61,11 +63,40 @@ void DropStoredPatch() {
 
 std::shared_ptr<JsonProperty> NullProperty() { return std::make_shared<JsonProperty>("null", JsonObjectType::Null); }
 
+// A copy that shares no node with the original: a trial merge must leave
+// the real trees alone.
+std::shared_ptr<PropertyTree> Copy(const PropertyTree& tree) {
+  return Json::GetPropertyTreeFromJson(Json::GetJsonFromPropertyTree(tree));
+}
+
+// Why merging the patch that `makePatch` builds into the configuration would
+// fail, or nothing. The merge is tried on copies: the trees first, then each
+// patched section against a fresh object of the type its service holds, so
+// a patch that does not fit is refused before anything is stored or changed.
+std::optional<std::string> Misfit(const Config& config, const std::function<std::shared_ptr<PropertyTree>()>& makePatch) {
+  ::Orvandel::Exceptions::RaisingScope raising;
+  try {
+    std::shared_ptr<PropertyTree> patch = makePatch();
+    Copy(config)->Update(*Copy(*patch));
+    for (const auto& [key, section] : patch->PropertyTrees()) {
+      const TypeInfo* type = config.LiveSectionType(key);
+      if (!type || !section) continue;
+      if (std::shared_ptr<void> scratch = type->CreateInstance()) Config::UpdateContents(*type, scratch.get(), *section);
+    }
+  } catch (const std::exception& e) {
+    return std::string(e.what());
+  }
+  return std::nullopt;
+}
+
 void StorePatch(std::string_view patchText, const PropertyTree& counterPatch, const std::string& id) {
   WriteFile(CounterPatchFile(), Json::GetJsonFromPropertyTree(counterPatch));
   WriteFile(PatchFile(), patchText);
   ::Engine::PlayerPrefs::SetString(ConfigTools::LastPatchIdKey, id);
   ::Engine::PlayerPrefs::SetString(ConfigTools::PatchedConfigHashKey, ConfigTools::GetConfigHash());
+}
+void RefuseMisfit(const std::string& problem) {
+  Log::Error([&] { return "Unable to apply patch. It does not fit the configuration: " + problem; });
 }
 }  // namespace
 
@@ -107,7 +138,8 @@ std::shared_ptr<Config> ConfigTools::LoadConfigFromText(const std::optional<std:
   if (!configText) return std::make_shared<Config>();
   std::shared_ptr<Config> config;
   try {
-    config = std::make_shared<Config>(*Json::GetPropertyTreeFromJson(*configText));
+    // A cut document would pass for one without its last sections.
+    config = std::make_shared<Config>(*Json::GetPropertyTreeFromCompleteJson(*configText));
   } catch (const InvalidJsonFormatException&) {
     Log::Error("Corrupted config file. Check config.json.");
     throw;
@@ -128,10 +160,18 @@ std::shared_ptr<Config> ConfigTools::LoadConfigFromText(const std::optional<std:
   if (patchText->empty()) return config;
   std::shared_ptr<PropertyTree> patch;
   try {
-    patch = Json::GetPropertyTreeFromJson(*patchText);
+    patch = Json::GetPropertyTreeFromCompleteJson(*patchText);
   } catch (const std::exception& e) {
-    Log::Warning([&] {
+    Log::Error([&] {
       return std::string("The stored configuration patch is not valid JSON (") + e.what() +
+             "); it was dropped and the built-in configuration is used";
+    });
+    DropStoredPatch();
+    return config;
+  }
+  if (auto problem = Misfit(*config, [&] { return Json::GetPropertyTreeFromCompleteJson(*patchText); })) {
+    Log::Error([&] {
+      return "The stored configuration patch does not fit the configuration (" + *problem +
              "); it was dropped and the built-in configuration is used";
     });
     DropStoredPatch();
@@ -186,7 +226,7 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
   }
   std::shared_ptr<Config> config = LoadConfig();
   try {
-    std::shared_ptr<PropertyTree> patch = Json::GetPropertyTreeFromJson(patchText);
+    std::shared_ptr<PropertyTree> patch = Json::GetPropertyTreeFromCompleteJson(patchText);
     const bool storedForThisBuild =
         fs::exists(PatchFile(), ec) && ::Engine::PlayerPrefs::GetString(PatchedConfigHashKey, "") == GetConfigHash();
     if (storedForThisBuild) {
@@ -195,7 +235,16 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
         Log::Error("Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!");
         return;
       }
-      std::shared_ptr<PropertyTree> oldCounter = Json::GetPropertyTreeFromJson(*counterText);
+      std::shared_ptr<PropertyTree> oldCounter = Json::GetPropertyTreeFromCompleteJson(*counterText);
+      auto combined = [&] {
+        auto tree = Copy(*oldCounter);
+        tree->Update(*Copy(*patch));
+        return tree;
+      };
+      if (auto problem = Misfit(*config, combined)) {
+        RefuseMisfit(*problem);
+        return;
+      }
       if (permanent) {
         try {
           StorePatch(patchText, *ThreeWayMerge(*patch, oldCounter.get(), config.get()), id);
@@ -208,6 +257,10 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
       oldCounter->Update(*patch);
       config->Update(*oldCounter);
     } else {
+      if (auto problem = Misfit(*config, [&] { return Copy(*patch); })) {
+        RefuseMisfit(*problem);
+        return;
+      }
       if (permanent) {
         try {
           StorePatch(patchText, *ThreeWayMerge(*patch, config.get(), config.get()), id);

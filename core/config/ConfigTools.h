@@ -6,6 +6,11 @@
 // begins patched and the next patch can undo the previous one. A stored patch
 // belongs to the built-in document it was made against: a program whose
 // document has another digest drops it.
+//
+// Documents and patches are read strictly (a text cut inside its top-level
+// value is refused), and a patch is merged into copies first: one that does
+// not fit the configuration is refused before anything is stored or
+// changed, and a stored one that does not fit is dropped at start.
 
 #include <filesystem>
 #include <memory>

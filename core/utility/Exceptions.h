@@ -37,9 +37,20 @@ class Exceptions {
   template <class E>
   static void Throw(const E& error) {
     static_assert(std::is_base_of_v<std::exception, E>, "errors derive from std::exception");
-    if (ThrowsExceptions()) throw error;
+    if (ThrowsExceptions() || raisingScopes_ > 0) throw error;
     Report(error);
   }
+
+  // While one lives, errors on this thread are raised whatever the policy
+  // says: for trial runs on copies, where the error is the answer sought and
+  // not something to report.
+  class RaisingScope {
+   public:
+    RaisingScope() { ++raisingScopes_; }
+    ~RaisingScope() { --raisingScopes_; }
+    RaisingScope(const RaisingScope&) = delete;
+    RaisingScope& operator=(const RaisingScope&) = delete;
+  };
 
   // Raised with every error that was reported instead of raised.
   static Engine::Event<const std::exception&>& WouldThrow();
@@ -50,6 +61,7 @@ class Exceptions {
   static void Observe(std::shared_ptr<SmartProperty<std::string>> property);
 
   static std::atomic<bool> throwExceptions_;
+  static inline thread_local int raisingScopes_ = 0;
 };
 
 }  // namespace Orvandel

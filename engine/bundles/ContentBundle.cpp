@@ -35,25 +35,48 @@ void WriteLength(std::string& out, uint32_t v) {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file, const std::function<void(float)>& progress,
                                     std::string& error) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  // A directory opens as a stream on some systems and reports a size that is
+  // no size at all; only a regular file is a bundle.
+  std::error_code ec;
+  const auto status = std::filesystem::status(file, ec);
+  if (!std::filesystem::exists(status)) {
+    error = "cannot open " + file.string() + ": there is no such file";
+    return std::nullopt;
+  }
+  if (!std::filesystem::is_regular_file(status)) {
+    error = file.string() + " is not a file";
+    return std::nullopt;
+  }
+  const uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec) {
+    error = "cannot read the size of " + file.string() + ": " + ec.message();
+    return std::nullopt;
+  }
+  std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot open " + file.string();
     return std::nullopt;
   }
-  const auto size = static_cast<size_t>(in.tellg());
-  in.seekg(0);
-  std::string bytes(size, '\0');
+  std::string bytes(static_cast<size_t>(size), '\0');
   constexpr size_t kChunk = 1 << 16;
-  for (size_t done = 0; done < size;) {
-    const size_t n = std::min(kChunk, size - done);
+  for (size_t done = 0; done < bytes.size();) {
+    const size_t n = std::min(kChunk, bytes.size() - done);
     if (!in.read(bytes.data() + done, static_cast<std::streamsize>(n))) {
       error = "cannot read " + file.string();
       return std::nullopt;
     }
     done += n;
-    if (progress) progress(static_cast<float>(done) / static_cast<float>(size));
+    if (progress) progress(static_cast<float>(done) / static_cast<float>(bytes.size()));
   }
   return bytes;
+}
+
+// Offsets and sizes are byte counts: a fraction, a sign or a float beyond
+// every integer is a damaged index, never something to round.
+std::optional<uint64_t> ByteCount(const nlohmann::json& asset, const char* field) {
+  const auto it = asset.find(field);
+  if (it == asset.end() || !it->is_number_unsigned()) return std::nullopt;
+  return it->get<uint64_t>();
 }
 }  // namespace
 
@@ -76,13 +99,17 @@ std::shared_ptr<ContentBundle> ContentBundle::Parse(std::string bytes, std::stri
     const uint64_t dataSize = bytes.size() - dataStart;
     for (const auto& a : index.value("assets", nlohmann::json::array())) {
       const auto name = a.at("name").get<std::string>();
-      const auto offset = a.at("offset").get<uint64_t>();
-      const auto size = a.at("size").get<uint64_t>();
-      if (offset > dataSize || size > dataSize - offset) {
+      const auto offset = ByteCount(a, "offset");
+      const auto size = ByteCount(a, "size");
+      if (!offset || !size) {
+        error = "asset '" + name + "' has an offset or size that is not a whole number of bytes";
+        return nullptr;
+      }
+      if (*offset > dataSize || *size > dataSize - *offset) {
         error = "asset '" + name + "' lies outside the bundle's data";
         return nullptr;
       }
-      if (!bundle->assets_.emplace(name, std::make_pair(offset, size)).second) {
+      if (!bundle->assets_.emplace(name, std::make_pair(*offset, *size)).second) {
         error = "asset '" + name + "' appears twice";
         return nullptr;
       }

@@ -8,8 +8,9 @@
 //   N bytes   the index, JSON: {"name":..., "scenes":[...],
 //             "assets":[{"name":..., "offset":..., "size":...}, ...]}
 //   the rest  the asset bytes; each asset's offset counts from here
-// A file that does not follow this (wrong mark, index past the end, an asset
-// outside the data, two assets of one name) does not load.
+// A file that does not follow this (not a regular file, wrong mark, index
+// past the end, an offset or size that is not a whole number of bytes, an
+// asset outside the data, two assets of one name) does not load.
 
 #include <cstdint>
 #include <filesystem>

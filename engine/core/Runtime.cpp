@@ -27,10 +27,12 @@ Runtime::Runtime(RuntimeOptions options)
       targetFrameRate_(options.targetFrameRate),
       routines_(time_) {
   std::error_code ec;
-  std::filesystem::create_directories(dataFolder_, ec);
+  if (!dataFolder_.empty()) std::filesystem::create_directories(dataFolder_, ec);
   if (ec) Debug::LogWarning("Cannot create the data folder " + dataFolder_.string() + ": " + ec.message());
-  std::string prefsPath =
-      options.preferencesPath.empty() ? (dataFolder_ / "prefs.sqlite").string() : options.preferencesPath;
+  // Without a data folder the store has no file: it keeps values in memory
+  // and says it is not saving.
+  std::string prefsPath = options.preferencesPath;
+  if (prefsPath.empty() && !dataFolder_.empty()) prefsPath = (dataFolder_ / "prefs.sqlite").string();
   preferences_ = std::make_unique<PreferenceStore>(prefsPath);
   previous_ = gCurrent;
   gCurrent = this;

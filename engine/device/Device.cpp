@@ -1,7 +1,11 @@
 #include "engine/device/Device.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <mutex>
+#include <vector>
 #include <string_view>
 
 namespace Engine {
@@ -18,6 +22,19 @@ std::optional<std::string>& FakeLanguage() {
 std::optional<std::string>& FakeCulture() {
   static std::optional<std::string> value;
   return value;
+}
+
+// The home folder the system keeps on record for the user running us; empty
+// when it has none.
+std::filesystem::path AccountHome() {
+  long bufferSize = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(bufferSize > 0 ? static_cast<size_t>(bufferSize) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+    return {};
+  std::filesystem::path home(found->pw_dir);
+  return home.is_absolute() ? home : std::filesystem::path();
 }
 
 // "pl_PL.UTF-8@euro" -> language "pl", region "PL", script ("Hans") when given.
@@ -103,9 +120,15 @@ std::filesystem::path Device::DefaultDataFolder() {
   if (const char* explicitFolder = std::getenv("QUENTHAL_DATA"); explicitFolder && *explicitFolder)
     return explicitFolder;
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "quenthal";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "quenthal";
-  return std::filesystem::current_path() / "quenthal-data";
+  std::filesystem::path home;
+  if (const char* fromEnvironment = std::getenv("HOME"); fromEnvironment && *fromEnvironment) {
+    home = fromEnvironment;
+  } else {
+    // Never the launch folder: two folders would give two saves.
+    home = AccountHome();
+  }
+  if (home.empty()) return {};
+  return home / ".local" / "share" / "quenthal";
 }
 
 }  // namespace Engine

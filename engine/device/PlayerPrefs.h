@@ -18,6 +18,9 @@ class PlayerPrefs {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   static void Save();
+  // False when changes stay in memory only (the store's file could not be
+  // written): the game can tell the player their progress is not kept.
+  static bool IsPersistent();
 };
 
 }  // namespace Engine

@@ -2,7 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/core/Debug.h"
@@ -21,18 +27,104 @@ struct Statement {
 };
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+// Only what SQLite itself calls damage; a full disk, a lock or a refused
+// permission says nothing about the player's data.
+bool IsDamage(int code) {
+  code &= 0xFF;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// SQLITE_OK, or the code of the failure.
+int ReadRows(sqlite3* db, std::map<std::string, PreferenceStore::Value>& values) {
+  Statement rows(db, "SELECT key, kind, value FROM prefs");
+  if (!rows) return sqlite3_extended_errcode(db);
+  int rc;
+  while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
+    auto* k = reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 0));
+    if (!k) continue;
+    switch (sqlite3_column_int(rows.stmt, 1)) {
+      case kInt: values[k] = static_cast<int32_t>(sqlite3_column_int64(rows.stmt, 2)); break;
+      case kFloat: values[k] = static_cast<float>(sqlite3_column_double(rows.stmt, 2)); break;
+      default: {
+        auto* v = reinterpret_cast<const char*>(sqlite3_column_blob(rows.stmt, 2));
+        values[k] = std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(rows.stmt, 2)));
+      }
+    }
+  }
+  return rc == SQLITE_DONE ? SQLITE_OK : sqlite3_extended_errcode(db);
+}
+
+// The file as an SQLite URI that reads it as it lies: no lock, no journal,
+// nothing created beside it.
+std::string ImmutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// Never over an existing file: a copy kept from an earlier start stays.
+bool RenameWithoutReplacing(const std::string& from, const std::string& to, int& error) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  error = errno;
+  if (error != EINVAL && error != ENOSYS) return false;
+  // A file system without the flag: a hard link refuses an existing name too.
+  if (::link(from.c_str(), to.c_str()) != 0) {
+    error = errno;
+    return false;
+  }
+  if (::unlink(from.c_str()) != 0) {
+    error = errno;
+    ::unlink(to.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  return folder.empty() ? std::string(".") : folder.string();
+}
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
-  if (Open() && Load()) return;
-  MoveAside(db_ ? sqlite3_errmsg(db_) : "cannot open");
-  if (!(Open() && Load())) {
-    Debug::LogError("Preferences: cannot create a database at " + path_ + "; keeping them in memory only");
-    Close();
-    path_ = ":memory:";
-    Open();
-    Load();
+  if (path_ == ":memory:") {
+    mode_ = Mode::MemoryByChoice;
+    if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK ||
+        !Exec(db_, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
+      Close();
+    return;
   }
+  if (path_.empty()) {
+    mode_ = Mode::NotSaving;
+    Debug::LogError("Preferences: there is no data folder to keep them in; nothing is saved this session");
+    return;
+  }
+  Opened opened = OpenForWriting();
+  if (opened.outcome == Outcome::Damaged) {
+    if (!MoveAside(opened.reason)) {
+      Close();
+      mode_ = Mode::NotSaving;
+      return;
+    }
+    opened = OpenForWriting();
+  }
+  if (opened.outcome == Outcome::Ready) return;
+  Close();
+  mode_ = Mode::NotSaving;
+  Debug::LogError("Preferences: cannot write the preference store in " + FolderOf(path_) + " (" + opened.reason +
+                  "); the stored values are read, but nothing is saved until the game starts with the folder "
+                  "writable");
+  if (opened.outcome == Outcome::Unwritable) ReadWithoutWriting();
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -40,16 +132,60 @@ PreferenceStore::~PreferenceStore() {
   Close();
 }
 
-bool PreferenceStore::Open() {
-  if (path_ != ":memory:") {
-    std::error_code ec;
-    fs::create_directories(fs::path(path_).parent_path(), ec);
-  }
+PreferenceStore::Opened PreferenceStore::OpenForWriting() {
+  Close();
+  values_.clear();
+  std::error_code ignored;
+  fs::create_directories(fs::path(path_).parent_path(), ignored);
+  auto failed = [this](const std::string& step) {
+    const int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_CANTOPEN;
+    return Opened{IsDamage(code) ? Outcome::Damaged : Outcome::Unwritable,
+                  step + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory")};
+  };
   if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK)
-    return false;
+    return failed("cannot open " + path_);
   sqlite3_busy_timeout(db_, 2000);
-  return true;
+  // SQLite falls back to reading a file it may not write.
+  if (sqlite3_db_readonly(db_, "main") == 1) return {Outcome::Unwritable, path_ + " is read-only"};
+  {
+    Statement check(db_, "PRAGMA quick_check");
+    if (!check || sqlite3_step(check.stmt) != SQLITE_ROW) return failed("checking " + path_);
+    auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
+    if (!result || std::string(result) != "ok")
+      return {Outcome::Damaged, "the integrity check found " + std::string(result ? result : "nothing")};
+  }
+  {
+    Statement journal(db_, "PRAGMA journal_mode=WAL");
+    if (!journal || sqlite3_step(journal.stmt) != SQLITE_ROW) return failed("starting the journal");
+    auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.stmt, 0));
+    if (!mode || std::string(mode) != "wal") return {Outcome::Unwritable, "the journal cannot be kept beside " + path_};
+  }
+  if (!Exec(db_, "PRAGMA synchronous=NORMAL") ||
+      !Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
+    return failed("preparing " + path_);
+  if (ReadRows(db_, values_) != SQLITE_OK) return failed("reading " + path_);
+  return {};
+}
+
+void PreferenceStore::ReadWithoutWriting() {
+  values_.clear();
+  // Plain read-only first (it sees the latest journal); a folder where not
+  // even the lock file can be made needs the file read as it lies.
+  const std::pair<std::string, int> attempts[] = {
+      {path_, SQLITE_OPEN_READONLY | SQLITE_OPEN_FULLMUTEX},
+      {ImmutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX},
+  };
+  for (const auto& [name, flags] : attempts) {
+    sqlite3* db = nullptr;
+    std::map<std::string, Value> read;
+    const bool ok = sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK && ReadRows(db, read) == SQLITE_OK;
+    sqlite3_close(db);
+    if (ok) {
+      values_ = std::move(read);
+      return;
+    }
+  }
 }
 
 void PreferenceStore::Close() {
@@ -57,52 +193,39 @@ void PreferenceStore::Close() {
   db_ = nullptr;
 }
 
-bool PreferenceStore::Load() {
-  if (!db_) return false;
-  // A file that is not a database, or a damaged one, fails one of these.
-  {
-    Statement check(db_, "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.stmt) != SQLITE_ROW) return false;
-    auto* result = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-    if (!result || std::string(result) != "ok") return false;
-  }
-  if (!Exec(db_, "PRAGMA journal_mode=WAL") || !Exec(db_, "PRAGMA synchronous=NORMAL") ||
-      !Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
-    return false;
-  Statement rows(db_, "SELECT key, kind, value FROM prefs");
-  if (!rows) return false;
-  values_.clear();
-  int rc;
-  while ((rc = sqlite3_step(rows.stmt)) == SQLITE_ROW) {
-    auto* k = reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 0));
-    if (!k) continue;
-    switch (sqlite3_column_int(rows.stmt, 1)) {
-      case kInt: values_[k] = static_cast<int32_t>(sqlite3_column_int64(rows.stmt, 2)); break;
-      case kFloat: values_[k] = static_cast<float>(sqlite3_column_double(rows.stmt, 2)); break;
-      default: {
-        auto* v = reinterpret_cast<const char*>(sqlite3_column_blob(rows.stmt, 2));
-        values_[k] = std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(rows.stmt, 2)));
-      }
+bool PreferenceStore::MoveAside(const std::string& reason) {
+  Close();
+  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::string base = path_ + ".corrupt-" + std::to_string(stamp);
+  std::string aside;
+  int error = 0;
+  for (int n = 0; n < 1000 && aside.empty(); ++n) {
+    const std::string candidate = n == 0 ? base : base + "-" + std::to_string(n);
+    if (RenameWithoutReplacing(path_, candidate, error)) {
+      aside = candidate;
+    } else if (error != EEXIST) {
+      break;
     }
   }
-  return rc == SQLITE_DONE;
-}
-
-void PreferenceStore::MoveAside(const std::string& reason) {
-  Close();
-  if (path_ == ":memory:") return;
-  auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                   std::chrono::system_clock::now().time_since_epoch()).count();
-  std::string aside = path_ + ".corrupt-" + std::to_string(stamp);
-  std::error_code ec;
-  if (fs::exists(path_, ec)) fs::rename(path_, aside, ec);
-  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-    std::error_code ignored;
-    if (fs::exists(path_ + suffix, ignored)) fs::rename(path_ + suffix, aside + suffix, ignored);
+  if (aside.empty()) {
+    Debug::LogError("Preferences: the database " + path_ + " is damaged (" + reason +
+                    ") and could not be moved aside (" + std::strerror(error) + "); nothing is saved this session");
+    return false;
   }
+  // The journal belongs to the damaged copy; the shared-memory index is
+  // rebuilt from it and is only dropped.
+  for (const char* suffix : {"-wal", "-journal"}) {
+    int ignored = 0;
+    std::error_code missing;
+    if (fs::exists(path_ + suffix, missing)) RenameWithoutReplacing(path_ + suffix, aside + suffix, ignored);
+  }
+  std::error_code ignored;
+  fs::remove(path_ + "-shm", ignored);
   movedAside_ = aside;
-  Debug::LogWarning("Preferences: the database " + path_ + " could not be read (" + reason + "); moved it to " +
-                    aside + " and started a new one");
+  Debug::LogWarning("Preferences: the database " + path_ + " is damaged (" + reason + "); moved it to " + aside +
+                    " and started a new one");
+  return true;
 }
 
 void PreferenceStore::Set(const std::string& key, Value value) {
@@ -161,7 +284,8 @@ bool PreferenceStore::Dirty() const {
 bool PreferenceStore::Commit() {
   std::lock_guard lock(mutex_);
   if (!pendingDeleteAll_ && pending_.empty()) return true;
-  if (!db_) return false;
+  // A store that is not saving said so once, when it opened.
+  if (mode_ == Mode::NotSaving || !db_) return false;
   bool ok = Exec(db_, "BEGIN IMMEDIATE");
   if (ok && pendingDeleteAll_) ok = Exec(db_, "DELETE FROM prefs");
   if (ok) {
@@ -195,10 +319,13 @@ bool PreferenceStore::Commit() {
   }
   if (ok) ok = Exec(db_, "COMMIT");
   if (!ok) {
-    Debug::LogError(std::string("Preferences: saving failed: ") + sqlite3_errmsg(db_));
+    // Every frame retries; the log hears of it once until a save succeeds.
+    if (!failureLogged_) Debug::LogError(std::string("Preferences: saving failed: ") + sqlite3_errmsg(db_));
+    failureLogged_ = true;
     Exec(db_, "ROLLBACK");
     return false;
   }
+  failureLogged_ = false;
   pending_.clear();
   pendingDeleteAll_ = false;
   return true;

@@ -3,8 +3,14 @@
 // in an SQLite file in the data folder. Reads come from memory; changes are
 // written in one transaction by Commit, which the runtime calls at the end of
 // every frame that changed something, at pause and at quit, so a crash loses
-// at most the frame it happened in. A database that can't be read is moved
-// aside and a new one is started.
+// at most the frame it happened in.
+//
+// The player's file is never given up lightly: only a database SQLite itself
+// reports as damaged is moved aside (to a name no other file has) and a new
+// one started. A file that can't be written (full disk, read-only folder or
+// file, no permission) is left untouched: its values are read, the store
+// keeps changes in memory only, IsPersistent() says so and every Commit
+// fails, so saves report failure.
 
 #include <cstdint>
 #include <map>
@@ -21,7 +27,8 @@ class PreferenceStore {
  public:
   using Value = std::variant<int32_t, float, std::string>;
 
-  // ":memory:" keeps nothing on disk.
+  // ":memory:" keeps nothing on disk, by the caller's choice: commits succeed.
+  // An empty path (no data folder) keeps nothing either, and says so.
   explicit PreferenceStore(std::string path);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -39,27 +46,40 @@ class PreferenceStore {
   void DeleteAll();
 
   // Writes pending changes. Returns false (and keeps them pending) when the
-  // database refuses them.
+  // database refuses them or the store is not saving.
   bool Commit();
   bool Dirty() const;
+  // True while changes reach the file on disk; false for a ":memory:" store
+  // and for a store whose file could not be opened for writing.
+  bool IsPersistent() const { return mode_ == Mode::Saving; }
   const std::string& Path() const { return path_; }
-  // Where the last unreadable database was moved, if one was.
+  // Where the last damaged database was moved, if one was.
   const std::string& RecoveredFrom() const { return movedAside_; }
 
  private:
+  enum class Mode { Saving, MemoryByChoice, NotSaving };
+  enum class Outcome { Ready, Damaged, Unwritable };
+  struct Opened {
+    Outcome outcome = Outcome::Ready;
+    std::string reason;
+  };
+
   void Set(const std::string& key, Value value);
-  bool Open();
-  bool Load();
-  void MoveAside(const std::string& reason);
+  Opened OpenForWriting();
+  // The values of a file that can't be written, read without changing it.
+  void ReadWithoutWriting();
+  bool MoveAside(const std::string& reason);
   void Close();
 
   std::string path_;
   std::string movedAside_;
+  Mode mode_ = Mode::Saving;
   sqlite3* db_ = nullptr;
   mutable std::mutex mutex_;
   std::map<std::string, Value> values_;
   std::map<std::string, std::optional<Value>> pending_;  // nullopt: delete
   bool pendingDeleteAll_ = false;
+  bool failureLogged_ = false;
 };
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #pragma once
 // Decodes PNG and JPEG bytes into 8-bit RGBA pixels, rows from the top. No
 // window or video device is needed. Bytes that are not a picture of a
-// supported kind give an error text, never a crash.
+// supported kind give an error text, never a crash, and the work a file can
+// ask for is bounded by its own size and its allowed pixels: a damaged one
+// is refused in milliseconds.
 
 #include <cstdint>
 #include <string>

@@ -429,7 +429,6 @@ void HttpClientCore::Deliver(std::unique_ptr<Transfer> t) {
   t->easy.reset();
   t->mime.reset();
   t->headerList.reset();
-  active.fetch_sub(1);
   auto op = t->op;
   // Last byte counts first, so a progress bar ends full before completion.
   PostProgress(*t);
@@ -451,6 +450,9 @@ void HttpClientCore::Deliver(std::unique_ptr<Transfer> t) {
     delivery->delivered = true;
     delivery->op->Complete(std::move(delivery->response), true);
   });
+  // Only now: a caller that sees no transfer active must find its
+  // completion already waiting for the frame loop.
+  active.fetch_sub(1);
 }
 
 void HttpClientCore::Run() {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,30 @@ TEST_F(PersistenceTest, TheStoreHoldsProfilePrefixedChunksAndKeyIndexes) {
   EXPECT_EQ(Store().GetString("dict_formatter_meta_-1"), "dataServiceCurrentProfileId");
   const std::string stored = Store().GetString("dataServiceCurrentProfileId");
   EXPECT_NE(stored.find(R"("storedValue":"P")"), std::string::npos) << stored;
+}
+
+TEST_F(PersistenceTest, SavesOnAStoreThatCannotWriteReportFailure) {
+  WriteConfig(kTwoFormats);
+  // A file where the store's folder should be: the store cannot write.
+  { std::ofstream(data.Path() / "blocker") << "x"; }
+  host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{
+      .frameTime = 0.1f, .preferencesPath = (data.Path() / "blocker" / "prefs.sqlite").string(),
+      .dataFolder = data.Path()});
+  StartCore();
+  EXPECT_FALSE(Engine::PlayerPrefs::IsPersistent());
+  for (const std::string container : {"Local", "Settings"}) {
+    SCOPED_TRACE(container);
+    Write<int32_t>(container, "gold", 5);
+    std::optional<bool> saved;
+    Data().Save(container, [&](const std::string&, bool ok) { saved = ok; });
+    ASSERT_TRUE(RunUntilDone([&] { return saved.has_value(); }));
+    EXPECT_FALSE(*saved);
+    EXPECT_EQ(Read<int32_t>(container, "gold"), 5);  // the session keeps its values
+  }
+  std::optional<bool> savedAll;
+  Data().SaveAll([&](bool ok) { savedAll = ok; });
+  ASSERT_TRUE(RunUntilDone([&] { return savedAll.has_value(); }));
+  EXPECT_FALSE(*savedAll);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "engine/device/PreferenceStore.h"
@@ -20,7 +23,9 @@ struct Child {
   FILE* output = nullptr;  // the child's standard error
 };
 
-Child Launch(const std::vector<std::string>& args, const std::string& dataFolder) {
+// `prepare` runs in the child just before the program starts.
+Child Launch(const std::vector<std::string>& args, const std::string& dataFolder,
+             const std::function<void()>& prepare = {}) {
   int pipeFds[2];
   EXPECT_EQ(pipe(pipeFds), 0);
   Child child;
@@ -31,6 +36,7 @@ Child Launch(const std::vector<std::string>& args, const std::string& dataFolder
     setenv("QUENTHAL_DATA", dataFolder.c_str(), 1);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
+    if (prepare) prepare();
     std::vector<char*> argv;
     std::string exe = QUENTHAL_EXECUTABLE;
     argv.push_back(exe.data());
@@ -113,6 +119,82 @@ TEST(QuenthalProgram, TerminationSignalsQuitCleanly) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << output;
     EXPECT_NE(output.find("quit cleanly"), std::string::npos) << output;
   }
+}
+
+// The shipped resources with another configuration document.
+class ResourcesWithConfig {
+ public:
+  explicit ResourcesWithConfig(const std::string& document) {
+    const std::filesystem::path shipped = std::getenv("QUENTHAL_RESOURCES");
+    for (const auto& entry : std::filesystem::directory_iterator(shipped))
+      if (entry.path().filename() != "Core") std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
+    std::filesystem::create_directories(root / "Core");
+    std::ofstream(root / "Core" / "config.json", std::ios::binary) << document;
+  }
+  std::string Path() const { return root.Path().string(); }
+
+ private:
+  TempFolder root;
+};
+
+std::string ShippedConfig() {
+  std::ifstream in(std::filesystem::path(std::getenv("QUENTHAL_RESOURCES")) / "Core" / "config.json");
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(QuenthalProgram, AnUnreadableConfigurationEndsTheStartWithCodeOne) {
+  const std::string shipped = ShippedConfig();
+  ASSERT_GT(shipped.size(), 100u);
+  struct Case {
+    const char* title;
+    std::string document;
+  };
+  const Case cases[] = {
+      {"malformed", R"({"servicesFacade":{"initializeCoreAutomatically":true,"servicesConfig":}})"},
+      {"cut inside its top-level object", shipped.substr(0, shipped.size() / 2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    TempFolder data;
+    ResourcesWithConfig resources(c.document);
+    Child child = Launch({"--headless", "--frames", "10"}, data.Path().string(),
+                         [&] { setenv("QUENTHAL_RESOURCES", resources.Path().c_str(), 1); });
+    std::string output;
+    const int status = Wait(child, &output);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+    EXPECT_NE(output.find("Corrupted config file. Check config.json."), std::string::npos) << output;
+    EXPECT_NE(output.find("quenthal: the module core could not start"), std::string::npos) << output;
+    EXPECT_EQ(output.find("quit cleanly"), std::string::npos) << output;
+  }
+}
+
+TEST(QuenthalProgram, ALaunchFolderThatIsGoneDoesNotMatter) {
+  TempFolder data;
+  TempFolder launch;
+  Child child = Launch({"--headless", "--frames", "5"}, data.Path().string(), [&] {
+    unsetenv("HOME");
+    if (chdir(launch.Path().c_str()) != 0 || rmdir(launch.Path().c_str()) != 0) _exit(126);
+  });
+  std::string output;
+  const int status = Wait(child, &output);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  EXPECT_NE(output.find("ran 5 frames"), std::string::npos) << output;
+}
+
+TEST(QuenthalProgram, NoFolderForTheSavesEndsWithCodeOne) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to run as an account the password database does not know";
+  Child child = Launch({"--headless", "--frames", "5"}, "", [] {
+    for (const char* name : {"QUENTHAL_DATA", "XDG_DATA_HOME", "HOME"}) unsetenv(name);
+    // An id no account has: no home on record either.
+    if (setgid(54321) != 0 || setuid(54321) != 0) _exit(126);
+  });
+  std::string output;
+  const int status = Wait(child, &output);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+  EXPECT_NE(output.find("no folder to keep the game's saves in"), std::string::npos) << output;
 }
 
 TEST(QuenthalProgram, BadArgumentsAreRefused) {

@@ -5,6 +5,7 @@
 #include "core/config/ConfigNode.h"
 #include "core/config/ConfigTools.h"
 #include "core/json/Json.h"
+#include "core/logging/Log.h"
 #include "core/utility/TypeRegistry.h"
 #include "engine/device/PlayerPrefs.h"
 #include "tests/core/initialization/CoreFixture.h"
@@ -13,6 +14,13 @@
 namespace {
 
 using Orvandel::Config::ConfigTools;
+
+std::string Errors(const Quenthal::Testing::LogCapture& log) {
+  std::string text;
+  for (const auto& line : log.Lines())
+    if (line.type == Engine::LogType::Error) text += line.message + "\n";
+  return text;
+}
 
 struct TestSection : Orvandel::Config::ConfigNode {
   std::string Key() const override { return "data"; }
@@ -108,6 +116,14 @@ TEST_F(ConfigPatchTest, RefusedPatches) {
        },
        R"({"x":{"a":"6"}})", "Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!"},
       {"text that is not JSON", [] {}, R"({"x":})", "Unable to apply patch. Invalid json format. Details in exception:"},
+      {"a patch cut short", [] {}, R"({"x":{"a":"7"})", "Unable to apply patch. Invalid json format. Details in exception:"},
+      {"a tree where the configuration holds a value", [] {},
+       R"({"x":{"a":"7"},"servicesFacade/initializeCoreAutomatically":{"a":1}})",
+       "Unable to apply patch. It does not fit the configuration:"},
+      {"a tree over a value, with a patch stored",
+       [] { ConfigTools::ApplyPatch(R"({"x":{"b":"5"}})", true); },
+       R"({"x":{"a":"7"},"servicesFacade/initializeCoreAutomatically":{"a":1}})",
+       "Unable to apply patch. It does not fit the configuration:"},
   };
   for (const auto& c : cases) {
     Restart();
@@ -116,21 +132,67 @@ TEST_F(ConfigPatchTest, RefusedPatches) {
     ConfigTools::ResetConfigCache();
     c.prepare();
     const std::string before = Value("x/a");
+    const std::string storedBefore = File("lastPatch.json");
     Quenthal::Testing::LogCapture log;
     ConfigTools::ApplyPatch(c.patch, true);
     EXPECT_TRUE(log.Contains(c.message)) << c.title;
     EXPECT_EQ(Value("x/a"), before) << c.title;
+    EXPECT_EQ(File("lastPatch.json"), storedBefore) << c.title;
+    EXPECT_EQ(Value("servicesFacade/initializeCoreAutomatically"), "false") << c.title;
   }
 }
 
 TEST_F(ConfigPatchTest, AnUnreadableStoredPatchIsDroppedAtStart) {
-  ConfigTools::ApplyPatch(R"({"x":{"a":"1"}})", true);
-  { std::ofstream(data.Path() / "lastPatch.json") << "{\"x\":}"; }
-  Quenthal::Testing::LogCapture log;
-  Restart();
-  EXPECT_EQ(Value("x/a"), "0");
-  EXPECT_TRUE(log.Contains("stored configuration patch is not valid JSON"));
-  EXPECT_FALSE(std::filesystem::exists(data.Path() / "lastPatch.json"));
+  struct Case {
+    const char* title;
+    const char* stored;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"not JSON", R"({"x":})", "stored configuration patch is not valid JSON"},
+      {"cut short", R"({"x":{"a":"1"})", "stored configuration patch is not valid JSON"},
+      {"a tree over a value", R"({"x":{"a":"1"},"servicesFacade/initializeCoreAutomatically":{"a":1}})",
+       "stored configuration patch does not fit the configuration"},
+  };
+  // The core's log reads the configuration when first used: it is there
+  // before the start, as in the game.
+  Orvandel::Log::Info("log ready");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    ConfigTools::ApplyPatch(R"({"x":{"a":"1"}})", true);
+    { std::ofstream(data.Path() / "lastPatch.json") << c.stored; }
+    Quenthal::Testing::LogCapture log;
+    Restart();
+    EXPECT_EQ(Value("x/a"), "0");
+    EXPECT_EQ(Value("servicesFacade/initializeCoreAutomatically"), "false");
+    EXPECT_TRUE(log.Contains(c.message));
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << Errors(log);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "lastPatch.json"));
+  }
+}
+
+TEST_F(ConfigPatchTest, AnUnreadableDocumentFailsTheStartOnce) {
+  Orvandel::Log::Info("log ready");  // as in the game, the core's log is there before the start
+  for (const char* document : {R"({"servicesFacade":})",
+                               R"({"servicesFacade":{"initializeCoreAutomatically":false},"data":{"n":1})"}) {
+    SCOPED_TRACE(document);
+    WriteConfig(document);
+    Restart();
+    Quenthal::Testing::LogCapture log;
+    int failedEvents = 0;
+    Orvandel::Core::InitializationFailed() += [&] { ++failedEvents; };
+    // The automatic start at set-up fails, and so does an explicit one.
+    EXPECT_FALSE(Orvandel::Core::IsInitialized());
+    EXPECT_EQ(failedEvents, 1);
+    std::optional<bool> result;
+    Orvandel::Core::Initialize([&](bool ok) { result = ok; });
+    ASSERT_TRUE(result.has_value());
+    EXPECT_FALSE(*result);
+    EXPECT_EQ(failedEvents, 2);
+    EXPECT_FALSE(Orvandel::Core::IsInitialized());
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << Errors(log);
+    EXPECT_TRUE(log.Contains("Corrupted config file. Check config.json."));
+  }
 }
 
 TEST_F(ConfigPatchTest, APatchIsWrittenIntoTheLiveSectionAndToldOnce) {

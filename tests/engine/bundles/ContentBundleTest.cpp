@@ -63,6 +63,7 @@ TEST_F(ContentBundles, DamagedFilesDoNotLoad) {
   struct Case {
     const char* title;
     std::string bytes;
+    bool directory = false;
   };
   const std::vector<Case> cases = {
       {"empty file", ""},
@@ -74,10 +75,20 @@ TEST_F(ContentBundles, DamagedFilesDoNotLoad) {
       {"index is not JSON", withIndex("{name", "")},
       {"index without a name", withIndex(R"({"assets":[]})", "")},
       {"negative size", withIndex(R"({"name":"b","assets":[{"name":"a","offset":0,"size":-1}]})", "1")},
+      {"offset beyond every integer", withIndex(R"({"name":"b","assets":[{"name":"a","offset":1e30,"size":1}]})", "1")},
+      {"fractional offset", withIndex(R"({"name":"b","assets":[{"name":"a","offset":1.5,"size":1}]})", "123")},
+      {"fractional size", withIndex(R"({"name":"b","assets":[{"name":"a","offset":0,"size":0.5}]})", "1")},
+      {"offset past the end", withIndex(R"({"name":"b","assets":[{"name":"a","offset":6,"size":0}]})", "12345")},
+      {"offset as text", withIndex(R"({"name":"b","assets":[{"name":"a","offset":"0","size":1}]})", "1")},
+      {"a directory", "", true},
   };
   for (const auto& c : cases) {
-    auto path = folder / "damaged.bundle";
-    { std::ofstream(path, std::ios::binary) << c.bytes; }
+    const auto path = folder / (c.directory ? "folder.bundle" : "damaged.bundle");
+    if (c.directory) {
+      std::filesystem::create_directories(path);
+    } else {
+      std::ofstream(path, std::ios::binary) << c.bytes;
+    }
     Quenthal::Testing::LogCapture log;
     std::string error;
     EXPECT_FALSE(ContentBundle::LoadFromFile(path, &error)) << c.title;

@@ -1,23 +1,80 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
 
 #include "engine/core/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/device/PreferenceStore.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScratchMount.h"
 #include "tests/support/TempFolder.h"
 
 namespace Engine {
 namespace {
 
+using Quenthal::Testing::LogCapture;
+using Quenthal::Testing::ScratchMount;
 using Quenthal::Testing::TempFolder;
+
+std::string Bytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store holding the player's progress, written and closed as a quit does.
+void SeedStore(const std::string& path) {
+  PreferenceStore store(path);
+  store.SetInt("coins", 1250);
+  store.SetString("hero", "Mira");
+  ASSERT_TRUE(store.Commit());
+  ASSERT_TRUE(store.IsPersistent());
+}
+
+// Copies set aside next to the store.
+std::set<std::string> CopiesBeside(const std::string& path) {
+  std::set<std::string> copies;
+  const std::string prefix = std::filesystem::path(path).filename().string() + ".corrupt-";
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) == 0 && name.find("-wal") == std::string::npos) copies.insert(entry.path().string());
+  }
+  return copies;
+}
+
+// What a game on a store that cannot write must see: the old values, a
+// store that says it is not saving, saves that fail, one error naming the
+// folder and no claim of a move.
+void ExpectReadButNotSaving(const std::string& path, const std::string& folder) {
+  LogCapture log;
+  {
+    TestHost host({.preferencesPath = path, .dataFolder = folder});
+    PreferenceStore& store = host.GetRuntime().Preferences();
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_FALSE(PlayerPrefs::IsPersistent());
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1250);
+    EXPECT_EQ(PlayerPrefs::GetString("hero"), "Mira");
+    PlayerPrefs::SetInt("coins", 1);
+    EXPECT_FALSE(store.Commit());
+    host.Step(3);
+    EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1);  // the session goes on with its own values
+    host.GetRuntime().Shutdown();
+  }
+  EXPECT_EQ(log.Count(LogType::Error), 1u);
+  EXPECT_TRUE(log.Contains("cannot write the preference store in " + folder));
+  EXPECT_FALSE(log.Contains("moved it")) << "no move happened";
+  EXPECT_TRUE(CopiesBeside(path).empty());
+}
 
 // Runs the body in a child process and returns how it ended.
 int InChild(const std::function<void()>& body) {
@@ -70,6 +127,26 @@ TEST(Preferences, AKillRightAfterAFrameKeepsEverythingSetBeforeIt) {
   PreferenceStore store(path);
   EXPECT_EQ(store.GetString("before the loop"), "yes");
   for (int frame = 1; frame <= 3; ++frame) EXPECT_TRUE(store.HasKey("written in frame " + std::to_string(frame)));
+}
+
+TEST(Preferences, DamagedDatabasesAreMovedAsideWithoutReplacingEarlierCopies) {
+  TempFolder folder;
+  const std::string path = (folder / "prefs.sqlite").string();
+  // Copies under the names this second and the next would give.
+  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch()).count();
+  for (auto stamp : {now, now + 1}) std::ofstream(path + ".corrupt-" + std::to_string(stamp)) << "earlier copy";
+  std::set<std::string> asides;
+  for (size_t junk : {size_t(8192), size_t(4096)}) {
+    { std::ofstream(path, std::ios::binary) << std::string(junk, '\x5a'); }
+    PreferenceStore store(path);
+    EXPECT_TRUE(store.IsPersistent());
+    ASSERT_FALSE(store.RecoveredFrom().empty());
+    EXPECT_EQ(std::filesystem::file_size(store.RecoveredFrom()), junk);
+    asides.insert(store.RecoveredFrom());
+  }
+  EXPECT_EQ(asides.size(), 2u);
+  for (auto stamp : {now, now + 1}) EXPECT_EQ(Bytes(path + ".corrupt-" + std::to_string(stamp)), "earlier copy");
 }
 
 TEST(Preferences, ACorruptDatabaseIsMovedAsideAndANewOneStarted) {
@@ -127,6 +204,95 @@ TEST(Preferences, PauseCommits) {
   EXPECT_FALSE(host.GetRuntime().Preferences().Dirty());
   PreferenceStore other(path);
   EXPECT_EQ(other.GetInt("level"), 4);
+}
+
+class PreferencesOnABadDisk : public ::testing::Test {
+ protected:
+  TempFolder folder;
+};
+
+TEST_F(PreferencesOnABadDisk, AFullDiskKeepsTheStoreUntouchedAndSavesFail) {
+  std::string why;
+  auto disk = ScratchMount::Tmpfs(folder / "disk", 256 * 1024, why);
+  if (!disk) GTEST_SKIP() << why << " (AFileSizeLimitKeepsTheStoreUntouched covers the same without mounting)";
+  const std::string path = (disk->Path() / "prefs.sqlite").string();
+  SeedStore(path);
+  ASSERT_TRUE(disk->Fill());
+  const std::string before = Bytes(path);
+  ExpectReadButNotSaving(path, disk->Path().string());
+  EXPECT_EQ(Bytes(path), before);
+
+  // Space comes back: the next start saves again, from the old values.
+  disk->Drain();
+  PreferenceStore store(path);
+  EXPECT_TRUE(store.IsPersistent());
+  EXPECT_EQ(store.GetInt("coins"), 1250);
+  store.SetInt("coins", 1300);
+  EXPECT_TRUE(store.Commit());
+}
+
+TEST_F(PreferencesOnABadDisk, AFileSizeLimitKeepsTheStoreUntouched) {
+  const std::string path = (folder / "prefs.sqlite").string();
+  SeedStore(path);
+  const std::string before = Bytes(path);
+  // A limit below what the store's journal needs refuses its writes the way
+  // a full disk does; it lives in a child so the test process keeps none.
+  int status = InChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+    ExpectReadButNotSaving(path, folder.Path().string());
+    _exit(::testing::Test::HasFailure() ? 1 : 0);
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's checks failed (their output is above)";
+  EXPECT_EQ(Bytes(path), before);
+  PreferenceStore store(path);
+  EXPECT_TRUE(store.IsPersistent());
+  EXPECT_EQ(store.GetInt("coins"), 1250);
+}
+
+TEST_F(PreferencesOnABadDisk, AReadOnlyFolderOrFileIsReadAndNeverMoved) {
+  struct Case {
+    const char* title;
+    bool wholeFolder;
+  };
+  for (const Case& c : {Case{"read-only folder", true}, Case{"read-only file", false}}) {
+    SCOPED_TRACE(c.title);
+    const std::filesystem::path home = folder / (c.wholeFolder ? "folder" : "file");
+    std::filesystem::create_directories(home);
+    const std::string path = (home / "prefs.sqlite").string();
+    SeedStore(path);
+    const std::string before = Bytes(path);
+    const std::filesystem::path locked = c.wholeFolder ? home : std::filesystem::path(path);
+    std::unique_ptr<ScratchMount> mount;
+    if (geteuid() == 0) {
+      // Permissions do not stop root; a read-only mount does.
+      std::string why;
+      mount = ScratchMount::ReadOnly(locked, why);
+      if (!mount) GTEST_SKIP() << why;
+    } else {
+      std::filesystem::permissions(locked, c.wholeFolder ? std::filesystem::perms(0555) : std::filesystem::perms(0444));
+    }
+    ExpectReadButNotSaving(path, home.string());
+    mount.reset();
+    std::filesystem::permissions(locked, c.wholeFolder ? std::filesystem::perms(0755) : std::filesystem::perms(0644));
+    EXPECT_EQ(Bytes(path), before);
+  }
+}
+
+TEST_F(PreferencesOnABadDisk, NoFolderAtAllRunsInMemoryAndSaysSo) {
+  // A file where the folder should be: nothing can be created under it.
+  { std::ofstream(folder / "blocker") << "x"; }
+  const std::string path = (folder / "blocker" / "prefs.sqlite").string();
+  LogCapture log;
+  PreferenceStore store(path);
+  EXPECT_FALSE(store.IsPersistent());
+  store.SetInt("coins", 5);
+  EXPECT_EQ(store.GetInt("coins"), 5);
+  EXPECT_FALSE(store.Commit());
+  EXPECT_EQ(log.Count(LogType::Error), 1u);
+  EXPECT_FALSE(log.Contains("moved it"));
 }
 
 }  // namespace
