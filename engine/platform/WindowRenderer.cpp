@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "engine/platform/ShaderLibrary.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/ClippedSprite.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/MeshFilter.h"
 #include "engine/ui/MeshRenderer.h"
 #include "engine/ui/RadialFillSprite.h"
 #include "engine/ui/SlicedSprite.h"
@@ -250,6 +253,59 @@ struct WindowRenderer::Impl {
     Quad(item, f, r.xMin(), r.yMin(), r.xMax(), r.yMax(), u0, v0, u1, v1, color);
   }
 
+  // A mesh in place of the sprite's quads, with the sprite's picture and the
+  // shader of the renderer's material.
+  void GatherMesh(const Mesh& mesh, const MeshRenderer& renderer, const Sprite* sprite, int clip) {
+    const size_t n = mesh.vertices.size();
+    if (n == 0 || mesh.triangles.size() < 3) return;
+    GLuint texture = pictures.White();
+    Rect atlas{0, 0, 1, 1};  // where mesh picture coordinates point
+    bool remap = false;
+    if (const SpriteDefinition* def = sprite ? sprite->CurrentSprite() : nullptr) {
+      const SpritePicture picture = pictures.Find(sprite->Collection() ? sprite->Collection()->Name() : "", def->name);
+      texture = picture.texture;
+      // A sprite's own picture file is the whole of what the atlas rectangle was.
+      remap = picture.wholePicture && def->uv.width > 0 && def->uv.height > 0;
+      atlas = def->uv;
+    }
+    const std::optional<Material> material = Materials::Find(renderer.sharedMaterial);
+    const ShaderProgram* shader = shaders.Get(material ? std::string_view(material->shader) : std::string_view());
+    const Frame2D f(*renderer.GetTransform());
+    const Component& order = sprite ? static_cast<const Component&>(*sprite) : renderer;
+    Item& item = Begin(order, sprite ? sprite->Depth() : f.origin.z, texture, shader, clip);
+    const uint32_t base = static_cast<uint32_t>(vertices.size());
+    for (size_t i = 0; i < n; ++i) {
+      Vertex v{};
+      f.Map(mesh.vertices[i].x, mesh.vertices[i].y, v.x, v.y);
+      Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
+      if (remap) uv = {(uv.x - atlas.x) / atlas.width, (uv.y - atlas.y) / atlas.height};
+      v.u = uv.x;
+      v.v = uv.y;
+      const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
+      v.r = Byte(c.r);
+      v.g = Byte(c.g);
+      v.b = Byte(c.b);
+      v.a = Byte(c.a);
+      float* channels[3] = {v.uv1, v.uv2, v.uv3};
+      for (size_t k = 0; k < 3; ++k) {
+        if (i >= mesh.uvChannels[k].size()) continue;
+        const Vector4 value = mesh.uvChannels[k][i];
+        channels[k][0] = value.x;
+        channels[k][1] = value.y;
+        channels[k][2] = value.z;
+        channels[k][3] = value.w;
+      }
+      vertices.push_back(v);
+    }
+    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+      const int32_t a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
+      if (a < 0 || b < 0 || c < 0 || static_cast<size_t>(std::max({a, b, c})) >= n) continue;  // a broken triangle
+      scratchIndices.insert(scratchIndices.end(), {base + static_cast<uint32_t>(a), base + static_cast<uint32_t>(b),
+                                                   base + static_cast<uint32_t>(c)});
+      item.indexCount += 3;
+    }
+  }
+
   const std::vector<LocalGlyph>& TextGlyphs(const TextMesh& text) {
     TextCache& cache = texts[text.GetInstanceID()];
     if (cache.version == text.BuildVersion()) return cache.glyphs;
@@ -351,8 +407,16 @@ struct WindowRenderer::Impl {
     for (GameObject* o : objects) {
       if (!o->ActiveInHierarchy()) continue;
       const int clip = ClipOf(o->GetTransform(), containers);
-      for (Sprite* sprite : o->GetComponents<Sprite>())
-        if (sprite->IsActiveAndEnabled()) GatherSprite(*sprite, clip);
+      const MeshFilter* filter = o->GetComponent<MeshFilter>();
+      const MeshRenderer* meshRenderer = o->GetComponent<MeshRenderer>();
+      if (filter && filter->mesh && meshRenderer) {
+        Sprite* sprite = o->GetComponent<Sprite>();
+        if (meshRenderer->IsActiveAndEnabled() && (!sprite || sprite->IsActiveAndEnabled()))
+          GatherMesh(*filter->mesh, *meshRenderer, sprite, clip);
+      } else {
+        for (Sprite* sprite : o->GetComponents<Sprite>())
+          if (sprite->IsActiveAndEnabled()) GatherSprite(*sprite, clip);
+      }
       if (TextMesh* text = o->GetComponent<TextMesh>(); text && text->IsActiveAndEnabled()) {
         const MeshRenderer* renderer = o->GetComponent<MeshRenderer>();
         if (!renderer || renderer->IsActiveAndEnabled()) GatherText(*text, clip);

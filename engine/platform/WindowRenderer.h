@@ -17,6 +17,11 @@
 // colour derived from its name and logs one warning per name. Pictures load
 // once. Text glyphs are rendered by the font into shared atlas pages.
 //
+// An object with a MeshFilter holding a mesh and a MeshRenderer draws that
+// mesh instead of its sprite's quads, with the sprite's picture and the
+// content shader of the renderer's material; the mesh's extra channels reach
+// the shader as vertex inputs (see resources/Shaders/README.md).
+//
 // Scroll areas clip what lies under their content container to the world
 // rectangle of their background item's hit area.
 

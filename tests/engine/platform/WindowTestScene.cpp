@@ -47,7 +47,10 @@ WindowTestScene::WindowTestScene(TestHostOptions options) {
     return;
   }
   previousRoot_ = Resources::Root();
-  std::filesystem::create_directory_symlink(previousRoot_ / "Shaders", resources / "Shaders");
+  // The shipped shaders, in a folder that tests can add shaders to.
+  std::filesystem::create_directories(resources / "Shaders");
+  for (const auto& entry : std::filesystem::directory_iterator(previousRoot_ / "Shaders"))
+    std::filesystem::create_symlink(entry.path(), resources / "Shaders" / entry.path().filename());
   std::filesystem::create_directory_symlink(previousRoot_ / "fonts", resources / "fonts");
   WritePicture(resources / "Sprites/Test/white.png", 8, 8, [](int, int, int, int) { return kWhite; });
   WritePicture(resources / "Sprites/Test/split.png", 8, 8, [](int x, int, int w, int) { return x < w / 2 ? kRed : kBlue; });
