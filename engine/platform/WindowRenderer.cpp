@@ -94,6 +94,21 @@ struct WindowRenderer::Impl {
   std::vector<Item> items;
   std::vector<Rect> clips;  // world rectangles
   std::unordered_map<int, TextCache> texts;  // by text mesh instance id
+  struct PictureKey {
+    const SpriteCollection* collection;
+    int spriteId;
+    bool operator==(const PictureKey&) const = default;
+  };
+  struct PictureKeyHash {
+    size_t operator()(const PictureKey& k) const {
+      return std::hash<const void*>()(k.collection) ^ (static_cast<size_t>(k.spriteId) * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  struct KnownPicture {
+    std::string collection;
+    SpritePicture picture;
+  };
+  std::unordered_map<PictureKey, KnownPicture, PictureKeyHash> spritePictures;
 
   Impl() {
     glGenVertexArrays(1, &vao);
@@ -189,11 +204,26 @@ struct WindowRenderer::Impl {
     return found;
   }
 
+  // The picture of a sprite's current definition, without building its name
+  // every frame.
+  SpritePicture PictureOf(const Sprite& sprite) {
+    const SpriteCollection* collection = sprite.Collection().get();
+    const PictureKey key{collection, sprite.SpriteId()};
+    auto it = spritePictures.find(key);
+    // A collection freed and another made at its address is told by its name.
+    if (it != spritePictures.end() && collection && it->second.collection == collection->Name())
+      return it->second.picture;
+    const SpriteDefinition* def = sprite.CurrentSprite();
+    const std::string name = collection ? collection->Name() : std::string();
+    const SpritePicture picture = pictures.Find(name, def ? def->name : std::string());
+    spritePictures[key] = {name, picture};
+    return picture;
+  }
+
   void GatherSprite(const Sprite& sprite, int clip) {
     const SpriteDefinition* def = sprite.CurrentSprite();
     if (!def || sprite.Alpha() <= 0) return;
-    const std::string collection = sprite.Collection() ? sprite.Collection()->Name() : std::string();
-    const SpritePicture picture = pictures.Find(collection, def->name);
+    const SpritePicture picture = PictureOf(sprite);
     Rect uv = picture.wholePicture ? Rect{0, 0, 1, 1} : def->uv;
     Color color = sprite.GetColor();
     if (picture.placeholder) color = {picture.tint.r * color.r, picture.tint.g * color.g, picture.tint.b * color.b, color.a};
@@ -262,7 +292,7 @@ struct WindowRenderer::Impl {
     Rect atlas{0, 0, 1, 1};  // where mesh picture coordinates point
     bool remap = false;
     if (const SpriteDefinition* def = sprite ? sprite->CurrentSprite() : nullptr) {
-      const SpritePicture picture = pictures.Find(sprite->Collection() ? sprite->Collection()->Name() : "", def->name);
+      const SpritePicture picture = PictureOf(*sprite);
       texture = picture.texture;
       // A sprite's own picture file is the whole of what the atlas rectangle was.
       remap = picture.wholePicture && def->uv.width > 0 && def->uv.height > 0;
@@ -414,8 +444,7 @@ struct WindowRenderer::Impl {
         if (meshRenderer->IsActiveAndEnabled() && (!sprite || sprite->IsActiveAndEnabled()))
           GatherMesh(*filter->mesh, *meshRenderer, sprite, clip);
       } else {
-        for (Sprite* sprite : o->GetComponents<Sprite>())
-          if (sprite->IsActiveAndEnabled()) GatherSprite(*sprite, clip);
+        if (Sprite* sprite = o->GetComponent<Sprite>(); sprite && sprite->IsActiveAndEnabled()) GatherSprite(*sprite, clip);
       }
       if (TextMesh* text = o->GetComponent<TextMesh>(); text && text->IsActiveAndEnabled()) {
         const MeshRenderer* renderer = o->GetComponent<MeshRenderer>();
