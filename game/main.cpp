@@ -1,18 +1,23 @@
 // quenthal: boots the engine and the game and runs the frame loop.
 //
-//   quenthal [--headless] [--frames N]
+//   quenthal [--headless] [--frames N] [--screenshot FILE.png]
 //
-// Without --frames it runs until it is told to quit; SIGINT and SIGTERM quit
+// With a display it opens the game's window; without one, or with
+// --headless, it runs the same loop with nothing drawn. Without --frames it
+// runs until it is told to quit; closing the window, SIGINT and SIGTERM quit
 // cleanly (quit callbacks run and the preference store is committed).
+// --screenshot writes the window's pixels after the last frame.
 
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/DesktopWindow.h"
 #include "engine/scene/SceneManager.h"
 #include "core/Core.h"
 #include "game/Boot.h"
@@ -29,6 +34,7 @@ void OnQuitSignal(int) {
 struct Arguments {
   bool headless = false;
   long long frames = -1;
+  std::string screenshot;
 };
 
 bool Parse(int argc, char** argv, Arguments& args) {
@@ -43,8 +49,10 @@ bool Parse(int argc, char** argv, Arguments& args) {
         std::cerr << "quenthal: --frames needs a non-negative whole number\n";
         return false;
       }
+    } else if (a == "--screenshot" && i + 1 < argc) {
+      args.screenshot = argv[++i];
     } else if (a == "--help" || a == "-h") {
-      std::cout << "usage: quenthal [--headless] [--frames N]\n";
+      std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png]\n";
       std::exit(0);
     } else {
       std::cerr << "quenthal: unknown argument '" << a << "'\n";
@@ -62,10 +70,11 @@ int main(int argc, char** argv) {
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   const bool hasDisplay = (display && *display) || (wayland && *wayland);
-  if (!args.headless && hasDisplay) {
-    Engine::Debug::Log("Quenthal: no window renderer yet, running headless");
-  } else if (!args.headless) {
-    Engine::Debug::Log("Quenthal: no display, running headless");
+  if (!args.headless && !hasDisplay) Engine::Debug::Log("Quenthal: no display, running headless");
+  const bool wantsWindow = !args.headless && hasDisplay;
+  if (!wantsWindow && !args.screenshot.empty()) {
+    std::cerr << "quenthal: --screenshot needs the window; it cannot be used with --headless or without a display\n";
+    return 2;
   }
 
   const std::filesystem::path dataFolder = Quenthal::ChooseDataFolder();
@@ -73,6 +82,16 @@ int main(int argc, char** argv) {
   Engine::RuntimeOptions options;
   options.dataFolder = dataFolder;
   Engine::Runtime runtime(std::move(options));
+  // Before the game starts, so the screen has the window's size from the first frame.
+  std::unique_ptr<Engine::DesktopWindow> window;
+  if (wantsWindow) {
+    window = Engine::DesktopWindow::Open(runtime);
+    if (!window && !args.screenshot.empty()) {
+      std::cerr << "quenthal: --screenshot needs the window, and the window could not be opened\n";
+      return 2;
+    }
+    if (!window) Engine::Debug::Log("Quenthal: no window, running headless");
+  }
   gRuntime = &runtime;
   struct sigaction action {};
   action.sa_handler = OnQuitSignal;
@@ -86,11 +105,18 @@ int main(int argc, char** argv) {
   Engine::Debug::Log(std::string("Quenthal: loaded scene ") + Quenthal::kFirstScene);
 
   runtime.Run(args.frames);
+  int code = 0;
+  if (window && !args.screenshot.empty()) {
+    if (window->WriteScreenshot(args.screenshot)) Engine::Debug::Log("Quenthal: screenshot written to " + args.screenshot);
+    else code = 1;
+  }
   // The core's services go while the engine they live on is still there.
   Orvandel::Core::Reset();
-  gRuntime = nullptr;
-  const int exitCode = Quenthal::ExitCode();
+  int exitCode = Quenthal::ExitCode();
+  if (exitCode == 0) exitCode = code;
   if (exitCode == 0)
     Engine::Debug::Log("Quenthal: ran " + std::to_string(runtime.GetTime().frameCount) + " frames, quit cleanly");
+  window.reset();
+  gRuntime = nullptr;
   return exitCode;
 }

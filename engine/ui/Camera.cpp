@@ -45,15 +45,21 @@ void Camera::OnDisable() {
           r.end());
 }
 
-int Camera::PixelWidth() const { return Screen::Width(); }
-int Camera::PixelHeight() const { return Screen::Height(); }
+Rect Camera::PixelRect() const {
+  const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
+  return {viewport_.x * w, viewport_.y * h, viewport_.width * w, viewport_.height * h};
+}
+
+int Camera::PixelWidth() const { return std::max(1, static_cast<int>(std::lround(PixelRect().width))); }
+int Camera::PixelHeight() const { return std::max(1, static_cast<int>(std::lround(PixelRect().height))); }
 float Camera::Aspect() const { return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight()); }
 float Camera::UnitsPerPixel() const { return 2.0f * orthographicSize_ / static_cast<float>(PixelHeight()); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   const float u = UnitsPerPixel();
-  const float lx = (screen.x - PixelWidth() * 0.5f) * u;
-  const float ly = (screen.y - PixelHeight() * 0.5f) * u;
+  const Rect pixels = PixelRect();
+  const float lx = (screen.x - pixels.x - PixelWidth() * 0.5f) * u;
+  const float ly = (screen.y - pixels.y - PixelHeight() * 0.5f) * u;
   const Transform* t = GetTransform();
   const float angle = t->EulerZ() * Mathf::Deg2Rad;
   const float c = std::cos(angle), s = std::sin(angle);
@@ -70,16 +76,22 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
   const float dx = world.x - p.x, dy = world.y - p.y;
   const float lx = c * dx + s * dy;
   const float ly = -s * dx + c * dy;
-  if (u == 0.0f) return {PixelWidth() * 0.5f, PixelHeight() * 0.5f, world.z - p.z};
-  return {lx / u + PixelWidth() * 0.5f, ly / u + PixelHeight() * 0.5f, world.z - p.z};
+  const Rect pixels = PixelRect();
+  const float cx = pixels.x + PixelWidth() * 0.5f, cy = pixels.y + PixelHeight() * 0.5f;
+  if (u == 0.0f) return {cx, cy, world.z - p.z};
+  return {lx / u + cx, ly / u + cy, world.z - p.z};
 }
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
-  return {screen.x / static_cast<float>(PixelWidth()), screen.y / static_cast<float>(PixelHeight()), screen.z};
+  const Rect pixels = PixelRect();
+  return {(screen.x - pixels.x) / static_cast<float>(PixelWidth()), (screen.y - pixels.y) / static_cast<float>(PixelHeight()),
+          screen.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 viewport) const {
-  return {viewport.x * static_cast<float>(PixelWidth()), viewport.y * static_cast<float>(PixelHeight()), viewport.z};
+  const Rect pixels = PixelRect();
+  return {pixels.x + viewport.x * static_cast<float>(PixelWidth()), pixels.y + viewport.y * static_cast<float>(PixelHeight()),
+          viewport.z};
 }
 
 }  // namespace Engine

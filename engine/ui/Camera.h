@@ -3,11 +3,15 @@
 // objects with a larger z are farther away. Its view is 2 x OrthographicSize
 // world units high and as wide as the screen's aspect asks; the transform's z
 // rotation turns the view. Cameras draw in order of Depth (a higher depth
-// draws later, on top) and see the layers of their culling mask.
+// draws later, on top) and see the layers of their culling mask. A camera
+// draws into its viewport rectangle, given in 0..1 of the screen (the whole
+// screen by default); its pixel size and screen conversions are those of
+// that rectangle.
 
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
@@ -28,6 +32,12 @@ class Camera final : public Behaviour {
   }
   float Depth() const { return depth_; }
   void SetDepth(float depth) { depth_ = depth; }
+
+  // The viewport in 0..1 of the screen, origin lower left.
+  Rect ViewportRect() const { return viewport_; }
+  void SetViewportRect(Rect viewport) { viewport_ = viewport; }
+  // The viewport in screen pixels.
+  Rect PixelRect() const;
 
   int PixelWidth() const;
   int PixelHeight() const;
@@ -52,6 +62,7 @@ class Camera final : public Behaviour {
   float orthographicSize_ = 5;
   int cullingMask_ = -1;
   float depth_ = 0;
+  Rect viewport_{0, 0, 1, 1};
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include FT_FREETYPE_H
 #include FT_SYNTHESIS_H
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <unordered_map>
@@ -188,6 +189,21 @@ int Font::LineHeight(int size) const {
   return RoundPixels(impl_->faces[0]->size->metrics.height);
 }
 
+int Font::Ascent(int size) const {
+  const int s = impl_->Effective(size);
+  if (impl_->fixed) {
+    // The glyphs sit in the middle of the line.
+    const int line = LineHeight(size);
+    const int glyph = s == impl_->metrics.fontSize
+                          ? impl_->metrics.glyphHeight
+                          : static_cast<int>((static_cast<int64_t>(impl_->metrics.glyphHeight) * s +
+                                              impl_->metrics.fontSize / 2) / impl_->metrics.fontSize);
+    return glyph + (line - glyph) / 2;
+  }
+  impl_->SetSize(0, s);
+  return RoundPixels(impl_->faces[0]->size->metrics.ascender);
+}
+
 bool Font::HasCharacter(char32_t c) const {
   if (impl_->fixed) return impl_->FixedCovers(c);
   return impl_->FaceOf(c) >= 0;
@@ -214,6 +230,39 @@ int Font::Kerning(char32_t left, char32_t right, int size) const {
   if (FT_Get_Kerning(f, FT_Get_Char_Index(f, left), FT_Get_Char_Index(f, right), FT_KERNING_DEFAULT, &delta) != 0)
     return 0;
   return RoundPixels(delta.x);
+}
+
+bool Font::RenderGlyph(char32_t c, GlyphBitmap& out, int size, FontStyle style) const {
+  out = {};
+  CharacterInfo info;
+  if (!impl_->Get(c, size, style, info)) return false;
+  if (IsWhiteSpace(c)) return true;
+  if (impl_->fixed) {
+    out.width = std::max(1, info.advance - 2);
+    out.height = std::max(0, info.glyphHeight);
+    out.left = 1;
+    out.top = info.maxY;
+    out.coverage.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height), 255);
+    return true;
+  }
+  const int face = impl_->FaceOf(c);
+  impl_->SetSize(face, impl_->Effective(size));
+  FT_Face f = impl_->faces[face];
+  if (FT_Load_Glyph(f, FT_Get_Char_Index(f, c), FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return false;
+  if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic) FT_GlyphSlot_Embolden(f->glyph);
+  if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic) FT_GlyphSlot_Oblique(f->glyph);
+  if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) return false;
+  const FT_Bitmap& bitmap = f->glyph->bitmap;
+  out.width = static_cast<int>(bitmap.width);
+  out.height = static_cast<int>(bitmap.rows);
+  out.left = f->glyph->bitmap_left;
+  out.top = f->glyph->bitmap_top;
+  out.coverage.resize(static_cast<size_t>(out.width) * static_cast<size_t>(out.height));
+  for (int y = 0; y < out.height; ++y) {
+    const unsigned char* row = bitmap.buffer + static_cast<ptrdiff_t>(y) * bitmap.pitch;
+    std::copy(row, row + out.width, out.coverage.begin() + static_cast<ptrdiff_t>(y) * out.width);
+  }
+  return true;
 }
 
 void Font::RequestCharactersInTexture(std::string_view text, int size, FontStyle style) const {

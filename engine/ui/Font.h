@@ -31,6 +31,17 @@ struct CharacterInfo {
   int maxY = 0;
 };
 
+// A glyph's picture: 8-bit coverage, rows from the top. left and top place
+// it from the pen position on the baseline (top is upwards). White space has
+// an empty picture.
+struct GlyphBitmap {
+  int width = 0;
+  int height = 0;
+  int left = 0;
+  int top = 0;
+  std::vector<uint8_t> coverage;
+};
+
 struct FixedFontMetrics {
   int fontSize = 10;     // the font's own size
   int advance = 10;      // every covered glyph, at the own size
@@ -68,6 +79,9 @@ class Font {
   int LineHeight() const { return LineHeight(0); }
   int LineHeight(int size) const;
 
+  // Pixels from a line's top to its baseline, at a size (0: the own size).
+  int Ascent(int size = 0) const;
+
   bool HasCharacter(char32_t c) const;
   // False, with empty metrics, when the font lacks the character.
   bool GetCharacterInfo(char32_t c, CharacterInfo& info, int size = 0, FontStyle style = FontStyle::Normal) const;
@@ -76,6 +90,10 @@ class Font {
   // The kerning adjustment between two characters drawn from the same face;
   // 0 when the font has no kerning for them.
   int Kerning(char32_t left, char32_t right, int size = 0) const;
+  // Draws one glyph for a renderer's glyph atlas; false when the font lacks
+  // it. A fixed font draws every covered glyph as a solid box one pixel in
+  // from each side of its advance.
+  bool RenderGlyph(char32_t c, GlyphBitmap& out, int size = 0, FontStyle style = FontStyle::Normal) const;
   // Prepares (caches) the glyphs of a text.
   void RequestCharactersInTexture(std::string_view text, int size = 0, FontStyle style = FontStyle::Normal) const;
 

@@ -6,13 +6,16 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
 
 #include "engine/device/PreferenceStore.h"
+#include "engine/image/ImageDecoder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace {
 
@@ -23,9 +26,10 @@ struct Child {
   FILE* output = nullptr;  // the child's standard error
 };
 
-// `prepare` runs in the child just before the program starts.
+// `prepare` runs in the child just before the program starts; without
+// withDisplay the child sees no display, as on a server.
 Child Launch(const std::vector<std::string>& args, const std::string& dataFolder,
-             const std::function<void()>& prepare = {}) {
+             const std::function<void()>& prepare = {}, bool withDisplay = false) {
   int pipeFds[2];
   EXPECT_EQ(pipe(pipeFds), 0);
   Child child;
@@ -34,7 +38,7 @@ Child Launch(const std::vector<std::string>& args, const std::string& dataFolder
     dup2(pipeFds[1], STDERR_FILENO);
     close(pipeFds[0]);
     setenv("QUENTHAL_DATA", dataFolder.c_str(), 1);
-    unsetenv("DISPLAY");
+    if (!withDisplay) unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     if (prepare) prepare();
     std::vector<char*> argv;
@@ -205,6 +209,49 @@ TEST(QuenthalProgram, BadArgumentsAreRefused) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_NE(output.find("--frames"), std::string::npos);
+}
+
+TEST(QuenthalProgram, ScreenshotWithoutAWindowExitsWithCodeTwo) {
+  TempFolder data;
+  const auto shot = data.Path() / "shot.png";
+  Child child = Launch({"--headless", "--frames", "3", "--screenshot", shot.string()}, data.Path().string());
+  std::string output;
+  const int status = Wait(child, &output);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+  EXPECT_NE(output.find("--screenshot needs the window"), std::string::npos) << output;
+  EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+TEST(QuenthalProgram, WindowRunWritesTheScreenshotAndHeadlessOpensNoWindow) {
+  Quenthal::Testing::VirtualDisplay display;
+  ASSERT_TRUE(display.Available()) << display.Error();
+  TempFolder data;
+  const auto shot = data.Path() / "shot.png";
+  {
+    Child child = Launch({"--frames", "5", "--screenshot", shot.string()}, data.Path().string(), {}, true);
+    std::string output;
+    const int status = Wait(child, &output);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_NE(output.find("Window: 1280x720 pixels"), std::string::npos) << output;
+    std::ifstream in(shot, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Engine::DecodedImage image;
+    std::string error;
+    ASSERT_TRUE(Engine::ImageDecoder::Decode(bytes, image, error)) << error;
+    EXPECT_EQ(image.width, 1280);
+    EXPECT_EQ(image.height, 720);
+  }
+  {
+    Child child = Launch({"--headless", "--frames", "3"}, data.Path().string(), {}, true);
+    std::string output;
+    const int status = Wait(child, &output);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    EXPECT_EQ(output.find("Window:"), std::string::npos) << output;
+    EXPECT_EQ(output.find("Sound:"), std::string::npos) << output;
+  }
 }
 
 }  // namespace

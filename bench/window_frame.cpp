@@ -1,0 +1,170 @@
+// One frame of the window renderer on Mesa's software OpenGL under a private
+// Xvfb: 2,000 sprites from one atlas at mixed depths and 200 labels, in a
+// 1280 x 720 window.
+//   BM_GatherSortSubmit   CPU time to gather, sort, batch and submit (goal under 2 ms);
+//                         the counters report the draw calls
+//   BM_FrameToFinish      the whole frame until glFinish (goal under 16 ms)
+//   BM_OneHandWrittenDraw the floor: the same 2,000 quads from one vertex buffer in
+//                         one draw call, until glFinish
+// The ratio of BM_FrameToFinish to BM_OneHandWrittenDraw is what the
+// renderer costs over the floor.
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/image/ImageEncoder.h"
+#include "engine/platform/DesktopWindow.h"
+#include "engine/platform/WindowRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/TestHost.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/FontRegistry.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
+#include "engine/ui/TextMesh.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace {
+
+constexpr int kSprites = 2000, kLabels = 200;
+
+struct BenchScene {
+  Quenthal::Testing::VirtualDisplay& display = Quenthal::Testing::VirtualDisplay::Shared();
+  Quenthal::Testing::TempFolder resources;
+  std::unique_ptr<Engine::TestHost> host;
+  std::unique_ptr<Engine::DesktopWindow> window;
+
+  BenchScene() {
+    Engine::Debug::SetSink([](Engine::LogType, std::string_view) {});
+    const auto root = Engine::Resources::Root();
+    std::filesystem::create_directory_symlink(root / "Shaders", resources / "Shaders");
+    std::filesystem::create_directory_symlink(root / "fonts", resources / "fonts");
+    // A 64 x 64 atlas of 16 pictures of 16 x 16.
+    std::vector<uint8_t> rgba(64 * 64 * 4);
+    for (int i = 0; i < 64 * 64; ++i) {
+      rgba[i * 4] = static_cast<uint8_t>(i * 7);
+      rgba[i * 4 + 1] = static_cast<uint8_t>(i * 13);
+      rgba[i * 4 + 2] = static_cast<uint8_t>(i * 29);
+      rgba[i * 4 + 3] = 255;
+    }
+    const auto png = Engine::ImageEncoder::EncodePng(64, 64, rgba);
+    std::filesystem::create_directories(resources / "Sprites");
+    std::ofstream(resources / "Sprites/Bench.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), static_cast<std::streamsize>(png->size()));
+    Engine::Resources::SetRoot(resources.Path());
+
+    host = std::make_unique<Engine::TestHost>();
+    window = Engine::DesktopWindow::Open(host->GetRuntime(), {.vsync = false, .sound = false});
+    if (!window) return;
+    std::vector<Engine::SpriteDefinition> definitions;
+    for (int i = 0; i < 16; ++i) {
+      auto d = Engine::SpriteDefinition::Centered("p" + std::to_string(i), 24, 24);
+      d.uv = {static_cast<float>(i % 4) / 4, static_cast<float>(i / 4) / 4, 0.25f, 0.25f};
+      definitions.push_back(d);
+    }
+    auto collection = std::make_shared<Engine::SpriteCollection>("Bench", definitions);
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->GetTransform()->SetPosition({0, 0, -100});
+    camera->SetOrthographicSize(360);
+    for (int i = 0; i < kSprites; ++i) {
+      auto* object = Engine::GameObject::Create("Sprite");
+      object->GetTransform()->SetPosition(
+          {static_cast<float>(i * 37 % 1240 - 620), static_cast<float>(i * 53 % 680 - 340), static_cast<float>(i % 20)});
+      auto* sprite = object->AddComponent<Engine::Sprite>();
+      sprite->SetSprite(collection, i % 16);
+    }
+    auto font = Engine::FontRegistry::Default();
+    for (int i = 0; i < kLabels; ++i) {
+      auto* object = Engine::GameObject::Create("Label");
+      object->GetTransform()->SetPosition(
+          {static_cast<float>(i * 71 % 1100 - 550), static_cast<float>(i * 29 % 640 - 320), -1});
+      auto* label = object->AddComponent<Engine::TextMesh>();
+      label->SetFont(font);
+      label->SetFontSize(24);
+      label->SetCharacterSize(10);
+      label->SetText("Reward " + std::to_string(i * 17));
+    }
+    host->Step();  // pictures and glyphs load once
+  }
+};
+
+BenchScene& Scene() {
+  static BenchScene scene;
+  return scene;
+}
+
+void BM_GatherSortSubmit(benchmark::State& state) {
+  BenchScene& scene = Scene();
+  if (!scene.window) return state.SkipWithError("no window");
+  Engine::WindowRenderer& renderer = scene.window->Renderer();
+  for (auto _ : state) renderer.Draw(scene.window->PixelWidth(), scene.window->PixelHeight());
+  renderer.Finish();
+  state.counters["draw_calls"] = renderer.LastFrame().drawCalls;
+  state.counters["items"] = renderer.LastFrame().items;
+}
+BENCHMARK(BM_GatherSortSubmit)->Unit(benchmark::kMillisecond);
+
+void BM_FrameToFinish(benchmark::State& state) {
+  BenchScene& scene = Scene();
+  if (!scene.window) return state.SkipWithError("no window");
+  Engine::WindowRenderer& renderer = scene.window->Renderer();
+  for (auto _ : state) {
+    renderer.Draw(scene.window->PixelWidth(), scene.window->PixelHeight());
+    renderer.Finish();
+  }
+  state.counters["draw_calls"] = renderer.LastFrame().drawCalls;
+}
+BENCHMARK(BM_FrameToFinish)->Unit(benchmark::kMillisecond);
+
+const char* kFloorVertex =
+    "#version 330 core\nlayout(location = 0) in vec2 p;\nvoid main() { gl_Position = vec4(p, 0.0, 1.0); }\n";
+const char* kFloorFragment = "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0, 0.5, 0.25, 1.0); }\n";
+
+void BM_OneHandWrittenDraw(benchmark::State& state) {
+  BenchScene& scene = Scene();
+  if (!scene.window) return state.SkipWithError("no window");
+  GLuint program = glCreateProgram();
+  for (auto [stage, source] : {std::pair{GL_VERTEX_SHADER, kFloorVertex}, std::pair{GL_FRAGMENT_SHADER, kFloorFragment}}) {
+    GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+  }
+  glLinkProgram(program);
+  std::vector<float> quads;
+  for (int i = 0; i < kSprites; ++i) {
+    const float x = static_cast<float>(i * 37 % 1240 - 620) / 640, y = static_cast<float>(i * 53 % 680 - 340) / 360;
+    const float w = 12.0f / 640, h = 12.0f / 360;
+    quads.insert(quads.end(), {x - w, y - h, x + w, y - h, x + w, y + h, x - w, y - h, x + w, y + h, x - w, y + h});
+  }
+  GLuint vao = 0, vbo = 0;
+  glGenVertexArrays(1, &vao);
+  glBindVertexArray(vao);
+  glGenBuffers(1, &vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glUseProgram(program);
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(float)), quads.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads.size() / 2));
+    glFinish();
+  }
+  glDeleteBuffers(1, &vbo);
+  glDeleteVertexArrays(1, &vao);
+  glDeleteProgram(program);
+}
+BENCHMARK(BM_OneHandWrittenDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace

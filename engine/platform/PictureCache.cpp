@@ -1,0 +1,162 @@
+#include "engine/platform/PictureCache.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "engine/core/Debug.h"
+#include "engine/image/ImageDecoder.h"
+#include "engine/resources/Resources.h"
+
+namespace Engine {
+namespace {
+
+std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// SVG goes through SDL_image's rasterizer at the picture's own size.
+bool DecodeSvg(const std::vector<uint8_t>& bytes, DecodedImage& image, std::string& error) {
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = stream ? IMG_LoadSVG_RW(stream) : nullptr;
+  if (stream) SDL_RWclose(stream);
+  if (!loaded) {
+    error = std::string("not a readable SVG picture: ") + IMG_GetError();
+    return false;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    error = std::string("cannot convert the SVG picture: ") + SDL_GetError();
+    return false;
+  }
+  image.width = rgba->w;
+  image.height = rgba->h;
+  image.pixels.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+    std::copy(row, row + rgba->w * 4, image.pixels.begin() + static_cast<ptrdiff_t>(y) * rgba->w * 4);
+  }
+  SDL_FreeSurface(rgba);
+  return true;
+}
+
+Color FromHsv(float h, float s, float v) {
+  const float c = v * s;
+  const float hp = h * 6.0f;
+  const float x = c * (1.0f - std::fabs(std::fmod(hp, 2.0f) - 1.0f));
+  float r = 0, g = 0, b = 0;
+  if (hp < 1) r = c, g = x;
+  else if (hp < 2) r = x, g = c;
+  else if (hp < 3) g = c, b = x;
+  else if (hp < 4) g = x, b = c;
+  else if (hp < 5) r = x, b = c;
+  else r = c, b = x;
+  const float m = v - c;
+  return {r + m, g + m, b + m, 1};
+}
+
+}  // namespace
+
+PictureCache::PictureCache() {
+  white_ = Upload(1, 1, {255, 255, 255, 255}, false);
+  // A frame two pixels wide around a see-through fill.
+  constexpr int kSide = 16;
+  std::vector<uint8_t> box(kSide * kSide * 4, 255);
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const bool frame = x < 2 || y < 2 || x >= kSide - 2 || y >= kSide - 2;
+      box[static_cast<size_t>((y * kSide + x) * 4 + 3)] = frame ? 255 : 110;
+    }
+  placeholder_ = Upload(kSide, kSide, box, false);
+}
+
+PictureCache::~PictureCache() {
+  glDeleteTextures(1, &white_);
+  glDeleteTextures(1, &placeholder_);
+  for (auto& [path, texture] : files_)
+    if (texture) glDeleteTextures(1, &texture);
+}
+
+GLuint PictureCache::Upload(int width, int height, const std::vector<uint8_t>& rgba, bool smooth) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  std::vector<uint8_t> flipped(rgba.size());
+  const size_t row = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height; ++y)
+    std::copy(rgba.begin() + static_cast<ptrdiff_t>(y * row), rgba.begin() + static_cast<ptrdiff_t>((y + 1) * row),
+              flipped.begin() + static_cast<ptrdiff_t>((height - 1 - y) * row));
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+Color PictureCache::PlaceholderColor(std::string_view name) {
+  uint32_t hash = 2166136261u;
+  for (char c : name) hash = (hash ^ static_cast<uint8_t>(c)) * 16777619u;
+  return FromHsv(static_cast<float>(hash % 360u) / 360.0f, 0.65f, 0.95f);
+}
+
+int PictureCache::TakeLoadCount() {
+  const int n = loads_;
+  loads_ = 0;
+  return n;
+}
+
+GLuint PictureCache::LoadFile(const std::string& resourcePath) {
+  if (auto it = files_.find(resourcePath); it != files_.end()) return it->second;
+  GLuint texture = 0;
+  for (const char* ext : {".png", ".svg", ".jpg"}) {
+    const auto file = Resources::Locate(resourcePath + ext);
+    if (!file) continue;
+    ++loads_;
+    DecodedImage image;
+    std::string error;
+    const auto bytes = ReadFile(*file);
+    const bool ok = bytes && (std::string_view(ext) == ".svg" ? DecodeSvg(*bytes, image, error)
+                                                              : ImageDecoder::Decode(*bytes, image, error));
+    if (!ok) {
+      Debug::LogWarning("Picture " + file->string() + " cannot be read: " + (bytes ? error : "no access"));
+      continue;
+    }
+    texture = Upload(image.width, image.height, image.pixels, true);
+    break;
+  }
+  files_.emplace(resourcePath, texture);
+  return texture;
+}
+
+SpritePicture PictureCache::Find(const std::string& collection, const std::string& sprite) {
+  std::string key = collection;
+  key += '/';
+  key += sprite;
+  if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+  SpritePicture picture;
+  if (GLuint own = LoadFile("Sprites/" + key)) {
+    picture.texture = own;
+    picture.wholePicture = true;
+  } else if (GLuint atlas = LoadFile("Sprites/" + collection)) {
+    picture.texture = atlas;
+  } else {
+    picture.texture = placeholder_;
+    picture.wholePicture = true;
+    picture.placeholder = true;
+    picture.tint = PlaceholderColor(key);
+    Debug::LogWarning("Sprite '" + key + "' has no picture in the resources; drawing a placeholder");
+  }
+  sprites_.emplace(std::move(key), picture);
+  return picture;
+}
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+// Sprite pictures as GL textures, loaded from the resources once per file:
+// "Sprites/<collection>/<sprite>" for a sprite's own picture, else the
+// collection's atlas "Sprites/<collection>" (.png, .svg or .jpg). A sprite
+// with neither gets the shared placeholder picture (a white framed box) and a
+// colour derived from its name, with one warning per name. Needs a current
+// GL context.
+
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+
+namespace Engine {
+
+struct SpritePicture {
+  GLuint texture = 0;
+  bool wholePicture = false;  // the sprite's own file: uv 0..1, not the definition's
+  bool placeholder = false;
+  Color tint = Color::white();  // the placeholder's colour; white otherwise
+};
+
+class PictureCache {
+ public:
+  PictureCache();
+  ~PictureCache();
+  PictureCache(const PictureCache&) = delete;
+  PictureCache& operator=(const PictureCache&) = delete;
+
+  SpritePicture Find(const std::string& collection, const std::string& sprite);
+  GLuint White() const { return white_; }
+  // Pictures read from files since the last call.
+  int TakeLoadCount();
+
+  // RGBA rows from the top, uploaded with the first row at v = 1.
+  static GLuint Upload(int width, int height, const std::vector<uint8_t>& rgba, bool smooth);
+  // The colour a missing sprite's placeholder takes: the same for the same name.
+  static Color PlaceholderColor(std::string_view name);
+
+ private:
+  // 0 when there is no such picture file.
+  GLuint LoadFile(const std::string& resourcePath);
+
+  std::unordered_map<std::string, GLuint> files_;           // resource path -> texture (0: none)
+  std::unordered_map<std::string, SpritePicture> sprites_;  // "collection/sprite"
+  GLuint white_ = 0;
+  GLuint placeholder_ = 0;
+  int loads_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,609 @@
+#include "engine/platform/WindowRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/json/Utf8.h"
+#include "engine/math/Mathf.h"
+#include "engine/particles/TrailRenderer.h"
+#include "engine/platform/GlyphAtlas.h"
+#include "engine/platform/PictureCache.h"
+#include "engine/platform/ShaderLibrary.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/ClippedSprite.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/MeshFilter.h"
+#include "engine/ui/MeshRenderer.h"
+#include "engine/ui/RadialFillSprite.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
+
+namespace Engine {
+namespace {
+
+struct Vertex {
+  float x, y;
+  float u, v;
+  uint8_t r, g, b, a;
+  float uv1[4], uv2[4], uv3[4];
+};
+
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// A transform's world mapping of local (x, y): origin plus two axes.
+struct Frame2D {
+  Vector3 origin, ax, ay;
+  explicit Frame2D(const Transform& t) {
+    origin = t.TransformPoint({0, 0, 0});
+    ax = t.TransformPoint({1, 0, 0}) - origin;
+    ay = t.TransformPoint({0, 1, 0}) - origin;
+  }
+  void Map(float x, float y, float& wx, float& wy) const {
+    wx = origin.x + ax.x * x + ay.x * y;
+    wy = origin.y + ax.y * x + ay.y * y;
+  }
+};
+
+struct Item {
+  float z;
+  int order;
+  int layer;
+  GLuint texture;
+  const ShaderProgram* shader;
+  int clip;  // index into the frame's clip rectangles, -1 for none
+  uint32_t firstIndex = 0;
+  uint32_t indexCount = 0;
+};
+
+// One glyph of a text mesh in the mesh's local space, cached per build version.
+struct LocalGlyph {
+  float x0, y0, x1, y1;
+  Rect uv;
+  GLuint texture;
+  Color color;
+};
+struct TextCache {
+  uint64_t version = UINT64_MAX;
+  std::vector<LocalGlyph> glyphs;
+};
+
+}  // namespace
+
+struct WindowRenderer::Impl {
+  PictureCache pictures;
+  GlyphAtlas glyphs;
+  ShaderLibrary shaders;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> scratchIndices;  // per item, in gather order
+  std::vector<uint32_t> indices;         // in draw order
+  std::vector<Item> items;
+  std::vector<Rect> clips;  // world rectangles
+  std::unordered_map<int, TextCache> texts;  // by text mesh instance id
+  struct PictureKey {
+    const SpriteCollection* collection;
+    int spriteId;
+    bool operator==(const PictureKey&) const = default;
+  };
+  struct PictureKeyHash {
+    size_t operator()(const PictureKey& k) const {
+      return std::hash<const void*>()(k.collection) ^ (static_cast<size_t>(k.spriteId) * 0x9E3779B97F4A7C15ull);
+    }
+  };
+  struct KnownPicture {
+    std::string collection;
+    SpritePicture picture;
+  };
+  std::unordered_map<PictureKey, KnownPicture, PictureKeyHash> spritePictures;
+
+  Impl() {
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ibo);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    const auto attribute = [](GLuint index, GLint count, GLenum type, GLboolean normalized, size_t offset) {
+      glEnableVertexAttribArray(index);
+      glVertexAttribPointer(index, count, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, x));
+    attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, u));
+    attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, r));
+    attribute(3, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv1));
+    attribute(4, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv2));
+    attribute(5, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv3));
+    glBindVertexArray(0);
+  }
+  ~Impl() {
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ibo);
+    glDeleteVertexArrays(1, &vao);
+  }
+
+  // ---- gathering -----------------------------------------------------------
+
+  Item& Begin(const Component& c, float z, GLuint texture, const ShaderProgram* shader, int clip) {
+    items.push_back({z, c.GetInstanceID(), c.GetGameObject()->Layer(), texture, shader, clip,
+                     static_cast<uint32_t>(scratchIndices.size()), 0});
+    return items.back();
+  }
+
+  uint32_t Push(const Frame2D& f, float x, float y, float u, float v, Color color) {
+    Vertex vx{};
+    f.Map(x, y, vx.x, vx.y);
+    vx.u = u;
+    vx.v = v;
+    vx.r = Byte(color.r);
+    vx.g = Byte(color.g);
+    vx.b = Byte(color.b);
+    vx.a = Byte(color.a);
+    vertices.push_back(vx);
+    return static_cast<uint32_t>(vertices.size() - 1);
+  }
+
+  // A quad from local (x0, y0)-(x1, y1) with picture coordinates (u0, v0)-(u1, v1).
+  void Quad(Item& item, const Frame2D& f, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
+            float v1, Color color) {
+    const uint32_t a = Push(f, x0, y0, u0, v0, color);
+    const uint32_t b = Push(f, x1, y0, u1, v0, color);
+    const uint32_t c = Push(f, x1, y1, u1, v1, color);
+    const uint32_t d = Push(f, x0, y1, u0, v1, color);
+    scratchIndices.insert(scratchIndices.end(), {a, b, c, a, c, d});
+    item.indexCount += 6;
+  }
+
+  // The clip rectangle a scroll area puts on what lies under its content.
+  void CollectClips(const std::vector<GameObject*>& objects,
+                    std::vector<std::pair<const Transform*, int>>& containers) {
+    for (GameObject* o : objects) {
+      if (!o->ActiveInHierarchy()) continue;
+      auto* area = o->GetComponent<UIScrollArea>();
+      if (!area || !area->IsActiveAndEnabled()) continue;
+      const Transform* content = area->contentContainer.Get();
+      const UIItem* background = area->backgroundUIItem.Get();
+      const UIHitArea* hit = background ? background->GetGameObject()->GetComponent<UIHitArea>() : nullptr;
+      if (!content || !hit) continue;
+      clips.push_back(hit->WorldBounds());
+      containers.push_back({content, static_cast<int>(clips.size() - 1)});
+    }
+  }
+
+  int ClipOf(const Transform* t, std::vector<std::pair<const Transform*, int>>& containers) {
+    if (containers.empty()) return -1;
+    int found = -1;
+    for (const Transform* up = t; up; up = up->Parent()) {
+      for (const auto& [content, clip] : containers) {
+        if (content != up) continue;
+        if (found < 0) {
+          found = clip;
+        } else {
+          // Nested lists: the inner rectangle cut by the outer one.
+          const Rect a = clips[static_cast<size_t>(found)], b = clips[static_cast<size_t>(clip)];
+          const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+          const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+          clips.push_back({x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
+          found = static_cast<int>(clips.size() - 1);
+        }
+      }
+    }
+    return found;
+  }
+
+  // The picture of a sprite's current definition, without building its name
+  // every frame.
+  SpritePicture PictureOf(const Sprite& sprite) {
+    const SpriteCollection* collection = sprite.Collection().get();
+    const PictureKey key{collection, sprite.SpriteId()};
+    auto it = spritePictures.find(key);
+    // A collection freed and another made at its address is told by its name.
+    if (it != spritePictures.end() && collection && it->second.collection == collection->Name())
+      return it->second.picture;
+    const SpriteDefinition* def = sprite.CurrentSprite();
+    const std::string name = collection ? collection->Name() : std::string();
+    const SpritePicture picture = pictures.Find(name, def ? def->name : std::string());
+    spritePictures[key] = {name, picture};
+    return picture;
+  }
+
+  void GatherSprite(const Sprite& sprite, int clip) {
+    const SpriteDefinition* def = sprite.CurrentSprite();
+    if (!def || sprite.Alpha() <= 0) return;
+    const SpritePicture picture = PictureOf(sprite);
+    Rect uv = picture.wholePicture ? Rect{0, 0, 1, 1} : def->uv;
+    Color color = sprite.GetColor();
+    if (picture.placeholder) color = {picture.tint.r * color.r, picture.tint.g * color.g, picture.tint.b * color.b, color.a};
+    const Frame2D f(*sprite.GetTransform());
+    Item& item = Begin(sprite, sprite.Depth(), picture.texture, shaders.Get({}), clip);
+
+    const Rect r = sprite.LocalBounds();
+    if (r.width <= 0 || r.height <= 0) return;
+    float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
+
+    if (const auto* clipped = dynamic_cast<const ClippedSprite*>(&sprite)) {
+      const Rect c = clipped->VisibleClipRect();
+      u0 = uv.x + c.xMin() * uv.width;
+      u1 = uv.x + c.xMax() * uv.width;
+      v0 = uv.y + c.yMin() * uv.height;
+      v1 = uv.y + c.yMax() * uv.height;
+    }
+    if (sprite.FlipX()) std::swap(u0, u1);
+    if (sprite.FlipY()) std::swap(v0, v1);
+
+    if (const auto* radial = dynamic_cast<const RadialFillSprite*>(&sprite)) {
+      const auto& polygon = radial->VisiblePolygon();
+      if (polygon.size() < 3) return;
+      std::vector<uint32_t> fan;
+      for (const Vector2& p : polygon) {
+        const float s = (p.x - r.x) / r.width, t = (p.y - r.y) / r.height;
+        fan.push_back(Push(f, p.x, p.y, u0 + (u1 - u0) * s, v0 + (v1 - v0) * t, color));
+      }
+      for (size_t i = 1; i + 1 < fan.size(); ++i) scratchIndices.insert(scratchIndices.end(), {fan[0], fan[i], fan[i + 1]});
+      item.indexCount += static_cast<uint32_t>((fan.size() - 2) * 3);
+      return;
+    }
+
+    if (const auto* sliced = dynamic_cast<const SlicedSprite*>(&sprite)) {
+      // Borders keep their size in local units; the picture's borders are the
+      // same share of the definition's size.
+      float bl = sliced->borderLeft, br = sliced->borderRight, bt = sliced->borderTop, bb = sliced->borderBottom;
+      if (sprite.FlipX()) std::swap(bl, br);
+      if (sprite.FlipY()) std::swap(bt, bb);
+      const float dw = def->bounds.width > 0 ? def->bounds.width : 1, dh = def->bounds.height > 0 ? def->bounds.height : 1;
+      // Borders wider than the sprite shrink to fit.
+      const float sx = bl + br > r.width ? r.width / (bl + br) : 1, sy = bt + bb > r.height ? r.height / (bt + bb) : 1;
+      const float xs[4] = {r.xMin(), r.xMin() + bl * sx, r.xMax() - br * sx, r.xMax()};
+      const float ys[4] = {r.yMin(), r.yMin() + bb * sy, r.yMax() - bt * sy, r.yMax()};
+      const float du = u1 - u0, dv = v1 - v0;
+      const float us[4] = {u0, u0 + du * (bl / dw), u1 - du * (br / dw), u1};
+      const float vs[4] = {v0, v0 + dv * (bb / dh), v1 - dv * (bt / dh), v1};
+      for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+          if (i == 1 && j == 1 && sliced->BorderOnly()) continue;
+          if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+          Quad(item, f, xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1], color);
+        }
+      return;
+    }
+
+    Quad(item, f, r.xMin(), r.yMin(), r.xMax(), r.yMax(), u0, v0, u1, v1, color);
+  }
+
+  // A mesh in place of the sprite's quads, with the sprite's picture and the
+  // shader of the renderer's material.
+  void GatherMesh(const Mesh& mesh, const MeshRenderer& renderer, const Sprite* sprite, int clip) {
+    const size_t n = mesh.vertices.size();
+    if (n == 0 || mesh.triangles.size() < 3) return;
+    GLuint texture = pictures.White();
+    Rect atlas{0, 0, 1, 1};  // where mesh picture coordinates point
+    bool remap = false;
+    if (const SpriteDefinition* def = sprite ? sprite->CurrentSprite() : nullptr) {
+      const SpritePicture picture = PictureOf(*sprite);
+      texture = picture.texture;
+      // A sprite's own picture file is the whole of what the atlas rectangle was.
+      remap = picture.wholePicture && def->uv.width > 0 && def->uv.height > 0;
+      atlas = def->uv;
+    }
+    const std::optional<Material> material = Materials::Find(renderer.sharedMaterial);
+    const ShaderProgram* shader = shaders.Get(material ? std::string_view(material->shader) : std::string_view());
+    const Frame2D f(*renderer.GetTransform());
+    const Component& order = sprite ? static_cast<const Component&>(*sprite) : renderer;
+    Item& item = Begin(order, sprite ? sprite->Depth() : f.origin.z, texture, shader, clip);
+    const uint32_t base = static_cast<uint32_t>(vertices.size());
+    for (size_t i = 0; i < n; ++i) {
+      Vertex v{};
+      f.Map(mesh.vertices[i].x, mesh.vertices[i].y, v.x, v.y);
+      Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
+      if (remap) uv = {(uv.x - atlas.x) / atlas.width, (uv.y - atlas.y) / atlas.height};
+      v.u = uv.x;
+      v.v = uv.y;
+      const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
+      v.r = Byte(c.r);
+      v.g = Byte(c.g);
+      v.b = Byte(c.b);
+      v.a = Byte(c.a);
+      float* channels[3] = {v.uv1, v.uv2, v.uv3};
+      for (size_t k = 0; k < 3; ++k) {
+        if (i >= mesh.uvChannels[k].size()) continue;
+        const Vector4 value = mesh.uvChannels[k][i];
+        channels[k][0] = value.x;
+        channels[k][1] = value.y;
+        channels[k][2] = value.z;
+        channels[k][3] = value.w;
+      }
+      vertices.push_back(v);
+    }
+    for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
+      const int32_t a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
+      if (a < 0 || b < 0 || c < 0 || static_cast<size_t>(std::max({a, b, c})) >= n) continue;  // a broken triangle
+      scratchIndices.insert(scratchIndices.end(), {base + static_cast<uint32_t>(a), base + static_cast<uint32_t>(b),
+                                                   base + static_cast<uint32_t>(c)});
+      item.indexCount += 3;
+    }
+  }
+
+  const std::vector<LocalGlyph>& TextGlyphs(const TextMesh& text) {
+    TextCache& cache = texts[text.GetInstanceID()];
+    if (cache.version == text.BuildVersion()) return cache.glyphs;
+    cache.version = text.BuildVersion();
+    cache.glyphs.clear();
+    const std::shared_ptr<Font>& font = text.GetFont();
+    if (!font) return cache.glyphs;
+    const TextLayout layout = text.Layout();
+    const Rect bounds = text.LocalBounds();
+    const float unit = TextMesh::PixelSize * text.CharacterSize();
+    const int baseSize = text.EffectiveFontSize();
+    const float lineStep = static_cast<float>(font->LineHeight(baseSize)) * unit * text.LineSpacing();
+    float lineTop = bounds.yMax();
+    for (const TextLine& line : layout.lines) {
+      for (const TextRun& run : line.runs) {
+        const float baseline = lineTop - static_cast<float>(font->Ascent(run.size)) * unit;
+        float pen = bounds.x + run.x;
+        char32_t previous = 0;
+        for (size_t pos = 0; pos < run.text.size();) {
+          const char32_t c = Utf8::Decode(run.text, pos);
+          if (previous) pen += static_cast<float>(font->Kerning(previous, c, run.size)) * unit;
+          previous = c;
+          if (c == U'\t') {
+            pen += std::lround(text.TabSize() * static_cast<float>(font->Advance(U' ', baseSize, text.GetFontStyle()))) * unit;
+            continue;
+          }
+          const AtlasGlyph& g = glyphs.Get(*font, c, run.size, run.style);
+          if (g.visible) {
+            const float x0 = pen + static_cast<float>(g.left) * unit;
+            const float y1 = baseline + static_cast<float>(g.top) * unit;
+            cache.glyphs.push_back({x0, y1 - static_cast<float>(g.height) * unit, x0 + static_cast<float>(g.width) * unit,
+                                    y1, g.uv, g.texture, run.color});
+          }
+          pen += static_cast<float>(font->Advance(c, run.size, run.style)) * unit;
+        }
+      }
+      lineTop -= lineStep;
+    }
+    return cache.glyphs;
+  }
+
+  void GatherText(const TextMesh& text, int clip) {
+    const std::vector<LocalGlyph>& local = TextGlyphs(text);
+    if (local.empty()) return;
+    const Frame2D f(*text.GetTransform());
+    const float z = f.origin.z + text.OffsetZ();
+    Item* item = nullptr;
+    for (const LocalGlyph& g : local) {
+      // Glyphs of one page share an item; a new page starts another.
+      if (!item || item->texture != g.texture) item = &Begin(text, z, g.texture, shaders.Get({}), clip);
+      Quad(*item, f, g.x0, g.y0, g.x1, g.y1, g.uv.xMin(), g.uv.yMin(), g.uv.xMax(), g.uv.yMax(), g.color);
+    }
+  }
+
+  // A strip along the trail's points, oldest first, its width and colour
+  // running from the end values (oldest) to the start values (newest).
+  void GatherTrail(const TrailRenderer& trail, int clip) {
+    const int n = trail.PositionCount();
+    if (n < 2) return;
+    Frame2D identity(*trail.GetTransform());
+    identity.origin = {0, 0, 0};
+    identity.ax = {1, 0, 0};
+    identity.ay = {0, 1, 0};
+    Item& item = Begin(trail, trail.GetTransform()->Position().z, pictures.White(), shaders.Get({}), clip);
+    uint32_t previousLeft = 0, previousRight = 0;
+    for (int i = 0; i < n; ++i) {
+      const Vector3 p = trail.GetPosition(i);
+      const Vector3 q = trail.GetPosition(i + 1 < n ? i + 1 : i);
+      const Vector3 o = trail.GetPosition(i > 0 ? i - 1 : i);
+      float dx = q.x - o.x, dy = q.y - o.y;
+      const float length = std::sqrt(dx * dx + dy * dy);
+      if (length > 0) dx /= length, dy /= length;
+      const float t = static_cast<float>(i) / static_cast<float>(n - 1);
+      const float half = 0.5f * (trail.EndWidth() + (trail.StartWidth() - trail.EndWidth()) * t);
+      const Color a = trail.EndColor(), b = trail.StartColor();
+      const Color color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+      const uint32_t left = Push(identity, p.x - dy * half, p.y + dx * half, 0, 1, color);
+      const uint32_t right = Push(identity, p.x + dy * half, p.y - dx * half, 0, 0, color);
+      if (i > 0) {
+        scratchIndices.insert(scratchIndices.end(), {previousLeft, previousRight, right, previousLeft, right, left});
+        item.indexCount += 6;
+      }
+      previousLeft = left;
+      previousRight = right;
+    }
+  }
+
+  void Gather() {
+    vertices.clear();
+    scratchIndices.clear();
+    items.clear();
+    clips.clear();
+    Runtime* runtime = Runtime::Current();
+    if (!runtime) return;
+    const std::vector<GameObject*> objects = runtime->AllGameObjects();
+    std::vector<std::pair<const Transform*, int>> containers;
+    CollectClips(objects, containers);
+    std::vector<int> live;
+    for (GameObject* o : objects) {
+      if (!o->ActiveInHierarchy()) continue;
+      const int clip = ClipOf(o->GetTransform(), containers);
+      const MeshFilter* filter = o->GetComponent<MeshFilter>();
+      const MeshRenderer* meshRenderer = o->GetComponent<MeshRenderer>();
+      if (filter && filter->mesh && meshRenderer) {
+        Sprite* sprite = o->GetComponent<Sprite>();
+        if (meshRenderer->IsActiveAndEnabled() && (!sprite || sprite->IsActiveAndEnabled()))
+          GatherMesh(*filter->mesh, *meshRenderer, sprite, clip);
+      } else {
+        if (Sprite* sprite = o->GetComponent<Sprite>(); sprite && sprite->IsActiveAndEnabled()) GatherSprite(*sprite, clip);
+      }
+      if (TextMesh* text = o->GetComponent<TextMesh>(); text && text->IsActiveAndEnabled()) {
+        const MeshRenderer* renderer = o->GetComponent<MeshRenderer>();
+        if (!renderer || renderer->IsActiveAndEnabled()) GatherText(*text, clip);
+        live.push_back(text->GetInstanceID());
+      }
+      if (TrailRenderer* trail = o->GetComponent<TrailRenderer>(); trail && trail->IsActiveAndEnabled())
+        GatherTrail(*trail, clip);
+    }
+    // Text meshes that are gone no longer need their glyphs.
+    if (texts.size() > live.size() * 2 + 16) {
+      std::sort(live.begin(), live.end());
+      std::erase_if(texts, [&](const auto& entry) { return !std::binary_search(live.begin(), live.end(), entry.first); });
+    }
+    std::erase_if(items, [](const Item& item) { return item.indexCount == 0; });
+    // Farther first; equal depths in creation order.
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+      if (a.z != b.z) return a.z > b.z;
+      return a.order < b.order;
+    });
+    indices.clear();
+    indices.reserve(scratchIndices.size());
+    for (Item& item : items) {
+      const uint32_t first = static_cast<uint32_t>(indices.size());
+      indices.insert(indices.end(), scratchIndices.begin() + item.firstIndex,
+                     scratchIndices.begin() + item.firstIndex + item.indexCount);
+      item.firstIndex = first;
+    }
+  }
+
+  // ---- submission ----------------------------------------------------------
+
+  static void ViewProjection(const Camera& camera, float out[16]) {
+    const Transform* t = camera.GetTransform();
+    const Vector3 p = t->Position();
+    const float angle = t->EulerZ() * Mathf::Deg2Rad;
+    const float c = std::cos(angle), s = std::sin(angle);
+    const float size = camera.OrthographicSize() > 0 ? camera.OrthographicSize() : 1e-6f;
+    const float sx = 1.0f / (size * camera.Aspect()), sy = 1.0f / size;
+    // clip = S * R(-angle) * (world - p), column-major.
+    std::memset(out, 0, sizeof(float) * 16);
+    out[0] = c * sx;
+    out[1] = -s * sy;
+    out[4] = s * sx;
+    out[5] = c * sy;
+    out[10] = 1;
+    out[12] = -(c * p.x + s * p.y) * sx;
+    out[13] = -(-s * p.x + c * p.y) * sy;
+    out[15] = 1;
+  }
+
+  // The clip rectangle in framebuffer pixels as this camera shows it.
+  static void Scissor(const Camera& camera, const Rect& world) {
+    const Vector3 corners[4] = {camera.WorldToScreenPoint({world.xMin(), world.yMin(), 0}),
+                                camera.WorldToScreenPoint({world.xMax(), world.yMin(), 0}),
+                                camera.WorldToScreenPoint({world.xMin(), world.yMax(), 0}),
+                                camera.WorldToScreenPoint({world.xMax(), world.yMax(), 0})};
+    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+    for (const Vector3& v : corners) {
+      x0 = std::min(x0, v.x);
+      x1 = std::max(x1, v.x);
+      y0 = std::min(y0, v.y);
+      y1 = std::max(y1, v.y);
+    }
+    const GLint left = static_cast<GLint>(std::lround(x0)), bottom = static_cast<GLint>(std::lround(y0));
+    glScissor(left, bottom, std::max(0, static_cast<GLint>(std::lround(x1)) - left),
+              std::max(0, static_cast<GLint>(std::lround(y1)) - bottom));
+  }
+
+  int DrawCamera(const Camera& camera, double time) {
+    const Rect pixels = camera.PixelRect();
+    glViewport(static_cast<GLint>(std::lround(pixels.x)), static_cast<GLint>(std::lround(pixels.y)),
+               camera.PixelWidth(), camera.PixelHeight());
+    float matrix[16];
+    ViewProjection(camera, matrix);
+    int calls = 0;
+    const ShaderProgram* bound = nullptr;
+    // What lies behind the camera is not seen (as the UI's hit tests skip it).
+    const float nearest = camera.GetTransform()->Position().z;
+    const auto sees = [&](const Item& item) { return camera.SeesLayer(item.layer) && item.z >= nearest; };
+    size_t i = 0;
+    while (i < items.size()) {
+      const Item& first = items[i];
+      if (!sees(first) || !first.shader) {
+        ++i;
+        continue;
+      }
+      // Consecutive items of one picture, shader and clip are one call.
+      uint32_t count = first.indexCount;
+      size_t j = i + 1;
+      while (j < items.size() && items[j].texture == first.texture && items[j].shader == first.shader &&
+             items[j].clip == first.clip && sees(items[j])) {
+        count += items[j].indexCount;
+        ++j;
+      }
+      if (first.shader != bound) {
+        bound = first.shader;
+        glUseProgram(bound->program);
+        glUniformMatrix4fv(bound->viewProjection, 1, GL_FALSE, matrix);
+        glUniform1i(bound->mainTex, 0);
+        if (bound->time >= 0) glUniform1f(bound->time, static_cast<float>(time));
+      }
+      if (first.clip >= 0) {
+        glEnable(GL_SCISSOR_TEST);
+        Scissor(camera, clips[static_cast<size_t>(first.clip)]);
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      glBindTexture(GL_TEXTURE_2D, first.texture);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(static_cast<size_t>(first.firstIndex) * sizeof(uint32_t)));
+      ++calls;
+      i = j;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    return calls;
+  }
+};
+
+WindowRenderer::WindowRenderer() : impl_(std::make_unique<Impl>()) {}
+WindowRenderer::~WindowRenderer() = default;
+
+void WindowRenderer::Draw(int width, int height) {
+  Impl& r = *impl_;
+  r.Gather();
+  r.glyphs.Upload();
+  stats_ = {};
+  stats_.items = static_cast<int>(r.items.size());
+  stats_.pictureLoads = r.pictures.TakeLoadCount();
+
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (r.items.empty()) return;
+
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(r.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, r.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.vertices.size() * sizeof(Vertex)), r.vertices.data(),
+               GL_STREAM_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.indices.size() * sizeof(uint32_t)),
+               r.indices.data(), GL_STREAM_DRAW);
+
+  std::vector<Camera*> cameras = Camera::AllCameras();
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
+  const Runtime* runtime = Runtime::Current();
+  const double time = runtime ? runtime->GetTime().realtime : 0.0;
+  for (Camera* camera : cameras) stats_.drawCalls += r.DrawCamera(*camera, time);
+  glBindVertexArray(0);
+  glUseProgram(0);
+  glViewport(0, 0, width, height);
+}
+
+void WindowRenderer::Finish() { glFinish(); }
+
+}  // namespace Engine

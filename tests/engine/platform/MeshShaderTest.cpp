@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/platform/ShaderLibrary.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/MeshFilter.h"
+#include "engine/ui/MeshRenderer.h"
+#include "engine/ui/Sprite.h"
+#include "tests/engine/platform/WindowTestScene.h"
+#include "tests/support/LogCapture.h"
+
+namespace Engine {
+namespace {
+using namespace Testing;
+
+// A 40 x 40 quad around the object's origin with the same channel values at
+// every vertex.
+std::shared_ptr<Mesh> Quad(Vector4 uv1, Vector4 uv2 = {}, Vector4 uv3 = {}) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->vertices = {{-20, -20, 0}, {20, -20, 0}, {20, 20, 0}, {-20, 20, 0}};
+  mesh->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  mesh->colors.assign(4, Color::red());
+  mesh->uvChannels[0].assign(4, uv1);
+  mesh->uvChannels[1].assign(4, uv2);
+  mesh->uvChannels[2].assign(4, uv3);
+  mesh->triangles = {0, 1, 2, 0, 2, 3};
+  return mesh;
+}
+
+class MeshShaderTest : public ::testing::Test {
+ protected:
+  WindowTestScene scene;
+  void SetUp() override {
+    if (!scene.Ready()) GTEST_FAIL() << "no window";
+    // Writes one component of each extra channel as the colour.
+    std::filesystem::create_directories(scene.resources / "Shaders/Test");
+    std::ifstream in(scene.resources / "Shaders/Custom2D/Grayscale.vert");
+    std::ofstream(scene.resources / "Shaders/Test/Channels.vert") << in.rdbuf();
+    std::ofstream(scene.resources / "Shaders/Test/Channels.frag")
+        << "#version 330 core\nin vec2 vUv; in vec4 vColor; in vec4 vUv1; in vec4 vUv2; in vec4 vUv3;\n"
+           "out vec4 fragColor;\nvoid main() { fragColor = vec4(vUv1.x, vUv2.y, vUv3.z, 1.0); }\n";
+    Materials::Register({"Test Channels", "Test/Channels"});
+    Materials::Register({"Test Grey", "Custom2D/Grayscale"});
+    Materials::Register({"Test Broken", "Test/Missing"});
+  }
+  void TearDown() override {
+    for (const char* name : {"Test Channels", "Test Grey", "Test Broken"}) Materials::Unregister(name);
+  }
+  // An object with a white sprite, drawing the mesh with the material.
+  GameObject* MeshObject(Vector3 position, std::shared_ptr<Mesh> mesh, const std::string& material) {
+    GameObject* object = scene.MakeSprite("white", position);
+    object->AddComponent<MeshFilter>()->mesh = std::move(mesh);
+    object->AddComponent<MeshRenderer>()->sharedMaterial = material;
+    return object;
+  }
+};
+
+TEST_F(MeshShaderTest, MaterialsDrawTheirMeshWithTheirShaderAndChannels) {
+  Quenthal::Testing::LogCapture log;
+  MeshObject({-100, 0, 0}, Quad({0.5f, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0.25f, 0}), "Test Channels");
+  MeshObject({-50, 0, 0}, Quad({0, 0, 1, 0}), "Test Grey");
+  MeshObject({0, 0, 0}, Quad({0, 0, 0, 0}), "Test Grey");
+  MeshObject({50, 0, 0}, Quad({0, 0, 1, 0}), "No Such Material");
+  MeshObject({100, 0, 0}, Quad({0, 0, 1, 0}), "Test Broken");
+  // A disabled renderer hides the mesh, and the sprite with it.
+  MeshObject({0, 80, 0}, Quad({}), "Test Grey")->GetComponent<MeshRenderer>()->SetEnabled(false);
+
+  const WindowPixels pixels = scene.Frame();
+  struct Probe {
+    const char* what;
+    float x;
+    uint32_t expected;
+  };
+  for (const Probe& p : {Probe{"channels as colour", -100, 0x80FF40FF}, Probe{"fully grey red", -50, 0x4C4C4CFF},
+                         Probe{"grey amount 0", 0, kRed}, Probe{"unknown material: default shader", 50, kRed},
+                         Probe{"missing shader: default shader", 100, kRed}}) {
+    const uint32_t got = WindowTestScene::At(pixels, p.x, 0);
+    EXPECT_TRUE(Near(got, p.expected, 3)) << p.what << ": " << Hex(got) << ", expected " << Hex(p.expected);
+  }
+  EXPECT_EQ(WindowTestScene::At(pixels, 0, 80), kBlack);
+  EXPECT_EQ(WindowTestScene::At(pixels, 0, 25), kBlack) << "the sprite's own quad is replaced";
+  scene.Frame();
+  EXPECT_EQ(log.Count(LogType::Error), 1u) << "the missing shader is reported once";
+}
+
+TEST_F(MeshShaderTest, ShippedShadersBuild) {
+  Quenthal::Testing::LogCapture log;
+  ShaderLibrary library;
+  const ShaderProgram* fallback = library.Get("");
+  ASSERT_NE(fallback, nullptr);
+  for (const char* name : {"Custom2D/BlinkAnim", "Custom2D/Grayscale"}) {
+    SCOPED_TRACE(name);
+    const ShaderProgram* program = library.Get(name);
+    ASSERT_NE(program, nullptr);
+    EXPECT_NE(program, fallback);
+  }
+  EXPECT_EQ(log.Count(LogType::Error), 0u);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/MixerAudioBackend.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/TestHost.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace Engine {
+namespace {
+
+// A mono 16-bit WAV of the given length, a quiet square wave.
+void WriteWav(const std::filesystem::path& file, float seconds) {
+  const uint32_t rate = 22050, samples = static_cast<uint32_t>(seconds * rate), bytes = samples * 2;
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  const auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  const auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  for (uint32_t i = 0; i < samples; ++i) u16(static_cast<uint16_t>((i / 50) % 2 ? 2000 : -2000));
+}
+
+class MixerAudioBackendTest : public ::testing::Test {
+ protected:
+  Quenthal::Testing::TempFolder resources;
+  Quenthal::Testing::LogCapture log;
+  TestHost host;
+  MixerAudioBackend* backend = nullptr;
+  AudioSystem* audio = nullptr;
+
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    WriteWav(resources / "Sounds/beep.wav", 0.3f);
+    Resources::SetRoot(resources.Path());
+    auto opened = MixerAudioBackend::Open();
+    ASSERT_NE(opened, nullptr);
+    backend = opened.get();
+    audio = &AudioSystem::Install(host.GetRuntime());
+    audio->SetBackend(std::move(opened));
+    audio->SetClipLength("beep", 0.3f);
+    audio->SetClipLength("unmade", 0.3f);
+  }
+  void TearDown() override {
+    host.GetRuntime().Shutdown();
+    if (audio) audio->SetBackend(nullptr);
+    Resources::SetRoot({});
+  }
+  AudioSource* Source(const std::string& clip) {
+    auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+    source->SetClip(audio->FindClip(clip));
+    return source;
+  }
+};
+
+TEST_F(MixerAudioBackendTest, AClipPlaysItsLengthOnTheDummyDeviceAndStops) {
+  AudioSource* source = Source("beep");
+  source->SetVolume(0.5f);
+  source->Play();
+  EXPECT_TRUE(backend->IsPlaying(source->GetInstanceID()));
+  host.Step();
+  EXPECT_TRUE(source->IsPlaying());
+  ASSERT_TRUE(host.RunUntil([&] { return !source->IsPlaying(); }, 10));
+  EXPECT_FALSE(backend->IsPlaying(source->GetInstanceID()));
+  EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0u);
+}
+
+TEST_F(MixerAudioBackendTest, StopPauseAndClipsWithoutAFile) {
+  AudioSource* looped = Source("beep");
+  looped->SetLoop(true);
+  looped->Play();
+  host.Step(5);  // longer than the clip: a loop keeps playing
+  EXPECT_TRUE(backend->IsPlaying(looped->GetInstanceID()));
+  looped->Stop();
+  EXPECT_FALSE(backend->IsPlaying(looped->GetInstanceID()));
+
+  // A clip the content has no sound for yet plays silently, without a word.
+  AudioSource* silent = Source("unmade");
+  silent->Play();
+  EXPECT_FALSE(backend->IsPlaying(silent->GetInstanceID()));
+  ASSERT_TRUE(host.RunUntil([&] { return !silent->IsPlaying(); }, 10));
+  EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0u);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/WindowRenderer.h"
+#include "engine/ui/ClippedSprite.h"
+#include "engine/ui/FontRegistry.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
+#include "engine/ui/UIItem.h"
+#include "engine/ui/UIScrollArea.h"
+#include "tests/engine/platform/WindowTestScene.h"
+#include "tests/support/LogCapture.h"
+
+namespace Engine {
+namespace {
+using namespace Testing;
+
+struct Probe {
+  const char* what;
+  float x, y;
+  uint32_t expected;
+};
+
+void ExpectPixels(const WindowPixels& pixels, const std::vector<Probe>& probes) {
+  for (const Probe& p : probes) {
+    const uint32_t got = WindowTestScene::At(pixels, p.x, p.y);
+    EXPECT_TRUE(Near(got, p.expected, 4)) << p.what << " at (" << p.x << ", " << p.y << "): " << Hex(got)
+                                           << ", expected " << Hex(p.expected);
+  }
+}
+
+class WindowRendererTest : public ::testing::Test {
+ protected:
+  WindowTestScene scene;
+  void SetUp() override {
+    if (!scene.Ready()) GTEST_FAIL() << "no window";
+  }
+};
+
+TEST_F(WindowRendererTest, SpritesDrawFarthestFirstWithBlendingSlicingAndFlips) {
+  // Red is farthest, blue nearest and half transparent.
+  scene.MakeSprite("white", {-30, 30, 0}, Color::red());
+  scene.MakeSprite("white", {0, 30, -5}, Color::green());
+  scene.MakeSprite("white", {30, 30, -10}, Color(0, 0, 1, 0.5f));
+  scene.MakeSprite("split", {120, -60, 0});
+  scene.MakeSprite("split", {-100, -60, 0})->GetComponent<Sprite>()->SetFlipX(true);
+  // 80 x 30 with 4-unit borders: the red ring keeps its width.
+  GameObject* framed = GameObject::Create("Framed");
+  framed->GetTransform()->SetPosition({0, -60, 0});
+  auto* sliced = framed->AddComponent<SlicedSprite>();
+  sliced->SetSprite(scene.collection, "frame");
+  sliced->borderLeft = sliced->borderRight = sliced->borderTop = sliced->borderBottom = 4;
+  sliced->SetDimensions({80, 30});
+
+  const WindowPixels pixels = scene.Frame();
+  ExpectPixels(pixels, {
+                           {"red alone", -50, 30, kRed},
+                           {"green over red", -20, 30, kGreen},
+                           {"half blue over green", 15, 30, 0x008080FF},
+                           {"half blue over black", 50, 30, 0x000080FF},
+                           {"nothing", 0, 100, kBlack},
+                           {"picture's left", 110, -60, kRed},
+                           {"picture's right", 130, -60, kBlue},
+                           {"flipped left", -110, -60, kBlue},
+                           {"flipped right", -90, -60, kRed},
+                           {"sliced border", -38, -60, kRed},
+                           {"sliced inside near the border", -26, -60, kGreen},
+                           {"sliced centre", 0, -60, kGreen},
+                           {"sliced top border", 0, -47, kRed},
+                       });
+  EXPECT_EQ(scene.window->Renderer().LastFrame().items, 6);
+}
+
+TEST_F(WindowRendererTest, ClippedSpritesAndScrollAreasShowOnlyTheirPart) {
+  // A list whose visible area is 100 x 40 around the origin.
+  GameObject* list = GameObject::Create("List");
+  GameObject* background = GameObject::Create("Background", list->GetTransform());
+  background->AddComponent<UIHitArea>()->SetSize({100, 40, 0});
+  UIItem* backgroundItem = background->AddComponent<UIItem>();
+  GameObject* content = GameObject::Create("Content", list->GetTransform());
+  auto* area = list->AddComponent<UIScrollArea>();
+  area->contentContainer = content->GetTransform();
+  area->backgroundUIItem = backgroundItem;
+  GameObject* row = scene.MakeSprite("white", {0, 0, 0}, Color::white(), content->GetTransform());
+  row->GetComponent<Sprite>()->SetScale({3, 0.5f, 1});  // 180 x 30, wider than the list
+
+  GameObject* half = GameObject::Create("Half");
+  half->GetTransform()->SetPosition({0, 80, 0});
+  auto* clipped = half->AddComponent<ClippedSprite>();
+  clipped->SetSprite(scene.collection, "white");
+  clipped->SetClipRect({0, 0, 0.5f, 1});  // the left half: x -30..0
+
+  const WindowPixels pixels = scene.Frame();
+  ExpectPixels(pixels, {
+                           {"row inside the list", 45, 0, kWhite},
+                           {"row outside the list", 60, 0, kBlack},
+                           {"row outside on the left", -60, 0, kBlack},
+                           {"clipped's shown half", -15, 80, kWhite},
+                           {"clipped's hidden half", 15, 80, kBlack},
+                       });
+}
+
+TEST_F(WindowRendererTest, LabelGlyphsLieInsideTheLabelsBoundsInItsColours) {
+  GameObject* object = GameObject::Create("Label");
+  object->GetTransform()->SetPosition({0, 40, 0});
+  auto* label = object->AddComponent<TextMesh>();
+  label->SetFont(FontRegistry::Default());
+  label->SetFontSize(32);
+  label->SetCharacterSize(10 * 24.0f / 32);  // 24 pixels high on screen
+  label->SetAnchor(TextAnchor::MiddleCenter);
+  label->SetText("W<color=#00FF00>W</color>");
+
+  const WindowPixels pixels = scene.Frame();
+  const Rect local = label->LocalBounds();
+  const Rect bounds{local.x, local.y + 40, local.width, local.height};
+  int red = 0, green = 0, outside = 0;
+  for (float y = -60; y < 110; ++y)
+    for (float x = -150; x < 150; ++x) {
+      const uint32_t c = WindowTestScene::At(pixels, x + 0.5f, y + 0.5f);
+      if (Near(c, kBlack, 8)) continue;
+      const bool inside = x >= bounds.xMin() - 1 && x < bounds.xMax() + 1 && y >= bounds.yMin() - 1 &&
+                          y < bounds.yMax() + 1;
+      if (!inside) ++outside;
+      // The first W in the label's colour (white), the second in the tag's green.
+      else if (x < bounds.center().x && ((c >> 24) & 0xFF) > 128) ++red;
+      else if (x >= bounds.center().x && ((c >> 16) & 0xFF) > 128 && ((c >> 24) & 0xFF) < 64) ++green;
+    }
+  EXPECT_GT(red, 20);
+  EXPECT_GT(green, 20);
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(WindowRendererTest, CamerasDrawByDepthInTheirViewports) {
+  struct Case {
+    float mainDepth, cornerDepth;
+    uint32_t cornerCentre;
+  };
+  for (const Case& c : {Case{0, 1, kGreen}, Case{2, 1, kRed}}) {
+    SCOPED_TRACE(testing::Message() << "main depth " << c.mainDepth << ", corner depth " << c.cornerDepth);
+    scene.camera->SetDepth(c.mainDepth);
+    scene.camera->SetCullingMask(1 << 0);
+    GameObject* backdrop = scene.MakeSprite("white", {0, 0, 0}, Color::red());
+    backdrop->GetComponent<Sprite>()->SetScale({6, 5, 1});
+    // A camera on the upper right quarter, looking at a green square far away on layer 5.
+    GameObject* cornerObject = GameObject::Create("Corner");
+    cornerObject->GetTransform()->SetPosition({1000, 0, -20});
+    auto* corner = cornerObject->AddComponent<Camera>();
+    corner->SetViewportRect({0.5f, 0.5f, 0.5f, 0.5f});
+    corner->SetOrthographicSize(WindowTestScene::kHeight / 4.0f);
+    corner->SetCullingMask(1 << 5);
+    corner->SetDepth(c.cornerDepth);
+    GameObject* square = scene.MakeSprite("white", {1000, 0, 0}, Color::green());
+    square->SetLayer(5);
+    square->GetComponent<Sprite>()->SetScale({0.5f, 0.5f, 1});
+
+    const WindowPixels pixels = scene.Frame();
+    ExpectPixels(pixels, {
+                             {"corner viewport centre", 80, 60, c.cornerCentre},
+                             {"corner viewport beside the square", 80 + 25, 60, kRed},
+                             {"main view", -80, -60, kRed},
+                         });
+    Object::Destroy(backdrop);
+    Object::Destroy(cornerObject);
+    Object::Destroy(square);
+    scene.host->Step();
+  }
+}
+
+TEST_F(WindowRendererTest, MissingPicturesDrawAFramedPlaceholderAndWarnOnce) {
+  Quenthal::Testing::LogCapture log;
+  scene.MakeSprite("missing", {-50, 0, 0});
+  scene.MakeSprite("missing", {50, 0, 0});
+  const WindowPixels first = scene.Frame();
+  scene.Frame();
+  const uint32_t frame = WindowTestScene::At(first, -50 - 19, 0);
+  const uint32_t inside = WindowTestScene::At(first, -50, 0);
+  EXPECT_FALSE(Near(frame, kBlack, 40)) << Hex(frame);
+  EXPECT_FALSE(Near(inside, kBlack, 10)) << Hex(inside);
+  EXPECT_FALSE(Near(frame, inside, 10)) << "the frame stands out from the fill";
+  EXPECT_EQ(WindowTestScene::At(first, 50 - 19, 0), frame) << "the same name gives the same colour";
+  EXPECT_EQ(log.Count(LogType::Warning, "Sprite 'Test/missing' has no picture in the resources; drawing a placeholder"),
+            1u);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,113 @@
+#include "tests/support/VirtualDisplay.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+// What the OpenGL driver and the X and D-Bus libraries under SDL keep until
+// the process ends. Nothing of the game is listed here.
+constexpr const char* kGlDriverLeaks =
+    "leak:libGLX_mesa.so\n"
+    "leak:libgallium\n"
+    "leak:swrast_dri.so\n"
+    "leak:libLLVM\n"
+    "leak:libX11.so\n"
+    "leak:libxcb.so\n"
+    "leak:libglapi.so\n"
+    "leak:libdbus-1.so\n";
+}  // namespace
+
+// The leak checker of a test program that links the virtual display.
+extern "C" const char* __lsan_default_suppressions() { return kGlDriverLeaks; }
+
+namespace Quenthal::Testing {
+
+VirtualDisplay& VirtualDisplay::Shared() {
+  static VirtualDisplay display;
+  return display;
+}
+
+VirtualDisplay::VirtualDisplay() {
+  if (const char* d = std::getenv("DISPLAY")) {
+    hadDisplay_ = true;
+    previousDisplay_ = d;
+  }
+  int fds[2];
+  if (pipe(fds) != 0) {
+    error_ = "no pipe";
+    return;
+  }
+  // Xvfb writes the display number it chose to this descriptor.
+  const std::string fd = std::to_string(fds[1]);
+  std::vector<std::string> args = {"Xvfb", "-displayfd", fd, "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                                   "-noreset"};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int spawned = posix_spawnp(&pid, "Xvfb", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  if (spawned != 0) {
+    close(fds[0]);
+    error_ = "Xvfb is not installed (scripts/setup installs it)";
+    return;
+  }
+  std::string number;
+  pollfd p{fds[0], POLLIN, 0};
+  while (poll(&p, 1, 10000) > 0) {
+    char c = 0;
+    if (read(fds[0], &c, 1) != 1 || c == '\n') break;
+    number += c;
+  }
+  close(fds[0]);
+  if (number.empty()) {
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    error_ = "Xvfb did not start";
+    return;
+  }
+  pid_ = pid;
+  name_ = ":" + number;
+  setenv("DISPLAY", name_.c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // Programs started on this display report no leaks of the GL driver's own.
+  suppressions_ = std::filesystem::temp_directory_path() / ("quenthal-gl-leaks-" + std::to_string(getpid()) + ".supp");
+  std::ofstream(suppressions_) << kGlDriverLeaks;
+  std::string leaks = "suppressions=" + suppressions_.string() + ":print_suppressions=0";
+  if (const char* options = std::getenv("LSAN_OPTIONS"); options && *options) leaks = std::string(options) + ":" + leaks;
+  setenv("LSAN_OPTIONS", leaks.c_str(), 1);
+}
+
+VirtualDisplay::~VirtualDisplay() {
+  if (!suppressions_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove(suppressions_, ignored);
+  }
+  if (pid_ > 0) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (hadDisplay_) setenv("DISPLAY", previousDisplay_.c_str(), 1);
+  else unsetenv("DISPLAY");
+}
+
+}  // namespace Quenthal::Testing
