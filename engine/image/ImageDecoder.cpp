@@ -1,7 +1,5 @@
 #include "engine/image/ImageDecoder.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
 
 #include <algorithm>
@@ -10,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include "engine/platform/SdlPictures.h"
 
 namespace Engine {
 
@@ -141,13 +141,6 @@ bool DecodePng(const uint8_t* data, size_t size, DecodedImage& image, std::strin
   return true;
 }
 
-// ---- JPEG: through SDL_image.
-
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
 }  // namespace
 
 bool ImageDecoder::Decode(const uint8_t* data, size_t size, DecodedImage& image, std::string& error) {
@@ -167,39 +160,7 @@ bool ImageDecoder::Decode(const uint8_t* data, size_t size, DecodedImage& image,
     return false;
   }
   if (kind == Kind::Png) return DecodePng(data, size, image, error);
-  SDL_RWops* stream = SDL_RWFromConstMem(data, static_cast<int>(std::min<size_t>(size, INT32_MAX)));
-  if (!stream) {
-    error = std::string("Could not read the image data: ") + SDL_GetError();
-    return false;
-  }
-  // The loader closes the stream; the type keeps other formats out.
-  Surface loaded(IMG_LoadTyped_RW(stream, 1, "JPG"));
-  if (!loaded) {
-    error = std::string("Could not decode the image: ") + IMG_GetError();
-    return false;
-  }
-  Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) {
-    error = std::string("Could not convert the image: ") + SDL_GetError();
-    return false;
-  }
-  if (rgba->w <= 0 || rgba->h <= 0 || rgba->w > MaxSide || rgba->h > MaxSide ||
-      int64_t(rgba->w) * int64_t(rgba->h) > MaxPixels) {
-    error = "The decoded image has an unsupported size.";
-    return false;
-  }
-  const size_t row = static_cast<size_t>(rgba->w) * 4;
-  image.width = rgba->w;
-  image.height = rgba->h;
-  image.pixels.resize(row * static_cast<size_t>(rgba->h));
-  const bool locked = SDL_MUSTLOCK(rgba.get());
-  if (locked) SDL_LockSurface(rgba.get());
-  const auto* source = static_cast<const uint8_t*>(rgba->pixels);
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(image.pixels.data() + row * static_cast<size_t>(y), source + static_cast<size_t>(rgba->pitch) * y, row);
-  }
-  if (locked) SDL_UnlockSurface(rgba.get());
-  return true;
+  return SdlPictures::DecodeJpeg(data, size, image, error);
 }
 
 }  // namespace Engine

@@ -1,7 +1,5 @@
 #include "engine/platform/PictureCache.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -9,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/image/ImageDecoder.h"
+#include "engine/platform/SdlPictures.h"
 #include "engine/resources/Resources.h"
 
 namespace Engine {
@@ -18,32 +17,6 @@ std::optional<std::vector<uint8_t>> ReadFile(const std::filesystem::path& file) 
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// SVG goes through SDL_image's rasterizer at the picture's own size.
-bool DecodeSvg(const std::vector<uint8_t>& bytes, DecodedImage& image, std::string& error) {
-  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = stream ? IMG_LoadSVG_RW(stream) : nullptr;
-  if (stream) SDL_RWclose(stream);
-  if (!loaded) {
-    error = std::string("not a readable SVG picture: ") + IMG_GetError();
-    return false;
-  }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
-  if (!rgba) {
-    error = std::string("cannot convert the SVG picture: ") + SDL_GetError();
-    return false;
-  }
-  image.width = rgba->w;
-  image.height = rgba->h;
-  image.pixels.resize(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h) * 4);
-  for (int y = 0; y < rgba->h; ++y) {
-    const auto* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
-    std::copy(row, row + rgba->w * 4, image.pixels.begin() + static_cast<ptrdiff_t>(y) * rgba->w * 4);
-  }
-  SDL_FreeSurface(rgba);
-  return true;
 }
 
 Color FromHsv(float h, float s, float v) {
@@ -124,7 +97,7 @@ GLuint PictureCache::LoadFile(const std::string& resourcePath) {
     DecodedImage image;
     std::string error;
     const auto bytes = ReadFile(*file);
-    const bool ok = bytes && (std::string_view(ext) == ".svg" ? DecodeSvg(*bytes, image, error)
+    const bool ok = bytes && (std::string_view(ext) == ".svg" ? SdlPictures::DecodeSvg(bytes->data(), bytes->size(), image, error)
                                                               : ImageDecoder::Decode(*bytes, image, error));
     if (!ok) {
       Debug::LogWarning("Picture " + file->string() + " cannot be read: " + (bytes ? error : "no access"));
