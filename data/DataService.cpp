@@ -23,6 +23,7 @@ DataService::DataService() : properties(std::make_shared<Properties>()), alive_(
 
 DataService::~DataService() {
   *alive_ = false;
+  UnsubscribeApplicationQuit();
   properties->PropertyCreated.Remove(
       Properties::RecordEvent::Handler::Bind(this, &DataService::OnRegistryPropertyCreated));
   properties->PropertyRemoved.Remove(
@@ -83,7 +84,23 @@ void DataService::OnInitialize(std::function<void(bool)> done) {
   }
   if (!profileMatched) profileIdentifier.clear();
   for (const auto& configuration : configurations) CreateController(configuration, profileIdentifier);
+  // After the controllers' own quit saves: what is still on its way lands too.
+  if (auto* host = Core::EngineHost()) {
+    host->ApplicationQuit().Add(::Engine::Delegate<void()>::Bind(this, &DataService::OnApplicationQuit));
+    quitHost_ = host;
+  }
   done(true);
+}
+
+void DataService::OnApplicationQuit() {
+  for (const auto& controller : ControllerSnapshot()) controller->CompletePendingSaves();
+}
+
+void DataService::UnsubscribeApplicationQuit() {
+  // Only a host that is still the one in use is touched.
+  if (quitHost_ && quitHost_ == Core::EngineHost())
+    quitHost_->ApplicationQuit().Remove(::Engine::Delegate<void()>::Bind(this, &DataService::OnApplicationQuit));
+  quitHost_ = nullptr;
 }
 
 void DataService::CreateController(const std::shared_ptr<DataContainerConfiguration>& configuration,
@@ -148,6 +165,10 @@ void DataService::OnDeinitialize(std::function<void()> done) {
   properties->PropertyRemoved.Remove(
       Properties::RecordEvent::Handler::Bind(this, &DataService::OnRegistryPropertyRemoved));
   auto stop = [this, done] {
+    // The controllers go with this service: saves still on their way are
+    // written now, and their callers answered, before the core starts anew.
+    for (auto& [key, controller] : dataContainerControllers) controller->CompletePendingSaves();
+    UnsubscribeApplicationQuit();
     for (auto& [key, controller] : dataContainerControllers) {
       DetachController(*controller);
       controller->Deinitialize();
@@ -777,9 +798,13 @@ void DataService::SwitchProfile(const std::string& profileKey) {
     return;
   }
   const bool restart = !dataConfigNode || dataConfigNode->reinitializeCoreOnProfileSwitch;
-  // The running containers still write under the old profile: what was not
-  // saved yet is saved there before the containers are made anew.
-  if (restart) SaveAllImmediately();
+  // The running containers still write under the old profile: what the
+  // restart would otherwise lose (containers that save on pause and quit) is
+  // saved there before the containers are made anew. A manual-only
+  // container is written only when the game asks.
+  if (restart)
+    for (const auto& controller : ControllerSnapshot())
+      if (controller->CurrentSavingMode() != SavingMode::ManualOnly) SaveInternal(controller->Key(), true, nullptr);
   if (auto stored = CurrentProfileIdentifierProperty()) stored->SetValue(profile->UniqueIdentifier());
   SaveProperty(CurrentProfileIdentifierPropertyKey, [restart](const std::string&, bool) {
     if (restart) CoreRestart::Request(nullptr);
