@@ -23,7 +23,9 @@ DataService::DataService() : properties(std::make_shared<Properties>()), alive_(
 
 DataService::~DataService() {
   *alive_ = false;
-  UnsubscribeApplicationQuit();
+  // The engine host may already be gone; its quit handler finds this
+  // service gone and does nothing.
+  quitHost_ = nullptr;
   properties->PropertyCreated.Remove(
       Properties::RecordEvent::Handler::Bind(this, &DataService::OnRegistryPropertyCreated));
   properties->PropertyRemoved.Remove(
@@ -86,7 +88,11 @@ void DataService::OnInitialize(std::function<void(bool)> done) {
   for (const auto& configuration : configurations) CreateController(configuration, profileIdentifier);
   // After the controllers' own quit saves: what is still on its way lands too.
   if (auto* host = Core::EngineHost()) {
-    host->ApplicationQuit().Add(::Engine::Delegate<void()>::Bind(this, &DataService::OnApplicationQuit));
+    std::weak_ptr<bool> alive = alive_;
+    quitHandler_ = ::Engine::Delegate<void()>([this, alive] {
+      if (auto a = alive.lock(); a && *a) OnApplicationQuit();
+    });
+    host->ApplicationQuit().Add(quitHandler_);
     quitHost_ = host;
   }
   done(true);
@@ -98,8 +104,7 @@ void DataService::OnApplicationQuit() {
 
 void DataService::UnsubscribeApplicationQuit() {
   // Only a host that is still the one in use is touched.
-  if (quitHost_ && quitHost_ == Core::EngineHost())
-    quitHost_->ApplicationQuit().Remove(::Engine::Delegate<void()>::Bind(this, &DataService::OnApplicationQuit));
+  if (quitHost_ && quitHost_ == Core::EngineHost()) quitHost_->ApplicationQuit().Remove(quitHandler_);
   quitHost_ = nullptr;
 }
 

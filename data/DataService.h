@@ -174,6 +174,7 @@ class DataService : public AsyncCoreService, public IDataService {
   bool initialized_ = false;
   std::shared_ptr<bool> alive_;
   EngineHost::IEngineHostService* quitHost_ = nullptr;
+  ::Engine::Delegate<void()> quitHandler_;
 
   Semaphore conflictCheckSemaphore;
   std::shared_ptr<::Orvandel::Data::DataConflict> pendingDataConflict;
