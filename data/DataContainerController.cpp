@@ -269,6 +269,12 @@ void DataContainerController::Deinitialize() {
   saveBatcher.Deinitialize();
 }
 
+void DataContainerController::CompletePendingSaves() {
+  if (saveBatcher.PendingContainerRequests() > 0 || saveBatcher.PendingPropertyRequests() > 0)
+    saveBatcher.EndBatchAndSave(true);
+  if (dataContainer) dataContainer->CompletePendingWrites();
+}
+
 void DataContainerController::UpdateConfigSettings() {
   if (dataContainerConfiguration->savingMode == currentSavingMode) return;
   currentSavingMode = dataContainerConfiguration->savingMode;
@@ -372,12 +378,14 @@ void DataContainerController::OnPropertyCreated(const Record& record) {
   const auto handler = PropertyData::UpdatedHandler::Bind(this, &DataContainerController::OnPropertyUpdated);
   record->RemovePropertyUpdated(handler);
   record->AddPropertyUpdated(handler);
+  std::erase(watchedRecords, record);
   watchedRecords.push_back(record);
 }
 
 void DataContainerController::OnPropertyRemoved(const Record& record) {
   if (!record || !IsAggressiveRecord(*record)) return;
   record->RemovePropertyUpdated(PropertyData::UpdatedHandler::Bind(this, &DataContainerController::OnPropertyUpdated));
+  std::erase(watchedRecords, record);
   if (dataContainer) dataContainer->DeleteProperty(record->Key(), true, nullptr);
 }
 

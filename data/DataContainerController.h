@@ -56,6 +56,10 @@ class DataContainerController : public ISaveRequestBatcherOwner,
 
   void Initialize(SuccessCallback callback);
   void Deinitialize();
+  // Writes what is still on its way now: a running batch, and threaded
+  // encodings (waited for). Every waiting caller is answered before this
+  // returns. Used before the data service stops and when the program quits.
+  void CompletePendingSaves();
   // Re-reads the saving mode after a configuration change.
   void UpdateConfigSettings();
 

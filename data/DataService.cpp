@@ -23,6 +23,9 @@ DataService::DataService() : properties(std::make_shared<Properties>()), alive_(
 
 DataService::~DataService() {
   *alive_ = false;
+  // The engine host may already be gone; its quit handler finds this
+  // service gone and does nothing.
+  quitHost_ = nullptr;
   properties->PropertyCreated.Remove(
       Properties::RecordEvent::Handler::Bind(this, &DataService::OnRegistryPropertyCreated));
   properties->PropertyRemoved.Remove(
@@ -83,7 +86,26 @@ void DataService::OnInitialize(std::function<void(bool)> done) {
   }
   if (!profileMatched) profileIdentifier.clear();
   for (const auto& configuration : configurations) CreateController(configuration, profileIdentifier);
+  // After the controllers' own quit saves: what is still on its way lands too.
+  if (auto* host = Core::EngineHost()) {
+    std::weak_ptr<bool> alive = alive_;
+    quitHandler_ = ::Engine::Delegate<void()>([this, alive] {
+      if (auto a = alive.lock(); a && *a) OnApplicationQuit();
+    });
+    host->ApplicationQuit().Add(quitHandler_);
+    quitHost_ = host;
+  }
   done(true);
+}
+
+void DataService::OnApplicationQuit() {
+  for (const auto& controller : ControllerSnapshot()) controller->CompletePendingSaves();
+}
+
+void DataService::UnsubscribeApplicationQuit() {
+  // Only a host that is still the one in use is touched.
+  if (quitHost_ && quitHost_ == Core::EngineHost()) quitHost_->ApplicationQuit().Remove(quitHandler_);
+  quitHost_ = nullptr;
 }
 
 void DataService::CreateController(const std::shared_ptr<DataContainerConfiguration>& configuration,
@@ -148,6 +170,10 @@ void DataService::OnDeinitialize(std::function<void()> done) {
   properties->PropertyRemoved.Remove(
       Properties::RecordEvent::Handler::Bind(this, &DataService::OnRegistryPropertyRemoved));
   auto stop = [this, done] {
+    // The controllers go with this service: saves still on their way are
+    // written now, and their callers answered, before the core starts anew.
+    for (auto& [key, controller] : dataContainerControllers) controller->CompletePendingSaves();
+    UnsubscribeApplicationQuit();
     for (auto& [key, controller] : dataContainerControllers) {
       DetachController(*controller);
       controller->Deinitialize();
@@ -777,9 +803,13 @@ void DataService::SwitchProfile(const std::string& profileKey) {
     return;
   }
   const bool restart = !dataConfigNode || dataConfigNode->reinitializeCoreOnProfileSwitch;
-  // The running containers still write under the old profile: what was not
-  // saved yet is saved there before the containers are made anew.
-  if (restart) SaveAllImmediately();
+  // The running containers still write under the old profile: what the
+  // restart would otherwise lose (containers that save on pause and quit) is
+  // saved there before the containers are made anew. A manual-only
+  // container is written only when the game asks.
+  if (restart)
+    for (const auto& controller : ControllerSnapshot())
+      if (controller->CurrentSavingMode() != SavingMode::ManualOnly) SaveInternal(controller->Key(), true, nullptr);
   if (auto stored = CurrentProfileIdentifierProperty()) stored->SetValue(profile->UniqueIdentifier());
   SaveProperty(CurrentProfileIdentifierPropertyKey, [restart](const std::string&, bool) {
     if (restart) CoreRestart::Request(nullptr);

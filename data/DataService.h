@@ -155,6 +155,8 @@ class DataService : public AsyncCoreService, public IDataService {
                                 const IDataProvider::Action& resolutionFailed);
   void OnControllerDataConflictResolutionFinished(const std::string& key, bool requiresCoreRestart,
                                                   const std::string& error);
+  void OnApplicationQuit();
+  void UnsubscribeApplicationQuit();
   void SignalPendingDataConflict();
   void SignalDataConflictLegacy(const std::shared_ptr<::Orvandel::Data::DataConflict>& conflict);
   void CheckProfileState(const std::string& uniqueIdentifier, size_t index,
@@ -171,6 +173,8 @@ class DataService : public AsyncCoreService, public IDataService {
   std::shared_ptr<Configuration::DataConfigNode> dataConfigNode;
   bool initialized_ = false;
   std::shared_ptr<bool> alive_;
+  EngineHost::IEngineHostService* quitHost_ = nullptr;
+  ::Engine::Delegate<void()> quitHandler_;
 
   Semaphore conflictCheckSemaphore;
   std::shared_ptr<::Orvandel::Data::DataConflict> pendingDataConflict;

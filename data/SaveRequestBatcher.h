@@ -9,8 +9,8 @@
 // when any whole-container request is pending, the owner saves the whole
 // container once; otherwise it saves exactly the batched properties. Every
 // batched callback is answered with that save's result, property callbacks
-// first. The lists are taken when the save reports, so a request arriving
-// while a write runs is answered by that write.
+// first. The lists are taken when the write starts: a request arriving
+// while a write runs is answered by the next one, which holds its changes.
 //
 // The owner is the container controller (ISaveRequestBatcherOwner); records
 // are PropertyData, held by shared pointer. The class is a template over the
@@ -130,8 +130,6 @@ class BasicSaveRequestBatcher {
     PropertyDataPtr propertyData;
     std::vector<SavePropertyCallback> callbacks;
   };
-  // Shared with the completions of running writes, so that a write that
-  // reports after the batcher is gone touches nothing freed.
   struct State {
     std::vector<SaveCallback> batchedSaveContainerCalls;
     std::vector<PropertyRequest> batchedSavePropertyCalls;  // in request order, one entry per record
@@ -168,36 +166,44 @@ class BasicSaveRequestBatcher {
     subscribedHost_ = nullptr;
   }
 
+  // The write answers exactly the requests gathered before it started: a
+  // request that arrives while it runs may hold changes the write did not
+  // capture, so it waits for the next batch.
+  struct TakenCalls {
+    std::vector<PropertyRequest> propertyCalls;
+    std::vector<SaveCallback> containerCalls;
+  };
+
   void ExecuteBatchedCalls(bool isImmediate) {
-    std::shared_ptr<State> state = state_;
+    auto taken = std::make_shared<TakenCalls>();
+    taken->propertyCalls = std::move(state_->batchedSavePropertyCalls);
+    taken->containerCalls = std::move(state_->batchedSaveContainerCalls);
+    state_->batchedSavePropertyCalls.clear();
+    state_->batchedSaveContainerCalls.clear();
     if (!dataContainerController) {
-      Answer(state, true, false, "Save request batcher has no data container controller.");
+      Answer(*taken, false, "Save request batcher has no data container controller.");
       return;
     }
-    if (!state->batchedSaveContainerCalls.empty()) {
+    if (!taken->containerCalls.empty()) {
       Log::InfoFormat("Executing batched save call for container '{0}'", OwnerKey());
       dataContainerController->FilterAndSavePropertiesInternal(
-          isImmediate, [state](bool success, const std::string& error) { Answer(state, true, success, error); });
+          isImmediate, [taken](bool success, const std::string& error) { Answer(*taken, success, error); });
       return;
     }
     std::vector<PropertyDataPtr> records;
-    records.reserve(state->batchedSavePropertyCalls.size());
-    for (const PropertyRequest& r : state->batchedSavePropertyCalls) records.push_back(r.propertyData);
+    records.reserve(taken->propertyCalls.size());
+    for (const PropertyRequest& r : taken->propertyCalls) records.push_back(r.propertyData);
     Log::InfoFormat("Executing batched save call for '{0}' {1} in container '{2}'", records.size(),
                     records.size() == 1 ? "property" : "properties", OwnerKey());
     dataContainerController->SaveProperties(
-        records, isImmediate, [state](bool success, const std::string& error) { Answer(state, false, success, error); });
+        records, isImmediate, [taken](bool success, const std::string& error) { Answer(*taken, success, error); });
   }
 
-  static void Answer(const std::shared_ptr<State>& state, bool withContainerCalls, bool success,
-                     const std::string& error) {
-    std::vector<PropertyRequest> propertyCalls = std::move(state->batchedSavePropertyCalls);
-    state->batchedSavePropertyCalls.clear();
-    std::vector<SaveCallback> containerCalls;
-    if (withContainerCalls) {
-      containerCalls = std::move(state->batchedSaveContainerCalls);
-      state->batchedSaveContainerCalls.clear();
-    }
+  static void Answer(TakenCalls& taken, bool success, const std::string& error) {
+    std::vector<PropertyRequest> propertyCalls = std::move(taken.propertyCalls);
+    std::vector<SaveCallback> containerCalls = std::move(taken.containerCalls);
+    taken.propertyCalls.clear();
+    taken.containerCalls.clear();
     for (const PropertyRequest& r : propertyCalls)
       for (const SavePropertyCallback& callback : r.callbacks)
         if (callback) callback(r.propertyData, success, error);

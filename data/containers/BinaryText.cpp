@@ -13,8 +13,10 @@ std::string BinaryText::SerializeToString(const TypeInfo& type, const void* valu
   return BinarySerializer::SerializeToString(type, value);
 }
 
-void BinaryText::SerializeToStringAsync(const TypeInfo& type, const void* value, TextCallback callback) {
-  BinarySerializer::SerializeToStringAsync(
+std::shared_ptr<Serialization::AsyncEncoding> BinaryText::SerializeToStringAsync(const TypeInfo& type,
+                                                                                const void* value,
+                                                                                TextCallback callback) {
+  return BinarySerializer::SerializeToStringAsync(
       type, value, BinarySerializer::TextCallback([callback = std::move(callback)](bool ok, const std::string& text) {
         if (callback) callback(ok, text);
       }));

@@ -9,6 +9,10 @@
 
 #include "core/utility/TypeRegistry.h"
 
+namespace Orvandel::Serialization {
+class AsyncEncoding;
+}
+
 namespace Orvandel::Data {
 
 class BinaryText {
@@ -19,11 +23,12 @@ class BinaryText {
   static std::string SerializeToString(const T& value) {
     return SerializeToString(TypeRegistry::Of<T>(), &value);
   }
-  // The callback runs on the main thread on a later frame; an encoding
-  // failure reaches it as failure with the error text.
+  // The callback runs on the main thread on a later frame, or when the
+  // returned encoding is finished early; an encoding failure reaches it as
+  // failure with the error text.
   template <class T>
-  static void SerializeToStringAsync(const T& value, TextCallback callback) {
-    SerializeToStringAsync(TypeRegistry::Of<T>(), &value, std::move(callback));
+  static std::shared_ptr<Serialization::AsyncEncoding> SerializeToStringAsync(const T& value, TextCallback callback) {
+    return SerializeToStringAsync(TypeRegistry::Of<T>(), &value, std::move(callback));
   }
   // Damaged or foreign text raises an error.
   template <class T>
@@ -37,7 +42,8 @@ class BinaryText {
   static int PendingAsyncOperations();
 
   static std::string SerializeToString(const TypeInfo& type, const void* value);
-  static void SerializeToStringAsync(const TypeInfo& type, const void* value, TextCallback callback);
+  static std::shared_ptr<Serialization::AsyncEncoding> SerializeToStringAsync(const TypeInfo& type, const void* value,
+                                                                             TextCallback callback);
   // An object of exactly `type`, or an error.
   static std::shared_ptr<void> Deserialize(const TypeInfo& type, const std::string& text);
 };

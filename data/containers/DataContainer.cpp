@@ -1,5 +1,6 @@
 #include "data/containers/DataContainer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
@@ -9,6 +10,7 @@
 #include "core/utility/ReflectionUtility.h"
 #include "data/containers/BinaryText.h"
 #include "data/containers/DataContainerUtility.h"
+#include "data/serialization/AsyncEncoding.h"
 
 namespace Orvandel::Data {
 
@@ -142,6 +144,8 @@ void DataContainer::DeleteAll(SuccessCallback callback) {
     if (callback) callback(false);
     return;
   }
+  // Nothing encoded before the clearing may bring its records back.
+  SupersedeWritesBefore(NextWriteSequence());
   provider_->DeleteAll(IDataProvider::SuccessCallback([callback](bool ok) {
     if (callback) callback(ok);
   }));
@@ -179,15 +183,33 @@ void DataContainer::RemoveDataConflictResolutionFinished(
   if (provider_) provider_->RemoveDataConflictResolutionFinished(handler);
 }
 
+void DataContainer::CompletePendingWrites() {
+  const bool wasCompleting = std::exchange(completingPendingWrites_, true);
+  // Finishing one may start the next step of a write (the dictionary layout
+  // encodes record after record); those run on this thread now.
+  while (!pendingEncodings_.empty()) {
+    auto pending = std::move(pendingEncodings_);
+    pendingEncodings_.clear();
+    for (const auto& encoding : pending) encoding->Finish();
+  }
+  completingPendingWrites_ = wasCompleting;
+}
+
+bool DataContainer::HasPendingWrites() const {
+  return std::any_of(pendingEncodings_.begin(), pendingEncodings_.end(),
+                     [](const auto& e) { return !e->IsDelivered(); });
+}
+
 template <class T>
 void DataContainer::Serialize(const T& value, bool forceSynchronousSerialization,
                               std::function<void(bool, const std::string&)> callback) {
   try {
     switch (format_) {
       case SerializationFormat::Binary:
-        if (serializeOnThread_ && !forceSynchronousSerialization) {
+        if (serializeOnThread_ && !forceSynchronousSerialization && !completingPendingWrites_) {
           // The values are captured here; the callback comes on a later frame.
-          BinaryText::SerializeToStringAsync(value, callback);
+          std::erase_if(pendingEncodings_, [](const auto& e) { return e->IsDelivered(); });
+          pendingEncodings_.push_back(BinaryText::SerializeToStringAsync(value, callback));
         } else {
           callback(true, BinaryText::SerializeToString(value));
         }

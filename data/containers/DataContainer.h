@@ -4,7 +4,15 @@
 // serialization format, and turns property records into text and back. The
 // two layouts are DictionaryDataContainer (one entry per property) and
 // StringSerializedDataContainer (one text for the whole container).
+//
+// Writes land in the order they were asked for: each write takes a sequence
+// number when its records are captured, and a write that completes after a
+// newer one of the same text (or entry) was stored is dropped, its caller
+// answered with success since newer data is stored. Threaded encodings can
+// be finished early (CompletePendingWrites) when the container must be
+// written before the core stops or the program quits.
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <map>
@@ -20,6 +28,10 @@
 #include "engine/core/Event.h"
 #include "data/containers/IReadonlyDataContainer.h"
 #include "data/properties/PropertyData.h"
+
+namespace Orvandel::Serialization {
+class AsyncEncoding;
+}
 
 namespace Orvandel::Data {
 
@@ -85,6 +97,12 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
                                 SuccessCallback callback) = 0;
   void DeleteAll(SuccessCallback callback);
 
+  // Waits for every threaded encoding still running and writes (or drops)
+  // its result now, answering its caller; while this runs, new writes are
+  // encoded on the calling thread.
+  void CompletePendingWrites();
+  bool HasPendingWrites() const;
+
   // Provider events.
   void AddDataUpdated(IDataProvider::DataUpdatedHandler handler);
   void RemoveDataUpdated(const IDataProvider::DataUpdatedHandler& handler);
@@ -124,6 +142,15 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
   void ReportDeserializationError(const std::string& error, const std::string& serializedData,
                                   const DeserializationExceptionHandler& handler);
 
+  // The order of writes: a number taken when a write captures its records.
+  uint64_t NextWriteSequence() { return ++writeSequence_; }
+  // True when everything up to `sequence` has been replaced by a later write.
+  bool IsSuperseded(uint64_t sequence) const { return sequence < supersededBefore_; }
+  // Every write captured before `sequence` is out of date.
+  void SupersedeWritesBefore(uint64_t sequence) {
+    if (sequence > supersededBefore_) supersededBefore_ = sequence;
+  }
+
   std::shared_ptr<IDataProvider> provider_;
 
  private:
@@ -138,6 +165,10 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
   }
 
   bool serializeOnThread_ = false;
+  bool completingPendingWrites_ = false;
+  uint64_t writeSequence_ = 0;
+  uint64_t supersededBefore_ = 0;
+  std::vector<std::shared_ptr<Serialization::AsyncEncoding>> pendingEncodings_;
   std::string formatterTypeName_;
   SerializationFormat format_ = SerializationFormat::Binary;
 };

@@ -58,14 +58,22 @@ void StringSerializedDataContainer::SerializeCacheAndSave(bool forceSynchronousS
                                                           std::function<void(bool, const std::string&)> done,
                                                           const char* serializationError) {
   std::weak_ptr<DataContainer> weak = weak_from_this();
+  const uint64_t sequence = NextWriteSequence();
   TrySerialize(*cache, forceSynchronousSerialization,
-               [this, weak, done, serializationError](bool ok, const std::string& text) {
+               [this, weak, done, serializationError, sequence](bool ok, const std::string& text) {
                  if (weak.expired()) return;
+                 // One text holds every record: a text captured later is
+                 // already stored, and this older one must not replace it.
+                 if (IsSuperseded(sequence)) {
+                   if (done) done(true, std::string());
+                   return;
+                 }
                  if (!ok) {
                    Log::Error(serializationError);
                    if (done) done(false, text);
                    return;
                  }
+                 SupersedeWritesBefore(sequence);
                  formatter->PushData(text, provider_->DataIdentifier());
                  provider_->SaveAll(IDataProvider::SuccessCallback([done](bool saved) {
                    if (done) done(saved, saved ? std::string() : std::string(ProviderSaveError));

@@ -386,12 +386,14 @@ void CachedDataPointDataProvider::GiveUpConflict() {
   FinishDataConflictResolution(false, "External conflict resolution failure.");
 }
 
-void CachedDataPointDataProvider::OnOwnResolutionFinished(bool coreRestartRequired, const std::string&) {
+void CachedDataPointDataProvider::OnOwnResolutionFinished(bool, const std::string&) {
+  // A server copy that arrived while the player was choosing is from before
+  // the choice: raising it now would ask again about the copy just rejected
+  // (or replaced). The next download compares against the chosen copy.
   if (!queuedConflict) return;
-  auto reply = std::move(queuedConflict);
   queuedConflict.reset();
-  // The container reloads after a restart; a copy chosen before it is moot.
-  if (!coreRestartRequired) ResolveConflict(reply);
+  Log::InfoFormat("{0} {1} dropped a server copy received while a conflict was being resolved.",
+                  std::string(ClassName), std::string("OnOwnResolutionFinished"));
 }
 
 void CachedDataPointDataProvider::ReplaceCache(const std::shared_ptr<DataPointResponseData>& data,

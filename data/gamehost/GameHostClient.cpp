@@ -27,6 +27,12 @@ std::shared_ptr<GameHostResponse> MakeError(const GameHostClient::ResponseFactor
   return reply;
 }
 
+// Replies may quote saved contents: their size and a short digest identify
+// a reply in the log without showing it.
+std::string ReplySummary(const std::string& text) {
+  return std::to_string(text.size()) + " bytes (sha256 " + ::Engine::Digest::SHA256Hex(text).substr(0, 12) + ")";
+}
+
 }  // namespace
 
 GameHostClient::GameHostClient() {
@@ -103,7 +109,29 @@ void GameHostClient::Deinitialize() {
   if (engineHost_)
     for (auto& [args, retry] : retryRequests) engineHost_->CancelInvokeAfter(retry.call);
   retryRequests.clear();
+  // The client may be dropped right after this: the callers hear now.
+  AnswerOpenRequests();
   deinitialized_.Raise();
+}
+
+GameHostClient::ResponseCallback GameHostClient::TrackUntilAnswered(const ResponseFactory& responseType,
+                                                                   ResponseCallback callback) {
+  if (!callback) return callback;
+  const uint64_t number = ++nextRequestNumber_;
+  const auto once = ::Engine::Delegate<void(std::shared_ptr<GameHostResponse>)>(std::move(callback)).Once();
+  (*openRequests_)[number] = {responseType, [once](std::shared_ptr<GameHostResponse> reply) { once(std::move(reply)); }};
+  std::weak_ptr<OpenRequests> open = openRequests_;
+  return [open, number, once](std::shared_ptr<GameHostResponse> reply) {
+    if (auto requests = open.lock()) requests->erase(number);
+    once(std::move(reply));
+  };
+}
+
+void GameHostClient::AnswerOpenRequests() {
+  OpenRequests open = std::move(*openRequests_);
+  openRequests_->clear();
+  for (auto& [number, entry] : open)
+    entry.answer(MakeError(entry.responseType, GameHostRequestError::WebRequestError, "The request was aborted."));
 }
 
 // --- requests -------------------------------------------------------------------
@@ -186,6 +214,7 @@ bool GameHostClient::SendRequestInternal(const std::shared_ptr<GameHostRequestAr
       callback(MakeError(responseType, GameHostRequestError::WebRequestError, "No web request transport is configured."));
     return false;
   }
+  callback = TrackUntilAnswered(responseType, std::move(callback));
   std::weak_ptr<int> alive = lifetime_;
   request->Send(args, [this, alive, args, retryOnFailure, responseType, callback](IWebRequest& transport) {
     if (alive.expired()) return;
@@ -248,20 +277,20 @@ void GameHostClient::HandleReply(const std::shared_ptr<GameHostRequestArgs>& arg
     const std::string contentType = transport.GetResponseHeader("Content-Type").value_or("");
     const std::string text = transport.ResponseText();
     if (contentType.find("application/json") == std::string::npos) {
-      Log::Error("Invalid response content type '" + contentType + "'. Response text is:\n" + text);
+      Log::Error("Invalid response content type '" + contentType + "'. Response text is: " + ReplySummary(text) + ".");
     } else {
       try {
         if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw FormatException("The reply is empty.");
-        auto tree = Serialization::Json::Json::GetPropertyTreeFromJson(text);
+        // A reply cut short (a dropped connection, a truncated body) must
+        // not pass for a whole one.
+        auto tree = Serialization::Json::Json::GetPropertyTreeFromCompleteJson(text);
         if (!tree) throw FormatException("The reply is not a JSON object.");
         reply = responseType();
         reply->Deserialize(tree);
         reply->errorMessage = GameHostRequestError::GetMessage(reply->error);
       } catch (const Serialization::Json::InvalidJsonFormatException&) {
-        // The parser's message quotes the text around the fault, which may be
-        // saved contents: the size and a short digest identify the reply.
-        Log::Error("Unable to decode the reply of '" + endpoint + "': malformed JSON of " + std::to_string(text.size()) +
-                   " bytes (sha256 " + ::Engine::Digest::SHA256Hex(text).substr(0, 12) + ").");
+        // The parser's message quotes the text around the fault.
+        Log::Error("Unable to decode the reply of '" + endpoint + "': malformed JSON of " + ReplySummary(text) + ".");
         reply.reset();
       } catch (const std::exception& e) {
         Log::Error(std::string("Unable to decode the reply of '") + endpoint + "': " + e.what());

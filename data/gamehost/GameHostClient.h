@@ -3,6 +3,8 @@
 // form into a signed form POST, keeps the server session every request
 // carries, retries failed exchanges after a delay, decodes the JSON reply
 // envelope into a typed reply and reports session trouble through events.
+// Every request is answered exactly once: by its reply, or with error 50
+// when the client stops while it is under way or waiting for a retry.
 // Everything runs on the main thread.
 
 #include <cstdint>
@@ -113,6 +115,18 @@ class GameHostClient : public virtual IAsyncCoreService {
     std::shared_ptr<GameHostRequestArgs> args;
     ::Engine::Delegate<void()> call;
   };
+  // A request handed to a transport and not answered yet.
+  struct OpenRequest {
+    ResponseFactory responseType;
+    ResponseCallback answer;
+  };
+  using OpenRequests = std::map<uint64_t, OpenRequest>;
+
+  // The callback, answering at most once, and kept until it has answered so
+  // that stopping the client can answer it.
+  ResponseCallback TrackUntilAnswered(const ResponseFactory& responseType, ResponseCallback callback);
+  // Every open request ends with error 50, whatever its transport does later.
+  void AnswerOpenRequests();
 
   void SendWithSession(const std::shared_ptr<GameHostRequestArgs>& args, const std::shared_ptr<SessionState>& session,
                        ResponseFactory responseType, ResponseCallback callback);
@@ -138,6 +152,8 @@ class GameHostClient : public virtual IAsyncCoreService {
   std::shared_ptr<GameHostRequest> request;
   std::shared_ptr<SessionState> sessionState = std::make_shared<SessionState>();
   std::map<const GameHostRequestArgs*, ScheduledRetry> retryRequests;
+  std::shared_ptr<OpenRequests> openRequests_ = std::make_shared<OpenRequests>();
+  uint64_t nextRequestNumber_ = 0;
   std::deque<GameHostRequestParams> startSessionQueuedRequests;
   EngineHost::IEngineHostService* engineHost_ = nullptr;
   IPluginsService* plugins_ = nullptr;

@@ -37,11 +37,13 @@ std::atomic<int>& Pending() {
 
 int64_t CurrentFrame() { return ::Engine::Runtime::Current() ? ::Engine::Time::FrameCount() : -1; }
 
-// Runs `deliver` on the main thread on a frame after `callFrame`: a result
-// that comes back within the frame of the call waits for the next dispatch.
+// Hands the encoding's result to the main thread on a frame after
+// `callFrame`: a result that comes back within the frame of the call waits
+// for the next dispatch. The pending count drops when the dispatcher reaches
+// it, whether or not the owner has already finished it early.
 struct Delivery {
   int64_t callFrame;
-  std::function<void()> deliver;
+  std::shared_ptr<AsyncEncoding> encoding;
 };
 
 void Attempt(const std::shared_ptr<Delivery>& delivery) {
@@ -50,13 +52,12 @@ void Attempt(const std::shared_ptr<Delivery>& delivery) {
     Utility::ThreadUtility::AddAwaitingCallback([delivery] { Attempt(delivery); });
     return;
   }
-  const std::function<void()> run = std::move(delivery->deliver);
   --Pending();
-  if (run) run();
+  delivery->encoding->Deliver();
 }
 
-void DeliverOnLaterFrame(int64_t callFrame, std::function<void()> deliver) {
-  auto delivery = std::make_shared<Delivery>(Delivery{callFrame, std::move(deliver)});
+void DeliverOnLaterFrame(int64_t callFrame, std::shared_ptr<AsyncEncoding> encoding) {
+  auto delivery = std::make_shared<Delivery>(Delivery{callFrame, std::move(encoding)});
   Utility::ThreadUtility::ExecuteOnMainThread([delivery] { Attempt(delivery); });
 }
 
@@ -97,14 +98,16 @@ std::string BinarySerializer::SerializeToString(const TypeInfo& type, const void
   return ::Engine::Base64::Encode(bytes);
 }
 
-void BinarySerializer::SerializeAsync(const TypeInfo& type, const void* input, BytesCallback callback) {
+std::shared_ptr<AsyncEncoding> BinarySerializer::SerializeAsync(const TypeInfo& type, const void* input,
+                                                               BytesCallback callback) {
   if (!input) throw ArgumentNullException("input");
   if (!callback) throw ArgumentNullException("callback");
   // The object is copied here, on the calling thread; the worker only sees the copy.
   auto graph = std::make_shared<const BinaryObjectSerializer::ObjectGraph>(Serializer().Capture(type, input));
   const int64_t callFrame = CurrentFrame();
+  auto encoding = std::make_shared<AsyncEncoding>(std::move(callback));
   ++Pending();
-  auto work = [graph, callback, callFrame]() {
+  auto work = [graph, encoding, callFrame]() {
     Bytes bytes;
     std::string error;
     bool success = false;
@@ -116,27 +119,24 @@ void BinarySerializer::SerializeAsync(const TypeInfo& type, const void* input, B
     } catch (...) {
       error = "Unknown error while encoding binary data.";
     }
-    DeliverOnLaterFrame(callFrame, [callback, success, bytes = std::move(bytes), error = std::move(error)] {
-      if (!success) Log::Error("Binary serialization failed: " + error);
-      callback(success, bytes, error);
-    });
+    encoding->Complete(success, std::move(bytes), std::move(error));
+    DeliverOnLaterFrame(callFrame, encoding);
   };
   try {
     std::thread(work).detach();
   } catch (const std::exception& e) {
     // No thread could be started: the call still answers, with the failure.
-    const std::string error = std::string("Unable to start the serialization thread: ") + e.what();
-    DeliverOnLaterFrame(callFrame, [callback, error] {
-      Log::Error(error);
-      callback(false, {}, error);
-    });
+    encoding->Complete(false, {}, std::string("Unable to start the serialization thread: ") + e.what());
+    DeliverOnLaterFrame(callFrame, encoding);
   }
+  return encoding;
 }
 
-void BinarySerializer::SerializeToStringAsync(const TypeInfo& type, const void* input, TextCallback callback) {
+std::shared_ptr<AsyncEncoding> BinarySerializer::SerializeToStringAsync(const TypeInfo& type, const void* input,
+                                                                       TextCallback callback) {
   if (!input) throw ArgumentNullException("input");
   if (!callback) throw ArgumentNullException("callback");
-  SerializeAsync(type, input, [callback](bool success, const Bytes& bytes, const std::string& error) {
+  return SerializeAsync(type, input, [callback](bool success, const Bytes& bytes, const std::string& error) {
     // Base64 runs on the main thread, as the callback does.
     if (!success) {
       callback(false, error);

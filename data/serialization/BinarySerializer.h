@@ -22,6 +22,7 @@
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
 #include "core/utility/TypeRegistry.h"
+#include "data/serialization/AsyncEncoding.h"
 #include "data/serialization/BinaryObjectSerializer.h"
 #include "data/serialization/ITypeNameConverter.h"
 #include "data/serialization/SerializationException.h"
@@ -33,7 +34,7 @@ class BinarySerializer {
  public:
   using Bytes = std::vector<uint8_t>;
   // success, the bytes (empty on failure), the error text (empty on success)
-  using BytesCallback = ::Engine::Delegate<void(bool success, const Bytes& bytes, const std::string& error)>;
+  using BytesCallback = AsyncEncoding::Callback;
   // success, then the Base64 text or, on failure, the error text
   using TextCallback = ::Engine::Delegate<void(bool success, const std::string& textOrError)>;
 
@@ -52,17 +53,19 @@ class BinarySerializer {
     return SerializeToString(ref.type ? *ref.type : TypeRegistry::Of<T>(), ref.object);
   }
 
-  static void SerializeAsync(const TypeInfo& type, const void* input, BytesCallback callback);
+  // The handle lets the caller wait for the worker and take the result early.
+  static std::shared_ptr<AsyncEncoding> SerializeAsync(const TypeInfo& type, const void* input, BytesCallback callback);
   template <class T>
-  static void SerializeAsync(const T& input, BytesCallback callback) {
+  static std::shared_ptr<AsyncEncoding> SerializeAsync(const T& input, BytesCallback callback) {
     const ObjectRef ref = Resolve(input);
-    SerializeAsync(ref.type ? *ref.type : TypeRegistry::Of<T>(), ref.object, std::move(callback));
+    return SerializeAsync(ref.type ? *ref.type : TypeRegistry::Of<T>(), ref.object, std::move(callback));
   }
-  static void SerializeToStringAsync(const TypeInfo& type, const void* input, TextCallback callback);
+  static std::shared_ptr<AsyncEncoding> SerializeToStringAsync(const TypeInfo& type, const void* input,
+                                                               TextCallback callback);
   template <class T>
-  static void SerializeToStringAsync(const T& input, TextCallback callback) {
+  static std::shared_ptr<AsyncEncoding> SerializeToStringAsync(const T& input, TextCallback callback) {
     const ObjectRef ref = Resolve(input);
-    SerializeToStringAsync(ref.type ? *ref.type : TypeRegistry::Of<T>(), ref.object, std::move(callback));
+    return SerializeToStringAsync(ref.type ? *ref.type : TypeRegistry::Of<T>(), ref.object, std::move(callback));
   }
 
   // --- reading ---

@@ -60,8 +60,9 @@ class DataFixture : public ::testing::Test {
 
   // A fresh engine over the test's store and data folder, and a started core.
   void StartProcess() {
+    const std::filesystem::path folder = DataFolder();
     host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{
-        .frameTime = 0.1f, .preferencesPath = (data.Path() / "prefs.sqlite").string(), .dataFolder = data.Path()});
+        .frameTime = 0.1f, .preferencesPath = (folder / "prefs.sqlite").string(), .dataFolder = folder});
     StartCore();
   }
   void StartCore() {
@@ -109,8 +110,13 @@ class DataFixture : public ::testing::Test {
   }
   Engine::PreferenceStore& Store() { return host->GetRuntime().Preferences(); }
 
+  // The store and data folder: the test's own, unless another process's is
+  // to be used.
+  std::filesystem::path DataFolder() const { return dataFolderOverride.empty() ? data.Path() : dataFolderOverride; }
+
   Quenthal::Testing::TempFolder resources;
   Quenthal::Testing::TempFolder data;
+  std::filesystem::path dataFolderOverride;
   std::unique_ptr<Engine::TestHost> host;
 };
 

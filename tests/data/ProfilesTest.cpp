@@ -61,6 +61,41 @@ TEST_F(ProfilesTest, SwitchingToTheCurrentOrAnUnknownProfileChangesNothing) {
   }
 }
 
+TEST_F(ProfilesTest, SwitchingSavesWhatWouldBeLostButNeverAManualOnlyContainer) {
+  CountingDataProvider::Register();
+  WriteConfig(R"({"profiles":[{"key":"First","uniqueIdentifier":""},{"key":"Second","uniqueIdentifier":"2"}],)"
+              R"("dataContainers":[)" +
+              Container("Minimal", "m", 0, "", "DataTests.CountingDataProvider") + "," +
+              Container("Manual", "n", 2, "", "DataTests.CountingDataProvider") + "]}");
+  StartProcess();
+  Data().GetProperty<int32_t>("gold", 0, "Minimal")->SetValue(10);
+  Data().GetProperty<int32_t>("draft", 0, "Manual")->SetValue(5);
+  std::vector<std::string> events;
+  auto record = [&](const char* what) {
+    return Engine::Delegate<void(const std::string&)>(
+        [&events, what](const std::string& key) { events.push_back(std::string(what) + " " + key); });
+  };
+  Data().WillSaveContainer().Add(record("will save"));
+  Data().SavingContainerSucceeded().Add(record("saved"));
+  Data().WillSaveProperty().Add(record("will save property"));
+
+  Orvandel::Data::IDataService* before = &Data();
+  Data().SwitchProfile("Second");
+  RunUntilRestarted(before);
+  EXPECT_EQ(CountingDataProvider::Writes()["m"], 1) << "the Minimal container's change is kept";
+  EXPECT_EQ(CountingDataProvider::Writes()["n"], 0) << "the manual-only container was never asked to save";
+  EXPECT_EQ(events, (std::vector<std::string>{"will save Minimal", "saved Minimal",
+                                              "will save property dataServiceCurrentProfileId"}));
+
+  // Back in the first profile: the manual-only value was never stored.
+  before = &Data();
+  Data().SwitchProfile("First");
+  RunUntilRestarted(before);
+  EXPECT_EQ(Data().GetProperty<int32_t>("gold", 0, "Minimal")->Value(), 10);
+  EXPECT_EQ(Data().GetProperty<int32_t>("draft", 0, "Manual")->Value(), 0);
+  EXPECT_EQ(CountingDataProvider::Writes()["n"], 0);
+}
+
 TEST_F(ProfilesTest, ProfileStatesTellWhichProfilesHoldData) {
   WriteConfig(kTwoProfiles);
   StartProcess();

@@ -187,7 +187,7 @@ TEST_F(SaveRequestBatcherTest, AFailedWriteFailsEveryBatchedRequestWithItsError)
   EXPECT_EQ(calls, (std::vector<std::string>{"p:a:failed disk full", "c:failed disk full"}));
 }
 
-TEST_F(SaveRequestBatcherTest, RequestsArrivingDuringAWriteAreAnsweredByIt) {
+TEST_F(SaveRequestBatcherTest, RequestsArrivingDuringAWriteAreAnsweredByTheNextWrite) {
   controller.holdAnswers = true;
   batcher.BatchPropertySave(Record("a"), Note("first"));
   host.Step(10);
@@ -196,6 +196,11 @@ TEST_F(SaveRequestBatcherTest, RequestsArrivingDuringAWriteAreAnsweredByIt) {
   EXPECT_TRUE(batcher.IsBatchInProgress()) << "the late request starts a new batch";
   controller.holdAnswers = false;
   controller.Release();
+  // The running write never held b: reporting b saved would be a lie.
+  EXPECT_EQ(calls, (std::vector<std::string>{"first:a:ok"}));
+  host.Step(10);
+  ASSERT_EQ(controller.writes.size(), 2u);
+  EXPECT_EQ(controller.writes[1].keys, std::vector<std::string>{"b"});
   EXPECT_EQ(calls, (std::vector<std::string>{"first:a:ok", "during:b:ok"}));
 }
 

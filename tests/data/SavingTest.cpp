@@ -63,6 +63,27 @@ TEST_F(SavingTest, EachSavingModeWritesExactlyWhenItShould) {
   for (const Case& c : cases) EXPECT_EQ(Writes(c.identifier), c.afterQuit) << c.container;
 }
 
+TEST_F(SavingTest, AnAggressiveContainerLetsGoOfARemovedPropertysRecord) {
+  WriteConfig(R"({"dataContainers":[)" + Container("Aggressive", "a", 1, "", kCounting) + "]}");
+  StartProcess();
+  for (const bool byDelete : {true, false}) {
+    SCOPED_TRACE(byDelete ? "deleted" : "removed from the table");
+    const std::string key = byDelete ? "deleted" : "removed";
+    Data().GetProperty<int32_t>(key, 0, "Aggressive")->SetValue(4);
+    std::weak_ptr<Orvandel::Data::PropertyData> record = Data().PropertyTable()->GetPropertyData(key);
+    ASSERT_FALSE(record.expired());
+    if (byDelete) {
+      bool deleted = false;
+      Data().DeleteProperty(key, [&](bool ok) { deleted = ok; });
+      EXPECT_TRUE(deleted);
+    } else {
+      EXPECT_TRUE(Data().RemoveProperty(key));
+    }
+    host->Step();
+    EXPECT_TRUE(record.expired());
+  }
+}
+
 TEST_F(SavingTest, TenDeferredSavesInOneFrameMakeOneWriteAndTenCallbacks) {
   WriteConfig(R"({"dataContainers":[)" + Container("Batched", "b", 2, R"(,"enableSaveBatching":true)", kCounting) +
               "]}");

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "tests/data/datapoints/CachedProviderFixture.h"
-
-extern char** environ;
+#include "tests/support/ChildProcess.h"
 
 namespace DataPointTests {
 namespace {
@@ -59,38 +54,15 @@ class CachedCrashSafetyTest : public CachedProviderFixture {};
 TEST_F(CachedCrashSafetyTest, AProcessKilledDuringAServerExchangeLosesNothingSavedBefore) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  const std::string childLog = (data.Path() / "child.log").string();
-  // Everything the child needs is prepared before the fork.
+  const auto childLog = data.Path() / "child.log";
   // The child's own temporary folders live in this test's folder, so they
   // go with it although the child never cleans up.
-  const auto childTemp = data.Path() / "child-tmp";
-  std::filesystem::create_directories(childTemp);
-  std::vector<std::string> variables;
-  for (char** e = environ; *e; ++e)
-    if (std::string(*e).rfind("TMPDIR=", 0) != 0) variables.emplace_back(*e);
-  variables.push_back("TMPDIR=" + childTemp.string());
-  variables.push_back(std::string(kFolderVariable) + "=" + data.Path().string());
-  variables.push_back(std::string(kSignalVariable) + "=" + std::to_string(fds[1]));
-  std::vector<char*> envp;
-  for (auto& v : variables) envp.push_back(v.data());
-  envp.push_back(nullptr);
-  std::string self = "/proc/self/exe";
-  std::string filter = "--gtest_filter=CachedCrashChildProcess.SavesThenHangsInAServerExchange";
-  char* argv[] = {self.data(), filter.data(), nullptr};
-
-  const pid_t child = fork();
+  const pid_t child = TestSupport::StartChildProcess(
+      {.gtestFilter = "CachedCrashChildProcess.SavesThenHangsInAServerExchange",
+       .tempFolder = data.Path() / "child-tmp",
+       .logPath = childLog,
+       .environment = {{kFolderVariable, data.Path().string()}, {kSignalVariable, std::to_string(fds[1])}}});
   ASSERT_GE(child, 0);
-  if (child == 0) {
-    // A fresh program image: no threads or state of this process carry over.
-    close(fds[0]);
-    const int log = open(childLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (log >= 0) {
-      dup2(log, STDOUT_FILENO);
-      dup2(log, STDERR_FILENO);
-    }
-    execve(self.c_str(), argv, envp.data());
-    _exit(127);
-  }
   close(fds[1]);
   pollfd waitFor{fds[0], POLLIN, 0};
   char byte = 0;
@@ -99,9 +71,7 @@ TEST_F(CachedCrashSafetyTest, AProcessKilledDuringAServerExchangeLosesNothingSav
   kill(child, SIGKILL);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  std::ostringstream childOutput;
-  childOutput << std::ifstream(childLog).rdbuf();
-  ASSERT_TRUE(signalled) << "the child never reached the exchange:\n" << childOutput.str();
+  ASSERT_TRUE(signalled) << "the child never reached the exchange:\n" << TestSupport::ReadChildLog(childLog);
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
   // The device on its own: everything saved before the exchange is there.

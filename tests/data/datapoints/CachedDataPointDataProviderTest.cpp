@@ -290,6 +290,33 @@ TEST_F(CachedDataPointDataProviderTest, DifferingCopiesRaiseOneConflictAndTheCho
   }
 }
 
+TEST_F(CachedDataPointDataProviderTest, AServerCopyFetchedWhileThePlayerChoosesRaisesNoSecondConflict) {
+  FirstSessionOnline(5);
+  StartProcess();
+  RememberIds({"cloud"});
+  StopProcess();
+  EditServerCopy("cloud", 9);
+
+  StartProcess();
+  ASSERT_EQ(conflicts.size(), 1u);
+  // While the decision is pending, a save takes the provider online again,
+  // which downloads the (still differing) server copy.
+  const size_t downloads = server.Count("GetDatapoint");
+  SetCoins(6);
+  ASSERT_TRUE(Save());
+  ASSERT_TRUE(Wait([&] { return server.Count("GetDatapoint") > downloads; }));
+  host->Step(5);
+  ASSERT_EQ(conflicts.size(), 1u) << "one decision at a time";
+
+  conflicts[0]->UseCurrentData();
+  ASSERT_TRUE(Wait([&] { return statuses.size() == 1; }));
+  host->Step(20);
+  EXPECT_EQ(conflicts.size(), 1u) << "the copy fetched before the choice is not asked about again";
+  EXPECT_EQ(statuses.size(), 1u);
+  EXPECT_EQ(ServerCoins("cloud"), 6);
+  EXPECT_FALSE(Provider().IsResolvingConflict());
+}
+
 TEST_F(CachedDataPointDataProviderTest, ConflictsOfSeveralContainersAreAnnouncedTogether) {
   options.extraCloudContainers = 2;
   FirstSessionOnline(5, {"Cloud", "Cloud1", "Cloud2"});

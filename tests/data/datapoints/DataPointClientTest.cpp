@@ -81,6 +81,14 @@ TEST_F(DataPointClientTest, CreateReadAndUpdateRoundTrip) {
                     ScriptedReply::Text(200, R"({"Ss":"True","Data":{"Contents":{"hero":"Ilsa" "x"}}})", "application/json"));
   Reply broken = Call([&](auto cb) { dataPoints->GetDataPoint(id, false, cb); });
   EXPECT_EQ(broken->error, 70);
+  // So is one cut short: a dropped connection must not read as a save with
+  // part of its contents.
+  server.QueueReply("GetDatapoint",
+                    ScriptedReply::Text(200, R"({"Ss":"True","Err":0,"Data":{"DataPoint":"dp-1","Contents":{"hero":"Ilsa")",
+                                        "application/json"));
+  Reply cut = Call([&](auto cb) { dataPoints->GetDataPoint(id, false, cb); });
+  EXPECT_FALSE(cut->isSuccessful);
+  EXPECT_EQ(cut->error, 70);
   // The saved contents stay out of the log.
   for (const auto& line : log.Lines()) EXPECT_EQ(line.message.find("Ilsa"), std::string::npos) << line.message;
 }

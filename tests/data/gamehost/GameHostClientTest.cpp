@@ -59,6 +59,11 @@ TEST_F(GameHostClientTest, EnvelopeDecoding) {
       {"Err not a number", ScriptedReply::Text(200, R"({"Ss":"True","Err":"x1"})", "application/json"), true, 0, ""},
       {"html", ScriptedReply::Text(200, "<html>oops</html>", "text/html"), false, 70, "Invalid Response Format"},
       {"broken JSON", ScriptedReply::Text(200, R"({"Ss": })", "application/json"), false, 70, "Invalid Response Format"},
+      // A body cut after its first member is no success.
+      {"cut short", ScriptedReply::Text(200, R"({"Ss":"True")", "application/json"), false, 70,
+       "Invalid Response Format"},
+      {"cut inside the data", ScriptedReply::Text(200, R"({"Ss":"True","Err":0,"Data":{"sessid":"s)", "application/json"),
+       false, 70, "Invalid Response Format"},
   };
   for (const auto& c : cases) {
     Quenthal::Testing::LogCapture log;
@@ -74,7 +79,9 @@ TEST_F(GameHostClientTest, EnvelopeDecoding) {
     EXPECT_EQ(reply->errorMessage, c.message) << c.title;
     EXPECT_EQ(expired, c.error == 105 ? std::vector<std::string>{"Probe"} : std::vector<std::string>{}) << c.title;
     if (std::string(c.title) == "html") {
-      EXPECT_TRUE(log.Contains("Invalid response content type 'text/html'. Response text is:\n<html>oops</html>"));
+      // The reply may hold saved contents: only its size and digest are logged.
+      EXPECT_TRUE(log.Contains("Invalid response content type 'text/html'. Response text is: 17 bytes (sha256 "));
+      EXPECT_FALSE(log.Contains("oops"));
     }
     if (c.error == 105) {
       EXPECT_TRUE(log.Contains("Invalid session"));

@@ -185,7 +185,11 @@ TEST_F(GameHostSessionTest, DeinitializeCancelsRetriesAndAbortsRequests) {
     return std::nullopt;
   });
   Reply failReply, hangReply;
-  client->SendRequest<GameHostResponse>(Args("Fail"), [&](Reply r) { failReply = r; });
+  int failAnswers = 0;
+  client->SendRequest<GameHostResponse>(Args("Fail"), [&](Reply r) {
+    failReply = r;
+    ++failAnswers;
+  });
   ASSERT_TRUE(Wait([&] { return client->ScheduledRetryCount() == 1; }));
   client->SendRequest<GameHostResponse>(Args("Hang"), [&](Reply r) { hangReply = r; });
   ASSERT_TRUE(Wait([&] { return server.Count("Hang") == 1; }));
@@ -195,7 +199,10 @@ TEST_F(GameHostSessionTest, DeinitializeCancelsRetriesAndAbortsRequests) {
   EXPECT_EQ(hangReply->error, 50);
   host->StepSeconds(5);
   EXPECT_EQ(server.Count("Fail"), 1u);
-  EXPECT_EQ(failReply, nullptr);
+  // The request waiting for its retry is answered too, once.
+  ASSERT_NE(failReply, nullptr);
+  EXPECT_EQ(failReply->error, 50);
+  EXPECT_EQ(failAnswers, 1);
   Reply after;
   client->SendRequest<GameHostResponse>(Args("After"), [&](Reply r) { after = r; });
   ASSERT_NE(after, nullptr);

@@ -141,6 +141,24 @@ TEST_P(GameHostTransportTest, OutcomeFlags) {
   }
 }
 
+TEST_P(GameHostTransportTest, RequestsUnderWayWhenTheCoreStopsAnswerOnceWithError50) {
+  Start();
+  ASSERT_TRUE(Send(Args("Warmup")) != nullptr) << "a session first, so the next request goes out at once";
+  server.QueueReply("Probe", TestSupport::GameHostServerFake::StalledReply());
+  std::vector<Reply> replies;
+  client->SendRequest<GameHostResponse>(Args("Probe"), [&](Reply r) { replies.push_back(r); });
+  ASSERT_TRUE(Wait([&] { return server.Count("Probe") == 1; }));
+
+  bool stopped = false;
+  Orvandel::Core::Deinitialize([&] { stopped = true; });
+  ASSERT_TRUE(Wait([&] { return stopped && !replies.empty(); }));
+  host->Step(20);  // a second answer would come by now
+  ASSERT_EQ(replies.size(), 1u);
+  EXPECT_FALSE(replies[0]->isSuccessful);
+  EXPECT_EQ(replies[0]->error, 50);
+  EXPECT_EQ(server.Count("Probe"), 1u) << "an aborted request is not retried";
+}
+
 INSTANTIATE_TEST_SUITE_P(Transports, GameHostTransportTest, ::testing::ValuesIn(kTransports),
                          [](const auto& info) {
                            return std::string(info.param).find("Engine") != std::string::npos ? std::string("Engine")
