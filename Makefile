@@ -1,7 +1,7 @@
 # The newcomer's commands: make run, make test, make bench.
 # Each installs what is missing, configures once and builds incrementally.
 
-JOBS ?= $(shell nproc)
+JOBS ?= $(shell scripts/jobs)
 ARGS ?=
 
 .PHONY: run test bench setup
