@@ -9,6 +9,7 @@
 #include "core/DataCommands.h"
 #include "core/EngineHostService.h"
 #include "core/IPluginsService.h"
+#include "core/SelectorAttributes.h"
 #include "core/ServiceAttributes.h"
 #include "core/assets/AssetsConfig.h"
 #include "core/assets/AssetsService.h"
@@ -101,6 +102,8 @@ void RegisterFrameworkServices() {
           std::vector<std::string>{"Orvandel.Logging.ILoggerConfiguratorService"});
   TypeRegistry::Register<FilteredLoggerConfigurator::LoggerConfiguratorService>(
       "Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService")
+      .FormerlyKnownAs("FilteredLoggerConfigurator.LoggerConfigurator")
+      .FormerlyKnownAs("FilteredLoggerConfigurator.LoggerConfiguratorService")
       .Base<AsyncCoreService>()
       .Implements<Logging::ILoggerConfiguratorService>()
       .Declare<RequiredServicesAttribute>(std::vector<std::string>{});
@@ -288,6 +291,7 @@ void RegisterCoreTypes() {
     // The game's content-bundle downloader starts after the assets service.
     DownloadAssetsManagerSpace::RegisterDownloadAssetsTypes();
     Data::RegisterDataCommands();
+    RegisterSelectorAttributes();
   });
 }
 
