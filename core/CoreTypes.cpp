@@ -24,6 +24,7 @@
 #include "core/input/InputConfig.h"
 #include "core/input/InputService.h"
 #include "core/localization/ILocalizationService.h"
+#include "core/localization/LocalizationCommands.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/logging/LoggerConfiguratorConfigNode.h"
 #include "core/logging/LoggerConfiguratorOutputLoader.h"
@@ -291,6 +292,7 @@ void RegisterCoreTypes() {
     // The game's content-bundle downloader starts after the assets service.
     DownloadAssetsManagerSpace::RegisterDownloadAssetsTypes();
     Data::RegisterDataCommands();
+    Localization::RegisterLocalizationCommands();
     RegisterSelectorAttributes();
   });
 }
