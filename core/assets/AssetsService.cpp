@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <set>
 #include <utility>
 
@@ -161,12 +162,16 @@ bool AssetsService::IsVariantUpToDate(const AssetsResource& resource, const Asse
   std::string key;
   key.reserve(resource.identifier.size() + variant.identifier.size() + 1);
   key.append(resource.identifier).append(1, '\n').append(variant.identifier);
-  if (auto known = upToDateVariants_.find(key);
-      known != upToDateVariants_.end() && known->second >= variant.requiredVersion) {
-    return true;
+  if (auto known = upToDateVariants_.find(key); known != upToDateVariants_.end()) {
+    std::error_code error;
+    if (known->second.version >= variant.requiredVersion && std::filesystem::is_regular_file(known->second.dataFile, error))
+      return true;
+    upToDateVariants_.erase(known);
   }
-  if (!Cache::IsCachedVersionUpToDate(VariantCachePath(resource, variant), variant.requiredVersion)) return false;
-  upToDateVariants_[key] = variant.requiredVersion;
+  const std::string path = VariantCachePath(resource, variant);
+  if (!Cache::IsCachedVersionUpToDate(path, variant.requiredVersion)) return false;
+  upToDateVariants_[key] = {variant.requiredVersion,
+                            FileUtility::GetGlobalPathToFile(Cache::DataFilePath(path), Cache::CacheTargetDirectory)};
   return true;
 }
 

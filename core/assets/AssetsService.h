@@ -118,9 +118,15 @@ class AssetsService : public CoreService, public virtual AssetsModule {
   std::shared_ptr<AssetsConfigNode> configNode;
   std::vector<std::string> defaultVariants;
   // Variants found up to date in the cache, by resource and variant name,
-  // with the version that was required; forgotten at any change the cache
-  // makes. Spares the disk when the same variants are checked over and over.
-  std::unordered_map<std::string, uint32_t> upToDateVariants_;
+  // with the version that was required and the data file's full path;
+  // forgotten at any change the cache makes. Spares reading the metadata when
+  // the same variants are checked over and over; the file's presence is still
+  // checked each time, since it may be deleted from outside.
+  struct UpToDateVariant {
+    uint32_t version;
+    std::string dataFile;
+  };
+  std::unordered_map<std::string, UpToDateVariant> upToDateVariants_;
   uint64_t upToDateGeneration_ = 0;
 };
 
