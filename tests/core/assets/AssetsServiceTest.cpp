@@ -383,6 +383,7 @@ TEST_F(AssetsServiceTest, AVariantDeletedFromOutsideIsFetchedAgain) {
   const size_t asked = server.RequestCount();
 
   fs::remove(data / "AssetBundles/menu/android");
+  host.Step();  // the memo trusts a file it saw in the same frame
   EXPECT_FALSE(service.IsResourceUpToDate("menu", "android"));
   ASSERT_TRUE(download());
   EXPECT_EQ(server.RequestCount(), asked + 1);
