@@ -17,6 +17,9 @@
 #include "core/assets/download/DownloadAssetsTypes.h"
 #include "core/config/Config.h"
 #include "core/config/ConfigNode.h"
+#include "core/config/ConfigNodeExtension.h"
+#include "core/config/IGenericDataProvider.h"
+#include "core/config/SerializedConfigNode.h"
 #include "core/initialization/HttpRemoteConfigHandler.h"
 #include "core/initialization/IRemoteConfigHandler.h"
 #include "core/initialization/PluginsRemoteConfigHandler.h"
@@ -167,7 +170,20 @@ void RegisterConfigurationTypes() {
       .Implements<IExternalUpdateNotifier>()
       .Field("useThisConfig", &ConfigNode::useThisConfig)
       .Field("isUpToDateWithConfig", &ConfigNode::isUpToDateWithConfig)
-      .Field("cachedValue", &ConfigNode::cachedValue);
+      .Field("cachedValue", &ConfigNode::cachedValue)
+      .Field("googleSheetsCache", &ConfigNode::googleSheetsCache);
+  TypeRegistry::Register<GoogleSheetsCache>("Orvandel.Config.GoogleSheetsCache")
+      .Field("url", &GoogleSheetsCache::url)
+      .Field("sheetsNames", &GoogleSheetsCache::sheetsNames)
+      .Field("sheetsGuids", &GoogleSheetsCache::sheetsGuids)
+      .Field("preferredSheet", &GoogleSheetsCache::preferredSheet);
+  TypeRegistry::Register<IGenericDataProvider>("Orvandel.Config.IGenericDataProvider").Interface();
+  TypeRegistry::Register<SerializedConfigNode>("Orvandel.Config.SerializedConfigNode")
+      .Abstract()
+      .Base<ConfigNode>()
+      .Implements<IGenericDataProvider>()
+      .Field("serializedGenericData", &SerializedConfigNode::serializedGenericData);
+  TypeRegistry::Register<ConfigNodeExtension>("Orvandel.Config.ConfigNodeExtension").Abstract();
 
   using Initialization::ServicesConfig;
   TypeRegistry::Register<ServicesConfig>("Orvandel.Initialization.ServicesConfig")
