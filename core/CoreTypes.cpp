@@ -9,6 +9,7 @@
 #include "core/DataCommands.h"
 #include "core/EngineHostService.h"
 #include "core/IPluginsService.h"
+#include "core/SelectorAttributes.h"
 #include "core/ServiceAttributes.h"
 #include "core/assets/AssetsConfig.h"
 #include "core/assets/AssetsService.h"
@@ -16,6 +17,9 @@
 #include "core/assets/download/DownloadAssetsTypes.h"
 #include "core/config/Config.h"
 #include "core/config/ConfigNode.h"
+#include "core/config/ConfigNodeExtension.h"
+#include "core/config/IGenericDataProvider.h"
+#include "core/config/SerializedConfigNode.h"
 #include "core/initialization/HttpRemoteConfigHandler.h"
 #include "core/initialization/IRemoteConfigHandler.h"
 #include "core/initialization/PluginsRemoteConfigHandler.h"
@@ -23,6 +27,7 @@
 #include "core/input/InputConfig.h"
 #include "core/input/InputService.h"
 #include "core/localization/ILocalizationService.h"
+#include "core/localization/LocalizationCommands.h"
 #include "core/localization/LocalizationTypes.h"
 #include "core/logging/LoggerConfiguratorConfigNode.h"
 #include "core/logging/LoggerConfiguratorOutputLoader.h"
@@ -101,6 +106,8 @@ void RegisterFrameworkServices() {
           std::vector<std::string>{"Orvandel.Logging.ILoggerConfiguratorService"});
   TypeRegistry::Register<FilteredLoggerConfigurator::LoggerConfiguratorService>(
       "Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService")
+      .FormerlyKnownAs("FilteredLoggerConfigurator.LoggerConfigurator")
+      .FormerlyKnownAs("FilteredLoggerConfigurator.LoggerConfiguratorService")
       .Base<AsyncCoreService>()
       .Implements<Logging::ILoggerConfiguratorService>()
       .Declare<RequiredServicesAttribute>(std::vector<std::string>{});
@@ -163,7 +170,20 @@ void RegisterConfigurationTypes() {
       .Implements<IExternalUpdateNotifier>()
       .Field("useThisConfig", &ConfigNode::useThisConfig)
       .Field("isUpToDateWithConfig", &ConfigNode::isUpToDateWithConfig)
-      .Field("cachedValue", &ConfigNode::cachedValue);
+      .Field("cachedValue", &ConfigNode::cachedValue)
+      .Field("googleSheetsCache", &ConfigNode::googleSheetsCache);
+  TypeRegistry::Register<GoogleSheetsCache>("Orvandel.Config.GoogleSheetsCache")
+      .Field("url", &GoogleSheetsCache::url)
+      .Field("sheetsNames", &GoogleSheetsCache::sheetsNames)
+      .Field("sheetsGuids", &GoogleSheetsCache::sheetsGuids)
+      .Field("preferredSheet", &GoogleSheetsCache::preferredSheet);
+  TypeRegistry::Register<IGenericDataProvider>("Orvandel.Config.IGenericDataProvider").Interface();
+  TypeRegistry::Register<SerializedConfigNode>("Orvandel.Config.SerializedConfigNode")
+      .Abstract()
+      .Base<ConfigNode>()
+      .Implements<IGenericDataProvider>()
+      .Field("serializedGenericData", &SerializedConfigNode::serializedGenericData);
+  TypeRegistry::Register<ConfigNodeExtension>("Orvandel.Config.ConfigNodeExtension").Abstract();
 
   using Initialization::ServicesConfig;
   TypeRegistry::Register<ServicesConfig>("Orvandel.Initialization.ServicesConfig")
@@ -288,6 +308,8 @@ void RegisterCoreTypes() {
     // The game's content-bundle downloader starts after the assets service.
     DownloadAssetsManagerSpace::RegisterDownloadAssetsTypes();
     Data::RegisterDataCommands();
+    Localization::RegisterLocalizationCommands();
+    RegisterSelectorAttributes();
   });
 }
 

@@ -10,15 +10,17 @@
 
 namespace Orvandel::EngineHost {
 namespace {
-// Waits until the frame times added up reach the duration; at least one
-// frame, so a duration of 0 fires on the next frame.
+// Waits until the frame times added up reach the duration. The frame of the
+// request counts too, and the wait always lasts at least one frame, so a
+// duration of 0 fires on the next frame.
 ::Engine::Routine WaitFor(float duration, bool realtime) {
   float progress = 0;
-  do {
-    co_await ::Engine::NextFrame{};
+  for (;;) {
     const float frame = realtime ? ::Engine::Time::UnscaledDeltaTime() : ::Engine::Time::DeltaTime();
     progress = duration > 0 ? progress + frame / duration : 1.0f;
-  } while (progress < 1.0f);
+    co_await ::Engine::NextFrame{};
+    if (progress >= 1.0f) break;
+  }
 }
 
 // Runs the routine as a nested step, then its completion, in the same frame.

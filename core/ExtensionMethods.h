@@ -78,6 +78,14 @@ class ExtensionMethods {
     return list.empty() ? T{} : list.back();
   }
 
+  // A sequence of exactly that one item.
+  template <class T>
+  static std::vector<T> Yield(T item) {
+    std::vector<T> one;
+    one.push_back(std::move(item));
+    return one;
+  }
+
   template <class T, class K>
   static std::vector<T> DistinctBy(const std::vector<T>& source, const std::function<K(const T&)>& key) {
     std::vector<T> out;

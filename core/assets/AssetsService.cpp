@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <set>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "core/utility/FileUtility.h"
 #include "core/utility/SystemExceptions.h"
 #include "engine/bundles/ContentBundle.h"
+#include "engine/core/Time.h"
 
 namespace Orvandel::Assets {
 
@@ -161,12 +163,22 @@ bool AssetsService::IsVariantUpToDate(const AssetsResource& resource, const Asse
   std::string key;
   key.reserve(resource.identifier.size() + variant.identifier.size() + 1);
   key.append(resource.identifier).append(1, '\n').append(variant.identifier);
-  if (auto known = upToDateVariants_.find(key);
-      known != upToDateVariants_.end() && known->second >= variant.requiredVersion) {
-    return true;
+  const int64_t frame = ::Engine::Time::FrameCount();
+  if (auto known = upToDateVariants_.find(key); known != upToDateVariants_.end()) {
+    UpToDateVariant& entry = known->second;
+    std::error_code error;
+    if (entry.version >= variant.requiredVersion &&
+        (entry.presentInFrame == frame || std::filesystem::is_regular_file(entry.dataFile, error))) {
+      entry.presentInFrame = frame;
+      return true;
+    }
+    upToDateVariants_.erase(known);
   }
-  if (!Cache::IsCachedVersionUpToDate(VariantCachePath(resource, variant), variant.requiredVersion)) return false;
-  upToDateVariants_[key] = variant.requiredVersion;
+  const std::string path = VariantCachePath(resource, variant);
+  if (!Cache::IsCachedVersionUpToDate(path, variant.requiredVersion)) return false;
+  upToDateVariants_[key] = {variant.requiredVersion,
+                            FileUtility::GetGlobalPathToFile(Cache::DataFilePath(path), Cache::CacheTargetDirectory),
+                            frame};
   return true;
 }
 

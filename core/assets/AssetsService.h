@@ -118,9 +118,18 @@ class AssetsService : public CoreService, public virtual AssetsModule {
   std::shared_ptr<AssetsConfigNode> configNode;
   std::vector<std::string> defaultVariants;
   // Variants found up to date in the cache, by resource and variant name,
-  // with the version that was required; forgotten at any change the cache
-  // makes. Spares the disk when the same variants are checked over and over.
-  std::unordered_map<std::string, uint32_t> upToDateVariants_;
+  // with the version that was required and the data file's full path;
+  // forgotten at any change the cache makes. Spares reading the metadata when
+  // the same variants are checked over and over. The file may be deleted from
+  // outside, so its presence is checked again (one stat) on the first use of
+  // the entry in each frame: a check pass that asks thousands of times in one
+  // frame pays one stat per variant.
+  struct UpToDateVariant {
+    uint32_t version;
+    std::string dataFile;
+    int64_t presentInFrame;
+  };
+  std::unordered_map<std::string, UpToDateVariant> upToDateVariants_;
   uint64_t upToDateGeneration_ = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/config/GoogleSheetsCache.h"
 #include "engine/core/Event.h"
 
 namespace Orvandel::Config {
@@ -57,9 +58,20 @@ class ConfigNode : public IExternalUpdateController, public IExternalUpdateNotif
   }
   ::Engine::Event<> UpdatedExternallyEvent;
 
+  // Sections never report container updates: subscribing is allowed and
+  // has no effect.
+  struct IgnoredEvent {
+    template <class Handler>
+    IgnoredEvent& operator+=(Handler&&) { return *this; }
+    template <class Handler>
+    IgnoredEvent& operator-=(Handler&&) { return *this; }
+  };
+  IgnoredEvent ContainerUpdated;
+
   bool useThisConfig = true;
   bool isUpToDateWithConfig = true;
   std::string cachedValue;
+  GoogleSheetsCache googleSheetsCache;
 };
 
 }  // namespace Orvandel::Config

@@ -9,6 +9,7 @@
 #include "core/config/ConfigTools.h"
 #include "core/logging/Log.h"
 #include "core/utility/Exceptions.h"
+#include "core/utility/ReflectionUtility.h"
 #include "core/utility/SystemExceptions.h"
 
 namespace Orvandel::Initialization {
@@ -62,7 +63,7 @@ void CoreInitializer::Initialize(std::function<void(bool)> callback) {
   if (remoteConfigHandlerPropertyInfo) {
     auto facade = GetServicesFacadeConfig();
     const std::string typeName = facade ? facade->remoteConfigHandlerTypeName : std::string();
-    const TypeInfo* handlerType = typeName.empty() ? nullptr : TypeRegistry::Find(typeName);
+    const TypeInfo* handlerType = typeName.empty() ? nullptr : Utility::ReflectionUtility::GetTypeIncludingFormerNames(typeName);
     std::shared_ptr<IRemoteConfigHandler> handler =
         handlerType && handlerType->IsRegistered() ? handlerType->CreateInstanceAs<IRemoteConfigHandler>() : nullptr;
     if (handler) {

@@ -3,6 +3,7 @@
 #include "core/config/PropertyTree.h"
 #include "core/logging/Log.h"
 #include "core/utility/Exceptions.h"
+#include "core/utility/ReflectionUtility.h"
 #include "core/utility/SystemExceptions.h"
 
 namespace Orvandel::Initialization {
@@ -12,7 +13,7 @@ namespace {
 std::vector<const TypeInfo*> TypesOf(const std::vector<std::string>& names) {
   std::vector<const TypeInfo*> types;
   types.reserve(names.size());
-  for (const auto& n : names) types.push_back(TypeRegistry::Find(n));
+  for (const auto& n : names) types.push_back(Utility::ReflectionUtility::GetTypeIncludingFormerNames(n));
   return types;
 }
 }  // namespace
@@ -166,7 +167,7 @@ const TypeInfo* TypeConfigurableCoreServiceInitializer::GetTypeFromServiceTypeKe
     auto property = config_->GetProperty(declaration.TypeKey, "");
     const std::string configured = property ? property->Value() : std::string();
     if (!configured.empty()) {
-      const TypeInfo* found = TypeRegistry::Find(configured);
+      const TypeInfo* found = Utility::ReflectionUtility::GetTypeIncludingFormerNames(configured);
       if (!found || !found->IsRegistered()) {
         Log::Error("The reflected type " + configured +
                    " was not found in Assembly. This might have happened because of namespace change. Please "
@@ -177,7 +178,7 @@ const TypeInfo* TypeConfigurableCoreServiceInitializer::GetTypeFromServiceTypeKe
     }
   }
   if (declaration.DefaultType.empty()) return nullptr;
-  const TypeInfo* fallback = TypeRegistry::Find(declaration.DefaultType);
+  const TypeInfo* fallback = Utility::ReflectionUtility::GetTypeIncludingFormerNames(declaration.DefaultType);
   return fallback && fallback->IsRegistered() ? fallback : nullptr;
 }
 

@@ -8,13 +8,17 @@
 
 #include "core/utility/TypeRegistry.h"
 
+namespace Orvandel::Config {
+class IGenericDataProvider;
+}
+
 namespace Orvandel::Serialization::Json {
 
 // Writing: the output text and the path of the value being written.
 struct JsonSerializationArgs {
   std::string* builder = nullptr;
   // The root object as generic-data provider; none in plain mode.
-  const void* dataProvider = nullptr;
+  Config::IGenericDataProvider* dataProvider = nullptr;
   std::string currentPath;
 
   // The path is only of use to a generic-data provider, so it is only built

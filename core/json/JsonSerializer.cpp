@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "core/config/IGenericDataProvider.h"
 #include "core/config/PropertyTree.h"
 #include "core/json/ICustomJsonSerialization.h"
 #include "core/json/Json.h"
 #include "core/json/JsonParser.h"
 #include "core/json/JsonUtility.h"
 #include "core/logging/Log.h"
+#include "core/utility/ReflectionUtility.h"
 #include "core/utility/ValueText.h"
 #include "engine/text/GeneralFormat.h"
 
@@ -40,24 +42,148 @@ const T& As(const void* value) {
   return *static_cast<const T*>(value);
 }
 
+// An object field that holds nothing: in generic-data mode it is written
+// from the generic data instead.
+bool IsEmptyObjectSlot(const TypeInfo& type, const void* value) {
+  if (type.Kind() != TypeKind::Pointer || type.Pointer()->get(value)) return false;
+  const TypeInfo* element = type.ElementType();
+  return element && element->IsClass();
+}
+
 class Writer {
  public:
-  explicit Writer(JsonSerializationArgs& args) : args_(args), out_(*args.builder) {}
+  explicit Writer(JsonSerializationArgs& args) : args_(args), out_(*args.builder), path_(args.currentPath) {}
 
   // `field` holds the value (null for list elements and the root);
   // `markerField` is the field whose declaration decides type markers (the
   // list's field for its elements).
   void Value(const TypeInfo& type, const void* value, const FieldInfo* field, const FieldInfo* markerField);
+  // Generic-data mode: the value of a slot of the declared type, read from
+  // the provider's tree at the current path.
+  void Generic(const TypeInfo& declared);
 
  private:
   void Scalar(const TypeInfo& type, const void* value, bool quoted);
   void Object(const TypeInfo& type, const void* object, const FieldInfo* markerField);
   void Dictionary(const TypeInfo& type, const void* value, const FieldInfo* markerField);
   void List(const TypeInfo& type, const void* value, const FieldInfo* markerField);
+  void GenericScalar(const TypeInfo& declared, const PropertyTree& entry);
+
+  // Moves the current path down to a field, index or key while it lives;
+  // only kept up when there is a provider to ask.
+  class Deeper {
+   public:
+    Deeper(Writer& writer, std::string_view part) : writer_(writer), saved_(writer.path_.size()) {
+      if (!writer_.args_.dataProvider) return;
+      if (!writer_.path_.empty()) writer_.path_.push_back('/');
+      writer_.path_.append(part);
+    }
+    ~Deeper() { writer_.path_.resize(saved_); }
+
+   private:
+    Writer& writer_;
+    size_t saved_;
+  };
 
   JsonSerializationArgs& args_;
   std::string& out_;
+  std::string path_;
 };
+
+void Writer::GenericScalar(const TypeInfo& declared, const PropertyTree& entry) {
+  const auto value = entry.GetProperty(JsonUtility::EncodedValueKey);
+  if (!value) {
+    out_.append("null");
+    return;
+  }
+  const std::string& text = value->Value();
+  const bool number = declared.IsPrimitive() && declared.Kind() != TypeKind::Char;
+  const bool integerText = !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
+  if (number || declared.Kind() == TypeKind::Char || (declared.IsEnum() && integerText)) {
+    out_.append(text.empty() ? "null" : text);
+    return;
+  }
+  out_.push_back('"');
+  Json::EscapeTo(out_, text);
+  out_.push_back('"');
+}
+
+void Writer::Generic(const TypeInfo& declared) {
+  if (declared.Kind() == TypeKind::Pointer || declared.Kind() == TypeKind::Nullable) {
+    Generic(*declared.ElementType());
+    return;
+  }
+  const std::shared_ptr<PropertyTree> entry = args_.dataProvider->GetGenericData(path_);
+  if (!entry) {
+    out_.append("null");
+    return;
+  }
+  if (declared.IsPrimitive() || declared.IsEnum() || declared.Kind() == TypeKind::String) {
+    GenericScalar(declared, *entry);
+    return;
+  }
+  if (declared.IsListOrArray()) {
+    out_.push_back('[');
+    bool first = true;
+    for (const auto& [index, element] : entry->PropertyTrees()) {
+      if (!first) out_.push_back(',');
+      first = false;
+      Deeper down(*this, index);
+      Generic(*declared.ElementType());
+    }
+    out_.push_back(']');
+    return;
+  }
+  if (declared.IsDictionary()) {
+    if (!declared.KeyType() || !declared.ElementType()) {
+      Log::Error("Cannot serialize non-generic dictionary");
+      out_.append("null");
+      return;
+    }
+    out_.push_back('{');
+    bool first = true;
+    for (const auto& [key, element] : entry->PropertyTrees()) {
+      if (!first) out_.push_back(',');
+      first = false;
+      out_.push_back('"');
+      Json::EscapeTo(out_, key);
+      out_.append("\":");
+      Deeper down(*this, key);
+      Generic(*declared.ElementType());
+    }
+    out_.push_back('}');
+    return;
+  }
+  if (declared.IsClass()) {
+    // The stored marker names the concrete class; its fields come from the sub-entries.
+    const TypeInfo* type = &declared;
+    out_.push_back('{');
+    bool first = true;
+    if (const auto marker = entry->GetProperty(JsonUtility::EncodedTypeKey); marker && !marker->Value().empty()) {
+      if (const TypeInfo* marked = Utility::ReflectionUtility::GetTypeIncludingFormerNames(marker->Value()))
+        type = marked;
+      out_.append("\"");
+      out_.append(JsonUtility::EncodedTypeKey);
+      out_.append("\":\"");
+      Json::EscapeTo(out_, marker->Value());
+      out_.push_back('"');
+      first = false;
+    }
+    for (const FieldInfo* field : JsonUtility::GetSerializableFields(*type)) {
+      if (!first) out_.push_back(',');
+      first = false;
+      out_.push_back('"');
+      out_.append(field->Alias().empty() ? field->Name() : field->Alias());
+      out_.append("\":");
+      Deeper down(*this, field->Name());
+      Generic(field->FieldType());
+    }
+    out_.push_back('}');
+    return;
+  }
+  Log::Error("Unable to serialize generic object object " + path_ + " of type " + declared.FullName());
+  out_.append("null");
+}
 
 void Writer::Scalar(const TypeInfo& type, const void* value, bool quoted) {
   if (quoted) out_.push_back('"');
@@ -156,7 +282,7 @@ void Writer::Object(const TypeInfo& type, const void* object, const FieldInfo* m
     first = false;
   }
   for (const FieldInfo* field : JsonUtility::GetSerializableFields(type)) {
-    if (field->Has(FieldFlags::GenericObject)) {
+    if (field->Has(FieldFlags::GenericObject) && !args_.dataProvider) {
       // Generic data comes from a root that provides it; there is none here.
       Log::Error("Could not serialize generic data of the " + field->Name());
       continue;
@@ -166,10 +292,20 @@ void Writer::Object(const TypeInfo& type, const void* object, const FieldInfo* m
     out_.push_back('"');
     out_.append(field->Alias().empty() ? field->Name() : field->Alias());
     out_.append("\":");
+    Deeper down(*this, field->Name());
     const void* owner = type.Upcast(object, field->DeclaringType());
     const TypeInfo& fieldType = field->FieldType();
+    if (field->Has(FieldFlags::GenericObject)) {
+      Generic(fieldType);
+      continue;
+    }
     if (field->HasAddress()) {
-      Value(fieldType, field->Address(owner), field, field);
+      const void* address = field->Address(owner);
+      if (args_.dataProvider && IsEmptyObjectSlot(fieldType, address)) {
+        Generic(fieldType);
+        continue;
+      }
+      Value(fieldType, address, field, field);
       continue;
     }
     const std::shared_ptr<void> copy = fieldType.CreateInstance();
@@ -216,6 +352,7 @@ void Writer::List(const TypeInfo& type, const void* value, const FieldInfo* mark
   const size_t count = ops.size(value);
   for (size_t i = 0; i < count; ++i) {
     if (i > 0) out_.push_back(',');
+    Deeper down(*this, std::to_string(i));
     Value(elementType, ops.atConst(value, i), nullptr, markerField);
   }
   out_.push_back(']');
@@ -225,7 +362,13 @@ void Writer::List(const TypeInfo& type, const void* value, const FieldInfo* mark
 
 std::string JsonSerializer::Serialize(const TypeInfo& type, const void* value) {
   std::string out;
-  JsonSerializationArgs args{&out, nullptr, {}};
+  // A root that provides generic data switches generic-data mode on; reading
+  // that data may parse it on first use, so the provider is not const.
+  Config::IGenericDataProvider* provider = nullptr;
+  if (value && type.IsClass() && type.InheritsOrImplements(TypeRegistry::Of<Config::IGenericDataProvider>()))
+    provider = static_cast<Config::IGenericDataProvider*>(
+        const_cast<void*>(type.Upcast(value, TypeRegistry::Of<Config::IGenericDataProvider>())));
+  JsonSerializationArgs args{&out, provider, {}};
   Serialize(type, value, std::nullopt, nullptr, args);
   return out;
 }
@@ -234,7 +377,7 @@ void JsonSerializer::Serialize(const TypeInfo& type, const void* value, std::opt
                                const FieldInfo* field, JsonSerializationArgs& args) {
   if (!args.builder) return;
   std::string& out = *args.builder;
-  if (field && field->Has(FieldFlags::GenericObject)) {
+  if (field && field->Has(FieldFlags::GenericObject) && !args.dataProvider) {
     Log::Error("Could not serialize generic data of the " + field->Name());
     return;
   }
@@ -248,6 +391,10 @@ void JsonSerializer::Serialize(const TypeInfo& type, const void* value, std::opt
       out.append(*key);
     }
     out.push_back(':');
+  }
+  if (field && field->Has(FieldFlags::GenericObject)) {
+    Writer(args).Generic(type);
+    return;
   }
   if (!value) {
     out.append("null");

@@ -3,6 +3,8 @@
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/logging/Log.h"
+#include "core/utility/EventMethodRegistry.h"
+#include "core/utility/TypeRegistry.h"
 
 namespace Orvandel::Localization {
 
@@ -18,6 +20,17 @@ void LocalizationCommands::SetActiveLanguage(const LanguageParam* parameter) {
 void LocaleCommands::SetActiveLanguage(const LanguageParam* parameter) {
   Log::Warning(ObsoleteMessage);
   LocalizationCommands::SetActiveLanguage(parameter);
+}
+
+void RegisterLocalizationCommands() {
+  TypeRegistry::Register<LanguageParam>("Orvandel.Localization.LanguageParam")
+      .NoFactory()
+      .Field("language", &LanguageParam::language);
+  TypeRegistry::Register<LocalizationCommands>("Orvandel.Localization.LocalizationCommands").NoFactory();
+  TypeRegistry::Register<LocaleCommands>("Orvandel.Localization.LocaleCommands").NoFactory();
+  Events::EventMethodRegistry::RegisterStatic<LocalizationCommands>("SetActiveLanguage",
+                                                                   &LocalizationCommands::SetActiveLanguage);
+  Events::EventMethodRegistry::RegisterStatic<LocaleCommands>("SetActiveLanguage", &LocaleCommands::SetActiveLanguage);
 }
 
 }  // namespace Orvandel::Localization

@@ -1,14 +1,15 @@
 #pragma once
 // Commands that scene events call to switch the language, with the language
-// named on a parameter component.
+// named on a parameter component. Event lists find them by their dotted
+// names once RegisterLocalizationCommands has run.
 
 #include <string>
 
-#include "engine/core/Component.h"
+#include "core/utility/EventParameterComponent.h"
 
 namespace Orvandel::Localization {
 
-class LanguageParam : public ::Engine::Component {
+class LanguageParam : public ::Orvandel::Events::EventParameterComponent {
  public:
   std::string language;
 };
@@ -25,5 +26,7 @@ class LocaleCommands {
       "LocaleCommands is obsolete and will be removed in the future. Use LocalizationCommands instead.";
   static void SetActiveLanguage(const LanguageParam* parameter);
 };
+
+void RegisterLocalizationCommands();
 
 }  // namespace Orvandel::Localization

@@ -101,10 +101,15 @@ void LocalizedLabelController::StoreParameter(size_t index, const std::string& v
   }
 }
 
-void LocalizedLabelController::SetParameters(const std::vector<std::string>* values) {
-  if (values) {
+void LocalizedLabelController::StoreParameters(const std::vector<std::string>* values) {
+  if (values)
     for (size_t i = 0; i < values->size(); ++i) StoreParameter(i, (*values)[i]);
-  }
+}
+
+// No array changes nothing, so there is nothing to lay out again.
+void LocalizedLabelController::SetParameters(const std::vector<std::string>* values) {
+  if (!values) return;
+  StoreParameters(values);
   MarkDirty();
 }
 
@@ -153,7 +158,8 @@ void LocalizedLabelController::SetText(const std::string& key) {
 }
 void LocalizedLabelController::SetText(const std::string& key, const std::vector<std::string>* values) {
   KeyMode(key);
-  SetParameters(values);
+  StoreParameters(values);
+  MarkDirty();
 }
 void LocalizedLabelController::SetText(const std::string& key, const std::string& p1) {
   KeyMode(key);
@@ -174,7 +180,8 @@ void LocalizedLabelController::SetNonLocalizedText(const std::string& text) {
 }
 void LocalizedLabelController::SetNonLocalizedText(const std::string& text, const std::vector<std::string>* values) {
   LiteralMode(text);
-  SetParameters(values);
+  StoreParameters(values);
+  MarkDirty();
 }
 void LocalizedLabelController::SetNonLocalizedText(const std::string& text, const std::string& p1) {
   LiteralMode(text);
@@ -194,6 +201,7 @@ void LocalizedLabelController::SetNonLocalizedText(const std::string& text, cons
 void LocalizedLabelController::SetUseLanguageFontForNonLocalized(bool value) {
   if (value == useLanguageFontForNonLocalized) return;
   useLanguageFontForNonLocalized = value;
+  MarkDirty();
 }
 
 void LocalizedLabelController::MarkDirty() {

@@ -141,6 +141,7 @@ class LocalizedLabelController : public ILanguageChangeObserver {
   void Wrap(const Paragraph& source, int target, Paragraph& into) const;
   std::string Rebuild(const Paragraph& paragraph) const;
   void StoreParameter(size_t index, const std::string& value);
+  void StoreParameters(const std::vector<std::string>* values);
 
   bool usingReplacementFont = false;
   bool registeredInLocalizationService = false;

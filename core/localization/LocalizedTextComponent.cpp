@@ -43,8 +43,9 @@ void LocalizedTextComponent::Unsubscribe() {
 }
 
 void LocalizedTextComponent::Start() {
-  // Initialize marks the text dirty, which delivers it.
   Initialize();
+  // Delivered even when there was no service to refresh against.
+  Refresh();
 }
 
 void LocalizedTextComponent::Initialize() {

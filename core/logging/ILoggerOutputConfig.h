@@ -3,6 +3,7 @@
 // categories with their own filters.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/logging/CategoryConfig.h"
@@ -23,6 +24,8 @@ class ILoggerOutputConfig {
   // The registered type of the output to create (an ILoggerOutput).
   virtual const TypeInfo* OutputProviderType() const = 0;
   virtual bool DisableBuiltInOutput() const = 0;
+  // The output kind as configured, for the error when it resolves to none.
+  virtual std::string OutputTypeName() const { return {}; }
 };
 
 // The built-in configuration: every entry to the engine console.

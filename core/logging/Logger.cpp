@@ -106,6 +106,14 @@ std::shared_ptr<OutputConfiguration> Logger::ProcessConfig(std::shared_ptr<ILogg
     }
   }
   if (!entry->output && outputType) entry->output = outputType->CreateInstanceAs<ILoggerOutput>();
+  if (!entry->output) {
+    // Taking it would switch the built-in output off and leave nothing to write to.
+    LogCategories none;
+    Log(LogMessage::Text("Output config '" + ConfigTypeName(*config) + "' names the output type '" +
+                         config->OutputTypeName() + "', which is not a known output. The built-in output stays in use."),
+        DefaultPriority, Severity::Error, none);
+    return nullptr;
+  }
 
   if (const auto* categories = config->Categories()) entry->sortedCategories = *categories;
   std::stable_sort(entry->sortedCategories.begin(), entry->sortedCategories.end(),

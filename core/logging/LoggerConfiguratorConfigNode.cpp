@@ -1,6 +1,7 @@
 #include "core/logging/LoggerConfiguratorConfigNode.h"
 
 #include "core/logging/EngineConsoleOutput.h"
+#include "core/utility/ReflectionUtility.h"
 #include "core/utility/TypeRegistry.h"
 
 namespace Orvandel::FilteredLoggerConfigurator {
@@ -11,7 +12,7 @@ std::string ConsoleOutputName() { return TypeRegistry::Of<::Orvandel::FilteredLo
 BuildFilterSettings::BuildFilterSettings() : outputType(ConsoleOutputName()) {}
 
 const TypeInfo* BuildFilterSettings::OutputProviderType() const {
-  const TypeInfo* type = TypeRegistry::Find(outputType);
+  const TypeInfo* type = Utility::ReflectionUtility::GetTypeIncludingFormerNames(outputType);
   return type && type->IsRegistered() ? type : nullptr;
 }
 

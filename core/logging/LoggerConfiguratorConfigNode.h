@@ -49,6 +49,7 @@ class LoggerConfiguratorConfigNode : public ::Orvandel::Config::ConfigNode,
   const std::vector<::Orvandel::FilteredLogger::CategoryConfig>* Categories() const override;
   ::Orvandel::Severity TypeFilter() const override { return releaseBuildFilterSettings.typeFilter; }
   const TypeInfo* OutputProviderType() const override { return releaseBuildFilterSettings.OutputProviderType(); }
+  std::string OutputTypeName() const override { return releaseBuildFilterSettings.outputType; }
   bool DisableBuiltInOutput() const override { return true; }
 
   // Brings an output name stored under its former name up to date.

@@ -18,9 +18,13 @@ void RegisterLoggingTypes() {
     TypeRegistry::Register<ILoggerOutputConfigLoader>("Orvandel.FilteredLogger.ILoggerOutputConfigLoader").Interface();
     TypeRegistry::Register<DefaultOutputConfig>("Orvandel.FilteredLogger.DefaultOutputConfig")
         .Implements<ILoggerOutputConfig>();
+    // Both outputs were named without the leading namespace word before.
     TypeRegistry::Register<EngineConsoleOutput>("Orvandel.FilteredLogger.EngineConsoleOutput")
+        .FormerlyKnownAs("FilteredLogger.EngineConsoleOutput")
         .Implements<ILoggerOutput>();
-    TypeRegistry::Register<ConsoleOutput>("Orvandel.FilteredLogger.ConsoleOutput").Implements<ILoggerOutput>();
+    TypeRegistry::Register<ConsoleOutput>("Orvandel.FilteredLogger.ConsoleOutput")
+        .FormerlyKnownAs("FilteredLogger.ConsoleOutput")
+        .Implements<ILoggerOutput>();
   });
 }
 

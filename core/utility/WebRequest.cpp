@@ -173,18 +173,27 @@ void WebRequest::Finalise(WebResponse response) {
 }
 
 void WebRequest::RaiseEvents() {
-  // No handler's failure escapes the worker thread or the dispatcher.
-  try {
-    if (Response && Response->success) {
-      succeeded_.Raise();
-    } else {
-      failed_.Raise();
+  // No handler's failure escapes the worker thread or the dispatcher, and one
+  // that throws does not keep the later steps from running: the request is
+  // still finalised.
+  const auto step = [](const auto& run) {
+    try {
+      run();
+    } catch (const std::exception& e) {
+      Log::Error(std::string("Web request event handler failed: ") + e.what());
+    } catch (...) {
+      Log::Error("Web request event handler failed with an unknown error");
     }
-    executed_.Raise();
-    if (auto callback = std::exchange(sendCallback, nullptr)) callback();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("Web request event handler failed: ") + e.what());
+  };
+  if (Response && Response->success) {
+    step([&] { succeeded_.Raise(); });
+  } else {
+    step([&] { failed_.Raise(); });
   }
+  step([&] { executed_.Raise(); });
+  step([&] {
+    if (auto callback = std::exchange(sendCallback, nullptr)) callback();
+  });
   // The operation's completion holds this request; letting go of it ends
   // the cycle.
   std::lock_guard lock(headersMutex_);

@@ -12,12 +12,12 @@
 namespace Orvandel::DataPoints {
 
 void RegisterDataPointServices() {
-  // Starts after the data service when one runs; the game-host client is
-  // required.
+  // Mirrors data containers, so it cannot run without the data service nor
+  // without the game-host client that carries its requests.
   TypeRegistry::Register<DataPointService>("Orvandel.DataPoints.DataPointService")
       .Base<CoreService>()
-      .Declare<RequiredServicesAttribute>(std::vector<std::string>{"Orvandel.GameHost.GameHostClient"})
-      .Declare<InitializeAfterServicesAttribute>(std::vector<std::string>{"Orvandel.Data.IDataService"});
+      .Declare<RequiredServicesAttribute>(
+          std::vector<std::string>{"Orvandel.GameHost.GameHostClient", "Orvandel.Data.IDataService"});
   // The provider of containers kept on the game-host server.
   TypeRegistry::Register<DataPointDataProvider>("Orvandel.DataPoints.DataPointDataProvider")
       .Base<Data::DictionaryDataProvider>();

@@ -35,6 +35,8 @@ TEST_F(EngineHostTest, DelayedCallsCountScaledOrRealFrameTime) {
     bool realtime;
     int64_t expectedFrame;  // -1: never
   };
+  // A request between frames counts the last frame's time as its own.
+  host.Step(1);
   for (const Case& c : {Case{"scaled", 1, false, 5}, Case{"scaled at time scale 0", 0, false, -1},
                         Case{"real time at time scale 0", 0, true, 5}}) {
     Engine::Time::SetTimeScale(c.timeScale);
@@ -55,14 +57,32 @@ TEST_F(EngineHostTest, DelayedCallsCountScaledOrRealFrameTime) {
 TEST_F(EngineHostTest, ASecondRequestWithTheSameCallbackIsTheOneCancelled) {
   std::vector<int64_t> calls;
   EngineHostService::Callback callback = [&] { calls.push_back(Engine::Time::FrameCount()); };
+  host.Step(1);
   service->InvokeAfter(callback, 0.2f);
   service->InvokeAfter(callback, 0.4f);
   service->CancelInvokeAfter(callback);
   host.Step(10);
-  EXPECT_EQ(calls, std::vector<int64_t>{2});
+  EXPECT_EQ(calls, std::vector<int64_t>{3});
   Quenthal::Testing::LogCapture log;
   service->CancelInvokeAfter(callback);
   EXPECT_TRUE(log.Contains("Could not find delegate. Impossible to cancel invokation."));
+}
+
+TEST_F(EngineHostTest, TheFrameOfTheRequestCountsTowardsTheDelay) {
+  // Asked during a frame of 0.25 s for 0.5 s, then frames of 0.125 s:
+  // 0.25 + 0.125 + 0.125 reaches the delay two frames later, so the call
+  // comes on the third frame after the request.
+  host.SetFrameTime(0.25f);
+  int64_t requestedAt = -1, firedAt = -1;
+  service->InvokeAfter([&] {
+    requestedAt = Engine::Time::FrameCount();
+    service->InvokeAfter([&] { firedAt = Engine::Time::FrameCount(); }, 0.5f);
+  }, 0);
+  host.Step(1);
+  ASSERT_EQ(requestedAt, 1);
+  host.SetFrameTime(0.125f);
+  host.Step(10);
+  EXPECT_EQ(firedAt - requestedAt, 3);
 }
 
 TEST_F(EngineHostTest, ADurationOfZeroFiresOnTheNextFrame) {

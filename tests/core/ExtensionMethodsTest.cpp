@@ -57,6 +57,7 @@ TEST(ExtensionMethods, SmallHelpers) {
   EXPECT_EQ(list, (std::vector<int>{3, 2, 1}));
   EXPECT_EQ(ExtensionMethods::Last(list), 1);
   EXPECT_EQ(ExtensionMethods::Last(std::vector<int>{}), 0);
+  EXPECT_EQ(ExtensionMethods::Yield(std::string("only")), std::vector<std::string>{"only"});
   EXPECT_EQ((ExtensionMethods::DistinctBy<std::string, char>({"apple", "avocado", "banana"},
                                                             [](const std::string& s) { return s[0]; })),
             (std::vector<std::string>{"apple", "banana"}));

@@ -369,6 +369,27 @@ TEST_F(AssetsServiceTest, DownloadedVariantIsCachedAndThenServedWithoutTheServer
   EXPECT_TRUE(log.Contains("Loading asset bundle \"menu_android\" from memory..."));
 }
 
+TEST_F(AssetsServiceTest, AVariantDeletedFromOutsideIsFetchedAgain) {
+  Start(Resources(server));
+  const auto download = [&] {
+    DownloadResult result;
+    service.DownloadResource("menu", "android", {}, [&](const DownloadResult& r) { result = r; },
+                             [&](const DownloadResult& r) { result = r; });
+    EXPECT_TRUE(TestSupport::RunUntilNet(host, [&] { return result != nullptr; }));
+    return result && result->IsSuccessful();
+  };
+  ASSERT_TRUE(download());
+  ASSERT_TRUE(service.IsResourceUpToDate("menu", "android"));  // now remembered as up to date
+  const size_t asked = server.RequestCount();
+
+  fs::remove(data / "AssetBundles/menu/android");
+  host.Step();  // the memo trusts a file it saw in the same frame
+  EXPECT_FALSE(service.IsResourceUpToDate("menu", "android"));
+  ASSERT_TRUE(download());
+  EXPECT_EQ(server.RequestCount(), asked + 1);
+  EXPECT_TRUE(Exists("AssetBundles/menu/android"));
+}
+
 TEST_F(AssetsServiceTest, ASecondDownloadOfARunningVariantIsRefused) {
   Start(Resources(server));
   auto first = service.LoadBundle("slow", "android");

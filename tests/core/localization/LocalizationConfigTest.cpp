@@ -4,6 +4,7 @@
 #include "core/localization/LocalizationCommands.h"
 #include "core/localization/LocalizationConfigNode.h"
 #include "core/localization/UIShadowsConfig.h"
+#include "core/utility/EventList.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/TextCase.h"
 #include "tests/core/localization/LocalizationFixture.h"
@@ -73,18 +74,39 @@ TEST(LanguageTranslationsCollectionTest, WritesTheDocumentTreeSkippingUnnamedEnt
   EXPECT_EQ(collection.languageTranslations.size(), 3u);
 }
 
-TEST_F(LocalizationFixture, CommandsSwitchTheLanguage) {
+TEST_F(LocalizationFixture, EventActionsSwitchTheLanguageThroughTheCommands) {
   StartCore(kTwoLanguages);
-  Quenthal::Testing::LogCapture log;
-  auto* parameter = Engine::GameObject::Create("Param")->AddComponent<Orvandel::Localization::LanguageParam>();
-  parameter->language = "Polish";
-  Orvandel::Localization::LocalizationCommands::SetActiveLanguage(parameter);
-  EXPECT_EQ(Service().ActiveLanguage()->Name(), "Polish");
-  EXPECT_TRUE(log.Lines().empty());
-  parameter->language = "arabic";
-  Orvandel::Localization::LocaleCommands::SetActiveLanguage(parameter);
-  EXPECT_EQ(Service().ActiveLanguage()->Name(), "Arabic");
-  EXPECT_EQ(log.Count(Engine::LogType::Warning, Orvandel::Localization::LocaleCommands::ObsoleteMessage), 1u);
+  struct Case {
+    const char* classType;
+    const char* language;
+    const char* active;
+    size_t obsoleteWarnings;
+  };
+  const Case cases[] = {
+      {"Orvandel.Localization.LocalizationCommands", "Polish", "Polish", 0},
+      {"Orvandel.Localization.LocaleCommands", "arabic", "Arabic", 1},
+      {"Orvandel.Localization.LocalizationCommands", "English", "English", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.classType) + " " + c.language);
+    Quenthal::Testing::LogCapture log;
+    auto* parameter = Engine::GameObject::Create("Param")->AddComponent<Orvandel::Localization::LanguageParam>();
+    parameter->language = c.language;
+    Orvandel::Events::Event<> event;
+    Orvandel::Events::EventAction<> action;
+    action.classType = c.classType;
+    action.classMethod = "SetActiveLanguage";
+    action.parameterType = Orvandel::Events::ParameterType::Component;
+    action.parameters->parametersComponent = parameter;
+    event.actions.push_back(action);
+    event.Initialize();
+    ASSERT_TRUE(event.actions[0].IsResolved());
+    event.Execute();
+    EXPECT_EQ(Service().ActiveLanguage()->Name(), c.active);
+    EXPECT_EQ(StoredLanguage(), c.active);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning, Orvandel::Localization::LocaleCommands::ObsoleteMessage),
+              c.obsoleteWarnings);
+  }
 }
 
 TEST_F(LocalizationFixture, TheShippedTextsCoverEveryLanguage) {

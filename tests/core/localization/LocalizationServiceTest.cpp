@@ -6,6 +6,8 @@
 #include "core/localization/ILanguageChangeObserver.h"
 #include "core/utility/FontUtility.h"
 #include "core/utility/SystemExceptions.h"
+#include "data/datapoints/DataPointService.h"
+#include "data/datapoints/DataPointTypes.h"
 #include "engine/text/FormatError.h"
 #include "engine/ui/FontRegistry.h"
 #include "tests/core/localization/LocalizationFixture.h"
@@ -82,6 +84,11 @@ TEST_F(LocalizationFixture, WithoutUsableLanguagesStartUpStillSucceeds) {
 
 TEST_F(LocalizationFixture, WithoutDataServiceTheChoiceLivesInMemory) {
   Engine::Device::SetSystemLanguage("Polish");
+  // Data points cannot run without a data service, so this set-up has none.
+  Orvandel::TypeRegistry::Unregister(Orvandel::TypeRegistry::Of<Orvandel::DataPoints::DataPointService>());
+  struct Restore {
+    ~Restore() { Orvandel::DataPoints::RegisterDataPointServices(); }
+  } restore;
   StartCore(kTwoLanguages, std::nullopt, "LocaleTests.NoDataService");
   EXPECT_EQ(Service().ActiveLanguage()->Name(), "Polish");
   EXPECT_EQ(StoredLanguage(), "<none>");

@@ -234,6 +234,64 @@ TEST_F(LabelFixture, ALanguageChangeUpdatesEveryLiveLabelAndTextOnce) {
   EXPECT_EQ(delivered.size(), 2u);
 }
 
+TEST_F(LabelFixture, LabelsLayOutAgainOnlyWhenASettingChanges) {
+  StartCore(kLabelLanguages);
+  auto* label = MakeLabel<CountingLabel>(100, 100);
+  label->SetText("ID_PAIR", "a", "b");
+  const std::vector<std::string> one{"x"};
+  struct Case {
+    const char* behaviour;
+    std::function<void()> change;
+    int layouts;
+    std::string shown;
+  };
+  auto& controller = label->labelController;
+  const bool fontChoice = controller.UseLanguageFontForNonLocalized();
+  const Case cases[] = {
+      {"no parameter array changes nothing", [&] { label->SetParameters(nullptr); }, 0, "a and b"},
+      {"the same font choice changes nothing", [&] { controller.SetUseLanguageFontForNonLocalized(fontChoice); }, 0,
+       "a and b"},
+      {"another font choice lays out again", [&] { controller.SetUseLanguageFontForNonLocalized(!fontChoice); }, 1,
+       "a and b"},
+      {"a shorter array replaces the first parameters", [&] { label->SetParameters(&one); }, 1, "x and b"},
+      {"a key without an array still shows", [&] { label->SetText("ID_HELLO", nullptr); }, 1, "Hello"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.behaviour);
+    label->updates = 0;
+    c.change();
+    EXPECT_EQ(label->updates, c.layouts);
+    EXPECT_EQ(Shown(label), c.shown);
+  }
+}
+
+TEST_F(LabelFixture, TextComponentsDeliverOnStartWithOrWithoutAService) {
+  struct Case {
+    const char* behaviour;
+    bool withCore;
+    std::string last;
+  };
+  for (const Case& c : {Case{"with the localization service", true, "Hello"},
+                        Case{"without one: the bare key", false, "ID_HELLO"}}) {
+    SCOPED_TRACE(c.behaviour);
+    if (c.withCore) {
+      StartCore(kLabelLanguages);
+    } else {
+      host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{.dataFolder = data.Path()});
+    }
+    auto* setter =
+        Engine::GameObject::Create("Setter")->AddComponent<Orvandel::Localization::Internal::LocalizedTextSetter>();
+    setter->Text().SetLocalizedStringKey("ID_HELLO");
+    std::vector<std::string> delivered;
+    setter->textChanged += [&](const std::string& text) { delivered.push_back(text); };
+    host->Step();  // Start
+    ASSERT_FALSE(delivered.empty());
+    EXPECT_EQ(delivered.back(), c.last);
+    Orvandel::Core::Reset();
+    host.reset();
+  }
+}
+
 TEST_F(LabelFixture, LegacySetterKeysMoveIntoTheText) {
   StartCore(kLabelLanguages);
   Quenthal::Testing::LogCapture log;

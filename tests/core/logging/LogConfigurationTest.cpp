@@ -66,4 +66,42 @@ TEST_F(CoreFixture, TheLoggerServicePublishesTheLoadedSection) {
   EXPECT_EQ(node->TypeFilter(), static_cast<Severity>(7));
 }
 
+TEST_F(CoreFixture, AnOutputTypeThatResolvesToNoneLeavesTheBuiltInOutputInForce) {
+  // The section's own output is unknown: the first entry still reaches the
+  // engine console, and one error names the type.
+  WriteConfig(R"({"servicesFacade":{"initializeCoreAutomatically":false},"logger":{
+      "releaseBuildFilterSettings":{"outputType":"Nowhere.Output","typeFilter":7}}})");
+  StartHost();
+  Quenthal::Testing::LogCapture log;
+  Emit(Severity::Info, 0, "the first entry");
+  EXPECT_TRUE(log.Contains("the first entry"));
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+  EXPECT_TRUE(log.Contains("'Nowhere.Output'"));
+
+  struct Case {
+    const char* outputType;
+    bool reachesEngineConsole;  // the standard-output console is not the engine's
+    bool namedInAnError;
+  };
+  const Case cases[] = {
+      {"Orvandel.FilteredLogger.EngineConsoleOutput", true, false},
+      {"FilteredLogger.EngineConsoleOutput", true, false},
+      {"Orvandel.FilteredLogger.ConsoleOutput", false, false},
+      {"FilteredLogger.ConsoleOutput", false, false},
+      {"FilteredLogger.NoSuchOutput", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.outputType);
+    auto node = std::make_shared<Orvandel::FilteredLoggerConfigurator::LoggerConfiguratorConfigNode>();
+    node->releaseBuildFilterSettings.outputType = c.outputType;
+    log.Clear();
+    Orvandel::Log::AddConfig(node);
+    Emit(Severity::Info, 0, "an entry");
+    EXPECT_EQ(log.Contains("an entry"), c.reachesEngineConsole);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), c.namedInAnError ? 1u : 0u);
+    EXPECT_EQ(log.Contains(std::string("'") + c.outputType + "'"), c.namedInAnError);
+    Orvandel::Log::RemoveConfig(node);
+  }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/utility/UrlEncodedPayload.h"
 #include "engine/compression/Compression.h"
 #include "engine/testing/TestHost.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/NetWait.h"
 #include "tests/support/TestCertificates.h"
@@ -96,6 +97,26 @@ TEST_F(WebRequestTest, OutcomesReachTheEventsInOrder) {
     EXPECT_EQ(request->Response->success, c.success) << c.url;
     EXPECT_EQ(request->Response->Text, c.text) << c.url;
     EXPECT_EQ(request->Response->message.has_value(), c.hasMessage) << c.url;
+  }
+}
+
+TEST_F(WebRequestTest, AThrowingOutcomeHandlerStillFinalisesTheRequestOnce) {
+  server.Route("GET", "/ok", [](const ReceivedRequest&) { return ScriptedReply::Text(200, "fine"); });
+  server.Route("GET", "/missing", [](const ReceivedRequest&) { return ScriptedReply::Text(404, "no"); });
+  for (const std::string& url : {server.Url("/ok"), server.Url("/missing")}) {
+    SCOPED_TRACE(url);
+    auto request = std::make_shared<WebRequest>(url);
+    const auto fail = [] { throw std::runtime_error("handler broke"); };
+    request->Succeeded() += fail;
+    request->Failed() += fail;
+    Quenthal::Testing::LogCapture log;
+    const auto events = SendAndWait(request);
+    // The throwing handler, subscribed first, ends its own event; the request
+    // is still finalised, once.
+    EXPECT_EQ(events, (std::vector<std::string>{"executed", "callback"}));
+    host.Step(3);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains("handler broke"));
   }
 }
 
