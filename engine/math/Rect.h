@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <iterator>
+
 #include "engine/math/Vector2.h"
 
 namespace Engine {
@@ -11,6 +14,21 @@ struct Rect {
   constexpr Rect(float x_, float y_, float w, float h) : x(x_), y(y_), width(w), height(h) {}
   static constexpr Rect FromCenter(Vector2 center, Vector2 size) {
     return {center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
+  }
+
+  // The smallest rectangle holding every point of a non-empty range of
+  // anything with x and y (corners of a turned rectangle, screen points).
+  template <class Points>
+  static constexpr Rect Enclosing(const Points& points) {
+    auto it = std::begin(points);
+    float x0 = it->x, x1 = x0, y0 = it->y, y1 = y0;
+    for (; it != std::end(points); ++it) {
+      x0 = std::min(x0, static_cast<float>(it->x));
+      x1 = std::max(x1, static_cast<float>(it->x));
+      y0 = std::min(y0, static_cast<float>(it->y));
+      y1 = std::max(y1, static_cast<float>(it->y));
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
   }
 
   constexpr float xMin() const { return x; }

@@ -502,16 +502,11 @@ struct WindowRenderer::Impl {
                                 camera.WorldToScreenPoint({world.xMax(), world.yMin(), 0}),
                                 camera.WorldToScreenPoint({world.xMin(), world.yMax(), 0}),
                                 camera.WorldToScreenPoint({world.xMax(), world.yMax(), 0})};
-    float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-    for (const Vector3& v : corners) {
-      x0 = std::min(x0, v.x);
-      x1 = std::max(x1, v.x);
-      y0 = std::min(y0, v.y);
-      y1 = std::max(y1, v.y);
-    }
-    const GLint left = static_cast<GLint>(std::lround(x0)), bottom = static_cast<GLint>(std::lround(y0));
-    glScissor(left, bottom, std::max(0, static_cast<GLint>(std::lround(x1)) - left),
-              std::max(0, static_cast<GLint>(std::lround(y1)) - bottom));
+    const Rect screen = Rect::Enclosing(corners);
+    const GLint left = static_cast<GLint>(std::lround(screen.xMin()));
+    const GLint bottom = static_cast<GLint>(std::lround(screen.yMin()));
+    glScissor(left, bottom, std::max(0, static_cast<GLint>(std::lround(screen.xMax())) - left),
+              std::max(0, static_cast<GLint>(std::lround(screen.yMax())) - bottom));
   }
 
   int DrawCamera(const Camera& camera, double time) {

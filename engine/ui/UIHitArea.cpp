@@ -59,15 +59,7 @@ bool UIHitArea::ContainsWorldPoint(Vector2 point) const {
 float UIHitArea::WorldDepth() const { return GetTransform()->TransformPoint(center_).z; }
 
 Rect UIHitArea::WorldBounds() const {
-  const auto c = WorldCorners();
-  float x0 = c[0].x, x1 = x0, y0 = c[0].y, y1 = y0;
-  for (const Vector2& p : c) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y);
-    y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  return Rect::Enclosing(WorldCorners());
 }
 
 }  // namespace Engine
