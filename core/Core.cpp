@@ -1,5 +1,8 @@
 #include "core/Core.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/IEngineHostService.h"
 #include "core/IPluginsService.h"
 #include "core/assets/IAssetsService.h"
@@ -257,11 +260,24 @@ void Core::InstallEngineStartHook() {
   };
 }
 
+namespace {
+std::vector<void (*)()>& ResetHandlers() {
+  static std::vector<void (*)()> handlers;
+  return handlers;
+}
+}  // namespace
+
+void Core::AddResetHandler(void (*handler)()) {
+  auto& handlers = ResetHandlers();
+  if (handler && std::find(handlers.begin(), handlers.end(), handler) == handlers.end()) handlers.push_back(handler);
+}
+
 void Core::Reset() {
   CoreState& s = State();
   s.initializer.reset();
   s = CoreState{};
   ::Orvandel::Config::ConfigTools::ResetConfigCache();
+  for (auto* handler : ResetHandlers()) handler();
 }
 
 }  // namespace Orvandel

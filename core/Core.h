@@ -91,6 +91,9 @@ class Core {
   // Forgets everything: services, configuration, events, the initializer.
   // For a fresh engine runtime (tests, a restart of the whole program).
   static void Reset();
+  // A process-wide cache of a layer above is forgotten by Reset too; the
+  // same handler added twice runs once.
+  static void AddResetHandler(void (*handler)());
 
  private:
   static void EnsureSetUp();

@@ -419,11 +419,15 @@ std::shared_ptr<DataContainerController> DataService::ControllerReadyTo(const ch
 void DataService::InitializeDataContainer(const std::string& containerKey, SuccessCallback callback) {
   auto controller = ControllerReadyTo("initialize", "Data module is not yet initialized.", containerKey, callback);
   if (!controller) return;
+  // The caller hears once, also when building the container throws before
+  // the controller took the callback.
+  const auto once = ::Engine::Delegate<void(bool)>(std::move(callback)).Once();
   try {
-    controller->Initialize(std::move(callback));
+    controller->Initialize(once ? SuccessCallback(once) : SuccessCallback());
   } catch (const std::exception& e) {
     Log::ErrorFormat("Data container '{0}' could not be started: {1}", containerKey, std::string(e.what()));
     containerInitializationFailed_.Raise(containerKey);
+    once.InvokeIfSet(false);
   }
 }
 

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/ICoreService.h"
@@ -77,16 +79,22 @@ class IDataService : public virtual ::Orvandel::ICoreService {
   std::shared_ptr<SmartProperty<T>> GetProperty(const std::string& key) {
     return GetProperty<T>(key, T(), DefaultContainerKey());
   }
-  // In the default container.
-  template <class T>
-  std::shared_ptr<SmartProperty<T>> GetProperty(const std::string& key, const T& defaultValue) {
-    return GetProperty<T>(key, defaultValue, DefaultContainerKey());
-  }
+  // With two arguments, a text second argument always names the container
+  // (also for text properties): GetProperty<std::string>(k, "Cloud") is the
+  // property k in "Cloud", and GetProperty<bool>(k, "Cloud") never reads the
+  // literal as a default of true. A text property's default in the default
+  // container takes the full form.
   // In the named container, with the zero value of T as default.
-  template <class T>
-  std::shared_ptr<SmartProperty<T>> GetPropertyInContainer(const std::string& key,
-                                                           const std::string& dataContainerKey) {
-    return GetProperty<T>(key, T(), dataContainerKey);
+  template <class T, class K>
+    requires std::is_convertible_v<const K&, std::string_view>
+  std::shared_ptr<SmartProperty<T>> GetProperty(const std::string& key, const K& dataContainerKey) {
+    return GetProperty<T>(key, T(), std::string(std::string_view(dataContainerKey)));
+  }
+  // In the default container.
+  template <class T, class V = T>
+    requires(!std::is_convertible_v<const V&, std::string_view>)
+  std::shared_ptr<SmartProperty<T>> GetProperty(const std::string& key, const V& defaultValue) {
+    return GetProperty<T>(key, defaultValue, DefaultContainerKey());
   }
   // The full form. Null when the key was first requested with another type.
   template <class T>

@@ -114,13 +114,13 @@ std::string ConfigTools::GetChecksum(std::string_view data) { return ::Engine::D
 bool ConfigTools::ValidateHash(std::string_view configText) { return GetChecksum(configText) == GetConfigHash(); }
 
 std::shared_ptr<Config> ConfigTools::LoadConfig(bool forceReload) {
-  if (!lastLoadedConfig_ || forceReload) lastLoadedConfig_ = LoadConfigFromText(LoadConfigText());
+  if (!lastLoadedConfig_ || forceReload) lastLoadedConfig_ = LoadConfig(LoadConfigText());
   return lastLoadedConfig_;
 }
 
 void ConfigTools::ResetConfigCache() { lastLoadedConfig_.reset(); }
 
-std::shared_ptr<Config> ConfigTools::LoadConfigFromFile() { return LoadConfigFromText(LoadConfigText()); }
+std::shared_ptr<Config> ConfigTools::LoadConfigFromFile() { return LoadConfig(LoadConfigText()); }
 
 std::optional<std::string> ConfigTools::LoadConfigText() {
   std::string path = RelativeConfigPath;
@@ -134,7 +134,7 @@ std::optional<std::string> ConfigTools::LoadConfigText() {
   return text;
 }
 
-std::shared_ptr<Config> ConfigTools::LoadConfigFromText(const std::optional<std::string>& configText) {
+std::shared_ptr<Config> ConfigTools::LoadConfig(const std::optional<std::string>& configText) {
   if (!configText) return std::make_shared<Config>();
   std::shared_ptr<Config> config;
   try {

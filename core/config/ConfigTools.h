@@ -36,9 +36,19 @@ class ConfigTools {
   static void ResetConfigCache();
   static std::shared_ptr<Config> LoadConfigFromFile();
   static std::optional<std::string> LoadConfigText();
-  // A configuration from the text and the stored patch. Named apart from
-  // LoadConfig(bool), which a text literal would otherwise call.
-  static std::shared_ptr<Config> LoadConfigFromText(const std::optional<std::string>& configText);
+  // A configuration from the text and the stored patch; no text (nothing, or
+  // a null pointer) gives an empty configuration. Every text form has its own
+  // overload so that a literal never turns into LoadConfig(bool).
+  static std::shared_ptr<Config> LoadConfig(const std::optional<std::string>& configText);
+  static std::shared_ptr<Config> LoadConfig(const std::string& configText) {
+    return LoadConfig(std::optional<std::string>(configText));
+  }
+  static std::shared_ptr<Config> LoadConfig(std::string_view configText) {
+    return LoadConfig(std::optional<std::string>(std::in_place, configText));
+  }
+  static std::shared_ptr<Config> LoadConfig(const char* configText) {
+    return configText ? LoadConfig(std::string_view(configText)) : LoadConfig(std::optional<std::string>());
+  }
 
   static void ApplyPatch(std::string_view patchText, bool permanent);
   static std::shared_ptr<::Orvandel::PropertyTree> ThreeWayMerge(const ::Orvandel::PropertyTree& source,

@@ -1,5 +1,6 @@
 #include "data/configuration/DataConfigNode.h"
 
+#include "core/Core.h"
 #include "core/utility/ReflectionUtility.h"
 
 namespace Orvandel::Data::Configuration {
@@ -62,19 +63,30 @@ std::vector<std::shared_ptr<DataContainerConfiguration>> DataConfigNodeExtension
   return GetAllDataContainers(section.get());
 }
 
+namespace {
+std::shared_ptr<std::vector<std::shared_ptr<DataContainerConfiguration>>>& AllDataContainers() {
+  static std::shared_ptr<std::vector<std::shared_ptr<DataContainerConfiguration>>> all;
+  return all;
+}
+}  // namespace
+
+void DataConfigNodeExtensions::ForgetAllDataContainers() { AllDataContainers().reset(); }
+
 std::vector<std::shared_ptr<DataContainerConfiguration>> DataConfigNodeExtensions::GetAllDataContainers(
     DataConfigNode* section) {
   if (!section) return {};
-  if (!section->allDataContainers_) {
+  auto& kept = AllDataContainers();
+  if (!kept) {
     auto all = std::make_shared<std::vector<std::shared_ptr<DataContainerConfiguration>>>();
     if (section->internalDataContainer) all->push_back(section->internalDataContainer);
     for (const auto& c : section->dataContainers)
       if (c) all->push_back(c);
     for (const auto& c : section->generatedDataContainers)
       if (c) all->push_back(c);
-    section->allDataContainers_ = std::move(all);
+    kept = std::move(all);
+    ::Orvandel::Core::AddResetHandler(&DataConfigNodeExtensions::ForgetAllDataContainers);
   }
-  return *section->allDataContainers_;
+  return *kept;
 }
 
 }  // namespace Orvandel::Data::Configuration

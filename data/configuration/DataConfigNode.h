@@ -45,21 +45,22 @@ class DataConfigNode : public ::Orvandel::Config::ConfigNode, public ::Orvandel:
   std::vector<std::shared_ptr<ProfileDefinition>> profiles;
   bool saveAllDataOnDeinitialization = false;
   std::vector<std::shared_ptr<FormerTypeNameDefinition>> formerTypeNameDefinitions;
-
- private:
-  friend class DataConfigNodeExtensions;
-  // The combined container list, built on first use.
-  std::shared_ptr<std::vector<std::shared_ptr<DataContainerConfiguration>>> allDataContainers_;
 };
 
 class DataConfigNodeExtensions {
  public:
   // The internal container (when there is one), then the configured, then
-  // the generated containers. Built on the first call for a section and
-  // kept with it; an empty list for no section.
+  // the generated containers; an empty list for no section. Built from the
+  // section of the first call and kept for the rest of the process: every
+  // later call, also with another section object, returns that list, so the
+  // service, the property table and the conflicts agree on one order across
+  // core restarts. Core::Reset (a fresh program) forgets it.
   static std::vector<std::shared_ptr<DataContainerConfiguration>> GetAllDataContainers(
       const std::shared_ptr<DataConfigNode>& section);
   static std::vector<std::shared_ptr<DataContainerConfiguration>> GetAllDataContainers(DataConfigNode* section);
+
+ private:
+  static void ForgetAllDataContainers();
 };
 
 }  // namespace Orvandel::Data::Configuration

@@ -5,6 +5,7 @@
 #include "core/logging/Log.h"
 #include "data/DataService.h"
 #include "data/IDataService.h"
+#include "data/containers/DataContainerUtility.h"
 #include "data/datapoints/DataPointDataProvider.h"
 #include "data/gamehost/GameHostClient.h"
 
@@ -23,10 +24,38 @@ DataPointService::DataPointService() {
   aliasing_->SetProviderLookup([this](const std::string& key) { return FindProvider(key); });
 }
 
-DataPointService::~DataPointService() = default;
+DataPointService::~DataPointService() { EndReadOnlyDownloads(); }
 
 void DataPointService::OnInitialize() { aliasing_->Initialize(); }
-void DataPointService::OnDeinitialize() { aliasing_->Deinitialize(); }
+void DataPointService::OnDeinitialize() {
+  EndReadOnlyDownloads();
+  aliasing_->Deinitialize();
+}
+
+void DataPointService::EndReadOnlyDownloads() {
+  // Closing a provider answers its caller, which takes it off the list.
+  auto downloads = std::move(readOnlyDownloads_);
+  readOnlyDownloads_.clear();
+  for (const auto& provider : downloads) provider->Deinitialize();
+}
+
+void DataPointService::CreateReadOnlyDataContainer(
+    const std::string& dataPointId, const std::string& containerKey,
+    std::function<void(std::shared_ptr<Data::IReadonlyDataContainer>)> callback) {
+  auto provider = std::make_shared<DataPointDataProvider>();
+  provider->SetDataIdentifier("createdContainer_" + dataPointId);
+  readOnlyDownloads_.push_back(provider);
+  std::weak_ptr<DataPointDataProvider> weak = provider;
+  // The service outlives every entry of the list (it closes them when it
+  // stops), so an answer that runs finds it.
+  provider->Initialize(dataPointId, true, [this, weak, containerKey, callback](bool, int32_t) {
+    auto self = weak.lock();
+    if (!self) return;
+    auto container = Data::DataContainerUtility::CreateAndSetupDataContainer(containerKey, self);
+    std::erase(readOnlyDownloads_, self);
+    if (callback) callback(std::move(container));
+  });
+}
 
 namespace {
 // The core's data service: a container's provider when it is a data-point one.

@@ -12,6 +12,7 @@
 #include "core/CoreService.h"
 #include "data/datapoints/DataPointClient.h"
 #include "data/datapoints/DataPointConfigNode.h"
+#include "data/containers/IReadonlyDataContainer.h"
 #include "data/datapoints/IDataPointProviderSource.h"
 #include "data/datapoints/aliasing/DataPointAliasing.h"
 
@@ -40,6 +41,15 @@ class DataPointService : public CoreService {
   // On success the id of the data point with the alias, on failure the error code.
   void GetDataPointWithAlias(const std::string& containerKey, const std::string& aliasType, const std::string& aliasId,
                              std::function<void(bool, std::string)> callback);
+
+  // A read-only copy of another data point: downloaded in a session of its
+  // own into a provider whose data identifier is "createdContainer_" and the
+  // id, then handed over as a container of the given configured key. The
+  // callback runs exactly once, when the download ends either way (also at
+  // the service's shutdown); its container is null only when the key names
+  // no configured container.
+  void CreateReadOnlyDataContainer(const std::string& dataPointId, const std::string& containerKey,
+                                   std::function<void(std::shared_ptr<Data::IReadonlyDataContainer>)> callback);
 
   // --- aliases (the forms without a service key use the default one; the
   // forms with an AssignAliasCallback are the deprecated ones) ---
@@ -86,11 +96,15 @@ class DataPointService : public CoreService {
   // All or nothing: false when any key has no data-point provider.
   bool FindProviders(const std::vector<std::string>& containerKeys, std::vector<Aliasing::AliasArgs>& list);
   std::string DefaultServiceKey() const { return configNode_->defaultAliasingServiceKey; }
+  // Closes the read-only downloads still under way; each answers its caller.
+  void EndReadOnlyDownloads();
 
   std::shared_ptr<Configuration::DataPointConfigNode> configNode_;
   std::unique_ptr<DataPointClient> client_;
   std::unique_ptr<Aliasing::DataPointAliasing> aliasing_;
   IDataPointProviderSource* providerSource_ = nullptr;
+  // The providers of read-only containers whose download has not ended.
+  std::vector<std::shared_ptr<DataPointDataProvider>> readOnlyDownloads_;
 };
 
 }  // namespace Orvandel::DataPoints

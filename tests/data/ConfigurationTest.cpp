@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/LogCapture.h"
 
+#include "core/Core.h"
 #include "core/CoreTypes.h"
 #include "core/json/Json.h"
 #include "data/Profiles.h"
@@ -42,6 +45,7 @@ TEST(DataConfiguration, DocumentsAndTheirContainers) {
                 {"Internal", "A", "G"}, "A"},
        }) {
     SCOPED_TRACE(c.document);
+    Orvandel::Core::Reset();  // each document is a program of its own
     auto section = Section(c.document);
     ASSERT_TRUE(section);
     EXPECT_EQ(Keys(section), c.containers);
@@ -61,12 +65,21 @@ TEST(DataConfiguration, DocumentsAndTheirContainers) {
   EXPECT_FALSE(defaults->UpgradeVersion());
 }
 
-TEST(DataConfiguration, TheCombinedListIsKeptWithItsSection) {
+TEST(DataConfiguration, TheFirstCombinedListIsKeptForTheProcess) {
+  Orvandel::Core::Reset();
   auto section = Section("{}");
   const auto first = DataConfigNodeExtensions::GetAllDataContainers(section);
+  ASSERT_EQ(Keys(section), (std::vector<std::string>{"Internal", "Local"}));
   section->dataContainers.clear();
   EXPECT_EQ(DataConfigNodeExtensions::GetAllDataContainers(section), first);
+  // Another section object, with other containers, still gets the first list.
+  auto other = Section(R"({"dataContainers":[{"key":"A"},{"key":"B"}]})");
+  EXPECT_EQ(DataConfigNodeExtensions::GetAllDataContainers(other), first);
   EXPECT_TRUE(DataConfigNodeExtensions::GetAllDataContainers(std::shared_ptr<DataConfigNode>()).empty());
+  // A fresh program builds its list from its own section.
+  Orvandel::Core::Reset();
+  EXPECT_EQ(Keys(other), (std::vector<std::string>{"Internal", "A", "B"}));
+  Orvandel::Core::Reset();
 }
 
 TEST(DataConfiguration, ProfilesFallBackToTheDefaultProfile) {
@@ -155,6 +168,70 @@ TEST_F(ServiceQueries, DeletingPropertiesNeedsEveryKeyOnce) {
   EXPECT_FALSE(Data().ContainsPropertyKey("b"));
   RestartProcess();
   EXPECT_EQ(Data().GetProperty<int32_t>("a", 0)->Value(), 0);
+}
+
+// With two arguments a text always names the container, whatever the
+// property's type; a default beside a container takes the full form.
+TEST_F(ServiceQueries, ATextSecondArgumentNamesTheContainer) {
+  const std::string store =
+      R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
+      R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}])";
+  WriteConfig(R"({"dataContainers":[{"key":"Local","uniqueDataIdentifier":"0",)" + store +
+              R"(},{"key":"Cloud","uniqueDataIdentifier":"c",)" + store + "}]}");
+  StartProcess();
+  const std::string cloud = "Cloud";
+  struct Case {
+    const char* behaviour;
+    const char* key;
+    std::function<std::string()> request;  // the handle's value as text
+    const char* container;
+    const char* value;
+  };
+  const std::vector<Case> cases = {
+      {"a text property with a literal", "title",
+       [&] { return Data().GetProperty<std::string>("title", "Cloud")->Value(); }, "Cloud", ""},
+      {"a flag with a literal is no default of true", "flag",
+       [&] { return std::to_string(Data().GetProperty<bool>("flag", "Cloud")->Value()); }, "Cloud", "0"},
+      {"a text property with a std::string", "name",
+       [&] { return Data().GetProperty<std::string>("name", cloud)->Value(); }, "Cloud", ""},
+      {"a number with a text", "gems", [&] { return std::to_string(Data().GetProperty<int32_t>("gems", cloud)->Value()); },
+       "Cloud", "0"},
+      {"a number with a number is a default", "gold",
+       [&] { return std::to_string(Data().GetProperty<int32_t>("gold", 7)->Value()); }, "Local", "7"},
+      {"a wide number with a literal zero is a default", "score",
+       [&] { return std::to_string(Data().GetProperty<int64_t>("score", 0)->Value()); }, "Local", "0"},
+      {"a text default in the full form", "motto",
+       [&] { return Data().GetProperty<std::string>("motto", "Onward", Data().DefaultContainerKey())->Value(); },
+       "Local", "Onward"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.behaviour);
+    EXPECT_EQ(c.request(), c.value);
+    auto record = Data().PropertyTable()->GetPropertyData(c.key);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->CurrentDataContainerKey(), c.container);
+  }
+}
+
+// A container whose provider cannot be built still answers the caller.
+TEST_F(ServiceQueries, AContainerThatCannotBeBuiltAnswersOnceWithFailure) {
+  WriteConfig(R"({"dataContainers":[{"key":"Local","uniqueDataIdentifier":"0",)"
+              R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
+              R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}]},)"
+              R"({"key":"Broken","initializeAutomatically":false,)"
+              R"("dataContainerDefinitionHistory":[{"providerTypeName":"Tests.NoSuchProvider",)"
+              R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}]}]})");
+  StartProcess();
+  Quenthal::Testing::LogCapture log;
+  std::vector<std::string> failed;
+  Data().ContainerInitializationFailed().Add([&](const std::string& key) { failed.push_back(key); });
+  std::vector<bool> answers;
+  Data().InitializeDataContainer("Broken", [&](bool ok) { answers.push_back(ok); });
+  host->Step();
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_EQ(failed, std::vector<std::string>{"Broken"});
+  EXPECT_TRUE(log.Contains("Could not load provider type 'Tests.NoSuchProvider'"));
+  EXPECT_FALSE(Data().IsContainerInitializing("Broken"));
 }
 
 }  // namespace

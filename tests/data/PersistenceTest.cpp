@@ -121,8 +121,10 @@ TEST_F(PersistenceTest, TheStoreHoldsProfilePrefixedChunksAndKeyIndexes) {
   EXPECT_TRUE(Store().HasKey("P#chunk_0_0"));
   EXPECT_EQ(Store().GetString("P#dict_formatter_meta_0"), "chunk_0_0");
   EXPECT_FALSE(Store().HasKey("chunk_0_0"));
-  // The internal container has no profile support: one JSON entry per key.
-  EXPECT_EQ(Store().GetString("dict_formatter_meta_-1"), "dataServiceCurrentProfileId");
+  // The internal container has no profile support: one JSON entry per key
+  // (the data-point service's list of remembered removals is there from the
+  // first start).
+  EXPECT_EQ(Store().GetString("dict_formatter_meta_-1"), "dataServiceCurrentProfileId;pendingClearRequests");
   const std::string stored = Store().GetString("dataServiceCurrentProfileId");
   EXPECT_NE(stored.find(R"("storedValue":"P")"), std::string::npos) << stored;
 }

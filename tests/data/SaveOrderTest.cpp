@@ -36,7 +36,7 @@ class SaveOrderTest : public DataFixture {
     StartProcess();
   }
   int32_t Gold() { return Data().GetProperty<int32_t>("gold", -1)->Value(); }
-  std::string Name() { return Data().GetProperty<std::string>("name", "absent")->Value(); }
+  std::string Name() { return Data().GetProperty<std::string>("name", "absent", Data().DefaultContainerKey())->Value(); }
 };
 
 TEST_F(SaveOrderTest, AThreadedSaveFinishingAfterANewerOneLeavesTheNewerValue) {
@@ -79,7 +79,7 @@ TEST_F(SaveOrderTest, TwoDeferredSavesFinishingSecondFirstLeaveTheSecond) {
     SCOPED_TRACE(LayoutName(formatter));
     StartWith(formatter);
     auto gold = Data().GetProperty<int32_t>("gold", 0);
-    auto name = Data().GetProperty<std::string>("name", "");
+    auto name = Data().GetProperty<std::string>("name");
     int answers = 0;
     const bool stringLayout = std::string(formatter) == kStringLayout;
     if (stringLayout) {
@@ -112,7 +112,7 @@ TEST_F(SaveOrderTest, ADeleteAfterAThreadedSaveStaysDeleted) {
     SCOPED_TRACE(LayoutName(formatter));
     StartWith(formatter);
     Data().GetProperty<int32_t>("gold", 0)->SetValue(3);
-    auto name = Data().GetProperty<std::string>("name", "");
+    auto name = Data().GetProperty<std::string>("name");
     name->SetValue("stored");
     Data().SaveImmediately("Local", nullptr);
     // Large, so that the save holding it is the slower of the two encodings.

@@ -178,7 +178,7 @@ TEST_F(SavingTest, AThreadedSaveAnswersOnALaterFrameWithTheValuesOfTheCall) {
   WriteConfig(R"({"dataContainers":[)" + Container("Local", "0", 2, R"(,"serializeOnThread":true)") + "]}");
   StartProcess();
   auto gold = Data().GetProperty<int32_t>("gold", 0);
-  auto name = Data().GetProperty<std::string>("name", "");
+  auto name = Data().GetProperty<std::string>("name");
   gold->SetValue(100);
   name->SetValue("first");
   int answer = -1;
@@ -192,7 +192,7 @@ TEST_F(SavingTest, AThreadedSaveAnswersOnALaterFrameWithTheValuesOfTheCall) {
   CrashProcess();
   StartProcess();
   EXPECT_EQ(Data().GetProperty<int32_t>("gold", 0)->Value(), 100);
-  EXPECT_EQ(Data().GetProperty<std::string>("name", "")->Value(), "first");
+  EXPECT_EQ(Data().GetProperty<std::string>("name")->Value(), "first");
 }
 
 TEST_F(SavingTest, SavingAllWithNoContainerStillAnswersWithFailure) {

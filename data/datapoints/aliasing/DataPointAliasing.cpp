@@ -192,6 +192,9 @@ void DataPointAliasing::Initialize() {
     return;
   }
   CopyLegacyRequests();
+  // The list is in the store's shape from the first start on, even before
+  // anything is remembered.
+  PendingClearRequestsProperty(true);
   RetryPendingClearRequests();
 }
 
@@ -294,8 +297,7 @@ std::shared_ptr<SmartProperty<std::vector<AssignAliasData>>> DataPointAliasing::
     bool create) const {
   auto* data = DataService();
   if (!data || data->InternalContainerKey().empty()) return nullptr;
-  // Created with the first remembered request: an empty list and no list
-  // read the same, and the store stays as it was until then.
+  // Created at start (Initialize); until then there is no list to read.
   if (!create && !data->ContainsPropertyKey(PendingClearRequestsKey)) return nullptr;
   return data->GetProperty<std::vector<AssignAliasData>>(PendingClearRequestsKey, {}, data->InternalContainerKey());
 }

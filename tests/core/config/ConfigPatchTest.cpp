@@ -99,6 +99,41 @@ TEST_F(ConfigPatchTest, AKeyAddedByAnEarlierPatchBecomesNull) {
   EXPECT_EQ(Value("x/k"), "null");
 }
 
+// Each text form builds a new configuration from its text and the stored
+// patch; none of them may fall into LoadConfig(bool) and hand back the cache.
+TEST_F(ConfigPatchTest, EveryTextFormLoadsItsText) {
+  ConfigTools::ApplyPatch(R"({"x":{"b":"2"}})", true);
+  const auto cached = ConfigTools::LoadConfig();
+  const std::string text = R"({"x":{"a":"7","b":"0"}})";
+  struct Case {
+    const char* form;
+    std::function<std::shared_ptr<Orvandel::Config::Config>()> load;
+    std::string a, b;  // "<none>" when the configuration lacks the key
+  };
+  const std::vector<Case> cases = {
+      {"literal", [] { return ConfigTools::LoadConfig(R"({"x":{"a":"7","b":"0"}})"); }, "7", "2"},
+      {"std::string", [&] { return ConfigTools::LoadConfig(text); }, "7", "2"},
+      {"std::string_view", [&] { return ConfigTools::LoadConfig(std::string_view(text)); }, "7", "2"},
+      {"const char*", [&] { return ConfigTools::LoadConfig(text.c_str()); }, "7", "2"},
+      {"null pointer", [] { return ConfigTools::LoadConfig(static_cast<const char*>(nullptr)); }, "<none>", "<none>"},
+      {"no text", [] { return ConfigTools::LoadConfig(std::optional<std::string>()); }, "<none>", "<none>"},
+  };
+  auto value = [](const Orvandel::Config::Config& config, const char* path) {
+    auto property = config.GetProperty(path);
+    return property ? property->Value() : std::string("<none>");
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form);
+    auto config = c.load();
+    ASSERT_TRUE(config);
+    EXPECT_NE(config, cached);
+    EXPECT_EQ(value(*config, "x/a"), c.a);
+    EXPECT_EQ(value(*config, "x/b"), c.b);
+  }
+  EXPECT_EQ(ConfigTools::LoadConfig(false), cached);
+  EXPECT_EQ(value(*cached, "x/a"), "0");
+}
+
 TEST_F(ConfigPatchTest, RefusedPatches) {
   struct Case {
     const char* title;

@@ -261,6 +261,18 @@ TEST_F(DataPointAliasingTest, FailedRemovalIsRememberedOnceAndRetriedAtTheNextSt
   EXPECT_TRUE(Remembered().empty());
 }
 
+TEST_F(DataPointAliasingTest, AFirstStartStoresAnEmptyListOfRemovals) {
+  StartProcess();
+  ASSERT_TRUE(Data().ContainsPropertyKey("pendingClearRequests"));
+  auto record = Data().PropertyTable()->GetPropertyData("pendingClearRequests");
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->CurrentDataContainerKey(), Data().InternalContainerKey());
+  auto list = Data().GetProperty<std::vector<AssignAliasData>>("pendingClearRequests", Data().InternalContainerKey());
+  ASSERT_NE(list, nullptr) << "the list has the remembered requests' type";
+  EXPECT_TRUE(list->Value().empty());
+  EXPECT_EQ(server.Count("ManageDatapointsAliases"), 0u) << "an empty list retries nothing";
+}
+
 TEST_F(DataPointAliasingTest, RequestsStoredByOlderVersionsAreCopiedAndRetried) {
   StartProcess();
   gameServices.SignInNow("player-1");

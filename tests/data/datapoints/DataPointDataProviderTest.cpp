@@ -11,6 +11,7 @@
 #include "core/json/Json.h"
 #include "core/utility/ThreadUtility.h"
 #include "data/DataService.h"
+#include "data/containers/DataContainer.h"
 #include "data/datapoints/DataPointDataProvider.h"
 #include "data/datapoints/DataPointService.h"
 #include "engine/resources/Resources.h"
@@ -139,3 +140,65 @@ TEST_F(DataPointDataProviderTest, NothingIsReadOrSavedBeforeTheDownload) {
 }
 
 }  // namespace
+
+// A read-only copy of a data point is downloaded in a session of its own and
+// answers its caller exactly once, however the download ends.
+TEST_F(DataPointDataProviderTest, ReadOnlyContainersOfOtherDataPoints) {
+  StartProcess();
+  ASSERT_TRUE(Wait([&] { return Data().IsContainerInitialized("Cloud"); }));
+  Data().SetPropertyValue<int>("coins", 5, "Cloud");
+  std::optional<bool> saved;
+  Data().SaveImmediately("Cloud", [&](const std::string&, bool ok) { saved = ok; });
+  ASSERT_TRUE(Wait([&] { return saved.has_value(); }));
+  ASSERT_TRUE(*saved);
+  const std::string shared = StoredId();
+  const auto ownSession = server.Exchanges("UpdateDatapoint").back().Field("sessid");
+  ASSERT_TRUE(ownSession);
+  auto* service = Orvandel::Core::GetService<Orvandel::DataPoints::DataPointService>();
+  ASSERT_NE(service, nullptr);
+
+  struct Case {
+    const char* behaviour;
+    std::string id;
+    std::string key;
+    bool container;    // a container is handed over
+    bool initialized;  // and it holds the downloaded copy
+  };
+  const std::vector<Case> cases = {
+      {"a stored data point is read into a container of the key", shared, "Cloud", true, true},
+      {"a data point the server lacks still answers, unopened", "dp-missing", "Cloud", true, false},
+      {"a key no configuration has hands over no container", shared, "Nowhere", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.behaviour);
+    const size_t before = server.Count("GetDatapoint");
+    std::vector<std::shared_ptr<Orvandel::Data::IReadonlyDataContainer>> answers;
+    service->CreateReadOnlyDataContainer(c.id, c.key, [&](auto container) { answers.push_back(container); });
+    ASSERT_TRUE(Wait([&] { return !answers.empty(); }));
+    for (int i = 0; i < 5; ++i) host->Step();
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(server.Count("GetDatapoint") - before, 1u);
+    const auto get = server.Exchanges("GetDatapoint").back();
+    EXPECT_EQ(get.Field("DataPoint"), c.id);
+    EXPECT_NE(get.Field("sessid"), ownSession) << "the copy is read in a session of its own";
+    ASSERT_EQ(answers[0] != nullptr, c.container);
+    if (!c.container) continue;
+    auto* container = dynamic_cast<Orvandel::Data::DataContainer*>(answers[0].get());
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->Provider()->DataIdentifier(), "createdContainer_" + c.id);
+    EXPECT_EQ(answers[0]->IsInitialized(), c.initialized);
+    if (c.initialized) EXPECT_EQ(answers[0]->GetPropertyValue<int>("coins"), 5);
+  }
+
+  // A download still under way when the core stops answers then.
+  server.QueueReply("GetDatapoint", TestSupport::GameHostServerFake::StalledReply());
+  const size_t before = server.Count("GetDatapoint");
+  std::vector<std::shared_ptr<Orvandel::Data::IReadonlyDataContainer>> answers;
+  service->CreateReadOnlyDataContainer(shared, "Cloud", [&](auto container) { answers.push_back(container); });
+  ASSERT_TRUE(Wait([&] { return server.Count("GetDatapoint") > before; }));
+  EXPECT_TRUE(answers.empty());
+  StopProcess();
+  ASSERT_EQ(answers.size(), 1u);
+  ASSERT_NE(answers[0], nullptr);
+  EXPECT_FALSE(answers[0]->IsInitialized());
+}
