@@ -23,7 +23,7 @@ void ActivityService::OnInitialize(std::function<void(bool)> done) {
   if (auto section = Core::Config()) config_ = section->GetDeserializedPropertyTree<ActivityConfig>(ActivityConfig::ConfigKey);
   if (!config_) config_ = std::make_shared<ActivityConfig>();
   entered_ = std::make_unique<Semaphore>();
-  lifetime_ = std::make_shared<int>(0);
+  guard_.Renew();
   if (auto* states = Core::States()) {
     states->ActiveStateChanged().Add(States::StateSwitchAction::Bind(this, &ActivityService::OnActiveStateChanged));
     states->StartSucceeded().Add(Handler::Bind(this, &ActivityService::OnStateMachineStarted));
@@ -41,7 +41,7 @@ void ActivityService::OnDeinitialize(std::function<void()> done) {
   Unsubscribe();
   entered_.reset();
   config_.reset();
-  lifetime_.reset();
+  guard_.End();
   enterCallback_.clear();
   exitCallback_.clear();
   isEntering_ = false;
@@ -70,13 +70,6 @@ void ActivityService::Unsubscribe() {
     subscribedStates_ = nullptr;
   }
   activityState_ = nullptr;
-}
-
-ActivityService::Step ActivityService::Guarded(Step step) const {
-  std::weak_ptr<int> alive = lifetime_;
-  return [alive, step = std::move(step)] {
-    if (!alive.expired()) step();
-  };
 }
 
 void ActivityService::OnDisableAllTouches() { Enter(); }
@@ -305,9 +298,9 @@ void ActivityService::ShowActivityWindow(Step success, Step failure) {
   }
   Log::Info("Activity show ActivityWindow");
   if (enterWithTransition_)
-    window->Show(Guarded(std::move(success)), Guarded(std::move(failure)));
+    window->Show(guard_.Wrap(std::move(success)), guard_.Wrap(std::move(failure)));
   else
-    window->ShowWithoutTransition(Guarded(std::move(success)), Guarded(std::move(failure)));
+    window->ShowWithoutTransition(guard_.Wrap(std::move(success)), guard_.Wrap(std::move(failure)));
 }
 
 void ActivityService::HideActivityWindow(bool withTransition, Step success, Step failure) {
@@ -319,9 +312,9 @@ void ActivityService::HideActivityWindow(bool withTransition, Step success, Step
   }
   Log::Info("Activity hide ActivityWindow");
   if (withTransition)
-    window->Hide(Guarded(std::move(success)), Guarded(std::move(failure)));
+    window->Hide(guard_.Wrap(std::move(success)), guard_.Wrap(std::move(failure)));
   else
-    window->HideWithoutTransition(Guarded(std::move(success)), Guarded(std::move(failure)));
+    window->HideWithoutTransition(guard_.Wrap(std::move(success)), guard_.Wrap(std::move(failure)));
 }
 
 void ActivityService::FinishEntering(bool result) {

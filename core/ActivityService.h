@@ -15,6 +15,7 @@
 #include "core/AsyncCoreService.h"
 #include "core/services/IActivityService.h"
 #include "core/utility/Semaphore.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel {
 
@@ -64,9 +65,6 @@ class ActivityService : public AsyncCoreService, public IActivityService {
   void FinishEntering(bool result);
   void CallExitCallbacks(bool result);
   void Unsubscribe();
-  // Wraps a window callback so that it does nothing once the service is gone
-  // or stopped.
-  Step Guarded(Step step) const;
 
   std::shared_ptr<ActivityConfig> config_;
   States::IState* activityState_ = nullptr;
@@ -82,7 +80,8 @@ class ActivityService : public AsyncCoreService, public IActivityService {
   bool isEntering_ = false;
   bool subscribedToPlugins_ = false;
   States::IStateService* subscribedStates_ = nullptr;
-  std::shared_ptr<int> lifetime_;
+  // Window callbacks do nothing once the service is gone or stopped.
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel

@@ -252,12 +252,11 @@ void Core::TryInitializeAutomatically() {
 }
 
 void Core::InstallEngineStartHook() {
-  auto hooked = std::make_shared<bool>(false);
-  ::Engine::SceneManager::SceneLoaded() += [hooked](::Engine::Scene*, ::Engine::LoadSceneMode) {
-    if (*hooked) return;
-    *hooked = true;
-    (void)Core::IsInitialized();
-  };
+  // Only the first scene load starts the core.
+  ::Engine::SceneManager::SceneLoaded() +=
+      ::Engine::Delegate<void(::Engine::Scene*, ::Engine::LoadSceneMode)>(
+          [](::Engine::Scene*, ::Engine::LoadSceneMode) { (void)Core::IsInitialized(); })
+          .Once();
 }
 
 namespace {

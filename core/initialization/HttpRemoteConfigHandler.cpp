@@ -50,21 +50,14 @@ void HttpRemoteConfigHandler::Initialize(std::function<void()> configDownloadedC
   threadFixObject_ = object;
   threadFixComponent = object->AddComponent<ThreadFix>();
   webRequest = std::make_shared<Web::WebRequest>(section->requestUrl);
-  std::weak_ptr<int> alive = lifetime_;
-  webRequest->Executed() += [this, alive] {
-    if (!alive.expired()) RequestOnExecuted();
-  };
+  webRequest->Executed() += guard_.Wrap([this] { RequestOnExecuted(); });
   webRequest->Timeout = section->timeout;
   webRequest->Send();
 }
 
 void HttpRemoteConfigHandler::RequestOnExecuted() {
   // May run on the request's worker thread: only hands the answer over.
-  std::weak_ptr<int> alive = lifetime_;
-  if (ThreadFix* fix = threadFixComponent.Get())
-    fix->AddUpdated([this, alive] {
-      if (!alive.expired()) RespondToRequest();
-    });
+  if (ThreadFix* fix = threadFixComponent.Get()) fix->AddUpdated(guard_.Wrap([this] { RespondToRequest(); }));
 }
 
 void HttpRemoteConfigHandler::RespondToRequest() {

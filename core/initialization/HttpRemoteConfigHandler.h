@@ -11,6 +11,7 @@
 #include "core/config/ConfigNode.h"
 #include "core/initialization/IRemoteConfigHandler.h"
 #include "engine/core/Handle.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Engine {
 class GameObject;
@@ -54,7 +55,7 @@ class HttpRemoteConfigHandler : public Initialization::IRemoteConfigHandler {
   ::Engine::Handle<ThreadFix> threadFixComponent;
   ::Engine::Handle<::Engine::GameObject> threadFixObject_;
   // Lets a late answer find out the handler is gone.
-  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::HttpRemoteConfig

@@ -17,6 +17,7 @@
 #include "core/utility/ManagedQueue.h"
 #include "core/utility/Semaphore.h"
 #include "core/worker/Task.h"
+#include "engine/core/LifetimeGuard.h"
 #include "engine/core/Routine.h"
 
 namespace Orvandel::Worker {
@@ -33,7 +34,7 @@ class Worker {
   explicit Worker(RoutineStarter starter = {}) : starter_(std::move(starter)) {}
   Worker(const Worker&) = delete;
   Worker& operator=(const Worker&) = delete;
-  ~Worker() { *alive_ = false; }
+  ~Worker() = default;
 
   bool RegisterTask(TaskPtr task) {
     if (!task) return false;
@@ -64,7 +65,7 @@ class Worker {
   void TryToRun() {
     if (IsLocked() || running_) return;
     running_ = true;
-    ::Engine::Routine routine = Process(alive_);
+    ::Engine::Routine routine = Process(guard_.Token());
     if (starter_) {
       starter_(std::move(routine));
       return;
@@ -77,12 +78,12 @@ class Worker {
     Log::Error("Worker cannot run tasks without the engine host.");
   }
 
-  ::Engine::Routine Process(std::shared_ptr<bool> alive) {
+  ::Engine::Routine Process(::Engine::LifetimeToken alive) {
     // The worker may go away while the routine waits; it then stops quietly.
-    while (*alive && tasks_.Count() > 0) {
+    while (alive.IsAlive() && tasks_.Count() > 0) {
       while (IsLocked()) {
         co_await ::Engine::NextFrame{};
-        if (!*alive) co_return;
+        if (!alive.IsAlive()) co_return;
       }
       currentTask_.reset();
       if (tasks_.Count() > 0) {
@@ -96,14 +97,14 @@ class Worker {
         task->Execute();
         while (!task->IsFinished()) {
           co_await ::Engine::NextFrame{};
-          if (!*alive) co_return;
+          if (!alive.IsAlive()) co_return;
         }
       } else {
         task->Abort();
       }
       currentTask_.reset();
     }
-    if (*alive) running_ = false;
+    if (alive.IsAlive()) running_ = false;
   }
 
   void DropCancelOuts() {
@@ -144,7 +145,8 @@ class Worker {
   ManagedQueue<TaskPtr> tasks_;
   TaskPtr currentTask_;
   bool running_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Last: a routine waiting between frames finds the worker gone.
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::Worker

@@ -33,7 +33,6 @@ struct ConsentService::AskState {
   size_t next = 0;
   ConsentStatusList collected;
   ConsentViewCallback done;
-  std::weak_ptr<int> alive;
 };
 
 const std::vector<ConsentType>& ConsentService::ConsentPriority() {
@@ -76,7 +75,7 @@ void ConsentService::InitializeWith(std::shared_ptr<ConsentConfigNode> config,
 void ConsentService::Start(std::shared_ptr<ConsentConfigNode> config,
                            std::shared_ptr<ConsentStatusController> controller) {
   config_ = config ? std::move(config) : std::make_shared<ConsentConfigNode>();
-  lifetime_ = std::make_shared<int>(0);
+  guard_.Renew();
   consentStatusController_ =
       controller ? std::move(controller) : std::make_shared<ConsentStatusController>(config_->consentStatusDataTypeName);
   consentStatusController_->ConsentStatusChanged().Add(
@@ -93,7 +92,7 @@ void ConsentService::OnDeinitialize() {
     consentStatusController_->ConsentStatusChanged().Remove(
         ::Engine::Delegate<void(ConsentType, ConsentStatus)>::Bind(this, &ConsentService::OnControllerStatusChanged));
   consentStatusController_.reset();
-  lifetime_.reset();
+  guard_.End();
 }
 
 void ConsentService::OnControllerStatusChanged(ConsentType type, ConsentStatus status) {
@@ -194,11 +193,7 @@ void ConsentService::AskForConsentAsync(ConsentType consentType, ConsentViewCall
   auto state = std::make_shared<AskState>();
   state->consentType = consentType;
   state->done = std::move(done);
-  state->alive = lifetime_;
-  consentStatusController_->WaitForInitialization([this, state] {
-    if (state->alive.expired()) return;
-    AskNextView(state);
-  });
+  consentStatusController_->WaitForInitialization(guard_.Wrap([this, state] { AskNextView(state); }));
 }
 
 void ConsentService::AskNextView(std::shared_ptr<AskState> state) {
@@ -234,8 +229,7 @@ void ConsentService::AskNextView(std::shared_ptr<AskState> state) {
   }
   // The view is kept alive until it answers.
   view->Show(GetConsentStatuses(info->consentType),
-             [this, state, info, view, className](const ConsentViewResult& result) mutable {
-               if (state->alive.expired()) return;
+             guard_.Wrap([this, state, info, view, className](const ConsentViewResult& result) mutable {
                const ConsentType mask = info->consentType;
                Log::Info([mask, className, result] {
                  std::string text = std::string(kService) + " " + kAsk + " for type " + ToText(mask) + " using view " +
@@ -257,7 +251,7 @@ void ConsentService::AskNextView(std::shared_ptr<AskState> state) {
                state->collected.insert(state->collected.end(), result.ConsentsStatuses().begin(),
                                        result.ConsentsStatuses().end());
                AskNextView(state);
-             });
+             }));
 }
 
 void ConsentService::OpenConsentManagementAsync(ConsentViewCallback done) {
@@ -268,11 +262,11 @@ void ConsentService::OpenConsentManagementAsync(ConsentViewCallback done) {
     if (done) done(ConsentViewResult(std::string("Configuration consent view is not configured.")));
     return;
   }
-  std::weak_ptr<int> alive = lifetime_;
   view->Show(GetConsentStatuses(ConsentType::All),
-             [this, alive, view, done = std::move(done)](const ConsentViewResult& result) mutable {
+             [this, alive = guard_.Token(), view, done = std::move(done)](const ConsentViewResult& result) mutable {
                view.reset();
-               if (!alive.expired() && !result.HasError()) ApplyConsentStatusChange(result.ConsentsStatuses());
+               // The caller hears back even when the service went meanwhile.
+               if (alive.IsAlive() && !result.HasError()) ApplyConsentStatusChange(result.ConsentsStatuses());
                if (auto callback = std::move(done)) callback(result);
              });
 }
@@ -288,15 +282,13 @@ void ConsentService::AskForConsentAutomatically() {
   for (const auto& configuration : config_->consentTypeViewConfigurations)
     if (configuration.askForConsentAutomatically && !configuration.consentViewTypeName.empty())
       automatic |= configuration.consentType;
-  std::weak_ptr<int> alive = lifetime_;
-  consentStatusController_->WaitForInitialization([this, alive, automatic] {
-    if (alive.expired()) return;
+  consentStatusController_->WaitForInitialization(guard_.Wrap([this, automatic] {
     ConsentType toAsk = ConsentType::None;
     for (ConsentType single : ConsentTypeValues())
       if (HasAny(automatic, single) && GetConsentStatus(single) == ConsentStatus::Unknown) toAsk |= single;
     if (toAsk == ConsentType::None) return;
     AskForConsentAsync(toAsk, {});
-  });
+  }));
 }
 
 }  // namespace Orvandel::Privacy

@@ -11,6 +11,7 @@
 #include "data/consent/ConsentConfigNode.h"
 #include "data/consent/ConsentStatusController.h"
 #include "data/consent/IConsentService.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel {
 class TypeInfo;
@@ -70,7 +71,7 @@ class ConsentService : public CoreService, public IConsentService {
   std::shared_ptr<ConsentStatusController> consentStatusController_;
   ::Engine::Event<ConsentType, ConsentStatus> consentStatusChanged_;
   // Lets late callbacks see that the service is gone or restarted.
-  std::shared_ptr<int> lifetime_;
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::Privacy

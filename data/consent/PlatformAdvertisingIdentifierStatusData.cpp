@@ -32,7 +32,7 @@ void AdvertisingIdentifierPlatform::SetCurrent(std::shared_ptr<IAdvertisingIdent
 
 PlatformAdvertisingIdentifierStatusData::PlatformAdvertisingIdentifierStatusData() { RequestStatus(); }
 
-PlatformAdvertisingIdentifierStatusData::~PlatformAdvertisingIdentifierStatusData() { *alive_ = false; }
+PlatformAdvertisingIdentifierStatusData::~PlatformAdvertisingIdentifierStatusData() = default;
 
 std::string PlatformAdvertisingIdentifierStatusData::ConsentStatusPrefKey() {
   return ConsentStatusDataUtility::GetConsentStatusPrefKey(ConsentType::AdvertisingIdentifier);
@@ -72,30 +72,27 @@ void PlatformAdvertisingIdentifierStatusData::RequestStatus() {
   if (pending_) return;
   auto request = std::make_shared<Request>();
   pending_ = request;
-  std::weak_ptr<bool> alive = alive_;
+  // Platform answers may come from any thread; they are handled on the main
+  // thread, and only the first answer of a request counts. Wrapped here, on
+  // the main thread: the platform's thread must not touch this object.
+  auto handle = guard_.Wrap([this, request](bool trackingEnabled) {
+    if (request->hadCallback) return;
+    request->hadCallback = true;
+    const ConsentStatus status = trackingEnabled ? ConsentStatus::Granted : ConsentStatus::Denied;
+    const bool changed = !IsConsentStatusCached() || CachedConsentStatus() != status;
+    if (changed) SetCachedConsentStatus(status);
+    Complete(request);
+    if (!changed) return;
+    if (auto* runtime = ::Engine::Runtime::Current())
+      runtime->MainThread().Post(guard_.Wrap([this, status] { consentStatusChanged_.Raise(status); }));
+  });
   const bool started = AdvertisingIdentifierPlatform::Current()->RequestAdvertisingIdentifierAsync(
-      [this, alive, request](const std::string&, bool trackingEnabled, const std::string&) {
-        // Platform answers may come from any thread; they are handled on the
-        // main thread, and only the first answer of a request counts.
-        auto handle = [this, alive, request, trackingEnabled] {
-          if (alive.expired() || !*alive.lock() || request->hadCallback) return;
-          request->hadCallback = true;
-          const ConsentStatus status = trackingEnabled ? ConsentStatus::Granted : ConsentStatus::Denied;
-          const bool changed = !IsConsentStatusCached() || CachedConsentStatus() != status;
-          if (changed) SetCachedConsentStatus(status);
-          Complete(request);
-          if (!changed) return;
-          if (auto* runtime = ::Engine::Runtime::Current()) {
-            runtime->MainThread().Post([this, alive, status] {
-              if (!alive.expired() && *alive.lock()) consentStatusChanged_.Raise(status);
-            });
-          }
-        };
+      [handle](const std::string&, bool trackingEnabled, const std::string&) {
         auto* runtime = ::Engine::Runtime::Current();
         if (runtime && !runtime->MainThread().IsMainThread())
-          runtime->MainThread().Post(handle);
+          runtime->MainThread().Post([handle, trackingEnabled] { handle(trackingEnabled); });
         else
-          handle();
+          handle(trackingEnabled);
       });
   if (!started) {
     if (!IsConsentStatusCached() || CachedConsentStatus() != ConsentStatus::Denied) {

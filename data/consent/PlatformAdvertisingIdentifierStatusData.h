@@ -7,6 +7,7 @@
 
 #include "data/consent/AdvertisingIdentifierPlatform.h"
 #include "data/consent/ConsentTypes.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel::Privacy {
 
@@ -36,7 +37,8 @@ class PlatformAdvertisingIdentifierStatusData : public IAdvertisingIdentifierSta
 
   std::shared_ptr<Request> pending_;
   ::Engine::Event<ConsentStatus> consentStatusChanged_;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Last: answers that arrive after the object went find it gone.
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::Privacy

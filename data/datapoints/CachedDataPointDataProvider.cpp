@@ -167,12 +167,14 @@ void CachedDataPointDataProvider::GoOffline() {
 }
 
 void CachedDataPointDataProvider::GoOnline(std::function<void(bool)> callback) {
-  std::weak_ptr<bool> alive = alive_;
-  InitializeInternal(UsesSeparateSession(), [this, alive, callback](bool ok, int32_t) {
-    const bool live = !alive.expired() && *alive.lock();
-    if (live && ok) OfflineStateChanged.Raise(isOffline);
-    if (callback) callback(live && ok && !isOffline);
-  });
+  InitializeInternal(UsesSeparateSession(), guard_.Wrap(
+                                                 [this, callback](bool ok, int32_t) {
+                                                   if (ok) OfflineStateChanged.Raise(isOffline);
+                                                   if (callback) callback(ok && !isOffline);
+                                                 },
+                                                 [callback](bool, int32_t) {
+                                                   if (callback) callback(false);
+                                                 }));
 }
 
 // --- initialization ----------------------------------------------------------------------
@@ -304,12 +306,14 @@ void CachedDataPointDataProvider::UploadCache(const std::shared_ptr<DataPointRes
     if (callback) callback(false);
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
   const uint64_t generation = InitializationGeneration();
   const std::string id = data->dataPointId.empty() ? DataPointId() : data->dataPointId;
-  client->UpdateDataPoint(id, data->contents, [this, alive, generation, reply, raiseEvent,
-                                               callback](std::shared_ptr<DataPointResponse> answer) {
-    if (alive.expired() || !*alive.lock() || generation != InitializationGeneration()) {
+  auto fail = [callback](auto&&...) {
+    if (callback) callback(false);
+  };
+  client->UpdateDataPoint(id, data->contents, guard_.Wrap([this, generation, reply, raiseEvent, callback,
+                                                           fail](std::shared_ptr<DataPointResponse> answer) {
+    if (generation != InitializationGeneration()) {
       if (callback) callback(false);
       return;
     }
@@ -321,16 +325,18 @@ void CachedDataPointDataProvider::UploadCache(const std::shared_ptr<DataPointRes
     const auto& data = reply->data;
     data->signature = answer->data ? answer->data->signature : std::string();
     const int64_t timestamp = answer->data ? answer->data->lastUpdateTimestamp : 0;
-    parametersProvider->SetAndSaveLastUpdateTimestamp(timestamp, [this, alive, generation, reply, raiseEvent,
-                                                                   callback](bool stored) {
-      if (alive.expired() || !*alive.lock() || generation != InitializationGeneration()) {
-        if (callback) callback(false);
-        return;
-      }
-      DataPointDataProvider::UpdateData(reply, stored, raiseEvent);
-      if (callback) callback(stored);
-    });
-  });
+    parametersProvider->SetAndSaveLastUpdateTimestamp(
+        timestamp, guard_.Wrap(
+                       [this, generation, reply, raiseEvent, callback](bool stored) {
+                         if (generation != InitializationGeneration()) {
+                           if (callback) callback(false);
+                           return;
+                         }
+                         DataPointDataProvider::UpdateData(reply, stored, raiseEvent);
+                         if (callback) callback(stored);
+                       },
+                       fail));
+  }, fail));
 }
 
 // --- conflicts -----------------------------------------------------------------------
@@ -363,22 +369,18 @@ void CachedDataPointDataProvider::ResolveConflict(const std::shared_ptr<DataPoin
 }
 
 void CachedDataPointDataProvider::UseCache(const std::shared_ptr<DataPointResponse>& reply) {
-  std::weak_ptr<bool> alive = alive_;
-  UploadCache(reply, false, [this, alive](bool ok) {
-    if (alive.expired() || !*alive.lock()) return;
+  UploadCache(reply, false, guard_.Wrap([this](bool ok) {
     FinishDataConflictResolution(false, ok ? std::string() : std::string("Failed to override DataPoint with cache."));
-  });
+  }));
 }
 
 void CachedDataPointDataProvider::UseServerCopy(const std::shared_ptr<DataPointResponse>& reply) {
-  std::weak_ptr<bool> alive = alive_;
-  ReplaceCache(reply->data, [this, alive](bool stored) {
-    if (alive.expired() || !*alive.lock()) return;
+  ReplaceCache(reply->data, guard_.Wrap([this](bool stored) {
     if (stored)
       FinishDataConflictResolution(true, std::string());
     else
       FinishDataConflictResolution(false, "Failed to override cache with Data Point response data.");
-  });
+  }));
 }
 
 void CachedDataPointDataProvider::GiveUpConflict() {
@@ -543,15 +545,13 @@ void CachedDataPointDataProvider::PersistAll(SuccessCallback callback) {
     if (!isOffline) {
       UploadContents();
     } else {
-      std::weak_ptr<bool> alive = alive_;
-      GoOnline([this, alive](bool online) {
-        if (alive.expired() || !*alive.lock()) return;
+      GoOnline(guard_.Wrap([this](bool online) {
         if (!online) {
           PersistFinished.Raise(false, "Failed going online.");
           return;
         }
         UploadContents();
-      });
+      }));
     }
   } else {
     PersistFinished.Raise(false, reachable ? "Saving to server disabled." : "No internet.");
@@ -560,27 +560,20 @@ void CachedDataPointDataProvider::PersistAll(SuccessCallback callback) {
 }
 
 void CachedDataPointDataProvider::UploadContents() {
-  std::weak_ptr<bool> alive = alive_;
-  DataPointDataProvider::PersistAll(SuccessCallback([this, alive](bool ok) {
-    if (alive.expired() || !*alive.lock()) return;
+  DataPointDataProvider::PersistAll(SuccessCallback(guard_.Wrap([this](bool ok) {
     if (!ok) GoOffline();
     PersistFinished.Raise(ok, ok ? std::string() : std::string("Failed to persist to server."));
-  }));
+  })));
 }
 
 void CachedDataPointDataProvider::OnUpdateDataPoint(const std::shared_ptr<DataPointResponse>& reply,
                                                     SuccessCallback callback) {
   const bool ok = reply && reply->isSuccessful && reply->data;
   if (ok && parametersProvider && reply->data->lastUpdateTimestamp > parametersProvider->LastUpdateTimestamp()) {
-    std::weak_ptr<bool> alive = alive_;
-    parametersProvider->SetAndSaveLastUpdateTimestamp(reply->data->lastUpdateTimestamp,
-                                                      [this, alive, reply, callback](bool) {
-                                                        if (alive.expired() || !*alive.lock()) {
-                                                          Answer(callback, false);
-                                                          return;
-                                                        }
-                                                        DataPointDataProvider::OnUpdateDataPoint(reply, callback);
-                                                      });
+    parametersProvider->SetAndSaveLastUpdateTimestamp(
+        reply->data->lastUpdateTimestamp,
+        guard_.Wrap([this, reply, callback](bool) { DataPointDataProvider::OnUpdateDataPoint(reply, callback); },
+                    [callback](bool) { Answer(callback, false); }));
     return;
   }
   DataPointDataProvider::OnUpdateDataPoint(reply, callback);
@@ -596,12 +589,8 @@ void CachedDataPointDataProvider::CanSave(CanSaveCallback callback) {
     if (callback) callback(true);
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
-  client->ValidateSession(std::function<void(bool, int32_t)>([this, alive, callback](bool valid, int32_t error) {
-    if (alive.expired() || !*alive.lock()) {
-      if (callback) callback(false);
-      return;
-    }
+  client->ValidateSession(std::function<void(bool, int32_t)>(guard_.Wrap(
+      [this, callback](bool valid, int32_t error) {
     Log::InfoFormat("{0} {1} result = '{2}'; error = '{3}'", std::string(ClassName), std::string("CanSave"),
                     std::string(valid ? "True" : "False"), std::to_string(error));
     if (error != 0) {
@@ -615,7 +604,10 @@ void CachedDataPointDataProvider::CanSave(CanSaveCallback callback) {
     }
     if (isOffline) GoOnline(nullptr);
     if (callback) callback(true);
-  }));
+      },
+      [callback](bool, int32_t) {
+        if (callback) callback(false);
+      })));
 }
 
 void CachedDataPointDataProvider::IsProfileEmpty(const std::string& profileIdentifier, ProfileEmptyCallback callback) {

@@ -19,10 +19,10 @@ void Answer(const Data::IDataProvider::SuccessCallback& callback, bool ok) {
 }
 }  // namespace
 
-DataPointDataProvider::DataPointDataProvider() : alive_(std::make_shared<bool>(true)) {}
+DataPointDataProvider::DataPointDataProvider() = default;
 
 DataPointDataProvider::~DataPointDataProvider() {
-  *alive_ = false;
+  guard_.End();
   StopListening();
 }
 
@@ -154,33 +154,33 @@ void DataPointDataProvider::Download() {
     OnInitializationFinished(false, ServiceMissing);
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
   const uint64_t generation = initializationGeneration;
   const std::string id = parametersProvider->DataPointId();
   if (id.empty()) {
     Log::Info("Get clean data point");
-    client->GetDataPoint(useSeparateSession, [this, alive, generation](std::shared_ptr<DataPointResponse> reply) {
-      if (auto a = alive.lock(); !a || !*a || generation != initializationGeneration) return;
+    client->GetDataPoint(useSeparateSession, guard_.Wrap([this, generation](std::shared_ptr<DataPointResponse> reply) {
+      if (generation != initializationGeneration) return;
       if (!reply || !reply->isSuccessful || !reply->data) {
         OnInitializationFinished(false, reply ? reply->error : 0);
         return;
       }
-      parametersProvider->SetAndSaveDataPointId(reply->data->dataPointId, [this, alive, generation, reply](bool saved) {
-        if (auto a = alive.lock(); !a || !*a || generation != initializationGeneration) return;
-        UpdateData(reply, saved, false);
-      });
-    });
+      parametersProvider->SetAndSaveDataPointId(reply->data->dataPointId,
+                                                guard_.Wrap([this, generation, reply](bool saved) {
+                                                  if (generation != initializationGeneration) return;
+                                                  UpdateData(reply, saved, false);
+                                                }));
+    }));
     return;
   }
   Log::InfoFormat("Get data point '{0}'", id);
-  client->GetDataPoint(id, useSeparateSession, [this, alive, generation](std::shared_ptr<DataPointResponse> reply) {
-    if (auto a = alive.lock(); !a || !*a || generation != initializationGeneration) return;
+  client->GetDataPoint(id, useSeparateSession, guard_.Wrap([this, generation](std::shared_ptr<DataPointResponse> reply) {
+    if (generation != initializationGeneration) return;
     if (!reply || !reply->isSuccessful || !reply->data) {
       OnInitializationFinished(false, reply ? reply->error : 0);
       return;
     }
     UpdateData(reply, true, true);
-  });
+  }));
 }
 
 void DataPointDataProvider::UpdateData(const std::shared_ptr<DataPointResponse>& reply, bool canApply,
@@ -390,15 +390,10 @@ void DataPointDataProvider::PersistAll(SuccessCallback callback) {
     Answer(callback, false);
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
-  client->UpdateDataPoint(DataPointId(), responseData->contents ? responseData->contents : std::make_shared<PropertyTree>(),
-                          [this, alive, callback](std::shared_ptr<DataPointResponse> reply) {
-                            if (auto a = alive.lock(); !a || !*a) {
-                              Answer(callback, false);
-                              return;
-                            }
-                            OnUpdateDataPoint(reply, callback);
-                          });
+  client->UpdateDataPoint(
+      DataPointId(), responseData->contents ? responseData->contents : std::make_shared<PropertyTree>(),
+      guard_.Wrap([this, callback](std::shared_ptr<DataPointResponse> reply) { OnUpdateDataPoint(reply, callback); },
+                  [callback](const std::shared_ptr<DataPointResponse>&) { Answer(callback, false); }));
 }
 
 void DataPointDataProvider::PersistSelectedKeys(const std::vector<std::string>&, SuccessCallback callback) {

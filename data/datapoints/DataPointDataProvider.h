@@ -16,6 +16,7 @@
 #include "data/datapoints/IDataPointProviderSource.h"
 #include "data/providers/DictionaryDataProvider.h"
 #include "engine/core/Event.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel::DataPoints {
 
@@ -121,8 +122,9 @@ class DataPointDataProvider : public Data::DictionaryDataProvider, public IDataP
   void RaiseDataUpdated() { dataUpdated_.Raise(); }
 
   std::shared_ptr<IDataPointParametersProvider> parametersProvider;
-  // Guards replies that arrive after the provider is gone.
-  std::shared_ptr<bool> alive_;
+  // Guards replies that arrive after the provider is gone; ended first
+  // thing in the destructor.
+  ::Engine::LifetimeGuard guard_;
 
  private:
   void ContinueAfterClient();

@@ -38,13 +38,8 @@ std::string ReplySummary(const std::string& text) {
 GameHostClient::GameHostClient() {
   // Handlers left behind in other services' events by a client dropped
   // without Deinitialize find it gone and do nothing.
-  std::weak_ptr<int> alive = lifetime_;
-  resumeHandler_ = [this, alive] {
-    if (!alive.expired()) OnResume();
-  };
-  pauseHandler_ = [this, alive](bool paused) {
-    if (!alive.expired()) OnApplicationPause(paused);
-  };
+  resumeHandler_ = guard_.Wrap([this] { OnResume(); });
+  pauseHandler_ = guard_.Wrap([this](bool paused) { OnApplicationPause(paused); });
 }
 
 GameHostClient::~GameHostClient() = default;
@@ -81,16 +76,14 @@ void GameHostClient::Initialize() {
   GzipDownloadHandler::IsSupported();
 
   if (section->startSessionOnInitialize) {
-    std::weak_ptr<int> alive = lifetime_;
-    StartSession(sessionState, [this, alive](bool success) {
-      if (alive.expired()) return;
+    StartSession(sessionState, guard_.Wrap([this](bool success) {
       if (success) {
         isInitialized_ = true;
         initializationSucceeded_.Raise();
       } else {
         initializationFailed_.Raise();
       }
-    });
+    }));
     return;
   }
   isInitialized_ = true;
@@ -167,16 +160,14 @@ void GameHostClient::SendRequestErased(std::shared_ptr<GameHostRequestArgs> args
     startSessionQueuedRequests.push_back({args, std::move(responseType), std::move(callback)});
     return;
   }
-  std::weak_ptr<int> alive = lifetime_;
-  StartSession(session, [this, alive, args, session, responseType, callback](bool success) {
-    if (alive.expired()) return;
+  StartSession(session, guard_.Wrap([this, args, session, responseType, callback](bool success) {
     if (success) {
       SendWithSession(args, session, responseType, callback);
     } else if (callback) {
       callback(MakeError(responseType, GameHostRequestError::UnableToStartSession,
                          GameHostRequestError::GetMessage(GameHostRequestError::UnableToStartSession)));
     }
-  });
+  }));
 }
 
 void GameHostClient::SendWithSession(const std::shared_ptr<GameHostRequestArgs>& args,
@@ -215,28 +206,24 @@ bool GameHostClient::SendRequestInternal(const std::shared_ptr<GameHostRequestAr
     return false;
   }
   callback = TrackUntilAnswered(responseType, std::move(callback));
-  std::weak_ptr<int> alive = lifetime_;
-  request->Send(args, [this, alive, args, retryOnFailure, responseType, callback](IWebRequest& transport) {
-    if (alive.expired()) return;
+  request->Send(args, guard_.Wrap([this, args, retryOnFailure, responseType, callback](IWebRequest& transport) {
     HandleReply(args, retryOnFailure, responseType, callback, transport);
-  });
+  }));
   return true;
 }
 
 void GameHostClient::Schedule(const std::shared_ptr<GameHostRequestArgs>& args, float delaySeconds,
                               std::function<void()> retry) {
   DropRetry(args.get());
-  std::weak_ptr<int> alive = lifetime_;
   const GameHostRequestArgs* key = args.get();
-  ::Engine::Delegate<void()> call = [this, alive, key, retry = std::move(retry)] {
-    if (alive.expired()) return;
+  ::Engine::Delegate<void()> call = guard_.Wrap([this, key, retry = std::move(retry)] {
     // Keeps the arguments alive while the retry runs.
     auto it = retryRequests.find(key);
     if (it == retryRequests.end()) return;
     auto args = it->second.args;
     retryRequests.erase(it);
     retry();
-  };
+  });
   retryRequests[key] = {args, call};
   if (engineHost_) engineHost_->InvokeAfterRealtime(call, delaySeconds);
 }
@@ -335,11 +322,9 @@ void GameHostClient::StartSession(std::shared_ptr<SessionState> session, std::fu
 void GameHostClient::SendStartSessionAttempt(const std::shared_ptr<GameHostRequestArgs>& args,
                                              const std::shared_ptr<SessionState>& session,
                                              std::function<void(bool)> callback) {
-  std::weak_ptr<int> alive = lifetime_;
-  ResponseCallback onReply = [this, alive, args, session, callback](std::shared_ptr<GameHostResponse> reply) {
-    if (alive.expired()) return;
+  ResponseCallback onReply = guard_.Wrap([this, args, session, callback](std::shared_ptr<GameHostResponse> reply) {
     OnStartSessionReply(args, session, callback, std::static_pointer_cast<StartSessionResponse>(reply));
-  };
+  });
   const bool handedOver =
       SendRequestInternal(args, false, [] { return std::make_shared<StartSessionResponse>(); }, std::move(onReply));
   // Marked after the hand-over: the sending step refuses requests while the
@@ -419,16 +404,14 @@ void GameHostClient::ValidateSession(std::function<void(bool, int32_t)> callback
   auto args = std::make_shared<GameHostRequestArgs>();
   if (config_) args->endpointConfiguration = config_->validateSessionEndpointConfiguration;
   args->parameters.emplace();
-  std::weak_ptr<int> alive = lifetime_;
   SendRequest<ValidateSessionResponse>(
-      args, sessionState, [this, alive, callback](std::shared_ptr<ValidateSessionResponse> reply) {
-        if (alive.expired()) return;
+      args, sessionState, guard_.Wrap([this, callback](std::shared_ptr<ValidateSessionResponse> reply) {
         isValidatingSession_ = false;
         if (callback) callback(reply->isSessionActive, reply->error);
         sessionValidationFinished_.Raise();
         if (!reply->isSessionActive && reply->error != GameHostRequestError::WebRequestError)
           sessionExpired_.Raise(ValidateSessionRequestName());
-      });
+      }));
 }
 
 void GameHostClient::AbortRequest() {

@@ -26,6 +26,7 @@
 #include "data/gamehost/WebResponseData.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel {
 class IPluginsService;
@@ -160,8 +161,6 @@ class GameHostClient : public virtual IAsyncCoreService {
   bool isInitialized_ = false;
   bool isValidatingSession_ = false;
   std::optional<WebResponseData> lastFailedWebRequestData_;
-  // Lets late transport completions find out the client is gone.
-  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 
   ::Engine::Delegate<void()> resumeHandler_;
   ::Engine::Delegate<void(bool)> pauseHandler_;
@@ -170,6 +169,9 @@ class GameHostClient : public virtual IAsyncCoreService {
   ::Engine::Event<> willStartSession_, sessionStartSucceeded_, sessionStartFailed_, willValidateSession_,
       sessionValidationFinished_;
   ::Engine::Event<const std::string&> willAutoretryRequest_, sessionExpired_, webRequestError_;
+  // Last: late transport completions and handlers left in other services'
+  // events find the client gone before any other member goes.
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::GameHost

@@ -7,9 +7,9 @@
 
 namespace PM::CoreModule {
 
-DesktopGameServices::DesktopGameServices() : alive_(std::make_shared<bool>(true)) {}
+DesktopGameServices::DesktopGameServices() = default;
 
-DesktopGameServices::~DesktopGameServices() { *alive_ = false; }
+DesktopGameServices::~DesktopGameServices() = default;
 
 std::string DesktopGameServices::ConfiguredAccountId() {
   if (auto* runtime = ::Engine::Runtime::Current()) {
@@ -26,10 +26,7 @@ void DesktopGameServices::Later(void (DesktopGameServices::*step)()) {
     (this->*step)();
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
-  runtime->MainThread().Post([this, alive, step] {
-    if (auto a = alive.lock(); a && *a) (this->*step)();
-  });
+  runtime->MainThread().Post(guard_.Wrap([this, step] { (this->*step)(); }));
 }
 
 void DesktopGameServices::LogIn() {

@@ -14,6 +14,7 @@
 
 #include "core/IPluginsService.h"
 #include "engine/core/Event.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace PM::CoreModule {
 
@@ -47,8 +48,9 @@ class DesktopGameServices : public IGameServices {
   bool loggedIn_ = false;
   std::string accountId_;
   std::string pendingAccountId_;
-  std::shared_ptr<bool> alive_;
   ::Engine::Event<> loginSuccess_, loginFail_, loggedOut_;
+  // Last: answers posted for later find the services gone before any member goes.
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace PM::CoreModule

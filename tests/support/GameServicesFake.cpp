@@ -4,8 +4,8 @@
 
 namespace TestSupport {
 
-GameServicesFake::GameServicesFake() : alive_(std::make_shared<bool>(true)) {}
-GameServicesFake::~GameServicesFake() { *alive_ = false; }
+GameServicesFake::GameServicesFake() = default;
+GameServicesFake::~GameServicesFake() = default;
 
 void GameServicesFake::Later(std::function<void()> step) {
   auto* runtime = Engine::Runtime::Current();
@@ -13,10 +13,7 @@ void GameServicesFake::Later(std::function<void()> step) {
     step();
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
-  runtime->MainThread().Post([alive, step] {
-    if (auto a = alive.lock(); a && *a) step();
-  });
+  runtime->MainThread().Post(guard_.Wrap(std::move(step)));
 }
 
 void GameServicesFake::SignInNow(const std::string& accountId) {

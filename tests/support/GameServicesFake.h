@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/IPluginsService.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace TestSupport {
 
@@ -41,8 +42,8 @@ class GameServicesFake : public PM::CoreModule::IGameServices {
 
   bool loggedIn = false;
   std::string account;
-  std::shared_ptr<bool> alive_;
   ::Engine::Event<> loginSuccess, loginFail, loggedOut;
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace TestSupport

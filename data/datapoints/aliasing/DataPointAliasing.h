@@ -5,12 +5,12 @@
 // removes them. Owned by the data-point service, which passes its alias
 // operations here.
 //
-// Removals that fail at the server are remembered in the internal
-// container ("pendingClearRequests") and retried at the next start.
-// Assigning an alias first asks the server which data points already carry
-// it: one that points at another data point is a conflict between two copies
-// of the player's data, handed to the data service, and the player's choice
-// decides where the aliases point afterwards.
+// Removals that fail at the server are remembered and retried at the next
+// start (PendingAliasRemovals). An assignment runs as an AliasAssignment, one
+// at a time: it first asks the server which data points already carry the
+// alias; one that points at another data point is a conflict between two
+// copies of the player's data, handed to the data service, and the player's
+// choice decides where the aliases point afterwards.
 
 #include <functional>
 #include <map>
@@ -22,14 +22,12 @@
 #include "data/datapoints/AliasParameters.h"
 #include "data/datapoints/DataPointConfigNode.h"
 #include "data/datapoints/aliasing/AliasArgs.h"
+#include "data/datapoints/aliasing/AliasAssignment.h"
 #include "data/datapoints/aliasing/AliasingService.h"
 #include "data/datapoints/aliasing/AssignAliasData.h"
 #include "data/datapoints/aliasing/AssignAliasRequest.h"
-
-namespace Orvandel {
-template <class T>
-class SmartProperty;
-}
+#include "data/datapoints/aliasing/PendingAliasRemovals.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel::DataPoints {
 class DataPointClient;
@@ -44,8 +42,8 @@ class DataPointAliasing {
   using SuccessCallback = std::function<void(bool success)>;
   using ProviderPtr = std::shared_ptr<DataPointDataProvider>;
 
-  static constexpr const char* PendingClearRequestsKey = "pendingClearRequests";
-  static constexpr const char* LegacyPendingClearRequestsKey = "pendingClearAliasRequests";
+  static constexpr const char* PendingClearRequestsKey = PendingAliasRemovals::Key;
+  static constexpr const char* LegacyPendingClearRequestsKey = PendingAliasRemovals::LegacyKey;
 
   DataPointAliasing(std::shared_ptr<Configuration::DataPointConfigNode> configNode, DataPointClient* client);
   ~DataPointAliasing();
@@ -103,64 +101,29 @@ class DataPointAliasing {
   // Finds the data-point provider of a container (the data-point service's
   // lookup), for the removals retried at start-up.
   void SetProviderLookup(std::function<ProviderPtr(const std::string& containerKey)> lookup) {
-    providerLookup_ = std::move(lookup);
+    removals_->SetProviderLookup(std::move(lookup));
   }
 
- private:
-  struct Assignment;
-  struct ConflictWork;
-  struct RetryState;
-  struct RetryGroup;
+ // The data-point id stored for a container's profile.
+  static std::string StoredDataPointId(const DataPointDataProvider& provider, const std::string& profileIdentifier);
+  // The unique identifiers of the data service's profiles.
+  static std::vector<std::string> ProfileIdentifiers();
 
+ private:
   bool ResolveDefaultKey(std::string& key) const;
   void DropPendingRequest(bool abortRequests);
-  // --- removal ---
-  std::shared_ptr<SmartProperty<std::vector<AssignAliasData>>> PendingClearRequestsProperty(bool create = false) const;
-  void CopyLegacyRequests();
-  void RetryPendingClearRequests();
-  bool IsRetryReady(const RetryGroup& group) const;
-  void StartReadyRetries();
-  void OnContainerReported(const std::string& containerKey);
-  void StopRetryListening();
-  void OnRetryAnswered(const std::shared_ptr<RetryState>& state, size_t groupIndex, bool success);
-  void SaveRemembered(std::function<void()> then);
-  // --- assignment ---
   void Assign(const std::vector<AliasArgs>& aliasArgs, const std::string& serviceKey, SuccessCallback callback,
               AssignAliasCallback callbackLegacy);
-  bool IsCurrent(const std::shared_ptr<Assignment>& assignment) const { return assignment && assignment == work_; }
-  void WaitForRunningResolutions(const std::shared_ptr<Assignment>& assignment);
-  void SignInAndCheck(const std::shared_ptr<Assignment>& assignment);
-  void CheckServer(const std::shared_ptr<Assignment>& assignment);
-  void AnalyzeGetDataPointsInfoResponse(const std::shared_ptr<Assignment>& assignment,
-                                        const std::shared_ptr<DataPointResponse>& reply);
-  void SwitchProvidersOnline(const std::shared_ptr<Assignment>& assignment);
-  void AfterAnalysis(const std::shared_ptr<Assignment>& assignment, bool success);
-  void FinishChecks(const std::shared_ptr<Assignment>& assignment);
-  void ResolveDataProvidersConflicts(const std::shared_ptr<Assignment>& assignment);
-  void UseCurrentProvider(const std::shared_ptr<Assignment>& assignment, const std::shared_ptr<ConflictWork>& work);
-  void ExtendReplacementList(const std::shared_ptr<Assignment>& assignment, const std::shared_ptr<ConflictWork>& work);
-  void UseAlternativeProvider(const std::shared_ptr<Assignment>& assignment,
-                              const std::shared_ptr<ConflictWork>& work);
-  void ConflictResolutionFailed(const std::shared_ptr<Assignment>& assignment,
-                                const std::shared_ptr<ConflictWork>& work);
-  void CountDecision(const std::shared_ptr<Assignment>& assignment, const std::shared_ptr<ConflictWork>& work);
-  void FinishConflictResolution(const std::shared_ptr<Assignment>& assignment);
-  void EndRequest(const std::shared_ptr<Assignment>& assignment, bool result, bool restart);
-  void EndAfterSave(const std::shared_ptr<Assignment>& assignment, bool result, bool restart);
-  void EndFinal(const std::shared_ptr<Assignment>& assignment, bool result, bool restart);
-  // Runs a step of the assignment; a step that raises ends the request.
-  void Guarded(const std::shared_ptr<Assignment>& assignment, const std::function<void()>& step);
 
   std::shared_ptr<Configuration::DataPointConfigNode> configNode_;
   DataPointClient* client_;
   std::vector<std::pair<std::string, std::shared_ptr<AliasingService>>> services_;
   bool initialized_ = false;
   std::shared_ptr<AssignAliasRequest> pendingRequest_;
-  std::shared_ptr<Assignment> work_;
-  std::shared_ptr<bool> alive_;
-  // The removals retried at start-up, some waiting for their containers.
-  std::shared_ptr<RetryState> retry_;
-  std::function<ProviderPtr(const std::string&)> providerLookup_;
+  std::shared_ptr<AliasAssignment> work_;
+  std::unique_ptr<PendingAliasRemovals> removals_;
+  // Removal replies that come after the aliasing went still answer their callers.
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::DataPoints::Aliasing
