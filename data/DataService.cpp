@@ -19,10 +19,10 @@ using Configuration::DataConfigNode;
 using Configuration::DataConfigNodeExtensions;
 using Configuration::DataContainerConfiguration;
 
-DataService::DataService() : properties(std::make_shared<Properties>()), alive_(std::make_shared<bool>(true)) {}
+DataService::DataService() : properties(std::make_shared<Properties>()) {}
 
 DataService::~DataService() {
-  *alive_ = false;
+  lifetime_.End();
   // The engine host may already be gone; its quit handler finds this
   // service gone and does nothing.
   quitHost_ = nullptr;
@@ -88,10 +88,7 @@ void DataService::OnInitialize(std::function<void(bool)> done) {
   for (const auto& configuration : configurations) CreateController(configuration, profileIdentifier);
   // After the controllers' own quit saves: what is still on its way lands too.
   if (auto* host = Core::EngineHost()) {
-    std::weak_ptr<bool> alive = alive_;
-    quitHandler_ = ::Engine::Delegate<void()>([this, alive] {
-      if (auto a = alive.lock(); a && *a) OnApplicationQuit();
-    });
+    quitHandler_ = ::Engine::Delegate<void()>(lifetime_.Wrap([this] { OnApplicationQuit(); }));
     host->ApplicationQuit().Add(quitHandler_);
     quitHost_ = host;
   }
@@ -111,10 +108,10 @@ void DataService::UnsubscribeApplicationQuit() {
 void DataService::CreateController(const std::shared_ptr<DataContainerConfiguration>& configuration,
                                    const std::string& profileIdentifier) {
   auto controller = std::make_shared<DataContainerController>(configuration, properties, profileIdentifier);
-  std::weak_ptr<bool> alive = alive_;
-  controller->SetMovedPropertiesSave([this, alive](bool isImmediate, std::function<void(bool)> callback) {
-    if (alive.lock() && *alive.lock()) PerformMovedPropertiesSave(isImmediate, std::move(callback));
-  });
+  controller->SetMovedPropertiesSave(
+      lifetime_.Wrap([this](bool isImmediate, std::function<void(bool)> callback) {
+        PerformMovedPropertiesSave(isImmediate, std::move(callback));
+      }));
   auto it = std::find_if(dataContainerControllers.begin(), dataContainerControllers.end(),
                          [&](const auto& e) { return e.first == configuration->key; });
   if (it != dataContainerControllers.end()) {
@@ -184,10 +181,7 @@ void DataService::OnDeinitialize(std::function<void()> done) {
     done();
   };
   if (dataConfigNode && dataConfigNode->saveAllDataOnDeinitialization) {
-    std::weak_ptr<bool> alive = alive_;
-    SaveAll([alive, stop](bool) {
-      if (auto a = alive.lock(); a && *a) stop();
-    });
+    SaveAll(lifetime_.Wrap([stop](bool) { stop(); }));
     return;
   }
   stop();
@@ -256,9 +250,7 @@ void DataService::SignalPendingDataConflict() {
     auto selected = DataContainerUtility::SelectUninitializedDataContainers(containerConflict->ConflictingDataContainers());
     toOpen.insert(toOpen.end(), selected.begin(), selected.end());
   }
-  std::weak_ptr<bool> alive = alive_;
-  DataContainerUtility::InitializeContainersSequentially(toOpen, true, [this, alive, conflict](bool ok) {
-    if (auto a = alive.lock(); !a || !*a) return;
+  DataContainerUtility::InitializeContainersSequentially(toOpen, true, lifetime_.Wrap([this, conflict](bool ok) {
     // The status is in place before any container can report a resolution,
     // so that a choice made at once (a failure below, a listener that
     // answers while it is called) is counted.
@@ -272,7 +264,7 @@ void DataService::SignalPendingDataConflict() {
     if (dataConflict_.Empty())
       Log::ErrorFormat(kNotSubscribed, "DataService", "SignalPendingDataConflict", "DataConflict");
     dataConflict_.Raise(conflict);
-  });
+  }));
 }
 
 void DataService::SignalDataConflictLegacy(const std::shared_ptr<::Orvandel::Data::DataConflict>& conflict) {
@@ -299,10 +291,8 @@ void DataService::SignalDataConflictLegacy(const std::shared_ptr<::Orvandel::Dat
   }
   Log::InfoFormat("SignalDataConflictLegacy initialize '{0}' before signaling DataConflictLegacy.",
                   std::to_string(toOpen.size()));
-  std::weak_ptr<bool> alive = alive_;
   DataContainerUtility::InitializeContainersSequentially(
-      toOpen, true, [this, alive, conflict, conflicts, profileIdentifier](bool ok) {
-        if (auto a = alive.lock(); !a || !*a) return;
+      toOpen, true, lifetime_.Wrap([this, conflict, conflicts, profileIdentifier](bool ok) {
         Log::InfoFormat("SignalDataConflictLegacy initialize result is '{0}'.", std::string(ok ? "True" : "False"));
         if (!ok) conflict->ConflictResolutionFailed();
         for (const auto& [key, containerConflict] : conflicts) {
@@ -313,7 +303,7 @@ void DataService::SignalDataConflictLegacy(const std::shared_ptr<::Orvandel::Dat
           std::function<void()> useAlternative = [containerConflict] { containerConflict->UseAlternativeData(); };
           dataConflictLegacy_.Raise(key, current, alternative, useCurrent, useAlternative);
         }
-      });
+      }));
 }
 
 void DataService::OnControllerDataConflictResolutionFinished(const std::string& key, bool requiresCoreRestart,
@@ -471,12 +461,10 @@ void DataService::SaveAllInternal(bool isImmediate, SuccessCallback callback) {
     if (callback) callback(false);
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
   // The containers that moved properties touch are written first, in their
   // dependency order; every other container is then saved as usual.
-  auto saveRest = [this, alive, snapshot, isImmediate, callback](bool movedResult,
-                                                                  const std::set<std::string>& alreadySaved) {
-    if (auto a = alive.lock(); !a || !*a) return;
+  auto saveRest = lifetime_.Wrap([this, snapshot, isImmediate, callback](bool movedResult,
+                                                                         const std::set<std::string>& alreadySaved) {
     std::vector<std::shared_ptr<DataContainerController>> rest;
     for (const auto& c : snapshot)
       if (!alreadySaved.count(c->Key())) rest.push_back(c);
@@ -485,28 +473,26 @@ void DataService::SaveAllInternal(bool isImmediate, SuccessCallback callback) {
       return;
     }
     Log::Info("Save all properties");
-    struct Count {
-      size_t remaining;
-      bool result;
-    };
-    auto count = std::make_shared<Count>(Count{rest.size(), movedResult});
+    auto answer = lifetime_.Join(rest.size(), [movedResult, callback](bool allSaved) {
+      if (callback) callback(movedResult && allSaved);
+    });
+    auto report = lifetime_.Wrap(
+        [this](const std::string& key, bool ok, const std::string& error) { ReportContainerSave(key, ok, error); });
     for (const auto& controller : rest) {
       const std::string key = controller->Key();
       willSaveContainer_.Raise(key);
       controller->FilterAndSaveProperties(
-          isImmediate, DataContainerController::SaveCallback([this, alive, key, count, callback](
-                                                                 bool ok, const std::string& error) {
-            if (auto a = alive.lock(); a && *a) ReportContainerSave(key, ok, error);
-            count->result = count->result && ok;
-            if (--count->remaining == 0 && callback) callback(count->result);
+          isImmediate, DataContainerController::SaveCallback([report, answer, key](bool ok, const std::string& error) {
+            report(key, ok, error);
+            answer(ok);
           }));
     }
-  };
+  });
   std::set<std::string> touched;
   for (const auto& c : snapshot)
     if (IsTouchedByMovedProperties(c->Key())) touched.insert(c->Key());
   if (touched.empty()) {
-    saveRest(true, {});
+    saveRest(true, std::set<std::string>{});
     return;
   }
   PerformMovedPropertiesSave(isImmediate, [saveRest, touched](bool ok) { saveRest(ok, touched); });
@@ -528,18 +514,21 @@ void DataService::SaveInternal(const std::string& key, bool isImmediate, KeyedCa
     savingContainerFailed_.Raise(key);
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
   if (IsTouchedByMovedProperties(key)) {
-    PerformMovedPropertiesSave(isImmediate, [this, alive, key, callback](bool ok) {
-      if (auto a = alive.lock(); a && *a) (ok ? savingContainerSucceeded_ : savingContainerFailed_).Raise(key);
+    auto raise = lifetime_.Wrap(
+        [this, key](bool ok) { (ok ? savingContainerSucceeded_ : savingContainerFailed_).Raise(key); });
+    PerformMovedPropertiesSave(isImmediate, [raise, key, callback](bool ok) {
+      raise(ok);
       if (callback) callback(key, ok);
     });
     return;
   }
   willSaveContainer_.Raise(key);
+  auto report = lifetime_.Wrap(
+      [this, key](bool ok, const std::string& error) { ReportContainerSave(key, ok, error); });
   controller->FilterAndSaveProperties(
-      isImmediate, DataContainerController::SaveCallback([this, alive, key, callback](bool ok, const std::string& error) {
-        if (auto a = alive.lock(); a && *a) ReportContainerSave(key, ok, error);
+      isImmediate, DataContainerController::SaveCallback([report, key, callback](bool ok, const std::string& error) {
+        report(ok, error);
         if (callback) callback(key, ok);
       }));
 }
@@ -567,19 +556,20 @@ void DataService::SavePropertyInternal(const std::string& key, bool isImmediate,
     });
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
+  auto report = lifetime_.Wrap([this, key](bool ok, const std::string& error) {
+    if (ok) {
+      savingPropertySucceeded_.Raise(key);
+      return;
+    }
+    savingPropertyFailed_.Raise(key);
+    dataSaveError_.Raise("DataService failed to save property '" + key + "' with error:\n" + error + ".");
+  });
   controller->SaveProperty(
       record, isImmediate,
       DataContainerController::PropertySaveCallback(
-          [this, alive, key, callback](const std::shared_ptr<PropertyData>&, bool ok, const std::string& error) {
+          [report, key, callback](const std::shared_ptr<PropertyData>&, bool ok, const std::string& error) {
             if (callback) callback(key, ok);
-            if (auto a = alive.lock(); !a || !*a) return;
-            if (ok) {
-              savingPropertySucceeded_.Raise(key);
-              return;
-            }
-            savingPropertyFailed_.Raise(key);
-            dataSaveError_.Raise("DataService failed to save property '" + key + "' with error:\n" + error + ".");
+            report(ok, error);
           }));
 }
 
@@ -607,11 +597,9 @@ void DataService::PerformMovedPropertiesSave(bool isImmediate, SuccessCallback c
     SuccessCallback callback;
   };
   auto run = std::make_shared<Run>(Run{ordered, 0, isImmediate, std::move(callback)});
-  std::weak_ptr<bool> alive = alive_;
   auto step = std::make_shared<std::function<void()>>();
   std::weak_ptr<std::function<void()>> weakStep = step;
-  *step = [this, alive, run, weakStep] {
-    if (auto a = alive.lock(); !a || !*a) return;
+  *step = lifetime_.Wrap([this, run, weakStep] {
     auto self = weakStep.lock();
     while (run->next < run->keys.size() && (run->keys[run->next].empty() || !GetController(run->keys[run->next])))
       ++run->next;
@@ -622,8 +610,7 @@ void DataService::PerformMovedPropertiesSave(bool isImmediate, SuccessCallback c
     }
     const std::string key = run->keys[run->next];
     auto controller = GetController(key);
-    controller->CanSave([this, alive, run, self, key, controller](bool canSave) {
-      if (auto a = alive.lock(); !a || !*a) return;
+    controller->CanSave(lifetime_.Wrap([this, run, self, key, controller](bool canSave) {
       if (!canSave) {
         if (run->callback) run->callback(false);
         return;
@@ -631,8 +618,7 @@ void DataService::PerformMovedPropertiesSave(bool isImmediate, SuccessCallback c
       willSaveContainer_.Raise(key);
       controller->FilterAndSavePropertiesInternal(
           run->isImmediate,
-          DataContainerController::SaveCallback([this, alive, run, self, key](bool ok, const std::string& error) {
-            if (auto a = alive.lock(); !a || !*a) return;
+          DataContainerController::SaveCallback(lifetime_.Wrap([this, run, self, key](bool ok, const std::string& error) {
             ReportContainerSave(key, ok, error);
             if (!ok) {
               if (run->callback) run->callback(false);
@@ -640,9 +626,9 @@ void DataService::PerformMovedPropertiesSave(bool isImmediate, SuccessCallback c
             }
             ++run->next;
             (*self)();
-          }));
-    });
-  };
+          })));
+    }));
+  });
   (*step)();
 }
 
@@ -749,19 +735,14 @@ void DataService::ClearAll(SuccessCallback callback) {
     if (callback) callback(false);
     return;
   }
-  struct Count {
-    size_t remaining;
-    bool result = true;
-  };
-  auto count = std::make_shared<Count>(Count{snapshot.size()});
+  auto answer = lifetime_.Join(snapshot.size(), [callback](bool allDeleted) {
+    if (callback) callback(allDeleted);
+  });
   for (const auto& controller : snapshot) {
     const std::string key = controller->Key();
-    controller->DeleteAllProperties([count, key, callback](bool ok) {
-      if (!ok) {
-        Log::ErrorFormat("Failed to delete properties in '{0}'", key);
-        count->result = false;
-      }
-      if (--count->remaining == 0 && callback) callback(count->result);
+    controller->DeleteAllProperties([answer, key](bool ok) {
+      if (!ok) Log::ErrorFormat("Failed to delete properties in '{0}'", key);
+      answer(ok);
     });
   }
 }
@@ -773,25 +754,17 @@ void DataService::ClearFinished(bool result, SuccessCallback callback) {
 }
 
 void DataService::ClearAllAndReinitialize(SuccessCallback callback) {
-  std::weak_ptr<bool> alive = alive_;
-  ClearAll([this, alive, callback](bool result) {
-    if (auto a = alive.lock(); a && *a) {
-      ClearFinished(result, callback);
-    } else if (callback) {
-      callback(result);
-    }
-  });
+  ClearAll(lifetime_.Wrap([this, callback](bool result) { ClearFinished(result, callback); },
+                          [callback](bool result) {
+                            if (callback) callback(result);
+                          }));
 }
 
 void DataService::ClearAndReinitialize(const std::string& containerKey, SuccessCallback callback) {
-  std::weak_ptr<bool> alive = alive_;
-  Clear(containerKey, [this, alive, callback](bool result) {
-    if (auto a = alive.lock(); a && *a) {
-      ClearFinished(result, callback);
-    } else if (callback) {
-      callback(result);
-    }
-  });
+  Clear(containerKey, lifetime_.Wrap([this, callback](bool result) { ClearFinished(result, callback); },
+                                     [callback](bool result) {
+                                       if (callback) callback(result);
+                                     }));
 }
 
 // --- profiles ---------------------------------------------------------------
@@ -827,14 +800,13 @@ void DataService::CheckProfileState(const std::string& uniqueIdentifier, size_t 
     done(true, true);
     return;
   }
-  std::weak_ptr<bool> alive = alive_;
-  snapshot[index]->IsProfileEmpty(uniqueIdentifier, [this, alive, uniqueIdentifier, index, done](bool ok, bool empty) {
+  auto next = lifetime_.Wrap([this, uniqueIdentifier, index, done] { CheckProfileState(uniqueIdentifier, index + 1, done); });
+  snapshot[index]->IsProfileEmpty(uniqueIdentifier, [next, done](bool ok, bool empty) {
     if (!empty) {
       done(ok, false);
       return;
     }
-    if (auto a = alive.lock(); !a || !*a) return;
-    CheckProfileState(uniqueIdentifier, index + 1, done);
+    next();
   });
 }
 
@@ -887,15 +859,15 @@ void DataService::GetProfilesStates(ProfileStatesCallback callback) {
   auto states = std::make_shared<std::vector<std::shared_ptr<IProfileState>>>();
   auto step = std::make_shared<std::function<void(size_t)>>();
   std::weak_ptr<std::function<void(size_t)>> weakStep = step;
-  std::weak_ptr<bool> alive = alive_;
-  *step = [this, alive, all, states, callback, weakStep](size_t index) {
+  *step = [this, all, states, callback, weakStep](size_t index) {
     auto self = weakStep.lock();
     if (index >= all.size()) {
       callback(true, *states);
       return;
     }
+    auto next = lifetime_.Wrap([self, index] { (*self)(index + 1); });
     CheckProfileState(all[index]->UniqueIdentifier(), 0,
-                      [alive, all, states, callback, self, index](bool ok, bool empty) {
+                      [next, all, states, callback, index](bool ok, bool empty) {
                         if (!ok) {
                           callback(false, {});
                           return;
@@ -904,7 +876,7 @@ void DataService::GetProfilesStates(ProfileStatesCallback callback) {
                         state->SetKey(all[index]->Key());
                         state->SetIsEmpty(empty);
                         states->push_back(state);
-                        if (auto a = alive.lock(); a && *a) (*self)(index + 1);
+                        next();
                       });
   };
   (*step)(0);

@@ -18,6 +18,7 @@
 #include "data/Profiles.h"
 #include "data/configuration/DataConfigNode.h"
 #include "data/properties/Properties.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel::Data {
 
@@ -172,7 +173,6 @@ class DataService : public AsyncCoreService, public IDataService {
   std::shared_ptr<SmartProperty<std::string>> currentProfileIdentifierProperty;
   std::shared_ptr<Configuration::DataConfigNode> dataConfigNode;
   bool initialized_ = false;
-  std::shared_ptr<bool> alive_;
   EngineHost::IEngineHostService* quitHost_ = nullptr;
   ::Engine::Delegate<void()> quitHandler_;
 
@@ -186,6 +186,8 @@ class DataService : public AsyncCoreService, public IDataService {
   DataConflictEvent dataConflict_;
   DataConflictResolutionFinishedEvent dataConflictResolutionFinished_;
   DataConflictLegacyEvent dataConflictLegacy_;
+  // Last, so it ends before the members its callbacks use.
+  ::Engine::LifetimeGuard lifetime_;
 };
 
 }  // namespace Orvandel::Data
