@@ -95,9 +95,9 @@ class JoinAnswer {
 
 // The callable that Wrap makes.
 template <class F, class Else = detail::NoFallback>
-class Guarded {
+class GuardedCallable {
  public:
-  Guarded(std::shared_ptr<detail::LifetimeState> state, F fn, Else orElse)
+  GuardedCallable(std::shared_ptr<detail::LifetimeState> state, F fn, Else orElse)
       : state_(std::move(state)), target_(std::make_shared<Target>(Target{std::move(fn), std::move(orElse)})) {}
 
   template <class... A>
@@ -134,12 +134,12 @@ class LifetimeGuard {
   LifetimeToken Token() const { return LifetimeToken(state_); }
 
   template <class F>
-  Guarded<std::decay_t<F>> Wrap(F&& fn) const {
-    return Guarded<std::decay_t<F>>(state_, std::forward<F>(fn), {});
+  GuardedCallable<std::decay_t<F>> Wrap(F&& fn) const {
+    return GuardedCallable<std::decay_t<F>>(state_, std::forward<F>(fn), {});
   }
   template <class F, class E>
-  Guarded<std::decay_t<F>, std::decay_t<E>> Wrap(F&& fn, E&& orElse) const {
-    return Guarded<std::decay_t<F>, std::decay_t<E>>(state_, std::forward<F>(fn), std::forward<E>(orElse));
+  GuardedCallable<std::decay_t<F>, std::decay_t<E>> Wrap(F&& fn, E&& orElse) const {
+    return GuardedCallable<std::decay_t<F>, std::decay_t<E>>(state_, std::forward<F>(fn), std::forward<E>(orElse));
   }
 
   // done(true) after n successful answers, done(false) after n answers of
