@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/assets/AssetsService.h"
 #include "core/utility/Application.h"
 #include "engine/resources/Resources.h"
@@ -24,7 +24,7 @@ constexpr int kResources = 100;
 constexpr int kRequests = 10000;
 
 void BM_CachedAssetRequests(benchmark::State& state) {
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   const fs::path root = fs::temp_directory_path() / ("quenthal-bench-assets-" + std::to_string(::getpid()));
   fs::create_directories(root / "resources" / "Core");
   fs::create_directories(root / "data");

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
@@ -17,7 +17,7 @@ namespace {
 
 void BM_CoreStartUp(benchmark::State& state) {
   namespace fs = std::filesystem;
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   Fakes::RegisterGameServices();
   const fs::path resources = fs::temp_directory_path() / "quenthal-bench-core";
   fs::create_directories(resources / "Core");

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
 #include "core/utility/ThreadUtility.h"
 #include "data/DataService.h"
@@ -71,7 +71,7 @@ std::string Document(const TestSupport::GameHostServerFake& server) {
 class Device {
  public:
   Device() {
-    Orvandel::RegisterCoreTypes();
+    Orvandel::RegisterFrameworkTypes();
     Orvandel::Core::Reset();
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
     server_.Start();

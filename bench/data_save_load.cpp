@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
 #include "data/DataService.h"
 #include "engine/device/PreferenceStore.h"
@@ -51,7 +51,7 @@ struct World {
         << Container("Binary", "0", 2, "StringContainerToDictionaryProviderFormatter", 0) << ","
         << Container("Json", "1", 2, "StringContainerToDictionaryProviderFormatter", 1) << ","
         << Container("Eager", "2", 1, "DictionaryContainerFormatter", 1) << "]}}";
-    Orvandel::RegisterCoreTypes();
+    Orvandel::RegisterFrameworkTypes();
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
     Engine::Resources::SetRoot(folder);
     host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{

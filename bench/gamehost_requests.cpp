@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
 #include "core/utility/ThreadUtility.h"
 #include "data/gamehost/GameHostClient.h"
@@ -48,7 +48,7 @@ std::string Payload() {
 }
 
 void BM_SignedGzipRequests(benchmark::State& state) {
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   Orvandel::Core::Reset();
   TestSupport::GameHostServerFake server;
   server.Start();

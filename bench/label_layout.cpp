@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +21,7 @@
 namespace {
 
 void BM_LabelLayout(benchmark::State& state) {
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   Engine::TestHost host;
   const auto previousSink = Engine::Debug::SetSink([](Engine::LogType, std::string_view) {});
   bool started = false;

@@ -1,7 +1,5 @@
 #include "core/CoreTypes.h"
 
-#include <mutex>
-
 #include "core/ActivityConfig.h"
 #include "core/ActivityService.h"
 #include "core/AsyncCoreService.h"
@@ -42,11 +40,7 @@
 #include "core/services/IStoreService.h"
 #include "core/services/IUIService.h"
 #include "core/utility/TypeRegistry.h"
-#include "data/DataTypes.h"
 #include "data/IDataService.h"
-#include "data/consent/PrivacyTypes.h"
-#include "data/datapoints/DataPointTypes.h"
-#include "data/gamehost/GameHostTypes.h"
 
 namespace Orvandel {
 namespace {
@@ -62,6 +56,10 @@ void Keyed(const char* fullName, const char* key, const char* defaultType, bool 
       .template Declare<ServiceTypeKeyAttribute>(std::string(kServicesConfig) + key, defaultType)
       .template Declare<ServiceInitializationConfigurationAttribute>(failCore);
 }
+
+}  // namespace
+
+namespace CoreTypes {
 
 void RegisterServiceContract() {
   TypeRegistry::Register<ICoreServiceBase>("Orvandel.ICoreServiceBase").Interface();
@@ -266,51 +264,6 @@ void RegisterLogConfiguration() {
       "Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorOutputLoader")
       .Implements<FilteredLogger::ILoggerOutputConfigLoader>();
 }
-}  // namespace
-
-void RegisterServiceModules(std::initializer_list<void (*)()> registrations) {
-  RegisterCoreTypes();
-  const TypeInfo& coreService = TypeRegistry::Of<ICoreService>();
-  const TypeInfo* anchor = TypeRegistry::Find(std::string_view("Orvandel.GameHost.GameHostClient"));
-  std::vector<const TypeInfo*> later;
-  bool afterAnchor = anchor == nullptr;
-  for (const TypeInfo* type : TypeRegistry::AllTypes()) {
-    if (type == anchor) {
-      afterAnchor = true;
-      continue;
-    }
-    if (afterAnchor && !type->IsAbstract() && type->InheritsOrImplements(coreService)) later.push_back(type);
-  }
-  for (auto registration : registrations)
-    if (registration) registration();
-  for (const TypeInfo* type : later) TypeRegistry::MoveToEnd(*type);
-}
-
-void RegisterCoreTypes() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    FilteredLogger::RegisterLoggingTypes();
-    RegisterServiceContract();
-    RegisterServiceInterfaces();
-    Data::RegisterDataTypes();
-    RegisterFrameworkServices();
-    // Plain services of the data layer, in the order the core starts them.
-    GameHost::RegisterGameHostServices();
-    RegisterConfigurationTypes();
-    GameHost::RegisterGameHostConfiguration();
-    Privacy::RegisterConsentService();
-    DataPoints::RegisterDataPointServices();
-    DataPoints::RegisterDataPointConfiguration();
-    RegisterLogConfiguration();
-    Localization::RegisterLocalizationTypes();
-    RegisterAssetsTypes();
-    Privacy::RegisterPrivacyTypes();
-    // The game's content-bundle downloader starts after the assets service.
-    DownloadAssetsManagerSpace::RegisterDownloadAssetsTypes();
-    Data::RegisterDataCommands();
-    Localization::RegisterLocalizationCommands();
-    RegisterSelectorAttributes();
-  });
-}
+}  // namespace CoreTypes
 
 }  // namespace Orvandel

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/logging/EngineConsole.h"
 #include "core/logging/Log.h"
 #include "core/utility/ThreadUtility.h"
@@ -43,11 +43,10 @@ int ExitCode() {
 
 void Boot(Engine::Runtime& runtime) {
   gStartFailed = false;
-  // Types first: the logger looks for its configuration among them.
-  Orvandel::RegisterCoreTypes();
-  // The store and cloud services take their place in the start order among
-  // the framework's own; the plug-ins bridge is named by the configuration.
-  Orvandel::RegisterServiceModules(
+  // Types first: the logger looks for its configuration among them. The
+  // store and cloud services take their place in the start order among the
+  // framework's own; the plug-ins bridge is named by the configuration.
+  Orvandel::RegisterFrameworkTypes(
       {&QZSDK::NativeStore::RegisterNativeStoreTypes, &TarvoskCloud::RegisterCloudModuleTypes});
   PM::CoreModule::RegisterPluginsTypes();
   Orvandel::EngineConsole::RouteEngineLogIntoLog();

@@ -198,14 +198,6 @@ void TypeRegistry::Begin(TypeInfo& type, std::string fullName) {
   }
 }
 
-void TypeRegistry::MoveToEnd(const TypeInfo& type) {
-  auto& s = State();
-  std::lock_guard lock(s.mutex);
-  if (!type.registered_) return;
-  std::erase(s.registrationOrder, &type);
-  s.registrationOrder.push_back(&type);
-}
-
 void TypeRegistry::Unregister(const TypeInfo& constType) {
   auto& s = State();
   std::lock_guard lock(s.mutex);

@@ -387,9 +387,6 @@ class TypeRegistry {
   // Takes a registration back: the type is no longer found by name nor
   // listed (test fixtures that register stand-in classes use this).
   static void Unregister(const TypeInfo& type);
-  // Moves a registered type to the end of the registration order, so that a
-  // module registered later can take its place before it.
-  static void MoveToEnd(const TypeInfo& type);
   // By C++ type (runtime type of a polymorphic object included).
   static const TypeInfo* Find(std::type_index type);
   // The current full name a former name maps to, or empty.

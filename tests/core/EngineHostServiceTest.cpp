@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/EngineHostService.h"
 #include "core/utility/ThreadUtility.h"
 #include "engine/core/Time.h"
@@ -17,7 +17,7 @@ using Orvandel::EngineHost::EngineHostService;
 class EngineHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Orvandel::RegisterCoreTypes();
+    Orvandel::RegisterFrameworkTypes();
     service = std::make_unique<EngineHostService>();
     service->Initialize();
   }

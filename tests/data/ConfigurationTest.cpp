@@ -5,7 +5,7 @@
 #include "tests/support/LogCapture.h"
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/json/Json.h"
 #include "data/Profiles.h"
 #include "data/configuration/DataConfigNode.h"
@@ -20,7 +20,7 @@ using Orvandel::Data::Configuration::DataConfigNode;
 using Orvandel::Data::Configuration::DataConfigNodeExtensions;
 
 std::shared_ptr<DataConfigNode> Section(const std::string& text) {
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   return Orvandel::Serialization::Json::Json::DeserializeFromString<DataConfigNode>(text);
 }
 

@@ -15,7 +15,7 @@
 #include <functional>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
 #include "data/DataService.h"
 #include "data/containers/BinaryText.h"
@@ -33,7 +33,7 @@ inline const char* kDefaultDataSection = "{}";
 class DataFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Orvandel::RegisterCoreTypes();
+    Orvandel::RegisterFrameworkTypes();
     Orvandel::Core::Reset();
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
   }

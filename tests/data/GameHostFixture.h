@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
 #include "core/utility/ThreadUtility.h"
 #include "data/gamehost/GameHostClient.h"
@@ -24,7 +24,7 @@
 class GameHostFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Orvandel::RegisterCoreTypes();
+    Orvandel::RegisterFrameworkTypes();
     Orvandel::Core::Reset();
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
     server.Start();

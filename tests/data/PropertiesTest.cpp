@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/json/Json.h"
 #include "data/properties/Properties.h"
 #include "engine/testing/TestHost.h"
@@ -18,7 +18,7 @@ using Orvandel::Data::Configuration::DataConfigNode;
 class PropertiesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Orvandel::RegisterCoreTypes();
+    Orvandel::RegisterFrameworkTypes();
     // Containers "Local" (the default) and "Internal", and "B", which owns "owned".
     config = Orvandel::Serialization::Json::Json::DeserializeFromString<DataConfigNode>(
         R"({"dataContainers":[{"key":"Local"},{"key":"B","propertiesDefinitions":[{"key":"owned","converters":["X","Y"]}]}]})");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/EngineHostService.h"
 #include "data/SaveRequestBatcher.h"
 #include "engine/core/Time.h"
@@ -65,7 +65,7 @@ class FakeController : public Batcher::IOwner {
 class SaveRequestBatcherTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Orvandel::RegisterCoreTypes();
+    Orvandel::RegisterFrameworkTypes();
     hostService = std::make_unique<Orvandel::EngineHost::EngineHostService>();
     hostService->Initialize();
     batcher.SetEngineHostService(hostService.get());

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
 #include "core/utility/ThreadUtility.h"
 #include "data/DataService.h"
@@ -25,7 +25,7 @@ using Orvandel::Data::Configuration::DataConfigNodeExtensions;
 
 // Pins the data section of the shipped configuration document.
 TEST(ShippedDataConfig, ContainersAndRoles) {
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   Engine::TestHost host;
   auto config = Orvandel::Config::ConfigTools::LoadConfigFromFile();
   ASSERT_TRUE(config);
@@ -79,7 +79,7 @@ TEST(ShippedDataConfig, ContainersAndRoles) {
 // and save with the cloud container on the device alone, and find its
 // values again after a restart.
 TEST(ShippedDataConfig, TheCloudContainerPlaysAndSavesWithoutAServer) {
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   Quenthal::Testing::TempFolder folder;
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run == 0 ? "first start" : "after a restart");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/assets/AssetFileDownloadRequest.h"
 #include "core/assets/AssetsRequestStatusCode.h"
 #include "core/assets/AssetsResourcesLoader.h"
@@ -48,7 +48,7 @@ class AssetRequestTest : public ::testing::Test {
         << R"({"servicesFacade":{"initializeCoreAutomatically":false}})";
     Engine::Resources::SetRoot(resources.Path());
     Core::Reset();
-    RegisterCoreTypes();
+    RegisterFrameworkTypes();
     Utility::ThreadUtility::Install(host.GetRuntime());
     previous = Utility::Application::PersistentDataPath();
     Utility::Application::SetPersistentDataPath(folder.Path().string());

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/assets/AssetFileDownloadRequest.h"
 #include "core/assets/AssetsRequestStatusCode.h"
 #include "core/assets/AssetsUtility.h"
@@ -56,7 +56,7 @@ std::string Png() {
 class AssetsServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterCoreTypes();
+    RegisterFrameworkTypes();
     Utility::ThreadUtility::Install(host.GetRuntime());
     previousData = Utility::Application::PersistentDataPath();
     previousStreaming = Utility::Application::StreamingAssetsPath();
@@ -635,7 +635,7 @@ TEST_F(AssetsServiceTest, AnEmptyServerUrlIsTheCallersError) {
 
 // The shipped configuration starts the real service, reached by both names.
 TEST(AssetsServiceInCore, TheCoreStartsItFromTheShippedConfiguration) {
-  RegisterCoreTypes();
+  RegisterFrameworkTypes();
   Core::Reset();
   Quenthal::Testing::TempFolder folder;
   Engine::TestHost host({.frameTime = 0.1f, .dataFolder = folder.Path()});

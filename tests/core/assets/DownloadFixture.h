@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "core/config/ConfigTools.h"
 #include "core/utility/Application.h"
@@ -40,7 +40,7 @@ inline std::string CoreDocument(const std::string& servicesConfig, const std::st
 class CoreOnTestHost : public ::testing::Test {
  protected:
   void SetUp() override {
-    Orvandel::RegisterCoreTypes();
+    Orvandel::RegisterFrameworkTypes();
     Orvandel::Core::Reset();
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
     // The asset cache lives in the test's own data folder.

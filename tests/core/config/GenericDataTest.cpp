@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/config/SerializedConfigNode.h"
 #include "core/json/Json.h"
 #include "core/utility/TypeRegistry.h"
@@ -44,7 +44,7 @@ struct Plain {
 };
 
 void Register() {
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   TypeRegistry::Register<Reward>("GenericTests.Reward").Field("id", &Reward::id).Field("amount", &Reward::amount);
   TypeRegistry::Register<BigReward>("GenericTests.BigReward").Base<Reward>().Field("tier", &BigReward::tier);
   TypeRegistry::Register<Section>("GenericTests.Section")

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "data/datapoints/DataPointService.h"
 #include "core/utility/Application.h"
@@ -19,7 +19,7 @@ namespace {
 
 // Pins what the shipped configuration document says.
 TEST(ShippedConfig, SectionsAndServices) {
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   Engine::TestHost host;
   auto config = Orvandel::Config::ConfigTools::LoadConfigFromFile();
   ASSERT_TRUE(config);
@@ -81,7 +81,7 @@ TEST(ShippedConfig, SectionsAndServices) {
 // downloader after the assets service it requires; with no resources
 // configured, no bundle is needed and every pass ends at once.
 TEST(ShippedConfig, TheContentBundleDownloaderStartsAfterTheAssetsService) {
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   Orvandel::Core::Reset();
   Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
   Engine::TestHost host;

@@ -111,7 +111,7 @@ TEST_F(LocalizationFixture, EventActionsSwitchTheLanguageThroughTheCommands) {
 
 TEST_F(LocalizationFixture, TheShippedTextsCoverEveryLanguage) {
   Engine::Resources::SetRoot({});
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   Engine::TestHost shippedHost;
   auto config = Orvandel::Config::ConfigTools::LoadConfigFromFile();
   ASSERT_TRUE(config);

@@ -13,7 +13,7 @@
 
 #include "core/Core.h"
 #include "core/CoreService.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/ServiceAttributes.h"
 #include "core/config/ConfigTools.h"
 #include "core/localization/LocalizationService.h"
@@ -71,7 +71,7 @@ inline const char* kTwoLanguages = R"({
 class LocalizationFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Orvandel::RegisterCoreTypes();
+    Orvandel::RegisterFrameworkTypes();
     Orvandel::Core::Reset();
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
     dataType_ = &Orvandel::TypeRegistry::Register<DataService>("LocaleTests.DataService")

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/SelectorAttributes.h"
 #include "core/ui/LabelContent.h"
 #include "core/utility/ReflectionUtility.h"
@@ -40,7 +40,7 @@ TEST(OlderLabelTypes, LabelContentReadsAndWritesItsEntriesAsLabelTexts) {
 }
 
 TEST(OlderLabelTypes, EverySelectorIsListedWithEmptyItemsAndTheSharedDefaults) {
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   const Orvandel::TypeInfo* base = Orvandel::TypeRegistry::Find(std::string_view("Orvandel.SelectorAttribute"));
   ASSERT_NE(base, nullptr);
   std::vector<std::string> listed;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/utility/EventList.h"
 #include "core/utility/ReflectionUtility.h"
 #include "core/utility/TypeRegistry.h"
@@ -40,7 +40,7 @@ class Door : public Engine::Behaviour {
 void RegisterDoor() {
   static std::once_flag once;
   std::call_once(once, [] {
-    Orvandel::RegisterCoreTypes();
+    Orvandel::RegisterFrameworkTypes();
     Orvandel::TypeRegistry::Register<Door>("Quenthal.Tests.Door").NoFactory();
     Orvandel::Utility::ReflectionUtility::AddFormerTypeName("Quenthal.Tests.Door", "Quenthal.Tests.Gate");
     EventMethodRegistry::Register("Open", &Door::Open);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/utility/FileDownloaderStatusCode.h"
 #include "core/utility/ThreadUtility.h"
 #include "engine/testing/TestHost.h"
@@ -25,7 +25,7 @@ using TestSupport::ScriptedReply;
 class FileDownloadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterCoreTypes();
+    RegisterFrameworkTypes();
     Utility::ThreadUtility::Install(host.GetRuntime());
     server.Route("GET", "/file.bin", [this](const ReceivedRequest&) { return ScriptedReply::Text(200, payload); });
     server.Route("GET", "/busy", [](const ReceivedRequest&) { return ScriptedReply::Text(503, "later"); });

@@ -128,25 +128,6 @@ TEST_F(TypeRegistryTest, ReRegistrationReplacesTheDescription) {
   EXPECT_EQ(std::count(all.begin(), all.end(), &TypeRegistry::Of<Inner>()), 1);
 }
 
-TEST_F(TypeRegistryTest, AMovedTypeComesLastAndStaysRegistered) {
-  auto position = [](const TypeInfo* type) {
-    auto all = TypeRegistry::AllTypes();
-    return std::find(all.begin(), all.end(), type) - all.begin();
-  };
-  const TypeInfo* square = &TypeRegistry::Of<Square>();
-  const TypeInfo* inner = &TypeRegistry::Of<Inner>();
-  TypeRegistry::MoveToEnd(*inner);
-  TypeRegistry::MoveToEnd(*square);
-  EXPECT_EQ(position(square), static_cast<long>(TypeRegistry::AllTypes().size()) - 1);
-  EXPECT_LT(position(inner), position(square));
-  EXPECT_EQ(TypeRegistry::Find("Tests.Registry.Square"), square);
-  // Registering again keeps the new place.
-  RegisterTestTypes();
-  EXPECT_LT(position(inner), position(square));
-  auto all = TypeRegistry::AllTypes();
-  EXPECT_EQ(std::count(all.begin(), all.end(), square), 1);
-}
-
 TEST_F(TypeRegistryTest, KindsOfBuiltInAndContainerTypes) {
   struct Case {
     const TypeInfo& type;

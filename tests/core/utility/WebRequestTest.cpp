@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/utility/ThreadUtility.h"
 #include "core/utility/UrlEncodedPayload.h"
 #include "engine/compression/Compression.h"
@@ -26,7 +26,7 @@ using TestSupport::ScriptedReply;
 class WebRequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RegisterCoreTypes();
+    RegisterFrameworkTypes();
     Utility::ThreadUtility::Install(host.GetRuntime());
     server.Start();
   }

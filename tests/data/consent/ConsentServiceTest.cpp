@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/utility/TypeRegistry.h"
 #include "data/consent/ConsentService.h"
 #include "data/consent/ConsentStatusController.h"
@@ -115,7 +115,7 @@ class FakeAdvertisingSource : public IAdvertisingIdentifierStatusData {
 void RegisterFakes() {
   static std::once_flag once;
   std::call_once(once, [] {
-    RegisterCoreTypes();
+    RegisterFrameworkTypes();
     TypeRegistry::Register<PolicyView>("Quenthal.Tests.PolicyView").Implements<IConsentView>();
     TypeRegistry::Register<TrackingView>("Quenthal.Tests.TrackingView").Implements<IConsentView>();
     TypeRegistry::Register<ManagementView>("Quenthal.Tests.ManagementView").Implements<IConsentView>();

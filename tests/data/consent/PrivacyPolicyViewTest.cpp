@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/config/Config.h"
 #include "core/config/ConfigTools.h"
 #include "data/consent/PrivacyPolicyViewConfigNode.h"
@@ -59,7 +59,7 @@ class FakePopup : public INativePrivacyPopup {
 class PrivacyPolicyViewTest : public ::testing::Test {
  protected:
   PrivacyPolicyViewTest() {
-    RegisterCoreTypes();
+    RegisterFrameworkTypes();
     Core::Reset();
     NativePrivacyPopup::SetCurrent(popup);
   }

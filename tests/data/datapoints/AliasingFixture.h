@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/IPluginsService.h"
 #include "core/ServiceAttributes.h"
 #include "core/config/ConfigTools.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
 #include "core/utility/ThreadUtility.h"
 #include "data/DataService.h"

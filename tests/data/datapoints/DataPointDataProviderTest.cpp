@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
 #include "core/json/Json.h"
 #include "core/utility/ThreadUtility.h"

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/Core.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
 #include "core/utility/ThreadUtility.h"
 #include "data/DataService.h"
@@ -27,7 +27,7 @@
 class DataPointProcessFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Orvandel::RegisterCoreTypes();
+    Orvandel::RegisterFrameworkTypes();
     Orvandel::Core::Reset();
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
     server.Start();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
 #include "core/utility/ReflectionUtility.h"
 #include "data/datapoints/DataPointConfigNode.h"
@@ -15,7 +15,7 @@ using Orvandel::GameHost::Configuration::GameHostClientConfigNode;
 using Orvandel::GameHost::Configuration::RequestConfiguration;
 
 TEST(GameHostConfigTest, ShippedSectionsHoldPlaceholdersAndTheDefaults) {
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   Engine::TestHost host;
   auto config = Orvandel::Config::ConfigTools::LoadConfigFromFile();
   ASSERT_TRUE(config);
@@ -71,7 +71,7 @@ TEST(GameHostConfigTest, EndpointSettingsMerge) {
 }
 
 TEST(GameHostConfigTest, OlderSectionsAreBroughtUpToDate) {
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   GameHostClientConfigNode old;
   old.currentVersion = 0;
   old.requestTimeoutSeconds = 45;

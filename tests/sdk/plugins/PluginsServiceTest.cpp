@@ -4,7 +4,7 @@
 #include <string>
 
 #include "sdk/plugins/PluginsService.h"
-#include "core/CoreTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -43,7 +43,7 @@ TEST(DesktopPluginsService, IsReadyFromItsStartAndRaisesInitializedOnce) {
 }
 
 TEST(DesktopPluginsService, AnswersWithDefaultsAndLogsTracking) {
-  Orvandel::RegisterCoreTypes();
+  Orvandel::RegisterFrameworkTypes();
   Quenthal::Testing::LogCapture logs;
   PluginsService bridge;
   bridge.Initialize();
