@@ -13,7 +13,7 @@
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
 #include "engine/bundles/ContentBundle.h"
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 
 namespace DownloadAssetsManagerSpace {
 
@@ -37,16 +37,6 @@ std::string TwoDigits(int32_t value) {
   return wide < 0 ? "-" + digits : digits;
 }
 
-// Callbacks from the game run inside the passes' routines, which must not
-// let an error escape.
-template <class F>
-void Guarded(const F& call, std::string_view where) {
-  try {
-    call();
-  } catch (...) {
-    ::Engine::Debug::LogException(std::current_exception(), where);
-  }
-}
 }  // namespace
 
 DownloadAssetsManager::~DownloadAssetsManager() {
@@ -190,7 +180,7 @@ void DownloadAssetsManager::StartDownloadingAssets(FinishCallback onDownloadFini
   for (;;) {
     if (AllDownloaded()) {
       downloadList.clear();
-      if (auto finish = onDownloadFinish) Guarded(finish, "content-bundle download finished");
+      if (auto finish = onDownloadFinish) ::Engine::Guarded("content-bundle download finished", finish);
       co_return;
     }
     if (curentlyDownloaded.size() < static_cast<size_t>(std::max(maxDownloading, 0))) {
@@ -213,7 +203,7 @@ void DownloadAssetsManager::StartDownloadingAssets(FinishCallback onDownloadFini
         if (entry->downloadFinished) ++finished;
       }
       const auto total = static_cast<int32_t>(downloadList.size());
-      Guarded([&] { progress(sum / static_cast<float>(total), finished, total); }, "content-bundle download progress");
+      ::Engine::Guarded("content-bundle download progress", [&] { progress(sum / static_cast<float>(total), finished, total); });
     }
     co_await ::Engine::NextFrame{};
   }
@@ -252,7 +242,7 @@ void DownloadAssetsManager::StartLoadingAssets(FinishCallback onLoadFinish) {
 ::Engine::Routine DownloadAssetsManager::LoadPass() {
   while (!AllLoaded()) co_await ::Engine::NextFrame{};
   co_await ::Engine::NextFrame{};
-  if (auto finish = onLoadFinish) Guarded(finish, "content-bundle load finished");
+  if (auto finish = onLoadFinish) ::Engine::Guarded("content-bundle load finished", finish);
 }
 
 bool DownloadAssetsManager::AllDownloaded() const {
