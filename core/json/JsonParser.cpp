@@ -209,7 +209,8 @@ std::shared_ptr<PropertyTree> Reader::ReadLevel(size_t start, size_t& end, int d
           const std::string_view digits = json.substr(i + 1, std::min<size_t>(4, n - (i + 1)));
           char16_t unit = 0;
           if (digits.size() < 4 || !ParseHex(digits, unit))
-            Fail("The incoming unicode sequence '0x" + Engine::Utf8::Sanitize(digits) + "' can not be parsed to an integer!");
+            Fail("The incoming unicode sequence '0x" + Engine::Utf8::Sanitize(digits) +
+                 "' can not be parsed to an integer!");
           buffer.AppendUnit(unit);
           i += 4;
           break;

@@ -14,6 +14,7 @@
 #include "core/utility/SystemExceptions.h"
 #include "engine/bundles/ContentBundle.h"
 #include "engine/core/Guarded.h"
+#include "engine/text/NumberFormat.h"
 
 namespace DownloadAssetsManagerSpace {
 
@@ -27,14 +28,6 @@ constexpr std::string_view kEventShared = "event_shared";
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
-}
-
-// An integer in at least two digits, as the "D2" format writes it.
-std::string TwoDigits(int32_t value) {
-  const int64_t wide = value;
-  std::string digits = std::to_string(wide < 0 ? -wide : wide);
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  return wide < 0 ? "-" + digits : digits;
 }
 
 }  // namespace
@@ -125,7 +118,8 @@ std::vector<const AssetsResource*> DownloadAssetsManager::GetAvailableBundles() 
       IMultiplayerState& state = DownloadAssetsNeighbours::MultiplayerState();
       if (!state.isInitialized()) continue;
       const std::optional<EventLeagueConfig> league = state.GetEventLeagueConfig();
-      if (league && id == std::string(kEventPrefix) + TwoDigits(league->CurrentEvent)) available.push_back(&resource);
+      if (league && id == std::string(kEventPrefix) + ::Engine::FormatNumber(league->CurrentEvent, "D2"))
+        available.push_back(&resource);
       continue;
     }
     if (level >= 10) available.push_back(&resource);
@@ -203,7 +197,8 @@ void DownloadAssetsManager::StartDownloadingAssets(FinishCallback onDownloadFini
         if (entry->downloadFinished) ++finished;
       }
       const auto total = static_cast<int32_t>(downloadList.size());
-      ::Engine::Guarded("content-bundle download progress", [&] { progress(sum / static_cast<float>(total), finished, total); });
+      ::Engine::Guarded("content-bundle download progress",
+                        [&] { progress(sum / static_cast<float>(total), finished, total); });
     }
     co_await ::Engine::NextFrame{};
   }
