@@ -3,8 +3,8 @@
 #include "core/json/InvalidJsonFormatException.h"
 #include "core/json/JsonParser.h"
 #include "core/json/JsonUtility.h"
-#include "core/json/Utf8.h"
 #include "core/logging/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace Orvandel::Serialization::Json {
 
@@ -84,7 +84,7 @@ void Json::EscapeTo(std::string& out, std::string_view text) {
       continue;
     }
     size_t next = i;
-    const char32_t c = Utf8::DecodeNext(text, next);
+    const char32_t c = Engine::Utf8::Decode(text, next);
     // A broken sequence stands for U+FFFD, which is escaped like its range.
     if (NeedsUnicodeEscape(c)) {
       out.append(text.substr(run, i - run));

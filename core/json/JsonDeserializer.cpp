@@ -8,10 +8,10 @@
 #include "core/json/ICustomJsonSerialization.h"
 #include "core/json/IDeserializationCallback.h"
 #include "core/json/JsonUtility.h"
-#include "core/json/Utf8.h"
 #include "core/logging/Log.h"
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
+#include "engine/text/Utf8.h"
 
 namespace Orvandel::Serialization::Json {
 
@@ -403,9 +403,9 @@ bool JsonDeserializer::TryParseValueType(const TypeInfo& type, std::string_view 
       // Exactly one UTF-16 unit: one character of the first plane.
       if (text.empty()) return false;
       size_t next = 0;
-      const char32_t c = Utf8::DecodeNext(text, next);
+      const char32_t c = Engine::Utf8::Decode(text, next);
       if (next != text.size() || c > 0xFFFF) return false;
-      if (c == Utf8::ReplacementCharacter && text != "\xEF\xBF\xBD") return false;
+      if (c == Engine::Utf8::Replacement && text != "\xEF\xBF\xBD") return false;
       *static_cast<char16_t*>(value) = static_cast<char16_t>(c);
       return true;
     }

@@ -8,8 +8,8 @@
 #include "core/json/Json.h"
 #include "core/json/JsonProperty.h"
 #include "core/json/JsonUtility.h"
-#include "core/json/Utf8.h"
 #include "core/logging/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace Orvandel::Serialization::Json {
 
@@ -33,12 +33,12 @@ std::string Excerpt(std::string_view json, size_t at) {
   size_t to = std::min(json.size(), from + 30);
   while (from > 0 && (static_cast<unsigned char>(json[from]) & 0xC0) == 0x80) --from;
   while (to < json.size() && (static_cast<unsigned char>(json[to]) & 0xC0) == 0x80) ++to;
-  return Utf8::Sanitize(json.substr(from, to - from));
+  return Engine::Utf8::Sanitize(json.substr(from, to - from));
 }
 
 std::string CharacterText(char32_t c) {
   std::string text;
-  Utf8::Append(text, c);
+  Engine::Utf8::Append(text, c);
   return text;
 }
 
@@ -95,14 +95,14 @@ class TokenBuffer {
       if (high_ != 0) {
         const char32_t cp = 0x10000 + ((static_cast<char32_t>(high_) - 0xD800) << 10) + (unit - 0xDC00);
         high_ = 0;
-        Utf8::Append(text_, cp);
+        Engine::Utf8::Append(text_, cp);
       } else {
-        Utf8::Append(text_, Utf8::ReplacementCharacter);
+        Engine::Utf8::Append(text_, Engine::Utf8::Replacement);
       }
       return;
     }
     FlushHigh();
-    Utf8::Append(text_, unit);
+    Engine::Utf8::Append(text_, unit);
   }
   std::string Take() {
     FlushHigh();
@@ -118,7 +118,7 @@ class TokenBuffer {
  private:
   void FlushHigh() {
     if (high_ != 0) {
-      Utf8::Append(text_, Utf8::ReplacementCharacter);
+      Engine::Utf8::Append(text_, Engine::Utf8::Replacement);
       high_ = 0;
     }
   }
@@ -171,7 +171,7 @@ std::shared_ptr<PropertyTree> Reader::ReadLevel(size_t start, size_t& end, int d
   };
   auto tokenText = [&](size_t stop) {
     std::string text = buffer.Active() ? buffer.Take() : std::string(json.substr(tokenStart, stop - tokenStart));
-    if (tokenHasHighBytes) Utf8::SanitizeInPlace(text);
+    if (tokenHasHighBytes) Engine::Utf8::SanitizeInPlace(text);
     return text;
   };
 
@@ -182,7 +182,7 @@ std::shared_ptr<PropertyTree> Reader::ReadLevel(size_t start, size_t& end, int d
     size_t length = 1;
     if (byte >= 0x80) {
       size_t next = i;
-      c = Utf8::DecodeNext(json, next);
+      c = Engine::Utf8::Decode(json, next);
       length = next - i;
       if (tokenStart != npos) tokenHasHighBytes = true;
     }
@@ -209,7 +209,8 @@ std::shared_ptr<PropertyTree> Reader::ReadLevel(size_t start, size_t& end, int d
           const std::string_view digits = json.substr(i + 1, std::min<size_t>(4, n - (i + 1)));
           char16_t unit = 0;
           if (digits.size() < 4 || !ParseHex(digits, unit))
-            Fail("The incoming unicode sequence '0x" + Utf8::Sanitize(digits) + "' can not be parsed to an integer!");
+            Fail("The incoming unicode sequence '0x" + Engine::Utf8::Sanitize(digits) +
+                 "' can not be parsed to an integer!");
           buffer.AppendUnit(unit);
           i += 4;
           break;

@@ -13,10 +13,10 @@
 #include "data/IDataService.h"
 #include "engine/core/Application.h"
 #include "engine/device/Device.h"
-#include "engine/json/Utf8.h"
 #include "engine/text/BidiText.h"
 #include "engine/text/StringFormat.h"
 #include "engine/text/TextCase.h"
+#include "engine/text/Utf8.h"
 
 namespace Orvandel::Localization {
 namespace {

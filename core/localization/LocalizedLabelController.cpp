@@ -16,9 +16,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
-#include "engine/json/Utf8.h"
 #include "engine/text/BidiText.h"
 #include "engine/text/StringFormat.h"
+#include "engine/text/Utf8.h"
 
 namespace Orvandel::Localization::Internal {
 namespace {

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "core/utility/ValueText.h"
+#include "engine/text/NumberFormat.h"
 
 namespace Orvandel {
 
@@ -33,13 +34,6 @@ class MessageArg {
   const void* object_ = nullptr;
   std::string (*text_)(const void*, std::string_view) = nullptr;
 };
-
-// Number text under the .NET standard and simple custom formats ("D2", "N0",
-// "F1", "X4", "0.##", "#,0"); other specifiers give the general text.
-// `byteSize` is the width of the original integer (hexadecimal shows its two's complement).
-std::string FormatInteger(int64_t value, std::string_view format, int byteSize = 8);
-std::string FormatUnsigned(uint64_t value, std::string_view format);
-std::string FormatFloating(double value, bool single, std::string_view format);
 
 // Composite formatting. Placeholders without a matching argument, and
 // unbalanced braces, are kept as they stand.
@@ -71,12 +65,14 @@ template <class T>
 std::string MessageArg::Text(const void* object, std::string_view format) {
   const T& value = *static_cast<const T*>(object);
   using U = std::remove_cvref_t<T>;
+  // Numbers take the engine's formats; a format it rejects logs the plain number.
   if constexpr (std::is_integral_v<U> && !std::is_same_v<U, bool> && !std::is_same_v<U, char> &&
                 !std::is_same_v<U, char16_t>) {
-    if constexpr (std::is_signed_v<U>) return FormatInteger(static_cast<int64_t>(value), format, sizeof(U));
-    else return FormatUnsigned(static_cast<uint64_t>(value), format);
+    return Engine::FormatNumberLenient(value, format);
+  } else if constexpr (std::is_same_v<U, float>) {
+    return Engine::FormatNumberLenient(value, format);
   } else if constexpr (std::is_floating_point_v<U>) {
-    return FormatFloating(static_cast<double>(value), std::is_same_v<U, float>, format);
+    return Engine::FormatNumberLenient(static_cast<double>(value), format);
   } else {
     return ValueToText(value);
   }

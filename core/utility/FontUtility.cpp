@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/logging/Log.h"
-#include "engine/json/Utf8.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/FontRegistry.h"
 
 namespace Orvandel::Utility {

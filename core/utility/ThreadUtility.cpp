@@ -7,7 +7,7 @@
 
 #include "core/logging/Log.h"
 #include "core/utility/SystemExceptions.h"
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Runtime.h"
 
 namespace Orvandel::Utility {
@@ -83,11 +83,7 @@ void ThreadUtility::InvokeAwaitingCallbacks() {
   while (ordered) {
     std::unique_ptr<Node> next(ordered->next);
     ordered->next = nullptr;
-    try {
-      ordered->callback();
-    } catch (...) {
-      Engine::Debug::LogException(std::current_exception(), "main-thread callback");
-    }
+    Engine::Guarded("main-thread callback", ordered->callback);
     ordered = std::move(next);
   }
 }

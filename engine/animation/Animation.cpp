@@ -5,6 +5,7 @@
 
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -347,12 +348,8 @@ void Animation::Deliver(const AnimationEvent& event) {
   GameObject* object = GetGameObject();
   if (!object || object->IsBeingDestroyed()) return;
   auto* receiver = object->GetComponent<AnimationEventReceiver>();
-  try {
-    if (receiver && receiver->Send(event)) return;
-  } catch (...) {
-    Debug::LogException(std::current_exception(), "animation event");
-    return;
-  }
+  bool handled = false;
+  if (!Guarded("animation event", [&] { handled = receiver && receiver->Send(event); }) || handled) return;
   // Content calling a handler nobody registered: say so once per name.
   if (std::find(warnedNames_.begin(), warnedNames_.end(), event.functionName) != warnedNames_.end()) return;
   warnedNames_.push_back(event.functionName);

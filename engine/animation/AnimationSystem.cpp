@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -25,11 +25,7 @@ void AnimationSystem::OnAnimation() {
     Behaviour* owner = entry.owner.Get();
     if (!owner || !owner->IsActiveAndEnabled() || owner->IsBeingDestroyed()) continue;
     const float dt = entry.ticker->UsesUnscaledTime() ? time.unscaledDeltaTime : time.deltaTime;
-    try {
-      entry.ticker->AdvanceAnimation(dt);
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "animation");
-    }
+    Guarded("animation", [&] { entry.ticker->AdvanceAnimation(dt); });
   }
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationEventReceiver.h"
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -102,12 +102,10 @@ void PlayableDirector::Fire(double from, double to, bool inclusive) {
     if ((m.time > from || (inclusive && m.time == from)) && m.time <= to) due.push_back(m);
   GameObject* object = GetGameObject();
   for (const AnimationEvent& m : due) {
-    try {
+    Guarded("timeline marker", [&] {
       MarkerReached.Raise(this, m);
       if (auto* receiver = object ? object->GetComponent<AnimationEventReceiver>() : nullptr) receiver->Send(m);
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "timeline marker");
-    }
+    });
   }
 }
 

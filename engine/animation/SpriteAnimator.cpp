@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "engine/animation/AnimationEventReceiver.h"
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -143,13 +143,8 @@ void SpriteAnimator::Show(const SpriteAnimationClip& clip, int frame, bool trigg
   if (e.functionName.empty()) return;
   GameObject* object = GetGameObject();
   if (!object) return;
-  if (auto* receiver = object->GetComponent<AnimationEventReceiver>()) {
-    try {
-      receiver->Send(e);
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "sprite frame event");
-    }
-  }
+  if (auto* receiver = object->GetComponent<AnimationEventReceiver>())
+    Guarded("sprite frame event", [&] { receiver->Send(e); });
 }
 
 }  // namespace Engine

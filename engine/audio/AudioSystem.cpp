@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -48,11 +48,7 @@ void AudioSystem::OnRender() {
   for (size_t i = 0; i < count; ++i) {
     AudioSource* source = sources_[i].Get();
     if (!source || !source->IsActiveAndEnabled()) continue;
-    try {
-      source->Advance(dt, listenerPaused_);
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "audio");
-    }
+    Guarded("audio", [&] { source->Advance(dt, listenerPaused_); });
   }
 }
 

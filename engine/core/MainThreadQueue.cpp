@@ -1,6 +1,6 @@
 #include "engine/core/MainThreadQueue.h"
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 
 namespace Engine {
 
@@ -11,11 +11,7 @@ size_t MainThreadQueue::Pump() {
   }
   size_t ran = 0;
   for (auto& work : running_) {
-    try {
-      if (work) work();
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "main-thread callback");
-    }
+    if (work) Guarded("main-thread callback", work);
     ++ran;
   }
   running_.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 
 namespace Engine {
 namespace {
@@ -179,10 +180,7 @@ void RoutineScheduler::Run(Phase phase) {
     TaskPtr task = tasks_[i];
     if (task->finished || task->stopped || task->running) continue;
     bool ready = false;
-    try {
-      ready = Ready(*task, phase);
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "routine wait condition");
+    if (!Guarded("routine wait condition", [&] { ready = Ready(*task, phase); })) {
       task->stopped = true;
       Release(*task);
       continue;

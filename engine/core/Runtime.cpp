@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/device/Device.h"
 #include "engine/device/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
@@ -50,20 +51,11 @@ Runtime::~Runtime() {
 }
 
 template <class F>
-void Runtime::Guard(const char* where, F&& work) {
-  try {
-    work();
-  } catch (...) {
-    Debug::LogException(std::current_exception(), where);
-  }
-}
-
-template <class F>
 void Runtime::ForEachSystem(const char* where, F&& call) {
   // By index: a system may add another system (lazy installs) while we walk.
   for (size_t i = 0; i < systems_.size(); ++i) {
     FrameSystem& system = *systems_[i].system;
-    Guard(where, [&] { call(system); });
+    Guarded(where, [&] { call(system); });
   }
 }
 
@@ -102,7 +94,7 @@ void Runtime::RunPendingStarts() {
       // A behaviour disabled before its first frame starts when it is enabled again.
       if (b->started_ || !b->enabledCalled_ || b->IsBeingDestroyed()) continue;
       b->started_ = true;
-      Guard("Start", [&] { b->Start(); });
+      Guarded("Start", [&] { b->Start(); });
     }
   }
 }
@@ -123,7 +115,7 @@ void Runtime::Frame() {
     time_.fixedTime += fixedStep;
     ++time_.fixedStepCount;
     RunPendingStarts();
-    ForEachBehaviour([&](Behaviour& b) { Guard("FixedUpdate", [&] { b.FixedUpdate(); }); });
+    ForEachBehaviour([&](Behaviour& b) { Guarded("FixedUpdate", [&] { b.FixedUpdate(); }); });
     ForEachSystem("physics", [&](FrameSystem& s) { s.OnPhysicsStep(fixedStep); });
     routines_.Run(RoutineScheduler::Phase::FixedUpdate);
     time_.inFixedStep = false;
@@ -132,15 +124,15 @@ void Runtime::Frame() {
   if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
 
   RunPendingStarts();
-  ForEachBehaviour([&](Behaviour& b) { Guard("Update", [&] { b.Update(); }); });
+  ForEachBehaviour([&](Behaviour& b) { Guarded("Update", [&] { b.Update(); }); });
   routines_.Run(RoutineScheduler::Phase::Update);
   ForEachSystem("tweens", [&](FrameSystem& s) { s.OnTweens(); });
   ForEachSystem("animation", [&](FrameSystem& s) { s.OnAnimation(); });
   RunPendingStarts();
-  ForEachBehaviour([&](Behaviour& b) { Guard("LateUpdate", [&] { b.LateUpdate(); }); });
+  ForEachBehaviour([&](Behaviour& b) { Guarded("LateUpdate", [&] { b.LateUpdate(); }); });
   ForEachSystem("render", [&](FrameSystem& s) { s.OnRender(); });
   routines_.Run(RoutineScheduler::Phase::EndOfFrame);
-  Guard("scene load", [&] { scenes_->ProcessFrame(); });
+  Guarded("scene load", [&] { scenes_->ProcessFrame(); });
   ProcessDestroys();
   scenes_->ReleaseUnloaded();
   ForEachSystem("frame end", [&](FrameSystem& s) { s.OnFrameEnd(); });
@@ -168,7 +160,7 @@ void Runtime::Shutdown() {
   inFrame_ = false;
   for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
     if (b && b->awoken_ && b->GetGameObject()->ActiveInHierarchy())
-      Guard("OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+      Guarded("OnApplicationQuit", [&] { b->OnApplicationQuit(); });
   ForEachSystem("quit", [&](FrameSystem& s) { s.OnApplicationQuit(); });
   preferences_->Commit();
   scenes_->Clear();
@@ -185,7 +177,7 @@ void Runtime::SetPaused(bool paused) {
   paused_ = paused;
   for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
     if (b && b->awoken_ && b->GetGameObject()->ActiveInHierarchy())
-      Guard("OnApplicationPause", [&] { b->OnApplicationPause(paused); });
+      Guarded("OnApplicationPause", [&] { b->OnApplicationPause(paused); });
   ForEachSystem("pause", [&](FrameSystem& s) { s.OnApplicationPause(paused); });
   if (paused) preferences_->Commit();
 }
@@ -195,7 +187,7 @@ void Runtime::SetFocused(bool focused) {
   focused_ = focused;
   for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
     if (b && b->awoken_ && b->GetGameObject()->ActiveInHierarchy())
-      Guard("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
+      Guarded("OnApplicationFocus", [&] { b->OnApplicationFocus(focused); });
 }
 
 std::vector<GameObject*> Runtime::AllGameObjects() const {
@@ -241,13 +233,13 @@ GameObject* Runtime::CreateGameObject(std::string name, Transform* parent) {
 
 void Runtime::CallAwake(Behaviour& b) {
   b.awoken_ = true;
-  Guard("Awake", [&] { b.Awake(); });
+  Guarded("Awake", [&] { b.Awake(); });
 }
 
 void Runtime::CallEnable(Behaviour& b) {
   if (b.enabledCalled_ || b.IsBeingDestroyed()) return;
   b.enabledCalled_ = true;
-  Guard("OnEnable", [&] { b.OnEnable(); });
+  Guarded("OnEnable", [&] { b.OnEnable(); });
   if (!b.started_ && !b.startQueued_) {
     b.startQueued_ = true;
     pendingStarts_.push_back(&b);
@@ -257,7 +249,7 @@ void Runtime::CallEnable(Behaviour& b) {
 void Runtime::CallDisable(Behaviour& b) {
   if (!b.enabledCalled_) return;
   b.enabledCalled_ = false;
-  Guard("OnDisable", [&] { b.OnDisable(); });
+  Guarded("OnDisable", [&] { b.OnDisable(); });
 }
 
 void Runtime::OnComponentAttached(Component& component) {
@@ -400,7 +392,7 @@ void Runtime::DestroyNow(GameObject* root) {
   for (Behaviour* b : doomed) CallDisable(*b);
   for (Behaviour* b : doomed) {
     routines_.StopAll(b);
-    if (b->awoken_) Guard("OnDestroy", [&] { b->OnDestroy(); });
+    if (b->awoken_) Guarded("OnDestroy", [&] { b->OnDestroy(); });
   }
   root->transform_->DetachFromParent();
   for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
@@ -422,7 +414,7 @@ void Runtime::DestroyComponentNow(Component* component) {
   if (auto* b = dynamic_cast<Behaviour*>(component)) {
     CallDisable(*b);
     routines_.StopAll(b);
-    if (b->awoken_) Guard("OnDestroy", [&] { b->OnDestroy(); });
+    if (b->awoken_) Guarded("OnDestroy", [&] { b->OnDestroy(); });
     ForgetBehaviour(*b);
   }
   component->MarkGone();

@@ -139,8 +139,6 @@ class Runtime {
   void ForEachBehaviour(F&& call);
   template <class F>
   void ForEachSystem(const char* where, F&& call);
-  template <class F>
-  void Guard(const char* where, F&& work);
   void CallAwake(Behaviour& b);
   void CallEnable(Behaviour& b);
   void CallDisable(Behaviour& b);

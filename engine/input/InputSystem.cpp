@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/math/Mathf.h"
@@ -43,12 +43,7 @@ void InputSystem::SetButton(const std::string& name, std::vector<KeyCode> keys) 
 void InputSystem::OnInput() {
   InputFrame frame;
   if (source_) {
-    try {
-      frame = source_->Poll();
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "input source");
-      frame = {};
-    }
+    if (!Guarded("input source", [&] { frame = source_->Poll(); })) frame = {};
   }
 
   previous_ = current_;

@@ -1,41 +1,33 @@
 #include "engine/input/TypedText.h"
 
+#include "engine/text/Utf8.h"
+
 namespace Engine {
 namespace {
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// Length in bytes of the code point that starts at text[i].
+// Length in bytes of the code point (or broken piece) that starts at text[i].
 size_t CodePointLength(std::string_view text, size_t i) {
-  size_t n = 1;
-  while (i + n < text.size() && IsContinuation(static_cast<unsigned char>(text[i + n])) && n < 4) ++n;
-  return n;
+  size_t next = i;
+  Utf8::Decode(text, next);
+  return next - i;
 }
 }  // namespace
 
-size_t TypedText::CodePointCount(std::string_view text) {
-  size_t count = 0;
-  for (size_t i = 0; i < text.size(); i += CodePointLength(text, i)) ++count;
-  return count;
-}
+size_t TypedText::CodePointCount(std::string_view text) { return Engine::CodePointCount(text); }
 
 std::string TypedText::Truncate(std::string_view text, size_t maxCodePoints) {
-  size_t i = 0;
-  for (size_t count = 0; i < text.size() && count < maxCodePoints; ++count) i += CodePointLength(text, i);
-  return std::string(text.substr(0, i));
+  return std::string(TruncateToCodePoints(text, maxCodePoints));
 }
 
 std::string TypedText::RemoveLast(std::string_view text) {
-  if (text.empty()) return {};
-  size_t i = text.size() - 1;
-  while (i > 0 && IsContinuation(static_cast<unsigned char>(text[i])) && text.size() - i < 4) --i;
-  return std::string(text.substr(0, i));
+  size_t last = 0;
+  for (size_t i = 0; i < text.size(); i += CodePointLength(text, i)) last = i;
+  return std::string(text.substr(0, last));
 }
 
 std::string TypedText::First(std::string_view text) {
   if (text.empty()) return {};
   return std::string(text.substr(0, CodePointLength(text, 0)));
 }
-
 bool TypedText::Apply(std::string& text, std::string_view typed, size_t maxCodePoints, bool keepNewlines) {
   bool returned = false;
   size_t length = CodePointCount(text);

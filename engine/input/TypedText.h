@@ -11,7 +11,7 @@ namespace Engine {
 
 class TypedText {
  public:
-  // Number of code points (a stray continuation byte counts as one).
+  // Number of code points (a broken piece of UTF-8 counts as one).
   static size_t CodePointCount(std::string_view text);
   // The first maxCodePoints code points of the text.
   static std::string Truncate(std::string_view text, size_t maxCodePoints);

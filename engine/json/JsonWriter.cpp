@@ -1,6 +1,6 @@
 #include "engine/json/JsonWriter.h"
 
-#include "engine/json/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine {
 namespace {

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -246,11 +247,7 @@ void HttpClientCore::PostProgress(Transfer& t) {
   t.dispatcher([op = t.op] {
     op->progressPending_.store(false);
     if (op->IsDone() || !op->clientAlive_->load() || !op->onProgress_) return;
-    try {
-      op->onProgress_(op->Progress());
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "HTTP progress callback");
-    }
+    Guarded("HTTP progress callback", [&] { op->onProgress_(op->Progress()); });
   });
 }
 
@@ -563,11 +560,7 @@ void HttpOperation::Complete(HttpResponse response, bool callBack) {
   onProgress_ = nullptr;
   if (!callBack || !completion || !clientAlive_->load()) return;
   // A custom dispatcher may run this on the worker, which must survive it.
-  try {
-    completion(response_);
-  } catch (...) {
-    Debug::LogException(std::current_exception(), "HTTP completion");
-  }
+  Guarded("HTTP completion", [&] { completion(response_); });
 }
 
 HttpClient::HttpClient(HttpClientOptions options)
@@ -576,13 +569,7 @@ HttpClient::HttpClient(HttpClientOptions options)
       dispatcher_(std::move(options.dispatcher)),
       caFile_(std::move(options.caFile)) {
   detail::GlobalInit();
-  worker_ = std::thread([core = core_] {
-    try {
-      core->Run();
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "HTTP worker");
-    }
-  });
+  worker_ = std::thread([core = core_] { Guarded("HTTP worker", [&] { core->Run(); }); });
 }
 
 HttpClient::~HttpClient() {

@@ -17,6 +17,7 @@
 #include <variant>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/net/WebSocket.h"
 
 namespace Engine {
@@ -160,11 +161,7 @@ void Session::Deliver(F&& raise) {
   // clears `alive` first, on that same thread.
   dispatcher([alive = alive, owner = owner, raise = std::forward<F>(raise)]() mutable {
     if (!alive->load()) return;
-    try {
-      raise(*owner);
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "WebSocket event");
-    }
+    Guarded("WebSocket event", [&] { raise(*owner); });
   });
 }
 
@@ -201,13 +198,7 @@ void Session::Start() {
     ws = std::move(stream);
     Spawn(Run(ref));
   }
-  thread = std::thread([this] {
-    try {
-      io.run();
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "WebSocket worker");
-    }
-  });
+  thread = std::thread([this] { Guarded("WebSocket worker", [&] { io.run(); }); });
 }
 
 void Session::CloseSocket() {

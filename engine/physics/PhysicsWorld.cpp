@@ -5,7 +5,7 @@
 #include <exception>
 #include <limits>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
@@ -338,7 +338,7 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
     Collider* own = sideA ? contact.a.Get() : contact.b.Get();
     if (!target || !own) return;
     if (phase != Phase::Exit && (!target->IsActiveAndEnabled() || !own->IsActiveAndEnabled())) return;
-    try {
+    Guarded("physics callback", [&] {
       if (contact.trigger) {
         switch (phase) {
           case Phase::Enter: listener->OnTriggerEnter(target); break;
@@ -352,9 +352,7 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
           case Phase::Exit: listener->OnCollisionExit(collision); break;
         }
       }
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "physics callback");
-    }
+    });
   }
 }
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 
@@ -112,11 +113,7 @@ GameObject* Templates::Instantiate(std::string_view path, Transform* parent, boo
   GameObject* made = nullptr;
   {
     Runtime::BuildScope scope(runtime);
-    try {
-      made = builder();
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "building template '" + std::string(path) + "'");
-    }
+    Guarded("building template '" + std::string(path) + "'", [&] { made = builder(); });
     if (made && parent) made->GetTransform()->SetParent(parent, worldPositionStays);
   }
   return made;

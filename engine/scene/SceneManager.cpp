@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -156,11 +157,7 @@ void SceneManagerState::Activate(const std::string& name, LoadSceneMode mode) {
   runtime_.SetBuildTarget(scene);
   {
     Runtime::BuildScope scope(runtime_);
-    try {
-      def->build(*scene);
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "building scene '" + name + "'");
-    }
+    Guarded("building scene '" + name + "'", [&] { def->build(*scene); });
   }
   runtime_.SetBuildTarget(previousTarget);
   if (mode == LoadSceneMode::Single || !active_) {

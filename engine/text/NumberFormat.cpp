@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <exception>
 #include <vector>
 
 #include "engine/text/FormatError.h"
@@ -588,6 +589,24 @@ std::string FormatSingle(float value, std::string_view format, const NumberCultu
 
 std::string FormatDouble(double value, std::string_view format, const NumberCulture& culture) {
   return FormatFloating(value, false, format, culture);
+}
+
+std::string FormatWholeNumberLenient(uint64_t magnitude, bool negative, int bits, std::string_view format,
+                                     const NumberCulture& culture) {
+  try {
+    return FormatInteger(magnitude, negative, bits, format, culture);
+  } catch (const std::exception&) {
+    return FormatInteger(magnitude, negative, bits, {}, culture);
+  }
+}
+
+std::string FormatFloatingLenient(double value, bool single, std::string_view format,
+                                  const NumberCulture& culture) {
+  try {
+    return FormatFloating(value, single, format, culture);
+  } catch (const std::exception&) {
+    return FormatFloating(value, single, {}, culture);
+  }
 }
 
 }  // namespace Engine

@@ -17,12 +17,13 @@
 // exact. A value rounded to zero never shows a minus sign.
 //
 // An unknown standard letter (such as "Z" or "D2" of a float) raises
-// FormatError.
+// FormatError; the lenient forms at the end give the general text instead.
 
 #include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/text/NumberCulture.h"
 
@@ -61,6 +62,34 @@ inline std::string FormatNumber(float value, std::string_view format,
 inline std::string FormatNumber(double value, std::string_view format,
                                 const NumberCulture& culture = NumberCulture::Invariant()) {
   return FormatDouble(value, format, culture);
+}
+
+// Lenient formatting, for log lines, which must never raise: a format the
+// functions above reject gives the value's general text instead ("Q" of 5 is
+// "5"). A whole number comes as magnitude, sign and width in bits (8 to 64),
+// so hexadecimal shows the two's complement of the value's own width (an
+// int8_t -1 with "X" is "FF"). Everything else is as above.
+std::string FormatWholeNumberLenient(uint64_t magnitude, bool negative, int bits, std::string_view format,
+                                     const NumberCulture& culture = NumberCulture::Invariant());
+std::string FormatFloatingLenient(double value, bool single, std::string_view format,
+                                  const NumberCulture& culture = NumberCulture::Invariant());
+
+template <typename T>
+  requires std::is_arithmetic_v<T> && (!std::same_as<T, bool>)
+std::string FormatNumberLenient(T value, std::string_view format,
+                                const NumberCulture& culture = NumberCulture::Invariant()) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return FormatFloatingLenient(static_cast<double>(value), std::same_as<T, float>, format, culture);
+  } else {
+    constexpr int bits = static_cast<int>(sizeof(T) * 8);
+    if constexpr (std::is_signed_v<T>) {
+      const auto wide = static_cast<int64_t>(value);
+      const uint64_t magnitude = wide < 0 ? uint64_t{0} - static_cast<uint64_t>(wide) : static_cast<uint64_t>(wide);
+      return FormatWholeNumberLenient(magnitude, wide < 0, bits, format, culture);
+    } else {
+      return FormatWholeNumberLenient(static_cast<uint64_t>(value), false, bits, format, culture);
+    }
+  }
 }
 
 }  // namespace Engine

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <exception>
 
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
 
 namespace Engine::detail {
 
@@ -21,13 +21,7 @@ double TweenCore::FullDuration() const {
 }
 
 bool TweenCore::Fire(const std::function<void()>& callback) {
-  if (callback) {
-    try {
-      callback();
-    } catch (...) {
-      Debug::LogException(std::current_exception(), "tween callback");
-    }
-  }
+  if (callback) Guarded("tween callback", callback);
   return active;
 }
 

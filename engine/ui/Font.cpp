@@ -10,7 +10,7 @@
 #include <unordered_map>
 
 #include "engine/core/Debug.h"
-#include "engine/json/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine {
 namespace {

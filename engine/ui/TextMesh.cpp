@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/json/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guarded.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Camera.h"
@@ -11,17 +11,6 @@
 #include "engine/ui/UIItem.h"
 
 namespace Engine {
-namespace {
-template <class F>
-void Guarded(const char* where, F&& work) {
-  try {
-    work();
-  } catch (...) {
-    Debug::LogException(std::current_exception(), where);
-  }
-}
-}  // namespace
-
 UIManager& UIManager::Install(Runtime& runtime) {
   InputSystem::Install(runtime);
   if (auto* existing = runtime.GetSystem<UIManager>()) return *existing;

@@ -13,7 +13,8 @@
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
 #include "engine/bundles/ContentBundle.h"
-#include "engine/core/Debug.h"
+#include "engine/core/Guarded.h"
+#include "engine/text/NumberFormat.h"
 
 namespace DownloadAssetsManagerSpace {
 
@@ -29,24 +30,6 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
 }
 
-// An integer in at least two digits, as the "D2" format writes it.
-std::string TwoDigits(int32_t value) {
-  const int64_t wide = value;
-  std::string digits = std::to_string(wide < 0 ? -wide : wide);
-  if (digits.size() < 2) digits.insert(0, 2 - digits.size(), '0');
-  return wide < 0 ? "-" + digits : digits;
-}
-
-// Callbacks from the game run inside the passes' routines, which must not
-// let an error escape.
-template <class F>
-void Guarded(const F& call, std::string_view where) {
-  try {
-    call();
-  } catch (...) {
-    ::Engine::Debug::LogException(std::current_exception(), where);
-  }
-}
 }  // namespace
 
 DownloadAssetsManager::~DownloadAssetsManager() {
@@ -135,7 +118,8 @@ std::vector<const AssetsResource*> DownloadAssetsManager::GetAvailableBundles() 
       IMultiplayerState& state = DownloadAssetsNeighbours::MultiplayerState();
       if (!state.isInitialized()) continue;
       const std::optional<EventLeagueConfig> league = state.GetEventLeagueConfig();
-      if (league && id == std::string(kEventPrefix) + TwoDigits(league->CurrentEvent)) available.push_back(&resource);
+      if (league && id == std::string(kEventPrefix) + ::Engine::FormatNumber(league->CurrentEvent, "D2"))
+        available.push_back(&resource);
       continue;
     }
     if (level >= 10) available.push_back(&resource);
@@ -190,7 +174,7 @@ void DownloadAssetsManager::StartDownloadingAssets(FinishCallback onDownloadFini
   for (;;) {
     if (AllDownloaded()) {
       downloadList.clear();
-      if (auto finish = onDownloadFinish) Guarded(finish, "content-bundle download finished");
+      if (auto finish = onDownloadFinish) ::Engine::Guarded("content-bundle download finished", finish);
       co_return;
     }
     if (curentlyDownloaded.size() < static_cast<size_t>(std::max(maxDownloading, 0))) {
@@ -213,7 +197,8 @@ void DownloadAssetsManager::StartDownloadingAssets(FinishCallback onDownloadFini
         if (entry->downloadFinished) ++finished;
       }
       const auto total = static_cast<int32_t>(downloadList.size());
-      Guarded([&] { progress(sum / static_cast<float>(total), finished, total); }, "content-bundle download progress");
+      ::Engine::Guarded("content-bundle download progress",
+                        [&] { progress(sum / static_cast<float>(total), finished, total); });
     }
     co_await ::Engine::NextFrame{};
   }
@@ -252,7 +237,7 @@ void DownloadAssetsManager::StartLoadingAssets(FinishCallback onLoadFinish) {
 ::Engine::Routine DownloadAssetsManager::LoadPass() {
   while (!AllLoaded()) co_await ::Engine::NextFrame{};
   co_await ::Engine::NextFrame{};
-  if (auto finish = onLoadFinish) Guarded(finish, "content-bundle load finished");
+  if (auto finish = onLoadFinish) ::Engine::Guarded("content-bundle load finished", finish);
 }
 
 bool DownloadAssetsManager::AllDownloaded() const {

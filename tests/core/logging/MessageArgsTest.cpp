@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
+
+#include "engine/text/FormatError.h"
+#include "engine/text/NumberFormat.h"
 
 namespace Orvandel {
 namespace {
@@ -73,6 +77,43 @@ TEST(MessageArgsTest, CompositeFormatting) {
     const MessageArg args[] = {c.arg};
     EXPECT_EQ(FormatComposite(c.format, args), c.expected) << c.format;
   }
+}
+
+// A log line shows a number exactly as the engine's texts do; where the
+// engine rejects the format, the log shows the plain number instead.
+TEST(MessageArgsTest, NumbersFormatAsTheEngineFormatsThem) {
+  const char* formats[] = {"",   "F2",   "F0",  "N2", "N0",  "E3", "e",   "G5",     "G17",   "P1", "R",
+                           "D5", "X8",   "x",   "0.##", "#,0.00", "0.0E+0", "00;(00);zero", "Q", "D2"};
+  auto engineText = [](auto value, const char* format) {
+    try {
+      return Engine::FormatNumber(value, format);
+    } catch (const Engine::FormatError&) {
+      return Engine::FormatNumber(value, "");
+    }
+  };
+  auto logText = [](const auto& value, const char* format) {
+    const MessageArg args[] = {value};
+    return FormatComposite(std::string("{0:") + format + "}", args);
+  };
+  const double doubles[] = {0.0,  -0.0, 1.005, -1.005, 2.5, 0.125, 1e21, 1.5e-10, 123456789.987654321,
+                            -0.0001, 1e308, std::numeric_limits<double>::quiet_NaN(),
+                            -std::numeric_limits<double>::infinity()};
+  const float floats[] = {0.1f, 1.005f, -3.75f, 16777217.0f, 1e-8f};
+  const int32_t ints[] = {0, 7, -42, std::numeric_limits<int32_t>::min()};
+  const int64_t longs[] = {std::numeric_limits<int64_t>::min(), 1234567890123};
+  const uint64_t unsigneds[] = {std::numeric_limits<uint64_t>::max()};
+  for (const char* format : formats) {
+    for (double v : doubles) EXPECT_EQ(logText(v, format), engineText(v, format)) << v << " " << format;
+    for (float v : floats) EXPECT_EQ(logText(v, format), engineText(v, format)) << v << " " << format;
+    for (int32_t v : ints) EXPECT_EQ(logText(v, format), engineText(v, format)) << v << " " << format;
+    for (int64_t v : longs) EXPECT_EQ(logText(v, format), engineText(v, format)) << v << " " << format;
+    for (uint64_t v : unsigneds) EXPECT_EQ(logText(v, format), engineText(v, format)) << v << " " << format;
+  }
+  // The cases that once came out differently in log lines.
+  const double nearTie = 1.005;
+  const double huge = 1e21;
+  const MessageArg args[] = {nearTie, huge};
+  EXPECT_EQ(FormatComposite("{0:F2} {1:F2}", args), "1.01 1000000000000000000000.00");
 }
 
 }  // namespace

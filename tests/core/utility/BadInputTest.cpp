@@ -17,6 +17,7 @@
 #include "core/utility/SimpleGuid.h"
 #include "core/utility/TextUtility.h"
 #include "engine/core/Debug.h"
+#include "engine/text/NumberFormat.h"
 
 namespace Orvandel {
 namespace {
@@ -70,10 +71,10 @@ TEST_F(BadInputTest, ParsersAndFormattersSurviveAnyText) {
     EXPECT_NO_THROW({
       (void)FormatComposite(input, args);
       (void)MessageArgs(input, number).GetMessage();
-      (void)FormatInteger(INT64_MIN, input);
-      (void)FormatUnsigned(UINT64_MAX, input);
-      (void)FormatFloating(real, false, input);
-      (void)FormatFloating(-0.0, true, input);
+      (void)Engine::FormatNumberLenient(INT64_MIN, input);
+      (void)Engine::FormatNumberLenient(UINT64_MAX, input);
+      (void)Engine::FormatNumberLenient(real, input);
+      (void)Engine::FormatNumberLenient(-0.0f, input);
       (void)FilteredLogger::LogCategories::FromFunctionName(input);
       (void)Utility::ReflectionUtility::GetType(input);
       (void)Utility::ReflectionUtility::GetTypeIncludingFormerNames(input);
@@ -108,9 +109,9 @@ TEST_F(BadInputTest, HexadecimalTextKeepsTheIntegersWidth) {
     const MessageArg args[] = {c.arg};
     EXPECT_EQ(FormatComposite("{0:X}", args), c.expected);
   }
-  EXPECT_EQ(FormatInteger(INT64_MIN, "X"), "8000000000000000");
-  EXPECT_EQ(FormatInteger(INT64_MIN, "D"), "-9223372036854775808");
-  EXPECT_EQ(FormatInteger(INT64_MIN, "N0"), "-9,223,372,036,854,775,808");
+  EXPECT_EQ(Engine::FormatNumberLenient(INT64_MIN, "X"), "8000000000000000");
+  EXPECT_EQ(Engine::FormatNumberLenient(INT64_MIN, "D"), "-9223372036854775808");
+  EXPECT_EQ(Engine::FormatNumberLenient(INT64_MIN, "N0"), "-9,223,372,036,854,775,808");
 }
 
 }  // namespace
