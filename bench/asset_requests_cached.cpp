@@ -10,11 +10,11 @@
 #include <string>
 
 #include "core/Core.h"
-#include "framework/FrameworkTypes.h"
 #include "core/assets/AssetsService.h"
-#include "core/utility/Application.h"
+#include "core/platform/Application.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "framework/FrameworkTypes.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "data/serialization/BinaryObjectSerializer.h"
 #include "data/serialization/BinarySerializer.h"
 #include "data/serialization/FormerlyKnownAsSupportingTypeNameConverter.h"

@@ -12,14 +12,14 @@
 #include <string>
 
 #include "core/Core.h"
-#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
-#include "core/utility/ThreadUtility.h"
+#include "core/threading/ThreadUtility.h"
 #include "data/gamehost/GameHostClient.h"
 #include "engine/compression/Compression.h"
 #include "engine/net/HttpClient.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "framework/FrameworkTypes.h"
 
 // The benchmark programs link only the game's libraries; the loopback server
 // and the game-host fake are compiled in from the test fixtures.

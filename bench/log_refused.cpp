@@ -10,7 +10,7 @@
 
 #include "core/logging/Log.h"
 #include "core/logging/LoggingTypes.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel::Bench {
 // A caller with a dotted category of its own ("Orvandel.Bench.Caller.Log").

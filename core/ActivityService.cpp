@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/Core.h"
-#include "core/IPluginsService.h"
+#include "core/IActivityWindow.h"
 #include "core/config/Config.h"
 #include "core/logging/Log.h"
-#include "core/services/IActivityWindow.h"
+#include "core/services/IPluginsService.h"
 #include "core/services/IStateService.h"
 #include "core/services/IUIService.h"
 #include "core/utility/Exceptions.h"

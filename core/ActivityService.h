@@ -13,8 +13,8 @@
 
 #include "core/ActivityConfig.h"
 #include "core/AsyncCoreService.h"
-#include "core/services/IActivityService.h"
-#include "core/utility/Semaphore.h"
+#include "core/IActivityService.h"
+#include "core/threading/Semaphore.h"
 #include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel {

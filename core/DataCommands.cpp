@@ -2,8 +2,8 @@
 
 #include "core/Core.h"
 #include "core/logging/Log.h"
-#include "core/utility/EventMethodRegistry.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/events/EventMethodRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "data/IDataService.h"
 
 namespace Orvandel::Data {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/utility/EventParameterComponent.h"
+#include "core/events/EventParameterComponent.h"
 
 namespace Orvandel::Data {
 

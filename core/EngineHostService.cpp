@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/Log.h"
-#include "core/utility/ThreadUtility.h"
+#include "core/threading/ThreadUtility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"

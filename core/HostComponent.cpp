@@ -1,6 +1,6 @@
 #include "core/HostComponent.h"
 
-#include "core/utility/ThreadUtility.h"
+#include "core/threading/ThreadUtility.h"
 
 namespace Orvandel::EngineHost {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel {
 

@@ -1,7 +1,7 @@
 #include "data/DataContainerController.h"
 
 #include "core/Core.h"
-#include "core/utility/ReflectionUtility.h"
+#include "core/reflection/ReflectionUtility.h"
 #include "data/ISmartPropertyConverter.h"
 #include "data/containers/DataContainerUtility.h"
 

@@ -8,7 +8,7 @@
 #include "core/Core.h"
 #include "core/ExtensionMethods.h"
 #include "core/config/Config.h"
-#include "core/utility/ReflectionUtility.h"
+#include "core/reflection/ReflectionUtility.h"
 #include "data/CoreRestart.h"
 #include "data/ProfileState.h"
 #include "data/containers/DataContainerUtility.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/AsyncCoreService.h"
-#include "core/utility/Semaphore.h"
+#include "core/threading/Semaphore.h"
 #include "data/DataConflict.h"
 #include "data/DataConflictResolutionStatus.h"
 #include "data/DataContainerConflict.h"

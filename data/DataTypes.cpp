@@ -3,7 +3,7 @@
 #include "core/AsyncCoreService.h"
 #include "core/ServiceAttributes.h"
 #include "core/config/ConfigNode.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "data/DataService.h"
 #include "data/ISmartPropertyConverter.h"
 #include "data/configuration/DataConfigNode.h"

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "core/ICoreService.h"
+#include "core/reflection/TypeRegistry.h"
 #include "core/utility/SmartProperty.h"
-#include "core/utility/TypeRegistry.h"
 #include "data/IDataConflict.h"
 #include "data/IProfile.h"
 #include "data/properties/Properties.h"

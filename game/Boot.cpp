@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/Core.h"
-#include "framework/FrameworkTypes.h"
 #include "core/logging/EngineConsole.h"
 #include "core/logging/Log.h"
-#include "core/utility/ThreadUtility.h"
+#include "core/threading/ThreadUtility.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
+#include "framework/FrameworkTypes.h"
 #include "game/GameContent.h"
 #include "net/cloud/CloudModuleTypes.h"
 #include "sdk/plugins/PluginsTypes.h"

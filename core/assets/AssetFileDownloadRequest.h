@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/assets/IAssetFileDownloadRequest.h"
-#include "core/utility/FileDownloadRequest.h"
+#include "core/web/FileDownloadRequest.h"
 #include "engine/core/Delegate.h"
 
 namespace Orvandel::Assets {

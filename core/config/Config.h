@@ -11,7 +11,7 @@
 
 #include "core/config/PropertyTree.h"
 #include "core/json/JsonDeserializer.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel::Config {
 

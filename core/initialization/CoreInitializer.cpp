@@ -4,12 +4,12 @@
 #include <stdexcept>
 
 #include "core/ExtensionMethods.h"
-#include "core/IPluginsService.h"
 #include "core/config/Config.h"
 #include "core/config/ConfigTools.h"
 #include "core/logging/Log.h"
+#include "core/reflection/ReflectionUtility.h"
+#include "core/services/IPluginsService.h"
 #include "core/utility/Exceptions.h"
-#include "core/utility/ReflectionUtility.h"
 #include "core/utility/SystemExceptions.h"
 
 namespace Orvandel::Initialization {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel {
 class IPluginsService;

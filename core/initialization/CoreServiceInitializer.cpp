@@ -3,7 +3,7 @@
 #include "core/config/PropertyTree.h"
 #include "core/logging/Log.h"
 #include "core/utility/Exceptions.h"
-#include "core/utility/ReflectionUtility.h"
+#include "core/reflection/ReflectionUtility.h"
 #include "core/utility/SystemExceptions.h"
 
 namespace Orvandel::Initialization {

@@ -8,7 +8,7 @@
 #include "core/config/ConfigTools.h"
 #include "core/initialization/ThreadFix.h"
 #include "core/logging/Log.h"
-#include "core/utility/WebRequest.h"
+#include "core/web/WebRequest.h"
 #include "engine/core/GameObject.h"
 
 namespace Orvandel::HttpRemoteConfig {

@@ -1,7 +1,7 @@
 #include "core/initialization/PluginsRemoteConfigHandler.h"
 
 #include "core/Core.h"
-#include "core/IPluginsService.h"
+#include "core/services/IPluginsService.h"
 #include "core/config/Config.h"
 #include "core/config/ConfigTools.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/CoreService.h"
-#include "core/input/UIInputDispatcher.h"
+#include "core/input/IInputService.h"
 #include "core/input/InputConfig.h"
-#include "core/services/IInputService.h"
+#include "core/input/UIInputDispatcher.h"
 #include "engine/core/Handle.h"
 
 namespace Orvandel::Input {

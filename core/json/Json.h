@@ -10,9 +10,9 @@
 #include "core/config/PropertyTree.h"
 #include "core/json/JsonDeserializer.h"
 #include "core/json/JsonSerializer.h"
+#include "core/reflection/TypeRegistry.h"
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
-#include "core/utility/TypeRegistry.h"
 
 namespace Orvandel::Serialization::Json {
 

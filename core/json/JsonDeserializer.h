@@ -10,7 +10,7 @@
 
 #include "core/config/PropertyTree.h"
 #include "core/json/JsonSerializationArgs.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel::Serialization::Json {
 

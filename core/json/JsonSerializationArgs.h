@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel::Config {
 class IGenericDataProvider;

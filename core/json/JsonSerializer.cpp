@@ -9,8 +9,8 @@
 #include "core/json/JsonParser.h"
 #include "core/json/JsonUtility.h"
 #include "core/logging/Log.h"
-#include "core/utility/ReflectionUtility.h"
-#include "core/utility/ValueText.h"
+#include "core/reflection/ReflectionUtility.h"
+#include "core/reflection/ValueText.h"
 #include "engine/text/GeneralFormat.h"
 
 namespace Orvandel::Serialization::Json {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "core/json/JsonSerializationArgs.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel::Serialization::Json {
 

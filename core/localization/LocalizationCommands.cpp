@@ -3,8 +3,8 @@
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/logging/Log.h"
-#include "core/utility/EventMethodRegistry.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/events/EventMethodRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel::Localization {
 

@@ -9,7 +9,7 @@
 #include "core/localization/LocalizationConfigNode.h"
 #include "core/localization/LocalizationService.h"
 #include "core/localization/UIShadowsConfig.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel::Localization {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/localization/LocalizedEntry.h"
-#include "core/utility/Semaphore.h"
+#include "core/threading/Semaphore.h"
 #include "engine/core/Event.h"
 
 namespace Orvandel::Localization {

@@ -6,7 +6,7 @@
 #include "core/logging/EngineConsole.h"
 #include "core/logging/EngineConsoleOutput.h"
 #include "core/logging/LoggingTypes.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel::FilteredLogger {
 namespace {

@@ -1,8 +1,8 @@
 #include "core/logging/LoggerConfiguratorConfigNode.h"
 
 #include "core/logging/EngineConsoleOutput.h"
-#include "core/utility/ReflectionUtility.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/ReflectionUtility.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel::FilteredLoggerConfigurator {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/logging/ILoggerOutput.h"
 #include "core/logging/ILoggerOutputConfig.h"
 #include "core/logging/ILoggerOutputConfigLoader.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel::FilteredLogger {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/utility/ValueText.h"
+#include "core/reflection/ValueText.h"
 #include "engine/text/NumberFormat.h"
 
 namespace Orvandel {

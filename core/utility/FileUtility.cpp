@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "core/logging/Log.h"
-#include "core/utility/Application.h"
+#include "core/platform/Application.h"
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
 

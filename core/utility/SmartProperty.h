@@ -17,9 +17,9 @@
 #include <typeinfo>
 #include <utility>
 
+#include "core/reflection/ValueText.h"
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
-#include "core/utility/ValueText.h"
 #include "engine/core/Event.h"
 
 namespace Orvandel {

@@ -1,7 +1,7 @@
 #include "data/configuration/DataConfigNode.h"
 
 #include "core/Core.h"
-#include "core/utility/ReflectionUtility.h"
+#include "core/reflection/ReflectionUtility.h"
 
 namespace Orvandel::Data::Configuration {
 

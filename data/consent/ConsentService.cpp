@@ -9,7 +9,7 @@
 #include "core/Core.h"
 #include "core/config/Config.h"
 #include "core/logging/Log.h"
-#include "core/utility/ReflectionUtility.h"
+#include "core/reflection/ReflectionUtility.h"
 
 namespace Orvandel::Privacy {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/logging/Log.h"
-#include "core/utility/ReflectionUtility.h"
+#include "core/reflection/ReflectionUtility.h"
 
 namespace Orvandel::Privacy {
 

@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "core/utility/NativeProxyUtility.h"
+#include "core/platform/NativeProxyUtility.h"
 #include "data/consent/PrivacyPolicyViewController.h"
 #include "engine/core/Runtime.h"
 

@@ -7,7 +7,7 @@
 #include "core/config/Config.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/logging/Log.h"
-#include "core/utility/NativeProxyUtility.h"
+#include "core/platform/NativeProxyUtility.h"
 #include "data/consent/NativePrivacyPopup.h"
 #include "data/consent/PrivacyPolicyViewConfigNode.h"
 #include "data/consent/PrivacyPolicyViewController.h"

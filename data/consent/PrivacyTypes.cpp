@@ -3,7 +3,7 @@
 #include "core/CoreService.h"
 #include "core/ServiceAttributes.h"
 #include "core/config/ConfigNode.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "data/consent/ConsentConfigNode.h"
 #include "data/consent/ConsentService.h"
 #include "data/consent/DataServiceConsentStatusData.h"

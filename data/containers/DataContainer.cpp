@@ -5,9 +5,9 @@
 #include <ctime>
 
 #include "core/json/Json.h"
-#include "core/utility/Application.h"
+#include "core/platform/Application.h"
+#include "core/reflection/ReflectionUtility.h"
 #include "core/utility/FileUtility.h"
-#include "core/utility/ReflectionUtility.h"
 #include "data/containers/BinaryText.h"
 #include "data/containers/DataContainerUtility.h"
 #include "data/serialization/AsyncEncoding.h"

@@ -2,7 +2,7 @@
 
 #include "core/Core.h"
 #include "core/config/Config.h"
-#include "core/utility/ReflectionUtility.h"
+#include "core/reflection/ReflectionUtility.h"
 #include "data/configuration/DataConfigNode.h"
 #include "data/containers/DictionaryDataContainer.h"
 #include "data/containers/StringSerializedDataContainer.h"

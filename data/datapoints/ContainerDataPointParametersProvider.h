@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/utility/Semaphore.h"
+#include "core/threading/Semaphore.h"
 #include "core/utility/SmartProperty.h"
 #include "data/datapoints/IDataPointParametersProvider.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/json/Json.h"
 #include "core/logging/Log.h"
-#include "core/utility/ReflectionUtility.h"
+#include "core/reflection/ReflectionUtility.h"
 #include "engine/crypto/Guid.h"
 
 namespace Orvandel::DataPoints::Configuration {

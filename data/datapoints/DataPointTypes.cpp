@@ -2,7 +2,7 @@
 
 #include "core/CoreService.h"
 #include "core/ServiceAttributes.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "data/datapoints/CachedDataPointDataProvider.h"
 #include "data/datapoints/DataPointDataProvider.h"
 #include "data/datapoints/DataPointService.h"

@@ -1,6 +1,6 @@
 #include "data/gamehost/GameHostClientConfigNode.h"
 
-#include "core/utility/ReflectionUtility.h"
+#include "core/reflection/ReflectionUtility.h"
 
 namespace Orvandel::GameHost::Configuration {
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/utility/WebRequest.h"
+#include "core/web/WebRequest.h"
 #include "data/gamehost/IWebRequest.h"
 
 namespace Orvandel::GameHost {

@@ -2,7 +2,7 @@
 
 #include "core/ServiceAttributes.h"
 #include "core/config/ConfigNode.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "data/gamehost/GameHostClient.h"
 #include "data/gamehost/GameHostCoreWebRequest.h"
 #include "data/gamehost/GameHostEngineWebRequest.h"

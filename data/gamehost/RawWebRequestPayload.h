@@ -1,7 +1,7 @@
 #pragma once
 // A form body sent as it is, with POST.
 
-#include "core/utility/IWebRequestPayload.h"
+#include "core/web/IWebRequestPayload.h"
 
 namespace Orvandel::GameHost::Configuration {
 

@@ -10,8 +10,8 @@
 #include <mutex>
 #include <string>
 
+#include "core/reflection/TypeRegistry.h"
 #include "core/utility/SmartProperty.h"
-#include "core/utility/TypeRegistry.h"
 
 namespace Orvandel::Data {
 

@@ -1,6 +1,6 @@
 #include "data/providers/DataProviderTypes.h"
 
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "data/IDataProvider.h"
 #include "data/IDictionaryProviderFormatter.h"
 #include "data/IFormatter.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "core/json/JsonDeserializer.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "data/serialization/ITypeNameConverter.h"
 #include "engine/crypto/ByteView.h"
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "core/logging/Log.h"
-#include "core/utility/ThreadUtility.h"
+#include "core/threading/ThreadUtility.h"
 #include "data/serialization/FormerlyKnownAsSupportingTypeNameConverter.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"

@@ -19,9 +19,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/reflection/TypeRegistry.h"
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
-#include "core/utility/TypeRegistry.h"
 #include "data/serialization/AsyncEncoding.h"
 #include "data/serialization/BinaryObjectSerializer.h"
 #include "data/serialization/ITypeNameConverter.h"

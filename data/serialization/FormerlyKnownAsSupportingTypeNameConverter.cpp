@@ -1,6 +1,6 @@
 #include "data/serialization/FormerlyKnownAsSupportingTypeNameConverter.h"
 
-#include "core/utility/ReflectionUtility.h"
+#include "core/reflection/ReflectionUtility.h"
 
 namespace Orvandel::Serialization {
 

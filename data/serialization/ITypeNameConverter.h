@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace Orvandel::Serialization {
 

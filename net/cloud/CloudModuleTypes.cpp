@@ -1,6 +1,6 @@
 #include "net/cloud/CloudModuleTypes.h"
 
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "net/cloud/ChatModule.h"
 #include "net/cloud/FriendsModule.h"
 #include "net/cloud/MailboxModule.h"

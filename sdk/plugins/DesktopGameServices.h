@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "core/IPluginsService.h"
+#include "core/services/IPluginsService.h"
 #include "engine/core/Event.h"
 #include "engine/core/LifetimeGuard.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "core/IPluginsService.h"
+#include "core/services/IPluginsService.h"
 #include "sdk/plugins/DesktopGameServices.h"
 
 namespace PM::CoreModule {

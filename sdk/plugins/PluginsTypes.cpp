@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/ServiceAttributes.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "sdk/plugins/PluginsService.h"
 
 namespace PM::CoreModule {

@@ -6,7 +6,7 @@
 #include "core/AsyncCoreService.h"
 #include "core/CoreService.h"
 #include "core/ServiceAttributes.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "sdk/store/AndroidPurchaseReporting.h"
 #include "sdk/store/GooglePlayStoreService.h"
 #include "sdk/store/INativeStoreService.h"

@@ -2,7 +2,7 @@
 
 #include "core/Core.h"
 #include "core/DataCommands.h"
-#include "core/utility/EventList.h"
+#include "core/events/EventList.h"
 #include "engine/core/GameObject.h"
 #include "tests/core/initialization/CoreFixture.h"
 

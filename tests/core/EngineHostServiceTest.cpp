@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/FrameworkTypes.h"
 #include "core/EngineHostService.h"
-#include "core/utility/ThreadUtility.h"
+#include "core/threading/ThreadUtility.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestHost.h"
+#include "framework/FrameworkTypes.h"
 #include "tests/support/LogCapture.h"
 
 namespace {

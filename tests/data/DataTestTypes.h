@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "data/providers/PreferencesDataProvider.h"
 
 namespace DataTests {

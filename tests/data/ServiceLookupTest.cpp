@@ -10,7 +10,7 @@
 #include "core/Core.h"
 #include "core/initialization/IRemoteConfigHandler.h"
 #include "core/logging/ILoggerConfiguratorService.h"
-#include "core/utility/ReflectionUtility.h"
+#include "core/reflection/ReflectionUtility.h"
 #include "tests/data/DataFixture.h"
 #include "tests/support/LogCapture.h"
 

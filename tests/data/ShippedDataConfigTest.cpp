@@ -5,14 +5,14 @@
 #include <utility>
 
 #include "core/Core.h"
-#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
-#include "core/utility/ThreadUtility.h"
+#include "core/threading/ThreadUtility.h"
 #include "data/DataService.h"
 #include "data/configuration/DataConfigNode.h"
 #include "data/datapoints/CachedDataPointDataProvider.h"
 #include "engine/core/Runtime.h"
 #include "engine/testing/TestHost.h"
+#include "framework/FrameworkTypes.h"
 #include "tests/support/NetWait.h"
 #include "tests/support/TempFolder.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/IPluginsService.h"
+#include "core/services/IPluginsService.h"
 #include "engine/core/LifetimeGuard.h"
 
 namespace TestSupport {

@@ -3,7 +3,7 @@
 #include "core/CoreService.h"
 #include "core/ServiceAttributes.h"
 #include "core/assets/download/DownloadAssetsManager.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace DownloadAssetsManagerSpace {
 

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "core/Core.h"
-#include "core/IPluginsService.h"
+#include "core/services/IPluginsService.h"
 #include "data/IDataService.h"
 #include "engine/device/PlayerPrefs.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "data/datapoints/aliasing/AliasingService.h"
 #include "data/datapoints/aliasing/AssignAliasData.h"
 #include "data/datapoints/aliasing/GameServicesDataPointAliasingService.h"

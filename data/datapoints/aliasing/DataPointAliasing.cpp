@@ -5,8 +5,8 @@
 
 #include "core/Core.h"
 #include "core/logging/Log.h"
+#include "core/reflection/ReflectionUtility.h"
 #include "core/utility/Exceptions.h"
-#include "core/utility/ReflectionUtility.h"
 #include "core/utility/SystemExceptions.h"
 #include "data/IDataService.h"
 #include "data/datapoints/ContainerDataPointParametersProvider.h"

@@ -1,9 +1,9 @@
 #include "data/datapoints/aliasing/GameServicesDataPointAliasingService.h"
 
 #include "core/Core.h"
-#include "core/IPluginsService.h"
+#include "core/services/IPluginsService.h"
 #include "core/utility/CryptographyUtility.h"
-#include "core/utility/Platform.h"
+#include "core/platform/Platform.h"
 
 namespace Orvandel::DataPoints::Aliasing {
 

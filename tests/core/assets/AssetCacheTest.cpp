@@ -10,7 +10,7 @@
 
 #include "core/assets/AssetsRequestStatusCode.h"
 #include "core/assets/AssetsUtility.h"
-#include "core/utility/Application.h"
+#include "core/platform/Application.h"
 #include "core/utility/SystemExceptions.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"

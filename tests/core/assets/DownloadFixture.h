@@ -11,13 +11,13 @@
 #include <string>
 
 #include "core/Core.h"
-#include "framework/FrameworkTypes.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "core/config/ConfigTools.h"
-#include "core/utility/Application.h"
+#include "core/platform/Application.h"
 #include "engine/bundles/ContentBundle.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "framework/FrameworkTypes.h"
 #include "tests/core/assets/FakeAssetsService.h"
 #include "tests/core/assets/NeighbourFakes.h"
 #include "tests/support/TempFolder.h"

@@ -1,7 +1,7 @@
 #include "tests/core/assets/FakeAssetsService.h"
 
 #include "core/ServiceAttributes.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "engine/core/Time.h"
 
 namespace DownloadTests {

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "core/IPluginsService.h"
 #include "core/ServiceAttributes.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
+#include "core/services/IPluginsService.h"
 #include "data/IDataService.h"
 #include "engine/device/PlayerPrefs.h"
 #include "tests/core/assets/DownloadFixture.h"

@@ -6,7 +6,7 @@
 #include "core/config/ConfigTools.h"
 #include "core/json/Json.h"
 #include "core/logging/Log.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "engine/device/PlayerPrefs.h"
 #include "tests/core/initialization/CoreFixture.h"
 #include "tests/support/LogCapture.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/FrameworkTypes.h"
 #include "core/config/SerializedConfigNode.h"
 #include "core/json/Json.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
+#include "framework/FrameworkTypes.h"
 #include "tests/support/LogCapture.h"
 
 namespace GenericTests {

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "core/Core.h"
-#include "framework/FrameworkTypes.h"
-#include "core/assets/download/DownloadAssetsManager.h"
-#include "data/datapoints/DataPointService.h"
-#include "core/utility/Application.h"
 #include "core/assets/AssetsConfigNode.h"
+#include "core/assets/download/DownloadAssetsManager.h"
 #include "core/config/ConfigTools.h"
 #include "core/initialization/ServicesFacadeConfig.h"
 #include "core/input/InputConfig.h"
-#include "core/utility/TypeRegistry.h"
 #include "core/logging/LoggerConfiguratorConfigNode.h"
+#include "core/platform/Application.h"
+#include "core/reflection/TypeRegistry.h"
+#include "data/datapoints/DataPointService.h"
 #include "engine/testing/TestHost.h"
+#include "framework/FrameworkTypes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/EngineHostService.h"
 #include "core/logging/Log.h"
-#include "core/utility/Application.h"
+#include "core/platform/Application.h"
 #include "core/utility/SystemExceptions.h"
 #include "tests/core/initialization/CoreFixture.h"
 #include "tests/support/LogCapture.h"

@@ -1,7 +1,7 @@
 #include "tests/core/initialization/FakeServices.h"
 
 #include "core/ServiceAttributes.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "core/ServiceTypeName.h"
 
 namespace Fakes {

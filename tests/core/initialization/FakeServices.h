@@ -10,13 +10,13 @@
 
 #include "core/AsyncCoreService.h"
 #include "core/CoreService.h"
+#include "core/IActivityService.h"
 #include "core/IEngineHostService.h"
-#include "core/IPluginsService.h"
 #include "core/assets/IAssetsService.h"
+#include "core/input/IInputService.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/logging/ILoggerConfiguratorService.h"
-#include "core/services/IActivityService.h"
-#include "core/services/IInputService.h"
+#include "core/services/IPluginsService.h"
 #include "tests/support/AssetsServiceStub.h"
 #include "tests/support/DataServiceStub.h"
 

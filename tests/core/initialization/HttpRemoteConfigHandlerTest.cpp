@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/config/Config.h"
-#include "core/utility/WebRequest.h"
+#include "core/web/WebRequest.h"
 #include "engine/core/GameObject.h"
 #include "tests/core/initialization/CoreFixture.h"
 #include "tests/support/LogCapture.h"

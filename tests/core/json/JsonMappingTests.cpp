@@ -13,7 +13,7 @@
 #include "core/json/InvalidJsonFormatException.h"
 #include "core/json/Json.h"
 #include "core/json/JsonProperty.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "tests/core/ExceptionPolicy.h"
 #include "tests/support/LogCapture.h"
 

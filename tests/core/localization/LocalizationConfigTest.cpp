@@ -4,7 +4,7 @@
 #include "core/localization/LocalizationCommands.h"
 #include "core/localization/LocalizationConfigNode.h"
 #include "core/localization/UIShadowsConfig.h"
-#include "core/utility/EventList.h"
+#include "core/events/EventList.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/TextCase.h"
 #include "tests/core/localization/LocalizationFixture.h"

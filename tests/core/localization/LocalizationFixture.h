@@ -13,17 +13,17 @@
 
 #include "core/Core.h"
 #include "core/CoreService.h"
-#include "framework/FrameworkTypes.h"
 #include "core/ServiceAttributes.h"
 #include "core/config/ConfigTools.h"
 #include "core/localization/LocalizationService.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "data/IDataService.h"
 #include "engine/device/Device.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
-#include "tests/support/LogCapture.h"
+#include "framework/FrameworkTypes.h"
 #include "tests/support/DataServiceStub.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
 namespace LocaleTests {

@@ -13,7 +13,7 @@
 #include "core/logging/LogCategories.h"
 #include "core/logging/Logger.h"
 #include "core/logging/LoggingTypes.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/FrameworkTypes.h"
 #include "core/SelectorAttributes.h"
+#include "core/reflection/ReflectionUtility.h"
 #include "core/ui/LabelContent.h"
-#include "core/utility/ReflectionUtility.h"
+#include "framework/FrameworkTypes.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "core/logging/LogCategories.h"
 #include "core/logging/MessageArgs.h"
+#include "core/reflection/ReflectionUtility.h"
 #include "core/utility/Exceptions.h"
 #include "core/utility/FileUtility.h"
-#include "core/utility/ReflectionUtility.h"
 #include "core/utility/SimpleGuid.h"
 #include "core/utility/TextUtility.h"
 #include "engine/core/Debug.h"

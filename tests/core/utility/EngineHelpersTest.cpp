@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/utility/ComponentObjectPool.h"
+#include "core/platform/NativeProxyUtility.h"
+#include "core/pools/ComponentObjectPool.h"
+#include "core/pools/TemplateObjectPool.h"
+#include "core/threading/SceneWaits.h"
 #include "core/utility/Exceptions.h"
-#include "core/utility/NativeProxyUtility.h"
-#include "core/utility/SceneWaits.h"
 #include "core/utility/SystemExceptions.h"
-#include "core/utility/TemplateObjectPool.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/resources/Resources.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/utility/Application.h"
+#include "core/platform/Application.h"
+#include "core/platform/Platform.h"
+#include "core/pools/ManagedQueue.h"
+#include "core/pools/ObjectPool.h"
 #include "core/utility/CryptographyUtility.h"
 #include "core/utility/Exceptions.h"
 #include "core/utility/FileUtility.h"
-#include "core/utility/ManagedQueue.h"
-#include "core/utility/ObjectPool.h"
-#include "core/utility/Platform.h"
 #include "core/utility/SimpleGuid.h"
 #include "core/utility/SystemExceptions.h"
 #include "core/utility/TextUtility.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/threading/Semaphore.h"
 #include "core/utility/Exceptions.h"
-#include "core/utility/Semaphore.h"
 
 namespace Orvandel {
 namespace {

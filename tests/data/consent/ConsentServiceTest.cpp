@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "framework/FrameworkTypes.h"
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 #include "data/consent/ConsentService.h"
 #include "data/consent/ConsentStatusController.h"
 #include "data/consent/PreferencesConsentStatusData.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/testing/TestHost.h"
+#include "framework/FrameworkTypes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 

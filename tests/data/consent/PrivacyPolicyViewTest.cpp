@@ -8,22 +8,22 @@
 #include <vector>
 
 #include "core/Core.h"
-#include "framework/FrameworkTypes.h"
 #include "core/config/Config.h"
 #include "core/config/ConfigTools.h"
-#include "data/consent/PrivacyPolicyViewConfigNode.h"
-#include "core/utility/NativeProxyUtility.h"
+#include "core/platform/NativeProxyUtility.h"
+#include "core/reflection/TypeRegistry.h"
 #include "data/consent/ConsentService.h"
 #include "data/consent/ConsentStatusController.h"
 #include "data/consent/NativePrivacyPopup.h"
 #include "data/consent/PreferencesConsentStatusData.h"
 #include "data/consent/PrivacyPolicyView.h"
+#include "data/consent/PrivacyPolicyViewConfigNode.h"
 #include "data/consent/PrivacyPolicyViewController.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
-#include "core/utility/TypeRegistry.h"
+#include "framework/FrameworkTypes.h"
 #include "tests/support/TempFolder.h"
 
 namespace Orvandel::Privacy {

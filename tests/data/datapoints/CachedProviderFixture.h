@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "core/Core.h"
-#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
-#include "core/utility/ThreadUtility.h"
+#include "core/threading/ThreadUtility.h"
 #include "data/DataService.h"
 #include "data/IDataConflict.h"
 #include "data/datapoints/CachedDataPointDataProvider.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "framework/FrameworkTypes.h"
 #include "tests/data/datapoints/DataPointProcessFixture.h"
 #include "tests/support/GameHostServerFake.h"
 #include "tests/support/NetWait.h"

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "core/Core.h"
-#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
 #include "core/json/Json.h"
-#include "core/utility/ThreadUtility.h"
+#include "core/threading/ThreadUtility.h"
 #include "data/DataService.h"
 #include "data/containers/DataContainer.h"
 #include "data/datapoints/DataPointDataProvider.h"
 #include "data/datapoints/DataPointService.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "framework/FrameworkTypes.h"
 #include "tests/data/datapoints/DataPointProcessFixture.h"
 #include "tests/support/GameHostServerFake.h"
 #include "tests/support/LogCapture.h"

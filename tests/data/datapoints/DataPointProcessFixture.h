@@ -14,12 +14,12 @@
 #include <string>
 
 #include "core/Core.h"
-#include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
-#include "core/utility/ThreadUtility.h"
+#include "core/threading/ThreadUtility.h"
 #include "data/DataService.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "framework/FrameworkTypes.h"
 #include "tests/support/GameHostServerFake.h"
 #include "tests/support/NetWait.h"
 #include "tests/support/TempFolder.h"

@@ -2,7 +2,7 @@
 
 #include "framework/FrameworkTypes.h"
 #include "core/config/ConfigTools.h"
-#include "core/utility/ReflectionUtility.h"
+#include "core/reflection/ReflectionUtility.h"
 #include "data/datapoints/DataPointConfigNode.h"
 #include "data/gamehost/GameHostClientConfigNode.h"
 #include "data/gamehost/GameHostRequestError.h"

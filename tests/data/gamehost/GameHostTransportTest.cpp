@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/utility/ReflectionUtility.h"
-#include "core/utility/WebRequest.h"
+#include "core/reflection/ReflectionUtility.h"
+#include "core/web/WebRequest.h"
 #include "data/gamehost/GameHostCoreWebRequest.h"
 #include "data/gamehost/GzipDownloadHandler.h"
 #include "tests/data/GameHostFixture.h"

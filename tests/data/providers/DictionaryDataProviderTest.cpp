@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/reflection/ReflectionUtility.h"
 #include "core/utility/Exceptions.h"
-#include "core/utility/ReflectionUtility.h"
 #include "data/IDataProvider.h"
 #include "data/providers/DataProviderTypes.h"
 #include "data/providers/DictionaryDataProvider.h"

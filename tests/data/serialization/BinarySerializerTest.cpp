@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/threading/ThreadUtility.h"
 #include "core/utility/Exceptions.h"
-#include "core/utility/ThreadUtility.h"
 #include "data/serialization/BinaryObjectSerializer.h"
 #include "data/serialization/BinarySerializer.h"
 #include "data/serialization/FormerlyKnownAsSupportingTypeNameConverter.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/utility/TypeRegistry.h"
+#include "core/reflection/TypeRegistry.h"
 
 namespace BinaryTests {
 
