@@ -4,6 +4,19 @@
 // setting "throwExceptions" says "true" (any letter case) and otherwise only
 // reports them (the WouldThrow event and an error line), letting the caller
 // go on. Until Initialize runs, errors are only reported.
+//
+// When to use which:
+//  - Exceptions::Throw: a caller's mistake that the framework can survive (a
+//    missing argument, a call out of order, a value of the wrong kind): in a
+//    diagnostic build it stops the developer, in a shipped one it is logged
+//    and the call returns its failure value, so the code after it must
+//    return sensibly.
+//  - A plain throw: the error is the answer itself and the framework catches
+//    it on the way out (a reader refusing damaged text, a step of a request
+//    that its caller turns into a failed callback), or going on would leave
+//    an object broken (a constructor without what it needs), or the calling
+//    contract says the function throws (the assets service's lookups).
+//  Either way no exception leaves a frame callback, a routine or a worker.
 
 #include <atomic>
 #include <exception>
