@@ -9,8 +9,10 @@ ARGS ?=
 setup:
 	@scripts/setup
 
+# The sanitizer test build compiles without optimisation: a clean build is
+# then a third faster, which outweighs the slower test run.
 build/test/build.ninja: | setup
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O0" \
 	  -DQUENTHAL_SANITIZE=ON -DQUENTHAL_BENCH=OFF
 
 build/release/build.ninja: | setup

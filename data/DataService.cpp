@@ -1,3 +1,7 @@
+// The data service: one class behind IDataService, long because the
+// interface is. Sections, in order: start and stop; conflicts; keys and
+// queries; saving; deleting and clearing; profiles.
+
 #include "data/DataService.h"
 
 #include <fmt/format.h>

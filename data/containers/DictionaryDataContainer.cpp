@@ -42,7 +42,7 @@ bool DictionaryDataContainer::TryLoad(const std::string& key, Record& record) {
 // one's text has arrived (at once, or on a later frame from a worker).
 struct DictionaryDataContainer::SequentialRun : std::enable_shared_from_this<SequentialRun> {
   DictionaryDataContainer* owner = nullptr;
-  std::weak_ptr<DataContainer> alive;
+  std::weak_ptr<DataContainer> container;  // the owner, held weakly: a run may outlive it
   bool force = false;
   std::vector<std::pair<std::string, Record>> records;
   size_t next = 0;
@@ -83,7 +83,7 @@ struct DictionaryDataContainer::SequentialRun : std::enable_shared_from_this<Seq
                               pending->text = text;
                               return;
                             }
-                            if (self->alive.expired() || !self->Accept(key, sequence, ok, text)) return;
+                            if (self->container.expired() || !self->Accept(key, sequence, ok, text)) return;
                             ++self->next;
                             self->Continue();
                           });
@@ -101,7 +101,7 @@ void DictionaryDataContainer::SerializeSequentially(const PropertiesMap& propert
                                                     std::function<void(bool, const std::string&, SerializedEntries)> done) {
   auto run = std::make_shared<SequentialRun>();
   run->owner = this;
-  run->alive = weak_from_this();
+  run->container = weak_from_this();
   run->force = forceSynchronousSerialization;
   run->records.assign(propertiesData.begin(), propertiesData.end());
   run->result.startSequence = NextWriteSequence();
