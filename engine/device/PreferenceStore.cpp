@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/Debug.h"
 
@@ -100,7 +101,8 @@ PreferenceStore::PreferenceStore(std::string path) : path_(std::move(path)) {
     mode_ = Mode::MemoryByChoice;
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK ||
-        !Exec(db_, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
+        !Exec(db_, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") ||
+        !PrepareStatements())
       Close();
     return;
   }
@@ -165,7 +167,26 @@ PreferenceStore::Opened PreferenceStore::OpenForWriting() {
       !Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
     return failed("preparing " + path_);
   if (ReadRows(db_, values_) != SQLITE_OK) return failed("reading " + path_);
+  if (!PrepareStatements()) return failed("preparing " + path_);
   return {};
+}
+
+bool PreferenceStore::PrepareStatements() {
+  static constexpr const char* kSql[kStatementCount] = {
+      "BEGIN IMMEDIATE",
+      "COMMIT",
+      "ROLLBACK",
+      "DELETE FROM prefs",
+      "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+      "DELETE FROM prefs WHERE key = ?1",
+  };
+  for (int i = 0; i < kStatementCount; ++i) {
+    // Persistent: they are kept for the life of the connection.
+    if (sqlite3_prepare_v3(db_, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr) != SQLITE_OK)
+      return false;
+  }
+  return true;
 }
 
 void PreferenceStore::ReadWithoutWriting() {
@@ -189,6 +210,11 @@ void PreferenceStore::ReadWithoutWriting() {
 }
 
 void PreferenceStore::Close() {
+  // A connection with statements left would not close.
+  for (sqlite3_stmt*& statement : statements_) {
+    sqlite3_finalize(statement);
+    statement = nullptr;
+  }
   if (db_) sqlite3_close(db_);
   db_ = nullptr;
 }
@@ -282,53 +308,70 @@ bool PreferenceStore::Dirty() const {
 }
 
 bool PreferenceStore::Commit() {
+  std::lock_guard commitLock(commitMutex_);
+  Changes changes;
+  bool deleteAll = false;
+  {
+    std::lock_guard lock(mutex_);
+    if (!pendingDeleteAll_ && pending_.empty()) return true;
+    // A store that is not saving said so once, when it opened.
+    if (mode_ == Mode::NotSaving || !db_) return false;
+    changes.swap(pending_);
+    deleteAll = std::exchange(pendingDeleteAll_, false);
+  }
+  std::string error;
+  if (Write(changes, deleteAll, error)) {
+    failureLogged_ = false;
+    return true;
+  }
+  // Every frame retries; the log hears of it once until a save succeeds.
+  if (!failureLogged_) Debug::LogError("Preferences: saving failed: " + error);
+  failureLogged_ = true;
   std::lock_guard lock(mutex_);
-  if (!pendingDeleteAll_ && pending_.empty()) return true;
-  // A store that is not saving said so once, when it opened.
-  if (mode_ == Mode::NotSaving || !db_) return false;
-  bool ok = Exec(db_, "BEGIN IMMEDIATE");
-  if (ok && pendingDeleteAll_) ok = Exec(db_, "DELETE FROM prefs");
-  if (ok) {
-    Statement upsert(db_,
-                     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) "
-                     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
-    Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
-    ok = upsert && remove;
-    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
-      sqlite3_stmt* s = it->second ? upsert.stmt : remove.stmt;
-      sqlite3_reset(s);
-      sqlite3_clear_bindings(s);
-      sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
-      if (it->second) {
-        const Value& v = *it->second;
-        if (auto* i = std::get_if<int32_t>(&v)) {
-          sqlite3_bind_int(s, 2, kInt);
-          sqlite3_bind_int64(s, 3, *i);
-        } else if (auto* f = std::get_if<float>(&v)) {
-          sqlite3_bind_int(s, 2, kFloat);
-          sqlite3_bind_double(s, 3, *f);
-        } else {
-          const auto& str = std::get<std::string>(v);
-          sqlite3_bind_int(s, 2, kString);
-          // Stored as a blob so texts with zero bytes survive.
-          sqlite3_bind_blob(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
-        }
+  // A delete-all made since supersedes every change taken; otherwise what
+  // was set since is newer than what was taken.
+  if (pendingDeleteAll_) return false;
+  pendingDeleteAll_ = deleteAll;
+  pending_.merge(changes);
+  return false;
+}
+
+bool PreferenceStore::Write(const Changes& changes, bool deleteAll, std::string& error) {
+  // Reset at once, so no statement keeps the database busy between commits.
+  auto run = [](sqlite3_stmt* s) {
+    const bool done = sqlite3_step(s) == SQLITE_DONE;
+    sqlite3_reset(s);
+    return done;
+  };
+  bool ok = run(statements_[kBegin]);
+  if (ok && deleteAll) ok = run(statements_[kDeleteAll]);
+  for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
+    sqlite3_stmt* s = statements_[it->second ? kUpsert : kRemove];
+    // The texts outlive the step; nothing reads a binding after it.
+    sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
+    if (it->second) {
+      const Value& v = *it->second;
+      if (auto* i = std::get_if<int32_t>(&v)) {
+        sqlite3_bind_int(s, 2, kInt);
+        sqlite3_bind_int64(s, 3, *i);
+      } else if (auto* f = std::get_if<float>(&v)) {
+        sqlite3_bind_int(s, 2, kFloat);
+        sqlite3_bind_double(s, 3, *f);
+      } else {
+        const auto& str = std::get<std::string>(v);
+        sqlite3_bind_int(s, 2, kString);
+        // Stored as a blob so texts with zero bytes survive.
+        sqlite3_bind_blob(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_STATIC);
       }
-      ok = sqlite3_step(s) == SQLITE_DONE;
     }
+    ok = run(s);
   }
-  if (ok) ok = Exec(db_, "COMMIT");
-  if (!ok) {
-    // Every frame retries; the log hears of it once until a save succeeds.
-    if (!failureLogged_) Debug::LogError(std::string("Preferences: saving failed: ") + sqlite3_errmsg(db_));
-    failureLogged_ = true;
-    Exec(db_, "ROLLBACK");
-    return false;
-  }
-  failureLogged_ = false;
-  pending_.clear();
-  pendingDeleteAll_ = false;
-  return true;
+  if (ok) ok = run(statements_[kCommit]);
+  if (ok) return true;
+  // The failure's message, not the rollback's.
+  error = sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) run(statements_[kRollback]);
+  return false;
 }
 
 }  // namespace Engine

@@ -11,6 +11,11 @@
 // file, no permission) is left untouched: its values are read, the store
 // keeps changes in memory only, IsPersistent() says so and every Commit
 // fails, so saves report failure.
+//
+// Thread-safe. A commit prepares nothing: its statements live as long as the
+// open database. It holds the value lock only to take the pending changes,
+// so reads and writes from other threads never wait on the disk; commits run
+// one at a time, and a failed one gives its changes back under any newer ones.
 
 #include <cstdint>
 #include <map>
@@ -20,6 +25,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Engine {
 
@@ -64,8 +70,16 @@ class PreferenceStore {
     std::string reason;
   };
 
+  using Changes = std::map<std::string, std::optional<Value>>;  // nullopt: delete
+  // What a commit runs, in the open database.
+  enum Step { kBegin, kCommit, kRollback, kDeleteAll, kUpsert, kRemove, kStatementCount };
+
   void Set(const std::string& key, Value value);
   Opened OpenForWriting();
+  bool PrepareStatements();
+  // One transaction writing the changes; rolled back, with the reason in
+  // error, when it fails.
+  bool Write(const Changes& changes, bool deleteAll, std::string& error);
   // The values of a file that can't be written, read without changing it.
   void ReadWithoutWriting();
   bool MoveAside(const std::string& reason);
@@ -75,11 +89,15 @@ class PreferenceStore {
   std::string movedAside_;
   Mode mode_ = Mode::Saving;
   sqlite3* db_ = nullptr;
+  sqlite3_stmt* statements_[kStatementCount] = {};
+  // Held through a commit: the statements and the failure note are its own.
+  std::mutex commitMutex_;
+  bool failureLogged_ = false;
+  // Held for the values and the changes not yet written.
   mutable std::mutex mutex_;
   std::map<std::string, Value> values_;
-  std::map<std::string, std::optional<Value>> pending_;  // nullopt: delete
+  Changes pending_;
   bool pendingDeleteAll_ = false;
-  bool failureLogged_ = false;
 };
 
 }  // namespace Engine

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,6 +12,8 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
@@ -204,6 +207,100 @@ TEST(Preferences, PauseCommits) {
   EXPECT_FALSE(host.GetRuntime().Preferences().Dirty());
   PreferenceStore other(path);
   EXPECT_EQ(other.GetInt("level"), 4);
+}
+
+// Another program's connection to the store's file.
+struct OtherConnection {
+  sqlite3* db = nullptr;
+  explicit OtherConnection(const std::string& path) { sqlite3_open(path.c_str(), &db); }
+  ~OtherConnection() { sqlite3_close(db); }
+  void Exec(const char* sql) { ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+  std::map<std::string, int> Ints() {
+    std::map<std::string, int> rows;
+    sqlite3_exec(
+        db, "SELECT key, value FROM prefs",
+        [](void* out, int, char** values, char**) {
+          (*static_cast<std::map<std::string, int>*>(out))[values[0]] = std::atoi(values[1]);
+          return 0;
+        },
+        &rows, nullptr);
+    return rows;
+  }
+};
+
+// A commit waits on another writer's lock while the game keeps changing
+// values; the writer then adds a rule that refuses one of the commit's rows.
+// The game is never held up, the failed commit writes nothing, and its
+// changes come back without overriding what was done meanwhile.
+TEST(Preferences, ChangesMadeDuringAFailedCommitWinOverTheChangesItGivesBack) {
+  struct Case {
+    const char* title;
+    std::function<void(PreferenceStore&)> meanwhile;
+    std::map<std::string, int> saved;
+  };
+  const Case cases[] = {
+      {"newer value", [](PreferenceStore& s) { s.SetInt("coins", 3); }, {{"coins", 3}, {"refused", 2}}},
+      {"delete all", [](PreferenceStore& s) { s.DeleteAll(); s.SetInt("fresh", 5); }, {{"fresh", 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    TempFolder folder;
+    const std::string path = (folder / "prefs.sqlite").string();
+    PreferenceStore store(path);
+    store.SetInt("coins", 1);
+    ASSERT_TRUE(store.Commit());
+    OtherConnection other(path);
+    other.Exec("BEGIN IMMEDIATE");
+    store.SetInt("coins", 2);
+    store.SetInt("refused", 2);
+    LogCapture log;
+    bool committed = true;
+    std::thread commit([&] { committed = store.Commit(); });
+    // Once the commit has taken the changes the store is clean again.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (store.Dirty() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    EXPECT_FALSE(store.Dirty()) << "the commit holds the values while it waits";
+    c.meanwhile(store);
+    other.Exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused' "
+               "BEGIN SELECT RAISE(ABORT, 'refused by the other program'); END");
+    other.Exec("COMMIT");
+    commit.join();
+    EXPECT_FALSE(committed);
+    EXPECT_TRUE(log.Contains("refused by the other program"));
+    EXPECT_EQ(other.Ints(), (std::map<std::string, int>{{"coins", 1}})) << "a failed commit writes nothing";
+    EXPECT_TRUE(store.Dirty());
+
+    other.Exec("DROP TRIGGER refuse");
+    ASSERT_TRUE(store.Commit());
+    EXPECT_EQ(other.Ints(), c.saved);
+  }
+}
+
+TEST(Preferences, CommitsFromSeveralThreadsAllLand) {
+  TempFolder folder;
+  const std::string path = (folder / "prefs.sqlite").string();
+  constexpr int kThreads = 4, kRounds = 50;
+  {
+    PreferenceStore store(path);
+    std::vector<std::thread> threads;
+    std::vector<int> failures(kThreads, 0);
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] {
+        for (int round = 1; round <= kRounds; ++round) {
+          store.SetInt("thread " + std::to_string(t), round);
+          store.SetString("text " + std::to_string(t), std::string(static_cast<size_t>(round), 'a' + t));
+          if (!store.Commit()) ++failures[t];
+        }
+      });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(failures, std::vector<int>(kThreads, 0));
+  }
+  PreferenceStore reopened(path);
+  for (int t = 0; t < kThreads; ++t) {
+    EXPECT_EQ(reopened.GetInt("thread " + std::to_string(t)), kRounds);
+    EXPECT_EQ(reopened.GetString("text " + std::to_string(t)), std::string(kRounds, 'a' + t));
+  }
 }
 
 class PreferencesOnABadDisk : public ::testing::Test {
