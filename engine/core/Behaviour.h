@@ -1,8 +1,12 @@
 #pragma once
 // A component with an enabled switch and the life-cycle callbacks. Each frame
 // the runtime calls them in this order: fixed updates, updates, late updates;
-// Start runs once, before a behaviour's first update.
+// Start runs once, before a behaviour's first update. Only the per-frame
+// callbacks a class overrides are called: AddComponent records them from the
+// class, so a behaviour without an Update costs the update pass nothing.
 
+#include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -26,6 +30,33 @@ class Behaviour : public Component {
   void StopRoutine(const RoutineHandle& handle);
   void StopAllRoutines();
 
+  // The per-frame callbacks, as bits of a phase set.
+  enum Phase : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kEveryPhase = 7 };
+  // The phases T overrides, anywhere between Behaviour and T. An override the
+  // check cannot see (declared private or protected, or a name made ambiguous
+  // by another base) counts as an override: a phase may be called for
+  // nothing, never skipped.
+  template <class T>
+  static constexpr uint8_t PhasesOf() {
+    uint8_t phases = 0;
+    if constexpr (requires { &T::FixedUpdate; }) {
+      if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>) phases |= kFixedUpdate;
+    } else {
+      phases |= kFixedUpdate;
+    }
+    if constexpr (requires { &T::Update; }) {
+      if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) phases |= kUpdate;
+    } else {
+      phases |= kUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+      if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>) phases |= kLateUpdate;
+    } else {
+      phases |= kLateUpdate;
+    }
+    return phases;
+  }
+
  protected:
   Behaviour() = default;
 
@@ -43,13 +74,16 @@ class Behaviour : public Component {
 
  private:
   friend class Runtime;
+  friend class GameObject;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not since
   bool startQueued_ = false;
   bool registered_ = false;
-  size_t slot_ = 0;  // index in the runtime's behaviour list
+  uint8_t phases_ = kEveryPhase;  // set by AddComponent from the class
+  size_t slot_ = 0;               // index in the runtime's behaviour list
+  size_t phaseSlots_[3] = {};     // index in each phase list the behaviour is in
 };
 
 }  // namespace Engine

@@ -60,11 +60,13 @@ void Runtime::ForEachSystem(const char* where, F&& call) {
 }
 
 template <class F>
-void Runtime::ForEachBehaviour(F&& call) {
-  // Behaviours added during the pass wait for the next one.
-  const size_t count = behaviours_.size();
+void Runtime::ForEachBehaviour(int phase, F&& call) {
+  // Behaviours added during the pass wait for the next one. By index: the
+  // list may grow while we walk it.
+  const std::vector<Behaviour*>& list = phaseLists_[phase];
+  const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = list[i];
     if (b && b->started_ && b->enabledCalled_ && !b->IsBeingDestroyed()) call(*b);
   }
 }
@@ -115,7 +117,7 @@ void Runtime::Frame() {
     time_.fixedTime += fixedStep;
     ++time_.fixedStepCount;
     RunPendingStarts();
-    ForEachBehaviour([&](Behaviour& b) { Guarded("FixedUpdate", [&] { b.FixedUpdate(); }); });
+    ForEachBehaviour(0, [&](Behaviour& b) { Guarded("FixedUpdate", [&] { b.FixedUpdate(); }); });
     ForEachSystem("physics", [&](FrameSystem& s) { s.OnPhysicsStep(fixedStep); });
     routines_.Run(RoutineScheduler::Phase::FixedUpdate);
     time_.inFixedStep = false;
@@ -124,12 +126,12 @@ void Runtime::Frame() {
   if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
 
   RunPendingStarts();
-  ForEachBehaviour([&](Behaviour& b) { Guarded("Update", [&] { b.Update(); }); });
+  ForEachBehaviour(1, [&](Behaviour& b) { Guarded("Update", [&] { b.Update(); }); });
   routines_.Run(RoutineScheduler::Phase::Update);
   ForEachSystem("tweens", [&](FrameSystem& s) { s.OnTweens(); });
   ForEachSystem("animation", [&](FrameSystem& s) { s.OnAnimation(); });
   RunPendingStarts();
-  ForEachBehaviour([&](Behaviour& b) { Guarded("LateUpdate", [&] { b.LateUpdate(); }); });
+  ForEachBehaviour(2, [&](Behaviour& b) { Guarded("LateUpdate", [&] { b.LateUpdate(); }); });
   ForEachSystem("render", [&](FrameSystem& s) { s.OnRender(); });
   routines_.Run(RoutineScheduler::Phase::EndOfFrame);
   Guarded("scene load", [&] { scenes_->ProcessFrame(); });
@@ -258,6 +260,11 @@ void Runtime::OnComponentAttached(Component& component) {
   b->registered_ = true;
   b->slot_ = behaviours_.size();
   behaviours_.push_back(b);
+  for (int phase = 0; phase < 3; ++phase) {
+    if (!(b->phases_ & (1 << phase))) continue;
+    b->phaseSlots_[phase] = phaseLists_[phase].size();
+    phaseLists_[phase].push_back(b);
+  }
   GameObject& owner = *b->GetGameObject();
   if (!owner.ActiveInHierarchy()) return;
   if (buildDepth_ > 0) {
@@ -424,6 +431,11 @@ void Runtime::DestroyComponentNow(Component* component) {
 
 void Runtime::ForgetBehaviour(Behaviour& b) {
   if (b.slot_ < behaviours_.size() && behaviours_[b.slot_] == &b) behaviours_[b.slot_] = nullptr;
+  for (int phase = 0; phase < 3; ++phase) {
+    auto& list = phaseLists_[phase];
+    const size_t slot = b.phaseSlots_[phase];
+    if ((b.phases_ & (1 << phase)) && slot < list.size() && list[slot] == &b) list[slot] = nullptr;
+  }
   needsCompact_ = true;
 }
 
@@ -431,6 +443,11 @@ void Runtime::Compact() {
   std::erase(behaviours_, nullptr);
   std::erase_if(objects_, [](auto& o) { return o == nullptr; });
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+  for (int phase = 0; phase < 3; ++phase) {
+    auto& list = phaseLists_[phase];
+    std::erase(list, nullptr);
+    for (size_t i = 0; i < list.size(); ++i) list[i]->phaseSlots_[phase] = i;
+  }
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->slot_ = i;
   needsCompact_ = false;
 }

@@ -136,7 +136,7 @@ class Runtime {
   void AdvanceTime();
   void RunPendingStarts();
   template <class F>
-  void ForEachBehaviour(F&& call);
+  void ForEachBehaviour(int phase, F&& call);
   template <class F>
   void ForEachSystem(const char* where, F&& call);
   void CallAwake(Behaviour& b);
@@ -167,6 +167,9 @@ class Runtime {
 
   std::vector<std::unique_ptr<GameObject>> objects_;   // creation order; null after destruction
   std::vector<Behaviour*> behaviours_;                  // creation order; null after destruction
+  // Per phase (fixed update, update, late update): the behaviours whose class
+  // implements it, in creation order; null after destruction.
+  std::vector<Behaviour*> phaseLists_[3];
   std::vector<Handle<Behaviour>> pendingStarts_;
   std::vector<Handle<Object>> destroyQueue_;
   std::vector<DelayedDestroy> delayedDestroys_;

@@ -250,6 +250,106 @@ TEST(LifeCycle, FixedStepsRunBeforeUpdatesAtTheirOwnRate) {
   EXPECT_EQ(c->updates, 10);
 }
 
+// Behaviours that implement only some of the per-frame callbacks, declared in
+// the ways subclasses do: public, protected in a final class, inherited from
+// an intermediate class, or not at all.
+struct PhaseJournal {
+  std::vector<std::string> entries;
+};
+struct PublicUpdate : Behaviour {
+  PublicUpdate(PhaseJournal& j, std::string n) : journal(j), name(std::move(n)) {}
+  void Update() override { journal.entries.push_back(name + ":Update"); }
+  PhaseJournal& journal;
+  std::string name;
+};
+class ProtectedLateFinal final : public Behaviour {
+ public:
+  ProtectedLateFinal(PhaseJournal& j, std::string n) : journal_(j), name_(std::move(n)) {}
+
+ protected:
+  void LateUpdate() override { journal_.entries.push_back(name_ + ":LateUpdate"); }
+
+ private:
+  PhaseJournal& journal_;
+  std::string name_;
+};
+class PrivateFixed : public Behaviour {
+ public:
+  PrivateFixed(PhaseJournal& j, std::string n) : journal_(j), name_(std::move(n)) {}
+
+ private:
+  void FixedUpdate() override { journal_.entries.push_back(name_ + ":FixedUpdate"); }
+  PhaseJournal& journal_;
+  std::string name_;
+};
+struct InheritsEverything final : PrivateFixed {
+  using PrivateFixed::PrivateFixed;
+};
+struct NoPhases : Behaviour {};
+
+static_assert(Behaviour::PhasesOf<NoPhases>() == 0);
+static_assert(Behaviour::PhasesOf<PublicUpdate>() == Behaviour::kUpdate);
+static_assert(Behaviour::PhasesOf<ProtectedLateFinal>() == Behaviour::kLateUpdate);
+static_assert(Behaviour::PhasesOf<InheritsEverything>() == Behaviour::kFixedUpdate);
+
+TEST(LifeCycle, EachPhaseCallsItsImplementersInCreationOrder) {
+  PhaseJournal j;
+  TestHost host;                  // 0.1 s frames
+  Time::SetFixedDeltaTime(0.1f);  // one fixed step per frame
+  GameObject::Create("n")->AddComponent<NoPhases>();
+  GameObject::Create("u1")->AddComponent<PublicUpdate>(j, "u1");
+  GameObject::Create("l1")->AddComponent<ProtectedLateFinal>(j, "l1");
+  GameObject::Create("f1")->AddComponent<InheritsEverything>(j, "f1");
+  auto* shared = GameObject::Create("shared");
+  shared->AddComponent<ProtectedLateFinal>(j, "l2");
+  shared->AddComponent<PublicUpdate>(j, "u2");
+  shared->AddComponent<PrivateFixed>(j, "f2");
+  host.Step(1);
+  EXPECT_EQ(j.entries, (std::vector<std::string>{"f1:FixedUpdate", "f2:FixedUpdate", "u1:Update", "u2:Update",
+                                                 "l1:LateUpdate", "l2:LateUpdate"}));
+}
+
+TEST(LifeCycle, ChangesDuringAnUpdatePassAreSeenAsBefore) {
+  // "a" acts on the others during its update: b (after it) is disabled, c
+  // (after it, disabled earlier) is enabled, d (after it) is destroyed, and a
+  // new one is created. Whether each is updated in this pass depends on its
+  // state when the pass reaches it; the new one waits for the next pass.
+  Journal journal;
+  TestHost host;
+  Time::SetFixedDeltaTime(1.0f);
+  auto* a = Spawn(journal, "a");
+  auto* b = Spawn(journal, "b");
+  auto* c = Spawn(journal, "c");
+  auto* d = Spawn(journal, "d");
+  auto* e = Spawn(journal, "e");  // destroyed and removed before the pass
+  host.Step(1);
+  c->SetEnabled(false);
+  Object::Destroy(e->GetGameObject());
+  journal.entries.clear();
+  a->onUpdate = [&, done = false](Recorder&) mutable {
+    if (done) return;
+    done = true;
+    b->SetEnabled(false);
+    c->SetEnabled(true);
+    Object::Destroy(d->GetGameObject());
+    Spawn(journal, "new");
+  };
+  host.Step(2);
+  std::vector<std::string> updates;
+  for (const auto& entry : journal.entries)
+    if (entry.find("Update") != std::string::npos) updates.push_back(entry);
+  EXPECT_EQ(updates, (std::vector<std::string>{"2 a:Update", "2 c:Update", "2 a:LateUpdate", "2 c:LateUpdate",
+                                               "2 new:LateUpdate", "3 a:Update", "3 c:Update", "3 new:Update",
+                                               "3 a:LateUpdate", "3 c:LateUpdate", "3 new:LateUpdate"}));
+  // Re-enabled after all that, b is back in its old place.
+  journal.entries.clear();
+  b->SetEnabled(true);
+  host.Step(1);
+  EXPECT_EQ(journal.For("b"), (std::vector<std::string>{"3 b:OnEnable", "4 b:Update", "4 b:LateUpdate"}));
+  EXPECT_EQ(journal.entries[1], "4 a:Update");
+  EXPECT_EQ(journal.entries[2], "4 b:Update");
+}
+
 TEST(LifeCycle, FindAndFindOrCreate) {
   TestHost host;
   auto* a = GameObject::Create("Manager");
