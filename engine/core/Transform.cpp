@@ -10,8 +10,13 @@
 namespace Engine {
 
 Transform::Affine Transform::LocalMatrix() const {
-  const float radians = localEulerZ_ * std::numbers::pi_v<float> / 180.0f;
-  const float c = std::cos(radians), s = std::sin(radians);
+  if (turnStale_) {
+    const float radians = localEulerZ_ * std::numbers::pi_v<float> / 180.0f;
+    cosZ_ = std::cos(radians);
+    sinZ_ = std::sin(radians);
+    turnStale_ = false;
+  }
+  const float c = cosZ_, s = sinZ_;
   Affine m;
   m.a = c * localScale_.x;
   m.b = -s * localScale_.y;

@@ -28,6 +28,7 @@ class Transform final : public Component {
   float LocalEulerZ() const { return localEulerZ_; }
   void SetLocalEulerZ(float degrees) {
     localEulerZ_ = degrees;
+    turnStale_ = true;
     MarkStale();
   }
   Vector3 LocalScale() const { return localScale_; }
@@ -91,6 +92,10 @@ class Transform final : public Component {
   std::vector<Transform*> children_;
   mutable WorldValues world_;
   mutable bool stale_ = true;
+  // The cosine and sine of the local turn, kept so that a moving parent
+  // costs its children multiplies only.
+  mutable float cosZ_ = 1, sinZ_ = 0;
+  mutable bool turnStale_ = false;
 };
 
 }  // namespace Engine
