@@ -10,8 +10,13 @@
 namespace Engine {
 
 Transform::Affine Transform::LocalMatrix() const {
-  const float radians = localEulerZ_ * std::numbers::pi_v<float> / 180.0f;
-  const float c = std::cos(radians), s = std::sin(radians);
+  if (turnStale_) {
+    const float radians = localEulerZ_ * std::numbers::pi_v<float> / 180.0f;
+    cosZ_ = std::cos(radians);
+    sinZ_ = std::sin(radians);
+    turnStale_ = false;
+  }
+  const float c = cosZ_, s = sinZ_;
   Affine m;
   m.a = c * localScale_.x;
   m.b = -s * localScale_.y;
@@ -24,54 +29,70 @@ Transform::Affine Transform::LocalMatrix() const {
   return m;
 }
 
-Transform::Affine Transform::WorldMatrix() const {
-  Affine local = LocalMatrix();
-  if (!parent_) return local;
-  const Affine p = parent_->WorldMatrix();
-  Affine m;
-  m.a = p.a * local.a + p.b * local.c;
-  m.b = p.a * local.b + p.b * local.d;
-  m.c = p.c * local.a + p.d * local.c;
-  m.d = p.c * local.b + p.d * local.d;
-  m.tx = p.a * local.tx + p.b * local.ty + p.tx;
-  m.ty = p.c * local.tx + p.d * local.ty + p.ty;
-  m.sz = p.sz * local.sz;
-  m.tz = p.sz * local.tz + p.tz;
-  return m;
+void Transform::Refresh() const {
+  const Affine local = LocalMatrix();
+  if (!parent_) {
+    world_ = {local, localEulerZ_, localScale_};
+  } else {
+    const WorldValues& up = parent_->World();
+    const Affine& p = up.matrix;
+    Affine& m = world_.matrix;
+    m.a = p.a * local.a + p.b * local.c;
+    m.b = p.a * local.b + p.b * local.d;
+    m.c = p.c * local.a + p.d * local.c;
+    m.d = p.c * local.b + p.d * local.d;
+    m.tx = p.a * local.tx + p.b * local.ty + p.tx;
+    m.ty = p.c * local.tx + p.d * local.ty + p.ty;
+    m.sz = p.sz * local.sz;
+    m.tz = p.sz * local.tz + p.tz;
+    world_.eulerZ = up.eulerZ + localEulerZ_;
+    world_.lossyScale = Vector3::Scale(up.lossyScale, localScale_);
+  }
+  stale_ = false;
+}
+
+// A stale transform's subtree is already stale, so the walk stops there and
+// repeated changes between reads cost nothing.
+void Transform::MarkStale() {
+  if (stale_) return;
+  stale_ = true;
+  for (Transform* child : children_) child->MarkStale();
 }
 
 Vector3 Transform::TransformPoint(Vector3 v) const {
-  const Affine m = WorldMatrix();
+  const Affine& m = WorldMatrix();
   return {m.a * v.x + m.b * v.y + m.tx, m.c * v.x + m.d * v.y + m.ty, m.sz * v.z + m.tz};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 w) const {
-  const Affine m = WorldMatrix();
+  const Affine& m = WorldMatrix();
   const float det = m.a * m.d - m.b * m.c;
   if (det == 0.0f || m.sz == 0.0f) return {};
   const float x = w.x - m.tx, y = w.y - m.ty;
   return {(m.d * x - m.b * y) / det, (-m.c * x + m.a * y) / det, (w.z - m.tz) / m.sz};
 }
 
-Vector3 Transform::Position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::Position() const {
+  const Affine& m = WorldMatrix();
+  return {m.tx, m.ty, m.tz};
+}
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
-float Transform::EulerZ() const { return parent_ ? parent_->EulerZ() + localEulerZ_ : localEulerZ_; }
+float Transform::EulerZ() const { return World().eulerZ; }
 
-void Transform::SetEulerZ(float degrees) { localEulerZ_ = parent_ ? degrees - parent_->EulerZ() : degrees; }
+void Transform::SetEulerZ(float degrees) { SetLocalEulerZ(parent_ ? degrees - parent_->EulerZ() : degrees); }
 
-Vector3 Transform::LossyScale() const {
-  return parent_ ? Vector3::Scale(parent_->LossyScale(), localScale_) : localScale_;
-}
+Vector3 Transform::LossyScale() const { return World().lossyScale; }
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  MarkStale();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -84,6 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldScale = LossyScale();
   DetachFromParent();
   parent_ = parent;
+  MarkStale();
   if (parent) {
     parent->children_.push_back(this);
     if (self.GetScene() != parent->GetGameObject()->GetScene())
@@ -94,10 +116,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetEulerZ(worldRot);
     if (parent) {
       const Vector3 ps = parent->LossyScale();
-      localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
-                     ps.z != 0 ? worldScale.z / ps.z : 0};
+      SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                     ps.z != 0 ? worldScale.z / ps.z : 0});
     } else {
-      localScale_ = worldScale;
+      SetLocalScale(worldScale);
     }
   }
   Runtime::Require().ChildActivationChanged(self, wasActive);

@@ -2,6 +2,9 @@
 // Position, z rotation (degrees) and scale of a game object, in its parent's
 // space. The game is side-view 2D: rotation is about z only, and z is kept as
 // a depth that children inherit by offset.
+// World values are cached: any change of local values or of the parent marks
+// the transform and its whole subtree stale, and a read recomputes only a
+// stale chain. A stale transform's descendants are always stale too.
 
 #include <vector>
 
@@ -12,12 +15,27 @@ namespace Engine {
 
 class Transform final : public Component {
  public:
+  // Local to world: x' = a*x + b*y + tx ; y' = c*x + d*y + ty ; z' = z*sz + tz
+  struct Affine {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+  };
+
   Vector3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    localPosition_ = p;
+    MarkStale();
+  }
   float LocalEulerZ() const { return localEulerZ_; }
-  void SetLocalEulerZ(float degrees) { localEulerZ_ = degrees; }
+  void SetLocalEulerZ(float degrees) {
+    localEulerZ_ = degrees;
+    turnStale_ = true;
+    MarkStale();
+  }
   Vector3 LocalScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    localScale_ = s;
+    MarkStale();
+  }
 
   Vector3 Position() const;
   void SetPosition(Vector3 world);
@@ -27,11 +45,13 @@ class Transform final : public Component {
   Vector3 LossyScale() const;
 
   void Translate(Vector3 delta) { SetPosition(Position() + delta); }
-  void Rotate(float degrees) { localEulerZ_ += degrees; }
+  void Rotate(float degrees) { SetLocalEulerZ(localEulerZ_ + degrees); }
 
   // From this transform's local space to world space and back.
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
+  // The whole local-to-world mapping, for callers that map many points.
+  const Affine& WorldMatrix() const { return World().matrix; }
 
   Transform* Parent() const { return parent_; }
   // Re-parents; with worldPositionStays the world position, rotation and
@@ -51,11 +71,18 @@ class Transform final : public Component {
  private:
   friend class GameObject;
   friend class Runtime;
-  struct Affine {  // x' = a*x + b*y + tx ; y' = c*x + d*y + ty ; z' = z*sz + tz
-    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, sz = 1, tz = 0;
+  struct WorldValues {
+    Affine matrix;
+    float eulerZ = 0;
+    Vector3 lossyScale = Vector3::one();
   };
   Affine LocalMatrix() const;
-  Affine WorldMatrix() const;
+  const WorldValues& World() const {
+    if (stale_) Refresh();
+    return world_;
+  }
+  void Refresh() const;
+  void MarkStale();
   void DetachFromParent();
 
   Vector3 localPosition_;
@@ -63,6 +90,12 @@ class Transform final : public Component {
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable WorldValues world_;
+  mutable bool stale_ = true;
+  // The cosine and sine of the local turn, kept so that a moving parent
+  // costs its children multiplies only.
+  mutable float cosZ_ = 1, sinZ_ = 0;
+  mutable bool turnStale_ = false;
 };
 
 }  // namespace Engine

@@ -47,9 +47,10 @@ uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.
 struct Frame2D {
   Vector3 origin, ax, ay;
   explicit Frame2D(const Transform& t) {
-    origin = t.TransformPoint({0, 0, 0});
-    ax = t.TransformPoint({1, 0, 0}) - origin;
-    ay = t.TransformPoint({0, 1, 0}) - origin;
+    const Transform::Affine& m = t.WorldMatrix();
+    origin = {m.tx, m.ty, m.tz};
+    ax = {m.a, m.c, 0};
+    ay = {m.b, m.d, 0};
   }
   void Map(float x, float y, float& wx, float& wy) const {
     wx = origin.x + ax.x * x + ay.x * y;

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestHost.h"
+
+namespace Engine {
+namespace {
+
+// World values worked out from local values alone, walking every parent on
+// each call: what a cached read must always agree with.
+struct Expected {
+  Vector3 position;
+  float eulerZ;
+  Vector3 scale;
+  Vector3 mappedPoint;  // local (2, -3, 1) in world space
+};
+
+Vector3 Apply(const Transform* t, Vector3 v) {
+  for (; t; t = t->Parent()) {
+    const Vector3 s = t->LocalScale();
+    const float r = t->LocalEulerZ() * std::numbers::pi_v<float> / 180.0f;
+    const float x = v.x * s.x, y = v.y * s.y;
+    const Vector3 p = t->LocalPosition();
+    v = {std::cos(r) * x - std::sin(r) * y + p.x, std::sin(r) * x + std::cos(r) * y + p.y, v.z * s.z + p.z};
+  }
+  return v;
+}
+
+Expected Recompute(const Transform* t) {
+  Expected e{Apply(t->Parent(), t->LocalPosition()), 0, Vector3::one(), Apply(t, {2, -3, 1})};
+  for (const Transform* at = t; at; at = at->Parent()) {
+    e.eulerZ += at->LocalEulerZ();
+    e.scale = Vector3::Scale(e.scale, at->LocalScale());
+  }
+  return e;
+}
+
+void ExpectNear(Vector3 actual, Vector3 expected, const char* what) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-3) << what;
+  EXPECT_NEAR(actual.y, expected.y, 1e-3) << what;
+  EXPECT_NEAR(actual.z, expected.z, 1e-3) << what;
+}
+
+// Two trees: a -> b -> c -> d, and e -> f, each level moved, turned and
+// scaled so that no level is an identity.
+struct Tree {
+  Transform *a, *b, *c, *d, *e, *f;
+  Tree() {
+    a = Make("a", nullptr, {10, 0, 1}, 90, {2, 2, 1});
+    b = Make("b", a, {1, 2, 0.5f}, 30, {1, 0.5f, 2});
+    c = Make("c", b, {-3, 1, 0}, -45, {1.5f, 1, 1});
+    d = Make("d", c, {0.5f, 0.5f, 2}, 10, {1, 1, 1});
+    e = Make("e", nullptr, {-20, 5, 3}, 180, {0.5f, 0.5f, 0.5f});
+    f = Make("f", e, {4, 0, 1}, 60, {3, 1, 1});
+  }
+  static Transform* Make(const char* name, Transform* parent, Vector3 p, float euler, Vector3 s) {
+    Transform* t = GameObject::Create(name, parent)->GetTransform();
+    t->SetLocalPosition(p);
+    t->SetLocalEulerZ(euler);
+    t->SetLocalScale(s);
+    return t;
+  }
+  void ReadAll() const {
+    for (const Transform* t : {a, b, c, d, e, f}) {
+      (void)t->Position();
+      (void)t->EulerZ();
+      (void)t->LossyScale();
+    }
+  }
+  void ExpectAllCurrent() const {
+    for (const Transform* t : {a, b, c, d, e, f}) {
+      const Expected want = Recompute(t);
+      const std::string name = t->GetGameObject()->Name();
+      SCOPED_TRACE(name);
+      ExpectNear(t->Position(), want.position, "position");
+      EXPECT_NEAR(t->EulerZ(), want.eulerZ, 1e-3) << "rotation";
+      ExpectNear(t->LossyScale(), want.scale, "scale");
+      ExpectNear(t->TransformPoint({2, -3, 1}), want.mappedPoint, "mapped point");
+      ExpectNear(t->InverseTransformPoint(want.mappedPoint), {2, -3, 1}, "inverse mapped point");
+    }
+  }
+};
+
+struct ChangeCase {
+  const char* title;
+  std::function<void(Tree&)> change;  // runs after every world value was read once
+  std::optional<Vector3> leafAfter;   // d's world position, where the case pins it
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.title; }
+
+class TransformCacheTable : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(TransformCacheTable, WorldValuesFollowEveryChange) {
+  TestHost host;
+  Tree tree;
+  tree.ReadAll();
+  GetParam().change(tree);
+  tree.ExpectAllCurrent();
+  if (GetParam().leafAfter) ExpectNear(tree.d->Position(), *GetParam().leafAfter, "pinned leaf");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transform, TransformCacheTable,
+    ::testing::Values(
+        ChangeCase{"parent moved", [](Tree& t) { t.c->SetLocalPosition({7, -2, 4}); }},
+        ChangeCase{"root moved reaches a child of a child", [](Tree& t) { t.a->SetLocalPosition({0, 0, 0}); }},
+        ChangeCase{"root turned", [](Tree& t) { t.a->SetLocalEulerZ(-15); }},
+        ChangeCase{"parent scaled", [](Tree& t) { t.b->SetLocalScale({3, -1, 0.5f}); }},
+        ChangeCase{"rotate and translate", [](Tree& t) {
+                     t.b->Rotate(25);
+                     t.c->Translate({1, 1, 1});
+                   }},
+        ChangeCase{"world values of a middle node set", [](Tree& t) {
+                     t.c->SetPosition({1, 2, 3});
+                     t.c->SetEulerZ(5);
+                   }},
+        ChangeCase{"re-parented keeping the world place, then the new parent moves",
+                   [](Tree& t) {
+                     t.c->SetParent(t.f, true);
+                     t.f->SetLocalPosition({0, 0, 0});
+                   }},
+        ChangeCase{"re-parented without keeping the world place", [](Tree& t) { t.c->SetParent(t.f, false); }},
+        ChangeCase{"made a root without keeping the world place",
+                   [](Tree& t) { t.c->SetParent(nullptr, false); },
+                   Vector3{-3 + 0.5f * 1.5f * std::cos(-std::numbers::pi_v<float> / 4) -
+                               0.5f * std::sin(-std::numbers::pi_v<float> / 4),
+                           1 + 0.5f * 1.5f * std::sin(-std::numbers::pi_v<float> / 4) +
+                               0.5f * std::cos(-std::numbers::pi_v<float> / 4),
+                           2}},
+        ChangeCase{"old parent moves after the child left", [](Tree& t) {
+                     t.c->SetParent(t.e, true);
+                     t.b->SetLocalPosition({50, 50, 0});
+                     t.a->SetLocalEulerZ(0);
+                   }},
+        // Part of the chain is read back between changes: the read must not
+        // leave the deeper levels believing they are current.
+        ChangeCase{"reads between changes", [](Tree& t) {
+                     t.a->SetLocalPosition({1, 1, 1});
+                     (void)t.b->Position();
+                     t.a->SetLocalEulerZ(45);
+                     (void)t.c->Position();
+                     t.b->SetLocalScale({0.25f, 4, 1});
+                     (void)t.b->EulerZ();
+                     t.a->SetLocalScale({1, 1, 1});
+                   }}));
+
+// A re-parent that enables a behaviour runs its OnEnable inside SetParent;
+// what it reads there is already the new place.
+class ReadsPositionOnEnable : public Behaviour {
+ public:
+  Vector3 seen;
+  bool enabled = false;
+
+ protected:
+  void OnEnable() override {
+    seen = GetTransform()->Position();
+    enabled = true;
+  }
+};
+
+TEST(Transform, ReadDuringReparentSeesTheNewParent) {
+  TestHost host;
+  auto* hidden = GameObject::Create("hidden");
+  hidden->GetTransform()->SetLocalPosition({100, 0, 0});
+  hidden->SetActive(false);
+  auto* shown = GameObject::Create("shown")->GetTransform();
+  shown->SetLocalPosition({5, 0, 0});
+  auto* child = GameObject::Create("child", hidden->GetTransform());
+  child->GetTransform()->SetLocalPosition({1, 2, 0});
+  auto* reader = child->AddComponent<ReadsPositionOnEnable>();
+  ASSERT_FALSE(reader->enabled);
+  ExpectNear(child->GetTransform()->Position(), {101, 2, 0}, "under the hidden parent");
+  child->GetTransform()->SetParent(shown, false);
+  ASSERT_TRUE(reader->enabled);
+  ExpectNear(reader->seen, {6, 2, 0}, "seen in OnEnable");
+}
+
+}  // namespace
+}  // namespace Engine
