@@ -68,6 +68,10 @@ class Writer {
   void Dictionary(const TypeInfo& type, const void* value, const FieldInfo* markerField);
   void List(const TypeInfo& type, const void* value, const FieldInfo* markerField);
   void GenericScalar(const TypeInfo& declared, const PropertyTree& entry);
+  // The first member of an object: its type marker.
+  void TypeMarker(std::string_view typeName);
+  // A field's key, after a comma unless it is the object's first member.
+  void FieldKey(const FieldInfo& field, bool& first);
 
   // Moves the current path down to a field, index or key while it lives;
   // only kept up when there is a provider to ask.
@@ -89,6 +93,22 @@ class Writer {
   std::string& out_;
   std::string path_;
 };
+
+void Writer::TypeMarker(std::string_view typeName) {
+  out_.push_back('"');
+  out_.append(JsonUtility::EncodedTypeKey);
+  out_.append("\":\"");
+  Json::EscapeTo(out_, typeName);
+  out_.push_back('"');
+}
+
+void Writer::FieldKey(const FieldInfo& field, bool& first) {
+  if (!first) out_.push_back(',');
+  first = false;
+  out_.push_back('"');
+  out_.append(field.Alias().empty() ? field.Name() : field.Alias());
+  out_.append("\":");
+}
 
 void Writer::GenericScalar(const TypeInfo& declared, const PropertyTree& entry) {
   const auto value = entry.GetProperty(JsonUtility::EncodedValueKey);
@@ -162,19 +182,11 @@ void Writer::Generic(const TypeInfo& declared) {
     if (const auto marker = entry->GetProperty(JsonUtility::EncodedTypeKey); marker && !marker->Value().empty()) {
       if (const TypeInfo* marked = Utility::ReflectionUtility::GetTypeIncludingFormerNames(marker->Value()))
         type = marked;
-      out_.append("\"");
-      out_.append(JsonUtility::EncodedTypeKey);
-      out_.append("\":\"");
-      Json::EscapeTo(out_, marker->Value());
-      out_.push_back('"');
+      TypeMarker(marker->Value());
       first = false;
     }
     for (const FieldInfo* field : JsonUtility::GetSerializableFields(*type)) {
-      if (!first) out_.push_back(',');
-      first = false;
-      out_.push_back('"');
-      out_.append(field->Alias().empty() ? field->Name() : field->Alias());
-      out_.append("\":");
+      FieldKey(*field, first);
       Deeper down(*this, field->Name());
       Generic(field->FieldType());
     }
@@ -274,11 +286,7 @@ void Writer::Object(const TypeInfo& type, const void* object, const FieldInfo* m
   out_.push_back('{');
   bool first = true;
   if (MarkerDue(type, markerField)) {
-    out_.append("\"");
-    out_.append(JsonUtility::EncodedTypeKey);
-    out_.append("\":\"");
-    Json::EscapeTo(out_, type.QualifiedName());
-    out_.push_back('"');
+    TypeMarker(type.QualifiedName());
     first = false;
   }
   for (const FieldInfo* field : JsonUtility::GetSerializableFields(type)) {
@@ -287,11 +295,7 @@ void Writer::Object(const TypeInfo& type, const void* object, const FieldInfo* m
       Log::Error("Could not serialize generic data of the " + field->Name());
       continue;
     }
-    if (!first) out_.push_back(',');
-    first = false;
-    out_.push_back('"');
-    out_.append(field->Alias().empty() ? field->Name() : field->Alias());
-    out_.append("\":");
+    FieldKey(*field, first);
     Deeper down(*this, field->Name());
     const void* owner = type.Upcast(object, field->DeclaringType());
     const TypeInfo& fieldType = field->FieldType();
