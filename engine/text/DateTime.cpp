@@ -246,6 +246,16 @@ class PatternReader {
   // "M" reads one or two digits, "MM" exactly two; longer runs are refused.
   bool ShortField(size_t n, int& target) { return n <= 2 && Digits(n == 1 ? 1 : 2, 2, target); }
 
+  int& TwoDigitField(char letter) {
+    switch (letter) {
+      case 'M': return month_;
+      case 'd': return day_;
+      case 'H': return hour_;
+      case 'm': return minute_;
+      default: return second_;
+    }
+  }
+
   std::optional<DateTime> Read(std::string_view format) {
     size_t i = 0;
     while (i < format.size()) {
@@ -257,28 +267,16 @@ class PatternReader {
           i += n;
           break;
         case 'M':
-          if (!ShortField(n, month_)) return std::nullopt;
-          i += n;
-          break;
         case 'd':
-          if (!ShortField(n, day_)) return std::nullopt;
-          i += n;
-          break;
         case 'H':
-          if (!ShortField(n, hour_)) return std::nullopt;
+        case 'm':
+        case 's':
+          if (!ShortField(n, TwoDigitField(ch))) return std::nullopt;
           i += n;
           break;
         case 'h':
           if (!ShortField(n, hour_) || hour_ < 1 || hour_ > 12) return std::nullopt;
           twelveHour_ = true;
-          i += n;
-          break;
-        case 'm':
-          if (!ShortField(n, minute_)) return std::nullopt;
-          i += n;
-          break;
-        case 's':
-          if (!ShortField(n, second_)) return std::nullopt;
           i += n;
           break;
         case 'f':
