@@ -1,25 +1,50 @@
 #include "engine/text/GeneralFormat.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
+namespace {
+
+// `precision` + 1 significant digits of |value|, correctly rounded (to_chars
+// is exact), written into `buffer` without allocating: the digits come back
+// as a view into it, the decimal exponent through `exponent`.
+std::string_view ScientificDigits(double magnitude, int precision, char* buffer, size_t size, int& exponent) {
+  const auto result = std::to_chars(buffer, buffer + size, magnitude, std::chars_format::scientific, precision);
+  const char* e = std::find(buffer, result.ptr, 'e');
+  std::from_chars(e + 1 + (e[1] == '+'), result.ptr, exponent);
+  if (precision == 0) return {buffer, 1};
+  buffer[1] = buffer[0];  // over the decimal point: "1.234" becomes "11234", read from the second
+  return {buffer + 1, static_cast<size_t>(precision) + 1};
+}
+
+}  // namespace
+
 DecimalDigits RoundToSignificant(double value, int count) {
-  // printf gives the exact binary value's decimal digits; we look one digit
-  // past the wanted ones and round half away from zero ourselves.
-  const int extra = 40;
-  std::vector<char> buffer(static_cast<size_t>(count + extra) + 32);
-  std::snprintf(buffer.data(), buffer.size(), "%.*e", count + extra, std::fabs(value));
-  std::string all;
-  const char* p = buffer.data();
-  for (; *p && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') all.push_back(*p);
-  int exponent = std::atoi(p + 1);
+  // One digit past the wanted ones decides the rounding, half away from zero.
+  // Those count + 1 digits are themselves rounded, which only misleads when
+  // the last one reads 5 (it may be a 4 rounded up): then 40 digits more
+  // settle it, short of forty nines in a row.
+  const double magnitude = std::fabs(value);
+  const size_t size = static_cast<size_t>(count) + 40 + 32;
+  char local[160];
+  std::string large;
+  char* buffer = local;
+  if (size > sizeof local) {
+    large.resize(size);
+    buffer = large.data();
+  }
+  int exponent = 0;
+  std::string_view all = ScientificDigits(magnitude, count, buffer, size, exponent);
+  if (all[static_cast<size_t>(count)] == '5') all = ScientificDigits(magnitude, count + 40, buffer, size, exponent);
   DecimalDigits out;
-  out.digits = all.substr(0, static_cast<size_t>(count));
+  out.digits.assign(all.substr(0, static_cast<size_t>(count)));
   if (all[static_cast<size_t>(count)] >= '5') {
     int i = count - 1;
     while (i >= 0 && out.digits[static_cast<size_t>(i)] == '9') out.digits[static_cast<size_t>(i--)] = '0';
