@@ -13,7 +13,7 @@
 
 namespace Quenthal {
 namespace {
-DownloadAssetsManager* gAssetsManager = nullptr;
+DownloadAssetsManagerSpace::DownloadAssetsManager* gAssetsManager = nullptr;
 // The core destroys its services when it stops: the kept one goes with them.
 void ForgetAssetsManager() { gAssetsManager = nullptr; }
 
@@ -56,9 +56,9 @@ bool SharedManager::IsAssetsReady() {
   return assets && assets->IsInitialized();
 }
 
-DownloadAssetsManager* SharedManager::AssetsManager() {
+DownloadAssetsManagerSpace::DownloadAssetsManager* SharedManager::AssetsManager() {
   if (!gAssetsManager) {
-    gAssetsManager = Orvandel::Core::GetService<DownloadAssetsManager>();
+    gAssetsManager = Orvandel::Core::GetService<DownloadAssetsManagerSpace::DownloadAssetsManager>();
     if (gAssetsManager) {
       Orvandel::Core::AddResetHandler(&ForgetAssetsManager);
       Orvandel::Core::WillDeinitialize() -= &ForgetAssetsManager;

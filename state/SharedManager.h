@@ -24,8 +24,6 @@ class DownloadAssetsManager;
 
 namespace Quenthal {
 
-using DownloadAssetsManagerSpace::DownloadAssetsManager;
-
 class SharedManager : public ::Engine::Behaviour {
  public:
   static SharedManager* Instance() { return instance_; }
@@ -48,7 +46,7 @@ class SharedManager : public ::Engine::Behaviour {
   static bool IsAssetsReady();
   // The content-bundle downloader, looked up among the core's services on
   // first use and kept until the core stops; null while it does not run.
-  static DownloadAssetsManager* AssetsManager();
+  static DownloadAssetsManagerSpace::DownloadAssetsManager* AssetsManager();
 
   // --- wallet: each change raises its event after the balance changed ---
   float Gold() const { return gold_; }
