@@ -1,9 +1,12 @@
 #include "game/Boot.h"
 
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "core/Core.h"
+#include "core/assets/download/DownloadAssetsNeighbours.h"
 #include "core/logging/EngineConsole.h"
 #include "core/logging/Log.h"
 #include "core/threading/ThreadUtility.h"
@@ -52,6 +55,11 @@ void Boot(Engine::Runtime& runtime) {
   Orvandel::EngineConsole::RouteEngineLogIntoLog();
   Orvandel::Utility::ThreadUtility::Install(runtime);
   RegisterGameContent();
+  // The downloader reads saved values through the game's save facade, which
+  // lives for the whole run: the pointer it keeps owns nothing.
+  DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetSaveLoadManager(
+      std::shared_ptr<DownloadAssetsManagerSpace::ISaveLoadManager>(std::shared_ptr<void>(),
+                                                                    &VARNSaveLoadManager::Instance()));
   Orvandel::Core::InitializationSucceeded() += [] { LogStartOrder(true); };
   Orvandel::Core::InitializationFailed() += [&runtime] {
     LogStartOrder(false);

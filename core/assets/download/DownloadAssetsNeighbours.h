@@ -20,8 +20,8 @@ class ISaveLoadManager {
   // The device preference store; useCloud has no effect.
   virtual int32_t GetInt(const std::string& key, int32_t defaultValue, bool useCloud = false) = 0;
   virtual void SetInt(const std::string& key, int32_t value, bool useCloud = false) = 0;
-  // The integer in the data service's default cloud container (the device
-  // store in the offline game mode).
+  // The integer in the data service's default cloud container; the default
+  // while that container is not usable.
   virtual int32_t GetIntFromCore(const std::string& key, int32_t defaultValue) = 0;
 };
 

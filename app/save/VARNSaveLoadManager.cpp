@@ -1,0 +1,290 @@
+#include "app/save/VARNSaveLoadManager.h"
+
+#include <algorithm>
+#include <type_traits>
+
+#include "app/save/SaveRetryHost.h"
+#include "core/Core.h"
+#include "core/logging/Log.h"
+#include "data/IDataService.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/text/NumberParse.h"
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+
+using ::Engine::PlayerPrefs;
+
+namespace {
+bool Offline() { return SharedManager::IsOfflineGameMode; }
+
+// The preference store's form of each value kind.
+void WritePreference(const std::string& key, int32_t value) { PlayerPrefs::SetInt(key, value); }
+void WritePreference(const std::string& key, int64_t value) { PlayerPrefs::SetString(key, std::to_string(value)); }
+void WritePreference(const std::string& key, float value) { PlayerPrefs::SetFloat(key, value); }
+void WritePreference(const std::string& key, const std::string& value) { PlayerPrefs::SetString(key, value); }
+void WritePreference(const std::string& key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
+}  // namespace
+
+VARNSaveLoadManager& VARNSaveLoadManager::Instance() {
+  static VARNSaveLoadManager instance;
+  return instance;
+}
+
+// ---------------------------------------------------------------- saving
+
+void VARNSaveLoadManager::SetSave_Lock(bool locked) {
+  if (locked) {
+    ++save_lock;
+  } else if (save_lock >= 1) {
+    --save_lock;
+  }
+}
+
+void VARNSaveLoadManager::Save() {
+  if (Offline() || save_lock > 0) return;
+  // A wait whose host went (its object destroyed with the runtime) will never
+  // come: that save is over.
+  if (isSaving && waitingForRetry_ && !retry_.IsRunning()) {
+    waitingForRetry_ = false;
+    isSaving = false;
+  }
+  if (isSaving) {
+    forceSaveOnFinish = true;
+  } else {
+    forceSaveOnFinish = false;
+    isSaving = true;
+    ForceSave();
+  }
+  PlayerPrefs::Save();
+}
+
+void VARNSaveLoadManager::ForceSave() {
+  if (Offline()) {
+    isSaving = false;
+    return;
+  }
+  std::string container;
+  auto* data = UsableContainer(container);
+  if (!data) {
+    isSaving = false;
+    SaveResult.Raise(false);
+    return;
+  }
+  data->Save(container, guard_.Wrap([this](const std::string& key, bool success) { OnSaved(key, success); }));
+}
+
+void VARNSaveLoadManager::OnSaved(const std::string& containerKey, bool success) {
+  std::string current;
+  UsableContainer(current);
+  if (containerKey != current) {
+    // The default container changed while it saved (another profile): that
+    // save is over, and what was asked for since goes to the current one.
+    Orvandel::Log::Info("VARNSaveLoadManager: the save of container '" + containerKey +
+                        "' ended after the default cloud container changed to '" + current + "'");
+    if (forceSaveOnFinish) {
+      forceSaveOnFinish = false;
+      ForceSave();
+    } else {
+      isSaving = false;
+    }
+    return;
+  }
+  SaveResult.Raise(success);
+  if (!success) {
+    ScheduleRetry();
+    return;
+  }
+  retryDelay_ = FirstRetryDelay;
+  if (forceSaveOnFinish) {
+    forceSaveOnFinish = false;
+    ForceSave();
+  } else {
+    isSaving = false;
+  }
+}
+
+void VARNSaveLoadManager::ScheduleRetry() {
+  const double delay = retryDelay_;
+  retryDelay_ = std::min(retryDelay_ * 2, LongestRetryDelay);
+  SaveRetryHost* host = SaveRetryHost::FindOrCreate(HostObjectName);
+  if (!host) {
+    Orvandel::Log::Warning("VARNSaveLoadManager: no frame loop runs to wait for the retry of a failed save");
+    isSaving = false;
+    return;
+  }
+  waitingForRetry_ = true;
+  retry_ = host->After(delay, guard_.Wrap([this] {
+    waitingForRetry_ = false;
+    ForceSave();
+  }));
+}
+
+// ---------------------------------------------------------------- plain family
+
+void VARNSaveLoadManager::DeleteKey(const std::string& key) { PlayerPrefs::DeleteKey(key); }
+
+int32_t VARNSaveLoadManager::GetInt(const std::string& key, int32_t defaultValue, bool) {
+  return PlayerPrefs::GetInt(key, defaultValue);
+}
+void VARNSaveLoadManager::SetInt(const std::string& key, int32_t value, bool) { WritePreference(key, value); }
+
+int64_t VARNSaveLoadManager::GetLong(const std::string& key, int64_t defaultValue, bool) {
+  return ::Engine::ParseLong(PlayerPrefs::GetString(key, "")).value_or(defaultValue);
+}
+void VARNSaveLoadManager::SetLong(const std::string& key, int64_t value, bool) { WritePreference(key, value); }
+
+float VARNSaveLoadManager::GetFloat(const std::string& key, float defaultValue, bool) {
+  return PlayerPrefs::GetFloat(key, defaultValue);
+}
+void VARNSaveLoadManager::SetFloat(const std::string& key, float value, bool) { WritePreference(key, value); }
+
+std::string VARNSaveLoadManager::GetString(const std::string& key, const std::string& defaultValue, bool) {
+  return PlayerPrefs::GetString(key, defaultValue);
+}
+void VARNSaveLoadManager::SetString(const std::string& key, const std::string& value, bool) {
+  WritePreference(key, value);
+}
+
+bool VARNSaveLoadManager::GetBool(const std::string& key, bool defaultValue, bool) {
+  return PlayerPrefs::GetInt(key, defaultValue ? 1 : 0) == 1;
+}
+void VARNSaveLoadManager::SetBool(const std::string& key, bool value, bool) { WritePreference(key, value); }
+
+// ---------------------------------------------------------------- the container
+
+Orvandel::Data::IDataService* VARNSaveLoadManager::UsableContainer(std::string& containerKey) const {
+  containerKey.clear();
+  auto* data = Orvandel::Core::Data();
+  if (!data || !data->IsInitialized()) return nullptr;
+  containerKey = data->DefaultCloudContainerKey();
+  return containerKey.empty() ? nullptr : data;
+}
+
+template <class T>
+T VARNSaveLoadManager::GetFromContainer(const std::string& key, const T& defaultValue) {
+  std::string container;
+  auto* data = UsableContainer(container);
+  if (!data) return defaultValue;
+  auto property = data->GetProperty<T>(key, defaultValue, container);
+  return property ? property->Value() : defaultValue;
+}
+
+template <class T>
+void VARNSaveLoadManager::SetInContainer(const std::string& key, const T& value, bool evenOffline) {
+  if (Offline() && !evenOffline) return;
+  std::string container;
+  auto* data = UsableContainer(container);
+  if (!data) return;
+  if (auto property = data->GetProperty<T>(key, value, container)) property->SetValue(value);
+}
+
+// ---------------------------------------------------------------- "FromCore" family
+
+int32_t VARNSaveLoadManager::GetIntFromCore(const std::string& key, int32_t defaultValue) {
+  return GetFromContainer<int32_t>(key, defaultValue);
+}
+void VARNSaveLoadManager::SetIntFromCore(const std::string& key, int32_t value) {
+  WritePreference(key, value);
+  SetInContainer<int32_t>(key, value, false);
+}
+
+int64_t VARNSaveLoadManager::GetLongFromCore(const std::string& key, int64_t defaultValue) {
+  return GetFromContainer<int64_t>(key, defaultValue);
+}
+void VARNSaveLoadManager::SetLongFromCore(const std::string& key, int64_t value) {
+  WritePreference(key, value);
+  SetInContainer<int64_t>(key, value, false);
+}
+
+float VARNSaveLoadManager::GetFloatFromCore(const std::string& key, float defaultValue) {
+  return GetFromContainer<float>(key, defaultValue);
+}
+void VARNSaveLoadManager::SetFloatFromCore(const std::string& key, float value) {
+  WritePreference(key, value);
+  SetInContainer<float>(key, value, false);
+}
+
+std::string VARNSaveLoadManager::GetStringFromCore(const std::string& key, const std::string& defaultValue) {
+  return GetFromContainer<std::string>(key, defaultValue);
+}
+void VARNSaveLoadManager::SetStringFromCore(const std::string& key, const std::string& value) {
+  WritePreference(key, value);
+  SetInContainer<std::string>(key, value, false);
+}
+
+bool VARNSaveLoadManager::GetBoolFromCore(const std::string& key, bool defaultValue) {
+  return GetIntFromCore(key, defaultValue ? 1 : 0) == 1;
+}
+void VARNSaveLoadManager::SetBoolFromCore(const std::string& key, bool value, bool) {
+  SetIntFromCore(key, value ? 1 : 0);
+}
+
+// ---------------------------------------------------------------- suffixed family
+
+template <class T>
+void VARNSaveLoadManager::Migrate(const std::string& key) {
+  const std::string suffixed = key + Suffix;
+  if (PlayerPrefs::HasKey(suffixed)) return;
+  std::string container;
+  auto* data = UsableContainer(container);
+  if (!data || data->ContainsPropertyKey(suffixed) || !data->ContainsPropertyKey(key)) return;
+  // A bool was saved through the int accessors.
+  using Bare = std::conditional_t<std::is_same_v<T, bool>, int32_t, T>;
+  auto bare = data->GetProperty<Bare>(key, Bare{}, container);
+  if (!bare) return;  // saved as another type: left where it is
+  T value;
+  if constexpr (std::is_same_v<T, bool>) {
+    value = bare->Value() == 1;
+  } else {
+    value = bare->Value();
+  }
+  WritePreference(suffixed, value);
+  // Into the container even offline: the read that follows creates the
+  // suffixed property there anyway, and a bare value dropped without it
+  // would be lost.
+  SetInContainer<T>(suffixed, value, true);
+  data->RemoveProperty(key);
+}
+
+int32_t VARNSaveLoadManager::GetIntFromCoreOP(const std::string& key, int32_t defaultValue) {
+  Migrate<int32_t>(key);
+  return GetFromContainer<int32_t>(key + Suffix, defaultValue);
+}
+void VARNSaveLoadManager::SetIntFromCoreOP(const std::string& key, int32_t value) {
+  const std::string suffixed = key + Suffix;
+  WritePreference(suffixed, value);
+  SetInContainer<int32_t>(suffixed, value, true);
+}
+
+int64_t VARNSaveLoadManager::GetLongFromCoreOP(const std::string& key, int64_t defaultValue) {
+  Migrate<int64_t>(key);
+  return GetFromContainer<int64_t>(key + Suffix, defaultValue);
+}
+void VARNSaveLoadManager::SetLongFromCoreOP(const std::string& key, int64_t value) {
+  const std::string suffixed = key + Suffix;
+  WritePreference(suffixed, value);
+  SetInContainer<int64_t>(suffixed, value, true);
+}
+
+float VARNSaveLoadManager::GetFloatFromCoreOP(const std::string& key, float defaultValue) {
+  Migrate<float>(key);
+  return GetFromContainer<float>(key + Suffix, defaultValue);
+}
+void VARNSaveLoadManager::SetFloatFromCoreOP(const std::string& key, float value) {
+  const std::string suffixed = key + Suffix;
+  WritePreference(suffixed, value);
+  SetInContainer<float>(suffixed, value, true);
+}
+
+bool VARNSaveLoadManager::GetBoolFromCoreOP(const std::string& key, bool defaultValue) {
+  Migrate<bool>(key);
+  return GetFromContainer<bool>(key + Suffix, defaultValue);
+}
+void VARNSaveLoadManager::SetBoolFromCoreOP(const std::string& key, bool value) {
+  const std::string suffixed = key + Suffix;
+  WritePreference(suffixed, value);
+  SetInContainer<bool>(suffixed, value, false);
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,355 @@
+#include "app/save/VARNSaveLoadManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/IDataService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/device/PreferenceStore.h"
+#include "engine/scene/SceneManager.h"
+#include "state/SharedManager.h"
+#include "tests/support/CloudSaveFake.h"
+
+namespace {
+
+using Engine::PlayerPrefs;
+using Quenthal::SharedManager;
+using Quenthal::VARNSaveLoadManager;
+
+// A facade of its own over the core with the fake data service; every
+// SaveResult it raises is recorded.
+class SaveFacade : public Quenthal::Testing::CloudSaveFixture {
+ protected:
+  void SetUp() override {
+    CloudSaveFixture::SetUp();
+    facade.SaveResult += [this](bool saved) { results.push_back(saved); };
+  }
+  void TearDown() override {
+    SharedManager::IsOfflineGameMode = false;
+    CloudSaveFixture::TearDown();
+  }
+  bool PreferencesPending() { return host->GetRuntime().Preferences().Dirty(); }
+  template <class T>
+  std::optional<T> InContainer(const std::string& key) {
+    if (!data->ContainsPropertyKey(key)) return std::nullopt;
+    return data->GetProperty<T>(key, T{}, "Cloud")->Value();
+  }
+
+  VARNSaveLoadManager facade;
+  std::vector<bool> results;
+};
+
+// ---------------------------------------------------------------- saving
+
+TEST_F(SaveFacade, SavesAskedDuringASaveFoldIntoExactlyOneMore) {
+  StartCore();
+  facade.Save();
+  facade.Save();
+  facade.Save();
+  EXPECT_EQ(data->saveRequests, std::vector<std::string>{"Cloud"});
+  EXPECT_TRUE(results.empty());
+
+  data->Complete(true);
+  EXPECT_EQ(data->saveRequests.size(), 2u);
+  EXPECT_TRUE(facade.IsSaving());
+  data->Complete(true);
+  EXPECT_EQ(results, (std::vector<bool>{true, true}));
+  EXPECT_FALSE(facade.IsSaving());
+
+  host->Step(100);
+  EXPECT_EQ(data->saveRequests.size(), 2u);
+  // Idle: the next request starts a save at once.
+  facade.Save();
+  EXPECT_EQ(data->saveRequests.size(), 3u);
+}
+
+TEST_F(SaveFacade, AFailureIsRetriedAfterThreeSecondsOfUnscaledTimeThenDoublingUpToAMinute) {
+  StartCore();
+  // Paused game: a wait in game time would never end.
+  Engine::Time::SetTimeScale(0);
+  facade.Save();
+  size_t attempts = 1;
+  for (int delay : {3, 6, 12, 24, 48, 60, 60}) {
+    data->Complete(false);
+    host->Step(delay * 10 - 1);
+    EXPECT_EQ(data->saveRequests.size(), attempts) << "retried before " << delay << " s";
+    host->Step(1);
+    EXPECT_EQ(data->saveRequests.size(), ++attempts) << "not retried after " << delay << " s";
+  }
+  // Asked during the wait: only one more save after the next success.
+  data->Complete(false);
+  facade.Save();
+  facade.Save();
+  EXPECT_EQ(data->saveRequests.size(), attempts);
+  host->Step(600);
+  ASSERT_EQ(data->saveRequests.size(), ++attempts);
+  data->Complete(true);
+  ASSERT_EQ(data->saveRequests.size(), ++attempts);
+  // The success started the delays over.
+  data->Complete(false);
+  host->Step(30);
+  EXPECT_EQ(data->saveRequests.size(), ++attempts);
+  EXPECT_EQ(results.size(), attempts - 1) << "one result per answered attempt";
+  EXPECT_EQ(std::count(results.begin(), results.end(), true), 1);
+}
+
+TEST_F(SaveFacade, TheRetryComesInAnySceneWithoutTheCentralGameState) {
+  StartCore();
+  Engine::SceneRegistry::Register("SaveFacadeTests.Empty", [](Engine::Scene&) {});
+  ASSERT_EQ(SharedManager::Instance(), nullptr);
+  facade.Save();
+  data->Complete(false);
+  Engine::SceneManager::LoadScene("SaveFacadeTests.Empty");
+  host->Step(30);
+  EXPECT_EQ(data->saveRequests.size(), 2u);
+}
+
+TEST_F(SaveFacade, AWaitWhoseHostWasDestroyedEndsThatSave) {
+  StartCore();
+  facade.Save();
+  data->Complete(false);
+  Engine::Object::Destroy(Engine::GameObject::Find(VARNSaveLoadManager::HostObjectName));
+  host->Step(1);
+  facade.Save();
+  EXPECT_EQ(data->saveRequests.size(), 2u) << "a lost wait swallowed the save";
+}
+
+// Another profile became current while its container saved.
+class SaveFacadeOtherContainer : public SaveFacade, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SaveFacadeOtherContainer, AReportForAnotherContainerEndsThatSave) {
+  const bool followUpAsked = GetParam();
+  StartCore();
+  facade.Save();
+  if (followUpAsked) facade.Save();
+  data->cloudKey = "Cloud2";
+  data->Complete(false);
+  EXPECT_TRUE(results.empty()) << "the other container's outcome is not this save's";
+  if (followUpAsked) {
+    // What was asked for since goes to the current container.
+    EXPECT_EQ(data->saveRequests, (std::vector<std::string>{"Cloud", "Cloud2"}));
+    data->Complete(true);
+    EXPECT_EQ(results, std::vector<bool>{true});
+  } else {
+    EXPECT_EQ(data->saveRequests, std::vector<std::string>{"Cloud"});
+  }
+  EXPECT_FALSE(facade.IsSaving());
+  facade.Save();
+  EXPECT_EQ(data->saveRequests.back(), "Cloud2");
+}
+INSTANTIATE_TEST_SUITE_P(FollowUp, SaveFacadeOtherContainer, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Asked" : "NotAsked"; });
+
+// No usable container: no data service at all, one not initialised, or no
+// default cloud container.
+enum class Unusable { NoDataService, NotInitialised, NoCloudContainer };
+class SaveFacadeUnusable : public SaveFacade, public ::testing::WithParamInterface<Unusable> {};
+
+TEST_P(SaveFacadeUnusable, SaveReportsFailureAndStillFlushesThePreferences) {
+  if (GetParam() != Unusable::NoDataService) {
+    StartCore();
+    if (GetParam() == Unusable::NotInitialised) data->reportsInitialized = false;
+    if (GetParam() == Unusable::NoCloudContainer) data->cloudKey.clear();
+  }
+  PlayerPrefs::SetInt("volume", 4);
+  facade.Save();
+  EXPECT_EQ(results, std::vector<bool>{false});
+  EXPECT_FALSE(facade.IsSaving());
+  EXPECT_FALSE(PreferencesPending());
+  if (data) {
+    EXPECT_TRUE(data->saveRequests.empty());
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Cases, SaveFacadeUnusable,
+                         ::testing::Values(Unusable::NoDataService, Unusable::NotInitialised,
+                                           Unusable::NoCloudContainer),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Unusable::NoDataService: return "NoDataService";
+                             case Unusable::NotInitialised: return "NotInitialised";
+                             default: return "NoCloudContainer";
+                           }
+                         });
+
+TEST_F(SaveFacade, OfflineOrLockedSaveDoesNothing) {
+  StartCore();
+  for (bool offline : {true, false}) {
+    SCOPED_TRACE(offline ? "offline game mode" : "save lock held");
+    SharedManager::IsOfflineGameMode = offline;
+    facade.SetSave_Lock(!offline);
+    PlayerPrefs::SetInt("volume", 4);
+    facade.Save();
+    EXPECT_TRUE(data->saveRequests.empty());
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(PreferencesPending()) << "the preferences were flushed";
+    facade.SetSave_Lock(false);
+  }
+}
+
+TEST_F(SaveFacade, TheSaveLockCountsLevelsAndNeverGoesBelowZero) {
+  StartCore();
+  facade.SetSave_Lock(true);
+  facade.SetSave_Lock(true);
+  facade.SetSave_Lock(false);
+  EXPECT_TRUE(facade.Save_Lock());
+  facade.Save();
+  EXPECT_TRUE(data->saveRequests.empty());
+
+  facade.SetSave_Lock(false);
+  EXPECT_FALSE(facade.Save_Lock());
+  facade.Save();
+  EXPECT_EQ(data->saveRequests.size(), 1u);
+  data->Complete(true);
+
+  facade.SetSave_Lock(false);
+  facade.SetSave_Lock(true);
+  EXPECT_TRUE(facade.Save_Lock()) << "a lowering below zero was counted";
+}
+
+TEST_F(SaveFacade, WorksOverTheRealDataService) {
+  StartCore("Orvandel.Data.DataService",
+            R"({"dataContainers":[{"key":"Cloud","initializeAutomatically":true,"uniqueDataIdentifier":"1","savingMode":2,)"
+            R"("serializeOnThread":false,)"
+            R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
+            R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}]}],)"
+            R"("defaultDataContainerKey":"Cloud","defaultCloudDataContainerKey":"Cloud"})");
+  facade.SetIntFromCore("gold", 5);
+  EXPECT_EQ(facade.GetIntFromCore("gold", 0), 5);
+  facade.Save();
+  ASSERT_TRUE(host->RunUntil([&] { return !results.empty(); }, 50));
+  EXPECT_EQ(results, std::vector<bool>{true});
+  EXPECT_FALSE(facade.IsSaving());
+}
+
+// ---------------------------------------------------------------- accessors
+
+TEST_F(SaveFacade, PlainAccessorsKeepTheirEncodingsInThePreferenceStore) {
+  PlayerPrefs::SetInt("flag", 2);
+  EXPECT_FALSE(facade.GetBool("flag", true)) << "only exactly 1 is true";
+  EXPECT_TRUE(facade.GetBool("absent", true));
+  facade.SetBool("flag", true);
+  EXPECT_EQ(PlayerPrefs::GetInt("flag", 0), 1);
+
+  facade.SetLong("coins", -9000000000);
+  EXPECT_EQ(PlayerPrefs::GetString("coins", ""), "-9000000000");
+  EXPECT_EQ(facade.GetLong("coins", 0), -9000000000);
+  for (const char* text : {"12abc", "", "1.5", "99999999999999999999"}) {
+    PlayerPrefs::SetString("coins", text);
+    EXPECT_EQ(facade.GetLong("coins", 7), 7) << text;
+  }
+  PlayerPrefs::SetInt("coins", 3);
+  EXPECT_EQ(facade.GetLong("coins", 7), 7) << "an int entry is not a long's text";
+
+  facade.DeleteKey("flag");
+  EXPECT_FALSE(PlayerPrefs::HasKey("flag"));
+}
+
+struct ServiceState {
+  const char* name;
+  bool offline;
+  bool initialised;
+  int32_t fromCoreRead;          // GetIntFromCore("k", 7) after SetIntFromCore("k", 3)
+  bool suffixedInContainer;      // by the int, long and float setters
+  bool suffixedBoolInContainer;
+};
+class SaveFacadeStates : public SaveFacade, public ::testing::WithParamInterface<ServiceState> {};
+
+TEST_P(SaveFacadeStates, FromCoreAndSuffixedAccessors) {
+  const ServiceState& c = GetParam();
+  StartCore();
+  SharedManager::IsOfflineGameMode = c.offline;
+  data->reportsInitialized = c.initialised;
+
+  facade.SetIntFromCore("k", 3);
+  EXPECT_EQ(facade.GetIntFromCore("k", 7), c.fromCoreRead);
+  EXPECT_EQ(PlayerPrefs::GetInt("k", 0), 3) << "the mirror";
+  facade.SetLongFromCore("l", 1LL << 40);
+  EXPECT_EQ(PlayerPrefs::GetString("l", ""), "1099511627776");
+
+  facade.SetIntFromCoreOP("i", 3);
+  facade.SetLongFromCoreOP("l", 1LL << 40);
+  facade.SetFloatFromCoreOP("f", 2.5f);
+  facade.SetBoolFromCoreOP("b", true);
+  EXPECT_EQ(PlayerPrefs::GetInt("iOP", 0), 3);
+  EXPECT_EQ(PlayerPrefs::GetString("lOP", ""), "1099511627776");
+  EXPECT_EQ(PlayerPrefs::GetFloat("fOP", 0), 2.5f);
+  EXPECT_EQ(PlayerPrefs::GetInt("bOP", 0), 1);
+  EXPECT_FALSE(data->ContainsPropertyKey("i")) << "the suffixed family writes only the suffixed key";
+  EXPECT_EQ(InContainer<int32_t>("iOP"), c.suffixedInContainer ? std::optional<int32_t>(3) : std::nullopt);
+  EXPECT_EQ(InContainer<int64_t>("lOP"), c.suffixedInContainer ? std::optional<int64_t>(1LL << 40) : std::nullopt);
+  EXPECT_EQ(InContainer<float>("fOP"), c.suffixedInContainer ? std::optional<float>(2.5f) : std::nullopt);
+  EXPECT_EQ(InContainer<bool>("bOP"), c.suffixedBoolInContainer ? std::optional<bool>(true) : std::nullopt);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, SaveFacadeStates,
+                         ::testing::Values(ServiceState{"Ready", false, true, 3, true, true},
+                                           ServiceState{"Offline", true, true, 7, true, false},
+                                           ServiceState{"NotReady", false, false, 7, false, false}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveFacade, AFromCoreBoolIsTheIntOneInTheContainer) {
+  StartCore();
+  facade.SetBoolFromCore("seen", true);
+  EXPECT_EQ(InContainer<int32_t>("seen"), 1);
+  EXPECT_TRUE(facade.GetBoolFromCore("seen", false));
+  data->GetProperty<int32_t>("other", 0, "Cloud")->SetValue(2);
+  EXPECT_FALSE(facade.GetBoolFromCore("other", true));
+}
+
+// ---------------------------------------------------------------- migration
+
+TEST_F(SaveFacade, ABareValueMovesToTheSuffixedKeyOnce) {
+  StartCore();
+  data->GetProperty<int32_t>("vipPoints", 0, "Cloud")->SetValue(40);
+  EXPECT_EQ(facade.GetIntFromCoreOP("vipPoints", 0), 40);
+  EXPECT_EQ(PlayerPrefs::GetInt("vipPointsOP", 0), 40);
+  EXPECT_EQ(InContainer<int32_t>("vipPointsOP"), 40);
+  EXPECT_FALSE(data->ContainsPropertyKey("vipPoints"));
+  EXPECT_EQ(facade.GetIntFromCoreOP("vipPoints", 0), 40);
+
+  // Spent back to the default, then a stale bare value turns up again: the
+  // balance stays spent.
+  facade.SetIntFromCoreOP("vipPoints", 0);
+  data->GetProperty<int32_t>("vipPoints", 0, "Cloud")->SetValue(40);
+  EXPECT_EQ(facade.GetIntFromCoreOP("vipPoints", 0), 0);
+  EXPECT_TRUE(data->ContainsPropertyKey("vipPoints"));
+}
+
+TEST_F(SaveFacade, NoMigrationWhileEitherStoreHoldsTheSuffixedKey) {
+  StartCore();
+  data->GetProperty<int64_t>("gold", 0, "Cloud")->SetValue(40);
+  PlayerPrefs::SetString("goldOP", "5");
+  EXPECT_EQ(facade.GetLongFromCoreOP("gold", 0), 0) << "the container's suffixed value, created with the default";
+  EXPECT_TRUE(data->ContainsPropertyKey("gold"));
+
+  // A new device: the preference store is empty, the container has both.
+  data->GetProperty<int64_t>("gems", 0, "Cloud")->SetValue(40);
+  data->GetProperty<int64_t>("gemsOP", 0, "Cloud")->SetValue(5);
+  EXPECT_EQ(facade.GetLongFromCoreOP("gems", 0), 5);
+  EXPECT_TRUE(data->ContainsPropertyKey("gems"));
+}
+
+TEST_F(SaveFacade, MigrationKeepsTheBareValueWhereItCannotBeMoved) {
+  StartCore();
+  // Saved as an int, asked for as a float: left alone rather than lost.
+  data->GetProperty<int32_t>("speed", 0, "Cloud")->SetValue(4);
+  EXPECT_EQ(facade.GetFloatFromCoreOP("speed", 1.5f), 1.5f);
+  EXPECT_TRUE(data->ContainsPropertyKey("speed"));
+
+  // Offline, a bool moves into the container too: the read creates the
+  // suffixed property there, which would otherwise block the move for ever.
+  SharedManager::IsOfflineGameMode = true;
+  data->GetProperty<int32_t>("tutorialDone", 0, "Cloud")->SetValue(1);
+  EXPECT_TRUE(facade.GetBoolFromCoreOP("tutorialDone", false));
+  SharedManager::IsOfflineGameMode = false;
+  EXPECT_EQ(InContainer<bool>("tutorialDoneOP"), true);
+  EXPECT_TRUE(facade.GetBoolFromCoreOP("tutorialDone", false));
+}
+
+}  // namespace
