@@ -7,9 +7,7 @@
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "core/logging/Log.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/bundles/ContentBundle.h"
-#include "engine/core/Runtime.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/text/GeneralFormat.h"
@@ -136,7 +134,7 @@ VARNAudioManager::Clip VARNAudioManager::HolidayReplacement(const Clip& clip) co
   if (!bundle || !bundle->Contains(HolidayMusic)) return clip;
   // Debt: sources play clips by name from resources/Sounds, so the bundle's
   // own sound is not heard yet; its clip takes the table's length.
-  return Engine::AudioSystem::Install(Engine::Runtime::Require()).FindClip(HolidayMusic);
+  return Engine::AudioClip::Find(HolidayMusic);
 }
 
 DownloadAssetsManagerSpace::DownloadAssetsManager* VARNAudioManager::AssetsManager() {
