@@ -1,12 +1,14 @@
 #include "game/GameContent.h"
 
 #include "engine/scene/SceneManager.h"
+#include "game/content/VARNManagers.h"
 
 namespace Quenthal {
 
 void RegisterGameContent() {
-  // The start-up scene; its content arrives with the app flow.
-  Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {});
+  // The start-up scene: the managers that live for the whole run; the rest
+  // of its content arrives with the app flow.
+  Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) { BuildVARNManagers(); });
 }
 
 }  // namespace Quenthal

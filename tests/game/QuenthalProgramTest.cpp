@@ -111,6 +111,21 @@ TEST(QuenthalProgram, HeadlessFixedFrameRunExitsCleanly) {
   EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite"));
 }
 
+// The first scene's audio manager starts the menu music at the default
+// music level; headless, the recording backend takes the request.
+TEST(QuenthalProgram, HeadlessRunStartsTheMenuMusic) {
+  TempFolder data;
+  Child child = Launch({"--headless", "--frames", "10"}, data.Path().string());
+  std::string output;
+  int status = Wait(child, &output);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  const size_t music = output.find("Music 'musicMenu' plays at volume 0.4\n");
+  ASSERT_NE(music, std::string::npos) << output;
+  EXPECT_EQ(output.find("Music '", music + 1), std::string::npos) << "the music starts once:\n" << output;
+  EXPECT_LT(music, output.find("ran 10 frames")) << output;
+}
+
 TEST(QuenthalProgram, TerminationSignalsQuitCleanly) {
   for (int signal : {SIGINT, SIGTERM}) {
     TempFolder data;

@@ -1,0 +1,46 @@
+#include "game/content/VARNManagers.h"
+
+#include <string>
+
+#include "app/audio/VARNAudioManager.h"
+#include "core/logging/Log.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "game/content/AudioClipTable.h"
+
+namespace Quenthal {
+namespace {
+
+Engine::AudioSource* AddSource(Engine::GameObject& managers, const char* name, bool loop) {
+  Engine::GameObject* child = Engine::GameObject::Create(name, managers.GetTransform());
+  auto* source = child->AddComponent<Engine::AudioSource>();
+  source->SetPlayOnAwake(false);
+  source->SetLoop(loop);
+  return source;
+}
+
+}  // namespace
+
+Engine::GameObject* BuildVARNManagers() {
+  if (Engine::GameObject* existing = Engine::GameObject::Find(kVARNManagers)) return existing;
+  Engine::GameObject* managers = Engine::GameObject::Create(kVARNManagers);
+  Engine::GameObject::DontDestroyOnLoad(managers);
+
+  auto* audio = managers->AddComponent<VARNAudioManager>();
+  audio->MusicAudioSource = AddSource(*managers, "Music", true);
+  audio->SFXAudioSource = AddSource(*managers, "SFX", false);
+  audio->SFXStopableAudioSource_Player = AddSource(*managers, "SFXStopable_Player", false);
+  audio->SFXStopableAudioSource_Opponent = AddSource(*managers, "SFXStopable_Opponent", false);
+  audio->SFXVOSource = AddSource(*managers, "SFXVO", false);
+  std::string error;
+  if (auto table = AudioClipTable::LoadBuiltIn(error))
+    table->Apply(Engine::AudioSystem::Install(Engine::Runtime::Require()), *audio);
+  else
+    ::Orvandel::Log::Error("The clip table " + std::string(AudioClipTable::ResourcePath) + " is refused (" + error +
+                           "); the game plays no sound");
+  return managers;
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,33 @@
+#include "tests/support/ShippedCoreHost.h"
+
+#include <optional>
+
+#include "core/Core.h"
+#include "core/config/ConfigTools.h"
+#include "core/platform/Application.h"
+#include "engine/bundles/ContentBundle.h"
+#include "framework/FrameworkTypes.h"
+#include "sdk/plugins/PluginsTypes.h"
+
+namespace Quenthal::Testing {
+
+ShippedCoreHost::ShippedCoreHost(Engine::TestHostOptions options) {
+  Orvandel::RegisterFrameworkTypes();
+  PM::CoreModule::RegisterPluginsTypes();
+  Orvandel::Core::Reset();
+  Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
+  host_ = std::make_unique<Engine::TestHost>(std::move(options));
+  previousDataPath_ = Orvandel::Utility::Application::PersistentDataPath();
+  Orvandel::Utility::Application::SetPersistentDataPath(host_->DataFolder().generic_string());
+  Orvandel::Core::Initialize();
+  started_ = host_->RunUntil([] { return Orvandel::Core::IsInitialized(); }, 200);
+}
+
+ShippedCoreHost::~ShippedCoreHost() {
+  Engine::ContentBundle::UnloadAllAssetBundles(true);
+  Orvandel::Core::Reset();
+  host_.reset();
+  Orvandel::Utility::Application::SetPersistentDataPath(previousDataPath_);
+}
+
+}  // namespace Quenthal::Testing
