@@ -1,8 +1,8 @@
 #include "config/PM_RemoteParameters.h"
 
-#include <algorithm>
 #include <optional>
 
+#include "balance/utils/VARNUtils.h"
 #include "core/Core.h"
 #include "core/services/IPluginsService.h"
 #include "engine/text/NumberParse.h"
@@ -28,10 +28,10 @@ std::optional<int32_t> ToInt(const std::string& text) {
   return Engine::ParseInt(text, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
 }
 
-std::optional<float> ToFloat(std::string text) {
-  std::replace(text.begin(), text.end(), ',', '.');
-  using Engine::ParseStyle;
-  return Engine::ParseFloat(text, ParseStyle::Whitespace | ParseStyle::Float);
+std::optional<float> ToFloat(const std::string& text) {
+  float value = 0;
+  if (!Quenthal::VARNUtils::TryParseFloat(text, value)) return std::nullopt;
+  return value;
 }
 
 std::optional<bool> ToBool(const std::string& text) { return Engine::ParseBool(text); }

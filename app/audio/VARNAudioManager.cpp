@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/SoundEffects.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "core/logging/Log.h"
 #include "engine/bundles/ContentBundle.h"
-#include "engine/device/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "engine/text/GeneralFormat.h"
 #include "engine/tween/Tweens.h"
 #include "sdk/manager/PluginManager.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -51,21 +52,21 @@ void VARNAudioManager::Start() {
 
 // Plain device preferences, the save facade's plain family.
 int32_t VARNAudioManager::MusicVolumeLevel() const {
-  return Engine::PlayerPrefs::GetInt(MusicVolumeLevelKey, DefaultMusicVolumeLevel);
+  return VARNSaveLoadManager::Instance().GetInt(MusicVolumeLevelKey, DefaultMusicVolumeLevel);
 }
 
 void VARNAudioManager::SetMusicVolumeLevel(int32_t level) {
-  Engine::PlayerPrefs::SetInt(MusicVolumeLevelKey, level);
+  VARNSaveLoadManager::Instance().SetInt(MusicVolumeLevelKey, level);
   if (auto* music = MusicAudioSource.Get()) music->SetVolume(VolumeOf(level));
   ApplyPlayRule();
 }
 
 int32_t VARNAudioManager::SoundVolumeLevel() const {
-  return Engine::PlayerPrefs::GetInt(SoundVolumeLevelKey, DefaultSoundVolumeLevel);
+  return VARNSaveLoadManager::Instance().GetInt(SoundVolumeLevelKey, DefaultSoundVolumeLevel);
 }
 
 void VARNAudioManager::SetSoundVolumeLevel(int32_t level) {
-  Engine::PlayerPrefs::SetInt(SoundVolumeLevelKey, level);
+  VARNSaveLoadManager::Instance().SetInt(SoundVolumeLevelKey, level);
   const float volume = VolumeOf(level);
   for (const auto* source : {&SFXAudioSource, &SFXStopableAudioSource_Player, &SFXStopableAudioSource_Opponent,
                              &SFXVOSource})
@@ -128,17 +129,13 @@ void VARNAudioManager::PlayRandomGameMusic(bool isBoss, bool isWorldBoss) {
 VARNAudioManager::Clip VARNAudioManager::HolidayReplacement(const Clip& clip) const {
   if (!PM::PluginManager::IsPluginManagerReady() || !PMBindings::PM_RemoteParameters::CHRISTMAS_MENU()) return clip;
   if (!clip || !MusicMenu || clip->Name() != MusicMenu->Name()) return clip;
-  auto* assets = AssetsManager();
+  auto* assets = SharedManager::AssetsManager();
   if (!assets || !assets->AssetBundleExist(HolidayBundle)) return clip;
   const auto bundle = assets->GetAssetBundleForID(HolidayBundle);
   if (!bundle || !bundle->Contains(HolidayMusic)) return clip;
   // Debt: sources play clips by name from resources/Sounds, so the bundle's
   // own sound is not heard yet; its clip takes the table's length.
   return Engine::AudioClip::Find(HolidayMusic);
-}
-
-DownloadAssetsManagerSpace::DownloadAssetsManager* VARNAudioManager::AssetsManager() {
-  return ::Orvandel::Core::GetService<DownloadAssetsManagerSpace::DownloadAssetsManager>();
 }
 
 // --- effects ----------------------------------------------------------------

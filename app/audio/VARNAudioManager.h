@@ -28,10 +28,6 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
-namespace DownloadAssetsManagerSpace {
-class DownloadAssetsManager;
-}
-
 namespace Quenthal {
 
 class VARNAudioManager final : public Engine::Behaviour {
@@ -101,8 +97,6 @@ class VARNAudioManager final : public Engine::Behaviour {
   void RestoreMusicVolume();
   Engine::Routine WatchVoiceOver();
   Clip HolidayReplacement(const Clip& clip) const;
-  // The content-bundle downloader of the running core, if any.
-  static DownloadAssetsManagerSpace::DownloadAssetsManager* AssetsManager();
 
   Engine::RoutineHandle voiceOverWatch_;
 };

@@ -8,6 +8,7 @@
 
 #include "balance/calculator/BalanceTables.h"
 #include "balance/calculator/CalculatorObject.h"
+#include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
 
@@ -18,11 +19,6 @@ namespace {
 static_assert(std::is_same_v<decltype(std::pow(1.0f, 1.0f)), float>);
 
 constexpr int kLeastParts = 2;
-
-std::function<float()>& ModifierSource() {
-  static std::function<float()> source;
-  return source;
-}
 
 bool HasRow(EnumItemRarity rarity) {
   return rarity >= EnumItemRarity::Common && rarity <= EnumItemRarity::Mythic;
@@ -65,11 +61,9 @@ int64_t UpgradeCosts::GetIngotsFromItemQuantity(int64_t itemQuantity, EnumItemRa
        below = static_cast<EnumItemRarity>(static_cast<int>(below) + 1))
     ingots *= tables.EvolveCost(below);
   if (withoutModifier) return ingots;
-  const auto& source = ModifierSource();
-  const float modifier = source ? source() : DefaultIngotsModifierPerConversion;
+  const float modifier = PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT(
+      IngotsModifierPerConversionKey, DefaultIngotsModifierPerConversion);
   return Engine::Mathf::ToLong(static_cast<float>(ingots) * modifier);
 }
-
-void UpgradeCosts::SetIngotsModifierSource(std::function<float()> source) { ModifierSource() = std::move(source); }
 
 }  // namespace Quenthal

@@ -6,7 +6,6 @@
 // a tier outside 0 to 6) is logged and answered with the least cost.
 
 #include <cstdint>
-#include <functional>
 
 #include "balance/types/ItemEnums.h"
 #include "engine/core/Behaviour.h"
@@ -32,11 +31,9 @@ class UpgradeCosts : public Engine::Behaviour {
   // truncated.
   int64_t GetIngotsFromItemQuantity(int64_t itemQuantity, EnumItemRarity itemRarity, bool withoutModifier) const;
 
-  // Where the conversion modifier comes from: the remote parameter
-  // "_GAME_INGOTS_MODIFIER_PER_CONVERSION" once the game wires it, 0.85 while
-  // nothing is set. Empty restores the default.
+  // The conversion modifier is this remote parameter, 0.85 when absent.
+  static constexpr const char* IngotsModifierPerConversionKey = "_GAME_INGOTS_MODIFIER_PER_CONVERSION";
   static constexpr float DefaultIngotsModifierPerConversion = 0.85f;
-  static void SetIngotsModifierSource(std::function<float()> source);
 
  private:
   static inline Engine::Handle<UpgradeCosts> instance_;

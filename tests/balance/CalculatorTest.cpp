@@ -4,6 +4,7 @@
 
 #include "balance/calculator/Items.h"
 #include "balance/calculator/UpgradeCosts.h"
+#include "config/PM_RemoteParameters.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/BalanceTablesFake.h"
@@ -105,17 +106,22 @@ TEST_F(Calculator, IngotsMultiplyTheEvolveCostsOfEveryRarityBelow) {
 }
 
 TEST_F(Calculator, IngotsTakeTheConversionModifierTruncatedUnlessAskedNotTo) {
+  std::string remoteModifier;  // absent: the built-in 0.85
+  PMBindings::PM_RemoteParameters::SetSource([&](const std::string& key) {
+    return key == UpgradeCosts::IngotsModifierPerConversionKey ? remoteModifier : std::string();
+  });
   UpgradeCosts* costs = UpgradeCosts::Instance();
   EXPECT_EQ(costs->GetIngotsFromItemQuantity(10, R::Epic, false), 170);  // 200 * 0.85
   EXPECT_EQ(costs->GetIngotsFromItemQuantity(10, R::Epic, true), 200);
   EXPECT_EQ(costs->GetIngotsFromItemQuantity(7, R::Common, false), 5);  // 5.95
   EXPECT_EQ(costs->GetIngotsFromItemQuantity(10'000'000'000, R::Mythic, true), 1'200'000'000'000);
 
-  UpgradeCosts::SetIngotsModifierSource([] { return 0.5f; });
+  remoteModifier = "0.5";
   EXPECT_EQ(costs->GetIngotsFromItemQuantity(10, R::Epic, false), 100);
   EXPECT_EQ(costs->GetIngotsFromItemQuantity(10, R::Epic, true), 200);
-  UpgradeCosts::SetIngotsModifierSource(nullptr);
+  remoteModifier = "not a number";
   EXPECT_EQ(costs->GetIngotsFromItemQuantity(10, R::Epic, false), 170);
+  PMBindings::PM_RemoteParameters::SetSource(nullptr);
 }
 
 TEST_F(Calculator, UnlockLevelByClassGroupSlotAndRarity) {
