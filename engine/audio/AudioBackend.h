@@ -8,7 +8,9 @@
 namespace Engine {
 
 struct AudioCommand {
-  enum class Kind { Play, Stop, Pause, UnPause, OneShot, Finished };
+  // Volume: the playing clip's volume or mute changed (fades send one a
+  // frame); one-shots keep the volume they started with.
+  enum class Kind { Play, Stop, Pause, UnPause, OneShot, Finished, Volume };
   Kind kind = Kind::Play;
   int source = 0;      // instance id of the audio source
   std::string clip;    // empty for Stop, Pause and UnPause of a source without clip

@@ -9,7 +9,18 @@ namespace Engine {
 
 AudioSource::AudioSource() : system_(&AudioSystem::Install(Runtime::Require())) { system_->Register(*this); }
 
-void AudioSource::SetVolume(float volume) { volume_ = volume < 0 ? 0 : (volume > 1 ? 1 : volume); }
+void AudioSource::SetVolume(float volume) {
+  const float kept = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
+  if (kept == volume_) return;
+  volume_ = kept;
+  if (playing_) Send(AudioCommand::Kind::Volume, clip_.get(), volume_);
+}
+
+void AudioSource::SetMute(bool mute) {
+  if (mute == mute_) return;
+  mute_ = mute;
+  if (playing_) Send(AudioCommand::Kind::Volume, clip_.get(), volume_);
+}
 
 void AudioSource::Send(AudioCommand::Kind kind, const AudioClip* clip, float volume) const {
   AudioCommand c;

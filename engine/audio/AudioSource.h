@@ -24,11 +24,12 @@ class AudioSource final : public Behaviour {
   bool Loop() const { return loop_; }
   void SetLoop(bool loop) { loop_ = loop; }
   float Volume() const { return volume_; }
-  void SetVolume(float volume);  // kept within 0..1
+  // Kept within 0..1; a change reaches the clip that plays at once.
+  void SetVolume(float volume);
   float Pitch() const { return pitch_; }
   void SetPitch(float pitch) { pitch_ = pitch; }
   bool Mute() const { return mute_; }
-  void SetMute(bool mute) { mute_ = mute; }
+  void SetMute(bool mute);
   bool PlayOnAwake() const { return playOnAwake_; }
   void SetPlayOnAwake(bool value) { playOnAwake_ = value; }
   bool IgnoreListenerPause() const { return ignoreListenerPause_; }

@@ -97,6 +97,9 @@ void MixerAudioBackend::Submit(const AudioCommand& c) {
     case AudioCommand::Kind::UnPause:
       if (const int channel = ChannelOf(c.source); channel >= 0) Mix_Resume(channel);
       break;
+    case AudioCommand::Kind::Volume:
+      if (const int channel = ChannelOf(c.source); channel >= 0) ApplyVolume(channel, c);
+      break;
   }
 }
 

@@ -29,7 +29,7 @@ class AudioSourceTest : public ::testing::Test {
   std::vector<std::string> Recorded() const {
     std::vector<std::string> out;
     for (const AudioCommand& c : audio.Recorder()->Log()) {
-      static const char* names[] = {"play", "stop", "pause", "unpause", "oneshot", "finished"};
+      static const char* names[] = {"play", "stop", "pause", "unpause", "oneshot", "finished", "volume"};
       out.push_back(std::string(names[static_cast<int>(c.kind)]) + " " + c.clip);
     }
     return out;
@@ -130,6 +130,29 @@ TEST_F(AudioSourceTest, PauseUnpauseStopAndListenerPause) {
   ui->GetGameObject()->SetActive(false);
   EXPECT_FALSE(ui->IsPlaying());
   EXPECT_EQ(Recorded().back(), "stop fight");
+}
+
+// A fade changes the volume of a clip that already plays: the device must
+// hear each change, not only the volume the clip started with.
+TEST_F(AudioSourceTest, VolumeAndMuteChangesReachThePlayingClipOnly) {
+  audio.SetClipLength("musicMenu", 2.0f);
+  AudioSource* music = Source("Music");
+  music->SetClip(AudioClip::Find("musicMenu"));
+  music->SetLoop(true);
+  music->SetVolume(0.4f);  // not playing: nothing to tell
+  music->Play();
+  music->SetVolume(0.3f);
+  music->SetVolume(0.3f);  // unchanged: nothing new
+  music->SetMute(true);
+  music->Stop();
+  music->SetVolume(0.9f);
+
+  EXPECT_EQ(Recorded(), (std::vector<std::string>{"play musicMenu", "volume musicMenu", "volume musicMenu",
+                                                  "stop musicMenu"}));
+  const auto& log = audio.Recorder()->Log();
+  EXPECT_FLOAT_EQ(log[1].volume, 0.3f);
+  EXPECT_FALSE(log[1].mute);
+  EXPECT_TRUE(log[2].mute);
 }
 
 TEST_F(AudioSourceTest, VolumesAreClampedAndMissingClipsAreIgnored) {
