@@ -129,17 +129,18 @@ void SequenceCore::Release() {
 }
 
 void SequenceCore::Prefetch(int step) const {
-  TweenCore::Prefetch(step);
   if (step == 1) {
     Engine::Prefetch(entries_.data(), entries_.size() * sizeof(Entry));
     return;
   }
-  // The entries are in by now: fetch the children a step will reach.
+  // The entries are in by now: fetch the children the next step reaches
+  // (their targets are most often the ones their neighbours fetch). A step
+  // that ends a pass winds every child back, so near the end all are fetched.
+  const double ahead = shown_ + kPrefetchSeconds;
+  const bool wraps = ahead >= duration_;
   for (const Entry& e : entries_) {
-    if (e.start > shown_ + 1) break;  // a second ahead of the timeline is plenty
-    if (!e.tween || e.start + e.length < shown_) continue;
-    Engine::Prefetch(e.tween, sizeof(TweenCore) + 64);
-    e.tween->Prefetch(1);
+    if (!wraps && e.start > ahead) break;
+    if (e.tween && (wraps || e.start + e.length >= shown_)) e.tween->PrefetchLines();
   }
 }
 

@@ -31,6 +31,8 @@ class SequenceCore final : public TweenCore {
 
   void GotoTotal(double to, bool fire) override;
   void Prefetch(int step) const override;
+  // How far ahead of the position shown a step may reach, for fetching.
+  static constexpr double kPrefetchSeconds = 0.25;
   void Release() override;
 
  private:

@@ -106,6 +106,13 @@ class alignas(64) TweenCore {
   virtual void Prefetch(int step) const {
     if (step == 1) target_.Prefetch(kTargetBytes);
   }
+  // The tween's own two lines and the first of its class's.
+  void PrefetchLines() const {
+    const char* at = reinterpret_cast<const char*>(this);
+    __builtin_prefetch(at);
+    __builtin_prefetch(at + 64);
+    __builtin_prefetch(at + 128);
+  }
 
   // Applies the start values at once (tweens that run from a value to the
   // current one show the start before they run).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Prefetch.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -46,7 +45,7 @@ void TweenSystem::OnTweens() {
   for (size_t i = 0; i < count; ++i) {
     // The walk is bound by memory: a tween's lines are fetched a few turns
     // before its turn, then what they point at, then what that points at.
-    if (i + kFetchLines < count) Prefetch(tweens_[i + kFetchLines].get(), sizeof(detail::TweenCore) + 64);
+    if (i + kFetchLines < count) tweens_[i + kFetchLines]->PrefetchLines();
     if (i + kFetchReferents < count) tweens_[i + kFetchReferents]->Prefetch(1);
     if (i + kFetchChildren < count) tweens_[i + kFetchChildren]->Prefetch(2);
     detail::TweenCore* t = tweens_[i].get();
