@@ -1,9 +1,21 @@
-// One frame of the tween system with 5,000 running tweens (goal: under
-// 0.5 ms per frame).
+// One frame of the tween system with 5,000 running tweens (goal for the
+// transform-and-sequence case: mean under 0.5 ms and 99th percentile under
+// 1 ms per frame, with no allocation in a steady frame), and kills by id or
+// target among a growing crowd of other tweens (goal: the cost of a kill
+// stays flat as the crowd grows, and a kill allocates nothing).
+//
+// Every allocation in this program is counted (the global operator new is
+// replaced below), so "allocs/frame" and "allocs/kill" are exact.
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -12,6 +24,38 @@
 #include "engine/tween/Tweens.h"
 
 namespace {
+std::atomic<long long> gAllocations{0};
+
+void* Allocate(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  const auto a = static_cast<std::size_t>(align);
+  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int kTweens = 5000;
 
@@ -19,6 +63,50 @@ Engine::TestHostOptions Options() {
   Engine::TestHostOptions options;
   options.frameTime = 1.0f / 60;
   return options;
+}
+
+// The time this thread ran, which leaves out the time it waited for a
+// processor: on a shared machine a frame's wall time includes other
+// programs, its processor time does not.
+double ThreadMicroseconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e6 + static_cast<double>(ts.tv_nsec) / 1e3;
+}
+
+void Percentiles(benchmark::State& state, std::vector<double>& samples, const char* name) {
+  std::sort(samples.begin(), samples.end());
+  double sum = 0;
+  for (double s : samples) sum += s;
+  const size_t n = samples.size();
+  state.counters[std::string(name) + "mean_us"] = n ? sum / static_cast<double>(n) : 0.0;
+  state.counters[std::string(name) + "p99_us"] = n ? samples[std::min(n - 1, n * 99 / 100)] : 0.0;
+}
+
+// Runs the tween phase once per iteration and reports the mean and the 99th
+// percentile of the frames, in wall time and in this thread's processor
+// time ("cpu_"), and the allocations a frame made.
+void RunFrames(benchmark::State& state, Engine::TweenSystem& tweens) {
+  std::vector<double> wall, cpu;
+  wall.reserve(1 << 20);
+  cpu.reserve(1 << 20);
+  const long long allocationsBefore = gAllocations.load();
+  for (auto _ : state) {
+    const double c0 = ThreadMicroseconds();
+    const auto t0 = Clock::now();
+    tweens.OnTweens();
+    const auto t1 = Clock::now();
+    const double c1 = ThreadMicroseconds();
+    if (wall.size() < wall.capacity()) {
+      wall.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+      cpu.push_back(c1 - c0);
+    }
+  }
+  const long long allocations = gAllocations.load() - allocationsBefore;
+  state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  Percentiles(state, wall, "");
+  Percentiles(state, cpu, "cpu_");
+  state.counters["tweens"] = static_cast<double>(Engine::Tweens::ActiveCount());
 }
 
 void BM_FloatTweens(benchmark::State& state) {
@@ -31,12 +119,8 @@ void BM_FloatTweens(benchmark::State& state) {
         .SetLoops(-1, Engine::LoopType::Yoyo);
   }
   host.Step();
-  auto& tweens = *host.GetRuntime().GetSystem<Engine::TweenSystem>();
-  for (auto _ : state) {
-    tweens.OnTweens();
-    benchmark::DoNotOptimize(values.data());
-  }
-  state.counters["tweens"] = static_cast<double>(Engine::Tweens::ActiveCount());
+  RunFrames(state, *host.GetRuntime().GetSystem<Engine::TweenSystem>());
+  benchmark::DoNotOptimize(values.data());
 }
 BENCHMARK(BM_FloatTweens)->Unit(benchmark::kMicrosecond);
 
@@ -53,10 +137,54 @@ void BM_TransformTweensAndSequences(benchmark::State& state) {
         .SetLoops(-1);
   }
   host.Step();
-  auto& tweens = *host.GetRuntime().GetSystem<Engine::TweenSystem>();
-  for (auto _ : state) tweens.OnTweens();
-  state.counters["tweens"] = static_cast<double>(Engine::Tweens::ActiveCount());
+  RunFrames(state, *host.GetRuntime().GetSystem<Engine::TweenSystem>());
 }
 BENCHMARK(BM_TransformTweensAndSequences)->Unit(benchmark::kMicrosecond);
+
+// Kills one tween by its id (or its target) while `crowd` other tweens run.
+// Batches of tweens to kill are made with the timer stopped; the time is the
+// kill alone.
+void KillAmongCrowd(benchmark::State& state, bool byTarget) {
+  constexpr int kBatch = 1000;
+  Engine::TestHost host(Options());
+  std::vector<float> values(static_cast<size_t>(state.range(0)) + kBatch);
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    float* v = &values[static_cast<size_t>(i)];
+    Engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f).SetLoops(-1).SetId("crowd");
+  }
+  std::vector<Engine::Transform*> targets;
+  for (int i = 0; i < kBatch; ++i) targets.push_back(Engine::GameObject::Create("target")->GetTransform());
+  host.Step();
+  auto& tweens = *host.GetRuntime().GetSystem<Engine::TweenSystem>();
+  int next = kBatch;
+  long long allocations = 0;
+  for (auto _ : state) {
+    if (next == kBatch) {
+      state.PauseTiming();
+      tweens.OnTweens();  // lets the killed ones go
+      for (int i = 0; i < kBatch; ++i) {
+        float* v = &values[static_cast<size_t>(state.range(0) + i)];
+        Engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, 1.0f)
+            .SetId(i)
+            .SetTarget(targets[static_cast<size_t>(i)]);
+      }
+      next = 0;
+      state.ResumeTiming();
+    }
+    const long long before = gAllocations.load(std::memory_order_relaxed);
+    const int killed = byTarget ? Engine::Tweens::Kill(targets[static_cast<size_t>(next)]) : Engine::Tweens::Kill(next);
+    allocations += gAllocations.load(std::memory_order_relaxed) - before;
+    benchmark::DoNotOptimize(killed);
+    ++next;
+  }
+  state.counters["allocs/kill"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["crowd"] = static_cast<double>(state.range(0));
+}
+
+void BM_KillById(benchmark::State& state) { KillAmongCrowd(state, false); }
+BENCHMARK(BM_KillById)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kNanosecond);
+
+void BM_KillByTarget(benchmark::State& state) { KillAmongCrowd(state, true); }
+BENCHMARK(BM_KillByTarget)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kNanosecond);
 
 }  // namespace

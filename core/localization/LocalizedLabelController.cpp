@@ -348,12 +348,19 @@ void LocalizedLabelController::MeasureWord(Word& word) const {
 
 void LocalizedLabelController::BuildLogicalStructure(std::string_view text, Paragraph& paragraph) const {
   paragraph.Clear();
-  // Lines at "\r\n", "\n" or "\r".
+  // Lines at "\r\n", "\n" or "\r". Each separator's next place is kept
+  // until the lines pass it, so a text of many lines is read once per
+  // separator rather than once per line.
   std::vector<std::string_view> lines;
+  std::vector<size_t> next;
+  next.reserve(linesSplitStrings.size());
+  for (const std::string& separator : linesSplitStrings) next.push_back(text.find(separator));
   for (size_t start = 0;;) {
     size_t best = std::string_view::npos, length = 0;
-    for (const std::string& separator : linesSplitStrings) {
-      const size_t at = text.find(separator, start);
+    for (size_t i = 0; i < linesSplitStrings.size(); ++i) {
+      const std::string& separator = linesSplitStrings[i];
+      size_t& at = next[i];
+      if (at != std::string_view::npos && at < start) at = text.find(separator, start);
       if (at != std::string_view::npos && (at < best || (at == best && separator.size() > length))) {
         best = at;
         length = separator.size();
@@ -407,10 +414,7 @@ void LocalizedLabelController::BuildLogicalStructure(std::string_view text, Para
   }
 }
 
-void LocalizedLabelController::Bounds(const Paragraph& paragraph, float characterSize, float& width,
-                                      float& height) const {
-  width = height = 0;
-  if (!label || !metrics_.font) return;
+int LocalizedLabelController::WidestLine(const Paragraph& paragraph) const {
   int widest = 0, line = 0;
   for (const Word& word : paragraph.words) {
     if (word.isNewLine) {
@@ -422,10 +426,21 @@ void LocalizedLabelController::Bounds(const Paragraph& paragraph, float characte
     if (line > 0) line += metrics_.spaceWidth;
     line += word.advance;
   }
-  widest = std::max(widest, line);
+  return std::max(widest, line);
+}
+
+void LocalizedLabelController::Bounds(const Paragraph& paragraph, float characterSize, float& width,
+                                      float& height) const {
+  Size(WidestLine(paragraph), paragraph.lines, characterSize, width, height);
+}
+
+void LocalizedLabelController::Size(int widest, int lineCount, float characterSize, float& width,
+                                    float& height) const {
+  width = height = 0;
+  if (!label || !metrics_.font) return;
   const float pixel = label->FontPixelScale() * characterSize;
   const float own = static_cast<float>(metrics_.font->FontSize());
-  const float lines = static_cast<float>(paragraph.lines);
+  const float lines = static_cast<float>(lineCount);
   if (metrics_.font->Dynamic()) {
     width = pixel * static_cast<float>(widest);
     height = pixel * (metrics_.realLineHeight / own) * static_cast<float>(label->FontSize()) * lines *
@@ -438,9 +453,13 @@ void LocalizedLabelController::Bounds(const Paragraph& paragraph, float characte
 }
 
 float LocalizedLabelController::FitScale(const Paragraph& paragraph) const {
-  if (paragraph.lines == 0) return 0;
+  return paragraph.lines == 0 ? 0 : FitScale(WidestLine(paragraph), paragraph.lines);
+}
+
+float LocalizedLabelController::FitScale(int widest, int lines) const {
+  if (lines == 0) return 0;
   float width = 0, height = 0;
-  Bounds(paragraph, 1, width, height);
+  Size(widest, lines, 1, width, height);
   float scale = 1;
   // A box of no size fits nothing, not even an empty measure.
   const auto ratio = [](float box, float size) { return size > 0 ? box / size : (box > 0 ? 1.0f : 0.0f); };
@@ -489,30 +508,42 @@ const LocalizedLabelController::Paragraph& LocalizedLabelController::WrappingSea
     scale = 1;
     return paragraph;
   }
+  // Each try is measured, not built: a try costs its lines, so the search
+  // grows with the text rather than with its square. Only the winner is
+  // built, at the end.
+  measure_.Reset(metrics_.spaceWidth);
+  for (const Word& word : paragraph.words) {
+    if (word.isNewLine) {
+      measure_.AddLineBreak();
+    } else if (word.isNonWhitespace) {
+      measure_.AddWord(word.advance, word.appendSpace);
+    } else {
+      measure_.AddBlank();
+    }
+  }
+  measure_.Close();
+
   int target = paragraph.longestLineLength - 6;
   const int allowedFailures = paragraph.longestWordLength / 6 + 1;
-  const Paragraph* best = &paragraph;
+  int bestTarget = 0;
+  bool wrapped = false;
   float bestScale = unwrapped;
   int failures = 0;
-  int current = 0;
-  for (Paragraph& s : scratch_)
-    if (s.words.capacity() < paragraph.words.size() + 10) s.words.reserve(paragraph.words.size() + 10);
-
   while (target > paragraph.longestWordLength + 6) {
-    Paragraph& wrapped = scratch_[current];
-    Wrap(paragraph, target, wrapped);
-    if (maxWrapLines > 0 && wrapped.lines > maxWrapLines) break;
-    const float s = FitScale(wrapped);
-    target = std::min(target, wrapped.longestLineLength);
+    const WrapMeasure::Shape shape = measure_.At(target);
+    if (maxWrapLines > 0 && shape.lines > maxWrapLines) break;
+    const float s = FitScale(shape.widest, shape.lines);
+    const int tried = target;
+    target = std::min(target, shape.longest);
     if (s < bestScale) {
       if (++failures > allowedFailures) break;
     } else if (std::abs(s - bestScale) <= kFloatEpsilon) {
       // a tie keeps the earlier, wider wrap
     } else {
-      best = &wrapped;
+      bestTarget = tried;
+      wrapped = true;
       bestScale = s;
       failures = 0;
-      current = 1 - current;
       if (s >= 1) {
         bestScale = 1;
         break;
@@ -521,7 +552,10 @@ const LocalizedLabelController::Paragraph& LocalizedLabelController::WrappingSea
     target -= 6;
   }
   scale = bestScale;
-  return *best;
+  if (!wrapped) return paragraph;
+  if (wrapped_.words.capacity() < paragraph.words.size() + 10) wrapped_.words.reserve(paragraph.words.size() + 10);
+  Wrap(paragraph, bestTarget, wrapped_);
+  return wrapped_;
 }
 
 std::string LocalizedLabelController::Rebuild(const Paragraph& paragraph) const {

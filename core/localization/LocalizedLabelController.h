@@ -17,6 +17,7 @@
 
 #include "core/localization/ILanguageChangeObserver.h"
 #include "core/localization/ILocalizedLabel.h"
+#include "core/localization/WrapMeasure.h"
 #include "core/utility/TextUtility.h"
 
 namespace Orvandel::Localization::Internal {
@@ -135,8 +136,13 @@ class LocalizedLabelController : public ILanguageChangeObserver {
   void ChooseFont(const std::string& display);
   void BuildLogicalStructure(std::string_view text, Paragraph& paragraph) const;
   void MeasureWord(Word& word) const;
+  // The longest line as the label's size counts it: a space between any two
+  // words once the line has width.
+  int WidestLine(const Paragraph& paragraph) const;
   float FitScale(const Paragraph& paragraph) const;
+  float FitScale(int widest, int lines) const;
   void Bounds(const Paragraph& paragraph, float characterSize, float& width, float& height) const;
+  void Size(int widest, int lines, float characterSize, float& width, float& height) const;
   const Paragraph& WrappingSearch(const Paragraph& paragraph, float fitScale, float& scale);
   void Wrap(const Paragraph& source, int target, Paragraph& into) const;
   std::string Rebuild(const Paragraph& paragraph) const;
@@ -154,7 +160,8 @@ class LocalizedLabelController : public ILanguageChangeObserver {
 
   Metrics metrics_;
   Paragraph logical_;
-  Paragraph scratch_[2];
+  Paragraph wrapped_;
+  WrapMeasure measure_;
 };
 
 }  // namespace Orvandel::Localization::Internal

@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "engine/core/Object.h"
+#include "engine/core/Prefetch.h"
 
 namespace Engine {
 
@@ -36,6 +37,14 @@ class Handle {
   friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
   friend bool operator==(const Handle& a, std::nullptr_t) { return a.Get() == nullptr; }
   void Reset() { object_ = nullptr; life_.reset(); }
+
+  // Starts loading what Get() reads and the object's first `bytes` into the
+  // cache, without waiting for them or reading anything: a hint for loops
+  // over many handles that are bound by memory. Safe on a dead handle.
+  void Prefetch(size_t bytes = 64) const {
+    Engine::Prefetch(life_.get());
+    Engine::Prefetch(object_, bytes);
+  }
 
  private:
   T* object_ = nullptr;

@@ -3,12 +3,13 @@
 // has passed (0..1) to the share of the change to show; every curve gives 0
 // at 0 and 1 at 1, and some overshoot in between (back, elastic).
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace Engine {
 
-enum class Ease {
+enum class Ease : uint8_t {
   Linear,
   InSine, OutSine, InOutSine,
   InQuad, OutQuad, InOutQuad,

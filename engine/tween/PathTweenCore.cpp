@@ -8,10 +8,8 @@ namespace Engine::detail {
 
 PathTweenCore::PathTweenCore(Transform* transform, std::vector<Vector3> points, double duration,
                              PathOptions options)
-    : transform_(transform), points_(std::move(points)), duration_(NonNegative(duration)),
-      options_(options) {
-  target = Handle<Object>(transform);
-  hasTarget = true;
+    : TweenCore(duration), transform_(transform), points_(std::move(points)), options_(options) {
+  SetTarget(transform);
 }
 
 void PathTweenCore::Capture() {

@@ -23,7 +23,6 @@ namespace Engine::detail {
 class PathTweenCore final : public TweenCore {
  public:
   PathTweenCore(Transform* transform, std::vector<Vector3> points, double duration, PathOptions options);
-  double Duration() const override { return duration_; }
   void Capture() override;
   const CatmullRomPath& Path() const { return path_; }
 
@@ -33,7 +32,6 @@ class PathTweenCore final : public TweenCore {
  private:
   Transform* transform_;  // read only while the target handle is alive
   std::vector<Vector3> points_;
-  double duration_;
   PathOptions options_;
   CatmullRomPath path_;
   bool captured_ = false;

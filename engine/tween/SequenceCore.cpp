@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Prefetch.h"
 
 namespace Engine::detail {
 
 bool SequenceCore::CanChange() const {
-  if (!active || started || nested || total > 0) {
+  if (!IsActive() || started || IsNested() || total > 0) {
     Debug::LogWarning("Tween sequence: a sequence that is running, nested or killed cannot change");
     return false;
   }
@@ -18,7 +19,7 @@ bool SequenceCore::CanChange() const {
 bool SequenceCore::Adopt(const std::shared_ptr<TweenCore>& tween) {
   if (!tween) return false;
   if (!CanChange()) return false;
-  if (tween.get() == this || tween->nested || !tween->active || tween->started || tween->total > 0) {
+  if (tween.get() == this || tween->IsNested() || !tween->IsActive() || tween->started || tween->total > 0) {
     Debug::LogWarning("Tween sequence: only a new tween that is in no other sequence can join");
     return false;
   }
@@ -26,15 +27,25 @@ bool SequenceCore::Adopt(const std::shared_ptr<TweenCore>& tween) {
     Debug::LogWarning("Tween sequence: an endless loop inside a sequence runs once");
     tween->loops = 1;
   }
-  tween->nested = true;
+  tween->MakeNested();
   return true;
 }
 
-void SequenceCore::Place(Entry entry) {
+void SequenceCore::Place(const Entry& entry) {
   auto at = std::upper_bound(entries_.begin(), entries_.end(), entry.start,
                              [](double start, const Entry& e) { return start < e.start; });
   duration_ = std::max(duration_, entry.start + entry.length);
-  entries_.insert(at, std::move(entry));
+  entries_.insert(at, entry);
+}
+
+void SequenceCore::Place(double start, const std::shared_ptr<TweenCore>& tween) {
+  children_.push_back(tween);
+  Place({start, tween->FullDuration(), tween.get(), 0});
+}
+
+void SequenceCore::PlaceCall(double start, std::function<void()> callback) {
+  calls_.push_back(std::move(callback));
+  Place({start, 0, nullptr, static_cast<uint32_t>(calls_.size() - 1)});
 }
 
 void SequenceCore::Shift(double by) {
@@ -47,7 +58,7 @@ bool SequenceCore::Append(const std::shared_ptr<TweenCore>& tween) { return Inse
 
 bool SequenceCore::Join(const std::shared_ptr<TweenCore>& tween) {
   if (!Adopt(tween)) return false;
-  Place({lastInsert_, tween, nullptr, tween->FullDuration()});
+  Place(lastInsert_, tween);
   return true;
 }
 
@@ -55,16 +66,15 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
   if (!Adopt(tween)) return false;
   at = NonNegative(at);
   lastInsert_ = at;
-  Place({at, tween, nullptr, tween->FullDuration()});
+  Place(at, tween);
   return true;
 }
 
 bool SequenceCore::Prepend(const std::shared_ptr<TweenCore>& tween) {
   if (!Adopt(tween)) return false;
-  const double length = tween->FullDuration();
-  Shift(length);
+  Shift(tween->FullDuration());
   lastInsert_ = 0;
-  Place({0, tween, nullptr, length});
+  Place(0, tween);
   return true;
 }
 
@@ -84,20 +94,20 @@ bool SequenceCore::PrependInterval(double seconds) {
 bool SequenceCore::AppendCallback(std::function<void()> callback) {
   if (!CanChange()) return false;
   lastInsert_ = duration_;
-  Place({duration_, nullptr, std::move(callback), 0});
+  PlaceCall(duration_, std::move(callback));
   return true;
 }
 
 bool SequenceCore::PrependCallback(std::function<void()> callback) {
   if (!CanChange()) return false;
-  Place({0, nullptr, std::move(callback), 0});
+  PlaceCall(0, std::move(callback));
   return true;
 }
 
 bool SequenceCore::InsertCallback(double at, std::function<void()> callback) {
   if (!CanChange()) return false;
   at = NonNegative(at);
-  Place({at, nullptr, std::move(callback), 0});
+  PlaceCall(at, std::move(callback));
   return true;
 }
 
@@ -109,10 +119,29 @@ double SequenceCore::EasedPosition(double raw) const {
 
 void SequenceCore::Release() {
   TweenCore::Release();
-  auto entries = std::move(entries_);
+  // Moved out first: what the children and callbacks hold may reach back here.
+  auto children = std::move(children_);
+  auto calls = std::move(calls_);
+  children_.clear();
+  calls_.clear();
   entries_.clear();
-  for (auto& e : entries)
-    if (e.tween) e.tween->Release();
+  for (auto& child : children) child->Release();
+}
+
+void SequenceCore::Prefetch(int step) const {
+  if (step == 1) {
+    Engine::Prefetch(entries_.data(), entries_.size() * sizeof(Entry));
+    return;
+  }
+  // The entries are in by now: fetch the children the next step reaches
+  // (their targets are most often the ones their neighbours fetch). A step
+  // that ends a pass winds every child back, so near the end all are fetched.
+  const double ahead = shown_ + kPrefetchSeconds;
+  const bool wraps = ahead >= duration_;
+  for (const Entry& e : entries_) {
+    if (!wraps && e.start > ahead) break;
+    if (e.tween && (wraps || e.start + e.length >= shown_)) e.tween->PrefetchLines();
+  }
 }
 
 void SequenceCore::GotoTotal(double to, bool fire) {
@@ -139,7 +168,7 @@ void SequenceCore::WalkForward(double to, bool fire) {
   if (!started) {
     started = true;
     fromPassStart_ = true;
-    if (fire && !Fire(onStart)) return;
+    if (fire && !Fire(&TweenCallbacks::onStart)) return;
   }
   const int n = EffectiveLoops();
   const double d = duration_;
@@ -166,7 +195,7 @@ void SequenceCore::WalkForward(double to, bool fire) {
     const bool backwards = yoyo && (loop_ % 2) == 1;
     if (!ApplyTo(backwards ? 0 : d, fire)) return;
     ++completedLoops;
-    if (fire && !Fire(onStepComplete)) return;
+    if (fire && !Fire(&TweenCallbacks::onStepComplete)) return;
     ++loop_;
     if (!yoyo) {
       if (!ApplyTo(0, false)) return;
@@ -175,18 +204,18 @@ void SequenceCore::WalkForward(double to, bool fire) {
   }
   const bool backwards = yoyo && (loop % 2) == 1;
   if (!ApplyTo(EasedPosition(backwards ? d - position : position), fire)) return;
-  if (fire && !Fire(onUpdate)) return;
+  if (fire && !Fire(&TweenCallbacks::onUpdate)) return;
   if (!atEnd) {
     complete = false;
     return;
   }
   if (completedLoops < n) {
     completedLoops = n;
-    if (fire && !Fire(onStepComplete)) return;
+    if (fire && !Fire(&TweenCallbacks::onStepComplete)) return;
   }
   if (!complete) {
     complete = true;
-    if (fire) Fire(onComplete);
+    if (fire) Fire(&TweenCallbacks::onComplete);
   }
 }
 
@@ -202,27 +231,27 @@ bool SequenceCore::ApplyTo(double position, bool fire) {
       if (e.start > position) break;
       if (!e.tween) {
         const bool reached = inclusive ? e.start >= from : e.start > from;
-        if (reached && fire && !Fire(e.callback)) return false;
+        if (reached && fire && !Fire(calls_[e.call])) return false;
         continue;
       }
       if (e.start + e.length < from) continue;  // passed before: already at its end
       e.tween->GotoTotal(std::min(position - e.start, e.length), fire);
-      if (!active) return false;
+      if (!IsActive()) return false;
     }
-    return active;
+    return IsActive();
   }
   for (size_t i = entries_.size(); i-- > 0;) {
     Entry& e = entries_[i];
     if (e.start > from) continue;  // not reached in this pass
     if (!e.tween) {
-      if (fire && e.start >= position && e.start < from && !Fire(e.callback)) return false;
+      if (fire && e.start >= position && e.start < from && !Fire(calls_[e.call])) return false;
       continue;
     }
     if (e.start + e.length < position) continue;  // still past its end
     e.tween->GotoTotal(position - e.start, false);
-    if (!active) return false;
+    if (!IsActive()) return false;
   }
-  return active;
+  return IsActive();
 }
 
 }  // namespace Engine::detail

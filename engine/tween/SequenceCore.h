@@ -2,6 +2,7 @@
 // A timeline of tweens and callbacks, itself a tween (it has a delay, loops,
 // an ease and callbacks, and can sit inside another sequence).
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,7 +15,6 @@ class SequenceCore final : public TweenCore {
  public:
   SequenceCore() { ease = Ease::Linear; }
 
-  double Duration() const override { return duration_; }
   bool IsSequence() const override { return true; }
 
   // False (and a warning) when the sequence can no longer change or the
@@ -30,19 +30,26 @@ class SequenceCore final : public TweenCore {
   bool InsertCallback(double at, std::function<void()> callback);
 
   void GotoTotal(double to, bool fire) override;
+  void Prefetch(int step) const override;
+  // How far ahead of the position shown a step may reach, for fetching.
+  static constexpr double kPrefetchSeconds = 0.25;
   void Release() override;
 
  private:
+  // A place on the timeline, small so a step reads few lines of them: a
+  // child tween (owned through children_) or, without one, a callback.
   struct Entry {
     double start = 0;
-    std::shared_ptr<TweenCore> tween;  // or, when empty, a callback
-    std::function<void()> callback;
     double length = 0;
+    TweenCore* tween = nullptr;
+    uint32_t call = 0;  // index into calls_
   };
 
   bool CanChange() const;
   bool Adopt(const std::shared_ptr<TweenCore>& tween);
-  void Place(Entry entry);
+  void Place(double start, const std::shared_ptr<TweenCore>& tween);
+  void PlaceCall(double start, std::function<void()> callback);
+  void Place(const Entry& entry);
   void Shift(double by);
   void WalkForward(double to, bool fire);
   // Moves the timeline from the position shown to `position`, forward or back.
@@ -50,11 +57,12 @@ class SequenceCore final : public TweenCore {
   double EasedPosition(double raw) const;
 
   std::vector<Entry> entries_;  // by start time, then by the order added
-  double duration_ = 0;
-  double lastInsert_ = 0;       // where a joined tween starts
   double shown_ = 0;            // position on the timeline shown now
   int64_t loop_ = 0;            // pass shown now
   bool fromPassStart_ = true;   // callbacks at the position shown still to run
+  double lastInsert_ = 0;       // where a joined tween starts
+  std::vector<std::shared_ptr<TweenCore>> children_;
+  std::vector<std::function<void()>> calls_;
 };
 
 }  // namespace Engine::detail

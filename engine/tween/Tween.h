@@ -26,14 +26,11 @@ class TweenControls {
 
   // Text, number or object id, used by the Tweens look-ups (kill, complete,
   // is-tweening, pause, play).
-  Self& SetId(TweenId id) { return Set([&](auto& c) { c.id = std::move(id); }); }
+  Self& SetId(TweenId id) { return Set([&](auto& c) { c.SetId(std::move(id)); }); }
   // The object the tween animates: kill and pause by target find it, and the
   // tween stops, without callbacks, once the object is destroyed.
   Self& SetTarget(Object* target) {
-    return Set([&](auto& c) {
-      c.target = Handle<Object>(target);
-      c.hasTarget = target != nullptr;
-    });
+    return Set([&](auto& c) { c.SetTarget(target); });
   }
   Self& SetEase(Ease ease) { return Set([&](auto& c) { c.ease = ease; }); }
   // Back curves: how far they overshoot (1.70158 by default).
@@ -75,17 +72,17 @@ class TweenControls {
   Self& SetSnapping(bool snapping = true) { return Set([&](auto& c) { c.snapping = snapping; }); }
 
   // The first time the tween starts running (after its delay).
-  Self& OnStart(Callback f) { return Set([&](auto& c) { c.onStart = std::move(f); }); }
+  Self& OnStart(Callback f) { return Set([&](auto& c) { c.Callbacks().onStart = std::move(f); }); }
   // When it starts playing, and again whenever it is played after a pause.
-  Self& OnPlay(Callback f) { return Set([&](auto& c) { c.onPlay = std::move(f); }); }
+  Self& OnPlay(Callback f) { return Set([&](auto& c) { c.Callbacks().onPlay = std::move(f); }); }
   // Every time it shows a new value.
-  Self& OnUpdate(Callback f) { return Set([&](auto& c) { c.onUpdate = std::move(f); }); }
+  Self& OnUpdate(Callback f) { return Set([&](auto& c) { c.Callbacks().onUpdate = std::move(f); }); }
   // At the end of every pass.
-  Self& OnStepComplete(Callback f) { return Set([&](auto& c) { c.onStepComplete = std::move(f); }); }
+  Self& OnStepComplete(Callback f) { return Set([&](auto& c) { c.Callbacks().onStepComplete = std::move(f); }); }
   // At the end of the last pass (never for endless loops).
-  Self& OnComplete(Callback f) { return Set([&](auto& c) { c.onComplete = std::move(f); }); }
+  Self& OnComplete(Callback f) { return Set([&](auto& c) { c.Callbacks().onComplete = std::move(f); }); }
   // When it is killed, also by its own end (auto-kill).
-  Self& OnKill(Callback f) { return Set([&](auto& c) { c.onKill = std::move(f); }); }
+  Self& OnKill(Callback f) { return Set([&](auto& c) { c.Callbacks().onKill = std::move(f); }); }
 
   Self& Play() { return Set([](auto& c) { c.Play(); }); }
   Self& Pause() { return Set([](auto& c) { c.Pause(); }); }
@@ -94,8 +91,8 @@ class TweenControls {
   // Stops it for good; with `complete`, jumps to its end first.
   void Kill(bool complete = false) { Set([&](auto& c) { c.Kill(complete); }); }
 
-  bool IsActive() const { return core_ && core_->active; }
-  bool IsPlaying() const { return core_ && core_->active && core_->playing && !core_->complete; }
+  bool IsActive() const { return core_ && core_->IsActive(); }
+  bool IsPlaying() const { return core_ && core_->IsActive() && core_->playing && !core_->complete; }
   bool IsComplete() const { return core_ && core_->complete; }
   // Seconds of one pass, or of all passes and the delay (-1 for endless loops).
   float Duration(bool includeLoops = true) const {

@@ -1,28 +1,76 @@
 #include "engine/tween/TweenCore.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <exception>
 
 #include "engine/core/Guarded.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace Engine::detail {
 
-int TweenCore::EffectiveLoops() const {
-  if (loops == 0) return 1;
-  if (loops < 0) return Duration() > 0 ? -1 : 1;
-  return loops;
-}
+// Two cache lines exactly: a field added here moves every derived class's
+// hot fields onto another line (see the layout note in the header).
+static_assert(sizeof(TweenCore) == 128);
 
-double TweenCore::FullDuration() const {
-  const int n = EffectiveLoops();
-  if (n < 0) return kForever;
-  return static_cast<double>(delay) + Duration() * n;
+TweenCore::~TweenCore() {
+  assert((!lookup_ || (!lookup_->idLink.linked && !lookup_->targetLink.linked)) && "a dying tween is still indexed");
 }
 
 bool TweenCore::Fire(const std::function<void()>& callback) {
   if (callback) Guarded("tween callback", callback);
-  return active;
+  return active_;
+}
+
+TweenCallbacks& TweenCore::Callbacks() {
+  if (!callbacks_) callbacks_ = std::make_unique<TweenCallbacks>();
+  return *callbacks_;
+}
+
+void TweenCore::LeaveIndex() {
+  if (system_) system_->Index().Unlink(*this);
+}
+
+void TweenCore::JoinIndex() {
+  if (system_ && active_ && !nested_) system_->Index().Link(*this);
+}
+
+TweenCore::Lookup& TweenCore::Lookups() {
+  if (!lookup_) lookup_ = std::make_unique<Lookup>();
+  return *lookup_;
+}
+
+const TweenId& TweenCore::Id() const {
+  static const TweenId none;
+  return lookup_ ? lookup_->id : none;
+}
+
+void TweenCore::SetId(TweenId id) {
+  if (!lookup_ && id.IsEmpty()) return;
+  LeaveIndex();
+  Lookups().id = std::move(id);
+  JoinIndex();
+}
+
+void TweenCore::SetTarget(Object* target) {
+  LeaveIndex();
+  target_ = Handle<Object>(target);
+  hasTarget_ = target != nullptr;
+  if (target || lookup_) Lookups().targetKey = target ? target->GetInstanceID() : 0;
+  JoinIndex();
+}
+
+void TweenCore::End() {
+  if (!active_) return;
+  active_ = false;
+  if (system_) system_->Left(*this);
+}
+
+void TweenCore::MakeNested() {
+  if (nested_) return;
+  nested_ = true;
+  if (system_) system_->Left(*this);
 }
 
 void TweenCore::RenderAt(double position, int64_t loop) {
@@ -48,7 +96,7 @@ void TweenCore::GotoTotal(double to, bool fire) {
   if (!started) {
     started = true;
     Capture();
-    if (fire && !Fire(onStart)) return;
+    if (fire && !Fire(&TweenCallbacks::onStart)) return;
   }
   const int n = EffectiveLoops();
   const double d = Duration();
@@ -67,25 +115,23 @@ void TweenCore::GotoTotal(double to, bool fire) {
   const int64_t newlyDone = done - completedLoops;
   completedLoops = done;
   RenderAt(position, loop);
-  if (!active) return;
-  if (fire && !Fire(onUpdate)) return;
+  if (!active_) return;
+  if (fire && !Fire(&TweenCallbacks::onUpdate)) return;
   if (fire && forward)
     for (int64_t i = 0; i < std::min(newlyDone, kMaxPassesPerStep); ++i)
-      if (!Fire(onStepComplete)) return;
+      if (!Fire(&TweenCallbacks::onStepComplete)) return;
   if (!atEnd) {
     complete = false;
   } else if (!complete) {
     complete = true;
-    if (fire) Fire(onComplete);
+    if (fire) Fire(&TweenCallbacks::onComplete);
   }
 }
 
-void TweenCore::Release() {
-  onStart = onPlay = onUpdate = onStepComplete = onComplete = onKill = nullptr;
-}
+void TweenCore::Release() { callbacks_.reset(); }
 
 void TweenCore::Advance(double dt) {
-  if (!active || !playing || complete || nested) return;
+  if (!active_ || !playing || complete || nested_) return;
   if (TargetGone()) {
     KillSilently();
     return;
@@ -93,14 +139,14 @@ void TweenCore::Advance(double dt) {
   updating_ = true;
   if (!playedOnce) {
     playedOnce = true;
-    if (!Fire(onPlay)) {
+    if (!Fire(&TweenCallbacks::onPlay)) {
       updating_ = false;
       return;
     }
   }
   GotoTotal(total + dt, true);
   updating_ = false;
-  if (!active) return;
+  if (!active_) return;
   if (pendingComplete_) {
     pendingComplete_ = false;
     Complete();
@@ -110,22 +156,22 @@ void TweenCore::Advance(double dt) {
     Kill(false);
     return;
   }
-  if (active && complete && autoKill) Kill(false);
+  if (active_ && complete && autoKill) Kill(false);
 }
 
 void TweenCore::Play() {
-  if (!active || nested || playing) return;
+  if (!active_ || nested_ || playing) return;
   playing = true;
-  if (playedOnce) Fire(onPlay);
+  if (playedOnce) Fire(&TweenCallbacks::onPlay);
 }
 
 void TweenCore::Pause() {
-  if (!active || nested) return;
+  if (!active_ || nested_) return;
   playing = false;
 }
 
 void TweenCore::Complete() {
-  if (!active || nested || complete) return;
+  if (!active_ || nested_ || complete) return;
   if (EffectiveLoops() < 0) return;  // an endless loop has no end to go to
   if (updating_) {
     pendingComplete_ = true;
@@ -143,11 +189,11 @@ void TweenCore::Complete() {
     Kill(false);
     return;
   }
-  if (active && complete && autoKill) Kill(false);
+  if (active_ && complete && autoKill) Kill(false);
 }
 
 void TweenCore::Kill(bool completeFirst) {
-  if (!active || nested) return;
+  if (!active_ || nested_) return;
   if (updating_ && completeFirst) {
     // Asked from one of its own callbacks: complete once this step is done.
     pendingComplete_ = true;
@@ -155,15 +201,15 @@ void TweenCore::Kill(bool completeFirst) {
     return;
   }
   if (updating_) {
-    // The running step sees `active` turn false and stops where it is.
-    active = false;
-    Fire(onKill);
+    // The running step sees `active_` turn false and stops where it is.
+    End();
+    Fire(&TweenCallbacks::onKill);
     return;
   }
   if (completeFirst) Complete();
-  if (!active) return;
-  active = false;
-  if (!TargetGone()) Fire(onKill);
+  if (!active_) return;
+  End();
+  if (!TargetGone()) Fire(&TweenCallbacks::onKill);
 }
 
 }  // namespace Engine::detail

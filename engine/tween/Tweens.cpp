@@ -18,10 +18,7 @@ TweenSystem* CurrentSystem() {
 
 template <class T>
 Tween Start(std::shared_ptr<detail::ValueTweenCore<T>> core, Object* target = nullptr) {
-  if (target) {
-    core->target = Handle<Object>(target);
-    core->hasTarget = true;
-  }
+  if (target) core->SetTarget(target);
   Tweens::System().Add(core);
   return Tween(std::move(core));
 }
@@ -43,29 +40,61 @@ bool CheckTarget(const Transform* t) {
   return false;
 }
 
-// Transform accessors; the tween calls them only while the transform lives.
-std::function<Vector3()> WorldPosition(Transform* t) { return [t] { return t->Position(); }; }
-std::function<void(Vector3)> SetWorldPosition(Transform* t) { return [t](Vector3 v) { t->SetPosition(v); }; }
-std::function<Vector3()> LocalPosition(Transform* t) { return [t] { return t->LocalPosition(); }; }
-std::function<void(Vector3)> SetLocalPosition(Transform* t) { return [t](Vector3 v) { t->SetLocalPosition(v); }; }
-std::function<Vector3()> LocalScale(Transform* t) { return [t] { return t->LocalScale(); }; }
-std::function<void(Vector3)> SetLocalScale(Transform* t) { return [t](Vector3 v) { t->SetLocalScale(v); }; }
+// The transform values tweens move. Each getter and setter captures the
+// transform alone, so it sits inside its std::function with no allocation
+// and no second call; the tween calls them only while the transform lives.
+enum class Channel { Position, LocalPosition, LocalScale };
+
+template <Channel C>
+Vector3 Read(const Transform* t) {
+  if constexpr (C == Channel::Position) {
+    return t->Position();
+  } else if constexpr (C == Channel::LocalPosition) {
+    return t->LocalPosition();
+  } else {
+    return t->LocalScale();
+  }
+}
+
+template <Channel C>
+void Write(Transform* t, Vector3 v) {
+  if constexpr (C == Channel::Position) {
+    t->SetPosition(v);
+  } else if constexpr (C == Channel::LocalPosition) {
+    t->SetLocalPosition(v);
+  } else {
+    t->SetLocalScale(v);
+  }
+}
+
+template <Channel C>
+std::function<Vector3()> Getter(Transform* t) {
+  return [t] { return Read<C>(t); };
+}
+template <Channel C>
+std::function<void(Vector3)> Setter(Transform* t) {
+  return [t](Vector3 v) { Write<C>(t, v); };
+}
 std::function<float()> LocalAngle(Transform* t) { return [t] { return t->LocalEulerZ(); }; }
 std::function<void(float)> SetLocalAngle(Transform* t) { return [t](float z) { t->SetLocalEulerZ(z); }; }
 
-// One axis of a vector: reads the whole vector each step and changes only that axis.
 template <int Axis>
-Tween AxisTween(Transform* t, std::function<Vector3()> get, std::function<void(Vector3)> set, float end,
-                float duration, bool snapping) {
+float& AxisOf(Vector3& v) {
+  return Axis == 0 ? v.x : (Axis == 1 ? v.y : v.z);
+}
+
+// One axis of a vector: reads the whole vector each step and changes only that axis.
+template <Channel C, int Axis>
+Tween AxisTween(Transform* t, float end, float duration, bool snapping) {
   if (!CheckTarget(t)) return {};
-  auto getter = [get] {
-    const Vector3 v = get();
-    return Axis == 0 ? v.x : (Axis == 1 ? v.y : v.z);
+  auto getter = [t] {
+    Vector3 v = Read<C>(t);
+    return AxisOf<Axis>(v);
   };
-  auto setter = [get, set](float value) {
-    Vector3 v = get();
-    (Axis == 0 ? v.x : (Axis == 1 ? v.y : v.z)) = value;
-    set(v);
+  auto setter = [t](float value) {
+    Vector3 v = Read<C>(t);
+    AxisOf<Axis>(v) = value;
+    Write<C>(t, v);
   };
   return Value<float>(getter, setter, end, duration, t).SetSnapping(snapping);
 }
@@ -155,47 +184,49 @@ Tween Tweens::ToAdditive(std::function<Vector3()> getter, std::function<void(Vec
 
 Tween Tweens::Move(Transform* t, Vector3 end, float duration, bool snapping) {
   if (!CheckTarget(t)) return {};
-  return Value<Vector3>(WorldPosition(t), SetWorldPosition(t), end, duration, t).SetSnapping(snapping);
+  return Value<Vector3>(Getter<Channel::Position>(t), Setter<Channel::Position>(t), end, duration, t)
+      .SetSnapping(snapping);
 }
 Tween Tweens::MoveX(Transform* t, float end, float duration, bool snapping) {
-  return AxisTween<0>(t, WorldPosition(t), SetWorldPosition(t), end, duration, snapping);
+  return AxisTween<Channel::Position, 0>(t, end, duration, snapping);
 }
 Tween Tweens::MoveY(Transform* t, float end, float duration, bool snapping) {
-  return AxisTween<1>(t, WorldPosition(t), SetWorldPosition(t), end, duration, snapping);
+  return AxisTween<Channel::Position, 1>(t, end, duration, snapping);
 }
 Tween Tweens::LocalMove(Transform* t, Vector3 end, float duration, bool snapping) {
   if (!CheckTarget(t)) return {};
-  return Value<Vector3>(LocalPosition(t), SetLocalPosition(t), end, duration, t).SetSnapping(snapping);
+  return Value<Vector3>(Getter<Channel::LocalPosition>(t), Setter<Channel::LocalPosition>(t), end, duration, t)
+      .SetSnapping(snapping);
 }
 Tween Tweens::LocalMoveX(Transform* t, float end, float duration, bool snapping) {
-  return AxisTween<0>(t, LocalPosition(t), SetLocalPosition(t), end, duration, snapping);
+  return AxisTween<Channel::LocalPosition, 0>(t, end, duration, snapping);
 }
 Tween Tweens::LocalMoveY(Transform* t, float end, float duration, bool snapping) {
-  return AxisTween<1>(t, LocalPosition(t), SetLocalPosition(t), end, duration, snapping);
+  return AxisTween<Channel::LocalPosition, 1>(t, end, duration, snapping);
 }
 
 Tween Tweens::BlendableMoveBy(Transform* t, Vector3 by, float duration) {
   if (!CheckTarget(t)) return {};
-  return ToAdditive(WorldPosition(t), SetWorldPosition(t), by, duration).SetTarget(t);
+  return ToAdditive(Getter<Channel::Position>(t), Setter<Channel::Position>(t), by, duration).SetTarget(t);
 }
 Tween Tweens::BlendableLocalMoveBy(Transform* t, Vector3 by, float duration) {
   if (!CheckTarget(t)) return {};
-  return ToAdditive(LocalPosition(t), SetLocalPosition(t), by, duration).SetTarget(t);
+  return ToAdditive(Getter<Channel::LocalPosition>(t), Setter<Channel::LocalPosition>(t), by, duration).SetTarget(t);
 }
 
 Tween Tweens::Scale(Transform* t, Vector3 end, float duration) {
   if (!CheckTarget(t)) return {};
-  return Value<Vector3>(LocalScale(t), SetLocalScale(t), end, duration, t);
+  return Value<Vector3>(Getter<Channel::LocalScale>(t), Setter<Channel::LocalScale>(t), end, duration, t);
 }
 Tween Tweens::Scale(Transform* t, float end, float duration) { return Scale(t, Vector3{end, end, end}, duration); }
 Tween Tweens::ScaleX(Transform* t, float end, float duration) {
-  return AxisTween<0>(t, LocalScale(t), SetLocalScale(t), end, duration, false);
+  return AxisTween<Channel::LocalScale, 0>(t, end, duration, false);
 }
 Tween Tweens::ScaleY(Transform* t, float end, float duration) {
-  return AxisTween<1>(t, LocalScale(t), SetLocalScale(t), end, duration, false);
+  return AxisTween<Channel::LocalScale, 1>(t, end, duration, false);
 }
 Tween Tweens::ScaleZ(Transform* t, float end, float duration) {
-  return AxisTween<2>(t, LocalScale(t), SetLocalScale(t), end, duration, false);
+  return AxisTween<Channel::LocalScale, 2>(t, end, duration, false);
 }
 
 Tween Tweens::Rotate(Transform* t, float endZ, float duration) {
@@ -213,12 +244,12 @@ Tween Tweens::BlendableRotateBy(Transform* t, float byZ, float duration) {
 
 Tween Tweens::PunchPosition(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity,
                             bool snapping) {
-  return Shaped<Vector3>(t, LocalPosition(t), SetLocalPosition(t), duration,
+  return Shaped<Vector3>(t, Getter<Channel::LocalPosition>(t), Setter<Channel::LocalPosition>(t), duration,
                          PunchShape(punch, duration, vibrato, elasticity))
       .SetSnapping(snapping);
 }
 Tween Tweens::PunchScale(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
-  return Shaped<Vector3>(t, LocalScale(t), SetLocalScale(t), duration,
+  return Shaped<Vector3>(t, Getter<Channel::LocalScale>(t), Setter<Channel::LocalScale>(t), duration,
                          PunchShape(punch, duration, vibrato, elasticity));
 }
 Tween Tweens::PunchRotation(Transform* t, Vector3 punch, float duration, int vibrato, float elasticity) {
@@ -229,7 +260,7 @@ Tween Tweens::PunchRotation(Transform* t, Vector3 punch, float duration, int vib
 Tween Tweens::ShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
                             bool snapping, bool fadeOut) {
   if (!CheckTarget(t)) return {};
-  return Shaped<Vector3>(t, LocalPosition(t), SetLocalPosition(t), duration,
+  return Shaped<Vector3>(t, Getter<Channel::LocalPosition>(t), Setter<Channel::LocalPosition>(t), duration,
                          ShakeShape(strength, duration, vibrato, randomness, fadeOut))
       .SetSnapping(snapping);
 }
@@ -240,7 +271,7 @@ Tween Tweens::ShakePosition(Transform* t, float duration, float strength, int vi
 Tween Tweens::ShakeScale(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
                          bool fadeOut) {
   if (!CheckTarget(t)) return {};
-  return Shaped<Vector3>(t, LocalScale(t), SetLocalScale(t), duration,
+  return Shaped<Vector3>(t, Getter<Channel::LocalScale>(t), Setter<Channel::LocalScale>(t), duration,
                          ShakeShape(strength, duration, vibrato, randomness, fadeOut));
 }
 Tween Tweens::ShakeRotation(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
@@ -267,7 +298,7 @@ Tween Tweens::LocalPath(Transform* t, std::vector<Vector3> points, float duratio
 
 Tween Tweens::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
   auto core = std::make_shared<detail::IntervalCore>(delay);
-  core->onComplete = std::move(callback);
+  core->Callbacks().onComplete = std::move(callback);
   core->ignoreTimeScale = ignoreTimeScale;
   System().Add(core);
   return Tween(std::move(core));

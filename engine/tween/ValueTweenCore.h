@@ -22,15 +22,15 @@ class ValueTweenCore final : public TweenCore {
   using Shape = std::function<T(float)>;
 
   ValueTweenCore(Getter getter, Setter setter, T end, double duration)
-      : getter_(std::move(getter)), setter_(std::move(setter)), endArg_(end),
-        duration_(NonNegative(duration)) {}
-
-  double Duration() const override { return duration_; }
+      : TweenCore(duration), setter_(std::move(setter)), getter_(std::move(getter)), endArg_(end) {}
 
   // Adds its change to the current value instead of setting it.
   void MakeAdditive() { additive_ = true; }
   // start + shape(share); the shape's value at 1 should be 0.
-  void SetShape(Shape shape) { shape_ = std::move(shape); }
+  void SetShape(Shape shape) {
+    shape_ = std::move(shape);
+    shaped_ = static_cast<bool>(shape_);
+  }
 
   void Capture() override {
     if (captured_) return;
@@ -42,7 +42,7 @@ class ValueTweenCore final : public TweenCore {
       return;
     }
     const T current = getter_();
-    if (shape_) {
+    if (shaped_) {
       start_ = current;
       return;
     }
@@ -57,7 +57,7 @@ class ValueTweenCore final : public TweenCore {
   }
 
   void ApplyFrom(bool isRelative) override {
-    if (captured_ || additive_ || shape_) return;
+    if (captured_ || additive_ || shaped_) return;
     from_ = true;
     relative = isRelative;
     Capture();
@@ -74,7 +74,7 @@ class ValueTweenCore final : public TweenCore {
  protected:
   void Render(float share, int64_t loop) override {
     T value;
-    if (shape_) {
+    if (shaped_) {
       value = TweenAdd(start_, shape_(share));
     } else {
       const float k = loopType == LoopType::Incremental ? static_cast<float>(loop) + share : share;
@@ -95,17 +95,18 @@ class ValueTweenCore final : public TweenCore {
     setter_(value);
   }
 
-  Getter getter_;
+  // What each step reads, on the line after the base's.
   Setter setter_;
-  T endArg_;
-  double duration_;
-  Shape shape_;
   T start_{};
   T change_{};
-  T last_{};
   bool captured_ = false;
   bool from_ = false;
   bool additive_ = false;
+  bool shaped_ = false;
+  Shape shape_;
+  Getter getter_;
+  T last_{};
+  T endArg_;
 };
 
 }  // namespace Engine::detail

@@ -65,6 +65,53 @@ TEST_F(LabelFixture, TextsFitByScalingOrByTheBestWrap) {
   }
 }
 
+// The search over wrap widths, pinned where it is easiest to get wrong:
+// words longer than the box, tags that take no room, characters of several
+// bytes, and widths the best wrap fills exactly. A glyph and a space are 1
+// wide, a line 1.1 high.
+TEST_F(LabelFixture, TheWrapSearchKeepsItsExactBreaks) {
+  StartCore(kLabelLanguages);
+  struct Case {
+    const char* name;
+    const char* text;
+    float width, height;
+    int maxLines;
+    float scale;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"a word longer than the box", "a supercalifragilistic word here", 12, 10, 0, 12 / 20.0f,
+       "a\nsupercalifragilistic\nword here"},
+      {"only long words", "tiny extraordinarily tiny", 6, 10, 0, 6 / 15.0f, "tiny\nextraordinarily\ntiny"},
+      {"tags take no room", "<color=#ff0000>red</color> and <b>bold</b> words to wrap", 9, 10, 0, 1,
+       "<color=#ff0000>red</color> and\n<b>bold</b>\nwords to\nwrap"},
+      {"two-byte letters", "\u010dty\u0159i \u017elut\u00e9 kon\u011b sk\u00e1\u010dou", 7, 10, 0, 1,
+       "\u010dty\u0159i\n\u017elut\u00e9\nkon\u011b\nsk\u00e1\u010dou"},
+      {"ideographs and their punctuation",
+       "\u4f60\u597d\uff0c\u4e16\u754c\u3002\u518d\u89c1\uff0c\u670b\u53cb\u3002", 4, 10, 0, 1,
+       "\u4f60\u597d\uff0c\n\u4e16\u754c\u3002\n\u518d\u89c1\uff0c\n\u670b\u53cb\u3002"},
+      {"four-byte characters",
+       "\U0001F642\U0001F642 \U0001F642\U0001F642\U0001F642 \U0001F642 \U0001F642\U0001F642", 5, 10, 0, 1,
+       "\U0001F642\U0001F642\n\U0001F642\U0001F642\U0001F642 \U0001F642\n\U0001F642\U0001F642"},
+      {"the best wrap fills the box exactly", "aaaa bbbb cccc dddd", 9, 2.2f, 0, 1, "aaaa bbbb\ncccc dddd"},
+      {"one short of the exact fit", "aaaa bbbb cccc dddd", 8, 2.2f, 0, 8 / 9.0f, "aaaa bbbb\ncccc dddd"},
+      {"source lines and wrapped ones", "one two three\nfour five six seven", 8, 10, 0, 1,
+       "one two\nthree\nfour\nfive six\nseven"},
+      {"a line limit on a long text", "the quick brown fox jumps over the lazy dog and runs away", 10, 3.3f, 3,
+       10 / 19.0f, "the quick brown fox\njumps over the lazy\ndog and runs away"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* label = MakeLabel(c.width, c.height, nullptr, [&](LocalizedTextMesh& l) {
+      l.labelController.wrapMode = WrapMode::Allowed;
+      l.labelController.maxWrapLines = c.maxLines;
+    });
+    label->SetTextDirectly(c.text);
+    EXPECT_NEAR(Size(label), c.scale, 1e-5f);
+    EXPECT_EQ(Shown(label), c.shown);
+  }
+}
+
 TEST_F(LabelFixture, RichTextOffMeasuresTheTags) {
   StartCore(kLabelLanguages);
   auto* label = MakeLabel(4, 10);
