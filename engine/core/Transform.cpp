@@ -73,6 +73,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 w) const {
 }
 
 Vector3 Transform::Position() const {
+  // A root's world position is its local one exactly; a moving root (a tween
+  // on it, every frame) need not rebuild its matrix to be read.
+  if (!parent_) return localPosition_;
   const Affine& m = WorldMatrix();
   return {m.tx, m.ty, m.tz};
 }
