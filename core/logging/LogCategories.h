@@ -21,6 +21,8 @@ class LogCategories {
   explicit LogCategories(const std::source_location& caller) : caller_(caller.function_name()) {}
   // Given by the caller.
   explicit LogCategories(std::vector<std::string> given) : given_(std::move(given)), hasGiven_(true) {}
+  // Given by the caller, who keeps them alive while the entry is logged.
+  explicit LogCategories(const std::vector<std::string>* given) : shared_(given) {}
 
   // The categories, or null when absent. With autogenerate, absent ones are
   // derived from the caller (once).
@@ -33,6 +35,7 @@ class LogCategories {
  private:
   const char* caller_ = nullptr;
   const std::vector<std::string>* derived_ = nullptr;
+  const std::vector<std::string>* shared_ = nullptr;
   std::vector<std::string> given_;
   bool hasGiven_ = false;
   bool triedDerive_ = false;
