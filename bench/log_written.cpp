@@ -2,14 +2,15 @@
 // (or, second argument 1, to /dev/null, which leaves out the kernel's copy):
 // the framework's Log::Info (a ready message and a composite format) and the
 // engine's Debug::Log, both routed as the game routes them, through the
-// built-in output to the engine console. Lines come in frames (the argument
-// is the number of lines per frame), each frame ending with the console's
-// end-of-frame flush. The peer, in the same iteration, writes the same lines
-// to another file through a fully buffered stdio stream with a buffer as
-// large as the console's, and flushes it;
-// "ratio" is ours over the peer. Goal: under 100 ns per written info line.
-// The kernel's copy into the file is part of both and costs per write and
-// per byte: with few lines per frame it dominates either side.
+// built-in output to the engine console. Lines come in frames (the first
+// argument is the number of lines per frame), each frame ending with the
+// console's end-of-frame flush. The peer, in the same iteration, writes the
+// same lines to another file through a fully buffered stdio stream with a
+// buffer as large as the console's (formatting with printf where ours
+// formats), and flushes it; "ratio" is ours over the peer.
+// Goal: under 100 ns per written info line. The kernel's copy into the file
+// is part of both sides and costs per write and per byte: with few lines per
+// frame it dominates either side.
 
 #include <benchmark/benchmark.h>
 
@@ -73,8 +74,10 @@ class StderrToFile {
   std::FILE* peer_ = nullptr;
 };
 
-template <class WriteLine>
-void RunFrames(benchmark::State& state, WriteLine&& writeLine) {
+void PeerLine(std::FILE* peer) { std::fprintf(peer, "[info] %s\n", kLine); }
+
+template <class WriteLine, class PeerWrite = decltype(&PeerLine)>
+void RunFrames(benchmark::State& state, WriteLine&& writeLine, PeerWrite&& peerLine = &PeerLine) {
   StderrToFile files(state.range(1) != 0);
   const auto linesPerFrame = static_cast<int>(state.range(0));
   const int framesPerFile = kLinesPerFile / linesPerFrame;
@@ -85,7 +88,7 @@ void RunFrames(benchmark::State& state, WriteLine&& writeLine) {
     for (int i = 0; i < linesPerFrame; ++i) writeLine(i);
     Engine::Debug::Flush();
     const auto t1 = Clock::now();
-    for (int i = 0; i < linesPerFrame; ++i) std::fprintf(files.Peer(), "[info] %s\n", kLine);
+    for (int i = 0; i < linesPerFrame; ++i) peerLine(files.Peer());
     std::fflush(files.Peer());
     const auto t2 = Clock::now();
     ours += t1 - t0;
@@ -106,12 +109,20 @@ void WrittenInfo_Message(benchmark::State& state) {
 }
 BENCHMARK(WrittenInfo_Message)->ArgsProduct({{100, 1000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
+// The peer formats the same line with printf.
 void WrittenInfo_Format(benchmark::State& state) {
   const std::string key = "counter.Batched";
   const std::string container = "Batched";
-  RunFrames(state, [&](int) {
-    Orvandel::Log::InfoFormat("Saving property '{0}' in container '{1}' because its value changed.", key, container);
-  });
+  RunFrames(
+      state,
+      [&](int) {
+        Orvandel::Log::InfoFormat("Saving property '{0}' in container '{1}' because its value changed.", key,
+                                  container);
+      },
+      [&](std::FILE* peer) {
+        std::fprintf(peer, "[info] Saving property '%s' in container '%s' because its value changed.\n", key.c_str(),
+                     container.c_str());
+      });
 }
 BENCHMARK(WrittenInfo_Format)->ArgsProduct({{100, 1000}, {0, 1}})->Unit(benchmark::kMicrosecond);
 

@@ -29,20 +29,26 @@ void AppendComposite(std::string& out, std::string_view format, std::span<const 
         i += 2;
         continue;
       }
-      const size_t close = format.find('}', i);
-      if (close == std::string_view::npos) {
+      // Items are a few characters long: plain scans beat library searches here.
+      size_t close = i + 1;
+      while (close < format.size() && format[close] != '}') ++close;
+      if (close == format.size()) {
         out.append(format.substr(i));
         break;
       }
       std::string_view item = format.substr(i + 1, close - i - 1);
       std::string_view specifier;
-      if (size_t colon = item.find(':'); colon != std::string_view::npos) {
+      size_t colon = 0;
+      while (colon < item.size() && item[colon] != ':') ++colon;
+      if (colon < item.size()) {
         specifier = item.substr(colon + 1);
         item = item.substr(0, colon);
       }
       int alignment = 0;
       bool hasAlignment = false;
-      if (size_t comma = item.find(','); comma != std::string_view::npos) {
+      size_t comma = 0;
+      while (comma < item.size() && item[comma] != ',') ++comma;
+      if (comma < item.size()) {
         std::string align(item.substr(comma + 1));
         char* end = nullptr;
         long a = std::strtol(align.c_str(), &end, 10);
