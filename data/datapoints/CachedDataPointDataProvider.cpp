@@ -113,17 +113,17 @@ bool CachedDataPointDataProvider::IsNetworkReachable() const { return NetworkRea
 std::string CachedDataPointDataProvider::GetCacheString(const std::string& storeKey) const {
   ::Engine::PreferenceStore* store = Store();
   std::string value = store ? store->GetString(storeKey, "") : std::string();
-  Log::InfoFormat("{0} {1} '{2}':'{3}'", ClassName, "GetCacheString", TextDigest(storeKey), TextDigest(value));
+  Log::InfoFormat("{0} GetCacheString '{1}':'{2}'", ClassName, TextDigest(storeKey), TextDigest(value));
   return value;
 }
 
 void CachedDataPointDataProvider::SetCacheString(const std::string& storeKey, const std::string& value) {
-  Log::InfoFormat("{0} {1} '{2}':'{3}'", ClassName, "SetCacheString", TextDigest(storeKey), TextDigest(value));
+  Log::InfoFormat("{0} SetCacheString '{1}':'{2}'", ClassName, TextDigest(storeKey), TextDigest(value));
   if (::Engine::PreferenceStore* store = Store()) store->SetString(storeKey, value);
 }
 
 void CachedDataPointDataProvider::DeleteCacheKey(const std::string& storeKey) {
-  Log::InfoFormat("{0} {1} '{2}'", ClassName, "DeleteCacheKey", TextDigest(storeKey));
+  Log::InfoFormat("{0} DeleteCacheKey '{1}'", ClassName, TextDigest(storeKey));
   if (::Engine::PreferenceStore* store = Store()) store->DeleteKey(storeKey);
 }
 

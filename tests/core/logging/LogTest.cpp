@@ -488,7 +488,8 @@ TEST(LogCategoriesTest, DerivedFromTheCompilersFunctionNames) {
 }
 
 TEST(LogCategoriesTest, GivenCategoriesAreUsedAsTheyStand) {
-  FilteredLogger::LogCategories given(std::vector<std::string>{"X"});
+  const std::vector<std::string> categories{"X"};
+  FilteredLogger::LogCategories given(&categories);
   ASSERT_NE(given.Get(true), nullptr);
   EXPECT_EQ(*given.Get(false), std::vector<std::string>{"X"});
   FilteredLogger::LogCategories none;
