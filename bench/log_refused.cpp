@@ -1,6 +1,7 @@
 // The cost of a log entry that no output takes: it should be a filter check
 // only (goal: under 20 ns), whether refused by severity or by a category's
-// minimum priority.
+// minimum priority, and whatever its arguments would cost to turn into text
+// (the cloud cache's line for a 100 KB value stands for it by a digest).
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "core/logging/Log.h"
 #include "core/logging/LoggingTypes.h"
 #include "core/reflection/TypeRegistry.h"
+#include "data/datapoints/CachedDataPointDataProvider.h"
 
 namespace Orvandel::Bench {
 // A caller with a dotted category of its own ("Orvandel.Bench.Caller.Log").
@@ -83,6 +85,19 @@ void RefusedBySeverity_Format(benchmark::State& state) {
   state.counters["written"] = static_cast<double>(written);
 }
 BENCHMARK(RefusedBySeverity_Format);
+
+// The cache's own line as it writes a 100 KB value (no engine runs, so no
+// store is written): only the refused line is left to cost anything.
+void RefusedBySeverity_CachedValueDigest(benchmark::State& state) {
+  auto config = Install(Severity::Error, {});
+  DataPoints::CachedDataPointDataProvider provider;
+  const std::string key = "Cloud_profile_counter";
+  const std::string value(100 * 1024, 'x');
+  for (auto _ : state) provider.SetCacheString(key, value);
+  Log::RemoveConfig(config);
+  state.counters["written"] = static_cast<double>(written);
+}
+BENCHMARK(RefusedBySeverity_CachedValueDigest);
 
 // Refused by the caller's category: the category path is derived once per
 // call site and then reused.

@@ -95,7 +95,9 @@ void ActivityService::Enter(bool withTransition, Callback callback) {
     return;
   }
   if (entered_->Value() >= 2) {
-    Log::Info(fmt::format("Activity was already entered. Raising entered state to '{0}'", entered_->Value()));
+    Log::Info([&] {
+      return fmt::format("Activity was already entered. Raising entered state to '{0}'", entered_->Value());
+    });
     if (isEntering_) {
       if (callback) enterCallback_.push_back(std::move(callback));
     } else if (callback) {
@@ -141,7 +143,7 @@ void ActivityService::RequestActivityState() {
     Log::Error("Activity State in activity config is not configured. Check ActivityConfig.");
     return;
   }
-  Log::Info(fmt::format("Enter ActivityState '{0}'", config_->activityStateKey));
+  Log::Info([&] { return fmt::format("Enter ActivityState '{0}'", config_->activityStateKey); });
   states->EnterState(config_->activityStateKey);
 }
 
@@ -164,7 +166,9 @@ void ActivityService::OnActiveStateChanged(States::IState* previous, States::ISt
     return;
   }
   if (current && isEntering_ && config_ && current->Identifier() == config_->activityStateKey) {
-    Log::Info(fmt::format("ActivityState became active over '{0}'", previous ? previous->Identifier() : ""));
+    Log::Info([&] {
+      return fmt::format("ActivityState became active over '{0}'", previous ? previous->Identifier() : "");
+    });
     ActivityStateActive(current);
   }
 }
@@ -231,7 +235,9 @@ void ActivityService::Exit(bool withTransition, Callback callback) {
     return;
   }
   if (entered_->Value() > 0) {
-    Log::Info(fmt::format("Activity entered state released. Current entered state is '{0}'", entered_->Value()));
+    Log::Info([&] {
+      return fmt::format("Activity entered state released. Current entered state is '{0}'", entered_->Value());
+    });
     return;
   }
   lastExitStateWithTransition_ = withTransition;
@@ -268,8 +274,10 @@ void ActivityService::HideAndExit(bool withTransition) {
   HideActivityWindow(
       withTransition,
       [this, state] {
-        Log::Info(fmt::format("Hide Activity Window Success. Leaving ActivityState '{0}'",
-                              state ? state->Identifier() : ""));
+        Log::Info([&] {
+          return fmt::format("Hide Activity Window Success. Leaving ActivityState '{0}'",
+                             state ? state->Identifier() : "");
+        });
         if (state)
           if (auto* states = Core::States()) states->ExitState(state);
         CallExitCallbacks(true);
@@ -319,14 +327,14 @@ void ActivityService::HideActivityWindow(bool withTransition, Step success, Step
 
 void ActivityService::FinishEntering(bool result) {
   isEntering_ = false;
-  Log::Info(fmt::format("Activity finish entering with result '{0}'", result ? "True" : "False"));
+  Log::Info([&] { return fmt::format("Activity finish entering with result '{0}'", result ? "True" : "False"); });
   auto callbacks = std::move(enterCallback_);
   enterCallback_.clear();
   for (auto& c : callbacks) c(result);
 }
 
 void ActivityService::CallExitCallbacks(bool result) {
-  Log::Info(fmt::format("Activity call exit callback with result '{0}'", result ? "True" : "False"));
+  Log::Info([&] { return fmt::format("Activity call exit callback with result '{0}'", result ? "True" : "False"); });
   auto callbacks = std::move(exitCallback_);
   exitCallback_.clear();
   for (auto& c : callbacks) c(result);

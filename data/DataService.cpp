@@ -297,7 +297,7 @@ void DataService::SignalDataConflictLegacy(const std::shared_ptr<::Orvandel::Dat
                   std::to_string(toOpen.size()));
   DataContainerUtility::InitializeContainersSequentially(
       toOpen, true, lifetime_.Wrap([this, conflict, conflicts, profileIdentifier](bool ok) {
-        Log::InfoFormat("SignalDataConflictLegacy initialize result is '{0}'.", std::string(ok ? "True" : "False"));
+        Log::InfoFormat("SignalDataConflictLegacy initialize result is '{0}'.", ok);
         if (!ok) conflict->ConflictResolutionFailed();
         for (const auto& [key, containerConflict] : conflicts) {
           const auto* pair = containerConflict->ConflictingDataContainers().Find(profileIdentifier);

@@ -247,7 +247,7 @@ bool CoreInitializer::OnServiceInitializationFinished(bool result) {
   if (currentlyInitializedServiceIndex >= static_cast<int>(coreServiceInitializers.size())) return false;
   const auto& service = coreServiceInitializers[static_cast<size_t>(currentlyInitializedServiceIndex)];
   const std::string name = service->ServiceType() ? service->ServiceType()->FullName() : std::string();
-  Log::Info("Initialize service of type '" + name + "'");
+  Log::InfoFormat("Initialize service of type '{0}'", name);
   const auto facade = GetServicesFacadeConfig();
   const bool ignored = facade && std::find(facade->ignoredInitializationFailureTypes.begin(),
                                            facade->ignoredInitializationFailureTypes.end(),
@@ -262,7 +262,7 @@ bool CoreInitializer::OnServiceInitializationFinished(bool result) {
 }
 
 void CoreInitializer::OnInitializationFinished(bool result) {
-  Log::Info("'" + coreClassType->name + "' initialization finished with " + (result ? "success" : "failure") + ".");
+  Log::InfoFormat("'{0}' initialization finished with {1}.", coreClassType->name, result ? "success" : "failure");
   isInitializing_ = false;
   isInitialized_ = result;
   currentlyInitializedServiceIndex = 0;
@@ -283,7 +283,7 @@ void CoreInitializer::Deinitialize(bool clearServiceInstances, std::function<voi
   }
   isDeinitializing_ = true;
   deinitializationCallback = std::move(callback);
-  Log::Info("Deinitializing Core class of type '" + coreClassType->fullName + "'");
+  Log::InfoFormat("Deinitializing Core class of type '{0}'", coreClassType->fullName);
   DeinitializeFrom(static_cast<int>(coreServiceInitializers.size()) - 1, clearServiceInstances);
 }
 
@@ -291,8 +291,10 @@ void CoreInitializer::DeinitializeFrom(int index, bool clearServiceInstances) {
   // Asynchronous services call back later; synchronous ones at once.
   while (index >= 0) {
     auto service = coreServiceInitializers[static_cast<size_t>(index)];
-    Log::Info("Deinitialize service of type '" +
-              (service->ServiceType() ? service->ServiceType()->FullName() : std::string()) + "'");
+    Log::Info([&] {
+      return "Deinitialize service of type '" +
+             (service->ServiceType() ? service->ServiceType()->FullName() : std::string()) + "'";
+    });
     auto returned = std::make_shared<bool>(false);
     auto done = std::make_shared<bool>(false);
     service->DeinitializeService([this, index, clearServiceInstances, returned, done] {

@@ -115,12 +115,12 @@ void CoreServiceInitializer::InitializeService(std::function<void(bool)> callbac
   const std::string shortName = ServiceIdentifyingType() ? ServiceIdentifyingType()->Name() : std::string();
   if (AsyncService) {
     initializeCallback_ = std::move(callback);
-    Log::Info("Will initialize service async: " + shortName);
+    Log::InfoFormat("Will initialize service async: {0}", shortName);
     service_->Initialize();
     return;
   }
   if (!ServiceType() || ServiceType()->Name() != "EditorLoggerConfiguratorService")
-    Log::Info("Will initialize service synch: " + shortName);
+    Log::InfoFormat("Will initialize service synch: {0}", shortName);
   service_->Initialize();
   IsServiceInitialized = service_->IsInitialized();
   if (callback) callback(IsServiceInitialized);

@@ -54,14 +54,14 @@ void LocalizationService::ChooseStartingLanguage() {
     return;
   }
   const std::string starting = node->forceDefaultLanguage ? node->defaultLanguage : Engine::Device::SystemLanguage();
-  Log::Info("Resolved initial language identifier: '" + starting + "'.");
+  Log::InfoFormat("Resolved initial language identifier: '{0}'.", starting);
 
   // The choice is kept in the data service's default local container; without
   // a data service it lives only in memory for this run.
   if (auto* data = Core::Data())
     languageProperty_ = data->GetProperty<std::string>(LanguagePropertyKey, starting, data->DefaultLocalContainerKey());
   if (!languageProperty_) languageProperty_ = std::make_shared<SmartProperty<std::string>>(starting);
-  Log::Info("Language identifier after save: '" + languageProperty_->Value() + "'.");
+  Log::Info([&] { return "Language identifier after save: '" + languageProperty_->Value() + "'."; });
 
   const auto offered = [this](std::string_view name) {
     for (const auto& language : controller_.languagesCache())
@@ -83,11 +83,11 @@ void LocalizationService::ChooseStartingLanguage() {
         fallback = controller_.languagesCache().front()->Name();
     }
     languageProperty_->SetValue(fallback);
-    Log::Info("Language identifier after fallback: '" + fallback + "'.");
+    Log::InfoFormat("Language identifier after fallback: '{0}'.", fallback);
   }
 
   const std::string identifier = languageProperty_->Value();
-  Log::Info("Starting localization with language identifier '" + identifier + "'.");
+  Log::InfoFormat("Starting localization with language identifier '{0}'.", identifier);
   LanguagePtr language = identifier.empty() ? nullptr : GetLanguage(identifier);
   if (language) {
     SetActiveLanguage(language);

@@ -1,9 +1,10 @@
 #include "core/logging/EngineConsole.h"
 
-#include <cstdio>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "core/logging/Log.h"
 
@@ -14,6 +15,9 @@ struct ConsoleState {
   std::mutex mutex;
   bool routing = false;
   Engine::Debug::Sink previous;
+  // Routed with nothing before it: every line goes to the console, no lock needed.
+  std::atomic<bool> direct{false};
+  const std::vector<std::string> engineCategories{"Engine"};
 };
 
 // Never destroyed: worker threads may still write at exit.
@@ -23,18 +27,8 @@ ConsoleState& State() {
   return *state;
 }
 
-const char* Prefix(Engine::LogType type) {
-  switch (type) {
-    case Engine::LogType::Info: return "info";
-    case Engine::LogType::Warning: return "warning";
-    case Engine::LogType::Error: return "error";
-    case Engine::LogType::Exception: return "exception";
-  }
-  return "log";
-}
-
 void FromEngine(Engine::LogType type, std::string_view message) {
-  FilteredLogger::LogCategories categories(std::vector<std::string>{"Engine"});
+  FilteredLogger::LogCategories categories(&State().engineCategories);
   Severity severity = Severity::Info;
   if (type == Engine::LogType::Warning) severity = Severity::Warning;
   if (type == Engine::LogType::Error || type == Engine::LogType::Exception) severity = Severity::Error;
@@ -50,6 +44,10 @@ void FromEngine(Engine::LogType type, std::string_view message) {
 
 void EngineConsole::Write(Engine::LogType type, std::string_view message, const Engine::Object*) {
   auto& s = State();
+  if (s.direct.load(std::memory_order_acquire)) {
+    Engine::Debug::WriteToConsole(type, message);
+    return;
+  }
   Engine::Debug::Sink previous;
   {
     std::lock_guard lock(s.mutex);
@@ -59,7 +57,7 @@ void EngineConsole::Write(Engine::LogType type, std::string_view message, const 
     } else {
       previous = s.previous;
       if (!previous) {
-        std::fprintf(stderr, "[%s] %.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
+        Engine::Debug::WriteToConsole(type, message);
         return;
       }
     }
@@ -74,12 +72,14 @@ void EngineConsole::RouteEngineLogIntoLog() {
   if (s.routing) return;
   s.previous = Engine::Debug::SetSink(&FromEngine);
   s.routing = true;
+  s.direct.store(!s.previous, std::memory_order_release);
 }
 
 void EngineConsole::StopRoutingEngineLog() {
   auto& s = State();
   std::lock_guard lock(s.mutex);
   if (!s.routing) return;
+  s.direct.store(false, std::memory_order_release);
   Engine::Debug::SetSink(std::move(s.previous));
   s.previous = nullptr;
   s.routing = false;

@@ -1,10 +1,9 @@
 #include "core/logging/EngineConsoleOutput.h"
 
-#include <cstdio>
-#include <mutex>
 #include <string>
 
 #include "core/logging/EngineConsole.h"
+#include "engine/core/ConsoleBuffer.h"
 
 namespace Orvandel::FilteredLogger {
 
@@ -27,11 +26,7 @@ void ConsoleOutput::Log(std::string_view message, uint32_t priority, Severity se
 
 void ConsoleOutput::Log(std::string_view message, uint32_t, Severity severity) {
   if (severity != Severity::Info && severity != Severity::Warning && severity != Severity::Error) return;
-  static std::mutex mutex;
-  std::lock_guard lock(mutex);
-  std::fwrite(message.data(), 1, message.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  Engine::ConsoleBuffer::StandardOutput().WriteLine({}, message, severity == Severity::Error);
 }
 
 }  // namespace Orvandel::FilteredLogger

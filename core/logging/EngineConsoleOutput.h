@@ -12,7 +12,8 @@ class EngineConsoleOutput : public ILoggerOutput {
   void Log(std::string_view message, uint32_t priority, Severity severity) override;
 };
 
-// Output to the process's standard output, one line per entry; the context is ignored.
+// Output to the process's standard output, one line per entry, buffered as
+// the console is; the context is ignored.
 class ConsoleOutput : public ILoggerOutput {
  public:
   void Log(std::string_view message, uint32_t priority, Severity severity, const Engine::Object* context) override;

@@ -5,7 +5,10 @@
 // optional priority (default 0) and an optional engine object as context.
 // Log decides nothing itself: the filtered logger checks each output's
 // severity mask, the caller's dotted category and the priority. A refused
-// entry costs a filter check: builders are not called, formats not formatted.
+// entry costs a filter check: builders are not called, formats not formatted,
+// arguments not turned into text (so a costly one, such as a TextDigest of
+// saved contents, costs nothing until a line is written). Text that needs
+// computing goes in a builder or a format, never into a ready message.
 //
 //   Log::Info("Loaded");
 //   Log::Warning([&] { return "Slow frame: " + std::to_string(ms); }, 3);

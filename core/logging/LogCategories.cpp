@@ -90,7 +90,7 @@ std::vector<std::string> LogCategories::FromFunctionName(std::string_view name) 
 }
 
 const std::vector<std::string>* LogCategories::Get(bool autogenerate) {
-  if (hasGiven_) return &given_;
+  if (given_) return given_;
   if (!autogenerate || !caller_) return nullptr;
   if (!triedDerive_) {
     triedDerive_ = true;

@@ -19,8 +19,8 @@ class LogCategories {
   LogCategories() = default;
   // Derived from the caller on demand.
   explicit LogCategories(const std::source_location& caller) : caller_(caller.function_name()) {}
-  // Given by the caller.
-  explicit LogCategories(std::vector<std::string> given) : given_(std::move(given)), hasGiven_(true) {}
+  // Given by the caller, who keeps them alive while the entry is logged.
+  explicit LogCategories(const std::vector<std::string>* given) : given_(given) {}
 
   // The categories, or null when absent. With autogenerate, absent ones are
   // derived from the caller (once).
@@ -33,8 +33,9 @@ class LogCategories {
  private:
   const char* caller_ = nullptr;
   const std::vector<std::string>* derived_ = nullptr;
-  std::vector<std::string> given_;
-  bool hasGiven_ = false;
+  // A pointer, not a copy: every log call makes one of these, and a refused
+  // entry should cost no more than its filter check.
+  const std::vector<std::string>* given_ = nullptr;
   bool triedDerive_ = false;
 };
 

@@ -208,7 +208,12 @@ void Logger::Log(const LogMessage& message, uint32_t priority, Severity severity
     const OutputConfiguration* entry = outputConfigurations_[i].get();
     if (!entry->output || !CanDisplayLog(entry, priority, severity, categories)) continue;
     try {
-      const std::string text = message.Build();
+      std::string built;
+      std::string_view text = message.ReadyText();
+      if (!message.IsReady()) {
+        built = message.Build();
+        text = built;
+      }
       if (context) entry->output->Log(text, priority, severity, context);
       else entry->output->Log(text, priority, severity);
     } catch (const std::exception& e) {

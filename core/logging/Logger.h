@@ -58,6 +58,9 @@ class LogMessage {
   }
 
   std::string Build() const;
+  // A ready message is written as it stands, without a copy.
+  bool IsReady() const { return !args_ && !build_; }
+  std::string_view ReadyText() const { return text_; }
 
  private:
   std::string_view text_;

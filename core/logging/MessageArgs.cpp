@@ -1,14 +1,27 @@
 #include "core/logging/MessageArgs.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Orvandel {
 
 std::string FormatComposite(std::string_view format, std::span<const MessageArg> args) {
   std::string out;
-  out.reserve(format.size() + 16);
+  AppendComposite(out, format, args);
+  return out;
+}
+
+void AppendComposite(std::string& out, std::string_view format, std::span<const MessageArg> args) {
+  out.reserve(out.size() + format.size() + 16 * args.size());
   size_t i = 0;
   while (i < format.size()) {
+    // Plain text up to the next brace goes in at once.
+    const size_t brace = std::min({format.find('{', i), format.find('}', i), format.size()});
+    if (brace > i) {
+      out.append(format.substr(i, brace - i));
+      i = brace;
+      if (i == format.size()) break;
+    }
     const char c = format[i];
     if (c == '{') {
       if (i + 1 < format.size() && format[i + 1] == '{') {
@@ -16,20 +29,26 @@ std::string FormatComposite(std::string_view format, std::span<const MessageArg>
         i += 2;
         continue;
       }
-      const size_t close = format.find('}', i);
-      if (close == std::string_view::npos) {
+      // Items are a few characters long: plain scans beat library searches here.
+      size_t close = i + 1;
+      while (close < format.size() && format[close] != '}') ++close;
+      if (close == format.size()) {
         out.append(format.substr(i));
         break;
       }
       std::string_view item = format.substr(i + 1, close - i - 1);
       std::string_view specifier;
-      if (size_t colon = item.find(':'); colon != std::string_view::npos) {
+      size_t colon = 0;
+      while (colon < item.size() && item[colon] != ':') ++colon;
+      if (colon < item.size()) {
         specifier = item.substr(colon + 1);
         item = item.substr(0, colon);
       }
       int alignment = 0;
       bool hasAlignment = false;
-      if (size_t comma = item.find(','); comma != std::string_view::npos) {
+      size_t comma = 0;
+      while (comma < item.size() && item[comma] != ',') ++comma;
+      if (comma < item.size()) {
         std::string align(item.substr(comma + 1));
         char* end = nullptr;
         long a = std::strtol(align.c_str(), &end, 10);
@@ -50,15 +69,16 @@ std::string FormatComposite(std::string_view format, std::span<const MessageArg>
         i = close + 1;
         continue;
       }
-      std::string text = args[index].ToText(specifier);
+      const size_t start = out.size();
+      args[index].AppendTo(out, specifier);
       if (hasAlignment) {
         const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
-        if (text.size() < width) {
-          if (alignment > 0) text.insert(0, width - text.size(), ' ');
-          else text.append(width - text.size(), ' ');
+        const size_t length = out.size() - start;
+        if (length < width) {
+          if (alignment > 0) out.insert(start, width - length, ' ');
+          else out.append(width - length, ' ');
         }
       }
-      out += text;
       i = close + 1;
       continue;
     }
@@ -70,27 +90,32 @@ std::string FormatComposite(std::string_view format, std::span<const MessageArg>
     out += c;
     ++i;
   }
-  return out;
 }
 
 std::string MessageArgs::GetMessage() const {
+  std::string out;
+  AppendMessage(out);
+  return out;
+}
+
+void MessageArgs::AppendMessage(std::string& out) const {
   switch (argsCount) {
     case 1: {
       const MessageArg a[] = {first};
-      return FormatComposite(format, a);
+      return AppendComposite(out, format, a);
     }
     case 2: {
       const MessageArg a[] = {first, second};
-      return FormatComposite(format, a);
+      return AppendComposite(out, format, a);
     }
     case 3: {
       const MessageArg a[] = {first, second, third};
-      return FormatComposite(format, a);
+      return AppendComposite(out, format, a);
     }
     case ArrayCount:
-      return FormatComposite(format, parameters);
+      return AppendComposite(out, format, parameters);
     default:
-      return std::string(format);
+      out += format;
   }
 }
 

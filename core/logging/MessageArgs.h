@@ -21,23 +21,33 @@ class MessageArg {
   MessageArg() = default;
   template <class T>
     requires(!std::is_same_v<std::remove_cvref_t<T>, MessageArg>)
-  MessageArg(const T& value) : object_(&value), text_(&Text<T>) {}
+  MessageArg(const T& value) : object_(&value), append_(&Append<T>) {}
 
-  bool IsEmpty() const { return text_ == nullptr; }
+  bool IsEmpty() const { return append_ == nullptr; }
   // The argument's text under a format specifier ("" for its plain text).
-  std::string ToText(std::string_view format) const { return text_ ? text_(object_, format) : std::string(); }
+  std::string ToText(std::string_view format) const {
+    std::string out;
+    AppendTo(out, format);
+    return out;
+  }
+  // The same text, added to the end of `out` (text arguments without a copy
+  // of their own).
+  void AppendTo(std::string& out, std::string_view format) const {
+    if (append_) append_(object_, format, out);
+  }
 
  private:
   template <class T>
-  static std::string Text(const void* object, std::string_view format);
+  static void Append(const void* object, std::string_view format, std::string& out);
 
   const void* object_ = nullptr;
-  std::string (*text_)(const void*, std::string_view) = nullptr;
+  void (*append_)(const void*, std::string_view, std::string&) = nullptr;
 };
 
 // Composite formatting. Placeholders without a matching argument, and
 // unbalanced braces, are kept as they stand.
 std::string FormatComposite(std::string_view format, std::span<const MessageArg> args);
+void AppendComposite(std::string& out, std::string_view format, std::span<const MessageArg> args);
 
 struct MessageArgs {
   static constexpr int16_t ArrayCount = 32767;
@@ -59,22 +69,27 @@ struct MessageArgs {
       : format(f), argsCount(ArrayCount), parameters(array) {}
 
   std::string GetMessage() const;
+  void AppendMessage(std::string& out) const;
 };
 
 template <class T>
-std::string MessageArg::Text(const void* object, std::string_view format) {
+void MessageArg::Append(const void* object, std::string_view format, std::string& out) {
   const T& value = *static_cast<const T*>(object);
   using U = std::remove_cvref_t<T>;
   // Numbers take the engine's formats; a format it rejects logs the plain number.
   if constexpr (std::is_integral_v<U> && !std::is_same_v<U, bool> && !std::is_same_v<U, char> &&
                 !std::is_same_v<U, char16_t>) {
-    return Engine::FormatNumberLenient(value, format);
+    out += Engine::FormatNumberLenient(value, format);
   } else if constexpr (std::is_same_v<U, float>) {
-    return Engine::FormatNumberLenient(value, format);
+    out += Engine::FormatNumberLenient(value, format);
   } else if constexpr (std::is_floating_point_v<U>) {
-    return Engine::FormatNumberLenient(static_cast<double>(value), format);
+    out += Engine::FormatNumberLenient(static_cast<double>(value), format);
+  } else if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*>) {
+    if (value) out += value;
+  } else if constexpr (std::is_convertible_v<const U&, std::string_view>) {
+    out += std::string_view(value);
   } else {
-    return ValueToText(value);
+    out += ValueToText(value);
   }
 }
 

@@ -164,8 +164,10 @@ void ConsentService::ApplyConsentStatusChange(const ConsentStatusList& statuses)
   for (const auto& [type, status] : statuses) {
     const ConsentStatus old = consentStatusController_->GetConsentStatus(type);
     if (old == status) continue;
-    Log::Info(fmt::format("{0} {1} consent type '{2}' status changed from '{3}' to '{4}'.", kService,
-                          "ApplyConsentStatusChange", ToText(type), ToText(old), ToText(status)));
+    Log::Info([&] {
+      return fmt::format("{0} {1} consent type '{2}' status changed from '{3}' to '{4}'.", kService,
+                         "ApplyConsentStatusChange", ToText(type), ToText(old), ToText(status));
+    });
     consentStatusController_->SetConsentStatus(type, status);
     consentStatusChanged_.Raise(type, status);
     changed = true;
@@ -210,7 +212,9 @@ void ConsentService::AskNextView(std::shared_ptr<AskState> state) {
   }
   const auto info = consentViewsInfo_[state->next++];
   const std::string className = info->consentViewType->FullName();
-  Log::Info(fmt::format("{0} {1} for type {2} using view {3}.", kService, kAsk, ToText(info->consentType), className));
+  Log::Info([&] {
+    return fmt::format("{0} {1} for type {2} using view {3}.", kService, kAsk, ToText(info->consentType), className);
+  });
   auto view = info->consentViewType->CreateInstanceAs<IConsentView>();
   if (!view) {
     Log::Error(fmt::format("{0} {1} could not create consent view '{2}'. Check '{3}'.", kService, kAsk, className,
@@ -272,7 +276,7 @@ void ConsentService::OpenConsentManagementAsync(ConsentViewCallback done) {
 }
 
 void ConsentService::AskForConsentAutomatically() {
-  Log::Info(fmt::format("{0} {1}", kService, "AskForConsentAutomatically"));
+  Log::Info([&] { return fmt::format("{0} {1}", kService, "AskForConsentAutomatically"); });
   if (!config_->hasConsentTypeViewConfigurations) {
     Log::Error(fmt::format("{0} {1} '{2}' is not configured. This is required for {0} to work.", kService,
                            "AskForConsentAutomatically", kConfigNode));

@@ -5,12 +5,12 @@
 #include "core/Core.h"
 #include "core/json/Json.h"
 #include "core/logging/Log.h"
+#include "core/logging/TextDigest.h"
 #include "data/ConflictingDataProviders.h"
 #include "data/datapoints/DataPointClient.h"
 #include "data/datapoints/DataPointService.h"
 #include "data/datapoints/NetworkReachability.h"
 #include "engine/core/Runtime.h"
-#include "engine/crypto/Digest.h"
 #include "engine/device/PreferenceStore.h"
 
 namespace Orvandel::DataPoints {
@@ -99,10 +99,6 @@ CachedDataPointDataProvider::CachedDataPointDataProvider()
 
 CachedDataPointDataProvider::~CachedDataPointDataProvider() = default;
 
-std::string CachedDataPointDataProvider::Describe(const std::string& text) {
-  return std::to_string(text.size()) + " bytes (sha256 " + ::Engine::Digest::SHA256Hex(text).substr(0, 12) + ")";
-}
-
 const Configuration::CachedDataPointDataProviderConfiguration& CachedDataPointDataProvider::Options() const {
   static const Configuration::CachedDataPointDataProviderConfiguration defaults;
   auto* service = Core::GetService<DataPointService>();
@@ -117,19 +113,17 @@ bool CachedDataPointDataProvider::IsNetworkReachable() const { return NetworkRea
 std::string CachedDataPointDataProvider::GetCacheString(const std::string& storeKey) const {
   ::Engine::PreferenceStore* store = Store();
   std::string value = store ? store->GetString(storeKey, "") : std::string();
-  Log::InfoFormat("{0} {1} '{2}':'{3}'", std::string(ClassName), std::string("GetCacheString"), Describe(storeKey),
-                  Describe(value));
+  Log::InfoFormat("{0} GetCacheString '{1}':'{2}'", ClassName, TextDigest(storeKey), TextDigest(value));
   return value;
 }
 
 void CachedDataPointDataProvider::SetCacheString(const std::string& storeKey, const std::string& value) {
-  Log::InfoFormat("{0} {1} '{2}':'{3}'", std::string(ClassName), std::string("SetCacheString"), Describe(storeKey),
-                  Describe(value));
+  Log::InfoFormat("{0} SetCacheString '{1}':'{2}'", ClassName, TextDigest(storeKey), TextDigest(value));
   if (::Engine::PreferenceStore* store = Store()) store->SetString(storeKey, value);
 }
 
 void CachedDataPointDataProvider::DeleteCacheKey(const std::string& storeKey) {
-  Log::InfoFormat("{0} {1} '{2}'", std::string(ClassName), std::string("DeleteCacheKey"), Describe(storeKey));
+  Log::InfoFormat("{0} DeleteCacheKey '{1}'", ClassName, TextDigest(storeKey));
   if (::Engine::PreferenceStore* store = Store()) store->DeleteKey(storeKey);
 }
 
@@ -137,7 +131,7 @@ bool CachedDataPointDataProvider::FlushCache() {
   ::Engine::PreferenceStore* store = Store();
   const bool committed = store && store->Commit();
   if (!committed)
-    Log::ErrorFormat("{0} preference store refused to write the cache of container '{1}'.", std::string(ClassName),
+    Log::ErrorFormat("{0} preference store refused to write the cache of container '{1}'.", ClassName,
                      DataIdentifier());
   return committed;
 }
@@ -254,8 +248,7 @@ void CachedDataPointDataProvider::UpdateData(const std::shared_ptr<DataPointResp
   keepCheckOpen = true;
   OnInitializationFinished(false, FailedToApplyData);
   keepCheckOpen = false;
-  Log::InfoFormat("{0} {1} detected conflict between cache and remote data.", std::string(ClassName),
-                  std::string("UpdateData"));
+  Log::InfoFormat("{0} {1} detected conflict between cache and remote data.", ClassName, "UpdateData");
   ResolveConflict(reply);
   EndCheck();
 }
@@ -395,7 +388,7 @@ void CachedDataPointDataProvider::OnOwnResolutionFinished(bool, const std::strin
   if (!queuedConflict) return;
   queuedConflict.reset();
   Log::InfoFormat("{0} {1} dropped a server copy received while a conflict was being resolved.",
-                  std::string(ClassName), std::string("OnOwnResolutionFinished"));
+                  ClassName, "OnOwnResolutionFinished");
 }
 
 void CachedDataPointDataProvider::ReplaceCache(const std::shared_ptr<DataPointResponseData>& data,
@@ -436,8 +429,7 @@ std::vector<std::string> CachedDataPointDataProvider::GetAllDataKeys() {
 
 std::string CachedDataPointDataProvider::GetString(const std::string& storeKey) {
   if (!IsInitialized()) {
-    Log::WarningFormat("{0} {1} trying to access data before it was initialized.", std::string(ClassName),
-                       std::string("GetString"));
+    Log::WarningFormat("{0} {1} trying to access data before it was initialized.", ClassName, "GetString");
     return {};
   }
   if (isOffline) return GetCacheString(storeKey);
@@ -446,8 +438,7 @@ std::string CachedDataPointDataProvider::GetString(const std::string& storeKey) 
 
 void CachedDataPointDataProvider::SetString(const std::string& storeKey, const std::string& value) {
   if (!IsInitialized()) {
-    Log::WarningFormat("{0} {1} trying to set data before it was initialized.", std::string(ClassName),
-                       std::string("SetString"));
+    Log::WarningFormat("{0} {1} trying to set data before it was initialized.", ClassName, "SetString");
     return;
   }
   if (!isOffline) DataPointDataProvider::SetString(storeKey, value);
@@ -461,8 +452,7 @@ void CachedDataPointDataProvider::SetProfileString(const std::string& key, const
 
 void CachedDataPointDataProvider::DeleteKey(const std::string& storeKey) {
   if (!IsInitialized()) {
-    Log::WarningFormat("{0} {1} trying to modify data before it was initialized.", std::string(ClassName),
-                       std::string("DeleteKey"));
+    Log::WarningFormat("{0} {1} trying to modify data before it was initialized.", ClassName, "DeleteKey");
     return;
   }
   if (!isOffline && storeKey != keysCache->GetProfileMetadataKey(ProfileIdentifier()))
@@ -524,7 +514,7 @@ void CachedDataPointDataProvider::PersistKey(const std::string&, SuccessCallback
 bool CachedDataPointDataProvider::RefuseStaleSave(const char* operation, const SuccessCallback& callback) {
   if (!cacheReplaced) return false;
   Log::WarningFormat("{0} {1} the cache was replaced with another copy; saving waits for the core restart.",
-                     std::string(ClassName), std::string(operation));
+                     ClassName, operation);
   Answer(callback, false);
   return true;
 }
@@ -532,8 +522,7 @@ bool CachedDataPointDataProvider::RefuseStaleSave(const char* operation, const S
 void CachedDataPointDataProvider::PersistAll(SuccessCallback callback) {
   if (RefuseStaleSave("PersistAll", callback)) return;
   if (!IsInitialized()) {
-    Log::WarningFormat("{0} {1} trying to set data before it was initialized.", std::string(ClassName),
-                       std::string("PersistAll"));
+    Log::WarningFormat("{0} {1} trying to set data before it was initialized.", ClassName, "PersistAll");
     Answer(callback, false);
     return;
   }
@@ -582,7 +571,7 @@ void CachedDataPointDataProvider::OnUpdateDataPoint(const std::shared_ptr<DataPo
 // --- checks and profiles -----------------------------------------------------------------
 
 void CachedDataPointDataProvider::CanSave(CanSaveCallback callback) {
-  Log::InfoFormat("{0} {1}", std::string(ClassName), std::string("CanSave"));
+  Log::InfoFormat("{0} {1}", ClassName, "CanSave");
   DataPointClient* client = Client();
   if (!IsNetworkReachable() || !SaveToServer() || !client || !client->IsInitialized()) {
     if (!isOffline) GoOffline();
@@ -591,8 +580,7 @@ void CachedDataPointDataProvider::CanSave(CanSaveCallback callback) {
   }
   client->ValidateSession(std::function<void(bool, int32_t)>(guard_.Wrap(
       [this, callback](bool valid, int32_t error) {
-    Log::InfoFormat("{0} {1} result = '{2}'; error = '{3}'", std::string(ClassName), std::string("CanSave"),
-                    std::string(valid ? "True" : "False"), std::to_string(error));
+    Log::InfoFormat("{0} {1} result = '{2}'; error = '{3}'", ClassName, "CanSave", valid, error);
     if (error != 0) {
       if (!isOffline) GoOffline();
       if (callback) callback(true);

@@ -84,9 +84,6 @@ class CachedDataPointDataProvider : public DataPointDataProvider,
   // Commits the preference store; false when it refused.
   bool FlushCache();
 
-  // How a stored text shows in the log: its length and a short digest.
-  static std::string Describe(const std::string& text);
-
  protected:
   void OnUpdateDataPoint(const std::shared_ptr<DataPointResponse>& reply, SuccessCallback callback) override;
   void InitializeInternal(bool readOnly, InitializationCallback callback) override;

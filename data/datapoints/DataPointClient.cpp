@@ -4,13 +4,13 @@
 
 #include "core/json/Json.h"
 #include "core/logging/Log.h"
+#include "core/logging/TextDigest.h"
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
 #include "data/datapoints/DataPointError.h"
 #include "data/datapoints/DataPointRequestParameter.h"
 #include "data/gamehost/GameHostClient.h"
 #include "data/gamehost/GameHostRequestError.h"
-#include "engine/crypto/Digest.h"
 
 namespace Orvandel::DataPoints {
 namespace {
@@ -120,8 +120,7 @@ void DataPointClient::UpdateDataPoint(const std::string& dataPointId, int64_t ti
   const std::string json = Json::GetJsonFromPropertyTree(*contents);
   // Saved contents stay out of the log: their size and a short digest tell
   // two saves apart.
-  Log::Info("Updating data point with contents of " + std::to_string(json.size()) + " bytes (sha256 " +
-            ::Engine::Digest::SHA256Hex(json).substr(0, 12) + ").");
+  Log::InfoFormat("Updating data point with contents of {0}.", TextDigest(json));
   ::Engine::HttpForm form;
   form.AddField(P::DataPoint, dataPointId);
   form.AddField(P::UpdateMode, RequestContentsUpdateMode::Full);

@@ -306,12 +306,12 @@ void DataPointDataProvider::CanSave(CanSaveCallback callback) {
   Log::Info("Can save");
   DataPointClient* client = ReadyClient();
   if (!client) {
-    Log::InfoFormat("Can save result '{0}'", std::string("False"));
+    Log::InfoFormat("Can save result '{0}'", "False");
     if (callback) callback(false);
     return;
   }
   client->ValidateSession(std::function<void(bool)>([callback](bool ok) {
-    Log::InfoFormat("Can save result '{0}'", std::string(ok ? "True" : "False"));
+    Log::InfoFormat("Can save result '{0}'", ok);
     if (callback) callback(ok);
   }));
 }

@@ -7,13 +7,13 @@
 #include "core/json/InvalidJsonFormatException.h"
 #include "core/json/Json.h"
 #include "core/logging/Log.h"
+#include "core/logging/TextDigest.h"
 #include "core/utility/Exceptions.h"
 #include "core/reflection/ReflectionUtility.h"
 #include "core/utility/SystemExceptions.h"
 #include "data/gamehost/GameHostRequestError.h"
 #include "data/gamehost/GameHostRequestParameter.h"
 #include "data/gamehost/GzipDownloadHandler.h"
-#include "engine/crypto/Digest.h"
 
 namespace Orvandel::GameHost {
 namespace {
@@ -25,12 +25,6 @@ std::shared_ptr<GameHostResponse> MakeError(const GameHostClient::ResponseFactor
   reply->error = code;
   reply->errorMessage = std::move(message);
   return reply;
-}
-
-// Replies may quote saved contents: their size and a short digest identify
-// a reply in the log without showing it.
-std::string ReplySummary(const std::string& text) {
-  return std::to_string(text.size()) + " bytes (sha256 " + ::Engine::Digest::SHA256Hex(text).substr(0, 12) + ")";
 }
 
 }  // namespace
@@ -249,7 +243,7 @@ void GameHostClient::HandleReply(const std::shared_ptr<GameHostRequestArgs>& arg
       if (effective.retryLimit == 0 || args->webRequestErrorRetryCounter < effective.retryLimit) {
         willAutoretryRequest_.Raise(endpoint);
         Schedule(args, effective.retryDelaySeconds, [this, args, responseType, callback] {
-          Log::Info("Retry request '" + args->EndpointName() + "'");
+          Log::InfoFormat("Retry request '{0}'", args->EndpointName());
           SendRequestInternal(args, true, responseType, callback);
         });
         return;
@@ -264,7 +258,8 @@ void GameHostClient::HandleReply(const std::shared_ptr<GameHostRequestArgs>& arg
     const std::string contentType = transport.GetResponseHeader("Content-Type").value_or("");
     const std::string text = transport.ResponseText();
     if (contentType.find("application/json") == std::string::npos) {
-      Log::Error("Invalid response content type '" + contentType + "'. Response text is: " + ReplySummary(text) + ".");
+      // Replies may quote saved contents: a digest identifies one without showing it.
+      Log::ErrorFormat("Invalid response content type '{0}'. Response text is: {1}.", contentType, TextDigest(text));
     } else {
       try {
         if (text.find_first_not_of(" \t\r\n") == std::string::npos) throw FormatException("The reply is empty.");
@@ -277,7 +272,7 @@ void GameHostClient::HandleReply(const std::shared_ptr<GameHostRequestArgs>& arg
         reply->errorMessage = GameHostRequestError::GetMessage(reply->error);
       } catch (const Serialization::Json::InvalidJsonFormatException&) {
         // The parser's message quotes the text around the fault.
-        Log::Error("Unable to decode the reply of '" + endpoint + "': malformed JSON of " + ReplySummary(text) + ".");
+        Log::ErrorFormat("Unable to decode the reply of '{0}': malformed JSON of {1}.", endpoint, TextDigest(text));
         reply.reset();
       } catch (const std::exception& e) {
         Log::Error(std::string("Unable to decode the reply of '") + endpoint + "': " + e.what());

@@ -52,8 +52,10 @@ void GameHostRequest::Send(const std::shared_ptr<GameHostRequestArgs>& args,
   args->parameters->AddField(GameHostRequestParameter::Random, random);
   args->parameters->AddField(GameHostRequestParameter::Authorization, Authorization(random));
 
-  Log::Info("Sending request '" + args->EndpointName() + "' at '" +
-            Engine::FloatToText(Engine::Time::RealtimeSinceStartup()) + "'...");
+  Log::Info([&] {
+    return "Sending request '" + args->EndpointName() + "' at '" +
+           Engine::FloatToText(Engine::Time::RealtimeSinceStartup()) + "'...";
+  });
   if (!webRequest) return;
   std::shared_ptr<IWebRequest> attempt = webRequest->Create(args.get());
   if (!attempt) return;
@@ -62,9 +64,11 @@ void GameHostRequest::Send(const std::shared_ptr<GameHostRequestArgs>& args,
   std::weak_ptr<GameHostRequest> weakSelf = weak_from_this();
   attempt->Send([weakSelf, attempt, endpoint, completion](IWebRequest& done) {
     if (auto self = weakSelf.lock()) std::erase(self->pendingWebRequests, attempt);
-    Log::Info("Received response for request '" + endpoint + "' at '" +
-              Engine::FloatToText(Engine::Time::RealtimeSinceStartup()) + "' with response code '" +
-              std::to_string(done.ResponseCode()) + "'.\nRequest error: '" + done.Error().value_or("") + "'.");
+    Log::Info([&] {
+      return "Received response for request '" + endpoint + "' at '" +
+             Engine::FloatToText(Engine::Time::RealtimeSinceStartup()) + "' with response code '" +
+             std::to_string(done.ResponseCode()) + "'.\nRequest error: '" + done.Error().value_or("") + "'.";
+    });
     if (completion) completion(done);
   });
 }

@@ -66,8 +66,10 @@ bool GzipDownloadHandler::CompressBody(std::string& body) {
   const float percent = static_cast<float>(compressed.data.size()) / static_cast<float>(body.size()) * 100.0f;
   // "{0:#}": rounded to a whole number, no digits at all for 0.
   const long rounded = std::lround(percent);
-  Log::Info("Compressing request data. Data size after compression is " +
-            (rounded == 0 ? std::string() : std::to_string(rounded)) + "% of original size.");
+  Log::Info([&] {
+    return "Compressing request data. Data size after compression is " +
+           (rounded == 0 ? std::string() : std::to_string(rounded)) + "% of original size.";
+  });
   body.assign(compressed.data.begin(), compressed.data.end());
   return true;
 }

@@ -55,7 +55,7 @@ Properties::Record Properties::GetTemporaryRecord(const std::string& key, const 
 void Properties::LogTypeMismatch(const std::string& key, const PropertyData& record) {
   const TypeInfo* type = record.Property() ? TypeRegistry::Find(std::type_index(typeid(*record.Property()))) : nullptr;
   Log::ErrorFormat("Property with Key '{0}' was already created with different type '{1}'.", key,
-                   type ? type->FullName() : std::string("null"));
+                   type ? type->FullName() : "null");
 }
 
 Properties::Record Properties::GetPropertyData(const std::string& key) const {

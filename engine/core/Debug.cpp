@@ -1,7 +1,9 @@
 #include "engine/core/Debug.h"
 
-#include <cstdio>
+#include <atomic>
 #include <mutex>
+
+#include "engine/core/ConsoleBuffer.h"
 
 namespace Engine {
 namespace {
@@ -13,29 +15,41 @@ Debug::Sink& CurrentSink() {
   static Debug::Sink sink;
   return sink;
 }
-const char* Prefix(LogType type) {
+// Lets a line without a sink skip the lock.
+std::atomic<bool> hasSink{false};
+
+std::string_view Head(LogType type) {
   switch (type) {
-    case LogType::Info: return "info";
-    case LogType::Warning: return "warning";
-    case LogType::Error: return "error";
-    case LogType::Exception: return "exception";
+    case LogType::Info: return "[info] ";
+    case LogType::Warning: return "[warning] ";
+    case LogType::Error: return "[error] ";
+    case LogType::Exception: return "[exception] ";
   }
-  return "log";
+  return "[log] ";
 }
 }  // namespace
 
 void Debug::Write(LogType type, std::string_view message) {
-  Sink sink;
-  {
-    std::lock_guard lock(SinkMutex());
-    sink = CurrentSink();
+  if (hasSink.load(std::memory_order_acquire)) {
+    Sink sink;
+    {
+      std::lock_guard lock(SinkMutex());
+      sink = CurrentSink();
+    }
+    if (sink) {
+      sink(type, message);
+      return;
+    }
   }
-  if (sink) {
-    sink(type, message);
-    return;
-  }
-  std::fprintf(stderr, "[%s] %.*s\n", Prefix(type), static_cast<int>(message.size()), message.data());
+  WriteToConsole(type, message);
 }
+
+void Debug::WriteToConsole(LogType type, std::string_view message) {
+  ConsoleBuffer::StandardError().WriteLine(Head(type), message,
+                                           type == LogType::Error || type == LogType::Exception);
+}
+
+void Debug::Flush() { ConsoleBuffer::FlushAll(); }
 
 void Debug::LogException(const std::exception_ptr& error, std::string_view where) {
   std::string text(where);
@@ -55,6 +69,7 @@ Debug::Sink Debug::SetSink(Sink sink) {
   std::lock_guard lock(SinkMutex());
   auto old = std::move(CurrentSink());
   CurrentSink() = std::move(sink);
+  hasSink.store(static_cast<bool>(CurrentSink()), std::memory_order_release);
   return old;
 }
 

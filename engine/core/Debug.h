@@ -1,6 +1,8 @@
 #pragma once
 // The engine's own log. The framework's logger takes it over at start-up by
-// setting a sink; until then lines go to standard error.
+// setting a sink; until then lines go to standard error, through the console
+// buffer: held until the end of the frame, errors and exceptions written out
+// at once (see ConsoleBuffer).
 
 #include <exception>
 #include <functional>
@@ -22,6 +24,11 @@ class Debug {
   static void LogException(const std::exception_ptr& error, std::string_view where);
 
   static void Write(LogType type, std::string_view message);
+  // Straight to standard error as "[info] message", past any sink.
+  static void WriteToConsole(LogType type, std::string_view message);
+  // Writes out what the console holds. The frame loop calls it at the end of
+  // each frame.
+  static void Flush();
 
   // Replaces the sink; an empty sink restores standard error. Returns the old one.
   static Sink SetSink(Sink sink);

@@ -140,6 +140,8 @@ void Runtime::Frame() {
   ForEachSystem("frame end", [&](FrameSystem& s) { s.OnFrameEnd(); });
   if (needsCompact_) Compact();
   preferences_->Commit();
+  // The frame's log lines reach the console now, not when the buffer fills.
+  Debug::Flush();
   inFrame_ = false;
 }
 
@@ -172,6 +174,7 @@ void Runtime::Shutdown() {
   scenes_->ReleaseUnloaded();
   routines_.StopEverything();
   preferences_->Commit();
+  Debug::Flush();
 }
 
 void Runtime::SetPaused(bool paused) {

@@ -10,7 +10,7 @@ std::string PluginsConfig::GetParameter(const std::string&, const std::string& d
 }
 
 void PluginsTracking::LogEvent(const std::string& eventName) {
-  ::Orvandel::Log::Info("Tracking event '" + eventName + "'");
+  ::Orvandel::Log::InfoFormat("Tracking event '{0}'", eventName);
 }
 
 void PluginsService::Initialize() {

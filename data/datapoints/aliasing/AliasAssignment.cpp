@@ -185,10 +185,12 @@ void AliasAssignment::CheckServer() {
     EndRequest(false, false);
     return;
   }
-  std::string containers = "DataPointAliasing AssignDataPointAlias using '" + request.aliasingServiceKey +
-                           "' service to Data Containers:";
-  for (const auto& args : request.aliasArgs) containers += "\n" + args->dataContainerKey;
-  Log::Info(containers);
+  Log::Info([&] {
+    std::string containers = "DataPointAliasing AssignDataPointAlias using '" + request.aliasingServiceKey +
+                             "' service to Data Containers:";
+    for (const auto& args : request.aliasArgs) containers += "\n" + args->dataContainerKey;
+    return containers;
+  });
 
   std::vector<AliasParameters> pairs;
   for (const auto& args : request.aliasArgs) {
@@ -227,7 +229,7 @@ void AliasAssignment::CheckServer() {
 // --- the server's answer -------------------------------------------------------------------
 
 void AliasAssignment::AnalyzeGetDataPointsInfoResponse(const std::shared_ptr<DataPointResponse>& reply) {
-  Log::InfoFormat("{0} {1}", std::string(kClassName), std::string("AnalyzeGetDataPointsInfoResponse"));
+  Log::InfoFormat("{0} {1}", kClassName, "AnalyzeGetDataPointsInfoResponse");
   if (reply->data) serverInfo_ = reply->data->aliasParameters;
   auto& request = *request_;
   for (const auto& entry : args_) {
@@ -276,7 +278,7 @@ void AliasAssignment::AnalyzeGetDataPointsInfoResponse(const std::shared_ptr<Dat
     SwitchProvidersOnline();
     return;
   }
-  Log::InfoFormat("{0} {1} finished.", std::string(kClassName), std::string("AnalyzeGetDataPointsInfoResponse"));
+  Log::InfoFormat("{0} {1} finished.", kClassName, "AnalyzeGetDataPointsInfoResponse");
   AfterAnalysis(true);
 }
 
@@ -286,16 +288,16 @@ void AliasAssignment::SwitchProvidersOnline() {
     auto cached = AsCached(entry->aliasArgs->dataPointDataProvider);
     if (cached && std::find(providers.begin(), providers.end(), cached) == providers.end()) providers.push_back(cached);
   }
-  Log::InfoFormat("{0} {1} switching '{2}' provider(s) to online mode.", std::string(kClassName),
-                  std::string("AnalyzeGetDataPointsInfoResponse"), providers.size());
+  Log::InfoFormat("{0} {1} switching '{2}' provider(s) to online mode.", kClassName,
+                  "AnalyzeGetDataPointsInfoResponse", providers.size());
   auto online = guard_.Join(providers.size(), Callback([this, providers](bool success) {
-    Log::InfoFormat("{0} {1} switching provider(s) to online mode success = '{2}'.", std::string(kClassName),
-                    std::string("AnalyzeGetDataPointsInfoResponse"), Bool(success));
+    Log::InfoFormat("{0} {1} switching provider(s) to online mode success = '{2}'.", kClassName,
+                    "AnalyzeGetDataPointsInfoResponse", Bool(success));
     for (const auto& entry : goingOnline_)
       entry->dataPointAliasParameters.dataPointId =
           StoredId(*entry->aliasArgs->dataPointDataProvider, entry->profileIdentifier);
     for (const auto& provider : providers) provider->GoOffline();
-    Log::InfoFormat("{0} {1} finished.", std::string(kClassName), std::string("AnalyzeGetDataPointsInfoResponse"));
+    Log::InfoFormat("{0} {1} finished.", kClassName, "AnalyzeGetDataPointsInfoResponse");
     AfterAnalysis(success);
   }));
   for (const auto& cached : providers) {
@@ -320,8 +322,7 @@ void AliasAssignment::AfterAnalysis(bool success) {
     if (IsActive()) FinishChecks();
     return;
   }
-  Log::InfoFormat("{0} {1} no conflicts to resolve. Assigning aliases.", std::string(kClassName),
-                  std::string("AssignAliasInternal"));
+  Log::InfoFormat("{0} {1} no conflicts to resolve. Assigning aliases.", kClassName, "AssignAliasInternal");
   FinishChecks();
   if (toAssign_.empty()) {
     Log::Info("DataPointAliasing AssignDataPointAlias alias already assigned to all data points.");
@@ -329,13 +330,13 @@ void AliasAssignment::AfterAnalysis(bool success) {
     return;
   }
   DataPointClient::AliasList list;
-  std::string text =
-      "DataPointAliasing AssignDataPointAlias using '" + request_->aliasingServiceKey + "' service to Data Points:";
-  for (const auto& entry : toAssign_) {
-    list.push_back(entry->dataPointAliasParameters);
-    text += "\n" + entry->dataPointAliasParameters.dataPointId;
-  }
-  Log::Info(text);
+  for (const auto& entry : toAssign_) list.push_back(entry->dataPointAliasParameters);
+  Log::Info([&] {
+    std::string text =
+        "DataPointAliasing AssignDataPointAlias using '" + request_->aliasingServiceKey + "' service to Data Points:";
+    for (const auto& entry : toAssign_) text += "\n" + entry->dataPointAliasParameters.dataPointId;
+    return text;
+  });
   client_->AssignAliases(list, Callback([this](std::shared_ptr<DataPointResponse> reply) {
                            const bool ok = reply && reply->isSuccessful;
                            Log::InfoFormat("DataPointAliasing AssignDataPointAlias AssignAliases success = '{0}'.",
@@ -348,11 +349,14 @@ void AliasAssignment::AfterAnalysis(bool success) {
 
 void AliasAssignment::ResolveDataProvidersConflicts() {
   for (const auto& entry : toAssign_) replacement_.push_back(entry->dataPointAliasParameters);
-  std::string text = std::string(kClassName) + " " + "ResolveDataProvidersConflicts" + " for providers:";
-  for (const auto& work : conflicts_)
-    text += "\n" + std::string("DataPointDataProvider") + " with unique data id '" + work->provider->DataIdentifier() +
-            "'. Has '" + std::to_string(work->pairs.size()) + "' conflicting profiles";
-  Log::Info(text);
+  Log::Info([&] {
+    std::string text = std::string(kClassName) + " " + "ResolveDataProvidersConflicts" + " for providers:";
+    for (const auto& work : conflicts_)
+      text += "\n" + std::string("DataPointDataProvider") + " with unique data id '" +
+              work->provider->DataIdentifier() + "'. Has '" + std::to_string(work->pairs.size()) +
+              "' conflicting profiles";
+    return text;
+  });
   decided_ = guard_.Join(conflicts_.size(), guard_.Wrap([this](bool) { FinishConflictResolution(); }));
   // Copied: a decision made at once may end the request while we go on.
   const auto conflicts = conflicts_;
@@ -375,7 +379,7 @@ void AliasAssignment::UseCurrentProvider(const WorkPtr& work) {
   auto log = [this, work] {
     Log::InfoFormat(
         "{0} {1} provider '{2}' use current provider. Finished '{3}/{4}' conflicts. Resolution successful = '{5}'",
-        std::string(kClassName), std::string("ResolveDataProvidersConflicts"), work->provider->DataIdentifier(),
+        kClassName, "ResolveDataProvidersConflicts", work->provider->DataIdentifier(),
         decisions_ + 1, conflicts_.size(), Bool(!resolutionFailed_));
   };
   if (resolutionFailed_) {
@@ -439,7 +443,7 @@ void AliasAssignment::ExtendReplacementList(const WorkPtr& work) {
 
 void AliasAssignment::UseAlternativeProvider(const WorkPtr& work) {
   Log::InfoFormat("{0} {1} provider '{2}' use alternative provider. Finished '{3}/{4}' conflicts.",
-                  std::string(kClassName), std::string("ResolveDataProvidersConflicts"),
+                  kClassName, "ResolveDataProvidersConflicts",
                   work->provider->DataIdentifier(), decisions_ + 1, conflicts_.size());
   restartRequired_ = true;
   work->markedForDeinitialization = true;
@@ -467,7 +471,7 @@ void AliasAssignment::UseAlternativeProvider(const WorkPtr& work) {
 
 void AliasAssignment::ConflictResolutionFailed(const WorkPtr& work) {
   Log::InfoFormat("{0} {1} provider '{2}' conflict resolution failed. Finished '{3}/{4}' conflicts.",
-                  std::string(kClassName), std::string("ResolveDataProvidersConflicts"),
+                  kClassName, "ResolveDataProvidersConflicts",
                   work->provider->DataIdentifier(), decisions_ + 1, conflicts_.size());
   resolutionFailed_ = true;
   CountDecision();
@@ -486,10 +490,12 @@ void AliasAssignment::FinishConflictResolution() {
   }
   for (const auto& work : conflicts_)
     if (work->markedForDeinitialization && work->provider->IsInitialized()) work->provider->Deinitialize();
-  std::string text = "DataPointAliasing ReplaceAliasesOnSuccessfulConflictResolution using '" +
-                     request_->aliasingServiceKey + "' service to Data Points:";
-  for (const auto& alias : replacement_) text += "\n" + alias.dataPointId;
-  Log::Info(text);
+  Log::Info([&] {
+    std::string text = "DataPointAliasing ReplaceAliasesOnSuccessfulConflictResolution using '" +
+                       request_->aliasingServiceKey + "' service to Data Points:";
+    for (const auto& alias : replacement_) text += "\n" + alias.dataPointId;
+    return text;
+  });
   const bool restart = restartRequired_;
   if (replacement_.empty()) {
     EndRequest(true, restart);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -17,6 +19,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
+#include "tests/support/StreamToFile.h"
 
 namespace Orvandel::LoggingTests {
 
@@ -287,6 +290,27 @@ TEST_F(LogTest, EngineLogRoutedIntoLogWithoutLoopingBack) {
   EXPECT_EQ(console_.back(), "direct");
 }
 
+// Routed with nothing before it, the engine's lines and the built-in output's
+// reach standard error once each, errors at once; once routing stops, a sink
+// set afterwards gets the engine's lines again.
+TEST_F(LogTest, RoutedWithoutASinkLinesReachTheConsoleOnce) {
+  Engine::Debug::SetSink({});
+  std::string written;
+  {
+    Quenthal::Testing::StreamToFile stderrFile(STDERR_FILENO);
+    EngineConsole::RouteEngineLogIntoLog();
+    Engine::Debug::Log("from the engine");
+    Log::InfoFormat("from {0}", "the framework");
+    Log::Error("an error");
+    written = stderrFile.Text();
+    EngineConsole::StopRoutingEngineLog();
+    Engine::Debug::SetSink([this](Engine::LogType, std::string_view m) { console_.emplace_back(m); });
+    Engine::Debug::Log("to the sink");
+  }
+  EXPECT_EQ(written, "[info] from the engine\n[info] from the framework\n[error] an error\n");
+  EXPECT_EQ(console_, std::vector<std::string>{"to the sink"});
+}
+
 TEST_F(LogTest, EngineCategoryFiltersRoutedLines) {
   Add({{"Engine", Severity::Error, 0}});
   EngineConsole::RouteEngineLogIntoLog();
@@ -464,7 +488,8 @@ TEST(LogCategoriesTest, DerivedFromTheCompilersFunctionNames) {
 }
 
 TEST(LogCategoriesTest, GivenCategoriesAreUsedAsTheyStand) {
-  FilteredLogger::LogCategories given(std::vector<std::string>{"X"});
+  const std::vector<std::string> categories{"X"};
+  FilteredLogger::LogCategories given(&categories);
   ASSERT_NE(given.Get(true), nullptr);
   EXPECT_EQ(*given.Get(false), std::vector<std::string>{"X"});
   FilteredLogger::LogCategories none;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/logging/TextDigest.h"
 #include "engine/text/FormatError.h"
 #include "engine/text/NumberFormat.h"
 
@@ -45,6 +46,7 @@ TEST(MessageArgsTest, CompositeFormatting) {
   const double money = 1234.5;
   const bool yes = true;
   const std::string text = "abc";
+  const TextDigest digest(text);
   struct Case {
     const char* format;
     MessageArg arg;
@@ -66,6 +68,7 @@ TEST(MessageArgsTest, CompositeFormatting) {
       {"{0}", yes, "True"},
       {"[{0,5}]", text, "[  abc]"},
       {"[{0,-5}]", text, "[abc  ]"},
+      {"{0}", digest, "3 bytes (sha256 ba7816bf8f01)"},  // a text the log must not show
       {"{0:Q}", small, "5"},        // unknown specifiers give the plain text
       {"{1}", small, "{1}"},        // no such argument: kept as it stands
       {"{x}", small, "{x}"},
