@@ -34,7 +34,7 @@ void ExponeaManager::OnReward(const std::string& type, const std::string& name,
 }
 
 void ExponeaManager::TrackEvent(std::string name, Engine::JsonValue properties) {
-  ::Orvandel::Log::Info("Analytics event '" + name + "' " + properties.ToJson());
+  ::Orvandel::Log::Info([&] { return "Analytics event '" + name + "' " + properties.ToJson(); });
   if (tracked_.size() == KeptEvents) tracked_.pop_front();
   tracked_.push_back({std::move(name), std::move(properties)});
 }

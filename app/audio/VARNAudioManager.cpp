@@ -82,8 +82,9 @@ void VARNAudioManager::ApplyPlayRule() {
   if (level > 0 && !music->IsPlaying()) {
     music->Play();
     if (music->IsPlaying())
-      ::Orvandel::Log::Info("Music '" + music->Clip()->Name() + "' plays at volume " +
-                            Engine::FloatToText(music->Volume()));
+      ::Orvandel::Log::Info([&] {
+        return "Music '" + music->Clip()->Name() + "' plays at volume " + Engine::FloatToText(music->Volume());
+      });
   } else if (level == 0 && music->IsPlaying()) {
     music->Stop();
   }

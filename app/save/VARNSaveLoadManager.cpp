@@ -80,8 +80,9 @@ void VARNSaveLoadManager::OnSaved(const std::string& containerKey, bool success)
   if (containerKey != current) {
     // The default container changed while it saved (another profile): that
     // save is over, and what was asked for since goes to the current one.
-    Orvandel::Log::Info("VARNSaveLoadManager: the save of container '" + containerKey +
-                        "' ended after the default cloud container changed to '" + current + "'");
+    Orvandel::Log::InfoFormat(
+        "VARNSaveLoadManager: the save of container '{0}' ended after the default cloud container changed to '{1}'",
+        containerKey, current);
     if (forceSaveOnFinish) {
       forceSaveOnFinish = false;
       ForceSave();

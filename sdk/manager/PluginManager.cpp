@@ -38,7 +38,7 @@ void PluginManager::ReportAchievement(const std::string& achievementId, float pe
   // A fresh core starts a fresh run of reports.
   ::Orvandel::Core::AddResetHandler(&ForgetAchievements);
   Achievements()[achievementId] = percent;
-  ::Orvandel::Log::Info("Achievement '" + achievementId + "' at " + Engine::FloatToText(percent) + "%");
+  ::Orvandel::Log::Info([&] { return "Achievement '" + achievementId + "' at " + Engine::FloatToText(percent) + "%"; });
 }
 
 std::optional<float> PluginManager::ReportedAchievement(const std::string& achievementId) {

@@ -187,7 +187,9 @@ TEST_F(DataPointDataProviderTest, ReadOnlyContainersOfOtherDataPoints) {
     ASSERT_NE(container, nullptr);
     EXPECT_EQ(container->Provider()->DataIdentifier(), "createdContainer_" + c.id);
     EXPECT_EQ(answers[0]->IsInitialized(), c.initialized);
-    if (c.initialized) EXPECT_EQ(answers[0]->GetPropertyValue<int>("coins"), 5);
+    if (c.initialized) {
+      EXPECT_EQ(answers[0]->GetPropertyValue<int>("coins"), 5);
+    }
   }
 
   // A download still under way when the core stops answers then.

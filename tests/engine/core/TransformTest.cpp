@@ -89,7 +89,7 @@ struct Tree {
 struct ChangeCase {
   const char* title;
   std::function<void(Tree&)> change;  // runs after every world value was read once
-  std::optional<Vector3> leafAfter;   // d's world position, where the case pins it
+  std::optional<Vector3> leafAfter = {};  // d's world position, where the case pins it
 };
 
 void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.title; }
