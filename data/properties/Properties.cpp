@@ -64,12 +64,12 @@ Properties::Record Properties::GetPropertyData(const std::string& key) const {
 }
 
 void Properties::Store(const Record& record) {
-  auto it = index_.find(record->Key());
-  if (it != index_.end()) {
+  const auto [it, added] = index_.try_emplace(record->Key(), record);
+  if (!added) {
     auto pos = std::find(order_.begin(), order_.end(), it->second);
     if (pos != order_.end()) order_.erase(pos);
+    it->second = record;
   }
-  index_[record->Key()] = record;
   order_.push_back(record);
 }
 
@@ -93,11 +93,13 @@ Properties::Record Properties::CreatePropertyData(const std::string& key, const 
 void Properties::SetPropertyData(const Record& record) {
   if (!record) return;
   Log::InfoFormat("Set Property data '{0}' in Data Container '{1}'", record->Key(), record->CurrentDataContainerKey());
-  Record existing = GetPropertyData(record->Key());
-  if (!existing) {
-    Store(record);
+  // One lookup both finds a present record and places a new one.
+  const auto [entry, added] = index_.try_emplace(record->Key(), record);
+  if (added) {
+    order_.push_back(record);
     return;
   }
+  const Record existing = entry->second;
   if (existing->Property() && record->Property()) {
     if (existing->Property()->ValueType() == record->Property()->ValueType()) {
       existing->Property()->SetBoxedValue(record->Property()->BoxedValue());
