@@ -449,7 +449,7 @@ bool DataContainerController::CanSaveProperties(std::string& error) const {
 
 DataContainerController::PropertiesMap DataContainerController::FilterProperties() const {
   // The registry holds each key once.
-  const std::vector<Record> records = properties->RecordsOfContainer(Key());
+  const std::vector<Record>& records = properties->RecordsOfContainer(Key());
   PropertiesMap selected;
   selected.Reserve(records.size());
   for (const auto& record : records) selected.Append(record->Key(), record);

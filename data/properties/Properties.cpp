@@ -64,6 +64,7 @@ Properties::Record Properties::GetPropertyData(const std::string& key) const {
 }
 
 void Properties::Store(const Record& record) {
+  ForgetContainerLists();
   const auto [it, added] = index_.try_emplace(record->Key(), record);
   if (!added) {
     auto pos = std::find(order_.begin(), order_.end(), it->second);
@@ -96,6 +97,7 @@ void Properties::SetPropertyData(const Record& record) {
   // One lookup both finds a present record and places a new one.
   const auto [entry, added] = index_.try_emplace(record->Key(), record);
   if (added) {
+    ForgetContainerLists();
     order_.push_back(record);
     return;
   }
@@ -118,6 +120,7 @@ bool Properties::RemoveProperty(const std::string& key) {
   auto it = index_.find(key);
   if (it == index_.end()) return false;
   Record record = it->second;
+  ForgetContainerLists();
   index_.erase(it);
   order_.erase(std::find(order_.begin(), order_.end(), record));
   PropertyRemoved.Raise(record);
@@ -178,12 +181,18 @@ void Properties::ValidatePropertyDataContainer(const PropertyData& record, const
       record.Key(), record.CurrentDataContainerKey(), dataContainerKey);
 }
 
-std::vector<Properties::Record> Properties::RecordsOfContainer(const std::string& dataContainerKey) const {
-  std::vector<Record> found;
-  if (dataContainerKey.empty()) return found;
-  for (const auto& r : order_)
-    if (r->CurrentDataContainerKey() == dataContainerKey) found.push_back(r);
-  return found;
+const std::vector<Properties::Record>& Properties::RecordsOfContainer(const std::string& dataContainerKey) const {
+  static const std::vector<Record> none;
+  if (dataContainerKey.empty()) return none;
+  if (!byContainerValid_ || byContainerKeyChanges_ != PropertyData::ContainerKeyChanges()) {
+    byContainer_.clear();
+    for (const auto& r : order_)
+      if (!r->CurrentDataContainerKey().empty()) byContainer_[r->CurrentDataContainerKey()].push_back(r);
+    byContainerValid_ = true;
+    byContainerKeyChanges_ = PropertyData::ContainerKeyChanges();
+  }
+  const auto it = byContainer_.find(dataContainerKey);
+  return it == byContainer_.end() ? none : it->second;
 }
 
 }  // namespace Orvandel::Data
