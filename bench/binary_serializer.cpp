@@ -2,8 +2,17 @@
 // saved properties (a polymorphic value handle and a version), written to
 // Base64 text and read back; and the capture that the worker-thread form
 // runs on the main thread, which should stay a fraction of the whole write.
+//
+// Its peer is nlohmann-json's CBOR on the same records, in the same run: the
+// map turned into a JSON value (with a type name for each value, as the
+// serializer writes one), encoded to CBOR and to Base64 text; and read back
+// from the text into a map of new records. Both print serializer/CBOR as
+// "ratio": about 0.4 for the write and 0.25 for the read, where they should
+// stay.
 
 #include <benchmark/benchmark.h>
+
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <memory>
@@ -13,6 +22,9 @@
 #include "data/serialization/BinaryObjectSerializer.h"
 #include "data/serialization/BinarySerializer.h"
 #include "data/serialization/FormerlyKnownAsSupportingTypeNameConverter.h"
+#include "engine/crypto/Base64.h"
+
+#include "bench/PeerRatio.h"
 
 namespace {
 
@@ -64,17 +76,62 @@ const Container& Records() {
   return records;
 }
 
-void BM_SerializeToString(benchmark::State& state) {
-  const Container& records = Records();
-  for (auto _ : state) benchmark::DoNotOptimize(BinarySerializer::SerializeToString(records));
-}
-BENCHMARK(BM_SerializeToString)->Unit(benchmark::kMicrosecond);
+// --- the peer ---------------------------------------------------------------
 
-void BM_DeserializeFromString(benchmark::State& state) {
-  const std::string text = BinarySerializer::SerializeToString(Records());
-  for (auto _ : state) benchmark::DoNotOptimize(BinarySerializer::Deserialize<Container>(text));
+std::string CborWrite(const Container& records) {
+  nlohmann::json map = nlohmann::json::object();
+  for (const auto& [key, entry] : records) {
+    nlohmann::json value;
+    if (const auto* number = dynamic_cast<const IntValue*>(entry->property.get())) {
+      value = {{"type", "Bench.IntValue"}, {"storedValue", number->storedValue}};
+    } else if (const auto* text = dynamic_cast<const TextValue*>(entry->property.get())) {
+      value = {{"type", "Bench.TextValue"}, {"storedValue", text->storedValue}};
+    }
+    map[key] = {{"property", std::move(value)}, {"version", entry->version}};
+  }
+  const std::vector<uint8_t> bytes = nlohmann::json::to_cbor(map);
+  return Engine::Base64::Encode(Engine::ByteView(bytes));
 }
-BENCHMARK(BM_DeserializeFromString)->Unit(benchmark::kMicrosecond);
+
+Container CborRead(const std::string& text) {
+  const auto bytes = Engine::Base64::Decode(text);
+  const nlohmann::json map = nlohmann::json::from_cbor(*bytes);
+  Container records;
+  for (const auto& [key, stored] : map.items()) {
+    auto entry = std::make_shared<Entry>();
+    const nlohmann::json& value = stored.at("property");
+    if (value.at("type") == "Bench.IntValue") {
+      auto number = std::make_shared<IntValue>();
+      number->storedValue = value.at("storedValue").get<int32_t>();
+      entry->property = number;
+    } else {
+      auto words = std::make_shared<TextValue>();
+      words->storedValue = value.at("storedValue").get<std::string>();
+      entry->property = words;
+    }
+    entry->version = stored.at("version").get<uint32_t>();
+    records.emplace(key, std::move(entry));
+  }
+  return records;
+}
+
+void BM_SerializeToStringAgainstCbor(benchmark::State& state) {
+  const Container& records = Records();
+  Bench::RunAgainstPeer(
+      state, "serializer", "cbor", [&] { benchmark::DoNotOptimize(BinarySerializer::SerializeToString(records)); },
+      [&] { benchmark::DoNotOptimize(CborWrite(records)); });
+}
+BENCHMARK(BM_SerializeToStringAgainstCbor)->Unit(benchmark::kMicrosecond);
+
+void BM_DeserializeFromStringAgainstCbor(benchmark::State& state) {
+  const std::string text = BinarySerializer::SerializeToString(Records());
+  const std::string cbor = CborWrite(Records());
+  if (CborRead(cbor).size() != Records().size()) state.SkipWithError("the peer lost records");
+  Bench::RunAgainstPeer(
+      state, "serializer", "cbor", [&] { benchmark::DoNotOptimize(BinarySerializer::Deserialize<Container>(text)); },
+      [&] { benchmark::DoNotOptimize(CborRead(cbor)); });
+}
+BENCHMARK(BM_DeserializeFromStringAgainstCbor)->Unit(benchmark::kMicrosecond);
 
 void BM_CaptureOnly(benchmark::State& state) {
   const Container& records = Records();

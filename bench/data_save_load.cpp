@@ -1,7 +1,12 @@
-// The data service on a container of 1,000 properties: a whole-container
-// save (binary and JSON formats), loading it back in a new data service, and
-// one changed property of a container that saves on every change, from the
-// set to the committed store write.
+// The data service on containers of 1,000 and 10,000 properties: a
+// whole-container save (binary and JSON formats), loading one container back
+// in a new data service, and one changed property of a container that saves
+// on every change, from the set to the committed store write.
+//
+// Every container starts only when asked, so a load reads exactly the
+// container it names; "properties_loaded" counts the new service's records
+// of that container afterwards. Goal: 10,000 properties cost at most 12 times 1,000, saving
+// and loading, in both formats.
 
 #include <benchmark/benchmark.h>
 
@@ -23,11 +28,25 @@ namespace {
 using Orvandel::Core;
 using Orvandel::Data::DataService;
 
+constexpr int kSizes[] = {1000, 10000};
+
 std::string Container(const std::string& key, const std::string& id, int mode, const std::string& formatter,
                       int format) {
   return R"({"key":")" + key + R"(","uniqueDataIdentifier":")" + id + R"(","savingMode":)" + std::to_string(mode) +
-         R"(,"serializeOnThread":false,"dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider","formatterTypeName":"Orvandel.Data.)" +
+         R"(,"initializeAutomatically":false,"serializeOnThread":false,"dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider","formatterTypeName":"Orvandel.Data.)" +
          formatter + R"(","serializationFormat":)" + std::to_string(format) + "}]}";
+}
+
+// "Json10k": the container of that format and size.
+std::string ContainerKey(bool json, int size) {
+  return std::string(json ? "Json" : "Binary") + std::to_string(size / 1000) + "k";
+}
+
+// Keys of one length at every size, so that both sizes copy the same kind
+// of string per property.
+std::string PropertyKey(const std::string& container, int i) {
+  const std::string digits = std::to_string(i);
+  return container + ".property" + std::string(5 - digits.size(), '0') + digits;
 }
 
 // One engine and one started core for the whole program, over a store file
@@ -39,6 +58,14 @@ struct World {
   World() {
     folder = std::filesystem::temp_directory_path() / ("quenthal_bench_data_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "Core");
+    std::string containers;
+    int id = 0;
+    for (bool json : {false, true})
+      for (int size : kSizes)
+        containers += Container(ContainerKey(json, size), std::to_string(id++), 2,
+                                "StringContainerToDictionaryProviderFormatter", json ? 1 : 0) +
+                      ",";
+    containers += Container("Eager", std::to_string(id), 1, "DictionaryContainerFormatter", 1);
     std::ofstream(folder / "Core" / "config.json")
         << R"({"servicesFacade":{"initializeCoreAutomatically":false,"remoteConfigHandlerTypeName":"",)"
            R"("servicesConfig":{"loggerConfiguratorServiceType":"Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService",)"
@@ -48,9 +75,7 @@ struct World {
            R"("devBuildFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":4},)"
            R"("editorFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":4}},)"
            R"("data":{"dataContainers":[)"
-        << Container("Binary", "0", 2, "StringContainerToDictionaryProviderFormatter", 0) << ","
-        << Container("Json", "1", 2, "StringContainerToDictionaryProviderFormatter", 1) << ","
-        << Container("Eager", "2", 1, "DictionaryContainerFormatter", 1) << "]}}";
+        << containers << "]}}";
     Orvandel::RegisterFrameworkTypes();
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
     Engine::Resources::SetRoot(folder);
@@ -59,15 +84,21 @@ struct World {
     bool done = false;
     Core::Initialize([&](bool) { done = true; });
     host->RunUntil([&] { return done && Core::IsInitialized(); }, 50);
-    for (const char* container : {"Binary", "Json"})
-      for (int i = 0; i < 1000; ++i) {
-        const std::string key = std::string(container) + ".p" + std::to_string(i);
-        if (i % 2 == 0) {
-          Service().GetProperty<int32_t>(key, 0, container)->SetValue(i * 7);
-        } else {
-          Service().GetProperty<std::string>(key, std::string(), container)->SetValue("value " + std::to_string(i));
+    for (bool json : {false, true})
+      for (int size : kSizes) {
+        const std::string container = ContainerKey(json, size);
+        Service().InitializeDataContainer(container);
+        for (int i = 0; i < size; ++i) {
+          const std::string key = PropertyKey(container, i);
+          if (i % 2 == 0) {
+            Service().GetProperty<int32_t>(key, 0, container)->SetValue(i * 7);
+          } else {
+            Service().GetProperty<std::string>(key, std::string(), container)->SetValue("value " + std::to_string(i));
+          }
         }
+        Service().SaveImmediately(container);
       }
+    Service().InitializeDataContainer("Eager");
     for (int i = 0; i < 100; ++i) Service().GetProperty<int64_t>("Eager.p" + std::to_string(i), 0, "Eager");
   }
   ~World() {
@@ -84,12 +115,25 @@ World& TheWorld() {
   return world;
 }
 
-const char* ContainerOf(const benchmark::State& state) { return state.range(0) == 0 ? "Binary" : "Json"; }
+// Arguments: 0 binary or 1 JSON, then the number of properties.
+std::string ContainerOf(const benchmark::State& state) {
+  return ContainerKey(state.range(0) == 1, static_cast<int>(state.range(1)));
+}
 
-void BM_SaveContainerOf1000(benchmark::State& state) {
+void Label(benchmark::State& state) {
+  state.SetLabel(std::string(state.range(0) == 1 ? "Json" : "Binary") + ", " + std::to_string(state.range(1)) +
+                 " properties");
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  for (int format : {0, 1})
+    for (int size : kSizes) b->Args({format, size});
+}
+
+void BM_SaveContainer(benchmark::State& state) {
   World& world = TheWorld();
   const std::string container = ContainerOf(state);
-  auto changing = world.Service().GetProperty<int32_t>(container + ".p0", 0, container);
+  auto changing = world.Service().GetProperty<int32_t>(PropertyKey(container, 0), 0, container);
   int32_t value = 0;
   for (auto _ : state) {
     changing->SetValue(++value);
@@ -97,24 +141,31 @@ void BM_SaveContainerOf1000(benchmark::State& state) {
     world.Service().SaveImmediately(container, [&](const std::string&, bool ok) { saved = ok; });
     if (!saved) state.SkipWithError("save failed");
   }
-  state.SetLabel(container);
+  Label(state);
 }
-BENCHMARK(BM_SaveContainerOf1000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveContainer)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
-void BM_LoadContainerOf1000InANewService(benchmark::State& state) {
+void BM_LoadContainerInANewService(benchmark::State& state) {
   World& world = TheWorld();
   const std::string container = ContainerOf(state);
+  const int size = static_cast<int>(state.range(1));
   world.Service().SaveImmediately(container);
+  size_t loaded = 0;
   for (auto _ : state) {
     auto fresh = std::make_shared<DataService>();
     fresh->Initialize();
-    auto property = fresh->GetProperty<int32_t>(container + ".p998", 0, container);
-    if (!property || property->Value() != 998 * 7) state.SkipWithError("load failed");
+    bool started = false;
+    fresh->InitializeDataContainer(container, [&](bool ok) { started = ok; });
+    const int last = size - 2;  // an even index holds a number
+    auto property = fresh->GetProperty<int32_t>(PropertyKey(container, last), 0, container);
+    if (!started || !property || property->Value() != last * 7) state.SkipWithError("load failed");
+    loaded = fresh->PropertyTable()->RecordsOfContainer(container).size();
     fresh->Deinitialize();
   }
-  state.SetLabel(container);
+  state.counters["properties_loaded"] = static_cast<double>(loaded);
+  Label(state);
 }
-BENCHMARK(BM_LoadContainerOf1000InANewService)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadContainerInANewService)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 void BM_ChangedPropertyOfAnEagerContainerUntilCommitted(benchmark::State& state) {
   World& world = TheWorld();

@@ -1,12 +1,14 @@
 // 100 signed game-host requests with gzip-coded 10 KB bodies and gzip
-// replies against the loopback fake, one after the other, next to the same
-// exchange sent as a bare HTTP POST of a ready-made body. Goal: the signed
-// request costs under 1 ms more per request on the client side (signing,
-// form, gzip both ways, envelope decoding, retry and session bookkeeping).
+// replies against the loopback fake, one after the other, next to its peer in
+// the same run: the same exchange as a bare libcurl POST of a ready-made
+// gzip body to the same server, its reply decompressed. The counters give
+// both costs per request, signed/bare as "ratio" and the difference. Goal:
+// the signed request costs under 1 ms more per request on the client side
+// (signing, form, gzip both ways, envelope decoding, retry and session
+// bookkeeping, and the frames that carry the reply back).
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,7 +18,7 @@
 #include "core/threading/ThreadUtility.h"
 #include "data/gamehost/GameHostClient.h"
 #include "engine/compression/Compression.h"
-#include "engine/net/HttpClient.h"
+#include "engine/net/HttpForm.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "framework/FrameworkTypes.h"
@@ -25,6 +27,9 @@
 // and the game-host fake are compiled in from the test fixtures.
 #include "tests/support/GameHostServerFake.h"
 #include "tests/support/LoopbackHttpServer.h"
+
+#include "bench/BareCurlPost.h"
+#include "bench/PeerRatio.h"
 
 namespace {
 
@@ -47,7 +52,7 @@ std::string Payload() {
   return text;
 }
 
-void BM_SignedGzipRequests(benchmark::State& state) {
+void BM_SignedGzipRequestsAgainstBareCurl(benchmark::State& state) {
   Orvandel::RegisterFrameworkTypes();
   Orvandel::Core::Reset();
   TestSupport::GameHostServerFake server;
@@ -86,29 +91,18 @@ void BM_SignedGzipRequests(benchmark::State& state) {
       Engine::HttpForm bareForm;
       bareForm.AddField("Contents", payload);
       const auto gz = Engine::Compression::Compress(bareForm.UrlEncoded());
-      const std::string bareBody(gz.data.begin(), gz.data.end());
-      Engine::HttpClient bare;
-      double signedSeconds = 0, bareSeconds = 0;
+      Bench::BareCurlPost bare(server.Http().Url("/api/Bare"), std::string(gz.data.begin(), gz.data.end()),
+                               {"Content-Type: application/x-www-form-urlencoded", "Content-Encoding: gzip",
+                                "Accept-Encoding: gzip"});
       int64_t failures = 0;
-
-      for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+      auto bareRequests = [&] {
         for (int i = 0; i < kRequests; ++i) {
-          Engine::HttpRequest request;
-          request.url = server.Http().Url("/api/Bare");
-          request.method = "POST";
-          request.body = bareBody;
-          request.contentType = "application/x-www-form-urlencoded";
-          request.headers = {{"Content-Encoding", "gzip"}, {"Accept-Encoding", "gzip"}};
-          bool done = false;
-          bare.Send(std::move(request), [&](const Engine::HttpResponse& r) {
-            done = true;
-            auto decoded = Engine::Compression::Decompress(r.body);
-            benchmark::DoNotOptimize(decoded);
-          });
-          while (!done) host.Step(1);
+          if (!bare.Post()) ++failures;
+          auto decoded = Engine::Compression::Decompress(bare.Reply());
+          benchmark::DoNotOptimize(decoded);
         }
-        auto t1 = std::chrono::steady_clock::now();
+      };
+      auto signedRequests = [&] {
         for (int i = 0; i < kRequests; ++i) {
           Engine::HttpForm form;
           form.AddField("Contents", payload);
@@ -123,14 +117,9 @@ void BM_SignedGzipRequests(benchmark::State& state) {
           });
           while (!done) host.Step(1);
         }
-        auto t2 = std::chrono::steady_clock::now();
-        bareSeconds += std::chrono::duration<double>(t1 - t0).count();
-        signedSeconds += std::chrono::duration<double>(t2 - t1).count();
-      }
-      const double n = static_cast<double>(state.iterations()) * kRequests;
-      state.counters["bare_ms_per_request"] = bareSeconds / n * 1000;
-      state.counters["signed_ms_per_request"] = signedSeconds / n * 1000;
-      state.counters["overhead_ms_per_request"] = (signedSeconds - bareSeconds) / n * 1000;
+      };
+      Bench::RunAgainstPeer(state, "signed", "bare", signedRequests, bareRequests, kRequests);
+      state.counters["overhead_us"] = state.counters["signed_us"].value - state.counters["bare_us"].value;
       state.counters["failures"] = static_cast<double>(failures);
     }
     Orvandel::Core::Reset();
@@ -139,6 +128,6 @@ void BM_SignedGzipRequests(benchmark::State& state) {
   Engine::Resources::SetRoot({});
   fs::remove_all(resources);
 }
-BENCHMARK(BM_SignedGzipRequests)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SignedGzipRequestsAgainstBareCurl)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 }  // namespace

@@ -5,6 +5,10 @@
 // thread, curl multi), but completions are delivered by an inline dispatcher
 // on the worker and the benchmark thread waits for each one: pumping engine
 // frames would measure the frame loop, not the exchange.
+//
+// Its peer is a bare libcurl easy handle on the benchmark thread posting the
+// same form body to the same server over a kept-alive connection of its own,
+// in the same run; "ratio" is client/curl.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +24,9 @@
 #include <thread>
 
 #include "engine/net/HttpClient.h"
+
+#include "bench/BareCurlPost.h"
+#include "bench/PeerRatio.h"
 
 namespace {
 namespace asio = boost::asio;
@@ -85,7 +92,7 @@ class EchoServer {
   std::vector<std::thread> sessions_;
 };
 
-void BM_HttpPostSequential(benchmark::State& state) {
+void BM_HttpPostSequentialAgainstCurl(benchmark::State& state) {
   EchoServer server;
   Engine::HttpClient client({.caFile = {}, .dispatcher = [](std::function<void()> work) { work(); }});
   Engine::HttpForm form;
@@ -93,11 +100,12 @@ void BM_HttpPostSequential(benchmark::State& state) {
   form.AddField("r", "a1b2c3d4e5f6g7h8");
   form.AddField("auth", "0cc175b9c0f1b6a831c399e269772661");
   const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/api/StartSession";
+  Bench::BareCurlPost bare(url, form.UrlEncoded(), {"Content-Type: application/x-www-form-urlencoded"});
 
   std::mutex mutex;
   std::condition_variable cv;
   int64_t failures = 0;
-  for (auto _ : state) {
+  auto post = [&] {
     bool done = false;
     Engine::HttpRequest request;
     request.url = url;
@@ -110,10 +118,13 @@ void BM_HttpPostSequential(benchmark::State& state) {
     });
     std::unique_lock lock(mutex);
     cv.wait(lock, [&] { return done; });
-  }
+  };
+  Bench::RunAgainstPeer(state, "client", "curl", post, [&] {
+    if (!bare.Post()) ++failures;
+  });
   state.counters["failures"] = static_cast<double>(failures);
-  state.counters["connections"] = server.Connections();  // 1: every request reused the first connection
+  state.counters["connections"] = server.Connections();  // 2: each side reused its first connection
 }
-BENCHMARK(BM_HttpPostSequential)->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HttpPostSequentialAgainstCurl)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -311,7 +311,7 @@ void DataContainerController::AttachSaveEvents() {
   const auto handler = PropertyData::UpdatedHandler::Bind(this, &DataContainerController::OnPropertyUpdated);
   for (const auto& [key, record] : FilterProperties()) {
     record->AddPropertyUpdated(handler);
-    watchedRecords.push_back(record);
+    watchedRecords.insert(record);
   }
 }
 
@@ -328,9 +328,9 @@ void DataContainerController::DetachSaveEvents() {
       ::Engine::Delegate<void(const Record&)>::Bind(this, &DataContainerController::OnPropertyCreated));
   properties->PropertyRemoved.Remove(
       ::Engine::Delegate<void(const Record&)>::Bind(this, &DataContainerController::OnPropertyRemoved));
+  // Every record this controller watches is in watchedRecords, also those
+  // that left the container meanwhile.
   const auto handler = PropertyData::UpdatedHandler::Bind(this, &DataContainerController::OnPropertyUpdated);
-  for (const auto& [key, record] : FilterProperties()) record->RemovePropertyUpdated(handler);
-  // Records that left the container meanwhile are released too.
   for (const auto& record : watchedRecords) record->RemovePropertyUpdated(handler);
   watchedRecords.clear();
   saveEventsAttached = false;
@@ -378,14 +378,13 @@ void DataContainerController::OnPropertyCreated(const Record& record) {
   const auto handler = PropertyData::UpdatedHandler::Bind(this, &DataContainerController::OnPropertyUpdated);
   record->RemovePropertyUpdated(handler);
   record->AddPropertyUpdated(handler);
-  std::erase(watchedRecords, record);
-  watchedRecords.push_back(record);
+  watchedRecords.insert(record);
 }
 
 void DataContainerController::OnPropertyRemoved(const Record& record) {
   if (!record || !IsAggressiveRecord(*record)) return;
   record->RemovePropertyUpdated(PropertyData::UpdatedHandler::Bind(this, &DataContainerController::OnPropertyUpdated));
-  std::erase(watchedRecords, record);
+  watchedRecords.erase(record);
   if (dataContainer) dataContainer->DeleteProperty(record->Key(), true, nullptr);
 }
 
@@ -449,8 +448,11 @@ bool DataContainerController::CanSaveProperties(std::string& error) const {
 }
 
 DataContainerController::PropertiesMap DataContainerController::FilterProperties() const {
+  // The registry holds each key once.
+  const std::vector<Record>& records = properties->RecordsOfContainer(Key());
   PropertiesMap selected;
-  for (const auto& record : properties->RecordsOfContainer(Key())) selected.Set(record->Key(), record);
+  selected.Reserve(records.size());
+  for (const auto& record : records) selected.Append(record->Key(), record);
   return selected;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/IEngineHostService.h"
@@ -146,7 +147,8 @@ class DataContainerController : public ISaveRequestBatcherOwner,
   EngineHost::IEngineHostService* subscribedHost = nullptr;
   ::Engine::Delegate<void(bool)> pauseHandler;
   ::Engine::Delegate<void()> quitHandler;
-  std::vector<Record> watchedRecords;
+  // The records whose changes this controller follows (aggressive saving).
+  std::unordered_set<Record> watchedRecords;
 };
 
 }  // namespace Orvandel::Data

@@ -21,6 +21,12 @@ const std::vector<const FieldInfo*>& DeserializationArgs::FieldsOf(const TypeInf
   return it->second;
 }
 
+const TypeInfo* DeserializationArgs::TypeOfMarker(const std::string& markerText) {
+  auto it = markerCache.find(markerText);
+  if (it == markerCache.end()) it = markerCache.emplace(markerText, JsonDeserializer::ResolveType(markerText)).first;
+  return it->second;
+}
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
@@ -325,7 +331,7 @@ DeserializedObject JsonDeserializer::DeserializeFromPropertyTree(const TypeInfo&
   if (target == &treeType) return {&treeType, tree};
 
   if (const auto* marker = tree->Properties().Find(JsonUtility::EncodedTypeKey); marker && !(*marker)->Value().empty()) {
-    if (const TypeInfo* marked = ResolveType((*marker)->Value())) {
+    if (const TypeInfo* marked = args.TypeOfMarker((*marker)->Value())) {
       // Stored data may only pick among the classes the slot accepts.
       if (marked->InheritsOrImplements(*target)) {
         target = marked;

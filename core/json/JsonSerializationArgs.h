@@ -31,11 +31,14 @@ struct JsonSerializationArgs {
   JsonSerializationArgs GoDeeper(size_t index) const { return GoDeeper(std::to_string(index)); }
 };
 
-// Reading: the serializable fields of each type met, worked out once per call.
+// Reading: the serializable fields of each type met and the type each
+// marker text names, worked out once per call.
 struct DeserializationArgs {
   std::unordered_map<const TypeInfo*, std::vector<const FieldInfo*>> fieldCache;
+  std::unordered_map<std::string, const TypeInfo*> markerCache;
 
   const std::vector<const FieldInfo*>& FieldsOf(const TypeInfo& type);
+  const TypeInfo* TypeOfMarker(const std::string& markerText);
 };
 
 }  // namespace Orvandel::Serialization::Json

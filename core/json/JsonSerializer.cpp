@@ -1,6 +1,8 @@
 #include "core/json/JsonSerializer.h"
 
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "core/config/IGenericDataProvider.h"
 #include "core/config/PropertyTree.h"
@@ -72,6 +74,8 @@ class Writer {
   void TypeMarker(std::string_view typeName);
   // A field's key, after a comma unless it is the object's first member.
   void FieldKey(const FieldInfo& field, bool& first);
+  // The serializable fields of a type, worked out once per text.
+  const std::vector<const FieldInfo*>& FieldsOf(const TypeInfo& type);
 
   // Moves the current path down to a field, index or key while it lives;
   // only kept up when there is a provider to ask.
@@ -92,7 +96,14 @@ class Writer {
   JsonSerializationArgs& args_;
   std::string& out_;
   std::string path_;
+  std::unordered_map<const TypeInfo*, std::vector<const FieldInfo*>> fields_;
 };
+
+const std::vector<const FieldInfo*>& Writer::FieldsOf(const TypeInfo& type) {
+  auto it = fields_.find(&type);
+  if (it == fields_.end()) it = fields_.emplace(&type, JsonUtility::GetSerializableFields(type)).first;
+  return it->second;
+}
 
 void Writer::TypeMarker(std::string_view typeName) {
   out_.push_back('"');
@@ -185,7 +196,7 @@ void Writer::Generic(const TypeInfo& declared) {
       TypeMarker(marker->Value());
       first = false;
     }
-    for (const FieldInfo* field : JsonUtility::GetSerializableFields(*type)) {
+    for (const FieldInfo* field : FieldsOf(*type)) {
       FieldKey(*field, first);
       Deeper down(*this, field->Name());
       Generic(field->FieldType());
@@ -289,7 +300,7 @@ void Writer::Object(const TypeInfo& type, const void* object, const FieldInfo* m
     TypeMarker(type.QualifiedName());
     first = false;
   }
-  for (const FieldInfo* field : JsonUtility::GetSerializableFields(type)) {
+  for (const FieldInfo* field : FieldsOf(type)) {
     if (field->Has(FieldFlags::GenericObject) && !args_.dataProvider) {
       // Generic data comes from a root that provides it; there is none here.
       Log::Error("Could not serialize generic data of the " + field->Name());

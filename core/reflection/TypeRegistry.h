@@ -27,6 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -611,7 +612,13 @@ const DictionaryOps* MapOps() {
         for (const auto& [k, v] : *static_cast<const M*>(d)) visit(&k, &v);
       },
       [](void* d, const void* key) -> void* {
-        auto [it, added] = static_cast<M*>(d)->try_emplace(*static_cast<const K*>(key));
+        auto& m = *static_cast<M*>(d);
+        const K& k = *static_cast<const K*>(key);
+        // Stored maps come back in key order: a key past the last one goes
+        // straight to the end, so reading a sorted map stays linear.
+        if (m.empty() || m.key_comp()(std::prev(m.end())->first, k))
+          return static_cast<void*>(&m.try_emplace(m.end(), k)->second);
+        auto [it, added] = m.try_emplace(k);
         return added ? static_cast<void*>(&it->second) : nullptr;
       },
       [](void* d, const void* key) -> void* {

@@ -1,5 +1,8 @@
 #include "data/containers/StringSerializedDataContainer.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Orvandel::Data {
 
 namespace {
@@ -34,8 +37,10 @@ bool StringSerializedDataContainer::TryLoadAll(PropertiesMap& propertiesData,
                                                const DeserializationExceptionHandler& handler) {
   propertiesData.Clear();
   const bool ok = TryLoadAll(handler);
-  if (cache)
-    for (const auto& [key, record] : *cache) propertiesData.Set(key, record);
+  if (cache) {
+    propertiesData.Reserve(cache->size());
+    for (const auto& [key, record] : *cache) propertiesData.Append(key, record);
+  }
   return ok;
 }
 
@@ -43,6 +48,23 @@ bool StringSerializedDataContainer::EnsureLoaded() {
   if (cache && !cache->empty()) return true;
   TryLoadAll(nullptr);
   return cache.has_value();
+}
+
+void StringSerializedDataContainer::ReplaceCache(const PropertiesMap& propertiesData) {
+  // In key order, so the map is built front to back without a search per
+  // record, and left as it is when a save finds the records it already holds.
+  std::vector<const PropertiesMap::Entry*> sorted;
+  sorted.reserve(propertiesData.size());
+  for (const auto& entry : propertiesData) sorted.push_back(&entry);
+  std::sort(sorted.begin(), sorted.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+  if (cache && cache->size() == sorted.size() &&
+      std::equal(sorted.begin(), sorted.end(), cache->begin(), [](const auto* entry, const auto& held) {
+        return entry->first == held.first && entry->second == held.second;
+      }))
+    return;
+  StoredPropertiesMap records;
+  for (const auto* entry : sorted) records.emplace_hint(records.end(), entry->first, entry->second);
+  cache = std::move(records);
 }
 
 bool StringSerializedDataContainer::TryLoad(const std::string& key, Record& record) {
@@ -87,9 +109,7 @@ void StringSerializedDataContainer::SaveAll(const PropertiesMap& propertiesData,
   // only blocks it through the controller (which never saves a container it
   // could not load); migration writes here over an empty store.
   EnsureLoaded();
-  StoredPropertiesMap records;
-  for (const auto& [key, record] : propertiesData) records[key] = record;
-  cache = std::move(records);
+  ReplaceCache(propertiesData);
   SerializeCacheAndSave(forceSynchronousSerialization, std::move(callback), "Unable to serialize data.");
 }
 

@@ -34,6 +34,8 @@ class StringSerializedDataContainer : public DataContainer {
   // Reloads when nothing is loaded yet; false when the stored text could not
   // be read, in which case nothing may be written over it.
   bool EnsureLoaded();
+  // The cache holds exactly these records afterwards.
+  void ReplaceCache(const PropertiesMap& propertiesData);
   void SerializeCacheAndSave(bool forceSynchronousSerialization, std::function<void(bool, const std::string&)> done,
                              const char* serializationError);
 

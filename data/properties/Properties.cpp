@@ -64,12 +64,13 @@ Properties::Record Properties::GetPropertyData(const std::string& key) const {
 }
 
 void Properties::Store(const Record& record) {
-  auto it = index_.find(record->Key());
-  if (it != index_.end()) {
+  ForgetContainerLists();
+  const auto [it, added] = index_.try_emplace(record->Key(), record);
+  if (!added) {
     auto pos = std::find(order_.begin(), order_.end(), it->second);
     if (pos != order_.end()) order_.erase(pos);
+    it->second = record;
   }
-  index_[record->Key()] = record;
   order_.push_back(record);
 }
 
@@ -93,11 +94,14 @@ Properties::Record Properties::CreatePropertyData(const std::string& key, const 
 void Properties::SetPropertyData(const Record& record) {
   if (!record) return;
   Log::InfoFormat("Set Property data '{0}' in Data Container '{1}'", record->Key(), record->CurrentDataContainerKey());
-  Record existing = GetPropertyData(record->Key());
-  if (!existing) {
-    Store(record);
+  // One lookup both finds a present record and places a new one.
+  const auto [entry, added] = index_.try_emplace(record->Key(), record);
+  if (added) {
+    ForgetContainerLists();
+    order_.push_back(record);
     return;
   }
+  const Record existing = entry->second;
   if (existing->Property() && record->Property()) {
     if (existing->Property()->ValueType() == record->Property()->ValueType()) {
       existing->Property()->SetBoxedValue(record->Property()->BoxedValue());
@@ -116,6 +120,7 @@ bool Properties::RemoveProperty(const std::string& key) {
   auto it = index_.find(key);
   if (it == index_.end()) return false;
   Record record = it->second;
+  ForgetContainerLists();
   index_.erase(it);
   order_.erase(std::find(order_.begin(), order_.end(), record));
   PropertyRemoved.Raise(record);
@@ -176,12 +181,18 @@ void Properties::ValidatePropertyDataContainer(const PropertyData& record, const
       record.Key(), record.CurrentDataContainerKey(), dataContainerKey);
 }
 
-std::vector<Properties::Record> Properties::RecordsOfContainer(const std::string& dataContainerKey) const {
-  std::vector<Record> found;
-  if (dataContainerKey.empty()) return found;
-  for (const auto& r : order_)
-    if (r->CurrentDataContainerKey() == dataContainerKey) found.push_back(r);
-  return found;
+const std::vector<Properties::Record>& Properties::RecordsOfContainer(const std::string& dataContainerKey) const {
+  static const std::vector<Record> none;
+  if (dataContainerKey.empty()) return none;
+  if (!byContainerValid_ || byContainerKeyChanges_ != PropertyData::ContainerKeyChanges()) {
+    byContainer_.clear();
+    for (const auto& r : order_)
+      if (!r->CurrentDataContainerKey().empty()) byContainer_[r->CurrentDataContainerKey()].push_back(r);
+    byContainerValid_ = true;
+    byContainerKeyChanges_ = PropertyData::ContainerKeyChanges();
+  }
+  const auto it = byContainer_.find(dataContainerKey);
+  return it == byContainer_.end() ? none : it->second;
 }
 
 }  // namespace Orvandel::Data

@@ -103,8 +103,11 @@ class Properties {
 
   // Every record, in the order it entered the registry.
   const std::vector<Record>& AllRecords() const { return order_; }
-  // The records whose current container is the given one, in registry order.
-  std::vector<Record> RecordsOfContainer(const std::string& dataContainerKey) const;
+  // The records whose current container is the given one, in registry order;
+  // valid until the registry or a record's container changes. The lists of
+  // every container are made in one pass and kept until then, so repeated
+  // saves cost the container's records, not the whole registry's.
+  const std::vector<Record>& RecordsOfContainer(const std::string& dataContainerKey) const;
 
   std::vector<Record> MovedProperties;
   RecordEvent PropertyCreated;
@@ -113,10 +116,18 @@ class Properties {
  private:
   static void LogTypeMismatch(const std::string& key, const PropertyData& record);
   void Store(const Record& record);
+  // Drops the per-container lists (they hold records, which a removal must let go).
+  void ForgetContainerLists() const {
+    byContainer_.clear();
+    byContainerValid_ = false;
+  }
 
   std::shared_ptr<Configuration::DataConfigNode> dataConfigNode;
   std::vector<Record> order_;
   std::unordered_map<std::string, Record> index_;
+  mutable std::unordered_map<std::string, std::vector<Record>> byContainer_;
+  mutable bool byContainerValid_ = false;
+  mutable uint64_t byContainerKeyChanges_ = 0;  // PropertyData::ContainerKeyChanges() when made
 };
 
 }  // namespace Orvandel::Data

@@ -4,6 +4,7 @@
 // key and the container keys are not stored: the key comes from where the
 // record is stored, and the container keys are set again when it loads.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -26,13 +27,16 @@ class PropertyData {
   const std::string& Key() const { return key_; }
   void SetKey(std::string key) { key_ = std::move(key); }
   const std::string& RequestDataContainerKey() const { return requestDataContainerKey_; }
-  void SetRequestDataContainerKey(std::string key) { requestDataContainerKey_ = std::move(key); }
+  void SetRequestDataContainerKey(std::string key) { SetContainerKey(requestDataContainerKey_, std::move(key)); }
   const std::string& LoadingDataContainerKey() const { return loadingDataContainerKey_; }
-  void SetLoadingDataContainerKey(std::string key) { loadingDataContainerKey_ = std::move(key); }
+  void SetLoadingDataContainerKey(std::string key) { SetContainerKey(loadingDataContainerKey_, std::move(key)); }
   // The container the record is saved in; empty for a temporary property.
   const std::string& CurrentDataContainerKey() const {
     return requestDataContainerKey_.empty() ? loadingDataContainerKey_ : requestDataContainerKey_;
   }
+  // Counts the changes of any record's container keys, so that a list of one
+  // container's records knows when it is out of date.
+  static uint64_t ContainerKeyChanges() { return containerKeyChanges_.load(std::memory_order_relaxed); }
 
   const std::shared_ptr<ISmartProperty<>>& Property() const { return property; }
   // Replaces the handle; change subscribers follow to the new one.
@@ -53,6 +57,13 @@ class PropertyData {
  private:
   void OnHandleChanged(ISmartProperty<>& handle);
   void Watch(bool on);
+  static void SetContainerKey(std::string& field, std::string key) {
+    if (field == key) return;
+    field = std::move(key);
+    containerKeyChanges_.fetch_add(1, std::memory_order_relaxed);
+  }
+
+  inline static std::atomic<uint64_t> containerKeyChanges_{0};
 
   std::string key_;
   std::string requestDataContainerKey_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guarded.h"
@@ -149,10 +148,12 @@ void Runtime::Run(int64_t maxFrames) {
   for (int64_t n = 0; !QuitRequested() && (maxFrames < 0 || n < maxFrames); ++n) {
     const double start = clock_->Now();
     Frame();
-    if (targetFrameRate_ > 0) {
+    // Pacing spaces frames apart; after the last one there is nothing to wait for.
+    const bool last = QuitRequested() || (maxFrames >= 0 && n + 1 >= maxFrames);
+    if (targetFrameRate_ > 0 && !last) {
       const double budget = 1.0 / targetFrameRate_;
       const double spent = clock_->Now() - start;
-      if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+      if (spent < budget) clock_->WaitFor(budget - spent);
     }
   }
   Shutdown();

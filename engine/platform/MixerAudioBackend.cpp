@@ -3,36 +3,89 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/resources/Resources.h"
 
 namespace Engine {
 
+namespace {
+
+// SDL_mixer and its decoders load with the first sound device: a run
+// without a window never pulls them in.
+struct MixerFunctions {
+  decltype(&::Mix_Init) Mix_Init;
+  decltype(&::Mix_Quit) Mix_Quit;
+  decltype(&::Mix_OpenAudio) Mix_OpenAudio;
+  decltype(&::Mix_CloseAudio) Mix_CloseAudio;
+  decltype(&::Mix_AllocateChannels) Mix_AllocateChannels;
+  decltype(&::Mix_LoadWAV) Mix_LoadWAV;
+  decltype(&::Mix_FreeChunk) Mix_FreeChunk;
+  decltype(&::Mix_PlayChannel) Mix_PlayChannel;
+  decltype(&::Mix_HaltChannel) Mix_HaltChannel;
+  decltype(&::Mix_Pause) Mix_Pause;
+  decltype(&::Mix_Resume) Mix_Resume;
+  decltype(&::Mix_Playing) Mix_Playing;
+  decltype(&::Mix_GetChunk) Mix_GetChunk;
+  decltype(&::Mix_Volume) Mix_Volume;
+};
+
+// Null when the library or one of its functions is missing.
+const MixerFunctions* LoadMixer() {
+  static const std::optional<MixerFunctions> loaded = []() -> std::optional<MixerFunctions> {
+    static SharedLibrary library;
+    if (!library.Open("libSDL2_mixer-2.0.so.0")) return std::nullopt;
+    MixerFunctions f{};
+    const bool all =
+        library.Resolve("Mix_Init", f.Mix_Init) && library.Resolve("Mix_Quit", f.Mix_Quit) &&
+        library.Resolve("Mix_OpenAudio", f.Mix_OpenAudio) && library.Resolve("Mix_CloseAudio", f.Mix_CloseAudio) &&
+        library.Resolve("Mix_AllocateChannels", f.Mix_AllocateChannels) &&
+        library.Resolve("Mix_LoadWAV", f.Mix_LoadWAV) && library.Resolve("Mix_FreeChunk", f.Mix_FreeChunk) &&
+        library.Resolve("Mix_PlayChannel", f.Mix_PlayChannel) &&
+        library.Resolve("Mix_HaltChannel", f.Mix_HaltChannel) && library.Resolve("Mix_Pause", f.Mix_Pause) &&
+        library.Resolve("Mix_Resume", f.Mix_Resume) && library.Resolve("Mix_Playing", f.Mix_Playing) &&
+        library.Resolve("Mix_GetChunk", f.Mix_GetChunk) && library.Resolve("Mix_Volume", f.Mix_Volume);
+    if (!all) return std::nullopt;
+    return f;
+  }();
+  return loaded ? &*loaded : nullptr;
+}
+
+// Only reached once Open found the library.
+const MixerFunctions& Mix() { return *LoadMixer(); }
+
+}  // namespace
+
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
+  if (!LoadMixer()) {
+    Debug::Log("Sound: SDL_mixer is not available, playing silently");
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Debug::Log(std::string("Sound: no sound device (") + SDL_GetError() + "), playing silently");
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  Mix().Mix_Init(MIX_INIT_OGG);
+  if (Mix().Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     Debug::Log(std::string("Sound: the sound device does not open (") + Mix_GetError() + "), playing silently");
-    Mix_Quit();
+    Mix().Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
-  Mix_AllocateChannels(32);
+  Mix().Mix_AllocateChannels(32);
   return std::make_unique<MixerAudioBackend>(Key{});
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-  Mix_HaltChannel(-1);
+  Mix().Mix_HaltChannel(-1);
   for (auto& [name, chunk] : clips_)
-    if (chunk) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  Mix_Quit();
+    if (chunk) Mix().Mix_FreeChunk(chunk);
+  Mix().Mix_CloseAudio();
+  Mix().Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -42,7 +95,7 @@ Mix_Chunk* MixerAudioBackend::Clip(const std::string& name) {
   for (const char* ext : {".ogg", ".wav"}) {
     const auto file = Resources::Locate("Sounds/" + name + ext);
     if (!file) continue;
-    chunk = Mix_LoadWAV(file->string().c_str());
+    chunk = Mix().Mix_LoadWAV(file->string().c_str());
     if (chunk) break;
     Debug::LogWarning("Sound " + file->string() + " cannot be read: " + Mix_GetError());
   }
@@ -55,12 +108,12 @@ int MixerAudioBackend::ChannelOf(int source) const {
   if (it == channels_.end()) return -1;
   // A channel that finished may play another source's sound by now.
   const auto [channel, chunk] = it->second;
-  return Mix_GetChunk(channel) == chunk ? channel : -1;
+  return Mix().Mix_GetChunk(channel) == chunk ? channel : -1;
 }
 
 bool MixerAudioBackend::IsPlaying(int source) const {
   const int channel = ChannelOf(source);
-  return channel >= 0 && Mix_Playing(channel);
+  return channel >= 0 && Mix().Mix_Playing(channel);
 }
 
 void MixerAudioBackend::ApplyVolume(int channel, const AudioCommand& c) const {
@@ -68,7 +121,7 @@ void MixerAudioBackend::ApplyVolume(int channel, const AudioCommand& c) const {
   if (Runtime* runtime = Runtime::Current())
     if (auto* audio = runtime->GetSystem<AudioSystem>()) listener = audio->ListenerVolume();
   const float volume = c.mute ? 0.0f : std::clamp(c.volume, 0.0f, 1.0f) * std::clamp(listener, 0.0f, 1.0f);
-  Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  Mix().Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
 }
 
 void MixerAudioBackend::Submit(const AudioCommand& c) {
@@ -76,11 +129,11 @@ void MixerAudioBackend::Submit(const AudioCommand& c) {
     case AudioCommand::Kind::Play:
     case AudioCommand::Kind::OneShot: {
       if (c.kind == AudioCommand::Kind::Play)
-        if (const int old = ChannelOf(c.source); old >= 0) Mix_HaltChannel(old);
+        if (const int old = ChannelOf(c.source); old >= 0) Mix().Mix_HaltChannel(old);
       Mix_Chunk* chunk = Clip(c.clip);
       if (!chunk) break;
       const bool loop = c.kind == AudioCommand::Kind::Play && c.loop;
-      const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+      const int channel = Mix().Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
       if (channel < 0) break;  // every channel busy: this sound is dropped
       ApplyVolume(channel, c);
       if (c.kind == AudioCommand::Kind::Play) channels_[c.source] = {channel, chunk};
@@ -88,14 +141,14 @@ void MixerAudioBackend::Submit(const AudioCommand& c) {
     }
     case AudioCommand::Kind::Stop:
     case AudioCommand::Kind::Finished:
-      if (const int channel = ChannelOf(c.source); channel >= 0) Mix_HaltChannel(channel);
+      if (const int channel = ChannelOf(c.source); channel >= 0) Mix().Mix_HaltChannel(channel);
       channels_.erase(c.source);
       break;
     case AudioCommand::Kind::Pause:
-      if (const int channel = ChannelOf(c.source); channel >= 0) Mix_Pause(channel);
+      if (const int channel = ChannelOf(c.source); channel >= 0) Mix().Mix_Pause(channel);
       break;
     case AudioCommand::Kind::UnPause:
-      if (const int channel = ChannelOf(c.source); channel >= 0) Mix_Resume(channel);
+      if (const int channel = ChannelOf(c.source); channel >= 0) Mix().Mix_Resume(channel);
       break;
     case AudioCommand::Kind::Volume:
       if (const int channel = ChannelOf(c.source); channel >= 0) ApplyVolume(channel, c);

@@ -7,10 +7,40 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <optional>
+
+#include "engine/platform/SharedLibrary.h"
 
 namespace Engine::SdlPictures {
 
 namespace {
+
+// SDL_image and the format libraries behind it load with the first picture
+// that needs them: most runs never read a JPEG or an SVG or write a file.
+struct ImageFunctions {
+  decltype(&::IMG_LoadTyped_RW) IMG_LoadTyped_RW;
+  decltype(&::IMG_LoadSVG_RW) IMG_LoadSVG_RW;
+  decltype(&::IMG_SavePNG_RW) IMG_SavePNG_RW;
+  decltype(&::IMG_SaveJPG_RW) IMG_SaveJPG_RW;
+};
+
+// Null when the library or one of its functions is missing.
+const ImageFunctions* LoadImageLibrary() {
+  static const std::optional<ImageFunctions> loaded = []() -> std::optional<ImageFunctions> {
+    static SharedLibrary library;
+    if (!library.Open("libSDL2_image-2.0.so.0")) return std::nullopt;
+    ImageFunctions f{};
+    const bool all = library.Resolve("IMG_LoadTyped_RW", f.IMG_LoadTyped_RW) &&
+                     library.Resolve("IMG_LoadSVG_RW", f.IMG_LoadSVG_RW) &&
+                     library.Resolve("IMG_SavePNG_RW", f.IMG_SavePNG_RW) &&
+                     library.Resolve("IMG_SaveJPG_RW", f.IMG_SaveJPG_RW);
+    if (!all) return std::nullopt;
+    return f;
+  }();
+  return loaded ? &*loaded : nullptr;
+}
+
+constexpr const char* kNoImageLibrary = "SDL_image is not available";
 
 struct SurfaceFree {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -71,13 +101,18 @@ std::optional<std::vector<uint8_t>> Encode(int32_t width, int32_t height, const 
 }  // namespace
 
 bool DecodeJpeg(const uint8_t* data, size_t size, DecodedImage& image, std::string& error) {
+  const ImageFunctions* img = LoadImageLibrary();
+  if (!img) {
+    error = kNoImageLibrary;
+    return false;
+  }
   SDL_RWops* stream = ReadStream(data, size);
   if (!stream) {
     error = std::string("Could not read the image data: ") + SDL_GetError();
     return false;
   }
   // The loader closes the stream; the type keeps other formats out.
-  Surface loaded(IMG_LoadTyped_RW(stream, 1, "JPG"));
+  Surface loaded(img->IMG_LoadTyped_RW(stream, 1, "JPG"));
   if (!loaded) {
     error = std::string("Could not decode the image: ") + IMG_GetError();
     return false;
@@ -86,8 +121,13 @@ bool DecodeJpeg(const uint8_t* data, size_t size, DecodedImage& image, std::stri
 }
 
 bool DecodeSvg(const uint8_t* data, size_t size, DecodedImage& image, std::string& error) {
+  const ImageFunctions* img = LoadImageLibrary();
+  if (!img) {
+    error = kNoImageLibrary;
+    return false;
+  }
   SDL_RWops* stream = ReadStream(data, size);
-  Surface loaded(stream ? IMG_LoadSVG_RW(stream) : nullptr);
+  Surface loaded(stream ? img->IMG_LoadSVG_RW(stream) : nullptr);
   if (stream) SDL_RWclose(stream);
   if (!loaded) {
     error = std::string("not a readable SVG picture: ") + IMG_GetError();
@@ -97,13 +137,17 @@ bool DecodeSvg(const uint8_t* data, size_t size, DecodedImage& image, std::strin
 }
 
 std::optional<std::vector<uint8_t>> EncodePng(int32_t width, int32_t height, const std::vector<uint8_t>& pixels) {
-  return Encode(width, height, pixels, [](SDL_Surface* s, SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 0); });
+  const ImageFunctions* img = LoadImageLibrary();
+  if (!img) return std::nullopt;
+  return Encode(width, height, pixels, [img](SDL_Surface* s, SDL_RWops* rw) { return img->IMG_SavePNG_RW(s, rw, 0); });
 }
 
 std::optional<std::vector<uint8_t>> EncodeJpeg(int32_t width, int32_t height, const std::vector<uint8_t>& pixels,
                                                int quality) {
+  const ImageFunctions* img = LoadImageLibrary();
+  if (!img) return std::nullopt;
   return Encode(width, height, pixels,
-                [quality](SDL_Surface* s, SDL_RWops* rw) { return IMG_SaveJPG_RW(s, rw, 0, quality); });
+                [img, quality](SDL_Surface* s, SDL_RWops* rw) { return img->IMG_SaveJPG_RW(s, rw, 0, quality); });
 }
 
 }  // namespace Engine::SdlPictures

@@ -153,5 +153,49 @@ TEST_F(PersistenceTest, SavesOnAStoreThatCannotWriteReportFailure) {
   EXPECT_FALSE(*savedAll);
 }
 
+// Whole-container texts in both formats, each saved only when asked.
+const char* kTwoWholeTexts = R"({"dataContainers":[
+  {"key":"Binary","uniqueDataIdentifier":"0","savingMode":2,"serializeOnThread":false,
+   "dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",
+     "formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter","serializationFormat":0}]},
+  {"key":"Json","uniqueDataIdentifier":"1","savingMode":2,"serializeOnThread":false,
+   "dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",
+     "formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter","serializationFormat":1}]}]})";
+
+// Each save of a whole-container text writes the values of that moment and
+// exactly the properties the container holds then: a second save of the same
+// properties with a changed value, and one where a property was swapped for
+// another (same count, other keys).
+TEST_F(PersistenceTest, RepeatedWholeSavesWriteTheCurrentValuesAndTheCurrentProperties) {
+  WriteConfig(kTwoWholeTexts);
+  StartProcess();
+  auto save = [&](const std::string& container) {
+    bool saved = false;
+    Data().SaveImmediately(container, [&](const std::string&, bool ok) { saved = ok; });
+    EXPECT_TRUE(saved) << container;
+  };
+  for (const std::string container : {"Binary", "Json"}) {
+    Write<int32_t>(container, container + ".a", 1);
+    Write<int32_t>(container, container + ".b", 2);
+    Write<int32_t>(container, container + ".c", 3);
+    save(container);
+    Write<int32_t>(container, container + ".b", 20);
+    save(container);
+    EXPECT_TRUE(Data().RemoveProperty(container + ".c"));
+    Write<int32_t>(container, container + ".d", 4);
+    save(container);
+  }
+  CrashProcess();
+  StartProcess();
+  for (const std::string container : {"Binary", "Json"}) {
+    SCOPED_TRACE(container);
+    EXPECT_FALSE(Data().ContainsPropertyKey(container + ".c"));
+    ASSERT_TRUE(Data().ContainsPropertyKey(container + ".d"));
+    EXPECT_EQ(Read<int32_t>(container, container + ".a"), 1);
+    EXPECT_EQ(Read<int32_t>(container, container + ".b"), 20);
+    EXPECT_EQ(Read<int32_t>(container, container + ".d"), 4);
+  }
+}
+
 }  // namespace
 }  // namespace DataTests

@@ -135,4 +135,33 @@ TEST_F(PropertiesTest, TemporaryPropertiesAndRemoval) {
   EXPECT_EQ(removed, std::vector<std::string>{"t"});
 }
 
+// The lists of a container's records, kept between saves, follow every
+// change: a new record, a record placed in or moved to another container,
+// and a removal (which must also let go of the record).
+TEST_F(PropertiesTest, AContainersRecordsFollowAdditionsMovesAndRemovals) {
+  auto keysOf = [&](const std::string& container) {
+    std::vector<std::string> keys;
+    for (const auto& record : properties.RecordsOfContainer(container)) keys.push_back(record->Key());
+    return keys;
+  };
+  properties.GetProperty<int32_t>("a", 0, "Local");
+  properties.GetProperty<int32_t>("b", 0, "Local");
+  properties.GetTemporaryProperty<int32_t>("t", 0);
+  EXPECT_EQ(keysOf("Local"), (std::vector<std::string>{"a", "b"}));
+  properties.GetProperty<int32_t>("c", 0, "Local");
+  EXPECT_EQ(keysOf("Local"), (std::vector<std::string>{"a", "b", "c"}));
+
+  properties.GetProperty<int32_t>("t", 0, "B");               // a temporary one placed
+  properties.GetPropertyData("b")->SetRequestDataContainerKey("B");  // one moved
+  EXPECT_EQ(keysOf("Local"), (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(keysOf("B"), (std::vector<std::string>{"b", "t"}));
+
+  std::weak_ptr<PropertyData> gone = properties.GetPropertyData("c");
+  EXPECT_TRUE(properties.RemoveProperty("c"));
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(keysOf("Local"), (std::vector<std::string>{"a"}));
+  EXPECT_TRUE(keysOf("Nowhere").empty());
+  EXPECT_TRUE(keysOf("").empty());
+}
+
 }  // namespace

@@ -269,4 +269,21 @@ TEST(QuenthalProgram, WindowRunWritesTheScreenshotAndHeadlessOpensNoWindow) {
   }
 }
 
+// Sound and the picture formats that go through SDL_image load only when a
+// window wants them: a headless run starts without those libraries and all
+// that they pull in. The dynamic loader lists what it would load and stops.
+TEST(QuenthalProgram, HeadlessStartLoadsNeitherTheSoundNorThePictureLibrary) {
+  TempFolder data;
+  Child child = Launch({"--headless", "--frames", "1"}, data.Path().string(), [] {
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    setenv("LD_TRACE_LOADED_OBJECTS", "1", 1);
+  });
+  std::string loaded;
+  const int status = Wait(child, &loaded);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << loaded;
+  ASSERT_NE(loaded.find("libc.so"), std::string::npos) << loaded;
+  EXPECT_EQ(loaded.find("libSDL2_mixer"), std::string::npos) << loaded;
+  EXPECT_EQ(loaded.find("libSDL2_image"), std::string::npos) << loaded;
+}
+
 }  // namespace

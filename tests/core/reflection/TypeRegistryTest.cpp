@@ -252,9 +252,17 @@ TEST_F(TypeRegistryTest, ContainerOperations) {
   key = "a";
   *static_cast<double*>(weights.Dictionary()->tryAdd(dict, &key)) = 1;
   EXPECT_EQ(weights.Dictionary()->tryAdd(dict, &key), nullptr) << "a key is added once";
+  // Keys past the last one (the order stored maps come back in) take the
+  // short way to the end; the last key itself is still refused once there.
+  key = "c";
+  *static_cast<double*>(weights.Dictionary()->tryAdd(dict, &key)) = 3;
+  EXPECT_EQ(weights.Dictionary()->tryAdd(dict, &key), nullptr) << "the last key is added once";
+  key = "b";
+  EXPECT_EQ(weights.Dictionary()->tryAdd(dict, &key), nullptr);
   std::vector<std::string> keys;
   weights.Dictionary()->forEach(dict, [&](const void* k, const void*) { keys.push_back(*static_cast<const std::string*>(k)); });
-  EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(r.weights.at("c"), 3);
 
   const TypeInfo& maybe = type.FindField("maybe")->FieldType();
   void* opt = type.FindField("maybe")->Address(&r);
