@@ -10,18 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
+#include "bench/DataCoreWorld.h"
 #include "core/Core.h"
-#include "framework/FrameworkTypes.h"
-#include "core/config/ConfigTools.h"
 #include "data/DataService.h"
 #include "engine/device/PreferenceStore.h"
-#include "engine/resources/Resources.h"
-#include "engine/testing/TestHost.h"
 
 namespace {
 
@@ -50,14 +44,12 @@ std::string PropertyKey(const std::string& container, int i) {
 }
 
 // One engine and one started core for the whole program, over a store file
-// in a folder of its own.
+// in a folder of its own, with every container filled and saved once.
 struct World {
-  std::filesystem::path folder;
-  std::unique_ptr<Engine::TestHost> host;
+  Bench::DataCoreWorld core{{.name = "data", .containers = Containers(), .preferencesOnDisk = true}};
+  Engine::TestHost* host = &core.Host();
 
-  World() {
-    folder = std::filesystem::temp_directory_path() / ("quenthal_bench_data_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "Core");
+  static std::string Containers() {
     std::string containers;
     int id = 0;
     for (bool json : {false, true})
@@ -65,25 +57,10 @@ struct World {
         containers += Container(ContainerKey(json, size), std::to_string(id++), 2,
                                 "StringContainerToDictionaryProviderFormatter", json ? 1 : 0) +
                       ",";
-    containers += Container("Eager", std::to_string(id), 1, "DictionaryContainerFormatter", 1);
-    std::ofstream(folder / "Core" / "config.json")
-        << R"({"servicesFacade":{"initializeCoreAutomatically":false,"remoteConfigHandlerTypeName":"",)"
-           R"("servicesConfig":{"loggerConfiguratorServiceType":"Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService",)"
-           R"("engineHostServiceType":"Orvandel.Engine.EngineHostService","dataServiceType":"Orvandel.Data.DataService"}},)"
-           R"("diagnostics":{"throwExceptions":"true"},)"
-           R"("logger":{"releaseBuildFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":4},)"
-           R"("devBuildFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":4},)"
-           R"("editorFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":4}},)"
-           R"("data":{"dataContainers":[)"
-        << containers << "]}}";
-    Orvandel::RegisterFrameworkTypes();
-    Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
-    Engine::Resources::SetRoot(folder);
-    host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{
-        .frameTime = 0.016f, .preferencesPath = (folder / "prefs.sqlite").string(), .dataFolder = folder});
-    bool done = false;
-    Core::Initialize([&](bool) { done = true; });
-    host->RunUntil([&] { return done && Core::IsInitialized(); }, 50);
+    return containers + Container("Eager", std::to_string(id), 1, "DictionaryContainerFormatter", 1);
+  }
+
+  World() {
     for (bool json : {false, true})
       for (int size : kSizes) {
         const std::string container = ContainerKey(json, size);
@@ -100,12 +77,6 @@ struct World {
       }
     Service().InitializeDataContainer("Eager");
     for (int i = 0; i < 100; ++i) Service().GetProperty<int64_t>("Eager.p" + std::to_string(i), 0, "Eager");
-  }
-  ~World() {
-    host->GetRuntime().Shutdown();
-    Core::Reset();
-    host.reset();
-    std::filesystem::remove_all(folder);
   }
   static DataService& Service() { return *dynamic_cast<DataService*>(Core::Data()); }
 };

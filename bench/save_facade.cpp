@@ -7,23 +7,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "bench/DataCoreWorld.h"
 #include "core/Core.h"
-#include "core/config/ConfigTools.h"
 #include "data/IDataService.h"
 #include "engine/device/PlayerPrefs.h"
-#include "engine/resources/Resources.h"
-#include "engine/testing/TestHost.h"
-#include "framework/FrameworkTypes.h"
 
 namespace {
 
@@ -32,44 +24,22 @@ using Orvandel::Core;
 constexpr int kProperties = 1000;
 constexpr int kBatch = 100;
 
-// One engine and one started core for the whole program.
+// One engine and one started core for the whole program, its default cloud
+// container filled with kProperties ints.
 struct World {
-  std::filesystem::path folder;
-  std::unique_ptr<Engine::TestHost> host;
+  Bench::DataCoreWorld core{
+      {.name = "save",
+       .containers = R"({"key":"Cloud","uniqueDataIdentifier":"1","savingMode":2,"serializeOnThread":false,)"
+                     R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
+                     R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}]})",
+       .dataSettings = R"(,"defaultDataContainerKey":"Cloud","defaultCloudDataContainerKey":"Cloud")"}};
   std::vector<std::string> keys;
 
   World() {
-    folder = std::filesystem::temp_directory_path() / ("quenthal_bench_save_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder / "Core");
-    std::ofstream(folder / "Core" / "config.json")
-        << R"({"servicesFacade":{"initializeCoreAutomatically":false,"remoteConfigHandlerTypeName":"",)"
-           R"("servicesConfig":{"loggerConfiguratorServiceType":"Orvandel.FilteredLoggerConfigurator.LoggerConfiguratorService",)"
-           R"("engineHostServiceType":"Orvandel.Engine.EngineHostService","dataServiceType":"Orvandel.Data.DataService"}},)"
-           R"("diagnostics":{"throwExceptions":"true"},)"
-           R"("logger":{"releaseBuildFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":4},)"
-           R"("devBuildFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":4},)"
-           R"("editorFilterSettings":{"outputType":"Orvandel.FilteredLogger.EngineConsoleOutput","typeFilter":4}},)"
-           R"("data":{"dataContainers":[{"key":"Cloud","uniqueDataIdentifier":"1","savingMode":2,"serializeOnThread":false,)"
-           R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
-           R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}]}],)"
-           R"("defaultDataContainerKey":"Cloud","defaultCloudDataContainerKey":"Cloud"}})";
-    Orvandel::RegisterFrameworkTypes();
-    Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
-    Engine::Resources::SetRoot(folder);
-    host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{.frameTime = 0.016f, .dataFolder = folder});
-    bool done = false;
-    Core::Initialize([&](bool) { done = true; });
-    host->RunUntil([&] { return done && Core::IsInitialized(); }, 50);
     for (int i = 0; i < kProperties; ++i) {
       keys.push_back("progress.value" + std::to_string(i));
       Core::Data()->GetProperty<int32_t>(keys.back(), i, "Cloud");
     }
-  }
-  ~World() {
-    host->GetRuntime().Shutdown();
-    Core::Reset();
-    host.reset();
-    std::filesystem::remove_all(folder);
   }
 };
 
