@@ -568,8 +568,10 @@ constexpr TypeKind ScalarKind() {
   else return TypeKind::Unknown;
 }
 
-template <class L, class E>
-const ListOps* VectorOps() {
+// A vector grows and clears; an array keeps its size: adding gives nothing
+// and clearing fills it with default elements.
+template <class L, class E, bool FixedSize>
+const ListOps* SequenceOps() {
   static const ListOps ops{
       [](const void* l) { return static_cast<const L*>(l)->size(); },
       [](void* l, size_t i) -> void* {
@@ -580,27 +582,15 @@ const ListOps* VectorOps() {
         auto& v = *static_cast<const L*>(l);
         return i < v.size() ? static_cast<const void*>(&v[i]) : nullptr;
       },
-      [](void* l) -> void* { return &static_cast<L*>(l)->emplace_back(); },
-      [](void* l) { static_cast<L*>(l)->clear(); },
-      false};
-  return &ops;
-}
-
-template <class L, class E>
-const ListOps* ArrayOps() {
-  static const ListOps ops{
-      [](const void* l) { return static_cast<const L*>(l)->size(); },
-      [](void* l, size_t i) -> void* {
-        auto& v = *static_cast<L*>(l);
-        return i < v.size() ? static_cast<void*>(&v[i]) : nullptr;
+      []([[maybe_unused]] void* l) -> void* {
+        if constexpr (FixedSize) return nullptr;
+        else return &static_cast<L*>(l)->emplace_back();
       },
-      [](const void* l, size_t i) -> const void* {
-        auto& v = *static_cast<const L*>(l);
-        return i < v.size() ? static_cast<const void*>(&v[i]) : nullptr;
+      [](void* l) {
+        if constexpr (FixedSize) static_cast<L*>(l)->fill(E{});
+        else static_cast<L*>(l)->clear();
       },
-      [](void*) -> void* { return nullptr; },
-      [](void* l) { static_cast<L*>(l)->fill(E{}); },
-      true};
+      FixedSize};
   return &ops;
 }
 
@@ -702,13 +692,13 @@ void TypeRegistry::Describe(TypeInfo& info) {
     using E = typename IsVector<T>::Element;
     info.kind_ = TypeKind::List;
     info.element_ = &Of<E>();
-    info.list_ = VectorOps<T, E>();
+    info.list_ = SequenceOps<T, E, false>();
   } else if constexpr (IsStdArray<T>::value) {
     using E = typename IsStdArray<T>::Element;
     info.kind_ = TypeKind::Array;
     info.element_ = &Of<E>();
     info.fixedLength_ = IsStdArray<T>::Length;
-    info.list_ = ArrayOps<T, E>();
+    info.list_ = SequenceOps<T, E, true>();
   } else if constexpr (IsMap<T>::value) {
     info.kind_ = TypeKind::Dictionary;
     info.key_ = &Of<typename IsMap<T>::Key>();
