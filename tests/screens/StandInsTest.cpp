@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/audio/VARNAudioManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestHost.h"
+#include "screens/clans/ClanManager.h"
+#include "screens/clans/ClansViewManager.h"
+#include "screens/heroes/ProfileDetailsController.h"
+#include "screens/hub/DownloadIndicatorController.h"
+#include "screens/hub/ItemIconManager.h"
+#include "screens/hub/LoadingIndicatorController.h"
+#include "screens/hub/MainMenuTweens.h"
+#include "screens/hub/MenuManager.h"
+#include "screens/hub/OptionsController.h"
+#include "screens/tutorial/MentorController.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "state/SharedManager.h"
+
+namespace {
+
+using namespace Quenthal;
+
+// ---------------------------------------------------------------- instances
+
+template <class T>
+class ScreenSingleton : public ::testing::Test {
+ protected:
+  T* Create() { return Engine::GameObject::Create("Singleton")->template AddComponent<T>(); }
+  Engine::TestHost host;
+};
+
+using Singletons = ::testing::Types<MenuManager, LoadingIndicatorController, DownloadIndicatorController,
+                                    MainMenuTweens, ItemIconManager, MentorController, TutorialManager,
+                                    ClansViewManager, ClanManager>;
+TYPED_TEST_SUITE(ScreenSingleton, Singletons);
+
+TYPED_TEST(ScreenSingleton, InstanceIsTheLatestCreatedUntilItIsDestroyed) {
+  EXPECT_EQ(TypeParam::Instance(), nullptr);
+  TypeParam* first = this->Create();
+  EXPECT_EQ(TypeParam::Instance(), first);
+  TypeParam* second = this->Create();
+  EXPECT_EQ(TypeParam::Instance(), second);
+  Engine::Object::Destroy(first->GetGameObject());
+  this->host.Step();
+  EXPECT_EQ(TypeParam::Instance(), second) << "destroying an older one cleared the instance";
+  Engine::Object::Destroy(second->GetGameObject());
+  this->host.Step();
+  EXPECT_EQ(TypeParam::Instance(), nullptr);
+}
+
+class ScreenStandIn : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    SharedManager::IsOfflineGameMode = false;
+    ItemIconManager::OnRefreshIcon.Clear();
+  }
+  template <class T>
+  T* Create() {
+    return Engine::GameObject::Create(typeid(T).name())->AddComponent<T>();
+  }
+  Engine::TestHost host;
+};
+
+// ---------------------------------------------------------------- hub
+
+TEST_F(ScreenStandIn, RefreshAllIconsReachesEverySubscribedIconOnce) {
+  ItemIconManager::RefreshAllIcons();  // nothing listens: nothing to do
+
+  std::vector<std::string> refreshed;
+  Engine::Delegate<void()> first = [&] { refreshed.push_back("first"); };
+  Engine::Delegate<void()> second = [&] { refreshed.push_back("second"); };
+  ItemIconManager::OnRefreshIcon += first;
+  ItemIconManager::OnRefreshIcon += second;
+  ItemIconManager::RefreshAllIcons();
+  EXPECT_EQ(refreshed, (std::vector<std::string>{"first", "second"}));
+
+  // A disabled icon unsubscribes and is no longer refreshed.
+  ItemIconManager::OnRefreshIcon -= first;
+  ItemIconManager::RefreshAllIcons();
+  EXPECT_EQ(refreshed, (std::vector<std::string>{"first", "second", "second"}));
+}
+
+TEST_F(ScreenStandIn, ToggleTopHudKeepsTheAskedStateAndCallsBack) {
+  auto* menu = Create<MenuManager>();
+  EXPECT_EQ(menu->TopHudState(), EnumTopHudState::Hidden);
+  int calls = 0;
+  menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly, [&] { ++calls; });
+  EXPECT_EQ(menu->TopHudState(), EnumTopHudState::VisibleCurrenciesOnly);
+  EXPECT_EQ(calls, 1);
+  menu->ToggleTopHUD(EnumTopHudState::VisibleFull);
+  EXPECT_EQ(menu->TopHudState(), EnumTopHudState::VisibleFull);
+}
+
+TEST_F(ScreenStandIn, HubScreenTweenRunsOnUnscaledTimeAndEndsWithItsCallback) {
+  auto* tweens = Create<MainMenuTweens>();
+  int calls = 0;
+  tweens->TweenScreen(MainMenuTweens::EnumTweenDirection::In, [&] { ++calls; });
+  EXPECT_TRUE(tweens->isTweening);
+  host.StepSeconds(0.2);
+  EXPECT_TRUE(tweens->isTweening);
+  host.StepSeconds(0.3);
+  EXPECT_FALSE(tweens->isTweening);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ScreenStandIn, OptionsSetUpFromTheStoredLevelsOncePerScreen) {
+  auto& save = VARNSaveLoadManager::Instance();
+  save.SetInt(VARNAudioManager::MusicVolumeLevelKey, 4);
+  save.SetInt(VARNAudioManager::SoundVolumeLevelKey, 1);
+  auto* options = Create<OptionsController>();
+  EXPECT_EQ(options->SetupCount(), 0);
+  options->Setup();
+  EXPECT_EQ(options->SetupCount(), 1);
+  EXPECT_EQ(options->musicVolumeLevel, 4);
+  EXPECT_EQ(options->soundVolumeLevel, 1);
+  EXPECT_EQ(Create<OptionsController>()->SetupCount(), 0) << "a new screen has not been set up";
+}
+
+// ---------------------------------------------------------------- tutorial
+
+TEST_F(ScreenStandIn, MentorTapHidesOnlyAShownMentor) {
+  struct Case {
+    EnumMentorState before, after;
+  } cases[] = {
+      {EnumMentorState::Visible, EnumMentorState::Hidden},
+      {EnumMentorState::Tweening, EnumMentorState::Tweening},
+      {EnumMentorState::Hidden, EnumMentorState::Hidden},
+  };
+  auto* mentor = Create<MentorController>();
+  int taps = 0;
+  for (const auto& c : cases) {
+    mentor->currentMentorState = c.before;
+    mentor->OnClick();
+    EXPECT_EQ(mentor->currentMentorState, c.after) << static_cast<int>(c.before);
+    EXPECT_EQ(mentor->ClickCount(), ++taps);
+  }
+}
+
+TEST_F(ScreenStandIn, TutorialTracksReadFinishedInOfflineMode) {
+  auto* online = Create<TutorialManager>();
+  EXPECT_EQ(online->currentTutorialNewCharacters, EnumTutorialNewCharacters::FirstCharacterChose);
+  EXPECT_EQ(online->currentTutorialNewItem, EnumTutorialNewItem::Locked);
+  SharedManager::IsOfflineGameMode = true;
+  auto* offline = Create<TutorialManager>();
+  EXPECT_EQ(offline->currentTutorialNewCharacters, EnumTutorialNewCharacters::Finished);
+  EXPECT_EQ(offline->currentTutorialNewItem, EnumTutorialNewItem::Finished);
+}
+
+// ---------------------------------------------------------------- heroes
+
+TEST_F(ScreenStandIn, ProfileCardShowMarksItVisibleAndCallsBack) {
+  auto* card = Create<ProfileDetailsController>();
+  int calls = 0;
+  card->Show("player-7", "Ysolde", [&] { ++calls; });
+  EXPECT_TRUE(card->isVisible);
+  EXPECT_EQ(card->PlayerId(), "player-7");
+  EXPECT_EQ(card->Nickname(), "Ysolde");
+  EXPECT_EQ(calls, 1);
+}
+
+// ---------------------------------------------------------------- clans
+
+TEST_F(ScreenStandIn, ClanPanelIsActiveFromShowUntilHide) {
+  auto* view = Create<ClansViewManager>();
+  EXPECT_FALSE(view->IsActive());
+  view->Show();
+  EXPECT_TRUE(view->IsActive());
+  view->Hide();
+  EXPECT_FALSE(view->IsActive());
+}
+
+TEST_F(ScreenStandIn, SocialContainerShowsOnlyInTheHub) {
+  auto* clans = Create<ClanManager>();
+  auto* social = Engine::GameObject::Create("Social");
+  clans->socialContainer = social;
+  for (const char* scene : {"FightScene", "Main_Scene", "Event", "main_scene"}) {
+    clans->HandleChangeScenes(scene);
+    EXPECT_EQ(social->ActiveSelf(), std::string(scene) == "Main_Scene") << scene;
+  }
+}
+
+TEST_F(ScreenStandIn, GetMyClanAnswersEveryRequest) {
+  auto* clans = Create<ClanManager>();
+  int calls = 0;
+  clans->GetMyClan([&] { ++calls; });
+  clans->GetMyClan();
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(clans->MyClanRequestCount(), 2);
+}
+
+}  // namespace
