@@ -2,6 +2,12 @@
 
 namespace Quenthal {
 
+ProfileDetailsController::ProfileDetailsController() { instance_ = this; }
+
+ProfileDetailsController::~ProfileDetailsController() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
 void ProfileDetailsController::Show(const std::string& playerId, const std::string& nickname,
                                     ::Engine::Delegate<void()> callback, ::Engine::Delegate<void()> /*hideCallback*/,
                                     const ClanMember* /*clanMember*/, const Clan* /*clan*/, int32_t /*nickColorId*/,

@@ -2,7 +2,8 @@
 // The hub's card of another player's profile, opened from friends, mailbox,
 // chat, rankings and clan members. For now Show records who is shown, marks
 // the card visible and calls back; its animation, hiding, back-key lock and
-// server request come with the card itself. Main thread.
+// server request come with the card itself.
+// Main thread; Instance is set when created and cleared when destroyed.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,11 @@ class ClanMember;
 
 class ProfileDetailsController : public ::Engine::Behaviour {
  public:
+  static ProfileDetailsController* Instance() { return instance_; }
+
+  ProfileDetailsController();
+  ~ProfileDetailsController() override;
+
   // The card is shown.
   bool isVisible = false;
 
@@ -29,6 +35,7 @@ class ProfileDetailsController : public ::Engine::Behaviour {
   const std::string& Nickname() const { return nickname_; }
 
  private:
+  static inline ProfileDetailsController* instance_ = nullptr;
   std::string playerId_;
   std::string nickname_;
 };

@@ -4,6 +4,12 @@
 
 namespace Quenthal {
 
+MainMenuCharactersTweens::MainMenuCharactersTweens() { instance_ = this; }
+
+MainMenuCharactersTweens::~MainMenuCharactersTweens() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
 void MainMenuCharactersTweens::Start() {
   startPositions_.clear();
   for (const auto& character : characters)

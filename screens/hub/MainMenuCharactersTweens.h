@@ -1,7 +1,8 @@
 #pragma once
 // The hub heroes' animation. Each hero's local position is taken when the
 // animator wakes; ResetCharactersPosition puts them back there after a
-// screen moved them aside. Main thread.
+// screen moved them aside.
+// Main thread; Instance is set when created and cleared when destroyed.
 
 #include <vector>
 
@@ -14,6 +15,11 @@ namespace Quenthal {
 
 class MainMenuCharactersTweens : public ::Engine::Behaviour {
  public:
+  static MainMenuCharactersTweens* Instance() { return instance_; }
+
+  MainMenuCharactersTweens();
+  ~MainMenuCharactersTweens() override;
+
   // Content: the hub heroes, in party-slot order.
   std::vector<::Engine::Handle<::Engine::Transform>> characters;
 
@@ -23,6 +29,7 @@ class MainMenuCharactersTweens : public ::Engine::Behaviour {
   void Start() override;
 
  private:
+  static inline MainMenuCharactersTweens* instance_ = nullptr;
   std::vector<::Engine::Vector3> startPositions_;
 };
 

@@ -5,6 +5,12 @@
 
 namespace Quenthal {
 
+OptionsController::OptionsController() { instance_ = this; }
+
+OptionsController::~OptionsController() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
 void OptionsController::Setup() {
   ++setupCount_;
   if (auto* audio = VARNAudioManager::Instance()) {

@@ -2,7 +2,8 @@
 // The settings screen's controller. Its set-up fills the screen from the
 // stored state and runs once on each new settings popup. For now it fills
 // the music and sound levels; the buttons, labels, toggles and avatar come
-// with the settings screen itself. Main thread.
+// with the settings screen itself.
+// Main thread; Instance is set when created and cleared when destroyed.
 
 #include <cstdint>
 
@@ -12,6 +13,11 @@ namespace Quenthal {
 
 class OptionsController : public ::Engine::Behaviour {
  public:
+  static OptionsController* Instance() { return instance_; }
+
+  OptionsController();
+  ~OptionsController() override;
+
   void Setup();
 
   // The levels (0 to 5) the screen shows, as stored when it was set up.
@@ -21,6 +27,7 @@ class OptionsController : public ::Engine::Behaviour {
   int32_t SetupCount() const { return setupCount_; }
 
  private:
+  static inline OptionsController* instance_ = nullptr;
   int32_t setupCount_ = 0;
 };
 

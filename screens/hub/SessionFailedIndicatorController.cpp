@@ -9,9 +9,18 @@ namespace {
 using Orvandel::GameHost::GameHostClient;
 using C = SessionFailedIndicatorController;
 
-GameHostClient* Client() { return Orvandel::Core::IsInitialized() ? Orvandel::Core::GetService<GameHostClient>() : nullptr; }
+// Nothing to listen to before the core runs or after it stopped.
+GameHostClient* Client() {
+  return Orvandel::Core::IsInitialized() ? Orvandel::Core::GetService<GameHostClient>() : nullptr;
+}
 
 }  // namespace
+
+SessionFailedIndicatorController::SessionFailedIndicatorController() { instance_ = this; }
+
+SessionFailedIndicatorController::~SessionFailedIndicatorController() {
+  if (instance_ == this) instance_ = nullptr;
+}
 
 void SessionFailedIndicatorController::SetupSessionEvents() {
   auto* client = Client();

@@ -2,7 +2,8 @@
 // The hub's mark of failed game-host connections: shown when a session
 // could not start or a game-host request failed, taken away when a session
 // starts. SetupSessionEvents subscribes it to the game-host client once;
-// it unsubscribes when destroyed. Main thread.
+// it unsubscribes when destroyed.
+// Main thread; Instance is set when created and cleared when destroyed.
 
 #include <string>
 
@@ -14,6 +15,11 @@ namespace Quenthal {
 
 class SessionFailedIndicatorController : public ::Engine::Behaviour {
  public:
+  static SessionFailedIndicatorController* Instance() { return instance_; }
+
+  SessionFailedIndicatorController();
+  ~SessionFailedIndicatorController() override;
+
   // Content: the mark itself.
   ::Engine::Handle<::Engine::GameObject> indicator;
 
@@ -25,6 +31,7 @@ class SessionFailedIndicatorController : public ::Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  static inline SessionFailedIndicatorController* instance_ = nullptr;
   void HandleSessionFailed();
   void HandleSessionStarted();
   void HandleRequestError(const std::string& error);

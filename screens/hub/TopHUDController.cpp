@@ -2,6 +2,12 @@
 
 namespace Quenthal {
 
+TopHUDController::TopHUDController() { instance_ = this; }
+
+TopHUDController::~TopHUDController() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
 // The friends notification itself comes with the friends list.
 void TopHUDController::Refresh() { ++refreshCount_; }
 

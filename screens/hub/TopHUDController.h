@@ -3,7 +3,7 @@
 // mark that the bar belongs to the hub screen. Its counters and buttons come
 // with the top HUD itself; for now it keeps what the framework asks of it:
 // how often the friends notification was re-checked and the hub-visible mark.
-// Main thread.
+// Main thread; Instance is set when created and cleared when destroyed.
 
 #include <cstdint>
 
@@ -13,6 +13,11 @@ namespace Quenthal {
 
 class TopHUDController : public ::Engine::Behaviour {
  public:
+  static TopHUDController* Instance() { return instance_; }
+
+  TopHUDController();
+  ~TopHUDController() override;
+
   // Re-checks the friends notification of the bar.
   void Refresh();
   // Clears the hub-visible mark.
@@ -23,6 +28,7 @@ class TopHUDController : public ::Engine::Behaviour {
   int32_t RefreshCount() const { return refreshCount_; }
 
  private:
+  static inline TopHUDController* instance_ = nullptr;
   int32_t refreshCount_ = 0;
 };
 

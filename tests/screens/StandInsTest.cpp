@@ -13,9 +13,13 @@
 #include "screens/hub/DownloadIndicatorController.h"
 #include "screens/hub/ItemIconManager.h"
 #include "screens/hub/LoadingIndicatorController.h"
+#include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/OptionsController.h"
+#include "screens/hub/SessionFailedIndicatorController.h"
+#include "screens/hub/TopHUDController.h"
+#include "screens/hub/TopHUDTweens.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
@@ -33,9 +37,11 @@ class ScreenSingleton : public ::testing::Test {
   Engine::TestHost host;
 };
 
-using Singletons = ::testing::Types<MenuManager, LoadingIndicatorController, DownloadIndicatorController,
-                                    MainMenuTweens, ItemIconManager, MentorController, TutorialManager,
-                                    ClansViewManager, ClanManager>;
+using Singletons =
+    ::testing::Types<MenuManager, TopHUDController, TopHUDTweens, OptionsController, LoadingIndicatorController,
+                     DownloadIndicatorController, SessionFailedIndicatorController, MainMenuTweens,
+                     MainMenuCharactersTweens, ItemIconManager, MentorController, TutorialManager,
+                     ProfileDetailsController, ClansViewManager, ClanManager>;
 TYPED_TEST_SUITE(ScreenSingleton, Singletons);
 
 TYPED_TEST(ScreenSingleton, InstanceIsTheLatestCreatedUntilItIsDestroyed) {
