@@ -3,7 +3,8 @@
 // is set when it is created and cleared when it is destroyed; callers check
 // for none), holding the offline flags, the wallet, the global UI input
 // switch, the game's random draws, whether saves and content bundles are
-// ready, and the size of the UI between its screen anchors.
+// ready, the size of the UI between its screen anchors and the hub's
+// profile card.
 //
 // The static members work without an instance, so screens and managers of
 // scenes without the central state may use them too.
@@ -17,6 +18,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Rect.h"
+#include "screens/heroes/ProfileDetailsController.h"
 
 namespace DownloadAssetsManagerSpace {
 class DownloadAssetsManager;
@@ -80,6 +82,10 @@ class SharedManager : public ::Engine::Behaviour {
   // The world rectangle from the left and bottom to the right and top
   // anchors, taken once at set-up (empty when an anchor is missing).
   ::Engine::Rect screenBounds;
+
+  // The hub's card of another player's profile; the back key reads whether
+  // it is shown.
+  ::Engine::Handle<ProfileDetailsController> ProfileDetails;
 
  protected:
   void Start() override;

@@ -1,0 +1,21 @@
+#include "screens/clans/ClanManager.h"
+
+namespace Quenthal {
+
+ClanManager::ClanManager() { instance_ = this; }
+
+ClanManager::~ClanManager() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void ClanManager::GetMyClan(::Engine::Delegate<void()> callback) {
+  ++myClanRequestCount_;
+  // No clan server yet: the answer is in at once.
+  callback.InvokeIfSet();
+}
+
+void ClanManager::HandleChangeScenes(const std::string& sceneName) {
+  if (auto* social = socialContainer.Get()) social->SetActive(sceneName == "Main_Scene");
+}
+
+}  // namespace Quenthal

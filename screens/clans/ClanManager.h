@@ -1,0 +1,42 @@
+#pragma once
+// The player's clan. For now what the scene change uses: the refresh the hub
+// arrival honours, the request for the player's clan, and the social (clan
+// and chat) container that only the hub shows. The clan model and its
+// server requests come with the clans. Instance is set when created and
+// cleared when destroyed. Main thread.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+namespace Quenthal {
+
+class ClanManager : public ::Engine::Behaviour {
+ public:
+  static ClanManager* Instance() { return instance_; }
+
+  ClanManager();
+  ~ClanManager() override;
+
+  // The hub arrival asks for the player's clan while this is set.
+  bool clanRefresh = false;
+  // Content: the clan and chat buttons of the hub.
+  ::Engine::Handle<::Engine::GameObject> socialContainer;
+
+  // Requests the player's clan; the callback (may be empty) runs when it is in.
+  void GetMyClan(::Engine::Delegate<void()> callback = {});
+  // Shows the social container only in the hub scene.
+  void HandleChangeScenes(const std::string& sceneName);
+
+  int32_t MyClanRequestCount() const { return myClanRequestCount_; }
+
+ private:
+  static inline ClanManager* instance_ = nullptr;
+  int32_t myClanRequestCount_ = 0;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,23 @@
+#include "screens/hub/MainMenuCharactersTweens.h"
+
+#include "engine/tween/Tweens.h"
+
+namespace Quenthal {
+
+void MainMenuCharactersTweens::Start() {
+  startPositions_.clear();
+  for (const auto& character : characters)
+    startPositions_.push_back(character ? character->LocalPosition() : ::Engine::Vector3{});
+}
+
+void MainMenuCharactersTweens::ResetCharactersPosition() {
+  for (size_t i = 0; i < characters.size() && i < startPositions_.size(); ++i) {
+    auto* character = characters[i].Get();
+    if (!character) continue;
+    // A move still running would carry the hero away again.
+    ::Engine::Tweens::Kill(character);
+    character->SetLocalPosition(startPositions_[i]);
+  }
+}
+
+}  // namespace Quenthal

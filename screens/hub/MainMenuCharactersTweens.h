@@ -1,0 +1,29 @@
+#pragma once
+// The hub heroes' animation. Each hero's local position is taken when the
+// animator wakes; ResetCharactersPosition puts them back there after a
+// screen moved them aside. Main thread.
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
+
+namespace Quenthal {
+
+class MainMenuCharactersTweens : public ::Engine::Behaviour {
+ public:
+  // Content: the hub heroes, in party-slot order.
+  std::vector<::Engine::Handle<::Engine::Transform>> characters;
+
+  void ResetCharactersPosition();
+
+ protected:
+  void Start() override;
+
+ private:
+  std::vector<::Engine::Vector3> startPositions_;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,29 @@
+#include "screens/hub/MainMenuTweens.h"
+
+#include "balance/constants/UIConstants.h"
+#include "engine/tween/Tweens.h"
+
+namespace Quenthal {
+
+MainMenuTweens::MainMenuTweens() { instance_ = this; }
+
+MainMenuTweens::~MainMenuTweens() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void MainMenuTweens::TweenScreen(EnumTweenDirection direction, ::Engine::Delegate<void()> callback) {
+  run_.Kill();
+  isTweening = true;
+  const float seconds = direction == EnumTweenDirection::In ? UIConstants::tweenTimeIn : UIConstants::tweenTimeOut;
+  // Targeting the animator stops the run, callback and all, when it goes.
+  run_ = ::Engine::Tweens::DelayedCall(
+             seconds,
+             [this, callback] {
+               isTweening = false;
+               callback.InvokeIfSet();
+             },
+             true)
+             .SetTarget(this);
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,36 @@
+#pragma once
+// The hub screen's in and out animation. isTweening is set while either
+// runs, and the callback runs at its end. The screen's own moves come with
+// the hub; for now a run lasts the shared entrance or exit time, on unscaled
+// time like every screen animation. Instance is set when created and cleared
+// when destroyed. Main thread.
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/tween/Tween.h"
+
+namespace Quenthal {
+
+class MainMenuTweens : public ::Engine::Behaviour {
+ public:
+  enum class EnumTweenDirection : int32_t { In = 0, Out = 1 };
+
+  static MainMenuTweens* Instance() { return instance_; }
+
+  MainMenuTweens();
+  ~MainMenuTweens() override;
+
+  bool isTweening = false;
+
+  // A new run replaces one still running; the replaced run's callback is
+  // not called.
+  void TweenScreen(EnumTweenDirection direction, ::Engine::Delegate<void()> callback = {});
+
+ private:
+  static inline MainMenuTweens* instance_ = nullptr;
+  ::Engine::Tween run_;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,19 @@
+#include "screens/hub/MenuManager.h"
+
+namespace Quenthal {
+
+MenuManager::MenuManager() { instance_ = this; }
+
+MenuManager::~MenuManager() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void MenuManager::ToggleTopHUD(EnumTopHudState state, ::Engine::Delegate<void()> callback, bool /*setTempPosZ*/,
+                               float /*zPosTemp*/, bool /*returnHudToOriginalPos*/, bool /*forceSocials*/) {
+  // The bar's slide, its temporary depth and the social buttons come with the
+  // top HUD's own animation; until then the bar is at once where it was asked.
+  topHudState_ = state;
+  callback.InvokeIfSet();
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,40 @@
+#pragma once
+// The hub's menu manager: holds the top bar and switches it between hidden,
+// full, currencies-only and tweening. The scene change passes only the state;
+// screens may also move the bar to a temporary depth while they are up.
+// Instance is set when created and cleared when destroyed (null outside the
+// hub; callers check). Main thread.
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Handle.h"
+#include "screens/hub/TopHUDController.h"
+
+namespace Quenthal {
+
+enum class EnumTopHudState : int32_t { Hidden = 0, VisibleFull = 1, VisibleCurrenciesOnly = 2, Tweening = 3 };
+
+class MenuManager : public ::Engine::Behaviour {
+ public:
+  static MenuManager* Instance() { return instance_; }
+
+  MenuManager();
+  ~MenuManager() override;
+
+  // The hub's top bar; popups read its world depth to stand in front of it.
+  ::Engine::Handle<TopHUDController> TopHUD;
+
+  // Asks the bar for a state; the callback runs once the bar is there.
+  void ToggleTopHUD(EnumTopHudState state, ::Engine::Delegate<void()> callback = {}, bool setTempPosZ = false,
+                    float zPosTemp = 0, bool returnHudToOriginalPos = false, bool forceSocials = false);
+  // What the last toggle asked for.
+  EnumTopHudState TopHudState() const { return topHudState_; }
+
+ private:
+  static inline MenuManager* instance_ = nullptr;
+  EnumTopHudState topHudState_ = EnumTopHudState::Hidden;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,27 @@
+#pragma once
+// The settings screen's controller. Its set-up fills the screen from the
+// stored state and runs once on each new settings popup. For now it fills
+// the music and sound levels; the buttons, labels, toggles and avatar come
+// with the settings screen itself. Main thread.
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+
+namespace Quenthal {
+
+class OptionsController : public ::Engine::Behaviour {
+ public:
+  void Setup();
+
+  // The levels (0 to 5) the screen shows, as stored when it was set up.
+  int32_t musicVolumeLevel = 0;
+  int32_t soundVolumeLevel = 0;
+
+  int32_t SetupCount() const { return setupCount_; }
+
+ private:
+  int32_t setupCount_ = 0;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,35 @@
+#pragma once
+// The scene's mentor presenter: the guide character who slides in with a
+// speech bubble and voice. The back key taps it while it is not hidden. For
+// now a tap hides a shown mentor and stops its voice; the typed speech and
+// the confirm and reject answers come with the mentor itself. Instance is
+// set when created and cleared when destroyed. Main thread.
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+
+namespace Quenthal {
+
+enum class EnumMentorState : int32_t { Hidden = 0, Tweening = 1, Visible = 2 };
+
+class MentorController : public ::Engine::Behaviour {
+ public:
+  static MentorController* Instance() { return instance_; }
+
+  MentorController();
+  ~MentorController() override;
+
+  EnumMentorState currentMentorState = EnumMentorState::Hidden;
+
+  // The tap on the mentor.
+  void OnClick();
+
+  int32_t ClickCount() const { return clickCount_; }
+
+ private:
+  static inline MentorController* instance_ = nullptr;
+  int32_t clickCount_ = 0;
+};
+
+}  // namespace Quenthal

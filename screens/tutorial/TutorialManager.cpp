@@ -1,0 +1,19 @@
+#include "screens/tutorial/TutorialManager.h"
+
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+
+TutorialManager::TutorialManager() {
+  instance_ = this;
+  if (SharedManager::IsOfflineGameMode) {
+    currentTutorialNewCharacters = EnumTutorialNewCharacters::Finished;
+    currentTutorialNewItem = EnumTutorialNewItem::Finished;
+  }
+}
+
+TutorialManager::~TutorialManager() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+}  // namespace Quenthal
