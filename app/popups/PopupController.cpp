@@ -229,7 +229,10 @@ void PopupController::StartExitMoves(float time) {
 void PopupController::CompleteExit() {
   if (!isWhileAnimation_ || !IsWhileHiding) return;
   Engine::Handle<PopupController> self(this);
-  if (auto* manager = VARNPopupManager::Instance()) manager->IsWhileHiding = false;
+  IsWhileHiding = false;
+  // Another popup may still be in its exit: the queue waits for it too.
+  if (auto* manager = VARNPopupManager::Instance()) manager->IsWhileHiding = manager->AnyPopupHiding();
+  IsWhileHiding = true;
   isVisible_ = false;
   isWhileAnimation_ = false;
   if (auto* overlay = Overlay.Get()) {

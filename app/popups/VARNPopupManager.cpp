@@ -77,6 +77,11 @@ bool VARNPopupManager::FindInQueue(EnumPopup kind) const {
                      [kind](const PopupHandle& p) { return p && p->Type == kind; });
 }
 
+bool VARNPopupManager::AnyPopupHiding() const {
+  return std::any_of(visiblePopups_.begin(), visiblePopups_.end(),
+                     [](const PopupHandle& p) { return p && p->IsWhileHiding; });
+}
+
 float VARNPopupManager::newDepth() const {
   float depth = 0;
   for (const auto& handle : visiblePopups_)

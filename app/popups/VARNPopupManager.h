@@ -95,6 +95,8 @@ class VARNPopupManager final : public Engine::Behaviour {
   PopupController* GetCurrentPopup() const;
   // Whether a popup of the kind is in the visible stack (not the queue).
   bool FindInQueue(EnumPopup kind) const;
+  // Whether a popup of the visible stack is in its exit.
+  bool AnyPopupHiding() const;
   // Depth for the next popup: 0 minus the depths of the visible popups that
   // are not hiding.
   float newDepth() const;
