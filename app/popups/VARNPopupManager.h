@@ -102,6 +102,9 @@ class VARNPopupManager final : public Engine::Behaviour {
   float newDepth() const;
 
   // ---- The queue and the bookkeeping -------------------------------------------------
+  // The per-frame step: takes the head of the queue when nothing is being
+  // presented or hidden.
+  void Update() override;
   void addPopupToQueue(EnumPopup kind, PopupAction request, bool forceAdd);
   void performAction(const PopupAction& request);
   void ShowPopupFinished(PopupController* popup) { showPopupFinished(popup, false); }
@@ -157,7 +160,6 @@ class VARNPopupManager final : public Engine::Behaviour {
 
  protected:
   void Awake() override;
-  void Update() override;
   void OnDestroy() override;
 
  private:

@@ -60,6 +60,8 @@ TextMeshOutline* AddLabel(Engine::GameObject* object, int pixels, float maxWidth
   label->maximumWidth = maxWidth;
   label->maximumHeight = maxHeight;
   label->outlineColor = Engine::Color::FromBytes(42, 30, 83, 255);
+  // A thin outline: the shift counts in font units, which the character size scales.
+  label->baseShift = {0.2f, 0, 0};
   label->labelController.wrapMode = wrap ? Orvandel::Localization::Internal::WrapMode::Allowed
                                          : Orvandel::Localization::Internal::WrapMode::NotAllowed;
   return label;
