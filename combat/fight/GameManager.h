@@ -1,9 +1,17 @@
 #pragma once
-// The fight manager's class-level state that other screens read before the
-// fight scene exists: which multiplayer mode the current fight runs in. The
-// caller writes it before loading the fight scene. Main thread.
+// The fight scene's manager. Its class-level state (which multiplayer mode
+// the current fight runs in) is written by the caller before the fight scene
+// loads and read by screens outside it. The scene instance, for now, holds
+// what the back key and the pause read: whether the result popup is up, the
+// HUD's pause button, whether the fight runs; and the pause itself. The
+// fight's flow arrives with the fight subsystem. Instance is set when
+// created and cleared when destroyed. Main thread.
 
 #include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 
 namespace Quenthal {
 
@@ -16,9 +24,44 @@ enum class GameMode : int32_t {
   ClanFights = 5,
 };
 
-class GameManager {
+class GameManager : public Engine::Behaviour {
  public:
   static inline GameMode CurrentGameMode = GameMode::SinglePlayer;
+
+  static GameManager* Instance() { return instance_; }
+  GameManager();
+  ~GameManager() override;
+
+  // The fight's result popup is up.
+  bool IsResultPopupShown = false;
+  // The fight HUD's pause button; the back key presses pause only while it
+  // is active in the scene.
+  Engine::Handle<Engine::GameObject> PauseButton;
+  // The fight has started, and has finished.
+  bool isGameStarted = false;
+  bool isGameFinished = false;
+  bool isGamePaused = false;
+  // Unscaled time at which the last pause began.
+  float pauseStartTime = 0;
+
+  // Opens the pause popup, unless a popup is being presented or hidden, the
+  // game is paused already, the tutorial's first steps run, the mentor is
+  // up, or the fight is not running (real-time fights pause whenever).
+  void ClickPause();
+  // The pause popup's restart and exit. For now they only count; the fight
+  // flow gives them their scene changes.
+  void RestartGame();
+  void ExitGame();
+  int32_t RestartCount() const { return restartCount_; }
+  int32_t ExitCount() const { return exitCount_; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  static inline GameManager* instance_ = nullptr;
+  int32_t restartCount_ = 0;
+  int32_t exitCount_ = 0;
 };
 
 }  // namespace Quenthal

@@ -3,11 +3,15 @@
 #include <string>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "core/logging/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/ui/Camera.h"
+#include "game/content/PopupPrefabs.h"
 #include "game/content/AudioClipTable.h"
 
 namespace Quenthal {
@@ -40,7 +44,29 @@ Engine::GameObject* BuildVARNManagers() {
   else
     ::Orvandel::Log::Error("The clip table " + std::string(AudioClipTable::ResourcePath) + " is refused (" + error +
                            "); the game plays no sound");
+  BuildPopupManagers(*managers);
   return managers;
+}
+
+void BuildPopupManagers(Engine::GameObject& managers) {
+  // The UI camera looks at the popups from in front of every depth they
+  // take (0 down to -275), and sees only the UI layer.
+  Engine::GameObject* cameraObject = Engine::GameObject::Create(kUICamera, managers.GetTransform());
+  cameraObject->GetTransform()->SetLocalPosition({0, 0, -kUICameraDistance});
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->SetOrthographicSize(kUIHalfHeight);
+  camera->SetDepth(10);
+  camera->SetCullingMask(1 << kUILayer);
+  Engine::GameObject* parent = Engine::GameObject::Create(kPopupsParent, cameraObject->GetTransform());
+  parent->SetLayer(kUILayer);
+  parent->GetTransform()->SetLocalPosition({0, 0, kUICameraDistance});
+
+  auto* popups = managers.AddComponent<VARNPopupManager>();
+  popups->PopupsParent = parent;
+  popups->always_Preload = {EnumPopup::Information, EnumPopup::Confirmation};
+  popups->onlyMenu_Preload = {EnumPopup::Options, EnumPopup::LanguageSelection, EnumPopup::CutscenesTheater};
+  popups->onlyGame_Preload = {EnumPopup::Pause, EnumPopup::Options};
+  managers.AddComponent<VARNBackButtonManager>();
 }
 
 }  // namespace Quenthal

@@ -1,8 +1,10 @@
 #pragma once
 // The object "VARNManagers" that holds the managers living for the whole run
-// and survives scene loads: for now the audio manager with its five sources
-// (children named after their part) and the built-in clip table. Built by
-// the first scene; building again finds the object and adds nothing.
+// and survives scene loads: the audio manager with its five sources
+// (children named after their part) and the built-in clip table; the popup
+// manager with its popups parent under the UI camera, its preload lists and
+// keep flags; the back-key manager. Built by the first scene; building again
+// finds the object and adds nothing.
 
 namespace Engine {
 class GameObject;
@@ -11,7 +13,14 @@ class GameObject;
 namespace Quenthal {
 
 inline constexpr const char* kVARNManagers = "VARNManagers";
+inline constexpr const char* kUICamera = "UICamera";
+inline constexpr const char* kPopupsParent = "PopupsParent";
+// Half the UI's height in units: one unit is one pixel of a 720p screen.
+inline constexpr float kUIHalfHeight = 360;
+inline constexpr float kUICameraDistance = 500;
 
 Engine::GameObject* BuildVARNManagers();
+// The popup and back-key managers with the UI camera, on the managers object.
+void BuildPopupManagers(Engine::GameObject& managers);
 
 }  // namespace Quenthal

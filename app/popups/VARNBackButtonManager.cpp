@@ -1,0 +1,144 @@
+#include "app/popups/VARNBackButtonManager.h"
+
+#include <algorithm>
+
+#include "app/popups/VARNPopupManager.h"
+#include "balance/constants/VARNConstants.h"
+#include "combat/fight/GameManager.h"
+#include "core/utility/TextUtility.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneManager.h"
+#include "screens/clans/ClansViewManager.h"
+#include "screens/heroes/ProfileDetailsController.h"
+#include "screens/tutorial/MentorController.h"
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+namespace {
+
+std::string ActiveSceneName() {
+  const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+  return scene ? scene->Name() : std::string();
+}
+
+}  // namespace
+
+VARNBackButtonManager::VARNBackButtonManager() { instance_ = this; }
+
+VARNBackButtonManager::~VARNBackButtonManager() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void VARNBackButtonManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+// ---- Lock -------------------------------------------------------------------------------
+
+void VARNBackButtonManager::Lock(bool ignoreDefaultBackButtonLocking) {
+  if (ignoreDefaultBackButtonLocking)
+    if (auto* popups = VARNPopupManager::Instance()) popups->ignoreDefaultBackButtonLocking = true;
+  ++lockCounter_;
+}
+
+void VARNBackButtonManager::Unlock() {
+  forcedAction = {};
+  if (lockCounter_ >= 1) --lockCounter_;
+}
+
+void VARNBackButtonManager::ForceUnlock() {
+  Clear();
+  forcedAction = {};
+  lockCounter_ = 0;
+}
+
+void VARNBackButtonManager::Clear() {
+  if (auto* popups = VARNPopupManager::Instance()) popups->IsWhileHiding = false;
+  backButtonActions_.clear();
+}
+
+// ---- The stack ----------------------------------------------------------------------------
+
+void VARNBackButtonManager::AddBackAction(Action action) { backButtonActions_.push_back(std::move(action)); }
+
+void VARNBackButtonManager::PopAction() {
+  if (!backButtonActions_.empty()) backButtonActions_.pop_back();
+}
+
+bool VARNBackButtonManager::RemoveAction(const Action& action) {
+  for (auto it = backButtonActions_.rbegin(); it != backButtonActions_.rend(); ++it) {
+    if (*it == action) {
+      backButtonActions_.erase(std::next(it).base());
+      return true;
+    }
+  }
+  return false;
+}
+
+void VARNBackButtonManager::PerformLastAction() {
+  if (backButtonActions_.empty()) return;
+  Action action = std::move(backButtonActions_.back());
+  backButtonActions_.pop_back();
+  action.InvokeIfSet();
+}
+
+// ---- The key ------------------------------------------------------------------------------
+
+void VARNBackButtonManager::Update() {
+  if (!Engine::Input::GetKeyDown(Engine::Input::BackKey)) return;
+  if (VARNConstants::IsCutscene(ActiveSceneName())) return;
+  if (forcedAction) {
+    Action action = std::move(forcedAction);
+    forcedAction = {};
+    action();
+    return;
+  }
+  if (lockCounter_ > 0) return;
+  // Without a mentor in the scene the key goes on as if it were hidden.
+  if (auto* mentor = MentorController::Instance();
+      mentor && mentor->currentMentorState != EnumMentorState::Hidden) {
+    mentor->OnClick();
+    return;
+  }
+  PerformBack();
+}
+
+void VARNBackButtonManager::PerformBack() {
+  if (lockCounter_ > 0) return;
+  if (!backButtonActions_.empty()) {
+    Action action = std::move(backButtonActions_.back());
+    backButtonActions_.pop_back();
+    action.InvokeIfSet();
+    // A screen that handles the key itself keeps its action while it stays open.
+    SharedManager* shared = SharedManager::Instance();
+    ProfileDetailsController* card = shared ? shared->ProfileDetails.Get() : nullptr;
+    VARNPopupManager* popups = VARNPopupManager::Instance();
+    PopupController* current = popups ? popups->GetCurrentPopup() : nullptr;
+    ClansViewManager* clans = ClansViewManager::Instance();
+    if (!(card && card->isVisible) && current && current->ignoreDefaultBackQueue && !(clans && clans->IsActive()))
+      backButtonActions_.push_back(std::move(action));
+    return;
+  }
+  PerformDefaultBack();
+}
+
+void VARNBackButtonManager::PerformDefaultBack() {
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (ActiveSceneName() != VARNConstants::FightSceneName) {
+    if (lockCounter_ > 0 || !popups || popups->IsWhileShowing() || popups->IsWhileHiding) return;
+    popups->ShowConfirmationPopup(
+        ::Orvandel::Utility::TextUtility::ToUpper(VARNPopupManager::Localized("ID_EXIT_GAME")),
+        VARNPopupManager::Localized("ID_EXIT_GAME_BODY"), {}, Action([] {
+          if (auto* runtime = Engine::Runtime::Current()) runtime->Quit();
+        }),
+        {}, {}, "", false, true);
+    return;
+  }
+  GameManager* fight = GameManager::Instance();
+  if (!fight || fight->IsResultPopupShown) return;
+  Engine::GameObject* pause = fight->PauseButton.Get();
+  if (pause && pause->ActiveInHierarchy()) fight->ClickPause();
+}
+
+}  // namespace Quenthal

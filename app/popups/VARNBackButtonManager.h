@@ -1,0 +1,68 @@
+#pragma once
+// What the device's back key does. A stack of back actions (each shown popup
+// pushes the one that hides it; screens push their own for inner views): the
+// key pops and runs the newest. With none, the key asks whether to quit, or
+// in the fight pauses it. One lock counter, shared by the whole game, keeps
+// the key off while popups are presented, animations run and screens wait;
+// every Lock is paired with an Unlock by its caller. A forced action lets
+// the key skip an animation even while locked.
+//
+// The key does nothing in cutscene scenes. PerformBack also serves the tap
+// on a popup's overlay and the cancel buttons of screens.
+// Main thread. Instance is set when created, cleared when destroyed.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+
+namespace Quenthal {
+
+class VARNBackButtonManager final : public Engine::Behaviour {
+ public:
+  using Action = Engine::Delegate<void()>;
+
+  static VARNBackButtonManager* Instance() { return instance_; }
+  VARNBackButtonManager();
+  ~VARNBackButtonManager() override;
+
+  // When set, the next press runs it (locked or not) instead of anything else.
+  Action forcedAction;
+
+  int32_t LockCounter() const { return lockCounter_; }
+  bool isLocked() const { return lockCounter_ > 0; }
+  // With the flag, the next popup request queued takes no lock of its own
+  // (this one stands in for it, and its entrance end releases it).
+  void Lock(bool ignoreDefaultBackButtonLocking = false);
+  // Clears the forced action; lowers the counter, never below 0.
+  void Unlock();
+  void ForceUnlock();
+  // Empties the stack and clears the popup manager's hiding mark.
+  void Clear();
+
+  void AddBackAction(Action action);
+  // Removes the newest action without running it; nothing when empty.
+  void PopAction();
+  // Removes the newest action equal to this one, wherever it stands.
+  bool RemoveAction(const Action& action);
+  // Removes the newest action and runs it; nothing when empty.
+  void PerformLastAction();
+  // The key's action (also the overlay tap and screens' cancel buttons).
+  void PerformBack();
+  const std::vector<Action>& BackActions() const { return backButtonActions_; }
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  // Empty stack: quit question, or the fight's pause.
+  void PerformDefaultBack();
+
+  static inline VARNBackButtonManager* instance_ = nullptr;
+  int32_t lockCounter_ = 0;
+  std::vector<Action> backButtonActions_;  // newest last
+};
+
+}  // namespace Quenthal

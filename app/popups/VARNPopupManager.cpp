@@ -1,0 +1,371 @@
+#include "app/popups/VARNPopupManager.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "balance/constants/VARNConstants.h"
+#include "core/assets/download/DownloadAssetsManager.h"
+#include "core/logging/Log.h"
+#include "engine/bundles/ContentBundle.h"
+#include "engine/core/Time.h"
+#include "engine/resources/Resources.h"
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+namespace {
+
+// The kinds that may be queued while one of them is queued, presented or shown.
+bool MayRepeat(EnumPopup kind) {
+  switch (kind) {
+    case EnumPopup::Information:
+    case EnumPopup::Confirmation:
+    case EnumPopup::DiamondsReceived:
+    case EnumPopup::GoldReceived:
+    case EnumPopup::SkillsReceived:
+    case EnumPopup::RubiesReceived:
+    case EnumPopup::Rewards:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Contains(const std::vector<EnumPopup>& list, EnumPopup kind) {
+  return std::find(list.begin(), list.end(), kind) != list.end();
+}
+
+// The event summary's template: a built-in builder, usable only while its
+// content bundle is loaded and carries the asset.
+std::optional<PopupTemplate> EventSummaryTemplate(const std::string& name) {
+  auto* assets = SharedManager::AssetsManager();
+  if (!assets || !assets->AssetBundleExist(kEventSharedBundle)) return std::nullopt;
+  auto bundle = assets->GetAssetBundleForID(kEventSharedBundle);
+  if (!bundle || !bundle->LoadAsset(name)) return std::nullopt;
+  const std::string path = std::string(kPopupTemplateFolder) + name;
+  if (!Engine::Templates::Contains(path)) return std::nullopt;
+  return PopupTemplate{path};
+}
+
+}  // namespace
+
+VARNPopupManager::VARNPopupManager() : templateNames(BuildPopupTemplateNames()) { instance_ = this; }
+
+VARNPopupManager::~VARNPopupManager() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void VARNPopupManager::Awake() {
+  amountOfVisiblePopups_ = 0;
+  isWhileShowing_ = false;
+  currentlyShowing_ = EnumPopup::Count;
+}
+
+void VARNPopupManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+// ---- Reading --------------------------------------------------------------------------
+
+PopupController* VARNPopupManager::GetCurrentPopup() const {
+  return visiblePopups_.empty() ? nullptr : visiblePopups_.back().Get();
+}
+
+bool VARNPopupManager::FindInQueue(EnumPopup kind) const {
+  return std::any_of(visiblePopups_.begin(), visiblePopups_.end(),
+                     [kind](const PopupHandle& p) { return p && p->Type == kind; });
+}
+
+bool VARNPopupManager::AnyPopupHiding() const {
+  return std::any_of(visiblePopups_.begin(), visiblePopups_.end(),
+                     [](const PopupHandle& p) { return p && p->IsWhileHiding; });
+}
+
+float VARNPopupManager::newDepth() const {
+  float depth = 0;
+  for (const auto& handle : visiblePopups_)
+    if (auto* popup = handle.Get(); popup && !popup->IsWhileHiding) depth -= popup->DepthRequired;
+  return depth;
+}
+
+// ---- Queue ----------------------------------------------------------------------------
+
+void VARNPopupManager::addPopupToQueue(EnumPopup kind, PopupAction request, bool forceAdd) {
+  if (!forceAdd && !MayRepeat(kind)) {
+    if (kind == currentlyShowing_) return;
+    for (const auto& queued : popupsActionQueue_)
+      if (queued.PopupType == kind) return;
+    if (FindInQueue(kind)) return;
+  }
+  request.PopupType = kind;
+  request.serial = ++nextSerial_;
+  // The exemption belongs to the request queued right after the Lock that asked for it.
+  request.ignoreDefaultBackButtonLocking = ignoreDefaultBackButtonLocking;
+  ignoreDefaultBackButtonLocking = false;
+  popupsActionQueue_.push_back(std::move(request));
+}
+
+void VARNPopupManager::Update() {
+  if (delaying_) {
+    tempAction_.Delay -= Engine::Time::DeltaTime();
+    if (tempAction_.Delay > 0) return;
+    delaying_ = false;
+    performAction(tempAction_);
+    return;
+  }
+  if (isWhileShowing_ || IsWhileHiding || popupsActionQueue_.empty()) return;
+
+  tempAction_ = popupsActionQueue_.front();
+  queueLockTaken_ = false;
+  if (!tempAction_.ignoreDefaultBackButtonLocking) {
+    if (auto* back = VARNBackButtonManager::Instance()) {
+      back->Lock(false);
+      queueLockTaken_ = true;
+    }
+  }
+  isWhileShowing_ = true;
+  currentlyShowing_ = tempAction_.PopupType;
+  presented_ = nullptr;
+  if (tempAction_.Delay > 0) {
+    delaying_ = true;
+    return;
+  }
+  performAction(tempAction_);
+}
+
+void VARNPopupManager::performAction(const PopupAction& request) {
+  const PopupAction taken = request;  // the step may change tempAction_ or the queue
+  if (taken.Method) taken.Method(taken.Callback, taken.ButtonsActions, taken.Parameters, taken.CallbackHide);
+  else dropPresentation("a request of kind " + std::string(EnumName(taken.PopupType)) + " has no presenting step");
+  // Only the taken request leaves the queue, wherever it now stands.
+  auto it = std::find_if(popupsActionQueue_.begin(), popupsActionQueue_.end(),
+                         [&](const PopupAction& a) { return a.serial == taken.serial; });
+  if (it != popupsActionQueue_.end()) popupsActionQueue_.erase(it);
+}
+
+// ---- Ending presentations ----------------------------------------------------------------
+
+int32_t VARNPopupManager::locksOfTakenRequest() const {
+  return (queueLockTaken_ ? 1 : 0) + tempAction_.openerLocks;
+}
+
+void VARNPopupManager::releaseLocks(int32_t locks) {
+  auto* back = VARNBackButtonManager::Instance();
+  for (int32_t i = 0; back && i < locks; ++i) back->Unlock();
+}
+
+void VARNPopupManager::endPresentation(int32_t locks) {
+  isWhileShowing_ = false;
+  currentlyShowing_ = EnumPopup::Count;
+  delaying_ = false;
+  queueLockTaken_ = false;
+  presented_ = nullptr;
+  tempAction_.openerLocks = 0;
+  releaseLocks(locks);
+}
+
+void VARNPopupManager::dropPresentation(const std::string& why) {
+  if (!isWhileShowing_) return;
+  ::Orvandel::Log::Error("Popup request of kind " + std::string(EnumName(tempAction_.PopupType)) +
+                         " dropped: " + why);
+  endPresentation(locksOfTakenRequest());
+}
+
+void VARNPopupManager::presentationAborted(PopupController* popup) {
+  if (!isWhileShowing_ || presented_.Get() != popup) return;
+  endPresentation(locksOfTakenRequest());
+}
+
+void VARNPopupManager::showPopupFinished(PopupController* popup, bool ignoreDefaultBackButton) {
+  if (!popup) return;
+  const bool presentingIt = isWhileShowing_ && (presented_.Get() == popup || !presented_);
+  if (presentingIt) {
+    // An exempt request's lock was taken by its opener, who releases it
+    // unless the entrance end is asked to.
+    const bool release = ignoreDefaultBackButton || !tempAction_.ignoreDefaultBackButtonLocking;
+    endPresentation(release ? 1 : 0);
+  }
+  // A popup whose exit began never joins the stack.
+  if (popup->IsWhileHiding || popup->IsBeingDestroyed()) return;
+  if (std::any_of(visiblePopups_.begin(), visiblePopups_.end(),
+                  [popup](const PopupHandle& p) { return p.Get() == popup; }))
+    return;
+
+  ++amountOfVisiblePopups_;
+  popup->IsShowFinished = true;
+  visiblePopups_.push_back(popup);
+
+  if (!popup->ignoreDefaultBackQueue) {
+    PopupHandle handle(popup);
+    Engine::Handle<VARNPopupManager> self(this);
+    const bool isPause = popup->Type == EnumPopup::Pause;
+    popup->standardBackAction = Action([handle, self, isPause] {
+      PopupController* p = handle.Get();
+      if (!p) return;
+      Action resume;
+      if (isPause && self) resume = Action([self] {
+        if (self) self->defaultActionOnResumeGame();
+      });
+      p->Hide(resume, false, Engine::Ease::InBack, 0.35f, false);
+    });
+    if (auto* back = VARNBackButtonManager::Instance()) back->AddBackAction(popup->standardBackAction);
+  }
+  popup->AfterAddBackButtonAction.InvokeIfSet();
+}
+
+void VARNPopupManager::hidePopupFinished(PopupController* popup) {
+  auto it = std::find_if(visiblePopups_.begin(), visiblePopups_.end(),
+                         [popup](const PopupHandle& p) { return p.Get() == popup; });
+  if (it != visiblePopups_.end()) {
+    visiblePopups_.erase(it);
+    amountOfVisiblePopups_ = std::max(0, amountOfVisiblePopups_ - 1);
+    if (popup && popup->Type == EnumPopup::Pause) IsPaused = false;
+  }
+  // Entries of popups that died without hiding go too.
+  std::erase_if(visiblePopups_, [](const PopupHandle& p) { return !p; });
+  OnHidePopup.Raise();
+}
+
+// ---- Presenting ---------------------------------------------------------------------------
+
+PopupController* VARNPopupManager::instantiatePopup(EnumPopup kind) {
+  const PopupTemplate* found = GetTemplate(kind);
+  PopupController* popup = nullptr;
+  if (found) {
+    Engine::GameObject* parent = PopupsParent.Get();
+    popup = found->Instantiate(parent ? parent->GetTransform() : GetTransform());
+  }
+  if (!popup) {
+    dropPresentation("its template \"" + templateNames.at(kind) + "\" is missing");
+    return nullptr;
+  }
+  popup->Type = kind;
+  return popup;
+}
+
+void VARNPopupManager::presentPopup(PopupController* popup, Action onShown, Action onHidden, Action whileHide) {
+  if (isWhileShowing_ && !presented_) presented_ = popup;
+  popup->Show(std::move(onShown), std::move(onHidden), std::move(whileHide), Engine::Ease::OutBack);
+}
+
+VARNPopupManager::Action VARNPopupManager::standardOnShown(PopupController* popup, Action callback,
+                                                           bool ignoreDefaultBackButton) {
+  Engine::Handle<VARNPopupManager> self(this);
+  PopupHandle handle(popup);
+  return Action([self, handle, callback, ignoreDefaultBackButton] {
+    if (self && handle) self->showPopupFinished(handle.Get(), ignoreDefaultBackButton);
+    callback.InvokeIfSet();
+  });
+}
+
+VARNPopupManager::Action VARNPopupManager::standardOnHidden(PopupController* popup, Action callbackHide) {
+  Engine::Handle<VARNPopupManager> self(this);
+  PopupHandle handle(popup);
+  return Action([self, handle, callbackHide] {
+    callbackHide.InvokeIfSet();
+    if (self) self->hidePopupFinished(handle.Get());
+  });
+}
+
+VARNPopupManager::Action VARNPopupManager::standardWhileHide(PopupController* popup) {
+  PopupHandle handle(popup);
+  return Action([handle] {
+    auto* back = VARNBackButtonManager::Instance();
+    PopupController* p = handle.Get();
+    // Only this popup's own back action, wherever it stands; one that never
+    // joined the stack pushed none.
+    if (back && p && p->standardBackAction) back->RemoveAction(p->standardBackAction);
+  });
+}
+
+PopupAction::PresentingStep VARNPopupManager::step(void (VARNPopupManager::*method)(Action, ActionList,
+                                                                                    ParameterList, Action)) {
+  return PopupAction::PresentingStep::Bind(this, method);
+}
+
+// ---- Templates ---------------------------------------------------------------------------
+
+const PopupTemplate* VARNPopupManager::GetTemplate(EnumPopup kind) {
+  const auto index = static_cast<int32_t>(kind);
+  if (index < 0 || index >= kPopupKindCount) return nullptr;
+  auto& slot = Templates[static_cast<size_t>(index)];
+  const auto name = templateNames.find(kind);
+  if (name == templateNames.end()) return nullptr;
+  if (kind == EnumPopup::EventSummaryPopup) {
+    // Asked of its bundle every time; never served from the cache.
+    slot = EventSummaryTemplate(name->second);
+    return slot ? &*slot : nullptr;
+  }
+  if (!slot) {
+    const std::string path = kPopupTemplateFolder + name->second;
+    if (Engine::Templates::Contains(path)) slot = PopupTemplate{path};
+  }
+  return slot ? &*slot : nullptr;
+}
+
+void VARNPopupManager::PreloadTemplates(EnumState state) {
+  if (state == currentState_) return;
+  currentState_ = state;
+  StopRoutine(preload_);
+  preload_ = StartRoutine(preloadRoutine(state));
+  for (PopupHandle* kept : {&Options, &Pause, &Inventory, &ItemDetailsNew, &Shop, &ChestInfoPopup,
+                            &SummaryEnemiesPopup, &SkillsPopup, &GameResultsPopup, &SpecialEventsPopup,
+                            &NewSpecialOfferPopup, &DoubleSpecialOfferPopup, &EnterYourName})
+    kept->Reset();
+}
+
+Engine::Routine VARNPopupManager::preloadRoutine(EnumState state) {
+  for (int32_t i = 0; i < kPopupKindCount; ++i) {
+    const auto kind = static_cast<EnumPopup>(i);
+    const bool wanted = Contains(always_Preload, kind) ||
+                        (state == EnumState::Manu && Contains(onlyMenu_Preload, kind)) ||
+                        (state == EnumState::Game && Contains(onlyGame_Preload, kind)) ||
+                        (state == EnumState::EventMenu && Contains(onlyEventMenu_Preload, kind));
+    auto& slot = Templates[static_cast<size_t>(i)];
+    if (!wanted) {
+      slot.reset();
+      continue;
+    }
+    if (slot) continue;
+    if (kind == EnumPopup::EventSummaryPopup) {
+      GetTemplate(kind);
+      continue;
+    }
+    // One template per frame, as an asynchronous load would arrive.
+    co_await Engine::NextFrame{};
+    if (!Templates[static_cast<size_t>(i)]) GetTemplate(kind);
+  }
+}
+
+// ---- Clearing ----------------------------------------------------------------------------
+
+void VARNPopupManager::Clear() {
+  // Dropped requests release the locks their openers took for them; the
+  // taken one, still presenting, keeps its own.
+  int32_t locks = 0;
+  for (const auto& request : popupsActionQueue_)
+    if (!(isWhileShowing_ && request.serial == tempAction_.serial)) locks += request.openerLocks;
+  popupsActionQueue_.clear();
+  releaseLocks(locks);
+
+  auto popups = std::move(visiblePopups_);
+  visiblePopups_.clear();
+  for (auto it = popups.rbegin(); it != popups.rend(); ++it)
+    if (auto* popup = it->Get()) popup->Destroy();
+  amountOfVisiblePopups_ = 0;
+}
+
+void VARNPopupManager::CloseAllPopups() {
+  // Each hide removes its own entry when it ends; nothing is popped here.
+  const auto popups = visiblePopups_;
+  for (auto it = popups.rbegin(); it != popups.rend(); ++it)
+    if (auto* popup = it->Get()) popup->HideClick();
+}
+
+void VARNPopupManager::defaultActionOnResumeGame() {
+  Engine::Time::SetTimeScale(VARNConstants::VARNDefaultTimeScale);
+  Engine::Time::SetFixedDeltaTime(0.02f);
+}
+
+}  // namespace Quenthal

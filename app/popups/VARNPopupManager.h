@@ -1,0 +1,210 @@
+#pragma once
+// The component through which every screen of the game opens. A queueing
+// opener (ShowOptions, ShowPause, ...) puts a request into a first-in
+// first-out queue; each frame the manager takes the head, when no popup is
+// being presented or hidden, and runs its presenting step, which creates the
+// popup from its template in front of the open ones and starts its entrance.
+// At the entrance end the popup joins the visible stack and pushes its back
+// action; when it has hidden, it leaves the stack.
+//
+// Rules it keeps:
+//   - One presentation at a time; it holds one back-key lock level from the
+//     take to the entrance end, unless its request was queued right after a
+//     Lock that asked for none.
+//   - Duplicates: a kind being presented, queued or visible is dropped,
+//     except the seven kinds that may repeat (and forced requests).
+//   - Every presentation ends exactly once: at its entrance end, or when its
+//     template is missing, or when its popup dies or is force-hidden first;
+//     the locks it stands for are released then.
+//   - A popup that hid leaves the visible stack wherever it stands.
+// Main thread only. Instance is set when created, cleared when destroyed.
+// The openers of each group of kinds live in app/popups/openers/.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/popups/EnumPopup.h"
+#include "app/popups/PopupAction.h"
+#include "app/popups/PopupController.h"
+#include "app/popups/PopupTemplates.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+
+namespace Quenthal {
+
+// The scene state templates are preloaded for.
+enum class EnumState : int32_t { Manu = 0, Game = 1, EventMenu = 2, Count = 3 };
+
+class VARNPopupManager final : public Engine::Behaviour {
+ public:
+  using Action = PopupAction::Action;
+  using ActionList = PopupAction::ActionList;
+  using ParameterList = PopupAction::ParameterList;
+  using PopupHandle = Engine::Handle<PopupController>;
+
+  static VARNPopupManager* Instance() { return instance_; }
+  VARNPopupManager();
+  ~VARNPopupManager() override;
+
+  // ---- Configured on the manager's object ----------------------------------------
+  bool KeepOptionsAlive = false;
+  bool KeepPauseAlive = false;
+  bool KeepShopAlive = false;
+  Engine::Handle<Engine::GameObject> PopupsParent;
+  std::vector<EnumPopup> always_Preload;
+  std::vector<EnumPopup> onlyMenu_Preload;
+  std::vector<EnumPopup> onlyGame_Preload;
+  std::vector<EnumPopup> onlyEventMenu_Preload;
+
+  // ---- Kept references: the first 13 are forgotten when the scene state changes
+  PopupHandle Options, Pause, Inventory, ItemDetailsNew, Shop, ChestInfoPopup, SummaryEnemiesPopup, SkillsPopup,
+      GameResultsPopup, SpecialEventsPopup, NewSpecialOfferPopup, DoubleSpecialOfferPopup, EnterYourName;
+  PopupHandle RewardClaimPopup, ClanPopup;
+
+  // Template cache by kind; empty means not loaded.
+  std::array<std::optional<PopupTemplate>, kPopupKindCount> Templates;
+  const std::map<EnumPopup, std::string> templateNames;
+
+  // From the presentation of a pause popup until one leaves the stack.
+  bool IsPaused = false;
+  // Some popup is in its exit.
+  bool IsWhileHiding = false;
+  // Set by the back-key manager's Lock when asked: the next request queued
+  // takes it, and its presentation then takes no lock of its own.
+  bool ignoreDefaultBackButtonLocking = false;
+  Engine::Event<> OnShowNewPopup;
+  Engine::Event<> OnHidePopup;
+
+  // ---- State, read ------------------------------------------------------------------
+  bool IsWhileShowing() const { return isWhileShowing_; }
+  EnumPopup CurrentlyShowing() const { return currentlyShowing_; }
+  EnumState CurrentState() const { return currentState_; }
+  const std::deque<PopupAction>& Queue() const { return popupsActionQueue_; }
+  int32_t AmountOfVisiblePopups() const { return amountOfVisiblePopups_; }
+  int32_t NumberOfVisiblePopups() const { return static_cast<int32_t>(visiblePopups_.size()); }
+  // The front-most visible popup, or null.
+  PopupController* GetCurrentPopup() const;
+  // Whether a popup of the kind is in the visible stack (not the queue).
+  bool FindInQueue(EnumPopup kind) const;
+  // Whether a popup of the visible stack is in its exit.
+  bool AnyPopupHiding() const;
+  // Depth for the next popup: 0 minus the depths of the visible popups that
+  // are not hiding.
+  float newDepth() const;
+
+  // ---- The queue and the bookkeeping -------------------------------------------------
+  // The per-frame step: takes the head of the queue when nothing is being
+  // presented or hidden.
+  void Update() override;
+  void addPopupToQueue(EnumPopup kind, PopupAction request, bool forceAdd);
+  void performAction(const PopupAction& request);
+  void ShowPopupFinished(PopupController* popup) { showPopupFinished(popup, false); }
+  void showPopupFinished(PopupController* popup, bool ignoreDefaultBackButton);
+  // The end of `popup`'s exit.
+  void hidePopupFinished(PopupController* popup);
+
+  // The kind's template, loaded on first use; null when there is none.
+  const PopupTemplate* GetTemplate(EnumPopup kind);
+  void PreloadTemplates(EnumState state);
+  // Empties the queue (releasing the locks its requests stand for) and
+  // destroys the visible popups; a presentation under way goes on.
+  void Clear();
+  // Hides every visible popup with its standard close, front-most first.
+  void CloseAllPopups();
+  // Time scale back to the game's default, fixed step 0.02 s.
+  void defaultActionOnResumeGame();
+
+  // ---- System popups (openers/SystemPopups.cpp) ------------------------------------
+  void ShowOptions(Action callback = {}, Action callbackHide = {});
+  void ShowInformationPopup(const std::string& title, const std::string& body,
+                            const std::string& confirmationButtonMsg, Action okAction = {}, Action callback = {},
+                            Action callbackHide = {}, bool wrapAllowed = true, bool forceOrder = false);
+  void ShowConfirmationPopup(const std::string& title, const std::string& body, Action cancelAction,
+                             Action confirmationAction, Action callback = {}, Action callbackHide = {},
+                             const std::string& bodyColor = "", bool forceOrder = false,
+                             bool addOverlayClick = true);
+  void ShowPause(Action restartAction, Action exitAction, Action optionsAction = {}, Action callback = {},
+                 Action callbackHide = {}, bool useConfirmation = true);
+  void ShowDebugMenu(Action callback = {}, Action callbackHide = {});
+  void ShowNoInternetInformationPopup(Action okAction, Action callbackHide, bool wrapAllowed = true);
+  void ShowLanguageSelectionPopup(Action callback = {}, Action callbackHide = {});
+  void ShowCutscenesTheaterPopup(Action callback = {}, Action callbackHide = {});
+
+  // ---- Shared by the presenting steps ------------------------------------------------
+  // The active language's text of a key; the key itself while no locale runs.
+  static std::string Localized(std::string_view key);
+  // The kind's template built under PopupsParent with its Type set; null when
+  // the template is missing, after the presentation has been dropped.
+  PopupController* instantiatePopup(EnumPopup kind);
+  // Starts the entrance of the popup this presentation made.
+  void presentPopup(PopupController* popup, Action onShown, Action onHidden, Action whileHide);
+  // The standard actions: showPopupFinished then the caller's callback;
+  // the caller's callbackHide then hidePopupFinished; the removal of the
+  // popup's own back action.
+  Action standardOnShown(PopupController* popup, Action callback, bool ignoreDefaultBackButton = false);
+  Action standardOnHidden(PopupController* popup, Action callbackHide);
+  Action standardWhileHide(PopupController* popup);
+  // Ends the presentation without a popup: error line, locks released.
+  void dropPresentation(const std::string& why);
+  // The presented popup is gone, or hiding, before its entrance ended.
+  void presentationAborted(PopupController* popup);
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // ---- Presenting steps --------------------------------------------------------------
+  void showOptionsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showInformationPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showConfirmationPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showPausePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showPausePopupNoRestart(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showPausePopupShared(EnumPopup templateKind, Action callback, ActionList actions, ParameterList parameters,
+                            Action callbackHide);
+  void showDebugMenu(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showNoInternetInformationPopup(Action callback, ActionList actions, ParameterList parameters,
+                                      Action callbackHide);
+  void showLanguageSelectionPopup(Action callback, ActionList actions, ParameterList parameters,
+                                  Action callbackHide);
+  void showCutscenesTheaterPopup(Action callback, ActionList actions, ParameterList parameters,
+                                 Action callbackHide);
+  // The plain frame most system kinds share: instantiate, place by the
+  // depth rule, DestroyOnHide, standard actions.
+  void showPlainPopup(EnumPopup kind, Action callback, Action callbackHide);
+  PopupAction::PresentingStep step(void (VARNPopupManager::*method)(Action, ActionList, ParameterList, Action));
+
+  Engine::Routine preloadRoutine(EnumState state);
+  // Ends the presentation under way; releases `locks` back-key levels.
+  void endPresentation(int32_t locks);
+  int32_t locksOfTakenRequest() const;
+  void releaseLocks(int32_t locks);
+
+  static inline VARNPopupManager* instance_ = nullptr;
+
+  std::deque<PopupAction> popupsActionQueue_;
+  std::vector<PopupHandle> visiblePopups_;  // front-most last
+  int32_t amountOfVisiblePopups_ = 0;
+  bool isWhileShowing_ = false;
+  EnumPopup currentlyShowing_ = EnumPopup::Count;
+  EnumState currentState_ = EnumState::Count;
+  PopupAction tempAction_;
+  // The taken request is waiting out its delay.
+  bool delaying_ = false;
+  // The taken request raised the back-key lock when it was taken.
+  bool queueLockTaken_ = false;
+  PopupHandle presented_;
+  uint64_t nextSerial_ = 0;
+  Engine::RoutineHandle preload_;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,387 @@
+// The system popups' openers and presenting steps: settings, information,
+// confirmation, pause, debug menu, connection error, language list and
+// cutscenes theater. Parameters travel in the order each opener packs them.
+
+#include <any>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "balance/constants/VARNConstants.h"
+#include "combat/fight/GameManager.h"
+#include "core/Core.h"
+#include "core/localization/ILocalizationService.h"
+#include "core/utility/TextUtility.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "screens/hub/MenuManager.h"
+#include "screens/hub/OptionsController.h"
+#include "screens/hub/TopHUDController.h"
+
+namespace Quenthal {
+namespace {
+
+using Action = VARNPopupManager::Action;
+
+template <class T>
+T Param(const PopupAction::ParameterList& parameters, size_t index, T fallback = {}) {
+  if (index >= parameters.size()) return fallback;
+  if (const T* value = std::any_cast<T>(&parameters[index])) return *value;
+  return fallback;
+}
+
+Action ActionAt(const PopupAction::ActionList& actions, size_t index) {
+  return index < actions.size() ? actions[index] : Action{};
+}
+
+bool InScene(std::string_view name) {
+  const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
+  return scene && scene->Name() == name;
+}
+
+// The while-hide lock of the popups that keep the key off during their exit;
+// their on-hidden action releases it only when it was taken.
+struct HideLock {
+  bool locked = false;
+  void Take() {
+    if (auto* back = VARNBackButtonManager::Instance()) {
+      back->Lock(false);
+      locked = true;
+    }
+  }
+  void Release() {
+    if (!locked) return;
+    locked = false;
+    if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+  }
+};
+
+}  // namespace
+
+std::string VARNPopupManager::Localized(std::string_view key) {
+  if (auto* locale = ::Orvandel::Core::Locale()) return locale->GetString(key);
+  return std::string(key);
+}
+
+// ---- Shared frame ---------------------------------------------------------------------
+
+void VARNPopupManager::showPlainPopup(EnumPopup kind, Action callback, Action callbackHide) {
+  PopupController* popup = instantiatePopup(kind);
+  if (!popup) return;
+  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
+  popup->DestroyOnHide = true;
+  presentPopup(popup, standardOnShown(popup, callback), standardOnHidden(popup, callbackHide),
+               standardWhileHide(popup));
+}
+
+// ---- Options --------------------------------------------------------------------------
+
+void VARNPopupManager::ShowOptions(Action callback, Action callbackHide) {
+  if (PopupController* kept = Options.Get(); kept && (kept->IsVisible() || kept->IsWhileAnimation())) return;
+  PopupAction request;
+  request.Method = step(&VARNPopupManager::showOptionsPopup);
+  request.Callback = std::move(callback);
+  request.CallbackHide = std::move(callbackHide);
+  addPopupToQueue(EnumPopup::Options, std::move(request), false);
+}
+
+void VARNPopupManager::showOptionsPopup(Action callback, ActionList, ParameterList, Action callbackHide) {
+  PopupController* popup = KeepOptionsAlive ? Options.Get() : nullptr;
+  if (!popup) {
+    popup = instantiatePopup(EnumPopup::Options);
+    if (!popup) return;
+    if (auto* options = popup->GetComponent<OptionsController>()) options->Setup();
+  }
+  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
+  presentPopup(popup, standardOnShown(popup, callback), standardOnHidden(popup, callbackHide),
+               standardWhileHide(popup));
+  if (!KeepOptionsAlive) popup->DestroyOnHide = true;
+  Options = popup;
+}
+
+// ---- Information ----------------------------------------------------------------------
+
+void VARNPopupManager::ShowInformationPopup(const std::string& title, const std::string& body,
+                                            const std::string& confirmationButtonMsg, Action okAction,
+                                            Action callback, Action callbackHide, bool wrapAllowed,
+                                            bool forceOrder) {
+  // The opener's lock stands in for the presentation's and is released at
+  // the entrance end; the request carries it, so a Clear can release it too.
+  PopupAction request;
+  request.openerLocks = 0;
+  if (auto* back = VARNBackButtonManager::Instance()) {
+    back->Lock(true);
+    request.openerLocks = 1;
+  }
+  request.Method = step(&VARNPopupManager::showInformationPopup);
+  request.Callback = std::move(callback);
+  request.CallbackHide = std::move(callbackHide);
+  request.ButtonsActions = {std::move(okAction)};
+  request.Parameters = {title, body, wrapAllowed, confirmationButtonMsg, forceOrder};
+  addPopupToQueue(EnumPopup::Information, std::move(request), false);
+}
+
+void VARNPopupManager::showInformationPopup(Action callback, ActionList actions, ParameterList parameters,
+                                            Action callbackHide) {
+  const auto title = Param<std::string>(parameters, 0);
+  const auto body = Param<std::string>(parameters, 1);
+  const auto buttonText = Param<std::string>(parameters, 3);
+  const bool forceOrder = Param<bool>(parameters, 4);
+  PopupController* popup = instantiatePopup(EnumPopup::Information);
+  if (!popup) return;
+  float z = newDepth();
+  if (forceOrder) z = InScene(VARNConstants::SplashSceneName) ? -275.0f : z - 150.0f;
+  popup->GetTransform()->SetLocalPosition({0, 0, z});
+  if (auto* label = popup->AdditionalLabel.Get()) label->SetTextDirectly(buttonText);
+  const ActionList ok{ActionAt(actions, 0)};
+  popup->SetGenericPopup(title, body, &ok);
+  popup->DestroyOnHide = true;
+
+  auto hideLock = std::make_shared<HideLock>();
+  Action onHidden = standardOnHidden(popup, callbackHide);
+  Action whileHide = standardWhileHide(popup);
+  presentPopup(popup, standardOnShown(popup, callback, true), Action([hideLock, onHidden] {
+                 hideLock->Release();
+                 onHidden();
+               }),
+               Action([hideLock, whileHide] {
+                 hideLock->Take();
+                 whileHide();
+               }));
+}
+
+// ---- Confirmation ---------------------------------------------------------------------
+
+void VARNPopupManager::ShowConfirmationPopup(const std::string& title, const std::string& body,
+                                             Action cancelAction, Action confirmationAction, Action callback,
+                                             Action callbackHide, const std::string& bodyColor, bool forceOrder,
+                                             bool addOverlayClick) {
+  PopupAction request;
+  request.Method = step(&VARNPopupManager::showConfirmationPopup);
+  request.Callback = std::move(callback);
+  request.CallbackHide = std::move(callbackHide);
+  request.ButtonsActions = {std::move(cancelAction), std::move(confirmationAction)};
+  request.Parameters = {title, body, bodyColor, forceOrder, addOverlayClick};
+  addPopupToQueue(EnumPopup::Confirmation, std::move(request), false);
+}
+
+void VARNPopupManager::showConfirmationPopup(Action callback, ActionList actions, ParameterList parameters,
+                                             Action callbackHide) {
+  PopupController* popup = instantiatePopup(EnumPopup::Confirmation);
+  if (!popup) return;
+  float z = newDepth();
+  if (Param<bool>(parameters, 3)) z -= 150.0f;
+  popup->GetTransform()->SetLocalPosition({0, 0, z});
+  popup->AddDefaultOverlayClick = Param<bool>(parameters, 4, true);
+  const ActionList buttons{ActionAt(actions, 0), ActionAt(actions, 1)};
+  popup->SetGenericPopup(Param<std::string>(parameters, 0), Param<std::string>(parameters, 1), &buttons);
+  popup->DestroyOnHide = true;
+  presentPopup(popup, standardOnShown(popup, callback), standardOnHidden(popup, callbackHide),
+               standardWhileHide(popup));
+}
+
+// ---- Pause ----------------------------------------------------------------------------
+
+void VARNPopupManager::ShowPause(Action restartAction, Action exitAction, Action optionsAction, Action callback,
+                                 Action callbackHide, bool useConfirmation) {
+  if (PopupController* kept = Pause.Get(); kept && (kept->IsVisible() || kept->IsWhileAnimation())) return;
+
+  struct PauseState {
+    Engine::Handle<VARNPopupManager> manager;
+    Action restartAction;
+    Action exitAction;
+  };
+  auto state = std::make_shared<PauseState>(PauseState{this, restartAction, exitAction});
+
+  // Leaving the pause by restart or exit: the pause's own back action hides
+  // it; the game's time comes back before the fight is left, so a restart
+  // that reloads the scene at once does not start at time scale 0.
+  auto leave = [state](const Action& then) {
+    if (auto* back = VARNBackButtonManager::Instance()) back->PerformLastAction();
+    if (auto* manager = state->manager.Get()) manager->defaultActionOnResumeGame();
+    then.InvokeIfSet();
+  };
+  auto confirmThenLeave = [state, leave, useConfirmation](const char* titleKey, const char* bodyKey,
+                                                           Action then) {
+    if (!useConfirmation) {
+      leave(then);
+      return;
+    }
+    auto* manager = state->manager.Get();
+    if (!manager) return;
+    auto confirmed = std::make_shared<bool>(false);
+    manager->ShowConfirmationPopup(
+        ::Orvandel::Utility::TextUtility::ToUpper(Localized(titleKey)), Localized(bodyKey), {},
+        Action([confirmed] { *confirmed = true; }), {}, Action([confirmed, leave, then] {
+          if (*confirmed) leave(then);
+        }),
+        "", false, true);
+  };
+
+  Action restart([state, confirmThenLeave] {
+    confirmThenLeave("ID_RESTART", "ID_RESTART_BODY", state->restartAction);
+  });
+  Action options([state, optionsAction] {
+    if (optionsAction) {
+      optionsAction();
+    } else if (auto* manager = state->manager.Get()) {
+      manager->ShowOptions();
+    }
+  });
+  Action exit([state, confirmThenLeave] { confirmThenLeave("ID_EXIT", "ID_EXIT_BODY", state->exitAction); });
+
+  PopupAction request;
+  request.Method = restartAction ? step(&VARNPopupManager::showPausePopup)
+                                 : step(&VARNPopupManager::showPausePopupNoRestart);
+  request.Callback = std::move(callback);
+  request.CallbackHide = std::move(callbackHide);
+  request.ButtonsActions = {Action{}, restart, options, exit};
+  addPopupToQueue(EnumPopup::Pause, std::move(request), false);
+}
+
+void VARNPopupManager::showPausePopup(Action callback, ActionList actions, ParameterList parameters,
+                                      Action callbackHide) {
+  showPausePopupShared(EnumPopup::Pause, std::move(callback), std::move(actions), std::move(parameters),
+                       std::move(callbackHide));
+}
+
+void VARNPopupManager::showPausePopupNoRestart(Action callback, ActionList actions, ParameterList parameters,
+                                               Action callbackHide) {
+  showPausePopupShared(EnumPopup::Pause, std::move(callback), std::move(actions), std::move(parameters),
+                       std::move(callbackHide));
+}
+
+void VARNPopupManager::showPausePopupShared(EnumPopup templateKind, Action callback, ActionList actions,
+                                            ParameterList, Action callbackHide) {
+  PopupController* popup = KeepPauseAlive ? Pause.Get() : nullptr;
+  if (!popup) {
+    popup = instantiatePopup(templateKind);
+    if (!popup) return;
+  }
+  popup->Type = EnumPopup::Pause;
+  if (GameManager::CurrentGameMode != GameMode::MultiPlayerRealTime) Engine::Time::SetTimeScale(0);
+
+  if (actions.empty()) actions.resize(1);
+  if (!actions[0]) {
+    Engine::Handle<VARNPopupManager> self(this);
+    PopupHandle handle(popup);
+    actions[0] = Action([self, handle] {
+      PopupController* pause = handle.Get();
+      if (!pause) return;
+      Action resume([self] {
+        if (self) self->defaultActionOnResumeGame();
+      });
+      pause->Hide(resume, false, Engine::Ease::InBack, 0.35f, false);
+      // Its back action leaves the stack at once.
+      if (auto* back = VARNBackButtonManager::Instance(); back && pause->standardBackAction)
+        back->RemoveAction(pause->standardBackAction);
+    });
+  }
+  IsPaused = true;
+  popup->SetButtonActions(actions);
+  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
+  presentPopup(popup, standardOnShown(popup, callback), standardOnHidden(popup, callbackHide),
+               standardWhileHide(popup));
+  if (!KeepPauseAlive) popup->DestroyOnHide = true;
+  Pause = popup;
+}
+
+// ---- Debug menu -----------------------------------------------------------------------
+
+void VARNPopupManager::ShowDebugMenu(Action callback, Action callbackHide) {
+  PopupAction request;
+  request.Method = step(&VARNPopupManager::showDebugMenu);
+  request.Callback = std::move(callback);
+  request.CallbackHide = std::move(callbackHide);
+  addPopupToQueue(EnumPopup::Debug, std::move(request), false);
+}
+
+void VARNPopupManager::showDebugMenu(Action callback, ActionList, ParameterList, Action callbackHide) {
+  PopupController* popup = instantiatePopup(EnumPopup::Debug);
+  if (!popup) return;
+  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
+  auto hideLock = std::make_shared<HideLock>();
+  Action onHidden = standardOnHidden(popup, callbackHide);
+  Action whileHide = standardWhileHide(popup);
+  presentPopup(popup, standardOnShown(popup, callback), Action([hideLock, onHidden] {
+                 hideLock->Release();
+                 onHidden();
+               }),
+               Action([hideLock, whileHide] {
+                 hideLock->Take();
+                 whileHide();
+               }));
+}
+
+// ---- Connection error -----------------------------------------------------------------
+
+void VARNPopupManager::ShowNoInternetInformationPopup(Action okAction, Action callbackHide, bool wrapAllowed) {
+  PopupAction request;
+  request.Method = step(&VARNPopupManager::showNoInternetInformationPopup);
+  request.CallbackHide = std::move(callbackHide);
+  request.ButtonsActions = {std::move(okAction)};
+  request.Parameters = {std::string("ID_MULTIPLAYER_ERROR_TITLE"), std::string("ID_INTERNET_NOT_REACHABLE"),
+                        wrapAllowed};
+  addPopupToQueue(EnumPopup::NoInternet, std::move(request), false);
+}
+
+void VARNPopupManager::showNoInternetInformationPopup(Action callback, ActionList actions,
+                                                      ParameterList parameters, Action callbackHide) {
+  // The key stays off from here until the popup has hidden.
+  auto* back = VARNBackButtonManager::Instance();
+  if (back) back->Lock(false);
+  PopupController* popup = instantiatePopup(EnumPopup::NoInternet);
+  if (!popup) {
+    if (back) back->Unlock();
+    return;
+  }
+  const ActionList ok{ActionAt(actions, 0)};
+  popup->SetGenericPopup(Localized(Param<std::string>(parameters, 0)), Localized(Param<std::string>(parameters, 1)),
+                         &ok);
+  // In front of the hub's top bar; by the depth rule where there is none.
+  MenuManager* menu = MenuManager::Instance();
+  TopHUDController* topBar = menu ? menu->TopHUD.Get() : nullptr;
+  if (topBar)
+    popup->GetTransform()->SetPosition({0, 0, topBar->GetTransform()->Position().z - 20.0f});
+  else
+    popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
+  popup->DestroyOnHide = true;
+  Action onHidden = standardOnHidden(popup, callbackHide);
+  presentPopup(popup, standardOnShown(popup, callback), Action([onHidden, lockHeld = back != nullptr] {
+                 onHidden();
+                 if (auto* key = VARNBackButtonManager::Instance(); key && lockHeld) key->Unlock();
+               }),
+               standardWhileHide(popup));
+}
+
+// ---- Language list and cutscenes theater -----------------------------------------------
+
+void VARNPopupManager::ShowLanguageSelectionPopup(Action callback, Action callbackHide) {
+  PopupAction request;
+  request.Method = step(&VARNPopupManager::showLanguageSelectionPopup);
+  request.Callback = std::move(callback);
+  request.CallbackHide = std::move(callbackHide);
+  addPopupToQueue(EnumPopup::LanguageSelection, std::move(request), false);
+}
+
+void VARNPopupManager::showLanguageSelectionPopup(Action callback, ActionList, ParameterList,
+                                                  Action callbackHide) {
+  showPlainPopup(EnumPopup::LanguageSelection, std::move(callback), std::move(callbackHide));
+}
+
+void VARNPopupManager::ShowCutscenesTheaterPopup(Action callback, Action callbackHide) {
+  PopupAction request;
+  request.Method = step(&VARNPopupManager::showCutscenesTheaterPopup);
+  request.Callback = std::move(callback);
+  request.CallbackHide = std::move(callbackHide);
+  addPopupToQueue(EnumPopup::CutscenesTheater, std::move(request), false);
+}
+
+void VARNPopupManager::showCutscenesTheaterPopup(Action callback, ActionList, ParameterList,
+                                                 Action callbackHide) {
+  showPlainPopup(EnumPopup::CutscenesTheater, std::move(callback), std::move(callbackHide));
+}
+
+}  // namespace Quenthal

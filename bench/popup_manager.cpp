@@ -1,0 +1,66 @@
+// The popup manager's per-frame step with nothing queued and three popups
+// open (the cost every frame of the game pays), and the CPU an information
+// request takes from the call to its popup being visible, frames of its
+// entrance included.
+
+#include <benchmark/benchmark.h>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestHost.h"
+#include "game/content/PopupPrefabs.h"
+#include "game/content/UIAtlases.h"
+#include "game/content/VARNManagers.h"
+
+namespace {
+
+using Quenthal::VARNPopupManager;
+
+struct PopupWorld {
+  Engine::TestHost host{{.frameTime = 0.05f}};
+  VARNPopupManager* popups = nullptr;
+
+  PopupWorld() {
+    Quenthal::RegisterUIAtlases();
+    Quenthal::RegisterPopupTemplates();
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Main_Scene"));
+    Engine::GameObject* managers = Engine::GameObject::Create(Quenthal::kVARNManagers);
+    Quenthal::BuildPopupManagers(*managers);
+    popups = managers->GetComponent<VARNPopupManager>();
+    host.Step();
+  }
+  bool Settled() const { return !popups->IsWhileShowing() && !popups->IsWhileHiding && popups->Queue().empty(); }
+  void Settle() { host.RunUntil([&] { return Settled(); }, 1000); }
+};
+
+void BM_PopupStepEmptyQueueThreeVisible(benchmark::State& state) {
+  PopupWorld world;
+  world.popups->ShowLanguageSelectionPopup();
+  world.popups->ShowCutscenesTheaterPopup();
+  world.popups->ShowDebugMenu();
+  world.Settle();
+  if (world.popups->NumberOfVisiblePopups() != 3) state.SkipWithError("three popups did not open");
+  for (auto _ : state) {
+    world.popups->Update();
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_PopupStepEmptyQueueThreeVisible);
+
+void BM_InformationRequestToVisible(benchmark::State& state) {
+  PopupWorld world;
+  for (auto _ : state) {
+    world.popups->ShowInformationPopup("Title", "A message for the player", "OK");
+    world.host.RunUntil([&] { return world.popups->NumberOfVisiblePopups() == 1; }, 100);
+    state.PauseTiming();
+    if (auto* front = world.popups->GetCurrentPopup()) front->HideClickInstant();
+    world.Settle();
+    world.host.Step();  // the hidden popup is destroyed
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_InformationRequestToVisible)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

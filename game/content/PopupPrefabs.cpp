@@ -1,0 +1,191 @@
+#include "game/content/PopupPrefabs.h"
+
+#include <memory>
+#include <string>
+
+#include "app/popups/PopupController.h"
+#include "app/popups/PopupTemplates.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/FontRegistry.h"
+#include "engine/ui/MeshRenderer.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
+#include "engine/ui/UIItem.h"
+#include "game/content/UIAtlases.h"
+#include "screens/hub/OptionsController.h"
+
+namespace Quenthal {
+namespace {
+
+using Orvandel::Localization::TextMeshOutline;
+
+// The overlay reaches far past any screen the UI camera shows.
+constexpr float kOverlayScale = 1000;
+constexpr float kButtonWidth = 220, kButtonHeight = 80;
+
+Engine::GameObject* Child(const char* name, Engine::Transform* parent, Engine::Vector3 position) {
+  Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+  object->SetLayer(kUILayer);
+  object->GetTransform()->SetLocalPosition(position);
+  return object;
+}
+
+Engine::Sprite* AddSprite(Engine::GameObject* object, const std::string& name, float width = 0, float height = 0) {
+  auto* sprite = object->AddComponent<Engine::Sprite>();
+  if (auto collection = Engine::SpriteCollection::Get(kUICollection)) {
+    sprite->SetSprite(collection, name);
+    // Stretched to the wanted size from the atlas size.
+    if (const auto* definition = sprite->CurrentSprite(); definition && width > 0 && height > 0)
+      sprite->SetScale({width / definition->bounds.width, height / definition->bounds.height, 1});
+  }
+  return sprite;
+}
+
+// An outlined label: font pixels at `pixels` per glyph height, fitted into
+// the given box.
+TextMeshOutline* AddLabel(Engine::GameObject* object, int pixels, float maxWidth, float maxHeight,
+                          bool wrap = false) {
+  auto* mesh = object->AddComponent<Engine::TextMesh>();
+  mesh->SetFont(Engine::FontRegistry::Default());
+  mesh->SetFontSize(pixels);
+  mesh->SetCharacterSize(10);
+  mesh->SetAnchor(Engine::TextAnchor::MiddleCenter);
+  mesh->SetAlignment(Engine::TextAlignment::Center);
+  object->AddComponent<Engine::MeshRenderer>();
+  auto* label = object->AddComponent<TextMeshOutline>();
+  label->maximumWidth = maxWidth;
+  label->maximumHeight = maxHeight;
+  label->outlineColor = Engine::Color::FromBytes(42, 30, 83, 255);
+  // A thin outline: the shift counts in font units, which the character size scales.
+  label->baseShift = {0.2f, 0, 0};
+  label->labelController.wrapMode = wrap ? Orvandel::Localization::Internal::WrapMode::Allowed
+                                         : Orvandel::Localization::Internal::WrapMode::NotAllowed;
+  return label;
+}
+
+Engine::UIItem* AddButton(PopupController& popup, Engine::Transform* parent, const PopupButtonSpec& spec,
+                          TextMeshOutline** labelOut) {
+  const bool isClose = spec.labelKey.empty();
+  const float w = isClose ? 64 : kButtonWidth, h = isClose ? 64 : kButtonHeight;
+  Engine::GameObject* object = Child(isClose ? "CloseButton" : "Button", parent, spec.position);
+  Engine::Sprite* sprite = AddSprite(object, spec.sprite, w, h);
+  auto* area = object->AddComponent<Engine::UIHitArea>();
+  area->FitTo(sprite->CurrentSprite() ? sprite->LocalBounds() : Engine::Rect{-w / 2, -h / 2, w, h});
+  auto* item = object->AddComponent<Engine::UIItem>();
+  if (!isClose) {
+    Engine::GameObject* text = Child("Label", object->GetTransform(), {0, 0, -0.5f});
+    TextMeshOutline* label = AddLabel(text, 30, w - 30, h - 20);
+    label->SetText(spec.labelKey);
+    if (labelOut) *labelOut = label;
+  } else {
+    popup.CloseButton = object;
+  }
+  popup.buttons.push_back(item);
+  popup.closingButtons.push_back(spec.closes);
+  return item;
+}
+
+}  // namespace
+
+Engine::GameObject* BuildPopupFrame(const PopupFrameSpec& spec) {
+  Engine::GameObject* root = Engine::GameObject::Create(spec.name);
+  root->SetLayer(kUILayer);
+  auto* popup = root->AddComponent<PopupController>();
+
+  // Behind the content, dark, fading in from clear.
+  Engine::GameObject* overlay = Child("Overlay", root->GetTransform(), {0, 0, 2});
+  auto* overlaySprite = AddSprite(overlay, "popupOverlay");
+  overlaySprite->SetScale({kOverlayScale, kOverlayScale, 1});
+  overlaySprite->SetColor(Engine::Color::black().WithAlpha(0));
+  auto* overlayArea = overlay->AddComponent<Engine::UIHitArea>();
+  overlayArea->FitTo(overlaySprite->CurrentSprite() ? overlaySprite->LocalBounds()
+                                                    : Engine::Rect{-2000, -2000, 4000, 4000});
+  popup->Overlay = overlaySprite;
+
+  Engine::GameObject* content = Child("Content", root->GetTransform(), {0, 0, 0});
+  AddSprite(content, "popupFrame", spec.width, spec.height);
+  popup->Content = content;
+  Engine::Transform* panel = content->GetTransform();
+
+  const float top = spec.height / 2;
+  Engine::GameObject* titleBar = Child("TitleBar", panel, {0, top - 45, -0.5f});
+  AddSprite(titleBar, "popupTitleBar", spec.width - 40, 70);
+  Engine::GameObject* title = Child("Title", panel, {0, top - 45, -1});
+  TextMeshOutline* titleLabel = AddLabel(title, 40, spec.width - 120, 56);
+  if (!spec.titleKey.empty()) titleLabel->SetText(spec.titleKey);
+  popup->Title = titleLabel;
+
+  if (spec.withBody) {
+    const float bodyTop = top - 90, bodyBottom = -top + (spec.buttons.empty() ? 30 : 120);
+    Engine::GameObject* body = Child("Body", panel, {0, (bodyTop + bodyBottom) / 2, -1});
+    popup->Body = AddLabel(body, 30, spec.width - 80, bodyTop - bodyBottom, true);
+  }
+
+  for (size_t i = 0; i < spec.buttons.size(); ++i) {
+    TextMeshOutline* label = nullptr;
+    AddButton(*popup, panel, spec.buttons[i], &label);
+    if (i == 0 && spec.additionalOnFirstButton) popup->AdditionalLabel = label;
+  }
+  if (spec.closeButton)
+    AddButton(*popup, panel, {"", "buttonClose", {spec.width / 2 - 30, top - 30, -2}, true}, nullptr);
+  return root;
+}
+
+void RegisterPopupTemplates() {
+  auto add = [](const std::string& name, PopupFrameSpec spec, auto&& finish) {
+    spec.name = name;
+    Engine::Templates::Register(std::string(kPopupTemplateFolder) + name, [spec, finish] {
+      Engine::GameObject* root = BuildPopupFrame(spec);
+      finish(*root);
+      return root;
+    });
+  };
+  auto nothing = [](Engine::GameObject&) {};
+  // A titled panel with a close button and no body: the screens whose
+  // insides come with their own features.
+  auto panel = [](float width, const char* titleKey) {
+    PopupFrameSpec spec;
+    spec.width = width;
+    spec.height = 560;
+    spec.titleKey = titleKey;
+    spec.withBody = false;
+    spec.closeButton = true;
+    return spec;
+  };
+  const float buttonY = PopupFrameSpec{}.height / -2 + 70;
+
+  PopupFrameSpec information;
+  information.additionalOnFirstButton = true;
+  information.buttons = {{"ID_OK", "buttonYellow", {0, buttonY, -1}}};
+  add("VARNPopupInformation", information, nothing);
+
+  PopupFrameSpec confirmation;
+  confirmation.buttons = {{"ID_CANCEL", "buttonBlue", {-140, buttonY, -1}},
+                          {"ID_CONFIRM", "buttonYellow", {140, buttonY, -1}}};
+  add("VARNPopupConfirmation", confirmation, nothing);
+
+  // Resume, restart, options, exit: each runs its action and leaves closing
+  // to it.
+  PopupFrameSpec pause;
+  pause.width = 480;
+  pause.height = 560;
+  pause.titleKey = "ID_PAUSE";
+  pause.withBody = false;
+  pause.buttons = {{"ID_RESUME", "buttonYellow", {0, 130, -1}, false},
+                   {"ID_RESTART", "buttonBlue", {0, 30, -1}, false},
+                   {"ID_OPTIONS", "buttonBlue", {0, -70, -1}, false},
+                   {"ID_EXIT", "buttonBlue", {0, -170, -1}, false}};
+  add("VARNPopupPause_NoRestart", pause, nothing);
+
+  add("VARNPopupOptions", panel(800, "ID_OPTIONS"),
+      [](Engine::GameObject& root) { root.AddComponent<OptionsController>(); });
+  add("VARNPopupDebug", panel(800, "ID_DEBUG_MENU"), nothing);
+  add("VARNPopupLanguageSelection", panel(700, "ID_LANGUAGE"), nothing);
+  add("VARNPopupCutscenesTheater", panel(900, "ID_CUTSCENES_THEATER"), nothing);
+}
+
+}  // namespace Quenthal

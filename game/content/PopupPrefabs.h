@@ -1,0 +1,52 @@
+#pragma once
+// The popup templates, built in code and registered under "Zuli2/UIPrefabs/"
+// + template name. One frame builder makes what every popup has: the dimming
+// overlay (a sprite with a full-screen hit area, so taps never reach what
+// lies behind), the Content panel, the outlined Title, Body and
+// AdditionalLabel, and the buttons (UIItem + UIHitArea) in the order of the
+// popup's button actions. Every object sits on the UI layer the UI camera
+// draws.
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Quenthal {
+
+inline constexpr int kUILayer = 5;
+
+struct PopupButtonSpec {
+  std::string labelKey;
+  std::string sprite;
+  Engine::Vector3 position;
+  // The click closes the popup after the action wired to it.
+  bool closes = true;
+};
+
+struct PopupFrameSpec {
+  std::string name;
+  float width = 700;
+  float height = 440;
+  // A fixed title key; empty leaves the title for the presenting step.
+  std::string titleKey;
+  bool withBody = true;
+  // The first button's label doubles as AdditionalLabel (the information
+  // popup writes its button text there).
+  bool additionalOnFirstButton = false;
+  // A close button in the upper right corner, after the other buttons.
+  bool closeButton = false;
+  std::vector<PopupButtonSpec> buttons;
+};
+
+// A new popup instance of that shape, with its PopupController.
+Engine::GameObject* BuildPopupFrame(const PopupFrameSpec& spec);
+
+// Registers the system popups' templates with the engine.
+void RegisterPopupTemplates();
+
+}  // namespace Quenthal

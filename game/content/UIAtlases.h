@@ -1,0 +1,25 @@
+#pragma once
+// The game's sprite collections, one JSON file each under
+// resources/UI/atlases/ (format in the README there), registered with the
+// engine at start so sprites find their pictures by collection and name.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class SpriteCollection;
+}
+
+namespace Quenthal {
+
+inline constexpr const char* kUIAtlasFolder = "UI/atlases";
+inline constexpr const char* kUICollection = "UI";
+
+// Nothing, with the reason in `error`, when the text breaks a rule.
+std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, std::string& error);
+// Registers every atlas of the folder; a refused file is logged and skipped.
+// Returns how many were registered.
+int RegisterUIAtlases();
+
+}  // namespace Quenthal

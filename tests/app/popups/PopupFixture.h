@@ -1,0 +1,98 @@
+#pragma once
+// The popup framework as the game builds it: the shipped templates and UI
+// atlas, the managers object with its UI camera, popup manager and back-key
+// manager, in a scene of a chosen name, on a test host with 0.05 s frames and
+// a scripted back key.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "balance/constants/VARNConstants.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestHost.h"
+#include "engine/core/Time.h"
+#include "game/content/PopupPrefabs.h"
+#include "game/content/UIAtlases.h"
+#include "game/content/VARNManagers.h"
+
+namespace PopupTests {
+
+using Quenthal::EnumPopup;
+using Quenthal::PopupController;
+using Quenthal::VARNBackButtonManager;
+using Quenthal::VARNPopupManager;
+using Action = Engine::Delegate<void()>;
+
+class PopupFixture : public ::testing::Test {
+ protected:
+  static constexpr float kFrame = 0.05f;
+
+  void SetUp() override {
+    Quenthal::RegisterUIAtlases();
+    Quenthal::RegisterPopupTemplates();
+    Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
+    EnterScene("Main_Scene");
+    managersObject = Engine::GameObject::Create(Quenthal::kVARNManagers);
+    Quenthal::BuildPopupManagers(*managersObject);
+    popups = managersObject->GetComponent<VARNPopupManager>();
+    back = managersObject->GetComponent<VARNBackButtonManager>();
+    host.Step();
+  }
+  void TearDown() override {
+    Quenthal::VARNConstants::VARNDefaultTimeScale = 1;
+  }
+
+  void EnterScene(const std::string& name) {
+    Engine::Scene* scene = Engine::SceneManager::CreateScene(name);
+    ASSERT_NE(scene, nullptr);
+    Engine::SceneManager::SetActiveScene(scene);
+  }
+
+  void Step(int frames = 1) { host.Step(frames); }
+  // Frames until this much unscaled time has passed.
+  void StepSeconds(double seconds) { host.StepSeconds(seconds); }
+  // The back key goes down in the next frame, which is run, and comes up
+  // in the one after, so presses can follow each other.
+  void PressBack() {
+    keys->TapKey(Engine::Input::BackKey);
+    host.Step(2);
+  }
+  bool Settled() const {
+    return !popups->IsWhileShowing() && !popups->IsWhileHiding && popups->Queue().empty();
+  }
+  // Runs frames until nothing is queued, presented or hidden.
+  void Settle() { ASSERT_TRUE(host.RunUntil([&] { return Settled(); }, 400)); }
+
+  void Info(const std::string& title, Action ok = {}, Action callback = {}, Action callbackHide = {},
+            bool forceOrder = false) {
+    popups->ShowInformationPopup(title, "body of " + title, "OK", ok, callback, callbackHide, true, forceOrder);
+  }
+  PopupController* Front() const { return popups->GetCurrentPopup(); }
+  std::string FrontTitle() const {
+    PopupController* p = Front();
+    return p && p->Title ? p->Title->TextMesh()->Text() : std::string();
+  }
+  // Clicks button i of the popup as a tap would.
+  static void Click(PopupController* popup, size_t i) {
+    ASSERT_NE(popup, nullptr);
+    ASSERT_LT(i, popup->buttons.size());
+    popup->buttons[i]->SimulateClick();
+  }
+
+  Engine::TestHost host{{.frameTime = kFrame}};
+  std::shared_ptr<Engine::InputScript> keys = std::make_shared<Engine::InputScript>();
+  Engine::GameObject* managersObject = nullptr;
+  VARNPopupManager* popups = nullptr;
+  VARNBackButtonManager* back = nullptr;
+};
+
+}  // namespace PopupTests
