@@ -34,6 +34,7 @@ namespace Engine {
 struct RenderStats {
   int items = 0;         // quads, glyph runs and strips gathered
   int drawCalls = 0;     // over every camera
+  int triangles = 0;     // drawn over every camera
   int pictureLoads = 0;  // pictures read and uploaded this frame
 };
 
