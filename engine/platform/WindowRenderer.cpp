@@ -151,6 +151,13 @@ struct WindowRenderer::Impl {
   std::vector<uint32_t> scratchIndices;  // per item, in gather order
   std::vector<uint32_t> indices;         // in draw order
   std::vector<Item> items;
+  struct SortKey {
+    float z;
+    int order;
+    uint32_t item;
+  };
+  std::vector<SortKey> keys;
+  std::vector<Item> sorted;
   std::vector<Rect> clips;  // world rectangles
   std::unordered_map<int, TextCache> texts;  // by text mesh instance id
   // Finding a component's kind with dynamic_cast on every component of every
@@ -160,6 +167,7 @@ struct WindowRenderer::Impl {
   std::vector<Drawable> drawables;
   std::vector<std::pair<const Transform*, int>> containers;  // scroll contents and their clip
   std::vector<int> liveTexts;
+  const ShaderProgram* defaultShader = nullptr;  // this frame's
   struct PictureKey {
     const SpriteCollection* collection;
     int spriteId;
@@ -311,7 +319,7 @@ struct WindowRenderer::Impl {
     if (picture.placeholder) tint = {picture.tint.r * tint.r, picture.tint.g * tint.g, picture.tint.b * tint.b, tint.a};
     const Rgba8 color = Pack(tint);
     const Frame2D f(*sprite.GetTransform());
-    Item& item = Begin(sprite, sprite.Depth(), picture.texture, shaders.Get({}), clip);
+    Item& item = Begin(sprite, sprite.Depth(), picture.texture, defaultShader, clip);
 
     const Rect r = sprite.LocalBounds();
     if (r.width <= 0 || r.height <= 0) return;
@@ -470,11 +478,10 @@ struct WindowRenderer::Impl {
     if (local.empty()) return;
     const Frame2D f(*text.GetTransform());
     const float z = f.origin.z + text.OffsetZ();
-    const ShaderProgram* shader = shaders.Get({});
     Item* item = nullptr;
     for (const LocalGlyph& g : local) {
       // Glyphs of one page share an item; a new page starts another.
-      if (!item || item->texture != g.texture) item = &Begin(text, z, g.texture, shader, clip);
+      if (!item || item->texture != g.texture) item = &Begin(text, z, g.texture, defaultShader, clip);
       Quad(*item, f, g.x0, g.y0, g.x1, g.y1, g.uv.xMin(), g.uv.yMin(), g.uv.xMax(), g.uv.yMax(), g.color);
     }
   }
@@ -488,7 +495,7 @@ struct WindowRenderer::Impl {
     identity.origin = {0, 0, 0};
     identity.ax = {1, 0, 0};
     identity.ay = {0, 1, 0};
-    Item& item = Begin(trail, trail.GetTransform()->Position().z, pictures.White(), shaders.Get({}), clip);
+    Item& item = Begin(trail, trail.GetTransform()->Position().z, pictures.White(), defaultShader, clip);
     uint32_t previousLeft = 0, previousRight = 0;
     for (int i = 0; i < n; ++i) {
       const Vector3 p = trail.GetPosition(i);
@@ -517,7 +524,21 @@ struct WindowRenderer::Impl {
   void Collect(const std::vector<GameObject*>& objects) {
     drawables.clear();
     containers.clear();
-    for (GameObject* o : objects) {
+    // The objects lie scattered in memory, and drawing the last frame has
+    // pushed them out of the caches: each object, then its component list,
+    // then its components are fetched a few objects ahead of their use.
+    constexpr size_t kAhead = 6;
+    const size_t n = objects.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (i + 3 * kAhead < n) __builtin_prefetch(objects[i + 3 * kAhead]);
+      if (i + 2 * kAhead < n) {
+        const GameObject* next = objects[i + 2 * kAhead];
+        __builtin_prefetch(next->Components().data());
+        __builtin_prefetch(next->GetTransform());
+      }
+      if (i + kAhead < n)
+        for (const auto& c : objects[i + kAhead]->Components()) __builtin_prefetch(c.get());
+      GameObject* o = objects[i];
       if (!o->ActiveInHierarchy()) continue;
       Drawable d;
       d.object = o;
@@ -552,7 +573,21 @@ struct WindowRenderer::Impl {
     if (!runtime) return;
     Collect(runtime->AllGameObjects());
     liveTexts.clear();
-    for (const Drawable& d : drawables) {
+    defaultShader = shaders.Get({});
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < drawables.size(); ++i) {
+      // As in Collect: the drawing component's fields and the transform's
+      // world matrix, then the sprite's definition, ahead of their use.
+      if (i + 2 * kAhead < drawables.size()) {
+        const Drawable& next = drawables[i + 2 * kAhead];
+        const Component* drawn = next.sprite ? static_cast<const Component*>(next.sprite) : next.text;
+        for (const void* part : {static_cast<const void*>(drawn), static_cast<const void*>(next.object->GetTransform())})
+          if (part)
+            for (int line = 0; line < 192; line += 64) __builtin_prefetch(static_cast<const char*>(part) + line);
+      }
+      if (i + kAhead < drawables.size())
+        if (const Sprite* next = drawables[i + kAhead].sprite) __builtin_prefetch(next->CurrentSprite());
+      const Drawable& d = drawables[i];
       const int clip = ClipOf(d.object->GetTransform());
       if (d.filter && d.filter->mesh && d.meshRenderer) {
         if (d.meshRenderer->IsActiveAndEnabled() && (!d.sprite || d.sprite->IsActiveAndEnabled()))
@@ -574,19 +609,25 @@ struct WindowRenderer::Impl {
       });
     }
     std::erase_if(items, [](const Item& item) { return item.indexCount == 0; });
-    // Farther first; equal depths in creation order.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // Farther first; equal depths in creation order. Small keys sort faster
+    // than the items themselves.
+    keys.clear();
+    for (size_t i = 0; i < items.size(); ++i) keys.push_back({items[i].z, items[i].order, static_cast<uint32_t>(i)});
+    std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
       if (a.z != b.z) return a.z > b.z;
       return a.order < b.order;
     });
+    sorted.clear();
     indices.clear();
     indices.reserve(scratchIndices.size());
-    for (Item& item : items) {
+    for (const SortKey& key : keys) {
+      Item& item = sorted.emplace_back(items[key.item]);
       const uint32_t first = static_cast<uint32_t>(indices.size());
       indices.insert(indices.end(), scratchIndices.begin() + item.firstIndex,
                      scratchIndices.begin() + item.firstIndex + item.indexCount);
       item.firstIndex = first;
     }
+    items.swap(sorted);
   }
 
   // ---- submission ----------------------------------------------------------
