@@ -2,10 +2,7 @@
 // Xvfb: 2,000 sprites from one atlas at mixed depths and 200 labels, in a
 // 1280 x 720 window.
 //   BM_GatherSortSubmit   CPU time to gather, sort, batch and submit (goal under 2 ms);
-//                         the counters report the draw calls and the quads drawn.
-//                         The previous frame is finished outside the timing, as the
-//                         swap does it in the game; else frames queue up in the
-//                         software GL and each one competes with the ones before.
+//                         the counters report the draw calls and the quads drawn
 //   BM_FrameToFinish      the whole frame until glFinish (goal under 16 ms)
 //   BM_OneHandWrittenDraw the floor: the same 2,000 quads from one vertex buffer in
 //                         one draw call, until glFinish
@@ -112,12 +109,8 @@ void BM_GatherSortSubmit(benchmark::State& state) {
   BenchScene& scene = Scene();
   if (!scene.window) return state.SkipWithError("no window");
   Engine::WindowRenderer& renderer = scene.window->Renderer();
-  for (auto _ : state) {
-    renderer.Draw(scene.window->PixelWidth(), scene.window->PixelHeight());
-    state.PauseTiming();
-    renderer.Finish();
-    state.ResumeTiming();
-  }
+  for (auto _ : state) renderer.Draw(scene.window->PixelWidth(), scene.window->PixelHeight());
+  renderer.Finish();
   state.counters["draw_calls"] = renderer.LastFrame().drawCalls;
   state.counters["items"] = renderer.LastFrame().items;
   state.counters["quads"] = renderer.LastFrame().triangles / 2;

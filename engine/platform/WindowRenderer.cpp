@@ -344,7 +344,8 @@ struct WindowRenderer::Impl {
         const float s = (p.x - r.x) / r.width, t = (p.y - r.y) / r.height;
         Push(f, p.x, p.y, u0 + (u1 - u0) * s, v0 + (v1 - v0) * t, color);
       }
-      for (uint32_t i = 1; i + 1 < polygon.size(); ++i) scratchIndices.insert(scratchIndices.end(), {first, first + i, first + i + 1});
+      for (uint32_t i = 1; i + 1 < polygon.size(); ++i)
+        scratchIndices.insert(scratchIndices.end(), {first, first + i, first + i + 1});
       item.indexCount += static_cast<uint32_t>((polygon.size() - 2) * 3);
       return;
     }
@@ -581,7 +582,8 @@ struct WindowRenderer::Impl {
       if (i + 2 * kAhead < drawables.size()) {
         const Drawable& next = drawables[i + 2 * kAhead];
         const Component* drawn = next.sprite ? static_cast<const Component*>(next.sprite) : next.text;
-        for (const void* part : {static_cast<const void*>(drawn), static_cast<const void*>(next.object->GetTransform())})
+        const Transform* transform = next.object->GetTransform();
+        for (const void* part : {static_cast<const void*>(drawn), static_cast<const void*>(transform)})
           if (part)
             for (int line = 0; line < 192; line += 64) __builtin_prefetch(static_cast<const char*>(part) + line);
       }

@@ -112,8 +112,10 @@ TEST_F(MeshShaderTest, PlainSpritesAndChannelMeshesInterleaveInDrawOrder) {
     float x, y;
     uint32_t expected;
   };
-  std::vector<Probe> probes = {{"sprite over mesh", -80, 70, kRed},   {"mesh beside the sprite", -60, 70, meshColours[0]},
-                               {"mesh over sprite", 85, 70, meshColours[1]}, {"sprite beside the mesh", 55, 70, kGreen}};
+  std::vector<Probe> probes = {{"sprite over mesh", -80, 70, kRed},
+                               {"mesh beside the sprite", -60, 70, meshColours[0]},
+                               {"mesh over sprite", 85, 70, meshColours[1]},
+                               {"sprite beside the mesh", 55, 70, kGreen}};
   for (int i = 0; i < 3; ++i) {
     probes.push_back({"sprite " + std::to_string(i), -125.0f + 100 * i, 0, spritePixels[i]});
     probes.push_back({"mesh " + std::to_string(i), -75.0f + 100 * i, 0, meshColours[i]});
