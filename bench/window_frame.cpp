@@ -2,10 +2,13 @@
 // Xvfb: 2,000 sprites from one atlas at mixed depths and 200 labels, in a
 // 1280 x 720 window.
 //   BM_GatherSortSubmit   CPU time to gather, sort, batch and submit (goal under 2 ms);
-//                         the counters report the draw calls
+//                         the counters report the draw calls and the quads drawn
 //   BM_FrameToFinish      the whole frame until glFinish (goal under 16 ms)
 //   BM_OneHandWrittenDraw the floor: the same 2,000 quads from one vertex buffer in
 //                         one draw call, until glFinish
+//   BM_OneHandWrittenDrawFrameQuads
+//                         the floor with as many quads as the frame really draws
+//                         (the sprites and every glyph of the labels)
 // The ratio of BM_FrameToFinish to BM_OneHandWrittenDraw is what the
 // renderer costs over the floor.
 
@@ -110,6 +113,7 @@ void BM_GatherSortSubmit(benchmark::State& state) {
   renderer.Finish();
   state.counters["draw_calls"] = renderer.LastFrame().drawCalls;
   state.counters["items"] = renderer.LastFrame().items;
+  state.counters["quads"] = renderer.LastFrame().triangles / 2;
 }
 BENCHMARK(BM_GatherSortSubmit)->Unit(benchmark::kMillisecond);
 
@@ -122,6 +126,7 @@ void BM_FrameToFinish(benchmark::State& state) {
     renderer.Finish();
   }
   state.counters["draw_calls"] = renderer.LastFrame().drawCalls;
+  state.counters["quads"] = renderer.LastFrame().triangles / 2;
 }
 BENCHMARK(BM_FrameToFinish)->Unit(benchmark::kMillisecond);
 
@@ -129,9 +134,15 @@ const char* kFloorVertex =
     "#version 330 core\nlayout(location = 0) in vec2 p;\nvoid main() { gl_Position = vec4(p, 0.0, 1.0); }\n";
 const char* kFloorFragment = "#version 330 core\nout vec4 c;\nvoid main() { c = vec4(1.0, 0.5, 0.25, 1.0); }\n";
 
-void BM_OneHandWrittenDraw(benchmark::State& state) {
-  BenchScene& scene = Scene();
-  if (!scene.window) return state.SkipWithError("no window");
+// The quads one frame of the scene draws.
+int FrameQuads(BenchScene& scene) {
+  Engine::WindowRenderer& renderer = scene.window->Renderer();
+  renderer.Draw(scene.window->PixelWidth(), scene.window->PixelHeight());
+  renderer.Finish();
+  return renderer.LastFrame().triangles / 2;
+}
+
+void HandWrittenDraw(benchmark::State& state, int count) {
   GLuint program = glCreateProgram();
   for (auto [stage, source] : {std::pair{GL_VERTEX_SHADER, kFloorVertex}, std::pair{GL_FRAGMENT_SHADER, kFloorFragment}}) {
     GLuint shader = glCreateShader(stage);
@@ -142,7 +153,7 @@ void BM_OneHandWrittenDraw(benchmark::State& state) {
   }
   glLinkProgram(program);
   std::vector<float> quads;
-  for (int i = 0; i < kSprites; ++i) {
+  for (int i = 0; i < count; ++i) {
     const float x = static_cast<float>(i * 37 % 1240 - 620) / 640, y = static_cast<float>(i * 53 % 680 - 340) / 360;
     const float w = 12.0f / 640, h = 12.0f / 360;
     quads.insert(quads.end(), {x - w, y - h, x + w, y - h, x + w, y + h, x - w, y - h, x + w, y + h, x - w, y + h});
@@ -164,7 +175,21 @@ void BM_OneHandWrittenDraw(benchmark::State& state) {
   glDeleteBuffers(1, &vbo);
   glDeleteVertexArrays(1, &vao);
   glDeleteProgram(program);
+  state.counters["quads"] = count;
+}
+
+void BM_OneHandWrittenDraw(benchmark::State& state) {
+  BenchScene& scene = Scene();
+  if (!scene.window) return state.SkipWithError("no window");
+  HandWrittenDraw(state, kSprites);
 }
 BENCHMARK(BM_OneHandWrittenDraw)->Unit(benchmark::kMillisecond);
+
+void BM_OneHandWrittenDrawFrameQuads(benchmark::State& state) {
+  BenchScene& scene = Scene();
+  if (!scene.window) return state.SkipWithError("no window");
+  HandWrittenDraw(state, FrameQuads(scene));
+}
+BENCHMARK(BM_OneHandWrittenDrawFrameQuads)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/platform/ShaderLibrary.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -78,6 +79,17 @@ const ShaderProgram* ShaderLibrary::Build(const std::string& name) {
   p.viewProjection = glGetUniformLocation(program, "uViewProjection");
   p.mainTex = glGetUniformLocation(program, "uMainTex");
   p.time = glGetUniformLocation(program, "uTime");
+  GLint attributes = 0, longest = 0;
+  glGetProgramiv(program, GL_ACTIVE_ATTRIBUTES, &attributes);
+  glGetProgramiv(program, GL_ACTIVE_ATTRIBUTE_MAX_LENGTH, &longest);
+  std::vector<char> attribute(static_cast<size_t>(std::max(longest, 1)));
+  for (GLint i = 0; i < attributes; ++i) {
+    GLint size = 0;
+    GLenum type = 0;
+    glGetActiveAttrib(program, static_cast<GLuint>(i), static_cast<GLsizei>(attribute.size()), nullptr, &size, &type,
+                      attribute.data());
+    if (glGetAttribLocation(program, attribute.data()) >= 3) p.readsChannels = true;
+  }
   return &programs_.emplace(name, p).first->second;
 }
 

@@ -18,6 +18,9 @@ struct ShaderProgram {
   GLint viewProjection = -1;
   GLint mainTex = -1;
   GLint time = -1;
+  // Whether the vertex stage reads any of the extra channels (locations 3
+  // to 5); programs that read none are fed the lean sprite vertices.
+  bool readsChannels = false;
 };
 
 class ShaderLibrary {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -34,14 +35,39 @@
 namespace Engine {
 namespace {
 
+struct Rgba8 {
+  uint8_t r, g, b, a;
+};
+
+// What the default shader reads. Kept small: the software GL fetches and
+// copies every byte of every vertex.
 struct Vertex {
   float x, y;
   float u, v;
-  uint8_t r, g, b, a;
+  Rgba8 color;
+};
+
+// A mesh vertex for a content shader that reads the extra channels.
+struct WideVertex {
+  Vertex base;
   float uv1[4], uv2[4], uv3[4];
 };
 
 uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Rgba8 Pack(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+// What the renderer draws of a component, by its dynamic type.
+enum Kind : uint16_t {
+  kSprite = 1 << 0,
+  kSlicedSprite = 1 << 1,
+  kClippedSprite = 1 << 2,
+  kRadialFillSprite = 1 << 3,
+  kTextMesh = 1 << 4,
+  kMeshFilter = 1 << 5,
+  kMeshRenderer = 1 << 6,
+  kTrailRenderer = 1 << 7,
+  kScrollArea = 1 << 8,
+};
 
 // A transform's world mapping of local (x, y): origin plus two axes.
 struct Frame2D {
@@ -67,6 +93,35 @@ struct Item {
   int clip;  // index into the frame's clip rectangles, -1 for none
   uint32_t firstIndex = 0;
   uint32_t indexCount = 0;
+  bool wide = false;  // indices into the wide vertices
+};
+
+// The components of one active object that draw, each the first of its kind
+// that is not being destroyed (as GetComponent finds it).
+struct Drawable {
+  GameObject* object = nullptr;
+  Sprite* sprite = nullptr;
+  uint16_t spriteKind = 0;
+  TextMesh* text = nullptr;
+  MeshFilter* filter = nullptr;
+  MeshRenderer* meshRenderer = nullptr;
+  TrailRenderer* trail = nullptr;
+};
+
+// A vertex array with its own growing buffer.
+struct Stream {
+  GLuint vao = 0, vbo = 0;
+  size_t capacity = 0;  // bytes
+
+  // Replaces the buffer's contents, reallocating only when it must grow.
+  void Upload(const void* data, size_t bytes) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    if (bytes > capacity) {
+      capacity = std::max(bytes, capacity * 2);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+  }
 };
 
 // One glyph of a text mesh in the mesh's local space, cached per build version.
@@ -74,7 +129,7 @@ struct LocalGlyph {
   float x0, y0, x1, y1;
   Rect uv;
   GLuint texture;
-  Color color;
+  Rgba8 color;
 };
 struct TextCache {
   uint64_t version = UINT64_MAX;
@@ -87,14 +142,32 @@ struct WindowRenderer::Impl {
   PictureCache pictures;
   GlyphAtlas glyphs;
   ShaderLibrary shaders;
-  GLuint vao = 0, vbo = 0, ibo = 0;
+  Stream lean, wide;
+  GLuint ibo = 0;
+  size_t indexCapacity = 0;  // bytes
 
   std::vector<Vertex> vertices;
+  std::vector<WideVertex> wideVertices;
   std::vector<uint32_t> scratchIndices;  // per item, in gather order
   std::vector<uint32_t> indices;         // in draw order
   std::vector<Item> items;
+  struct SortKey {
+    float z;
+    int order;
+    uint32_t item;
+  };
+  std::vector<SortKey> keys;
+  std::vector<Item> sorted;
   std::vector<Rect> clips;  // world rectangles
   std::unordered_map<int, TextCache> texts;  // by text mesh instance id
+  // Finding a component's kind with dynamic_cast on every component of every
+  // object each frame costs more than the rest of the gathering; the kinds
+  // of a type are found once.
+  std::unordered_map<const std::type_info*, uint16_t> kinds;
+  std::vector<Drawable> drawables;
+  std::vector<std::pair<const Transform*, int>> containers;  // scroll contents and their clip
+  std::vector<int> liveTexts;
+  const ShaderProgram* defaultShader = nullptr;  // this frame's
   struct PictureKey {
     const SpriteCollection* collection;
     int spriteId;
@@ -112,28 +185,53 @@ struct WindowRenderer::Impl {
   std::unordered_map<PictureKey, KnownPicture, PictureKeyHash> spritePictures;
 
   Impl() {
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &vbo);
     glGenBuffers(1, &ibo);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
-    const auto attribute = [](GLuint index, GLint count, GLenum type, GLboolean normalized, size_t offset) {
-      glEnableVertexAttribArray(index);
-      glVertexAttribPointer(index, count, type, normalized, sizeof(Vertex), reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, x));
-    attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, u));
-    attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, r));
-    attribute(3, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv1));
-    attribute(4, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv2));
-    attribute(5, 4, GL_FLOAT, GL_FALSE, offsetof(Vertex, uv3));
+    for (Stream* stream : {&lean, &wide}) {
+      glGenVertexArrays(1, &stream->vao);
+      glGenBuffers(1, &stream->vbo);
+      glBindVertexArray(stream->vao);
+      glBindBuffer(GL_ARRAY_BUFFER, stream->vbo);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+      const GLsizei stride = stream == &lean ? sizeof(Vertex) : sizeof(WideVertex);
+      const auto attribute = [stride](GLuint index, GLint count, GLenum type, GLboolean normalized, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, type, normalized, stride, reinterpret_cast<const void*>(offset));
+      };
+      attribute(0, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, x));
+      attribute(1, 2, GL_FLOAT, GL_FALSE, offsetof(Vertex, u));
+      attribute(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(Vertex, color));
+      if (stream == &wide) {
+        attribute(3, 4, GL_FLOAT, GL_FALSE, offsetof(WideVertex, uv1));
+        attribute(4, 4, GL_FLOAT, GL_FALSE, offsetof(WideVertex, uv2));
+        attribute(5, 4, GL_FLOAT, GL_FALSE, offsetof(WideVertex, uv3));
+      }
+    }
     glBindVertexArray(0);
   }
   ~Impl() {
-    glDeleteBuffers(1, &vbo);
+    for (Stream* stream : {&lean, &wide}) {
+      glDeleteBuffers(1, &stream->vbo);
+      glDeleteVertexArrays(1, &stream->vao);
+    }
     glDeleteBuffers(1, &ibo);
-    glDeleteVertexArrays(1, &vao);
+  }
+
+  uint16_t KindOf(const Component& c) {
+    auto [it, fresh] = kinds.try_emplace(&typeid(c), 0);
+    if (fresh) {
+      uint16_t kind = 0;
+      if (dynamic_cast<const Sprite*>(&c)) kind |= kSprite;
+      if (dynamic_cast<const SlicedSprite*>(&c)) kind |= kSlicedSprite;
+      if (dynamic_cast<const ClippedSprite*>(&c)) kind |= kClippedSprite;
+      if (dynamic_cast<const RadialFillSprite*>(&c)) kind |= kRadialFillSprite;
+      if (dynamic_cast<const TextMesh*>(&c)) kind |= kTextMesh;
+      if (dynamic_cast<const MeshFilter*>(&c)) kind |= kMeshFilter;
+      if (dynamic_cast<const MeshRenderer*>(&c)) kind |= kMeshRenderer;
+      if (dynamic_cast<const TrailRenderer*>(&c)) kind |= kTrailRenderer;
+      if (dynamic_cast<const UIScrollArea*>(&c)) kind |= kScrollArea;
+      it->second = kind;
+    }
+    return it->second;
   }
 
   // ---- gathering -----------------------------------------------------------
@@ -144,22 +242,18 @@ struct WindowRenderer::Impl {
     return items.back();
   }
 
-  uint32_t Push(const Frame2D& f, float x, float y, float u, float v, Color color) {
-    Vertex vx{};
+  uint32_t Push(const Frame2D& f, float x, float y, float u, float v, Rgba8 color) {
+    Vertex& vx = vertices.emplace_back();
     f.Map(x, y, vx.x, vx.y);
     vx.u = u;
     vx.v = v;
-    vx.r = Byte(color.r);
-    vx.g = Byte(color.g);
-    vx.b = Byte(color.b);
-    vx.a = Byte(color.a);
-    vertices.push_back(vx);
+    vx.color = color;
     return static_cast<uint32_t>(vertices.size() - 1);
   }
 
   // A quad from local (x0, y0)-(x1, y1) with picture coordinates (u0, v0)-(u1, v1).
   void Quad(Item& item, const Frame2D& f, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
-            float v1, Color color) {
+            float v1, Rgba8 color) {
     const uint32_t a = Push(f, x0, y0, u0, v0, color);
     const uint32_t b = Push(f, x1, y0, u1, v0, color);
     const uint32_t c = Push(f, x1, y1, u1, v1, color);
@@ -169,22 +263,17 @@ struct WindowRenderer::Impl {
   }
 
   // The clip rectangle a scroll area puts on what lies under its content.
-  void CollectClips(const std::vector<GameObject*>& objects,
-                    std::vector<std::pair<const Transform*, int>>& containers) {
-    for (GameObject* o : objects) {
-      if (!o->ActiveInHierarchy()) continue;
-      auto* area = o->GetComponent<UIScrollArea>();
-      if (!area || !area->IsActiveAndEnabled()) continue;
-      const Transform* content = area->contentContainer.Get();
-      const UIItem* background = area->backgroundUIItem.Get();
-      const UIHitArea* hit = background ? background->GetGameObject()->GetComponent<UIHitArea>() : nullptr;
-      if (!content || !hit) continue;
-      clips.push_back(hit->WorldBounds());
-      containers.push_back({content, static_cast<int>(clips.size() - 1)});
-    }
+  void AddClip(const UIScrollArea& area) {
+    if (!area.IsActiveAndEnabled()) return;
+    const Transform* content = area.contentContainer.Get();
+    const UIItem* background = area.backgroundUIItem.Get();
+    const UIHitArea* hit = background ? background->GetGameObject()->GetComponent<UIHitArea>() : nullptr;
+    if (!content || !hit) return;
+    clips.push_back(hit->WorldBounds());
+    containers.push_back({content, static_cast<int>(clips.size() - 1)});
   }
 
-  int ClipOf(const Transform* t, std::vector<std::pair<const Transform*, int>>& containers) {
+  int ClipOf(const Transform* t) {
     if (containers.empty()) return -1;
     int found = -1;
     for (const Transform* up = t; up; up = up->Parent()) {
@@ -221,22 +310,23 @@ struct WindowRenderer::Impl {
     return picture;
   }
 
-  void GatherSprite(const Sprite& sprite, int clip) {
+  void GatherSprite(const Sprite& sprite, uint16_t kind, int clip) {
     const SpriteDefinition* def = sprite.CurrentSprite();
     if (!def || sprite.Alpha() <= 0) return;
     const SpritePicture picture = PictureOf(sprite);
     Rect uv = picture.wholePicture ? Rect{0, 0, 1, 1} : def->uv;
-    Color color = sprite.GetColor();
-    if (picture.placeholder) color = {picture.tint.r * color.r, picture.tint.g * color.g, picture.tint.b * color.b, color.a};
+    Color tint = sprite.GetColor();
+    if (picture.placeholder) tint = {picture.tint.r * tint.r, picture.tint.g * tint.g, picture.tint.b * tint.b, tint.a};
+    const Rgba8 color = Pack(tint);
     const Frame2D f(*sprite.GetTransform());
-    Item& item = Begin(sprite, sprite.Depth(), picture.texture, shaders.Get({}), clip);
+    Item& item = Begin(sprite, sprite.Depth(), picture.texture, defaultShader, clip);
 
     const Rect r = sprite.LocalBounds();
     if (r.width <= 0 || r.height <= 0) return;
     float u0 = uv.xMin(), u1 = uv.xMax(), v0 = uv.yMin(), v1 = uv.yMax();
 
-    if (const auto* clipped = dynamic_cast<const ClippedSprite*>(&sprite)) {
-      const Rect c = clipped->VisibleClipRect();
+    if (kind & kClippedSprite) {
+      const Rect c = static_cast<const ClippedSprite&>(sprite).VisibleClipRect();
       u0 = uv.x + c.xMin() * uv.width;
       u1 = uv.x + c.xMax() * uv.width;
       v0 = uv.y + c.yMin() * uv.height;
@@ -245,20 +335,23 @@ struct WindowRenderer::Impl {
     if (sprite.FlipX()) std::swap(u0, u1);
     if (sprite.FlipY()) std::swap(v0, v1);
 
-    if (const auto* radial = dynamic_cast<const RadialFillSprite*>(&sprite)) {
-      const auto& polygon = radial->VisiblePolygon();
+    if (kind & kRadialFillSprite) {
+      const auto& polygon = static_cast<const RadialFillSprite&>(sprite).VisiblePolygon();
       if (polygon.size() < 3) return;
-      std::vector<uint32_t> fan;
+      // The polygon's points are consecutive vertices: a fan from the first.
+      const uint32_t first = static_cast<uint32_t>(vertices.size());
       for (const Vector2& p : polygon) {
         const float s = (p.x - r.x) / r.width, t = (p.y - r.y) / r.height;
-        fan.push_back(Push(f, p.x, p.y, u0 + (u1 - u0) * s, v0 + (v1 - v0) * t, color));
+        Push(f, p.x, p.y, u0 + (u1 - u0) * s, v0 + (v1 - v0) * t, color);
       }
-      for (size_t i = 1; i + 1 < fan.size(); ++i) scratchIndices.insert(scratchIndices.end(), {fan[0], fan[i], fan[i + 1]});
-      item.indexCount += static_cast<uint32_t>((fan.size() - 2) * 3);
+      for (uint32_t i = 1; i + 1 < polygon.size(); ++i)
+        scratchIndices.insert(scratchIndices.end(), {first, first + i, first + i + 1});
+      item.indexCount += static_cast<uint32_t>((polygon.size() - 2) * 3);
       return;
     }
 
-    if (const auto* sliced = dynamic_cast<const SlicedSprite*>(&sprite)) {
+    if (kind & kSlicedSprite) {
+      const auto* sliced = static_cast<const SlicedSprite*>(&sprite);
       // Borders keep their size in local units; the picture's borders are the
       // same share of the definition's size.
       float bl = sliced->borderLeft, br = sliced->borderRight, bt = sliced->borderTop, bb = sliced->borderBottom;
@@ -304,7 +397,9 @@ struct WindowRenderer::Impl {
     const Frame2D f(*renderer.GetTransform());
     const Component& order = sprite ? static_cast<const Component&>(*sprite) : renderer;
     Item& item = Begin(order, sprite ? sprite->Depth() : f.origin.z, texture, shader, clip);
-    const uint32_t base = static_cast<uint32_t>(vertices.size());
+    // Only a shader that reads the extra channels pays for carrying them.
+    item.wide = shader && shader->readsChannels;
+    const uint32_t base = static_cast<uint32_t>(item.wide ? wideVertices.size() : vertices.size());
     for (size_t i = 0; i < n; ++i) {
       Vertex v{};
       f.Map(mesh.vertices[i].x, mesh.vertices[i].y, v.x, v.y);
@@ -312,12 +407,14 @@ struct WindowRenderer::Impl {
       if (remap) uv = {(uv.x - atlas.x) / atlas.width, (uv.y - atlas.y) / atlas.height};
       v.u = uv.x;
       v.v = uv.y;
-      const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white();
-      v.r = Byte(c.r);
-      v.g = Byte(c.g);
-      v.b = Byte(c.b);
-      v.a = Byte(c.a);
-      float* channels[3] = {v.uv1, v.uv2, v.uv3};
+      v.color = Pack(i < mesh.colors.size() ? mesh.colors[i] : Color::white());
+      if (!item.wide) {
+        vertices.push_back(v);
+        continue;
+      }
+      WideVertex& w = wideVertices.emplace_back();
+      w.base = v;
+      float* channels[3] = {w.uv1, w.uv2, w.uv3};
       for (size_t k = 0; k < 3; ++k) {
         if (i >= mesh.uvChannels[k].size()) continue;
         const Vector4 value = mesh.uvChannels[k][i];
@@ -326,7 +423,6 @@ struct WindowRenderer::Impl {
         channels[k][2] = value.z;
         channels[k][3] = value.w;
       }
-      vertices.push_back(v);
     }
     for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
       const int32_t a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
@@ -368,7 +464,7 @@ struct WindowRenderer::Impl {
             const float x0 = pen + static_cast<float>(g.left) * unit;
             const float y1 = baseline + static_cast<float>(g.top) * unit;
             cache.glyphs.push_back({x0, y1 - static_cast<float>(g.height) * unit, x0 + static_cast<float>(g.width) * unit,
-                                    y1, g.uv, g.texture, run.color});
+                                    y1, g.uv, g.texture, Pack(run.color)});
           }
           pen += static_cast<float>(font->Advance(c, run.size, run.style)) * unit;
         }
@@ -386,7 +482,7 @@ struct WindowRenderer::Impl {
     Item* item = nullptr;
     for (const LocalGlyph& g : local) {
       // Glyphs of one page share an item; a new page starts another.
-      if (!item || item->texture != g.texture) item = &Begin(text, z, g.texture, shaders.Get({}), clip);
+      if (!item || item->texture != g.texture) item = &Begin(text, z, g.texture, defaultShader, clip);
       Quad(*item, f, g.x0, g.y0, g.x1, g.y1, g.uv.xMin(), g.uv.yMin(), g.uv.xMax(), g.uv.yMax(), g.color);
     }
   }
@@ -400,7 +496,7 @@ struct WindowRenderer::Impl {
     identity.origin = {0, 0, 0};
     identity.ax = {1, 0, 0};
     identity.ay = {0, 1, 0};
-    Item& item = Begin(trail, trail.GetTransform()->Position().z, pictures.White(), shaders.Get({}), clip);
+    Item& item = Begin(trail, trail.GetTransform()->Position().z, pictures.White(), defaultShader, clip);
     uint32_t previousLeft = 0, previousRight = 0;
     for (int i = 0; i < n; ++i) {
       const Vector3 p = trail.GetPosition(i);
@@ -412,7 +508,8 @@ struct WindowRenderer::Impl {
       const float t = static_cast<float>(i) / static_cast<float>(n - 1);
       const float half = 0.5f * (trail.EndWidth() + (trail.StartWidth() - trail.EndWidth()) * t);
       const Color a = trail.EndColor(), b = trail.StartColor();
-      const Color color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+      const Rgba8 color =
+          Pack({a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t});
       const uint32_t left = Push(identity, p.x - dy * half, p.y + dx * half, 0, 1, color);
       const uint32_t right = Push(identity, p.x + dy * half, p.y - dx * half, 0, 0, color);
       if (i > 0) {
@@ -424,56 +521,115 @@ struct WindowRenderer::Impl {
     }
   }
 
+  // The active objects' drawing components, and the scroll areas' clips.
+  void Collect(const std::vector<GameObject*>& objects) {
+    drawables.clear();
+    containers.clear();
+    // The objects lie scattered in memory, and drawing the last frame has
+    // pushed them out of the caches: each object, then its component list,
+    // then its components are fetched a few objects ahead of their use.
+    constexpr size_t kAhead = 6;
+    const size_t n = objects.size();
+    for (size_t i = 0; i < n; ++i) {
+      if (i + 3 * kAhead < n) __builtin_prefetch(objects[i + 3 * kAhead]);
+      if (i + 2 * kAhead < n) {
+        const GameObject* next = objects[i + 2 * kAhead];
+        __builtin_prefetch(next->Components().data());
+        __builtin_prefetch(next->GetTransform());
+      }
+      if (i + kAhead < n)
+        for (const auto& c : objects[i + kAhead]->Components()) __builtin_prefetch(c.get());
+      GameObject* o = objects[i];
+      if (!o->ActiveInHierarchy()) continue;
+      Drawable d;
+      d.object = o;
+      const UIScrollArea* area = nullptr;
+      for (const auto& owned : o->Components()) {
+        Component* c = owned.get();
+        if (c->IsBeingDestroyed()) continue;
+        const uint16_t kind = KindOf(*c);
+        if (!kind) continue;
+        if ((kind & kSprite) && !d.sprite) {
+          d.sprite = static_cast<Sprite*>(c);
+          d.spriteKind = kind;
+        }
+        if ((kind & kTextMesh) && !d.text) d.text = static_cast<TextMesh*>(c);
+        if ((kind & kMeshFilter) && !d.filter) d.filter = static_cast<MeshFilter*>(c);
+        if ((kind & kMeshRenderer) && !d.meshRenderer) d.meshRenderer = static_cast<MeshRenderer*>(c);
+        if ((kind & kTrailRenderer) && !d.trail) d.trail = static_cast<TrailRenderer*>(c);
+        if ((kind & kScrollArea) && !area) area = static_cast<const UIScrollArea*>(c);
+      }
+      if (area) AddClip(*area);
+      if (d.sprite || d.text || d.trail || (d.filter && d.meshRenderer)) drawables.push_back(d);
+    }
+  }
+
   void Gather() {
     vertices.clear();
+    wideVertices.clear();
     scratchIndices.clear();
     items.clear();
     clips.clear();
     Runtime* runtime = Runtime::Current();
     if (!runtime) return;
-    const std::vector<GameObject*> objects = runtime->AllGameObjects();
-    std::vector<std::pair<const Transform*, int>> containers;
-    CollectClips(objects, containers);
-    std::vector<int> live;
-    for (GameObject* o : objects) {
-      if (!o->ActiveInHierarchy()) continue;
-      const int clip = ClipOf(o->GetTransform(), containers);
-      const MeshFilter* filter = o->GetComponent<MeshFilter>();
-      const MeshRenderer* meshRenderer = o->GetComponent<MeshRenderer>();
-      if (filter && filter->mesh && meshRenderer) {
-        Sprite* sprite = o->GetComponent<Sprite>();
-        if (meshRenderer->IsActiveAndEnabled() && (!sprite || sprite->IsActiveAndEnabled()))
-          GatherMesh(*filter->mesh, *meshRenderer, sprite, clip);
-      } else {
-        if (Sprite* sprite = o->GetComponent<Sprite>(); sprite && sprite->IsActiveAndEnabled()) GatherSprite(*sprite, clip);
+    Collect(runtime->AllGameObjects());
+    liveTexts.clear();
+    defaultShader = shaders.Get({});
+    constexpr size_t kAhead = 4;
+    for (size_t i = 0; i < drawables.size(); ++i) {
+      // As in Collect: the drawing component's fields and the transform's
+      // world matrix, then the sprite's definition, ahead of their use.
+      if (i + 2 * kAhead < drawables.size()) {
+        const Drawable& next = drawables[i + 2 * kAhead];
+        const Component* drawn = next.sprite ? static_cast<const Component*>(next.sprite) : next.text;
+        const Transform* transform = next.object->GetTransform();
+        for (const void* part : {static_cast<const void*>(drawn), static_cast<const void*>(transform)})
+          if (part)
+            for (int line = 0; line < 192; line += 64) __builtin_prefetch(static_cast<const char*>(part) + line);
       }
-      if (TextMesh* text = o->GetComponent<TextMesh>(); text && text->IsActiveAndEnabled()) {
-        const MeshRenderer* renderer = o->GetComponent<MeshRenderer>();
-        if (!renderer || renderer->IsActiveAndEnabled()) GatherText(*text, clip);
-        live.push_back(text->GetInstanceID());
+      if (i + kAhead < drawables.size())
+        if (const Sprite* next = drawables[i + kAhead].sprite) __builtin_prefetch(next->CurrentSprite());
+      const Drawable& d = drawables[i];
+      const int clip = ClipOf(d.object->GetTransform());
+      if (d.filter && d.filter->mesh && d.meshRenderer) {
+        if (d.meshRenderer->IsActiveAndEnabled() && (!d.sprite || d.sprite->IsActiveAndEnabled()))
+          GatherMesh(*d.filter->mesh, *d.meshRenderer, d.sprite, clip);
+      } else if (d.sprite && d.sprite->IsActiveAndEnabled()) {
+        GatherSprite(*d.sprite, d.spriteKind, clip);
       }
-      if (TrailRenderer* trail = o->GetComponent<TrailRenderer>(); trail && trail->IsActiveAndEnabled())
-        GatherTrail(*trail, clip);
+      if (d.text && d.text->IsActiveAndEnabled()) {
+        if (!d.meshRenderer || d.meshRenderer->IsActiveAndEnabled()) GatherText(*d.text, clip);
+        liveTexts.push_back(d.text->GetInstanceID());
+      }
+      if (d.trail && d.trail->IsActiveAndEnabled()) GatherTrail(*d.trail, clip);
     }
     // Text meshes that are gone no longer need their glyphs.
-    if (texts.size() > live.size() * 2 + 16) {
-      std::sort(live.begin(), live.end());
-      std::erase_if(texts, [&](const auto& entry) { return !std::binary_search(live.begin(), live.end(), entry.first); });
+    if (texts.size() > liveTexts.size() * 2 + 16) {
+      std::sort(liveTexts.begin(), liveTexts.end());
+      std::erase_if(texts, [&](const auto& entry) {
+        return !std::binary_search(liveTexts.begin(), liveTexts.end(), entry.first);
+      });
     }
     std::erase_if(items, [](const Item& item) { return item.indexCount == 0; });
-    // Farther first; equal depths in creation order.
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    // Farther first; equal depths in creation order. Small keys sort faster
+    // than the items themselves.
+    keys.clear();
+    for (size_t i = 0; i < items.size(); ++i) keys.push_back({items[i].z, items[i].order, static_cast<uint32_t>(i)});
+    std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
       if (a.z != b.z) return a.z > b.z;
       return a.order < b.order;
     });
+    sorted.clear();
     indices.clear();
     indices.reserve(scratchIndices.size());
-    for (Item& item : items) {
+    for (const SortKey& key : keys) {
+      Item& item = sorted.emplace_back(items[key.item]);
       const uint32_t first = static_cast<uint32_t>(indices.size());
       indices.insert(indices.end(), scratchIndices.begin() + item.firstIndex,
                      scratchIndices.begin() + item.firstIndex + item.indexCount);
       item.firstIndex = first;
     }
+    items.swap(sorted);
   }
 
   // ---- submission ----------------------------------------------------------
@@ -510,7 +666,8 @@ struct WindowRenderer::Impl {
               std::max(0, static_cast<GLint>(std::lround(screen.yMax())) - bottom));
   }
 
-  int DrawCamera(const Camera& camera, double time) {
+  // Returns the draw calls made; adds the triangles drawn to `triangles`.
+  int DrawCamera(const Camera& camera, double time, int& triangles) {
     const Rect pixels = camera.PixelRect();
     glViewport(static_cast<GLint>(std::lround(pixels.x)), static_cast<GLint>(std::lround(pixels.y)),
                camera.PixelWidth(), camera.PixelHeight());
@@ -518,6 +675,7 @@ struct WindowRenderer::Impl {
     ViewProjection(camera, matrix);
     int calls = 0;
     const ShaderProgram* bound = nullptr;
+    GLuint boundArray = 0;
     // What lies behind the camera is not seen (as the UI's hit tests skip it).
     const float nearest = camera.GetTransform()->Position().z;
     const auto sees = [&](const Item& item) { return camera.SeesLayer(item.layer) && item.z >= nearest; };
@@ -532,7 +690,7 @@ struct WindowRenderer::Impl {
       uint32_t count = first.indexCount;
       size_t j = i + 1;
       while (j < items.size() && items[j].texture == first.texture && items[j].shader == first.shader &&
-             items[j].clip == first.clip && sees(items[j])) {
+             items[j].wide == first.wide && items[j].clip == first.clip && sees(items[j])) {
         count += items[j].indexCount;
         ++j;
       }
@@ -549,10 +707,16 @@ struct WindowRenderer::Impl {
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
+      const GLuint array = first.wide ? wide.vao : lean.vao;
+      if (array != boundArray) {
+        boundArray = array;
+        glBindVertexArray(array);
+      }
       glBindTexture(GL_TEXTURE_2D, first.texture);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(static_cast<size_t>(first.firstIndex) * sizeof(uint32_t)));
       ++calls;
+      triangles += static_cast<int>(count / 3);
       i = j;
     }
     glDisable(GL_SCISSOR_TEST);
@@ -582,19 +746,22 @@ void WindowRenderer::Draw(int width, int height) {
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(r.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, r.vbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.vertices.size() * sizeof(Vertex)), r.vertices.data(),
-               GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, r.ibo);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.indices.size() * sizeof(uint32_t)),
-               r.indices.data(), GL_STREAM_DRAW);
+  r.lean.Upload(r.vertices.data(), r.vertices.size() * sizeof(Vertex));
+  if (!r.wideVertices.empty()) r.wide.Upload(r.wideVertices.data(), r.wideVertices.size() * sizeof(WideVertex));
+  // The element buffer binding belongs to the vertex array.
+  glBindVertexArray(r.lean.vao);
+  const size_t indexBytes = r.indices.size() * sizeof(uint32_t);
+  if (indexBytes > r.indexCapacity) {
+    r.indexCapacity = std::max(indexBytes, r.indexCapacity * 2);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(r.indexCapacity), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), r.indices.data());
 
   std::vector<Camera*> cameras = Camera::AllCameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->Depth() < b->Depth(); });
   const Runtime* runtime = Runtime::Current();
   const double time = runtime ? runtime->GetTime().realtime : 0.0;
-  for (Camera* camera : cameras) stats_.drawCalls += r.DrawCamera(*camera, time);
+  for (Camera* camera : cameras) stats_.drawCalls += r.DrawCamera(*camera, time, stats_.triangles);
   glBindVertexArray(0);
   glUseProgram(0);
   glViewport(0, 0, width, height);

@@ -3,7 +3,8 @@
 // from the components' plain state. Needs a current GL context.
 //
 // Each frame it gathers every visible sprite (plain, sliced, clipped, radial
-// fill), text mesh and trail into one vertex buffer in world space, sorts
+// fill), text mesh and trail into vertex buffers in world space (small
+// vertices; meshes whose shader reads the extra channels get wide ones), sorts
 // them by world z (a larger z is farther and drawn first) and, on equal z,
 // by creation order of the component (a child made after its parent's
 // background draws on top of it), then, for every enabled camera by
@@ -34,6 +35,7 @@ namespace Engine {
 struct RenderStats {
   int items = 0;         // quads, glyph runs and strips gathered
   int drawCalls = 0;     // over every camera
+  int triangles = 0;     // drawn over every camera
   int pictureLoads = 0;  // pictures read and uploaded this frame
 };
 

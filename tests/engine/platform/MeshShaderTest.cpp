@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/platform/ShaderLibrary.h"
 #include "engine/ui/Material.h"
@@ -84,16 +86,58 @@ TEST_F(MeshShaderTest, MaterialsDrawTheirMeshWithTheirShaderAndChannels) {
   EXPECT_EQ(log.Count(LogType::Error), 1u) << "the missing shader is reported once";
 }
 
+TEST_F(MeshShaderTest, PlainSpritesAndChannelMeshesInterleaveInDrawOrder) {
+  // Sprites and meshes without channels travel in the small vertex layout,
+  // meshes whose shader reads channels in the wide one: alternating in draw
+  // order, each batch must read its own vertices.
+  const uint32_t meshColours[] = {0x80FF40FF, 0x4080FFFF, 0xFF4080FF};
+  const Vector4 channels[][3] = {{{0.5f, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0.25f, 0}},
+                                 {{0.25f, 0, 0, 0}, {0, 0.5f, 0, 0}, {0, 0, 1, 0}},
+                                 {{1, 0, 0, 0}, {0, 0.25f, 0, 0}, {0, 0, 0.5f, 0}}};
+  const Color spriteColours[] = {Color::red(), Color::green(), Color::blue()};
+  const uint32_t spritePixels[] = {kRed, kGreen, kBlue};
+  for (int i = 0; i < 3; ++i) {
+    scene.MakeSprite("white", {-125.0f + 100 * i, 0, 0}, spriteColours[i]);
+    MeshObject({-75.0f + 100 * i, 0, 0}, Quad(channels[i][0], channels[i][1], channels[i][2]), "Test Channels");
+  }
+  // Overlaps across the two layouts: the nearer one covers the other.
+  scene.MakeSprite("white", {-100, 70, -1}, Color::red());
+  MeshObject({-70, 70, 0}, Quad(channels[0][0], channels[0][1], channels[0][2]), "Test Channels");
+  scene.MakeSprite("white", {70, 70, 0}, Color::green());
+  MeshObject({100, 70, -1}, Quad(channels[1][0], channels[1][1], channels[1][2]), "Test Channels");
+
+  const WindowPixels pixels = scene.Frame();
+  struct Probe {
+    std::string what;
+    float x, y;
+    uint32_t expected;
+  };
+  std::vector<Probe> probes = {{"sprite over mesh", -80, 70, kRed},
+                               {"mesh beside the sprite", -60, 70, meshColours[0]},
+                               {"mesh over sprite", 85, 70, meshColours[1]},
+                               {"sprite beside the mesh", 55, 70, kGreen}};
+  for (int i = 0; i < 3; ++i) {
+    probes.push_back({"sprite " + std::to_string(i), -125.0f + 100 * i, 0, spritePixels[i]});
+    probes.push_back({"mesh " + std::to_string(i), -75.0f + 100 * i, 0, meshColours[i]});
+  }
+  for (const Probe& p : probes) {
+    const uint32_t got = WindowTestScene::At(pixels, p.x, p.y);
+    EXPECT_TRUE(Near(got, p.expected, 3)) << p.what << ": " << Hex(got) << ", expected " << Hex(p.expected);
+  }
+}
+
 TEST_F(MeshShaderTest, ShippedShadersBuild) {
   Quenthal::Testing::LogCapture log;
   ShaderLibrary library;
   const ShaderProgram* fallback = library.Get("");
   ASSERT_NE(fallback, nullptr);
+  EXPECT_FALSE(fallback->readsChannels);
   for (const char* name : {"Custom2D/BlinkAnim", "Custom2D/Grayscale"}) {
     SCOPED_TRACE(name);
     const ShaderProgram* program = library.Get(name);
     ASSERT_NE(program, nullptr);
     EXPECT_NE(program, fallback);
+    EXPECT_TRUE(program->readsChannels) << "the effect's channels must reach it";
   }
   EXPECT_EQ(log.Count(LogType::Error), 0u);
 }

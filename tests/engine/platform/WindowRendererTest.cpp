@@ -3,6 +3,7 @@
 #include "engine/platform/WindowRenderer.h"
 #include "engine/ui/ClippedSprite.h"
 #include "engine/ui/FontRegistry.h"
+#include "engine/ui/RadialFillSprite.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
@@ -72,7 +73,7 @@ TEST_F(WindowRendererTest, SpritesDrawFarthestFirstWithBlendingSlicingAndFlips) 
   EXPECT_EQ(scene.window->Renderer().LastFrame().items, 6);
 }
 
-TEST_F(WindowRendererTest, ClippedSpritesAndScrollAreasShowOnlyTheirPart) {
+TEST_F(WindowRendererTest, ClippedRadialAndScrolledSpritesShowOnlyTheirPart) {
   // A list whose visible area is 100 x 40 around the origin.
   GameObject* list = GameObject::Create("List");
   GameObject* background = GameObject::Create("Background", list->GetTransform());
@@ -91,6 +92,12 @@ TEST_F(WindowRendererTest, ClippedSpritesAndScrollAreasShowOnlyTheirPart) {
   clipped->SetSprite(scene.collection, "white");
   clipped->SetClipRect({0, 0, 0.5f, 1});  // the left half: x -30..0
 
+  GameObject* clock = GameObject::Create("Clock");
+  clock->GetTransform()->SetPosition({100, 80, 0});
+  auto* radial = clock->AddComponent<RadialFillSprite>();
+  radial->SetSprite(scene.collection, "white");
+  radial->SetFillAmount(0.75f);  // the top-right quarter is gone
+
   const WindowPixels pixels = scene.Frame();
   ExpectPixels(pixels, {
                            {"row inside the list", 45, 0, kWhite},
@@ -98,6 +105,10 @@ TEST_F(WindowRendererTest, ClippedSpritesAndScrollAreasShowOnlyTheirPart) {
                            {"row outside on the left", -60, 0, kBlack},
                            {"clipped's shown half", -15, 80, kWhite},
                            {"clipped's hidden half", 15, 80, kBlack},
+                           {"radial's top left", 85, 95, kWhite},
+                           {"radial's bottom left", 85, 65, kWhite},
+                           {"radial's bottom right", 115, 65, kWhite},
+                           {"radial's hidden top right", 115, 95, kBlack},
                        });
 }
 
