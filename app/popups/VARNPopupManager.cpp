@@ -279,9 +279,15 @@ VARNPopupManager::Action VARNPopupManager::standardWhileHide(PopupController* po
   });
 }
 
-PopupAction::PresentingStep VARNPopupManager::step(void (VARNPopupManager::*method)(Action, ActionList,
-                                                                                    ParameterList, Action)) {
-  return PopupAction::PresentingStep::Bind(this, method);
+PopupAction VARNPopupManager::request(PresentingMethod method, Action callback, Action callbackHide,
+                                      ActionList actions, ParameterList parameters) {
+  PopupAction made;
+  made.Method = PopupAction::PresentingStep::Bind(this, method);
+  made.Callback = std::move(callback);
+  made.CallbackHide = std::move(callbackHide);
+  made.ButtonsActions = std::move(actions);
+  made.Parameters = std::move(parameters);
+  return made;
 }
 
 // ---- Templates ---------------------------------------------------------------------------

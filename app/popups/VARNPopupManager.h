@@ -181,7 +181,12 @@ class VARNPopupManager final : public Engine::Behaviour {
   // The plain frame most system kinds share: instantiate, place by the
   // depth rule, DestroyOnHide, standard actions.
   void showPlainPopup(EnumPopup kind, Action callback, Action callbackHide);
-  PopupAction::PresentingStep step(void (VARNPopupManager::*method)(Action, ActionList, ParameterList, Action));
+  using PresentingMethod = void (VARNPopupManager::*)(Action, ActionList, ParameterList, Action);
+  // The request every queueing opener builds: its presenting step, the
+  // caller's callbacks, and the button actions and parameters the step
+  // unpacks in the same order.
+  PopupAction request(PresentingMethod method, Action callback, Action callbackHide, ActionList actions = {},
+                      ParameterList parameters = {});
 
   Engine::Routine preloadRoutine(EnumState state);
   // Ends the presentation under way; releases `locks` back-key levels.

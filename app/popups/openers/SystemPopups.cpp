@@ -80,11 +80,8 @@ void VARNPopupManager::showPlainPopup(EnumPopup kind, Action callback, Action ca
 
 void VARNPopupManager::ShowOptions(Action callback, Action callbackHide) {
   if (PopupController* kept = Options.Get(); kept && (kept->IsVisible() || kept->IsWhileAnimation())) return;
-  PopupAction request;
-  request.Method = step(&VARNPopupManager::showOptionsPopup);
-  request.Callback = std::move(callback);
-  request.CallbackHide = std::move(callbackHide);
-  addPopupToQueue(EnumPopup::Options, std::move(request), false);
+  addPopupToQueue(EnumPopup::Options, request(&VARNPopupManager::showOptionsPopup, std::move(callback), std::move(callbackHide)),
+                  false);
 }
 
 void VARNPopupManager::showOptionsPopup(Action callback, ActionList, ParameterList, Action callbackHide) {
@@ -109,18 +106,13 @@ void VARNPopupManager::ShowInformationPopup(const std::string& title, const std:
                                             bool forceOrder) {
   // The opener's lock stands in for the presentation's and is released at
   // the entrance end; the request carries it, so a Clear can release it too.
-  PopupAction request;
-  request.openerLocks = 0;
+  PopupAction made = request(&VARNPopupManager::showInformationPopup, std::move(callback), std::move(callbackHide),
+                             {std::move(okAction)}, {title, body, wrapAllowed, confirmationButtonMsg, forceOrder});
   if (auto* back = VARNBackButtonManager::Instance()) {
     back->Lock(true);
-    request.openerLocks = 1;
+    made.openerLocks = 1;
   }
-  request.Method = step(&VARNPopupManager::showInformationPopup);
-  request.Callback = std::move(callback);
-  request.CallbackHide = std::move(callbackHide);
-  request.ButtonsActions = {std::move(okAction)};
-  request.Parameters = {title, body, wrapAllowed, confirmationButtonMsg, forceOrder};
-  addPopupToQueue(EnumPopup::Information, std::move(request), false);
+  addPopupToQueue(EnumPopup::Information, std::move(made), false);
 }
 
 void VARNPopupManager::showInformationPopup(Action callback, ActionList actions, ParameterList parameters,
@@ -158,13 +150,11 @@ void VARNPopupManager::ShowConfirmationPopup(const std::string& title, const std
                                              Action cancelAction, Action confirmationAction, Action callback,
                                              Action callbackHide, const std::string& bodyColor, bool forceOrder,
                                              bool addOverlayClick) {
-  PopupAction request;
-  request.Method = step(&VARNPopupManager::showConfirmationPopup);
-  request.Callback = std::move(callback);
-  request.CallbackHide = std::move(callbackHide);
-  request.ButtonsActions = {std::move(cancelAction), std::move(confirmationAction)};
-  request.Parameters = {title, body, bodyColor, forceOrder, addOverlayClick};
-  addPopupToQueue(EnumPopup::Confirmation, std::move(request), false);
+  addPopupToQueue(EnumPopup::Confirmation,
+                  request(&VARNPopupManager::showConfirmationPopup, std::move(callback), std::move(callbackHide),
+                          {std::move(cancelAction), std::move(confirmationAction)},
+                          {title, body, bodyColor, forceOrder, addOverlayClick}),
+                  false);
 }
 
 void VARNPopupManager::showConfirmationPopup(Action callback, ActionList actions, ParameterList parameters,
@@ -232,13 +222,11 @@ void VARNPopupManager::ShowPause(Action restartAction, Action exitAction, Action
   });
   Action exit([state, confirmThenLeave] { confirmThenLeave("ID_EXIT", "ID_EXIT_BODY", state->exitAction); });
 
-  PopupAction request;
-  request.Method = restartAction ? step(&VARNPopupManager::showPausePopup)
-                                 : step(&VARNPopupManager::showPausePopupNoRestart);
-  request.Callback = std::move(callback);
-  request.CallbackHide = std::move(callbackHide);
-  request.ButtonsActions = {Action{}, restart, options, exit};
-  addPopupToQueue(EnumPopup::Pause, std::move(request), false);
+  const PresentingMethod present =
+      restartAction ? &VARNPopupManager::showPausePopup : &VARNPopupManager::showPausePopupNoRestart;
+  addPopupToQueue(EnumPopup::Pause,
+                  request(present, std::move(callback), std::move(callbackHide), {Action{}, restart, options, exit}),
+                  false);
 }
 
 void VARNPopupManager::showPausePopup(Action callback, ActionList actions, ParameterList parameters,
@@ -291,11 +279,8 @@ void VARNPopupManager::showPausePopupShared(EnumPopup templateKind, Action callb
 // ---- Debug menu -----------------------------------------------------------------------
 
 void VARNPopupManager::ShowDebugMenu(Action callback, Action callbackHide) {
-  PopupAction request;
-  request.Method = step(&VARNPopupManager::showDebugMenu);
-  request.Callback = std::move(callback);
-  request.CallbackHide = std::move(callbackHide);
-  addPopupToQueue(EnumPopup::Debug, std::move(request), false);
+  addPopupToQueue(EnumPopup::Debug, request(&VARNPopupManager::showDebugMenu, std::move(callback), std::move(callbackHide)),
+                  false);
 }
 
 void VARNPopupManager::showDebugMenu(Action callback, ActionList, ParameterList, Action callbackHide) {
@@ -318,13 +303,13 @@ void VARNPopupManager::showDebugMenu(Action callback, ActionList, ParameterList,
 // ---- Connection error -----------------------------------------------------------------
 
 void VARNPopupManager::ShowNoInternetInformationPopup(Action okAction, Action callbackHide, bool wrapAllowed) {
-  PopupAction request;
-  request.Method = step(&VARNPopupManager::showNoInternetInformationPopup);
-  request.CallbackHide = std::move(callbackHide);
-  request.ButtonsActions = {std::move(okAction)};
-  request.Parameters = {std::string("ID_MULTIPLAYER_ERROR_TITLE"), std::string("ID_INTERNET_NOT_REACHABLE"),
-                        wrapAllowed};
-  addPopupToQueue(EnumPopup::NoInternet, std::move(request), false);
+  // No on-shown callback: the caller gives none.
+  addPopupToQueue(EnumPopup::NoInternet,
+                  request(&VARNPopupManager::showNoInternetInformationPopup, {}, std::move(callbackHide),
+                          {std::move(okAction)},
+                          {std::string("ID_MULTIPLAYER_ERROR_TITLE"), std::string("ID_INTERNET_NOT_REACHABLE"),
+                           wrapAllowed}),
+                  false);
 }
 
 void VARNPopupManager::showNoInternetInformationPopup(Action callback, ActionList actions,
@@ -359,11 +344,8 @@ void VARNPopupManager::showNoInternetInformationPopup(Action callback, ActionLis
 // ---- Language list and cutscenes theater -----------------------------------------------
 
 void VARNPopupManager::ShowLanguageSelectionPopup(Action callback, Action callbackHide) {
-  PopupAction request;
-  request.Method = step(&VARNPopupManager::showLanguageSelectionPopup);
-  request.Callback = std::move(callback);
-  request.CallbackHide = std::move(callbackHide);
-  addPopupToQueue(EnumPopup::LanguageSelection, std::move(request), false);
+  addPopupToQueue(EnumPopup::LanguageSelection, request(&VARNPopupManager::showLanguageSelectionPopup, std::move(callback), std::move(callbackHide)),
+                  false);
 }
 
 void VARNPopupManager::showLanguageSelectionPopup(Action callback, ActionList, ParameterList,
@@ -372,11 +354,8 @@ void VARNPopupManager::showLanguageSelectionPopup(Action callback, ActionList, P
 }
 
 void VARNPopupManager::ShowCutscenesTheaterPopup(Action callback, Action callbackHide) {
-  PopupAction request;
-  request.Method = step(&VARNPopupManager::showCutscenesTheaterPopup);
-  request.Callback = std::move(callback);
-  request.CallbackHide = std::move(callbackHide);
-  addPopupToQueue(EnumPopup::CutscenesTheater, std::move(request), false);
+  addPopupToQueue(EnumPopup::CutscenesTheater, request(&VARNPopupManager::showCutscenesTheaterPopup, std::move(callback), std::move(callbackHide)),
+                  false);
 }
 
 void VARNPopupManager::showCutscenesTheaterPopup(Action callback, ActionList, ParameterList,
