@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "engine/core/Time.h"
+#include "core/utility/TextUtility.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
@@ -77,6 +78,11 @@ class PopupFixture : public ::testing::Test {
     popups->ShowInformationPopup(title, "body of " + title, "OK", ok, callback, callbackHide, true, forceOrder);
   }
   PopupController* Front() const { return popups->GetCurrentPopup(); }
+  // A title as the openers write it: the active language's text (the key
+  // itself while no locale runs), upper-cased.
+  static std::string Upper(const char* key) {
+    return Orvandel::Utility::TextUtility::ToUpper(VARNPopupManager::Localized(key));
+  }
   std::string FrontTitle() const {
     PopupController* p = Front();
     return p && p->Title ? p->Title->TextMesh()->Text() : std::string();

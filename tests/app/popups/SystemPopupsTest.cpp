@@ -144,7 +144,7 @@ TEST_F(SystemPopupsTest, RestartAndExitAskFirstAndLeaveOnlyWhenConfirmed) {
     Settle();
     ASSERT_EQ(popups->NumberOfVisiblePopups(), 2);
     EXPECT_EQ(Front()->Type, EnumPopup::Confirmation);
-    EXPECT_EQ(FrontTitle(), button == 1 ? "ID_RESTART" : "ID_EXIT");
+    EXPECT_EQ(FrontTitle(), Upper(button == 1 ? "ID_RESTART" : "ID_EXIT"));
 
     // Declined: the pause stays, time stays stopped.
     Click(Front(), 0);
@@ -239,7 +239,7 @@ TEST_F(SystemPopupsTest, NoInternetSitsInFrontOfTheTopBarAndIsNotQueuedTwice) {
   EXPECT_EQ(popups->Queue().size(), 1u);
   Settle();
   EXPECT_FLOAT_EQ(Front()->GetTransform()->Position().z, -60);
-  EXPECT_EQ(FrontTitle(), "ID_MULTIPLAYER_ERROR_TITLE");
+  EXPECT_EQ(FrontTitle(), VARNPopupManager::Localized("ID_MULTIPLAYER_ERROR_TITLE"));
   popups->ShowNoInternetInformationPopup({}, {});
   EXPECT_TRUE(popups->Queue().empty());
   Click(Front(), 0);

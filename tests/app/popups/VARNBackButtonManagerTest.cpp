@@ -94,7 +94,7 @@ TEST_F(BackButtonTest, NothingOpenInTheHubAsksToQuitAndConfirmingQuits) {
   ASSERT_EQ(popups->NumberOfVisiblePopups(), 1);
   PopupController* question = Front();
   EXPECT_EQ(question->Type, EnumPopup::Confirmation);
-  EXPECT_EQ(FrontTitle(), "ID_EXIT_GAME");  // the key itself while no locale runs
+  EXPECT_EQ(FrontTitle(), Upper("ID_EXIT_GAME"));
   EXPECT_FALSE(host.GetRuntime().QuitRequested());
   Click(question, 1);
   EXPECT_TRUE(host.GetRuntime().QuitRequested());
