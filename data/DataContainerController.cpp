@@ -219,6 +219,7 @@ void DataContainerController::MarkCorrupted(const std::string& message) {
 }
 
 void DataContainerController::SetProperties(const PropertiesMap& records) {
+  properties->Reserve(records.size());
   isSettingProperties = true;
   try {
     for (const auto& [key, record] : records) SetProperty(key, record);

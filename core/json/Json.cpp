@@ -2,6 +2,7 @@
 
 #include "core/json/InvalidJsonFormatException.h"
 #include "core/json/JsonParser.h"
+#include "core/json/JsonRecordReader.h"
 #include "core/json/JsonUtility.h"
 #include "core/logging/Log.h"
 #include "engine/text/Utf8.h"
@@ -107,12 +108,14 @@ DeserializedObject Json::DeserializeFromPropertyTree(const TypeInfo& type, const
 }
 
 DeserializedObject Json::DeserializeFromString(const TypeInfo& type, std::string_view input) {
+  DeserializationArgs args;
+  DeserializedObject read;
+  if (JsonRecordReader::TryRead(type, input, args, read)) return read;
   const std::shared_ptr<PropertyTree> tree = GetPropertyTreeFromJson(input);
   if (!tree) {
     Log::Error("Can't deserialize as object");
     return {};
   }
-  DeserializationArgs args;
   return JsonDeserializer::DeserializeFromPropertyTree(type, tree, args);
 }
 

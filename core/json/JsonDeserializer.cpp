@@ -21,9 +21,10 @@ const std::vector<const FieldInfo*>& DeserializationArgs::FieldsOf(const TypeInf
   return it->second;
 }
 
-const TypeInfo* DeserializationArgs::TypeOfMarker(const std::string& markerText) {
+const TypeInfo* DeserializationArgs::TypeOfMarker(std::string_view markerText) {
   auto it = markerCache.find(markerText);
-  if (it == markerCache.end()) it = markerCache.emplace(markerText, JsonDeserializer::ResolveType(markerText)).first;
+  if (it == markerCache.end())
+    it = markerCache.emplace(std::string(markerText), JsonDeserializer::ResolveType(markerText)).first;
   return it->second;
 }
 
@@ -135,7 +136,9 @@ bool ParseFloating(std::string_view text, void* value) {
   return true;
 }
 
-void ResetToDefault(const TypeInfo& type, void* target) {
+}  // namespace
+
+void JsonDeserializer::ResetToDefault(const TypeInfo& type, void* target) {
   switch (type.Kind()) {
     case TypeKind::Pointer: type.Pointer()->reset(target); return;
     case TypeKind::Nullable: type.Nullable()->reset(target); return;
@@ -146,11 +149,13 @@ void ResetToDefault(const TypeInfo& type, void* target) {
   if (type.IsDictionary()) type.Dictionary()->clear(target);
 }
 
-void LogConversionError(std::string_view fieldName, std::string_view text) {
+void JsonDeserializer::LogConversionError(std::string_view fieldName, std::string_view text) {
   Log::Error([&] {
     return "Can't parse and match type for field: " + std::string(fieldName) + " with value '" + std::string(text) + "'";
   });
 }
+
+namespace {
 
 bool IsPropertyTreeType(const TypeInfo& type) { return type.InheritsOrImplements(TypeRegistry::Of<PropertyTree>()); }
 
@@ -192,7 +197,7 @@ void Filler::ReadFresh(const TypeInfo& type, void* target, const std::shared_ptr
       ReadFresh(*type.ElementType(), type.Nullable()->emplace(target), tree);
       return;
     case TypeKind::Class:
-      if (!IsPropertyTreeType(type)) ResetToDefault(type, target);
+      if (!IsPropertyTreeType(type)) JsonDeserializer::ResetToDefault(type, target);
       Populate(type, target, tree);
       return;
     default:
@@ -227,7 +232,7 @@ void Filler::Populate(const TypeInfo& type, void* target, const std::shared_ptr<
     case TypeKind::Nullable: ReadFresh(type, target, tree); return;
     default:
       // A scalar made from a tree is its default value.
-      ResetToDefault(type, target);
+      JsonDeserializer::ResetToDefault(type, target);
       return;
   }
 }
@@ -301,7 +306,7 @@ void Filler::Dictionary(const TypeInfo& type, void* target, const PropertyTree& 
   if (!key) return;
   auto addSlot = [&](const std::string& text) -> void* {
     if (!JsonDeserializer::TryParseValueType(keyType, text, key.get())) {
-      LogConversionError("key", text);
+      JsonDeserializer::LogConversionError("key", text);
       return nullptr;
     }
     void* slot = ops.tryAdd(target, key.get());
@@ -325,22 +330,9 @@ DeserializedObject JsonDeserializer::DeserializeFromPropertyTree(const TypeInfo&
     Exceptions::Throw(ArgumentNullException("propertyTree", "Property tree cannot be null"));
     return {};
   }
-  const TypeInfo* target = &type;
-  if (target->Kind() == TypeKind::Pointer && target->ElementType()) target = target->ElementType();
+  const auto* marker = tree->Properties().Find(JsonUtility::EncodedTypeKey);
+  const TypeInfo* target = TargetType(type, marker ? std::string_view((*marker)->Value()) : std::string_view(), args);
   const TypeInfo& treeType = TypeRegistry::Of<PropertyTree>();
-  if (target == &treeType) return {&treeType, tree};
-
-  if (const auto* marker = tree->Properties().Find(JsonUtility::EncodedTypeKey); marker && !(*marker)->Value().empty()) {
-    if (const TypeInfo* marked = args.TypeOfMarker((*marker)->Value())) {
-      // Stored data may only pick among the classes the slot accepts.
-      if (marked->InheritsOrImplements(*target)) {
-        target = marked;
-      } else {
-        Log::Warning("The type " + (*marker)->Value() + " named in the data is not a " + target->FullName() +
-                     "; it is ignored");
-      }
-    }
-  }
   if (target == &treeType) return {&treeType, tree};
 
   std::shared_ptr<void> instance = target->CreateInstance();
@@ -350,6 +342,28 @@ DeserializedObject JsonDeserializer::DeserializeFromPropertyTree(const TypeInfo&
   }
   Filler(args).Populate(*target, instance.get(), tree);
   return {target, std::move(instance)};
+}
+
+const TypeInfo* JsonDeserializer::TargetType(const TypeInfo& type, std::string_view marker, DeserializationArgs& args) {
+  const TypeInfo* target = &type;
+  if (target->Kind() == TypeKind::Pointer && target->ElementType()) target = target->ElementType();
+  const TypeInfo& treeType = TypeRegistry::Of<PropertyTree>();
+  if (target == &treeType || marker.empty()) return target;
+  if (const TypeInfo* marked = args.TypeOfMarker(marker)) {
+    // Stored data may only pick among the classes the slot accepts.
+    if (marked->InheritsOrImplements(*target)) {
+      target = marked;
+    } else {
+      Log::Warning("The type " + std::string(marker) + " named in the data is not a " + target->FullName() +
+                   "; it is ignored");
+    }
+  }
+  return target;
+}
+
+void JsonDeserializer::ReadFresh(const TypeInfo& type, void* target, const std::shared_ptr<PropertyTree>& tree,
+                                 DeserializationArgs& args) {
+  Filler(args).ReadFresh(type, target, tree);
 }
 
 void JsonDeserializer::PopulateObject(const TypeInfo& type, void* target, const std::shared_ptr<PropertyTree>& tree,

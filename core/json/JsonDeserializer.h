@@ -35,6 +35,22 @@ class JsonDeserializer {
   static DeserializedObject DeserializeFromPropertyTree(const TypeInfo& type, const std::shared_ptr<PropertyTree>& tree,
                                                         DeserializationArgs& args);
 
+  // The class a new object for a slot of `type` is made of: the type (a
+  // reference's element type) or, when the object's type marker names a
+  // class derived from it, that class. A marker naming anything else is
+  // logged and ignored.
+  static const TypeInfo* TargetType(const TypeInfo& type, std::string_view marker, DeserializationArgs& args);
+
+  // Reads a value of its own from the tree into the field, element or entry
+  // at `target`, as the object mapper does for a nested tree.
+  static void ReadFresh(const TypeInfo& type, void* target, const std::shared_ptr<PropertyTree>& tree,
+                        DeserializationArgs& args);
+
+  // A value read as nothing: a null reference or optional, a new default
+  // value otherwise.
+  static void ResetToDefault(const TypeInfo& type, void* target);
+  static void LogConversionError(std::string_view fieldName, std::string_view text);
+
   // Fills the existing value at `target` (of `type`) from the tree.
   static void PopulateObject(const TypeInfo& type, void* target, const std::shared_ptr<PropertyTree>& tree,
                              DeserializationArgs& args);

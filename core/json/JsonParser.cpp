@@ -130,23 +130,24 @@ class TokenBuffer {
 
 class Reader {
  public:
-  explicit Reader(std::string_view json) : json_(json) {}
+  Reader(std::string_view json, JsonReadSink& sink) : json_(json), sink_(sink) {}
 
-  // Reads the level that starts at `start`. `closed` tells whether its
-  // closing bracket was found; when it was not, the text has ended.
-  std::shared_ptr<PropertyTree> ReadLevel(size_t start, size_t& end, int depth, bool& closed);
+  // Reads the level that starts at `start` (already opened at the sink).
+  // `closed` tells whether its closing bracket was found; when it was not,
+  // the text has ended.
+  void ReadLevel(size_t start, size_t& end, int depth, bool& closed);
 
  private:
   std::string_view json_;
+  JsonReadSink& sink_;
 };
 
-std::shared_ptr<PropertyTree> Reader::ReadLevel(size_t start, size_t& end, int depth, bool& closed) {
-  auto tree = std::make_shared<PropertyTree>();
+void Reader::ReadLevel(size_t start, size_t& end, int depth, bool& closed) {
   end = start;
   closed = false;
   const std::string_view json = json_;
   const size_t n = json.size();
-  if (n == 0) return tree;
+  if (n == 0) return;
 
   const bool isList = start > 0 && start <= n && json[start - 1] == '[';
   std::string currentKey = isList ? "0" : "";
@@ -159,6 +160,7 @@ std::shared_ptr<PropertyTree> Reader::ReadLevel(size_t start, size_t& end, int d
   size_t tokenEnd = npos;
   bool tokenHasHighBytes = false;
   TokenBuffer buffer;
+  std::string scratch;  // a token's text when it is not a plain stretch of the input
   size_t elementIndex = 0;
   size_t nonBlank = 0;
 
@@ -169,10 +171,17 @@ std::shared_ptr<PropertyTree> Reader::ReadLevel(size_t start, size_t& end, int d
     tokenHasHighBytes = false;
     buffer.Reset();
   };
-  auto tokenText = [&](size_t stop) {
-    std::string text = buffer.Active() ? buffer.Take() : std::string(json.substr(tokenStart, stop - tokenStart));
-    if (tokenHasHighBytes) Engine::Utf8::SanitizeInPlace(text);
-    return text;
+  // Valid until the next token is read.
+  auto tokenText = [&](size_t stop) -> std::string_view {
+    if (buffer.Active()) {
+      scratch = buffer.Take();
+    } else if (tokenHasHighBytes) {
+      scratch.assign(json.substr(tokenStart, stop - tokenStart));
+    } else {
+      return json.substr(tokenStart, stop - tokenStart);
+    }
+    if (tokenHasHighBytes) Engine::Utf8::SanitizeInPlace(scratch);
+    return scratch;
   };
 
   size_t i = start;
@@ -248,7 +257,7 @@ std::shared_ptr<PropertyTree> Reader::ReadLevel(size_t start, size_t& end, int d
     if (nonBlank >= 2 && expectingValue && (c == ',' || c == '}' || c == ']')) {
       if (tokenStart == npos) FailAt(json, i, "Read a '" + CharacterText(c) + "' character where a value is missing.");
       const bool quoted = quotedValue;
-      std::string text = tokenText(tokenEnd != npos ? tokenEnd : i);
+      const std::string_view text = tokenText(tokenEnd != npos ? tokenEnd : i);
       JsonObjectType kind = JsonObjectType::String;
       if (!quoted) {
         if (text == "true" || text == "false") {
@@ -258,12 +267,10 @@ std::shared_ptr<PropertyTree> Reader::ReadLevel(size_t start, size_t& end, int d
         } else if (JsonUtility::IsValidJsonNumber(text)) {
           kind = JsonObjectType::Number;
         } else {
-          Log::Error([&text] {
-            return "The value " + text + " is not a proper unescaped value in JSON. This will throw exceptions in future updates";
-          });
+          sink_.ImproperValue(text);
         }
       }
-      tree->AddProperty(currentKey, std::make_shared<JsonProperty>(std::move(text), kind));
+      sink_.Scalar(currentKey, text, kind);
       resetToken();
       currentKey.clear();
       expectingValue = false;
@@ -276,7 +283,7 @@ std::shared_ptr<PropertyTree> Reader::ReadLevel(size_t start, size_t& end, int d
           inQuotes = true;
           tokenStart = i + 1;
         } else if (readingKey) {
-          currentKey = tokenText(i);
+          currentKey.assign(tokenText(i));
           readingKey = false;
           inQuotes = false;
           resetToken();
@@ -310,30 +317,32 @@ std::shared_ptr<PropertyTree> Reader::ReadLevel(size_t start, size_t& end, int d
           FailAt(json, i, "The text is nested deeper than " + std::to_string(JsonParser::MaxNestingDepth) + " levels.");
         size_t nestedEnd = 0;
         bool nestedClosed = false;
-        auto nested = ReadLevel(i + 1, nestedEnd, depth + 1, nestedClosed);
+        sink_.Open(currentKey);
+        ReadLevel(i + 1, nestedEnd, depth + 1, nestedClosed);
+        sink_.Close();
         if (currentKey.empty()) {
+          // The nested level stands for this one.
           end = nestedEnd;
           closed = nestedClosed;
-          return nested;
+          return;
         }
-        tree->AddPropertyTree(currentKey, std::move(nested));
         currentKey.clear();
         expectingValue = false;
         resetToken();
         // An unclosed nested level ran to the end of the text; so does this one.
-        if (!nestedClosed) return tree;
+        if (!nestedClosed) return;
         i = nestedEnd + 1;
         continue;
       }
       case '}':
         end = i;
         closed = true;
-        return tree;
+        return;
       case ']':
         end = i;
         closed = true;
-        tree->HasSequentialLayout = true;
-        return tree;
+        sink_.ListLayout();
+        return;
       default:
         if (!readingKey && !expectingValue) {
           Fail("JSON error at '" + std::to_string(i) + "' '" + Excerpt(json, i) + "': Read a '" + CharacterText(c) +
@@ -348,7 +357,6 @@ std::shared_ptr<PropertyTree> Reader::ReadLevel(size_t start, size_t& end, int d
     }
     i += length;
   }
-  return tree;
 }
 
 void WriteTree(const PropertyTree& tree, std::string& out) {
@@ -398,10 +406,47 @@ std::shared_ptr<PropertyTree> JsonParser::ParseJsonToPropertyTree(std::string_vi
 
 std::shared_ptr<PropertyTree> JsonParser::ParseJsonToPropertyTree(std::string_view json, size_t start, size_t& end,
                                                                   bool& closed) {
-  Reader reader(json);
-  closed = false;
-  return reader.ReadLevel(start, end, 0, closed);
+  JsonTreeBuilder builder;
+  Read(json, start, end, closed, builder);
+  return builder.Result();
 }
+
+void JsonParser::Read(std::string_view json, size_t start, size_t& end, bool& closed, JsonReadSink& sink) {
+  Reader reader(json, sink);
+  closed = false;
+  sink.Open({});
+  reader.ReadLevel(start, end, 0, closed);
+}
+
+void JsonReadSink::ImproperValue(std::string_view text) {
+  Log::Error([text] {
+    return "The value " + std::string(text) +
+           " is not a proper unescaped value in JSON. This will throw exceptions in future updates";
+  });
+}
+
+void JsonTreeBuilder::Open(std::string_view key) { levels_.push_back({std::make_shared<PropertyTree>(), std::string(key)}); }
+
+void JsonTreeBuilder::Close() {
+  Level done = std::move(levels_.back());
+  levels_.pop_back();
+  if (levels_.empty()) {
+    levels_.push_back(std::move(done));
+    return;
+  }
+  if (done.key.empty()) {
+    // It takes the place (not the key) of the level around it.
+    levels_.back().tree = std::move(done.tree);
+  } else {
+    levels_.back().tree->AddPropertyTree(done.key, std::move(done.tree));
+  }
+}
+
+void JsonTreeBuilder::Scalar(std::string_view key, std::string_view text, JsonObjectType kind) {
+  levels_.back().tree->AddProperty(key, std::make_shared<JsonProperty>(std::string(text), kind));
+}
+
+void JsonTreeBuilder::ListLayout() { levels_.back().tree->HasSequentialLayout = true; }
 
 std::string JsonParser::GetJsonFromPropertyTree(const PropertyTree& tree) {
   std::string out;

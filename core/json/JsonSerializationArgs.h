@@ -1,6 +1,7 @@
 #pragma once
 // Per-call state of the object mapper.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,11 +35,17 @@ struct JsonSerializationArgs {
 // Reading: the serializable fields of each type met and the type each
 // marker text names, worked out once per call.
 struct DeserializationArgs {
+  // Looked up by any string view, without building a string for it.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+
   std::unordered_map<const TypeInfo*, std::vector<const FieldInfo*>> fieldCache;
-  std::unordered_map<std::string, const TypeInfo*> markerCache;
+  std::unordered_map<std::string, const TypeInfo*, TextHash, std::equal_to<>> markerCache;
 
   const std::vector<const FieldInfo*>& FieldsOf(const TypeInfo& type);
-  const TypeInfo* TypeOfMarker(const std::string& markerText);
+  const TypeInfo* TypeOfMarker(std::string_view markerText);
 };
 
 }  // namespace Orvandel::Serialization::Json

@@ -116,6 +116,15 @@ void Properties::SetPropertyData(const Record& record) {
   existing->SetLoadingDataContainerKey(record->LoadingDataContainerKey());
 }
 
+void Properties::Reserve(size_t more) {
+  // Never less than doubling, so that many small containers still grow the
+  // registry geometrically.
+  const size_t wanted = std::max(order_.size() + more, order_.size() * 2);
+  if (order_.capacity() < order_.size() + more) order_.reserve(wanted);
+  if (index_.bucket_count() * index_.max_load_factor() < static_cast<float>(index_.size() + more))
+    index_.reserve(wanted);
+}
+
 bool Properties::RemoveProperty(const std::string& key) {
   auto it = index_.find(key);
   if (it == index_.end()) return false;

@@ -84,6 +84,9 @@ class Properties {
   // A record read from a container: added, or its value copied into the
   // handle already registered under its key.
   void SetPropertyData(const Record& record);
+  // Room for this many more records, so that loading a large container does
+  // not grow the registry step by step.
+  void Reserve(size_t more);
   bool RemoveProperty(const std::string& key);
   bool ContainsPropertyKey(const std::string& key) const { return index_.count(key) > 0; }
   const TypeInfo* GetPropertyType(const std::string& key) const;

@@ -5,6 +5,8 @@ namespace Orvandel::Data {
 PropertyData::~PropertyData() { Watch(false); }
 
 void PropertyData::Watch(bool on) {
+  // Most records are never watched; making the handler costs an allocation.
+  if (!watched_ && !(on && property)) return;
   const auto handler = ::Engine::Delegate<void(ISmartProperty<>&)>::Bind(this, &PropertyData::OnHandleChanged);
   if (watched_) {
     watched_->SmartPropertyValueChanged().Remove(handler);
