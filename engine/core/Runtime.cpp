@@ -1,6 +1,7 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
@@ -66,7 +67,8 @@ void Runtime::ForEachBehaviour(int phase, F&& call) {
   const size_t count = list.size();
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = list[i];
-    if (b && b->started_ && b->enabledCalled_ && !b->IsBeingDestroyed()) call(*b);
+    assert(!b || b->runnable_ == (b->started_ && b->enabledCalled_ && !b->IsBeingDestroyed()));
+    if (b && b->runnable_) call(*b);
   }
 }
 
@@ -95,6 +97,7 @@ void Runtime::RunPendingStarts() {
       // A behaviour disabled before its first frame starts when it is enabled again.
       if (b->started_ || !b->enabledCalled_ || b->IsBeingDestroyed()) continue;
       b->started_ = true;
+      b->runnable_ = true;
       Guarded("Start", [&] { b->Start(); });
     }
   }
@@ -245,6 +248,7 @@ void Runtime::CallAwake(Behaviour& b) {
 void Runtime::CallEnable(Behaviour& b) {
   if (b.enabledCalled_ || b.IsBeingDestroyed()) return;
   b.enabledCalled_ = true;
+  b.runnable_ = b.started_;
   Guarded("OnEnable", [&] { b.OnEnable(); });
   if (!b.started_ && !b.startQueued_) {
     b.startQueued_ = true;
@@ -255,6 +259,7 @@ void Runtime::CallEnable(Behaviour& b) {
 void Runtime::CallDisable(Behaviour& b) {
   if (!b.enabledCalled_) return;
   b.enabledCalled_ = false;
+  b.runnable_ = false;
   Guarded("OnDisable", [&] { b.OnDisable(); });
 }
 
@@ -351,11 +356,11 @@ void Runtime::MarkForDestroy(Object& object) {
     std::vector<GameObject*> subtree;
     CollectDestroy(*go, subtree);
     for (GameObject* o : subtree) {
-      o->destroying_ = true;
-      for (auto& c : o->components_) c->destroying_ = true;
+      o->MarkDestroying();
+      for (auto& c : o->components_) c->MarkDestroying();
     }
   } else {
-    object.destroying_ = true;
+    object.MarkDestroying();
   }
 }
 
@@ -394,9 +399,9 @@ void Runtime::DestroyNow(GameObject* root) {
   CollectDestroy(*root, subtree);
   std::vector<Behaviour*> doomed;
   for (GameObject* go : subtree) {
-    go->destroying_ = true;
+    go->MarkDestroying();
     for (auto& c : go->components_) {
-      c->destroying_ = true;
+      c->MarkDestroying();
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) doomed.push_back(b);
     }
   }
