@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/Prefetch.h"
 #include "engine/device/Device.h"
 #include "engine/device/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
@@ -65,10 +66,21 @@ void Runtime::ForEachBehaviour(int phase, F&& call) {
   // list may grow while we walk it.
   const std::vector<Behaviour*>& list = phaseLists_[phase];
   const size_t count = list.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = list[i];
-    assert(!b || b->runnable_ == (b->started_ && b->enabledCalled_ && !b->IsBeingDestroyed()));
-    if (b && b->runnable_) call(*b);
+  // The behaviours of a long list are spread over more memory than the caches
+  // hold: while one run of them is called, the first lines (vtable pointer,
+  // runnable byte) of the next run are asked for. A short list stays in
+  // cache, where the hint only costs, and is one run.
+  constexpr size_t kFetchFrom = 32768, kRun = 16;
+  const size_t run = count >= kFetchFrom ? kRun : count;
+  for (size_t begin = 0; begin < count; begin += run) {
+    const size_t end = std::min(count, begin + run);
+    if (run == kRun)
+      for (size_t j = end; j < std::min(count, end + kRun); ++j) Prefetch(list[j]);
+    for (size_t i = begin; i < end; ++i) {
+      Behaviour* b = list[i];
+      assert(!b || b->runnable_ == (b->started_ && b->enabledCalled_ && !b->IsBeingDestroyed()));
+      if (b && b->runnable_) call(*b);
+    }
   }
 }
 
