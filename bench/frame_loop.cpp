@@ -59,4 +59,14 @@ void BM_FrameLoopAgainstPlainLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameLoopAgainstPlainLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// The part of a frame that does not depend on the behaviours: time, the
+// systems, routines, pending starts, destroys and the end-of-frame work, with
+// nothing to do. It weighs most at small counts.
+void BM_EmptyFrame(benchmark::State& state) {
+  Engine::TestHost host({.frameTime = 1.0f / 60.0f});
+  host.Step(1);
+  for (auto _ : state) host.Step(1);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kNanosecond);
+
 }  // namespace

@@ -5,9 +5,11 @@
 namespace Engine {
 
 size_t MainThreadQueue::Pump() {
+  if (!posted_.load(std::memory_order_acquire)) return 0;
   {
     std::lock_guard lock(mutex_);
     running_.swap(pending_);
+    posted_.store(false, std::memory_order_relaxed);
   }
   size_t ran = 0;
   for (auto& work : running_) {

@@ -3,6 +3,7 @@
 // downloads, sockets). The frame loop empties the queue once per frame, at the
 // start of the frame; callbacks run in the order they were posted.
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -17,6 +18,7 @@ class MainThreadQueue {
   void Post(std::function<void()> work) {
     std::lock_guard lock(mutex_);
     pending_.push_back(std::move(work));
+    posted_.store(true, std::memory_order_release);
   }
   // Runs everything posted so far; work posted while pumping waits for the
   // next pump. Returns how many callbacks ran.
@@ -26,6 +28,9 @@ class MainThreadQueue {
 
  private:
   std::mutex mutex_;
+  // Set with the first post after a pump, so a frame with nothing posted
+  // takes no lock.
+  std::atomic<bool> posted_{false};
   std::vector<std::function<void()>> pending_;
   std::vector<std::function<void()>> running_;
   std::thread::id mainThread_;

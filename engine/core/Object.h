@@ -35,9 +35,18 @@ class Object {
  private:
   friend class Runtime;
   void MarkGone();
+  void MarkDestroying() {
+    destroying_ = true;
+    runnable_ = false;
+  }
 
   int instanceId_;
   bool destroying_ = false;
+  // Behaviours only: started, enabled and not being destroyed, i.e. the frame
+  // loop calls it. The runtime keeps it up to date at each of those changes.
+  // It sits beside the vtable pointer, so the loop's check reads the cache
+  // line the call reads anyway.
+  bool runnable_ = false;
   std::shared_ptr<Lifetime> life_;
   std::shared_ptr<const Lifetime> token_;
 };

@@ -174,6 +174,7 @@ bool RoutineScheduler::Ready(const detail::RoutineTask& task, Phase phase) const
 }
 
 void RoutineScheduler::Run(Phase phase) {
+  if (tasks_.empty()) return;
   // Routines started during this pass wait for the next one.
   const size_t count = tasks_.size();
   for (size_t i = 0; i < count && i < tasks_.size(); ++i) {

@@ -1,10 +1,12 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/Prefetch.h"
 #include "engine/device/Device.h"
 #include "engine/device/PreferenceStore.h"
 #include "engine/scene/SceneManager.h"
@@ -64,9 +66,21 @@ void Runtime::ForEachBehaviour(int phase, F&& call) {
   // list may grow while we walk it.
   const std::vector<Behaviour*>& list = phaseLists_[phase];
   const size_t count = list.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = list[i];
-    if (b && b->started_ && b->enabledCalled_ && !b->IsBeingDestroyed()) call(*b);
+  // The behaviours of a long list are spread over more memory than the caches
+  // hold: while one run of them is called, the first lines (vtable pointer,
+  // runnable byte) of the next run are asked for. A short list stays in
+  // cache, where the hint only costs, and is one run.
+  constexpr size_t kFetchFrom = 32768, kRun = 16;
+  const size_t run = count >= kFetchFrom ? kRun : count;
+  for (size_t begin = 0; begin < count; begin += run) {
+    const size_t end = std::min(count, begin + run);
+    if (run == kRun)
+      for (size_t j = end; j < std::min(count, end + kRun); ++j) Prefetch(list[j]);
+    for (size_t i = begin; i < end; ++i) {
+      Behaviour* b = list[i];
+      assert(!b || b->runnable_ == (b->started_ && b->enabledCalled_ && !b->IsBeingDestroyed()));
+      if (b && b->runnable_) call(*b);
+    }
   }
 }
 
@@ -95,6 +109,7 @@ void Runtime::RunPendingStarts() {
       // A behaviour disabled before its first frame starts when it is enabled again.
       if (b->started_ || !b->enabledCalled_ || b->IsBeingDestroyed()) continue;
       b->started_ = true;
+      b->runnable_ = true;
       Guarded("Start", [&] { b->Start(); });
     }
   }
@@ -245,6 +260,7 @@ void Runtime::CallAwake(Behaviour& b) {
 void Runtime::CallEnable(Behaviour& b) {
   if (b.enabledCalled_ || b.IsBeingDestroyed()) return;
   b.enabledCalled_ = true;
+  b.runnable_ = b.started_;
   Guarded("OnEnable", [&] { b.OnEnable(); });
   if (!b.started_ && !b.startQueued_) {
     b.startQueued_ = true;
@@ -255,6 +271,7 @@ void Runtime::CallEnable(Behaviour& b) {
 void Runtime::CallDisable(Behaviour& b) {
   if (!b.enabledCalled_) return;
   b.enabledCalled_ = false;
+  b.runnable_ = false;
   Guarded("OnDisable", [&] { b.OnDisable(); });
 }
 
@@ -351,11 +368,11 @@ void Runtime::MarkForDestroy(Object& object) {
     std::vector<GameObject*> subtree;
     CollectDestroy(*go, subtree);
     for (GameObject* o : subtree) {
-      o->destroying_ = true;
-      for (auto& c : o->components_) c->destroying_ = true;
+      o->MarkDestroying();
+      for (auto& c : o->components_) c->MarkDestroying();
     }
   } else {
-    object.destroying_ = true;
+    object.MarkDestroying();
   }
 }
 
@@ -394,9 +411,9 @@ void Runtime::DestroyNow(GameObject* root) {
   CollectDestroy(*root, subtree);
   std::vector<Behaviour*> doomed;
   for (GameObject* go : subtree) {
-    go->destroying_ = true;
+    go->MarkDestroying();
     for (auto& c : go->components_) {
-      c->destroying_ = true;
+      c->MarkDestroying();
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) doomed.push_back(b);
     }
   }

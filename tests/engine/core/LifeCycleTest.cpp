@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,7 @@ class LifeCycleTable : public ::testing::TestWithParam<LifeCycleCase> {};
 
 TEST_P(LifeCycleTable, CallbacksComeInOrder) {
   const auto& c = GetParam();
+  Quenthal::Testing::LogCapture log;  // some cases throw on purpose
   Journal journal;  // outlives the host, whose shutdown still writes to it
   TestHost host;
   Time::SetFixedDeltaTime(1.0f);  // keep fixed steps out of the journal
@@ -143,7 +145,73 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Journal& j) { Spawn(j, "a")->SetEnabled(false); },
                       2,
                       "a",
-                      {"0 a:Awake", "0 a:OnEnable", "0 a:OnDisable"}}),
+                      {"0 a:Awake", "0 a:OnEnable", "0 a:OnDisable"}},
+        // Each change of started, enabled or being destroyed decides whether
+        // the next pass calls the behaviour, also when it comes mid-frame.
+        LifeCycleCase{"disabled in its own start: no update",
+                      [](Journal& j) { Spawn(j, "a")->onStart = [](Recorder& r) { r.SetEnabled(false); }; },
+                      2,
+                      "a",
+                      {"0 a:Awake", "0 a:OnEnable", "1 a:Start", "1 a:OnDisable"}},
+        LifeCycleCase{"a start that throws still counts as started",
+                      [](Journal& j) {
+                        Spawn(j, "a")->onStart = [](Recorder&) { throw std::runtime_error("start failed"); };
+                      },
+                      1,
+                      "a",
+                      {"0 a:Awake", "0 a:OnEnable", "1 a:Start", "1 a:Update", "1 a:LateUpdate"}},
+        LifeCycleCase{"disabled before its first frame, enabled by an earlier update: starts before its late update",
+                      [](Journal& j) {
+                        auto* enabler = Spawn(j, "enabler");
+                        auto* a = Spawn(j, "a");
+                        a->SetEnabled(false);
+                        enabler->onUpdate = [a](Recorder&) {
+                          if (Time::FrameCount() == 2) a->SetEnabled(true);
+                        };
+                      },
+                      3,
+                      "a",
+                      {"0 a:Awake", "0 a:OnEnable", "0 a:OnDisable", "2 a:OnEnable", "2 a:Start", "2 a:LateUpdate",
+                       "3 a:Update", "3 a:LateUpdate"}},
+        LifeCycleCase{"its object switched off and on again by an earlier update",
+                      [](Journal& j) {
+                        auto* switcher = Spawn(j, "switcher");
+                        auto* a = Spawn(j, "a");
+                        switcher->onUpdate = [a](Recorder&) {
+                          if (Time::FrameCount() == 2) a->GetGameObject()->SetActive(false);
+                          if (Time::FrameCount() == 3) a->GetGameObject()->SetActive(true);
+                        };
+                      },
+                      3,
+                      "a",
+                      {"0 a:Awake", "0 a:OnEnable", "1 a:Start", "1 a:Update", "1 a:LateUpdate", "2 a:OnDisable",
+                       "3 a:OnEnable", "3 a:Update", "3 a:LateUpdate"}},
+        LifeCycleCase{"disabled and enabled again by an earlier update before the pass reaches it",
+                      [](Journal& j) {
+                        auto* toggler = Spawn(j, "toggler");
+                        auto* a = Spawn(j, "a");
+                        toggler->onUpdate = [a](Recorder&) {
+                          if (Time::FrameCount() != 2) return;
+                          a->SetEnabled(false);
+                          a->SetEnabled(true);
+                        };
+                      },
+                      2,
+                      "a",
+                      {"0 a:Awake", "0 a:OnEnable", "1 a:Start", "1 a:Update", "1 a:LateUpdate", "2 a:OnDisable",
+                       "2 a:OnEnable", "2 a:Update", "2 a:LateUpdate"}},
+        LifeCycleCase{"the behaviour alone destroyed by an earlier update: no more calls, gone at frame end",
+                      [](Journal& j) {
+                        auto* killer = Spawn(j, "killer");
+                        auto* a = Spawn(j, "a");
+                        killer->onUpdate = [a](Recorder&) {
+                          if (Time::FrameCount() == 2) Object::Destroy(a);
+                        };
+                      },
+                      3,
+                      "a",
+                      {"0 a:Awake", "0 a:OnEnable", "1 a:Start", "1 a:Update", "1 a:LateUpdate", "2 a:OnDisable",
+                       "2 a:OnDestroy"}}),
     [](const ::testing::TestParamInfo<LifeCycleCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(LifeCycle, DestroyWaitsForTheEndOfTheFrame) {
