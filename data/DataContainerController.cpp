@@ -476,7 +476,7 @@ void DataContainerController::FilterAndSavePropertiesInternal(bool force, SaveCa
     if (callback) callback(false, error);
     return;
   }
-  dataContainer->SaveAll(FilterProperties(), force, [callback](bool ok, const std::string& e) {
+  dataContainer->SaveAllRecords(properties->RecordsOfContainer(Key()), force, [callback](bool ok, const std::string& e) {
     if (callback) callback(ok, e);
   });
 }

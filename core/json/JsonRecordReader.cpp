@@ -50,7 +50,9 @@ struct Frame {
   size_t fieldsFrom = 0;
   size_t othersFrom = 0;
   bool markerSeen = false;
-  bool topLevel = false;        // Object, Dictionary: the result's own level
+  // Object, Dictionary: a level whose class a type marker picks (the
+  // result's own level, a reference's object).
+  bool topLevel = false;
   bool pickedByMarker = false;  // topLevel: its class came from its first member
   // Dictionary.
   bool nestedSeen = false;
@@ -117,16 +119,21 @@ class Filler : public JsonReadSink {
   // The first member of a Pending frame decides its class; `marker` is the
   // text of a type marker member, if that is what came first.
   void Start(std::string_view marker);
-  // The first member is no type marker: the result is of the requested
-  // type, unless a marker comes later, which the tree would follow; a
-  // reference's object is read through its own tree, which finds it.
+  // The first member is no type marker: the value is of the requested
+  // type, unless a marker comes later, which the tree would follow (the
+  // read gives up then). A reference to a class that fills itself from a
+  // tree or cannot be made is read through its own tree, which decides.
   void StartWithout() {
     Frame& pending = frames_.back();
-    if (pending.root) {
+    if (pending.root || FilledAsMembersCome(*pending.referenceType->ElementType())) {
       Start({});
     } else {
       CaptureInPlace(pending.referenceType, pending.reference);
     }
+  }
+  static bool FilledAsMembersCome(const TypeInfo& type) {
+    return type.IsClass() && !type.IsAbstract() && !IsPropertyTreeType(type) &&
+           !type.InheritsOrImplements(TypeRegistry::Of<ICustomJsonSerialization>());
   }
   // The value at `target` receives a nested level: pushes the frame that
   // fills it. A `fresh` value was just made and needs no reset.
@@ -142,7 +149,7 @@ class Filler : public JsonReadSink {
   // Dictionary entries: the new entry's value slot, or null when the key
   // does not convert (logged).
   void* AddEntry(Frame& frame, std::string_view key);
-  bool LateRootMarker(const Frame& frame, std::string_view key, std::string_view text) const {
+  bool LateMarker(const Frame& frame, std::string_view key, std::string_view text) const {
     return frame.topLevel && !frame.pickedByMarker && !text.empty() && key == JsonUtility::EncodedTypeKey;
   }
 
@@ -244,7 +251,7 @@ void Filler::OnScalar(std::string_view key, std::string_view text, JsonObjectTyp
       OnScalar(key, text, kind);
       return;
     case Kind::Object: {
-      if (LateRootMarker(top, key, text)) throw GiveUp{};
+      if (LateMarker(top, key, text)) throw GiveUp{};
       const FieldInfo* field = Member(top, key);
       if (!field) return;
       void* owner = top.type->Upcast(top.target, field->DeclaringType());
@@ -261,7 +268,7 @@ void Filler::OnScalar(std::string_view key, std::string_view text, JsonObjectTyp
       return;
     }
     case Kind::Dictionary: {
-      if (LateRootMarker(top, key, text)) throw GiveUp{};
+      if (LateMarker(top, key, text)) throw GiveUp{};
       // The tree gives a dictionary its plain entries before its nested ones.
       if (top.nestedSeen) throw GiveUp{};
       const TypeInfo& valueType = *top.type->ElementType();
@@ -336,11 +343,9 @@ void Filler::Start(std::string_view marker) {
   pending.made = std::move(instance);
   pending.madeType = target;
   BeginValue(*target, object, true, true);
-  if (root) {
-    Frame& value = frames_.back();
-    value.topLevel = true;
-    value.pickedByMarker = !marker.empty();
-  }
+  Frame& value = frames_.back();
+  value.topLevel = true;
+  value.pickedByMarker = !marker.empty();
 }
 
 void Filler::BeginValue(const TypeInfo& type, void* target, bool fresh, bool closesBelow) {

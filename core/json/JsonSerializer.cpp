@@ -74,8 +74,17 @@ class Writer {
   void TypeMarker(std::string_view typeName);
   // A field's key, after a comma unless it is the object's first member.
   void FieldKey(const FieldInfo& field, bool& first);
-  // The serializable fields of a type, worked out once per text.
-  const std::vector<const FieldInfo*>& FieldsOf(const TypeInfo& type);
+  // What writing an object of a type needs, worked out once per text: a
+  // container writes thousands of records of the same few types.
+  struct TypeFacts {
+    bool tree = false;    // written as a property tree
+    bool custom = false;  // writes itself
+    std::string marker;   // the type-marker member, escaped
+    std::vector<const FieldInfo*> fields;
+  };
+  const TypeFacts& FactsOf(const TypeInfo& type);
+  // The serializable fields of a type.
+  const std::vector<const FieldInfo*>& FieldsOf(const TypeInfo& type) { return FactsOf(type).fields; }
 
   // Moves the current path down to a field, index or key while it lives;
   // only kept up when there is a provider to ask.
@@ -96,13 +105,20 @@ class Writer {
   JsonSerializationArgs& args_;
   std::string& out_;
   std::string path_;
-  std::unordered_map<const TypeInfo*, std::vector<const FieldInfo*>> fields_;
+  std::unordered_map<const TypeInfo*, TypeFacts> facts_;
 };
 
-const std::vector<const FieldInfo*>& Writer::FieldsOf(const TypeInfo& type) {
-  auto it = fields_.find(&type);
-  if (it == fields_.end()) it = fields_.emplace(&type, JsonUtility::GetSerializableFields(type)).first;
-  return it->second;
+const Writer::TypeFacts& Writer::FactsOf(const TypeInfo& type) {
+  auto it = facts_.find(&type);
+  if (it != facts_.end()) return it->second;
+  TypeFacts facts;
+  facts.tree = type.InheritsOrImplements(TypeRegistry::Of<PropertyTree>());
+  facts.custom = type.InheritsOrImplements(TypeRegistry::Of<ICustomJsonSerialization>());
+  facts.marker.append("\"").append(JsonUtility::EncodedTypeKey).append("\":\"");
+  Json::EscapeTo(facts.marker, type.QualifiedName());
+  facts.marker.push_back('"');
+  facts.fields = JsonUtility::GetSerializableFields(type);
+  return facts_.emplace(&type, std::move(facts)).first->second;
 }
 
 void Writer::TypeMarker(std::string_view typeName) {
@@ -277,13 +293,14 @@ void Writer::Value(const TypeInfo& type, const void* value, const FieldInfo* fie
 }
 
 void Writer::Object(const TypeInfo& type, const void* object, const FieldInfo* markerField) {
-  const TypeInfo& treeType = TypeRegistry::Of<PropertyTree>();
-  if (type.InheritsOrImplements(treeType)) {
+  const TypeFacts& facts = FactsOf(type);
+  if (facts.tree) {
+    const TypeInfo& treeType = TypeRegistry::Of<PropertyTree>();
     JsonParser::WriteJson(*static_cast<const PropertyTree*>(type.Upcast(object, treeType)), out_);
     return;
   }
-  const TypeInfo& customType = TypeRegistry::Of<ICustomJsonSerialization>();
-  if (type.InheritsOrImplements(customType)) {
+  if (facts.custom) {
+    const TypeInfo& customType = TypeRegistry::Of<ICustomJsonSerialization>();
     const auto* custom = static_cast<const ICustomJsonSerialization*>(type.Upcast(object, customType));
     const std::shared_ptr<PropertyTree> tree = custom ? custom->Serialize() : nullptr;
     if (tree) {
@@ -297,10 +314,10 @@ void Writer::Object(const TypeInfo& type, const void* object, const FieldInfo* m
   out_.push_back('{');
   bool first = true;
   if (MarkerDue(type, markerField)) {
-    TypeMarker(type.QualifiedName());
+    out_.append(facts.marker);
     first = false;
   }
-  for (const FieldInfo* field : FieldsOf(type)) {
+  for (const FieldInfo* field : facts.fields) {
     if (field->Has(FieldFlags::GenericObject) && !args_.dataProvider) {
       // Generic data comes from a root that provides it; there is none here.
       Log::Error("Could not serialize generic data of the " + field->Name());

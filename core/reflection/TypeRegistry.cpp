@@ -1,6 +1,8 @@
 #include "core/reflection/TypeRegistry.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <unordered_map>
@@ -233,6 +235,21 @@ const TypeInfo* TypeRegistry::Find(std::type_index type) {
   std::lock_guard lock(s.mutex);
   auto it = s.byCppType.find(type);
   return it == s.byCppType.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(const std::type_info& type) {
+  // A type's descriptor never changes once made, so a found one may be kept;
+  // an unknown type is asked again, since it may be described later.
+  struct Recent {
+    const std::type_info* type = nullptr;
+    const TypeInfo* info = nullptr;
+  };
+  thread_local std::array<Recent, 16> recent{};
+  Recent& slot = recent[(reinterpret_cast<uintptr_t>(&type) / alignof(std::type_info)) % recent.size()];
+  if (slot.type == &type) return slot.info;
+  const TypeInfo* info = Find(std::type_index(type));
+  if (info) slot = {&type, info};
+  return info;
 }
 
 std::string TypeRegistry::CurrentNameForFormerName(std::string_view formerName) {

@@ -390,6 +390,9 @@ class TypeRegistry {
   static void Unregister(const TypeInfo& type);
   // By C++ type (runtime type of a polymorphic object included).
   static const TypeInfo* Find(std::type_index type);
+  // The same, remembering the last types each thread found: saving asks for
+  // the runtime types of thousands of objects of the same few types.
+  static const TypeInfo* Find(const std::type_info& type);
   // The current full name a former name maps to, or empty.
   static std::string CurrentNameForFormerName(std::string_view formerName);
   // Adds a former name of a type (the data service adds configured ones).
@@ -741,7 +744,7 @@ ObjectRef TypeRegistry::RuntimeTypeOf(T& object) {
   using U = std::remove_cv_t<T>;
   void* self = const_cast<void*>(static_cast<const void*>(&object));
   if constexpr (std::is_polymorphic_v<U>) {
-    if (const TypeInfo* runtime = Find(std::type_index(typeid(object))))
+    if (const TypeInfo* runtime = Find(typeid(object)))
       return {runtime, const_cast<void*>(dynamic_cast<const void*>(&object))};
   }
   return {&Of<U>(), self};

@@ -151,6 +151,15 @@ void DataContainer::DeleteAll(SuccessCallback callback) {
   }));
 }
 
+void DataContainer::SaveAllRecords(const std::vector<Record>& records, bool forceSynchronousSerialization,
+                                   SaveCallback callback) {
+  PropertiesMap propertiesData;
+  propertiesData.Reserve(records.size());
+  for (const auto& record : records)
+    if (record) propertiesData.Append(record->Key(), record);  // the registry holds each key once
+  SaveAll(propertiesData, forceSynchronousSerialization, std::move(callback));
+}
+
 void DataContainer::AddDataUpdated(IDataProvider::DataUpdatedHandler handler) {
   if (provider_) provider_->AddDataUpdated(std::move(handler));
 }

@@ -87,6 +87,11 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
   virtual bool TryLoadAll(PropertiesMap& propertiesData, const DeserializationExceptionHandler& handler) = 0;
   virtual void SaveAll(const PropertiesMap& propertiesData, bool forceSynchronousSerialization,
                        SaveCallback callback) = 0;
+  // SaveAll of the registry's list of the container's records, each under
+  // its own key. The whole-text layout works from the list itself, so a save
+  // of unchanged records copies no key.
+  virtual void SaveAllRecords(const std::vector<Record>& records, bool forceSynchronousSerialization,
+                              SaveCallback callback);
   virtual void SaveProperties(const PropertiesMap& propertiesData, bool forceSynchronousSerialization,
                               SaveCallback callback) = 0;
   virtual void SaveProperty(const Record& propertyData, bool forceSynchronousSerialization,

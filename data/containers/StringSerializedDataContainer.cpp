@@ -24,6 +24,7 @@ bool StringSerializedDataContainer::TryLoadAll(const DeserializationExceptionHan
   provider_->LoadAll();
   const std::string text = formatter->PullData();
   cache.reset();
+  ForgetCacheSource();
   if (!text.empty()) {
     StoredPropertiesMap read;
     if (!TryDeserialize(text, read, handler)) return false;
@@ -51,6 +52,7 @@ bool StringSerializedDataContainer::EnsureLoaded() {
 }
 
 void StringSerializedDataContainer::ReplaceCache(const PropertiesMap& propertiesData) {
+  ForgetCacheSource();
   // In key order, so the map is built front to back without a search per
   // record, and left as it is when a save finds the records it already holds.
   std::vector<const PropertiesMap::Entry*> sorted;
@@ -65,6 +67,30 @@ void StringSerializedDataContainer::ReplaceCache(const PropertiesMap& properties
   StoredPropertiesMap records;
   for (const auto* entry : sorted) records.emplace_hint(records.end(), entry->first, entry->second);
   cache = std::move(records);
+}
+
+void StringSerializedDataContainer::ReplaceCache(const std::vector<Record>& records) {
+  const auto same = [](const PropertyData* held, const Record& record) { return held == record.get(); };
+  if (cache && cacheSource && std::equal(cacheSource->begin(), cacheSource->end(), records.begin(), records.end(), same))
+    return;
+  std::vector<const Record*> sorted;
+  sorted.reserve(records.size());
+  for (const auto& record : records)
+    if (record) sorted.push_back(&record);
+  std::sort(sorted.begin(), sorted.end(), [](const Record* a, const Record* b) { return (*a)->Key() < (*b)->Key(); });
+  const bool unchanged = cache && cache->size() == sorted.size() &&
+                         std::equal(sorted.begin(), sorted.end(), cache->begin(), [](const Record* record, const auto& held) {
+                           return held.second == *record && held.first == (*record)->Key();
+                         });
+  if (!unchanged) {
+    StoredPropertiesMap rebuilt;
+    for (const Record* record : sorted) rebuilt.emplace_hint(rebuilt.end(), (*record)->Key(), *record);
+    cache = std::move(rebuilt);
+  }
+  std::vector<const PropertyData*> source;
+  source.reserve(records.size());
+  for (const auto& record : records) source.push_back(record.get());
+  cacheSource = std::move(source);
 }
 
 bool StringSerializedDataContainer::TryLoad(const std::string& key, Record& record) {
@@ -113,12 +139,20 @@ void StringSerializedDataContainer::SaveAll(const PropertiesMap& propertiesData,
   SerializeCacheAndSave(forceSynchronousSerialization, std::move(callback), "Unable to serialize data.");
 }
 
+void StringSerializedDataContainer::SaveAllRecords(const std::vector<Record>& records,
+                                                   bool forceSynchronousSerialization, SaveCallback callback) {
+  EnsureLoaded();
+  ReplaceCache(records);
+  SerializeCacheAndSave(forceSynchronousSerialization, std::move(callback), "Unable to serialize data.");
+}
+
 void StringSerializedDataContainer::SaveProperties(const PropertiesMap& propertiesData,
                                                    bool forceSynchronousSerialization, SaveCallback callback) {
   if (!EnsureLoaded()) {
     if (callback) callback(false, kUnreadable);
     return;
   }
+  ForgetCacheSource();
   for (const auto& [key, record] : propertiesData) (*cache)[key] = record;
   SerializeCacheAndSave(forceSynchronousSerialization, std::move(callback), "Unable to serialize data.");
 }
@@ -129,6 +163,7 @@ void StringSerializedDataContainer::SaveProperty(const Record& propertyData, boo
     if (callback) callback(propertyData, false, kUnreadable);
     return;
   }
+  ForgetCacheSource();
   (*cache)[propertyData->Key()] = propertyData;
   SerializeCacheAndSave(
       forceSynchronousSerialization,
@@ -140,7 +175,12 @@ void StringSerializedDataContainer::SaveProperty(const Record& propertyData, boo
 
 void StringSerializedDataContainer::DeleteProperty(const std::string& key, bool forceSynchronousSerialization,
                                                    SuccessCallback callback) {
-  if (!EnsureLoaded() || cache->erase(key) == 0) {
+  if (!EnsureLoaded()) {
+    if (callback) callback(false);
+    return;
+  }
+  ForgetCacheSource();
+  if (cache->erase(key) == 0) {
     if (callback) callback(false);
     return;
   }
@@ -163,6 +203,7 @@ void StringSerializedDataContainer::DeleteProperties(const std::vector<std::stri
       if (callback) callback(false);
       return;
     }
+  ForgetCacheSource();
   for (const auto& key : keys) cache->erase(key);
   SerializeCacheAndSave(
       forceSynchronousSerialization,

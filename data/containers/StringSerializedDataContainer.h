@@ -22,6 +22,8 @@ class StringSerializedDataContainer : public DataContainer {
   bool TryLoadAll(PropertiesMap& propertiesData, const DeserializationExceptionHandler& handler) override;
   bool TryLoad(const std::string& key, Record& record) override;
   void SaveAll(const PropertiesMap& propertiesData, bool forceSynchronousSerialization, SaveCallback callback) override;
+  void SaveAllRecords(const std::vector<Record>& records, bool forceSynchronousSerialization,
+                      SaveCallback callback) override;
   void SaveProperties(const PropertiesMap& propertiesData, bool forceSynchronousSerialization,
                       SaveCallback callback) override;
   void SaveProperty(const Record& propertyData, bool forceSynchronousSerialization,
@@ -36,11 +38,19 @@ class StringSerializedDataContainer : public DataContainer {
   bool EnsureLoaded();
   // The cache holds exactly these records afterwards.
   void ReplaceCache(const PropertiesMap& propertiesData);
+  void ReplaceCache(const std::vector<Record>& records);
+  // Every change of the cache but one from a record list forgets that list.
+  void ForgetCacheSource() { cacheSource.reset(); }
   void SerializeCacheAndSave(bool forceSynchronousSerialization, std::function<void(bool, const std::string&)> done,
                              const char* serializationError);
 
   std::shared_ptr<IStringContainerFormatter> formatter;
   std::optional<StoredPropertiesMap> cache;
+  // The record list the cache was last made from, while the cache still
+  // holds exactly those records (which keeps them alive, so an address
+  // here always names the same record). A record keeps its key while it is
+  // registered, so the same list means the same cache.
+  std::optional<std::vector<const PropertyData*>> cacheSource;
 };
 
 }  // namespace Orvandel::Data

@@ -118,9 +118,12 @@ class Capturer {
       case TypeKind::UInt64: Add(Token::UInt64, *static_cast<const uint64_t*>(value)); return;
       case TypeKind::Single: Add(Token::Single, std::bit_cast<uint32_t>(*static_cast<const float*>(value))); return;
       case TypeKind::Double: Add(Token::Double, std::bit_cast<uint64_t>(*static_cast<const double*>(value))); return;
-      case TypeKind::String:
-        graph_.items.push_back({Token::String, 0, *static_cast<const std::string*>(value)});
+      case TypeKind::String: {
+        const auto& text = *static_cast<const std::string*>(value);
+        graph_.texts.append(text);
+        Add(Token::String, text.size());
         return;
+      }
       case TypeKind::Enum: Add(Token::Enum, Signed(type.Enum()->get(value))); return;
       case TypeKind::Class: Record(type, value, depth); return;
       case TypeKind::List:
@@ -132,10 +135,19 @@ class Capturer {
         return;
       }
       case TypeKind::Dictionary: {
-        Add(Token::Dictionary, type.Dictionary()->size(value));
+        const size_t count = type.Dictionary()->size(value);
+        Add(Token::Dictionary, count);
+        const size_t items = graph_.items.size();
+        const size_t texts = graph_.texts.size();
+        bool first = true;
         type.Dictionary()->forEach(value, [&](const void* key, const void* entry) {
           Value(*type.KeyType(), key, depth + 1);
           Value(*type.ElementType(), entry, depth + 1);
+          if (!std::exchange(first, false)) return;
+          // Entries of one dictionary tend to be alike: room for the rest
+          // as large as the first, rather than growing step by step.
+          graph_.items.reserve(items + (graph_.items.size() - items) * count);
+          graph_.texts.reserve(texts + (graph_.texts.size() - texts) * count);
         });
         return;
       }
@@ -164,18 +176,36 @@ class Capturer {
 
  private:
   static uint64_t Signed(int64_t v) { return static_cast<uint64_t>(v); }
-  void Add(Token token, uint64_t bits = 0) { graph_.items.push_back({token, bits, {}}); }
+  void Add(Token token, uint64_t bits = 0, uint32_t name = 0) { graph_.items.push_back({token, name, bits}); }
+
+  // A name's number in the graph's table: equal texts share one, whether
+  // they name a type or a field.
+  uint32_t NameNumber(const std::string& text) {
+    const auto [it, added] = numbers_.try_emplace(text, static_cast<uint32_t>(graph_.names.size()));
+    if (added) graph_.names.push_back(text);
+    return it->second;
+  }
+  // A record type's name comes from the converter once per type and text.
+  uint32_t TypeNameNumber(const TypeInfo& type) {
+    if (const auto it = typeNames_.find(&type); it != typeNames_.end()) return it->second;
+    const std::string typeName = converter_.ConvertToTypeName(&type);
+    if (typeName.empty())
+      throw SerializationException("Type " + KindName(type) + " has no name to be serialized under.");
+    return typeNames_.emplace(&type, NameNumber(typeName)).first->second;
+  }
+  uint32_t FieldNameNumber(const FieldInfo& field) {
+    if (const auto it = fieldNames_.find(&field); it != fieldNames_.end()) return it->second;
+    return fieldNames_.emplace(&field, NameNumber(field.Name())).first->second;
+  }
 
   void Record(const TypeInfo& type, const void* object, int depth) {
     if (!type.IsRegistered())
       throw SerializationException("Type " + KindName(type) + " is not registered and cannot be serialized.");
-    std::string typeName = converter_.ConvertToTypeName(&type);
-    if (typeName.empty())
-      throw SerializationException("Type " + KindName(type) + " has no name to be serialized under.");
+    const uint32_t typeName = TypeNameNumber(type);
     const std::vector<const FieldInfo*>& fields = fields_.Of(type);
-    graph_.items.push_back({Token::Record, fields.size(), std::move(typeName)});
+    Add(Token::Record, fields.size(), typeName);
     for (const FieldInfo* field : fields) {
-      graph_.items.push_back({Token::FieldName, 0, field->Name()});
+      Add(Token::FieldName, 0, FieldNameNumber(*field));
       const void* owner = type.Upcast(object, field->DeclaringType());
       const TypeInfo& fieldType = field->FieldType();
       if (!owner) throw SerializationException("Field '" + field->Name() + "' of " + KindName(type) + " is unreachable.");
@@ -194,6 +224,9 @@ class Capturer {
   ITypeNameConverter& converter_;
   Graph& graph_;
   FieldCache fields_;
+  std::unordered_map<std::string, uint32_t> numbers_;
+  std::unordered_map<const TypeInfo*, uint32_t> typeNames_;
+  std::unordered_map<const FieldInfo*, uint32_t> fieldNames_;
 };
 
 // --- encoding -----------------------------------------------------------------
@@ -202,9 +235,10 @@ class Encoder {
  public:
   std::vector<uint8_t> Run(const Graph& graph) {
     out_.assign(std::begin(BinaryObjectSerializer::Magic), std::end(BinaryObjectSerializer::Magic));
-    out_.reserve(64 + graph.items.size() * 8);
+    out_.reserve(64 + graph.items.size() * 4 + graph.texts.size());
     out_.push_back(BinaryObjectSerializer::FormatVersion);
     out_.push_back(0);  // flags
+    graph_ = &graph;
     for (const Graph::Item& item : graph.items) {
       Item(item);
       if (out_.size() + TrailerSize > graph.maxDocumentSize)
@@ -219,7 +253,7 @@ class Encoder {
  private:
   void Item(const Graph::Item& item) {
     switch (item.token) {
-      case Token::FieldName: Name(item.text); return;
+      case Token::FieldName: Name(item.name); return;
       case Token::Null:
       case Token::False:
       case Token::True: Tag(item.token); return;
@@ -235,12 +269,17 @@ class Encoder {
       case Token::UInt64: Tag(item.token); VarUInt(item.bits); return;
       case Token::Single: Tag(item.token); Fixed(item.bits, 4); return;
       case Token::Double: Tag(item.token); Fixed(item.bits, 8); return;
-      case Token::String:
+      case Token::String: {
+        if (item.bits > graph_->texts.size() - textsRead_)
+          throw SerializationException("Captured object graph holds fewer texts than its items.");
+        const auto* text = reinterpret_cast<const uint8_t*>(graph_->texts.data()) + textsRead_;
         Tag(item.token);
-        VarUInt(item.text.size());
-        out_.insert(out_.end(), item.text.begin(), item.text.end());
+        VarUInt(item.bits);
+        out_.insert(out_.end(), text, text + item.bits);
+        textsRead_ += item.bits;
         return;
-      case Token::Record: Tag(item.token); Name(item.text); VarUInt(item.bits); return;
+      }
+      case Token::Record: Tag(item.token); Name(item.name); VarUInt(item.bits); return;
       case Token::List:
       case Token::Dictionary: Tag(item.token); VarUInt(item.bits); return;
     }
@@ -258,21 +297,27 @@ class Encoder {
     out_.push_back(static_cast<uint8_t>(v));
   }
   // A name seen before is written as its index in the table of names + 1;
-  // a new one as 0, its length and its bytes.
-  void Name(const std::string& name) {
-    const auto it = names_.find(name);
-    if (it != names_.end()) {
-      VarUInt(it->second + 1);
+  // a new one as 0, its length and its bytes. The graph numbers its names
+  // in the order they first appear, so a number not yet written is the next
+  // one to define.
+  void Name(uint32_t number) {
+    if (number < namesWritten_) {
+      VarUInt(uint64_t{number} + 1);
       return;
     }
+    if (number != namesWritten_ || number >= graph_->names.size())
+      throw SerializationException("Captured object graph names out of order.");
+    const std::string& name = graph_->names[number];
     VarUInt(0);
     VarUInt(name.size());
     out_.insert(out_.end(), name.begin(), name.end());
-    names_.emplace(name, names_.size());
+    ++namesWritten_;
   }
 
   std::vector<uint8_t> out_;
-  std::unordered_map<std::string, uint64_t> names_;
+  const Graph* graph_ = nullptr;
+  uint32_t namesWritten_ = 0;
+  size_t textsRead_ = 0;
 };
 
 // --- decoding -------------------------------------------------------------------
@@ -491,10 +536,13 @@ class Decoder {
         if (tag != Token::Double) Mismatch(type, tag);
         *static_cast<double*>(target) = std::bit_cast<double>(Fixed(8));
         return;
-      case TypeKind::String:
+      case TypeKind::String: {
         if (tag != Token::String) Mismatch(type, tag);
-        *static_cast<std::string*>(target) = Text();
+        const size_t size = Count(1);
+        static_cast<std::string*>(target)->assign(reinterpret_cast<const char*>(data_ + pos_), size);
+        pos_ += size;
         return;
+      }
       case TypeKind::Class: {
         if (tag != Token::Record) Mismatch(type, tag);
         const TypeInfo& stored = ReadRecordType();
@@ -522,9 +570,14 @@ class Decoder {
         const DictionaryOps& ops = *type.Dictionary();
         const size_t count = Count(2);
         ops.clear(target);
+        // A text or number key is read over the last one; other keys are
+        // made fresh, since reading fills them only in part.
+        const TypeInfo& keyType = *type.KeyType();
+        const bool reused = keyType.Kind() == TypeKind::String || keyType.IsPrimitive() || keyType.IsEnum();
+        std::shared_ptr<void> key = reused ? Create(keyType) : nullptr;
         for (size_t i = 0; i < count; ++i) {
-          const std::shared_ptr<void> key = Create(*type.KeyType());
-          Value(*type.KeyType(), key.get(), ReadTag(), depth + 1);
+          if (!reused) key = Create(keyType);
+          Value(keyType, key.get(), ReadTag(), depth + 1);
           void* slot = ops.tryAdd(target, key.get());
           if (!slot) Fail("a dictionary key appears twice");
           Value(*type.ElementType(), slot, ReadTag(), depth + 1);

@@ -36,16 +36,21 @@ class BinaryObjectSerializer {
   // A larger document is refused when written: it could not be stored.
   static constexpr size_t DefaultMaxDocumentSize = 64u * 1024 * 1024;
 
-  // The values of one object, copied out of it.
+  // The values of one object, copied out of it. Items hold no strings of
+  // their own: texts follow one another in `texts`, and type and field names
+  // are numbered in `names` in the order they first appear, which is the
+  // order the encoder defines them in.
   class ObjectGraph {
    public:
     enum class Token : uint8_t;
     struct Item {
       Token token;
-      uint64_t bits = 0;  // a number's bits, or a count
-      std::string text;   // a text, a type name or a field name
+      uint32_t name = 0;  // a record's type name or a field name: its place in `names`
+      uint64_t bits = 0;  // a number's bits, a count, or a text's length in `texts`
     };
     std::vector<Item> items;
+    std::vector<std::string> names;
+    std::string texts;
     // Encoding refuses documents larger than this.
     size_t maxDocumentSize = DefaultMaxDocumentSize;
   };

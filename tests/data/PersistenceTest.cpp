@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/containers/DataContainerUtility.h"
 #include "data/properties/SmartPropertyTypes.h"
 #include "engine/device/PlayerPrefs.h"
 #include "tests/data/DataFixture.h"
@@ -194,6 +197,78 @@ TEST_F(PersistenceTest, RepeatedWholeSavesWriteTheCurrentValuesAndTheCurrentProp
     EXPECT_EQ(Read<int32_t>(container, container + ".a"), 1);
     EXPECT_EQ(Read<int32_t>(container, container + ".b"), 20);
     EXPECT_EQ(Read<int32_t>(container, container + ".d"), 4);
+  }
+}
+
+// A whole-text container saved from the registry's record list skips its
+// work when the list is the one its text was last made from; any other
+// change of what the container holds must make the next such save write
+// every listed record again.
+TEST_F(PersistenceTest, AWholeSaveFromTheSameRecordListAfterAnyOtherChangeWritesTheListAgain) {
+  using Orvandel::Data::DataContainer;
+  using Orvandel::Data::PropertyData;
+  WriteConfig(kTwoWholeTexts);
+  StartProcess();
+  auto record = [](const std::string& key, int32_t value) {
+    auto made = std::make_shared<PropertyData>();
+    made->SetKey(key);
+    made->SetProperty(std::make_shared<Orvandel::SmartProperty<int32_t>>(value));
+    return made;
+  };
+  auto open = [](Orvandel::Data::SerializationFormat format) {
+    auto container = Orvandel::Data::DataContainerUtility::CreateDataContainer(
+        "Orvandel.Data.StringContainerToDictionaryProviderFormatter");
+    container->SetupProvider("list", "",
+                             std::make_shared<Orvandel::Data::Configuration::DataContainerDefinition>(
+                                 "Orvandel.Data.PreferencesDataProvider",
+                                 "Orvandel.Data.StringContainerToDictionaryProviderFormatter", format, false));
+    bool started = false;
+    container->Initialize([&](bool ok) { started = ok; });
+    EXPECT_TRUE(started);
+    return container;
+  };
+  auto stored = [&](Orvandel::Data::SerializationFormat format) {
+    DataContainer::PropertiesMap read;
+    EXPECT_TRUE(open(format)->TryLoadAll(read, nullptr));
+    std::vector<std::pair<std::string, int32_t>> values;
+    for (const auto& [key, r] : read)
+      values.emplace_back(key, std::static_pointer_cast<Orvandel::SmartProperty<int32_t>>(r->Property())->Value());
+    return values;
+  };
+  auto saveAll = [](DataContainer& container, const std::vector<DataContainer::Record>& records) {
+    bool saved = false;
+    container.SaveAllRecords(records, true, [&](bool ok, const std::string&) { saved = ok; });
+    EXPECT_TRUE(saved);
+  };
+  struct Case {
+    const char* change;
+    std::function<void(DataContainer&)> apply;
+  };
+  const std::vector<Case> cases = {
+      {"a listed property deleted alone", [](DataContainer& c) { c.DeleteProperty("b", true, nullptr); }},
+      {"listed properties deleted together", [](DataContainer& c) { c.DeleteProperties({"a", "b"}, true, nullptr); }},
+      {"another property saved alone", [&](DataContainer& c) { c.SaveProperty(record("c", 3), true, nullptr); }},
+      {"other properties saved together",
+       [&](DataContainer& c) { c.SaveProperties({{"c", record("c", 3)}}, true, nullptr); }},
+      {"a whole save of other records", [&](DataContainer& c) { c.SaveAll({{"c", record("c", 3)}}, true, nullptr); }},
+      {"the stored text read again", [](DataContainer& c) {
+         DataContainer::PropertiesMap read;
+         c.TryLoadAll(read, nullptr);
+       }},
+  };
+  for (const auto format : {Orvandel::Data::SerializationFormat::Binary, Orvandel::Data::SerializationFormat::Json}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.change) + (format == Orvandel::Data::SerializationFormat::Json ? ", JSON" : ", binary"));
+      auto container = open(format);
+      const std::vector<DataContainer::Record> list = {record("b", 2), record("a", 1)};
+      saveAll(*container, list);
+      c.apply(*container);
+      // The listed records changed meanwhile: a text made from a copy read
+      // back would still hold the old value.
+      std::static_pointer_cast<Orvandel::SmartProperty<int32_t>>(list[1]->Property())->SetValue(10);
+      saveAll(*container, list);
+      EXPECT_EQ(stored(format), (std::vector<std::pair<std::string, int32_t>>{{"a", 10}, {"b", 2}}));
+    }
   }
 }
 

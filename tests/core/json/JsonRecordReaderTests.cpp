@@ -261,6 +261,14 @@ TEST_P(JsonRecordReaderTest, ReadsATableOfDocumentsAsTheTreeDoes) {
       {"dictionary keys that do not convert", R"({"a":{"byId":{"x":"1","2":"two","y":{"z":1}}}})", true},
       {"accessor from a scalar and a nested value", R"({"a":{"stored":"12"},"b":{"stored":{"x":1}}})", true},
       {"a chain of records", R"({"a":{"next":{"next":{"version":1,"inner":{"a":2}}}}})", true},
+      // A record held by reference is filled as its members come; a type
+      // marker after its first member could pick another class.
+      {"a held record's marker first", R"({"a":{"core_InstanceType":"RecordReaderTests.Entry","version":1}})", true},
+      {"a held record's marker not first", R"({"a":{"version":1,"core_InstanceType":"RecordReaderTests.Entry"}})",
+       false},
+      {"a nested held record's marker not first",
+       R"({"a":{"next":{"version":2,"core_InstanceType":"RecordReaderTests.Entry"}}})", false},
+      {"a held record's empty marker not first", R"({"a":{"version":1,"core_InstanceType":""}})", true},
       {"an improper bare value", R"({"a":{"version":abc,"aliased":def}})", true},
       {"keys with a path separator", R"({"p/q":{"version":2},"p":{"version":3}})", true},
       {"text that does not open with a brace", R"("a":{"version":3}})", true},
