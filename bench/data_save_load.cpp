@@ -46,7 +46,7 @@ std::string PropertyKey(const std::string& container, int i) {
 // One engine and one started core for the whole program, over a store file
 // in a folder of its own, with every container filled and saved once.
 struct World {
-  Bench::DataCoreWorld core{{.name = "data", .containers = Containers(), .preferencesOnDisk = true}};
+  Bench::DataCoreWorld core{{.name = "data", .containers = Containers(), .dataSettings = "", .preferencesOnDisk = true}};
   Engine::TestHost* host = &core.Host();
 
   static std::string Containers() {

@@ -338,7 +338,6 @@ void Filler::Start(std::string_view marker) {
     return;
   }
   void* object = instance.get();
-  const bool root = pending.root;
   pending.kind = Kind::Holder;
   pending.made = std::move(instance);
   pending.madeType = target;
