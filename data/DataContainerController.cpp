@@ -174,7 +174,7 @@ bool DataContainerController::LoadStep(bool providerResult) {
     return false;
   }
   currentSerializationErrorResponse = nullptr;
-  SetProperties(loaded);
+  SetProperties(std::move(loaded));
   if (providerResult) {
     SubscribeDataUpdates();
     if (!InitializationSucceeded.Empty()) {
@@ -218,11 +218,12 @@ void DataContainerController::MarkCorrupted(const std::string& message) {
   DataFormatError.Raise(Key());
 }
 
-void DataContainerController::SetProperties(const PropertiesMap& records) {
+void DataContainerController::SetProperties(PropertiesMap&& records) {
   properties->Reserve(records.size());
   isSettingProperties = true;
   try {
-    for (const auto& [key, record] : records) SetProperty(key, record);
+    // Each key moves into its record, which the registry indexes by.
+    for (auto& [key, record] : records) SetProperty(std::move(key), record);
   } catch (...) {
     isSettingProperties = false;
     throw;
@@ -230,9 +231,10 @@ void DataContainerController::SetProperties(const PropertiesMap& records) {
   isSettingProperties = false;
 }
 
-void DataContainerController::SetProperty(const std::string& key, const Record& record) {
+void DataContainerController::SetProperty(std::string loadedKey, const Record& record) {
   if (!record) return;
-  record->SetKey(key);
+  record->SetKey(std::move(loadedKey));
+  const std::string& key = record->Key();
   record->SetLoadingDataContainerKey(Key());
   std::shared_ptr<Configuration::PropertyDefinition> definition;
   auto configured = properties->TryGetPropertyConfig(key, definition);
@@ -409,7 +411,7 @@ void DataContainerController::OnDataUpdated() {
     MarkCorrupted("Unable to load data from container '" + Key() + "' on data update. Marking container as corrupted.");
     return;
   }
-  SetProperties(loaded);
+  SetProperties(std::move(loaded));
 }
 
 void DataContainerController::OnPropertyDataUpdated(const std::string& key) {

@@ -102,8 +102,9 @@ class DataContainerController : public ISaveRequestBatcherOwner,
   void CreateContainer();
   bool LoadStep(bool providerResult);
   bool TryMigrate(PropertiesMap& migrated);
-  void SetProperties(const PropertiesMap& records);
-  void SetProperty(const std::string& key, const Record& record);
+  // Takes the loaded map apart: its keys move into the records.
+  void SetProperties(PropertiesMap&& records);
+  void SetProperty(std::string loadedKey, const Record& record);
   void UpgradeFormat(PropertyData& record, const Configuration::PropertyDefinition& definition);
 
   void AttachSaveEvents();

@@ -58,6 +58,22 @@ void Properties::LogTypeMismatch(const std::string& key, const PropertyData& rec
                    type ? type->FullName() : "null");
 }
 
+Properties::~Properties() {
+  for (const auto& record : order_) --record->registrations_;
+}
+
+std::pair<Properties::Index::iterator, bool> Properties::TryIndex(const Record& record) {
+  auto placed = index_.try_emplace(record->Key(), record);
+  if (placed.second) ++record->registrations_;
+  return placed;
+}
+
+void Properties::Unindex(Index::iterator entry) {
+  const Record record = std::move(entry->second);
+  index_.erase(entry);
+  --record->registrations_;
+}
+
 Properties::Record Properties::GetPropertyData(const std::string& key) const {
   auto it = index_.find(key);
   return it == index_.end() ? nullptr : it->second;
@@ -65,12 +81,13 @@ Properties::Record Properties::GetPropertyData(const std::string& key) const {
 
 void Properties::Store(const Record& record) {
   ForgetContainerLists();
-  const auto [it, added] = index_.try_emplace(record->Key(), record);
-  if (!added) {
+  if (const auto it = index_.find(record->Key()); it != index_.end()) {
+    // The entry reads the replaced record's key: it leaves with that record.
     auto pos = std::find(order_.begin(), order_.end(), it->second);
     if (pos != order_.end()) order_.erase(pos);
-    it->second = record;
+    Unindex(it);
   }
+  TryIndex(record);
   order_.push_back(record);
 }
 
@@ -95,7 +112,7 @@ void Properties::SetPropertyData(const Record& record) {
   if (!record) return;
   Log::InfoFormat("Set Property data '{0}' in Data Container '{1}'", record->Key(), record->CurrentDataContainerKey());
   // One lookup both finds a present record and places a new one.
-  const auto [entry, added] = index_.try_emplace(record->Key(), record);
+  const auto [entry, added] = TryIndex(record);
   if (added) {
     ForgetContainerLists();
     order_.push_back(record);
@@ -130,7 +147,7 @@ bool Properties::RemoveProperty(const std::string& key) {
   if (it == index_.end()) return false;
   Record record = it->second;
   ForgetContainerLists();
-  index_.erase(it);
+  Unindex(it);
   order_.erase(std::find(order_.begin(), order_.end(), record));
   PropertyRemoved.Raise(record);
   return true;

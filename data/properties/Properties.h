@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +42,7 @@ class Properties {
   Properties() = default;
   Properties(const Properties&) = delete;
   Properties& operator=(const Properties&) = delete;
+  ~Properties();
 
   void Initialize(std::shared_ptr<Configuration::DataConfigNode> dataConfiguration) {
     dataConfigNode = std::move(dataConfiguration);
@@ -118,7 +120,14 @@ class Properties {
 
  private:
   static void LogTypeMismatch(const std::string& key, const PropertyData& record);
+  // Keyed by a view of each record's own key, which cannot change while the
+  // record is held here; an entry goes before its record does.
+  using Index = std::unordered_map<std::string_view, Record>;
+
   void Store(const Record& record);
+  // Indexes a record new to the registry; the present entry when its key is taken.
+  std::pair<Index::iterator, bool> TryIndex(const Record& record);
+  void Unindex(Index::iterator entry);
   // Drops the per-container lists (they hold records, which a removal must let go).
   void ForgetContainerLists() const {
     byContainer_.clear();
@@ -127,7 +136,7 @@ class Properties {
 
   std::shared_ptr<Configuration::DataConfigNode> dataConfigNode;
   std::vector<Record> order_;
-  std::unordered_map<std::string, Record> index_;
+  Index index_;
   mutable std::unordered_map<std::string, std::vector<Record>> byContainer_;
   mutable bool byContainerValid_ = false;
   mutable uint64_t byContainerKeyChanges_ = 0;  // PropertyData::ContainerKeyChanges() when made

@@ -1,8 +1,21 @@
 #include "data/properties/PropertyData.h"
 
+#include "core/utility/Exceptions.h"
+#include "core/utility/SystemExceptions.h"
+
 namespace Orvandel::Data {
 
 PropertyData::~PropertyData() { Watch(false); }
+
+void PropertyData::SetKey(std::string key) {
+  if (key == key_) return;
+  if (registrations_ > 0) {
+    Exceptions::Throw(InvalidOperationException("The key of registered property '" + key_ +
+                                                "' cannot change; remove the property first."));
+    return;
+  }
+  key_ = std::move(key);
+}
 
 void PropertyData::Watch(bool on) {
   // Most records are never watched; making the handler costs an allocation.

@@ -3,6 +3,10 @@
 // property handle and the number of format converters already applied. The
 // key and the container keys are not stored: the key comes from where the
 // record is stored, and the container keys are set again when it loads.
+//
+// While a registry holds the record its key is fixed (the registry's index
+// reads the record's own key rather than a copy); setting another key then
+// is refused.
 
 #include <atomic>
 #include <cstdint>
@@ -25,7 +29,10 @@ class PropertyData {
   ~PropertyData();
 
   const std::string& Key() const { return key_; }
-  void SetKey(std::string key) { key_ = std::move(key); }
+  // Refused (the key stays) while a registry holds the record, unless the
+  // key is the same.
+  void SetKey(std::string key);
+  bool IsRegistered() const { return registrations_ > 0; }
   const std::string& RequestDataContainerKey() const { return requestDataContainerKey_; }
   void SetRequestDataContainerKey(std::string key) { SetContainerKey(requestDataContainerKey_, std::move(key)); }
   const std::string& LoadingDataContainerKey() const { return loadingDataContainerKey_; }
@@ -63,6 +70,8 @@ class PropertyData {
     containerKeyChanges_.fetch_add(1, std::memory_order_relaxed);
   }
 
+  friend class Properties;  // marks the records it holds
+
   inline static std::atomic<uint64_t> containerKeyChanges_{0};
 
   std::string key_;
@@ -70,6 +79,7 @@ class PropertyData {
   std::string loadingDataContainerKey_;
   ::Engine::Event<PropertyData&> PropertyUpdatedInternal;
   std::shared_ptr<ISmartProperty<>> watched_;  // the handle subscribed to
+  uint32_t registrations_ = 0;  // registries holding the record
 };
 
 }  // namespace Orvandel::Data

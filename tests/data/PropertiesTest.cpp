@@ -6,6 +6,8 @@
 
 #include "framework/FrameworkTypes.h"
 #include "core/json/Json.h"
+#include "core/utility/SystemExceptions.h"
+#include "tests/core/ExceptionPolicy.h"
 #include "data/properties/Properties.h"
 #include "engine/testing/TestHost.h"
 
@@ -103,6 +105,66 @@ TEST_F(PropertiesTest, ALoadedValueReachesTheHandleGameCodeHolds) {
   other->SetProperty(std::make_shared<Orvandel::SmartProperty<std::string>>("x"));
   properties.SetPropertyData(other);
   EXPECT_EQ(handle->Value(), 9);
+}
+
+// The registry finds records by their own keys (longer than any short-string
+// buffer, so a stale view is a read of freed memory): a registered record
+// keeps its key, and once it has left the registry, by removal or with the
+// registry itself, it may take another while lookups of the old key find
+// only what is registered now.
+TEST_F(PropertiesTest, ARecordKeepsItsKeyWhileRegisteredAndIsFreeOnceItLeaves) {
+  const std::string oldKey = "inventory.slot.0001.item";
+  const std::string newKey = "inventory.slot.0002.item";
+  auto makeRecord = [](const std::string& key, int32_t value) {
+    auto record = std::make_shared<PropertyData>();
+    record->SetKey(key);
+    record->SetLoadingDataContainerKey("Local");
+    record->SetProperty(std::make_shared<Orvandel::SmartProperty<int32_t>>(value));
+    return record;
+  };
+  struct Case {
+    const char* name;
+    bool registryOutlivesRecord;  // false: the registry goes, the record stays
+  };
+  for (const Case& c : {Case{"removed", true}, Case{"registry gone", false}}) {
+    SCOPED_TRACE(c.name);
+    auto registry = std::make_unique<Properties>();
+    registry->Initialize(config);
+    auto record = makeRecord(oldKey, 1);
+    registry->SetPropertyData(record);
+
+    Orvandel::Testing::SetThrowExceptions(true);
+    EXPECT_THROW(record->SetKey(newKey), Orvandel::InvalidOperationException);
+    Orvandel::Testing::SetThrowExceptions(false);
+    record->SetKey(newKey);  // reported only; the key stays
+    record->SetKey(oldKey);  // the same key is no change
+    EXPECT_EQ(record->Key(), oldKey);
+    EXPECT_EQ(registry->GetPropertyData(oldKey), record);
+    EXPECT_EQ(registry->GetPropertyData(newKey), nullptr);
+
+    if (c.registryOutlivesRecord) {
+      ASSERT_TRUE(registry->RemoveProperty(oldKey));
+      EXPECT_FALSE(record->IsRegistered());
+      record->SetKey(newKey);
+      record.reset();
+      EXPECT_EQ(registry->GetPropertyData(oldKey), nullptr);
+      auto next = makeRecord(oldKey, 2);
+      registry->SetPropertyData(next);
+      EXPECT_EQ(registry->GetPropertyData(oldKey), next);
+      EXPECT_TRUE(registry->ContainsPropertyKey(oldKey));
+    } else {
+      registry.reset();
+      EXPECT_FALSE(record->IsRegistered());
+      record->SetKey(newKey);
+      EXPECT_EQ(record->Key(), newKey);
+      // Free to join another registry under its new key.
+      properties.SetPropertyData(record);
+      EXPECT_EQ(properties.GetPropertyData(newKey), record);
+      Orvandel::Testing::SetThrowExceptions(true);
+      EXPECT_THROW(record->SetKey(oldKey), Orvandel::InvalidOperationException);
+      Orvandel::Testing::SetThrowExceptions(false);
+    }
+  }
 }
 
 TEST_F(PropertiesTest, RecordsWatchTheirHandleOnlyWhileSubscribed) {
