@@ -212,8 +212,19 @@ const std::vector<Properties::Record>& Properties::RecordsOfContainer(const std:
   if (dataContainerKey.empty()) return none;
   if (!byContainerValid_ || byContainerKeyChanges_ != PropertyData::ContainerKeyChanges()) {
     byContainer_.clear();
-    for (const auto& r : order_)
-      if (!r->CurrentDataContainerKey().empty()) byContainer_[r->CurrentDataContainerKey()].push_back(r);
+    // Records of one container mostly come in runs: a run adds to its list
+    // without looking the container up again.
+    std::vector<Record>* list = nullptr;
+    const std::string* listKey = nullptr;
+    for (const auto& r : order_) {
+      const std::string& key = r->CurrentDataContainerKey();
+      if (key.empty()) continue;
+      if (!list || *listKey != key) {
+        list = &byContainer_[key];
+        listKey = &key;
+      }
+      list->push_back(r);
+    }
     byContainerValid_ = true;
     byContainerKeyChanges_ = PropertyData::ContainerKeyChanges();
   }

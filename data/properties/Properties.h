@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -121,8 +122,10 @@ class Properties {
  private:
   static void LogTypeMismatch(const std::string& key, const PropertyData& record);
   // Keyed by a view of each record's own key, which cannot change while the
-  // record is held here; an entry goes before its record does.
-  using Index = std::unordered_map<std::string_view, Record>;
+  // record is held here; an entry goes before its record does. The entries
+  // come from a pool of the registry's own, so a large registry is a few
+  // blocks side by side rather than one small block per record.
+  using Index = std::pmr::unordered_map<std::string_view, Record>;
 
   void Store(const Record& record);
   // Indexes a record new to the registry; the present entry when its key is taken.
@@ -136,7 +139,8 @@ class Properties {
 
   std::shared_ptr<Configuration::DataConfigNode> dataConfigNode;
   std::vector<Record> order_;
-  Index index_;
+  std::pmr::unsynchronized_pool_resource indexPool_;  // before index_: outlives it
+  Index index_{&indexPool_};
   mutable std::unordered_map<std::string, std::vector<Record>> byContainer_;
   mutable bool byContainerValid_ = false;
   mutable uint64_t byContainerKeyChanges_ = 0;  // PropertyData::ContainerKeyChanges() when made
