@@ -42,6 +42,9 @@ class PM_RemoteParameters {
   static float GET_REMOTE_PARAMETER_FLOAT(const std::string& key, float defaultValue);
   static bool GET_REMOTE_PARAMETER_BOOL(const std::string& key, bool defaultValue);
 
+  // ---- Named tuning values ----
+  // Each names one key and its default; the reads above decide everything else.
+
   // The holiday menu music.
   static bool CHRISTMAS_MENU() { return GET_REMOTE_PARAMETER_BOOL("_GAME_CHRISTMAS_MENU", false); }
   static int32_t HEROVALLEY_UNLOCK_AT_LEVEL() { return GET_REMOTE_PARAMETER_INT("_GAME_HEROVALLEY_UNLOCK_AT_LEVEL", 10); }
