@@ -15,6 +15,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/GameContent.h"
 #include "net/cloud/CloudModuleTypes.h"
+#include "net/oplux/LeagueConfig.h"
 #include "sdk/plugins/PluginsTypes.h"
 #include "sdk/store/NativeStoreTypes.h"
 
@@ -52,6 +53,7 @@ void Boot(Engine::Runtime& runtime) {
   Orvandel::RegisterFrameworkTypes(
       {&QZSDK::NativeStore::RegisterNativeStoreTypes, &TarvoskCloud::RegisterCloudModuleTypes});
   PM::CoreModule::RegisterPluginsTypes();
+  OPLUX::RegisterLeagueTypes();
   Orvandel::EngineConsole::RouteEngineLogIntoLog();
   Orvandel::Utility::ThreadUtility::Install(runtime);
   RegisterGameContent();
