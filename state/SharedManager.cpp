@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "combat/rig/SkeletonController.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
@@ -24,7 +25,11 @@ void SetUiInput(bool enabled) {
 }
 }  // namespace
 
-SharedManager::SharedManager() { instance_ = this; }
+SharedManager::SharedManager() {
+  instance_ = this;
+  // Before any rig exists: rigs build their resource names from these.
+  SkeletonController::FillNameTables();
+}
 
 SharedManager::~SharedManager() {
   if (instance_ == this) instance_ = nullptr;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "combat/rig/SkeletonController.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -220,6 +221,21 @@ TEST_F(CentralState, ReloadingTheGameResetsTheTimeScaleAndAnnouncesItOnce) {
   EXPECT_EQ(reloads, 1);
   EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
   SharedManager::ReloadingGame -= count;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CentralState, CreatingItFillsTheRigsNameTables) {
+  using Quenthal::SkeletonController;
+  SkeletonController::EnumSkeletonAnimationString.clear();
+  Create();
+  EXPECT_EQ(SkeletonController::EnumSkeletonAnimationString.at(11), "Idle");
+  EXPECT_EQ(SkeletonController::EnumSkeletonAnimationString.at(75), "Talk_Lobby");
+  EXPECT_EQ(SkeletonController::EnumSkeletonAnimationString.size(), 78u);
+  EXPECT_EQ(SkeletonController::EnumClassString.at(5), "Mage");
+  EXPECT_EQ(SkeletonController::EnumSkeletonString.at(1000000), "RedDragon");
 }
 
 }  // namespace
