@@ -57,7 +57,7 @@ void RegisterModesEventsPopupTemplates() {
   Screen<SurvivalCharacterSelectPopupController, SurvivalCharacterSelectPopupTweens>(
       "VARNPopupSurvivalCharacterSelect", Panel("ID_CHOOSE_YOUR_HEROES", false));
   Screen<SurvivalRankingPopupController, SurvivalRankingPopupTweens>("VARNPopupSurvivalRanking",
-                                                                     Panel("ID_RANKING", false, 700));
+                                                                     Panel("ID_LEADERBOARD", false, 700));
   Screen<ColosseumPopupController, ColosseumPopupTweens>("VARNPopupColosseum", Panel("ID_COLOSSEUM", false));
   Screen<StoryResetPopupController, StoryResetPopupTweens>("VARNPopupStoryResetInfo",
                                                            Panel("ID_STORY_RESET", true, 700, 440));
