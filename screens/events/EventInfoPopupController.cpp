@@ -23,7 +23,8 @@ void EventInfoPopupController::Setup(const std::string& givenCategory) {
   RecordSetup({category});
   HookBackButton();
   auto* popup = GetComponent<PopupController>();
-  if (auto* title = popup ? popup->Title.Get() : nullptr; title && category == "terms") title->SetText("ID_EVENT_TERMS");
+  auto* title = popup ? popup->Title.Get() : nullptr;
+  if (title && category == "terms") title->SetText("ID_EVENT_TERMS");
 }
 
 }  // namespace Quenthal

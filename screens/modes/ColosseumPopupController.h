@@ -1,7 +1,7 @@
 #pragma once
 // The colosseum screen: its controller and its entry animation. For now the
-// set-up hooks the back action; the entries, timer and fight button come
-// with the colosseum. Main thread.
+// set-up hooks the back action; the entries, timer and fight button come with
+// the colosseum. Main thread.
 
 #include "screens/ScreenStandIn.h"
 

@@ -3,8 +3,8 @@
 // ReferencedPopup while the instance lives. PrepareScreen locks the perk
 // buttons and draws three different perks; FinishSetup unlocks the buttons
 // once the popup has shown. The colosseum's perk list and heal option come
-// with the colosseum; for now perks are numbers below perkCount.
-// Main thread; Instance is set when created and cleared when destroyed.
+// with the colosseum; for now perks are numbers below perkCount. Main thread;
+// Instance is set when created and cleared when destroyed.
 
 #include <cstdint>
 #include <vector>

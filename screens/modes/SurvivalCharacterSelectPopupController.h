@@ -1,6 +1,7 @@
 #pragma once
-// The party formation of the survival tower: its controller and its entry animation. For now the set-up hooks
-// the back action; the weak class group of the floor and the party formation come with the survival tower. Main thread.
+// The party formation of the survival tower: its controller and its entry
+// animation. For now the set-up hooks the back action; the weak class group of
+// the floor and the party formation come with the survival tower. Main thread.
 
 #include "screens/ScreenStandIn.h"
 

@@ -1,6 +1,7 @@
 #pragma once
-// The survival tower screen: its controller and its entry animation. For now the set-up hooks
-// the back action; the floors, rewards, ranking and countdown come with the survival tower. Main thread.
+// The survival tower screen: its controller and its entry animation. For now
+// the set-up hooks the back action; the floors, rewards, ranking and countdown
+// come with the survival tower. Main thread.
 
 #include "screens/ScreenStandIn.h"
 

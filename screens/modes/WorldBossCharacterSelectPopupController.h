@@ -1,6 +1,7 @@
 #pragma once
-// The party formation of the world boss: its controller and its entry animation. For now the set-up hooks
-// the back action; the class bonus and the party formation come with the world boss. Main thread.
+// The party formation of the world boss: its controller and its entry
+// animation. For now the set-up hooks the back action; the class bonus and the
+// party formation come with the world boss. Main thread.
 
 #include "screens/ScreenStandIn.h"
 

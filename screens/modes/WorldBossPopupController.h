@@ -1,6 +1,7 @@
 #pragma once
-// The world boss screen: its controller and its entry animation. For now the set-up hooks
-// the back action; the damage rewards, ranking button and boss information come with the world boss. Main thread.
+// The world boss screen: its controller and its entry animation. For now the
+// set-up hooks the back action; the damage rewards, ranking button and boss
+// information come with the world boss. Main thread.
 
 #include "screens/ScreenStandIn.h"
 

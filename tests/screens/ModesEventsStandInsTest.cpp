@@ -43,7 +43,8 @@ TEST_F(ModesEventsStandIns, PerksDrawThreeDifferentPerksWithTheButtonsLockedUnti
     ASSERT_EQ(perks->drawnPerks.size(), 3u);
     const std::set<int32_t> distinct(perks->drawnPerks.begin(), perks->drawnPerks.end());
     EXPECT_EQ(distinct.size(), 3u);
-    EXPECT_TRUE(std::all_of(distinct.begin(), distinct.end(), [&](int32_t p) { return p >= 0 && p < perks->perkCount; }));
+    EXPECT_TRUE(std::all_of(distinct.begin(), distinct.end(),
+                            [&](int32_t p) { return p >= 0 && p < perks->perkCount; }));
     perks->FinishSetup();
     EXPECT_FALSE(perks->buttonsLocked);
   }
