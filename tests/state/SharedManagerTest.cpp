@@ -1,5 +1,9 @@
 #include "state/SharedManager.h"
 
+// Built with the central state although nothing here reads them yet.
+#include "state/ConsumableItemType.h"
+#include "state/TalismanType.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
