@@ -79,9 +79,13 @@ void BuildSceneTransitions(Engine::GameObject& managers) {
   scenes->CurtainTop = CurtainHalf("CurtainTop", parent, 500, 1);
   scenes->CurtainBottom = CurtainHalf("CurtainBottom", parent, -500, -1);
   Engine::GameObject* sparks = UIChild("CurtainParticles", parent, {0, 0, -2.5f});
+  // Set up while inactive, so it never plays on waking, even when built
+  // outside a scene build.
+  sparks->SetActive(false);
   auto* particles = sparks->AddComponent<Engine::ParticleSystem>();
   particles->SetPlayOnAwake(false);
   particles->SetLoop(false);
+  sparks->SetActive(true);
   scenes->CurtainParticles = particles;
 
   // Overlay of the fades, in front of everything, clear until a fade.
