@@ -25,7 +25,8 @@ Engine::GameObject* CurtainHalf(const char* name, Engine::Transform* parent, flo
   Engine::GameObject* half = UIChild(name, parent, {0, openY, -2});
   Engine::GameObject* picture = UIChild("Picture", half->GetTransform(), {0, direction * kCurtainHeight / 2, 0});
   Engine::Sprite* sprite = AddUISprite(picture, kScenesAtlas, "sceneCurtain");
-  sprite->SetColor(Engine::Color::FromBytes(120, 24, 30, 255));
+  // The picture's fringe is on its lower edge.
+  sprite->SetFlipY(direction < 0);
   return half;
 }
 
@@ -35,7 +36,8 @@ Engine::GameObject* SideCurtain(const char* name, Engine::Transform* parent, flo
   Engine::GameObject* side = UIChild(name, parent, {openX, 0, 0});
   Engine::GameObject* picture = UIChild("Picture", side->GetTransform(), {direction * kSideCurtainWidth / 2, 0, 0});
   Engine::Sprite* sprite = AddUISprite(picture, kScenesAtlas, "sceneCurtainSide");
-  sprite->SetColor(Engine::Color::FromBytes(38, 30, 70, 255));
+  // The picture's gold band is on its right edge.
+  sprite->SetFlipX(direction > 0);
   return side;
 }
 
