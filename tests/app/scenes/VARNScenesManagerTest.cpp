@@ -3,11 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/VARNAudioManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "combat/fight/SoundEffects.h"
 #include "core/localization/TextMeshOutline.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -29,22 +27,13 @@ constexpr float kFrame = 0.005f;
 constexpr float kT = 0.25f;
 constexpr float kSlack = 2 * kFrame;
 
-// The scene manager and its content as the first scene builds them, with an
-// audio manager whose clip table knows the two curtain sounds.
+// The managers object as the first scene builds it: the scene manager with
+// its content, and the audio manager with the shipped clip table.
 class TransitionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Quenthal::RegisterUIAtlases();
-    for (const char* clip : {SoundEffects::SceneIn, SoundEffects::SceneOut}) audio.SetClipLength(clip, 1);
-    managers = Engine::GameObject::Create(Quenthal::kVARNManagers);
-    auto* sound = managers->AddComponent<Quenthal::VARNAudioManager>();
-    auto* sfx = Engine::GameObject::Create("SFX", managers->GetTransform())->AddComponent<Engine::AudioSource>();
-    sfx->SetPlayOnAwake(false);
-    sound->SFXAudioSource = sfx;
-    sound->SoundKey = {SoundEffects::SceneIn, SoundEffects::SceneOut};
-    sound->SoundValue = {audio.FindClip(SoundEffects::SceneIn), audio.FindClip(SoundEffects::SceneOut)};
-    Quenthal::BuildPopupManagers(*managers);
-    Quenthal::BuildSceneTransitions(*managers);
+    managers = Quenthal::BuildVARNManagers();
     scenes = managers->GetComponent<VARNScenesManager>();
     ASSERT_NE(scenes, nullptr);
     host.Step();
