@@ -15,6 +15,7 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "screens/hub/OptionsController.h"
 
@@ -186,6 +187,8 @@ void RegisterPopupTemplates() {
   add("VARNPopupDebug", panel(800, "ID_DEBUG_MENU"), nothing);
   add("VARNPopupLanguageSelection", panel(700, "ID_LANGUAGE"), nothing);
   add("VARNPopupCutscenesTheater", panel(900, "ID_CUTSCENES_THEATER"), nothing);
+
+  RegisterLeagueClanPopupTemplates();
 }
 
 }  // namespace Quenthal

@@ -25,17 +25,6 @@ namespace {
 
 using Action = VARNPopupManager::Action;
 
-template <class T>
-T Param(const PopupAction::ParameterList& parameters, size_t index, T fallback = {}) {
-  if (index >= parameters.size()) return fallback;
-  if (const T* value = std::any_cast<T>(&parameters[index])) return *value;
-  return fallback;
-}
-
-Action ActionAt(const PopupAction::ActionList& actions, size_t index) {
-  return index < actions.size() ? actions[index] : Action{};
-}
-
 bool InScene(std::string_view name) {
   const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
   return scene && scene->Name() == name;
