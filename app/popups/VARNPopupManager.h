@@ -179,7 +179,6 @@ class VARNPopupManager final : public Engine::Behaviour {
   void showClanWarsInfo(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
 
  public:
-
   // ---- Shared by the presenting steps ------------------------------------------------
   // The active language's text of a key; the key itself while no locale runs.
   static std::string Localized(std::string_view key);

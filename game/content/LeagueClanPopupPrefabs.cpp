@@ -34,10 +34,10 @@ namespace {
 
 using Finish = std::function<void(Engine::GameObject&)>;
 
-void Add(const std::string& name, PopupFrameSpec spec, Finish finish) {
-  spec.name = name;
-  Engine::Templates::Register(std::string(kPopupTemplateFolder) + name, [spec, finish] {
-    Engine::GameObject* root = BuildPopupFrame(spec);
+void Add(const std::string& name, PopupFrameSpec frame, Finish finish) {
+  frame.name = name;
+  Engine::Templates::Register(std::string(kPopupTemplateFolder) + name, [frame, finish] {
+    Engine::GameObject* root = BuildPopupFrame(frame);
     finish(*root);
     return root;
   });
@@ -46,13 +46,13 @@ void Add(const std::string& name, PopupFrameSpec spec, Finish finish) {
 // A titled panel with a close button: the screens whose insides come with
 // their features.
 PopupFrameSpec Panel(float width, float height, const char* titleKey) {
-  PopupFrameSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.titleKey = titleKey;
-  spec.withBody = false;
-  spec.closeButton = true;
-  return spec;
+  PopupFrameSpec frame;
+  frame.width = width;
+  frame.height = height;
+  frame.titleKey = titleKey;
+  frame.withBody = false;
+  frame.closeButton = true;
+  return frame;
 }
 
 // The screen's controller, and its animation linked to it.
