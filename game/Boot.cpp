@@ -15,7 +15,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/GameContent.h"
 #include "net/cloud/CloudModuleTypes.h"
-#include "net/oplux/LeagueConfig.h"
+#include "net/server/LeagueConfig.h"
 #include "sdk/plugins/PluginsTypes.h"
 #include "sdk/store/NativeStoreTypes.h"
 

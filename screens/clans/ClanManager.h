@@ -6,14 +6,14 @@
 // cleared when destroyed. Main thread.
 
 #include <cstdint>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "net/oplux/Clan.h"
+#include "net/server/Clan.h"
 
 namespace Quenthal {
 
@@ -25,7 +25,7 @@ class ClanManager : public ::Engine::Behaviour {
   ~ClanManager() override;
 
   // The player's clan; none while the player has no clan.
-  static inline std::optional<OPLUX::Clan> myClan;
+  static inline std::shared_ptr<OPLUX::Clan> myClan;
 
   // The hub arrival asks for the player's clan while this is set.
   bool clanRefresh = false;

@@ -341,9 +341,9 @@ class BossFightPrice : public Tuning {
     Tuning::TearDown();
   }
   void JoinClan(int32_t bossLevel, int32_t paidFightsLeft) {
-    OPLUX::Clan clan;
-    clan.Boss.level = bossLevel;
-    clan.paidFightsLeft = paidFightsLeft;
+    auto clan = std::make_shared<OPLUX::Clan>();
+    clan->Boss.level = bossLevel;
+    clan->paidFightsLeft = paidFightsLeft;
     Quenthal::ClanManager::myClan = clan;
   }
   std::unique_ptr<Engine::TestHost> host;

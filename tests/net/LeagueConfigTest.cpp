@@ -1,4 +1,4 @@
-#include "net/oplux/LeagueConfig.h"
+#include "net/server/LeagueConfig.h"
 
 #include <gtest/gtest.h>
 

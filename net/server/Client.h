@@ -1,16 +1,28 @@
 #pragma once
-// The game-server client as the game sees it before the client itself is
-// built: whether one runs, its configuration switch, its request queue and
-// the events its users subscribe to. OPLUXHandler starts it once. Main
-// thread.
+// The game-server client, for now the least the game asks of it: its
+// configuration node, the league-management request, whether one runs, its
+// request queue and the events its users subscribe to. Requests are recorded
+// in the order they are queued; the HTTP exchange and the session come with
+// the client itself. OPLUXHandler starts it once. Main thread.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
-#include "net/oplux/OPLUXTypes.h"
+#include "net/server/OPLUXTypes.h"
 
 namespace OPLUX {
+
+// The client's configuration node.
+struct OPLUXConfig {
+  // The client manages the player's league level itself.
+  bool leagueManagedByClient = false;
+  // The client checks rewards with the server.
+  bool checkRewards = false;
+};
 
 // The client's one-at-a-time request queue.
 class RequestQueue {
@@ -25,17 +37,22 @@ class RequestQueue {
   int cancelCount_ = 0;
 };
 
-struct ClientConfig {
-  // The client checks rewards with the server.
-  bool checkRewards = false;
-};
-
 class Client {
  public:
   // None before OPLUXHandler started it.
-  static Client* Instance() { return instance_.get(); }
+  static Client* Instance();
 
-  static inline ClientConfig Config;
+  // Read on first use and kept for the run.
+  static OPLUXConfig& Config();
+
+  // Queues a league-management request; no level asks the server to pick one.
+  static void ManageLeagueRequest(std::optional<int32_t> leagueLevel = std::nullopt);
+  // The league levels of the requests queued so far, oldest first.
+  static const std::vector<std::optional<int32_t>>& QueuedLeagueRequests();
+  // Forgets the configuration, the queued requests and the running client
+  // (a new run).
+  static void Reset();
+
   // Raised once, when the player's data is first set on the server.
   static inline ::Engine::Event<> Initialized;
   static inline ::Engine::Event<const PromotedToLeagueEventArgs&> PromotedToLeague;
@@ -44,10 +61,6 @@ class Client {
       RewardReceivedFromServer;
 
   RequestQueue requestQueue;
-
- private:
-  friend class OPLUXHandler;
-  static inline std::unique_ptr<Client> instance_;
 };
 
 class OPLUXHandler {

@@ -1,4 +1,4 @@
-#include "net/oplux/MultiplayerState.h"
+#include "net/server/WeekQueue.h"
 
 #include "engine/device/PlayerPrefs.h"
 

@@ -1,4 +1,4 @@
-#include "net/oplux/LeagueConfig.h"
+#include "net/server/LeagueConfig.h"
 
 #include "core/Core.h"
 #include "core/config/Config.h"
