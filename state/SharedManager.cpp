@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/PM_RemoteParameters.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "engine/ui/UIManager.h"
+#include "screens/hub/LoadingIndicatorController.h"
 
 namespace Quenthal {
 namespace {
@@ -130,6 +132,13 @@ int32_t SharedManager::GetNextItemIndex(bool andSave) {
 
 int32_t SharedManager::GoldInTutorialChests() const {
   return PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_MIN_GOLD_FROM_CHEST", 50);
+}
+
+void SharedManager::ToggleLoadingIndicator(bool shown, bool) {
+  if (shown == loadingIndicatorShown_) return;
+  loadingIndicatorShown_ = shown;
+  if (auto* indicator = LoadingIndicatorController::Instance()) shown ? indicator->EnableLoading() : indicator->DisableLoading();
+  if (auto* back = VARNBackButtonManager::Instance()) shown ? back->Lock() : back->Unlock();
 }
 
 void SharedManager::ReloadGame() {

@@ -121,6 +121,11 @@ class SharedManager : public ::Engine::Behaviour {
   // The same switch as EnableUiInput.
   static void EnableTouchUiInput() { EnableUiInput(); }
 
+  // Shows or hides the loading indicator; a change of the shown state also
+  // locks or unlocks the back key. Debt: the indicator has no cancel button
+  // yet, so withCancelButton changes nothing.
+  void ToggleLoadingIndicator(bool shown, bool withCancelButton = false);
+
   // Builds the game again, so that every screen reads its values anew: the
   // time scale goes back to 1 and ReloadingGame is raised. Debt: the hub's
   // scene reload and the set-up's second run come with the scene manager;
@@ -161,6 +166,7 @@ class SharedManager : public ::Engine::Behaviour {
   float gold_ = 0;
   int32_t diamonds_ = 0;
   int32_t rubies_ = 0;
+  bool loadingIndicatorShown_ = false;
   std::optional<float> screenWidth_;
   std::optional<float> screenHeight_;
 };

@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "core/assets/download/DownloadAssetsManager.h"
@@ -18,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIManager.h"
+#include "screens/hub/LoadingIndicatorController.h"
 #include "tests/support/CloudSaveFake.h"
 
 namespace {
@@ -240,6 +242,24 @@ TEST_F(CentralState, CreatingItFillsTheRigsNameTables) {
   EXPECT_EQ(SkeletonController::EnumSkeletonAnimationString.size(), 78u);
   EXPECT_EQ(SkeletonController::EnumClassString.at(5), "Mage");
   EXPECT_EQ(SkeletonController::EnumSkeletonString.at(1000000), "RedDragon");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CentralState, TheLoadingIndicatorLocksTheBackKeyOnlyOnAChange) {
+  SharedManager* state = Create();
+  auto* back = Engine::GameObject::Create("Back")->AddComponent<Quenthal::VARNBackButtonManager>();
+  auto* indicator = Engine::GameObject::Create("Loading")->AddComponent<Quenthal::LoadingIndicatorController>();
+  state->ToggleLoadingIndicator(true);
+  state->ToggleLoadingIndicator(true);
+  EXPECT_EQ(back->LockCounter(), 1);
+  EXPECT_TRUE(indicator->IsShown());
+  state->ToggleLoadingIndicator(false);
+  state->ToggleLoadingIndicator(false);
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_EQ(indicator->UseCount(), 0);
 }
 
 }  // namespace
