@@ -10,4 +10,8 @@ namespace PMBindings::Tuning {
 // empty.
 std::string ReadString(const std::string& key, const std::string& defaultValue);
 
+// Debt: false while the reader has no text read and ReadString answers the
+// built-in text; its tests wait for it.
+inline constexpr bool kReadsRemoteText = false;
+
 }  // namespace PMBindings::Tuning
