@@ -5,26 +5,33 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "balance/constants/UIConstants.h"
 #include "engine/tween/Tweens.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 
-void ScreenTweens::Play(EnumTweenDirection direction, const std::function<void()>& begin, std::function<void()> end,
-                        Callback callback) {
+::Engine::Tween ScreenTweens::StartRun(::Engine::Behaviour& owner, EnumTweenDirection direction,
+                                       std::function<void()> end) {
+  // Targeting the owner stops the run, end and all, when it goes.
+  return ::Engine::Tweens::DelayedCall(
+             direction == EnumTweenDirection::In ? UIConstants::tweenTimeIn : UIConstants::tweenTimeOut,
+             std::move(end), true)
+      .SetTarget(&owner);
+}
+
+void ScreenTweens::Play(EnumTweenDirection direction, const std::function<void()>& inBegin,
+                        std::function<void()> inEnd, Callback callback) {
   run_.Kill();
   isTweening = true;
   const bool in = direction == EnumTweenDirection::In;
   ++(in ? inRuns_ : outRuns_);
-  if (begin) begin();
-  // Targeting the animator stops the run, end steps and all, when it goes.
-  run_ = ::Engine::Tweens::DelayedCall(
-             in ? UIConstants::tweenTimeIn : UIConstants::tweenTimeOut,
-             [this, end = std::move(end), callback] {
-               isTweening = false;
-               if (end) end();
-               callback.InvokeIfSet();
-             },
-             true)
-             .SetTarget(this);
+  if (in && inBegin) inBegin();
+  std::function<void()> end = in ? std::move(inEnd) : nullptr;
+  run_ = StartRun(*this, direction, [this, in, end = std::move(end), callback] {
+    isTweening = false;
+    ++(in ? inRunsFinished_ : outRunsFinished_);
+    if (end) end();
+    callback.InvokeIfSet();
+  });
 }
 
 void ScreenTweens::LockBackKey() {
@@ -33,6 +40,11 @@ void ScreenTweens::LockBackKey() {
 
 void ScreenTweens::UnlockBackKey() {
   if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+}
+
+void ScreenTweens::ReleaseBackKeyAndInput() {
+  UnlockBackKey();
+  SharedManager::EnableUiInput();
 }
 
 }  // namespace Quenthal

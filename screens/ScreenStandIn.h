@@ -6,6 +6,8 @@
 // animation, and end with the screen's own closing steps and the callback.
 //
 // Rules it keeps:
+//   - Only an entrance runs the screen's own steps; an exit leaves the back
+//     key and the input to whoever closes the screen.
 //   - A new run replaces one still running; the replaced run's end steps
 //     and callback never run.
 //   - A run stops, end steps and all, when its animator goes.
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/popups/PopupController.h"
@@ -30,13 +33,23 @@ class ScreenTweens : public ::Engine::Behaviour {
   using Callback = ::Engine::Delegate<void()>;
 
   bool isTweening = false;
-  // Runs begun in each direction.
+  // Runs begun in each direction, and those of them that reached their end.
   int32_t InRuns() const { return inRuns_; }
   int32_t OutRuns() const { return outRuns_; }
+  int32_t InRunsFinished() const { return inRunsFinished_; }
+  int32_t OutRunsFinished() const { return outRunsFinished_; }
+
+  // A bare run of the shared time on unscaled time that calls `end` unless
+  // `owner` goes first; for a screen that animates itself without an
+  // animation class.
+  static ::Engine::Tween StartRun(::Engine::Behaviour& owner, EnumTweenDirection direction,
+                                  std::function<void()> end);
 
  protected:
-  // `begin` runs now, `end` when the run is over, then the callback.
-  void Play(EnumTweenDirection direction, const std::function<void()>& begin, std::function<void()> end,
+  // A run in `direction`, then the callback. `inBegin` (now) and `inEnd`
+  // (when the run is over, before the callback) are the entrance's own
+  // steps; an exit runs neither.
+  void Play(EnumTweenDirection direction, const std::function<void()>& inBegin, std::function<void()> inEnd,
             Callback callback = {});
 
   // Ends the current run now, end steps and callback included.
@@ -44,20 +57,27 @@ class ScreenTweens : public ::Engine::Behaviour {
 
   static void LockBackKey();
   static void UnlockBackKey();
+  // The usual end of an entrance: one back-key unlock, touch input back on.
+  static void ReleaseBackKeyAndInput();
 
  private:
   ::Engine::Tween run_;
   int32_t inRuns_ = 0;
   int32_t outRuns_ = 0;
+  int32_t inRunsFinished_ = 0;
+  int32_t outRunsFinished_ = 0;
 };
 
-// The controller beside a screen's PopupController. TweensT is the screen's
-// animation class, reached through tweensController as the openers do.
-template <class TweensT>
-class ScreenController : public ::Engine::Behaviour {
+// The controller beside a screen's PopupController, for a screen with no
+// animation class of its own.
+class ScreenControllerBase : public ::Engine::Behaviour {
  public:
-  // Set by the template's builder.
-  ::Engine::Handle<TweensT> tweensController;
+  // The set-up of a screen that takes nothing: recorded, back action hooked.
+  // A screen whose set-up does more declares its own, which hides this one.
+  void Setup() {
+    RecordSetup({});
+    HookBackButton();
+  }
 
   // The last set-up's arguments as text, in the order they were given.
   std::vector<std::string> setupArguments;
@@ -75,12 +95,22 @@ class ScreenController : public ::Engine::Behaviour {
   // The popup on this object runs SetupBackButton once its back action is pushed.
   void HookBackButton() {
     if (auto* popup = GetComponent<PopupController>())
-      popup->AfterAddBackButtonAction = ::Engine::Delegate<void()>::Bind(this, &ScreenController::SetupBackButton);
+      popup->AfterAddBackButtonAction =
+          ::Engine::Delegate<void()>::Bind(this, &ScreenControllerBase::SetupBackButton);
   }
 
  private:
   int32_t setupCount_ = 0;
   int32_t backButtonSetups_ = 0;
+};
+
+// TweensT is the screen's animation class, reached through tweensController
+// as the openers do.
+template <class TweensT>
+class ScreenController : public ScreenControllerBase {
+ public:
+  // Set by the template's builder.
+  ::Engine::Handle<TweensT> tweensController;
 };
 
 }  // namespace Quenthal

@@ -2,16 +2,12 @@
 
 #include <utility>
 
-#include "app/popups/PopupController.h"
-
 namespace Quenthal {
 
 void ClanLeavePopupController::Show(Action accept) {
   ++showCount;
   acceptAction = std::move(accept);
-  if (auto* popup = GetComponent<PopupController>())
-    popup->AfterAddBackButtonAction =
-        PopupController::Action::Bind(this, &ClanLeavePopupController::SetBackButtonAction);
+  HookBackButton();
   confirmed = false;
 }
 
@@ -19,7 +15,5 @@ void ClanLeavePopupController::Accept() {
   confirmed = true;
   acceptAction.InvokeIfSet();
 }
-
-void ClanLeavePopupController::SetBackButtonAction() { ++backActionSetups; }
 
 }  // namespace Quenthal

@@ -1,17 +1,10 @@
 #include "screens/clans/ClanPopupController.h"
 
-#include "app/popups/PopupController.h"
-
 namespace Quenthal {
 
-void ClanPopupController::Setup() {
-  ++setupCount;
-  if (auto* popup = GetComponent<PopupController>())
-    popup->AfterAddBackButtonAction = PopupController::Action::Bind(this, &ClanPopupController::SetBackButtonAction);
+void ClanPopupTweens::TweenScreen(EnumTweenDirection direction, Callback callback) {
+  Play(
+      direction, [this] { clanButtonsLocked = true; }, [this] { clanButtonsLocked = false; }, callback);
 }
-
-void ClanPopupController::SetBackButtonAction() { ++backActionSetups; }
-
-void ClanPopupController::SetupFinished() { ++setupFinished; }
 
 }  // namespace Quenthal

@@ -1,30 +1,29 @@
 #pragma once
-// The clan screen's controller. For now its set-up sets the popup's
-// after-back-action hook to the screen's own back-action set-up and counts
-// the calls, and SetupFinished, run at the end of the screen's entrance,
-// counts its own; the clans tutorial step, the bribe offer, the clan-wars
-// mark and the members or join view come with the clan screens.
-// Main thread.
+// The clan screen: its controller and its entry animation. For now the
+// set-up hooks the back action, and SetupFinished, run at the end of the
+// screen's entrance, counts its calls; the clans tutorial step, the bribe
+// offer, the clan-wars mark, the members or join view and the background
+// light come with the clan screens. Main thread.
 
 #include <cstdint>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Handle.h"
+#include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
-class ClanPopupTweens;
-
-class ClanPopupController : public ::Engine::Behaviour {
+class ClanPopupTweens final : public ScreenTweens {
  public:
-  ::Engine::Handle<ClanPopupTweens> tweensController;
+  // The clan buttons are locked while In runs; its end unlocks them, then
+  // runs the callback.
+  void TweenScreen(EnumTweenDirection direction, Callback callback = {});
 
-  void Setup();
-  void SetBackButtonAction();
-  void SetupFinished();
+  bool clanButtonsLocked = false;
+};
 
-  int32_t setupCount = 0;
-  int32_t backActionSetups = 0;
+class ClanPopupController final : public ScreenController<ClanPopupTweens> {
+ public:
+  void SetupFinished() { ++setupFinished; }
+
   int32_t setupFinished = 0;
 };
 

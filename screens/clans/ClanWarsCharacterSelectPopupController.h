@@ -1,29 +1,27 @@
 #pragma once
-// The clan-wars hero selection's controller. For now its set-up records the
-// clan-wars line it was opened for (empty stays empty) and sets the popup's
-// after-back-action hook; the party formation and the hero counter come with
-// clan wars. Main thread.
+// The clan-wars hero selection: its controller and its entry animation. For
+// now the set-up keeps the clan-wars line it was opened for (empty stays
+// empty) and hooks the back action; the party formation and the hero counter
+// come with clan wars. Main thread.
 
-#include <cstdint>
-
-#include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
-class ClanWarsCharacterSelectPopupTweens;
 class ClanWarsEntryController;
 
-class ClanWarsCharacterSelectPopupController : public ::Engine::Behaviour {
+class ClanWarsCharacterSelectPopupTweens final : public ScreenTweens {
  public:
-  ::Engine::Handle<ClanWarsCharacterSelectPopupTweens> tweensController;
+  // In ends with one back-key unlock.
+  void TweenScreen(EnumTweenDirection direction);
+};
 
+class ClanWarsCharacterSelectPopupController final : public ScreenController<ClanWarsCharacterSelectPopupTweens> {
+ public:
   void Setup(::Engine::Handle<ClanWarsEntryController> entry);
-  void SetBackButtonAction();
 
   ::Engine::Handle<ClanWarsEntryController> entryController;
-  int32_t setupCount = 0;
-  int32_t backActionSetups = 0;
 };
 
 }  // namespace Quenthal

@@ -1,17 +1,15 @@
 #include "screens/clans/ClanWarsInfoPopupController.h"
 
-#include "app/popups/PopupController.h"
-
 namespace Quenthal {
 
-void ClanWarsInfoPopupController::Setup(const std::string& shownCategory) {
-  ++setupCount;
-  category = shownCategory;
-  if (auto* popup = GetComponent<PopupController>())
-    popup->AfterAddBackButtonAction =
-        PopupController::Action::Bind(this, &ClanWarsInfoPopupController::SetBackButtonAction);
+void ClanWarsInfoPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
+  Play(direction, {}, ReleaseBackKeyAndInput, callback);
 }
 
-void ClanWarsInfoPopupController::SetBackButtonAction() { ++backActionSetups; }
+void ClanWarsInfoPopupController::Setup(const std::string& shownCategory) {
+  category = shownCategory;
+  RecordSetup({category});
+  HookBackButton();
+}
 
 }  // namespace Quenthal

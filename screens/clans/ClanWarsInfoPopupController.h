@@ -1,29 +1,26 @@
 #pragma once
-// The clan-wars information popup's controller. For now its set-up records
-// the category it was opened for ("terms" or "last_season") and sets the
-// popup's after-back-action hook; the points rules and the last battle
-// results come with clan wars. Main thread.
+// The clan-wars information popup: its controller and its entry animation.
+// For now the set-up records the category it was opened for ("terms" or
+// "last_season") and hooks the back action; the points rules and the last
+// battle results come with clan wars. Main thread.
 
-#include <cstdint>
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Handle.h"
+#include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
-class ClanWarsInfoPopupTweens;
-
-class ClanWarsInfoPopupController : public ::Engine::Behaviour {
+class ClanWarsInfoPopupTweens final : public ScreenTweens {
  public:
-  ::Engine::Handle<ClanWarsInfoPopupTweens> tweensController;
+  // In ends with touch input on, one back-key unlock, then the callback.
+  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
+};
 
+class ClanWarsInfoPopupController final : public ScreenController<ClanWarsInfoPopupTweens> {
+ public:
   void Setup(const std::string& category);
-  void SetBackButtonAction();
 
   std::string category;
-  int32_t setupCount = 0;
-  int32_t backActionSetups = 0;
 };
 
 }  // namespace Quenthal

@@ -1,21 +1,9 @@
 #include "screens/events/EventInfoPopupController.h"
 
-#include "state/SharedManager.h"
-
 namespace Quenthal {
 
 void EventInfoPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  if (direction != EnumTweenDirection::In) {
-    Play(direction, {}, {}, callback);
-    return;
-  }
-  Play(
-      direction, {},
-      [] {
-        SharedManager::EnableUiInput();
-        UnlockBackKey();
-      },
-      callback);
+  Play(direction, {}, ReleaseBackKeyAndInput, callback);
 }
 
 void EventInfoPopupController::Setup(const std::string& givenCategory) {

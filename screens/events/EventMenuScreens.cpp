@@ -5,20 +5,13 @@
 namespace Quenthal {
 
 void EventScreenTweens::TweenScreen(EnumTweenDirection direction) {
-  if (direction != EnumTweenDirection::In) {
-    Play(direction, {}, {});
-    return;
-  }
   Play(
       direction,
       [] {
         LockBackKey();
         SharedManager::DisableUiInput();
       },
-      [] {
-        UnlockBackKey();
-        SharedManager::EnableUiInput();
-      });
+      ReleaseBackKeyAndInput);
 }
 
 }  // namespace Quenthal

@@ -16,33 +16,22 @@ class EventScreenTweens : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction);
 };
 
-// A controller whose set-up takes nothing.
-template <class TweensT>
-class EventScreenController : public ScreenController<TweensT> {
- public:
-  void Setup() {
-    this->RecordSetup({});
-    this->HookBackButton();
-  }
-};
-
 class EventStartPopupTweens final : public EventScreenTweens {};
-class EventStartPopupController final : public EventScreenController<EventStartPopupTweens> {};
+class EventStartPopupController final : public ScreenController<EventStartPopupTweens> {};
 
 class EventCharacterSelectPopupTweens final : public EventScreenTweens {};
-class EventCharacterSelectPopupController final : public EventScreenController<EventCharacterSelectPopupTweens> {};
+class EventCharacterSelectPopupController final : public ScreenController<EventCharacterSelectPopupTweens> {};
 
 class EventCharacterStatsPopupTweens final : public EventScreenTweens {};
-class EventCharacterStatsPopupController final : public EventScreenController<EventCharacterStatsPopupTweens> {};
+class EventCharacterStatsPopupController final : public ScreenController<EventCharacterStatsPopupTweens> {};
 
 class EventCharacterUpgradePopupTweens final : public EventScreenTweens {};
-class EventCharacterUpgradePopupController final
-    : public EventScreenController<EventCharacterUpgradePopupTweens> {};
+class EventCharacterUpgradePopupController final : public ScreenController<EventCharacterUpgradePopupTweens> {};
 
 class EventCurrencyShopPopupTweens final : public EventScreenTweens {};
-class EventCurrencyShopPopupController final : public EventScreenController<EventCurrencyShopPopupTweens> {};
+class EventCurrencyShopPopupController final : public ScreenController<EventCurrencyShopPopupTweens> {};
 
 class EventBonusesShopPopupTweens final : public EventScreenTweens {};
-class EventBonusesShopPopupController final : public EventScreenController<EventBonusesShopPopupTweens> {};
+class EventBonusesShopPopupController final : public ScreenController<EventBonusesShopPopupTweens> {};
 
 }  // namespace Quenthal

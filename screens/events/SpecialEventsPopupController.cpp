@@ -5,11 +5,7 @@
 namespace Quenthal {
 
 void SpecialEventsPopupTweens::TweenPopup(EnumTweenDirection direction) {
-  if (direction != EnumTweenDirection::In) {
-    Play(direction, {}, {});
-    return;
-  }
-  Play(direction, {}, [] { UnlockBackKey(); });
+  Play(direction, {}, UnlockBackKey);
 }
 
 void SpecialEventsPopupController::Setup(PopupLocation location, int32_t medals) {

@@ -7,10 +7,6 @@
 namespace Quenthal {
 
 void GameResultPopupTweens::TweenPopup(EnumTweenDirection direction) {
-  if (direction != EnumTweenDirection::In) {
-    Play(direction, {}, {});
-    return;
-  }
   Play(
       direction,
       [this] {
@@ -22,7 +18,7 @@ void GameResultPopupTweens::TweenPopup(EnumTweenDirection direction) {
           });
         }
       },
-      [] { UnlockBackKey(); });
+      UnlockBackKey);
 }
 
 void GameResultPopupController::Setup(PopupLocation location, bool won, bool cutscene) {

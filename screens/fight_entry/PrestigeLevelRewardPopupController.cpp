@@ -1,22 +1,11 @@
 #include "screens/fight_entry/PrestigeLevelRewardPopupController.h"
 
 #include "app/popups/VARNPopupManager.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
 
 void PrestigeLevelRewardPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  if (direction != EnumTweenDirection::In) {
-    Play(direction, {}, {}, callback);
-    return;
-  }
-  Play(
-      direction, {},
-      [] {
-        SharedManager::EnableUiInput();
-        UnlockBackKey();
-      },
-      callback);
+  Play(direction, {}, ReleaseBackKeyAndInput, callback);
 }
 
 void PrestigeLevelRewardPopupController::Setup(const std::string& givenCategory, int32_t givenValue) {

@@ -1,20 +1,13 @@
 #include "screens/fight_entry/StoryResetPopupController.h"
 
-#include "state/SharedManager.h"
-
 namespace Quenthal {
 
 void StoryResetPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  if (direction != EnumTweenDirection::In) {
-    Play(direction, {}, {}, callback);
-    return;
-  }
   Play(
       direction, {},
       [this] {
         if (auto* controller = GetComponent<StoryResetPopupController>()) controller->FinishSetup();
-        SharedManager::EnableUiInput();
-        UnlockBackKey();
+        ReleaseBackKeyAndInput();
       },
       callback);
 }

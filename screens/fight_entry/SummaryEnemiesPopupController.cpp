@@ -7,10 +7,6 @@
 namespace Quenthal {
 
 void SummaryEnemiesPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  if (direction != EnumTweenDirection::In) {
-    Play(direction, {}, {}, callback);
-    return;
-  }
   Play(
       direction,
       [] {

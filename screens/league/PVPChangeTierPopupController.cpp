@@ -1,35 +1,25 @@
 #include "screens/league/PVPChangeTierPopupController.h"
 
-#include "app/popups/PopupController.h"
-#include "balance/constants/UIConstants.h"
-#include "engine/tween/Tweens.h"
+#include <string>
 
 namespace Quenthal {
 
 void PVPChangeTierPopupController::Setup(int32_t position, int32_t players, int32_t newScore) {
-  ++setupCount;
   positionInLeague = position;
   playersInLeague = players;
   score = newScore;
-  if (auto* popup = GetComponent<PopupController>()) {
-    popup->AfterAddBackButtonAction =
-        PopupController::Action::Bind(this, &PVPChangeTierPopupController::SetBackButtonAction);
+  RecordSetup({std::to_string(position), std::to_string(players), std::to_string(newScore)});
+  HookBackButton();
+  if (auto* popup = GetComponent<PopupController>())
     if (auto* close = popup->CloseButton.Get()) close->SetActive(false);
-  }
 
   entry_.Kill();
   isTweening = true;
   ++entryStarted;
-  entry_ = ::Engine::Tweens::DelayedCall(
-               UIConstants::tweenTimeIn,
-               [this] {
-                 isTweening = false;
-                 ++entryFinished;
-               },
-               true)
-               .SetTarget(this);
+  entry_ = ScreenTweens::StartRun(*this, ScreenTweens::EnumTweenDirection::In, [this] {
+    isTweening = false;
+    ++entryFinished;
+  });
 }
-
-void PVPChangeTierPopupController::SetBackButtonAction() { ++backActionSetups; }
 
 }  // namespace Quenthal

@@ -1,18 +1,14 @@
 #include "screens/league/PVPLastLeaguePopupController.h"
 
-#include "app/popups/PopupController.h"
-
 namespace Quenthal {
 
-void PVPLastLeaguePopupController::Setup() {
-  ++setupCount;
-  if (auto* popup = GetComponent<PopupController>())
-    popup->AfterAddBackButtonAction =
-        PopupController::Action::Bind(this, &PVPLastLeaguePopupController::SetBackButtonAction);
+void PVPLastLeaguePopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
+  Play(
+      direction, {},
+      [this] {
+        if (auto* controller = GetComponent<PVPLastLeaguePopupController>()) controller->UpdateRank();
+      },
+      callback);
 }
-
-void PVPLastLeaguePopupController::SetBackButtonAction() { ++backActionSetups; }
-
-void PVPLastLeaguePopupController::UpdateRank() { ++rankRequests; }
 
 }  // namespace Quenthal

@@ -1,30 +1,27 @@
 #pragma once
-// The ended league's standings. For now its set-up only sets the popup's
-// after-back-action hook and counts the calls, and UpdateRank (the
-// standings request, sent when the entrance ends) counts its calls; the
-// badge, the league name, the rows and the loading icon come with the
-// league screens. Main thread.
+// The ended league's standings: its controller and its entry animation. For
+// now the set-up hooks the back action, and UpdateRank (the standings
+// request, sent when the entrance ends) counts its calls; the badge, the
+// league name, the rows and the loading icon come with the league screens.
+// Main thread.
 
 #include <cstdint>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Handle.h"
+#include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
-class PVPLastLeaguePopupTweens;
-
-class PVPLastLeaguePopupController : public ::Engine::Behaviour {
+class PVPLastLeaguePopupTweens final : public ScreenTweens {
  public:
-  ::Engine::Handle<PVPLastLeaguePopupTweens> tweensController;
+  // In ends with the controller's UpdateRank, then the callback.
+  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
+};
 
-  void Setup();
-  void SetBackButtonAction();
+class PVPLastLeaguePopupController final : public ScreenController<PVPLastLeaguePopupTweens> {
+ public:
   // Asks for the ended league's standings.
-  void UpdateRank();
+  void UpdateRank() { ++rankRequests; }
 
-  int32_t setupCount = 0;
-  int32_t backActionSetups = 0;
   int32_t rankRequests = 0;
 };
 

@@ -1,16 +1,9 @@
 #include "screens/league/PVPMainViewPopupController.h"
 
-#include "app/popups/PopupController.h"
-
 namespace Quenthal {
 
-void PVPMainViewPopupController::Setup() {
-  ++setupCount;
-  if (auto* popup = GetComponent<PopupController>())
-    popup->AfterAddBackButtonAction =
-        PopupController::Action::Bind(this, &PVPMainViewPopupController::SetBackButtonAction);
+void PVPMainViewPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
+  Play(direction, {}, ReleaseBackKeyAndInput, callback);
 }
-
-void PVPMainViewPopupController::SetBackButtonAction() { ++backActionSetups; }
 
 }  // namespace Quenthal

@@ -1,16 +1,9 @@
 #include "screens/league/RankingsPopupController.h"
 
-#include "app/popups/PopupController.h"
-
 namespace Quenthal {
 
-void RankingsPopupController::Setup() {
-  ++setupCount;
-  if (auto* popup = GetComponent<PopupController>())
-    popup->AfterAddBackButtonAction =
-        PopupController::Action::Bind(this, &RankingsPopupController::SetBackButtonAction);
+void RankingsPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
+  Play(direction, {}, UnlockBackKey, callback);
 }
-
-void RankingsPopupController::SetBackButtonAction() { ++backActionSetups; }
 
 }  // namespace Quenthal

@@ -1,27 +1,19 @@
 #pragma once
-// The rankings screen's controller. For now its set-up only sets the popup's
-// after-back-action hook and counts the calls; the own rank, the hero
-// selector, the category buttons and the top-ranks label come with the
-// rankings screen. Main thread.
+// The rankings screen: its controller and its entry animation. For now the
+// set-up hooks the back action; the own rank, the hero selector, the
+// category buttons and the top-ranks label come with the rankings screen.
+// Main thread.
 
-#include <cstdint>
-
-#include "engine/core/Behaviour.h"
-#include "engine/core/Handle.h"
+#include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
-class RankingsPopupTweens;
-
-class RankingsPopupController : public ::Engine::Behaviour {
+class RankingsPopupTweens final : public ScreenTweens {
  public:
-  ::Engine::Handle<RankingsPopupTweens> tweensController;
-
-  void Setup();
-  void SetBackButtonAction();
-
-  int32_t setupCount = 0;
-  int32_t backActionSetups = 0;
+  // In ends with one back-key unlock, then the callback.
+  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
 };
+
+class RankingsPopupController final : public ScreenController<RankingsPopupTweens> {};
 
 }  // namespace Quenthal

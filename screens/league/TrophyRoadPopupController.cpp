@@ -1,18 +1,18 @@
 #include "screens/league/TrophyRoadPopupController.h"
 
-#include "app/popups/PopupController.h"
-
 namespace Quenthal {
 
-void TrophyRoadPopupController::Setup() {
-  ++setupCount;
-  if (auto* popup = GetComponent<PopupController>())
-    popup->AfterAddBackButtonAction =
-        PopupController::Action::Bind(this, &TrophyRoadPopupController::SetBackButtonAction);
-  isTweening = true;
+void TrophyRoadPopupTweens::TweenScreen(EnumTweenDirection direction) {
+  Play(direction, {}, [this] {
+    if (auto* controller = GetComponent<TrophyRoadPopupController>()) controller->InPopupFinished();
+    ReleaseBackKeyAndInput();
+  });
 }
 
-void TrophyRoadPopupController::SetBackButtonAction() { ++backActionSetups; }
+void TrophyRoadPopupController::Setup() {
+  ScreenControllerBase::Setup();
+  isTweening = true;
+}
 
 void TrophyRoadPopupController::InPopupFinished() {
   ++inPopupFinished;

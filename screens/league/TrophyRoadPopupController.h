@@ -1,31 +1,31 @@
 #pragma once
-// The trophy road's controller. For now its set-up sets the popup's
-// after-back-action hook and marks the screen as tweening, and
+// The trophy road: its controller and its entry animation. For now the set-up
+// hooks the back action and marks the screen as tweening, and
 // InPopupFinished, run at the end of the entrance, clears that mark; the
-// sections, their rewards, the selected hero and the season tooltip come
-// with the trophy road. Main thread.
+// sections, their rewards, the selected hero, the season tooltip and the
+// progress bar (which would hold the input and the back key until it has
+// animated) come with the trophy road. Main thread.
 
 #include <cstdint>
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Handle.h"
+#include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
-class TrophyRoadPopupTweens;
-
-class TrophyRoadPopupController : public ::Engine::Behaviour {
+class TrophyRoadPopupTweens final : public ScreenTweens {
  public:
-  ::Engine::Handle<TrophyRoadPopupTweens> tweensController;
+  // In ends with the controller's InPopupFinished, touch input on and one
+  // back-key unlock.
+  void TweenScreen(EnumTweenDirection direction);
+};
 
+class TrophyRoadPopupController final : public ScreenController<TrophyRoadPopupTweens> {
+ public:
   void Setup();
-  void SetBackButtonAction();
   void InPopupFinished();
 
   // From the set-up until the entrance has finished.
   bool isTweening = false;
-  int32_t setupCount = 0;
-  int32_t backActionSetups = 0;
   int32_t inPopupFinished = 0;
 };
 

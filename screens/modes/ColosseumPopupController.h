@@ -13,9 +13,6 @@ class ColosseumPopupTweens final : public ScreenTweens {
   void TweenPopup(EnumTweenDirection direction, Callback callback = {});
 };
 
-class ColosseumPopupController final : public ScreenController<ColosseumPopupTweens> {
- public:
-  void Setup();
-};
+class ColosseumPopupController final : public ScreenController<ColosseumPopupTweens> {};
 
 }  // namespace Quenthal

@@ -3,16 +3,7 @@
 namespace Quenthal {
 
 void SurvivalCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection direction) {
-  if (direction != EnumTweenDirection::In) {
-    Play(direction, {}, {});
-    return;
-  }
-  Play(direction, {}, [] { UnlockBackKey(); });
-}
-
-void SurvivalCharacterSelectPopupController::Setup() {
-  RecordSetup({});
-  HookBackButton();
+  Play(direction, {}, UnlockBackKey);
 }
 
 }  // namespace Quenthal

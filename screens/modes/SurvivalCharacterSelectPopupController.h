@@ -13,9 +13,6 @@ class SurvivalCharacterSelectPopupTweens final : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction);
 };
 
-class SurvivalCharacterSelectPopupController final : public ScreenController<SurvivalCharacterSelectPopupTweens> {
- public:
-  void Setup();
-};
+class SurvivalCharacterSelectPopupController final : public ScreenController<SurvivalCharacterSelectPopupTweens> {};
 
 }  // namespace Quenthal

@@ -13,9 +13,6 @@ class SurvivalTowerPopupTweens final : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction);
 };
 
-class SurvivalTowerPopupController final : public ScreenController<SurvivalTowerPopupTweens> {
- public:
-  void Setup();
-};
+class SurvivalTowerPopupController final : public ScreenController<SurvivalTowerPopupTweens> {};
 
 }  // namespace Quenthal

@@ -3,16 +3,7 @@
 namespace Quenthal {
 
 void WorldBossCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection direction) {
-  if (direction != EnumTweenDirection::In) {
-    Play(direction, {}, {});
-    return;
-  }
-  Play(direction, {}, [] { UnlockBackKey(); });
-}
-
-void WorldBossCharacterSelectPopupController::Setup() {
-  RecordSetup({});
-  HookBackButton();
+  Play(direction, {}, UnlockBackKey);
 }
 
 }  // namespace Quenthal

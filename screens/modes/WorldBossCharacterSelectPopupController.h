@@ -13,9 +13,6 @@ class WorldBossCharacterSelectPopupTweens final : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction);
 };
 
-class WorldBossCharacterSelectPopupController final : public ScreenController<WorldBossCharacterSelectPopupTweens> {
- public:
-  void Setup();
-};
+class WorldBossCharacterSelectPopupController final : public ScreenController<WorldBossCharacterSelectPopupTweens> {};
 
 }  // namespace Quenthal

@@ -13,9 +13,6 @@ class WorldBossPopupTweens final : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction);
 };
 
-class WorldBossPopupController final : public ScreenController<WorldBossPopupTweens> {
- public:
-  void Setup();
-};
+class WorldBossPopupController final : public ScreenController<WorldBossPopupTweens> {};
 
 }  // namespace Quenthal

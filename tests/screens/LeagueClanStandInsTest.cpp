@@ -7,15 +7,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestHost.h"
-#include "screens/clans/ClanPopupTweens.h"
+#include "screens/clans/ClanPopupController.h"
 #include "screens/clans/ClanSmallInfoController.h"
-#include "screens/clans/ClanWarsCharacterSelectPopupTweens.h"
-#include "screens/clans/ClanWarsInfoPopupTweens.h"
+#include "screens/clans/ClanWarsCharacterSelectPopupController.h"
+#include "screens/clans/ClanWarsInfoPopupController.h"
 #include "screens/league/PVPChangeTierPopupController.h"
-#include "screens/league/PVPLastLeaguePopupTweens.h"
-#include "screens/league/PVPMainViewPopupTweens.h"
-#include "screens/league/RankingsPopupTweens.h"
-#include "screens/league/TrophyRoadPopupTweens.h"
+#include "screens/league/PVPLastLeaguePopupController.h"
+#include "screens/league/PVPMainViewPopupController.h"
+#include "screens/league/RankingsPopupController.h"
+#include "screens/league/TrophyRoadPopupController.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ TEST_F(LeagueClanStandIns, EntryAnimationsLastTheirTimeOnUnscaledTime) {
   using In = PVPMainViewPopupTweens::EnumTweenDirection;
   auto tweens = [](auto* t, auto run) {
     run(*t);
-    return std::function<int()>([t] { return t->inFinished; });
+    return std::function<int()>([t] { return t->InRunsFinished(); });
   };
   const Case cases[] = {
       {"league", 0.4f,
@@ -117,7 +117,7 @@ TEST_F(LeagueClanStandIns, ANewRunReplacesTheOneStillRunningWithoutItsCallback) 
   host.StepSeconds(0.5);
   EXPECT_EQ(ran, "out ");
   EXPECT_FALSE(tweens->isTweening);
-  EXPECT_EQ(tweens->inFinished, 0);
+  EXPECT_EQ(tweens->InRunsFinished(), 0);
 }
 
 }  // namespace

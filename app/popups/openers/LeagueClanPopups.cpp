@@ -13,26 +13,18 @@
 
 #include "app/popups/VARNPopupManager.h"
 #include "net/server/Clan.h"
-#include "screens/clans/ClanChooseBadgeController.h"
-#include "screens/clans/ClanChooseRegionController.h"
+#include "screens/clans/ClanCreationChoosers.h"
 #include "screens/clans/ClanLeavePopupController.h"
 #include "screens/clans/ClanPopupController.h"
-#include "screens/clans/ClanPopupTweens.h"
 #include "screens/clans/ClanSmallInfoController.h"
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
-#include "screens/clans/ClanWarsCharacterSelectPopupTweens.h"
 #include "screens/clans/ClanWarsEntryController.h"
 #include "screens/clans/ClanWarsInfoPopupController.h"
-#include "screens/clans/ClanWarsInfoPopupTweens.h"
 #include "screens/league/PVPChangeTierPopupController.h"
 #include "screens/league/PVPLastLeaguePopupController.h"
-#include "screens/league/PVPLastLeaguePopupTweens.h"
 #include "screens/league/PVPMainViewPopupController.h"
-#include "screens/league/PVPMainViewPopupTweens.h"
 #include "screens/league/RankingsPopupController.h"
-#include "screens/league/RankingsPopupTweens.h"
 #include "screens/league/TrophyRoadPopupController.h"
-#include "screens/league/TrophyRoadPopupTweens.h"
 
 namespace Quenthal {
 namespace {

@@ -9,26 +9,18 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIManager.h"
 #include "net/server/Clan.h"
-#include "screens/clans/ClanChooseBadgeController.h"
-#include "screens/clans/ClanChooseRegionController.h"
+#include "screens/clans/ClanCreationChoosers.h"
 #include "screens/clans/ClanLeavePopupController.h"
 #include "screens/clans/ClanPopupController.h"
-#include "screens/clans/ClanPopupTweens.h"
 #include "screens/clans/ClanSmallInfoController.h"
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
-#include "screens/clans/ClanWarsCharacterSelectPopupTweens.h"
 #include "screens/clans/ClanWarsEntryController.h"
 #include "screens/clans/ClanWarsInfoPopupController.h"
-#include "screens/clans/ClanWarsInfoPopupTweens.h"
 #include "screens/league/PVPChangeTierPopupController.h"
 #include "screens/league/PVPLastLeaguePopupController.h"
-#include "screens/league/PVPLastLeaguePopupTweens.h"
 #include "screens/league/PVPMainViewPopupController.h"
-#include "screens/league/PVPMainViewPopupTweens.h"
 #include "screens/league/RankingsPopupController.h"
-#include "screens/league/RankingsPopupTweens.h"
 #include "screens/league/TrophyRoadPopupController.h"
-#include "screens/league/TrophyRoadPopupTweens.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
@@ -73,7 +65,7 @@ class LeagueClanPopupsTest : public PopupFixture {
     auto* c = popup.GetComponent<Controller>();
     auto* t = c ? c->tweensController.Get() : nullptr;
     if (!c || !t) return {};
-    return {c->setupCount, "", c->backActionSetups, t->inStarted, t->inFinished};
+    return {c->SetupCount(), "", c->BackButtonSetups(), t->InRuns(), t->InRunsFinished()};
   }
 
   std::shared_ptr<OPLUX::Clan> clan = std::make_shared<OPLUX::Clan>();
@@ -110,10 +102,10 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
        [&](Action c, Action h) { popups->ShowPVPChangeTierPopup(c, h, 3, 20, 150); },
        [](PopupController& p) {
          auto* c = p.GetComponent<PVPChangeTierPopupController>();
-         return Probe{c->setupCount,
+         return Probe{c->SetupCount(),
                       std::to_string(c->positionInLeague) + " " + std::to_string(c->playersInLeague) + " " +
                           std::to_string(c->score),
-                      c->backActionSetups, c->entryStarted, c->entryFinished};
+                      c->BackButtonSetups(), c->entryStarted, c->entryFinished};
        },
        Entry::AtSetUp, false, true, false, false},
       {EnumPopup::TrophyRoad, "VARNPopupTrophyRoad", [&](Action c, Action h) { popups->ShowTrophyRoadPopup(c, h); },
@@ -147,19 +139,19 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
       {EnumPopup::LeavePopup, "VARNPopupLeavePopup", [&](Action c, Action h) { popups->ShowClanLeavePopup({}, c, h); },
        [](PopupController& p) {
          auto* c = p.GetComponent<ClanLeavePopupController>();
-         return Probe{c->showCount, c->acceptAction ? "accept" : "", c->backActionSetups, 0, 0};
+         return Probe{c->showCount, c->acceptAction ? "accept" : "", c->BackButtonSetups(), 0, 0};
        },
        Entry::None, true, true, false, false},
       {EnumPopup::ChooseBadge, "VARNPopupChooseBadge", [&](Action c, Action h) { popups->ShowChooseBadge(c, h); },
        [](PopupController& p) {
          auto* c = p.GetComponent<ClanChooseBadgeController>();
-         return Probe{c->setupCount, "finish " + std::to_string(c->finishSetupCount), c->backActionSetups, 0, 0};
+         return Probe{c->SetupCount(), "finish " + std::to_string(c->finishSetupCount), c->BackButtonSetups(), 0, 0};
        },
        Entry::None, true, true, false, false},
       {EnumPopup::ChooseRegion, "VARNPopupChooseRegion", [&](Action c, Action h) { popups->ShowChooseRegion(c, h); },
        [](PopupController& p) {
          auto* c = p.GetComponent<ClanChooseRegionController>();
-         return Probe{c->setupCount, "finish " + std::to_string(c->finishSetupCount), c->backActionSetups, 0, 0};
+         return Probe{c->SetupCount(), "finish " + std::to_string(c->finishSetupCount), c->BackButtonSetups(), 0, 0};
        },
        Entry::None, true, true, false, false},
       {EnumPopup::ClanWarsCharacterSelect, "VARNPopupClanWarsCharacterSelect",
@@ -288,7 +280,7 @@ TEST_F(LeagueClanPopupsTest, AKeptClanScreenIsShownInPlaceOfANewOneYetDestroyedO
   popups->ShowClanPopup();
   Settle();
   ASSERT_NE(Front(), nullptr);
-  EXPECT_EQ(Front()->GetComponent<ClanPopupController>()->setupCount, 1);
+  EXPECT_EQ(Front()->GetComponent<ClanPopupController>()->SetupCount(), 1);
   EXPECT_FALSE(popups->ClanPopup) << "a new clan screen is not kept";
 }
 
