@@ -46,6 +46,10 @@ class SharedManager : public ::Engine::Behaviour {
   // True in offline game mode; otherwise whether the content-bundle
   // downloader reports itself initialised.
   static bool IsAssetsReady();
+  // Builds the game again with the hub: time scale back to 1, then the hub
+  // scene "Main_Scene" loaded afresh (when the game has one).
+  static constexpr const char* HubSceneName = "Main_Scene";
+  static void ReloadGame();
   // The content-bundle downloader, looked up among the core's services on
   // first use and kept until the core stops; null while it does not run.
   static DownloadAssetsManagerSpace::DownloadAssetsManager* AssetsManager();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "core/Core.h"
@@ -27,6 +28,43 @@ namespace {
 constexpr double kTimeMargin = 1e-6;
 
 double RealtimeNow() { return Engine::Runtime::Require().GetTime().realtime; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  constexpr std::string_view blanks = " \t\n\r\v\f";
+  const size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// The invariant culture's whole number form, beyond what the engine reads:
+// a currency sign "¤" before or after, a trailing sign instead of a leading
+// one, or parentheses for a negative number.
+std::optional<float> ParseInvariantNumber(std::string_view text) {
+  constexpr std::string_view currency = "\xC2\xA4";
+  std::string_view rest = TrimBlanks(text);
+  if (rest.starts_with(currency)) {
+    rest = TrimBlanks(rest.substr(currency.size()));
+  } else if (rest.ends_with(currency)) {
+    rest = TrimBlanks(rest.substr(0, rest.size() - currency.size()));
+  }
+  bool negate = false;
+  if (rest.size() >= 2 && rest.front() == '(' && rest.back() == ')') {
+    rest = TrimBlanks(rest.substr(1, rest.size() - 2));
+    // "(-2)" carries two signs.
+    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) return std::nullopt;
+    negate = true;
+  } else if (rest.size() >= 2 && (rest.back() == '-' || rest.back() == '+') &&
+             rest.front() != '-' && rest.front() != '+') {
+    const char last = rest[rest.size() - 2];
+    // "1e-" is an unfinished exponent, not a trailing sign.
+    if (last == 'e' || last == 'E') return std::nullopt;
+    negate = rest.back() == '-';
+    rest = TrimBlanks(rest.substr(0, rest.size() - 1));
+  }
+  auto value = Engine::ParseFloat(rest, Engine::ParseStyle::Float);
+  if (value && negate) *value = -*value;
+  return value;
+}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -119,7 +157,7 @@ bool VARNUtils::TryParseFloat(std::string_view text, float& result) {
   std::string pointed(text);
   for (char& c : pointed)
     if (c == ',') c = '.';
-  const auto value = Engine::ParseFloat(pointed, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Float);
+  const auto value = ParseInvariantNumber(pointed);
   result = value.value_or(0.0f);
   return value.has_value();
 }

@@ -71,7 +71,8 @@ class VARNUtils {
 
   // ---- Numbers and dates from text ---------------------------------------------
   // Every "," reads as the decimal point, so "1,5" is 1.5 and "1,000" is 1.
-  // Blanks around, a sign and an exponent are allowed.
+  // Blanks around, a leading or trailing sign, parentheses for a negative
+  // number, an exponent and the currency sign "¤" are allowed.
   static float ParseFloat(std::string_view text);
   // As ParseFloat; false (and 0) where it would throw.
   static bool TryParseFloat(std::string_view text, float& result);
