@@ -30,7 +30,15 @@ GroupState gGroup;
 // A fresh module core is a fresh run (tests, a restart of the program).
 void ForgetGroup() { gGroup = GroupState{}; }
 
-std::string Text(const std::string& key) { return PM::PluginManager::GetRemoteParameter(key); }
+PM_RemoteParameters::Source& CustomSource() {
+  static PM_RemoteParameters::Source source;
+  return source;
+}
+
+std::string Text(const std::string& key) {
+  if (const auto& source = CustomSource()) return source(key);
+  return PM::PluginManager::GetRemoteParameter(key);
+}
 
 std::optional<int32_t> ToValue(const std::string& text, int32_t*) {
   return Engine::ParseInt(text, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
@@ -163,6 +171,8 @@ void ReconcileWithCloud() {
 }
 
 }  // namespace
+
+void PM_RemoteParameters::SetSource(Source source) { CustomSource() = std::move(source); }
 
 // ---- Reads ------------------------------------------------------------------
 

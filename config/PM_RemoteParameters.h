@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/assets/download/DownloadAssetsNeighbours.h"
@@ -48,6 +49,13 @@ class PM_RemoteParameters {
   static constexpr std::array<const char*, 4> PlayedBeforeKeys = {
       "justAddedSpecialOfferId", "ddaModificator", "currently_selected_pvp_realtime_class",
       "currentTutorialEntryStep"};
+
+  // A key's text; empty when the key or the document is missing.
+  using Source = std::function<std::string(const std::string& key)>;
+  // Texts in place of the plug-in manager's remote document (tests; the
+  // plug-in manager's fake in tests/support is the fuller stand-in). An empty
+  // source puts the plug-in manager back.
+  static void SetSource(Source source);
 
   // ---- Reads with the group-B variant ----
   static int32_t GET_REMOTE_PARAMETER_INT(const std::string& key, int32_t defaultValue);

@@ -111,6 +111,12 @@ TEST_F(RemoteParameters, WithoutAPlugInManagerEveryReadGivesItsDefault) {
   EXPECT_EQ(PM_RemoteParameters::GET_PARAMETER_STRING("_GAME_KEY"), "");
   EXPECT_TRUE(PM_RemoteParameters::USE_AB_TESTS());
   EXPECT_FLOAT_EQ(PM_RemoteParameters::AB_TESTS_B_PERCENT(), 0.5f);
+
+  // A source of texts stands in for the plug-in manager until it is cleared.
+  PM_RemoteParameters::SetSource([](const std::string& key) { return key == "_GAME_KEY" ? "9" : ""; });
+  EXPECT_EQ(PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_KEY", 4), 9);
+  PM_RemoteParameters::SetSource({});
+  EXPECT_EQ(PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_KEY", 4), 4);
 }
 
 // ---------------------------------------------------------------- variants
