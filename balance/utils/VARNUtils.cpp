@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 
 #include "core/Core.h"
 #include "core/localization/ILanguage.h"
@@ -162,10 +161,11 @@ bool VARNUtils::TryParseFloat(std::string_view text, float& result) {
   return value.has_value();
 }
 
-float VARNUtils::ParseFloat(std::string_view text) {
+std::optional<float> VARNUtils::ParseFloat(std::string_view text) {
   float value = 0;
-  if (!TryParseFloat(text, value)) throw std::invalid_argument(fmt::format("not a number: \"{}\"", text));
-  return value;
+  if (TryParseFloat(text, value)) return value;
+  Engine::Debug::LogError(fmt::format("VARNUtils: \"{}\" is not a number.", text));
+  return std::nullopt;
 }
 
 Engine::DateTime VARNUtils::ParseDateTime(std::string_view text, Engine::DateTime defaultValue) {
@@ -176,15 +176,19 @@ Engine::DateTime VARNUtils::ParseDateTime(std::string_view text, Engine::DateTim
 
 // ---- Colours ------------------------------------------------------------------------
 
-Engine::Color VARNUtils::HexStringToColor(std::string_view hex) {
+std::optional<Engine::Color> VARNUtils::HexStringToColor(std::string_view hex) {
   std::string digits(hex);
   if (digits.size() <= 6) digits += "ff";
-  if (digits.size() < 8) throw std::invalid_argument(fmt::format("not a colour: \"{}\"", hex));
+  const auto fail = [&] {
+    Engine::Debug::LogError(fmt::format("VARNUtils: \"{}\" is not a colour.", hex));
+    return std::nullopt;
+  };
+  if (digits.size() < 8) return fail();
   int bytes[4];
   for (int i = 0; i < 4; ++i) {
     const int high = HexValue(digits[2 * i]);
     const int low = HexValue(digits[2 * i + 1]);
-    if (high < 0 || low < 0) throw std::invalid_argument(fmt::format("not a colour: \"{}\"", hex));
+    if (high < 0 || low < 0) return fail();
     bytes[i] = high * 16 + low;
   }
   return Engine::Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
@@ -235,21 +239,28 @@ std::string VARNUtils::ToCommaString(std::span<const float> values) {
   return text;
 }
 
-std::vector<int32_t> VARNUtils::CommaStringToIntList(std::string_view text) {
+std::optional<std::vector<int32_t>> VARNUtils::CommaStringToIntList(std::string_view text) {
   std::vector<int32_t> values;
   if (text.empty()) return values;
   for (std::string_view piece : SplitAtCommas(text)) {
     const auto value = Engine::ParseInt(piece, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
-    if (!value) throw std::invalid_argument(fmt::format("not a whole number: \"{}\" in \"{}\"", piece, text));
+    if (!value) {
+      Engine::Debug::LogError(fmt::format("VARNUtils: \"{}\" in \"{}\" is not a whole number.", piece, text));
+      return std::nullopt;
+    }
     values.push_back(*value);
   }
   return values;
 }
 
-std::vector<float> VARNUtils::CommaStringToFloatList(std::string_view text) {
+std::optional<std::vector<float>> VARNUtils::CommaStringToFloatList(std::string_view text) {
   std::vector<float> values;
   if (text.empty()) return values;
-  for (std::string_view piece : SplitAtCommas(text)) values.push_back(ParseFloat(piece));
+  for (std::string_view piece : SplitAtCommas(text)) {
+    const auto value = ParseFloat(piece);
+    if (!value) return std::nullopt;
+    values.push_back(*value);
+  }
   return values;
 }
 
