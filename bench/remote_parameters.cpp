@@ -22,7 +22,7 @@ struct World {
   World() {
     remote.recordFetched = false;
     for (int i = 0; i < 1'000; ++i) remote.remote["_GAME_TUNING_" + std::to_string(i)] = std::to_string(i);
-    remote.remote["_GAME_TUNING_500___B"] = "7";
+    remote.remote.insert_or_assign("_GAME_TUNING_500___B", std::string("7"));
     Engine::PlayerPrefs::SetInt(PM_RemoteParameters::ABUserTestTypeKey, PM_RemoteParameters::GroupB);
     // Offline, the device is the save: the group is reconciled at the first read.
     Quenthal::SharedManager::IsOfflineGameMode = true;
