@@ -238,6 +238,8 @@ float PM_RemoteParameters::AB_TESTS_B_PERCENT() { return Plain(ABTestsBPercentKe
 
 bool PM_RemoteParameters::IsAB_B_User() {
   if (gGroup.isABUserSet && gGroup.isABUserSetDataPoint) return gGroup.isAB_B_User;
+  // No device store to keep a group in yet: asked again once there is one.
+  if (!Engine::Runtime::Current()) return gGroup.isAB_B_User;
   if (USE_AB_TESTS()) {
     if (!gGroup.isABUserSet) AdoptDeviceGroup();
     if (!gGroup.isABUserSetDataPoint && gGroup.isABUserSet && Quenthal::SharedManager::IsSaveReady())
@@ -267,7 +269,8 @@ bool PM_RemoteParameters::IsAB_B_User() {
 
 void PM_RemoteParameters::SetIsAB_B_User(bool value) {
   MarkKnown();
-  SetGroup(value);
+  gGroup.isAB_B_User = value;
+  if (Engine::Runtime::Current()) SetGroup(value);
 }
 
 bool PM_RemoteParameters::IsAB_B_User_Raw() { return gGroup.isAB_B_User; }

@@ -8,6 +8,7 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "core/Core.h"
+#include "engine/core/Runtime.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/device/PreferenceStore.h"
 #include "engine/random/Random.h"
@@ -117,6 +118,17 @@ TEST_F(RemoteParameters, WithoutAPlugInManagerEveryReadGivesItsDefault) {
   EXPECT_EQ(PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_KEY", 4), 9);
   PM_RemoteParameters::SetSource({});
   EXPECT_EQ(PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_KEY", 4), 4);
+}
+
+TEST(RemoteParametersWithoutADevice, ReadAsGroupAUntilTheGroupIsForced) {
+  ASSERT_EQ(Engine::Runtime::Current(), nullptr);
+  Orvandel::Core::Reset();
+  PM_RemoteParameters::SetSource([](const std::string& key) { return key == "K___B" ? "7" : "3"; });
+  EXPECT_EQ(PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("K", 1), 3);
+  PM_RemoteParameters::SetIsAB_B_User(true);
+  EXPECT_EQ(PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("K", 1), 7);
+  PM_RemoteParameters::SetSource({});
+  Orvandel::Core::Reset();
 }
 
 // ---------------------------------------------------------------- variants
