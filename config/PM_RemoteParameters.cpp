@@ -52,11 +52,9 @@ std::optional<float> ToValue(const std::string& text, float*) {
 
 std::optional<bool> ToValue(const std::string& text, bool*) { return Engine::ParseBool(text); }
 
-std::optional<std::string> ToValue(const std::string& text, std::string*) {
-  if (text.empty()) return std::nullopt;
-  return text;
-}
+std::optional<std::string> ToValue(const std::string& text, std::string*) { return text; }
 
+// An empty text is a missing one, for every type.
 template <class T>
 std::optional<T> Convert(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -72,9 +70,9 @@ template <class T>
 T Variant(const std::string& key, const T& defaultValue, const std::string& suffix) {
   T value = Plain(key, defaultValue);
   if (!PM_RemoteParameters::IsAB_B_User() || !PM_RemoteParameters::USE_AB_TESTS()) return value;
+  // A variant that does not convert leaves the plain value, not the default.
   if (auto variant = Convert<T>(Text(key + suffix))) return *variant;
-  // The plain key is asked again: the document may have changed meanwhile.
-  return Plain(key, defaultValue);
+  return value;
 }
 
 void SetGroup(bool groupB) {
