@@ -86,6 +86,9 @@ class SharedManager : public ::Engine::Behaviour {
   // The world rectangle from the left and bottom to the right and top
   // anchors, taken once at set-up (empty when an anchor is missing).
   ::Engine::Rect screenBounds;
+  // A notched screen whose UI needs the safe-area shift; set by the device
+  // detection.
+  bool isIphoneX = false;
 
   // The hub's card of another player's profile; the back key reads whether
   // it is shown.

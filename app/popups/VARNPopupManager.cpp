@@ -36,15 +36,20 @@ bool Contains(const std::vector<EnumPopup>& list, EnumPopup kind) {
   return std::find(list.begin(), list.end(), kind) != list.end();
 }
 
-// The event summary's template: a built-in builder, usable only while its
-// content bundle is loaded and carries the asset.
+// The event summary's template: the asset of its content bundle names a
+// built-in builder, so it is usable only while the bundle is loaded and
+// carries the asset. Downloaded text may name only a popup template.
 std::optional<PopupTemplate> EventSummaryTemplate(const std::string& name) {
   auto* assets = SharedManager::AssetsManager();
   if (!assets || !assets->AssetBundleExist(kEventSharedBundle)) return std::nullopt;
   auto bundle = assets->GetAssetBundleForID(kEventSharedBundle);
-  if (!bundle || !bundle->LoadAsset(name)) return std::nullopt;
-  const std::string path = std::string(kPopupTemplateFolder) + name;
-  if (!Engine::Templates::Contains(path)) return std::nullopt;
+  const std::optional<std::string> text = bundle ? bundle->LoadAsset(name) : std::nullopt;
+  if (!text) return std::nullopt;
+  // A text file may end in a line break.
+  const size_t first = text->find_first_not_of(" \t\r\n");
+  const size_t last = text->find_last_not_of(" \t\r\n");
+  const std::string path = first == std::string::npos ? std::string() : text->substr(first, last - first + 1);
+  if (!path.starts_with(kPopupTemplateFolder) || !Engine::Templates::Contains(path)) return std::nullopt;
   return PopupTemplate{path};
 }
 

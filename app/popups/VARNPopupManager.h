@@ -41,6 +41,8 @@
 
 namespace Quenthal {
 
+enum class Event_Mode : int32_t;  // screens/events/Event_Mode.h
+
 // The scene state templates are preloaded for.
 enum class EnumState : int32_t { Manu = 0, Game = 1, EventMenu = 2, Count = 3 };
 
@@ -139,6 +141,33 @@ class VARNPopupManager final : public Engine::Behaviour {
   void ShowLanguageSelectionPopup(Action callback = {}, Action callbackHide = {});
   void ShowCutscenesTheaterPopup(Action callback = {}, Action callbackHide = {});
 
+  // ---- Game modes, story and events (openers/ModesEventsPopups.cpp) -----------------
+  // The ok action is accepted and never used.
+  void ShowWorldBossPopup(Action okAction = {}, Action callback = {}, Action callbackHide = {});
+  void ShowWorldBossCharacterSelect(Action callback = {}, Action callbackHide = {});
+  void ShowSurvivalTowerPopup(Action callback = {}, Action callbackHide = {});
+  void ShowSurvivalCharacterSelect(Action callback = {}, Action callbackHide = {});
+  void ShowSurvivalRanking(const std::string& category, Action callback = {}, Action callbackHide = {});
+  void ShowColosseumPopup(Action callback = {}, Action callbackHide = {});
+  void ShowStoryResetInfo(const std::string& category, Action callback = {}, Action callbackHide = {});
+  void ShowPrestigeLevelReward(const std::string& category, int32_t value, Action callback = {},
+                               Action callbackHide = {});
+  // popupLocation: MainMenu 0, GameResult 1. Nothing is queued while the
+  // kept special-event screen is visible or animating.
+  void ShowSpecialEventsPopup(int32_t popupLocation, int32_t medalsEarned, Action callback = {},
+                              Action callbackHide = {});
+  void ShowEventStart(Action callback = {}, Action callbackHide = {});
+  void ShowEventInfo(const std::string& category, Action callback = {}, Action callbackHide = {});
+  void ShowEventCharacterSelect(Action callback = {}, Action callbackHide = {});
+  void ShowEventCharacterStats(Action callback = {}, Action callbackHide = {});
+  void ShowEventCharacterUpgrade(Action callback = {}, Action callbackHide = {});
+  void ShowEventCurrencyShop(Action callback = {}, Action callbackHide = {});
+  void ShowEventBonusesShop(Action callback = {}, Action callbackHide = {});
+  // Queued only while the content bundle "event_shared" is loaded; without
+  // its template when presented, the connection-error popup stands in.
+  void ShowEventSummaryPopup(Event_Mode mode, int32_t step, Action action, Action callback = {},
+                             Action callbackHide = {});
+
   // ---- Shared by the presenting steps ------------------------------------------------
   // The active language's text of a key; the key itself while no locale runs.
   static std::string Localized(std::string_view key);
@@ -178,6 +207,31 @@ class VARNPopupManager final : public Engine::Behaviour {
                                   Action callbackHide);
   void showCutscenesTheaterPopup(Action callback, ActionList actions, ParameterList parameters,
                                  Action callbackHide);
+  void showWorldBossPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showWorldBossCharacterSelect(Action callback, ActionList actions, ParameterList parameters,
+                                    Action callbackHide);
+  void showSurvivalTowerPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showSurvivalCharacterSelect(Action callback, ActionList actions, ParameterList parameters,
+                                   Action callbackHide);
+  void showSurvivalRanking(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showColosseumPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showStoryResetInfo(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showPrestigeLevelReward(Action callback, ActionList actions, ParameterList parameters,
+                               Action callbackHide);
+  void showSpecialEventsPopup(Action callback, ActionList actions, ParameterList parameters,
+                              Action callbackHide);
+  void showEventStart(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showEventInfo(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showEventCharacterSelect(Action callback, ActionList actions, ParameterList parameters,
+                                Action callbackHide);
+  void showEventCharacterStats(Action callback, ActionList actions, ParameterList parameters,
+                               Action callbackHide);
+  void showEventCharacterUpgrade(Action callback, ActionList actions, ParameterList parameters,
+                                 Action callbackHide);
+  void showEventCurrencyShop(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showEventBonusesShop(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showEventSummaryPopup(Action callback, ActionList actions, ParameterList parameters,
+                             Action callbackHide);
   // The plain frame most system kinds share: instantiate, place by the
   // depth rule, DestroyOnHide, standard actions.
   void showPlainPopup(EnumPopup kind, Action callback, Action callbackHide);

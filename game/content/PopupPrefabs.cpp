@@ -15,7 +15,9 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/ModesEventsPopupPrefabs.h"
 #include "game/content/UIAtlases.h"
+#include "game/content/UIParts.h"
 #include "screens/hub/OptionsController.h"
 
 namespace Quenthal {
@@ -28,43 +30,16 @@ constexpr float kOverlayScale = 1000;
 constexpr float kButtonWidth = 220, kButtonHeight = 80;
 
 Engine::GameObject* Child(const char* name, Engine::Transform* parent, Engine::Vector3 position) {
-  Engine::GameObject* object = Engine::GameObject::Create(name, parent);
-  object->SetLayer(kUILayer);
-  object->GetTransform()->SetLocalPosition(position);
-  return object;
+  return UIChild(name, parent, position);
 }
 
 Engine::Sprite* AddSprite(Engine::GameObject* object, const std::string& name, float width = 0, float height = 0) {
-  auto* sprite = object->AddComponent<Engine::Sprite>();
-  if (auto collection = Engine::SpriteCollection::Get(kUICollection)) {
-    sprite->SetSprite(collection, name);
-    // Stretched to the wanted size from the atlas size.
-    if (const auto* definition = sprite->CurrentSprite(); definition && width > 0 && height > 0)
-      sprite->SetScale({width / definition->bounds.width, height / definition->bounds.height, 1});
-  }
-  return sprite;
+  return AddUISprite(object, kUICollection, name, width, height);
 }
 
-// An outlined label: font pixels at `pixels` per glyph height, fitted into
-// the given box.
 TextMeshOutline* AddLabel(Engine::GameObject* object, int pixels, float maxWidth, float maxHeight,
                           bool wrap = false) {
-  auto* mesh = object->AddComponent<Engine::TextMesh>();
-  mesh->SetFont(Engine::FontRegistry::Default());
-  mesh->SetFontSize(pixels);
-  mesh->SetCharacterSize(10);
-  mesh->SetAnchor(Engine::TextAnchor::MiddleCenter);
-  mesh->SetAlignment(Engine::TextAlignment::Center);
-  object->AddComponent<Engine::MeshRenderer>();
-  auto* label = object->AddComponent<TextMeshOutline>();
-  label->maximumWidth = maxWidth;
-  label->maximumHeight = maxHeight;
-  label->outlineColor = Engine::Color::FromBytes(42, 30, 83, 255);
-  // A thin outline: the shift counts in font units, which the character size scales.
-  label->baseShift = {0.2f, 0, 0};
-  label->labelController.wrapMode = wrap ? Orvandel::Localization::Internal::WrapMode::Allowed
-                                         : Orvandel::Localization::Internal::WrapMode::NotAllowed;
-  return label;
+  return AddUILabel(object, pixels, maxWidth, maxHeight, wrap);
 }
 
 Engine::UIItem* AddButton(PopupController& popup, Engine::Transform* parent, const PopupButtonSpec& spec,
@@ -186,6 +161,9 @@ void RegisterPopupTemplates() {
   add("VARNPopupDebug", panel(800, "ID_DEBUG_MENU"), nothing);
   add("VARNPopupLanguageSelection", panel(700, "ID_LANGUAGE"), nothing);
   add("VARNPopupCutscenesTheater", panel(900, "ID_CUTSCENES_THEATER"), nothing);
+
+  // Game modes, story map resets and events.
+  RegisterModesEventsPopupTemplates();
 }
 
 }  // namespace Quenthal

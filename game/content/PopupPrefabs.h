@@ -46,7 +46,8 @@ struct PopupFrameSpec {
 // A new popup instance of that shape, with its PopupController.
 Engine::GameObject* BuildPopupFrame(const PopupFrameSpec& spec);
 
-// Registers the system popups' templates with the engine.
+// Registers every popup template with the engine: the system popups' here,
+// then each group's from its own file.
 void RegisterPopupTemplates();
 
 }  // namespace Quenthal

@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Camera.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/SceneTransitions.h"
 #include "game/content/AudioClipTable.h"
 
 namespace Quenthal {
@@ -45,6 +46,7 @@ Engine::GameObject* BuildVARNManagers() {
     ::Orvandel::Log::Error("The clip table " + std::string(AudioClipTable::ResourcePath) + " is refused (" + error +
                            "); the game plays no sound");
   BuildPopupManagers(*managers);
+  BuildSceneTransitions(*managers);
   return managers;
 }
 

@@ -3,7 +3,8 @@
 // and survives scene loads: the audio manager with its five sources
 // (children named after their part) and the built-in clip table; the popup
 // manager with its popups parent under the UI camera, its preload lists and
-// keep flags; the back-key manager. Built by the first scene; building again
+// keep flags; the back-key manager; the scene manager with the content of
+// its transitions. Built by the first scene; building again
 // finds the object and adds nothing.
 
 namespace Engine {

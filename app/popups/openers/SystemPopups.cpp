@@ -9,6 +9,7 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/popups/openers/PopupParameters.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/GameManager.h"
 #include "core/Core.h"
@@ -24,17 +25,6 @@ namespace Quenthal {
 namespace {
 
 using Action = VARNPopupManager::Action;
-
-template <class T>
-T Param(const PopupAction::ParameterList& parameters, size_t index, T fallback = {}) {
-  if (index >= parameters.size()) return fallback;
-  if (const T* value = std::any_cast<T>(&parameters[index])) return *value;
-  return fallback;
-}
-
-Action ActionAt(const PopupAction::ActionList& actions, size_t index) {
-  return index < actions.size() ? actions[index] : Action{};
-}
 
 bool InScene(std::string_view name) {
   const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();

@@ -1,0 +1,34 @@
+#pragma once
+// The small parts every UI builder makes: a named child on the UI layer, a
+// sprite picked from an atlas and stretched to a size, and an outlined label
+// fitted into a box.
+
+#include <string>
+
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+class GameObject;
+class Sprite;
+class Transform;
+}  // namespace Engine
+
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
+
+namespace Quenthal {
+
+Engine::GameObject* UIChild(const char* name, Engine::Transform* parent, Engine::Vector3 localPosition);
+
+// A sprite of the named atlas; width and height above 0 stretch it from its
+// atlas size. A collection or name the atlases lack draws a placeholder.
+Engine::Sprite* AddUISprite(Engine::GameObject* object, const std::string& collection, const std::string& name,
+                            float width = 0, float height = 0);
+
+// An outlined label in the default font at `pixels` per glyph height,
+// fitted into the given box; wrapped only when asked.
+Orvandel::Localization::TextMeshOutline* AddUILabel(Engine::GameObject* object, int pixels, float maxWidth,
+                                                    float maxHeight, bool wrap = false);
+
+}  // namespace Quenthal

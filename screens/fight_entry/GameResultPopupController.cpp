@@ -1,0 +1,36 @@
+#include "screens/fight_entry/GameResultPopupController.h"
+
+#include <string>
+
+#include "app/popups/VARNBackButtonManager.h"
+
+namespace Quenthal {
+
+void GameResultPopupTweens::TweenPopup(EnumTweenDirection direction) {
+  if (direction != EnumTweenDirection::In) {
+    Play(direction, {}, {});
+    return;
+  }
+  Play(
+      direction,
+      [this] {
+        // The back key completes the entrance instead of closing the screen.
+        if (auto* back = VARNBackButtonManager::Instance()) {
+          ::Engine::Handle<GameResultPopupTweens> self(this);
+          back->forcedAction = ::Engine::Delegate<void()>([self] {
+            if (self) self->CompleteRun();
+          });
+        }
+      },
+      [] { UnlockBackKey(); });
+}
+
+void GameResultPopupController::Setup(PopupLocation location, bool won, bool cutscene) {
+  popupLocation = location;
+  isWon = won;
+  showCutscene = cutscene;
+  RecordSetup({std::to_string(static_cast<int32_t>(location)), won ? "true" : "false", cutscene ? "true" : "false"});
+  HookBackButton();
+}
+
+}  // namespace Quenthal

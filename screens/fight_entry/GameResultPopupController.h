@@ -1,0 +1,41 @@
+#pragma once
+// The fight result screen: its controller and its entry animation. For now
+// the set-up records where the result is shown from and how the fight ended;
+// the result's contents come with the result screen itself. The entry
+// animation lets the back key skip it and releases the back-key lock at its
+// end. Main thread.
+
+#include <cstdint>
+
+#include "screens/ScreenStandIn.h"
+
+namespace Quenthal {
+
+class GameResultPopupTweens final : public ScreenTweens {
+ public:
+  // In: the back key completes the run at once; its end releases the lock.
+  void TweenPopup(EnumTweenDirection direction);
+};
+
+class GameResultPopupController final : public ScreenController<GameResultPopupTweens> {
+ public:
+  enum class PopupLocation : int32_t {
+    Tutorial = 0,
+    ArenaBattle = 1,
+    QuickMatch = 2,
+    RaidBoss = 3,
+    SpecialEvent = 4,
+    RealTimePvPFriendly = 5,
+    WorldBoss = 6,
+    SurvivalTower = 7,
+    ClanWars = 8,
+  };
+
+  void Setup(PopupLocation location, bool won, bool showCutscene);
+
+  PopupLocation popupLocation = PopupLocation::ArenaBattle;
+  bool isWon = false;
+  bool showCutscene = false;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,33 @@
+#include "screens/fight_entry/StoryResetPopupController.h"
+
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+
+void StoryResetPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
+  if (direction != EnumTweenDirection::In) {
+    Play(direction, {}, {}, callback);
+    return;
+  }
+  Play(
+      direction, {},
+      [this] {
+        if (auto* controller = GetComponent<StoryResetPopupController>()) controller->FinishSetup();
+        SharedManager::EnableUiInput();
+        UnlockBackKey();
+      },
+      callback);
+}
+
+void StoryResetPopupController::Setup(const std::string& givenCategory) {
+  category = givenCategory;
+  RecordSetup({category});
+  HookBackButton();
+  auto* popup = GetComponent<PopupController>();
+  auto* title = popup ? popup->Title.Get() : nullptr;
+  if (!title) return;
+  if (category == "reset" || category == "small_reset") title->SetText("ID_STORY_RESET");
+  else if (category == "info" || category == "small_info") title->SetText("ID_STORY_RESET_INFO");
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,31 @@
+#pragma once
+// The pre-fight summary of an arena level: its controller and its entry
+// animation. For now the set-up records where the summary is shown from, the
+// level and the reload flag; the enemies, rewards and party formation come
+// with the summary itself. Main thread.
+
+#include <cstdint>
+
+#include "screens/ScreenStandIn.h"
+
+namespace Quenthal {
+
+class SummaryEnemiesPopupTweens final : public ScreenTweens {
+ public:
+  // In locks the back key for the next request and at its end releases the
+  // key while it is locked, up to three times, then runs the callback.
+  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
+};
+
+class SummaryEnemiesPopupController final : public ScreenController<SummaryEnemiesPopupTweens> {
+ public:
+  enum class PopupLocation : int32_t { SagaMap = 0, GameResult = 1 };
+
+  void Setup(PopupLocation location, int32_t arenaLevel, bool reload);
+
+  PopupLocation popupLocation = PopupLocation::SagaMap;
+  int32_t currentArenaLevel = 0;
+  bool reload = false;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,21 @@
+#pragma once
+// The colosseum screen: its controller and its entry animation. For now the
+// set-up hooks the back action; the entries, timer and fight button come with
+// the colosseum. Main thread.
+
+#include "screens/ScreenStandIn.h"
+
+namespace Quenthal {
+
+class ColosseumPopupTweens final : public ScreenTweens {
+ public:
+  // In ends with one back-key unlock, touch input on, then the callback.
+  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
+};
+
+class ColosseumPopupController final : public ScreenController<ColosseumPopupTweens> {
+ public:
+  void Setup();
+};
+
+}  // namespace Quenthal

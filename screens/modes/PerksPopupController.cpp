@@ -1,0 +1,32 @@
+#include "screens/modes/PerksPopupController.h"
+
+#include <cstddef>
+
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+
+PerksPopupController::PerksPopupController() { instance_ = this; }
+
+PerksPopupController::~PerksPopupController() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void PerksPopupController::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void PerksPopupController::PrepareScreen() {
+  buttonsLocked = true;
+  drawnPerks.clear();
+  // Three slots never show the same perk twice.
+  std::vector<int32_t> pool;
+  for (int32_t perk = 0; perk < perkCount; ++perk) pool.push_back(perk);
+  while (drawnPerks.size() < 3 && !pool.empty()) {
+    const auto pick = static_cast<size_t>(SharedManager::RandomInt(0, static_cast<int32_t>(pool.size())));
+    drawnPerks.push_back(pool[pick]);
+    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+}
+
+}  // namespace Quenthal

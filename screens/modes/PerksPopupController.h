@@ -1,0 +1,43 @@
+#pragma once
+// The colosseum perks screen. It is kept: the perks opener reuses
+// ReferencedPopup while the instance lives. PrepareScreen locks the perk
+// buttons and draws three different perks; FinishSetup unlocks the buttons
+// once the popup has shown. The colosseum's perk list and heal option come
+// with the colosseum; for now perks are numbers below perkCount. Main thread;
+// Instance is set when created and cleared when destroyed.
+
+#include <cstdint>
+#include <vector>
+
+#include "app/popups/PopupController.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+namespace Quenthal {
+
+class PerksPopupController final : public ::Engine::Behaviour {
+ public:
+  static PerksPopupController* Instance() { return instance_; }
+
+  PerksPopupController();
+  ~PerksPopupController() override;
+
+  // Set in the screen's content: the perks popup itself.
+  ::Engine::Handle<PopupController> ReferencedPopup;
+  int32_t perkCount = 6;
+
+  void PrepareScreen();
+  void FinishSetup() { buttonsLocked = false; }
+
+  bool buttonsLocked = false;
+  // The three perks of the slots, left to right.
+  std::vector<int32_t> drawnPerks;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  static inline PerksPopupController* instance_ = nullptr;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,21 @@
+#pragma once
+// The survival tower screen: its controller and its entry animation. For now
+// the set-up hooks the back action; the floors, rewards, ranking and countdown
+// come with the survival tower. Main thread.
+
+#include "screens/ScreenStandIn.h"
+
+namespace Quenthal {
+
+class SurvivalTowerPopupTweens final : public ScreenTweens {
+ public:
+  // In ends with one back-key unlock and touch input on.
+  void TweenScreen(EnumTweenDirection direction);
+};
+
+class SurvivalTowerPopupController final : public ScreenController<SurvivalTowerPopupTweens> {
+ public:
+  void Setup();
+};
+
+}  // namespace Quenthal

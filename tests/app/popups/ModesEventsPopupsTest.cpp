@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/resources/Resources.h"
+#include "engine/ui/UIManager.h"
+#include "screens/events/EventInfoPopupController.h"
+#include "screens/events/EventMenuScreens.h"
+#include "screens/events/SpecialEventsPopupController.h"
+#include "screens/fight_entry/PrestigeLevelRewardPopupController.h"
+#include "screens/fight_entry/StoryResetPopupController.h"
+#include "screens/modes/ColosseumPopupController.h"
+#include "screens/modes/SurvivalCharacterSelectPopupController.h"
+#include "screens/modes/SurvivalRankingPopupController.h"
+#include "screens/modes/SurvivalTowerPopupController.h"
+#include "screens/modes/WorldBossCharacterSelectPopupController.h"
+#include "screens/modes/WorldBossPopupController.h"
+#include "state/SharedManager.h"
+#include "tests/app/popups/PopupFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace PopupTests {
+namespace {
+
+using namespace Quenthal;
+
+// Reaches a screen's controller and animation class without knowing its type.
+struct Probe {
+  std::function<const std::vector<std::string>*(PopupController&)> arguments;
+  std::function<ScreenTweens*(PopupController&)> tweens;
+  std::function<int32_t(PopupController&)> backSetups;
+};
+
+template <class C>
+Probe ProbeFor() {
+  return {[](PopupController& p) -> const std::vector<std::string>* {
+            auto* c = p.GetComponent<C>();
+            return c ? &c->setupArguments : nullptr;
+          },
+          [](PopupController& p) -> ScreenTweens* {
+            auto* c = p.GetComponent<C>();
+            return c ? c->tweensController.Get() : nullptr;
+          },
+          [](PopupController& p) {
+            auto* c = p.GetComponent<C>();
+            return c ? c->BackButtonSetups() : -1;
+          }};
+}
+
+class ModesEventsPopupsTest : public PopupFixture {
+ protected:
+  // The popup most recently put under the popups parent, shown or not.
+  PopupController* Newest() const {
+    Engine::Transform* parent = popups->PopupsParent->GetTransform();
+    for (int i = parent->ChildCount() - 1; i >= 0; --i) {
+      auto* popup = parent->GetChild(i)->GetGameObject()->GetComponent<PopupController>();
+      if (popup && !popup->IsBeingDestroyed()) return popup;
+    }
+    return nullptr;
+  }
+  bool InputOn() const { return Engine::UIManager::Instance() && Engine::UIManager::Instance()->InputEnabled(); }
+};
+
+TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey) {
+  using Open = std::function<void(Action, Action)>;
+  struct Case {
+    EnumPopup kind;
+    const char* templateName;
+    Open open;
+    std::vector<std::string> arguments;
+    Probe probe;
+    bool runsCallback;
+    // The key's level while the entry animation runs.
+    int32_t locksDuringEntry;
+    // The entry's end switches touch input on.
+    bool enablesInput;
+  };
+  int okActions = 0;
+  const Case cases[] = {
+      {EnumPopup::WorldBoss, "VARNPopupWorldBoss",
+       [&](Action c, Action h) { popups->ShowWorldBossPopup(Action([&] { ++okActions; }), c, h); }, {},
+       ProbeFor<WorldBossPopupController>(), true, 0, false},
+      {EnumPopup::WorldBossCharacterSelect, "VARNPopupWorldBossCharacterSelect",
+       [&](Action c, Action h) { popups->ShowWorldBossCharacterSelect(c, h); }, {},
+       ProbeFor<WorldBossCharacterSelectPopupController>(), false, 0, false},
+      {EnumPopup::SurvivalTower, "VARNPopupSurvivalTower",
+       [&](Action c, Action h) { popups->ShowSurvivalTowerPopup(c, h); }, {},
+       ProbeFor<SurvivalTowerPopupController>(), false, 0, true},
+      {EnumPopup::SurvivalCharacterSelect, "VARNPopupSurvivalCharacterSelect",
+       [&](Action c, Action h) { popups->ShowSurvivalCharacterSelect(c, h); }, {},
+       ProbeFor<SurvivalCharacterSelectPopupController>(), false, 0, false},
+      {EnumPopup::SurvivalRanking, "VARNPopupSurvivalRanking",
+       [&](Action c, Action h) { popups->ShowSurvivalRanking("story:lvl", c, h); }, {"story:lvl"},
+       ProbeFor<SurvivalRankingPopupController>(), false, 0, true},
+      {EnumPopup::Colosseum, "VARNPopupColosseum", [&](Action c, Action h) { popups->ShowColosseumPopup(c, h); },
+       {}, ProbeFor<ColosseumPopupController>(), false, 0, true},
+      {EnumPopup::StoryResetInfo, "VARNPopupStoryResetInfo",
+       [&](Action c, Action h) { popups->ShowStoryResetInfo("small_info", c, h); }, {"small_info"},
+       ProbeFor<StoryResetPopupController>(), false, 0, true},
+      {EnumPopup::PrestigeLevelReward, "VARNPopupPrestigeLevelReward",
+       [&](Action c, Action h) { popups->ShowPrestigeLevelReward("hard_mode", 0, c, h); }, {"hard_mode", "0"},
+       ProbeFor<PrestigeLevelRewardPopupController>(), false, 0, true},
+      {EnumPopup::SpecialEvents, "VARNPopupSpecialEvents",
+       [&](Action c, Action h) { popups->ShowSpecialEventsPopup(1, 7, c, h); }, {"1", "7"},
+       ProbeFor<SpecialEventsPopupController>(), false, 0, false},
+      {EnumPopup::EventStart, "VARNPopupEventStart", [&](Action c, Action h) { popups->ShowEventStart(c, h); }, {},
+       ProbeFor<EventStartPopupController>(), false, 1, true},
+      {EnumPopup::EventInfo, "VARNPopupEventInfo", [&](Action c, Action h) { popups->ShowEventInfo("terms", c, h); },
+       {"terms"}, ProbeFor<EventInfoPopupController>(), false, 0, true},
+      {EnumPopup::EventCharacterSelect, "VARNPopupEventCharacterSelect",
+       [&](Action c, Action h) { popups->ShowEventCharacterSelect(c, h); }, {},
+       ProbeFor<EventCharacterSelectPopupController>(), false, 1, true},
+      {EnumPopup::EventCharacterStats, "VARNPopupEventCharacterStats",
+       [&](Action c, Action h) { popups->ShowEventCharacterStats(c, h); }, {},
+       ProbeFor<EventCharacterStatsPopupController>(), false, 1, true},
+      {EnumPopup::EventCharacterUpgrade, "VARNPopupEventCharacterUpgrade",
+       [&](Action c, Action h) { popups->ShowEventCharacterUpgrade(c, h); }, {},
+       ProbeFor<EventCharacterUpgradePopupController>(), false, 1, true},
+      {EnumPopup::EventCurrencyShop, "VARNPopupEventCurrencyShop",
+       [&](Action c, Action h) { popups->ShowEventCurrencyShop(c, h); }, {},
+       ProbeFor<EventCurrencyShopPopupController>(), false, 1, true},
+      {EnumPopup::EventBonusesShop, "VARNPopupEventBonusesShop",
+       [&](Action c, Action h) { popups->ShowEventBonusesShop(c, h); }, {},
+       ProbeFor<EventBonusesShopPopupController>(), false, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.templateName);
+    // Behind a popup already open, so the depth rule shows.
+    popups->ShowOptions();
+    Settle();
+    ASSERT_EQ(back->LockCounter(), 0);
+
+    Quenthal::SharedManager::DisableUiInput();
+    int callbacks = 0, hides = 0, visibleAtHide = -1, entriesAtCallback = -1, entriesBeforeShown = 0;
+    c.open(Action([&] {
+             ++callbacks;
+             entriesAtCallback = c.probe.tweens(*Front())->InRuns();
+           }),
+           Action([&] {
+             ++hides;
+             visibleAtHide = popups->NumberOfVisiblePopups();
+           }));
+    // showPopupFinished ends by running the hook the set-up made: the entry
+    // must not have begun by then.
+    bool hooked = false;
+    ASSERT_TRUE(host.RunUntil(
+        [&] {
+          PopupController* entering = Newest();
+          if (!hooked && entering && entering->Type == c.kind && !entering->IsShowFinished) {
+            hooked = true;
+            ScreenTweens* tweens = c.probe.tweens(*entering);
+            entriesBeforeShown = tweens->InRuns();
+            Action original = entering->AfterAddBackButtonAction;
+            entering->AfterAddBackButtonAction = Action([&entriesBeforeShown, tweens, original] {
+              entriesBeforeShown += tweens->InRuns();
+              original.InvokeIfSet();
+            });
+          }
+          return Front() && Front()->Type == c.kind;
+        },
+        100));
+    ASSERT_TRUE(hooked);
+    PopupController* popup = Front();
+    ScreenTweens* tweens = c.probe.tweens(*popup);
+    ASSERT_NE(tweens, nullptr);
+    EXPECT_EQ(popup->GetGameObject()->Name(), c.templateName);
+    EXPECT_EQ(popup->GetTransform()->LocalPosition(), Engine::Vector3(0, 0, -5));
+    EXPECT_TRUE(popup->DestroyOnHide);
+    EXPECT_EQ(*c.probe.arguments(*popup), c.arguments);
+    EXPECT_EQ(c.probe.backSetups(*popup), 1);
+    // The entry begins in the on-shown action, after showPopupFinished.
+    EXPECT_EQ(entriesBeforeShown, 0);
+    EXPECT_EQ(tweens->InRuns(), 1);
+    EXPECT_EQ(callbacks, c.runsCallback ? 1 : 0);
+    if (c.runsCallback) {
+      EXPECT_EQ(entriesAtCallback, 1);
+    }
+    EXPECT_FALSE(popups->IsWhileShowing());
+    EXPECT_EQ(back->LockCounter(), c.locksDuringEntry);
+    if (c.locksDuringEntry > 0) {
+      EXPECT_FALSE(InputOn());
+    }
+
+    StepSeconds(0.5);
+    EXPECT_FALSE(tweens->isTweening);
+    EXPECT_EQ(back->LockCounter(), 0);
+    EXPECT_EQ(InputOn(), c.enablesInput);
+    Quenthal::SharedManager::EnableUiInput();
+
+    PressBack();
+    Settle();
+    StepSeconds(0.5);
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(visibleAtHide, 2) << "callbackHide runs before the popup leaves the stack";
+    ASSERT_EQ(popups->NumberOfVisiblePopups(), 1);
+    EXPECT_EQ(Front()->Type, EnumPopup::Options);
+    PressBack();
+    Settle();
+    StepSeconds(0.5);
+    ASSERT_EQ(popups->NumberOfVisiblePopups(), 0);
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
+  EXPECT_EQ(okActions, 0) << "the world boss never sees its ok action";
+}
+
+TEST_F(ModesEventsPopupsTest, SetUpsWriteTheirTitlesAndBodies) {
+  struct Case {
+    std::function<void()> open;
+    std::string title;
+    std::string body;
+  };
+  const std::string reward = VARNPopupManager::Localized("ID_PRESTIGE_LEVEL_REWARD");
+  const std::string hardMode = VARNPopupManager::Localized("ID_PRESTIGE_LEVEL_RESET_2");
+  const Case cases[] = {
+      {[&] { popups->ShowStoryResetInfo("reset"); }, "ID_STORY_RESET", ""},
+      {[&] { popups->ShowStoryResetInfo("info"); }, "ID_STORY_RESET_INFO", ""},
+      {[&] { popups->ShowPrestigeLevelReward("reward", 4); }, "ID_PRESTIGE_LEVEL", reward + " 4"},
+      {[&] { popups->ShowPrestigeLevelReward("hard_mode", 0); }, "ID_PRESTIGE_LEVEL", hardMode},
+      {[&] { popups->ShowPrestigeLevelReward("hard_mode", 2); }, "ID_PRESTIGE_LEVEL", reward + " 2\n" + hardMode},
+      {[&] { popups->ShowPrestigeLevelReward("other", 2); }, "ID_PRESTIGE_LEVEL", ""},
+      {[&] { popups->ShowEventInfo("terms"); }, "ID_EVENT_TERMS", ""},
+      {[&] { popups->ShowEventInfo("rules"); }, "ID_EVENT_INFO", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title + " / " + c.body);
+    c.open();
+    Settle();
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(FrontTitle(), VARNPopupManager::Localized(c.title));
+    // The body wraps to its width: compared by words.
+    auto words = [](std::string text) {
+      std::replace(text.begin(), text.end(), '\n', ' ');
+      return text;
+    };
+    EXPECT_EQ(words(Front()->Body->TextMesh()->Text()), words(c.body));
+    PressBack();
+    Settle();
+    StepSeconds(0.5);
+  }
+}
+
+TEST_F(ModesEventsPopupsTest, EntriesEndWithTheirOwnStepsAndCallbacks) {
+  // The story reset finishes its set-up and the ranking asks for its rows,
+  // both once, when the entrance is over.
+  popups->ShowStoryResetInfo("reset");
+  Settle();
+  auto* reset = Front()->GetComponent<StoryResetPopupController>();
+  EXPECT_EQ(reset->FinishSetupCount(), 0);
+  StepSeconds(0.5);
+  EXPECT_EQ(reset->FinishSetupCount(), 1);
+  PressBack();
+  Settle();
+
+  popups->ShowSurvivalRanking("event");
+  Settle();
+  auto* ranking = Front()->GetComponent<SurvivalRankingPopupController>()->tweensController.Get();
+  EXPECT_TRUE(ranking->requestedRankings.empty());
+  StepSeconds(0.5);
+  EXPECT_EQ(ranking->requestedRankings, std::vector<std::string>{"event"});
+
+  // A callback given to the animation runs at its end, after the unlock.
+  int ended = 0;
+  int32_t locksAtEnd = -1;
+  back->Lock();
+  ranking->TweenPopup(ScreenTweens::EnumTweenDirection::In, Action([&] {
+                        ++ended;
+                        locksAtEnd = back->LockCounter();
+                      }));
+  StepSeconds(0.5);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(locksAtEnd, 0);
+}
+
+TEST_F(ModesEventsPopupsTest, TheSpecialEventScreenIsKeptWhileOpenAndRefusesASecondRequest) {
+  popups->ShowSpecialEventsPopup(0, 0);
+  Settle();
+  PopupController* screen = Front();
+  ASSERT_EQ(popups->SpecialEventsPopup.Get(), screen);
+
+  popups->ShowSpecialEventsPopup(1, 3);
+  EXPECT_TRUE(popups->Queue().empty());
+  Settle();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 1);
+
+  PressBack();
+  Settle();
+  StepSeconds(0.5);
+  EXPECT_FALSE(popups->SpecialEventsPopup);
+  popups->ShowSpecialEventsPopup(1, 3);
+  EXPECT_EQ(popups->Queue().size(), 1u);
+  Settle();
+  EXPECT_EQ(*ProbeFor<SpecialEventsPopupController>().arguments(*Front()), (std::vector<std::string>{"1", "3"}));
+}
+
+TEST_F(ModesEventsPopupsTest, ASecondRankingOfAnotherCategoryIsDroppedWhileTheFirstIsQueuedOrVisible) {
+  popups->ShowSurvivalRanking("survival:floor");
+  popups->ShowSurvivalRanking("master_level");
+  EXPECT_EQ(popups->Queue().size(), 1u);
+  Settle();
+  popups->ShowSurvivalRanking("master_level");
+  Settle();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 1);
+  EXPECT_EQ(Front()->GetComponent<SurvivalRankingPopupController>()->category, "survival:floor");
+}
+
+TEST_F(ModesEventsPopupsTest, AMissingTemplateLetsTheQueueMoveOnWithTheKeyUnlocked) {
+  Testing::LogCapture log;
+  Engine::Templates::Register("Zuli2/UIPrefabs/VARNPopupWorldBoss",
+                              [] { return Engine::GameObject::Create("not a popup"); });
+  popups->ShowWorldBossPopup();
+  popups->ShowColosseumPopup();
+  Settle();
+  StepSeconds(0.5);
+  ASSERT_EQ(popups->NumberOfVisiblePopups(), 1);
+  EXPECT_EQ(Front()->Type, EnumPopup::Colosseum);
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_TRUE(log.Contains("VARNPopupWorldBoss"));
+  RegisterPopupTemplates();
+}
+
+}  // namespace
+}  // namespace PopupTests

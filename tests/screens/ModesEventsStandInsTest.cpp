@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/testing/TestHost.h"
+#include "screens/fight_entry/GameResultPopupController.h"
+#include "screens/fight_entry/SummaryEnemiesPopupController.h"
+#include "screens/modes/PerksPopupController.h"
+
+namespace {
+
+using namespace Quenthal;
+using Direction = ScreenTweens::EnumTweenDirection;
+
+class ModesEventsStandIns : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
+    back = Engine::GameObject::Create("Back")->AddComponent<VARNBackButtonManager>();
+  }
+  template <class T>
+  T* Create() {
+    return Engine::GameObject::Create("Screen")->AddComponent<T>();
+  }
+  Engine::TestHost host{{.frameTime = 0.05f}};
+  std::shared_ptr<Engine::InputScript> keys = std::make_shared<Engine::InputScript>();
+  VARNBackButtonManager* back = nullptr;
+};
+
+TEST_F(ModesEventsStandIns, PerksDrawThreeDifferentPerksWithTheButtonsLockedUntilFinishSetup) {
+  auto* perks = Create<PerksPopupController>();
+  EXPECT_EQ(PerksPopupController::Instance(), perks);
+  for (int round = 0; round < 20; ++round) {
+    perks->PrepareScreen();
+    EXPECT_TRUE(perks->buttonsLocked);
+    ASSERT_EQ(perks->drawnPerks.size(), 3u);
+    const std::set<int32_t> distinct(perks->drawnPerks.begin(), perks->drawnPerks.end());
+    EXPECT_EQ(distinct.size(), 3u);
+    EXPECT_TRUE(std::all_of(distinct.begin(), distinct.end(),
+                            [&](int32_t p) { return p >= 0 && p < perks->perkCount; }));
+    perks->FinishSetup();
+    EXPECT_FALSE(perks->buttonsLocked);
+  }
+  // Fewer perks than slots: each shown once.
+  perks->perkCount = 2;
+  perks->PrepareScreen();
+  EXPECT_EQ(perks->drawnPerks.size(), 2u);
+  Engine::Object::Destroy(perks->GetGameObject());
+  host.Step();
+  EXPECT_EQ(PerksPopupController::Instance(), nullptr);
+}
+
+TEST_F(ModesEventsStandIns, TheSummaryEntryReleasesTheKeyWhileLockedUpToThreeTimes) {
+  auto* tweens = Create<SummaryEnemiesPopupTweens>();
+  for (int held : {0, 2, 5}) {
+    SCOPED_TRACE(held);
+    for (int i = 0; i < held; ++i) back->Lock();
+    int ended = 0;
+    tweens->TweenPopup(Direction::In, Engine::Delegate<void()>([&] { ++ended; }));
+    EXPECT_EQ(back->LockCounter(), held + 1);
+    host.StepSeconds(0.5);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(back->LockCounter(), std::max(0, held + 1 - 3));
+    back->ForceUnlock();
+  }
+}
+
+TEST_F(ModesEventsStandIns, TheBackKeyCompletesTheResultEntryInsteadOfClosing) {
+  auto* tweens = Create<GameResultPopupTweens>();
+  back->Lock();
+  tweens->TweenPopup(Direction::In);
+  host.Step();
+  EXPECT_TRUE(tweens->isTweening);
+  keys->TapKey(Engine::Input::BackKey);
+  host.Step(2);
+  EXPECT_FALSE(tweens->isTweening);
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
+}  // namespace
