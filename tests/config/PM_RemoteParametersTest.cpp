@@ -9,6 +9,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "core/Core.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/device/PreferenceStore.h"
 #include "engine/random/Random.h"
@@ -305,11 +306,13 @@ TEST_F(RemoteParameters, TheCloudGroupWinsOnceTheSaveIsReadyAndReloadsOnTheNextF
   EXPECT_EQ(gReloads, 0);
 
   data->containerReady = true;
+  Engine::Time::SetTimeScale(0.5f);
   EXPECT_EQ(PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("K", 1), 7) << "the read answers for the new group";
   EXPECT_EQ(PlayerPrefs::GetInt(Group, -1), 2);
   EXPECT_EQ(gReloads, 0) << "never inside the read";
   host->Step();
   EXPECT_EQ(gReloads, 1);
+  EXPECT_EQ(Engine::Time::TimeScale(), 1.0f) << "the reloaded game runs at normal speed";
 
   // Reconciled for the rest of the run.
   VARNSaveLoadManager::Instance().SetIntFromCore(Group, 1);
