@@ -7,11 +7,9 @@
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "data/IDataService.h"
-#include "core/logging/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/UIManager.h"
 
 namespace Quenthal {
@@ -28,13 +26,8 @@ void SetUiInput(bool enabled) {
 SharedManager::SharedManager() { instance_ = this; }
 
 void SharedManager::ReloadGame() {
-  ::Engine::Time::SetTimeScale(1.0f);
-  if (!::Engine::SceneRegistry::Contains(HubSceneName)) {
-    ::Orvandel::Log::Warning("SharedManager: there is no hub scene to reload the game with.");
-    return;
-  }
-  ::Orvandel::Log::Info("SharedManager: reloading the game");
-  ::Engine::SceneManager::LoadScene(HubSceneName);
+  ::Engine::Time::SetTimeScale(1);
+  ReloadingGame.Raise();
 }
 
 SharedManager::~SharedManager() {

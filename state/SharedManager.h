@@ -46,10 +46,6 @@ class SharedManager : public ::Engine::Behaviour {
   // True in offline game mode; otherwise whether the content-bundle
   // downloader reports itself initialised.
   static bool IsAssetsReady();
-  // Builds the game again with the hub: time scale back to 1, then the hub
-  // scene "Main_Scene" loaded afresh (when the game has one).
-  static constexpr const char* HubSceneName = "Main_Scene";
-  static void ReloadGame();
   // The content-bundle downloader, looked up among the core's services on
   // first use and kept until the core stops; null while it does not run.
   static DownloadAssetsManagerSpace::DownloadAssetsManager* AssetsManager();
@@ -70,6 +66,13 @@ class SharedManager : public ::Engine::Behaviour {
   // undoes any number of calls of the other.
   static void DisableUiInput();
   static void EnableUiInput();
+
+  // Builds the game again, so that every screen reads its values anew: the
+  // time scale goes back to 1 and ReloadingGame is raised. Debt: the hub's
+  // scene reload and the set-up's second run come with the scene manager;
+  // until then whoever builds the hub answers the event.
+  static void ReloadGame();
+  static inline ::Engine::Event<> ReloadingGame;
 
   // From the engine's random stream: min included, max excluded.
   static int32_t RandomInt(int32_t min, int32_t max);

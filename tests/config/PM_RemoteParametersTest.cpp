@@ -14,7 +14,6 @@
 #include "engine/device/PreferenceStore.h"
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
-#include "engine/scene/SceneManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -27,12 +26,16 @@ using Quenthal::VARNSaveLoadManager;
 
 constexpr const char* Group = PM_RemoteParameters::ABUserTestTypeKey;
 
-// Loads of the hub scene, which is what reloading the game does.
-int gReloads = 0;
-void RegisterHub() {
-  gReloads = 0;
-  Engine::SceneRegistry::Register(Quenthal::SharedManager::HubSceneName, [](Engine::Scene&) { ++gReloads; }, 1);
-}
+// Reloads of the game while it lives.
+class ReloadCount {
+ public:
+  ReloadCount() { Quenthal::SharedManager::ReloadingGame += counter_; }
+  ~ReloadCount() { Quenthal::SharedManager::ReloadingGame -= counter_; }
+  int count = 0;
+
+ private:
+  Engine::Delegate<void()> counter_ = [this] { ++count; };
+};
 
 // A remote document in the fake plug-in manager, scripted draws, and the
 // module core with a cloud save for the tests that start it. Each test is a
@@ -294,7 +297,7 @@ TEST_F(RemoteParameters, AGroupTransferredOnTheDeviceIsWrittenToTheCloudToo) {
 }
 
 TEST_F(RemoteParameters, TheCloudGroupWinsOnceTheSaveIsReadyAndReloadsOnTheNextFrameOnce) {
-  RegisterHub();
+  ReloadCount reloads;
   StartCore();
   VARNSaveLoadManager::Instance().SetIntFromCore(Group, 2);
   PlayerPrefs::SetInt(Group, 1);
@@ -303,32 +306,32 @@ TEST_F(RemoteParameters, TheCloudGroupWinsOnceTheSaveIsReadyAndReloadsOnTheNextF
 
   EXPECT_EQ(PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("K", 1), 3) << "save not ready: the device's group A";
   host->Step(2);
-  EXPECT_EQ(gReloads, 0);
+  EXPECT_EQ(reloads.count, 0);
 
   data->containerReady = true;
   Engine::Time::SetTimeScale(0.5f);
   EXPECT_EQ(PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("K", 1), 7) << "the read answers for the new group";
   EXPECT_EQ(PlayerPrefs::GetInt(Group, -1), 2);
-  EXPECT_EQ(gReloads, 0) << "never inside the read";
+  EXPECT_EQ(reloads.count, 0) << "never inside the read";
   host->Step();
-  EXPECT_EQ(gReloads, 1);
+  EXPECT_EQ(reloads.count, 1);
   EXPECT_EQ(Engine::Time::TimeScale(), 1.0f) << "the reloaded game runs at normal speed";
 
   // Reconciled for the rest of the run.
   VARNSaveLoadManager::Instance().SetIntFromCore(Group, 1);
   EXPECT_TRUE(PM_RemoteParameters::IsAB_B_User());
   host->Step(3);
-  EXPECT_EQ(gReloads, 1);
+  EXPECT_EQ(reloads.count, 1);
 }
 
 TEST_F(RemoteParameters, AnEmptyCloudTakesTheDevicesGroupWithoutReloading) {
-  RegisterHub();
+  ReloadCount reloads;
   StartCore();
   PlayerPrefs::SetInt(Group, 2);
   EXPECT_TRUE(PM_RemoteParameters::IsAB_B_User());
   EXPECT_EQ(CloudGroup(), 2);
   host->Step(2);
-  EXPECT_EQ(gReloads, 0);
+  EXPECT_EQ(reloads.count, 0);
 }
 
 // ---------------------------------------------------------------- named values
