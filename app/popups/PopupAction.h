@@ -10,6 +10,7 @@
 // whoever ends it (its entrance, a missing template, a Clear).
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,5 +42,19 @@ struct PopupAction {
   // Given by the queue; tells a request apart from an equal one.
   uint64_t serial = 0;
 };
+
+// Parameter `index` of a request as the presenting step expects it; the
+// fallback when the opener packed fewer values or one of another type.
+template <class T>
+T Param(const PopupAction::ParameterList& parameters, size_t index, T fallback = {}) {
+  if (index >= parameters.size()) return fallback;
+  if (const T* value = std::any_cast<T>(&parameters[index])) return *value;
+  return fallback;
+}
+
+// Button action `index` of a request; empty when there is none.
+inline PopupAction::Action ActionAt(const PopupAction::ActionList& actions, size_t index) {
+  return index < actions.size() ? actions[index] : PopupAction::Action{};
+}
 
 }  // namespace Quenthal

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +40,13 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 
+namespace OPLUX {
+class Clan;
+}
+
 namespace Quenthal {
 
+class ClanWarsEntryController;
 enum class Event_Mode : int32_t;  // screens/events/Event_Mode.h
 
 // The scene state templates are preloaded for.
@@ -141,6 +147,39 @@ class VARNPopupManager final : public Engine::Behaviour {
   void ShowLanguageSelectionPopup(Action callback = {}, Action callbackHide = {});
   void ShowCutscenesTheaterPopup(Action callback = {}, Action callbackHide = {});
 
+  // ---- PvP league, rankings and clans (openers/LeagueClanPopups.cpp) ---------------
+  void ShowPVPMainViewPopup(Action callback = {}, Action callbackHide = {});
+  void ShowPVPLastLeaguePopup(Action callback = {}, Action callbackHide = {});
+  void ShowPVPChangeTierPopup(Action callback, Action callbackHide, int32_t positionInLeague,
+                              int32_t playersInLeague, int32_t score);
+  void ShowTrophyRoadPopup(Action callback = {}, Action callbackHide = {});
+  void ShowRankingsPopup(Action callback = {}, Action callbackHide = {});
+  void ShowClanPopup(Action callback = {}, Action callbackHide = {});
+  void ShowClanInfoPopup(std::shared_ptr<OPLUX::Clan> clan, Action joinAction, bool joinButton,
+                         Action callback = {}, Action callbackHide = {});
+  void ShowClanLeavePopup(Action okAction, Action callback = {}, Action callbackHide = {});
+  void ShowChooseBadge(Action callback = {}, Action callbackHide = {});
+  void ShowChooseRegion(Action callback = {}, Action callbackHide = {});
+  void ShowClanWarsBossCharacterSelect(ClanWarsEntryController* clanWarsEntryController, Action callback = {},
+                                       Action callbackHide = {});
+  void ShowClanWarsInfo(const std::string& category, Action callback = {}, Action callbackHide = {});
+
+ private:
+  void showPVPMainViewPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showPVPLastLeaguePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showPVPChangeTierPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showTrophyRoadPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showRankingsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showClanPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showClanInfoPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showClanLeavePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showChooseBadgePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showChooseRegionPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showClanWarsCharacterSelect(Action callback, ActionList actions, ParameterList parameters,
+                                   Action callbackHide);
+  void showClanWarsInfo(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+
+ public:
   // ---- Game modes, story and events (openers/ModesEventsPopups.cpp) -----------------
   // The ok action is accepted and never used.
   void ShowWorldBossPopup(Action okAction = {}, Action callback = {}, Action callbackHide = {});

@@ -14,10 +14,10 @@
 //
 // Every C++ type used as a field gets a descriptor on first use through
 // TypeRegistry::Of<T>(): numbers, text, enumerations, std::vector (list),
-// std::array (array), std::map (dictionary), std::shared_ptr (reference to a
-// possibly abstract class) and std::optional (nullable). Classes are
-// placeholders until a registration describes them, so registrations may come
-// in any order.
+// std::array (array), std::map and SortedVectorMap (dictionary),
+// std::shared_ptr (reference to a possibly abstract class) and std::optional
+// (nullable). Classes are placeholders until a registration describes them,
+// so registrations may come in any order.
 //
 // Values are handled through untyped pointers. A pointer to a value of a
 // scalar kind points at the C++ type listed beside the kind below; a pointer
@@ -40,6 +40,8 @@
 #include <vector>
 #include <array>
 
+#include "core/utility/SortedVectorMap.h"
+
 namespace Orvandel {
 
 enum class TypeKind : uint8_t {
@@ -61,7 +63,7 @@ enum class TypeKind : uint8_t {
   Class,       // a class, struct or interface; its fields and factory
   List,        // std::vector<E>; ListOps
   Array,       // std::array<E, N>; ListOps (fixed size)
-  Dictionary,  // std::map<K, V>; DictionaryOps
+  Dictionary,  // std::map<K, V> or SortedVectorMap<K, V>; DictionaryOps
   Pointer,     // std::shared_ptr<C>; PointerOps
   Nullable,    // std::optional<V>; NullableOps
 };
@@ -545,6 +547,10 @@ template <class E, size_t N> struct IsStdArray<std::array<E, N>> : std::true_typ
 };
 template <class T> struct IsMap : std::false_type {};
 template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {
+  using Key = K;
+  using Value = V;
+};
+template <class K, class V, class C> struct IsMap<SortedVectorMap<K, V, C>> : std::true_type {
   using Key = K;
   using Value = V;
 };

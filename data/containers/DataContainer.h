@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/utility/SortedVectorMap.h"
 #include "data/IDataProvider.h"
 #include "data/OrderedDictionary.h"
 #include "data/SerializationFormat.h"
@@ -39,8 +40,8 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
  public:
   using Record = std::shared_ptr<PropertyData>;
   using PropertiesMap = OrderedDictionary<Record>;
-  // The whole-container form written to a store.
-  using StoredPropertiesMap = std::map<std::string, Record>;
+  // The whole-container form written to a store, in key order.
+  using StoredPropertiesMap = SortedVectorMap<std::string, Record>;
   using SaveCallback = std::function<void(bool success, const std::string& error)>;
   using PropertySaveCallback = std::function<void(const Record& record, bool success, const std::string& error)>;
   using SuccessCallback = std::function<void(bool success)>;

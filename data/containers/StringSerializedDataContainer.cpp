@@ -1,6 +1,7 @@
 #include "data/containers/StringSerializedDataContainer.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace Orvandel::Data {
@@ -53,8 +54,8 @@ bool StringSerializedDataContainer::EnsureLoaded() {
 
 void StringSerializedDataContainer::ReplaceCache(const PropertiesMap& propertiesData) {
   ForgetCacheSource();
-  // In key order, so the map is built front to back without a search per
-  // record, and left as it is when a save finds the records it already holds.
+  // In key order, so the map is built by appending, and left as it is when
+  // a save finds the records it already holds.
   std::vector<const PropertiesMap::Entry*> sorted;
   sorted.reserve(propertiesData.size());
   for (const auto& entry : propertiesData) sorted.push_back(&entry);
@@ -65,6 +66,7 @@ void StringSerializedDataContainer::ReplaceCache(const PropertiesMap& properties
       }))
     return;
   StoredPropertiesMap records;
+  records.reserve(sorted.size());
   for (const auto* entry : sorted) records.emplace_hint(records.end(), entry->first, entry->second);
   cache = std::move(records);
 }
@@ -84,6 +86,7 @@ void StringSerializedDataContainer::ReplaceCache(const std::vector<Record>& reco
                          });
   if (!unchanged) {
     StoredPropertiesMap rebuilt;
+    rebuilt.reserve(sorted.size());
     for (const Record* record : sorted) rebuilt.emplace_hint(rebuilt.end(), (*record)->Key(), *record);
     cache = std::move(rebuilt);
   }
@@ -153,7 +156,7 @@ void StringSerializedDataContainer::SaveProperties(const PropertiesMap& properti
     return;
   }
   ForgetCacheSource();
-  for (const auto& [key, record] : propertiesData) (*cache)[key] = record;
+  cache->insert_or_assign(propertiesData.begin(), propertiesData.end());
   SerializeCacheAndSave(forceSynchronousSerialization, std::move(callback), "Unable to serialize data.");
 }
 
@@ -204,7 +207,11 @@ void StringSerializedDataContainer::DeleteProperties(const std::vector<std::stri
       return;
     }
   ForgetCacheSource();
-  for (const auto& key : keys) cache->erase(key);
+  std::vector<std::string_view> gone(keys.begin(), keys.end());
+  std::sort(gone.begin(), gone.end());
+  cache->erase_if([&gone](const auto& entry) {
+    return std::binary_search(gone.begin(), gone.end(), std::string_view(entry.first));
+  });
   SerializeCacheAndSave(
       forceSynchronousSerialization,
       [callback](bool ok, const std::string&) {

@@ -15,6 +15,7 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/ModesEventsPopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
@@ -162,6 +163,8 @@ void RegisterPopupTemplates() {
   add("VARNPopupLanguageSelection", panel(700, "ID_LANGUAGE"), nothing);
   add("VARNPopupCutscenesTheater", panel(900, "ID_CUTSCENES_THEATER"), nothing);
 
+  // PvP league, rankings and clans.
+  RegisterLeagueClanPopupTemplates();
   // Game modes, story map resets and events.
   RegisterModesEventsPopupTemplates();
 }

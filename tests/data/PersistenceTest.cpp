@@ -272,5 +272,58 @@ TEST_F(PersistenceTest, AWholeSaveFromTheSameRecordListAfterAnyOtherChangeWrites
   }
 }
 
+// Batch saves and deletes of a whole-text container land keys before,
+// between and after the ones it holds; the text keeps every key once, in
+// key order, and a delete naming an absent key changes nothing.
+TEST_F(PersistenceTest, BatchSavesAndDeletesOfAWholeTextKeepEveryKeyOnceInOrder) {
+  using Orvandel::Data::DataContainer;
+  using Orvandel::Data::PropertyData;
+  WriteConfig(kTwoWholeTexts);
+  StartProcess();
+  auto record = [](const std::string& key, int32_t value) {
+    auto made = std::make_shared<PropertyData>();
+    made->SetKey(key);
+    made->SetProperty(std::make_shared<Orvandel::SmartProperty<int32_t>>(value));
+    return made;
+  };
+  using Values = std::vector<std::pair<std::string, int32_t>>;
+  for (const auto format : {Orvandel::Data::SerializationFormat::Binary, Orvandel::Data::SerializationFormat::Json}) {
+    SCOPED_TRACE(format == Orvandel::Data::SerializationFormat::Json ? "JSON" : "binary");
+    auto open = [&] {
+      auto container = Orvandel::Data::DataContainerUtility::CreateDataContainer(
+          "Orvandel.Data.StringContainerToDictionaryProviderFormatter");
+      const bool json = format == Orvandel::Data::SerializationFormat::Json;
+      container->SetupProvider(json ? "batchJson" : "batchBinary", "",
+                               std::make_shared<Orvandel::Data::Configuration::DataContainerDefinition>(
+                                   "Orvandel.Data.PreferencesDataProvider",
+                                   "Orvandel.Data.StringContainerToDictionaryProviderFormatter", format, false));
+      container->Initialize([](bool ok) { EXPECT_TRUE(ok); });
+      return container;
+    };
+    auto stored = [&] {
+      DataContainer::PropertiesMap read;
+      EXPECT_TRUE(open()->TryLoadAll(read, nullptr));
+      Values values;
+      for (const auto& [key, r] : read)
+        values.emplace_back(key, std::static_pointer_cast<Orvandel::SmartProperty<int32_t>>(r->Property())->Value());
+      return values;
+    };
+    auto container = open();
+    container->SaveAll({{"d", record("d", 4)}, {"b", record("b", 2)}}, true, nullptr);
+    bool saved = false;
+    container->SaveProperties({{"e", record("e", 5)}, {"a", record("a", 1)}, {"d", record("d", 40)}, {"c", record("c", 3)}},
+                              true, [&](bool ok, const std::string&) { saved = ok; });
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(stored(), (Values{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 40}, {"e", 5}}));
+
+    bool deleted = true;
+    container->DeleteProperties({"c", "missing"}, true, [&](bool ok) { deleted = ok; });
+    EXPECT_FALSE(deleted);
+    container->DeleteProperties({"e", "a", "c"}, true, [&](bool ok) { deleted = ok; });
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(stored(), (Values{{"b", 2}, {"d", 40}}));
+  }
+}
+
 }  // namespace
 }  // namespace DataTests

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "app/popups/VARNPopupManager.h"
-#include "app/popups/openers/PopupParameters.h"
+#include "app/popups/PopupAction.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"

@@ -9,7 +9,7 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "app/popups/openers/PopupParameters.h"
+#include "app/popups/PopupAction.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/GameManager.h"
 #include "core/Core.h"

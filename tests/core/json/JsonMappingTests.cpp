@@ -14,6 +14,7 @@
 #include "core/json/Json.h"
 #include "core/json/JsonProperty.h"
 #include "core/reflection/TypeRegistry.h"
+#include "core/utility/SortedVectorMap.h"
 #include "tests/core/ExceptionPolicy.h"
 #include "tests/support/LogCapture.h"
 
@@ -383,6 +384,24 @@ TEST_F(JsonMapping, ContainersDictionariesAndArrays) {
   EXPECT_EQ(mixed->grid, (std::array<std::array<int32_t, 2>, 2>{{{5, 0}, {6, 7}}}));
   EXPECT_EQ(mixed->byId, (std::map<int32_t, std::string>{{3, "ok"}}));
   EXPECT_TRUE(log.Contains("Can't parse and match type for field: key with value 'x'"));
+}
+
+// A sorted vector map is written and read as the same dictionary as
+// std::map, whatever order the text gives its keys in.
+TEST_F(JsonMapping, ASortedVectorMapReadsAndWritesAsStdMapDoes) {
+  using Flat = Orvandel::SortedVectorMap<std::string, int32_t>;
+  const std::map<std::string, int32_t> tree = {{"b", 2}, {"a", 1}, {"c", 3}};
+  Flat flat;
+  for (const auto& [key, value] : tree) flat[key] = value;
+  EXPECT_EQ(Json::SerializeToString(flat), Json::SerializeToString(tree));
+
+  for (const char* text : {R"({"c":3,"a":1,"b":2})", R"({"a":1,"b":2,"c":3})", R"({"b":2,"c":3,"a":1})"}) {
+    SCOPED_TRACE(text);
+    auto read = Json::DeserializeFromString<Flat>(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::vector<Flat::value_type>(read->begin(), read->end()),
+              (std::vector<Flat::value_type>{{"a", 1}, {"b", 2}, {"c", 3}}));
+  }
 }
 
 TEST_F(JsonMapping, TreesCustomMappingAndTheDeserializationCallback) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/threading/ThreadUtility.h"
+#include "core/utility/SortedVectorMap.h"
 #include "core/utility/Exceptions.h"
 #include "data/serialization/BinaryObjectSerializer.h"
 #include "data/serialization/BinarySerializer.h"
@@ -171,6 +172,31 @@ TEST_F(BinarySerializerTest, MapsOfRecordsAndAccessorFieldsRoundTrip) {
   EXPECT_EQ(back->at("a#b")->Value(), "value of a#b");
   EXPECT_EQ(back->at("alpha")->Value(), "value of alpha");
   EXPECT_EQ(back->at("none"), nullptr);
+}
+
+// The data containers keep their stored maps in a sorted vector; the stored
+// form must stay the one std::map writes, so texts written before read back
+// and texts written now read in older builds.
+TEST_F(BinarySerializerTest, ASortedVectorMapIsStoredAsTheSameDictionaryAsStdMap) {
+  using Tree = std::map<std::string, std::shared_ptr<Holder>>;
+  using Flat = Orvandel::SortedVectorMap<std::string, std::shared_ptr<Holder>>;
+  Tree tree;
+  Flat flat;
+  // Given out of key order, so the flat map must insert in the middle.
+  for (const char* key : {"m", "b", "z", "a#b", "c"}) {
+    auto holder = std::make_shared<Holder>();
+    holder->SetValue(std::string("value of ") + key);
+    tree[key] = holder;
+    flat[key] = holder;
+  }
+  const std::string fromTree = BinarySerializer::SerializeToString(tree);
+  EXPECT_EQ(BinarySerializer::SerializeToString(flat), fromTree);
+  const auto back = BinarySerializer::Deserialize<Flat>(fromTree);
+  ASSERT_TRUE(back);
+  std::vector<std::string> keys;
+  for (const auto& [key, holder] : *back) keys.push_back(key + "=" + holder->Value());
+  EXPECT_EQ(keys, (std::vector<std::string>{"a#b=value of a#b", "b=value of b", "c=value of c", "m=value of m",
+                                            "z=value of z"}));
 }
 
 TEST_F(BinarySerializerTest, ScalarRootsRoundTrip) {

@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UIManager.h"
+#include "net/server/Clan.h"
+#include "screens/clans/ClanChooseBadgeController.h"
+#include "screens/clans/ClanChooseRegionController.h"
+#include "screens/clans/ClanLeavePopupController.h"
+#include "screens/clans/ClanPopupController.h"
+#include "screens/clans/ClanPopupTweens.h"
+#include "screens/clans/ClanSmallInfoController.h"
+#include "screens/clans/ClanWarsCharacterSelectPopupController.h"
+#include "screens/clans/ClanWarsCharacterSelectPopupTweens.h"
+#include "screens/clans/ClanWarsEntryController.h"
+#include "screens/clans/ClanWarsInfoPopupController.h"
+#include "screens/clans/ClanWarsInfoPopupTweens.h"
+#include "screens/league/PVPChangeTierPopupController.h"
+#include "screens/league/PVPLastLeaguePopupController.h"
+#include "screens/league/PVPLastLeaguePopupTweens.h"
+#include "screens/league/PVPMainViewPopupController.h"
+#include "screens/league/PVPMainViewPopupTweens.h"
+#include "screens/league/RankingsPopupController.h"
+#include "screens/league/RankingsPopupTweens.h"
+#include "screens/league/TrophyRoadPopupController.h"
+#include "screens/league/TrophyRoadPopupTweens.h"
+#include "state/SharedManager.h"
+#include "tests/app/popups/PopupFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace PopupTests {
+namespace {
+
+using namespace Quenthal;
+
+// What a screen's stand-in recorded of its presentation.
+struct Probe {
+  int setups = 0;
+  std::string arguments;
+  int backActionSetups = 0;
+  int entryStarted = 0;
+  int entryFinished = 0;
+};
+
+// When the kind's entry animation starts.
+enum class Entry { None, AtSetUp, AfterShown };
+
+class LeagueClanPopupsTest : public PopupFixture {
+ protected:
+  void TearDown() override {
+    SharedManager::EnableUiInput();
+    PopupFixture::TearDown();
+  }
+
+  bool UiInputEnabled() { return Engine::UIManager::Install(host.GetRuntime()).InputEnabled(); }
+
+  // The popup of that kind under the popups parent, whether entering or shown.
+  PopupController* Instance(EnumPopup kind) const {
+    for (Engine::Transform* child : popups->PopupsParent->GetTransform()->Children())
+      if (auto* popup = child->GetGameObject()->GetComponent<PopupController>();
+          popup && popup->Type == kind && !popup->IsBeingDestroyed())
+        return popup;
+    return nullptr;
+  }
+
+  template <class Controller, class Tweens>
+  static Probe ScreenProbe(PopupController& popup) {
+    auto* c = popup.GetComponent<Controller>();
+    auto* t = c ? c->tweensController.Get() : nullptr;
+    if (!c || !t) return {};
+    return {c->setupCount, "", c->backActionSetups, t->inStarted, t->inFinished};
+  }
+
+  std::shared_ptr<OPLUX::Clan> clan = std::make_shared<OPLUX::Clan>();
+  Action joinAction = Action([] {});
+  ClanWarsEntryController* entry =
+      Engine::GameObject::Create("ClanWarsLine")->AddComponent<ClanWarsEntryController>();
+};
+
+TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClosesByTheBackKey) {
+  struct Case {
+    EnumPopup kind;
+    const char* templateName;
+    std::function<void(Action, Action)> open;
+    std::function<Probe(PopupController&)> probe;
+    Entry entry;
+    bool runsCallback;
+    bool hook;           // the set-up sets the after-back-action hook
+    bool releasesLock;   // the entry animation's end unlocks the key once
+    bool enablesInput;   // and switches touch input back on
+  };
+  const Case cases[] = {
+      {EnumPopup::PVPMainView, "VARNPopupPVPMainView", [&](Action c, Action h) { popups->ShowPVPMainViewPopup(c, h); },
+       ScreenProbe<PVPMainViewPopupController, PVPMainViewPopupTweens>, Entry::AfterShown, false, true, true, true},
+      {EnumPopup::LastLeague, "VARNPopupPVPLastLeague",
+       [&](Action c, Action h) { popups->ShowPVPLastLeaguePopup(c, h); },
+       [](PopupController& p) {
+         Probe probe = ScreenProbe<PVPLastLeaguePopupController, PVPLastLeaguePopupTweens>(p);
+         // The standings are asked for at the end of the entry animation.
+         probe.arguments = "rank requests " + std::to_string(p.GetComponent<PVPLastLeaguePopupController>()->rankRequests);
+         return probe;
+       },
+       Entry::AfterShown, false, true, false, false},
+      {EnumPopup::ChangeTier, "VARNPopupPVPChangeLeague",
+       [&](Action c, Action h) { popups->ShowPVPChangeTierPopup(c, h, 3, 20, 150); },
+       [](PopupController& p) {
+         auto* c = p.GetComponent<PVPChangeTierPopupController>();
+         return Probe{c->setupCount,
+                      std::to_string(c->positionInLeague) + " " + std::to_string(c->playersInLeague) + " " +
+                          std::to_string(c->score),
+                      c->backActionSetups, c->entryStarted, c->entryFinished};
+       },
+       Entry::AtSetUp, false, true, false, false},
+      {EnumPopup::TrophyRoad, "VARNPopupTrophyRoad", [&](Action c, Action h) { popups->ShowTrophyRoadPopup(c, h); },
+       [](PopupController& p) {
+         Probe probe = ScreenProbe<TrophyRoadPopupController, TrophyRoadPopupTweens>(p);
+         probe.arguments = "in finished " + std::to_string(p.GetComponent<TrophyRoadPopupController>()->inPopupFinished);
+         return probe;
+       },
+       Entry::AfterShown, false, true, true, true},
+      {EnumPopup::Rankings, "VARNPopupRankings", [&](Action c, Action h) { popups->ShowRankingsPopup(c, h); },
+       ScreenProbe<RankingsPopupController, RankingsPopupTweens>, Entry::AfterShown, false, true, true, false},
+      {EnumPopup::Clan, "VARNPopupClan", [&](Action c, Action h) { popups->ShowClanPopup(c, h); },
+       [](PopupController& p) {
+         Probe probe = ScreenProbe<ClanPopupController, ClanPopupTweens>(p);
+         // The entry animation's end runs this popup's SetupFinished.
+         probe.arguments = "setup finished " + std::to_string(p.GetComponent<ClanPopupController>()->setupFinished);
+         return probe;
+       },
+       Entry::AfterShown, false, true, false, false},
+      {EnumPopup::ClanInfo, "VARNPopupClanInfo",
+       [&](Action c, Action h) { popups->ShowClanInfoPopup(clan, joinAction, true, c, h); },
+       [&](PopupController& p) {
+         auto* card = p.GetComponent<ClanSmallInfoController>();
+         std::string arguments = card->clan == clan ? "clan" : "other clan";
+         arguments += card->joinButton ? " join" : " no join";
+         arguments += card->joinCallback == joinAction ? " joinAction" : " other action";
+         // The card's slide is its entry animation, started by its Show.
+         return Probe{card->showCount, arguments, 0, card->showCount, card->showCount && !card->IsAnimating()};
+       },
+       Entry::AtSetUp, false, false, false, false},
+      {EnumPopup::LeavePopup, "VARNPopupLeavePopup", [&](Action c, Action h) { popups->ShowClanLeavePopup({}, c, h); },
+       [](PopupController& p) {
+         auto* c = p.GetComponent<ClanLeavePopupController>();
+         return Probe{c->showCount, c->acceptAction ? "accept" : "", c->backActionSetups, 0, 0};
+       },
+       Entry::None, true, true, false, false},
+      {EnumPopup::ChooseBadge, "VARNPopupChooseBadge", [&](Action c, Action h) { popups->ShowChooseBadge(c, h); },
+       [](PopupController& p) {
+         auto* c = p.GetComponent<ClanChooseBadgeController>();
+         return Probe{c->setupCount, "finish " + std::to_string(c->finishSetupCount), c->backActionSetups, 0, 0};
+       },
+       Entry::None, true, true, false, false},
+      {EnumPopup::ChooseRegion, "VARNPopupChooseRegion", [&](Action c, Action h) { popups->ShowChooseRegion(c, h); },
+       [](PopupController& p) {
+         auto* c = p.GetComponent<ClanChooseRegionController>();
+         return Probe{c->setupCount, "finish " + std::to_string(c->finishSetupCount), c->backActionSetups, 0, 0};
+       },
+       Entry::None, true, true, false, false},
+      {EnumPopup::ClanWarsCharacterSelect, "VARNPopupClanWarsCharacterSelect",
+       [&](Action c, Action h) { popups->ShowClanWarsBossCharacterSelect(entry, c, h); },
+       [&](PopupController& p) {
+         Probe probe = ScreenProbe<ClanWarsCharacterSelectPopupController, ClanWarsCharacterSelectPopupTweens>(p);
+         probe.arguments =
+             p.GetComponent<ClanWarsCharacterSelectPopupController>()->entryController.Get() == entry ? "line" : "";
+         return probe;
+       },
+       Entry::AfterShown, false, true, true, false},
+      {EnumPopup::ClanWarsInfo, "VARNPopupClanWarsInfo",
+       [&](Action c, Action h) { popups->ShowClanWarsInfo("last_season", c, h); },
+       [](PopupController& p) {
+         Probe probe = ScreenProbe<ClanWarsInfoPopupController, ClanWarsInfoPopupTweens>(p);
+         probe.arguments = p.GetComponent<ClanWarsInfoPopupController>()->category;
+         return probe;
+       },
+       Entry::AfterShown, false, true, true, true},
+  };
+  // What each kind's set-up was given, or its stand-in recorded, once all has run.
+  const std::map<EnumPopup, std::string> argumentsAfter = {
+      {EnumPopup::PVPMainView, ""},
+      {EnumPopup::LastLeague, "rank requests 1"},
+      {EnumPopup::ChangeTier, "3 20 150"},
+      {EnumPopup::TrophyRoad, "in finished 1"},
+      {EnumPopup::Rankings, ""},
+      {EnumPopup::Clan, "setup finished 1"},
+      {EnumPopup::ClanInfo, "clan join joinAction"},
+      {EnumPopup::LeavePopup, "accept"},
+      {EnumPopup::ChooseBadge, "finish 1"},
+      {EnumPopup::ChooseRegion, "finish 1"},
+      {EnumPopup::ClanWarsCharacterSelect, "line"},
+      {EnumPopup::ClanWarsInfo, "last_season"},
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.templateName);
+    // A popup already open, so the depth rule shows; someone else's lock and
+    // a switched-off input, so the entry animation's releases show.
+    Info("behind");
+    Settle();
+    back->Lock();
+    SharedManager::DisableUiInput();
+
+    int shown = 0, hidden = 0;
+    bool inStackAtCallback = false, inStackAtHide = false;
+    c.open(Action([&] {
+             ++shown;
+             inStackAtCallback = Front() && Front()->Type == c.kind;
+           }),
+           Action([&] {
+             ++hidden;
+             inStackAtHide = popups->NumberOfVisiblePopups() == 2;
+           }));
+    c.open({}, {});
+    EXPECT_EQ(popups->Queue().size(), 1u) << "a second request of the kind is dropped";
+
+    // Taken: the entrance runs.
+    Step();
+    PopupController* popup = Instance(c.kind);
+    ASSERT_NE(popup, nullptr);
+    Engine::Handle<PopupController> handle(popup);
+    EXPECT_EQ(popup->GetGameObject()->Name(), c.templateName);
+    EXPECT_EQ(popup->GetTransform()->Parent(), popups->PopupsParent->GetTransform());
+    EXPECT_EQ(popup->GetTransform()->LocalPosition(), (Engine::Vector3{0, 0, -5}));
+    EXPECT_TRUE(popup->DestroyOnHide);
+    Probe during = c.probe(*popup);
+    EXPECT_EQ(during.setups, 1);
+    EXPECT_EQ(during.entryStarted, c.entry == Entry::AtSetUp ? 1 : 0);
+    EXPECT_EQ(shown, 0);
+
+    Settle();
+    StepSeconds(0.5);
+    ASSERT_EQ(Front(), popup);
+    Probe after = c.probe(*popup);
+    EXPECT_EQ(after.setups, 1);
+    EXPECT_EQ(after.arguments, argumentsAfter.at(c.kind));
+    EXPECT_EQ(after.backActionSetups, c.hook ? 1 : 0);
+    EXPECT_EQ(after.entryStarted, c.entry == Entry::None ? 0 : 1);
+    EXPECT_EQ(after.entryFinished, after.entryStarted);
+    EXPECT_EQ(shown, c.runsCallback ? 1 : 0);
+    EXPECT_EQ(inStackAtCallback, c.runsCallback);
+    EXPECT_EQ(back->LockCounter(), c.releasesLock ? 0 : 1);
+    EXPECT_EQ(UiInputEnabled(), c.enablesInput);
+
+    if (back->LockCounter() > 0) back->Unlock();
+    PressBack();
+    Settle();
+    EXPECT_FALSE(handle) << "destroyed on hide";
+    EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(inStackAtHide) << "callbackHide runs before the popup leaves the stack";
+    ASSERT_EQ(popups->NumberOfVisiblePopups(), 1);
+    PressBack();
+    Settle();
+    EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+    EXPECT_TRUE(back->BackActions().empty());
+    EXPECT_EQ(back->LockCounter(), 0);
+    SharedManager::EnableUiInput();
+  }
+}
+
+TEST_F(LeagueClanPopupsTest, AKeptClanScreenIsShownInPlaceOfANewOneYetDestroyedOnHide) {
+  // A clan screen the scene keeps, hidden, outside the popups parent.
+  PopupController* kept =
+      Engine::Templates::Instantiate("Zuli2/UIPrefabs/VARNPopupClan")->GetComponent<PopupController>();
+  kept->GetGameObject()->SetActive(false);
+  popups->ClanPopup = kept;
+  Engine::Handle<PopupController> keptHandle(kept);
+
+  popups->ShowClanPopup();
+  Settle();
+  StepSeconds(0.5);
+  EXPECT_EQ(Front(), kept);
+  EXPECT_EQ(popups->PopupsParent->GetTransform()->ChildCount(), 1) << "no new instance";
+  EXPECT_EQ(kept->GetTransform()->Parent(), popups->PopupsParent->GetTransform());
+  EXPECT_EQ(kept->Type, EnumPopup::Clan);
+  EXPECT_EQ(kept->GetComponent<ClanPopupController>()->setupFinished, 1);
+
+  PressBack();
+  Settle();
+  EXPECT_FALSE(keptHandle);
+  EXPECT_FALSE(popups->ClanPopup);
+
+  // Gone, it no longer counts: the next request makes a fresh instance.
+  popups->ShowClanPopup();
+  Settle();
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(Front()->GetComponent<ClanPopupController>()->setupCount, 1);
+  EXPECT_FALSE(popups->ClanPopup) << "a new clan screen is not kept";
+}
+
+TEST_F(LeagueClanPopupsTest, ConfirmingTheLeaveQuestionRunsTheOkActionOnlyWhenOneWasGiven) {
+  for (bool withOk : {true, false}) {
+    SCOPED_TRACE(withOk ? "with ok action" : "without");
+    int ok = 0, shown = 0, hidden = 0;
+    popups->ShowClanLeavePopup(withOk ? Action([&] { ++ok; }) : Action{}, Action([&] { ++shown; }),
+                               Action([&] { ++hidden; }));
+    Settle();
+    auto* leave = Front()->GetComponent<ClanLeavePopupController>();
+    EXPECT_FALSE(leave->confirmed);
+    Click(Front(), 1);
+    EXPECT_TRUE(leave->confirmed);
+    Settle();
+    EXPECT_EQ(ok, withOk ? 1 : 0);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+    EXPECT_TRUE(back->BackActions().empty());
+  }
+
+  // Cancelling runs nothing either.
+  int ok = 0;
+  popups->ShowClanLeavePopup(Action([&] { ++ok; }));
+  Settle();
+  Click(Front(), 0);
+  Settle();
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+}
+
+TEST_F(LeagueClanPopupsTest, AChooserFinishesItsSetUpBeforeTheBookkeepingAndTheCallerComesLast) {
+  struct Case {
+    const char* name;
+    std::function<void(Action)> open;
+    EnumPopup kind;
+    std::function<int(PopupController&)> finishes;
+  };
+  const Case cases[] = {
+      {"badge", [&](Action c) { popups->ShowChooseBadge(c); }, EnumPopup::ChooseBadge,
+       [](PopupController& p) { return p.GetComponent<ClanChooseBadgeController>()->finishSetupCount; }},
+      {"region", [&](Action c) { popups->ShowChooseRegion(c); }, EnumPopup::ChooseRegion,
+       [](PopupController& p) { return p.GetComponent<ClanChooseRegionController>()->finishSetupCount; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int round = 0; round < 2; ++round) {
+      std::string order;
+      c.open(Action([&] { order += " callback"; }));
+      Step();
+      PopupController* popup = Instance(c.kind);
+      ASSERT_NE(popup, nullptr);
+      // The hook runs inside the entrance-end bookkeeping.
+      popup->AfterAddBackButtonAction = Action([&, popup] {
+        order += " bookkeeping after " + std::to_string(c.finishes(*popup)) + " finish";
+      });
+      Settle();
+      EXPECT_EQ(order, " bookkeeping after 1 finish callback") << "once per presentation";
+      PressBack();
+      Settle();
+    }
+  }
+}
+
+TEST_F(LeagueClanPopupsTest, TheClanCardKeepsTheJoinActionAndHidesTheJoinButtonWhenNotAsked) {
+  int joined = 0;
+  popups->ShowClanInfoPopup(clan, Action([&] { ++joined; }), false);
+  Settle();
+  auto* card = Front()->GetComponent<ClanSmallInfoController>();
+  EXPECT_FALSE(card->joinButtonObject->ActiveSelf());
+
+  // Shown already: a second Show only replaces the join action.
+  int other = 0;
+  card->Show(nullptr, true, {}, Action([&] { ++other; }));
+  EXPECT_EQ(card->showCount, 1);
+  EXPECT_EQ(card->clan, clan);
+  card->Join();
+  EXPECT_EQ(joined, 0);
+  EXPECT_EQ(other, 1);
+  PressBack();
+  Settle();
+
+  // With the button: a click joins and closes the card.
+  popups->ShowClanInfoPopup(nullptr, Action([&] { ++joined; }), true);
+  Settle();
+  card = Front()->GetComponent<ClanSmallInfoController>();
+  EXPECT_EQ(card->clan, nullptr) << "an empty clan is passed on as empty";
+  ASSERT_TRUE(card->joinButtonObject->ActiveSelf());
+  Click(Front(), 0);
+  Settle();
+  EXPECT_EQ(joined, 1);
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+  EXPECT_TRUE(back->BackActions().empty()) << "the card's own back action went with it";
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
+TEST_F(LeagueClanPopupsTest, AMissingTemplateDropsTheRequestAndTheQueueMovesOn) {
+  Testing::LogCapture log;
+  popups->Templates.fill(std::nullopt);
+  Engine::Templates::Register("Zuli2/UIPrefabs/VARNPopupRankings",
+                              [] { return Engine::GameObject::Create("not a popup"); });
+  back->Lock();  // someone else's lock, which must survive
+  int shown = 0, hidden = 0;
+  popups->ShowRankingsPopup(Action([&] { ++shown; }), Action([&] { ++hidden; }));
+  popups->ShowClanPopup();
+  Step();
+  EXPECT_FALSE(popups->IsWhileShowing());
+  EXPECT_EQ(back->LockCounter(), 1);
+  EXPECT_TRUE(log.Contains("VARNPopupRankings"));
+  Settle();
+  StepSeconds(0.5);
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(Front()->Type, EnumPopup::Clan);
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 1);
+  EXPECT_EQ(back->LockCounter(), 1);
+  EXPECT_EQ(shown + hidden, 0);
+}
+
+}  // namespace
+}  // namespace PopupTests

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/testing/TestHost.h"
+#include "screens/clans/ClanPopupTweens.h"
+#include "screens/clans/ClanSmallInfoController.h"
+#include "screens/clans/ClanWarsCharacterSelectPopupTweens.h"
+#include "screens/clans/ClanWarsInfoPopupTweens.h"
+#include "screens/league/PVPChangeTierPopupController.h"
+#include "screens/league/PVPLastLeaguePopupTweens.h"
+#include "screens/league/PVPMainViewPopupTweens.h"
+#include "screens/league/RankingsPopupTweens.h"
+#include "screens/league/TrophyRoadPopupTweens.h"
+
+namespace {
+
+using namespace Quenthal;
+using Action = Engine::Delegate<void()>;
+
+class LeagueClanStandIns : public ::testing::Test {
+ protected:
+  void TearDown() override { Engine::Time::SetTimeScale(1); }
+  Engine::TestHost host{{.frameTime = 0.05f}};
+};
+
+// Each screen's entry animation lasts the shared entrance time on unscaled
+// time, so it plays while the game is paused; the clan card's slide is
+// shorter.
+TEST_F(LeagueClanStandIns, EntryAnimationsLastTheirTimeOnUnscaledTime) {
+  struct Case {
+    const char* name;
+    float seconds;
+    // Starts the entry animation on a fresh object; returns how often it
+    // has finished so far.
+    std::function<std::function<int()>(Engine::GameObject&)> start;
+  };
+  using In = PVPMainViewPopupTweens::EnumTweenDirection;
+  auto tweens = [](auto* t, auto run) {
+    run(*t);
+    return std::function<int()>([t] { return t->inFinished; });
+  };
+  const Case cases[] = {
+      {"league", 0.4f,
+       [&](Engine::GameObject& o) {
+         return tweens(o.AddComponent<PVPMainViewPopupTweens>(), [](auto& t) { t.TweenPopup(In::In); });
+       }},
+      {"last league", 0.4f,
+       [&](Engine::GameObject& o) {
+         return tweens(o.AddComponent<PVPLastLeaguePopupTweens>(),
+                       [](auto& t) { t.TweenPopup(PVPLastLeaguePopupTweens::EnumTweenDirection::In); });
+       }},
+      {"trophy road", 0.4f,
+       [&](Engine::GameObject& o) {
+         return tweens(o.AddComponent<TrophyRoadPopupTweens>(),
+                       [](auto& t) { t.TweenScreen(TrophyRoadPopupTweens::EnumTweenDirection::In); });
+       }},
+      {"rankings", 0.4f,
+       [&](Engine::GameObject& o) {
+         return tweens(o.AddComponent<RankingsPopupTweens>(),
+                       [](auto& t) { t.TweenPopup(RankingsPopupTweens::EnumTweenDirection::In); });
+       }},
+      {"clan", 0.4f,
+       [&](Engine::GameObject& o) {
+         return tweens(o.AddComponent<ClanPopupTweens>(),
+                       [](auto& t) { t.TweenScreen(ClanPopupTweens::EnumTweenDirection::In); });
+       }},
+      {"clan wars heroes", 0.4f,
+       [&](Engine::GameObject& o) {
+         return tweens(o.AddComponent<ClanWarsCharacterSelectPopupTweens>(), [](auto& t) {
+           t.TweenScreen(ClanWarsCharacterSelectPopupTweens::EnumTweenDirection::In);
+         });
+       }},
+      {"clan wars info", 0.4f,
+       [&](Engine::GameObject& o) {
+         return tweens(o.AddComponent<ClanWarsInfoPopupTweens>(),
+                       [](auto& t) { t.TweenPopup(ClanWarsInfoPopupTweens::EnumTweenDirection::In); });
+       }},
+      {"league result", 0.4f,
+       [](Engine::GameObject& o) {
+         auto* c = o.AddComponent<PVPChangeTierPopupController>();
+         c->Setup(1, 2, 3);
+         return std::function<int()>([c] { return c->entryFinished; });
+       }},
+      {"clan card", 0.15f,
+       [](Engine::GameObject& o) {
+         auto* card = o.AddComponent<ClanSmallInfoController>();
+         auto finished = std::make_shared<int>(0);
+         card->Show(nullptr, false, Action([finished] { ++*finished; }), {});
+         return std::function<int()>([finished] { return *finished; });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::Time::SetTimeScale(0);
+    Engine::GameObject* object = Engine::GameObject::Create(c.name);
+    auto finished = c.start(*object);
+    host.StepSeconds(c.seconds - 0.06);
+    EXPECT_EQ(finished(), 0);
+    host.StepSeconds(0.1);
+    EXPECT_EQ(finished(), 1);
+    Engine::Object::Destroy(object);
+    host.Step();
+  }
+}
+
+TEST_F(LeagueClanStandIns, ANewRunReplacesTheOneStillRunningWithoutItsCallback) {
+  auto* tweens = Engine::GameObject::Create("Rankings")->AddComponent<RankingsPopupTweens>();
+  std::string ran;
+  tweens->TweenPopup(RankingsPopupTweens::EnumTweenDirection::In, Action([&] { ran += "in "; }));
+  host.StepSeconds(0.2);
+  tweens->TweenPopup(RankingsPopupTweens::EnumTweenDirection::Out, Action([&] { ran += "out "; }));
+  host.StepSeconds(0.5);
+  EXPECT_EQ(ran, "out ");
+  EXPECT_FALSE(tweens->isTweening);
+  EXPECT_EQ(tweens->inFinished, 0);
+}
+
+}  // namespace
