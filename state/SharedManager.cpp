@@ -8,6 +8,7 @@
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "data/IDataService.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "engine/ui/UIManager.h"
 
@@ -23,6 +24,11 @@ void SetUiInput(bool enabled) {
 }  // namespace
 
 SharedManager::SharedManager() { instance_ = this; }
+
+void SharedManager::ReloadGame() {
+  ::Engine::Time::SetTimeScale(1);
+  ReloadingGame.Raise();
+}
 
 SharedManager::~SharedManager() {
   if (instance_ == this) instance_ = nullptr;

@@ -67,6 +67,13 @@ class SharedManager : public ::Engine::Behaviour {
   static void DisableUiInput();
   static void EnableUiInput();
 
+  // Builds the game again, so that every screen reads its values anew: the
+  // time scale goes back to 1 and ReloadingGame is raised. Debt: the hub's
+  // scene reload and the set-up's second run come with the scene manager;
+  // until then whoever builds the hub answers the event.
+  static void ReloadGame();
+  static inline ::Engine::Event<> ReloadingGame;
+
   // From the engine's random stream: min included, max excluded.
   static int32_t RandomInt(int32_t min, int32_t max);
   // Both ends included.
