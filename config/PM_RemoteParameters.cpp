@@ -2,72 +2,278 @@
 
 #include <optional>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/VARNUtils.h"
 #include "core/Core.h"
-#include "core/services/IPluginsService.h"
+#include "core/logging/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/random/Random.h"
 #include "engine/text/NumberParse.h"
+#include "sdk/manager/PluginManager.h"
+#include "state/SharedManager.h"
 
 namespace PMBindings {
 namespace {
+
+using Engine::PlayerPrefs;
+
+// The group state of this run; never reset while the run lasts.
+struct GroupState {
+  bool isABUserSetDataPoint = false;  // reconciled with the cloud save
+  bool isABUserSet = false;           // known on the device
+  bool isAB_B_User = false;
+};
+
+GroupState gGroup;
+
+// A fresh module core is a fresh run (tests, a restart of the program).
+void ForgetGroup() { gGroup = GroupState{}; }
 
 PM_RemoteParameters::Source& CustomSource() {
   static PM_RemoteParameters::Source source;
   return source;
 }
 
-bool gIsAB_B_User = false;
-
 std::string Text(const std::string& key) {
   if (const auto& source = CustomSource()) return source(key);
-  auto* plugins = ::Orvandel::Core::Plugins();
-  auto* config = plugins ? plugins->Config() : nullptr;
-  return config ? config->GetParameter(key, "") : std::string();
+  return PM::PluginManager::GetRemoteParameter(key);
 }
 
-std::optional<int32_t> ToInt(const std::string& text) {
+std::optional<int32_t> ToValue(const std::string& text, int32_t*) {
   return Engine::ParseInt(text, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
 }
 
-std::optional<float> ToFloat(const std::string& text) {
+std::optional<float> ToValue(const std::string& text, float*) {
   float value = 0;
   if (!Quenthal::VARNUtils::TryParseFloat(text, value)) return std::nullopt;
   return value;
 }
 
-std::optional<bool> ToBool(const std::string& text) { return Engine::ParseBool(text); }
+std::optional<bool> ToValue(const std::string& text, bool*) { return Engine::ParseBool(text); }
 
-// The variant first for group B, then the plain key; the default when
-// neither converts.
-template <class T, class Convert>
-T Read(const std::string& key, T defaultValue, Convert convert) {
-  if (gIsAB_B_User) {
-    const std::string variant = Text(key + PM_RemoteParameters::VariantSuffix);
-    if (!variant.empty())
-      if (auto value = convert(variant)) return *value;
+std::optional<std::string> ToValue(const std::string& text, std::string*) { return text; }
+
+// An empty text is a missing one, for every type.
+template <class T>
+std::optional<T> Convert(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  return ToValue(text, static_cast<T*>(nullptr));
+}
+
+template <class T>
+T Plain(const std::string& key, const T& defaultValue) {
+  return Convert<T>(Text(key)).value_or(defaultValue);
+}
+
+template <class T>
+T Variant(const std::string& key, const T& defaultValue, const std::string& suffix) {
+  T value = Plain(key, defaultValue);
+  if (!PM_RemoteParameters::IsAB_B_User() || !PM_RemoteParameters::USE_AB_TESTS()) return value;
+  // A variant that does not convert leaves the plain value, not the default.
+  if (auto variant = Convert<T>(Text(key + suffix))) return *variant;
+  return value;
+}
+
+void SetGroup(bool groupB) {
+  gGroup.isAB_B_User = groupB;
+  PlayerPrefs::SetInt(PM_RemoteParameters::ABUserTestTypeKey,
+                      groupB ? PM_RemoteParameters::GroupB : PM_RemoteParameters::GroupA);
+}
+
+void MarkKnown() {
+  gGroup.isABUserSet = true;
+  ::Orvandel::Core::AddResetHandler(&ForgetGroup);
+}
+
+bool PlayedBefore() {
+  for (const char* key : PM_RemoteParameters::PlayedBeforeKeys)
+    if (PlayerPrefs::HasKey(key)) return true;
+  return false;
+}
+
+// The first step of a run: the stored group, drawn when there is none.
+void AdoptDeviceGroup() {
+  switch (PlayerPrefs::GetInt(PM_RemoteParameters::ABUserTestTypeKey, PM_RemoteParameters::NoGroup)) {
+    case PM_RemoteParameters::NoGroup: {
+      // The draw happens only when no played-before key exists.
+      const bool groupB = !PlayedBefore() && Engine::Random::Value() <= PM_RemoteParameters::AB_TESTS_B_PERCENT();
+      SetGroup(groupB);
+      MarkKnown();
+      PlayerPrefs::Save();
+      break;
+    }
+    case PM_RemoteParameters::GroupA:
+      MarkKnown();
+      if (Plain(PM_RemoteParameters::TransferAllToBKey, false)) {
+        SetGroup(true);
+        PlayerPrefs::Save();
+      } else {
+        gGroup.isAB_B_User = false;
+      }
+      break;
+    case PM_RemoteParameters::GroupB:
+      MarkKnown();
+      if (Plain(PM_RemoteParameters::TransferAllToAKey, false)) {
+        SetGroup(false);
+        PlayerPrefs::Save();
+      } else {
+        gGroup.isAB_B_User = true;
+      }
+      break;
+    default:
+      // Not a group: read as group A and ask again next time.
+      break;
   }
-  const std::string text = Text(key);
-  if (text.empty()) return defaultValue;
-  return convert(text).value_or(defaultValue);
+}
+
+void ReloadOnNextFrame() {
+  auto* runtime = Engine::Runtime::Current();
+  if (!runtime) {
+    ::Orvandel::Log::Warning("PM_RemoteParameters: the A/B group changed, but there is no game to reload.");
+    return;
+  }
+  // Never inside the read that found the change: its caller is still
+  // building with the values of the group it asked for.
+  runtime->MainThread().Post([] { Quenthal::SharedManager::ReloadGame(); });
+}
+
+// The cloud save's group wins over the device's, once per run.
+void ReconcileWithCloud() {
+  auto& save = Quenthal::VARNSaveLoadManager::Instance();
+  int32_t cloud = save.GetIntFromCore(PM_RemoteParameters::ABUserTestTypeKey, PM_RemoteParameters::NoGroup);
+  if (cloud == PM_RemoteParameters::NoGroup) {
+    save.SetIntFromCore(PM_RemoteParameters::ABUserTestTypeKey,
+                        gGroup.isAB_B_User ? PM_RemoteParameters::GroupB : PM_RemoteParameters::GroupA);
+  } else {
+    if (Plain(PM_RemoteParameters::TransferAllToAKey, false)) {
+      save.SetIntFromCore(PM_RemoteParameters::ABUserTestTypeKey, PM_RemoteParameters::GroupA);
+      cloud = PM_RemoteParameters::GroupA;
+    }
+    // With both switches on, group B wins.
+    if (Plain(PM_RemoteParameters::TransferAllToBKey, false)) {
+      save.SetIntFromCore(PM_RemoteParameters::ABUserTestTypeKey, PM_RemoteParameters::GroupB);
+      cloud = PM_RemoteParameters::GroupB;
+    }
+    const bool before = gGroup.isAB_B_User;
+    if (cloud == PM_RemoteParameters::GroupA) SetGroup(false);
+    if (cloud == PM_RemoteParameters::GroupB) SetGroup(true);
+    PlayerPrefs::Save();
+    if (gGroup.isAB_B_User != before) {
+      // Set before the reload, so the reloaded game does not reconcile again.
+      gGroup.isABUserSetDataPoint = true;
+      ReloadOnNextFrame();
+    }
+  }
+  gGroup.isABUserSetDataPoint = true;
 }
 
 }  // namespace
 
 void PM_RemoteParameters::SetSource(Source source) { CustomSource() = std::move(source); }
 
-bool PM_RemoteParameters::IsAB_B_User() { return gIsAB_B_User; }
-void PM_RemoteParameters::SetIsAB_B_User(bool value) { gIsAB_B_User = value; }
+// ---- Reads ------------------------------------------------------------------
 
 int32_t PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(const std::string& key, int32_t defaultValue) {
-  return Read(key, defaultValue, ToInt);
+  return Variant(key, defaultValue, VariantSuffix);
 }
 
 float PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT(const std::string& key, float defaultValue) {
-  return Read(key, defaultValue, ToFloat);
+  return Variant(key, defaultValue, VariantSuffix);
 }
 
 bool PM_RemoteParameters::GET_REMOTE_PARAMETER_BOOL(const std::string& key, bool defaultValue) {
-  return Read(key, defaultValue, ToBool);
+  return Variant(key, defaultValue, VariantSuffix);
 }
+
+std::string PM_RemoteParameters::GET_REMOTE_PARAMETER_STRING(const std::string& key, const std::string& defaultValue) {
+  return Variant(key, defaultValue, VariantSuffix);
+}
+
+int32_t PM_RemoteParameters::CheckVariant(const std::string& key, int32_t defaultValue, const std::string& variant) {
+  return Variant(key, defaultValue, variant);
+}
+
+float PM_RemoteParameters::CheckVariant(const std::string& key, float defaultValue, const std::string& variant) {
+  return Variant(key, defaultValue, variant);
+}
+
+bool PM_RemoteParameters::CheckVariant(const std::string& key, bool defaultValue, const std::string& variant) {
+  return Variant(key, defaultValue, variant);
+}
+
+std::string PM_RemoteParameters::CheckVariant(const std::string& key, const std::string& defaultValue,
+                                              const std::string& variant) {
+  return Variant(key, defaultValue, variant);
+}
+
+int32_t PM_RemoteParameters::GET_REMOTE_PARAMETER_NO_VARIANT(const std::string& key, int32_t defaultValue) {
+  return Plain(key, defaultValue);
+}
+
+float PM_RemoteParameters::GET_REMOTE_PARAMETER_NO_VARIANT(const std::string& key, float defaultValue) {
+  return Plain(key, defaultValue);
+}
+
+bool PM_RemoteParameters::GET_REMOTE_PARAMETER_NO_VARIANT(const std::string& key, bool defaultValue) {
+  return Plain(key, defaultValue);
+}
+
+std::string PM_RemoteParameters::GET_REMOTE_PARAMETER_NO_VARIANT(const std::string& key,
+                                                                 const std::string& defaultValue) {
+  return Plain(key, defaultValue);
+}
+
+std::string PM_RemoteParameters::GET_PARAMETER_STRING(const std::string& key) {
+  return Variant(key, PM::PluginManager::GetLocalParameter(key), VariantSuffix);
+}
+
+// ---- The A/B group ------------------------------------------------------------
+
+bool PM_RemoteParameters::USE_AB_TESTS() { return Plain(UseABTestsKey, true); }
+
+float PM_RemoteParameters::AB_TESTS_B_PERCENT() { return Plain(ABTestsBPercentKey, 0.5f); }
+
+bool PM_RemoteParameters::IsAB_B_User() {
+  if (gGroup.isABUserSet && gGroup.isABUserSetDataPoint) return gGroup.isAB_B_User;
+  // No device store to keep a group in yet: asked again once there is one.
+  if (!Engine::Runtime::Current()) return gGroup.isAB_B_User;
+  if (USE_AB_TESTS()) {
+    if (!gGroup.isABUserSet) AdoptDeviceGroup();
+    if (!gGroup.isABUserSetDataPoint && gGroup.isABUserSet && Quenthal::SharedManager::IsSaveReady())
+      ReconcileWithCloud();
+  } else if (!gGroup.isABUserSet) {
+    // Only the stored group counts; the cloud is left alone.
+    switch (PlayerPrefs::GetInt(ABUserTestTypeKey, NoGroup)) {
+      case NoGroup:
+        SetGroup(false);
+        MarkKnown();
+        PlayerPrefs::Save();
+        break;
+      case GroupA:
+        gGroup.isAB_B_User = false;
+        MarkKnown();
+        break;
+      case GroupB:
+        gGroup.isAB_B_User = true;
+        MarkKnown();
+        break;
+      default:
+        break;
+    }
+  }
+  return gGroup.isAB_B_User;
+}
+
+void PM_RemoteParameters::SetIsAB_B_User(bool value) {
+  MarkKnown();
+  gGroup.isAB_B_User = value;
+  if (Engine::Runtime::Current()) SetGroup(value);
+}
+
+bool PM_RemoteParameters::IsAB_B_User_Raw() { return gGroup.isAB_B_User; }
+
+// ---- Named tuning values --------------------------------------------------------
 
 PM_RemoteParameters::HolidaysType PM_RemoteParameters::HOLIDAYS_TYPE() {
   switch (GET_REMOTE_PARAMETER_INT("_GAME_HOLIDAYS_TYPE", 0)) {

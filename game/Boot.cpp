@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "config/DownloadRemoteParameters.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsNeighbours.h"
 #include "core/logging/EngineConsole.h"
@@ -16,6 +17,8 @@
 #include "game/GameContent.h"
 #include "net/cloud/CloudModuleTypes.h"
 #include "net/server/LeagueConfig.h"
+#include "sdk/manager/DesktopPluginManagerBackend.h"
+#include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsTypes.h"
 #include "sdk/store/NativeStoreTypes.h"
 
@@ -62,6 +65,12 @@ void Boot(Engine::Runtime& runtime) {
   DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetSaveLoadManager(
       std::shared_ptr<DownloadAssetsManagerSpace::ISaveLoadManager>(std::shared_ptr<void>(),
                                                                     &VARNSaveLoadManager::Instance()));
+  // The desktop plug-in manager: ready at once, with no remote parameters.
+  // The downloader reads its keys through the game's reader.
+  PM::PluginManager::SetBackend(std::make_shared<PM::DesktopPluginManagerBackend>());
+  PM::PluginManager::StartPluginManager();
+  DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetRemoteParameters(
+      std::make_shared<PMBindings::DownloadRemoteParameters>());
   Orvandel::Core::InitializationSucceeded() += [] { LogStartOrder(true); };
   Orvandel::Core::InitializationFailed() += [&runtime] {
     LogStartOrder(false);

@@ -33,6 +33,11 @@ SharedManager::SharedManager() {
   SkeletonController::FillNameTables();
 }
 
+void SharedManager::ReloadGame() {
+  ::Engine::Time::SetTimeScale(1);
+  ReloadingGame.Raise();
+}
+
 SharedManager::~SharedManager() {
   if (instance_ == this) instance_ = nullptr;
 }
@@ -139,11 +144,6 @@ void SharedManager::ToggleLoadingIndicator(bool shown, bool) {
   loadingIndicatorShown_ = shown;
   if (auto* indicator = LoadingIndicatorController::Instance()) shown ? indicator->EnableLoading() : indicator->DisableLoading();
   if (auto* back = VARNBackButtonManager::Instance()) shown ? back->Lock() : back->Unlock();
-}
-
-void SharedManager::ReloadGame() {
-  ::Engine::Time::SetTimeScale(1);
-  ReloadingGame.Raise();
 }
 
 // ---------------------------------------------------------------- input, random

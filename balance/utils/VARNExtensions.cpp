@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <stdexcept>
 
 #include "balance/utils/VARNUtils.h"
 #include "engine/core/Debug.h"
@@ -77,11 +76,18 @@ std::string VARNExtensions::ToReadableString(Engine::TimeSpan span) {
   return text.empty() ? "0 seconds" : text;
 }
 
-Engine::Vector3 VARNExtensions::StringToVector3(Engine::Vector3 /*vector*/, std::string_view text) {
+std::optional<Engine::Vector3> VARNExtensions::StringToVector3(Engine::Vector3 /*vector*/, std::string_view text) {
   if (text.starts_with('(') && text.ends_with(')') && text.size() >= 2) text = text.substr(1, text.size() - 2);
   const std::vector<std::string> pieces = VARNUtils::CommaStringToStringList(text);
-  if (pieces.size() < 3) throw std::invalid_argument(fmt::format("not a vector: \"{}\"", text));
-  return {VARNUtils::ParseFloat(pieces[0]), VARNUtils::ParseFloat(pieces[1]), VARNUtils::ParseFloat(pieces[2])};
+  if (pieces.size() < 3) {
+    Engine::Debug::LogError(fmt::format("VARNExtensions: \"{}\" is not a vector.", text));
+    return std::nullopt;
+  }
+  const auto x = VARNUtils::ParseFloat(pieces[0]);
+  const auto y = x ? VARNUtils::ParseFloat(pieces[1]) : std::nullopt;
+  const auto z = y ? VARNUtils::ParseFloat(pieces[2]) : std::nullopt;
+  if (!z) return std::nullopt;
+  return Engine::Vector3(*x, *y, *z);
 }
 
 void VARNExtensions::ChangeLayersRecursively(Engine::Transform* transform, std::string_view layerName) {

@@ -5,6 +5,7 @@
 // object tree. Stateless, main thread only.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,9 +34,10 @@ class VARNExtensions {
   // 1 minute"; seconds never show, and nothing left is "0 seconds".
   static std::string ToReadableString(Engine::TimeSpan span);
   // "(1.5, 2, -3)" or "1,2,3": the first three pieces with
-  // VARNUtils::ParseFloat. Throws std::invalid_argument on fewer than three
-  // pieces or one that is no number. The vector it is called on is unused.
-  static Engine::Vector3 StringToVector3(Engine::Vector3 vector, std::string_view text);
+  // VARNUtils::ParseFloat. Nothing (and an error logged) for fewer than
+  // three pieces or one that is no number. The vector it is called on is
+  // unused.
+  static std::optional<Engine::Vector3> StringToVector3(Engine::Vector3 vector, std::string_view text);
   // The named layer on the object and every object below it, depth first. An
   // unknown name is logged and changes nothing.
   static void ChangeLayersRecursively(Engine::Transform* transform, std::string_view layerName);

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <stdexcept>
+#include <optional>
 
 #include "core/Core.h"
 #include "core/localization/ILanguage.h"
@@ -27,6 +27,43 @@ namespace {
 constexpr double kTimeMargin = 1e-6;
 
 double RealtimeNow() { return Engine::Runtime::Require().GetTime().realtime; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  constexpr std::string_view blanks = " \t\n\r\v\f";
+  const size_t first = text.find_first_not_of(blanks);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// The invariant culture's whole number form, beyond what the engine reads:
+// a currency sign "¤" before or after, a trailing sign instead of a leading
+// one, or parentheses for a negative number.
+std::optional<float> ParseInvariantNumber(std::string_view text) {
+  constexpr std::string_view currency = "\xC2\xA4";
+  std::string_view rest = TrimBlanks(text);
+  if (rest.starts_with(currency)) {
+    rest = TrimBlanks(rest.substr(currency.size()));
+  } else if (rest.ends_with(currency)) {
+    rest = TrimBlanks(rest.substr(0, rest.size() - currency.size()));
+  }
+  bool negate = false;
+  if (rest.size() >= 2 && rest.front() == '(' && rest.back() == ')') {
+    rest = TrimBlanks(rest.substr(1, rest.size() - 2));
+    // "(-2)" carries two signs.
+    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) return std::nullopt;
+    negate = true;
+  } else if (rest.size() >= 2 && (rest.back() == '-' || rest.back() == '+') &&
+             rest.front() != '-' && rest.front() != '+') {
+    const char last = rest[rest.size() - 2];
+    // "1e-" is an unfinished exponent, not a trailing sign.
+    if (last == 'e' || last == 'E') return std::nullopt;
+    negate = rest.back() == '-';
+    rest = TrimBlanks(rest.substr(0, rest.size() - 1));
+  }
+  auto value = Engine::ParseFloat(rest, Engine::ParseStyle::Float);
+  if (value && negate) *value = -*value;
+  return value;
+}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -119,15 +156,16 @@ bool VARNUtils::TryParseFloat(std::string_view text, float& result) {
   std::string pointed(text);
   for (char& c : pointed)
     if (c == ',') c = '.';
-  const auto value = Engine::ParseFloat(pointed, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Float);
+  const auto value = ParseInvariantNumber(pointed);
   result = value.value_or(0.0f);
   return value.has_value();
 }
 
-float VARNUtils::ParseFloat(std::string_view text) {
+std::optional<float> VARNUtils::ParseFloat(std::string_view text) {
   float value = 0;
-  if (!TryParseFloat(text, value)) throw std::invalid_argument(fmt::format("not a number: \"{}\"", text));
-  return value;
+  if (TryParseFloat(text, value)) return value;
+  Engine::Debug::LogError(fmt::format("VARNUtils: \"{}\" is not a number.", text));
+  return std::nullopt;
 }
 
 Engine::DateTime VARNUtils::ParseDateTime(std::string_view text, Engine::DateTime defaultValue) {
@@ -138,15 +176,19 @@ Engine::DateTime VARNUtils::ParseDateTime(std::string_view text, Engine::DateTim
 
 // ---- Colours ------------------------------------------------------------------------
 
-Engine::Color VARNUtils::HexStringToColor(std::string_view hex) {
+std::optional<Engine::Color> VARNUtils::HexStringToColor(std::string_view hex) {
   std::string digits(hex);
   if (digits.size() <= 6) digits += "ff";
-  if (digits.size() < 8) throw std::invalid_argument(fmt::format("not a colour: \"{}\"", hex));
+  const auto fail = [&] {
+    Engine::Debug::LogError(fmt::format("VARNUtils: \"{}\" is not a colour.", hex));
+    return std::nullopt;
+  };
+  if (digits.size() < 8) return fail();
   int bytes[4];
   for (int i = 0; i < 4; ++i) {
     const int high = HexValue(digits[2 * i]);
     const int low = HexValue(digits[2 * i + 1]);
-    if (high < 0 || low < 0) throw std::invalid_argument(fmt::format("not a colour: \"{}\"", hex));
+    if (high < 0 || low < 0) return fail();
     bytes[i] = high * 16 + low;
   }
   return Engine::Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
@@ -197,21 +239,28 @@ std::string VARNUtils::ToCommaString(std::span<const float> values) {
   return text;
 }
 
-std::vector<int32_t> VARNUtils::CommaStringToIntList(std::string_view text) {
+std::optional<std::vector<int32_t>> VARNUtils::CommaStringToIntList(std::string_view text) {
   std::vector<int32_t> values;
   if (text.empty()) return values;
   for (std::string_view piece : SplitAtCommas(text)) {
     const auto value = Engine::ParseInt(piece, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
-    if (!value) throw std::invalid_argument(fmt::format("not a whole number: \"{}\" in \"{}\"", piece, text));
+    if (!value) {
+      Engine::Debug::LogError(fmt::format("VARNUtils: \"{}\" in \"{}\" is not a whole number.", piece, text));
+      return std::nullopt;
+    }
     values.push_back(*value);
   }
   return values;
 }
 
-std::vector<float> VARNUtils::CommaStringToFloatList(std::string_view text) {
+std::optional<std::vector<float>> VARNUtils::CommaStringToFloatList(std::string_view text) {
   std::vector<float> values;
   if (text.empty()) return values;
-  for (std::string_view piece : SplitAtCommas(text)) values.push_back(ParseFloat(piece));
+  for (std::string_view piece : SplitAtCommas(text)) {
+    const auto value = ParseFloat(piece);
+    if (!value) return std::nullopt;
+    values.push_back(*value);
+  }
   return values;
 }
 

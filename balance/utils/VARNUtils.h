@@ -10,11 +10,12 @@
 // for 0 seconds; a real-time wait of 0 seconds or less calls back at once.
 //
 // ParseFloat, CommaStringToIntList, CommaStringToFloatList and
-// HexStringToColor throw std::invalid_argument on text they cannot read;
-// every other helper answers every input.
+// HexStringToColor answer nothing (and log an error) for text they cannot
+// read; every other helper answers every input.
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,9 +72,10 @@ class VARNUtils {
 
   // ---- Numbers and dates from text ---------------------------------------------
   // Every "," reads as the decimal point, so "1,5" is 1.5 and "1,000" is 1.
-  // Blanks around, a sign and an exponent are allowed.
-  static float ParseFloat(std::string_view text);
-  // As ParseFloat; false (and 0) where it would throw.
+  // Blanks around, a leading or trailing sign, parentheses for a negative
+  // number, an exponent and the currency sign "¤" are allowed.
+  static std::optional<float> ParseFloat(std::string_view text);
+  // As ParseFloat, quietly; false (and 0) where it answers nothing.
   static bool TryParseFloat(std::string_view text, float& result);
   // The invariant date-time forms; on failure logs an error and gives the
   // default.
@@ -82,7 +84,7 @@ class VARNUtils {
   // ---- Colours --------------------------------------------------------------------
   // "RRGGBB" or "RRGGBBAA" without "#"; six characters or fewer get "ff"
   // appended as alpha.
-  static Engine::Color HexStringToColor(std::string_view hex);
+  static std::optional<Engine::Color> HexStringToColor(std::string_view hex);
   // Eight upper-case digits, each channel times 255 truncated.
   static std::string ColorToHexString(Engine::Color color);
 
@@ -100,10 +102,10 @@ class VARNUtils {
   static std::string ToCommaString(std::span<const int32_t> values);
   // Each value in the invariant general form ("0.5,1.234568E+07").
   static std::string ToCommaString(std::span<const float> values);
-  // Each piece a whole number; an empty or non-numeric piece throws.
-  static std::vector<int32_t> CommaStringToIntList(std::string_view text);
+  // Each piece a whole number; nothing for an empty or non-numeric piece.
+  static std::optional<std::vector<int32_t>> CommaStringToIntList(std::string_view text);
   // Each piece read with ParseFloat.
-  static std::vector<float> CommaStringToFloatList(std::string_view text);
+  static std::optional<std::vector<float>> CommaStringToFloatList(std::string_view text);
   // The pieces between the commas, empty ones included.
   static std::vector<std::string> CommaStringToStringList(std::string_view text);
   // The decimal texts joined without separator: [1, 0, 3] is "103".

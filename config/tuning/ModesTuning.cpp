@@ -3,11 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "balance/utils/VARNUtils.h"
 #include "config/PM_RemoteParameters.h"
-#include "config/tuning/TuningText.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
 #include "screens/clans/ClanManager.h"
@@ -40,14 +38,11 @@ int32_t PM_RemoteParameters::SPECIAL_EVENT_TICKETS_PER_COLLECT() { return Int("_
 int32_t PM_RemoteParameters::SPECIAL_EVENT_ENTRY_COST_IN_DIAMONDS() { return Int("_GAME_SPECIALEVENTS_ENTRY_COST_IN_DIAMONDS", 100); }
 
 std::vector<int32_t> PM_RemoteParameters::SURVIVAL_TOWER_CLASS_QUEUE() {
-  const std::string text = Tuning::ReadString(kTowerQueueKey, kTowerQueueDefault);
-  try {
-    return Quenthal::VARNUtils::CommaStringToIntList(text);
-  } catch (const std::invalid_argument& error) {
-    Engine::Debug::LogWarning(fmt::format("PM_RemoteParameters: \"{}\" is no list of classes ({}); the built-in queue is used.",
-                                          kTowerQueueKey, error.what()));
-    return Quenthal::VARNUtils::CommaStringToIntList(kTowerQueueDefault);
-  }
+  const std::string text = GET_REMOTE_PARAMETER_STRING(kTowerQueueKey, kTowerQueueDefault);
+  if (auto queue = Quenthal::VARNUtils::CommaStringToIntList(text)) return *std::move(queue);
+  Engine::Debug::LogWarning(
+      fmt::format("PM_RemoteParameters: \"{}\" is no list of classes; the built-in queue is used.", kTowerQueueKey));
+  return *Quenthal::VARNUtils::CommaStringToIntList(kTowerQueueDefault);
 }
 
 int32_t PM_RemoteParameters::SURVIVAL_TOWER_FEE() { return Int("_GAME_SURVIVAL_TOWER_FEE", 200); }
@@ -76,8 +71,8 @@ int32_t PM_RemoteParameters::CLAN_BOSS_FIGHT_DIAMOND_COST() {
 
 std::string PM_RemoteParameters::CLAN_BOSS_REWARDS_DIAMONDS() {
   if (Quenthal::RequestManager::bossSystemVersion() != 0)
-    return Tuning::ReadString("_GAME_CLAN_BOSS_REWARDS_DIAMONDS_V2", "100;102;104;106;108");
-  return Tuning::ReadString("_GAME_CLAN_BOSS_REWARDS_DIAMONDS", "100;105;110;115;120");
+    return GET_REMOTE_PARAMETER_STRING("_GAME_CLAN_BOSS_REWARDS_DIAMONDS_V2", "100;102;104;106;108");
+  return GET_REMOTE_PARAMETER_STRING("_GAME_CLAN_BOSS_REWARDS_DIAMONDS", "100;105;110;115;120");
 }
 
 bool PM_RemoteParameters::CLAN_WARS_DEACTIVATED(int32_t realm) {
@@ -111,7 +106,7 @@ int32_t PM_RemoteParameters::LIMITED_CHEST_TOKENS_REFILL_AD_UNTIL_LEVEL_HI_TIER(
 
 std::string PM_RemoteParameters::TOP_TIER_COUNTRY() {
   // FR is listed twice in the shipped list; kept as it stands.
-  return Tuning::ReadString("_GAME_TOP_TIER_COUNTRIES", "DE,US,FR,AU,CH,AT,NZ,LB,SA,FR,BE,SE,NL,DK");
+  return GET_REMOTE_PARAMETER_STRING("_GAME_TOP_TIER_COUNTRIES", "DE,US,FR,AU,CH,AT,NZ,LB,SA,FR,BE,SE,NL,DK");
 }
 
 bool PM_RemoteParameters::FREE_DIAMONDS_ENABLED() { return Bool("_GAME_BRIBES_ENABLED", false); }
@@ -124,7 +119,7 @@ bool PM_RemoteParameters::RATE_FB_IN_FREE_DIAMONDS_SHOP_ENABLED() { return Bool(
 // ---- App services, notifications and realms
 
 bool PM_RemoteParameters::USE_DAY_CHANGE_FROM_SERVER() { return Bool("_GAME_USE_DAY_CHANGE_FROM_SERVER", true); }
-std::string PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC() { return Tuning::ReadString("_GAME_MAINTENANCE_TIME_UNTIL_UTC", ""); }
+std::string PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC() { return GET_REMOTE_PARAMETER_STRING("_GAME_MAINTENANCE_TIME_UNTIL_UTC", ""); }
 bool PM_RemoteParameters::IS_CHECKING_NEWEST_VERSION_ENABLED() { return Bool("_GAME_IS_CHECKING_NEWEST_VERSION_ENABLED", true); }
 bool PM_RemoteParameters::NOTIFICATIONS_ENABLED() { return Bool("_GAME_NOTIFICATIONS_ENABLED", true); }
 bool PM_RemoteParameters::ENTRY_NOTIFICATIONS_ENABLED() { return Bool("_GAME_ENTRY_NOTIFICATIONS_ENABLED", true); }
@@ -135,7 +130,7 @@ bool PM_RemoteParameters::TOUCH_EFFECT_IN_MAIN_MENU() { return Bool("_GAME_TOUCH
 bool PM_RemoteParameters::NO_VOICE_OVER() { return Bool("_GAME_NO_VOICE_OVER", false); }
 bool PM_RemoteParameters::ENABLE_PROFILE_CHANGE() { return Bool("_GAME_ENABLE_PROFILE_CHANGE", false); }
 bool PM_RemoteParameters::IS_REDEEM_CODES_ENABLED() { return Bool("_GAME_IS_REDEEM_CODES_ENABLED", false); }
-std::string PM_RemoteParameters::PHOTON_APP_ID() { return Tuning::ReadString("_GAME_PHOTON_APP_ID", "3f0c9e7a-52b1-4d86-a0e4-7c19b2f6d835"); }
+std::string PM_RemoteParameters::PHOTON_APP_ID() { return GET_REMOTE_PARAMETER_STRING("_GAME_PHOTON_APP_ID", "3f0c9e7a-52b1-4d86-a0e4-7c19b2f6d835"); }
 bool PM_RemoteParameters::OPLUX_CHECK_REWARD() { return Bool("_GAME_OPLUX_CHECK_REWARD", false); }
 bool PM_RemoteParameters::ENABLE_REALM_CHANGE_FOR_OLD_PLAYERS() { return Bool("_GAME_ENABLE_REALM_CHANGE_FOR_OLD_PLAYERS", true); }
 bool PM_RemoteParameters::ENABLED_PAID_REALM_CHANGE() { return Bool("_GAME_ENABLED_PAID_REALM_CHANGE", true); }

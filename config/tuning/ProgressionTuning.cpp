@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "config/PM_RemoteParameters.h"
-#include "config/tuning/TuningText.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/NumberParse.h"
@@ -121,7 +120,7 @@ int32_t PM_RemoteParameters::PVP_OPPONENTS_POOL() { return Int("_GAME_PVP_OPPONE
 int32_t PM_RemoteParameters::PVP_OPPONENTS_POOL_MIN() { return Int("_GAME_PVP_OPPONENTS_POOL_MIN", 15); }
 
 Engine::Vector2 PM_RemoteParameters::PVP_LEVEL_MATCHING_OPPONENTS() {
-  const std::string text = Tuning::ReadString(kLevelMatchingKey, kLevelMatchingDefault);
+  const std::string text = GET_REMOTE_PARAMETER_STRING(kLevelMatchingKey, kLevelMatchingDefault);
   const std::string_view view = text;
   const size_t split = view.find(';');
   if (split != std::string_view::npos) {
@@ -149,7 +148,7 @@ int32_t PM_RemoteParameters::POG_GAMES_LIMIT_PER_60_LEVEL_INCREASE() { return In
 int32_t PM_RemoteParameters::POG_GAMES_LIMIT_MAX() { return Int("_GAME_POG_GAMES_LIMIT_MAX", 3); }
 
 std::string PM_RemoteParameters::REWARDS_FOR_RESETTING_TROPHIES() {
-  return Tuning::ReadString("_GAME_REWARDS_FOR_RESETTING_TROPHIES", kRewardsForResettingTrophiesDefault);
+  return GET_REMOTE_PARAMETER_STRING("_GAME_REWARDS_FOR_RESETTING_TROPHIES", kRewardsForResettingTrophiesDefault);
 }
 
 }  // namespace PMBindings

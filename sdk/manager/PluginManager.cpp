@@ -15,11 +15,107 @@ std::map<std::string, float>& Achievements() {
 
 void ForgetAchievements() { Achievements().clear(); }
 
+struct BackendState {
+  std::shared_ptr<IPluginManagerBackend> backend;
+  bool raisedReady = false;
+};
+
+BackendState& Backend() {
+  static BackendState state;
+  return state;
+}
+
+// The backend when a plug-in manager exists.
+IPluginManagerBackend* Started() {
+  auto& backend = Backend().backend;
+  return backend && backend->IsStarted() ? backend.get() : nullptr;
+}
+
 }  // namespace
 
+void PluginManager::SetBackend(std::shared_ptr<IPluginManagerBackend> backend) {
+  Backend().backend = std::move(backend);
+  Backend().raisedReady = false;
+}
+
+void PluginManager::StartPluginManager() {
+  auto& backend = Backend().backend;
+  if (!backend) {
+    ::Orvandel::Log::Warning("PluginManager: no backend is installed; there is no plug-in manager to start.");
+    return;
+  }
+  if (!backend->IsStarted()) backend->Start();
+}
+
+void PluginManager::NotifyReady() {
+  BackendState& state = Backend();
+  if (state.raisedReady || !IsPluginManagerReady()) return;
+  state.raisedReady = true;
+  PluginManagerIsReadyEvent().Raise();
+}
+
 bool PluginManager::IsPluginManagerReady() {
-  auto* plugins = ::Orvandel::Core::Plugins();
-  return plugins && plugins->IsInitialized();
+  auto* backend = Started();
+  return backend && backend->IsReady();
+}
+
+::Engine::Event<>& PluginManager::PluginManagerIsReadyEvent() {
+  static ::Engine::Event<> event;
+  return event;
+}
+
+std::string PluginManager::GetRemoteParameter(const std::string& key) {
+  auto* backend = Started();
+  return backend ? backend->GetRemoteParameter(key) : std::string();
+}
+
+std::string PluginManager::GetLocalParameter(const std::string& key) {
+  auto* backend = Started();
+  return backend ? backend->GetLocalParameter(key) : std::string();
+}
+
+std::string PluginManager::GetParameter(const std::string& key) {
+  std::string remote = GetRemoteParameter(key);
+  return remote.empty() ? GetLocalParameter(key) : remote;
+}
+
+void PluginManager::CacheAdWithVariant(const std::string& adVariant) {
+  if (auto* backend = Started()) backend->CacheAdWithVariant(adVariant);
+}
+
+::Engine::Event<>& PluginManager::DisableAllTouchesEvent() {
+  static ::Engine::Event<> event;
+  return event;
+}
+
+::Engine::Event<>& PluginManager::EnableAllTouchesEvent() {
+  static ::Engine::Event<> event;
+  return event;
+}
+
+::Engine::Event<const std::map<std::string, std::string>&>& PluginManager::LaunchAfterLocalNotificationEvent() {
+  static ::Engine::Event<const std::map<std::string, std::string>&> event;
+  return event;
+}
+
+::Engine::Event<const std::string&, int>& PluginManager::GetRewardSuccessEvent() {
+  static ::Engine::Event<const std::string&, int> event;
+  return event;
+}
+
+::Engine::Event<>& PluginManager::EndOfAdEvent() {
+  static ::Engine::Event<> event;
+  return event;
+}
+
+::Engine::Event<>& PluginManager::BackFromBackgroundEvent() {
+  static ::Engine::Event<> event;
+  return event;
+}
+
+::Engine::Event<const std::string&>& PluginManager::VideoClickedEvent() {
+  static ::Engine::Event<const std::string&> event;
+  return event;
 }
 
 bool PluginManager::IsInReview() {

@@ -1,22 +1,59 @@
 #pragma once
-// The plug-in manager's static facade as the game calls it. Its instance is
-// the module core's plug-ins bridge: without one every query answers false
-// and every call does nothing. Ready once the bridge reports itself
-// initialised (its remote parameter document read, or its download failed).
-// Main thread.
+// The plug-in manager's static facade as the game calls it.
 //
+// Parameters and readiness come from the installed backend (the desktop one
+// in the game, a fake in tests): without one, or before it is started, there
+// is no plug-in manager, nothing is ready and every parameter is "". The
+// ready event is raised once per installed backend; subscribers stay.
+// The platform's own events are raised by the backend through the facade.
+//
+// Review state and analytics go through the module core's plug-ins bridge.
 // The platform game services have no achievement call on the desktop, so
 // achievement progress is logged and kept here, the last percent per id.
+// Main thread.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/core/Event.h"
+#include "sdk/manager/IPluginManagerBackend.h"
 
 namespace PM {
 
 class PluginManager {
  public:
+  // Replaces the backend; an empty pointer leaves none. The new backend's
+  // readiness raises the ready event again.
+  static void SetBackend(std::shared_ptr<IPluginManagerBackend> backend);
+  // Starts the installed backend when it has not been started.
+  static void StartPluginManager();
+  // Called by a backend when it has become ready.
+  static void NotifyReady();
+
   static bool IsPluginManagerReady();
+  static ::Engine::Event<>& PluginManagerIsReadyEvent();
+
+  // The key's text in the remote document; "" without a plug-in manager.
+  static std::string GetRemoteParameter(const std::string& key);
+  // The key's text in the built-in local document; "" without one.
+  static std::string GetLocalParameter(const std::string& key);
+  // The remote text when not empty, else the local one.
+  static std::string GetParameter(const std::string& key);
+  static void CacheAdWithVariant(const std::string& adVariant);
+
+  // Raised by the backend.
+  static ::Engine::Event<>& DisableAllTouchesEvent();
+  static ::Engine::Event<>& EnableAllTouchesEvent();
+  static ::Engine::Event<const std::map<std::string, std::string>&>& LaunchAfterLocalNotificationEvent();
+  // Once per reward of a redeemed code: the reward's key and value.
+  static ::Engine::Event<const std::string&, int>& GetRewardSuccessEvent();
+  static ::Engine::Event<>& EndOfAdEvent();
+  static ::Engine::Event<>& BackFromBackgroundEvent();
+  // The provider tag of the clicked video.
+  static ::Engine::Event<const std::string&>& VideoClickedEvent();
+
   // True while the bridge's configuration says this build is under store review.
   static bool IsInReview();
   // An analytics event without parameters, through the bridge's tracking.

@@ -4,7 +4,7 @@
 
 #include "balance/calculator/Items.h"
 #include "balance/calculator/UpgradeCosts.h"
-#include "config/PM_RemoteParameters.h"
+#include "tests/support/RemoteParametersFake.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/BalanceTablesFake.h"
@@ -106,10 +106,8 @@ TEST_F(Calculator, IngotsMultiplyTheEvolveCostsOfEveryRarityBelow) {
 }
 
 TEST_F(Calculator, IngotsTakeTheConversionModifierTruncatedUnlessAskedNotTo) {
-  std::string remoteModifier;  // absent: the built-in 0.85
-  PMBindings::PM_RemoteParameters::SetSource([&](const std::string& key) {
-    return key == UpgradeCosts::IngotsModifierPerConversionKey ? remoteModifier : std::string();
-  });
+  Testing::RemoteParametersFake remote;  // the key absent: the built-in 0.85
+  std::string& remoteModifier = remote.remote[UpgradeCosts::IngotsModifierPerConversionKey];
   UpgradeCosts* costs = UpgradeCosts::Instance();
   EXPECT_EQ(costs->GetIngotsFromItemQuantity(10, R::Epic, false), 170);  // 200 * 0.85
   EXPECT_EQ(costs->GetIngotsFromItemQuantity(10, R::Epic, true), 200);
@@ -121,7 +119,6 @@ TEST_F(Calculator, IngotsTakeTheConversionModifierTruncatedUnlessAskedNotTo) {
   EXPECT_EQ(costs->GetIngotsFromItemQuantity(10, R::Epic, true), 200);
   remoteModifier = "not a number";
   EXPECT_EQ(costs->GetIngotsFromItemQuantity(10, R::Epic, false), 170);
-  PMBindings::PM_RemoteParameters::SetSource(nullptr);
 }
 
 TEST_F(Calculator, UnlockLevelByClassGroupSlotAndRarity) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "balance/utils/VARNExtensions.h"
@@ -9,6 +8,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/device/Device.h"
 #include "engine/testing/TestHost.h"
+#include "engine/text/NumberCulture.h"
 #include "tests/support/LogCapture.h"
 
 namespace Quenthal {
@@ -98,6 +98,13 @@ TEST_F(KiloFormat, UsesTheDeviceMarksAndFollowsAChangeOfCulture) {
   EXPECT_EQ(VARNExtensions::KiloFormat(9'999), "9.999");
   EXPECT_EQ(VARNExtensions::KiloFormat(12'340), "12,34k");
   EXPECT_EQ(VARNExtensions::KiloFormat(-1234.56f), "-1234,6");
+  // Polish groups with its own space mark.
+  Engine::Device::SetCurrentCultureName("pl-PL");
+  const std::string group = Engine::NumberCulture::ForLocale("pl-PL").group;
+  EXPECT_NE(group, ",");
+  EXPECT_EQ(VARNExtensions::KiloFormat(9'999), "9" + group + "999");
+  EXPECT_EQ(VARNExtensions::KiloFormat(12'340), "12,34k");
+  EXPECT_EQ(VARNExtensions::KiloFormat(2.5e10f), "25B");
   Engine::Device::SetCurrentCultureName("en-US");
   EXPECT_EQ(VARNExtensions::KiloFormat(12'340), "12.34k");
 }
@@ -133,13 +140,18 @@ TEST(VARNExtensions, VectorsReadFromTextWithOrWithoutParentheses) {
       {"(0,0,0)", {0, 0, 0}},
   };
   for (auto [text, expected] : cases) {
-    const Engine::Vector3 v = VARNExtensions::StringToVector3(unused, text);
+    const auto parsed = VARNExtensions::StringToVector3(unused, text);
+    ASSERT_TRUE(parsed) << text;
+    const Engine::Vector3 v = *parsed;
     EXPECT_EQ(v.x, expected.x) << text;
     EXPECT_EQ(v.y, expected.y) << text;
     EXPECT_EQ(v.z, expected.z) << text;
   }
-  for (const char* bad : {"", "(1, 2)", "1,x,3", "(1,2,)"})
-    EXPECT_THROW(VARNExtensions::StringToVector3(unused, bad), std::invalid_argument) << bad;
+  for (const char* bad : {"", "(1, 2)", "1,x,3", "(1,2,)"}) {
+    Testing::LogCapture log;
+    EXPECT_FALSE(VARNExtensions::StringToVector3(unused, bad)) << bad;
+    EXPECT_GE(log.Count(Engine::LogType::Error), 1u) << bad;
+  }
 }
 
 TEST(VARNExtensions, LayersChangeOnTheWholeTreeAndAnUnknownNameChangesNothing) {

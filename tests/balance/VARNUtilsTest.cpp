@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <stdexcept>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumSkeleton.h"
 #include "balance/utils/VARNUtils.h"
+#include "engine/device/Device.h"
 #include "engine/text/DateTime.h"
 #include "tests/support/LogCapture.h"
 
@@ -20,18 +21,21 @@ TEST(VARNUtilsParse, ACommaReadsAsTheDecimalPointInEveryStandardForm) {
   const std::pair<const char*, float> cases[] = {
       {"2,75", 2.75f}, {"2.75", 2.75f}, {"1e3", 1000.0f}, {"1,000", 1.0f},
       {" -1.5 ", -1.5f}, {"+3", 3.0f}, {"2,5E-1", 0.25f},
+      {"(2)", -2.0f}, {"2-", -2.0f}, {" 2,5+ ", 2.5f}, {"\xC2\xA4" "4", 4.0f}, {"4 \xC2\xA4", 4.0f},
   };
   for (auto [text, expected] : cases) {
-    EXPECT_EQ(VARNUtils::ParseFloat(text), expected) << text;
+    EXPECT_EQ(VARNUtils::ParseFloat(text), std::optional<float>(expected)) << text;
     float tried = -1;
     EXPECT_TRUE(VARNUtils::TryParseFloat(text, tried)) << text;
     EXPECT_EQ(tried, expected) << text;
   }
 }
 
-TEST(VARNUtilsParse, TextThatIsNoNumberThrowsOrTriesFalseWithZero) {
-  for (const char* text : {"", "abc", "1.2.3", "1,2,3", "12px", "1e400"}) {
-    EXPECT_THROW(VARNUtils::ParseFloat(text), std::invalid_argument) << text;
+TEST(VARNUtilsParse, TextThatIsNoNumberIsAnErrorOrTriesFalseWithZero) {
+  for (const char* text : {"", "abc", "1.2.3", "1,2,3", "12px", "1e400", "(-2)", "1e-", "--2", "2-+"}) {
+    Testing::LogCapture log;
+    EXPECT_EQ(VARNUtils::ParseFloat(text), std::nullopt) << text;
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << text;
     float tried = 7;
     EXPECT_FALSE(VARNUtils::TryParseFloat(text, tried)) << text;
     EXPECT_EQ(tried, 0.0f) << text;
@@ -49,18 +53,23 @@ TEST(VARNUtilsParse, DateTimeReadsTheInvariantFormsAndLogsTheDefaultOtherwise) {
 
 // ---- Lists in text ----------------------------------------------------------------------
 
-TEST(VARNUtilsLists, IntListsRoundTripAndEmptyOrBadPiecesThrow) {
+TEST(VARNUtilsLists, IntListsRoundTripAndEmptyOrBadPiecesAreErrors) {
   EXPECT_EQ(VARNUtils::ToCommaString(std::vector<int32_t>{}), "");
   EXPECT_EQ(VARNUtils::ToCommaString(std::vector<int32_t>{7}), "7");
   EXPECT_EQ(VARNUtils::ToCommaString(std::vector<int32_t>{1, 0, -12}), "1,0,-12");
   EXPECT_EQ(VARNUtils::CommaStringToIntList(""), std::vector<int32_t>{});
   EXPECT_EQ(VARNUtils::CommaStringToIntList("3,1,2"), (std::vector<int32_t>{3, 1, 2}));
   EXPECT_EQ(VARNUtils::CommaStringToIntList(" 3, -1"), (std::vector<int32_t>{3, -1}));
-  for (const char* bad : {"3,,2", "3,", ",3", "3,x", "1.5", "99999999999"})
-    EXPECT_THROW(VARNUtils::CommaStringToIntList(bad), std::invalid_argument) << bad;
+  for (const char* bad : {"3,,2", "3,", ",3", "3,x", "1.5", "99999999999"}) {
+    Testing::LogCapture log;
+    EXPECT_EQ(VARNUtils::CommaStringToIntList(bad), std::nullopt) << bad;
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << bad;
+  }
 }
 
 TEST(VARNUtilsLists, FloatListsAreInvariantAndReadBackToTheSameValues) {
+  // A device that writes a decimal comma changes nothing.
+  Engine::Device::SetCurrentCultureName("de-DE");
   const std::vector<float> values{0.5f, 1500.25f};
   const std::string text = VARNUtils::ToCommaString(values);
   EXPECT_EQ(text, "0.5,1500.25");
@@ -68,7 +77,8 @@ TEST(VARNUtilsLists, FloatListsAreInvariantAndReadBackToTheSameValues) {
   EXPECT_EQ(VARNUtils::ToCommaString(std::vector<float>{12345678.0f, 0.1f}), "1.234568E+07,0.1");
   EXPECT_EQ(VARNUtils::ToCommaString(std::vector<float>{}), "");
   EXPECT_EQ(VARNUtils::CommaStringToFloatList(""), std::vector<float>{});
-  EXPECT_THROW(VARNUtils::CommaStringToFloatList("1,,2"), std::invalid_argument);
+  EXPECT_EQ(VARNUtils::CommaStringToFloatList("1,,2"), std::nullopt);
+  Engine::Device::SetCurrentCultureName(std::nullopt);
 }
 
 TEST(VARNUtilsLists, StringListsKeepEmptyPieces) {
@@ -92,8 +102,11 @@ TEST(VARNUtilsColours, HexTextReadsSixDigitsAsOpaqueAndEightWithAlpha) {
   EXPECT_EQ(VARNUtils::HexStringToColor("FF0000"), Engine::Color(1, 0, 0, 1));
   EXPECT_EQ(VARNUtils::HexStringToColor("00FF0080"), Engine::Color(0, 1, 0, 128 / 255.0f));
   EXPECT_EQ(VARNUtils::HexStringToColor("6ff133"), Engine::Color::FromBytes(111, 241, 51));
-  for (const char* bad : {"", "FFF", "#FF0000", "GG0000", "FF00000"})
-    EXPECT_THROW(VARNUtils::HexStringToColor(bad), std::invalid_argument) << bad;
+  for (const char* bad : {"", "FFF", "#FF0000", "GG0000", "FF00000"}) {
+    Testing::LogCapture log;
+    EXPECT_EQ(VARNUtils::HexStringToColor(bad), std::nullopt) << bad;
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << bad;
+  }
 }
 
 TEST(VARNUtilsColours, ColoursWriteEightUpperCaseDigitsAndReadBack) {
@@ -183,6 +196,7 @@ TEST(VARNUtilsText, HtmlReferencesDecodeAndBrokenOnesStayWithoutTheirMark) {
       {"a&#x41", "a41"},
       {"a&#x;b", "a;b"},
       {"&#xD800;", "D800;"},
+      {"&#x110000;", "110000;"},  // past the last code point
   };
   for (auto [text, decoded] : cases) EXPECT_EQ(VARNUtils::DecodeHtmlChars(text), decoded) << text;
 }

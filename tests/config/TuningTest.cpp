@@ -8,12 +8,12 @@
 
 #include "combat/fight/Enemies.h"
 #include "config/PM_RemoteParameters.h"
-#include "config/tuning/TuningText.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RemoteParametersFake.h"
 
 namespace Engine {
 inline void PrintTo(const Vector2& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
@@ -25,25 +25,17 @@ using PMBindings::PM_RemoteParameters;
 using P = PM_RemoteParameters;
 using Value = std::variant<int32_t, float, bool, std::string>;
 
-// A remote document held in a map, remembering every key asked for; no clan
-// and no VIP manager unless a test makes them.
+// The plug-in manager's remote texts, with no clan and no VIP manager unless
+// a test makes them.
 class Tuning : public ::testing::Test {
  protected:
-  void SetUp() override {
-    P::SetSource([this](const std::string& key) {
-      asked.push_back(key);
-      auto it = document.find(key);
-      return it == document.end() ? std::string() : it->second;
-    });
-  }
   void TearDown() override {
-    P::SetSource({});
     P::SetIsAB_B_User(false);
     Quenthal::ClanManager::myClan.reset();
   }
 
-  std::map<std::string, std::string> document;
-  std::vector<std::string> asked;
+  Quenthal::Testing::RemoteParametersFake plugins;
+  std::map<std::string, std::string>& document = plugins.remote;
 };
 
 void ExpectValue(const Value& actual, const Value& expected) {
@@ -233,7 +225,6 @@ TEST_F(Tuning, EveryPropertyReadsItsKeyWithItsDefaultAndGroupBsVariant) {
     SCOPED_TRACE(row.name);
     document.clear();
     ExpectValue(row.read(), row.byDefault);
-    if (!PMBindings::Tuning::kReadsRemoteText && std::holds_alternative<std::string>(row.byDefault)) continue;
     document[row.key] = row.text;
     ExpectValue(row.read(), row.fromText);
     // Group B with only the variant present reads it too.
@@ -286,7 +277,6 @@ TEST_F(Tuning, StoryLimitsAddTheWholeVipBonus) {
 }
 
 TEST_F(Tuning, LevelWindowNeedsTwoWholeNumbers) {
-  if (!PMBindings::Tuning::kReadsRemoteText) GTEST_SKIP() << "text reads are not wired yet";
   struct Case {
     const char* text;  // null: absent
     Engine::Vector2 window;
@@ -319,7 +309,6 @@ TEST_F(Tuning, TowerQueueIsAListOfClasses) {
   EXPECT_EQ(shipped[100], 1);
   EXPECT_EQ(shipped[111], 1);
 
-  if (!PMBindings::Tuning::kReadsRemoteText) GTEST_SKIP() << "text reads are not wired yet";
   document["_GAME_SURVIVAL_TOWER_CLASS_QUEUE"] = "2, 3,5";
   EXPECT_EQ(P::SURVIVAL_TOWER_CLASS_QUEUE(), (std::vector<int32_t>{2, 3, 5}));
   for (const char* bad : {"3,,2", "1,x", "1;2"}) {
@@ -391,7 +380,6 @@ TEST_F(BossFightPrice, TheFirstBossSystemAndThePlayerWithoutAClanPayTheFlatPrice
   EXPECT_EQ(P::CLAN_BOSS_FIGHT_DIAMOND_COST(), 50);
   // The rewards list follows the boss system too.
   EXPECT_EQ(P::CLAN_BOSS_REWARDS_DIAMONDS(), "100;105;110;115;120");
-  if (!PMBindings::Tuning::kReadsRemoteText) GTEST_SKIP() << "text reads are not wired yet";
   document["_GAME_CLAN_BOSS_REWARDS_DIAMONDS"] = "1;2";
   EXPECT_EQ(P::CLAN_BOSS_REWARDS_DIAMONDS(), "1;2");
 }

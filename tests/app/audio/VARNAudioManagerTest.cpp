@@ -9,14 +9,13 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "combat/fight/SoundEffects.h"
-#include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
-#include "core/services/IPluginsService.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/bundles/ContentBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
+#include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -24,7 +23,6 @@ namespace {
 
 using Engine::AudioCommand;
 using Engine::AudioSource;
-using PMBindings::PM_RemoteParameters;
 using Quenthal::VARNAudioManager;
 
 constexpr float kFrame = 0.05f;
@@ -39,7 +37,6 @@ class AudioManagerTest : public ::testing::Test {
     audio.SetClipLength("hit", 0.5f);
     for (const char* step : Quenthal::SoundEffects::FootSteps_Grass) audio.SetClipLength(step, 0.25f);
   }
-  void TearDown() override { PM_RemoteParameters::SetSource({}); }
 
   // The manager as the first scene builds it, with this test's clips; its
   // first frame has not run yet.
@@ -341,16 +338,13 @@ TEST_F(AudioManagerTest, TheHolidayMenuMusicComesFromItsLoadedBundle) {
       if (entry->loadFinished) entry->assetBundle = Engine::ContentBundle::LoadFromFile(file);
       downloads->allBundlesDictionary.Append("menu_christmas", entry);
     }
-    const std::string switchText = c.switchText;
-    PM_RemoteParameters::SetSource(
-        [switchText](const std::string& key) { return key == "_GAME_CHRISTMAS_MENU" ? switchText : std::string(); });
-    auto* plugins = Orvandel::Core::Plugins();
-    if (!c.pluginsReady) plugins->Deinitialize();
+    Quenthal::Testing::RemoteParametersFake remote;
+    remote.remote["_GAME_CHRISTMAS_MENU"] = c.switchText;
+    remote.SetReady(c.pluginsReady);
 
     manager->PlayMusic(c.requested == std::string("menu") ? manager->MusicMenu : manager->MusicBoss);
     EXPECT_EQ(MusicClip(), c.expected);
     EXPECT_TRUE(Music()->IsPlaying());
-    if (!plugins->IsInitialized()) plugins->Initialize();
   }
 }
 

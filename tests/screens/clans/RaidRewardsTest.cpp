@@ -4,27 +4,20 @@
 #include <string>
 
 #include "combat/fight/Enemies.h"
-#include "config/PM_RemoteParameters.h"
 #include "engine/testing/TestHost.h"
 #include "screens/clans/ClanViewRaidsController.h"
 #include "screens/clans/RequestManager.h"
+#include "tests/support/RemoteParametersFake.h"
 
 namespace {
 
 using Quenthal::ClanViewRaidsController;
-using PMBindings::PM_RemoteParameters;
 
 class RaidRewards : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PM_RemoteParameters::SetSource([this](const std::string& key) {
-      auto it = document.find(key);
-      return it == document.end() ? std::string() : it->second;
-    });
-  }
-  void TearDown() override { PM_RemoteParameters::SetSource({}); }
   Engine::TestHost host;
-  std::map<std::string, std::string> document;
+  Quenthal::Testing::RemoteParametersFake plugins;
+  std::map<std::string, std::string>& document = plugins.remote;
 };
 
 TEST_F(RaidRewards, LevelsBeyondTheTableExtendItsLastStepUpToTheCap) {

@@ -10,7 +10,9 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "framework/FrameworkTypes.h"
+#include "sdk/manager/DesktopPluginManagerBackend.h"
 #include "sdk/manager/PluginManager.h"
+#include "tests/support/RemoteParametersFake.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TempFolder.h"
@@ -24,7 +26,6 @@ TEST(PluginManager, OverTheRunningBridge) {
     Quenthal::Testing::ShippedCoreHost core;
     ASSERT_TRUE(core.Started());
     Quenthal::Testing::LogCapture logs;
-    EXPECT_TRUE(PluginManager::IsPluginManagerReady());
     EXPECT_FALSE(PluginManager::IsInReview());
     PluginManager::LogEvent("tutorial_done");
     EXPECT_TRUE(logs.Contains("Tracking event 'tutorial_done'"));
@@ -35,9 +36,8 @@ TEST(PluginManager, OverTheRunningBridge) {
     EXPECT_EQ(PluginManager::ReportedAchievement("ach_other"), std::nullopt);
     EXPECT_TRUE(logs.Contains("Achievement 'ach_first_win' at 100%"));
 
-    // Not ready while the bridge is down, but still there to send through.
+    // Still there to send through while the bridge is down.
     Orvandel::Core::Plugins()->Deinitialize();
-    EXPECT_FALSE(PluginManager::IsPluginManagerReady());
     logs.Clear();
     PluginManager::LogEvent("still_sent");
     EXPECT_TRUE(logs.Contains("still_sent"));
@@ -60,7 +60,6 @@ TEST(PluginManager, WithoutABridgeNothingIsReadyAndNothingIsSent) {
   Quenthal::Testing::LogCapture logs;
 
   ASSERT_EQ(Orvandel::Core::Plugins(), nullptr);
-  EXPECT_FALSE(PluginManager::IsPluginManagerReady());
   EXPECT_FALSE(PluginManager::IsInReview());
   PluginManager::LogEvent("lost_event");
   PluginManager::ReportAchievement("ach_first_win", 10.0f);
@@ -69,6 +68,60 @@ TEST(PluginManager, WithoutABridgeNothingIsReadyAndNothingIsSent) {
 
   Orvandel::Core::Reset();
   Engine::Resources::SetRoot({});
+}
+
+TEST(PluginManager, WithoutAStartedBackendThereIsNoPlugInManager) {
+  Quenthal::Testing::LogCapture logs;
+  int readyEvents = 0;
+  const Engine::Delegate<void()> counter = [&] { ++readyEvents; };
+  PluginManager::PluginManagerIsReadyEvent() += counter;
+
+  PluginManager::SetBackend(nullptr);
+  PluginManager::StartPluginManager();
+  EXPECT_TRUE(logs.Contains("no backend is installed"));
+  EXPECT_FALSE(PluginManager::IsPluginManagerReady());
+
+  auto desktop = std::make_shared<PM::DesktopPluginManagerBackend>();
+  PluginManager::SetBackend(desktop);
+  EXPECT_FALSE(PluginManager::IsPluginManagerReady()) << "not started yet";
+  PluginManager::StartPluginManager();
+  PluginManager::StartPluginManager();
+  EXPECT_TRUE(PluginManager::IsPluginManagerReady());
+  EXPECT_EQ(readyEvents, 1);
+  EXPECT_EQ(PluginManager::GetRemoteParameter("_GAME_KEY"), "");
+  EXPECT_EQ(PluginManager::GetParameter("_GAME_KEY"), "");
+
+  PluginManager::SetBackend(nullptr);
+  EXPECT_FALSE(PluginManager::IsPluginManagerReady());
+  PluginManager::PluginManagerIsReadyEvent() -= counter;
+}
+
+TEST(PluginManager, ParametersComeFromTheBackendRemoteFirst) {
+  int readyEvents = 0;
+  const Engine::Delegate<void()> counter = [&] { ++readyEvents; };
+  PluginManager::PluginManagerIsReadyEvent() += counter;
+  {
+    Quenthal::Testing::RemoteParametersFake fake;
+    fake.SetReady(false);
+    EXPECT_FALSE(PluginManager::IsPluginManagerReady());
+    fake.remote = {{"both", "remote"}, {"empty", ""}};
+    fake.local = {{"both", "local"}, {"empty", "local"}, {"localOnly", "here"}};
+    EXPECT_EQ(PluginManager::GetRemoteParameter("both"), "remote");
+    EXPECT_EQ(PluginManager::GetLocalParameter("both"), "local");
+    EXPECT_EQ(PluginManager::GetParameter("both"), "remote");
+    EXPECT_EQ(PluginManager::GetParameter("empty"), "local");
+    EXPECT_EQ(PluginManager::GetParameter("localOnly"), "here");
+    EXPECT_EQ(PluginManager::GetParameter("none"), "");
+
+    fake.SetReady(true);
+    fake.SetReady(true);
+    EXPECT_TRUE(PluginManager::IsPluginManagerReady());
+    EXPECT_EQ(readyEvents, 1) << "raised once, however often the backend says so";
+    PluginManager::CacheAdWithVariant("menu");
+    EXPECT_EQ(fake.cachedAdVariants, std::vector<std::string>{"menu"});
+  }
+  EXPECT_EQ(PluginManager::GetParameter("both"), "") << "the fake is gone";
+  PluginManager::PluginManagerIsReadyEvent() -= counter;
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// What the plug-in manager's static facade needs of the platform part behind
+// it: starting it, whether it is ready, and its two parameter documents. One
+// backend is installed at a time (the desktop one in the game, a fake in
+// tests); a backend that becomes ready tells the facade through
+// PluginManager::NotifyReady, inside Start or later. Main thread.
+
+#include <string>
+
+namespace PM {
+
+class IPluginManagerBackend {
+ public:
+  virtual ~IPluginManagerBackend() = default;
+
+  // Creates and initialises the platform part; called at most once per
+  // backend, by PluginManager::StartPluginManager.
+  virtual void Start() = 0;
+  // The plug-in manager exists (has been started).
+  virtual bool IsStarted() const = 0;
+  // Its parameter document has been read (or the read failed) and its
+  // platform part has initialised.
+  virtual bool IsReady() const = 0;
+  // The key's text in the merged remote document, in the built-in local one;
+  // "" when the document or the key is missing.
+  virtual std::string GetRemoteParameter(const std::string& key) = 0;
+  virtual std::string GetLocalParameter(const std::string& key) = 0;
+  virtual void CacheAdWithVariant(const std::string& adVariant) = 0;
+};
+
+}  // namespace PM

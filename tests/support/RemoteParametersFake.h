@@ -1,0 +1,63 @@
+#pragma once
+// A plug-in manager for tests: installed as the facade's backend while it
+// lives, already started, ready unless told otherwise, answering from the
+// remote and local texts it holds and recording every remote key fetched.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sdk/manager/PluginManager.h"
+
+namespace Quenthal::Testing {
+
+class RemoteParametersFake : public PM::IPluginManagerBackend {
+ public:
+  RemoteParametersFake() {
+    // The facade holds a pointer that owns nothing; this object outlives it.
+    PM::PluginManager::SetBackend(std::shared_ptr<PM::IPluginManagerBackend>(std::shared_ptr<void>(), this));
+  }
+  ~RemoteParametersFake() override { PM::PluginManager::SetBackend(nullptr); }
+  RemoteParametersFake(const RemoteParametersFake&) = delete;
+  RemoteParametersFake& operator=(const RemoteParametersFake&) = delete;
+
+  // Becoming ready raises the facade's ready event.
+  void SetReady(bool ready) {
+    ready_ = ready;
+    if (ready) PM::PluginManager::NotifyReady();
+  }
+  // Whether the remote key has been fetched.
+  bool Fetched(const std::string& key) const {
+    for (const auto& k : fetched)
+      if (k == key) return true;
+    return false;
+  }
+
+  void Start() override { ++starts; }
+  bool IsStarted() const override { return true; }
+  bool IsReady() const override { return ready_; }
+  std::string GetRemoteParameter(const std::string& key) override {
+    if (recordFetched) fetched.push_back(key);
+    auto it = remote.find(key);
+    return it == remote.end() ? std::string() : it->second;
+  }
+  std::string GetLocalParameter(const std::string& key) override {
+    auto it = local.find(key);
+    return it == local.end() ? std::string() : it->second;
+  }
+  void CacheAdWithVariant(const std::string& adVariant) override { cachedAdVariants.push_back(adVariant); }
+
+  std::map<std::string, std::string> remote;
+  std::map<std::string, std::string> local;
+  // The remote keys asked for, in order (while recordFetched).
+  std::vector<std::string> fetched;
+  bool recordFetched = true;
+  std::vector<std::string> cachedAdVariants;
+  int starts = 0;
+
+ private:
+  bool ready_ = true;
+};
+
+}  // namespace Quenthal::Testing
