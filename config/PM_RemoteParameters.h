@@ -23,8 +23,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/assets/download/DownloadAssetsNeighbours.h"
+#include "engine/math/Vector2.h"
 
 namespace PMBindings {
 
@@ -103,15 +105,190 @@ class PM_RemoteParameters {
   static float AB_TESTS_B_PERCENT();
 
   // ---- Named tuning values ----
-  // Each names one key and its default; the reads above decide everything else.
+  // Each reads one key with its default through the reads above, so group B
+  // reads the "___B" variant first; a few compute on top, as noted. Keys are
+  // kept as the remote document spells them, odd ones included.
 
-  // The holiday menu music.
-  static bool CHRISTMAS_MENU() { return GET_REMOTE_PARAMETER_BOOL("_GAME_CHRISTMAS_MENU", false); }
-  static int32_t HEROVALLEY_UNLOCK_AT_LEVEL() { return GET_REMOTE_PARAMETER_INT("_GAME_HEROVALLEY_UNLOCK_AT_LEVEL", 10); }
+  // -- Progression gates and hero rules (config/tuning/ProgressionTuning.cpp)
+  static int32_t QUICKFIGHT_UNLOCK_AT_LEVEL();
+  static int32_t HEROVALLEY_UNLOCK_AT_LEVEL();
+  static int32_t HERO_VALLEY_UNLOCK_LEVEL_POTIONS();
+  // The colosseum opens with the potions: it has no key of its own.
+  static int32_t HERO_VALLEY_UNLOCK_COLOSSEUM();
+  static int32_t HERO_VALLEY_UNLOCK_LEVEL_PATH_OF_GODS();
+  static int32_t HERO_VALLEY_UNLOCK_LEVEL_WORLD_BOSS();
+  static int32_t HERO_VALLEY_UNLOCK_LEVEL_ENCHANTMENTS();
+  static int32_t HERO_VALLEY_UNLOCK_LEVEL_SURVIVAL_TOWER();
+  static int32_t HERO_VALLEY_UNLOCK_LEVEL_MYTHIC_FORGE();
+  static int32_t SKINS_UNLOCK_AT_LEVEL();
+  static int32_t CLANS_INVITATION_AT_LEVEL();
+  static int32_t SPECIAL_EVENTS_UNLOCK_AT_LEVEL();
+  static int32_t LEVEL_REQUIRED_GUILDS();
+  static int32_t LEVEL_REQUIRED_SURVIVAL_TOWER();
+  // The key's value minus 1: story levels above the result are hardcore.
+  static int32_t HARDCORE_MODE_FROM_LEVEL();
+  // The key's value plus the VIP bonus (truncated; 0 without a VIP manager).
+  static int32_t STORY_MODE_DAILY_FIGHTS_LIMIT();
+  // STORY_MODE_DAILY_FIGHTS_LIMIT plus the key's value.
+  static int32_t STORY_MODE_DAILY_FIGHTS_LIMIT_SUB();
+  static bool DIAMONDS_ON_ARENA_LEVELS();
+  static bool USE_ONLY_ONE_CHARACTER();
+  static bool DISABLE_UNLOCKABLE_BASIC_HEROES_AUTOMATICALLY();
+  static int32_t BONUS_ITEMS_QUANTITY_PER_NEW_CHARACTER();
+  static bool ENABLE_SKILL_LEVEL_0_WHEN_NO_SKILLS_USED();
+  static int32_t GAMES_BOOSTED_AFTER_UNLOCK_CHARACTER();
+  static int32_t TUTORIAL_SKILLS_COUNT_REMAINDER();
+  static int32_t TIME_TO_GENERATE_ENEMIES();
+  static int32_t MAX_STAMINA();
+  static int32_t STAMINA_RESTORE_TIME();
+  static int32_t STAMINA_COST_TO_START_PVP();
+  static int32_t STAMINA_COST_TO_START_LEVEL();
+  static int32_t STAMINA_COST_TO_START_LEVEL_ALREADY_PASSED();
+  static int32_t LESS_STAMINA_PER_STARS();
+  static int32_t STAMINA_COST_TO_START_BOSS();
+
+  // -- Fighters and fight modes
+  static bool IS_AUTOPLAY_MODE_ENABLED();
+  static bool NO_HURT_ANIMATIONS();
+  static float ARCHER_CHANCE_TO_AVOID_HURT_ANIMATION();
+  static float CHARACTER_MAX_POSSIBLE_STATS_HP();
+  static float CHARACTER_MAX_POSSIBLE_STATS_MIN_DAMAGE();
+  static int32_t SKILL_LEVEL_LIMIT__DMG();
+  static int32_t SKILL_LEVEL_LIMIT__HEALTH();
+  // The key holds a whole percentage; the factor is that / 100.
+  static float BLOCK_DAMAGE_REDUCTION();
+  static int32_t MYTHICSKILL_ASSASSIN_SHURIKENS();
+  static int32_t MYTHICSKILL_REAPER_SPIKES();
+  static int32_t HARDCORE_MODE_LEVEL_THRESHOLD();
+  static int32_t HARDCORE_BASE_LEVEL_TRANSITION();
+  static float ENEMIES_POWER_HARDCORE_DMG();
+  static float ENEMIES_POWER_HARDCORE_HP();
+  static int32_t PATH_OF_GODS_USE_SPECIAL_RULE();
+  static float REALTIME_PVP_DAMAGE_REDUCTION();
+  static float PVP_HP_MULTIPLIER();
+  static float PVP_XP_PERCENT_PER_WIN();
+  static float SPECIAL_EVENT_SKILLSINGER_HP_MULTIPLIER();
+  static float SPECIAL_EVENT_SKILLSINGER_DMG_MULTIPLIER();
+  // Reads the Skillsinger health key with a default of its own (0.3): the
+  // document has no cooldown key, so a health factor set there counts for
+  // both.
+  static float SPECIAL_EVENT_SKILLSINGER_CD_DECREASE();
+  static float SPECIAL_EVENT_SUMO_CD_DECREASE();
+  static float SURVIVAL_TOWER_HP_MULTIPLIER();
+  static float SURVIVAL_TOWER_XP_PERCENT_PER_WIN();
+  static float CLAN_FIGHTS_OPPONENTS_DAMAGE_REDUCTION();
+
+  // -- PvP, matchmaking and leagues
+  static float PVP_MODIFICATOR_PER_WIN_STREAK();
+  static float PVP_MODIFICATOR_PER_WIN_STREAK_DROP_ON_LOSE_UD();
+  static float PVP_MODIFICATOR_PER_WIN_STREAK_DROP_ON_LOSE();
+  static int32_t PVP_OPPONENTS_POOL();
+  static int32_t PVP_OPPONENTS_POOL_MIN();
+  // The level window of asynchronous PvP opponents in percent, "above;below"
+  // ("10;20"). A text without two whole numbers in front gives (10, 20) and
+  // a warning.
+  static Engine::Vector2 PVP_LEVEL_MATCHING_OPPONENTS();
+  static bool MATCHMAKING_PVP_VS_BOT_ONLY();
+  static int32_t MATCHMAKING_MAX_AVAILABLE_PING();
+  static bool PVP_GAMES_LIMIT_ENABLED();
+  static bool PVP_GAMES_LIMIT_ONLY_WINS();
+  static int32_t PVP_GAMES_LIMIT_BASE();
+  static int32_t PVP_GAMES_LIMIT_PER_10_LEVEL_INCREASE();
+  static int32_t PVP_GAMES_LIMIT_MAX();
+  static int32_t POG_GAMES_LIMIT_BASE();
+  static int32_t POG_GAMES_LIMIT_PER_60_LEVEL_INCREASE();
+  static int32_t POG_GAMES_LIMIT_MAX();
+  // JSON: diamonds by trophy threshold, thresholds as member names.
+  static std::string REWARDS_FOR_RESETTING_TROPHIES();
+
+  // -- Special events, survival tower, rankings, holidays
+  //    (config/tuning/ModesTuning.cpp)
+  static bool SPECIAL_EVENTS_ENABLED();
+  static int32_t SPECIAL_EVENTS_MAX_ID();
+  static int32_t SPECIAL_EVENT_TICKETS_LIMIT();
+  static int32_t SPECIAL_EVENT_TICKETS_PER_COLLECT();
+  static int32_t SPECIAL_EVENT_ENTRY_COST_IN_DIAMONDS();
+  // The enemy class of each tower floor, 0 to 5. A text with a piece that
+  // is no whole number gives the built-in queue and a warning.
+  static std::vector<int32_t> SURVIVAL_TOWER_CLASS_QUEUE();
+  static int32_t SURVIVAL_TOWER_FEE();
+  static int32_t SURVIVAL_TOWER_FEE_GOLD();
+  static int32_t SURVIVAL_TOWER_RESTORE_TIME();
+  static int32_t LEADERBOARDS_RECORDS();
+  static int32_t LEADERBOARDS_AVATAR_CACHE();
   // A number outside the themes reads as none.
   static HolidaysType HOLIDAYS_TYPE();
-  static bool SAFE_RATE_ME_POPUP() { return GET_REMOTE_PARAMETER_BOOL("_GAME_SAFE_RATE_ME_POPUP_ENABLED", true); }
-  static bool TOUCH_EFFECT_IN_MAIN_MENU() { return GET_REMOTE_PARAMETER_BOOL("_GAME_TOUCH_EFFECT_IN_MAIN_MENU", true); }
+  static bool CHRISTMAS_MENU();
+
+  // -- Clans and friends
+  static int32_t CLAN_BOSS_RAIDS_REQUIRED_TEAM_POWER();
+  // The price of a paid clan boss fight. The first boss system reads it
+  // flat; later ones derive it from the raid reward of the clan's boss
+  // level and the paid fights left, rounded down to 5s below 50, else 10s.
+  // Without a clan there is no boss to price by, so the flat price answers;
+  // a divider of 0 or below reads as 2.
+  static int32_t CLAN_BOSS_FIGHT_DIAMOND_COST();
+  // ";"-list of raid diamond rewards, from the key of the boss system.
+  static std::string CLAN_BOSS_REWARDS_DIAMONDS();
+  // The realm is written with at least two digits: realm 7 reads "..._07".
+  static bool CLAN_WARS_DEACTIVATED(int32_t realm);
+  static int32_t CREATE_CLAN_PRICE_DIAMONDS();
+  static int32_t CREATE_CLAN_PRICE_GOLD();
+  static int32_t TEAM_MAX_POWER();
+  static int32_t MAX_CLAN_MEMBERS_AMOUNT();
+  // 0 or below switches the joining reward off.
+  static int32_t JOIN_TO_CLAN_BRIBE();
+  static int32_t CLAN_STATUE_BASE_AVG_HITS();
+  static float CLAN_STATUE_1_STAR_THRESHOLD();
+  static float CLAN_STATUE_2_STAR_THRESHOLD();
+  static int32_t MAX_FRIENDS();
+  static int32_t VIP_LEVEL_IN_AVATAR_LIMIT();
+
+  // -- Advertising and free rewards
+  // The key has no leading underscore.
+  static bool MENU_ADS_ENABLED();
+  static int32_t INTERSTITIALS_FREQUENCY();
+  static int32_t ADS_RESTORE_TIME();
+  static int32_t ADS_LIMIT();
+  static int32_t ADS_LIMIT_NO_PAYERS();
+  static int32_t ADS_LIMIT_SHOP_PER_DAY();
+  static int32_t ADS_LIMIT_SHOP_PER_DAY_NO_PAYERS();
+  static int32_t LIMITED_ADS_UNTIL_LEVEL();
+  static int32_t LIMITED_ADS_UNTIL_LEVEL_HI_TIER();
+  static int32_t LIMITED_CHEST_TOKENS_REFILL_AD_UNTIL_LEVEL();
+  static int32_t LIMITED_CHEST_TOKENS_REFILL_AD_UNTIL_LEVEL_HI_TIER();
+  // ","-list of country codes.
+  static std::string TOP_TIER_COUNTRY();
+  static bool FREE_DIAMONDS_ENABLED();
+  static int32_t REWARD_VIDEO_DIAMONDS_TIER_1();
+  static int32_t REWARD_VIDEO_DIAMONDS_TIER_2();
+  static int32_t REWARD_FACEBOOK();
+  static int32_t REWARD_RATE();
+  static bool RATE_FB_IN_FREE_DIAMONDS_SHOP_ENABLED();
+
+  // -- App services, notifications and realms
+  static bool USE_DAY_CHANGE_FROM_SERVER();
+  // UTC date-time text; empty while no maintenance is announced.
+  static std::string MAINTENANCE_TIME_UNTIL_UTC();
+  static bool IS_CHECKING_NEWEST_VERSION_ENABLED();
+  static bool NOTIFICATIONS_ENABLED();
+  static bool ENTRY_NOTIFICATIONS_ENABLED();
+  static bool VIP_NOTIFICATIONS_ENABLED();
+  static bool SAFE_RATE_ME_POPUP();
+  static bool DOWNLOAD_FAILD_POPUP();
+  static bool TOUCH_EFFECT_IN_MAIN_MENU();
+  static bool NO_VOICE_OVER();
+  static bool ENABLE_PROFILE_CHANGE();
+  static bool IS_REDEEM_CODES_ENABLED();
+  static std::string PHOTON_APP_ID();
+  static bool OPLUX_CHECK_REWARD();
+  static bool ENABLE_REALM_CHANGE_FOR_OLD_PLAYERS();
+  static bool ENABLED_PAID_REALM_CHANGE();
+  static bool ENABLE_REALM_PROTECTION();
+  // Seconds.
+  static int32_t REALM_PROTECTION_TIME();
+  // Seconds from the cloud's "START_GAME" time; -1 means always.
+  static int32_t TIME_TO_REALM_CHANGE();
 };
 
 }  // namespace PMBindings

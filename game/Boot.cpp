@@ -16,6 +16,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/GameContent.h"
 #include "net/cloud/CloudModuleTypes.h"
+#include "net/server/LeagueConfig.h"
 #include "sdk/manager/DesktopPluginManagerBackend.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsTypes.h"
@@ -55,6 +56,7 @@ void Boot(Engine::Runtime& runtime) {
   Orvandel::RegisterFrameworkTypes(
       {&QZSDK::NativeStore::RegisterNativeStoreTypes, &TarvoskCloud::RegisterCloudModuleTypes});
   PM::CoreModule::RegisterPluginsTypes();
+  OPLUX::RegisterLeagueTypes();
   Orvandel::EngineConsole::RouteEngineLogIntoLog();
   Orvandel::Utility::ThreadUtility::Install(runtime);
   RegisterGameContent();

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "combat/rig/SkeletonController.h"
+#include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "data/IDataService.h"
@@ -11,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "engine/ui/UIManager.h"
+#include "screens/hub/LoadingIndicatorController.h"
 
 namespace Quenthal {
 namespace {
@@ -23,7 +27,11 @@ void SetUiInput(bool enabled) {
 }
 }  // namespace
 
-SharedManager::SharedManager() { instance_ = this; }
+SharedManager::SharedManager() {
+  instance_ = this;
+  // Before any rig exists: rigs build their resource names from these.
+  SkeletonController::FillNameTables();
+}
 
 void SharedManager::ReloadGame() {
   ::Engine::Time::SetTimeScale(1);
@@ -87,6 +95,55 @@ void SharedManager::SetDiamonds(int64_t diamonds, const std::string&, bool save)
                                                        std::numeric_limits<int32_t>::max()));
   OnDiamondsChanged.Raise();
   if (save) VARNSaveLoadManager::Instance().Save();
+}
+
+void SharedManager::SetRubies(int32_t rubies, const std::string&, bool save) {
+  rubies_ = rubies;
+  if (save) VARNSaveLoadManager::Instance().Save();
+}
+
+// ---------------------------------------------------------------- saved progress
+
+namespace {
+VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+}  // namespace
+
+int32_t SharedManager::CurrentArenaLevel() const { return Save().GetIntFromCore("Quenthal_Save_CurrentArenaLevel", 0); }
+void SharedManager::SetCurrentArenaLevel(int32_t level) { Save().SetIntFromCore("Quenthal_Save_CurrentArenaLevel", level); }
+int32_t SharedManager::GetCurrentTier() const { return (CurrentArenaLevel() - 1) / 10; }
+
+int32_t SharedManager::skillPoints() const { return Save().GetIntFromCore("Quenthal_Save_SkillPoints", 0); }
+// Debt: the skill screens' cached total and the top bar's reminder hear of
+// the change once those exist.
+void SharedManager::SetskillPoints(int32_t points) { Save().SetIntFromCore("Quenthal_Save_SkillPoints", points); }
+
+float SharedManager::Clan_IncreaseGoldGained() const { return Save().GetFloatFromCore("clan_IncreaseGoldGained", 1.0f); }
+void SharedManager::SetClan_IncreaseGoldGained(float factor) { Save().SetFloatFromCore("clan_IncreaseGoldGained", factor); }
+
+int32_t SharedManager::bestLeague() { return Save().GetIntFromCore("bestLeague", 0); }
+void SharedManager::SetbestLeague(int32_t league) { Save().SetIntFromCore("bestLeague", league); }
+
+int32_t SharedManager::allPurchases() const { return Save().GetIntFromCore("allPurchases", 0); }
+void SharedManager::SetallPurchases(int32_t count) { Save().SetIntFromCore("allPurchases", count); }
+
+int32_t SharedManager::realmId() const { return Save().GetIntFromCore("realmId", -1); }
+void SharedManager::SetrealmId(int32_t realm) { Save().SetIntFromCore("realmId", realm); }
+
+int32_t SharedManager::GetNextItemIndex(bool andSave) {
+  const int32_t index = Save().GetIntFromCore("NextItemIndex", 0);
+  if (andSave) Save().SetIntFromCore("NextItemIndex", index + 1);
+  return index;
+}
+
+int32_t SharedManager::GoldInTutorialChests() const {
+  return PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_MIN_GOLD_FROM_CHEST", 50);
+}
+
+void SharedManager::ToggleLoadingIndicator(bool shown, bool) {
+  if (shown == loadingIndicatorShown_) return;
+  loadingIndicatorShown_ = shown;
+  if (auto* indicator = LoadingIndicatorController::Instance()) shown ? indicator->EnableLoading() : indicator->DisableLoading();
+  if (auto* back = VARNBackButtonManager::Instance()) shown ? back->Lock() : back->Unlock();
 }
 
 // ---------------------------------------------------------------- input, random

@@ -7,9 +7,12 @@
 // profile card.
 //
 // The static members work without an instance, so screens and managers of
-// scenes without the central state may use them too.
+// scenes without the central state may use them too. Values the player keeps
+// live in the cloud save, read and written through the save facade at each
+// access; the rest are plain fields that their owners set.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -17,6 +20,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "balance/types/EnumClass.h"
 #include "engine/math/Rect.h"
 #include "screens/heroes/ProfileDetailsController.h"
 
@@ -58,6 +62,9 @@ class SharedManager : public ::Engine::Behaviour {
   // A balance beyond the 32-bit range is held at its end.
   void SetDiamonds(int64_t diamonds, const std::string& source, bool save);
   int64_t ingots = 0;
+  int32_t Rubies() const { return rubies_; }
+  void SetRubies(int32_t rubies, const std::string& source, bool save);
+  float SkipTokens = 0;
   ::Engine::Event<> OnGoldChanged;
   ::Engine::Event<> OnDiamondsChanged;
   ::Engine::Event<> OnIngotsChanged;
@@ -66,6 +73,58 @@ class SharedManager : public ::Engine::Behaviour {
   // undoes any number of calls of the other.
   static void DisableUiInput();
   static void EnableUiInput();
+
+  // --- progress kept in the cloud save ---
+  // The story level of the current or chosen fight.
+  int32_t CurrentArenaLevel() const;
+  void SetCurrentArenaLevel(int32_t level);
+  // (CurrentArenaLevel - 1) / 10, truncated.
+  int32_t GetCurrentTier() const;
+  // Free skill points. Saved at once on the device and in the cloud.
+  int32_t skillPoints() const;
+  void SetskillPoints(int32_t points);
+  // Gold factor granted by the player's clan.
+  float Clan_IncreaseGoldGained() const;
+  void SetClan_IncreaseGoldGained(float factor);
+  // Index of the best PvP league reached.
+  static int32_t bestLeague();
+  static void SetbestLeague(int32_t league);
+  // Real-money purchases made.
+  int32_t allPurchases() const;
+  void SetallPurchases(int32_t count);
+  // The player's realm; -1 before one is known.
+  int32_t realmId() const;
+  void SetrealmId(int32_t realm);
+  // A fresh index per new item: the saved counter, moved on when andSave.
+  int32_t GetNextItemIndex(bool andSave);
+
+  // Remote "_GAME_MIN_GOLD_FROM_CHEST" (50).
+  int32_t GoldInTutorialChests() const;
+
+  // --- plain state, set by its owners ---
+  // Save keys of per-profile values end in "_" and this id.
+  static inline int32_t CurrentPlayerSaveID = 0;
+  // The ad source named by the next ad analytics event.
+  static inline std::string videoProvider;
+  int32_t currentWorldBossId = 0;
+  float MyTeamPower = 0;
+  int32_t trophiesAll = 0;
+  // Absent or partial until the trophies are loaded.
+  std::map<EnumClass, int32_t> trophiesPerClass;
+  bool isLiveOpsDataReady = false;
+  ::Engine::Event<> onLiveOpsDataReady;
+  bool cancelSearchOpponent = false;
+  bool firstDownloadLeague = false;
+  // Chances to show a menu interstitial counted so far.
+  int32_t showAdCounter = 0;
+  void ResetAdCounter() { showAdCounter = 0; }
+  // The same switch as EnableUiInput.
+  static void EnableTouchUiInput() { EnableUiInput(); }
+
+  // Shows or hides the loading indicator; a change of the shown state also
+  // locks or unlocks the back key. Debt: the indicator has no cancel button
+  // yet, so withCancelButton changes nothing.
+  void ToggleLoadingIndicator(bool shown, bool withCancelButton = false);
 
   // Builds the game again, so that every screen reads its values anew: the
   // time scale goes back to 1 and ReloadingGame is raised. Debt: the hub's
@@ -106,6 +165,8 @@ class SharedManager : public ::Engine::Behaviour {
   // with the progression's own keys.
   float gold_ = 0;
   int32_t diamonds_ = 0;
+  int32_t rubies_ = 0;
+  bool loadingIndicatorShown_ = false;
   std::optional<float> screenWidth_;
   std::optional<float> screenHeight_;
 };

@@ -9,9 +9,11 @@
 
 #include <cstdint>
 
+#include "combat/fight/GameType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "screens/events/SpecialGameEventType.h"
 
 namespace Quenthal {
 
@@ -27,6 +29,17 @@ enum class GameMode : int32_t {
 class GameManager : public Engine::Behaviour {
  public:
   static inline GameMode CurrentGameMode = GameMode::SinglePlayer;
+  static inline GameType CurrentGameType = GameType::ArenaBattle;
+  // The special event of a SpecialGameEvent fight, and its score so far.
+  static inline SpecialGameEventType CurrentSpecialGameEventType = SpecialGameEventType::BossControl;
+  static inline int32_t CurrentSpecialGameEventScore = 0;
+  // The damage boost level bought for the current fight.
+  static inline int32_t currentBoost = 0;
+  // The powers of the two fighters, taken when the fight scene starts.
+  static inline float realTimePvPPlayerPower = 0;
+  static inline float realTimePvPEnemyPower = 0;
+  // The quick fight is an old-style one against another player's stored team.
+  static inline bool IsOldQuickFight = false;
 
   static GameManager* Instance() { return instance_; }
   GameManager();

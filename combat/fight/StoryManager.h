@@ -1,7 +1,8 @@
 #pragma once
 // The story progress as other screens read it: the last passed level of the
-// main story, and the level that rewards are computed for. Plain holders
-// until the story progress is loaded from the save. Main thread.
+// main story, the level that rewards are computed for (plain holders until
+// the story progress is loaded from the save), the story resets made and
+// their bonuses. Main thread.
 
 #include <cstdint>
 
@@ -13,6 +14,15 @@ class StoryManager {
   // The largest of the story reset values, the last passed main level and
   // the minimum reward level, kept here by whoever loads the progress.
   static inline int32_t LastPassedLevelMain_ForRewards = 0;
+
+  // Story resets made; the cloud save's "story_level".
+  static int32_t StoryLevel();
+  static void SetStoryLevel(int32_t level);
+  // Percentages a reset level adds to gold and to items: remote
+  // "_GAME_STORY_RESET_GOLD_BONUS" and "_GAME_STORY_RESET_ITEMS_BONUS"
+  // (2 each) times the level.
+  static float GetGoldBonus(int32_t lvl);
+  static float GetItemsBonus(int32_t lvl);
 };
 
 }  // namespace Quenthal

@@ -6,6 +6,7 @@ namespace {
 struct ClientState {
   OPLUXConfig config;
   std::vector<std::optional<int32_t>> leagueRequests;
+  std::unique_ptr<Client> running;
 };
 
 ClientState& State() {
@@ -14,6 +15,13 @@ ClientState& State() {
 }
 
 }  // namespace
+
+void RequestQueue::CancelAll() {
+  ++cancelCount_;
+  QueueEmpty.Raise();
+}
+
+Client* Client::Instance() { return State().running.get(); }
 
 OPLUXConfig& Client::Config() { return State().config; }
 
@@ -24,5 +32,9 @@ void Client::ManageLeagueRequest(std::optional<int32_t> leagueLevel) {
 const std::vector<std::optional<int32_t>>& Client::QueuedLeagueRequests() { return State().leagueRequests; }
 
 void Client::Reset() { State() = {}; }
+
+void OPLUXHandler::StartOPLUXManager() {
+  if (!State().running) State().running = std::make_unique<Client>();
+}
 
 }  // namespace OPLUX

@@ -1,12 +1,18 @@
 #pragma once
-// The game-server client, for now the least the game's framework asks of it:
-// its configuration node and the league-management request. Requests are
-// recorded in the order they are queued; the HTTP exchange, the session and
-// the request queue come with the client itself. Main thread.
+// The game-server client, for now the least the game asks of it: its
+// configuration node, the league-management request, whether one runs, its
+// request queue and the events its users subscribe to. Requests are recorded
+// in the order they are queued; the HTTP exchange and the session come with
+// the client itself. OPLUXHandler starts it once. Main thread.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "engine/core/Event.h"
+#include "net/server/OPLUXTypes.h"
 
 namespace OPLUX {
 
@@ -14,10 +20,28 @@ namespace OPLUX {
 struct OPLUXConfig {
   // The client manages the player's league level itself.
   bool leagueManagedByClient = false;
+  // The client checks rewards with the server.
+  bool checkRewards = false;
+};
+
+// The client's one-at-a-time request queue.
+class RequestQueue {
+ public:
+  // Drops every queued request and ignores the answer of the one in flight;
+  // the queue is free again and reports itself empty.
+  void CancelAll();
+  ::Engine::Event<> QueueEmpty;
+  int CancelCount() const { return cancelCount_; }
+
+ private:
+  int cancelCount_ = 0;
 };
 
 class Client {
  public:
+  // None before OPLUXHandler started it.
+  static Client* Instance();
+
   // Read on first use and kept for the run.
   static OPLUXConfig& Config();
 
@@ -25,8 +49,27 @@ class Client {
   static void ManageLeagueRequest(std::optional<int32_t> leagueLevel = std::nullopt);
   // The league levels of the requests queued so far, oldest first.
   static const std::vector<std::optional<int32_t>>& QueuedLeagueRequests();
-  // Forgets the configuration and the queued requests (a new run).
+  // Forgets the configuration, the queued requests and the running client
+  // (a new run).
   static void Reset();
+
+  // Raised once, when the player's data is first set on the server.
+  static inline ::Engine::Event<> Initialized;
+  static inline ::Engine::Event<const PromotedToLeagueEventArgs&> PromotedToLeague;
+  // Boss reward JSON, rewards JSON, digest and hashstamp of a reward check.
+  static inline ::Engine::Event<const std::string&, const std::string&, const std::string&, const std::string&>
+      RewardReceivedFromServer;
+
+  RequestQueue requestQueue;
+};
+
+class OPLUXHandler {
+ public:
+  // Creates the client once; later calls keep it.
+  static void StartOPLUXManager();
+  // Raised when the client has set the player's data on the server;
+  // subscribers stay until they remove themselves.
+  static inline ::Engine::Event<> Initialized;
 };
 
 }  // namespace OPLUX

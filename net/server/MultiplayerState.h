@@ -1,12 +1,24 @@
 #pragma once
-// The game-server client's state, for now only whether it has been
-// initialised. Set by the client's start-up; read by the game. Main thread.
+// The game-server client's state: whether it has been initialised, the
+// server's named week queues and the time left in the server day. Set by the
+// client; read by the game. Main thread.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "net/server/WeekQueue.h"
 
 namespace OPLUX {
 
 class MultiplayerState {
  public:
   static inline bool isInitialized = false;
+  static inline std::vector<WeekQueue> queues;
+  // Raised with the queue whose week changed.
+  static inline ::Engine::Event<const WeekQueue&> QueuedWeekEnded;
+  // Seconds left in the server day.
+  static inline int32_t remainingDayTime = 0;
 };
 
 }  // namespace OPLUX

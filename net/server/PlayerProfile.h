@@ -1,13 +1,20 @@
 #pragma once
-// The local player's identity on the game server, for now only whether the
-// player has a league. Set from the server's league and player-data replies;
-// held in memory only, so it is false again in every new run. Main thread.
+// The local player's identity on the game server: whether the player has a
+// league, which one, and the nickname. Set from the server's league and
+// player-data replies; held in memory only, so they start over in every new
+// run. Main thread.
+
+#include <cstdint>
+#include <string>
 
 namespace OPLUX {
 
 class PlayerProfile {
  public:
   static inline bool isAssignedToLeague = false;
+  // Index of the player's league; 0 is the first.
+  static inline int32_t league = 0;
+  static inline std::string myNickname;
 };
 
 }  // namespace OPLUX

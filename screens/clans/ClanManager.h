@@ -1,17 +1,19 @@
 #pragma once
 // The player's clan. For now what the scene change uses: the refresh the hub
 // arrival honours, the request for the player's clan, and the social (clan
-// and chat) container that only the hub shows. The clan model and its
+// and chat) container that only the hub shows; and the player's clan record. The clan model and its
 // server requests come with the clans. Instance is set when created and
 // cleared when destroyed. Main thread.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "net/server/Clan.h"
 
 namespace Quenthal {
 
@@ -21,6 +23,9 @@ class ClanManager : public ::Engine::Behaviour {
 
   ClanManager();
   ~ClanManager() override;
+
+  // The player's clan; none while the player has no clan.
+  static inline std::shared_ptr<OPLUX::Clan> myClan;
 
   // The hub arrival asks for the player's clan while this is set.
   bool clanRefresh = false;

@@ -1,16 +1,25 @@
 #include "state/SharedManager.h"
 
+// Built with the central state although nothing here reads them yet.
+#include "state/ConsumableItemType.h"
+#include "state/TalismanType.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "combat/rig/SkeletonController.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/ui/UIManager.h"
+#include "screens/hub/LoadingIndicatorController.h"
 #include "tests/support/CloudSaveFake.h"
 
 namespace {
@@ -158,6 +167,99 @@ TEST_F(CentralState, ScreenSizeComesFromTheAnchors) {
   EXPECT_EQ(state->screenBounds, Engine::Rect(95, 47, 10, 6));
   state->rightAnchor->SetLocalPosition({8, 0, 0});
   EXPECT_EQ(state->ScreenWidth(), 10) << "computed once";
+}
+
+}  // namespace
+
+namespace {
+
+using Quenthal::VARNSaveLoadManager;
+
+TEST_F(CentralState, ProgressIsKeptInTheCloudSaveUnderItsKeys) {
+  StartCore();
+  SharedManager* state = Create();
+  struct Case {
+    const char* key;
+    int32_t byDefault;
+    std::function<int32_t()> get;
+    std::function<void(int32_t)> set;
+  };
+  const Case cases[] = {
+      {"Quenthal_Save_CurrentArenaLevel", 0, [&] { return state->CurrentArenaLevel(); },
+       [&](int32_t v) { state->SetCurrentArenaLevel(v); }},
+      {"Quenthal_Save_SkillPoints", 0, [&] { return state->skillPoints(); }, [&](int32_t v) { state->SetskillPoints(v); }},
+      {"bestLeague", 0, [] { return SharedManager::bestLeague(); }, [](int32_t v) { SharedManager::SetbestLeague(v); }},
+      {"allPurchases", 0, [&] { return state->allPurchases(); }, [&](int32_t v) { state->SetallPurchases(v); }},
+      {"realmId", -1, [&] { return state->realmId(); }, [&](int32_t v) { state->SetrealmId(v); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(c.get(), c.byDefault);
+    c.set(7);
+    EXPECT_EQ(VARNSaveLoadManager::Instance().GetIntFromCore(c.key, -100), 7);
+    VARNSaveLoadManager::Instance().SetIntFromCore(c.key, 12);
+    EXPECT_EQ(c.get(), 12);
+  }
+  EXPECT_FLOAT_EQ(state->Clan_IncreaseGoldGained(), 1.0f);
+  state->SetClan_IncreaseGoldGained(1.25f);
+  EXPECT_FLOAT_EQ(VARNSaveLoadManager::Instance().GetFloatFromCore("clan_IncreaseGoldGained", 0), 1.25f);
+}
+
+TEST_F(CentralState, TierAndItemIndexFollowTheSavedCounters) {
+  StartCore();
+  SharedManager* state = Create();
+  for (const auto& [level, tier] : std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {1, 0}, {10, 0}, {11, 1}, {61, 6}}) {
+    state->SetCurrentArenaLevel(level);
+    EXPECT_EQ(state->GetCurrentTier(), tier) << level;
+  }
+  EXPECT_EQ(state->GetNextItemIndex(false), 0);
+  EXPECT_EQ(state->GetNextItemIndex(true), 0);
+  EXPECT_EQ(state->GetNextItemIndex(true), 1);
+  EXPECT_EQ(VARNSaveLoadManager::Instance().GetIntFromCore("NextItemIndex", -1), 2);
+}
+
+TEST_F(CentralState, ReloadingTheGameResetsTheTimeScaleAndAnnouncesItOnce) {
+  int reloads = 0;
+  auto count = Engine::Delegate<void()>([&] { ++reloads; });
+  SharedManager::ReloadingGame += count;
+  Engine::Time::SetTimeScale(0);
+  SharedManager::ReloadGame();
+  EXPECT_EQ(reloads, 1);
+  EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+  SharedManager::ReloadingGame -= count;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CentralState, CreatingItFillsTheRigsNameTables) {
+  using Quenthal::SkeletonController;
+  SkeletonController::EnumSkeletonAnimationString.clear();
+  Create();
+  EXPECT_EQ(SkeletonController::EnumSkeletonAnimationString.at(11), "Idle");
+  EXPECT_EQ(SkeletonController::EnumSkeletonAnimationString.at(75), "Talk_Lobby");
+  EXPECT_EQ(SkeletonController::EnumSkeletonAnimationString.size(), 78u);
+  EXPECT_EQ(SkeletonController::EnumClassString.at(5), "Mage");
+  EXPECT_EQ(SkeletonController::EnumSkeletonString.at(1000000), "RedDragon");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CentralState, TheLoadingIndicatorLocksTheBackKeyOnlyOnAChange) {
+  SharedManager* state = Create();
+  auto* back = Engine::GameObject::Create("Back")->AddComponent<Quenthal::VARNBackButtonManager>();
+  auto* indicator = Engine::GameObject::Create("Loading")->AddComponent<Quenthal::LoadingIndicatorController>();
+  state->ToggleLoadingIndicator(true);
+  state->ToggleLoadingIndicator(true);
+  EXPECT_EQ(back->LockCounter(), 1);
+  EXPECT_TRUE(indicator->IsShown());
+  state->ToggleLoadingIndicator(false);
+  state->ToggleLoadingIndicator(false);
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_EQ(indicator->UseCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,66 @@
+#include "combat/fight/Enemies.h"
+
+#include <fmt/format.h>
+
+#include "balance/calculator/CalculatorObject.h"
+#include "engine/core/Debug.h"
+
+namespace Quenthal::GMCalculator {
+
+Enemies* Enemies::Instance() { return CalculatorComponent(instance_); }
+
+Enemies::Enemies() {
+  for (int32_t level = 1; level <= maxNumberOfDifficultyLevels; ++level) {
+    ValuesDifficultyDistribution& row = difficultyDistributionPerLevel[level];
+    row.numberOfEnemies = 3;
+    row.enemyPowerLevel = {{EnumEnemyTier::Fixed, 100},
+                           {EnumEnemyTier::Trooper, 100},
+                           {EnumEnemyTier::Soldier, 40},
+                           {EnumEnemyTier::General, 25},
+                           {EnumEnemyTier::Champion, 10}};
+    row.enemyClassProbability = {
+        {EnumEnemyClass::Warrior, 33}, {EnumEnemyClass::Archer, 66}, {EnumEnemyClass::Mage, 100}};
+    row.enemyModificators = {{EnumEnemyModificators::DMG, 100}, {EnumEnemyModificators::HP, 65}};
+  }
+  itemDropRateForEnemyTier = {{EnumEnemyTier::Trooper, {15, 10, 5}},
+                              {EnumEnemyTier::Soldier, {30, 20, 10}},
+                              {EnumEnemyTier::General, {60, 40, 20}},
+                              {EnumEnemyTier::Champion, {100, 80, 40}}};
+  enemyAttributesPerTier = {{EnumEnemyTier::Trooper, {50, 10, 100, 50, 10}},
+                            {EnumEnemyTier::Soldier, {80, 30, 100, 65, 30}},
+                            {EnumEnemyTier::General, {100, 70, 100, 80, 50}},
+                            {EnumEnemyTier::Champion, {100, 100, 100, 100, 75}}};
+  dynamicDifficulty = {{EnumDifficultyCondition::ArenaFinish, {3, 1}},
+                       {EnumDifficultyCondition::ArenaStay, {10, -1}}};
+  archEnemyData = {{EnumArchEnemyState::StartChanceToBecome, 0},
+                   {EnumArchEnemyState::GrowthChanceAfterDefeat, 10},
+                   {EnumArchEnemyState::StartChanceDraw, 0},
+                   {EnumArchEnemyState::ChanceToGrowth, 5},
+                   {EnumArchEnemyState::ResetValue, 0}};
+  for (int state = static_cast<int>(EnumArchEnemyState::BonusTier1);
+       state <= static_cast<int>(EnumArchEnemyState::BonusTier7); ++state)
+    archEnemyData[static_cast<EnumArchEnemyState>(state)] = 2;
+  raidDataPerLevel = {{1, {100, 100000, 100, 0}},
+                      {2, {150, 125000, 105, 0}},
+                      {3, {175, 150000, 110, 0}},
+                      {4, {250, 175000, 115, 0}},
+                      {5, {325, 200000, 120, 0}}};
+}
+
+const Enemies::ValuesDifficultyDistribution* Enemies::GetDifficultyDistribution(int32_t level) const {
+  if (level > 60) level = 60 + level % 10;
+  auto row = difficultyDistributionPerLevel.find(level);
+  return row == difficultyDistributionPerLevel.end() ? nullptr : &row->second;
+}
+
+float Enemies::GetDifficultyDistributionEnemyModificators(int32_t level, EnumEnemyModificators modificator) const {
+  const ValuesDifficultyDistribution* row = GetDifficultyDistribution(level);
+  if (!row) {
+    Engine::Debug::LogError(fmt::format("Enemies: story level {} has no difficulty row.", level));
+    return 0;
+  }
+  auto value = row->enemyModificators.find(modificator);
+  return value == row->enemyModificators.end() ? 0 : value->second / 100;
+}
+
+}  // namespace Quenthal::GMCalculator

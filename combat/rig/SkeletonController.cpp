@@ -1,0 +1,14 @@
+#include "combat/rig/SkeletonController.h"
+
+#include "balance/types/EnumSkeleton.h"
+#include "balance/utils/VARNUtils.h"
+
+namespace Quenthal {
+
+void SkeletonController::FillNameTables() {
+  EnumSkeletonString = VARNUtils::ToDictionary<EnumSkeleton>();
+  EnumSkeletonAnimationString = VARNUtils::ToDictionary<EnumSkeletonAnimation>();
+  EnumClassString = VARNUtils::ToDictionary<EnumClass>();
+}
+
+}  // namespace Quenthal

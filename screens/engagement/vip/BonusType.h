@@ -1,0 +1,33 @@
+#pragma once
+// The kinds of VIP benefit. Data sets list a level's benefits in this order
+// by member name, so the values never change.
+
+namespace Quenthal {
+
+enum class BonusType : int {
+  DailyDiamonds = 0,
+  DailyNormalChest = 1,
+  DailyBigChest = 2,
+  DailyBossChest = 3,
+  ItemResourceMultiplier = 4,
+  ItemResourceDropChance = 5,
+  AdditionalGoldPercentage = 6,
+  AdditionalItemsPercentage = 7,
+  AdditionalSpecialEventTicket = 8,
+  AdditionalDamageWorldAndRaidBossPercentage = 9,
+  AdditionalDiamondsFromOffersPercentage = 10,
+  ReductionChestTimeNormal = 11,
+  ReductionChestTimeBig = 12,
+  ReductionChestTimeBossSparkingGrand = 13,
+  AdditionalGoldPurchase = 14,
+  ReductionGoldChestCostPercentage = 15,
+  DifferentNickNameColorOnChats = 16,
+  ItemDropRateModifierRare = 17,
+  ItemDropChanceModifierEpic = 18,
+  ItemDropChanceModifierLegendary = 19,
+  StoryModeDailyFightLimit = 20,
+};
+
+inline constexpr int kBonusTypeCount = 21;
+
+}  // namespace Quenthal

@@ -1,0 +1,39 @@
+#include "screens/engagement/vip/VipManager.h"
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "engine/core/GameObject.h"
+
+namespace Quenthal {
+namespace {
+constexpr const char* kPointsKey = "vipPoints";
+}
+
+VipManager* VipManager::Instance() {
+  if (VipManager* held = instance_.Get()) return held;
+  Engine::GameObject* carrier = Engine::GameObject::FindOrCreate("VipManager");
+  VipManager* manager = carrier->GetComponent<VipManager>();
+  if (!manager) manager = carrier->AddComponent<VipManager>();
+  Engine::GameObject::DontDestroyOnLoad(carrier);
+  instance_ = manager;
+  return manager;
+}
+
+VipManager::VipManager() {
+  for (int kind = 0; kind < kBonusTypeCount; ++kind) bonuses[static_cast<BonusType>(kind)] = 0;
+}
+
+void VipManager::Awake() { instance_ = this; }
+
+int32_t VipManager::vipPoints() const {
+  return VARNSaveLoadManager::Instance().GetIntFromCore(kPointsKey, 0);
+}
+
+void VipManager::AddVipPoints(int32_t points) {
+  const int32_t before = vipPoints();
+  VARNSaveLoadManager::Instance().SetIntFromCore(kPointsKey, before + points);
+  vipPointsDifference = points;
+  // One level only until the VIP data set brings its thresholds.
+  vipLevelDifference = 0;
+}
+
+}  // namespace Quenthal

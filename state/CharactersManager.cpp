@@ -1,0 +1,42 @@
+#include "state/CharactersManager.h"
+
+#include <array>
+
+#include "app/save/VARNSaveLoadManager.h"
+
+namespace Quenthal {
+namespace {
+
+constexpr std::array<EnumClass, 8> kRosterOrder{EnumClass::WeaponShield, EnumClass::Archer,  EnumClass::Mage,
+                                                EnumClass::Assassin,     EnumClass::Spearman, EnumClass::Reaper,
+                                                EnumClass::Paladin,      EnumClass::Shinobi};
+constexpr size_t kBasicCount = 5;
+
+}  // namespace
+
+int32_t CharactersManager::firstCharacterID() { return VARNSaveLoadManager::Instance().GetIntFromCore("firstCharacterID", 0); }
+int32_t CharactersManager::secondCharacterID() { return VARNSaveLoadManager::Instance().GetIntFromCore("secondCharacterID", 1); }
+int32_t CharactersManager::thirdCharacterID() { return VARNSaveLoadManager::Instance().GetIntFromCore("thirdCharacterID", 2); }
+
+int32_t CharactersManager::GetCharacterState(EnumClass characterClass) {
+  if (characterClass < EnumClass::WeaponShield || characterClass > EnumClass::Shinobi) return 0;
+  auto state = characterStates.find(characterClass);
+  return state == characterStates.end() ? 0 : state->second;
+}
+
+std::vector<EnumClass> CharactersManager::GetAvailableClasses(bool onlyBasicCharacters) {
+  std::vector<EnumClass> classes;
+  const size_t count = onlyBasicCharacters ? kBasicCount : kRosterOrder.size();
+  for (size_t i = 0; i < count; ++i)
+    if (GetCharacterState(kRosterOrder[i]) > 0) classes.push_back(kRosterOrder[i]);
+  return classes;
+}
+
+std::vector<EnumClass> CharactersManager::GetClassesInParty() {
+  std::vector<EnumClass> party;
+  for (EnumClass characterClass : kRosterOrder)
+    if (GetCharacterState(characterClass) == 2) party.push_back(characterClass);
+  return party;
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,35 @@
+#pragma once
+// The hero roster as other subsystems read it: the heroes of the three party
+// slots and each class's roster state (0 locked, 1 unlocked, 2 in the
+// party). The slots live in the cloud save; the states are held here until
+// the roster's own save brings them. Main thread.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "balance/types/EnumClass.h"
+
+namespace Quenthal {
+
+class CharactersManager {
+ public:
+  // Hero ids in the save's own numbering (see Converters), not EnumClass.
+  static int32_t firstCharacterID();
+  static int32_t secondCharacterID();
+  static int32_t thirdCharacterID();
+
+  // Set by the roster; a class without an entry is locked.
+  static inline std::map<EnumClass, int32_t> characterStates;
+
+  // 0 for a value outside WeaponShield to Shinobi.
+  static int32_t GetCharacterState(EnumClass characterClass);
+  // The classes not locked, in the order WeaponShield, Archer, Mage,
+  // Assassin, Spearman, then (unless only the basic ones) Reaper, Paladin,
+  // Shinobi.
+  static std::vector<EnumClass> GetAvailableClasses(bool onlyBasicCharacters);
+  // The classes in the party, in the same order.
+  static std::vector<EnumClass> GetClassesInParty();
+};
+
+}  // namespace Quenthal

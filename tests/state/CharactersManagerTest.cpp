@@ -1,0 +1,44 @@
+#include "state/CharactersManager.h"
+
+#include <gtest/gtest.h>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "tests/support/CloudSaveFake.h"
+
+namespace {
+
+using Quenthal::CharactersManager;
+using Quenthal::EnumClass;
+
+class Roster : public Quenthal::Testing::CloudSaveFixture {
+ protected:
+  void TearDown() override {
+    CharactersManager::characterStates.clear();
+    CloudSaveFixture::TearDown();
+  }
+};
+
+TEST_F(Roster, ClassesComeInTheRostersOrderNotTheEnumerations) {
+  CharactersManager::characterStates = {{EnumClass::Shinobi, 1}, {EnumClass::Spearman, 2}, {EnumClass::Mage, 1},
+                                        {EnumClass::WeaponShield, 2}, {EnumClass::Reaper, 0}, {EnumClass::Paladin, 2}};
+  EXPECT_EQ(CharactersManager::GetAvailableClasses(false),
+            (std::vector<EnumClass>{EnumClass::WeaponShield, EnumClass::Mage, EnumClass::Spearman, EnumClass::Paladin,
+                                    EnumClass::Shinobi}));
+  EXPECT_EQ(CharactersManager::GetAvailableClasses(true),
+            (std::vector<EnumClass>{EnumClass::WeaponShield, EnumClass::Mage, EnumClass::Spearman}));
+  EXPECT_EQ(CharactersManager::GetClassesInParty(),
+            (std::vector<EnumClass>{EnumClass::WeaponShield, EnumClass::Spearman, EnumClass::Paladin}));
+  EXPECT_EQ(CharactersManager::GetCharacterState(EnumClass::Archer), 0);
+  EXPECT_EQ(CharactersManager::GetCharacterState(EnumClass::Count), 0);
+}
+
+TEST_F(Roster, PartySlotsAreSavedIdsWithTheirDefaults) {
+  StartCore();
+  EXPECT_EQ(CharactersManager::firstCharacterID(), 0);
+  EXPECT_EQ(CharactersManager::secondCharacterID(), 1);
+  EXPECT_EQ(CharactersManager::thirdCharacterID(), 2);
+  Quenthal::VARNSaveLoadManager::Instance().SetIntFromCore("secondCharacterID", 6);
+  EXPECT_EQ(CharactersManager::secondCharacterID(), 6);
+}
+
+}  // namespace
