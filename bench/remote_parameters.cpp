@@ -1,6 +1,7 @@
 // Remote parameter reads as every component makes them: a variant int read
 // of a group-B player, both the key and its "___B" variant present, from a
-// document of 1,000 keys (goal: under 1 µs per read).
+// document of 1,000 keys, and a named tuning value read the same way
+// (goal: under 1 µs per read, each).
 
 #include <benchmark/benchmark.h>
 
@@ -41,5 +42,13 @@ void BM_VariantIntRead(benchmark::State& state) {
   if (PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(key, 1) != 7) state.SkipWithError("the variant was not read");
 }
 BENCHMARK(BM_VariantIntRead);
+
+void BM_HardcoreFromLevel(benchmark::State& state) {
+  World world;
+  world.remote.remote.insert_or_assign("_GAME_HARDCORE_MODE_FROM_LEVEL___B", std::string("500"));
+  for (auto _ : state) benchmark::DoNotOptimize(PM_RemoteParameters::HARDCORE_MODE_FROM_LEVEL());
+  if (PM_RemoteParameters::HARDCORE_MODE_FROM_LEVEL() != 499) state.SkipWithError("the variant was not read");
+}
+BENCHMARK(BM_HardcoreFromLevel);
 
 }  // namespace

@@ -273,14 +273,4 @@ void PM_RemoteParameters::SetIsAB_B_User(bool value) {
 
 bool PM_RemoteParameters::IsAB_B_User_Raw() { return gGroup.isAB_B_User; }
 
-// ---- Named tuning values --------------------------------------------------------
-
-PM_RemoteParameters::HolidaysType PM_RemoteParameters::HOLIDAYS_TYPE() {
-  switch (GET_REMOTE_PARAMETER_INT("_GAME_HOLIDAYS_TYPE", 0)) {
-    case 1: return HolidaysType::christmas;
-    case 2: return HolidaysType::easter;
-    default: return HolidaysType::none;
-  }
-}
-
 }  // namespace PMBindings

@@ -37,6 +37,14 @@ int32_t PM_RemoteParameters::SPECIAL_EVENT_TICKETS_LIMIT() { return Int("_GAME_S
 int32_t PM_RemoteParameters::SPECIAL_EVENT_TICKETS_PER_COLLECT() { return Int("_GAME_SPECIALEVENTS_TICKETS_PER_COLLECT", 5); }
 int32_t PM_RemoteParameters::SPECIAL_EVENT_ENTRY_COST_IN_DIAMONDS() { return Int("_GAME_SPECIALEVENTS_ENTRY_COST_IN_DIAMONDS", 100); }
 
+PM_RemoteParameters::HolidaysType PM_RemoteParameters::HOLIDAYS_TYPE() {
+  switch (Int("_GAME_HOLIDAYS_TYPE", 0)) {
+    case 1: return HolidaysType::christmas;
+    case 2: return HolidaysType::easter;
+    default: return HolidaysType::none;
+  }
+}
+
 std::vector<int32_t> PM_RemoteParameters::SURVIVAL_TOWER_CLASS_QUEUE() {
   const std::string text = GET_REMOTE_PARAMETER_STRING(kTowerQueueKey, kTowerQueueDefault);
   if (auto queue = Quenthal::VARNUtils::CommaStringToIntList(text)) return *std::move(queue);
