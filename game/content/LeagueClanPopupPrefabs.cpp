@@ -1,13 +1,9 @@
 #include "game/content/LeagueClanPopupPrefabs.h"
 
-#include <functional>
 #include <string>
-#include <utility>
 
 #include "app/popups/PopupController.h"
-#include "app/popups/PopupTemplates.h"
 #include "engine/core/GameObject.h"
-#include "engine/resources/Resources.h"
 #include "game/content/PopupPrefabs.h"
 #include "screens/clans/ClanCreationChoosers.h"
 #include "screens/clans/ClanLeavePopupController.h"
@@ -24,40 +20,8 @@
 namespace Quenthal {
 namespace {
 
-using Finish = std::function<void(Engine::GameObject&)>;
-
-void Add(const std::string& name, PopupFrameSpec frame, Finish finish) {
-  frame.name = name;
-  Engine::Templates::Register(std::string(kPopupTemplateFolder) + name, [frame, finish] {
-    Engine::GameObject* root = BuildPopupFrame(frame);
-    finish(*root);
-    return root;
-  });
-}
-
-// A titled panel with a close button: the screens whose insides come with
-// their features.
-PopupFrameSpec Panel(float width, float height, const char* titleKey) {
-  PopupFrameSpec frame;
-  frame.width = width;
-  frame.height = height;
-  frame.titleKey = titleKey;
-  frame.withBody = false;
-  frame.closeButton = true;
-  return frame;
-}
-
-// The screen's controller, and its animation linked to it.
-template <class Controller, class Tweens>
-Finish Screen() {
-  return [](Engine::GameObject& root) {
-    auto* controller = root.AddComponent<Controller>();
-    controller->tweensController = root.AddComponent<Tweens>();
-  };
-}
-
 template <class Controller>
-Finish Only() {
+PopupFinish Only() {
   return [](Engine::GameObject& root) { root.AddComponent<Controller>(); };
 }
 
@@ -67,23 +31,26 @@ void RegisterLeagueClanPopupTemplates() {
   const float buttonY = PopupFrameSpec{}.height / -2 + 70;
 
   // ---- PvP league, trophy road, rankings ----
-  Add("VARNPopupPVPMainView", Panel(1000, 600, "ID_PVP_LEAGUE"),
-      Screen<PVPMainViewPopupController, PVPMainViewPopupTweens>());
-  Add("VARNPopupPVPLastLeague", Panel(800, 560, "ID_LAST_LEAGUE"),
-      Screen<PVPLastLeaguePopupController, PVPLastLeaguePopupTweens>());
+  RegisterPopupTemplate("VARNPopupPVPMainView", TitledPanel("ID_PVP_LEAGUE", 1000, 600),
+                        ScreenPair<PVPMainViewPopupController, PVPMainViewPopupTweens>());
+  RegisterPopupTemplate("VARNPopupPVPLastLeague", TitledPanel("ID_LAST_LEAGUE", 800, 560),
+                        ScreenPair<PVPLastLeaguePopupController, PVPLastLeaguePopupTweens>());
   // Its set-up hides the close button: the result is left by the back key
   // or a tap beside it.
-  Add("VARNPopupPVPChangeLeague", Panel(700, 440, "ID_LEAGUE_RESULT"), Only<PVPChangeTierPopupController>());
-  Add("VARNPopupTrophyRoad", Panel(1000, 600, "ID_TROPHY_ROAD"),
-      Screen<TrophyRoadPopupController, TrophyRoadPopupTweens>());
-  Add("VARNPopupRankings", Panel(900, 600, "ID_RANKINGS"), Screen<RankingsPopupController, RankingsPopupTweens>());
+  RegisterPopupTemplate("VARNPopupPVPChangeLeague", TitledPanel("ID_LEAGUE_RESULT", 700, 440),
+                        Only<PVPChangeTierPopupController>());
+  RegisterPopupTemplate("VARNPopupTrophyRoad", TitledPanel("ID_TROPHY_ROAD", 1000, 600),
+                        ScreenPair<TrophyRoadPopupController, TrophyRoadPopupTweens>());
+  RegisterPopupTemplate("VARNPopupRankings", TitledPanel("ID_RANKINGS", 900, 600),
+                        ScreenPair<RankingsPopupController, RankingsPopupTweens>());
 
   // ---- Clans ----
-  Add("VARNPopupClan", Panel(1000, 600, "ID_CLAN"), Screen<ClanPopupController, ClanPopupTweens>());
+  RegisterPopupTemplate("VARNPopupClan", TitledPanel("ID_CLAN", 1000, 600),
+                        ScreenPair<ClanPopupController, ClanPopupTweens>());
 
-  PopupFrameSpec card = Panel(600, 400, "ID_CLAN_INFO");
+  PopupFrameSpec card = TitledPanel("ID_CLAN_INFO", 600, 400);
   card.buttons = {{"ID_JOIN", "buttonYellow", {0, card.height / -2 + 70, -1}}};
-  Add("VARNPopupClanInfo", card, [](Engine::GameObject& root) {
+  RegisterPopupTemplate("VARNPopupClanInfo", card, [](Engine::GameObject& root) {
     auto* controller = root.AddComponent<ClanSmallInfoController>();
     auto* popup = root.GetComponent<PopupController>();
     if (!popup->buttons.empty()) {
@@ -97,7 +64,7 @@ void RegisterLeagueClanPopupTemplates() {
   leave.titleKey = "ID_LEAVE_CLAN";
   leave.buttons = {{"ID_CANCEL", "buttonBlue", {-140, buttonY, -1}},
                    {"ID_CONFIRM", "buttonYellow", {140, buttonY, -1}}};
-  Add("VARNPopupLeavePopup", leave, [](Engine::GameObject& root) {
+  RegisterPopupTemplate("VARNPopupLeavePopup", leave, [](Engine::GameObject& root) {
     auto* controller = root.AddComponent<ClanLeavePopupController>();
     auto* popup = root.GetComponent<PopupController>();
     if (auto* body = popup->Body.Get()) body->SetText("ID_LEAVE_CLAN_BODY");
@@ -107,12 +74,14 @@ void RegisterLeagueClanPopupTemplates() {
           ClanLeavePopupController::Action::Bind(controller, &ClanLeavePopupController::Accept));
   });
 
-  Add("VARNPopupChooseBadge", Panel(700, 560, "ID_CHOOSE_BADGE"), Only<ClanChooseBadgeController>());
-  Add("VARNPopupChooseRegion", Panel(700, 560, "ID_CHOOSE_REGION"), Only<ClanChooseRegionController>());
-  Add("VARNPopupClanWarsCharacterSelect", Panel(1000, 600, "ID_CLAN_WARS"),
-      Screen<ClanWarsCharacterSelectPopupController, ClanWarsCharacterSelectPopupTweens>());
-  Add("VARNPopupClanWarsInfo", Panel(800, 560, "ID_CLAN_WARS_INFO"),
-      Screen<ClanWarsInfoPopupController, ClanWarsInfoPopupTweens>());
+  RegisterPopupTemplate("VARNPopupChooseBadge", TitledPanel("ID_CHOOSE_BADGE", 700, 560),
+                        Only<ClanChooseBadgeController>());
+  RegisterPopupTemplate("VARNPopupChooseRegion", TitledPanel("ID_CHOOSE_REGION", 700, 560),
+                        Only<ClanChooseRegionController>());
+  RegisterPopupTemplate("VARNPopupClanWarsCharacterSelect", TitledPanel("ID_CLAN_WARS", 1000, 600),
+                        ScreenPair<ClanWarsCharacterSelectPopupController, ClanWarsCharacterSelectPopupTweens>());
+  RegisterPopupTemplate("VARNPopupClanWarsInfo", TitledPanel("ID_CLAN_WARS_INFO", 800, 560),
+                        ScreenPair<ClanWarsInfoPopupController, ClanWarsInfoPopupTweens>());
 }
 
 }  // namespace Quenthal

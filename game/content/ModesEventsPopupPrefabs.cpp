@@ -3,9 +3,7 @@
 #include <string>
 
 #include "app/popups/PopupController.h"
-#include "app/popups/PopupTemplates.h"
 #include "engine/core/GameObject.h"
-#include "engine/resources/Resources.h"
 #include "game/content/PopupPrefabs.h"
 #include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"
@@ -21,65 +19,42 @@
 #include "screens/modes/WorldBossPopupController.h"
 
 namespace Quenthal {
-namespace {
-
-// A titled panel with a close button; the body only where the set-up writes one.
-PopupFrameSpec Panel(const char* titleKey, bool withBody, float width = 900, float height = 560) {
-  PopupFrameSpec spec;
-  spec.width = width;
-  spec.height = height;
-  spec.titleKey = titleKey;
-  spec.withBody = withBody;
-  spec.closeButton = true;
-  return spec;
-}
-
-// Registers "VARNPopup" + kind (or the given name) with the screen's pair.
-template <class Controller, class Tweens>
-void Screen(const std::string& name, PopupFrameSpec spec) {
-  spec.name = name;
-  Engine::Templates::Register(std::string(kPopupTemplateFolder) + name, [spec] {
-    Engine::GameObject* root = BuildPopupFrame(spec);
-    auto* controller = root->AddComponent<Controller>();
-    controller->tweensController = root->AddComponent<Tweens>();
-    return root;
-  });
-}
-
-}  // namespace
 
 void RegisterModesEventsPopupTemplates() {
-  Screen<WorldBossPopupController, WorldBossPopupTweens>("VARNPopupWorldBoss", Panel("ID_WORLD_BOSS", false));
-  Screen<WorldBossCharacterSelectPopupController, WorldBossCharacterSelectPopupTweens>(
-      "VARNPopupWorldBossCharacterSelect", Panel("ID_CHOOSE_YOUR_HEROES", false));
-  Screen<SurvivalTowerPopupController, SurvivalTowerPopupTweens>("VARNPopupSurvivalTower",
-                                                                 Panel("ID_SURVIVAL_TOWER", false));
-  Screen<SurvivalCharacterSelectPopupController, SurvivalCharacterSelectPopupTweens>(
-      "VARNPopupSurvivalCharacterSelect", Panel("ID_CHOOSE_YOUR_HEROES", false));
-  Screen<SurvivalRankingPopupController, SurvivalRankingPopupTweens>("VARNPopupSurvivalRanking",
-                                                                     Panel("ID_LEADERBOARD", false, 700));
-  Screen<ColosseumPopupController, ColosseumPopupTweens>("VARNPopupColosseum", Panel("ID_COLOSSEUM", false));
-  Screen<StoryResetPopupController, StoryResetPopupTweens>("VARNPopupStoryResetInfo",
-                                                           Panel("ID_STORY_RESET", true, 700, 440));
-  Screen<PrestigeLevelRewardPopupController, PrestigeLevelRewardPopupTweens>(
-      "VARNPopupPrestigeLevelReward", Panel("ID_PRESTIGE_LEVEL", true, 700, 440));
-  Screen<SpecialEventsPopupController, SpecialEventsPopupTweens>("VARNPopupSpecialEvents",
-                                                                 Panel("ID_SPECIAL_EVENT", false));
-  Screen<EventStartPopupController, EventStartPopupTweens>("VARNPopupEventStart", Panel("ID_EVENT", false));
-  Screen<EventInfoPopupController, EventInfoPopupTweens>("VARNPopupEventInfo",
-                                                         Panel("ID_EVENT_INFO", true, 700, 440));
-  Screen<EventCharacterSelectPopupController, EventCharacterSelectPopupTweens>(
-      "VARNPopupEventCharacterSelect", Panel("ID_CHOOSE_YOUR_HEROES", false));
-  Screen<EventCharacterStatsPopupController, EventCharacterStatsPopupTweens>(
-      "VARNPopupEventCharacterStats", Panel("ID_HERO_STATISTICS", false));
-  Screen<EventCharacterUpgradePopupController, EventCharacterUpgradePopupTweens>(
-      "VARNPopupEventCharacterUpgrade", Panel("ID_HERO_UPGRADE", false));
-  Screen<EventCurrencyShopPopupController, EventCurrencyShopPopupTweens>("VARNPopupEventCurrencyShop",
-                                                                         Panel("ID_EVENT_SHOP", false));
-  Screen<EventBonusesShopPopupController, EventBonusesShopPopupTweens>("VARNPopupEventBonusesShop",
-                                                                       Panel("ID_EVENT_BONUSES", false));
-  Screen<EventSummaryPopupController, EventSummaryPopupTweens>("SummaryPopup",
-                                                               Panel("ID_EVENT_MEDIUM_FIGHT", true, 700, 440));
+  RegisterPopupTemplate("VARNPopupWorldBoss", TitledPanel("ID_WORLD_BOSS", 900, 560, false),
+                        ScreenPair<WorldBossPopupController, WorldBossPopupTweens>());
+  RegisterPopupTemplate("VARNPopupWorldBossCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
+                        ScreenPair<WorldBossCharacterSelectPopupController, WorldBossCharacterSelectPopupTweens>());
+  RegisterPopupTemplate("VARNPopupSurvivalTower", TitledPanel("ID_SURVIVAL_TOWER", 900, 560, false),
+                        ScreenPair<SurvivalTowerPopupController, SurvivalTowerPopupTweens>());
+  RegisterPopupTemplate("VARNPopupSurvivalCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
+                        ScreenPair<SurvivalCharacterSelectPopupController, SurvivalCharacterSelectPopupTweens>());
+  RegisterPopupTemplate("VARNPopupSurvivalRanking", TitledPanel("ID_LEADERBOARD", 700, 560, false),
+                        ScreenPair<SurvivalRankingPopupController, SurvivalRankingPopupTweens>());
+  RegisterPopupTemplate("VARNPopupColosseum", TitledPanel("ID_COLOSSEUM", 900, 560, false),
+                        ScreenPair<ColosseumPopupController, ColosseumPopupTweens>());
+  RegisterPopupTemplate("VARNPopupStoryResetInfo", TitledPanel("ID_STORY_RESET", 700, 440, true),
+                        ScreenPair<StoryResetPopupController, StoryResetPopupTweens>());
+  RegisterPopupTemplate("VARNPopupPrestigeLevelReward", TitledPanel("ID_PRESTIGE_LEVEL", 700, 440, true),
+                        ScreenPair<PrestigeLevelRewardPopupController, PrestigeLevelRewardPopupTweens>());
+  RegisterPopupTemplate("VARNPopupSpecialEvents", TitledPanel("ID_SPECIAL_EVENT", 900, 560, false),
+                        ScreenPair<SpecialEventsPopupController, SpecialEventsPopupTweens>());
+  RegisterPopupTemplate("VARNPopupEventStart", TitledPanel("ID_EVENT", 900, 560, false),
+                        ScreenPair<EventStartPopupController, EventStartPopupTweens>());
+  RegisterPopupTemplate("VARNPopupEventInfo", TitledPanel("ID_EVENT_INFO", 700, 440, true),
+                        ScreenPair<EventInfoPopupController, EventInfoPopupTweens>());
+  RegisterPopupTemplate("VARNPopupEventCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
+                        ScreenPair<EventCharacterSelectPopupController, EventCharacterSelectPopupTweens>());
+  RegisterPopupTemplate("VARNPopupEventCharacterStats", TitledPanel("ID_HERO_STATISTICS", 900, 560, false),
+                        ScreenPair<EventCharacterStatsPopupController, EventCharacterStatsPopupTweens>());
+  RegisterPopupTemplate("VARNPopupEventCharacterUpgrade", TitledPanel("ID_HERO_UPGRADE", 900, 560, false),
+                        ScreenPair<EventCharacterUpgradePopupController, EventCharacterUpgradePopupTweens>());
+  RegisterPopupTemplate("VARNPopupEventCurrencyShop", TitledPanel("ID_EVENT_SHOP", 900, 560, false),
+                        ScreenPair<EventCurrencyShopPopupController, EventCurrencyShopPopupTweens>());
+  RegisterPopupTemplate("VARNPopupEventBonusesShop", TitledPanel("ID_EVENT_BONUSES", 900, 560, false),
+                        ScreenPair<EventBonusesShopPopupController, EventBonusesShopPopupTweens>());
+  RegisterPopupTemplate("SummaryPopup", TitledPanel("ID_EVENT_MEDIUM_FIGHT", 700, 440, true),
+                        ScreenPair<EventSummaryPopupController, EventSummaryPopupTweens>());
 }
 
 }  // namespace Quenthal

@@ -111,38 +111,37 @@ Engine::GameObject* BuildPopupFrame(const PopupFrameSpec& spec) {
   return root;
 }
 
+void RegisterPopupTemplate(const std::string& name, PopupFrameSpec frame, PopupFinish finish) {
+  frame.name = name;
+  Engine::Templates::Register(std::string(kPopupTemplateFolder) + name, [frame, finish] {
+    Engine::GameObject* root = BuildPopupFrame(frame);
+    if (finish) finish(*root);
+    return root;
+  });
+}
+
+PopupFrameSpec TitledPanel(const char* titleKey, float width, float height, bool withBody) {
+  PopupFrameSpec spec;
+  spec.width = width;
+  spec.height = height;
+  spec.titleKey = titleKey;
+  spec.withBody = withBody;
+  spec.closeButton = true;
+  return spec;
+}
+
 void RegisterPopupTemplates() {
-  auto add = [](const std::string& name, PopupFrameSpec spec, auto&& finish) {
-    spec.name = name;
-    Engine::Templates::Register(std::string(kPopupTemplateFolder) + name, [spec, finish] {
-      Engine::GameObject* root = BuildPopupFrame(spec);
-      finish(*root);
-      return root;
-    });
-  };
-  auto nothing = [](Engine::GameObject&) {};
-  // A titled panel with a close button and no body: the screens whose
-  // insides come with their own features.
-  auto panel = [](float width, const char* titleKey) {
-    PopupFrameSpec spec;
-    spec.width = width;
-    spec.height = 560;
-    spec.titleKey = titleKey;
-    spec.withBody = false;
-    spec.closeButton = true;
-    return spec;
-  };
   const float buttonY = PopupFrameSpec{}.height / -2 + 70;
 
   PopupFrameSpec information;
   information.additionalOnFirstButton = true;
   information.buttons = {{"ID_OK", "buttonYellow", {0, buttonY, -1}}};
-  add("VARNPopupInformation", information, nothing);
+  RegisterPopupTemplate("VARNPopupInformation", information);
 
   PopupFrameSpec confirmation;
   confirmation.buttons = {{"ID_CANCEL", "buttonBlue", {-140, buttonY, -1}},
                           {"ID_CONFIRM", "buttonYellow", {140, buttonY, -1}}};
-  add("VARNPopupConfirmation", confirmation, nothing);
+  RegisterPopupTemplate("VARNPopupConfirmation", confirmation);
 
   // Resume, restart, options, exit: each runs its action and leaves closing
   // to it.
@@ -155,13 +154,13 @@ void RegisterPopupTemplates() {
                    {"ID_RESTART", "buttonBlue", {0, 30, -1}, false},
                    {"ID_OPTIONS", "buttonBlue", {0, -70, -1}, false},
                    {"ID_EXIT", "buttonBlue", {0, -170, -1}, false}};
-  add("VARNPopupPause_NoRestart", pause, nothing);
+  RegisterPopupTemplate("VARNPopupPause_NoRestart", pause);
 
-  add("VARNPopupOptions", panel(800, "ID_OPTIONS"),
-      [](Engine::GameObject& root) { root.AddComponent<OptionsController>(); });
-  add("VARNPopupDebug", panel(800, "ID_DEBUG_MENU"), nothing);
-  add("VARNPopupLanguageSelection", panel(700, "ID_LANGUAGE"), nothing);
-  add("VARNPopupCutscenesTheater", panel(900, "ID_CUTSCENES_THEATER"), nothing);
+  RegisterPopupTemplate("VARNPopupOptions", TitledPanel("ID_OPTIONS", 800, 560),
+                        [](Engine::GameObject& root) { root.AddComponent<OptionsController>(); });
+  RegisterPopupTemplate("VARNPopupDebug", TitledPanel("ID_DEBUG_MENU", 800, 560));
+  RegisterPopupTemplate("VARNPopupLanguageSelection", TitledPanel("ID_LANGUAGE", 700, 560));
+  RegisterPopupTemplate("VARNPopupCutscenesTheater", TitledPanel("ID_CUTSCENES_THEATER", 900, 560));
 
   // PvP league, rankings and clans.
   RegisterLeagueClanPopupTemplates();

@@ -7,6 +7,7 @@
 // popup's button actions. Every object sits on the UI layer the UI camera
 // draws.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,27 @@ struct PopupFrameSpec {
 
 // A new popup instance of that shape, with its PopupController.
 Engine::GameObject* BuildPopupFrame(const PopupFrameSpec& spec);
+
+// What a template adds to its frame: the screen's own components and wiring.
+using PopupFinish = std::function<void(Engine::GameObject& root)>;
+
+// Registers the template `name` under the popup folder: a frame of that
+// shape, then `finish` (if any).
+void RegisterPopupTemplate(const std::string& name, PopupFrameSpec frame, PopupFinish finish = {});
+
+// A titled panel with a close button and no buttons of its own: the screens
+// whose insides come with their features.
+PopupFrameSpec TitledPanel(const char* titleKey, float width, float height, bool withBody = false);
+
+// The finish of a screen's template: its controller, with its animation
+// linked as tweensController.
+template <class Controller, class Tweens>
+PopupFinish ScreenPair() {
+  return [](Engine::GameObject& root) {
+    auto* controller = root.template AddComponent<Controller>();
+    controller->tweensController = root.template AddComponent<Tweens>();
+  };
+}
 
 // Registers every popup template with the engine: the system popups' here,
 // then each group's from its own file.

@@ -200,41 +200,51 @@ TEST_F(PersistenceTest, RepeatedWholeSavesWriteTheCurrentValuesAndTheCurrentProp
   }
 }
 
+// A whole-text container over the device store, opened the way the data
+// service opens one, with int records read back as (key, value) pairs.
+using StoredInts = std::vector<std::pair<std::string, int32_t>>;
+
+std::shared_ptr<Orvandel::Data::PropertyData> IntRecord(const std::string& key, int32_t value) {
+  auto made = std::make_shared<Orvandel::Data::PropertyData>();
+  made->SetKey(key);
+  made->SetProperty(std::make_shared<Orvandel::SmartProperty<int32_t>>(value));
+  return made;
+}
+
+std::shared_ptr<Orvandel::Data::DataContainer> OpenWholeText(const std::string& id,
+                                                             Orvandel::Data::SerializationFormat format) {
+  auto container = Orvandel::Data::DataContainerUtility::CreateDataContainer(
+      "Orvandel.Data.StringContainerToDictionaryProviderFormatter");
+  container->SetupProvider(id, "",
+                           std::make_shared<Orvandel::Data::Configuration::DataContainerDefinition>(
+                               "Orvandel.Data.PreferencesDataProvider",
+                               "Orvandel.Data.StringContainerToDictionaryProviderFormatter", format, false));
+  bool started = false;
+  container->Initialize([&](bool ok) { started = ok; });
+  EXPECT_TRUE(started);
+  return container;
+}
+
+StoredInts ReadStoredInts(const std::string& id, Orvandel::Data::SerializationFormat format) {
+  Orvandel::Data::DataContainer::PropertiesMap read;
+  EXPECT_TRUE(OpenWholeText(id, format)->TryLoadAll(read, nullptr));
+  StoredInts values;
+  for (const auto& [key, r] : read)
+    values.emplace_back(key, std::static_pointer_cast<Orvandel::SmartProperty<int32_t>>(r->Property())->Value());
+  return values;
+}
+
 // A whole-text container saved from the registry's record list skips its
 // work when the list is the one its text was last made from; any other
 // change of what the container holds must make the next such save write
 // every listed record again.
 TEST_F(PersistenceTest, AWholeSaveFromTheSameRecordListAfterAnyOtherChangeWritesTheListAgain) {
   using Orvandel::Data::DataContainer;
-  using Orvandel::Data::PropertyData;
   WriteConfig(kTwoWholeTexts);
   StartProcess();
-  auto record = [](const std::string& key, int32_t value) {
-    auto made = std::make_shared<PropertyData>();
-    made->SetKey(key);
-    made->SetProperty(std::make_shared<Orvandel::SmartProperty<int32_t>>(value));
-    return made;
-  };
-  auto open = [](Orvandel::Data::SerializationFormat format) {
-    auto container = Orvandel::Data::DataContainerUtility::CreateDataContainer(
-        "Orvandel.Data.StringContainerToDictionaryProviderFormatter");
-    container->SetupProvider("list", "",
-                             std::make_shared<Orvandel::Data::Configuration::DataContainerDefinition>(
-                                 "Orvandel.Data.PreferencesDataProvider",
-                                 "Orvandel.Data.StringContainerToDictionaryProviderFormatter", format, false));
-    bool started = false;
-    container->Initialize([&](bool ok) { started = ok; });
-    EXPECT_TRUE(started);
-    return container;
-  };
-  auto stored = [&](Orvandel::Data::SerializationFormat format) {
-    DataContainer::PropertiesMap read;
-    EXPECT_TRUE(open(format)->TryLoadAll(read, nullptr));
-    std::vector<std::pair<std::string, int32_t>> values;
-    for (const auto& [key, r] : read)
-      values.emplace_back(key, std::static_pointer_cast<Orvandel::SmartProperty<int32_t>>(r->Property())->Value());
-    return values;
-  };
+  const auto record = IntRecord;
+  auto open = [](Orvandel::Data::SerializationFormat format) { return OpenWholeText("list", format); };
+  auto stored = [](Orvandel::Data::SerializationFormat format) { return ReadStoredInts("list", format); };
   auto saveAll = [](DataContainer& container, const std::vector<DataContainer::Record>& records) {
     bool saved = false;
     container.SaveAllRecords(records, true, [&](bool ok, const std::string&) { saved = ok; });
@@ -267,7 +277,7 @@ TEST_F(PersistenceTest, AWholeSaveFromTheSameRecordListAfterAnyOtherChangeWrites
       // back would still hold the old value.
       std::static_pointer_cast<Orvandel::SmartProperty<int32_t>>(list[1]->Property())->SetValue(10);
       saveAll(*container, list);
-      EXPECT_EQ(stored(format), (std::vector<std::pair<std::string, int32_t>>{{"a", 10}, {"b", 2}}));
+      EXPECT_EQ(stored(format), (StoredInts{{"a", 10}, {"b", 2}}));
     }
   }
 }
@@ -276,52 +286,29 @@ TEST_F(PersistenceTest, AWholeSaveFromTheSameRecordListAfterAnyOtherChangeWrites
 // between and after the ones it holds; the text keeps every key once, in
 // key order, and a delete naming an absent key changes nothing.
 TEST_F(PersistenceTest, BatchSavesAndDeletesOfAWholeTextKeepEveryKeyOnceInOrder) {
-  using Orvandel::Data::DataContainer;
-  using Orvandel::Data::PropertyData;
   WriteConfig(kTwoWholeTexts);
   StartProcess();
-  auto record = [](const std::string& key, int32_t value) {
-    auto made = std::make_shared<PropertyData>();
-    made->SetKey(key);
-    made->SetProperty(std::make_shared<Orvandel::SmartProperty<int32_t>>(value));
-    return made;
-  };
-  using Values = std::vector<std::pair<std::string, int32_t>>;
+  const auto record = IntRecord;
   for (const auto format : {Orvandel::Data::SerializationFormat::Binary, Orvandel::Data::SerializationFormat::Json}) {
-    SCOPED_TRACE(format == Orvandel::Data::SerializationFormat::Json ? "JSON" : "binary");
-    auto open = [&] {
-      auto container = Orvandel::Data::DataContainerUtility::CreateDataContainer(
-          "Orvandel.Data.StringContainerToDictionaryProviderFormatter");
-      const bool json = format == Orvandel::Data::SerializationFormat::Json;
-      container->SetupProvider(json ? "batchJson" : "batchBinary", "",
-                               std::make_shared<Orvandel::Data::Configuration::DataContainerDefinition>(
-                                   "Orvandel.Data.PreferencesDataProvider",
-                                   "Orvandel.Data.StringContainerToDictionaryProviderFormatter", format, false));
-      container->Initialize([](bool ok) { EXPECT_TRUE(ok); });
-      return container;
-    };
-    auto stored = [&] {
-      DataContainer::PropertiesMap read;
-      EXPECT_TRUE(open()->TryLoadAll(read, nullptr));
-      Values values;
-      for (const auto& [key, r] : read)
-        values.emplace_back(key, std::static_pointer_cast<Orvandel::SmartProperty<int32_t>>(r->Property())->Value());
-      return values;
-    };
-    auto container = open();
+    const bool json = format == Orvandel::Data::SerializationFormat::Json;
+    SCOPED_TRACE(json ? "JSON" : "binary");
+    const std::string id = json ? "batchJson" : "batchBinary";
+    auto stored = [&] { return ReadStoredInts(id, format); };
+    auto container = OpenWholeText(id, format);
     container->SaveAll({{"d", record("d", 4)}, {"b", record("b", 2)}}, true, nullptr);
     bool saved = false;
-    container->SaveProperties({{"e", record("e", 5)}, {"a", record("a", 1)}, {"d", record("d", 40)}, {"c", record("c", 3)}},
-                              true, [&](bool ok, const std::string&) { saved = ok; });
+    container->SaveProperties(
+        {{"e", record("e", 5)}, {"a", record("a", 1)}, {"d", record("d", 40)}, {"c", record("c", 3)}}, true,
+        [&](bool ok, const std::string&) { saved = ok; });
     EXPECT_TRUE(saved);
-    EXPECT_EQ(stored(), (Values{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 40}, {"e", 5}}));
+    EXPECT_EQ(stored(), (StoredInts{{"a", 1}, {"b", 2}, {"c", 3}, {"d", 40}, {"e", 5}}));
 
     bool deleted = true;
     container->DeleteProperties({"c", "missing"}, true, [&](bool ok) { deleted = ok; });
     EXPECT_FALSE(deleted);
     container->DeleteProperties({"e", "a", "c"}, true, [&](bool ok) { deleted = ok; });
     EXPECT_TRUE(deleted);
-    EXPECT_EQ(stored(), (Values{{"b", 2}, {"d", 40}}));
+    EXPECT_EQ(stored(), (StoredInts{{"b", 2}, {"d", 40}}));
   }
 }
 
