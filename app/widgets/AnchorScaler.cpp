@@ -1,6 +1,5 @@
 #include "app/widgets/AnchorScaler.h"
 
-#include "app/widgets/RatioScaler.h"
 #include "engine/core/Transform.h"
 #include "state/SharedManager.h"
 
@@ -27,14 +26,6 @@ void AnchorScaler::SetPostition() {
     position.y = sides.row < 0 ? bounds.yMin() : sides.row > 0 ? bounds.yMax() : 0;
   }
   transform->SetPosition(position);
-}
-
-void AnchorScaler::ScaleToRatio() {
-  currentRatio = RatioScaler::ScreenRatio();
-  scalar = RatioScaler::ScalarFor(currentRatio, baseRatio, minScalar, maxScalar);
-  scalarVector.x = scalar;
-  scalarVector.y = scalar;
-  GetTransform()->SetLocalScale(scalarVector);
 }
 
 }  // namespace Quenthal

@@ -6,6 +6,7 @@
 
 #include "balance/utils/VARNUtils.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/TuningReads.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
 #include "screens/clans/ClanManager.h"
@@ -15,9 +16,9 @@
 namespace PMBindings {
 namespace {
 
-int32_t Int(const char* key, int32_t defaultValue) { return PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(key, defaultValue); }
-float Float(const char* key, float defaultValue) { return PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT(key, defaultValue); }
-bool Bool(const std::string& key, bool defaultValue) { return PM_RemoteParameters::GET_REMOTE_PARAMETER_BOOL(key, defaultValue); }
+using Tuning::Bool;
+using Tuning::Float;
+using Tuning::Int;
 
 constexpr const char* kTowerQueueKey = "_GAME_SURVIVAL_TOWER_CLASS_QUEUE";
 // 112 floors, classes 0 (WeaponShield) to 5 (Mage).

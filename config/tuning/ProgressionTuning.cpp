@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/TuningReads.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/NumberParse.h"
@@ -14,9 +15,9 @@
 namespace PMBindings {
 namespace {
 
-int32_t Int(const char* key, int32_t defaultValue) { return PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(key, defaultValue); }
-float Float(const char* key, float defaultValue) { return PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT(key, defaultValue); }
-bool Bool(const char* key, bool defaultValue) { return PM_RemoteParameters::GET_REMOTE_PARAMETER_BOOL(key, defaultValue); }
+using Tuning::Bool;
+using Tuning::Float;
+using Tuning::Int;
 
 constexpr const char* kLevelMatchingKey = "_PVP_LEVEL_MATCHING_OPPONENTS";
 constexpr const char* kLevelMatchingDefault = "10;20";

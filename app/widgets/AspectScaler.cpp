@@ -1,4 +1,4 @@
-#include "app/widgets/RatioScaler.h"
+#include "app/widgets/AspectScaler.h"
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -6,15 +6,15 @@
 
 namespace Quenthal {
 
-float RatioScaler::ScalarFor(float currentRatio, float baseRatio, float minScalar, float maxScalar) {
+float AspectScaler::ScalarFor(float currentRatio, float baseRatio, float minScalar, float maxScalar) {
   return Engine::Mathf::Clamp(currentRatio / baseRatio, minScalar, maxScalar);
 }
 
-float RatioScaler::ScreenRatio() {
+float AspectScaler::ScreenRatio() {
   return static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height());
 }
 
-void RatioScaler::ScaleToRatio() {
+void AspectScaler::ScaleToRatio() {
   currentRatio = ScreenRatio();
   scalar = ScalarFor(currentRatio, baseRatio, minScalar, maxScalar);
   scalarVector.x = scalar;
