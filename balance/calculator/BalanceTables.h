@@ -1,5 +1,5 @@
 #pragma once
-// The balance rows that the item and cost formulas read, behind one narrow
+// The balance rows that the item formulas read, behind one narrow
 // interface. Until the balance document is loaded the built-in rows answer
 // (BuiltInBalanceTables); tests install their own. Rows exist for the
 // rarities Common to Mythic, the four item slots and the seven tiers only:
@@ -10,13 +10,6 @@
 #include "balance/types/ItemEnums.h"
 
 namespace Quenthal {
-
-// One cost curve: the cost at level L is (multiplier * (L + 1) / divider)
-// ^ power, in single precision.
-struct ValuesBaseItemModifiers {
-  float multiplier = 0;
-  float power = 0;
-};
 
 // The highest passed story level from which the items of one row unlock,
 // per class group.
@@ -31,12 +24,6 @@ class IBalanceTables {
   virtual ~IBalanceTables() = default;
 
   virtual ItemUnlockLevels UnlockLevels(EnumItemType type, EnumItemRarity rarity) const = 0;
-  // The item-parts curve of a rarity.
-  virtual ValuesBaseItemModifiers ItemQuantityCurve(EnumItemRarity rarity) const = 0;
-  // The item-parts divider of a tier.
-  virtual float ItemQuantityDivider(EnumItemTiers tier) const = 0;
-  // Parts that evolve an item of the rarity to the next one.
-  virtual int EvolveCost(EnumItemRarity rarity) const = 0;
 };
 
 class BalanceTables {

@@ -1,7 +1,5 @@
 #include "balance/calculator/BuiltInBalanceTables.h"
 
-#include <array>
-
 namespace Quenthal {
 namespace {
 
@@ -19,8 +17,6 @@ constexpr ItemUnlockLevels kUnlockLevels[4][5] = {
     {{0, 0, 0}, {4, 4, 5}, {8, 9, 0}, {0, 14, 15}, {120, 120, 120}},     // AdditionalGear
 };
 
-constexpr std::array<int, 5> kEvolveCost = {5, 4, 3, 2, 2};
-constexpr std::array<float, 7> kItemQuantityDividers = {1.8f, 1.8f, 1.8f, 1.8f, 1.8f, 1.8f, 1.8f};
 
 }  // namespace
 
@@ -29,16 +25,5 @@ ItemUnlockLevels BuiltInBalanceTables::UnlockLevels(EnumItemType type, EnumItemR
   return kUnlockLevels[slot >= 0 && slot < 4 ? slot : 0][RarityRow(rarity)];
 }
 
-ValuesBaseItemModifiers BuiltInBalanceTables::ItemQuantityCurve(EnumItemRarity) const {
-  // Every rarity grows its part cost along the same curve.
-  return {2.0f, 1.1f};
-}
-
-float BuiltInBalanceTables::ItemQuantityDivider(EnumItemTiers tier) const {
-  const int index = static_cast<int>(tier);
-  return kItemQuantityDividers[index >= 0 && index < 7 ? index : 0];
-}
-
-int BuiltInBalanceTables::EvolveCost(EnumItemRarity rarity) const { return kEvolveCost[RarityRow(rarity)]; }
 
 }  // namespace Quenthal

@@ -11,9 +11,6 @@ namespace Quenthal {
 class BuiltInBalanceTables final : public IBalanceTables {
  public:
   ItemUnlockLevels UnlockLevels(EnumItemType type, EnumItemRarity rarity) const override;
-  ValuesBaseItemModifiers ItemQuantityCurve(EnumItemRarity rarity) const override;
-  float ItemQuantityDivider(EnumItemTiers tier) const override;
-  int EvolveCost(EnumItemRarity rarity) const override;
 };
 
 }  // namespace Quenthal

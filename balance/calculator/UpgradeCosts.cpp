@@ -4,29 +4,100 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
-#include "balance/calculator/BalanceTables.h"
 #include "balance/calculator/CalculatorObject.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
+
+using PMBindings::PM_RemoteParameters;
 
 // The cost curves are single precision through and through.
 static_assert(std::is_same_v<decltype(std::pow(1.0f, 1.0f)), float>);
 
 constexpr int kLeastParts = 2;
+constexpr int kLeastCost = 1;
 
 bool HasRow(EnumItemRarity rarity) {
   return rarity >= EnumItemRarity::Common && rarity <= EnumItemRarity::Mythic;
 }
 
+EnumItemRarity Next(EnumItemRarity rarity) { return static_cast<EnumItemRarity>(static_cast<int>(rarity) + 1); }
+
+int SaturatingInt(int64_t value) {
+  return static_cast<int>(
+      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Debt: the player's skill bonuses read 0 until the skill allocation exists.
+float GoodSellerBonus() { return 0; }
+float UpgradeCostReductionBonus() { return 0; }
+
+// The remote level limit and surcharge of a rarity; false for rarities
+// without a surcharge.
+bool SurchargeOf(EnumItemRarity rarity, int& limit, float& percentage) {
+  const char* name = nullptr;
+  switch (rarity) {
+    case EnumItemRarity::Common: name = "Common", limit = 80; break;
+    case EnumItemRarity::Rare: name = "Rare", limit = 60; break;
+    case EnumItemRarity::Epic: name = "Epic", limit = 40; break;
+    default: return false;
+  }
+  limit = PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(fmt::format("UpgradeCostLevelLimit{}", name), limit);
+  percentage = PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT(
+      fmt::format("UpgradeCostPercentageChangeAfterLimit{}", name), UpgradeCosts::DefaultPercentageChangeAfterLimit);
+  return true;
+}
+
+// The skill reductions of a gold or diamond cost, each truncated.
+int WithSkills(int cost) {
+  cost = Engine::Mathf::ToInt(static_cast<float>(cost) * (1.0f + GoodSellerBonus() * -0.01f));
+  return Engine::Mathf::ToInt(static_cast<float>(cost) * (1.0f + UpgradeCostReductionBonus() * -0.0001f));
+}
+
 }  // namespace
 
 UpgradeCosts* UpgradeCosts::Instance() { return CalculatorComponent(instance_); }
+
+UpgradeCosts::UpgradeCosts() {
+  using R = EnumItemRarity;
+  // (multiplier, power) of the part, gold and diamond curves.
+  baseItemsCost = {
+      {R::Common, {{2, 1.1f}, {2.5f, 1.6f}, {1, 1.3f}}},    {R::Rare, {{2, 1.1f}, {2.5f, 1.6f}, {1, 1.3f}}},
+      {R::Epic, {{2, 1.1f}, {8, 1.6f}, {1, 1.3f}}},         {R::Legendary, {{2, 1.1f}, {16, 1.6f}, {1, 1.3f}}},
+      {R::Mythic, {{2, 1.1f}, {32, 1.6f}, {1, 1.3f}}},
+  };
+  using T = EnumItemTiers;
+  // Part, gold and diamond dividers.
+  baseItemsUpgradeCostDividers = {
+      {T::Tier1, {1.8f, 1.8f, 2}}, {T::Tier2, {1.8f, 1.7f, 2}}, {T::Tier3, {1.8f, 1.6f, 2}},
+      {T::Tier4, {1.8f, 1.5f, 2}}, {T::Tier5, {1.8f, 1.4f, 2}}, {T::Tier6, {1.8f, 1.3f, 2}},
+      {T::Tier7, {1.8f, 1.2f, 2}},
+  };
+  evolveCost = {{R::Common, 5}, {R::Rare, 4}, {R::Epic, 3}, {R::Legendary, 2}, {R::Mythic, 2}};
+}
+
+ValuesBaseItemModifiers UpgradeCosts::GetBaseItemsModifiers(EnumItemRarity itemRarity,
+                                                            EnumBaseItemsCost modifierType) const {
+  const auto row = baseItemsCost.find(itemRarity);
+  if (row == baseItemsCost.end()) return {};
+  switch (modifierType) {
+    case EnumBaseItemsCost::Gold: return row->second.gold;
+    case EnumBaseItemsCost::Diamond: return row->second.diamonds;
+    default: return row->second.itemQuantity;
+  }
+}
+
+ValuesBaseItemUpgradeCostDividers UpgradeCosts::GetBaseItemsUpgradeCostDividers(EnumItemTiers itemTier) const {
+  const auto row = baseItemsUpgradeCostDividers.find(itemTier);
+  return row == baseItemsUpgradeCostDividers.end() ? ValuesBaseItemUpgradeCostDividers{} : row->second;
+}
 
 EnumItemTiers UpgradeCosts::GetItemTierEnum(int level) {
   if (level > 60) return EnumItemTiers::Tier7;
@@ -38,31 +109,92 @@ int UpgradeCosts::MRound(float value, float rounder) {
   return Engine::Mathf::ToInt(multiples * rounder);
 }
 
+std::optional<float> UpgradeCosts::LevelCurve(int level, EnumItemRarity rarity, EnumBaseItemsCost curve,
+                                              int tier) const {
+  const auto costs = baseItemsCost.find(rarity);
+  const auto dividers = baseItemsUpgradeCostDividers.find(static_cast<EnumItemTiers>(tier));
+  if (costs == baseItemsCost.end() || dividers == baseItemsUpgradeCostDividers.end()) {
+    Engine::Debug::LogError(fmt::format("UpgradeCosts: no cost row for rarity {} at tier {} (level {}).",
+                                        static_cast<int>(rarity), tier, level));
+    return std::nullopt;
+  }
+  const ValuesBaseItemModifiers modifiers = GetBaseItemsModifiers(rarity, curve);
+  const ValuesBaseItemUpgradeCostDividers& d = dividers->second;
+  const float divider = curve == EnumBaseItemsCost::Gold      ? d.gold
+                        : curve == EnumBaseItemsCost::Diamond ? d.diamonds
+                                                              : d.itemQuantity;
+  return std::pow(modifiers.multiplier * static_cast<float>(level + 1) / divider, modifiers.power);
+}
+
 int UpgradeCosts::GetUpgradeCostParts(int level, EnumItemRarity itemRarity, int itemTier) const {
   const int tier = itemTier >= 0 ? itemTier : static_cast<int>(GetItemTierEnum(level));
-  if (!HasRow(itemRarity) || tier > static_cast<int>(EnumItemTiers::Tier7) || tier < 0) {
-    Engine::Debug::LogError(fmt::format("UpgradeCosts: no part cost for rarity {} at tier {} (level {}).",
-                                        static_cast<int>(itemRarity), tier, level));
-    return kLeastParts;
+  const std::optional<float> x = LevelCurve(level, itemRarity, EnumBaseItemsCost::ItemQuantity, tier);
+  if (!x) return kLeastParts;
+  return std::max(MRound(*x, 5.0f), kLeastParts);
+}
+
+int UpgradeCosts::GetEvolveCostParts(int, EnumItemRarity itemRarity, int) const {
+  const auto row = evolveCost.find(itemRarity);
+  if (row == evolveCost.end()) {
+    Engine::Debug::LogError(fmt::format("UpgradeCosts: no evolve cost for rarity {}.", static_cast<int>(itemRarity)));
+    return 0;
   }
-  const IBalanceTables& tables = BalanceTables::Current();
-  const ValuesBaseItemModifiers curve = tables.ItemQuantityCurve(itemRarity);
-  const float divider = tables.ItemQuantityDivider(static_cast<EnumItemTiers>(tier));
-  const float x = std::pow(curve.multiplier * static_cast<float>(level + 1) / divider, curve.power);
-  return std::max(MRound(x, 5.0f), kLeastParts);
+  return row->second;
+}
+
+int UpgradeCosts::GetUpgradeCostGold(int level, EnumItemRarity itemRarity, bool withSkill, int,
+                                     bool withModifier) const {
+  const std::optional<float> x =
+      LevelCurve(level, itemRarity, EnumBaseItemsCost::Gold, static_cast<int>(GetItemTierEnum(level)));
+  if (!x) return kLeastCost;
+  int cost = std::max(Engine::Mathf::CeilToInt(*x), kLeastCost);
+  int limit = 0;
+  float percentage = 0;
+  if (withModifier && SurchargeOf(itemRarity, limit, percentage) && level > limit) {
+    const int surcharge = Engine::Mathf::CeilToInt(percentage * static_cast<float>(level - limit) * static_cast<float>(cost));
+    cost = SaturatingInt(int64_t{cost} + surcharge);
+  }
+  return withSkill ? WithSkills(cost) : cost;
+}
+
+int UpgradeCosts::GetUpgradeCostDiamonds(int level, EnumItemRarity itemRarity, bool withSkill, int) const {
+  const std::optional<float> x =
+      LevelCurve(level, itemRarity, EnumBaseItemsCost::Diamond, static_cast<int>(GetItemTierEnum(level)));
+  if (!x) return kLeastCost;
+  const int cost = std::max(Engine::Mathf::CeilToInt(*x), kLeastCost);
+  return withSkill ? WithSkills(cost) : cost;
+}
+
+int64_t UpgradeCosts::IngotsProduct(EnumItemRarity itemRarity) const {
+  if (!HasRow(itemRarity)) return 0;
+  int64_t product = 1;
+  for (auto below = EnumItemRarity::Common; below < itemRarity; below = Next(below)) {
+    const auto row = evolveCost.find(below);
+    // Document values stay small; the clamp only keeps a wild one defined.
+    const int64_t cost = row == evolveCost.end() ? 0 : row->second;
+    product = std::clamp<int64_t>(product * cost, -(int64_t{1} << 31), int64_t{1} << 31);
+  }
+  return product;
+}
+
+int UpgradeCosts::GetIngotsPerItem(EnumItemRarity itemRarity) const {
+  return HasRow(itemRarity) ? SaturatingInt(IngotsProduct(itemRarity)) : 1;
+}
+
+int64_t UpgradeCosts::GetItemQuantityFromIngots(EnumItemRarity itemRarity) const {
+  const int64_t product = IngotsProduct(itemRarity);
+  const SharedManager* wallet = SharedManager::Instance();
+  // An evolve cost of 0 makes every item free to count: answer none.
+  if (product == 0 || !wallet) return 0;
+  return wallet->ingots / product;
 }
 
 int64_t UpgradeCosts::GetIngotsFromItemQuantity(int64_t itemQuantity, EnumItemRarity itemRarity,
                                                 bool withoutModifier) const {
-  if (!HasRow(itemRarity)) return 0;
-  const IBalanceTables& tables = BalanceTables::Current();
-  int64_t ingots = itemQuantity;
-  for (auto below = EnumItemRarity::Common; below < itemRarity;
-       below = static_cast<EnumItemRarity>(static_cast<int>(below) + 1))
-    ingots *= tables.EvolveCost(below);
+  const int64_t ingots = itemQuantity * IngotsProduct(itemRarity);
   if (withoutModifier) return ingots;
-  const float modifier = PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT(
-      IngotsModifierPerConversionKey, DefaultIngotsModifierPerConversion);
+  const float modifier = PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT(IngotsModifierPerConversionKey,
+                                                                         DefaultIngotsModifierPerConversion);
   return Engine::Mathf::ToLong(static_cast<float>(ingots) * modifier);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // Balance rows a test sets by hand, installed for the fixture's lifetime
-// (the built-in rows come back when it ends). Every row starts as zeros
-// except the curve (1, 1) and the dividers (1), so a test sets only what it
-// looks at.
+// (the built-in rows come back when it ends). Every row starts as zeros, so
+// a test sets only what it looks at.
 
 #include <array>
 #include <memory>
@@ -14,25 +13,10 @@ namespace Quenthal::Testing {
 class BalanceTablesFake final : public IBalanceTables {
  public:
   std::array<std::array<ItemUnlockLevels, 5>, 4> unlockLevels{};  // [slot][rarity - Common]
-  std::array<ValuesBaseItemModifiers, 5> itemQuantityCurves{};     // [rarity - Common]
-  std::array<float, 7> itemQuantityDividers{};                      // [tier]
-  std::array<int, 5> evolveCosts{};                                 // [rarity - Common]
-
-  BalanceTablesFake() {
-    itemQuantityCurves.fill({1.0f, 1.0f});
-    itemQuantityDividers.fill(1.0f);
-  }
 
   ItemUnlockLevels UnlockLevels(EnumItemType type, EnumItemRarity rarity) const override {
     return unlockLevels.at(static_cast<size_t>(type)).at(Row(rarity));
   }
-  ValuesBaseItemModifiers ItemQuantityCurve(EnumItemRarity rarity) const override {
-    return itemQuantityCurves.at(Row(rarity));
-  }
-  float ItemQuantityDivider(EnumItemTiers tier) const override {
-    return itemQuantityDividers.at(static_cast<size_t>(tier));
-  }
-  int EvolveCost(EnumItemRarity rarity) const override { return evolveCosts.at(Row(rarity)); }
 
  private:
   // at() throws on a row the formulas should never have asked for.
