@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "config/PM_RemoteParameters.h"
 
 namespace Quenthal {
 namespace {
@@ -37,6 +38,13 @@ std::vector<EnumClass> CharactersManager::GetClassesInParty() {
   for (EnumClass characterClass : kRosterOrder)
     if (GetCharacterState(characterClass) == 2) party.push_back(characterClass);
   return party;
+}
+
+// Debt: the day's allowance grows with the player's level once the roster
+// works it out; until then an unsaved allowance is the top one.
+int32_t CharactersManager::GetCurrentGamesLimitInPvP() {
+  return VARNSaveLoadManager::Instance().GetIntFromCore("PvPGamesLimit",
+                                                        PMBindings::PM_RemoteParameters::PVP_GAMES_LIMIT_MAX());
 }
 
 }  // namespace Quenthal

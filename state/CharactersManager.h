@@ -30,6 +30,10 @@ class CharactersManager {
   static std::vector<EnumClass> GetAvailableClasses(bool onlyBasicCharacters);
   // The classes in the party, in the same order.
   static std::vector<EnumClass> GetClassesInParty();
+
+  // Old-style quick fights left today: the cloud's "PvPGamesLimit"; below 0
+  // once they are used up.
+  static int32_t GetCurrentGamesLimitInPvP();
 };
 
 }  // namespace Quenthal
