@@ -4,6 +4,7 @@
 
 #include "balance/calculator/CalculatorObject.h"
 #include "balance/calculator/UpgradeCosts.h"
+#include "balance/utils/BalanceMath.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
@@ -26,7 +27,7 @@ float Float(const char* key, float defaultValue) {
 }
 
 // factor * amount in single precision, truncated toward zero.
-int Trunc(float factor, int amount) { return Engine::Mathf::ToInt(factor * static_cast<float>(amount)); }
+int Trunc(float factor, int amount) { return BalanceMath::Trunc(factor * static_cast<float>(amount)); }
 
 // The lower bound wins when the cap is below it.
 int ClampFromBelow(int amount, int least, int most) { return amount < least ? least : std::min(amount, most); }
@@ -56,7 +57,7 @@ int WithBonuses(int gold) {
   }
   const float story = StoryManager::GetGoldBonus(StoryManager::StoryLevel());
   const float boosted = (1.0f + SubscriptionGoldDropBonus() + vip * 0.01f) * static_cast<float>(gold);
-  return Engine::Mathf::ToInt(boosted * (1.0f + story * 0.01f));
+  return BalanceMath::Trunc(boosted * (1.0f + story * 0.01f));
 }
 
 // An arena pays only for the newest arena: the next one before the fight,
@@ -159,7 +160,7 @@ int LevelRewards::GetDiamonds(int playerLevel, EnumGameplayMode gameplayMode, bo
 
 int LevelRewards::GetSkillPoints(int, EnumGameplayMode gameplayMode, bool onResult) const {
   if (gameplayMode == Mode::RealTimePvP) return 0;
-  const int points = Engine::Mathf::ToInt(GetLevelRewardsForGameplayMode(gameplayMode).skillPoints);
+  const int points = BalanceMath::Trunc(GetLevelRewardsForGameplayMode(gameplayMode).skillPoints);
   if (gameplayMode != Mode::ArenaBattle) return points;
   if (!ArenaCounts(onResult)) return 0;
   // Hardcore is judged by the reward level here, by the arena for gold.
@@ -169,11 +170,11 @@ int LevelRewards::GetSkillPoints(int, EnumGameplayMode gameplayMode, bool onResu
 }
 
 int LevelRewards::GetSkillPointsForReset(int) const {
-  return Engine::Mathf::ToInt(GetLevelRewardsForGameplayMode(Mode::ArenaBattle).skillPoints);
+  return BalanceMath::Trunc(GetLevelRewardsForGameplayMode(Mode::ArenaBattle).skillPoints);
 }
 
 int LevelRewards::GetFame(int, EnumGameplayMode gameplayMode) const {
-  return Engine::Mathf::ToInt(GetLevelRewardsForGameplayMode(gameplayMode).famePoints);
+  return BalanceMath::Trunc(GetLevelRewardsForGameplayMode(gameplayMode).famePoints);
 }
 
 float LevelRewards::GetModifierFromLevel() const {
@@ -194,7 +195,7 @@ int LevelRewards::SpecialOfferGold(int gold) const {
   const int current = Trunc(modifier, GetGold(level, Mode::Quickfight, true, false, false, false));
   // Without a level-1 amount there is no progress to scale by.
   const float ratio = base == 0 ? 1.0f : static_cast<float>(current) / static_cast<float>(base);
-  return Engine::Mathf::ToInt(ratio * (Float("_GAME_SPECIAL_OFFER_GOLD_MODIFICATOR", 1.0f) * static_cast<float>(gold)));
+  return BalanceMath::Trunc(ratio * (Float("_GAME_SPECIAL_OFFER_GOLD_MODIFICATOR", 1.0f) * static_cast<float>(gold)));
 }
 
 }  // namespace Quenthal::GMCalculator

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <type_traits>
 
 #include "balance/calculator/CalculatorObject.h"
+#include "balance/utils/BalanceMath.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
@@ -30,10 +30,7 @@ bool HasRow(EnumItemRarity rarity) {
 
 EnumItemRarity Next(EnumItemRarity rarity) { return static_cast<EnumItemRarity>(static_cast<int>(rarity) + 1); }
 
-int SaturatingInt(int64_t value) {
-  return static_cast<int>(
-      std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+int SaturatingInt(int64_t value) { return BalanceMath::SaturatingToInt(static_cast<double>(value)); }
 
 // Debt: the player's skill bonuses read 0 until the skill allocation exists.
 float GoodSellerBonus() { return 0; }
@@ -57,8 +54,8 @@ bool SurchargeOf(EnumItemRarity rarity, int& limit, float& percentage) {
 
 // The skill reductions of a gold or diamond cost, each truncated.
 int WithSkills(int cost) {
-  cost = Engine::Mathf::ToInt(static_cast<float>(cost) * (1.0f + GoodSellerBonus() * -0.01f));
-  return Engine::Mathf::ToInt(static_cast<float>(cost) * (1.0f + UpgradeCostReductionBonus() * -0.0001f));
+  cost = BalanceMath::Trunc(static_cast<float>(cost) * (1.0f + GoodSellerBonus() * -0.01f));
+  return BalanceMath::Trunc(static_cast<float>(cost) * (1.0f + UpgradeCostReductionBonus() * -0.0001f));
 }
 
 }  // namespace
@@ -104,10 +101,7 @@ EnumItemTiers UpgradeCosts::GetItemTierEnum(int level) {
   return static_cast<EnumItemTiers>((level - 1) / 10);
 }
 
-int UpgradeCosts::MRound(float value, float rounder) {
-  const auto multiples = static_cast<float>(std::nearbyint(static_cast<double>(value / rounder)));
-  return Engine::Mathf::ToInt(multiples * rounder);
-}
+int UpgradeCosts::MRound(float value, float rounder) { return BalanceMath::MRound(value, rounder); }
 
 std::optional<float> UpgradeCosts::LevelCurve(int level, EnumItemRarity rarity, EnumBaseItemsCost curve,
                                               int tier) const {
@@ -151,8 +145,8 @@ int UpgradeCosts::GetUpgradeCostGold(int level, EnumItemRarity itemRarity, bool 
   int limit = 0;
   float percentage = 0;
   if (withModifier && SurchargeOf(itemRarity, limit, percentage) && level > limit) {
-    const int surcharge = Engine::Mathf::CeilToInt(percentage * static_cast<float>(level - limit) * static_cast<float>(cost));
-    cost = SaturatingInt(int64_t{cost} + surcharge);
+    const float surcharge = percentage * static_cast<float>(level - limit) * static_cast<float>(cost);
+    cost = SaturatingInt(int64_t{cost} + Engine::Mathf::CeilToInt(surcharge));
   }
   return withSkill ? WithSkills(cost) : cost;
 }
@@ -195,7 +189,7 @@ int64_t UpgradeCosts::GetIngotsFromItemQuantity(int64_t itemQuantity, EnumItemRa
   if (withoutModifier) return ingots;
   const float modifier = PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT(IngotsModifierPerConversionKey,
                                                                          DefaultIngotsModifierPerConversion);
-  return Engine::Mathf::ToLong(static_cast<float>(ingots) * modifier);
+  return BalanceMath::TruncToLong(static_cast<float>(ingots) * modifier);
 }
 
 }  // namespace Quenthal

@@ -5,6 +5,7 @@
 #include "balance/calculator/Items.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/BalanceTablesFake.h"
 #include "tests/support/LogCapture.h"
@@ -34,6 +35,15 @@ TEST_F(Calculator, ComponentsShareTheCalculatorObjectAndComeBackAfterItIsGone) {
   UpgradeCosts* again = UpgradeCosts::Instance();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->GetGameObject(), Engine::GameObject::Find("GameMechanicsCalculator"));
+}
+
+TEST_F(Calculator, TheCalculatorObjectSurvivesASceneChange) {
+  Engine::SceneRegistry::Register("CalculatorTest_Empty", [](Engine::Scene&) {});
+  UpgradeCosts* costs = UpgradeCosts::Instance();
+  ASSERT_TRUE(Engine::SceneManager::LoadScene("CalculatorTest_Empty"));
+  host.Step();
+  EXPECT_EQ(UpgradeCosts::Instance(), costs);
+  EXPECT_EQ(Engine::GameObject::Find("GameMechanicsCalculator"), costs->GetGameObject());
 }
 
 TEST_F(Calculator, UnlockLevelByClassGroupSlotAndRarity) {
