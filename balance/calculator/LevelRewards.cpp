@@ -10,6 +10,7 @@
 #include "config/PM_RemoteParameters.h"
 #include "engine/math/Mathf.h"
 #include "screens/engagement/vip/VipManager.h"
+#include "screens/shop/ShopManager.h"
 #include "state/CharactersManager.h"
 #include "state/SharedManager.h"
 
@@ -45,9 +46,6 @@ float ClanGoldFactor() {
   return state ? state->Clan_IncreaseGoldGained() : 1.0f;
 }
 
-// Debt: no subscription gives gold until the shop's subscriptions exist.
-float SubscriptionGoldDropBonus() { return 0; }
-
 // The subscription, VIP and story bonuses on gold.
 int WithBonuses(int gold) {
   float vip = 0;
@@ -56,7 +54,9 @@ int WithBonuses(int gold) {
     if (bonus != manager->bonuses.end()) vip = bonus->second;
   }
   const float story = StoryManager::GetGoldBonus(StoryManager::StoryLevel());
-  const float boosted = (1.0f + SubscriptionGoldDropBonus() + vip * 0.01f) * static_cast<float>(gold);
+  const ShopManager* shop = ShopManager::Instance();
+  const float subscription = shop ? shop->subscriptionGoldDropBonus : 0.0f;
+  const float boosted = (1.0f + subscription + vip * 0.01f) * static_cast<float>(gold);
   return BalanceMath::Trunc(boosted * (1.0f + story * 0.01f));
 }
 

@@ -10,6 +10,7 @@
 #include "combat/fight/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "screens/engagement/vip/VipManager.h"
+#include "screens/shop/ShopManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -184,6 +185,10 @@ TEST_F(Rewards, ClanFactorAlwaysAndTheOtherBonusesUnlessForAChest) {
   EXPECT_EQ(QuickGold(true), 2178);  // 1.1 * 1800 * 1.1
   // Real time has no chest form: 1600 * 2 * 1.1 * 1.1.
   EXPECT_EQ(rewards->GetGold(1, Mode::RealTimePvP, true, true, true, false), 3872);
+
+  Engine::GameObject::Create("ShopManager")->AddComponent<ShopManager>()->subscriptionGoldDropBonus = 0.25f;
+  EXPECT_EQ(QuickGold(true), 2673);  // (1 + 0.25 + 0.1) * 1800 * 1.1
+  EXPECT_EQ(QuickGold(true, false, true), 1800);
 }
 
 TEST_F(Rewards, OfflineGoldIsHeldBetween15AndTheArenaCapExceptInRealTime) {
