@@ -8,7 +8,6 @@
 #include "engine/input/Input.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tweens.h"
-#include "core/logging/Log.h"
 
 namespace Quenthal {
 namespace {
@@ -92,8 +91,9 @@ void CutSceneManager::exitCutscene() {
 }
 
 void CutSceneManager::Leave() {
-  // SEAM: the scene manager's LoadLevel is not on this branch yet.
-  ::Orvandel::Log::Info("cutscene leaves for " + SceneToLoad);
+  if (auto* scenes = VARNScenesManager::Instance())
+    scenes->LoadLevel(SceneToLoad, {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false,
+                      0.25f, 0.25f);
 }
 
 void CutSceneManager::fbClick() {
