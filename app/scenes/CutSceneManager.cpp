@@ -86,6 +86,8 @@ void CutSceneManager::exitCutscene() {
   isWhileExit = true;
   UnlockBack();
   if (auto* skipObject = SkipObject.Get()) skipObject->SetActive(false);
+  // A prompt still fading in would come back over the leave.
+  if (Label* prompt = TapToContinue.Get()) Engine::Tweens::Kill(prompt);
   alphaTapToContinue(0);
   Leave();
 }
@@ -127,6 +129,7 @@ void CutSceneManager::FadeLabel(Label* label, void (CutSceneManager::*apply)(flo
                        if (self.Get()) (this->*apply)(v);
                      },
                      1.0f, kFadeTime)
+      .SetTarget(label)
       .SetUpdate(true);
 }
 
