@@ -1,6 +1,7 @@
 #include "game/GameContent.h"
 
 #include "engine/scene/SceneManager.h"
+#include "game/content/CutsceneScenes.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
@@ -10,6 +11,7 @@ namespace Quenthal {
 void RegisterGameContent() {
   RegisterUIAtlases();
   RegisterPopupTemplates();
+  RegisterCutsceneScenes();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) { BuildVARNManagers(); });
