@@ -6,6 +6,7 @@
 #include "balance/calculator/UpgradeCosts.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "engine/core/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/BalanceTablesFake.h"
 #include "tests/support/LogCapture.h"
@@ -35,6 +36,15 @@ TEST_F(Calculator, ComponentsShareTheCalculatorObjectAndComeBackAfterItIsGone) {
   UpgradeCosts* again = UpgradeCosts::Instance();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->GetGameObject(), Engine::GameObject::Find("GameMechanicsCalculator"));
+}
+
+TEST_F(Calculator, TheCalculatorObjectSurvivesASceneChange) {
+  Engine::SceneRegistry::Register("CalculatorTest_Empty", [](Engine::Scene&) {});
+  UpgradeCosts* costs = UpgradeCosts::Instance();
+  ASSERT_TRUE(Engine::SceneManager::LoadScene("CalculatorTest_Empty"));
+  host.Step();
+  EXPECT_EQ(UpgradeCosts::Instance(), costs);
+  EXPECT_EQ(Engine::GameObject::Find("GameMechanicsCalculator"), costs->GetGameObject());
 }
 
 TEST_F(Calculator, TierOfALevel) {
