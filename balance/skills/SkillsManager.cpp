@@ -213,11 +213,7 @@ void SkillsManager::UpgradeSkillToNextLevel(EnumSkills enumSkill, int32_t curren
 }
 
 void SkillsManager::AddSkillPoint(EnumSkills enumSkill) {
-  // Without the app's manager the device's own answer stands in.
-  auto* reachability = InternetReachabilityManager::Instance();
-  const bool connected = reachability ? reachability->connectedToInternet()
-                                      : ::Orvandel::DataPoints::NetworkReachability::IsNetworkReachable();
-  if (!connected) {
+  if (!InternetReachabilityManager::Instance().connectedToInternet()) {
     SharedManager::ShowNoInternetPopup();
     return;
   }

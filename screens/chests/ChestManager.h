@@ -1,9 +1,10 @@
 #pragma once
-// The chest-token manager as the skills see it: after a change of the
-// chest-related skill bonuses it recomputes its limits. The chest rules come
-// with the chests; for now it counts the recomputations asked for. Absent
-// outside the scenes that create it. Instance is set when created and
-// cleared when destroyed. Main thread.
+// The chest-token manager as the rest of the game reads it: the boost token
+// pool and the request to work the token limits and chest timers out again
+// when a chest-related skill changes. The limits themselves come with the
+// chests; until then the requests are counted. Exists only in the scenes
+// that create it: Instance is set when created and cleared when destroyed.
+// Main thread.
 
 #include <cstdint>
 
@@ -20,14 +21,16 @@ class ChestManager : public ::Engine::Behaviour {
     if (instance_ == this) instance_ = nullptr;
   }
 
-  void RefreshOnPassiveSkills() { ++refreshesOnPassiveSkills_; }
-  int32_t RefreshesOnPassiveSkills() const { return refreshesOnPassiveSkills_; }
+  // Works the token limits and the tokens each chest kind needs out again
+  // from the chest skills and the VIP chest-time reductions.
+  void RefreshOnPassiveSkills() { ++refreshOnPassiveSkillsCount_; }
+  int32_t RefreshOnPassiveSkillsCount() const { return refreshOnPassiveSkillsCount_; }
 
   int32_t currentChestTokensBoost = 0;
 
  private:
   static inline ChestManager* instance_ = nullptr;
-  int32_t refreshesOnPassiveSkills_ = 0;
+  int32_t refreshOnPassiveSkillsCount_ = 0;
 };
 
 }  // namespace Quenthal

@@ -1,26 +1,20 @@
 #pragma once
-// The one reachability manager of the app: whether it considers the device
-// connected, from the device's network reachability. Instance is set when
-// created and cleared when destroyed. Main thread.
+// The game's one answer to "is the device online?", asked before anything
+// that needs the servers. It follows the data service's network
+// reachability, so tests switch both with one fake. Main thread.
 
 #include "data/datapoints/NetworkReachability.h"
-#include "engine/core/Behaviour.h"
 
 namespace Quenthal {
 
-class InternetReachabilityManager : public ::Engine::Behaviour {
+class InternetReachabilityManager {
  public:
-  static InternetReachabilityManager* Instance() { return instance_; }
-
-  InternetReachabilityManager() { instance_ = this; }
-  ~InternetReachabilityManager() override {
-    if (instance_ == this) instance_ = nullptr;
+  static InternetReachabilityManager& Instance() {
+    static InternetReachabilityManager manager;
+    return manager;
   }
 
-  bool connectedToInternet() const { return ::Orvandel::DataPoints::NetworkReachability::IsNetworkReachable(); }
-
- private:
-  static inline InternetReachabilityManager* instance_ = nullptr;
+  bool connectedToInternet() const { return Orvandel::DataPoints::NetworkReachability::IsNetworkReachable(); }
 };
 
 }  // namespace Quenthal

@@ -11,7 +11,6 @@
 #include "combat/fight/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "screens/chests/ChestManager.h"
-#include "screens/hub/InternetReachabilityManager.h"
 #include "screens/inventory/SkillsPopupController.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
@@ -218,14 +217,14 @@ TEST_F(SkillPoints, AnUpgradeSpendsThePriceOfTheLevelReachedAndSaves) {
   for (const Case& c : cases) {
     manager->LoadSkillPoints();
     SetFree(3000);
-    const int refreshes = chests->RefreshesOnPassiveSkills();
+    const int refreshes = chests->RefreshOnPassiveSkillsCount();
     SharedManager::characterSaveDirty = false;
     manager->UpgradeSkillToNextLevel(c.skill, c.level);
     EXPECT_EQ(Free(), 3000 - c.spent) << EnumName(c.skill);
     EXPECT_EQ(manager->GetSkillPointsSpentOnSkill(c.skill), c.spent) << EnumName(c.skill);
     EXPECT_EQ(manager->skillBonus.at(c.skill),
               GMCalculator::Skills::Instance()->GetSkillBonusByPoints(c.skill, c.spent));
-    EXPECT_EQ(chests->RefreshesOnPassiveSkills() - refreshes, c.refreshesChests ? 1 : 0) << EnumName(c.skill);
+    EXPECT_EQ(chests->RefreshOnPassiveSkillsCount() - refreshes, c.refreshesChests ? 1 : 0) << EnumName(c.skill);
     EXPECT_TRUE(SharedManager::characterSaveDirty);
     EXPECT_EQ(Saved(), Entry({{static_cast<int>(c.skill), c.spent}})) << EnumName(c.skill);
     Save("");
@@ -239,7 +238,7 @@ TEST_F(SkillPoints, AddingAPointSpendsOneAndRefreshesTheChestsWithoutSaving) {
   EXPECT_EQ(Free(), 1);
   EXPECT_EQ(manager->GetSkillPointsSpentOnSkill(S::PercentageDamageBonus), 1);
   EXPECT_EQ(manager->skillBonus.at(S::PercentageDamageBonus), 1);
-  EXPECT_EQ(chests->RefreshesOnPassiveSkills(), 1);
+  EXPECT_EQ(chests->RefreshOnPassiveSkillsCount(), 1);
   EXPECT_TRUE(popups->Queue().empty());
   EXPECT_EQ(Saved(), "");
 }
@@ -257,9 +256,7 @@ TEST_F(SkillPoints, AddingAPointIsRefusedWithThePopupOfTheReason) {
   EXPECT_EQ(Param<std::string>(popups->Queue().back().Parameters, 1),
             "ID_INTERNET_NOT_REACHABLE\n\nID_WOULD_YOU_LIKE_TO_PLAY_OFFLINE_TRAINING");
 
-  // The app's reachability manager answers once it exists.
   network.Set(true);
-  Engine::GameObject::Create("Reachability")->AddComponent<InternetReachabilityManager>();
   manager->skillPointsAdded[S::PercentageDamageBonus] = 4;
   manager->AddSkillPoint(S::PercentageDamageBonus);
   manager->skillPointsAdded[S::PercentageDamageBonus] = 3;
@@ -272,7 +269,7 @@ TEST_F(SkillPoints, AddingAPointIsRefusedWithThePopupOfTheReason) {
 
   EXPECT_EQ(Free(), 0);
   EXPECT_EQ(manager->GetSkillPointsSpentOnSkill(S::PercentageDamageBonus), 3);
-  EXPECT_EQ(chests->RefreshesOnPassiveSkills(), 0);
+  EXPECT_EQ(chests->RefreshOnPassiveSkillsCount(), 0);
 }
 
 // ---- Resets -------------------------------------------------------------------------------
