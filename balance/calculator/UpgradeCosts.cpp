@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "balance/calculator/CalculatorObject.h"
+#include "balance/skills/SkillsManager.h"
 #include "balance/utils/BalanceMath.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
@@ -32,9 +33,13 @@ EnumItemRarity Next(EnumItemRarity rarity) { return static_cast<EnumItemRarity>(
 
 int SaturatingInt(int64_t value) { return BalanceMath::SaturatingToInt(static_cast<double>(value)); }
 
-// Debt: the player's skill bonuses read 0 until the skill allocation exists.
-float GoodSellerBonus() { return 0; }
-float UpgradeCostReductionBonus() { return 0; }
+// The player's skill bonus; none while no skill allocation exists. The
+// class-bound skills count for the WeaponShield class.
+float SkillBonus(EnumSkills skill, bool forClass) {
+  const SkillsManager* skills = SkillsManager::Instance();
+  if (!skills) return 0;
+  return forClass ? skills->GetSkillBonus(skill, EnumClass::WeaponShield) : skills->GetSkillBonus(skill);
+}
 
 // The remote level limit and surcharge of a rarity; false for rarities
 // without a surcharge.
@@ -54,8 +59,9 @@ bool SurchargeOf(EnumItemRarity rarity, int& limit, float& percentage) {
 
 // The skill reductions of a gold or diamond cost, each truncated.
 int WithSkills(int cost) {
-  cost = BalanceMath::Trunc(static_cast<float>(cost) * (1.0f + GoodSellerBonus() * -0.01f));
-  return BalanceMath::Trunc(static_cast<float>(cost) * (1.0f + UpgradeCostReductionBonus() * -0.0001f));
+  cost = BalanceMath::Trunc(static_cast<float>(cost) * (1.0f + SkillBonus(EnumSkills::GoodSeller, true) * -0.01f));
+  const float reduction = SkillBonus(EnumSkills::UpgradeCostReduction, false);
+  return BalanceMath::Trunc(static_cast<float>(cost) * (1.0f + reduction * -0.0001f));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "balance/skills/SkillsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "state/SharedManager.h"
@@ -24,6 +25,12 @@ class Costs : public ::testing::Test {
   UpgradeCosts* costs = UpgradeCosts::Instance();
 
   SharedManager* Wallet() { return Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>(); }
+  SharedManager* Wallet(float gold) {
+    SharedManager* wallet = Wallet();
+    wallet->SetGold(gold, "", false);
+    return wallet;
+  }
+  SkillsManager* Skills() { return Engine::GameObject::Create("SkillsManager")->AddComponent<SkillsManager>(); }
 };
 
 TEST_F(Costs, ShippedTablesPinned) {
@@ -146,6 +153,17 @@ TEST_F(Costs, SurchargeFollowsTheRemoteLimitAndPercentage) {
   EXPECT_EQ(costs->GetUpgradeCostGold(80, R::Common, false, -1, true), 7322);
   remote.remote["UpgradeCostLevelLimitEpic"] = "50";
   EXPECT_EQ(costs->GetUpgradeCostGold(41, R::Epic, false, -1, true), 6432);
+}
+
+TEST_F(Costs, SkillsTakeTheirShareOffGoldAndDiamondsWhenAsked) {
+  EXPECT_EQ(costs->GetUpgradeCostGold(81, R::Common, true, -1, true), 3921) << "no skill allocation yet";
+  SkillsManager* skills = Skills();
+  skills->skillBonus[EnumSkills::GoodSeller] = 10;              // percent
+  skills->skillBonus[EnumSkills::UpgradeCostReduction] = 500;   // hundredths of a percent
+  EXPECT_EQ(costs->GetUpgradeCostGold(81, R::Common, true, -1, true), 3351);  // 3921 * 0.9 = 3528, * 0.95
+  EXPECT_EQ(costs->GetUpgradeCostGold(81, R::Common, false, -1, true), 3921);
+  EXPECT_EQ(costs->GetUpgradeCostDiamonds(9, R::Epic, true, -1), 7);  // 9 * 0.9 = 8, * 0.95
+  EXPECT_EQ(costs->GetUpgradeCostDiamonds(9, R::Epic, false, -1), 9);
 }
 
 TEST_F(Costs, IngotsPerItemMultiplyTheEvolveCostsBelow) {
