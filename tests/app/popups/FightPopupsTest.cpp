@@ -212,6 +212,27 @@ TEST_F(FightPopupsTest, ThePerksPopupIsMadeOnceAndShownAgainWithItsButtonsLocked
   }
 }
 
+TEST_F(FightPopupsTest, TheNextSceneMakesItsOwnPerksPopup) {
+  Engine::SceneRegistry::Register("Colosseum_Test", [](Engine::Scene&) {}, 1);
+  // The managers survive loads, as the game's do.
+  Engine::GameObject::DontDestroyOnLoad(managersObject);
+  popups->ShowPerksPopup();
+  Settle();
+  Engine::Handle<PopupController> first(Front());
+  CloseFront();
+  ASSERT_TRUE(first);
+
+  ASSERT_TRUE(Engine::SceneManager::LoadScene("Colosseum_Test"));
+  Step(2);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(PerksPopupController::Instance(), nullptr);
+  popups->ShowPerksPopup();
+  Settle();
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(Front()->Type, EnumPopup::Perks);
+  EXPECT_EQ(PerksPopupController::Instance()->ReferencedPopup.Get(), Front());
+}
+
 TEST_F(FightPopupsTest, AMissingSummaryOrResultTemplateGivesBackEveryLockAndTheQueueMovesOn) {
   struct Case {
     const char* templateName;
