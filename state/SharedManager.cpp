@@ -14,7 +14,12 @@
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "engine/ui/UIManager.h"
+#include "app/scenes/VARNScenesManager.h"
+#include "core/logging/Log.h"
+#include "engine/tween/Tweens.h"
+#include "screens/hub/ItemIconManager.h"
 #include "screens/hub/LoadingIndicatorController.h"
+#include "screens/hub/MainMenuCharactersTweens.h"
 
 namespace Quenthal {
 namespace {
@@ -35,7 +40,34 @@ SharedManager::SharedManager() {
 
 void SharedManager::ReloadGame() {
   ::Engine::Time::SetTimeScale(1);
+  if (ItemIconManager* icons = ItemIconManager::Instance()) icons->DisableAllIcons();
+  ::Engine::Tweens::KillAll(false);
   ReloadingGame.Raise();
+  VARNScenesManager* scenes = VARNScenesManager::Instance();
+  if (!scenes) {
+    Orvandel::Log::Error("SharedManager.ReloadGame: there is no scene manager to load the hub with");
+    return;
+  }
+  scenes->LoadLevel("Main_Scene", {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false, 0.25f,
+                    0.25f, &WaitForSaveAndSetUp, false, true);
+}
+
+::Engine::Routine SharedManager::WaitForSaveAndSetUp() {
+  while (!IsSaveReady() || (instance_ && !instance_->isSetUp_)) co_await ::Engine::NextFrame{};
+}
+
+void SharedManager::ShowCharacters(bool enable) {
+  MainMenuCharactersTweens* heroes = MainMenuCharactersTweens::Instance();
+  if (!heroes) return;
+  for (const auto& hero : heroes->characters)
+    if (::Engine::Transform* t = hero.Get()) t->GetGameObject()->SetActive(enable);
+}
+
+void SharedManager::HandlePMState(bool isGamePlay) { isGamePlayState_ = isGamePlay; }
+
+void SharedManager::SetupAliasesEvents() {
+  if (aliasesEventsSetUp_ || IsOfflineGameMode) return;
+  aliasesEventsSetUp_ = true;
 }
 
 SharedManager::~SharedManager() {
@@ -43,6 +75,7 @@ SharedManager::~SharedManager() {
 }
 
 void SharedManager::Start() {
+  isSetUp_ = true;
   auto* left = leftAnchor.Get();
   auto* right = rightAnchor.Get();
   auto* top = topAnchor.Get();
