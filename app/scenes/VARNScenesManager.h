@@ -172,6 +172,7 @@ class VARNScenesManager final : public Engine::Behaviour {
   std::unique_ptr<SceneChangeNeighbours> neighbours_;
   int32_t lastPercent_ = 0;
   float lastPercentTime_ = 0;
+  bool stallReported_ = false;
   // Last member: callbacks handed out end before the rest goes.
   Engine::LifetimeGuard guard_;
 };

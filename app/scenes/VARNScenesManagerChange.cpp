@@ -409,6 +409,7 @@ void VARNScenesManager::DownloadAssets() {
   if (DownloadIndicatorController* indicator = downloadIndicatorController.Get()) indicator->ShowIndicator();
   lastPercent_ = 0;
   lastPercentTime_ = Engine::Time::RealtimeSinceStartup();
+  stallReported_ = false;
   Neighbours().StartDownloadingAssets(guard_.Wrap([this] { OnDownloadFinished(); }),
                                       guard_.Wrap([this](float fraction, int32_t ended, int32_t total) {
                                         OnDownloadProgress(fraction, ended, total);
@@ -421,9 +422,11 @@ void VARNScenesManager::OnDownloadProgress(float fraction, int32_t ended, int32_
   if (percent != lastPercent_) {
     lastPercent_ = percent;
     lastPercentTime_ = now;
+    stallReported_ = false;
   }
   if (now - lastPercentTime_ > Neighbours().DownloadTimeout()) {
-    Step("the download stalled at " + std::to_string(percent) + "%; cancelling one bundle");
+    if (!stallReported_) Step("the download stalled at " + std::to_string(percent) + "%; cancelling bundles");
+    stallReported_ = true;
     Neighbours().CancelAllDownload();
   }
   if (DownloadIndicatorController* indicator = downloadIndicatorController.Get())
