@@ -12,6 +12,7 @@
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "engine/bundles/ContentBundle.h"
 #include "engine/core/Object.h"
+#include "engine/core/Runtime.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/UIManager.h"
@@ -209,7 +210,7 @@ void GameSceneChangeNeighbours::HandlePMState(bool isGamePlay) {
 }
 
 void GameSceneChangeNeighbours::SetUseMultiTouch(bool on) {
-  if (auto* ui = Engine::UIManager::Instance()) ui->SetUseMultiTouch(on);
+  if (auto* runtime = Engine::Runtime::Current()) Engine::UIManager::Install(*runtime).SetUseMultiTouch(on);
 }
 
 void GameSceneChangeNeighbours::ScheduleLocalNotifications() {
