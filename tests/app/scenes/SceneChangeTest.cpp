@@ -274,6 +274,11 @@ TEST_F(SceneChangeTest, TheTemplatesPreloadedAndTheTopHudFollowTheTarget) {
     const bool hub = std::string(c.scene) == "Main_Scene";
     EXPECT_EQ(rec->Count("HideCharacters"), hub ? 0 : 1);
     EXPECT_EQ(rec->Count(hub ? "MultiTouchOff" : "MultiTouchOn"), 1);
+    // Account aliases are set up in the hub and the fight; the colosseum
+    // perks popup goes everywhere but the fight.
+    const bool fight = std::string(c.scene) == "FightScene";
+    EXPECT_EQ(rec->Count("SetupAliasesEvents"), hub || fight ? 1 : 0);
+    EXPECT_EQ(rec->Count("DestroyPerksPopup"), fight ? 0 : 1);
     EXPECT_EQ(scenes->currentSceneName, c.scene);
     EXPECT_EQ(scenes->GetPreviousScene(), previous);
     previous = c.scene;
