@@ -12,6 +12,7 @@
 #include "data/IDataService.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/random/Random.h"
 #include "engine/ui/UIManager.h"
 #include "app/scenes/VARNScenesManager.h"
@@ -61,6 +62,13 @@ void SharedManager::ShowCharacters(bool enable) {
   if (!heroes) return;
   for (const auto& hero : heroes->characters)
     if (::Engine::Transform* t = hero.Get()) t->GetGameObject()->SetActive(enable);
+}
+
+void SharedManager::ClickJoinOurCommunity() {
+  const std::string link =
+      PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_STRING(CommunityLinkKey, DefaultCommunityLink);
+  if (!::Engine::Device::OpenURL(link))
+    Orvandel::Log::Warning("SharedManager.ClickJoinOurCommunity: the community page could not be opened");
 }
 
 void SharedManager::HandlePMState(bool isGamePlay) { isGamePlayState_ = isGamePlay; }

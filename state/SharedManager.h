@@ -164,6 +164,11 @@ class SharedManager : public ::Engine::Behaviour {
   // is marked done.
   void SetupAliasesEvents();
   static bool AliasesEventsSetUp() { return aliasesEventsSetUp_; }
+  // Opens the game's community page in the system browser: the remote
+  // "_GAME_FB_FAN_PAGE_LINK", or the built-in address.
+  static constexpr const char* CommunityLinkKey = "_GAME_FB_FAN_PAGE_LINK";
+  static constexpr const char* DefaultCommunityLink = "https://community.quenthal.example/";
+  static void ClickJoinOurCommunity();
   // Whether Start has run, which the game reload waits for.
   bool IsSetUp() const { return isSetUp_; }
 

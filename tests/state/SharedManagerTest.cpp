@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "app/popups/VARNBackButtonManager.h"
@@ -24,7 +25,9 @@
 #include "engine/tween/Tweens.h"
 #include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
+#include "engine/device/Device.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/RemoteParametersFake.h"
 
 namespace {
 
@@ -322,6 +325,24 @@ TEST_F(CentralState, AliasEventsAreSetUpOnceAndNeverInOfflineGameMode) {
   SharedManager::IsOfflineGameMode = false;
   shared->SetupAliasesEvents();
   EXPECT_TRUE(SharedManager::AliasesEventsSetUp());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CentralState, TheCommunityPageComesFromTheRemoteLinkOrTheBuiltInOne) {
+  Quenthal::Testing::RemoteParametersFake remote;
+  std::vector<std::string> opened;
+  Engine::Device::SetURLOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  SharedManager::ClickJoinOurCommunity();
+  remote.remote[SharedManager::CommunityLinkKey] = "https://fans.example/quenthal";
+  SharedManager::ClickJoinOurCommunity();
+  Engine::Device::SetURLOpener({});
+  EXPECT_EQ(opened, (std::vector<std::string>{SharedManager::DefaultCommunityLink, "https://fans.example/quenthal"}));
 }
 
 }  // namespace
