@@ -42,6 +42,8 @@ SharedManager::SharedManager() {
 void SharedManager::ReloadGame() {
   ::Engine::Time::SetTimeScale(1);
   if (ItemIconManager* icons = ItemIconManager::Instance()) icons->DisableAllIcons();
+  // Debt: the top bar's currencies, the mini widgets and the clans view are
+  // reset here once those screens exist.
   ::Engine::Tweens::KillAll(false);
   ReloadingGame.Raise();
   VARNScenesManager* scenes = VARNScenesManager::Instance();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/GameSceneChangeNeighbours.h"
 #include "app/scenes/SceneChangeNeighbours.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "combat/fight/GameManager.h"
@@ -19,6 +20,7 @@
 #include "screens/hub/DownloadIndicatorController.h"
 #include "state/SharedManager.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RemoteParametersFake.h"
 
 namespace {
 
@@ -392,8 +394,12 @@ TEST_F(SceneChangeTest, EnteringTheHubReopensTheScreenOfTheModeTheFightCameFrom)
                  shared->IsEnteringMenuFromWorldBoss || shared->IsEnteringMenuFromColosseum);
     const bool special = c.type == GameType::SpecialGameEvent;
     EXPECT_EQ(shared->IsEnteringMenuFromSpecialGameEvent, special);
-    if (special) EXPECT_EQ(GameManager::CurrentGameType, GameType::Count);
-    if (c.training) EXPECT_FALSE(SharedManager::IsTraining);
+    if (special) {
+      EXPECT_EQ(GameManager::CurrentGameType, GameType::Count);
+    }
+    if (c.training) {
+      EXPECT_FALSE(SharedManager::IsTraining);
+    }
   }
 }
 
@@ -555,6 +561,19 @@ TEST_F(SceneChangeTest, TheAsynchronousJobRunsToItsEndBeforeTheSceneLoads) {
   EXPECT_EQ(Between("job starts", "built Event as Event"),
             (std::vector<std::string>{"job starts", "job ends", "built Event as Event"}));
   EXPECT_EQ(rec->Find("job ends")->frame - rec->Find("job starts")->frame, 5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameSceneChangeNeighbours, TheDownloadTimeoutIsTheRemoteValueOrFiveSeconds) {
+  Engine::TestHost host;
+  Quenthal::Testing::RemoteParametersFake remote;
+  Quenthal::GameSceneChangeNeighbours neighbours;
+  EXPECT_FLOAT_EQ(neighbours.DownloadTimeout(), 5);
+  remote.remote["_DOWNLOAD_ASSETS_TIMEOUT"] = "2";
+  EXPECT_FLOAT_EQ(neighbours.DownloadTimeout(), 2);
 }
 
 }  // namespace
