@@ -114,7 +114,10 @@ TEST_F(CutsceneScenesTest, TheIntroHoldsTheBackKeyFromItsFirstFrameUntilItLeaves
   }
   EXPECT_TRUE(heldThroughout);
   EXPECT_TRUE(m->isWhileExit);
-  EXPECT_EQ(Locks(), 0);
+  // The cutscene's lock is gone; the change it started holds its own.
+  EXPECT_TRUE(Quenthal::VARNScenesManager::IsWhileChangingScene);
+  EXPECT_EQ(Locks(), 1);
+  Quenthal::VARNScenesManager::Instance()->StopChangingScenes();
 }
 
 TEST_F(CutsceneScenesTest, SkippingTheIntroStartsTheChangeToItsNextSceneAtOnce) {
