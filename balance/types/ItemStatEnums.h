@@ -1,0 +1,86 @@
+#pragma once
+// What an item's numbers are made of: the statistics of items and heroes,
+// the crafting resources, the enchantments and the element of a damage.
+// Saves, the balance document and the game server carry these by number, so
+// the values never change.
+
+#include <array>
+
+#include "balance/types/EnumNames.h"
+
+namespace Quenthal {
+
+enum class EnumItemStat : int {
+  HP = 0,
+  Damage = 1,
+  CriticalHitChance = 2,
+  CriticalHitDamage = 3,
+  HPRegeneration = 4,
+  MovementSpeed = 5,
+  DodgeChance = 6,
+  SlowChance = 7,
+  DamageFromElement = 8,
+  DecreaseSkillCooldown = 9,
+  StunChance = 10,
+  LifeSteal = 11,
+  LethalPoisonChance = 12,
+  BleedingChance = 13,
+  AttackSpeed = 14,
+  DamagePercentReduction = 15,
+  ImmobilityTimeReduction = 16,
+  IncreaseGoldGained = 17,
+  Count = 18,
+  POWER = 19,
+};
+
+enum class ItemResourceType : int {
+  Beast = 0,
+  BeastBoss = 1,
+  Undead = 2,
+  UndeadBoss = 3,
+  Orc = 4,
+  OrcBoss = 5,
+  Drow = 6,
+  DrowBoss = 7,
+  Demon = 8,
+  DemonBoss = 9,
+  Chaos = 10,
+  ChaosBoss = 11,
+  WorldBoss1 = 12,
+  WorldBoss2 = 13,
+  WorldBoss3 = 14,
+  None = 100,
+};
+
+enum class EnchantmentType : int { None = 0, Lightning = 1, Poison = 2, Fire = 3, Ice = 4 };
+
+enum class EnumDamageType : int { Normal = 0, Arcane = 1, Frost = 2, Poison = 3, Fire = 4, Lightning = 5, Bleed = 6, Count = 7 };
+
+template <>
+struct EnumNames<EnumItemStat> {
+  using E = EnumItemStat;
+  static constexpr std::array<EnumEntry<E>, 20> entries{{
+      {E::HP, "HP"},
+      {E::Damage, "Damage"},
+      {E::CriticalHitChance, "CriticalHitChance"},
+      {E::CriticalHitDamage, "CriticalHitDamage"},
+      {E::HPRegeneration, "HPRegeneration"},
+      {E::MovementSpeed, "MovementSpeed"},
+      {E::DodgeChance, "DodgeChance"},
+      {E::SlowChance, "SlowChance"},
+      {E::DamageFromElement, "DamageFromElement"},
+      {E::DecreaseSkillCooldown, "DecreaseSkillCooldown"},
+      {E::StunChance, "StunChance"},
+      {E::LifeSteal, "LifeSteal"},
+      {E::LethalPoisonChance, "LethalPoisonChance"},
+      {E::BleedingChance, "BleedingChance"},
+      {E::AttackSpeed, "AttackSpeed"},
+      {E::DamagePercentReduction, "DamagePercentReduction"},
+      {E::ImmobilityTimeReduction, "ImmobilityTimeReduction"},
+      {E::IncreaseGoldGained, "IncreaseGoldGained"},
+      {E::Count, "Count"},
+      {E::POWER, "POWER"},
+  }};
+};
+
+}  // namespace Quenthal
