@@ -41,6 +41,15 @@ VARNScenesManager::~VARNScenesManager() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+void VARNScenesManager::LoadLevel(const std::string& scene, Action onFinished, TransitionType intro,
+                                  TransitionType outro, Action synchronousJobWhileLoading, Action onFullyFinished,
+                                  bool ignoreBackButtonLock, float transitionIntroTime, float transitionOutroTime,
+                                  AsyncJob asynchronousJobWhileLoading, bool useAssetBundle, bool reinitializeCore) {
+  (void)scene, (void)onFinished, (void)intro, (void)outro, (void)synchronousJobWhileLoading, (void)onFullyFinished;
+  (void)ignoreBackButtonLock, (void)transitionIntroTime, (void)transitionOutroTime;
+  (void)asynchronousJobWhileLoading, (void)useAssetBundle, (void)reinitializeCore;
+}
+
 Engine::Routine VARNScenesManager::TypeToTransition(TransitionType type, float time) {
   switch (type) {
     case TransitionType::Wait: return WaitTransition(time);

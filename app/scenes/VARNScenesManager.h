@@ -13,11 +13,14 @@
 //   - Fades change only the alpha; labels keep their colour.
 // Main thread; Instance is set at creation and cleared when destroyed.
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/scenes/TransitionType.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
@@ -33,6 +36,20 @@ class VARNScenesManager final : public Engine::Behaviour {
   ~VARNScenesManager() override;
 
   static VARNScenesManager* Instance() { return instance_; }
+
+  using Action = Engine::Delegate<void()>;
+  // Makes the routine of a job that the change runs and awaits before the
+  // scene load; made when its turn comes, so a stored job can be started again.
+  using AsyncJob = std::function<Engine::Routine()>;
+
+  // Changes the scene, one change at a time: a request made while a change
+  // runs is dropped. Absent callbacks and jobs are skipped.
+  void LoadLevel(const std::string& scene, Action onFinished = {},
+                 TransitionType intro = TransitionType::BackgroundIn,
+                 TransitionType outro = TransitionType::BackgroundOut, Action synchronousJobWhileLoading = {},
+                 Action onFullyFinished = {}, bool ignoreBackButtonLock = false, float transitionIntroTime = 0.25f,
+                 float transitionOutroTime = 0.25f, AsyncJob asynchronousJobWhileLoading = {},
+                 bool useAssetBundle = false, bool reinitializeCore = false);
 
   // --- content, set by the first scene's builder ---
   // Full-screen overlay of the black, white and alpha fades.
