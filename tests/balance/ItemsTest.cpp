@@ -12,6 +12,11 @@
 #include "screens/engagement/vip/VipManager.h"
 #include "state/CharactersManager.h"
 #include "state/SharedManager.h"
+#include "core/Core.h"
+#include "core/config/Config.h"
+#include "core/json/Json.h"
+#include "net/server/LeagueConfig.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 
@@ -231,6 +236,33 @@ TEST_F(ItemsTest, QuantityBonusesMultiply) {
   EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Rare, 10, true), 37);
   SetAvailableHeroes(1);  // -40 %: 20.01 * 1.5 * 0.6 = 18.009
   EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Rare, 10, true), 19);
+}
+
+// The league bonus comes from the game-server client's configuration.
+class ItemsLeagueTest : public Testing::CloudSaveFixture {
+ protected:
+  void SetUp() override {
+    CloudSaveFixture::SetUp();
+    OPLUX::RegisterLeagueTypes();
+    StartCore();
+    Orvandel::Core::Config()->Update(*Orvandel::Serialization::Json::Json::GetPropertyTreeFromCompleteJson(
+        R"({"Leagues":{"leagues":[{"Id":1,"Bonus":0},{"Id":2,"Bonus":0.5}]}})"));
+  }
+  void TearDown() override {
+    SharedManager::SetbestLeague(0);
+    CloudSaveFixture::TearDown();
+  }
+};
+
+TEST_F(ItemsLeagueTest, QuantityTakesTheBestLeaguesBonusAndNothingOutsideTheList) {
+  Testing::RemoteParametersFake remote;
+  Items* items = Items::Instance();
+  items->PrepareStatsTables();
+  const std::pair<int, int64_t> cases[] = {{0, 21}, {1, 31}, {2, 21}, {-1, 21}};  // 20.01, times 1.5 in league 1
+  for (auto [league, parts] : cases) {
+    SharedManager::SetbestLeague(league);
+    EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Rare, 10, true), parts) << league;
+  }
 }
 
 TEST_F(ItemsTest, QuantityNeverFallsBelowOne) {
