@@ -137,6 +137,22 @@ TEST_F(ItemsTest, PlayerClampIsRemoteAndNeverBelowOneOrPastTheTable) {
   EXPECT_FLOAT_EQ(items->GetItemDmg(R::Common, 150, false), 73463.0f * 1.05f);
 }
 
+TEST_F(ItemsTest, EachRarityReadsItsOwnClampKey) {
+  const std::pair<R, const char*> keys[] = {
+      {R::Common, "_GAME_CLAMP_STATS_COMMON"}, {R::Rare, "_GAME_CLAMP_STATS_RARE"},
+      {R::Epic, "_GAME_CLAMP_STATS_EPIC"},     {R::Legendary, "_GAME_CLAMP_STATS_LEGENDARY"},
+      {R::Mythic, "_GAME_CLAMP_STATS_MYTHIC"},
+  };
+  for (auto [rarity, key] : keys) {
+    const float unclamped = items->GetItemArmorHealth(rarity, 1, false);
+    remote.remote[key] = "1";
+    const float base = static_cast<float>(items->statisticsArmor[rarity].baseStatistic);
+    EXPECT_FLOAT_EQ(items->GetItemArmorHealth(rarity, 1, false), base * 1.05f) << key;
+    EXPECT_NE(items->GetItemArmorHealth(rarity, 1, false), unclamped) << key;
+    remote.remote.erase(key);
+  }
+}
+
 // ---- Enemy statistics ----
 
 TEST_F(ItemsTest, EnemyStatisticsGrowFromTheCommonTable) {
@@ -182,6 +198,13 @@ TEST_F(ItemsTest, EnemyTransitionComesFromTheOperationsSourceRows) {
   EXPECT_FLOAT_EQ(items->GetItemHelmetHealth(R::Rare, 210, true), hardcore(helmetLast, 2) * 0.65f);
 }
 
+TEST_F(ItemsTest, EnemyAccelerationStartsAtTheRemoteThreshold) {
+  remote.remote["_GAME_ENEMIES_POWER_MODIFICATION_LEVEL_THRESHOLD"] = "149";
+  remote.remote["_GAME_ENEMIES_POWER_MODIFIER_AFTER_THRESHOLD"] = "0,5";
+  // e = 150: 73463 * 0.05 * ((1 + 0.5 * 1) * 1) + 73463
+  EXPECT_FLOAT_EQ(items->GetItemDmg(R::Common, 150, true), 73463 * 0.05f * 1.5f + 73463);
+}
+
 TEST_F(ItemsTest, EnemyRarityWithoutARowIsLoggedAndZero) {
   Testing::LogCapture log;
   EXPECT_EQ(items->GetItemDmg(R::Basic, 200, true), 0.0f);
@@ -219,8 +242,13 @@ TEST_F(ItemsTest, QuantityLevelIsCompressedAboveTheChestRewardLevel) {
   const std::pair<int, int64_t> cases[] = {{38, 38}, {39, 38}, {42, 39}, {60, 43}, {899, 253}, {900, 268}, {-4, 0}};
   for (auto [level, compressed] : cases)
     EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Common, level, true), compressed + 2) << level;
+  remote.remote["_GAME_HARDCORE_ITEMS_QUANTITY_MODIFIER_PER_LEVEL"] = "0";
+  EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Common, 900, true), 253 + 2);
+  remote.remote["_GAME_MAX_LEVEL_PER_CHEST_REWARD_ITEM"] = "50";
+  EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Common, 48, true), 48 + 2);
+  EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Common, 52, true), 49 + 2);
   remote.remote["_GAME_MAX_LEVEL_PER_CHEST_REWARD_ITEMS_DIVIDER"] = "0";
-  EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Common, 60, true), 38 + 2);
+  EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Common, 60, true), 48 + 2);
 }
 
 TEST_F(ItemsTest, QuantityOnlyGrowsByTheWeaponRowsModifier) {
