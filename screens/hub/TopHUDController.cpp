@@ -13,4 +13,9 @@ void TopHUDController::Refresh() { ++refreshCount_; }
 
 void TopHUDController::Clear() { isVisibleInHub = false; }
 
+void TopHUDController::DisableDiamondsButton(bool disableColliderOnly, bool disablePlusSign) {
+  ++disableDiamondsButtonCount_;
+  lastDiamondsButtonRequest_ = {disableColliderOnly, disablePlusSign};
+}
+
 }  // namespace Quenthal

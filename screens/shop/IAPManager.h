@@ -1,0 +1,48 @@
+#pragma once
+// The purchase manager as the rest of the game reads it: whether the product
+// list has been handed to the store, whether restoring purchases succeeded,
+// and the maps from offer or pack kind to store product id that the store
+// binding collects the product list from. Purchases and the products come
+// with the shop; until then every map is empty and the subscription to the
+// store's events is only counted.
+// Instance is set when created and cleared when destroyed. Main thread.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "screens/shop/ShopEnums.h"
+
+namespace Quenthal {
+
+class IAPManager : public ::Engine::Behaviour {
+ public:
+  static IAPManager* Instance() { return instance_; }
+
+  IAPManager() { instance_ = this; }
+  ~IAPManager() override {
+    if (instance_ == this) instance_ = nullptr;
+  }
+
+  // Subscribes to the store's restore, init, purchase and subscription events.
+  void InitInApps() { ++initInAppsCount_; }
+  int32_t InitInAppsCount() const { return initInAppsCount_; }
+
+  bool isIAPReady = false;
+  bool _restorePurchasesSucceeded = false;
+
+  // Store product ids by kind. The subscription, ruby-pack and event-currency
+  // kinds arrive with the shop, so those maps are keyed by the kind's number.
+  static inline std::map<EnumSpecialOffers, std::string> IAPMapOffers;
+  static inline std::map<EnumDiamondPackTypes, std::string> IAPMapDiamonds;
+  static inline std::map<int32_t, std::string> IAPMapSubscription;
+  static inline std::map<int32_t, std::string> IAPMapRubies;
+  static inline std::map<int32_t, std::string> IAPMapEventCurrency;
+
+ private:
+  static inline IAPManager* instance_ = nullptr;
+  int32_t initInAppsCount_ = 0;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,37 @@
+#pragma once
+// The shop logic as the rest of the game reads it: what the player's active
+// subscriptions add (fractions, 0 while none is active) and how much the
+// player has spent. Subscriptions and spending come with the shop; until then
+// every fraction is 0 and the spender tier is the lowest, 1.
+// Instance is set when created and cleared when destroyed. Main thread.
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+
+namespace Quenthal {
+
+class ShopManager : public ::Engine::Behaviour {
+ public:
+  static ShopManager* Instance() { return instance_; }
+
+  ShopManager() { instance_ = this; }
+  ~ShopManager() override {
+    if (instance_ == this) instance_ = nullptr;
+  }
+
+  // Extra gold and items the chest and reward formulas add to 1.
+  float subscriptionGoldDropBonus = 0;
+  float subscriptionItemDropBonus = 0;
+  // The part of a chest's refill time the subscription takes off.
+  float subscriptionChestTimeReductionPercentage = 0;
+  int32_t spenderValue = 0;
+
+  // The spender tier, 1 to 5.
+  int32_t GetSpenderLevel(bool /*flag*/) const { return 1; }
+
+ private:
+  static inline ShopManager* instance_ = nullptr;
+};
+
+}  // namespace Quenthal

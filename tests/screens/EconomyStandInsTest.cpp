@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestHost.h"
+#include "screens/chests/ChestManager.h"
+#include "screens/hub/InternetReachabilityManager.h"
+#include "screens/hub/MenuManager.h"
+#include "screens/hub/TopHUDController.h"
+#include "screens/hub/XPLevelManager.h"
+#include "screens/shop/IAPManager.h"
+#include "screens/shop/ShopEnums.h"
+#include "screens/shop/ShopManager.h"
+#include "tests/support/NetworkReachabilityFake.h"
+
+namespace {
+
+using namespace Quenthal;
+
+template <class T>
+class EconomySingleton : public ::testing::Test {
+ protected:
+  T* Create() { return Engine::GameObject::Create("Singleton")->template AddComponent<T>(); }
+  Engine::TestHost host;
+};
+
+using Singletons = ::testing::Types<XPLevelManager, ChestManager, ShopManager, IAPManager>;
+TYPED_TEST_SUITE(EconomySingleton, Singletons);
+
+TYPED_TEST(EconomySingleton, InstanceIsTheLatestCreatedUntilItIsDestroyed) {
+  EXPECT_EQ(TypeParam::Instance(), nullptr) << "there is none unless one is made";
+  TypeParam* first = this->Create();
+  TypeParam* second = this->Create();
+  EXPECT_EQ(TypeParam::Instance(), second);
+  Engine::Object::Destroy(first->GetGameObject());
+  this->host.Step();
+  EXPECT_EQ(TypeParam::Instance(), second) << "destroying an older one cleared the instance";
+  Engine::Object::Destroy(second->GetGameObject());
+  this->host.Step();
+  EXPECT_EQ(TypeParam::Instance(), nullptr);
+}
+
+class EconomyStandIn : public ::testing::Test {
+ protected:
+  template <class T>
+  T* Create() {
+    return Engine::GameObject::Create(typeid(T).name())->AddComponent<T>();
+  }
+  Engine::TestHost host;
+};
+
+TEST_F(EconomyStandIn, ReachabilityFollowsTheNetworkReachability) {
+  TestSupport::NetworkReachabilityFake network;
+  auto& manager = InternetReachabilityManager::Instance();
+  EXPECT_TRUE(manager.connectedToInternet());
+  network.Set(false);
+  EXPECT_FALSE(manager.connectedToInternet());
+  network.Set(true);
+  EXPECT_TRUE(manager.connectedToInternet());
+}
+
+TEST_F(EconomyStandIn, HudRequestsAreRecordedWithTheirArguments) {
+  auto* hud = Create<TopHUDController>();
+  auto* tweens = Create<TopHUDTweens>();
+  auto* menu = Create<MenuManager>();
+  hud->tweensController = tweens;
+  hud->DisableDiamondsButton(false, true);
+  hud->DisableDiamondsButton(true, false);
+  EXPECT_EQ(hud->DisableDiamondsButtonCount(), 2);
+  EXPECT_TRUE(hud->LastDiamondsButtonRequest().disableColliderOnly);
+  EXPECT_FALSE(hud->LastDiamondsButtonRequest().disablePlusSign);
+  hud->tweensController->SetCurreciesZOrderOnTop();
+  EXPECT_EQ(tweens->CurrenciesOnTopCount(), 1);
+  menu->UpdateTopHUD(true);
+  menu->UpdateTopHUD();
+  EXPECT_EQ(menu->UpdateTopHUDCount(), 2);
+  EXPECT_FALSE(menu->LastUpdateTopHUDAvatar());
+}
+
+TEST_F(EconomyStandIn, ChestRefreshesAreCounted) {
+  auto* chests = Create<ChestManager>();
+  EXPECT_EQ(chests->RefreshOnPassiveSkillsCount(), 0);
+  chests->RefreshOnPassiveSkills();
+  chests->RefreshOnPassiveSkills();
+  EXPECT_EQ(chests->RefreshOnPassiveSkillsCount(), 2);
+}
+
+TEST_F(EconomyStandIn, ShopWithoutSubscriptionsOrProducts) {
+  auto* shop = Create<ShopManager>();
+  EXPECT_EQ(shop->subscriptionGoldDropBonus, 0.0f);
+  EXPECT_EQ(shop->subscriptionItemDropBonus, 0.0f);
+  EXPECT_EQ(shop->subscriptionChestTimeReductionPercentage, 0.0f);
+  EXPECT_EQ(shop->GetSpenderLevel(false), 1);
+  auto* iap = Create<IAPManager>();
+  EXPECT_FALSE(iap->isIAPReady);
+  EXPECT_TRUE(IAPManager::IAPMapOffers.empty() && IAPManager::IAPMapDiamonds.empty() &&
+              IAPManager::IAPMapSubscription.empty() && IAPManager::IAPMapRubies.empty() &&
+              IAPManager::IAPMapEventCurrency.empty());
+}
+
+// Analytics send the member names and the store keys its products by them:
+// every member is listed once, in order, under its own value.
+template <class T>
+void ExpectConsecutiveNamedMembers(size_t count) {
+  const auto& entries = EnumNames<T>::entries;
+  ASSERT_EQ(entries.size(), count);
+  for (size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(static_cast<size_t>(entries[i].value), i) << entries[i].name;
+}
+
+TEST(ShopEnums, OffersAndPacksAnswerTheirNames) {
+  ExpectConsecutiveNamedMembers<EnumSpecialOffers>(38);
+  ExpectConsecutiveNamedMembers<EnumDiamondPackTypes>(15);
+  EXPECT_EQ(EnumName(EnumSpecialOffers::welcomeOfferSmall), "welcomeOfferSmall");
+  EXPECT_EQ(EnumName(EnumSpecialOffers::offerNewLandSpender1), "offerNewLandSpender1");
+  EXPECT_EQ(EnumName(EnumSpecialOffers::offerEventSpender5), "offerEventSpender5");
+  EXPECT_EQ(static_cast<int>(EnumSpecialOffers::offerEventSpender5), 27);
+  EXPECT_EQ(EnumName(EnumSpecialOffers::offerHelpShinobiBig), "offerHelpShinobiBig");
+  EXPECT_EQ(EnumName(EnumDiamondPackTypes::biggerWhaleDouble), "biggerWhaleDouble");
+  EXPECT_EQ(EnumName(EnumDiamondPackTypes::free), "free");
+  EXPECT_EQ(EnumName(static_cast<EnumDiamondPackTypes>(15)), "");
+}
+
+}  // namespace
