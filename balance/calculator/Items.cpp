@@ -16,6 +16,7 @@
 #include "net/server/LeagueConfig.h"
 #include "screens/crafting/EnchantmentsManager.h"
 #include "screens/engagement/vip/VipManager.h"
+#include "screens/shop/ShopManager.h"
 #include "state/CharactersManager.h"
 #include "state/SharedManager.h"
 
@@ -157,9 +158,11 @@ float PowerModifierAfterThreshold() {
   return Remote::GET_REMOTE_PARAMETER_FLOAT("_GAME_ENEMIES_POWER_MODIFIER_AFTER_THRESHOLD", 0.00075f);
 }
 
-// Debt: the shop manager is not built yet; without it no subscription adds
-// to item drops.
-float SubscriptionItemDropBonus() { return 0.0f; }
+// Without a shop manager no subscription adds to item drops.
+float SubscriptionItemDropBonus() {
+  const ShopManager* shop = ShopManager::Instance();
+  return shop ? shop->subscriptionItemDropBonus : 0.0f;
+}
 
 float LeagueBonus() {
   const auto config = OPLUX::LeagueCalculator::Config();

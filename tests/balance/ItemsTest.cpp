@@ -6,10 +6,12 @@
 
 #include "balance/calculator/Items.h"
 #include "combat/fight/StoryManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
 #include "engine/testing/TestHost.h"
 #include "screens/engagement/vip/VipManager.h"
+#include "screens/shop/ShopManager.h"
 #include "state/CharactersManager.h"
 #include "state/SharedManager.h"
 #include "core/Core.h"
@@ -264,6 +266,9 @@ TEST_F(ItemsTest, QuantityBonusesMultiply) {
   EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Rare, 10, true), 37);
   SetAvailableHeroes(1);  // -40 %: 20.01 * 1.5 * 0.6 = 18.009
   EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Rare, 10, true), 19);
+  // A subscription adds its fraction beside the VIP percent: 20.01 * (1 + 0.25 + 0.5) * 0.6 = 21.01
+  Engine::GameObject::Create("Shop")->AddComponent<ShopManager>()->subscriptionItemDropBonus = 0.25f;
+  EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Rare, 10, true), 22);
 }
 
 // The league bonus comes from the game-server client's configuration.
