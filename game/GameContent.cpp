@@ -1,6 +1,9 @@
 #include "game/GameContent.h"
 
+#include "balance/skills/SkillsManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/content/CutsceneScenes.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
@@ -10,9 +13,14 @@ namespace Quenthal {
 void RegisterGameContent() {
   RegisterUIAtlases();
   RegisterPopupTemplates();
+  RegisterCutsceneScenes();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
-  Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) { BuildVARNManagers(); });
+  Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {
+    Engine::GameObject* managers = BuildVARNManagers();
+    // The skill allocation lives for the whole run beside the other managers.
+    if (!managers->GetComponent<SkillsManager>()) managers->AddComponent<SkillsManager>();
+  });
 }
 
 }  // namespace Quenthal

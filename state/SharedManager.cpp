@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "balance/skills/SkillsManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/PM_RemoteParameters.h"
@@ -112,10 +114,23 @@ int32_t SharedManager::CurrentArenaLevel() const { return Save().GetIntFromCore(
 void SharedManager::SetCurrentArenaLevel(int32_t level) { Save().SetIntFromCore("Quenthal_Save_CurrentArenaLevel", level); }
 int32_t SharedManager::GetCurrentTier() const { return (CurrentArenaLevel() - 1) / 10; }
 
-int32_t SharedManager::skillPoints() const { return Save().GetIntFromCore("Quenthal_Save_SkillPoints", 0); }
-// Debt: the skill screens' cached total and the top bar's reminder hear of
-// the change once those exist.
-void SharedManager::SetskillPoints(int32_t points) { Save().SetIntFromCore("Quenthal_Save_SkillPoints", points); }
+int32_t SharedManager::skillPoints() { return Save().GetIntFromCore("Quenthal_Save_SkillPoints", 0); }
+// Debt: the top bar's skill-point reminder hears of the change once it exists.
+void SharedManager::SetskillPoints(int32_t points) {
+  Save().SetIntFromCore("Quenthal_Save_SkillPoints", points);
+  if (auto* skills = SkillsManager::Instance()) skills->allSkillPointsFromLevels = -1;
+}
+
+void SharedManager::ShowNoInternetPopup() {
+  auto* popups = VARNPopupManager::Instance();
+  if (!popups) return;
+  // Debt: confirming offers the offline training once that fight can be
+  // launched from here; until then both buttons only close the popup.
+  popups->ShowConfirmationPopup(VARNPopupManager::Localized("ID_MULTIPLAYER_ERROR_TITLE"),
+                                VARNPopupManager::Localized("ID_INTERNET_NOT_REACHABLE") + "\n\n" +
+                                    VARNPopupManager::Localized("ID_WOULD_YOU_LIKE_TO_PLAY_OFFLINE_TRAINING"),
+                                {}, {});
+}
 
 float SharedManager::Clan_IncreaseGoldGained() const { return Save().GetFloatFromCore("clan_IncreaseGoldGained", 1.0f); }
 void SharedManager::SetClan_IncreaseGoldGained(float factor) { Save().SetFloatFromCore("clan_IncreaseGoldGained", factor); }

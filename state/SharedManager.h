@@ -80,9 +80,10 @@ class SharedManager : public ::Engine::Behaviour {
   void SetCurrentArenaLevel(int32_t level);
   // (CurrentArenaLevel - 1) / 10, truncated.
   int32_t GetCurrentTier() const;
-  // Free skill points. Saved at once on the device and in the cloud.
-  int32_t skillPoints() const;
-  void SetskillPoints(int32_t points);
+  // Free skill points. Saved at once on the device and in the cloud; a write
+  // also marks the skill manager's total from levels as stale (-1).
+  static int32_t skillPoints();
+  static void SetskillPoints(int32_t points);
   // Gold factor granted by the player's clan.
   float Clan_IncreaseGoldGained() const;
   void SetClan_IncreaseGoldGained(float factor);
@@ -120,6 +121,16 @@ class SharedManager : public ::Engine::Behaviour {
   void ResetAdCounter() { showAdCounter = 0; }
   // The same switch as EnableUiInput.
   static void EnableTouchUiInput() { EnableUiInput(); }
+
+  // The hero records changed: the next save writes them. Cleared by whoever
+  // writes them.
+  static inline bool characterSaveDirty = false;
+  static void MarkCharacterSaveDirty() { characterSaveDirty = true; }
+
+  // Queues the connection-error confirmation: the internet is not reachable,
+  // would the player like the offline training instead. Nothing without a
+  // popup manager.
+  static void ShowNoInternetPopup();
 
   // Shows or hides the loading indicator; a change of the shown state also
   // locks or unlocks the back key. Debt: the indicator has no cancel button

@@ -9,6 +9,8 @@ TutorialManager::TutorialManager() {
   if (SharedManager::IsOfflineGameMode) {
     currentTutorialNewCharacters = EnumTutorialNewCharacters::Finished;
     currentTutorialNewItem = EnumTutorialNewItem::Finished;
+    currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::Finished;
+    currentTutorialQuickFightStep = EnumTutorialQuickFightStep::Finished;
   }
 }
 

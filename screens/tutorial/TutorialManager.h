@@ -1,11 +1,14 @@
 #pragma once
-// The tutorial's step tracks that other screens read. For now the hero and
-// new-item tracks, at their first step; the offline training fight has no
-// tutorial, so there both read as finished. Loading and advancing the steps
-// come with the tutorial itself. Instance is set when created and cleared
-// when destroyed. Main thread.
+// The tutorial's step tracks that other screens read, each at its first
+// step and set by whoever advances it; the offline training fight has no
+// tutorial, so there the hero, new-item, fight-and-inventory and quick-fight
+// tracks read as finished. Loading and advancing the steps come with the
+// tutorial itself. Instance is set when created and cleared when destroyed.
+// Main thread.
 
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 
@@ -23,6 +26,34 @@ enum class EnumTutorialNewCharacters : int32_t {
 
 enum class EnumTutorialNewItem : int32_t { Locked = 0, Unlocked, Finished };
 
+enum class EnumTutorialFightAndInventoryStep : int32_t {
+  FirstFight = 0,
+  SecondFight,
+  ThirdFight,
+  FourthFight,
+  FifthFight,
+  SixthFight,
+  SeventhFight,
+  Congratulations,
+  Finished
+};
+
+enum class EnumTutorialSponsorChest : int32_t { None = 0, FirstChest, SecondChest, ThirdChest, FourthChest, Finished };
+
+enum class EnumTutorialQuickFightStep : int32_t { Locked = 0, QuickFight, Finished };
+
+enum class EnumTutorialEntryStep : int32_t {
+  StartEasyFight = 0,
+  ShowYou,
+  ShowEnemy,
+  ShowInput_BasicControls,
+  ShowInput_Jump,
+  ShowInput_Attack,
+  ShowInput_Skills,
+  EntryFight,
+  Finished
+};
+
 class TutorialManager : public ::Engine::Behaviour {
  public:
   static TutorialManager* Instance() { return instance_; }
@@ -32,6 +63,14 @@ class TutorialManager : public ::Engine::Behaviour {
 
   EnumTutorialNewCharacters currentTutorialNewCharacters = EnumTutorialNewCharacters::FirstCharacterChose;
   EnumTutorialNewItem currentTutorialNewItem = EnumTutorialNewItem::Locked;
+  // Debt: reaching Finished tells the player value evaluation once that exists.
+  EnumTutorialFightAndInventoryStep currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::FirstFight;
+  EnumTutorialSponsorChest currentTutorialSponsorChest = EnumTutorialSponsorChest::None;
+  EnumTutorialQuickFightStep currentTutorialQuickFightStep = EnumTutorialQuickFightStep::Locked;
+  EnumTutorialEntryStep currentTutorialEntryStep = EnumTutorialEntryStep::StartEasyFight;
+
+  // The running number of each step by its name.
+  static inline std::map<std::string, int32_t> tutorialStepNumber;
 
  private:
   static inline TutorialManager* instance_ = nullptr;

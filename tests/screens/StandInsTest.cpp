@@ -150,10 +150,19 @@ TEST_F(ScreenStandIn, TutorialTracksReadFinishedInOfflineMode) {
   auto* online = Create<TutorialManager>();
   EXPECT_EQ(online->currentTutorialNewCharacters, EnumTutorialNewCharacters::FirstCharacterChose);
   EXPECT_EQ(online->currentTutorialNewItem, EnumTutorialNewItem::Locked);
+  EXPECT_EQ(online->currentTutorialFightAndInventoryStep, EnumTutorialFightAndInventoryStep::FirstFight);
+  EXPECT_EQ(online->currentTutorialQuickFightStep, EnumTutorialQuickFightStep::Locked);
+  EXPECT_EQ(online->currentTutorialSponsorChest, EnumTutorialSponsorChest::None);
+  EXPECT_EQ(online->currentTutorialEntryStep, EnumTutorialEntryStep::StartEasyFight);
   SharedManager::IsOfflineGameMode = true;
   auto* offline = Create<TutorialManager>();
   EXPECT_EQ(offline->currentTutorialNewCharacters, EnumTutorialNewCharacters::Finished);
   EXPECT_EQ(offline->currentTutorialNewItem, EnumTutorialNewItem::Finished);
+  EXPECT_EQ(offline->currentTutorialFightAndInventoryStep, EnumTutorialFightAndInventoryStep::Finished);
+  EXPECT_EQ(offline->currentTutorialQuickFightStep, EnumTutorialQuickFightStep::Finished);
+  // The sponsor chest and the entry track have no offline form.
+  EXPECT_EQ(offline->currentTutorialSponsorChest, EnumTutorialSponsorChest::None);
+  EXPECT_EQ(offline->currentTutorialEntryStep, EnumTutorialEntryStep::StartEasyFight);
 }
 
 // ---------------------------------------------------------------- heroes

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/audio/VARNAudioManager.h"
+#include "balance/skills/SkillsManager.h"
 #include "combat/fight/SoundEffects.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
@@ -113,6 +114,10 @@ TEST(FirstScene, BuildsTheSurvivingAudioManagerThatStartsTheMenuMusic) {
   EXPECT_EQ(Engine::GameObject::Find(Quenthal::kVARNManagers), managers);
   EXPECT_EQ(managers->GetComponents<VARNAudioManager>().size(), 1u);
   EXPECT_EQ(VARNAudioManager::Instance(), manager);
+  // The skill allocation survives beside the audio manager, once.
+  EXPECT_EQ(managers->GetComponents<Quenthal::SkillsManager>().size(), 1u);
+  ASSERT_NE(Quenthal::SkillsManager::Instance(), nullptr);
+  EXPECT_EQ(Quenthal::SkillsManager::Instance()->GetGameObject(), managers);
   EXPECT_TRUE(music->IsPlaying());
   EXPECT_EQ(audio.Recorder()->Log().size(), commands);
 }
