@@ -201,6 +201,105 @@ class PM_RemoteParameters {
   // JSON: diamonds by trophy threshold, thresholds as member names.
   static std::string REWARDS_FOR_RESETTING_TROPHIES();
 
+  // -- Chests and chest timers (config/tuning/EconomyTuning.cpp); times in
+  //    seconds. A remote list with a piece that is no whole number reads as
+  //    the built-in list, with a warning; an index past the end of a list
+  //    takes its last entry.
+  // The chest type (EnumChestType) of each step of the chest saga, 240 steps.
+  static std::vector<int32_t> CHESTS_SAGA();
+  static bool CHAMPIONS_CHEST_ENABLED();
+  static int32_t CHAMPIONS_CHEST_WINS_NEEDED_TO_UNLOCK();
+  static int32_t CHAMPIONS_CHEST_RESTORE_TIME();
+  // The refill time of the sponsor chest at the tutorial's sponsor-chest
+  // stage. The first chest is free once: the first read in the first stages
+  // clears the cloud flag "FirstSponsorChest".
+  static int32_t SPONSOR_CHEST_TIME();
+  static int32_t SPONSOR_CHEST_CHANCE_MODIFIERS(int32_t index);
+  static int32_t MAX_LEVEL_PER_CHEST_REWARD_GOLD();
+  static int32_t MAX_LEVEL_PER_CHEST_REWARD_DIAMOND();
+  static int32_t MAX_LEVEL_PER_CHEST_REWARD_ITEM();
+  static int32_t MAX_GOLD_FROM_CHEST();
+  static bool SKINS_ENABLED();
+  static int32_t CHEST_TIME_REDUCTION_FOR_AD();
+  // The key holds a whole number, answered as a float.
+  static float BIG_CHEST_CHANCE();
+  static int32_t SMALL_PACK_COST();
+  static int32_t BIG_PACK_COST();
+  static int32_t BOSS_PACK_COST();
+  static int32_t SPARKING_PACK_COST();
+  static int32_t GRAND_PACK_COST();
+  static std::string ARMORY_PACKS_PRICES();
+  // Chest refill times. While the player has had fewer chests than the
+  // ramp "_GAME_NORMAL_CHEST_TIME" has steps (counted by the cloud int
+  // "ChestAdded"), the ramp's step times the pair's factor (1, 3, 6, 6, 3);
+  // after it the _MAX time of the pair's own key. The _MAX time takes off
+  // the chest skill (normal and big chests only), the subscription's share
+  // and a minute per point of the VIP reduction. Grand's _MAX reads the
+  // Sparking key, its ramp fallback the Grand key.
+  static int32_t FREE_PACK_RESTORE_TIME_LEVEL1();
+  static int32_t FREE_PACK_RESTORE_TIME_LEVEL1_MAX();
+  static int32_t FREE_PACK_RESTORE_TIME_LEVEL2();
+  static int32_t FREE_PACK_RESTORE_TIME_LEVEL2_MAX();
+  static int32_t CHEST_RESTORE_TIME_SPARKING();
+  static int32_t CHEST_RESTORE_TIME_SPARKING_MAX();
+  static int32_t CHEST_RESTORE_TIME_GRAND();
+  static int32_t CHEST_RESTORE_TIME_GRAND_MAX();
+  static int32_t CHEST_RESTORE_TIME_BOSS();
+  static int32_t CHEST_RESTORE_TIME_BOSS_MAX();
+
+  // -- Shop, offers and prices
+  // JSON documents, parsed by their managers by member name.
+  static std::string DIRECT_DEALS_PARAMS();
+  static int32_t DIRECT_DEALS_TIME();
+  static std::string FRIEND_SHOP_PARAMS();
+  // 17 numbers split at ",", read as floats by the wheel manager.
+  static std::string DIAMOND_WHEEL_PARAMS();
+  static std::string RUBY_WHEEL_PARAMS();
+  static std::string SPECIAL_OFFER_EVENT_PARAMS();
+  static bool SPECIAL_OFFER_EVENT_ALLOW_MULTIPLE_PURCHASES();
+  static int32_t DOUBLE_OFFER_TIME();
+  static int32_t WELCOME_OFFER_SECONDS();
+  static int32_t WELCOME_OFFER_DIAMONDS();
+  static int32_t WELCOME_OFFER_CHEAPER_DIAMONDS_A_DAY();
+  static int32_t WELCOME_OFFER_CHEAPER_GOLD_INSTANT();
+  static int32_t WELCOME_OFFER_CHEAPEST_GOLD();
+  static int32_t WELCOME_OFFER_CHEAPEST_DIAMONDS();
+  static int32_t SMART_OFFER_DIAMONDS();
+  static int32_t INGAME_TIME_TO_NEXT_OFFER();
+  static int32_t SPECIAL_OFFER_TIME_SECONDS();
+  static int32_t SKIN_VALUE_IN_DIAMONDS();
+  static int32_t SKIN_RANDOM_RUBIES_PRICE();
+  // ";"-lists of the three boosts, split by the boosts screen.
+  static std::string BOOSTS_PRICES();
+  static std::string BOOSTS_VALUES();
+  static std::vector<int32_t> TOKENS_SHOP_QUANTITIES_STANDARD();
+  static std::vector<int32_t> TOKENS_SHOP_QUANTITIES_PREMIUM();
+  static std::vector<int32_t> TOKENS_SHOP_PRICES_STANDARD();
+  static std::vector<int32_t> TOKENS_SHOP_PRICES_PREMIUM();
+  static int32_t SWAP_INVENTORY_COST();
+  static int32_t RESTART_PASSIVE_SKILLS_COST_IN_DIAMONDS();
+  // Below 1 the active skills reset at once, free and unconfirmed.
+  static int32_t RESTART_ACTIVE_SKILLS_COST_IN_DIAMONDS();
+  static int32_t RESTART_SKILLS_PRICE();
+  static int32_t TWO_HAND_CHARACTER_PRICE();
+  static std::vector<int32_t> CHARACTERS_COST_AND_TYPE();
+  static float INGOTS_QUANTITI_FOR_GOLD();
+
+  // -- Wallet caps and entry rewards
+  static int32_t MAX_CAP_DIAMONDS();
+  static int32_t MAX_CAP_RUBIES();
+  static float MAX_CAP_GOLD();
+  // The key holds a whole number, answered as a float.
+  static float MAX_CAP_SKIP_TOKENS();
+  // Days after the first entry with an entry reward, and the diamonds of
+  // each, position by position.
+  static std::vector<int32_t> GEMS_FOR_ENTRY_DAYS();
+  static std::vector<int32_t> GEMS_FOR_ENTRY_VALUE();
+  static int32_t BACK_DAY3_REWARD_GOLD();
+  static int32_t BACK_DAY7_REWARD_DIAMONDS();
+  static bool IS_BACK_DAY3_REWARD_ENABLED();
+  static bool IS_BACK_DAY7_REWARD_ENABLED();
+
   // -- Special events, survival tower, rankings, holidays
   //    (config/tuning/ModesTuning.cpp)
   static bool SPECIAL_EVENTS_ENABLED();

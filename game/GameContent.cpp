@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/content/CutsceneScenes.h"
+#include "game/content/GameScenes.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
@@ -21,6 +22,7 @@ void RegisterGameContent() {
     // The skill allocation lives for the whole run beside the other managers.
     if (!managers->GetComponent<SkillsManager>()) managers->AddComponent<SkillsManager>();
   });
+  RegisterGameScenes();
 }
 
 }  // namespace Quenthal

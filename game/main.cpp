@@ -1,12 +1,13 @@
 // quenthal: boots the engine and the game and runs the frame loop.
 //
-//   quenthal [--headless] [--frames N] [--screenshot FILE.png]
+//   quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]
 //
 // With a display it opens the game's window; without one, or with
 // --headless, it runs the same loop with nothing drawn. Without --frames it
 // runs until it is told to quit; closing the window, SIGINT and SIGTERM quit
 // cleanly (quit callbacks run and the preference store is committed).
-// --screenshot writes the window's pixels after the last frame.
+// --screenshot writes the window's pixels after the last frame. --scene
+// changes from the start-up scene to the named one, the way the game does.
 
 #include <csignal>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "app/scenes/VARNScenesManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/DesktopWindow.h"
@@ -35,6 +37,7 @@ struct Arguments {
   bool headless = false;
   long long frames = -1;
   std::string screenshot;
+  std::string scene;
 };
 
 bool Parse(int argc, char** argv, Arguments& args) {
@@ -51,8 +54,10 @@ bool Parse(int argc, char** argv, Arguments& args) {
       }
     } else if (a == "--screenshot" && i + 1 < argc) {
       args.screenshot = argv[++i];
+    } else if (a == "--scene" && i + 1 < argc) {
+      args.scene = argv[++i];
     } else if (a == "--help" || a == "-h") {
-      std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png]\n";
+      std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n";
       std::exit(0);
     } else {
       std::cerr << "quenthal: unknown argument '" << a << "'\n";
@@ -100,9 +105,21 @@ int main(int argc, char** argv) {
   sigaction(SIGTERM, &action, nullptr);
 
   Quenthal::Boot(runtime);
+  if (!args.scene.empty() && !Engine::SceneRegistry::Contains(args.scene)) {
+    std::cerr << "quenthal: --scene: there is no scene named '" << args.scene << "'\n";
+    return 2;
+  }
   Engine::Debug::Log("Quenthal: data folder " + runtime.DataFolder().string());
   if (!Engine::SceneManager::LoadScene(Quenthal::kFirstScene)) return 1;
   Engine::Debug::Log(std::string("Quenthal: loaded scene ") + Quenthal::kFirstScene);
+  if (!args.scene.empty()) {
+    Quenthal::VARNScenesManager* scenes = Quenthal::VARNScenesManager::Instance();
+    if (!scenes) {
+      std::cerr << "quenthal: --scene: the start-up scene has no scene manager\n";
+      return 1;
+    }
+    scenes->LoadLevel(args.scene, {}, Quenthal::TransitionType::BackgroundIn, Quenthal::TransitionType::BackgroundOut);
+  }
 
   runtime.Run(args.frames);
   int code = 0;

@@ -14,9 +14,15 @@
 #include "data/IDataService.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/random/Random.h"
 #include "engine/ui/UIManager.h"
+#include "app/scenes/VARNScenesManager.h"
+#include "core/logging/Log.h"
+#include "engine/tween/Tweens.h"
+#include "screens/hub/ItemIconManager.h"
 #include "screens/hub/LoadingIndicatorController.h"
+#include "screens/hub/MainMenuCharactersTweens.h"
 
 namespace Quenthal {
 namespace {
@@ -37,7 +43,43 @@ SharedManager::SharedManager() {
 
 void SharedManager::ReloadGame() {
   ::Engine::Time::SetTimeScale(1);
+  if (ItemIconManager* icons = ItemIconManager::Instance()) icons->DisableAllIcons();
+  // Debt: the top bar's currencies, the mini widgets and the clans view are
+  // reset here once those screens exist.
+  ::Engine::Tweens::KillAll(false);
   ReloadingGame.Raise();
+  VARNScenesManager* scenes = VARNScenesManager::Instance();
+  if (!scenes) {
+    Orvandel::Log::Error("SharedManager.ReloadGame: there is no scene manager to load the hub with");
+    return;
+  }
+  scenes->LoadLevel("Main_Scene", {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false, 0.25f,
+                    0.25f, &WaitForSaveAndSetUp, false, true);
+}
+
+::Engine::Routine SharedManager::WaitForSaveAndSetUp() {
+  while (!IsSaveReady() || (instance_ && !instance_->isSetUp_)) co_await ::Engine::NextFrame{};
+}
+
+void SharedManager::ShowCharacters(bool enable) {
+  MainMenuCharactersTweens* heroes = MainMenuCharactersTweens::Instance();
+  if (!heroes) return;
+  for (const auto& hero : heroes->characters)
+    if (::Engine::Transform* t = hero.Get()) t->GetGameObject()->SetActive(enable);
+}
+
+void SharedManager::ClickJoinOurCommunity() {
+  const std::string link =
+      PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_STRING(CommunityLinkKey, DefaultCommunityLink);
+  if (!::Engine::Device::OpenURL(link))
+    Orvandel::Log::Warning("SharedManager.ClickJoinOurCommunity: the community page could not be opened");
+}
+
+void SharedManager::HandlePMState(bool isGamePlay) { isGamePlayState_ = isGamePlay; }
+
+void SharedManager::SetupAliasesEvents() {
+  if (aliasesEventsSetUp_ || IsOfflineGameMode) return;
+  aliasesEventsSetUp_ = true;
 }
 
 SharedManager::~SharedManager() {
@@ -45,6 +87,7 @@ SharedManager::~SharedManager() {
 }
 
 void SharedManager::Start() {
+  isSetUp_ = true;
   auto* left = leftAnchor.Get();
   auto* right = rightAnchor.Get();
   auto* top = topAnchor.Get();

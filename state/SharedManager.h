@@ -17,6 +17,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
@@ -138,11 +140,48 @@ class SharedManager : public ::Engine::Behaviour {
   void ToggleLoadingIndicator(bool shown, bool withCancelButton = false);
 
   // Builds the game again, so that every screen reads its values anew: the
-  // time scale goes back to 1 and ReloadingGame is raised. Debt: the hub's
-  // scene reload and the set-up's second run come with the scene manager;
-  // until then whoever builds the hub answers the event.
+  // time scale goes back to 1, running tweens are killed without completing,
+  // pooled icons are hidden, ReloadingGame is raised, and the hub is loaded
+  // again with a restart of the module core, waiting for the save and the
+  // central state's set-up before the hub's scene loads.
   static void ReloadGame();
   static inline ::Engine::Event<> ReloadingGame;
+  // Run when the central state has loaded; the offline launch sets it and a
+  // change out of the offline fight drops it.
+  static inline ::Engine::Delegate<void()> OnSharedManagerLoaded;
+
+  // --- the hub's screen to reopen when it is entered back from a fight;
+  // written by the scene change, read by the hub ---
+  bool IsEnteringMenuFromPOG = false;
+  bool IsEnteringMenuFromPVP = false;
+  bool IsEnteringMenuFromSurvival = false;
+  bool IsEnteringMenuFromWorldBoss = false;
+  bool IsEnteringMenuFromColosseum = false;
+  bool IsEnteringMenuFromSpecialGameEvent = false;
+
+  // Shows or hides the hub's hero figures.
+  void ShowCharacters(bool enable);
+  // Tells the plug-in manager whether gameplay or the menu is active. Debt:
+  // the facade has no such switch yet; the last state is kept for it.
+  void HandlePMState(bool isGamePlay);
+  bool IsGamePlayState() const { return isGamePlayState_; }
+  // Re-schedules the game's local notifications. Debt: the notifications
+  // come with the daily engagement; until then only the asks are counted.
+  void ScheduleLocalNotifications_Manually() { ++notificationSchedules_; }
+  int32_t NotificationSchedules() const { return notificationSchedules_; }
+  // Once per run and never in offline game mode: the data-conflict
+  // subscription and the game-services sign-in that set account aliases.
+  // Debt: the sign-in comes with the platform game services; the subscription
+  // is marked done.
+  void SetupAliasesEvents();
+  static bool AliasesEventsSetUp() { return aliasesEventsSetUp_; }
+  // Opens the game's community page in the system browser: the remote
+  // "_GAME_FB_FAN_PAGE_LINK", or the built-in address.
+  static constexpr const char* CommunityLinkKey = "_GAME_FB_FAN_PAGE_LINK";
+  static constexpr const char* DefaultCommunityLink = "https://community.quenthal.example/";
+  static void ClickJoinOurCommunity();
+  // Whether Start has run, which the game reload waits for.
+  bool IsSetUp() const { return isSetUp_; }
 
   // From the engine's random stream: min included, max excluded.
   static int32_t RandomInt(int32_t min, int32_t max);
@@ -171,7 +210,14 @@ class SharedManager : public ::Engine::Behaviour {
   void Start() override;
 
  private:
+  // The game reload's job: until the save is ready and Start has run.
+  static ::Engine::Routine WaitForSaveAndSetUp();
+
   static inline SharedManager* instance_ = nullptr;
+  static inline bool aliasesEventsSetUp_ = false;
+  bool isGamePlayState_ = false;
+  int32_t notificationSchedules_ = 0;
+  bool isSetUp_ = false;
   // Balances are held here only; saving them to the player's progress comes
   // with the progression's own keys.
   float gold_ = 0;

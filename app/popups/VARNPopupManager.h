@@ -39,6 +39,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "screens/fight_entry/GameResultPopupController.h"
+#include "screens/fight_entry/SummaryEnemiesPopupController.h"
 
 namespace OPLUX {
 class Clan;
@@ -207,6 +209,28 @@ class VARNPopupManager final : public Engine::Behaviour {
   void ShowEventSummaryPopup(Event_Mode mode, int32_t step, Action action, Action callback = {},
                              Action callbackHide = {});
 
+  // ---- Fight entry and results (openers/FightPopups.cpp) -----------------------------
+  // The summary and the result screen accept a callback and never run it;
+  // the boosts and the perks run it right after their show. Each presenting
+  // step of the summary and the result screen holds one back-key lock of its
+  // own, which their entry animations release.
+  // Nothing is queued while the kept summary is visible or animating.
+  void ShowSummaryEnemiesPopup(SummaryEnemiesPopupController::PopupLocation popupLocation,
+                               int32_t currentArenaLevel, Action callback = {}, Action callbackHide = {});
+  // Nothing is queued while the kept result screen is visible or animating.
+  void ShowGameResultsPopup(GameResultPopupController::PopupLocation popupLocation, bool isWon, bool showCutscene,
+                            Action callback = {}, Action callbackHide = {});
+  void ShowBoostsPopup(Action callback = {}, Action callbackHide = {});
+  // The first request of a scene makes the perks popup; later ones show it again.
+  void ShowPerksPopup(Action callback = {}, Action callbackHide = {});
+
+ private:
+  void showSummaryEnemiesPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showGameResultsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showBoostsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showPerksPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+
+ public:
   // ---- Shared by the presenting steps ------------------------------------------------
   // The active language's text of a key; the key itself while no locale runs.
   static std::string Localized(std::string_view key);

@@ -3,6 +3,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/scenes/VARNScenesManager.h"
+#include "state/SharedManager.h"
 #include "combat/fight/SoundEffects.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -99,7 +100,7 @@ void CutSceneManager::Leave() {
 }
 
 void CutSceneManager::fbClick() {
-  // SEAM: SharedManager::ClickJoinOurCommunity is not on this branch yet.
+  SharedManager::ClickJoinOurCommunity();
   exitCutscene();
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/scenes/GameSceneChangeNeighbours.h"
 #include "combat/fight/SoundEffects.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -35,19 +36,15 @@ void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-VARNScenesManager::VARNScenesManager() { instance_ = this; }
-
-VARNScenesManager::~VARNScenesManager() {
-  if (instance_ == this) instance_ = nullptr;
+VARNScenesManager::VARNScenesManager() : neighbours_(std::make_unique<GameSceneChangeNeighbours>()) {
+  instance_ = this;
 }
 
-void VARNScenesManager::LoadLevel(const std::string& scene, Action onFinished, TransitionType intro,
-                                  TransitionType outro, Action synchronousJobWhileLoading, Action onFullyFinished,
-                                  bool ignoreBackButtonLock, float transitionIntroTime, float transitionOutroTime,
-                                  AsyncJob asynchronousJobWhileLoading, bool useAssetBundle, bool reinitializeCore) {
-  (void)scene, (void)onFinished, (void)intro, (void)outro, (void)synchronousJobWhileLoading, (void)onFullyFinished;
-  (void)ignoreBackButtonLock, (void)transitionIntroTime, (void)transitionOutroTime;
-  (void)asynchronousJobWhileLoading, (void)useAssetBundle, (void)reinitializeCore;
+VARNScenesManager::~VARNScenesManager() {
+  if (instance_ != this) return;
+  instance_ = nullptr;
+  // Its routine goes with it; a change left half done would block every later one.
+  IsWhileChangingScene = false;
 }
 
 Engine::Routine VARNScenesManager::TypeToTransition(TransitionType type, float time) {

@@ -1,22 +1,28 @@
 #pragma once
-// The scene manager of the first scene's surviving "VARNManagers" object.
-// Here: the transitions that cover the screen before a scene change and
-// uncover it afterwards. Each transition is a routine run on this component;
-// whoever starts one does not have to wait for it, and several may overlap
-// (the last write to the shared objects wins).
+// The scene manager of the first scene's surviving "VARNManagers" object:
+// every scene change of the game goes through its LoadLevel, one at a time,
+// and its transitions cover the screen before a change and uncover it after.
 //
 // Rules it keeps:
-//   - Waits inside a transition are in scaled game time; the overlay's fade
-//     runs on unscaled time, so it completes while the time scale is 0.
+//   - One change at a time: a LoadLevel made while a change runs is dropped
+//     after its first three steps, without telling the caller.
+//   - The change's waits are on real time, so they pass while the game is
+//     paused; waits inside a transition are in scaled game time, the
+//     overlay's fade on unscaled time.
+//   - A change does not go on without a save and the bundle service; it
+//     waits for them without limit and says so in the log after 10 s.
+//   - A failing core restart is tried again after 1 s, doubling up to 10 s.
 //   - Content that the scene lacks (overlay, curtains, containers, list
-//     entries) is skipped; the routine still keeps its timing.
+//     entries, indicators) is skipped; the routines still keep their timing.
 //   - Fades change only the alpha; labels keep their colour.
 // Main thread; Instance is set at creation and cleared when destroyed.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/scenes/SceneChangeNeighbours.h"
 #include "app/scenes/TransitionType.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Behaviour.h"
@@ -26,7 +32,10 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/core/LifetimeGuard.h"
 #include "engine/ui/Sprite.h"
+#include "screens/hub/DownloadIndicatorController.h"
+#include "screens/hub/SessionFailedIndicatorController.h"
 
 namespace Quenthal {
 
@@ -42,6 +51,38 @@ class VARNScenesManager final : public Engine::Behaviour {
   // scene load; made when its turn comes, so a stored job can be started again.
   using AsyncJob = std::function<Engine::Routine()>;
 
+  // A change is in progress; many features defer their work meanwhile.
+  static inline bool IsWhileChangingScene = false;
+  // The target of the change in progress.
+  static inline std::string newScene;
+
+  // --- content of the change, set by the first scene's builder ---
+  // Hidden when a change starts; setLoadingIndicatorOnPlace puts it in the
+  // bottom right corner.
+  Engine::Handle<Engine::GameObject> LoadingContainer;
+  Engine::Handle<Engine::GameObject> LeftAnchor;
+  Engine::Handle<Engine::GameObject> RightAnchor;
+  Engine::Handle<Engine::GameObject> TopAnchor;
+  Engine::Handle<Engine::GameObject> BottomAnchor;
+  Engine::Handle<DownloadIndicatorController> downloadIndicatorController;
+  // Bound again to the game-host client after the core restarted.
+  Engine::Handle<SessionFailedIndicatorController> SessionFailedIndicator;
+
+  // --- state of the change ---
+  // Named the target as soon as its load starts.
+  std::string currentSceneName = "SplashScene";
+  // The engine's loaded scene when the last change was accepted.
+  std::string previousScene;
+  TransitionType intro = TransitionType::Skip;
+  TransitionType outro = TransitionType::Skip;
+  Action onFinished;
+  Action onFullyFinished;
+  Action synchronousJobWhileLoading;
+  AsyncJob asynchronousJobWhileLoading;
+  bool doReinitializeCore = false;
+  // The bundle download of this change has ended.
+  bool downloadFinish = false;
+
   // Changes the scene, one change at a time: a request made while a change
   // runs is dropped. Absent callbacks and jobs are skipped.
   void LoadLevel(const std::string& scene, Action onFinished = {},
@@ -50,6 +91,16 @@ class VARNScenesManager final : public Engine::Behaviour {
                  Action onFullyFinished = {}, bool ignoreBackButtonLock = false, float transitionIntroTime = 0.25f,
                  float transitionOutroTime = 0.25f, AsyncJob asynchronousJobWhileLoading = {},
                  bool useAssetBundle = false, bool reinitializeCore = false);
+  const std::string& GetPreviousScene() const { return previousScene; }
+  // Ends the change in progress: its routine and every running transition.
+  void StopChangingScenes();
+  // Moves the loading container to the right anchor's x and the bottom
+  // anchor's y, keeping its own z.
+  void setLoadingIndicatorOnPlace();
+
+  // Who the change talks to; the game's own set unless replaced (tests).
+  SceneChangeNeighbours& Neighbours() { return *neighbours_; }
+  void SetNeighbours(std::unique_ptr<SceneChangeNeighbours> neighbours);
 
   // --- content, set by the first scene's builder ---
   // Full-screen overlay of the black, white and alpha fades.
@@ -100,7 +151,30 @@ class VARNScenesManager final : public Engine::Behaviour {
   void FadeBackgroundSprites(float from, float to, float time);
   void FadeBackgroundLabels(float from, float to, float time);
 
+  // --- the change ---
+  Engine::Routine LoadingRoutine(std::string scene, float transitionIntroTime, float transitionOutroTime,
+                                 bool ignoreBackButtonLock, bool useAssetBundle);
+  void FinalStep(float transitionOutroTime, bool ignoreBackButtonLock);
+  void ClearManagers();
+  Engine::Routine RestartCore();
+  // Polls once a frame, from the next frame on, until ready; a warning
+  // after 10 s of real time.
+  Engine::Routine WaitReady(const char* what, std::function<bool()> ready);
+  void BeforeChange(const std::string& scene);
+  void AfterChange();
+  void DownloadAssets();
+  void OnDownloadProgress(float fraction, int32_t ended, int32_t total);
+  void OnDownloadFinished();
+  bool AnyModeFlag() const;
+  void ClearModeFlags();
+
   static inline VARNScenesManager* instance_ = nullptr;
+  std::unique_ptr<SceneChangeNeighbours> neighbours_;
+  int32_t lastPercent_ = 0;
+  float lastPercentTime_ = 0;
+  bool stallReported_ = false;
+  // Last member: callbacks handed out end before the rest goes.
+  Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Quenthal

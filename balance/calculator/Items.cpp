@@ -418,7 +418,7 @@ int64_t Items::GetItemQuantity(EnumItemType itemType, EnumItemRarity rarity, int
   int64_t l = std::max(itemLevel, 0);
   const int64_t h = Remote::HARDCORE_MODE_FROM_LEVEL();
   if (l > h) l += Remote::GET_REMOTE_PARAMETER_INT("_GAME_HARDCORE_ITEMS_QUANTITY_MODIFIER_PER_LEVEL", 60) * (l - h);
-  const int64_t m = Remote::GET_REMOTE_PARAMETER_INT("_GAME_MAX_LEVEL_PER_CHEST_REWARD_ITEM", 40);
+  const int64_t m = Remote::MAX_LEVEL_PER_CHEST_REWARD_ITEM();
   if (l > m - 2) {
     const int64_t d = Remote::GET_REMOTE_PARAMETER_INT("_GAME_MAX_LEVEL_PER_CHEST_REWARD_ITEMS_DIVIDER", 4);
     l = (m - 2) + (d == 0 ? 0 : (l - (m - 2)) / d);

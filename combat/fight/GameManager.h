@@ -40,6 +40,9 @@ class GameManager : public Engine::Behaviour {
   static inline float realTimePvPEnemyPower = 0;
   // The quick fight is an old-style one against another player's stored team.
   static inline bool IsOldQuickFight = false;
+  // The current fight belongs to a big event; coming back from it reopens
+  // no mode screen.
+  static inline bool IsBigEvent = false;
 
   static GameManager* Instance() { return instance_; }
   GameManager();

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-#include "balance/utils/VARNUtils.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/TuningReads.h"
-#include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClanViewRaidsController.h"
@@ -47,11 +45,7 @@ PM_RemoteParameters::HolidaysType PM_RemoteParameters::HOLIDAYS_TYPE() {
 }
 
 std::vector<int32_t> PM_RemoteParameters::SURVIVAL_TOWER_CLASS_QUEUE() {
-  const std::string text = GET_REMOTE_PARAMETER_STRING(kTowerQueueKey, kTowerQueueDefault);
-  if (auto queue = Quenthal::VARNUtils::CommaStringToIntList(text)) return *std::move(queue);
-  Engine::Debug::LogWarning(
-      fmt::format("PM_RemoteParameters: \"{}\" is no list of classes; the built-in queue is used.", kTowerQueueKey));
-  return *Quenthal::VARNUtils::CommaStringToIntList(kTowerQueueDefault);
+  return Tuning::CommaIntList(kTowerQueueKey, kTowerQueueDefault);
 }
 
 int32_t PM_RemoteParameters::SURVIVAL_TOWER_FEE() { return Int("_GAME_SURVIVAL_TOWER_FEE", 200); }

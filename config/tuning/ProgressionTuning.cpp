@@ -2,14 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <optional>
 #include <string_view>
 
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/TuningReads.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
-#include "engine/text/NumberParse.h"
 #include "screens/engagement/vip/VipManager.h"
 
 namespace PMBindings {
@@ -18,15 +16,12 @@ namespace {
 using Tuning::Bool;
 using Tuning::Float;
 using Tuning::Int;
+using Tuning::WholeNumber;
 
 constexpr const char* kLevelMatchingKey = "_PVP_LEVEL_MATCHING_OPPONENTS";
 constexpr const char* kLevelMatchingDefault = "10;20";
 constexpr const char* kRewardsForResettingTrophiesDefault =
     R"({"1000":100,"1500":250,"2000":500,"3000":1000,"4000":1500,"5000":2000,"10000":2500})";
-
-std::optional<int32_t> WholeNumber(std::string_view text) {
-  return Engine::ParseInt(text, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
-}
 
 }  // namespace
 

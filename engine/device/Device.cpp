@@ -1,7 +1,11 @@
 #include "engine/device/Device.h"
 
 #include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <thread>
 
 #include <cstdlib>
 #include <mutex>
@@ -130,5 +134,42 @@ std::filesystem::path Device::DefaultDataFolder() {
   if (home.empty()) return {};
   return home / ".local" / "share" / "quenthal";
 }
+
+namespace {
+Device::URLOpener& UrlOpener() {
+  static Device::URLOpener opener;
+  return opener;
+}
+
+bool IsWebAddress(const std::string& url) {
+  const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+  if (!scheme) return false;
+  for (unsigned char c : url)
+    if (c <= ' ' || c == 0x7f) return false;
+  return true;
+}
+
+bool OpenWithDesktop(const std::string& url) {
+  std::string program = "xdg-open";
+  std::string address = url;
+  char* argv[] = {program.data(), address.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+  // Reaped off the main thread, so the browser's start never holds a frame.
+  std::thread([pid] {
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }).detach();
+  return true;
+}
+}  // namespace
+
+bool Device::OpenURL(const std::string& url) {
+  if (!IsWebAddress(url)) return false;
+  if (UrlOpener()) return UrlOpener()(url);
+  return OpenWithDesktop(url);
+}
+
+void Device::SetURLOpener(URLOpener opener) { UrlOpener() = std::move(opener); }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,15 @@ class Device {
   // Test fakes: fixed answers until reset with nullopt.
   static void SetSystemLanguage(std::optional<std::string> language);
   static void SetCurrentCultureName(std::optional<std::string> culture);
+
+  // Opens a web address in the system browser. Only http and https
+  // addresses without spaces or control characters are opened; the desktop
+  // hands them to xdg-open as a plain argument, never through a shell.
+  // False when refused or when nothing could be started.
+  static bool OpenURL(const std::string& url);
+  // Test fake: addresses go to the opener instead; empty for the desktop's.
+  using URLOpener = std::function<bool(const std::string&)>;
+  static void SetURLOpener(URLOpener opener);
 };
 
 }  // namespace Engine

@@ -28,6 +28,11 @@ class Resources {
   static bool Exists(std::string_view path);
   // The file a resource path resolves to, if any.
   static std::optional<std::filesystem::path> Locate(std::string_view path);
+
+  // Releases loaded assets that nothing references any more. Nothing is
+  // cached yet, so there is nothing to release; a renderer that keeps
+  // textures fills this in.
+  static void UnloadUnusedAssets() {}
 };
 
 // Object templates: a builder per resource path that makes a fresh object.

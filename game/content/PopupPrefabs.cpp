@@ -15,6 +15,7 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/FightPopupPrefabs.h"
 #include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/ModesEventsPopupPrefabs.h"
 #include "game/content/UIAtlases.h"
@@ -166,6 +167,8 @@ void RegisterPopupTemplates() {
   RegisterLeagueClanPopupTemplates();
   // Game modes, story map resets and events.
   RegisterModesEventsPopupTemplates();
+  // Fight entry and results.
+  RegisterFightPopupTemplates();
 }
 
 }  // namespace Quenthal

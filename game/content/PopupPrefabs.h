@@ -11,11 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
-
-namespace Engine {
-class GameObject;
-}
 
 namespace Quenthal {
 

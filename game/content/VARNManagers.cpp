@@ -12,6 +12,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Camera.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
 #include "game/content/AudioClipTable.h"
 
@@ -47,6 +48,7 @@ Engine::GameObject* BuildVARNManagers() {
                            "); the game plays no sound");
   BuildPopupManagers(*managers);
   BuildSceneTransitions(*managers);
+  BuildSceneChangeContent(*managers);
   return managers;
 }
 

@@ -4,7 +4,8 @@
 // (children named after their part) and the built-in clip table; the popup
 // manager with its popups parent under the UI camera, its preload lists and
 // keep flags; the back-key manager; the scene manager with the content of
-// its transitions. Built by the first scene; building again
+// its transitions and of its changes (loading and download indicators,
+// screen anchors). Built by the first scene; building again
 // finds the object and adds nothing.
 
 namespace Engine {

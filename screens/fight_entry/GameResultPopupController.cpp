@@ -26,6 +26,7 @@ void GameResultPopupController::Setup(PopupLocation location, bool won, bool cut
   isWon = won;
   showCutscene = cutscene;
   RecordSetup({std::to_string(static_cast<int32_t>(location)), won ? "true" : "false", cutscene ? "true" : "false"});
+  if (auto* popup = GetComponent<PopupController>(); popup && popup->Title) popup->Title->SetText(won ? "ID_VICTORY" : "ID_DEFEAT");
   HookBackButton();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The fight result screen: its controller and its entry animation. For now
-// the set-up records where the result is shown from and how the fight ended;
-// the result's contents come with the result screen itself. The entry
-// animation lets the back key skip it and releases the back-key lock at its
-// end. Main thread.
+// the set-up records where the result is shown from and how the fight ended,
+// and titles the screen with victory or defeat; the result's contents come
+// with the result screen itself. The entry animation lets the back key skip
+// it and releases the back-key lock at its end. Main thread.
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The modes map screen of the hub. For now Show counts its entrances; the map
-// and its animation come with the modes hub. Main thread.
+// and its animation come with the modes hub. Main thread; Instance is set
+// when created and cleared when destroyed.
 
 #include <cstdint>
 
@@ -10,11 +11,18 @@ namespace Quenthal {
 
 class ModesMapPopupController final : public ::Engine::Behaviour {
  public:
+  static ModesMapPopupController* Instance() { return instance_; }
+  ModesMapPopupController() { instance_ = this; }
+  ~ModesMapPopupController() override {
+    if (instance_ == this) instance_ = nullptr;
+  }
+
   // Tweens the modes map in.
   void Show() { ++showCount_; }
   int32_t ShowCount() const { return showCount_; }
 
  private:
+  static inline ModesMapPopupController* instance_ = nullptr;
   int32_t showCount_ = 0;
 };
 

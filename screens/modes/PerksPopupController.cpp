@@ -9,11 +9,24 @@ namespace Quenthal {
 PerksPopupController::PerksPopupController() { instance_ = this; }
 
 PerksPopupController::~PerksPopupController() {
+  if (sceneLoaded_) ::Engine::SceneManager::SceneLoaded() -= sceneLoaded_;
   if (instance_ == this) instance_ = nullptr;
 }
 
+void PerksPopupController::Awake() {
+  sceneLoaded_ = ::Engine::Delegate<void(::Engine::Scene*, ::Engine::LoadSceneMode)>::Bind(
+      this, &PerksPopupController::OnSceneLoaded);
+  ::Engine::SceneManager::SceneLoaded() += sceneLoaded_;
+}
+
 void PerksPopupController::OnDestroy() {
+  if (sceneLoaded_) ::Engine::SceneManager::SceneLoaded() -= sceneLoaded_;
+  sceneLoaded_ = {};
   if (instance_ == this) instance_ = nullptr;
+}
+
+void PerksPopupController::OnSceneLoaded(::Engine::Scene*, ::Engine::LoadSceneMode mode) {
+  if (mode == ::Engine::LoadSceneMode::Single) ::Engine::Object::Destroy(GetGameObject());
 }
 
 void PerksPopupController::PrepareScreen() {

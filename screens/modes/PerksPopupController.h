@@ -3,8 +3,10 @@
 // ReferencedPopup while the instance lives. PrepareScreen locks the perk
 // buttons and draws three different perks; FinishSetup unlocks the buttons
 // once the popup has shown. The colosseum's perk list and heal option come
-// with the colosseum; for now perks are numbers below perkCount. Main thread;
-// Instance is set when created and cleared when destroyed.
+// with the colosseum; for now perks are numbers below perkCount. The popup
+// lives as long as the scene it was made in: the next scene load takes it
+// away, though the popups' parent survives loads. Main thread; Instance is
+// set when created and cleared when destroyed.
 
 #include <cstdint>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "app/popups/PopupController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/scene/SceneManager.h"
 
 namespace Quenthal {
 
@@ -34,9 +37,13 @@ class PerksPopupController final : public ::Engine::Behaviour {
   std::vector<int32_t> drawnPerks;
 
  protected:
+  void Awake() override;
   void OnDestroy() override;
 
  private:
+  void OnSceneLoaded(::Engine::Scene* scene, ::Engine::LoadSceneMode mode);
+  ::Engine::Delegate<void(::Engine::Scene*, ::Engine::LoadSceneMode)> sceneLoaded_;
+
   static inline PerksPopupController* instance_ = nullptr;
 };
 

@@ -287,3 +287,34 @@ TEST(QuenthalProgram, HeadlessStartLoadsNeitherTheSoundNorThePictureLibrary) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole change from the start-up scene, through its logged steps.
+TEST(QuenthalProgram, SceneArgumentChangesToThatSceneThroughTheSceneManager) {
+  TempFolder data;
+  Child child = Launch({"--headless", "--frames", "120", "--scene", "Main_Scene"}, data.Path().string());
+  std::string output;
+  int status = Wait(child, &output);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  size_t at = 0;
+  for (const char* step : {"Scene change: from SplashScene to Main_Scene", "Scene change: loading Main_Scene",
+                           "Scene change: done in Main_Scene"}) {
+    const size_t found = output.find(step, at);
+    ASSERT_NE(found, std::string::npos) << step << " missing or out of order:\n" << output;
+    at = found;
+  }
+}
+
+TEST(QuenthalProgram, AnUnknownSceneArgumentIsRefused) {
+  TempFolder data;
+  Child child = Launch({"--headless", "--frames", "5", "--scene", "NoSuchScene"}, data.Path().string());
+  std::string output;
+  int status = Wait(child, &output);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+  EXPECT_NE(output.find("no scene named 'NoSuchScene'"), std::string::npos) << output;
+}
+
+}  // namespace

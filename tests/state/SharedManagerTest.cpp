@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "app/popups/VARNBackButtonManager.h"
@@ -19,8 +20,14 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/UIManager.h"
+#include "app/scenes/VARNScenesManager.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/Tweens.h"
 #include "screens/hub/LoadingIndicatorController.h"
+#include "screens/hub/MainMenuCharactersTweens.h"
+#include "engine/device/Device.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/RemoteParametersFake.h"
 
 namespace {
 
@@ -260,6 +267,82 @@ TEST_F(CentralState, TheLoadingIndicatorLocksTheBackKeyOnlyOnAChange) {
   state->ToggleLoadingIndicator(false);
   EXPECT_EQ(back->LockCounter(), 0);
   EXPECT_EQ(indicator->UseCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The reload goes through the scene manager: the hub again, with a core
+// restart, after a job that waits for the save and the central state's set-up.
+TEST_F(CentralState, ReloadingTheGameLoadsTheHubWithACoreRestartAfterTheSaveAndSetUp) {
+  auto* scenes = Engine::GameObject::Create("VARNManagers")->AddComponent<Quenthal::VARNScenesManager>();
+  Quenthal::VARNScenesManager::IsWhileChangingScene = false;
+  bool completed = false;
+  float value = 0;
+  Engine::Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1, 10).OnComplete([&] { completed = true; });
+  SharedManager::ReloadGame();
+  EXPECT_FALSE(completed) << "running tweens are killed, not completed";
+  EXPECT_TRUE(Quenthal::VARNScenesManager::IsWhileChangingScene);
+  EXPECT_EQ(Quenthal::VARNScenesManager::newScene, "Main_Scene");
+  EXPECT_TRUE(scenes->doReinitializeCore);
+  ASSERT_TRUE(scenes->asynchronousJobWhileLoading);
+  scenes->StopChangingScenes();
+
+  // The job alone: it ends once the save is ready and Start has run. The
+  // central state is made inactive, so its Start waits.
+  Engine::GameObject* object = Engine::GameObject::Create("SharedManager");
+  object->SetActive(false);
+  SharedManager* shared = object->AddComponent<SharedManager>();
+  Engine::RoutineHandle job = scenes->StartRoutine(scenes->asynchronousJobWhileLoading());
+  host->Step(3);
+  EXPECT_TRUE(job.IsRunning()) << "no save yet";
+  StartCore();
+  host->Step(2);
+  EXPECT_TRUE(job.IsRunning()) << "not set up yet";
+  object->SetActive(true);
+  host->Step(2);
+  EXPECT_TRUE(shared->IsSetUp());
+  EXPECT_FALSE(job.IsRunning());
+}
+
+TEST_F(CentralState, ShowCharactersShowsAndHidesTheHubHeroes) {
+  SharedManager* shared = Create();
+  auto* heroes = Engine::GameObject::Create("MainMenu")->AddComponent<Quenthal::MainMenuCharactersTweens>();
+  Engine::GameObject* hero = Engine::GameObject::Create("Hero1", heroes->GetGameObject()->GetTransform());
+  heroes->characters.push_back(Engine::Handle<Engine::Transform>(hero->GetTransform()));
+  shared->ShowCharacters(false);
+  EXPECT_FALSE(hero->ActiveSelf());
+  shared->ShowCharacters(true);
+  EXPECT_TRUE(hero->ActiveSelf());
+}
+
+TEST_F(CentralState, AliasEventsAreSetUpOnceAndNeverInOfflineGameMode) {
+  SharedManager* shared = Create();
+  SharedManager::IsOfflineGameMode = true;
+  shared->SetupAliasesEvents();
+  EXPECT_FALSE(SharedManager::AliasesEventsSetUp());
+  SharedManager::IsOfflineGameMode = false;
+  shared->SetupAliasesEvents();
+  EXPECT_TRUE(SharedManager::AliasesEventsSetUp());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CentralState, TheCommunityPageComesFromTheRemoteLinkOrTheBuiltInOne) {
+  Quenthal::Testing::RemoteParametersFake remote;
+  std::vector<std::string> opened;
+  Engine::Device::SetURLOpener([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  SharedManager::ClickJoinOurCommunity();
+  remote.remote[SharedManager::CommunityLinkKey] = "https://fans.example/quenthal";
+  SharedManager::ClickJoinOurCommunity();
+  Engine::Device::SetURLOpener({});
+  EXPECT_EQ(opened, (std::vector<std::string>{SharedManager::DefaultCommunityLink, "https://fans.example/quenthal"}));
 }
 
 }  // namespace

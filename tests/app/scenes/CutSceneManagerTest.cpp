@@ -8,6 +8,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/scenes/CutSceneElementLocaleController.h"
 #include "app/scenes/CutSceneManager.h"
+#include "app/scenes/VARNScenesManager.h"
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/localization/TextMeshOutline.h"
@@ -50,7 +51,20 @@ class CutSceneTest : public ::testing::Test {
     host.Step();
     audio.Recorder()->Clear();
   }
-  void TearDown() override { Engine::Time::SetTimeScale(1); }
+  void TearDown() override {
+    EndChange();
+    Engine::Time::SetTimeScale(1);
+  }
+
+  // A leave starts a real scene change, which holds one back-key lock of its
+  // own while it runs; the cutscene's own locks are the rest.
+  int CutsceneLocks() const {
+    return back->LockCounter() - (Quenthal::VARNScenesManager::IsWhileChangingScene ? 1 : 0);
+  }
+  // Ends the change a leave started, so the next case starts from rest.
+  void EndChange() {
+    if (auto* scenes = Quenthal::VARNScenesManager::Instance()) scenes->StopChangingScenes();
+  }
 
   // Builds the cutscene; its first frame runs with the next step.
   CutSceneManager* Cutscene(bool first, bool continueButton = false) {
@@ -142,11 +156,12 @@ TEST_F(CutSceneTest, TheIntroLeavesOnSkipOrEndAtOnceAndOnlyOnce) {
     bySkip ? m->skip() : m->navigateFromCutScenes();
     EXPECT_TRUE(m->isWhileExit);
     EXPECT_FALSE(m->waitingForTap);
-    EXPECT_EQ(back->LockCounter(), 1);
+    EXPECT_EQ(CutsceneLocks(), 1);
     m->skip();
     m->navigateFromCutScenes();
     m->exitCutscene();
-    EXPECT_EQ(back->LockCounter(), 1);
+    EXPECT_EQ(CutsceneLocks(), 1);
+    EndChange();
     back->ForceUnlock();
     Engine::Object::Destroy(m->GetTransform()->Parent()->GetGameObject());
     host.Step();
@@ -168,11 +183,12 @@ TEST_F(CutSceneTest, ALaterCutsceneIgnoresTapsUntilItsEndThenLeavesOnTheFirst) {
     back->Lock();
     Press(tap);
     EXPECT_TRUE(m->isWhileExit);
-    EXPECT_EQ(back->LockCounter(), 1) << "the cutscene's own lock is released once";
+    EXPECT_EQ(CutsceneLocks(), 1) << "the cutscene's own lock is released once";
     EXPECT_FALSE(skipObject->ActiveSelf());
     EXPECT_FLOAT_EQ(m->TapToContinue->Alpha(), 0);
     Press(tap);
-    EXPECT_EQ(back->LockCounter(), 1) << "a second tap is ignored";
+    EXPECT_EQ(CutsceneLocks(), 1) << "a second tap is ignored";
+    EndChange();
     back->ForceUnlock();
     Engine::Object::Destroy(m->GetTransform()->Parent()->GetGameObject());
     host.Step();
@@ -185,7 +201,7 @@ TEST_F(CutSceneTest, SkippingALaterCutsceneLeavesWithoutWaitingForATap) {
   m->skip();
   EXPECT_TRUE(m->isWhileExit);
   EXPECT_FALSE(m->waitingForTap);
-  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_EQ(CutsceneLocks(), 0);
   EXPECT_FALSE(skipObject->ActiveSelf());
 }
 
@@ -196,10 +212,10 @@ TEST_F(CutSceneTest, WithAContinueButtonOnlyTheButtonLeaves) {
   EXPECT_TRUE(m->alternativeContinueButton->ActiveSelf());
   for (Tap tap : {Tap::Mouse, Tap::Finger, Tap::BackKey}) Press(tap);
   EXPECT_FALSE(m->isWhileExit);
-  EXPECT_EQ(back->LockCounter(), 1);
+  EXPECT_EQ(CutsceneLocks(), 1);
   m->exitCutscene();  // the button's action
   EXPECT_TRUE(m->isWhileExit);
-  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_EQ(CutsceneLocks(), 0);
 }
 
 TEST_F(CutSceneTest, ThePromptFadesInAtTheEndOnUnscaledTime) {

@@ -6,6 +6,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/scenes/CutSceneElementLocaleController.h"
 #include "app/scenes/CutSceneManager.h"
+#include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/PlayableDirector.h"
@@ -113,7 +114,21 @@ TEST_F(CutsceneScenesTest, TheIntroHoldsTheBackKeyFromItsFirstFrameUntilItLeaves
   }
   EXPECT_TRUE(heldThroughout);
   EXPECT_TRUE(m->isWhileExit);
-  EXPECT_EQ(Locks(), 0);
+  // The cutscene's lock is gone; the change it started holds its own.
+  EXPECT_TRUE(Quenthal::VARNScenesManager::IsWhileChangingScene);
+  EXPECT_EQ(Locks(), 1);
+  Quenthal::VARNScenesManager::Instance()->StopChangingScenes();
+}
+
+TEST_F(CutsceneScenesTest, SkippingTheIntroStartsTheChangeToItsNextSceneAtOnce) {
+  CutSceneManager* m = Load("Cutscene_Intro");
+  ASSERT_NE(m, nullptr);
+  host.Step();
+  m->skip();
+  EXPECT_TRUE(Quenthal::VARNScenesManager::IsWhileChangingScene);
+  EXPECT_EQ(Quenthal::VARNScenesManager::newScene, m->SceneToLoad);
+  EXPECT_EQ(m->SceneToLoad, "CharacterCreationScene");
+  Quenthal::VARNScenesManager::Instance()->StopChangingScenes();
 }
 
 TEST_F(CutsceneScenesTest, ALaterCutsceneWaitsAtItsEndWithThePromptShown) {

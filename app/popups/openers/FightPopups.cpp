@@ -1,0 +1,177 @@
+// The openers and presenting steps of the popups around a fight: the
+// pre-fight summary of a story level, the result screen, the pre-fight
+// boosts and the colosseum perks. Every one queues without forcing, under
+// the duplicate rule. The summary and the result screen take one back-key
+// lock of their own when presented, which their entry animations release;
+// a missing template gives that lock back at once, as it does the queue's.
+
+#include <utility>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "combat/fight/StoryManager.h"
+#include "config/PM_RemoteParameters.h"
+#include "screens/fight_entry/GameResultPopupController.h"
+#include "screens/fight_entry/SummaryEnemiesPopupController.h"
+#include "screens/modes/PerksPopupController.h"
+#include "state/BoostsPopupController.h"
+
+namespace Quenthal {
+namespace {
+
+using Action = VARNPopupManager::Action;
+using Direction = ScreenTweens::EnumTweenDirection;
+
+void LockBackKey() {
+  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(false);
+}
+
+void UnlockBackKey() {
+  if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+}
+
+// The on-shown action of the summary and the result screen: the
+// presentation ends, then the screen's own entry animation starts, if the
+// screen and its animation are still there.
+template <class Controller>
+Action ShownThenEntry(VARNPopupManager& manager, PopupController* popup, Controller* controller) {
+  Engine::Handle<VARNPopupManager> self(&manager);
+  Engine::Handle<PopupController> shown(popup);
+  Engine::Handle<Controller> screen(controller);
+  return Action([self, shown, screen] {
+    if (self && shown) self->showPopupFinished(shown.Get(), false);
+    if (Controller* live = screen.Get())
+      if (auto* tweens = live->tweensController.Get()) tweens->TweenPopup(Direction::In);
+  });
+}
+
+}  // namespace
+
+// ---- Pre-fight summary ------------------------------------------------------------------
+
+void VARNPopupManager::ShowSummaryEnemiesPopup(SummaryEnemiesPopupController::PopupLocation popupLocation,
+                                               int32_t currentArenaLevel, Action callback, Action callbackHide) {
+  if (PopupController* kept = SummaryEnemiesPopup.Get(); kept && (kept->IsVisible() || kept->IsWhileAnimation()))
+    return;
+  addPopupToQueue(EnumPopup::SummaryEnemies,
+                  request(&VARNPopupManager::showSummaryEnemiesPopup, std::move(callback), std::move(callbackHide),
+                          {}, {popupLocation, currentArenaLevel}),
+                  false);
+}
+
+void VARNPopupManager::showSummaryEnemiesPopup(Action, ActionList, ParameterList parameters, Action callbackHide) {
+  const auto location = Param<SummaryEnemiesPopupController::PopupLocation>(parameters, 0);
+  const auto level = Param<int32_t>(parameters, 1);
+  LockBackKey();
+  PopupController* popup = instantiatePopup(EnumPopup::SummaryEnemies);
+  if (!popup) {
+    // No entry animation will ever release it.
+    UnlockBackKey();
+    return;
+  }
+  auto* controller = popup->GetComponent<SummaryEnemiesPopupController>();
+  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
+  popup->DestroyOnHide = true;
+  if (controller) controller->Setup(location, level, false);
+  presentPopup(popup, ShownThenEntry(*this, popup, controller), standardOnHidden(popup, callbackHide),
+               standardWhileHide(popup));
+}
+
+// ---- Result screen ----------------------------------------------------------------------
+
+void VARNPopupManager::ShowGameResultsPopup(GameResultPopupController::PopupLocation popupLocation, bool isWon,
+                                            bool showCutscene, Action callback, Action callbackHide) {
+  if (PopupController* kept = GameResultsPopup.Get(); kept && (kept->IsVisible() || kept->IsWhileAnimation()))
+    return;
+  addPopupToQueue(EnumPopup::GameResults,
+                  request(&VARNPopupManager::showGameResultsPopup, std::move(callback), std::move(callbackHide), {},
+                          {popupLocation, isWon, showCutscene}),
+                  false);
+}
+
+void VARNPopupManager::showGameResultsPopup(Action, ActionList, ParameterList parameters, Action callbackHide) {
+  const auto location = Param<GameResultPopupController::PopupLocation>(parameters, 0);
+  const bool won = Param<bool>(parameters, 1);
+  const bool cutscene = Param<bool>(parameters, 2);
+  // The lock is taken only once there is a screen whose entry releases it.
+  PopupController* popup = instantiatePopup(EnumPopup::GameResults);
+  if (!popup) return;
+  auto* controller = popup->GetComponent<GameResultPopupController>();
+  LockBackKey();
+  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
+  popup->DestroyOnHide = true;
+  if (controller) controller->Setup(location, won, cutscene);
+  GameResultsPopup = popup;
+
+  Engine::Handle<VARNPopupManager> self(this);
+  Action onHidden = standardOnHidden(popup, callbackHide);
+  presentPopup(popup, ShownThenEntry(*this, popup, controller), Action([self, onHidden] {
+                 onHidden();
+                 if (self) self->GameResultsPopup.Reset();
+               }),
+               standardWhileHide(popup));
+}
+
+// ---- Boosts -----------------------------------------------------------------------------
+
+void VARNPopupManager::ShowBoostsPopup(Action callback, Action callbackHide) {
+  addPopupToQueue(EnumPopup::Boosts,
+                  request(&VARNPopupManager::showBoostsPopup, std::move(callback), std::move(callbackHide)), false);
+}
+
+void VARNPopupManager::showBoostsPopup(Action callback, ActionList, ParameterList, Action callbackHide) {
+  PopupController* popup = instantiatePopup(EnumPopup::Boosts);
+  if (!popup) return;
+  auto* controller = popup->GetComponent<BoostsPopupController>();
+  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
+  popup->DestroyOnHide = true;
+  if (controller) {
+    controller->PrepareScreen();
+    popup->SubscribeToOnHide(Action::Bind(controller, &BoostsPopupController::HandleExitTweens));
+  }
+
+  Engine::Handle<VARNPopupManager> self(this);
+  Engine::Handle<PopupController> shown(popup);
+  Engine::Handle<BoostsPopupController> screen(controller);
+  Action onShown([self, shown, screen, callback] {
+    // The created potions come with the hero valley.
+    if (screen && StoryManager::LastPassedLevelMain > PMBindings::PM_RemoteParameters::HEROVALLEY_UNLOCK_AT_LEVEL())
+      screen->TweenInButtonCreatedPotions();
+    if (self && shown) self->showPopupFinished(shown.Get(), false);
+    callback.InvokeIfSet();
+  });
+  presentPopup(popup, onShown, standardOnHidden(popup, callbackHide), standardWhileHide(popup));
+}
+
+// ---- Colosseum perks --------------------------------------------------------------------
+
+void VARNPopupManager::ShowPerksPopup(Action callback, Action callbackHide) {
+  addPopupToQueue(EnumPopup::Perks,
+                  request(&VARNPopupManager::showPerksPopup, std::move(callback), std::move(callbackHide)), false);
+}
+
+void VARNPopupManager::showPerksPopup(Action callback, ActionList, ParameterList, Action callbackHide) {
+  // The perks popup outlives its hide and registers itself once made, so
+  // every later request of the scene shows that same popup again.
+  PopupController* popup = nullptr;
+  if (auto* perks = PerksPopupController::Instance()) popup = perks->ReferencedPopup.Get();
+  if (popup) {
+    Engine::GameObject* parent = PopupsParent.Get();
+    popup->GetTransform()->SetParent(parent ? parent->GetTransform() : GetTransform(), false);
+    popup->Type = EnumPopup::Perks;
+  } else {
+    popup = instantiatePopup(EnumPopup::Perks);
+    if (!popup) return;
+  }
+  auto* controller = popup->GetComponent<PerksPopupController>();
+  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
+  popup->DestroyOnHide = false;
+  if (controller) {
+    controller->PrepareScreen();
+    popup->SubscribeToOnShow(Action::Bind(controller, &PerksPopupController::FinishSetup));
+  }
+  presentPopup(popup, standardOnShown(popup, callback), standardOnHidden(popup, callbackHide),
+               standardWhileHide(popup));
+}
+
+}  // namespace Quenthal

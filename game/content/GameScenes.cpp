@@ -1,0 +1,120 @@
+#include "game/content/GameScenes.h"
+
+#include <string>
+
+#include "app/scenes/VARNScenesManager.h"
+#include "app/widgets/UIBackgroundCleanerController.h"
+#include "combat/fight/GameManager.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Sprite.h"
+#include "game/content/SceneChangeContent.h"
+#include "game/content/SceneTransitions.h"
+#include "game/content/UIParts.h"
+#include "game/content/VARNManagers.h"
+#include "screens/clans/ClanManager.h"
+#include "screens/hub/ItemIconManager.h"
+#include "screens/hub/MainMenuCharactersTweens.h"
+#include "screens/hub/MainMenuTweens.h"
+#include "screens/hub/MenuManager.h"
+#include "screens/hub/TopHUDController.h"
+#include "screens/hub/TopHUDTweens.h"
+#include "screens/modes/ModesMapPopupController.h"
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+namespace {
+
+// Behind every popup (0 down to -275) and transition, in front of the far plane.
+constexpr float kSceneDepth = 200;
+
+// A scene's root on the UI layer with its backdrop and title.
+Engine::GameObject* Backdrop(const char* root, const std::string& title, Engine::Color tint) {
+  Engine::GameObject* scene = UIChild(root, nullptr, {0, 0, kSceneDepth});
+  Engine::Sprite* picture =
+      AddUISprite(UIChild("Backdrop", scene->GetTransform(), {0, 0, 0}), kScenesAtlas, "hubBackground", 1920, 720);
+  picture->SetColor(tint);
+  auto* label = AddUILabel(UIChild("Title", scene->GetTransform(), {0, 240, -1}), 64, 900, 90);
+  label->SetTextDirectly(title);
+  label->SetColor(Engine::Color::FromBytes(255, 243, 212, 255));
+  label->SetOutlineColor(Engine::Color::FromBytes(86, 30, 40, 255));
+  return scene;
+}
+
+// Found or made once, surviving loads, with the scene manager's anchors.
+void EnsureSharedManager() {
+  Engine::GameObject* object = Engine::GameObject::Find(kSharedManager);
+  if (object && object->GetComponent<SharedManager>()) return;
+  if (!object) object = Engine::GameObject::Create(kSharedManager);
+  Engine::GameObject::DontDestroyOnLoad(object);
+  auto* shared = object->AddComponent<SharedManager>();
+  if (VARNScenesManager* scenes = VARNScenesManager::Instance()) {
+    auto anchor = [](const Engine::Handle<Engine::GameObject>& o) {
+      return o ? Engine::Handle<Engine::Transform>(o->GetTransform()) : Engine::Handle<Engine::Transform>();
+    };
+    shared->leftAnchor = anchor(scenes->LeftAnchor);
+    shared->rightAnchor = anchor(scenes->RightAnchor);
+    shared->topAnchor = anchor(scenes->TopAnchor);
+    shared->bottomAnchor = anchor(scenes->BottomAnchor);
+  }
+}
+
+void BuildHub() {
+  EnsureSharedManager();
+  Engine::GameObject* hub = Backdrop("Hub", "QUENTHAL", Engine::Color::white());
+  Engine::Transform* root = hub->GetTransform();
+
+  // The top bar and its animations.
+  Engine::GameObject* hud = UIChild("TopHUD", root, {0, kUIHalfHeight - 40, -2});
+  auto* menu = hud->AddComponent<MenuManager>();
+  menu->TopHUD = hud->AddComponent<TopHUDController>();
+  auto* hudTweens = hud->AddComponent<TopHUDTweens>();
+  hudTweens->topHudElements = UIChild("Elements", hud->GetTransform(), {0, 0, 0});
+
+  // The hub screen, its heroes in party-slot order, and the modes map.
+  Engine::GameObject* screen = UIChild("MainMenu", root, {0, 0, -1});
+  screen->AddComponent<MainMenuTweens>();
+  auto* heroes = screen->AddComponent<MainMenuCharactersTweens>();
+  for (int slot = 0; slot < 3; ++slot) {
+    Engine::GameObject* hero =
+        UIChild(("Hero" + std::to_string(slot + 1)).c_str(), screen->GetTransform(), {-300.0f + 300 * slot, -150, 0});
+    heroes->characters.push_back(Engine::Handle<Engine::Transform>(hero->GetTransform()));
+  }
+  UIChild("ModesMap", root, {0, 0, -1.5f})->AddComponent<ModesMapPopupController>();
+
+  // Managers of the hub's screens.
+  Engine::GameObject* managers = UIChild("HubManagers", root, {0, 0, 0});
+  managers->AddComponent<ItemIconManager>();
+  managers->AddComponent<UIBackgroundCleanerController>();
+  auto* clans = managers->AddComponent<ClanManager>();
+  clans->socialContainer = UIChild("Social", root, {-kUIHalfWidth + 80, 0, -1});
+}
+
+void BuildFight() {
+  Backdrop("Fight", "FIGHT", Engine::Color::FromBytes(255, 200, 180, 255));
+  Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+}
+
+}  // namespace
+
+void RegisterGameScenes() {
+  Engine::SceneRegistry::Register(kHubScene, [](Engine::Scene&) { BuildHub(); });
+  Engine::SceneRegistry::Register("FightScene", [](Engine::Scene&) { BuildFight(); });
+  struct Plain {
+    const char* scene;
+    const char* title;
+  };
+  for (const Plain& p : {Plain{"Event", "EVENT"}, Plain{"ChristmasEventScene", "HOLIDAYS"},
+                         Plain{"CharacterCreationScene", "NEW HERO"}, Plain{"IntroScene", "INTRO"},
+                         Plain{"ClientGameScene", "ARENA"}, Plain{"HostGameScene", "ARENA"},
+                         Plain{"CharactersGallery", "GALLERY"}}) {
+    const std::string title = p.title;
+    Engine::SceneRegistry::Register(p.scene, [title](Engine::Scene&) {
+      Backdrop("Scene", title, Engine::Color::FromBytes(200, 210, 255, 255));
+    });
+  }
+}
+
+}  // namespace Quenthal

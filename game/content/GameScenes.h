@@ -1,0 +1,16 @@
+#pragma once
+// The builders of the game's scenes other than the start-up scene and the
+// cutscenes: the hub ("Main_Scene") with the stand-ins of its managers and
+// screens, and the fight, event, holiday, character-creation, intro,
+// real-time and gallery scenes, each for now a backdrop with its title.
+// The central game state lives on a surviving object that the hub makes
+// once, so the flags a fight sets for the hub outlive the fight scene.
+
+namespace Quenthal {
+
+inline constexpr const char* kHubScene = "Main_Scene";
+inline constexpr const char* kSharedManager = "SharedManager";
+
+void RegisterGameScenes();
+
+}  // namespace Quenthal

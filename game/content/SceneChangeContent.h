@@ -1,0 +1,19 @@
+#pragma once
+// The scene manager's own content on the managers object: the loading
+// container with the start-up's waiting note (placed in the bottom right
+// corner), the loading indicator in that corner, the four screen anchors of a 16:9 screen, the download indicator and the
+// mark of failed game-host connections. Built after the transitions, under
+// the same UI camera, in front of the popups.
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Quenthal {
+
+// Half the width of a 16:9 screen in UI units.
+inline constexpr float kUIHalfWidth = 640;
+
+void BuildSceneChangeContent(Engine::GameObject& managers);
+
+}  // namespace Quenthal

@@ -1,0 +1,63 @@
+#include "screens/chests/ChestOpenPopupController.h"
+
+#include <utility>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "combat/fight/StoryManager.h"
+#include "screens/chests/ChestBannerName.h"
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+
+void ChestOpenPopupTweens::TweenPopup(EnumTweenDirection direction) {
+  SharedManager::DisableUiInput();
+  ::Engine::Handle<ChestOpenPopupTweens> self(this);
+  Play(
+      direction,
+      [this] { quickChests = VARNSaveLoadManager::Instance().GetBoolFromCore("_quick_chests", false); },
+      [self] {
+        auto* back = VARNBackButtonManager::Instance();
+        if (back) back->Unlock();
+        if (back && back->isLocked()) back->Unlock();
+        SharedManager::EnableUiInput();
+        if (!self) return;
+        if (auto* controller = self->GetComponent<ChestOpenPopupController>()) controller->PopupInFinished();
+      });
+}
+
+ChestOpenPopupController::ChestOpenPopupController() { instance_ = this; }
+
+ChestOpenPopupController::~ChestOpenPopupController() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void ChestOpenPopupController::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void ChestOpenPopupController::PrepareChest(EnumChestType chest, Callback callback, bool bought, bool fromGame,
+                                            bool championsChest, int32_t level) {
+  chestType = championsChest ? EnumChestType::ChampionsChest : chest;
+  callback_ = std::move(callback);
+  isBought = bought;
+  isFromGame = fromGame;
+  isChampionsChest = championsChest;
+  arenaLevel = level == 0 ? StoryManager::LastPassedLevelMain_ForRewards : level;
+  readyToOpen = false;
+  if (std::string name = ChestBannerName(chestType); !name.empty()) bannerName = std::move(name);
+}
+
+void ChestOpenPopupController::Setup() {
+  RecordSetup({});
+  HookBackButton();
+}
+
+void ChestOpenPopupController::PopupInFinished() {
+  readyToOpen = true;
+  // Taken out first: the callback may prepare the next chest.
+  Callback callback = std::exchange(callback_, Callback{});
+  callback.InvokeIfSet();
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,30 @@
+#include "screens/chests/UIChestProgressMini.h"
+
+#include "engine/tween/Tweens.h"
+
+namespace Quenthal {
+
+UIChestProgressMini::UIChestProgressMini() { instance_ = this; }
+
+UIChestProgressMini::~UIChestProgressMini() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void UIChestProgressMini::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+std::string UIChestProgressMini::TweensId() const {
+  return "UIChestProgressMini" + std::to_string(GetInstanceID());
+}
+
+void UIChestProgressMini::PrepareMainModeIndependent() {
+  ++prepareMainModeIndependentCount_;
+  ::Engine::Tweens::Kill(TweensId());
+  for (auto& container : containers)
+    if (auto* object = container.Get()) object->SetActive(false);
+  for (auto& button : buttons)
+    if (auto* item = button.Get()) item->SetEnabled(false);
+}
+
+}  // namespace Quenthal
