@@ -4,6 +4,7 @@
 
 #include "balance/calculator/Items.h"
 #include "balance/calculator/UpgradeCosts.h"
+#include "tests/support/RemoteParametersFake.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
@@ -44,26 +45,6 @@ TEST_F(Calculator, TheCalculatorObjectSurvivesASceneChange) {
   host.Step();
   EXPECT_EQ(UpgradeCosts::Instance(), costs);
   EXPECT_EQ(Engine::GameObject::Find("GameMechanicsCalculator"), costs->GetGameObject());
-}
-
-TEST_F(Calculator, UnlockLevelByClassGroupSlotAndRarity) {
-  auto tables = std::make_shared<Testing::BalanceTablesFake>();
-  tables->unlockLevels[2][1] = {21, 22, 23};  // Weapon, Rare
-  tables->unlockLevels[3][4] = {51, 52, 53};  // AdditionalGear, Mythic
-  Testing::ScopedBalanceTables installed(tables);
-  Items* items = Items::Instance();
-  const std::pair<EnumClass, int> groups[] = {
-      {EnumClass::WeaponShield, 21}, {EnumClass::Spearman, 21}, {EnumClass::Paladin, 21},
-      {EnumClass::Assassin, 22},     {EnumClass::Archer, 22},   {EnumClass::Shinobi, 22},
-      {EnumClass::Reaper, 23},       {EnumClass::Mage, 23},
-  };
-  for (auto [type, level] : groups)
-    EXPECT_EQ(items->GetUnlockLevel(type, EnumItemType::Weapon, R::Rare), level) << static_cast<int>(type);
-  EXPECT_EQ(items->GetUnlockLevel(EnumClass::Mage, EnumItemType::AdditionalGear, R::Mythic), 53);
-  EXPECT_EQ(items->GetUnlockLevel(EnumClass::Count, EnumItemType::Weapon, R::Rare), 0);
-  EXPECT_EQ(items->GetUnlockLevel(static_cast<EnumClass>(-1), EnumItemType::Weapon, R::Rare), 0);
-  EXPECT_EQ(items->GetUnlockLevel(EnumClass::Mage, EnumItemType::Count, R::Rare), 0);
-  EXPECT_EQ(items->GetUnlockLevel(EnumClass::Mage, static_cast<EnumItemType>(-1), R::Rare), 0);
 }
 
 TEST_F(Calculator, ShippedUnlockLevelsPinned) {

@@ -1,0 +1,124 @@
+#include "combat/fighters/ItemStats.h"
+
+#include <fmt/format.h>
+
+#include "combat/fighters/RecordText.h"
+#include "engine/core/Debug.h"
+#include "engine/json/JsonReader.h"
+#include "engine/text/GeneralFormat.h"
+#include "engine/text/NumberFormat.h"
+
+namespace Quenthal {
+namespace {
+
+// The effect statistics in the record's written order, around the element
+// damage, which goes between the two groups.
+struct EffectField {
+  const char* key;
+  float ItemStats::*field;
+};
+constexpr EffectField kEffectsBeforeElement[] = {
+    {"CriticalHitChance", &ItemStats::CriticalHitChance}, {"CriticalHitDamage", &ItemStats::CriticalHitDamage},
+    {"HPRegeneration", &ItemStats::HPRegeneration},       {"MovementSpeed", &ItemStats::MovementSpeed},
+    {"DodgeChance", &ItemStats::DodgeChance},             {"SlowChance", &ItemStats::SlowChance},
+};
+constexpr EffectField kEffectsAfterElement[] = {
+    {"DecreaseSkillCooldown", &ItemStats::DecreaseSkillCooldown},
+    {"StunChance", &ItemStats::StunChance},
+    {"LifeSteal", &ItemStats::LifeSteal},
+    {"LethalPoisonChance", &ItemStats::LethalPoisonChance},
+    {"BleedingChance", &ItemStats::BleedingChance},
+    {"AttackSpeed", &ItemStats::AttackSpeed},
+    {"DamageReduction", &ItemStats::DamageReduction},
+    {"ImmobilityTimeReduction", &ItemStats::ImmobilityTimeReduction},
+};
+
+bool Malformed(std::string_view key) {
+  Engine::Debug::LogError(fmt::format("ItemStats: \"{}\" is not a number; the record is not read.", key));
+  return false;
+}
+
+// Reads a present key into `out`; false when it is present but malformed.
+template <class V, class Read>
+bool ReadIfPresent(const Engine::JsonValue& json, std::string_view key, V& out, Read read) {
+  const Engine::JsonValue* value = json.Find(key);
+  if (!value) return true;
+  const auto parsed = read(*value);
+  if (!parsed) return Malformed(key);
+  out = static_cast<V>(*parsed);
+  return true;
+}
+
+// An absent key reads 0.
+bool ReadFloatOrZero(const Engine::JsonValue& json, std::string_view key, float& out) {
+  out = 0;
+  return ReadIfPresent(json, key, out, RecordText::Float);
+}
+
+void SetText(Engine::JsonValue& object, std::string_view key, std::string text) {
+  object.Set(key, Engine::JsonValue(std::move(text)));
+}
+
+}  // namespace
+
+std::optional<ItemStats> ItemStats::CreateFromJSON(std::string_view json, bool doNotUseAdditionalData, bool isEnemy,
+                                                   int32_t eLvl) {
+  const Engine::JsonReadResult parsed = Engine::JsonReader::Parse(json);
+  if (!parsed) {
+    Engine::Debug::LogError("ItemStats: the record is not JSON: " + parsed.error);
+    return std::nullopt;
+  }
+  return CreateFromJSON(parsed.value, doNotUseAdditionalData, isEnemy, eLvl);
+}
+
+std::optional<ItemStats> ItemStats::CreateFromJSON(const Engine::JsonValue& json, bool doNotUseAdditionalData, bool,
+                                                   int32_t) {
+  if (!json.IsObject()) {
+    Engine::Debug::LogError("ItemStats: the record is not a JSON object.");
+    return std::nullopt;
+  }
+  ItemStats stats;
+  stats.doNotUseAdditionalData = doNotUseAdditionalData;
+  bool ok = ReadIfPresent(json, "LEVEL", stats.LEVEL, RecordText::Int) &&
+            ReadIfPresent(json, "QUANTITY", stats.QUANTITY, RecordText::Long) &&
+            ReadIfPresent(json, "RARITY", stats.RARITY, RecordText::Int) &&
+            ReadIfPresent(json, "TYPE", stats.TYPE, RecordText::Int) &&
+            ReadIfPresent(json, "TIER", stats.TIER, RecordText::Int) &&
+            ReadIfPresent(json, "CLASS", stats.CLASS, RecordText::Int) &&
+            ReadIfPresent(json, "POWER", stats.POWER, RecordText::Float) && ReadFloatOrZero(json, "HP", stats.hp) &&
+            ReadFloatOrZero(json, "Damage", stats.minDamage);
+  for (const EffectField& effect : kEffectsBeforeElement) ok = ok && ReadFloatOrZero(json, effect.key, stats.*effect.field);
+  for (const EffectField& effect : kEffectsAfterElement) ok = ok && ReadFloatOrZero(json, effect.key, stats.*effect.field);
+  if (ok && json.Has("ElementalType") && json.Has("DamageFromElement")) {
+    ok = ReadIfPresent(json, "ElementalType", stats.DamageFromElement.first, RecordText::Int) &&
+         ReadIfPresent(json, "DamageFromElement", stats.DamageFromElement.second, RecordText::Int);
+  }
+  if (!ok) return std::nullopt;
+  return stats;
+}
+
+std::string ItemStats::ToJSON() const {
+  Engine::JsonValue object = Engine::JsonValue::MakeObject();
+  SetText(object, "TYPE", std::to_string(static_cast<int>(TYPE)));
+  SetText(object, "RARITY", std::to_string(static_cast<int>(RARITY)));
+  SetText(object, "TIER", std::to_string(TIER));
+  SetText(object, "CLASS", std::to_string(CLASS));
+  SetText(object, "LEVEL", std::to_string(LEVEL));
+  SetText(object, "QUANTITY", std::to_string(QUANTITY));
+  SetText(object, "POWER", Engine::FloatToText(POWER));
+  if (HP() > 0) SetText(object, "HP", Engine::FloatToText(HP()));
+  if (Damage() > 0) SetText(object, "Damage", Engine::FloatToText(Damage()));
+  // The point, whatever the device's culture, so every reader agrees.
+  auto effect = [&](const EffectField& e) {
+    if (this->*e.field > 0) SetText(object, e.key, Engine::FormatSingle(this->*e.field, "F2"));
+  };
+  for (const EffectField& e : kEffectsBeforeElement) effect(e);
+  if (DamageFromElement.second > 0) {
+    SetText(object, "ElementalType", std::to_string(static_cast<int>(DamageFromElement.first)));
+    SetText(object, "DamageFromElement", std::to_string(DamageFromElement.second));
+  }
+  for (const EffectField& e : kEffectsAfterElement) effect(e);
+  return object.ToJson();
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,86 @@
+#pragma once
+// An item's numbers: its damage or health, effect statistics (fractions:
+// 0.05 is 5 %), element damage and power, with the identity it was built
+// for. Stored as JSON text in the item record's "Data", every value a JSON
+// string. Reading accepts strings or numbers and a comma as the decimal
+// point (texts written by older builds in a comma culture); writing always
+// uses the point. A malformed record or number fails the read as a whole.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "balance/types/ItemEnums.h"
+#include "balance/types/ItemStatEnums.h"
+#include "engine/json/JsonValue.h"
+
+namespace Quenthal {
+
+class ItemStats {
+ public:
+  using ElementDamage = std::pair<EnumDamageType, int32_t>;
+
+  int32_t LEVEL = 0;
+  int64_t QUANTITY = 0;
+  EnumItemRarity RARITY = EnumItemRarity::Basic;
+  EnumItemType TYPE = EnumItemType::Helmet;
+  int32_t TIER = 0;
+  int32_t CLASS = 0;  // an EnumClass value
+
+  // Read and written through HP and Damage.
+  float hp = 0;
+  float minDamage = 0;
+
+  float CriticalHitChance = 0;
+  float CriticalHitDamage = 0;
+  float HPRegeneration = 0;
+  float MovementSpeed = 0;
+  float DodgeChance = 0;
+  float SlowChance = 0;
+  ElementDamage DamageFromElement{EnumDamageType::Normal, 0};
+  ElementDamage DamageFromElementSecondary{EnumDamageType::Normal, 0};
+  float DecreaseSkillCooldown = 0;
+  float StunChance = 0;
+  float LifeSteal = 0;
+  float LethalPoisonChance = 0;
+  float BleedingChance = 0;
+  float AttackSpeed = 0;
+  float DamageReduction = 0;  // the DamagePercentReduction statistic
+  float ImmobilityTimeReduction = 0;
+
+  float POWER = 0;
+  bool doNotUseAdditionalData = false;
+
+  // Health and damage with the additional amounts (always 0 so far) unless
+  // doNotUseAdditionalData; setting stores the plain field.
+  float HP() const { return doNotUseAdditionalData ? hp : hp + AdditionalHP(); }
+  void SetHP(float value) { hp = value; }
+  float Damage() const { return doNotUseAdditionalData ? minDamage : minDamage + AdditionalDamage(); }
+  void SetDamage(float value) { minDamage = value; }
+  float AdditionalHP() const { return 0; }
+  float AdditionalDamage() const { return 0; }
+
+  // isEnemy and eLvl take no part; none for a text or value that is not an
+  // object, or a malformed number (logged).
+  static std::optional<ItemStats> CreateFromJSON(std::string_view json, bool doNotUseAdditionalData, bool isEnemy,
+                                                 int32_t eLvl);
+  static std::optional<ItemStats> CreateFromJSON(const Engine::JsonValue& json, bool doNotUseAdditionalData,
+                                                 bool isEnemy, int32_t eLvl);
+  // Texts are texts to parse, never a JSON string value.
+  static std::optional<ItemStats> CreateFromJSON(const std::string& json, bool doNotUseAdditionalData, bool isEnemy,
+                                                 int32_t eLvl) {
+    return CreateFromJSON(std::string_view(json), doNotUseAdditionalData, isEnemy, eLvl);
+  }
+  static std::optional<ItemStats> CreateFromJSON(const char* json, bool doNotUseAdditionalData, bool isEnemy,
+                                                 int32_t eLvl) {
+    return CreateFromJSON(std::string_view(json), doNotUseAdditionalData, isEnemy, eLvl);
+  }
+
+  // Compact JSON text; the identity and power always, then each statistic
+  // above 0 (effects with two decimals).
+  std::string ToJSON() const;
+};
+
+}  // namespace Quenthal

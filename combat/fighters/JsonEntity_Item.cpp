@@ -1,0 +1,91 @@
+#include "combat/fighters/JsonEntity_Item.h"
+
+#include <fmt/format.h>
+
+#include "combat/fighters/ItemStats.h"
+#include "combat/fighters/RecordText.h"
+#include "engine/core/Debug.h"
+#include "engine/json/JsonReader.h"
+
+namespace Quenthal {
+namespace {
+
+template <class V, class Read>
+bool ReadIfPresent(const Engine::JsonValue& json, std::string_view key, V& out, Read read) {
+  const Engine::JsonValue* value = json.Find(key);
+  if (!value) return true;
+  const auto parsed = read(*value);
+  if (!parsed) {
+    Engine::Debug::LogError(fmt::format("JsonEntity_Item: \"{}\" does not read; the item is not read.", key));
+    return false;
+  }
+  out = static_cast<V>(*parsed);
+  return true;
+}
+
+void SetText(Engine::JsonValue& object, std::string_view key, std::string text) {
+  object.Set(key, Engine::JsonValue(std::move(text)));
+}
+
+std::string Flag(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+std::optional<JsonEntity_Item> JsonEntity_Item::CreateFromJSON(std::string_view jsonString,
+                                                               EnumClass referencedClass) {
+  const Engine::JsonReadResult parsed = Engine::JsonReader::Parse(jsonString);
+  if (!parsed) {
+    Engine::Debug::LogError("JsonEntity_Item: the item is not JSON: " + parsed.error);
+    return std::nullopt;
+  }
+  return CreateFromJSON(parsed.value, referencedClass, false);
+}
+
+std::optional<JsonEntity_Item> JsonEntity_Item::CreateFromJSON(const Engine::JsonValue& json, EnumClass, bool) {
+  if (!json.IsObject()) {
+    Engine::Debug::LogError("JsonEntity_Item: the item is not a JSON object.");
+    return std::nullopt;
+  }
+  JsonEntity_Item item;
+  const bool ok = ReadIfPresent(json, "Type", item.Type, RecordText::Int) &&
+                  ReadIfPresent(json, "Class", item.ItemClass, RecordText::Int) &&
+                  ReadIfPresent(json, "Rarity", item.Rarity, RecordText::Int) &&
+                  ReadIfPresent(json, "Index", item.Index, RecordText::Int) &&
+                  ReadIfPresent(json, "ItemLevel", item.ItemLevel, RecordText::Int) &&
+                  ReadIfPresent(json, "ItemQuantity", item.ItemQuantity, RecordText::Long) &&
+                  ReadIfPresent(json, "EnchantmentLevel", item.EnchantmentLevel, RecordText::Int) &&
+                  ReadIfPresent(json, "EnchantmentType", item.EnchantmentType, RecordText::Int) &&
+                  ReadIfPresent(json, "Tier", item.Tier, RecordText::Int) &&
+                  ReadIfPresent(json, "IsNew", item.IsNew, RecordText::Bool) &&
+                  ReadIfPresent(json, "IsEquiped", item.IsEquiped, RecordText::Bool);
+  if (!ok) return std::nullopt;
+  if (const Engine::JsonValue* data = json.Find("Data")) {
+    // Read once only to refuse a malformed record; the text is what is kept.
+    if (!ItemStats::CreateFromJSON(*data, false, false, -1)) return std::nullopt;
+    item.Data = data->ToJson();
+  }
+  if (const Engine::JsonValue* theme = json.Find("Theme")) item.Theme = RecordText::Of(*theme).value_or("");
+  return item;
+}
+
+Engine::JsonValue JsonEntity_Item::CreateJSON(const JsonEntity_Item& entity) {
+  Engine::JsonValue object = Engine::JsonValue::MakeObject();
+  SetText(object, "Type", std::to_string(static_cast<int>(entity.Type)));
+  SetText(object, "Class", std::to_string(static_cast<int>(entity.ItemClass)));
+  SetText(object, "Rarity", std::to_string(static_cast<int>(entity.Rarity)));
+  SetText(object, "Index", std::to_string(entity.Index));
+  SetText(object, "ItemLevel", std::to_string(entity.ItemLevel));
+  SetText(object, "ItemQuantity", std::to_string(entity.ItemQuantity));
+  SetText(object, "EnchantmentType", std::to_string(static_cast<int>(entity.EnchantmentType)));
+  SetText(object, "EnchantmentLevel", std::to_string(entity.EnchantmentLevel));
+  SetText(object, "Tier", std::to_string(entity.Tier));
+  SetText(object, "IsEquiped", Flag(entity.IsEquiped));
+  SetText(object, "IsNew", Flag(entity.IsNew));
+  if (entity.Data && !entity.Data->empty()) {
+    const Engine::JsonReadResult data = Engine::JsonReader::Parse(*entity.Data);
+    object.Set("Data", data && data.value.IsObject() ? data.value : Engine::JsonValue(nullptr));
+  }
+  return object;
+}
+
+}  // namespace Quenthal
