@@ -9,6 +9,7 @@
 #include "balance/calculator/CalculatorObject.h"
 #include "balance/skills/SkillsManager.h"
 #include "balance/utils/BalanceMath.h"
+#include "combat/fighters/JsonEntity_Item.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
@@ -179,6 +180,53 @@ int64_t UpgradeCosts::IngotsProduct(EnumItemRarity itemRarity) const {
 
 int UpgradeCosts::GetIngotsPerItem(EnumItemRarity itemRarity) const {
   return HasRow(itemRarity) ? SaturatingInt(IngotsProduct(itemRarity)) : 1;
+}
+
+int64_t UpgradeCosts::GetTotalItemQuantity(const JsonEntity_Item& itemForConvert) const {
+  int64_t invested = -1;
+  const auto costs = baseItemsCost.find(itemForConvert.Rarity);
+  if (itemForConvert.ItemLevel >= 1 && costs != baseItemsCost.end()) {
+    const ValuesBaseItemModifiers curve = costs->second.itemQuantity;
+    invested = 0;
+    // Each level's term uses the level itself and its own tier, so it differs
+    // from the part cost of the level below at the tier borders.
+    for (int k = itemForConvert.ItemLevel; k >= 1; --k) {
+      const float divider = GetBaseItemsUpgradeCostDividers(GetItemTierEnum(k)).itemQuantity;
+      const float x = std::pow(curve.multiplier * static_cast<float>(k) / divider, curve.power);
+      invested += std::max(MRound(x, 5.0f), kLeastParts);
+    }
+    invested -= 1;
+  } else if (itemForConvert.ItemLevel >= 1) {
+    Engine::Debug::LogError(fmt::format("UpgradeCosts: no part curve for rarity {}.",
+                                        static_cast<int>(itemForConvert.Rarity)));
+  }
+  return invested + itemForConvert.ItemQuantity;
+}
+
+int64_t UpgradeCosts::GetCostConversionToIngots(const JsonEntity_Item& itemForConvert, int64_t& itemQuantity,
+                                                bool total) const {
+  const int perItem = GetIngotsPerItem(itemForConvert.Rarity);
+  const int64_t quantity = total ? GetTotalItemQuantity(itemForConvert)
+                                 : itemForConvert.ItemQuantity - (itemForConvert.ItemLevel == 0 ? 1 : 0);
+  itemQuantity = quantity;
+  // Ingots one gold buys.
+  const float rate = PM_RemoteParameters::INGOTS_QUANTITI_FOR_GOLD() /
+                     (1.0f + SkillBonus(EnumSkills::GoodSmelter, true) * -0.0001f);
+  int64_t ingots = quantity * perItem;
+  int64_t price = BalanceMath::TruncToLong(static_cast<float>(ingots) / rate);
+
+  const SharedManager* wallet = SharedManager::Instance();
+  const float gold = wallet ? wallet->Gold() : 0.0f;
+  // A wallet short of the whole price buys what it can, whole items only.
+  if (!total && gold >= static_cast<float>(perItem) / rate) {
+    if (gold < static_cast<float>(price)) {
+      ingots = BalanceMath::TruncToLong(rate * gold);
+      price = BalanceMath::TruncToLong(static_cast<float>(ingots) / rate);
+    }
+    // An evolve cost of 0 makes items worth no ingots: none are covered.
+    itemQuantity = perItem == 0 ? 0 : ingots / perItem;
+  }
+  return std::max<int64_t>(price, 1);
 }
 
 int64_t UpgradeCosts::GetItemQuantityFromIngots(EnumItemRarity itemRarity) const {

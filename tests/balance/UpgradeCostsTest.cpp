@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "balance/skills/SkillsManager.h"
+#include "combat/fighters/JsonEntity_Item.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "state/SharedManager.h"
@@ -31,6 +32,13 @@ class Costs : public ::testing::Test {
     return wallet;
   }
   SkillsManager* Skills() { return Engine::GameObject::Create("SkillsManager")->AddComponent<SkillsManager>(); }
+  static JsonEntity_Item Item(R rarity, int level, int64_t spare) {
+    JsonEntity_Item item;
+    item.Rarity = rarity;
+    item.ItemLevel = level;
+    item.ItemQuantity = spare;
+    return item;
+  }
 };
 
 TEST_F(Costs, ShippedTablesPinned) {
@@ -164,6 +172,65 @@ TEST_F(Costs, SkillsTakeTheirShareOffGoldAndDiamondsWhenAsked) {
   EXPECT_EQ(costs->GetUpgradeCostGold(81, R::Common, false, -1, true), 3921);
   EXPECT_EQ(costs->GetUpgradeCostDiamonds(9, R::Epic, true, -1), 7);  // 9 * 0.9 = 8, * 0.95
   EXPECT_EQ(costs->GetUpgradeCostDiamonds(9, R::Epic, false, -1), 9);
+}
+
+TEST_F(Costs, TotalQuantityAddsThePartsOfEveryLevelReached) {
+  const std::tuple<int, int64_t, int64_t> cases[] = {
+      // level, spare parts, total
+      {1, 0, 1},    // 2 - 1
+      {2, 0, 3},    // 2 + 2 - 1
+      {3, 4, 12},   // 2 + 2 + 5 - 1, + 4
+      {11, 0, 93},  // level 11's term is priced at Tier2 with 11 itself
+      {0, 5, 4},    // nothing invested: -1
+      {-3, 5, 4},
+  };
+  for (auto [level, spare, total] : cases) EXPECT_EQ(costs->GetTotalItemQuantity(Item(R::Rare, level, spare)), total) << level;
+}
+
+TEST_F(Costs, SmeltingPriceAndThePartsTheWalletCovers) {
+  struct Case {
+    const char* what;
+    float gold;
+    int level;
+    bool total;
+    int64_t price, quantity;
+  };
+  const Case cases[] = {
+      {"enough gold", 1000, 3, false, 28, 10},       // 50 ingots / 1.75
+      {"short of the price", 10, 3, false, 9, 3},    // 17 ingots
+      {"short of one item", 2, 3, false, 28, 10},    // below 5 / 1.75: nothing changes
+      {"level 0 keeps one", 1000, 0, false, 25, 9},  // 45 ingots
+      {"all invested", 2, 2, true, 37, 13},          // 3 + 10 parts, the wallet not read
+  };
+  SharedManager* wallet = Wallet();
+  for (const Case& c : cases) {
+    wallet->SetGold(c.gold, "", false);
+    int64_t quantity = -7;
+    EXPECT_EQ(costs->GetCostConversionToIngots(Item(R::Rare, c.level, 10), quantity, c.total), c.price) << c.what;
+    EXPECT_EQ(quantity, c.quantity) << c.what;
+  }
+  int64_t quantity = 0;
+  EXPECT_EQ(costs->GetCostConversionToIngots(Item(R::Common, 1, 1), quantity, false), 1) << "never free";
+}
+
+TEST_F(Costs, SmeltingRateFollowsTheRemoteKeyAndTheSmelterSkill) {
+  Wallet(1000);
+  int64_t quantity = 0;
+  remote.remote["_GAME_INGOTS_QUANTITI_FOR_GOLD"] = "2.5";
+  EXPECT_EQ(costs->GetCostConversionToIngots(Item(R::Rare, 3, 10), quantity, false), 20);
+  remote.remote.erase("_GAME_INGOTS_QUANTITI_FOR_GOLD");
+  Skills()->skillBonus[EnumSkills::GoodSmelter] = 1000;  // 1.75 / 0.9 ingots a gold
+  EXPECT_EQ(costs->GetCostConversionToIngots(Item(R::Rare, 3, 10), quantity, false), 25);
+}
+
+TEST_F(Costs, AnEvolveCostOf0LeavesNothingToSmeltAndDividesByNothing) {
+  Wallet(1000);
+  costs->evolveCost[R::Common] = 0;
+  int64_t quantity = -1;
+  EXPECT_EQ(costs->GetCostConversionToIngots(Item(R::Rare, 3, 10), quantity, false), 1);
+  EXPECT_EQ(quantity, 0);
+  EXPECT_EQ(costs->GetIngotsPerItem(R::Rare), 0);
+  EXPECT_EQ(costs->GetIngotsFromItemQuantity(10, R::Epic, false), 0);
 }
 
 TEST_F(Costs, IngotsPerItemMultiplyTheEvolveCostsBelow) {
