@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "balance/calculator/Items.h"
 #include "balance/calculator/UpgradeCosts.h"
-#include "tests/support/RemoteParametersFake.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
-#include "tests/support/BalanceTablesFake.h"
 #include "tests/support/LogCapture.h"
 
 namespace Quenthal {
