@@ -101,7 +101,9 @@ TEST_F(EconomyTuning, RemoteListsReadWholeOrFallBackWithAWarning) {
     Quenthal::Testing::LogCapture log;
     EXPECT_EQ(c.read(), c.expected);
     EXPECT_EQ(log.Count(Engine::LogType::Warning), c.warns ? 1u : 0u);
-    if (c.warns) EXPECT_TRUE(log.Contains(c.key)) << "the warning names the key";
+    if (c.warns) {
+      EXPECT_TRUE(log.Contains(c.key)) << "the warning names the key";
+    }
   }
   document["_GAME_CHESTS_SAGA"] = "0,1,a";
   EXPECT_EQ(P::CHESTS_SAGA().size(), 240u) << "a broken saga reads as the shipped one";

@@ -74,7 +74,9 @@ TEST_F(ChestStandIns, ChestsGetTheirBannerAndTheChestOpeningItsLevelAndKind) {
     info->Setup(c.chest, true);
     EXPECT_EQ(info->chestType, c.chest);
     EXPECT_EQ(info->bannerName, c.banner);
-    if (!c.champions) EXPECT_EQ(open->bannerName, c.banner);
+    if (!c.champions) {
+      EXPECT_EQ(open->bannerName, c.banner);
+    }
   }
   // A kind without a banner leaves the last one.
   info->Setup(EnumChestType::ClassMage, false);

@@ -79,7 +79,9 @@ TEST_F(FightPopupsTest, EachKindOpensThroughTheQueueAndLeavesTheKeyAsItFoundIt) 
     EXPECT_EQ(popup->GetTransform()->LocalPosition(), Engine::Vector3(0, 0, -5));
     EXPECT_EQ(popup->DestroyOnHide, c.destroyOnHide);
     EXPECT_EQ(callbacks, c.runsCallback ? 1 : 0);
-    if (c.runsCallback) EXPECT_TRUE(showFinishedAtCallback) << "the callback runs after the show finished";
+    if (c.runsCallback) {
+      EXPECT_TRUE(showFinishedAtCallback) << "the callback runs after the show finished";
+    }
     EXPECT_EQ(back->LockCounter(), c.locksDuringEntry);
 
     StepSeconds(0.5);
