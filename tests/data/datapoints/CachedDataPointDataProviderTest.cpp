@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <optional>
+#include <algorithm>
 #include <atomic>
+#include <optional>
 #include <map>
 #include <string>
 #include <utility>
@@ -328,7 +329,10 @@ TEST_F(CachedDataPointDataProviderTest, ConflictsOfSeveralContainersAreAnnounced
 
   StartProcess();
   ASSERT_EQ(conflicts.size(), 1u) << "exactly one conflict once every container has checked";
-  EXPECT_EQ(conflicts[0]->DataContainersConflicts().Keys(), (std::vector<std::string>{"Cloud", "Cloud1"}));
+  // The containers' checks answer in whatever order the server replies.
+  std::vector<std::string> conflicting = conflicts[0]->DataContainersConflicts().Keys();
+  std::sort(conflicting.begin(), conflicting.end());
+  EXPECT_EQ(conflicting, (std::vector<std::string>{"Cloud", "Cloud1"}));
   EXPECT_FALSE(Provider("Cloud2").IsOffline());
 
   // The server copy of Cloud is taken (a restart is needed); the device copy
