@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -254,11 +255,30 @@ bool PreferenceStore::MoveAside(const std::string& reason) {
   return true;
 }
 
-void PreferenceStore::Set(const std::string& key, Value value) {
-  std::lock_guard lock(mutex_);
-  values_[key] = value;
-  pending_[key] = std::move(value);
+namespace {
+// Floats compare by their bits, so 0 and -0 stay apart and a NaN equals itself.
+template <class T>
+bool SameValue(const T& a, const T& b) {
+  if constexpr (std::is_same_v<T, float>) return std::memcmp(&a, &b, sizeof(float)) == 0;
+  else return a == b;
 }
+}  // namespace
+
+template <class T>
+void PreferenceStore::Set(const std::string& key, const T& value) {
+  std::lock_guard lock(mutex_);
+  auto it = values_.find(key);
+  if (it != values_.end() && mode_ != Mode::NotSaving) {
+    if (const T* held = std::get_if<T>(&it->second); held && SameValue(*held, value)) return;
+  }
+  if (it == values_.end()) it = values_.emplace(key, value).first;
+  else it->second = value;
+  pending_[key] = it->second;
+}
+
+template void PreferenceStore::Set<int32_t>(const std::string&, const int32_t&);
+template void PreferenceStore::Set<float>(const std::string&, const float&);
+template void PreferenceStore::Set<std::string>(const std::string&, const std::string&);
 
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) const {
   std::lock_guard lock(mutex_);

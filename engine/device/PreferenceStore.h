@@ -74,7 +74,12 @@ class PreferenceStore {
   // What a commit runs, in the open database.
   enum Step { kBegin, kCommit, kRollback, kDeleteAll, kUpsert, kRemove, kStatementCount };
 
-  void Set(const std::string& key, Value value);
+  // Setting what a key already holds changes nothing: no copy, no pending
+  // change, no row rewritten. A whole-text save of many chunks then writes
+  // only the chunks that differ. A store that is not saving still takes the
+  // change, so that its commit keeps failing and the save says so.
+  template <class T>
+  void Set(const std::string& key, const T& value);
   Opened OpenForWriting();
   bool PrepareStatements();
   // One transaction writing the changes; rolled back, with the reason in

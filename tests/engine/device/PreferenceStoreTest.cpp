@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -67,6 +68,8 @@ void ExpectReadButNotSaving(const std::string& path, const std::string& folder) 
     EXPECT_FALSE(PlayerPrefs::IsPersistent());
     EXPECT_EQ(PlayerPrefs::GetInt("coins"), 1250);
     EXPECT_EQ(PlayerPrefs::GetString("hero"), "Mira");
+    PlayerPrefs::SetString("hero", "Mira");
+    EXPECT_FALSE(store.Commit()) << "a value equal to the one read still has not been saved";
     PlayerPrefs::SetInt("coins", 1);
     EXPECT_FALSE(store.Commit());
     host.Step(3);
@@ -196,6 +199,45 @@ TEST(Preferences, KindsDefaultsAndDeletion) {
   EXPECT_FALSE(store.HasKey("k"));
   EXPECT_FALSE(store.HasKey("a"));
   EXPECT_EQ(store.GetInt("b"), 2);
+}
+
+// A save rewrites every chunk of a large text; only the chunks that differ
+// may cost a copy and a row.
+TEST(Preferences, SettingWhatAKeyAlreadyHoldsChangesNothing) {
+  TempFolder folder;
+  const std::string path = (folder / "prefs.sqlite").string();
+  PreferenceStore store(path);
+  store.SetInt("i", 7);
+  store.SetFloat("f", 0.0f);
+  store.SetString("s", std::string(300000, 'x'));
+  ASSERT_TRUE(store.Commit());
+
+  struct Case {
+    const char* title;
+    std::function<void()> set;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"same int", [&] { store.SetInt("i", 7); }, false},
+      {"same float", [&] { store.SetFloat("f", 0.0f); }, false},
+      {"same text", [&] { store.SetString("s", std::string(300000, 'x')); }, false},
+      {"another int", [&] { store.SetInt("i", 8); }, true},
+      {"minus zero is not zero", [&] { store.SetFloat("f", -0.0f); }, true},
+      {"same number as another kind", [&] { store.SetFloat("i", 8.0f); }, true},
+      {"text one letter longer", [&] { store.SetString("s", std::string(300001, 'x')); }, true},
+      {"a new key", [&] { store.SetInt("new", 0); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    c.set();
+    EXPECT_EQ(store.Dirty(), c.changes);
+    ASSERT_TRUE(store.Commit());
+  }
+  PreferenceStore reopened(path);
+  EXPECT_TRUE(std::signbit(reopened.GetFloat("f", 1.0f)));
+  EXPECT_EQ(reopened.GetFloat("i"), 8.0f);
+  EXPECT_EQ(reopened.GetString("s").size(), 300001u);
+  EXPECT_TRUE(reopened.HasKey("new"));
 }
 
 TEST(Preferences, PauseCommits) {
