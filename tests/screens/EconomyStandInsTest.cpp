@@ -18,29 +18,6 @@ namespace {
 
 using namespace Quenthal;
 
-template <class T>
-class EconomySingleton : public ::testing::Test {
- protected:
-  T* Create() { return Engine::GameObject::Create("Singleton")->template AddComponent<T>(); }
-  Engine::TestHost host;
-};
-
-using Singletons = ::testing::Types<XPLevelManager, ChestManager, ShopManager, IAPManager>;
-TYPED_TEST_SUITE(EconomySingleton, Singletons);
-
-TYPED_TEST(EconomySingleton, InstanceIsTheLatestCreatedUntilItIsDestroyed) {
-  EXPECT_EQ(TypeParam::Instance(), nullptr) << "there is none unless one is made";
-  TypeParam* first = this->Create();
-  TypeParam* second = this->Create();
-  EXPECT_EQ(TypeParam::Instance(), second);
-  Engine::Object::Destroy(first->GetGameObject());
-  this->host.Step();
-  EXPECT_EQ(TypeParam::Instance(), second) << "destroying an older one cleared the instance";
-  Engine::Object::Destroy(second->GetGameObject());
-  this->host.Step();
-  EXPECT_EQ(TypeParam::Instance(), nullptr);
-}
-
 class EconomyStandIn : public ::testing::Test {
  protected:
   template <class T>

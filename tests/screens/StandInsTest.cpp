@@ -7,6 +7,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
+#include "screens/chests/ChestManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClansViewManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
@@ -20,6 +21,9 @@
 #include "screens/hub/SessionFailedIndicatorController.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/TopHUDTweens.h"
+#include "screens/hub/XPLevelManager.h"
+#include "screens/shop/IAPManager.h"
+#include "screens/shop/ShopManager.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
@@ -41,11 +45,12 @@ using Singletons =
     ::testing::Types<MenuManager, TopHUDController, TopHUDTweens, OptionsController, LoadingIndicatorController,
                      DownloadIndicatorController, SessionFailedIndicatorController, MainMenuTweens,
                      MainMenuCharactersTweens, ItemIconManager, MentorController, TutorialManager,
-                     ProfileDetailsController, ClansViewManager, ClanManager>;
+                     ProfileDetailsController, ClansViewManager, ClanManager, XPLevelManager, ChestManager,
+                     ShopManager, IAPManager>;
 TYPED_TEST_SUITE(ScreenSingleton, Singletons);
 
 TYPED_TEST(ScreenSingleton, InstanceIsTheLatestCreatedUntilItIsDestroyed) {
-  EXPECT_EQ(TypeParam::Instance(), nullptr);
+  EXPECT_EQ(TypeParam::Instance(), nullptr) << "there is none unless one is made";
   TypeParam* first = this->Create();
   EXPECT_EQ(TypeParam::Instance(), first);
   TypeParam* second = this->Create();
