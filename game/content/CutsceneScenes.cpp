@@ -45,7 +45,7 @@ struct Marker {
 };
 
 // What each cutscene shows and when its timeline calls the manager.
-struct CutsceneSpec {
+struct CutsceneLayout {
   const char* scene;
   const char* pictures;  // the sprite names' middle: "cutscene<pictures>Backdrop"
   const char* keys;      // the text keys' middle: "ID_CUTSCENE_<keys>_TEXT_1"
@@ -57,7 +57,7 @@ struct CutsceneSpec {
 
 // The intro opens with three hits on the gate (the third one silent) and
 // leads on at its end; the later ones darken at their end and wait.
-const CutsceneSpec kSpecs[] = {
+const CutsceneLayout kCutscenes[] = {
     {"Cutscene_Intro", "Intro", "INTRO", true, false, 7.0f,
      {{0.4f, "shake"}, {1.0f, "shake"}, {1.6f, "shake"}, {2.2f, "showText1"}, {3.6f, "showText2"},
       {5.6f, "wooshSFX"}, {7.0f, "navigateFromCutScenes"}}},
@@ -141,11 +141,11 @@ void RegisterOperations(Engine::GameObject& object, CutSceneManager* manager) {
                                 }));
 }
 
-void Build(const CutsceneSpec& spec) {
-  const std::string pictures = spec.pictures;
-  const std::string keys = std::string("ID_CUTSCENE_") + spec.keys;
+void Build(const CutsceneLayout& cutscene) {
+  const std::string pictures = cutscene.pictures;
+  const std::string keys = std::string("ID_CUTSCENE_") + cutscene.keys;
 
-  Engine::GameObject* root = Engine::GameObject::Create(spec.scene);
+  Engine::GameObject* root = Engine::GameObject::Create(cutscene.scene);
   root->SetLayer(kCutsceneLayer);
 
   Engine::GameObject* cameraObject = Child("CutsceneCamera", root->GetTransform(), {0, 0, -10});
@@ -163,7 +163,7 @@ void Build(const CutsceneSpec& spec) {
 
   // The speech bubble: English artwork or the localized text on it.
   // With end buttons, the bubble makes room for them above the prompt.
-  Engine::GameObject* bubbleObject = Child("Bubble", c, {150, spec.continueButton ? -90.0f : -170.0f, 6});
+  Engine::GameObject* bubbleObject = Child("Bubble", c, {150, cutscene.continueButton ? -90.0f : -170.0f, 6});
   bubbleObject->GetTransform()->SetLocalScale({0.8f, 0.8f, 1});
   Engine::Sprite* bubble = AddUISprite(bubbleObject, kCollection, "cutsceneBubble");
   Engine::Sprite* english =
@@ -194,8 +194,8 @@ void Build(const CutsceneSpec& spec) {
   Engine::GameObject* managerObject = Child("CutSceneManager", root->GetTransform(), {0, 0, 0});
   auto* manager = managerObject->AddComponent<CutSceneManager>();
   manager->SceneCamera = cameraObject;
-  manager->IsFirstCutScene = spec.first;
-  manager->SceneToLoad = spec.first ? "CharacterCreationScene" : "Main_Scene";
+  manager->IsFirstCutScene = cutscene.first;
+  manager->SceneToLoad = cutscene.first ? "CharacterCreationScene" : "Main_Scene";
   manager->Overlay = overlay;
   manager->Text1 = text1;
   manager->Text2 = text2;
@@ -210,7 +210,7 @@ void Build(const CutsceneSpec& spec) {
           &CutSceneManager::skip);
   manager->SkipObject = skip;
 
-  if (spec.continueButton) {
+  if (cutscene.continueButton) {
     // Shown at the end: the continue button, with the community link beside it.
     Engine::GameObject* buttons = Child("ContinueButtons", c, {0, -235, 0});
     OnClick(Button("CommunityButton", buttons->GetTransform(), {-150, 0, 0}, "buttonBlue", "ID_JOIN_OUR_COMMUNITY"),
@@ -220,8 +220,8 @@ void Build(const CutsceneSpec& spec) {
     manager->alternativeContinueButton = buttons;
   }
 
-  auto timeline = Engine::TimelineAsset::Create(spec.scene, spec.length);
-  for (const Marker& marker : spec.markers) timeline->AddMarker(marker.time, marker.operation);
+  auto timeline = Engine::TimelineAsset::Create(cutscene.scene, cutscene.length);
+  for (const Marker& marker : cutscene.markers) timeline->AddMarker(marker.time, marker.operation);
   RegisterOperations(*managerObject, manager);
   auto* director = managerObject->AddComponent<Engine::PlayableDirector>();
   director->SetAsset(timeline);
@@ -231,8 +231,8 @@ void Build(const CutsceneSpec& spec) {
 }  // namespace
 
 void BuildCutscene(const std::string& sceneName) {
-  for (const CutsceneSpec& spec : kSpecs)
-    if (sceneName == spec.scene) return Build(spec);
+  for (const CutsceneLayout& cutscene : kCutscenes)
+    if (sceneName == cutscene.scene) return Build(cutscene);
 }
 
 void RegisterCutsceneScenes() {
