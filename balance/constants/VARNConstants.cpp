@@ -1,6 +1,7 @@
 #include "balance/constants/VARNConstants.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/GameManager.h"
@@ -36,7 +37,7 @@ const std::map<EnumDamageType, Color> VARNConstants::DamageColor = {
 
 // Listed by price, as the price tiers go.
 const std::map<std::string, std::string, std::less<>> VARNConstants::localBaseCost = [] {
-  const std::pair<const char*, std::initializer_list<const char*>> byPrice[] = {
+  const std::pair<const char*, std::vector<const char*>> byPrice[] = {
       {"1.99", {"small", "smallDouble"}},
       {"3.99", {"medium", "mediumDouble", "basic"}},
       {"4.99",
