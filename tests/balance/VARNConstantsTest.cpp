@@ -77,6 +77,36 @@ TEST(VARNConstants, ProfileKeysFollowTheCurrentSaveIdAtEveryRead) {
   EXPECT_EQ(VARNConstants::Quenthal_Save_XP(3), "Quenthal_Save_XP_3");
 }
 
+// Sample cells of the fighter and presentation tables, as tuned.
+TEST(VARNConstants, FighterAndPresentationNumbers) {
+  const std::pair<float, float> cases[] = {
+      {VARNConstants::MinDistanceToStopMoving, 50},
+      {VARNConstants::MinDistanceToStopJumpChasingMageVSArcher, 500},
+      {VARNConstants::BaseAttackSpeed, 1.1f},
+      {VARNConstants::VulnerabilityTimeAfterDodge, 0.35f},
+      {VARNConstants::MinimumDistanceToPerformJumpOver, 350},
+      {VARNConstants::MinimumDistanceToPerformDoubleJumpAttack, 1400},
+      {VARNConstants::ShieldDecreasedHPMultiplier, 0.4f},
+      {VARNConstants::ReceivedDamageFactorWhileLaying, 0.6f},
+      {VARNConstants::MinimumDistanceToPreciseBlow, 150},
+      {VARNConstants::MinimumDistanceToCharm, 200},
+      {VARNConstants::DefaultStartCharactersDistance(), 175},
+      {VARNConstants::gameplayEffectsParticlesPositionZBackground, 255},
+      {VARNConstants::IPhoneXHorizontalOffset, 55},
+      {VARNConstants::VARNPopupOverlayAlpha, 0.65f},
+      {VARNConstants::VARNSlowMotionTimeScale, 0.3f},
+      {VARNConstants::heroValleyLockedButtonsDimness, 0.45f},
+  };
+  for (auto [value, expected] : cases) EXPECT_EQ(value, expected);
+  const std::pair<int, int> limits[] = {
+      {VARNConstants::MaxMessagesPerFriend, 20}, {VARNConstants::MaxTierLevel, 5},
+      {VARNConstants::MaxPointsDistributedInSkill, 25}, {VARNConstants::MaxAvailableSaves, 3},
+      {VARNConstants::HardcoreModeIncreasedLevel, 65}, {VARNConstants::ChestWithForcedRareSecondHeroHelmet, 3},
+  };
+  for (auto [value, expected] : limits) EXPECT_EQ(value, expected);
+  EXPECT_EQ(VARNConstants::DefaultColorHairHex(EnumSkeleton::RedDragon), "ffffff");
+}
+
 TEST(VARNConstants, MinimumDistanceByClassAndRange) {
   struct Case {
     int classValue;
