@@ -7,7 +7,7 @@ namespace Quenthal {
 int32_t SpecialGameEventsManager::GetInGameBGID(SpecialGameEventType type) {
   switch (type) {
     case SpecialGameEventType::EvasionMaster: return 2;
-    // 100 is the events' own arena, outside the story backgrounds.
+    // Numbered apart from the six story backgrounds.
     case SpecialGameEventType::Sumo:
     case SpecialGameEventType::ClimbFast: return 100;
     case SpecialGameEventType::ArcaneMarksman: return 0;

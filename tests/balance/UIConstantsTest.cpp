@@ -98,6 +98,11 @@ TEST(UIConstants, RewardSlotPlacements) {
     EXPECT_EQ(c.got.y, c.expected.y);
     EXPECT_EQ(c.got.z, c.expected.z);
   }
+  // Each read is a vector of its own, so a slot that moves its copy moves no other.
+  Engine::Vector3 moved = UIConstants::posSpriteChestNormal();
+  moved.y += 100;
+  EXPECT_EQ(moved.y, 97.0f);
+  EXPECT_EQ(UIConstants::posSpriteChestNormal().y, -3.0f);
 }
 
 }  // namespace
