@@ -35,7 +35,7 @@ void RegisterItemHeroPopupTemplates() {
 
   // The buy button runs the purchase's click action and leaves the popup open:
   // the purchase itself closes it once it went through.
-  PopupFrameSpec randomSkin = TitledPanel("ID_RANDOM_SKIN", 800, 520, false);
+  PopupFrameSpec randomSkin = TitledPanel("ID_RANDOM_SKIN", 800, 520, true);
   randomSkin.buttons = {{"ID_BUY", "buttonYellow", {0, -520.0f / 2 + 70, -1}, false}};
   RegisterPopupTemplate("VARNPopupRandomSkin", randomSkin, [](Engine::GameObject& root) {
     ScreenPair<BuyRandomSkinPopupController, BuyRandomSkinPopupTweens>()(root);
