@@ -16,6 +16,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 #include "engine/ui/Mesh.h"
@@ -70,7 +71,9 @@ class SpriteBlink final : public Engine::Behaviour {
  private:
   void OnSpriteChanged(Engine::Sprite* changed);
   void TakeSource();
+  void CancelDisable();
   Engine::Delegate<void(Engine::Sprite*)> meshChangedHandler;
+  Engine::RoutineHandle pendingDisable_;
 
   std::vector<Engine::Vector4> vecList;
   Engine::Handle<Engine::Sprite> sprite;
