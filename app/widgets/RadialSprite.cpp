@@ -107,7 +107,10 @@ void RadialSprite::Awake() {
   renderer_ = owner->GetComponent<Engine::MeshRenderer>();
   if (!renderer_) renderer_ = owner->AddComponent<Engine::MeshRenderer>();
   boxCollider_ = owner->GetComponent<Engine::BoxCollider>();
-  if (Collection() && !Collection()->IsValidSpriteId(SpriteId()) && Collection()->Count() > 0) SetSprite(0);
+  if (Collection() && !Collection()->IsValidSpriteId(SpriteId()) && Collection()->Count() > 0)
+    SetSprite(0);
+  else if (CurrentSprite())
+    ForceBuild();
 }
 
 void RadialSprite::LayoutGeometry() {

@@ -6,6 +6,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/ClippedSprite.h"
 #include "engine/ui/MeshFilter.h"
+#include "engine/ui/RadialFillSprite.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 
@@ -53,6 +54,8 @@ TEST_F(SpriteMeshTest, EachKindBuildsItsGeometryWithPictureCoordinatesColoursAnd
   clipped->SetClipRect({0, 0, 0.5f, 1});
   auto* flipped = Make<Sprite>();
   flipped->SetFlipX(true);
+  auto* radial = Make<RadialFillSprite>();
+  radial->SetFillAmount(0.75f);  // the top-right quarter gone
 
   struct Case {
     const char* what;
@@ -68,12 +71,14 @@ TEST_F(SpriteMeshTest, EachKindBuildsItsGeometryWithPictureCoordinatesColoursAnd
            Case{"sliced border only: eight", hollow, 32, {{0, 0, 0}, {20, 10, 0}}, {0.5f, 0.25f}, {0.75f, 0.75f}},
            Case{"clipped to its left half", clipped, 4, {{-10, 0, 0}, {10, 10, 0}}, {0.5f, 0.25f}, {0.625f, 0.75f}},
            Case{"flipped", flipped, 4, {{0, 0, 0}, {20, 10, 0}}, {0.75f, 0.25f}, {0.5f, 0.75f}},
+           Case{"radial fill: a fan of its visible polygon", radial, 6, {{0, 0, 0}, {20, 10, 0}}, {0.5f, 0.25f},
+                {0.75f, 0.5f}},  // the right middle is the nearest to the missing corner
        }) {
     SCOPED_TRACE(c.what);
     const std::shared_ptr<Mesh>& mesh = c.sprite->GetMesh();
     ASSERT_TRUE(mesh);
     EXPECT_EQ(mesh->vertices.size(), c.vertices);
-    EXPECT_EQ(mesh->triangles.size(), c.vertices / 4 * 6);
+    EXPECT_EQ(mesh->triangles.size(), c.sprite == radial ? (c.vertices - 2) * 3 : c.vertices / 4 * 6);
     EXPECT_EQ(mesh->uv[0].size(), c.vertices);
     EXPECT_EQ(mesh->normals.size(), c.vertices);
     EXPECT_EQ(mesh->tangents.size(), c.vertices);
