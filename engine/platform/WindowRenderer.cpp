@@ -377,9 +377,12 @@ struct WindowRenderer::Impl {
     GLuint texture = pictures.White();
     Rect atlas{0, 0, 1, 1};  // where mesh picture coordinates point
     bool remap = false;
+    Color placeholderTint = Color::white();
     if (const SpriteDefinition* def = sprite ? sprite->CurrentSprite() : nullptr) {
       const SpritePicture picture = PictureOf(*sprite);
       texture = picture.texture;
+      // A missing picture keeps the colour that tells it apart, as its quads would.
+      if (picture.placeholder) placeholderTint = {picture.tint.r, picture.tint.g, picture.tint.b, 1};
       // A sprite's own picture file is the whole of what the atlas rectangle was.
       remap = picture.wholePicture && def->uv.width > 0 && def->uv.height > 0;
       atlas = def->uv;
@@ -400,12 +403,8 @@ struct WindowRenderer::Impl {
       if (remap) uv = {(uv.x - atlas.x) / atlas.width, (uv.y - atlas.y) / atlas.height};
       v.u = uv.x;
       v.v = uv.y;
-      if (i < mesh.colors32.size()) {
-        const Color32 c = mesh.colors32[i];
-        v.color = {c.r, c.g, c.b, c.a};
-      } else {
-        v.color = Pack(Color::white());
-      }
+      const Color color = i < mesh.colors32.size() ? mesh.colors32[i].ToColor() : Color::white();
+      v.color = Pack(color * placeholderTint);
       if (!item.wide) {
         vertices.push_back(v);
         continue;

@@ -6,6 +6,7 @@
 #include "app/widgets/RadialSprite.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/MeshFilter.h"
 #include "engine/ui/RadialFill.h"
@@ -170,6 +171,18 @@ TEST_F(RadialSpriteTest, OnlyChangesRebuildTheGeometry) {
   const auto polygon = Engine::RadialFill::VisiblePolygon({-20, -10, 40, 20}, 0.4f,
                                                          Engine::RadialFillDirection::CounterClockwise);
   EXPECT_NEAR(VisibleArea(M()), Engine::RadialFill::PolygonArea(polygon), 1e-2f);
+}
+
+TEST_F(RadialSpriteTest, AskedForABoxColliderItSizesOneToTheDefinitionsBox) {
+  EXPECT_EQ(sprite->GetGameObject()->GetComponent<Engine::BoxCollider>(), nullptr);
+  sprite->SetCreateBoxCollider(true);
+  auto* box = sprite->GetGameObject()->GetComponent<Engine::BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->Size(), (Vector2{40, 20}));
+  EXPECT_EQ(box->Center(), (Vector2{0, 0}));
+  // The whole picture stays touchable however much of it shows.
+  sprite->SetVisibleAmount(0.1f);
+  EXPECT_EQ(box->Size(), (Vector2{40, 20}));
 }
 
 }  // namespace
