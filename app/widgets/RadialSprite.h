@@ -6,7 +6,9 @@
 // indices. Clipping moves vertices of that grid, never adds any, so changing
 // VisibleAmount every frame allocates nothing. The cut point follows
 // RadialFill::CutPoint; a moved vertex takes the UV interpolated along its
-// edge, so the picture does not stretch.
+// edge, so the picture does not stretch. The object is given a MeshFilter
+// and MeshRenderer when it lacks them: the window draws the sprite through
+// its mesh.
 
 #include <array>
 #include <cstdint>

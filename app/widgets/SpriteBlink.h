@@ -6,7 +6,8 @@
 // smoothing, 0), channel 2 the band colour, channel 3 (cycle time, cycle
 // delay, 0, 0). While enabled the copy and the blink material replace the
 // sprite's own; disabling puts both back. A frame change of the sprite is
-// followed: the copy is rebuilt from the new mesh.
+// followed: the copy is rebuilt from the new mesh. The object is given a
+// MeshFilter and MeshRenderer when it lacks them.
 
 #include <map>
 #include <memory>
