@@ -19,6 +19,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/content/UIParts.h"
+#include "screens/hub/ItemIconManager.h"
 
 namespace Quenthal {
 namespace {
@@ -26,6 +27,7 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector3;
+using R = EnumItemRarity;
 
 constexpr const char* kItems = "Items";
 constexpr const char* kIcons = "Icons";
@@ -263,6 +265,34 @@ GameObject* BuildItemIcon() {
 }
 
 }  // namespace
+
+void AddItemIconBursts(ItemIconManager& manager) {
+  Engine::Transform* parent = manager.GetTransform();
+  auto pair = [parent](const std::string& name, Color colour) {
+    ItemIconManager::Burst burst;
+    burst.appear = AddParticles(("Appear" + name).c_str(), parent, {0, 0, 0}, colour, false, 60, 90);
+    burst.dispersion = AddParticles(("Dispersion" + name).c_str(), parent, {0, 0, 0}, colour.WithAlpha(0.6f), false,
+                                    30, 160);
+    return burst;
+  };
+  const std::pair<R, Color> rarities[] = {
+      {R::Common, Color::FromBytes(253, 222, 194, 255)}, {R::Rare, Color::FromBytes(112, 197, 246, 255)},
+      {R::Epic, Color::FromBytes(210, 153, 255, 255)},   {R::Legendary, Color::FromBytes(255, 219, 0, 255)},
+      {R::Mythic, Color::FromBytes(244, 68, 68, 255)},
+  };
+  for (auto [rarity, colour] : rarities)
+    manager.itemBursts[rarity] = pair(std::string(EnumName(rarity)), colour);
+  using C = EnumCurrencyType;
+  const std::pair<C, Color> currencies[] = {
+      {C::Gold, Color::FromBytes(250, 186, 13, 255)},       {C::Diamonds, Color::FromBytes(67, 248, 64, 255)},
+      {C::Rubies, Color::FromBytes(252, 68, 68, 255)},      {C::SkipTokens, Color::FromBytes(100, 199, 252, 255)},
+      {C::ChestTokens, Color::FromBytes(231, 153, 14, 255)},
+  };
+  for (auto [currency, colour] : currencies)
+    manager.currencyBursts[currency] = pair("Currency" + std::to_string(static_cast<int>(currency)), colour);
+  manager.resourceBurst = pair("Resources", Color::FromBytes(160, 230, 120, 255));
+  manager.bookBurst = pair("Books", Color::FromBytes(200, 170, 255, 255));
+}
 
 void RegisterItemIconTemplate() { Engine::Templates::Register(kItemIconTemplate, [] { return BuildItemIcon(); }); }
 

@@ -13,4 +13,10 @@ inline constexpr const char* kItemIconTemplate = "Zuli2/UIPrefabs/ItemIcon";
 
 void RegisterItemIconTemplate();
 
+class ItemIconManager;
+// The icon manager's appear bursts, as hidden particle effects under its
+// object: one pair per item rarity, per bursting currency, for resources
+// and for books.
+void AddItemIconBursts(ItemIconManager& manager);
+
 }  // namespace Quenthal
