@@ -44,8 +44,9 @@ Engine::SlicedSprite* AddSliced(GameObject* object, const char* collection, cons
 
 Engine::ParticleSystem* AddParticles(const char* name, Engine::Transform* parent, Vector3 position, Color colour,
                                      bool loop, float rate, float speed) {
+  // The window does not draw particles yet; the effect keeps its state for
+  // whoever reads it.
   GameObject* object = UIChild(name, parent, position);
-  AddUISprite(object, kItems, "itemParticle");
   auto* particles = object->AddComponent<Engine::ParticleSystem>();
   particles->SetStartColor(colour);
   particles->SetLoop(loop);
@@ -83,6 +84,7 @@ GameObject* BuildItemIcon() {
   // Glow behind the card, outline in front of its edge.
   GameObject* glow = UIChild("OuterGlow", r, {0, 0, 1});
   icon->spriteOuterGlow = AddSliced(glow, kItems, "itemOuterGlow", 170, 210);
+  glow->SetActive(false);
   GameObject* outline = UIChild("SelectionOutline", r, {0, 0, -0.5f});
   icon->spriteSelectionOutline = AddSliced(outline, kItems, "itemOuterGlow", 160, 200);
   outline->SetActive(false);
@@ -163,12 +165,14 @@ GameObject* BuildItemIcon() {
   AddUISprite(locked, kItems, "itemLockOverlay");
   GameObject* lock = UIChild("Lock", locked->GetTransform(), {0, 16, -0.5f});
   AddUISprite(lock, kItems, "itemLock");
-  GameObject* unlockAt = UIChild("LabelUnlockedAtLevel", locked->GetTransform(), {0, -52, -0.5f});
+  // Where the bar would be: a locked card has none.
+  GameObject* unlockAt = UIChild("LabelUnlockedAtLevel", locked->GetTransform(), {0, kBarY, -0.5f});
   icon->labelUnlockedAtLevel = AddUILabel(unlockAt, 24, 130, 30);
   icon->containerIconLocked = locked;
   locked->SetActive(false);
 
   // The parts bar, its text, the ready arrow and the sweep.
+  // Hidden until a state look shows it, so a reward preview has no bar.
   GameObject* barContainer = UIChild("ContainerProgressBar", r, {0, kBarY, -1});
   icon->containerProgressBar = barContainer;
   Engine::Transform* c = barContainer->GetTransform();
@@ -187,6 +191,8 @@ GameObject* BuildItemIcon() {
   GameObject* sweep = UIChild("EffectFadeTransition", bar->GetTransform(), {-kBarFillWidth / 2, 0, -0.2f});
   auto* sweepSprite = AddSliced(sweep, kItems, "itemBarSweep", 20, 18);
   sweepSprite->SetAnchor(Engine::SpriteAnchor::MiddleLeft);
+  // Unseen until the sweep runs.
+  sweepSprite->SetColor(Color::clear());
   auto* effect = sweep->AddComponent<UIEffectFadeTransition>();
   effect->spriteBase = fillSprite;
   effect->spriteTransition = sweepSprite;
@@ -215,6 +221,7 @@ GameObject* BuildItemIcon() {
       AddParticles("ParticleUpgradeReady", c, {0, 0, -2}, Color::FromBytes(0, 255, 53, 255), true, 12, 30);
   icon->particleProgressBarChange =
       AddParticles("ParticleProgressBarChange", c, {0, 0, -2}, Color::FromBytes(255, 255, 255, 255), false, 40, 60);
+  barContainer->SetActive(false);
 
   // The chest's tag of parts gained.
   GameObject* gained = UIChild("ContainerGainedItems", r, {46, -82, -5});

@@ -318,7 +318,9 @@ TEST_F(ItemIconTest, QuantityInTheLevelFlag) {
     icon->SetQuantity(c.quantity, c.plus, c.kilo);
     EXPECT_EQ(Active(icon->labelItemLevel), c.text != nullptr) << c.quantity;
     EXPECT_EQ(Active(icon->spriteLevelUpBackgroundRare), c.text != nullptr) << c.quantity;
-    if (c.text) EXPECT_EQ(TextOf(icon->labelItemLevel), c.text);
+    if (c.text) {
+      EXPECT_EQ(TextOf(icon->labelItemLevel), c.text);
+    }
   }
 }
 
