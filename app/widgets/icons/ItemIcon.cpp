@@ -519,8 +519,8 @@ void ItemIcon::ShowItemDetails() {
     SetObjectActive(containerNewItemInInventory, false);
     if (auto* shared = SharedManager::Instance()) shared->SaveInventoryObjects();
   }
-  // PENDING-OPENER
-  (void)VARNPopupManager::Instance();
+  if (auto* popups = VARNPopupManager::Instance())
+    popups->ShowItemDetailsNew(*jsonEntity, false, {}, {}, false, GetTransform()->Position(), mythicForgeReady);
 }
 
 // ---- Life cycle -----------------------------------------------------------------------

@@ -33,6 +33,7 @@
 #include "game/content/VARNManagers.h"
 #include "screens/chests/ChestOpenPopupController.h"
 #include "screens/hub/ItemIconManager.h"
+#include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/LogCapture.h"
@@ -387,6 +388,13 @@ TEST_F(ItemIconTest, TouchOnANewItemClearsItAndSavesTheInventoryBeforeTheDetails
   const std::string saved = VARNSaveLoadManager::Instance().GetString(SharedManager::InventorySaveKey, "");
   EXPECT_NE(saved.find("\"IsNew\":\"False\""), std::string::npos) << saved;
   EXPECT_TRUE(back->isLocked());
+  // The details open for the shown record.
+  ASSERT_TRUE(host.RunUntil(
+      [] { return ItemDetailsPopupController::Instance() && ItemDetailsPopupController::Instance()->item; }, 100));
+  const auto& shown = *ItemDetailsPopupController::Instance()->item;
+  EXPECT_EQ(shown.Rarity, R::Rare);
+  EXPECT_EQ(shown.Type, T::Weapon);
+  EXPECT_FALSE(ItemDetailsPopupController::Instance()->selectionMode);
 }
 
 TEST_F(ItemIconTest, TouchBeforeTheNewItemTutorialEndsKeepsTheNewMark) {
@@ -556,6 +564,32 @@ TEST_F(ItemIconTest, NewItemBadgeOnlyForAFirstFind) {
   icon->DisableNewItemBadge();
   EXPECT_FALSE(Engine::Tweens::IsTweening(ItemIcon::HighlightNewItemBadgeId));
   EXPECT_FALSE(Active(icon->containerNewItem));
+}
+
+TEST_F(ItemIconTest, TheFlashPeakPlaysTheDetailsEffectsAndRedrawsOrHidesTheCard) {
+  auto* details = Engine::GameObject::Create("ItemDetails")->AddComponent<ItemDetailsPopupController>();
+  auto* tweens = details->GetGameObject()->AddComponent<ItemDetailsPopupTweens>();
+  details->tweensController = tweens;
+  const auto record = Weapon(R::Epic, kLevel50, 10);
+  SetupList(icon, *record);
+  host.Step();
+  record->ItemLevel = kLevel50 + 1;  // upgraded meanwhile: the peak's refresh shows it
+  icon->TweenItemIconMask(false);
+  host.StepSeconds(0.45);
+  EXPECT_EQ(tweens->UpgradeFlows(), 0);
+  EXPECT_EQ(TextOf(icon->labelItemLevel), "Level 31");
+  host.StepSeconds(0.1);
+  EXPECT_EQ(tweens->UpgradeFlows(), 1);
+  EXPECT_EQ(tweens->Shakes().size(), 1u);
+  EXPECT_EQ(TextOf(icon->labelItemLevel), "Level 32");
+  host.StepSeconds(0.5);
+  EXPECT_FALSE(Active(icon->spriteMaskItemIcon));
+
+  icon->TweenItemIconMask(true);
+  host.StepSeconds(0.55);
+  EXPECT_EQ(tweens->EvolveFlows(), 1);
+  EXPECT_FALSE(Active(icon->containerIcon));
+  EXPECT_FALSE(Active(icon->containerProgressBar));
 }
 
 TEST_F(ItemIconTest, StoppingTheUpgradeEffectsMidFlashLeavesNoMaskGlowOrTilt) {
