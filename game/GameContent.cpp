@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/content/CutsceneScenes.h"
 #include "game/content/GameScenes.h"
+#include "game/content/ItemIconPrefabs.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIAtlases.h"
@@ -16,6 +17,7 @@ void RegisterGameContent() {
   RegisterUIAtlases();
   RegisterPopupTemplates();
   RegisterRewardIconTemplates();
+  RegisterItemIconTemplate();
   RegisterCutsceneScenes();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
