@@ -71,6 +71,7 @@ constexpr std::array<const char*, ItemIconCurrency::PairCount> kCurrencyPairs{
 Engine::GameObject* BuildCurrencyCard() {
   Engine::GameObject* root = CardRoot("ItemIconCurrency", kCard, kCard);
   auto* card = root->AddComponent<ItemIconCurrency>();
+  card->buttonCollider = root->GetComponent<Engine::UIHitArea>();
   card->spriteOuterGlow = Glow(root, kCard, kCard);
   for (int pair = 0; pair < ItemIconCurrency::PairCount; ++pair) {
     const std::string kind = kCurrencyPairs[static_cast<size_t>(pair)];
@@ -93,6 +94,7 @@ Engine::GameObject* BuildCurrencyCard() {
 Engine::GameObject* BuildBookCard() {
   Engine::GameObject* root = CardRoot("ItemIconBook", kCard, kCard);
   auto* card = root->AddComponent<ItemIconBook>();
+  card->buttonCollider = root->GetComponent<Engine::UIHitArea>();
   card->spriteOuterGlow = Glow(root, kCard, kCard);
   AddSliced(UIChild("Frame", root->GetTransform(), {0, 0, 2}), kIconsAtlas, "frameBook", kCard, kCard);
   card->spriteBook = AddUISprite(UIChild("Book", root->GetTransform(), {0, 12, 1}), kIconsAtlas, "bookOfFire", 96, 96);
@@ -106,6 +108,7 @@ Engine::GameObject* BuildBookCard() {
 Engine::GameObject* BuildResourceCard() {
   Engine::GameObject* root = CardRoot("ItemIconResource", kCard, kCard);
   auto* card = root->AddComponent<ItemIconResource>();
+  card->buttonCollider = root->GetComponent<Engine::UIHitArea>();
   card->spriteOuterGlow = Glow(root, kCard, kCard);
   card->spriteFrame =
       AddSliced(UIChild("Frame", root->GetTransform(), {0, 0, 2}), kIconsAtlas, "frameResource", kCard, kCard);
@@ -143,7 +146,7 @@ Engine::GameObject* BuildSkinCard() {
                                 "frameCurrencyFamePoints", kSkinWidth, kSkinHeight);
   Engine::GameObject* portrait = UIChild("Portrait", root->GetTransform(), {0, 16, 1});
   card->spriteSkinIcon = AddUISprite(portrait, kSkinsAtlas, "skinWarrior1", 124, 124);
-  portrait->AddComponent<SpriteGrayscale>();
+  card->spriteSkinIconGrayscale = portrait->AddComponent<SpriteGrayscale>();
 
   Engine::GameObject* locked = UIChild("Locked", root->GetTransform(), {0, 16, 0});
   AddUISprite(locked, kSkinsAtlas, "skinLockedOverlay", 124, 124);

@@ -102,7 +102,8 @@ std::string ItemIconSkin::GetFrameName(EnumSkeleton skeleton) {
 }
 
 void ItemIconSkin::Awake() {
-  if (spriteSkinIcon) spriteSkinIconGrayscale = spriteSkinIcon->GetComponent<SpriteGrayscale>();
+  if (!spriteSkinIconGrayscale && spriteSkinIcon)
+    spriteSkinIconGrayscale = spriteSkinIcon->GetComponent<SpriteGrayscale>();
 }
 
 void ItemIconSkin::OnDisable() { ::Engine::Tweens::Kill(GlowTweenId); }

@@ -196,3 +196,22 @@ TEST_F(ItemIconSkinTest, SwitchingOneCardOffStopsEverySkinPulse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen's builder may set a card up before the card has woken: the grey
+// of a locked portrait must still land.
+TEST_F(ItemIconSkinTest, ACardSetUpInsideABuilderStillGreysALockedPortrait) {
+  skins->SetUnlockLevel(EnumSkeleton::DemonFemale, 50);
+  Engine::Templates::Register("Tests/SkinCardHolder", [] {
+    Engine::GameObject* holder = Engine::Templates::Instantiate(kItemIconSkinTemplate);
+    holder->GetComponent<ItemIconSkin>()->Setup(EnumSkeleton::DemonFemale, 1, 1, true, false, 0);
+    return holder;
+  });
+  auto* built = Engine::Templates::Instantiate("Tests/SkinCardHolder")->GetComponent<ItemIconSkin>();
+  ASSERT_TRUE(built->spriteSkinIconGrayscale);
+  EXPECT_FLOAT_EQ(built->spriteSkinIconGrayscale->GrayscaleAmount(), 1.0f);
+  EXPECT_TRUE(built->containerSkinLocked->ActiveSelf());
+}
+
+}  // namespace
