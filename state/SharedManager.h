@@ -99,7 +99,7 @@ class SharedManager : public ::Engine::Behaviour {
   int32_t realmId() const;
   void SetrealmId(int32_t realm);
   // A fresh index per new item: the saved counter, moved on when andSave.
-  int32_t GetNextItemIndex(bool andSave);
+  static int32_t GetNextItemIndex(bool andSave);
 
   // Remote "_GAME_MIN_GOLD_FROM_CHEST" (50).
   int32_t GoldInTutorialChests() const;
