@@ -183,6 +183,16 @@ class SharedManager : public ::Engine::Behaviour {
   // Whether Start has run, which the game reload waits for.
   bool IsSetUp() const { return isSetUp_; }
 
+  // Whether the device's region is one of the remote comma-separated list
+  // "_GAME_CHINESE_DEVICE_REGION" (empty: none); such devices get no
+  // purchase prompts. The region is the country part of the device culture.
+  static bool IsChineseDeviceRegionForPurchases();
+  // A short message for `time` seconds. Debt: the game's message label comes
+  // with the hub; until then the last message and its time are kept.
+  static void ShowMessage(const std::string& message, float time);
+  static inline std::string lastMessage;
+  static inline float lastMessageTime = 0;
+
   // From the engine's random stream: min included, max excluded.
   static int32_t RandomInt(int32_t min, int32_t max);
   // Both ends included.
