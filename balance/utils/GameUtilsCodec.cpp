@@ -57,12 +57,26 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
   text = std::move(out);
 }
 
+// The keys of a table each in double quotes, made once.
+using QuotedKeys = std::array<std::string, GameUtils::KeyPairCount>;
+QuotedKeys Quote(const std::array<std::string_view, GameUtils::KeyPairCount>& keys) {
+  QuotedKeys quoted;
+  for (size_t i = 0; i < keys.size(); ++i) quoted[i] = fmt::format("\"{}\"", keys[i]);
+  return quoted;
+}
+const QuotedKeys& QuotedNormalKeys() {
+  static const QuotedKeys keys = Quote(kNormalKeys);
+  return keys;
+}
+const QuotedKeys& QuotedShortKeys() {
+  static const QuotedKeys keys = Quote(kShortKeys);
+  return keys;
+}
+
 // Every occurrence of a quoted key of one table by the quoted key of the
-// other at the same position, in table order.
-void ReplaceQuotedKeys(std::string& text, const std::array<std::string_view, GameUtils::KeyPairCount>& from,
-                       const std::array<std::string_view, GameUtils::KeyPairCount>& to) {
-  for (size_t i = 0; i < from.size(); ++i)
-    ReplaceAll(text, fmt::format("\"{}\"", from[i]), fmt::format("\"{}\"", to[i]));
+// other at the same position, in table order, as the peers' decoders do.
+void ReplaceQuotedKeys(std::string& text, const QuotedKeys& from, const QuotedKeys& to) {
+  for (size_t i = 0; i < from.size(); ++i) ReplaceAll(text, from[i], to[i]);
 }
 
 std::optional<float> StatisticValue(const Engine::JsonValue& value) {
@@ -145,7 +159,7 @@ std::optional<std::string> EncodeArray(Engine::JsonValue records) {
       return std::nullopt;
     }
     std::string text = Engine::JsonWriter::Write(list[i], options);
-    ReplaceQuotedKeys(text, kNormalKeys, kShortKeys);
+    ReplaceQuotedKeys(text, QuotedNormalKeys(), QuotedShortKeys());
     std::erase(text, ' ');
     out += text;
     if (i + 1 < list.size()) out += ',';
@@ -219,7 +233,7 @@ std::optional<std::string> GameUtils::CharacterJson_Encode(const Engine::JsonVal
 std::string GameUtils::CharacterJson_Decode(std::string_view compact) {
   std::string text(compact);
   std::replace(text.begin(), text.end(), '$', '"');
-  ReplaceQuotedKeys(text, kShortKeys, kNormalKeys);
+  ReplaceQuotedKeys(text, QuotedShortKeys(), QuotedNormalKeys());
 
   auto parsed = Engine::JsonReader::Parse(text);
   if (!parsed || !parsed.value.IsArray()) {
