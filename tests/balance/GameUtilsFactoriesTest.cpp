@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Items.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/GameUtils.h"
@@ -17,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "state/SharedManager.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/TempFolder.h"
@@ -31,13 +33,7 @@ using T = EnumItemType;
 
 class Factories : public ::testing::Test {
  protected:
-  Factories() {
-    // Item indices live in the device store in offline play, so no cloud
-    // save is needed.
-    SharedManager::IsOfflineGameMode = true;
-    items->PrepareStatsTables();
-  }
-  ~Factories() override { SharedManager::IsOfflineGameMode = false; }
+  Factories() { items->PrepareStatsTables(); }
 
   static JsonEntity_Item Item(R rarity, T type) {
     return GameUtils::CreateRandomItem(12, 3, 2, 1, EnchantmentType::Fire, EnumClass::Mage, rarity, type,
@@ -60,8 +56,7 @@ class Factories : public ::testing::Test {
   Engine::ScopedRandomSource scopedRandom{random};
 };
 
-TEST_F(Factories, ARandomItemDrawsCommonToLegendaryUnlessForcedAndTakesTheNextIndex) {
-  const int32_t first = SharedManager::GetNextItemIndex(false);
+TEST_F(Factories, ARandomItemDrawsCommonToLegendaryUnlessForced) {
   bool seen[6] = {};
   for (int i = 0; i < 200; ++i) {
     const JsonEntity_Item item = Item(R::Count, T::Count);
@@ -69,10 +64,8 @@ TEST_F(Factories, ARandomItemDrawsCommonToLegendaryUnlessForcedAndTakesTheNextIn
     ASSERT_LE(static_cast<int>(item.Rarity), 4);
     seen[static_cast<int>(item.Rarity)] = true;
     EXPECT_EQ(item.Type, T::Weapon);
-    EXPECT_EQ(item.Index, first + i);
   }
   EXPECT_TRUE(seen[1] && seen[2] && seen[3] && seen[4]);
-  EXPECT_EQ(SharedManager::GetNextItemIndex(false), first + 200);
 
   // A forced rarity still takes its draw from the stream.
   random->PushInt(2);
@@ -92,6 +85,19 @@ TEST_F(Factories, ARandomItemDrawsCommonToLegendaryUnlessForcedAndTakesTheNextIn
   ASSERT_TRUE(stats.has_value());
   EXPECT_EQ(stats->HP(), items->GetItemHelmetHealth(R::Mythic, 12, false));
   EXPECT_EQ(stats->RARITY, R::Mythic);
+}
+
+class RandomItemIndex : public Testing::CloudSaveFixture {};
+
+TEST_F(RandomItemIndex, EachNewItemTakesTheNextSavedIndex) {
+  StartCore();
+  VARNSaveLoadManager::Instance().SetIntFromCore("NextItemIndex", 41);
+  for (int32_t expected : {41, 42, 43}) {
+    const JsonEntity_Item item = GameUtils::CreateRandomItem(1, 0, 0, 0, EnchantmentType::None, EnumClass::Archer,
+                                                             R::Count, T::Count, std::nullopt, false, 0, false, false);
+    EXPECT_EQ(item.Index, expected);
+  }
+  EXPECT_EQ(VARNSaveLoadManager::Instance().GetIntFromCore("NextItemIndex", -1), 44);
 }
 
 TEST_F(Factories, GivenStatisticsReplaceTheTableValues) {
