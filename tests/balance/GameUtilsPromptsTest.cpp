@@ -128,7 +128,11 @@ TEST_F(CurrencyPrompts, ARestrictedRegionOnlyShowsTheRubiesMessage) {
   Settle();
   EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
   EXPECT_TRUE(calls.empty());
-  EXPECT_EQ(Quenthal::SharedManager::lastMessage, VARNPopupManager::Localized("ID_NO_RUBIES_BODY"));
+  // With the English texts loaded the amount fills the placeholder; without
+  // a running locale the key stands in for the text.
+  const std::string body = VARNPopupManager::Localized("ID_NO_RUBIES_BODY");
+  EXPECT_EQ(Quenthal::SharedManager::lastMessage,
+            body.find("{0}") == std::string::npos ? body : "You need 4 more rubies.");
   EXPECT_EQ(Quenthal::SharedManager::lastMessageTime, 2.5f);
 
   // Other regions, and the diamonds prompt anywhere, get the popup.
