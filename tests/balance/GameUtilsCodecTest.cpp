@@ -82,9 +82,9 @@ TEST(GameUtilsCodec, KeysOutsideTheTableStayLongAndPowerDiffersFromPOWER) {
 }
 
 TEST(GameUtilsCodec, TextOutsidePrintableAsciiTravelsAsLowerCaseEscapes) {
-  const std::string compact = Encode(R"([{"Class":"0","Name":"Ren\u00c9e","Skills":{},"Items":[]}])");
-  EXPECT_NE(compact.find("$d$:$Ren\\u00c9e$"), std::string::npos) << compact;
-  EXPECT_EQ(Parse(GameUtils::CharacterJson_Decode(compact))[0]["Name"].AsString(), "Ren\xC3\x89" "e");
+  const std::string compact = Encode(R"([{"Class":"0","Name":"Ren\u00e9e","Skills":{},"Items":[]}])");
+  EXPECT_NE(compact.find("$d$:$Ren\\u00e9e$"), std::string::npos) << compact;
+  EXPECT_EQ(Parse(GameUtils::CharacterJson_Decode(compact))[0]["Name"].AsString(), "Ren\xC3\xA9" "e");
 }
 
 TEST(GameUtilsCodec, EncodingARecordLeavesTheCallersRecordAlone) {
