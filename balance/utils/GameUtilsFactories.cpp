@@ -180,14 +180,18 @@ std::optional<Engine::JsonValue> GameUtils::CreateRideBossJSON(int32_t bossID, i
     const auto* last = row(rows);
     const auto* before = row(rows - 1);
     if (!last || !before) return std::nullopt;
-    damage = last->bossDmg + (level - rows) * (last->bossDmg - before->bossDmg);
+    // Wide enough for any level the raid data may name; held at the int range.
+    const int64_t beyond = static_cast<int64_t>(level) - rows;
+    damage = BalanceMath::SaturatingToInt(
+        static_cast<double>(last->bossDmg + beyond * (last->bossDmg - before->bossDmg)));
     if (level >= 11) {
       const float factor =
           PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT("_GAME_BOSS_RAID_DMG_MULTIPLIER_LATE_GAME", 0.04f);
       damage = BalanceMath::Trunc(static_cast<float>(damage) +
                                   static_cast<float>(level - 10) * static_cast<float>(damage) * factor);
     }
-    health = static_cast<float>((level - rows) * (last->bossHp - before->bossHp) + last->bossHp);
+    health = static_cast<float>(beyond) * static_cast<float>(last->bossHp - before->bossHp) +
+             static_cast<float>(last->bossHp);
     if (level >= 11) {
       const float factor =
           PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT("_GAME_BOSS_RAID_HP_MULTIPLIER_LATE_GAME", 0.05f);

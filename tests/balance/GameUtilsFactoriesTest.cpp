@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -248,6 +249,13 @@ TEST_F(Factories, RaidBossesReadTheirRowOrExtrapolateFromTheLastTwo) {
     EXPECT_EQ(Float(*boss, "MAX_HP"), c.maxHp) << c.boss << " at " << c.level;
     EXPECT_EQ(Float(*boss, "HP"), c.hp) << c.boss << " at " << c.level;
   }
+}
+
+TEST_F(Factories, AFarRaidLevelHoldsTheDamageAtTheIntRange) {
+  const auto boss = GameUtils::CreateRideBossJSON(1, std::numeric_limits<int32_t>::max(), 1);
+  ASSERT_TRUE(boss.has_value());
+  EXPECT_EQ(Int(*boss, "DMG"), std::numeric_limits<int32_t>::max());
+  EXPECT_GT(Float(*boss, "MAX_HP"), 1e20f);
 }
 
 TEST_F(Factories, ARaidTableTooShortToExtrapolateHoldsItsLastRow) {
