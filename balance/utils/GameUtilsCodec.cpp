@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,41 +43,53 @@ constexpr std::array<std::string_view, GameUtils::KeyPairCount> kShortKeys = {
     "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
 };
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  if (from.empty()) return;
+// The short form of each long key, or the long form of each short one.
+using KeyMap = std::unordered_map<std::string_view, std::string_view>;
+KeyMap Pair(const std::array<std::string_view, GameUtils::KeyPairCount>& from,
+            const std::array<std::string_view, GameUtils::KeyPairCount>& to) {
+  KeyMap map;
+  for (size_t i = 0; i < from.size(); ++i) map.emplace(from[i], to[i]);
+  return map;
+}
+const KeyMap& LongToShort() {
+  static const KeyMap map = Pair(kNormalKeys, kShortKeys);
+  return map;
+}
+const KeyMap& ShortToLong() {
+  static const KeyMap map = Pair(kShortKeys, kNormalKeys);
+  return map;
+}
+
+// Every quoted key of the map by its quoted counterpart, in one pass. Every
+// double quote, escaped or not, is tried as an opening one, so the result is
+// what replacing each quoted key throughout the text in table order gives
+// (no key holds a quote, so no replacement can form another match).
+std::string ReplaceQuotedKeys(std::string_view text, const KeyMap& keys) {
   std::string out;
   out.reserve(text.size());
-  size_t start = 0;
-  for (size_t hit = text.find(from); hit != std::string::npos; hit = text.find(from, start)) {
-    out.append(text, start, hit - start);
-    out.append(to);
-    start = hit + from.size();
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t open = text.find('"', pos);
+    if (open == std::string_view::npos) break;
+    out.append(text, pos, open - pos);
+    const size_t close = text.find('"', open + 1);
+    if (close == std::string_view::npos) {
+      pos = open;
+      break;
+    }
+    const auto found = keys.find(text.substr(open + 1, close - open - 1));
+    if (found != keys.end()) {
+      out += '"';
+      out.append(found->second);
+      out += '"';
+      pos = close + 1;
+    } else {
+      out.append(text, open, close - open);
+      pos = close;
+    }
   }
-  if (start == 0) return;
-  out.append(text, start, std::string::npos);
-  text = std::move(out);
-}
-
-// The keys of a table each in double quotes, made once.
-using QuotedKeys = std::array<std::string, GameUtils::KeyPairCount>;
-QuotedKeys Quote(const std::array<std::string_view, GameUtils::KeyPairCount>& keys) {
-  QuotedKeys quoted;
-  for (size_t i = 0; i < keys.size(); ++i) quoted[i] = fmt::format("\"{}\"", keys[i]);
-  return quoted;
-}
-const QuotedKeys& QuotedNormalKeys() {
-  static const QuotedKeys keys = Quote(kNormalKeys);
-  return keys;
-}
-const QuotedKeys& QuotedShortKeys() {
-  static const QuotedKeys keys = Quote(kShortKeys);
-  return keys;
-}
-
-// Every occurrence of a quoted key of one table by the quoted key of the
-// other at the same position, in table order, as the peers' decoders do.
-void ReplaceQuotedKeys(std::string& text, const QuotedKeys& from, const QuotedKeys& to) {
-  for (size_t i = 0; i < from.size(); ++i) ReplaceAll(text, from[i], to[i]);
+  out.append(text, pos, std::string_view::npos);
+  return out;
 }
 
 std::optional<float> StatisticValue(const Engine::JsonValue& value) {
@@ -158,14 +171,12 @@ std::optional<std::string> EncodeArray(Engine::JsonValue records) {
       Engine::Debug::LogError(fmt::format("GameUtils: cannot encode the records: {}.", why));
       return std::nullopt;
     }
-    std::string text = Engine::JsonWriter::Write(list[i], options);
-    ReplaceQuotedKeys(text, QuotedNormalKeys(), QuotedShortKeys());
-    std::erase(text, ' ');
-    out += text;
+    const std::string text = ReplaceQuotedKeys(Engine::JsonWriter::Write(list[i], options), LongToShort());
+    for (char c : text)
+      if (c != ' ') out += c == '"' ? '$' : c;
     if (i + 1 < list.size()) out += ',';
   }
   out += ']';
-  std::replace(out.begin(), out.end(), '"', '$');
   return out;
 }
 
@@ -231,9 +242,9 @@ std::optional<std::string> GameUtils::CharacterJson_Encode(const Engine::JsonVal
 }
 
 std::string GameUtils::CharacterJson_Decode(std::string_view compact) {
-  std::string text(compact);
-  std::replace(text.begin(), text.end(), '$', '"');
-  ReplaceQuotedKeys(text, QuotedShortKeys(), QuotedNormalKeys());
+  std::string quoted(compact);
+  std::replace(quoted.begin(), quoted.end(), '$', '"');
+  const std::string text = ReplaceQuotedKeys(quoted, ShortToLong());
 
   auto parsed = Engine::JsonReader::Parse(text);
   if (!parsed || !parsed.value.IsArray()) {
@@ -241,17 +252,21 @@ std::string GameUtils::CharacterJson_Decode(std::string_view compact) {
                                         parsed ? "" : ": ", parsed ? "" : parsed.error));
     return "[]";
   }
-  Engine::JsonValue kept = Engine::JsonValue::MakeArray();
-  const JsonArray& records = parsed.value.Items();
+  JsonArray& records = *parsed.value.MutableItems();
+  size_t kept = 0;
   for (size_t i = 0; i < records.size(); ++i) {
     std::string why;
     if (IsPlayableRecord(records[i], why)) {
-      kept.Append(records[i]);
+      if (kept != i) records[kept] = std::move(records[i]);
+      ++kept;
     } else {
       Engine::Debug::LogError(fmt::format("GameUtils: received character record {} dropped: {}.", i, why));
     }
   }
-  return kept.ToJson();
+  // The usual case, every record sound, needs no second writing.
+  if (kept == records.size()) return text;
+  records.resize(kept);
+  return parsed.value.ToJson();
 }
 
 // ---- Integer map text -------------------------------------------------------------------
