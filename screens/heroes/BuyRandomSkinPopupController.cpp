@@ -17,6 +17,9 @@ void BuyRandomSkinPopupController::Setup(const UISkinDataList& offered, const st
   skins = offered;
   price = priceText;
   clickAction_ = std::move(clickAction);
+  // The price stands where the skin list will.
+  if (auto* popup = GetComponent<PopupController>())
+    if (auto* body = popup->Body.Get()) body->SetTextDirectly(price);
 }
 
 void BuyRandomSkinPopupController::ClickBuy() { clickAction_.InvokeIfSet(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The random-skin purchase: its controller and its entry animation. The
-// set-up records the offered skins, the price text and what the buy button
-// runs; the skin buttons of the list come with the skin shop. Main thread.
+// set-up records the offered skins and what the buy button runs, and writes
+// the price text in the popup's body; the skin buttons of the list come with
+// the skin shop. Main thread.
 
 #include <string>
 

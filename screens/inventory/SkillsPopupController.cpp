@@ -9,9 +9,9 @@ void SkillsPopupTweens::TweenScreen(EnumTweenDirection direction) { Play(directi
 void SkillsPopupController::Setup(bool useLastTab, SkillTab startingSkillTab) {
   RecordSetup({useLastTab ? "last" : "", std::to_string(static_cast<int32_t>(startingSkillTab))});
   auto& save = VARNSaveLoadManager::Instance();
-  lastSelectedSkill = save.GetStringFromCore("LastSelectedSkill", "");
-  lastSelectedSkillCharacters = save.GetStringFromCore("LastSelectedSkillCharacters", "");
-  currentTab = useLastTab ? static_cast<SkillTab>(save.GetIntFromCore(
+  lastSelectedSkill = save.GetString("LastSelectedSkill", "");
+  lastSelectedSkillCharacters = save.GetString("LastSelectedSkillCharacters", "");
+  currentTab = useLastTab ? static_cast<SkillTab>(save.GetInt(
                                 "LastSkillTab", static_cast<int32_t>(SkillTab::Characters)))
                           : startingSkillTab;
   HookBackButton();
