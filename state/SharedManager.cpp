@@ -260,4 +260,18 @@ float SharedManager::ScreenHeight() {
   return screenHeight_.value_or(0.0f);
 }
 
+std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(const JsonEntity_Item& item) const {
+  for (const auto& record : inventory)
+    if (record && record->Rarity == item.Rarity && record->Type == item.Type && record->ItemClass == item.ItemClass)
+      return record;
+  return nullptr;
+}
+
+void SharedManager::SaveInventoryObjects() {
+  ::Engine::JsonValue list = ::Engine::JsonValue::MakeArray();
+  for (const auto& record : inventory)
+    if (record) list.Append(JsonEntity_Item::CreateJSON(*record));
+  Save().SetStringFromCore(InventorySaveKey, list.ToJson());
+}
+
 }  // namespace Quenthal

@@ -13,8 +13,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
@@ -23,6 +25,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "balance/types/EnumClass.h"
+#include "combat/fighters/JsonEntity_Item.h"
 #include "engine/math/Rect.h"
 #include "screens/heroes/ProfileDetailsController.h"
 
@@ -75,6 +78,18 @@ class SharedManager : public ::Engine::Behaviour {
   // undoes any number of calls of the other.
   static void DisableUiInput();
   static void EnableUiInput();
+
+  // --- inventory: one record per item the player can own, found or not.
+  // Screens hold the records themselves (shared), so a change made through
+  // one is seen by all; the list is saved whole by SaveInventoryObjects ---
+  static constexpr const char* InventorySaveKey = "Quenthal_Save_CharacterInventory";
+  std::vector<std::shared_ptr<JsonEntity_Item>> inventory;
+  // The first record of the same rarity, type and class; none when there is
+  // none.
+  std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(const JsonEntity_Item& item) const;
+  // The whole list in its order, as a JSON array of item records, under
+  // InventorySaveKey in the device store and the cloud container.
+  void SaveInventoryObjects();
 
   // --- progress kept in the cloud save ---
   // The story level of the current or chosen fight.

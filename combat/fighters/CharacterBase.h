@@ -1,9 +1,9 @@
 #pragma once
-// A fighter as the fight checks see it: its place on the fight scene (the
-// world position of its object), its current movement speed and its rig.
-// The fighter's model (stats, input, damage rules) comes with the fighters
-// themselves; until then the speed is a plain value its owner sets.
-// Main thread.
+// A fighter as the widgets and the fight checks see it: its current attack
+// damage and maximum health, its place on the fight scene (the world
+// position of its object), its current movement speed and its rig. The
+// fight itself (input, movement, damage rules) comes with the fighters;
+// until then the numbers are plain values their owner sets. Main thread.
 
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/Behaviour.h"
@@ -12,8 +12,11 @@
 
 namespace Quenthal {
 
-class CharacterBase : public Engine::Behaviour {
+class CharacterBase : public ::Engine::Behaviour {
  public:
+  float Damage = 0;
+  float MaxHP = 0;
+
   float X() const { return GetTransform()->Position().x; }
   float Y() const { return GetTransform()->Position().y; }
 

@@ -95,6 +95,9 @@ class ItemStats {
   // Compact JSON text; the identity and power always, then each statistic
   // above 0 (effects with two decimals).
   std::string ToJSON() const;
+
+  // The sprite name of a statistic's icon; "" for a statistic without one.
+  static std::string GetStatIconName(EnumItemStat stat);
 };
 
 }  // namespace Quenthal
