@@ -114,7 +114,7 @@ class SharedManager : public ::Engine::Behaviour {
   int32_t realmId() const;
   void SetrealmId(int32_t realm);
   // A fresh index per new item: the saved counter, moved on when andSave.
-  int32_t GetNextItemIndex(bool andSave);
+  static int32_t GetNextItemIndex(bool andSave);
 
   // Remote "_GAME_MIN_GOLD_FROM_CHEST" (50).
   int32_t GoldInTutorialChests() const;
@@ -197,6 +197,16 @@ class SharedManager : public ::Engine::Behaviour {
   static void ClickJoinOurCommunity();
   // Whether Start has run, which the game reload waits for.
   bool IsSetUp() const { return isSetUp_; }
+
+  // Whether the device's region is one of the remote comma-separated list
+  // "_GAME_CHINESE_DEVICE_REGION" (empty: none); such devices get no
+  // purchase prompts. The region is the country part of the device culture.
+  static bool IsChineseDeviceRegionForPurchases();
+  // A short message for `time` seconds. Debt: the game's message label comes
+  // with the hub; until then the last message and its time are kept.
+  static void ShowMessage(const std::string& message, float time);
+  static inline std::string lastMessage;
+  static inline float lastMessageTime = 0;
 
   // From the engine's random stream: min included, max excluded.
   static int32_t RandomInt(int32_t min, int32_t max);
