@@ -197,6 +197,13 @@ int32_t SharedManager::GoldInTutorialChests() const {
   return PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_MIN_GOLD_FROM_CHEST", 50);
 }
 
+JsonEntity_Item* SharedManager::GetEntityFromInventory(EnumItemRarity rarity, EnumItemType type, EnumClass enumClass) {
+  auto found = std::find_if(inventory.begin(), inventory.end(), [&](const JsonEntity_Item& item) {
+    return item.Rarity == rarity && item.Type == type && item.ItemClass == enumClass;
+  });
+  return found == inventory.end() ? nullptr : &*found;
+}
+
 void SharedManager::ToggleLoadingIndicator(bool shown, bool) {
   if (shown == loadingIndicatorShown_) return;
   loadingIndicatorShown_ = shown;

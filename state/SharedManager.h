@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
@@ -23,8 +24,11 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "balance/types/EnumClass.h"
+#include "balance/types/ItemEnums.h"
+#include "combat/fighters/JsonEntity_Item.h"
 #include "engine/math/Rect.h"
 #include "screens/heroes/ProfileDetailsController.h"
+#include "screens/modes/WorldBossData.h"
 
 namespace DownloadAssetsManagerSpace {
 class DownloadAssetsManager;
@@ -104,12 +108,21 @@ class SharedManager : public ::Engine::Behaviour {
   // Remote "_GAME_MIN_GOLD_FROM_CHEST" (50).
   int32_t GoldInTutorialChests() const;
 
+  // --- the player's items ---
+  // Debt: the inventory's own save and operations come with the item
+  // screens; until then whoever loads the items sets this list.
+  std::vector<JsonEntity_Item> inventory;
+  // The first inventory item of that rarity, slot and class; none when the
+  // player holds none.
+  JsonEntity_Item* GetEntityFromInventory(EnumItemRarity rarity, EnumItemType type, EnumClass enumClass);
+
   // --- plain state, set by its owners ---
   // Save keys of per-profile values end in "_" and this id.
   static inline int32_t CurrentPlayerSaveID = 0;
   // The ad source named by the next ad analytics event.
   static inline std::string videoProvider;
   int32_t currentWorldBossId = 0;
+  WorldBossData worldBossData;
   float MyTeamPower = 0;
   int32_t trophiesAll = 0;
   // Absent or partial until the trophies are loaded.
