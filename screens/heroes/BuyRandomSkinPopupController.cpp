@@ -1,0 +1,24 @@
+#include "screens/heroes/BuyRandomSkinPopupController.h"
+
+#include <string>
+
+#include <utility>
+
+namespace Quenthal {
+
+void BuyRandomSkinPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
+  Play(direction, {}, {}, std::move(callback));
+}
+
+void BuyRandomSkinPopupController::Setup(const UISkinDataList& offered, const std::string& priceText,
+                                         ::Engine::Delegate<void()> clickAction) {
+  RecordSetup({std::to_string(offered.size()), priceText});
+  HookBackButton();
+  skins = offered;
+  price = priceText;
+  clickAction_ = std::move(clickAction);
+}
+
+void BuyRandomSkinPopupController::ClickBuy() { clickAction_.InvokeIfSet(); }
+
+}  // namespace Quenthal
