@@ -165,8 +165,10 @@ void Chests::LoadGroupOfItems() {
 
 void Chests::SaveGroupOfItems() {
   Engine::JsonArray entries;
-  if (groupOfItems)
+  if (groupOfItems) {
+    entries.reserve(groupOfItems->size());
     for (int entry : *groupOfItems) entries.emplace_back(entry);
+  }
   VARNSaveLoadManager::Instance().SetStringFromCore(GroupOfItemsKey,
                                                     Engine::JsonWriter::Write(Engine::JsonValue(std::move(entries))));
 }
