@@ -420,6 +420,37 @@ TEST_F(ChestContents, DeckChestsLowerALockedRarityNoFurtherThanCommon) {
   EXPECT_EQ(chests->GetItemInChest(Chest::Sponsor, 0, 1).RARITY, R::Rare);
 }
 
+TEST_F(ChestContents, ASponsorChestDrawsAnyClassForALockedItemTwentyTimesAtMost) {
+  Unlock({{C::WeaponShield, 2}});
+  LockRarity(R::Rare, 1000);
+  LoadDeck("[2]");
+  draws->rolls = {99, 99, 0};  // a Rare
+  Testing::LogCapture log;
+  ItemStats item = chests->GetItemInChest(Chest::Sponsor, 0, 1);
+  EXPECT_EQ(item.RARITY, R::Rare);
+  EXPECT_EQ(draws->Count(0, 4), 20u);
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "<><> GetRandomClassId WeaponShield   Helmet"), 20u);
+  EXPECT_EQ(log.Count(Engine::LogType::Error, " <<<>>> Break 3"), 1u);
+
+  // An unlocked draw ends the search quietly.
+  LockRarity(R::Rare, 0);
+  LoadDeck("[2]");
+  draws->rolls = {99, 99, 0};
+  log.Clear();
+  EXPECT_EQ(chests->GetItemInChest(Chest::Sponsor, 0, 1).TYPE, T::Weapon);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(ChestContents, TheComponentLoadsTheSavedDeckWhenItStarts) {
+  Engine::Object::Destroy(chests->GetGameObject());
+  host->Step(1);
+  Save().SetStringFromCore(Chests::GroupOfItemsKey, "[20,21]");
+  Chests* started = Chests::Instance();
+  EXPECT_EQ(started->groupOfItems, std::vector<int>{}) << "built empty";
+  host->Step(1);
+  EXPECT_EQ(started->groupOfItems, (std::vector<int>{20, 21}));
+}
+
 TEST_F(ChestContents, LockedClassesInTheDeckArePassedOverWithinABudget) {
   Unlock({{C::Mage, 2}});
   LoadDeck("[20,0,0]");  // two WeaponShield helmets on top of a Mage helmet
