@@ -245,6 +245,7 @@ std::vector<ItemStats> Chests::GetItemsInChest(EnumChestType chestType, int aren
     items.push_back(std::move(item));
   }
 
+  // Nothing counts legendaries up, so a Regular chest always clears the flag.
   if (chestType == EnumChestType::Regular)
     save.SetBoolFromCore(LastTimeLegendaryKey, legenderyCount >= 1 && legenderyCount <= 9);
   if (groupOfItems && !groupOfItems->empty()) SaveGroupOfItems();
@@ -329,7 +330,7 @@ ItemStats Chests::GetItemInChest(EnumChestType chestType, int id, int arenaLevel
     if (chestType == EnumChestType::Sponsor) {
       while (item.RARITY > Rarity::Rare && StoryLevel() < rarityUnlock(item.RARITY)) item.RARITY = Lower(item.RARITY);
       bool unlocked = false;
-      for (int tries = 0; tries < kSponsorTries && !unlocked; ++tries) {
+      for (int tries = 0; tries < kSponsorTries; ++tries) {
         unlocked = !Locked(enumClass, type, item.RARITY);
         if (unlocked) break;
         enumClass = GetRandomClassId();
