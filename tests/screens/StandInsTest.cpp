@@ -10,6 +10,7 @@
 #include "screens/chests/ChestManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClansViewManager.h"
+#include "screens/events/SpecialEventsManager.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/hub/DownloadIndicatorController.h"
@@ -47,7 +48,7 @@ using Singletons =
                      DownloadIndicatorController, SessionFailedIndicatorController, MainMenuTweens,
                      MainMenuCharactersTweens, ItemIconManager, MentorController, TutorialManager,
                      ProfileDetailsController, ClansViewManager, ClanManager, XPLevelManager, ChestManager,
-                     ShopManager, IAPManager, ArenaMapPopupController>;
+                     ShopManager, IAPManager, SpecialEventsManager, ArenaMapPopupController>;
 TYPED_TEST_SUITE(ScreenSingleton, Singletons);
 
 TYPED_TEST(ScreenSingleton, InstanceIsTheLatestCreatedUntilItIsDestroyed) {
