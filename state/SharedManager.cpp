@@ -260,10 +260,10 @@ float SharedManager::ScreenHeight() {
   return screenHeight_.value_or(0.0f);
 }
 
-std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(const JsonEntity_Item& item) const {
+std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(EnumItemRarity rarity, EnumItemType type,
+                                                                      EnumClass enumClass) const {
   for (const auto& record : inventory)
-    if (record && record->Rarity == item.Rarity && record->Type == item.Type && record->ItemClass == item.ItemClass)
-      return record;
+    if (record && record->Rarity == rarity && record->Type == type && record->ItemClass == enumClass) return record;
   return nullptr;
 }
 

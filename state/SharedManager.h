@@ -25,9 +25,11 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "balance/types/EnumClass.h"
+#include "balance/types/ItemEnums.h"
 #include "combat/fighters/JsonEntity_Item.h"
 #include "engine/math/Rect.h"
 #include "screens/heroes/ProfileDetailsController.h"
+#include "screens/modes/WorldBossData.h"
 
 namespace DownloadAssetsManagerSpace {
 class DownloadAssetsManager;
@@ -84,9 +86,13 @@ class SharedManager : public ::Engine::Behaviour {
   // one is seen by all; the list is saved whole by SaveInventoryObjects ---
   static constexpr const char* InventorySaveKey = "Quenthal_Save_CharacterInventory";
   std::vector<std::shared_ptr<JsonEntity_Item>> inventory;
-  // The first record of the same rarity, type and class; none when there is
+  // The first record of that rarity, slot and class; none when there is
   // none.
-  std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(const JsonEntity_Item& item) const;
+  std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(EnumItemRarity rarity, EnumItemType type,
+                                                          EnumClass enumClass) const;
+  std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(const JsonEntity_Item& item) const {
+    return GetEntityFromInventory(item.Rarity, item.Type, item.ItemClass);
+  }
   // The whole list in its order, as a JSON array of item records, under
   // InventorySaveKey in the device store and the cloud container.
   void SaveInventoryObjects();
@@ -125,6 +131,7 @@ class SharedManager : public ::Engine::Behaviour {
   // The ad source named by the next ad analytics event.
   static inline std::string videoProvider;
   int32_t currentWorldBossId = 0;
+  WorldBossData worldBossData;
   float MyTeamPower = 0;
   int32_t trophiesAll = 0;
   // Absent or partial until the trophies are loaded.

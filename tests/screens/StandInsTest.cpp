@@ -11,6 +11,7 @@
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClansViewManager.h"
 #include "screens/events/SpecialEventsManager.h"
+#include "screens/fight_entry/ArenaMapPopupController.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/heroes/SkinsManager.h"
 #include "screens/hub/DownloadIndicatorController.h"
@@ -52,7 +53,8 @@ using Singletons =
                      MainMenuCharactersTweens, ItemIconManager, MentorController, TutorialManager,
                      ProfileDetailsController, ClansViewManager, ClanManager, XPLevelManager, ChestManager,
                      ShopManager, IAPManager, SkinsManager, InventoryPopupControllerNew,
-                     ItemDetailsPopupController, SkillsPopupController, SpecialEventsManager>;
+                     ItemDetailsPopupController, SkillsPopupController, SpecialEventsManager,
+                     ArenaMapPopupController>;
 TYPED_TEST_SUITE(ScreenSingleton, Singletons);
 
 TYPED_TEST(ScreenSingleton, InstanceIsTheLatestCreatedUntilItIsDestroyed) {

@@ -227,6 +227,33 @@ TEST_F(CentralState, TierAndItemIndexFollowTheSavedCounters) {
   EXPECT_EQ(VARNSaveLoadManager::Instance().GetIntFromCore("NextItemIndex", -1), 2);
 }
 
+TEST_F(CentralState, TheInventoryLookUpAnswersTheFirstItemOfThatRaritySlotAndClass) {
+  using Quenthal::EnumClass;
+  using Quenthal::EnumItemRarity;
+  using Quenthal::EnumItemType;
+  StartCore();
+  SharedManager* state = Create();
+  auto item = [](EnumItemRarity rarity, EnumItemType type, EnumClass enumClass, int64_t quantity) {
+    auto entity = std::make_shared<Quenthal::JsonEntity_Item>();
+    entity->Rarity = rarity;
+    entity->Type = type;
+    entity->ItemClass = enumClass;
+    entity->ItemQuantity = quantity;
+    return entity;
+  };
+  state->inventory = {item(EnumItemRarity::Rare, EnumItemType::Armor, EnumClass::Mage, 4),
+                      item(EnumItemRarity::Rare, EnumItemType::Helmet, EnumClass::Mage, 5),
+                      item(EnumItemRarity::Rare, EnumItemType::Helmet, EnumClass::Mage, 6)};
+  const auto found =
+      state->GetEntityFromInventory(EnumItemRarity::Rare, EnumItemType::Helmet, EnumClass::Mage);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->ItemQuantity, 5) << "the first match, not a later one";
+  // Each of rarity, slot and class must match on its own.
+  EXPECT_EQ(state->GetEntityFromInventory(EnumItemRarity::Epic, EnumItemType::Helmet, EnumClass::Mage), nullptr);
+  EXPECT_EQ(state->GetEntityFromInventory(EnumItemRarity::Rare, EnumItemType::Weapon, EnumClass::Mage), nullptr);
+  EXPECT_EQ(state->GetEntityFromInventory(EnumItemRarity::Rare, EnumItemType::Helmet, EnumClass::Reaper), nullptr);
+}
+
 TEST_F(CentralState, ReloadingTheGameResetsTheTimeScaleAndAnnouncesItOnce) {
   int reloads = 0;
   auto count = Engine::Delegate<void()>([&] { ++reloads; });

@@ -1,0 +1,11 @@
+#include "screens/modes/SurvivalTowerManager.h"
+
+#include "app/save/VARNSaveLoadManager.h"
+
+namespace Quenthal {
+
+int32_t SurvivalTowerManager::currentFloor() const {
+  return VARNSaveLoadManager::Instance().GetIntFromCore(CurrentFloorKey, 0);
+}
+
+}  // namespace Quenthal

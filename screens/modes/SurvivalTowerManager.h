@@ -1,0 +1,23 @@
+#pragma once
+// The survival tower as the rest of the game reads it: the floor the player
+// stands on, kept in the cloud save under "currentFloor" (0 before the first
+// climb). The floors, fights and rewards come with the tower itself. One
+// per game, found or created through Instance. Main thread.
+
+#include <cstdint>
+#include <string_view>
+
+#include "balance/utils/GenericSingleton.h"
+
+namespace Quenthal {
+
+class SurvivalTowerManager final : public GenericSingleton<SurvivalTowerManager> {
+ public:
+  static constexpr std::string_view FullTypeName = "SurvivalTowerManager";
+  static constexpr const char* CurrentFloorKey = "currentFloor";
+
+  // Read from the save at every call, so a restored save counts at once.
+  int32_t currentFloor() const;
+};
+
+}  // namespace Quenthal
