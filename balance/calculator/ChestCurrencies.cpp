@@ -62,8 +62,8 @@ int32_t DrawBetween(int32_t lo, int32_t hi) {
   return SharedManager::RandomInt(lo, hi + 1);
 }
 
-// The shop, VIP and story gold bonuses.
-float GoldBonusFactor(float amount) {
+// The amount with the shop, VIP and story gold bonuses.
+float WithGoldBonuses(float amount) {
   const float shop = RewardBonuses::SubscriptionGoldDrop();
   const float vip = RewardBonuses::VipPercent(BonusType::AdditionalGoldPercentage);
   const float story = StoryManager::GetGoldBonus(StoryManager::StoryLevel());
@@ -137,7 +137,7 @@ int Chests::GetGold(int playerLevel, EnumChestType chestType) {
     const int32_t perLevel = Remote::GET_REMOTE_PARAMETER_INT(AdditionalGoldValueKey, DefaultAdditionalGoldValue);
     amount += static_cast<int64_t>(perLevel) * (static_cast<int64_t>(playerLevel) - threshold);
   }
-  return BalanceMath::Trunc(GoldBonusFactor(static_cast<float>(amount)) * ClanGoldFactor());
+  return BalanceMath::Trunc(WithGoldBonuses(static_cast<float>(amount)) * ClanGoldFactor());
 }
 
 int Chests::GetDiamonds(int playerLevel, EnumChestType chestType) {
@@ -225,7 +225,7 @@ int Chests::GetGoldProbability(int playerLevel, EnumChestType chestType) {
   int32_t hi = NextMultipleAbove(BalanceMath::Trunc(modifier * (base / GetCurrencyDividers(EnumCurrencyType::Gold).max)), 15);
   if (hi <= 50) hi = 50;
   if (hi >= PreviewGoldCap + 2) hi = PreviewGoldCap;
-  return BalanceMath::Trunc(GoldBonusFactor(static_cast<float>(hi)));
+  return BalanceMath::Trunc(WithGoldBonuses(static_cast<float>(hi)));
 }
 
 int Chests::GetDiamondsProbability(int playerLevel, EnumChestType chestType) {
