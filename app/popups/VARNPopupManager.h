@@ -38,9 +38,13 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
 #include "engine/core/Routine.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
+#include "balance/types/EnumClass.h"
+#include "screens/heroes/UISkinData.h"
+#include "screens/inventory/SkillsPopupController.h"
 
 namespace OPLUX {
 class Clan;
@@ -49,6 +53,8 @@ class Clan;
 namespace Quenthal {
 
 class ClanWarsEntryController;
+class JsonEntity_Item;
+class PlayerUIController;
 enum class Event_Mode : int32_t;  // screens/events/Event_Mode.h
 
 // The scene state templates are preloaded for.
@@ -209,6 +215,48 @@ class VARNPopupManager final : public Engine::Behaviour {
   void ShowEventSummaryPopup(Event_Mode mode, int32_t step, Action action, Action callback = {},
                              Action callbackHide = {});
 
+  // ---- Items, heroes and skills (openers/ItemHeroPopups.cpp) -------------------------
+  // Nothing is queued while the kept inventory is visible or animating. The
+  // inventory is one instance for the whole scene (the hub's own screen, or
+  // the first one built), shown again where it stands; characterToShow may
+  // be empty.
+  void ShowInventory(PlayerUIController* characterToShow, int32_t slotId, Action callback = {},
+                     Action callbackHide = {});
+  // Nothing is queued while the kept item details are visible or animating.
+  // isAlsoEquipped, isBought and position travel with the request unread.
+  // With KeepShopAlive the popup outlives its hide and is set up again for
+  // the next item.
+  void ShowItemDetailsNew(const JsonEntity_Item& item, bool isAlsoEquipped, Action callback = {},
+                          Action callbackHide = {}, bool isBought = false, Engine::Vector3 position = {},
+                          bool selectionMode = false);
+  // Nothing is queued while the kept SkillsPopup (preset by scene content
+  // only) is visible or animating.
+  // The skills, hero selection, skins, inventory swap and avatar picker
+  // accept a callback and never run it.
+  void ShowSkillsPopup(bool useLastTab, SkillsPopupController::SkillTab startingSkillTab, Action callback = {},
+                       Action callbackHide = {});
+  // Count leaves the starting hero to the screen.
+  void ShowCharactersSelectionPopup(EnumClass characterSelected, Action callback = {}, Action callbackHide = {});
+  void ShowSkinsSelectionPopup(Action callback = {}, Action callbackHide = {});
+  // The buy button runs okAction (nothing when it is empty).
+  void ShowRandomSkinPopup(const UISkinDataList& skins, const std::string& price, Action okAction,
+                           Action callback = {}, Action callbackHide = {});
+  void ShowSwapCharacterInventoryPopup(Action callback = {}, Action callbackHide = {});
+  void ShowProfileAvatarPopup(Action callback = {}, Action callbackHide = {});
+
+ private:
+  void showInventoryPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showItemDetailsNew(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showSkillsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showCharactersSelectionPopup(Action callback, ActionList actions, ParameterList parameters,
+                                    Action callbackHide);
+  void showSkinsSelectionPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showRandomSkinPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showSwapCharacterInventoryPopup(Action callback, ActionList actions, ParameterList parameters,
+                                       Action callbackHide);
+  void showProfileAvatarPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+
+ public:
   // ---- Fight entry and results (openers/FightPopups.cpp) -----------------------------
   // The summary and the result screen accept a callback and never run it;
   // the boosts and the perks run it right after their show. Each presenting

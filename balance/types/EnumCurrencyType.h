@@ -1,5 +1,6 @@
 #pragma once
-// The game's currencies. Saves, rewards and offers keep these values as ints.
+// The game's currencies. Saves, rewards and the game server carry a currency
+// by number, so the values never change.
 
 namespace Quenthal {
 

@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "app/popups/PopupTemplates.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/UIBackgroundCleanerController.h"
 #include "combat/fight/GameManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Sprite.h"
 #include "game/content/SceneChangeContent.h"
@@ -90,6 +92,10 @@ void BuildHub() {
   managers->AddComponent<UIBackgroundCleanerController>();
   auto* clans = managers->AddComponent<ClanManager>();
   clans->socialContainer = UIChild("Social", root, {-kUIHalfWidth + 80, 0, -1});
+
+  // The inventory lives with the hub, hidden, and registers itself as the
+  // popup manager's kept inventory; the inventory opener shows it again.
+  Engine::Templates::Instantiate(std::string(kPopupTemplateFolder) + "VARNPopupInventory");
 }
 
 void BuildFight() {

@@ -16,6 +16,7 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/FightPopupPrefabs.h"
+#include "game/content/ItemHeroPopupPrefabs.h"
 #include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/ModesEventsPopupPrefabs.h"
 #include "game/content/UIAtlases.h"
@@ -169,6 +170,8 @@ void RegisterPopupTemplates() {
   RegisterModesEventsPopupTemplates();
   // Fight entry and results.
   RegisterFightPopupTemplates();
+  // The hero's equipment and collection.
+  RegisterItemHeroPopupTemplates();
 }
 
 }  // namespace Quenthal

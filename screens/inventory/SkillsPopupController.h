@@ -1,16 +1,28 @@
 #pragma once
-// The skills screen as the skill allocation sees it: whether one is open,
-// and the action that redraws every skill entry of it. The screen's entries
-// and buttons come with the screen itself. Instance is set when created and
-// cleared when destroyed. Main thread.
+// The skills screen: its controller and its entry animation. The set-up
+// picks the tab to open and reads the last selected skills; the skill
+// entries and buttons come with the screen itself. Other features ask
+// whether one is open and redraw its entries through refreshAllSkills.
+// Main thread; Instance is set when created and cleared when destroyed.
 
-#include "engine/core/Behaviour.h"
+#include <cstdint>
+#include <string>
+
 #include "engine/core/Delegate.h"
+#include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
-class SkillsPopupController : public ::Engine::Behaviour {
+class SkillsPopupTweens final : public ScreenTweens {
  public:
+  // In ends with one back-key unlock.
+  void TweenScreen(EnumTweenDirection direction);
+};
+
+class SkillsPopupController : public ScreenController<SkillsPopupTweens> {
+ public:
+  enum class SkillTab : int32_t { Passive = 0, Characters = 1, Unselected = 2 };
+
   static SkillsPopupController* Instance() { return instance_; }
 
   SkillsPopupController() { instance_ = this; }
@@ -18,8 +30,17 @@ class SkillsPopupController : public ::Engine::Behaviour {
     if (instance_ == this) instance_ = nullptr;
   }
 
+  // With useLastTab the tab saved under "LastSkillTab" (Characters when none
+  // is saved) opens, else startingSkillTab.
+  void Setup(bool useLastTab, SkillTab startingSkillTab);
+
   // Set by the open screen; empty while nothing is there to redraw.
   static inline ::Engine::Delegate<void()> refreshAllSkills;
+
+  SkillTab currentTab = SkillTab::Unselected;
+  // The saved "LastSelectedSkill" and "LastSelectedSkillCharacters".
+  std::string lastSelectedSkill;
+  std::string lastSelectedSkillCharacters;
 
  private:
   static inline SkillsPopupController* instance_ = nullptr;

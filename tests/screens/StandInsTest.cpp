@@ -10,7 +10,9 @@
 #include "screens/chests/ChestManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClansViewManager.h"
+#include "screens/events/SpecialEventsManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
+#include "screens/heroes/SkinsManager.h"
 #include "screens/hub/DownloadIndicatorController.h"
 #include "screens/hub/ItemIconManager.h"
 #include "screens/hub/LoadingIndicatorController.h"
@@ -22,6 +24,9 @@
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/TopHUDTweens.h"
 #include "screens/hub/XPLevelManager.h"
+#include "screens/inventory/InventoryPopupControllerNew.h"
+#include "screens/inventory/ItemDetailsPopupController.h"
+#include "screens/inventory/SkillsPopupController.h"
 #include "screens/shop/IAPManager.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/tutorial/MentorController.h"
@@ -46,7 +51,8 @@ using Singletons =
                      DownloadIndicatorController, SessionFailedIndicatorController, MainMenuTweens,
                      MainMenuCharactersTweens, ItemIconManager, MentorController, TutorialManager,
                      ProfileDetailsController, ClansViewManager, ClanManager, XPLevelManager, ChestManager,
-                     ShopManager, IAPManager>;
+                     ShopManager, IAPManager, SkinsManager, InventoryPopupControllerNew,
+                     ItemDetailsPopupController, SkillsPopupController, SpecialEventsManager>;
 TYPED_TEST_SUITE(ScreenSingleton, Singletons);
 
 TYPED_TEST(ScreenSingleton, InstanceIsTheLatestCreatedUntilItIsDestroyed) {

@@ -1,0 +1,55 @@
+#include "game/content/ItemHeroPopupPrefabs.h"
+
+#include "app/popups/PopupController.h"
+#include "engine/core/GameObject.h"
+#include "game/content/PopupPrefabs.h"
+#include "screens/heroes/BuyRandomSkinPopupController.h"
+#include "screens/heroes/CharactersSelectionPopupController.h"
+#include "screens/heroes/ProfileAvatarPopupController.h"
+#include "screens/heroes/SkinsSelectionPopupController.h"
+#include "screens/heroes/SwapCharacterInventoryPopupController.h"
+#include "screens/inventory/InventoryItemScrollManager.h"
+#include "screens/inventory/InventoryPopupControllerNew.h"
+#include "screens/inventory/ItemDetailsPopupController.h"
+#include "screens/inventory/SkillsPopupController.h"
+
+namespace Quenthal {
+
+void RegisterItemHeroPopupTemplates() {
+  // The scroll first: the screen hides itself as soon as it is made.
+  RegisterPopupTemplate("VARNPopupInventory", TitledPanel("ID_INVENTORY", 1100, 620, false),
+                        [](Engine::GameObject& root) {
+                          Engine::GameObject* scroll = Engine::GameObject::Create("ItemScroll", root.GetTransform());
+                          scroll->SetLayer(kUILayer);
+                          auto* items = scroll->AddComponent<InventoryItemScrollManager>();
+                          root.AddComponent<InventoryPopupControllerNew>()->scrollManager = items;
+                        });
+  RegisterPopupTemplate("VARNPopupItemDetailsNew", TitledPanel("ID_ITEM_DETAILS", 800, 560, false),
+                        ScreenPair<ItemDetailsPopupController, ItemDetailsPopupTweens>());
+  RegisterPopupTemplate("VARNPopupSkills", TitledPanel("ID_SKILLS", 1000, 600, false),
+                        ScreenPair<SkillsPopupController, SkillsPopupTweens>());
+  RegisterPopupTemplate("VARNPopupCharactersSelection", TitledPanel("ID_CHOOSE_YOUR_HERO", 1000, 600, false),
+                        ScreenPair<CharactersSelectionPopupController, CharactersSelectionTweens>());
+  RegisterPopupTemplate("VARNPopupSkinSelection", TitledPanel("ID_SKINS", 1000, 600, false),
+                        ScreenPair<SkinsSelectionPopupController, SkinsSelectionPopupTweens>());
+
+  // The buy button runs the purchase's click action and leaves the popup open:
+  // the purchase itself closes it once it went through.
+  PopupFrameSpec randomSkin = TitledPanel("ID_RANDOM_SKIN", 800, 520, true);
+  randomSkin.buttons = {{"ID_BUY", "buttonYellow", {0, -520.0f / 2 + 70, -1}, false}};
+  RegisterPopupTemplate("VARNPopupRandomSkin", randomSkin, [](Engine::GameObject& root) {
+    ScreenPair<BuyRandomSkinPopupController, BuyRandomSkinPopupTweens>()(root);
+    auto* popup = root.GetComponent<PopupController>();
+    auto* controller = root.GetComponent<BuyRandomSkinPopupController>();
+    if (popup && controller && !popup->buttons.empty())
+      popup->buttons[0]->OnClick.Add(
+          Engine::Delegate<void()>::Bind(controller, &BuyRandomSkinPopupController::ClickBuy));
+  });
+
+  RegisterPopupTemplate("VARNPopupSwapCharacterInventory", TitledPanel("ID_SWAP_INVENTORY", 900, 560, false),
+                        ScreenPair<SwapCharacterInventoryPopupController, SwapCharacterInventoryPopupTweens>());
+  RegisterPopupTemplate("VARNPopupProfileAvatar", TitledPanel("ID_CHOOSE_AVATAR", 900, 560, false),
+                        ScreenPair<ProfileAvatarPopupController, ProfileAvatarPopupTweens>());
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,27 @@
+#pragma once
+// The special-events screen's manager as the hub reads it: whether the
+// week's new tickets wait to be collected. Granting them comes with the
+// special-events screen. Instance is set when created and cleared when
+// destroyed; readers test it before use. Main thread.
+
+#include "engine/core/Behaviour.h"
+
+namespace Quenthal {
+
+class SpecialEventsManager : public ::Engine::Behaviour {
+ public:
+  static SpecialEventsManager* Instance() { return instance_; }
+
+  SpecialEventsManager() { instance_ = this; }
+  ~SpecialEventsManager() override {
+    if (instance_ == this) instance_ = nullptr;
+  }
+
+  // While true the hub marks the special-event tickets.
+  bool ticketsReadyForCollect = false;
+
+ private:
+  static inline SpecialEventsManager* instance_ = nullptr;
+};
+
+}  // namespace Quenthal

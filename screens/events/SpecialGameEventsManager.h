@@ -1,0 +1,19 @@
+#pragma once
+// The special game events as the fight set-up reads them: the background of
+// an event's fight. The events themselves (schedule, scoring, rewards) come
+// with the events screens; until then this is the whole manager.
+
+#include <cstdint>
+
+#include "screens/events/SpecialGameEventType.h"
+
+namespace Quenthal {
+
+class SpecialGameEventsManager {
+ public:
+  // EvasionMaster 2, Sumo and ClimbFast 100, ArcaneMarksman 0; any other
+  // event one of the six story backgrounds, 0 to 5, drawn.
+  static int32_t GetInGameBGID(SpecialGameEventType type);
+};
+
+}  // namespace Quenthal

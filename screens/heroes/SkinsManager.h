@@ -1,0 +1,57 @@
+#pragma once
+// The skins store: which hero bodies a player may wear and how far the race
+// skins are collected. The eight human bodies are always worn freely; a race
+// skin (the race bodies from OrcMale to ChaosFemale, bosses excluded) is
+// Locked below its story level, Unavailable until enough parts are owned,
+// then Normal; every other body is Locked and needs nothing.
+// The owned parts live in memory until the collection screens keep them.
+// Main thread; Instance is set when created and cleared when destroyed.
+
+#include <cstdint>
+#include <map>
+
+#include "balance/types/EnumSkeleton.h"
+#include "engine/core/Behaviour.h"
+
+namespace Quenthal {
+
+enum class EnumSkinStatus : int32_t { Locked = 0, Unavailable = 1, Normal = 2 };
+
+class SkinsManager : public ::Engine::Behaviour {
+ public:
+  static SkinsManager* Instance() { return instance_; }
+
+  SkinsManager() { instance_ = this; }
+  ~SkinsManager() override {
+    if (instance_ == this) instance_ = nullptr;
+  }
+
+  // Whether the body is one of the collectable race skins.
+  static bool IsRaceSkin(EnumSkeleton skeleton);
+  // Whether the body is one of the eight human bodies, worn without parts.
+  static bool IsHumanBody(EnumSkeleton skeleton);
+
+  // Reads the highest passed story level of the main story.
+  EnumSkinStatus GetSkeletonStatus(EnumSkeleton skeleton) const;
+  // Parts needed to unlock; 0 for a body that is no race skin.
+  int32_t GetSkinAmountNeededToUnlock(EnumSkeleton skeleton) const;
+  // Parts owned; 0 for a body that is no race skin.
+  int32_t GetSkinsAmount(EnumSkeleton skeleton) const;
+  // The story level from which the skin can be collected; 0 for a body
+  // that is no race skin.
+  int32_t GetUnlockLevel(EnumSkeleton skeleton) const;
+
+  // The store's content, as the chests and the skin shop grant it. A value
+  // given for a body that is no race skin is ignored.
+  void SetSkinsAmount(EnumSkeleton skeleton, int32_t amount);
+  void SetSkinAmountNeededToUnlock(EnumSkeleton skeleton, int32_t amount);
+  void SetUnlockLevel(EnumSkeleton skeleton, int32_t level);
+
+ private:
+  static inline SkinsManager* instance_ = nullptr;
+  std::map<EnumSkeleton, int32_t> owned_;
+  std::map<EnumSkeleton, int32_t> needed_;
+  std::map<EnumSkeleton, int32_t> unlockLevels_;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,15 @@
+#include "screens/heroes/SkinsSelectionPopupController.h"
+
+#include "app/save/VARNSaveLoadManager.h"
+
+namespace Quenthal {
+
+void SkinsSelectionPopupTweens::TweenScreen(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
+
+void SkinsSelectionPopupController::Setup() {
+  RecordSetup({});
+  HookBackButton();
+  VARNSaveLoadManager::Instance().SetInt("NewSkinsVisited", 1);
+}
+
+}  // namespace Quenthal

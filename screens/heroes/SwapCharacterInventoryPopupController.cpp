@@ -1,0 +1,16 @@
+#include "screens/heroes/SwapCharacterInventoryPopupController.h"
+
+namespace Quenthal {
+
+void SwapCharacterInventoryPopupTweens::TweenScreen(EnumTweenDirection direction) {
+  Play(direction, {}, UnlockBackKey);
+}
+
+void SwapCharacterInventoryPopupController::Setup() {
+  RecordSetup({});
+  HookBackButton();
+  firstCharacter = EnumClass::Count;
+  secondCharacter = EnumClass::Count;
+}
+
+}  // namespace Quenthal

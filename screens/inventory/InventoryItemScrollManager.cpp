@@ -1,0 +1,47 @@
+#include "screens/inventory/InventoryItemScrollManager.h"
+
+#include "balance/calculator/UpgradeCosts.h"
+
+namespace Quenthal {
+namespace {
+
+constexpr size_t ClassIndex(EnumClass characterClass) { return static_cast<size_t>(characterClass); }
+
+bool IsClass(EnumClass characterClass) {
+  return characterClass >= EnumClass::WeaponShield && characterClass < EnumClass::Count;
+}
+
+}  // namespace
+
+void InventoryItemScrollManager::RefreshItemsCount() {
+  // Debt: counts nothing until the shared inventory is kept by the game state.
+  RefreshItemsCount({});
+}
+
+void InventoryItemScrollManager::RefreshItemsCount(const std::vector<JsonEntity_Item>& items) {
+  newItems_.fill(0);
+  readyForUpgrade_.fill(0);
+  for (const auto& item : items) {
+    if (!IsClass(item.ItemClass)) continue;
+    if (item.IsNew) ++newItems_[ClassIndex(item.ItemClass)];
+    if (IsReadyForUpgrade(item)) ++readyForUpgrade_[ClassIndex(item.ItemClass)];
+  }
+}
+
+int32_t InventoryItemScrollManager::NewItemsCount(EnumClass characterClass) const {
+  return IsClass(characterClass) ? newItems_[ClassIndex(characterClass)] : 0;
+}
+
+int32_t InventoryItemScrollManager::ReadyForUpgradeCount(EnumClass characterClass) const {
+  return IsClass(characterClass) ? readyForUpgrade_[ClassIndex(characterClass)] : 0;
+}
+
+bool InventoryItemScrollManager::IsReadyForUpgrade(const JsonEntity_Item& item) {
+  // An item not yet found (level 0) has nothing to upgrade.
+  if (item.ItemLevel < 1) return false;
+  const auto* costs = UpgradeCosts::Instance();
+  if (!costs) return false;
+  return item.ItemQuantity >= costs->GetUpgradeCostParts(item.ItemLevel, item.Rarity, item.Tier);
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,57 @@
+#include "screens/inventory/InventoryPopupControllerNew.h"
+
+#include <string>
+
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNPopupManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "screens/inventory/InventoryItemScrollManager.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "state/CharactersManager.h"
+
+namespace Quenthal {
+
+void InventoryPopupControllerNew::Awake() {
+  // The hub's screen stands in for the template: the opener shows this one.
+  if (auto* popup = GetComponent<PopupController>()) {
+    popup->Type = EnumPopup::Inventory;
+    if (auto* manager = VARNPopupManager::Instance()) manager->Inventory = popup;
+  }
+  GetGameObject()->SetActive(false);
+}
+
+void InventoryPopupControllerNew::Setup(PlayerUIController* characterToShow, int32_t slotId) {
+  RecordSetup({characterToShow ? "hero" : "", std::to_string(slotId)});
+  characterToShow_ = characterToShow;
+  slotId_ = slotId;
+  GetGameObject()->SetActive(true);
+  HookBackButton();
+  if (auto* popup = GetComponent<PopupController>()) {
+    // One closing step however often the screen is shown again.
+    const auto closing = ::Engine::Delegate<void()>::Bind(this, &InventoryPopupControllerNew::OnPopupHide);
+    popup->onHideEvents.Remove(closing);
+    popup->SubscribeToOnHide(closing);
+  }
+  const auto* tutorial = TutorialManager::Instance();
+  const bool heroTutorialDone =
+      tutorial && tutorial->currentTutorialNewCharacters == EnumTutorialNewCharacters::Finished;
+  swapButtonShown_ = heroTutorialDone && CharactersManager::GetAvailableClasses(false).size() > 1;
+  StopRoutine(selecting_);
+  selecting_ = StartRoutine(selectCharacter(slotId));
+}
+
+::Engine::Routine InventoryPopupControllerNew::selectCharacter(int32_t slotId) {
+  // The hero views are laid out during the first shown frame.
+  co_await ::Engine::NextFrame{};
+  selectedSlotId_ = slotId;
+}
+
+int32_t InventoryPopupControllerNew::GetNewItemCountClass(EnumClass characterClass) const {
+  const auto* scroll = scrollManager.Get();
+  return scroll ? scroll->NewItemsCount(characterClass) : 0;
+}
+
+void InventoryPopupControllerNew::OnPopupHide() { ::Engine::Tweens::Kill("FloatingStatistics"); }
+
+}  // namespace Quenthal

@@ -1,0 +1,34 @@
+#include "screens/inventory/ItemDetailsPopupController.h"
+
+#include <string>
+
+namespace Quenthal {
+
+void ItemDetailsPopupTweens::TweenPopup(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
+
+float ItemDetailsPopupTweens::ShakeStrength(EnumItemRarity rarity) {
+  switch (rarity) {
+    case EnumItemRarity::Common: return 0.1f;
+    case EnumItemRarity::Rare: return 0.15f;
+    case EnumItemRarity::Epic: return 0.2f;
+    case EnumItemRarity::Legendary: return 0.3f;
+    case EnumItemRarity::Mythic: return 0.4f;
+    default: return 0;
+  }
+}
+
+void ItemDetailsPopupTweens::ShakeCamera(EnumItemRarity rarity) {
+  if (const float strength = ShakeStrength(rarity); strength > 0) shakes_.push_back(strength);
+}
+
+void ItemDetailsPopupController::Setup(const JsonEntity_Item& shown, bool inSelectionMode) {
+  RecordSetup({std::string(EnumName(shown.Type)), std::string(EnumName(shown.ItemClass)),
+               std::string(EnumName(shown.Rarity)), inSelectionMode ? "selection" : ""});
+  HookBackButton();
+  // Debt: the inventory's own copy of the item is looked up once the game
+  // state keeps the inventory.
+  item = shown;
+  selectionMode = inSelectionMode;
+}
+
+}  // namespace Quenthal

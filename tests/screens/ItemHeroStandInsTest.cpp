@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/calculator/UpgradeCosts.h"
+#include "combat/fight/StoryManager.h"
+#include "combat/fighters/JsonEntity_Item.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestHost.h"
+#include "screens/heroes/SkinsManager.h"
+#include "screens/inventory/InventoryItemScrollManager.h"
+#include "screens/inventory/InventoryPopupControllerNew.h"
+#include "screens/inventory/ItemDetailsPopupController.h"
+#include "screens/inventory/SkillsPopupController.h"
+
+namespace {
+
+using namespace Quenthal;
+using S = EnumSkeleton;
+
+class ItemHeroStandIns : public ::testing::Test {
+ protected:
+  void TearDown() override { StoryManager::LastPassedLevelMain = 0; }
+  template <class T>
+  T* Create() {
+    return Engine::GameObject::Create(typeid(T).name())->AddComponent<T>();
+  }
+  Engine::TestHost host;
+};
+
+// ---------------------------------------------------------------- skins
+
+TEST_F(ItemHeroStandIns, ASkinsStatusFollowsItsStoryLevelAndItsParts) {
+  auto* skins = Create<SkinsManager>();
+  skins->SetSkinsAmount(S::OrcFemale, 19);
+  skins->SetSkinsAmount(S::DrowMale, 20);
+  struct Case {
+    S skeleton;
+    int32_t lastPassedLevel;
+    EnumSkinStatus status;
+  };
+  const Case cases[] = {
+      {S::HumanMale, 0, EnumSkinStatus::Normal},     {S::HumanMale6, 0, EnumSkinStatus::Normal},
+      {S::OrcFemale, 9, EnumSkinStatus::Locked},     {S::OrcFemale, 10, EnumSkinStatus::Unavailable},
+      {S::DrowMale, 19, EnumSkinStatus::Locked},     {S::DrowMale, 20, EnumSkinStatus::Normal},
+      {S::ChaosFemale, 99, EnumSkinStatus::Unavailable},
+      {S::OrcBoss, 99, EnumSkinStatus::Locked},      {S::OrcMale3, 99, EnumSkinStatus::Locked},
+      {S::RedDragon, 99, EnumSkinStatus::Locked},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(EnumName(c.skeleton)) + " at level " + std::to_string(c.lastPassedLevel));
+    StoryManager::LastPassedLevelMain = c.lastPassedLevel;
+    EXPECT_EQ(skins->GetSkeletonStatus(c.skeleton), c.status);
+  }
+}
+
+TEST_F(ItemHeroStandIns, OnlyRaceSkinsNeedPartsOrAStoryLevel) {
+  auto* skins = Create<SkinsManager>();
+  EXPECT_EQ(skins->GetSkinAmountNeededToUnlock(S::OrcFemale), 20);
+  EXPECT_EQ(skins->GetUnlockLevel(S::ChaosMale2), 60);
+  for (S other : {S::HumanMale, S::OrcBoss, S::HumanBoss, S::ChaosBoss, S::OrcMale3, S::BlueDragon}) {
+    SCOPED_TRACE(EnumName(other));
+    skins->SetSkinsAmount(other, 5);
+    skins->SetSkinAmountNeededToUnlock(other, 5);
+    EXPECT_EQ(skins->GetSkinsAmount(other), 0);
+    EXPECT_EQ(skins->GetSkinAmountNeededToUnlock(other), 0);
+    EXPECT_EQ(skins->GetUnlockLevel(other), 0);
+  }
+  // A skin that needs nothing is collected as soon as its level is passed.
+  skins->SetSkinAmountNeededToUnlock(S::BeastMale, 0);
+  StoryManager::LastPassedLevelMain = 40;
+  EXPECT_EQ(skins->GetSkeletonStatus(S::BeastMale), EnumSkinStatus::Normal);
+}
+
+// ---------------------------------------------------------------- inventory
+
+TEST_F(ItemHeroStandIns, TheItemScrollCountsNewAndUpgradeReadyItemsPerClass) {
+  auto item = [](EnumClass itemClass, bool isNew, int32_t level, int64_t parts) {
+    JsonEntity_Item made;
+    made.ItemClass = itemClass;
+    made.Rarity = EnumItemRarity::Rare;
+    made.IsNew = isNew;
+    made.ItemLevel = level;
+    made.ItemQuantity = parts;
+    return made;
+  };
+  const int cost = UpgradeCosts::Instance()->GetUpgradeCostParts(4, EnumItemRarity::Rare, 0);
+  auto* scroll = Create<InventoryItemScrollManager>();
+  scroll->RefreshItemsCount({item(EnumClass::Mage, true, 0, 0), item(EnumClass::Mage, true, 4, cost),
+                             item(EnumClass::Mage, false, 4, cost - 1), item(EnumClass::Archer, false, 4, cost + 9),
+                             item(EnumClass::Archer, false, 0, 999)});
+  EXPECT_EQ(scroll->NewItemsCount(EnumClass::Mage), 2);
+  EXPECT_EQ(scroll->ReadyForUpgradeCount(EnumClass::Mage), 1);
+  EXPECT_EQ(scroll->NewItemsCount(EnumClass::Archer), 0);
+  EXPECT_EQ(scroll->ReadyForUpgradeCount(EnumClass::Archer), 1) << "an item not found yet is never ready";
+  EXPECT_EQ(scroll->NewItemsCount(EnumClass::Count), 0);
+
+  auto* screen = Create<InventoryPopupControllerNew>();
+  EXPECT_EQ(screen->GetNewItemCountClass(EnumClass::Mage), 0) << "no scroll, no count";
+  screen->scrollManager = scroll;
+  EXPECT_EQ(screen->GetNewItemCountClass(EnumClass::Mage), 2);
+
+  scroll->RefreshItemsCount({});
+  EXPECT_EQ(scroll->NewItemsCount(EnumClass::Mage), 0) << "a recount starts from nothing";
+}
+
+TEST_F(ItemHeroStandIns, HigherRaritiesShakeTheDetailsCameraHarder) {
+  auto* tweens = Create<ItemDetailsPopupTweens>();
+  for (auto rarity : {EnumItemRarity::Basic, EnumItemRarity::Common, EnumItemRarity::Rare, EnumItemRarity::Epic,
+                      EnumItemRarity::Legendary, EnumItemRarity::Mythic, EnumItemRarity::Heroic})
+    tweens->ShakeCamera(rarity);
+  const std::vector<float>& shakes = tweens->Shakes();
+  ASSERT_EQ(shakes.size(), 5u) << "only Common to Mythic shake";
+  for (size_t i = 1; i < shakes.size(); ++i) EXPECT_GT(shakes[i], shakes[i - 1]);
+}
+
+TEST_F(ItemHeroStandIns, TheSkillsScreenOpensTheSavedTabOnlyWhenAskedTo) {
+  auto& save = VARNSaveLoadManager::Instance();
+  save.DeleteKey("LastSkillTab");
+  auto* skills = Create<SkillsPopupController>();
+  skills->Setup(true, SkillsPopupController::SkillTab::Passive);
+  EXPECT_EQ(skills->currentTab, SkillsPopupController::SkillTab::Characters) << "nothing saved";
+  save.SetInt("LastSkillTab", static_cast<int32_t>(SkillsPopupController::SkillTab::Passive));
+  skills->Setup(false, SkillsPopupController::SkillTab::Unselected);
+  EXPECT_EQ(skills->currentTab, SkillsPopupController::SkillTab::Unselected);
+  skills->Setup(true, SkillsPopupController::SkillTab::Characters);
+  EXPECT_EQ(skills->currentTab, SkillsPopupController::SkillTab::Passive);
+  save.DeleteKey("LastSkillTab");
+}
+
+}  // namespace
