@@ -61,7 +61,15 @@ void SetDivider(float value, float& divider, const char* name) {
 
 DataHandler* DataHandler::Instance() { return CalculatorComponent(instance_); }
 
+bool DataHandler::HasDocument(const char* section) const {
+  if (jsonParsed && jsonParsed->IsObject()) return true;
+  // Without a document every table would read as zeros; keep what they hold.
+  Engine::Debug::LogError(fmt::format("DataHandler: no balance document to read \"{}\" from.", section));
+  return false;
+}
+
 bool DataHandler::SetCurrencyDividers() {
+  if (!HasDocument("currencyDividers")) return false;
   Chests& chests = *Chests::Instance();
   try {
     const DocumentValue section = DocumentValue::Section(Root(), "currencyDividers");
@@ -79,6 +87,7 @@ bool DataHandler::SetCurrencyDividers() {
 }
 
 bool DataHandler::SetChestData() {
+  if (!HasDocument("chestsData")) return false;
   Chests& chests = *Chests::Instance();
   try {
     const DocumentValue section = DocumentValue::Section(Root(), "chestsData");

@@ -5,7 +5,8 @@
 //
 // Each section setter reads by the document's value rules (DocumentValue)
 // and answers whether the section could be read; a section that cannot be
-// read is logged and keeps what it wrote before the fault.
+// read is logged and keeps what it wrote before the fault; without a parsed
+// document (an object) nothing is written.
 
 #include <optional>
 
@@ -31,6 +32,8 @@ class DataHandler : public Engine::Behaviour {
 
  private:
   const Engine::JsonValue* Root() const { return jsonParsed ? &*jsonParsed : nullptr; }
+  // Logs the section that cannot be read when there is none.
+  bool HasDocument(const char* section) const;
 
   static inline Engine::Handle<DataHandler> instance_;
 };

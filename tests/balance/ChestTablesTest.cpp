@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -245,6 +246,15 @@ TEST_F(ChestTables, AValueWhereAnArrayBelongsStopsTheSectionAfterWhatItWrote) {
   chests->chestsData = builtIn;
   EXPECT_FALSE(ApplyChests(R"("not an array")"));
   EXPECT_EQ(chests->chestsData, builtIn);
+
+  // No document at all, or one that is not an object, writes nothing.
+  for (auto document : {std::optional<Engine::JsonValue>(), std::optional<Engine::JsonValue>(Engine::JsonValue(3))}) {
+    loader->jsonParsed = document;
+    EXPECT_FALSE(loader->SetChestData());
+    EXPECT_FALSE(loader->SetCurrencyDividers());
+    EXPECT_EQ(chests->chestsData, builtIn);
+    EXPECT_EQ(chests->GetCurrencyDividers(EnumCurrencyType::Gold), (Chests::ValuesCurrencyDividers{2, 1}));
+  }
 }
 
 TEST_F(ChestTables, CurrencyDividersReadInOrderAndKeepTheOldOneForZeroOrBelow) {
