@@ -5,7 +5,9 @@
 #include "engine/scene/SceneManager.h"
 #include "game/content/CutsceneScenes.h"
 #include "game/content/GameScenes.h"
+#include "game/content/ItemIconPrefabs.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
 
@@ -14,6 +16,8 @@ namespace Quenthal {
 void RegisterGameContent() {
   RegisterUIAtlases();
   RegisterPopupTemplates();
+  RegisterRewardIconTemplates();
+  RegisterItemIconTemplate();
   RegisterCutsceneScenes();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.

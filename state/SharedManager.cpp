@@ -1,6 +1,8 @@
 #include "state/SharedManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 #include <limits>
 
 #include "app/popups/VARNBackButtonManager.h"
@@ -209,6 +211,36 @@ void SharedManager::ToggleLoadingIndicator(bool shown, bool) {
 void SharedManager::DisableUiInput() { SetUiInput(false); }
 void SharedManager::EnableUiInput() { SetUiInput(true); }
 
+bool SharedManager::IsChineseDeviceRegionForPurchases() {
+  const std::string regions =
+      PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_STRING("_GAME_CHINESE_DEVICE_REGION", "");
+  const std::string culture = ::Engine::Device::CurrentCultureName();
+  const size_t dash = culture.find_last_of("-_");
+  if (regions.empty() || dash == std::string::npos) return false;
+  const std::string country = culture.substr(dash + 1);
+  auto sameLetters = [](std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+             return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+  };
+  size_t start = 0;
+  while (start <= regions.size()) {
+    size_t end = regions.find(',', start);
+    if (end == std::string::npos) end = regions.size();
+    std::string_view region(regions.data() + start, end - start);
+    while (!region.empty() && region.front() == ' ') region.remove_prefix(1);
+    while (!region.empty() && region.back() == ' ') region.remove_suffix(1);
+    if (sameLetters(region, country)) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+void SharedManager::ShowMessage(const std::string& message, float time) {
+  lastMessage = message;
+  lastMessageTime = time;
+}
+
 int32_t SharedManager::RandomInt(int32_t min, int32_t max) { return ::Engine::Random::Range(min, max); }
 float SharedManager::RandomFloat(float min, float max) { return ::Engine::Random::Range(min, max); }
 
@@ -226,6 +258,20 @@ float SharedManager::ScreenHeight() {
     if (auto *bottom = bottomAnchor.Get(), *top = topAnchor.Get(); bottom && top)
       screenHeight_ = top->LocalPosition().y - bottom->LocalPosition().y;
   return screenHeight_.value_or(0.0f);
+}
+
+std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(const JsonEntity_Item& item) const {
+  for (const auto& record : inventory)
+    if (record && record->Rarity == item.Rarity && record->Type == item.Type && record->ItemClass == item.ItemClass)
+      return record;
+  return nullptr;
+}
+
+void SharedManager::SaveInventoryObjects() {
+  ::Engine::JsonValue list = ::Engine::JsonValue::MakeArray();
+  for (const auto& record : inventory)
+    if (record) list.Append(JsonEntity_Item::CreateJSON(*record));
+  Save().SetStringFromCore(InventorySaveKey, list.ToJson());
 }
 
 }  // namespace Quenthal

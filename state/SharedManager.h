@@ -13,8 +13,10 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
@@ -23,6 +25,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "balance/types/EnumClass.h"
+#include "combat/fighters/JsonEntity_Item.h"
 #include "engine/math/Rect.h"
 #include "screens/heroes/ProfileDetailsController.h"
 
@@ -76,6 +79,18 @@ class SharedManager : public ::Engine::Behaviour {
   static void DisableUiInput();
   static void EnableUiInput();
 
+  // --- inventory: one record per item the player can own, found or not.
+  // Screens hold the records themselves (shared), so a change made through
+  // one is seen by all; the list is saved whole by SaveInventoryObjects ---
+  static constexpr const char* InventorySaveKey = "Quenthal_Save_CharacterInventory";
+  std::vector<std::shared_ptr<JsonEntity_Item>> inventory;
+  // The first record of the same rarity, type and class; none when there is
+  // none.
+  std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(const JsonEntity_Item& item) const;
+  // The whole list in its order, as a JSON array of item records, under
+  // InventorySaveKey in the device store and the cloud container.
+  void SaveInventoryObjects();
+
   // --- progress kept in the cloud save ---
   // The story level of the current or chosen fight.
   int32_t CurrentArenaLevel() const;
@@ -99,7 +114,7 @@ class SharedManager : public ::Engine::Behaviour {
   int32_t realmId() const;
   void SetrealmId(int32_t realm);
   // A fresh index per new item: the saved counter, moved on when andSave.
-  int32_t GetNextItemIndex(bool andSave);
+  static int32_t GetNextItemIndex(bool andSave);
 
   // Remote "_GAME_MIN_GOLD_FROM_CHEST" (50).
   int32_t GoldInTutorialChests() const;
@@ -182,6 +197,16 @@ class SharedManager : public ::Engine::Behaviour {
   static void ClickJoinOurCommunity();
   // Whether Start has run, which the game reload waits for.
   bool IsSetUp() const { return isSetUp_; }
+
+  // Whether the device's region is one of the remote comma-separated list
+  // "_GAME_CHINESE_DEVICE_REGION" (empty: none); such devices get no
+  // purchase prompts. The region is the country part of the device culture.
+  static bool IsChineseDeviceRegionForPurchases();
+  // A short message for `time` seconds. Debt: the game's message label comes
+  // with the hub; until then the last message and its time are kept.
+  static void ShowMessage(const std::string& message, float time);
+  static inline std::string lastMessage;
+  static inline float lastMessageTime = 0;
 
   // From the engine's random stream: min included, max excluded.
   static int32_t RandomInt(int32_t min, int32_t max);

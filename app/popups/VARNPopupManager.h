@@ -45,6 +45,7 @@
 #include "balance/types/EnumClass.h"
 #include "screens/heroes/UISkinData.h"
 #include "screens/inventory/SkillsPopupController.h"
+#include "screens/shop/ShopPopupController.h"
 
 namespace OPLUX {
 class Clan;
@@ -277,6 +278,16 @@ class VARNPopupManager final : public Engine::Behaviour {
   void showGameResultsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
   void showBoostsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
   void showPerksPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+
+ public:
+  // ---- Shop (openers/ShopPopups.cpp) ---------------------------------------------------
+  // Nothing is queued while the kept shop is visible or animating.
+  void ShowShop(ShopPopupController::PopupLocation popupLocation, ShopPopupController::StartingTab startingTab,
+                ShopPopupController::Cause cause, bool executeCharacterTweens, Action callback = {},
+                Action callbackHide = {}, bool boostPopup = false);
+
+ private:
+  void showShopPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
 
  public:
   // ---- Shared by the presenting steps ------------------------------------------------

@@ -6,7 +6,9 @@
 // indices. Clipping moves vertices of that grid, never adds any, so changing
 // VisibleAmount every frame allocates nothing. The cut point follows
 // RadialFill::CutPoint; a moved vertex takes the UV interpolated along its
-// edge, so the picture does not stretch.
+// edge, so the picture does not stretch. The object is given a MeshFilter
+// and MeshRenderer when it lacks them: the window draws the sprite through
+// its mesh.
 
 #include <array>
 #include <cstdint>
@@ -30,7 +32,8 @@ struct SpriteDefinition;
 namespace Quenthal {
 
 // Positions, UVs, normals and tangents of the 16-vertex grid of a plain quad
-// definition at a scale.
+// definition at a scale. A negative scale component flips the picture; the
+// grid keeps vertex 0 at the lower-left corner either way.
 class RadialSpriteGeomGen {
  public:
   static constexpr int VertexCount = 16;
@@ -66,7 +69,6 @@ class RadialSprite final : public Engine::Sprite {
   void UpdateCollider();
   void CreateCollider();
 
-  const std::shared_ptr<Engine::Mesh>& GetRadialMesh() const { return mesh; }
   // How many times the geometry was laid out.
   uint64_t GeometryBuilds() const { return geometryBuilds_; }
   Engine::Vector3 BoundsCenter() const { return boundsCenter; }
@@ -75,9 +77,15 @@ class RadialSprite final : public Engine::Sprite {
  protected:
   void Awake() override;
   void Build() override;
+  void BuildMesh(Engine::Mesh& mesh) const override;
 
  private:
-  std::shared_ptr<Engine::Mesh> mesh;
+  // The full grid, then the hidden sector moved onto the cut.
+  void LayoutGeometry();
+  void ClipGeometry();
+  void WriteGeometry(Engine::Mesh& mesh) const;
+  void WriteColors(Engine::Mesh& mesh) const;
+
   std::array<Engine::Vector2, RadialSpriteGeomGen::VertexCount> meshUvs{};
   std::array<Engine::Vector3, RadialSpriteGeomGen::VertexCount> meshVertices{};
   std::array<Engine::Color32, RadialSpriteGeomGen::VertexCount> meshColors{};

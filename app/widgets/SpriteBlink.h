@@ -6,7 +6,8 @@
 // smoothing, 0), channel 2 the band colour, channel 3 (cycle time, cycle
 // delay, 0, 0). While enabled the copy and the blink material replace the
 // sprite's own; disabling puts both back. A frame change of the sprite is
-// followed: the copy is rebuilt from the new mesh.
+// followed: the copy is rebuilt from the new mesh. The object is given a
+// MeshFilter and MeshRenderer when it lacks them.
 
 #include <map>
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector4.h"
 #include "engine/ui/Mesh.h"
@@ -70,7 +72,9 @@ class SpriteBlink final : public Engine::Behaviour {
  private:
   void OnSpriteChanged(Engine::Sprite* changed);
   void TakeSource();
+  void CancelDisable();
   Engine::Delegate<void(Engine::Sprite*)> meshChangedHandler;
+  Engine::RoutineHandle pendingDisable_;
 
   std::vector<Engine::Vector4> vecList;
   Engine::Handle<Engine::Sprite> sprite;

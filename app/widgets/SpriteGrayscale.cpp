@@ -1,14 +1,88 @@
 #include "app/widgets/SpriteGrayscale.h"
 
+#include <cmath>
+#include <typeinfo>
+
+#include "core/logging/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/MeshFilter.h"
+#include "engine/ui/MeshRenderer.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
 
 namespace Quenthal {
 
-void SpriteGrayscale::SetGrayscaleAmount(float amount) { grayscaleAmount = Engine::Mathf::Clamp01(amount); }
-void SpriteGrayscale::Refresh() {}
-void SpriteGrayscale::Awake() {}
-void SpriteGrayscale::OnEnable() {}
-void SpriteGrayscale::OnDisable() {}
-void SpriteGrayscale::OnSpriteChanged(Engine::Sprite*) {}
+void SpriteGrayscale::SetGrayscaleAmount(float amount) {
+  grayscaleAmount = Engine::Mathf::Clamp01(std::isnan(amount) ? 0.0f : amount);
+  if (sprite) Refresh();
+}
+
+void SpriteGrayscale::Awake() {
+  Engine::GameObject* owner = GetGameObject();
+  Engine::Sprite* found = owner->GetComponent<Engine::Sprite>();
+  if (!found || (typeid(*found) != typeid(Engine::Sprite) && typeid(*found) != typeid(Engine::SlicedSprite))) {
+    Orvandel::Log::Warning("SpriteGrayscale: " + owner->Name() + " has no sprite");
+    owner->SetActive(false);
+    return;
+  }
+  sprite = found;
+  mf = owner->GetComponent<Engine::MeshFilter>();
+  if (!mf) mf = owner->AddComponent<Engine::MeshFilter>();
+  auto* renderer = owner->GetComponent<Engine::MeshRenderer>();
+  if (!renderer) renderer = owner->AddComponent<Engine::MeshRenderer>();
+  // The default sprite material has no grey-out.
+  if (renderer->sharedMaterial.empty()) {
+    if (!Engine::Materials::Find(MaterialName)) Engine::Materials::Register({MaterialName, ShaderName, {}});
+    renderer->sharedMaterial = MaterialName;
+  }
+  meshChangedHandler = Engine::Delegate<void(Engine::Sprite*)>::Bind(this, &SpriteGrayscale::OnSpriteChanged);
+}
+
+void SpriteGrayscale::OnEnable() {
+  Engine::Sprite* s = sprite.Get();
+  if (!s) return;
+  s->SpriteChanged += meshChangedHandler;
+  originalMesh = s->GetMesh();
+  Refresh();
+}
+
+void SpriteGrayscale::OnDisable() {
+  Engine::Sprite* s = sprite.Get();
+  if (!s) return;
+  s->SpriteChanged -= meshChangedHandler;
+  if (Engine::MeshFilter* filter = mf.Get()) filter->mesh = s->GetMesh();
+}
+
+void SpriteGrayscale::OnSpriteChanged(Engine::Sprite* changed) {
+  // Detached while we rebuild the sprite, so that rebuild does not call us.
+  changed->SpriteChanged -= meshChangedHandler;
+  changed->ForceBuild();
+  changed->SpriteChanged += meshChangedHandler;
+  originalMesh = changed->GetMesh();
+  Refresh();
+}
+
+void SpriteGrayscale::Refresh() {
+  if (!IsActiveAndEnabled()) return;
+  if (!effectMesh)
+    effectMesh = std::make_shared<Engine::Mesh>();
+  else
+    effectMesh->Clear();
+  if (!originalMesh) return;
+  const Engine::Mesh& source = *originalMesh;
+  Engine::Mesh& mesh = *effectMesh;
+  mesh.name = "BlinkMesh";
+  mesh.vertices = source.vertices;
+  mesh.normals = source.normals;
+  mesh.triangles = source.triangles;
+  mesh.uv[0] = source.uv[0];
+  mesh.colors32 = source.colors32;
+  mesh.bounds = source.bounds;
+  vecList.assign(source.vertices.size(), {0, 0, grayscaleAmount, 0});
+  mesh.uv[1] = vecList;
+  if (Engine::MeshFilter* filter = mf.Get()) filter->mesh = effectMesh;
+}
 
 }  // namespace Quenthal

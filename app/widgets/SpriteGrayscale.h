@@ -2,9 +2,11 @@
 // Greys out a plain or sliced sprite by an amount (locked items, bought
 // offers, tutorial highlights). The component copies the sprite's mesh and
 // writes (0, 0, amount, 0) into texture-coordinate channel 1 of the copy; the
-// sprite's own material stays, and its shader ("Custom2D/Grayscale") blends
-// towards grey by that third component. An amount set while disabled is
-// kept and applied on enable; a frame change of the sprite keeps the effect.
+// sprite's own material stays, and its shader blends towards grey by that
+// third component. A sprite drawn with the default material is given
+// MaterialName, the sprite material that can grey out ("Custom2D/Grayscale").
+// An amount set while disabled is kept and applied on enable; a frame change
+// of the sprite keeps the effect.
 
 #include <memory>
 #include <vector>
@@ -24,6 +26,9 @@ namespace Quenthal {
 
 class SpriteGrayscale final : public Engine::Behaviour {
  public:
+  static constexpr const char* MaterialName = "Sprites/Grayscale";
+  static constexpr const char* ShaderName = "Custom2D/Grayscale";
+
   float GrayscaleAmount() const { return grayscaleAmount; }
   // Clamped to 0..1; rebuilds when the sprite is there.
   void SetGrayscaleAmount(float amount);

@@ -121,4 +121,24 @@ std::string ItemStats::ToJSON() const {
   return object.ToJson();
 }
 
+std::string ItemStats::GetStatIconName(EnumItemStat stat) {
+  switch (stat) {
+    case EnumItemStat::HP: return "iconBaseStatisticDefense";
+    case EnumItemStat::Damage: return "iconBaseStatisticDamage";
+    case EnumItemStat::HPRegeneration: return "iconEffectHpRegeneration";
+    case EnumItemStat::MovementSpeed: return "iconEffectMovementSpeed";
+    case EnumItemStat::DodgeChance: return "iconEffectDodgeChance";
+    case EnumItemStat::SlowChance: return "iconEffectSlow";
+    case EnumItemStat::DecreaseSkillCooldown: return "iconEffectCooldownReduction";
+    case EnumItemStat::StunChance: return "iconEffectStun";
+    case EnumItemStat::LifeSteal: return "iconEffectVamp";
+    case EnumItemStat::LethalPoisonChance: return "iconEffectPoison";
+    case EnumItemStat::BleedingChance: return "iconEffectBleeding";
+    case EnumItemStat::AttackSpeed: return "iconEffectAttackSpeed";
+    case EnumItemStat::DamagePercentReduction: return "iconEffectDamagePercentReduction";
+    case EnumItemStat::ImmobilityTimeReduction: return "iconEffectImmobilityTimeReduction";
+    default: return "";  // the critical hits, element damage, gold gained and later values have none
+  }
+}
+
 }  // namespace Quenthal

@@ -7,11 +7,13 @@
 // uses the point. A malformed record or number fails the read as a whole.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "balance/types/EnumClass.h"
 #include "balance/types/ItemEnums.h"
 #include "balance/types/ItemStatEnums.h"
 #include "engine/json/JsonValue.h"
@@ -78,9 +80,24 @@ class ItemStats {
     return CreateFromJSON(std::string_view(json), doNotUseAdditionalData, isEnemy, eLvl);
   }
 
+  // A new item's statistics: its identity, the slot's damage or health of
+  // the balance tables at the level, then the given statistics over them,
+  // and its power. Debt: the drawn extra effects, the enchantment's and the
+  // additional bleeding chance come with the fighters' item generator, so
+  // enchantmentType, enchantmentLevel and additionalChanceOnBleeding change
+  // nothing yet.
+  static ItemStats CreateRandomStats(int32_t level, int64_t quantity, EnumItemRarity rarity, EnumItemType type,
+                                     int32_t tier, EnchantmentType enchantmentType, int32_t enchantmentLevel,
+                                     EnumClass weaponType, bool additionalChanceOnBleeding,
+                                     const std::optional<std::map<EnumItemStat, float>>& itemStatsDictionary,
+                                     bool isEnemy);
+
   // Compact JSON text; the identity and power always, then each statistic
   // above 0 (effects with two decimals).
   std::string ToJSON() const;
+
+  // The sprite name of a statistic's icon; "" for a statistic without one.
+  static std::string GetStatIconName(EnumItemStat stat);
 };
 
 }  // namespace Quenthal

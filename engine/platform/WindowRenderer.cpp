@@ -352,19 +352,11 @@ struct WindowRenderer::Impl {
 
     if (kind & kSlicedSprite) {
       const auto* sliced = static_cast<const SlicedSprite*>(&sprite);
-      // Borders keep their size in local units; the picture's borders are the
-      // same share of the definition's size.
-      float bl = sliced->borderLeft, br = sliced->borderRight, bt = sliced->borderTop, bb = sliced->borderBottom;
-      if (sprite.FlipX()) std::swap(bl, br);
-      if (sprite.FlipY()) std::swap(bt, bb);
-      const float dw = def->bounds.width > 0 ? def->bounds.width : 1, dh = def->bounds.height > 0 ? def->bounds.height : 1;
-      // Borders wider than the sprite shrink to fit.
-      const float sx = bl + br > r.width ? r.width / (bl + br) : 1, sy = bt + bb > r.height ? r.height / (bt + bb) : 1;
-      const float xs[4] = {r.xMin(), r.xMin() + bl * sx, r.xMax() - br * sx, r.xMax()};
-      const float ys[4] = {r.yMin(), r.yMin() + bb * sy, r.yMax() - bt * sy, r.yMax()};
-      const float du = u1 - u0, dv = v1 - v0;
-      const float us[4] = {u0, u0 + du * (bl / dw), u1 - du * (br / dw), u1};
-      const float vs[4] = {v0, v0 + dv * (bb / dh), v1 - dv * (bt / dh), v1};
+      const SlicedSprite::Grid g = sliced->SliceGrid(r, u0, v0, u1, v1);
+      const float* xs = g.xs;
+      const float* ys = g.ys;
+      const float* us = g.us;
+      const float* vs = g.vs;
       for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
           if (i == 1 && j == 1 && sliced->BorderOnly()) continue;
@@ -385,9 +377,12 @@ struct WindowRenderer::Impl {
     GLuint texture = pictures.White();
     Rect atlas{0, 0, 1, 1};  // where mesh picture coordinates point
     bool remap = false;
+    Color placeholderTint = Color::white();
     if (const SpriteDefinition* def = sprite ? sprite->CurrentSprite() : nullptr) {
       const SpritePicture picture = PictureOf(*sprite);
       texture = picture.texture;
+      // A missing picture keeps the colour that tells it apart, as its quads would.
+      if (picture.placeholder) placeholderTint = {picture.tint.r, picture.tint.g, picture.tint.b, 1};
       // A sprite's own picture file is the whole of what the atlas rectangle was.
       remap = picture.wholePicture && def->uv.width > 0 && def->uv.height > 0;
       atlas = def->uv;
@@ -403,11 +398,13 @@ struct WindowRenderer::Impl {
     for (size_t i = 0; i < n; ++i) {
       Vertex v{};
       f.Map(mesh.vertices[i].x, mesh.vertices[i].y, v.x, v.y);
-      Vector2 uv = i < mesh.uv.size() ? mesh.uv[i] : Vector2{};
+      const Vector4 uv4 = i < mesh.uv[0].size() ? mesh.uv[0][i] : Vector4{};
+      Vector2 uv{uv4.x, uv4.y};
       if (remap) uv = {(uv.x - atlas.x) / atlas.width, (uv.y - atlas.y) / atlas.height};
       v.u = uv.x;
       v.v = uv.y;
-      v.color = Pack(i < mesh.colors.size() ? mesh.colors[i] : Color::white());
+      const Color color = i < mesh.colors32.size() ? mesh.colors32[i].ToColor() : Color::white();
+      v.color = Pack(color * placeholderTint);
       if (!item.wide) {
         vertices.push_back(v);
         continue;
@@ -416,8 +413,8 @@ struct WindowRenderer::Impl {
       w.base = v;
       float* channels[3] = {w.uv1, w.uv2, w.uv3};
       for (size_t k = 0; k < 3; ++k) {
-        if (i >= mesh.uvChannels[k].size()) continue;
-        const Vector4 value = mesh.uvChannels[k][i];
+        if (i >= mesh.uv[k + 1].size()) continue;
+        const Vector4 value = mesh.uv[k + 1][i];
         channels[k][0] = value.x;
         channels[k][1] = value.y;
         channels[k][2] = value.z;

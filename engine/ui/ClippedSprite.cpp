@@ -1,6 +1,7 @@
 #include "engine/ui/ClippedSprite.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 
@@ -24,6 +25,19 @@ Rect ClippedSprite::LocalBounds() const {
   const Rect clip = VisibleClipRect();
   return ApplyScaleAndFlip({full.x + clip.x * full.width, full.y + clip.y * full.height, clip.width * full.width,
                             clip.height * full.height});
+}
+
+void ClippedSprite::BuildMesh(Mesh& mesh) const {
+  const SpriteDefinition* d = CurrentSprite();
+  if (!d) return;
+  const Rect r = LocalBounds();
+  if (r.width <= 0 || r.height <= 0) return;
+  const Rect uv = d->uv, c = VisibleClipRect();
+  float u0 = uv.x + c.xMin() * uv.width, u1 = uv.x + c.xMax() * uv.width;
+  float v0 = uv.y + c.yMin() * uv.height, v1 = uv.y + c.yMax() * uv.height;
+  if (FlipX()) std::swap(u0, u1);
+  if (FlipY()) std::swap(v0, v1);
+  AppendQuad(mesh, r, u0, v0, u1, v1, Color32::FromColor(GetColor()));
 }
 
 }  // namespace Engine

@@ -20,6 +20,10 @@ class ClippedSprite final : public Sprite {
   // Bounds of the whole sprite, as if unclipped.
   Rect FullBounds() const { return DefinitionBounds(); }
 
+ protected:
+  // One quad over the visible part, showing that part of the picture.
+  void BuildMesh(Mesh& mesh) const override;
+
  private:
   Rect clipRect_{0, 0, 1, 1};
 };

@@ -3,6 +3,7 @@
 // picks the content shader its meshes draw with ("Custom2D/BlinkAnim"); a
 // name that is not registered draws with the default sprite shader.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,16 @@ namespace Engine {
 struct Material {
   std::string name;
   std::string shader;  // a shader of resources/Shaders, by name
+  // Texture slots by their shader name ("_MainTex", "_AtlasTex") -> picture.
+  // The window draws a sprite's mesh with the sprite's own picture; the
+  // slots say what a material was made for.
+  std::map<std::string, std::string, std::less<>> textures = {};
+
+  static constexpr const char* MainTextureSlot = "_MainTex";
+  std::string MainTexture() const {
+    auto it = textures.find(MainTextureSlot);
+    return it == textures.end() ? std::string() : it->second;
+  }
 };
 
 class Materials {

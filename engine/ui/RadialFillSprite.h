@@ -23,6 +23,8 @@ class RadialFillSprite final : public Sprite {
 
  protected:
   void Build() override;
+  // The visible polygon as a fan from its first point.
+  void BuildMesh(Mesh& mesh) const override;
 
  private:
   float fillAmount_ = 1;

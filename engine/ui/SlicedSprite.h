@@ -24,6 +24,18 @@ class SlicedSprite final : public Sprite {
 
   Rect LocalBounds() const override;
 
+  // The nine-slice grid over the rectangle r showing the picture from
+  // (u0, v0) to (u1, v1), flips applied: column edges xs with their us, row
+  // edges ys with their vs. Borders wider than r shrink to fit; the
+  // picture's borders are the same share of the definition's size.
+  struct Grid {
+    float xs[4], ys[4], us[4], vs[4];
+  };
+  Grid SliceGrid(Rect r, float u0, float v0, float u1, float v1) const;
+
+ protected:
+  void BuildMesh(Mesh& mesh) const override;
+
  private:
   Vector2 dimensions_;
   bool dimensionsSet_ = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/MeshFilter.h"
 
 namespace Engine {
 
@@ -103,8 +104,43 @@ Rect Sprite::WorldBounds() const {
   return Rect::Enclosing(corners);
 }
 
+Mesh& Sprite::MutableMesh() {
+  if (!mesh_) mesh_ = std::make_shared<Mesh>();
+  return *mesh_;
+}
+
+void Sprite::AppendQuad(Mesh& mesh, Rect r, float u0, float v0, float u1, float v1, Color32 color) {
+  const int32_t base = static_cast<int32_t>(mesh.vertices.size());
+  const float xs[2] = {r.xMin(), r.xMax()}, ys[2] = {r.yMin(), r.yMax()};
+  const float us[2] = {u0, u1}, vs[2] = {v0, v1};
+  for (int j = 0; j < 2; ++j)
+    for (int i = 0; i < 2; ++i) {
+      mesh.vertices.push_back({xs[i], ys[j], 0});
+      mesh.uv[0].push_back({us[i], vs[j], 0, 0});
+      mesh.normals.push_back({0, 0, -1});
+      mesh.tangents.push_back({1, 0, 0, -1});
+      mesh.colors32.push_back(color);
+    }
+  mesh.triangles.insert(mesh.triangles.end(), {base, base + 3, base + 1, base + 2, base + 3, base});
+}
+
+void Sprite::BuildMesh(Mesh& mesh) const {
+  const SpriteDefinition* d = CurrentSprite();
+  if (!d) return;
+  float u0 = d->uv.xMin(), u1 = d->uv.xMax(), v0 = d->uv.yMin(), v1 = d->uv.yMax();
+  if (flipX_) std::swap(u0, u1);
+  if (flipY_) std::swap(v0, v1);
+  AppendQuad(mesh, LocalBounds(), u0, v0, u1, v1, Color32::FromColor(color_));
+}
+
 void Sprite::Changed() {
   Build();
+  Mesh& mesh = MutableMesh();
+  mesh.Clear();
+  BuildMesh(mesh);
+  mesh.RecalculateBounds();
+  if (GameObject* owner = GetGameObject())
+    if (auto* filter = owner->GetComponent<MeshFilter>()) filter->mesh = mesh_;
   ++buildVersion_;
   SpriteChanged.Raise(this);
 }

@@ -5,8 +5,11 @@
 // scale and its bounds. Depth is the world z of the object: a smaller z is
 // nearer to the viewer.
 //
-// Every change of picture, size or colour rebuilds the sprite and raises
-// SpriteChanged, so effects that copy the sprite's geometry can follow it.
+// Every change of picture, size or colour rebuilds the sprite, its mesh
+// with it, and raises SpriteChanged, so effects that copy the sprite's
+// geometry can follow it. When the object has a MeshFilter the rebuild puts
+// the sprite's mesh into it (an effect answering SpriteChanged puts its own
+// copy back).
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/Mesh.h"
 #include "engine/ui/SpriteCollection.h"
 
 namespace Engine {
@@ -71,13 +75,23 @@ class Sprite : public Behaviour {
   void ForceBuild() { Changed(); }
   // Grows by one on every rebuild; a renderer redraws when it changed.
   uint64_t BuildVersion() const { return buildVersion_; }
+  // The mesh of the last rebuild; null before the first.
+  const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
 
   Event<Sprite*> SpriteChanged;
 
  protected:
   // Recomputes what derives from the picture, size or colour.
   virtual void Build() {}
+  // Fills the cleared mesh from the current state: one quad over the bounds.
+  virtual void BuildMesh(Mesh& mesh) const;
   void Changed();
+  // The sprite's mesh, made on first use, for subclasses that lay it out
+  // themselves.
+  Mesh& MutableMesh();
+  // Appends a quad (vertices lower-left, lower-right, upper-left,
+  // upper-right) facing the viewer.
+  static void AppendQuad(Mesh& mesh, Rect r, float u0, float v0, float u1, float v1, Color32 color);
   // Bounds of the definition with scale and flips applied, before any
   // clipping or resizing of subclasses.
   Rect DefinitionBounds() const;
@@ -91,6 +105,7 @@ class Sprite : public Behaviour {
   bool flipY_ = false;
   Vector3 scale_ = Vector3::one();
   uint64_t buildVersion_ = 0;
+  std::shared_ptr<Mesh> mesh_;
 };
 
 }  // namespace Engine

@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Sprite.h"
+#include "game/content/ItemIconPrefabs.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
 #include "game/content/UIParts.h"
@@ -88,7 +89,7 @@ void BuildHub() {
 
   // Managers of the hub's screens.
   Engine::GameObject* managers = UIChild("HubManagers", root, {0, 0, 0});
-  managers->AddComponent<ItemIconManager>();
+  AddItemIconBursts(*managers->AddComponent<ItemIconManager>());
   managers->AddComponent<UIBackgroundCleanerController>();
   auto* clans = managers->AddComponent<ClanManager>();
   clans->socialContainer = UIChild("Social", root, {-kUIHalfWidth + 80, 0, -1});

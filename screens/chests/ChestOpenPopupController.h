@@ -6,9 +6,12 @@
 // and cleared when destroyed.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "balance/types/EnumChestType.h"
+#include "combat/fighters/JsonEntity_Item.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
@@ -50,6 +53,9 @@ class ChestOpenPopupController final : public ScreenController<ChestOpenPopupTwe
   // The banner's text key; empty for a chest without a banner.
   std::string bannerName;
   bool readyToOpen = false;
+  // The parts the chest grants each item, keyed by the inventory's own
+  // record (the object, not its value).
+  std::map<std::shared_ptr<JsonEntity_Item>, int64_t> quantityPerItem;
 
  protected:
   void OnDestroy() override;

@@ -1,5 +1,8 @@
 #include "screens/hub/ItemIconManager.h"
 
+#include "balance/utils/VARNUtils.h"
+#include "engine/particles/ParticleSystem.h"
+
 namespace Quenthal {
 
 ItemIconManager::ItemIconManager() { instance_ = this; }
@@ -12,7 +15,83 @@ void ItemIconManager::RefreshAllIcons() {
   if (!OnRefreshIcon.Empty()) OnRefreshIcon.Raise();
 }
 
-// No icon is pooled yet: the pools arrive with the icons.
-void ItemIconManager::DisableAllIcons(::Engine::Transform* /*parent*/, bool /*disableOnlyCurrencyIcons*/) {}
+// ---- Pools ----------------------------------------------------------------------------
+
+void ItemIconManager::Return(::Engine::GameObject* icon, ::Engine::Transform* parent) {
+  if (!icon) return;
+  if (parent && icon->GetTransform()->Parent() != parent) return;
+  icon->SetActive(false);
+  icon->GetTransform()->SetParent(GetTransform());
+}
+
+void ItemIconManager::DisableAllIcons(::Engine::Transform* parent, bool disableOnlyCurrencyIcons) {
+  for (const auto* icon : {&goldIcon2, &diamondIcon2, &skillPointsIcon2, &chestTokensIcon2})
+    Return(icon->Get(), parent);
+  if (disableOnlyCurrencyIcons) return;
+  for (const auto& icon : resourceIcons) Return(icon.Get(), parent);
+  for (const auto& icon : itemIcons) Return(icon.Get(), parent);
+}
+
+::Engine::GameObject* ItemIconManager::GetFreeResourceIcon(::Engine::Transform* parent) {
+  if (resourceIcons.empty()) return nullptr;
+  // Taken in turn, so the icons of one reward list are all different ones.
+  for (size_t tried = 0; tried < resourceIcons.size(); ++tried) {
+    ::Engine::GameObject* icon = resourceIcons[nextResourceIcon_ % resourceIcons.size()].Get();
+    nextResourceIcon_ = (nextResourceIcon_ + 1) % resourceIcons.size();
+    if (!icon) continue;
+    if (parent) icon->GetTransform()->SetParent(parent);
+    return icon;
+  }
+  return nullptr;
+}
+
+// ---- Bursts ---------------------------------------------------------------------------
+
+void ItemIconManager::Play(const Burst& burst, ::Engine::Transform* target) {
+  if (!target) return;
+  const ::Engine::Vector3 at = target->Position();
+  const std::pair<const ::Engine::Handle<::Engine::ParticleSystem>*, float> parts[] = {
+      {&burst.appear, 26.0f}, {&burst.dispersion, 27.0f}};
+  const float offSeconds[] = {1.2f, 1.7f};
+  for (size_t i = 0; i < 2; ++i) {
+    auto* particles = parts[i].first->Get();
+    if (!particles) continue;
+    ::Engine::GameObject* object = particles->GetGameObject();
+    object->GetTransform()->SetPosition({at.x, at.y, at.z - parts[i].second});
+    object->SetActive(true);
+    particles->Play();
+    ::Engine::Handle<::Engine::GameObject> handle(object);
+    VARNUtils::WaitForSecondsGlobal(this, offSeconds[i], VARNUtils::Action([handle] {
+                                      if (auto* o = handle.Get()) o->SetActive(false);
+                                    }));
+  }
+}
+
+void ItemIconManager::SetItemAppearParticleSystem(::Engine::Transform* target, EnumItemRarity rarity) {
+  if (rarity < EnumItemRarity::Common || rarity > EnumItemRarity::Mythic) return;
+  if (auto found = itemBursts.find(rarity); found != itemBursts.end()) Play(found->second, target);
+}
+
+void ItemIconManager::SetCurrencyAppearParticleSystem(::Engine::Transform* target, EnumCurrencyType currency) {
+  switch (currency) {
+    case EnumCurrencyType::Gold:
+    case EnumCurrencyType::Diamonds:
+    case EnumCurrencyType::Rubies:
+    case EnumCurrencyType::SkipTokens:
+    case EnumCurrencyType::ChestTokens:
+      if (auto found = currencyBursts.find(currency); found != currencyBursts.end()) Play(found->second, target);
+      break;
+    default: break;
+  }
+}
+
+void ItemIconManager::SetResourcesAppearParticleSystem(::Engine::Transform* target) { Play(resourceBurst, target); }
+
+void ItemIconManager::SetBookAppearParticleSystem(::Engine::Transform* target) { Play(bookBurst, target); }
+
+void ItemIconManager::SetSkinAppearParticleSystem(::Engine::Transform* target, EnumClass heroClass) {
+  if (heroClass == EnumClass::WeaponShield || heroClass == EnumClass::Archer || heroClass == EnumClass::Mage)
+    SetItemAppearParticleSystem(target, EnumItemRarity::Epic);
+}
 
 }  // namespace Quenthal

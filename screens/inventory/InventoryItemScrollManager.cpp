@@ -1,6 +1,7 @@
 #include "screens/inventory/InventoryItemScrollManager.h"
 
 #include "balance/calculator/UpgradeCosts.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -14,8 +15,13 @@ bool IsClass(EnumClass characterClass) {
 }  // namespace
 
 void InventoryItemScrollManager::RefreshItemsCount() {
-  // Debt: counts nothing until the shared inventory is kept by the game state.
-  RefreshItemsCount({});
+  std::vector<JsonEntity_Item> items;
+  if (const auto* shared = SharedManager::Instance()) {
+    items.reserve(shared->inventory.size());
+    for (const auto& record : shared->inventory)
+      if (record) items.push_back(*record);
+  }
+  RefreshItemsCount(items);
 }
 
 void InventoryItemScrollManager::RefreshItemsCount(const std::vector<JsonEntity_Item>& items) {

@@ -9,6 +9,7 @@
 #include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/CharactersManager.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 
@@ -23,7 +24,7 @@ void InventoryPopupControllerNew::Awake() {
 
 void InventoryPopupControllerNew::Setup(PlayerUIController* characterToShow, int32_t slotId) {
   RecordSetup({characterToShow ? "hero" : "", std::to_string(slotId)});
-  characterToShow_ = characterToShow;
+  characterToShow_ = ::Engine::Handle<PlayerUIController>(characterToShow);
   slotId_ = slotId;
   GetGameObject()->SetActive(true);
   HookBackButton();
@@ -33,6 +34,7 @@ void InventoryPopupControllerNew::Setup(PlayerUIController* characterToShow, int
     popup->onHideEvents.Remove(closing);
     popup->SubscribeToOnHide(closing);
   }
+  if (const auto* shared = SharedManager::Instance()) ingotsShown_ = shared->ingots;
   const auto* tutorial = TutorialManager::Instance();
   const bool heroTutorialDone =
       tutorial && tutorial->currentTutorialNewCharacters == EnumTutorialNewCharacters::Finished;

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "balance/types/EnumClass.h"
+#include "combat/fighters/PlayerUIController.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "screens/ScreenStandIn.h"
@@ -18,7 +19,6 @@
 namespace Quenthal {
 
 class InventoryItemScrollManager;
-class PlayerUIController;
 
 class InventoryPopupControllerNew : public ScreenControllerBase {
  public:
@@ -35,8 +35,8 @@ class InventoryPopupControllerNew : public ScreenControllerBase {
   ::Engine::Handle<InventoryItemScrollManager> scrollManager;
 
   // characterToShow may be empty (the first hero is shown then). Shows the
-  // object, hooks the back action and the closing step, selects the hero a
-  // frame later.
+  // object, hooks the back action and the closing step, writes the ingot
+  // count, selects the hero a frame later.
   void Setup(PlayerUIController* characterToShow, int32_t slotId);
 
   // The item scroll's count of new items of the class; 0 without a scroll
@@ -47,10 +47,11 @@ class InventoryPopupControllerNew : public ScreenControllerBase {
   void OnPopupHide();
 
   // What the last set-up was given and the hero selected since.
-  PlayerUIController* CharacterToShow() const { return characterToShow_; }
+  PlayerUIController* CharacterToShow() const { return characterToShow_.Get(); }
   int32_t SlotId() const { return slotId_; }
   int32_t SelectedSlotId() const { return selectedSlotId_; }
   bool SwapButtonShown() const { return swapButtonShown_; }
+  int64_t IngotsShown() const { return ingotsShown_; }
 
  protected:
   void Awake() override;
@@ -59,11 +60,11 @@ class InventoryPopupControllerNew : public ScreenControllerBase {
   ::Engine::Routine selectCharacter(int32_t slotId);
 
   static inline InventoryPopupControllerNew* instance_ = nullptr;
-  // The hub keeps its hero slots for the whole scene, longer than any set-up.
-  PlayerUIController* characterToShow_ = nullptr;
+  ::Engine::Handle<PlayerUIController> characterToShow_;
   int32_t slotId_ = 0;
   int32_t selectedSlotId_ = -1;
   bool swapButtonShown_ = false;
+  int64_t ingotsShown_ = 0;
   ::Engine::RoutineHandle selecting_;
 };
 

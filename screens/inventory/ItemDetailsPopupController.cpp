@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "state/SharedManager.h"
+
 namespace Quenthal {
 
 void ItemDetailsPopupTweens::TweenPopup(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
@@ -25,9 +27,11 @@ void ItemDetailsPopupController::Setup(const JsonEntity_Item& shown, bool inSele
   RecordSetup({std::string(EnumName(shown.Type)), std::string(EnumName(shown.ItemClass)),
                std::string(EnumName(shown.Rarity)), inSelectionMode ? "selection" : ""});
   HookBackButton();
-  // Debt: the inventory's own copy of the item is looked up once the game
-  // state keeps the inventory.
-  item = shown;
+  // The inventory's copy holds the item's current level and parts; a caller
+  // may hand over an older copy of the record.
+  const auto* shared = SharedManager::Instance();
+  const auto owned = shared ? shared->GetEntityFromInventory(shown) : nullptr;
+  item = owned ? *owned : shown;
   selectionMode = inSelectionMode;
 }
 

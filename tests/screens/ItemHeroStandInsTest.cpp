@@ -13,6 +13,7 @@
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/inventory/SkillsPopupController.h"
+#include "state/SharedManager.h"
 
 namespace {
 
@@ -103,6 +104,41 @@ TEST_F(ItemHeroStandIns, TheItemScrollCountsNewAndUpgradeReadyItemsPerClass) {
 
   scroll->RefreshItemsCount({});
   EXPECT_EQ(scroll->NewItemsCount(EnumClass::Mage), 0) << "a recount starts from nothing";
+}
+
+TEST_F(ItemHeroStandIns, InventoryScreensReadTheItemsAndIngotsTheGameStateKeeps) {
+  auto* shared = Create<SharedManager>();
+  auto owned = std::make_shared<JsonEntity_Item>();
+  owned->ItemClass = EnumClass::Mage;
+  owned->Type = EnumItemType::Helmet;
+  owned->Rarity = EnumItemRarity::Epic;
+  owned->ItemLevel = 7;
+  owned->IsNew = true;
+  shared->inventory = {owned, nullptr};
+  shared->ingots = 42;
+
+  auto* scroll = Create<InventoryItemScrollManager>();
+  scroll->RefreshItemsCount();
+  EXPECT_EQ(scroll->NewItemsCount(EnumClass::Mage), 1) << "the recount walks the kept inventory";
+
+  JsonEntity_Item stale = *owned;
+  stale.ItemLevel = 0;
+  auto* details = Create<ItemDetailsPopupController>();
+  details->Setup(stale, false);
+  ASSERT_TRUE(details->item.has_value());
+  EXPECT_EQ(details->item->ItemLevel, 7) << "the details show the inventory's own copy";
+  stale.Rarity = EnumItemRarity::Legendary;
+  details->Setup(stale, false);
+  EXPECT_EQ(details->item->Rarity, EnumItemRarity::Legendary) << "an item the inventory lacks shows as given";
+
+  auto* screen = Create<InventoryPopupControllerNew>();
+  auto* hero = Create<PlayerUIController>();
+  screen->Setup(hero, 1);
+  EXPECT_EQ(screen->IngotsShown(), 42);
+  EXPECT_EQ(screen->CharacterToShow(), hero);
+  Engine::Object::Destroy(hero->GetGameObject());
+  host.Step();
+  EXPECT_EQ(screen->CharacterToShow(), nullptr) << "a hero slot destroyed since reads as empty";
 }
 
 TEST_F(ItemHeroStandIns, HigherRaritiesShakeTheDetailsCameraHarder) {

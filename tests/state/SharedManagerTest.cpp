@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "engine/ui/UIManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "engine/core/Transform.h"
+#include "engine/json/JsonReader.h"
 #include "engine/tween/Tweens.h"
 #include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
@@ -343,6 +345,62 @@ TEST_F(CentralState, TheCommunityPageComesFromTheRemoteLinkOrTheBuiltInOne) {
   SharedManager::ClickJoinOurCommunity();
   Engine::Device::SetURLOpener({});
   EXPECT_EQ(opened, (std::vector<std::string>{SharedManager::DefaultCommunityLink, "https://fans.example/quenthal"}));
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<Quenthal::JsonEntity_Item> Item(Quenthal::EnumClass cls, Quenthal::EnumItemType type,
+                                                Quenthal::EnumItemRarity rarity, int64_t parts) {
+  auto item = std::make_shared<Quenthal::JsonEntity_Item>();
+  item->ItemClass = cls;
+  item->Type = type;
+  item->Rarity = rarity;
+  item->ItemQuantity = parts;
+  return item;
+}
+
+TEST_F(CentralState, TheInventoryLookupGivesTheFirstRecordOfTheSameRarityTypeAndClass) {
+  using Quenthal::EnumClass;
+  using Quenthal::EnumItemRarity;
+  using Quenthal::EnumItemType;
+  SharedManager* shared = Create();
+  const auto mageHelmet = Item(EnumClass::Mage, EnumItemType::Helmet, EnumItemRarity::Rare, 1);
+  const auto archerHelmet = Item(EnumClass::Archer, EnumItemType::Helmet, EnumItemRarity::Rare, 2);
+  const auto archerHelmetAgain = Item(EnumClass::Archer, EnumItemType::Helmet, EnumItemRarity::Rare, 3);
+  shared->inventory = {mageHelmet, archerHelmet, archerHelmetAgain};
+  Quenthal::JsonEntity_Item probe = *archerHelmetAgain;
+  probe.ItemLevel = 9;  // only the identity counts
+  EXPECT_EQ(shared->GetEntityFromInventory(probe), archerHelmet);
+  probe.Rarity = EnumItemRarity::Epic;
+  EXPECT_EQ(shared->GetEntityFromInventory(probe), nullptr);
+  probe.Rarity = EnumItemRarity::Rare;
+  probe.Type = EnumItemType::Armor;
+  EXPECT_EQ(shared->GetEntityFromInventory(probe), nullptr);
+}
+
+TEST_F(CentralState, SavingTheInventoryWritesEveryRecordInItsOrder) {
+  using Quenthal::EnumClass;
+  using Quenthal::EnumItemRarity;
+  using Quenthal::EnumItemType;
+  SharedManager* shared = Create();
+  shared->SaveInventoryObjects();
+  auto& save = Quenthal::VARNSaveLoadManager::Instance();
+  EXPECT_EQ(save.GetString(SharedManager::InventorySaveKey, "none"), "[]");
+  shared->inventory = {Item(EnumClass::Shinobi, EnumItemType::Weapon, EnumItemRarity::Mythic, 4),
+                       Item(EnumClass::Mage, EnumItemType::Armor, EnumItemRarity::Common, 7)};
+  shared->inventory[0]->IsNew = true;
+  shared->SaveInventoryObjects();
+  const auto list = Engine::JsonReader::Parse(save.GetString(SharedManager::InventorySaveKey, ""));
+  ASSERT_TRUE(list && list.value.IsArray());
+  ASSERT_EQ(list.value.Items().size(), 2u);
+  const auto first = Quenthal::JsonEntity_Item::CreateFromJSON(list.value.Items()[0], EnumClass::Count, false);
+  const auto second = Quenthal::JsonEntity_Item::CreateFromJSON(list.value.Items()[1], EnumClass::Count, false);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->ItemClass, EnumClass::Shinobi);
+  EXPECT_TRUE(first->IsNew);
+  EXPECT_EQ(second->ItemQuantity, 7);
 }
 
 }  // namespace

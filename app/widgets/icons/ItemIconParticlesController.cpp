@@ -1,7 +1,28 @@
 #include "app/widgets/icons/ItemIconParticlesController.h"
 
+#include "app/widgets/icons/ItemIcon.h"
+#include "app/widgets/icons/ItemIconBook.h"
+#include "app/widgets/icons/ItemIconCurrency.h"
+#include "app/widgets/icons/ItemIconResource.h"
+#include "app/widgets/icons/ItemIconSkin.h"
+#include "screens/hub/ItemIconManager.h"
+
 namespace Quenthal {
 
-void ItemIconParticlesController::ItemAppeard() {}
+void ItemIconParticlesController::ItemAppeard() {
+  ItemIconManager* manager = ItemIconManager::Instance();
+  if (!manager) return;
+  ::Engine::Transform* at = GetTransform();
+  if (itemIcon)
+    manager->SetItemAppearParticleSystem(at, itemIcon->itemRarity);
+  else if (itemIconCurrency)
+    manager->SetCurrencyAppearParticleSystem(at, itemIconCurrency->currentCurrencyType);
+  else if (itemIconSkin)
+    manager->SetSkinAppearParticleSystem(at, itemIconSkin->currentClass);
+  else if (ItemIconResource)
+    manager->SetResourcesAppearParticleSystem(at);
+  else if (itemIconBook)
+    manager->SetBookAppearParticleSystem(at);
+}
 
 }  // namespace Quenthal

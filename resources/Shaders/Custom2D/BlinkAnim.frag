@@ -1,6 +1,8 @@
 #version 330 core
-// A shine band sweeping over the sprite.
-//   channel 1: x band position offset, y band width, z edge smoothing
+// A shine band sweeping over the sprite along the shine's direction.
+//   channel 1: x where the fragment lies along the direction (0 at the start
+//              edge, 1 at the far edge), y band width on that scale, z edge
+//              softness (0 hard, 1 fading all the way from the band's middle)
 //   channel 2: the band's colour (alpha is its strength)
 //   channel 3: x seconds one sweep takes, y seconds of rest between sweeps
 uniform sampler2D uMainTex;
@@ -16,10 +18,11 @@ void main() {
   float cycle = max(vUv3.x, 0.001);
   float t = mod(uTime, cycle + max(vUv3.y, 0.0));
   float width = max(vUv1.y, 0.001);
-  // The band runs from before the sprite's left to past its right.
-  float centre = mix(-width, 1.0 + width, clamp(t / cycle, 0.0, 1.0)) + vUv1.x;
-  float across = (vUv.x + vUv.y) * 0.5;
-  float band = 1.0 - smoothstep(width * 0.5 - vUv1.z, width * 0.5 + vUv1.z, abs(across - centre));
+  float halfWidth = width * 0.5;
+  // The band enters wholly before the start edge and leaves wholly past the far one.
+  float centre = mix(-halfWidth, 1.0 + halfWidth, clamp(t / cycle, 0.0, 1.0));
+  float soft = clamp(vUv1.z, 0.0, 1.0);
+  float band = 1.0 - smoothstep(halfWidth * (1.0 - soft), halfWidth + 0.0001, abs(vUv1.x - centre));
   if (t > cycle) band = 0.0;
   vec3 lit = mix(base.rgb, vUv2.rgb, clamp(band * vUv2.a, 0.0, 1.0));
   fragColor = vec4(lit, base.a);

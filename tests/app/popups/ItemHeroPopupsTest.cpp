@@ -117,7 +117,9 @@ TEST_F(ItemHeroPopupsTest, EachMadeScreenOpensThroughTheQueueWithItsEntryAndCall
     EXPECT_TRUE(popup->DestroyOnHide);
     EXPECT_EQ(c.entryRuns(popup), 1);
     EXPECT_EQ(callbacks, c.runsCallback ? 1 : 0);
-    if (c.runsCallback) EXPECT_EQ(entriesAtCallback, 1) << "the callback runs after the entry started";
+    if (c.runsCallback) {
+      EXPECT_EQ(entriesAtCallback, 1) << "the callback runs after the entry started";
+    }
 
     StepSeconds(0.5);
     EXPECT_EQ(back->LockCounter(), 0);

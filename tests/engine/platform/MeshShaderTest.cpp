@@ -8,6 +8,7 @@
 #include "engine/ui/Material.h"
 #include "engine/ui/MeshFilter.h"
 #include "engine/ui/MeshRenderer.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "tests/engine/platform/WindowTestScene.h"
 #include "tests/support/LogCapture.h"
@@ -21,11 +22,11 @@ using namespace Testing;
 std::shared_ptr<Mesh> Quad(Vector4 uv1, Vector4 uv2 = {}, Vector4 uv3 = {}) {
   auto mesh = std::make_shared<Mesh>();
   mesh->vertices = {{-20, -20, 0}, {20, -20, 0}, {20, 20, 0}, {-20, 20, 0}};
-  mesh->uv = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  mesh->colors.assign(4, Color::red());
-  mesh->uvChannels[0].assign(4, uv1);
-  mesh->uvChannels[1].assign(4, uv2);
-  mesh->uvChannels[2].assign(4, uv3);
+  mesh->uv[0] = {{0, 0, 0, 0}, {1, 0, 0, 0}, {1, 1, 0, 0}, {0, 1, 0, 0}};
+  mesh->colors32.assign(4, Color32{255, 0, 0, 255});
+  mesh->uv[1].assign(4, uv1);
+  mesh->uv[2].assign(4, uv2);
+  mesh->uv[3].assign(4, uv3);
   mesh->triangles = {0, 1, 2, 0, 2, 3};
   return mesh;
 }
@@ -124,6 +125,41 @@ TEST_F(MeshShaderTest, PlainSpritesAndChannelMeshesInterleaveInDrawOrder) {
     const uint32_t got = WindowTestScene::At(pixels, p.x, p.y);
     EXPECT_TRUE(Near(got, p.expected, 3)) << p.what << ": " << Hex(got) << ", expected " << Hex(p.expected);
   }
+}
+
+TEST_F(MeshShaderTest, SpritesDrawnThroughTheirOwnMeshLookLikeTheirQuads) {
+  // The same sprites twice, the upper row through a filter that holds each
+  // sprite's own mesh: flips, slicing and colours must match.
+  for (float y : {-50.0f, 50.0f}) {
+    const bool viaMesh = y > 0;
+    const auto make = [&](const char* name, Vector3 at) {
+      GameObject* object = GameObject::Create(name);
+      object->GetTransform()->SetPosition(at);
+      if (viaMesh) {
+        object->AddComponent<MeshFilter>();
+        object->AddComponent<MeshRenderer>();
+      }
+      return object;
+    };
+    auto* split = make("Split", {-100, y, 0})->AddComponent<Sprite>();
+    split->SetSprite(scene.collection, "split");
+    split->SetFlipX(true);
+    auto* frame = make("Frame", {20, y, 0})->AddComponent<SlicedSprite>();
+    frame->SetSprite(scene.collection, "frame");
+    frame->borderLeft = frame->borderRight = frame->borderTop = frame->borderBottom = 4;
+    frame->SetColor({1, 1, 0, 1});
+    frame->SetDimensions({80, 30});
+    if (viaMesh) {
+      ASSERT_EQ(frame->GetGameObject()->GetComponent<MeshFilter>()->mesh, frame->GetMesh());
+    }
+  }
+  const WindowPixels pixels = scene.Frame();
+  for (float x : {-115.0f, -85.0f, -18.0f, -10.0f, 20.0f, 58.0f})
+    for (float dy : {0.0f, 12.0f}) {
+      const uint32_t quad = WindowTestScene::At(pixels, x, -50 + dy), mesh = WindowTestScene::At(pixels, x, 50 + dy);
+      EXPECT_TRUE(Near(quad, mesh, 3)) << x << ", " << dy << ": " << Hex(mesh) << ", expected " << Hex(quad);
+      EXPECT_NE(quad, kBlack) << x << ", " << dy;
+    }
 }
 
 TEST_F(MeshShaderTest, ShippedShadersBuild) {

@@ -4,6 +4,8 @@
 #include "engine/ui/ClippedSprite.h"
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/RadialFillSprite.h"
+#include "engine/ui/MeshFilter.h"
+#include "engine/ui/MeshRenderer.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
@@ -182,6 +184,11 @@ TEST_F(WindowRendererTest, MissingPicturesDrawAFramedPlaceholderAndWarnOnce) {
   Quenthal::Testing::LogCapture log;
   scene.MakeSprite("missing", {-50, 0, 0});
   scene.MakeSprite("missing", {50, 0, 0});
+  // Drawn through its own mesh, it looks the same.
+  GameObject* viaMesh = scene.MakeSprite("missing", {-50, 70, 0});
+  viaMesh->AddComponent<MeshFilter>();
+  viaMesh->AddComponent<MeshRenderer>();
+  viaMesh->GetComponent<Sprite>()->ForceBuild();
   const WindowPixels first = scene.Frame();
   scene.Frame();
   const uint32_t frame = WindowTestScene::At(first, -50 - 19, 0);
@@ -190,6 +197,8 @@ TEST_F(WindowRendererTest, MissingPicturesDrawAFramedPlaceholderAndWarnOnce) {
   EXPECT_FALSE(Near(inside, kBlack, 10)) << Hex(inside);
   EXPECT_FALSE(Near(frame, inside, 10)) << "the frame stands out from the fill";
   EXPECT_EQ(WindowTestScene::At(first, 50 - 19, 0), frame) << "the same name gives the same colour";
+  EXPECT_TRUE(Near(WindowTestScene::At(first, -50 - 19, 70), frame)) << Hex(WindowTestScene::At(first, -69, 70));
+  EXPECT_TRUE(Near(WindowTestScene::At(first, -50, 70), inside)) << Hex(WindowTestScene::At(first, -50, 70));
   EXPECT_EQ(log.Count(LogType::Warning, "Sprite 'Test/missing' has no picture in the resources; drawing a placeholder"),
             1u);
 }

@@ -1,0 +1,307 @@
+// The compact character form and the integer map text of GameUtils.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "balance/types/EnumSkeleton.h"
+#include "balance/utils/GameUtils.h"
+#include "balance/utils/VARNUtils.h"
+#include "combat/fighters/RecordText.h"
+#include "engine/core/Debug.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+#include "engine/text/NumberParse.h"
+
+namespace Quenthal {
+namespace {
+
+using Engine::JsonArray;
+
+constexpr std::array<std::string_view, GameUtils::KeyPairCount> kNormalKeys = {
+    "Class",          "Level",                 "Skeleton",      "Name",           "Skills",
+    "Charge",         "SuperShot",             "JumpBack",      "PowerField",     "Nova",
+    "Heal",           "Items",                 "Type",          "Rarity",         "Index",
+    "ItemLevel",      "Tier",                  "UpgradeLimit",  "QUANTITY",       "ItemQuantity",
+    "IsJunk",         "Data",                  "TYPE",          "RARITY",         "TIER",
+    "CLASS",          "LEVEL",                 "POWER",         "HP",             "Damage",
+    "HPRegeneration", "MovementSpeed",         "SlowChance",    "DecreaseSkillCooldown",
+    "StunChance",     "LifeSteal",             "BleedingChance", "AttackSpeed",   "ID",
+    "DamageBonus",    "HealthBonus",           "False",         "True",           "IsEquiped",
+    "HealthRegeneration", "ChanceToStunOnHit", "IncreasedMovementSpeed", "Bleeding",
+    "CooldownReduction", "IncreasedAttackSpeed", "IsNew",       "ShadowTeleport",
+};
+
+constexpr std::array<std::string_view, GameUtils::KeyPairCount> kShortKeys = {
+    "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r",
+    "s", "t", "u", "v", "w", "x", "y", "z", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J",
+    "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
+};
+
+// The short form of each long key, or the long form of each short one.
+using KeyMap = std::unordered_map<std::string_view, std::string_view>;
+KeyMap Pair(const std::array<std::string_view, GameUtils::KeyPairCount>& from,
+            const std::array<std::string_view, GameUtils::KeyPairCount>& to) {
+  KeyMap map;
+  for (size_t i = 0; i < from.size(); ++i) map.emplace(from[i], to[i]);
+  return map;
+}
+const KeyMap& LongToShort() {
+  static const KeyMap map = Pair(kNormalKeys, kShortKeys);
+  return map;
+}
+const KeyMap& ShortToLong() {
+  static const KeyMap map = Pair(kShortKeys, kNormalKeys);
+  return map;
+}
+
+// Every quoted key of the map by its quoted counterpart, in one pass. Every
+// double quote, escaped or not, is tried as an opening one, so the result is
+// what replacing each quoted key throughout the text in table order gives
+// (no key holds a quote, so no replacement can form another match).
+std::string ReplaceQuotedKeys(std::string_view text, const KeyMap& keys) {
+  std::string out;
+  out.reserve(text.size());
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t open = text.find('"', pos);
+    if (open == std::string_view::npos) break;
+    out.append(text, pos, open - pos);
+    const size_t close = text.find('"', open + 1);
+    if (close == std::string_view::npos) {
+      pos = open;
+      break;
+    }
+    const auto found = keys.find(text.substr(open + 1, close - open - 1));
+    if (found != keys.end()) {
+      out += '"';
+      out.append(found->second);
+      out += '"';
+      pos = close + 1;
+    } else {
+      out.append(text, open, close - open);
+      pos = close;
+    }
+  }
+  out.append(text, pos, std::string_view::npos);
+  return out;
+}
+
+std::optional<float> StatisticValue(const Engine::JsonValue& value) {
+  const auto text = RecordText::Of(value);
+  float number = 0;
+  if (!text || !VARNUtils::TryParseFloat(*text, number)) return std::nullopt;
+  return number;
+}
+
+// Drops the skills below one point and the statistics not above 0, which
+// every reader takes as 0 anyway; false (with the reason) on a record the
+// fighters would not have written.
+bool StripRecord(Engine::JsonValue& record, size_t position, std::string& why) {
+  if (!record.IsObject()) {
+    why = fmt::format("record {} is no object", position);
+    return false;
+  }
+  Engine::JsonValue* skills = record.Find("Skills");
+  if (!skills || !skills->IsObject()) {
+    why = fmt::format("record {} has no \"Skills\" object", position);
+    return false;
+  }
+  std::vector<std::string> unused;
+  for (const auto& [name, value] : skills->Members()) {
+    const auto points = RecordText::Int(value);
+    if (!points) {
+      why = fmt::format("record {}: skill \"{}\" is no whole number", position, name);
+      return false;
+    }
+    if (*points < 1) unused.push_back(name);
+  }
+  for (const auto& name : unused) skills->Remove(name);
+
+  Engine::JsonValue* items = record.Find("Items");
+  if (!items || !items->IsArray()) {
+    why = fmt::format("record {} has no \"Items\" array", position);
+    return false;
+  }
+  for (size_t i = 0; i < items->Size(); ++i) {
+    Engine::JsonValue& item = *items->At(i);
+    const Engine::JsonValue* type = item.IsObject() ? item.Find("Type") : nullptr;
+    if (!type || !RecordText::Int(*type)) {
+      why = fmt::format("record {}: item {} has no whole-number \"Type\"", position, i);
+      return false;
+    }
+    // The item writer leaves "Data" out for an item without statistics.
+    Engine::JsonValue* data = item.Find("Data");
+    if (!data) continue;
+    if (!data->IsObject()) {
+      why = fmt::format("record {}: item {} has a \"Data\" that is no object", position, i);
+      return false;
+    }
+    std::vector<std::string> zero;
+    for (const auto& [name, value] : data->Members()) {
+      const auto number = StatisticValue(value);
+      if (!number) {
+        why = fmt::format("record {}: item {} statistic \"{}\" is no number", position, i, name);
+        return false;
+      }
+      if (!(*number > 0)) zero.push_back(name);
+    }
+    for (const auto& name : zero) data->Remove(name);
+  }
+  return true;
+}
+
+std::optional<std::string> EncodeArray(Engine::JsonValue records) {
+  if (!records.IsArray()) {
+    Engine::Debug::LogError("GameUtils: the records to encode are no JSON array.");
+    return std::nullopt;
+  }
+  Engine::JsonWriteOptions options;
+  options.escapeNonAscii = true;
+  std::string out = "[";
+  JsonArray& list = *records.MutableItems();
+  for (size_t i = 0; i < list.size(); ++i) {
+    std::string why;
+    if (!StripRecord(list[i], i, why)) {
+      Engine::Debug::LogError(fmt::format("GameUtils: cannot encode the records: {}.", why));
+      return std::nullopt;
+    }
+    const std::string text = ReplaceQuotedKeys(Engine::JsonWriter::Write(list[i], options), LongToShort());
+    for (char c : text)
+      if (c != ' ') out += c == '"' ? '$' : c;
+    if (i + 1 < list.size()) out += ',';
+  }
+  out += ']';
+  return out;
+}
+
+// What a fighter's set-up relies on in a record from another player: a
+// record that would build a fighter of no class or body, or with health
+// that cannot be drawn, is refused here rather than in the middle of a fight.
+bool IsPlayableRecord(const Engine::JsonValue& record, std::string& why) {
+  if (!record.IsObject()) {
+    why = "no object";
+    return false;
+  }
+  const Engine::JsonValue* classValue = record.Find("Class");
+  const auto classId = classValue ? RecordText::Int(*classValue) : std::nullopt;
+  if (!classId || *classId < 0 || *classId >= static_cast<int32_t>(EnumClass::Count)) {
+    why = "\"Class\" is missing or no class";
+    return false;
+  }
+  if (const Engine::JsonValue* skeleton = record.Find("Skeleton")) {
+    const auto body = RecordText::Int(*skeleton);
+    if (!body || *body == static_cast<int32_t>(EnumSkeleton::Count) ||
+        EnumName(static_cast<EnumSkeleton>(*body)).empty()) {
+      why = "\"Skeleton\" is no known body";
+      return false;
+    }
+  }
+  if (const Engine::JsonValue* level = record.Find("Level")) {
+    const auto value = RecordText::Int(*level);
+    if (!value || *value < 0) {
+      why = "\"Level\" is no level";
+      return false;
+    }
+  }
+  for (std::string_view key : {"HP", "DMG", "MAX_HP"}) {
+    if (const Engine::JsonValue* value = record.Find(key)) {
+      const auto number = StatisticValue(*value);
+      if (!number || !std::isfinite(*number) || *number < 0) {
+        why = fmt::format("\"{}\" is no finite amount of 0 or more", key);
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+const std::array<std::string_view, GameUtils::KeyPairCount>& GameUtils::normalKeys() { return kNormalKeys; }
+const std::array<std::string_view, GameUtils::KeyPairCount>& GameUtils::shortKeys() { return kShortKeys; }
+
+std::optional<std::string> GameUtils::CharacterJson_Encode(std::string_view recordsJson) {
+  auto parsed = Engine::JsonReader::Parse(recordsJson);
+  if (!parsed) {
+    Engine::Debug::LogError(fmt::format("GameUtils: the records to encode do not parse: {}", parsed.error));
+    return std::nullopt;
+  }
+  return EncodeArray(std::move(parsed.value));
+}
+
+std::optional<std::string> GameUtils::CharacterJson_Encode(const Engine::JsonValue& record) {
+  Engine::JsonValue records = Engine::JsonValue::MakeArray();
+  records.Append(record);
+  return EncodeArray(std::move(records));
+}
+
+std::string GameUtils::CharacterJson_Decode(std::string_view compact) {
+  std::string quoted(compact);
+  std::replace(quoted.begin(), quoted.end(), '$', '"');
+  const std::string text = ReplaceQuotedKeys(quoted, ShortToLong());
+
+  auto parsed = Engine::JsonReader::Parse(text);
+  if (!parsed || !parsed.value.IsArray()) {
+    Engine::Debug::LogError(fmt::format("GameUtils: a received character text is no array of records{}{}",
+                                        parsed ? "" : ": ", parsed ? "" : parsed.error));
+    return "[]";
+  }
+  JsonArray& records = *parsed.value.MutableItems();
+  size_t kept = 0;
+  for (size_t i = 0; i < records.size(); ++i) {
+    std::string why;
+    if (IsPlayableRecord(records[i], why)) {
+      if (kept != i) records[kept] = std::move(records[i]);
+      ++kept;
+    } else {
+      Engine::Debug::LogError(fmt::format("GameUtils: received character record {} dropped: {}.", i, why));
+    }
+  }
+  // The usual case, every record sound, needs no second writing.
+  if (kept == records.size()) return text;
+  records.resize(kept);
+  return parsed.value.ToJson();
+}
+
+// ---- Integer map text -------------------------------------------------------------------
+
+std::string GameUtils::GetString(const IntMap& map) {
+  std::string out;
+  for (const auto& [key, value] : map) out += fmt::format("{}:{},", key, value);
+  while (!out.empty() && out.back() == ',') out.pop_back();
+  return out;
+}
+
+std::optional<GameUtils::IntMap> GameUtils::GetDict(std::string_view text) {
+  std::vector<int32_t> numbers;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find_first_of(":,", start);
+    if (end == std::string_view::npos) end = text.size();
+    const std::string_view piece = text.substr(start, end - start);
+    if (!piece.empty()) {
+      const auto number = Engine::ParseInt(piece, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
+      if (!number) {
+        Engine::Debug::LogError(fmt::format("GameUtils: \"{}\" in an integer map text is no whole number.", piece));
+        return std::nullopt;
+      }
+      numbers.push_back(*number);
+    }
+    start = end + 1;
+  }
+  if (numbers.size() % 2 != 0) {
+    Engine::Debug::LogError("GameUtils: an integer map text holds a key without its value.");
+    return std::nullopt;
+  }
+  IntMap map;
+  for (size_t i = 0; i < numbers.size(); i += 2) map[numbers[i]] = numbers[i + 1];
+  return map;
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,73 @@
+// An item card's set-up as the inventory list does it, against a full
+// inventory of 160 records (every class, type and rarity Common to Mythic),
+// showing the record the lookup finds last (goal: under 50 us per set-up).
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/widgets/icons/ItemIcon.h"
+#include "combat/fight/StoryManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestHost.h"
+#include "game/content/ItemIconPrefabs.h"
+#include "game/content/UIAtlases.h"
+#include "state/SharedManager.h"
+
+namespace {
+
+using namespace Quenthal;
+
+void BM_ItemIconSetupFullInventory(benchmark::State& state) {
+  Engine::TestHost host{{.frameTime = 0.05f}};
+  RegisterUIAtlases();
+  RegisterItemIconTemplate();
+  Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Main_Scene"));
+  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  StoryManager::LastPassedLevelMain_ForRewards = 100;
+  for (int c = 0; c < 8; ++c)
+    for (int t = 0; t < 4; ++t)
+      for (int r = 1; r <= 5; ++r) {
+        auto record = std::make_shared<JsonEntity_Item>();
+        record->ItemClass = static_cast<EnumClass>(c);
+        record->Type = static_cast<EnumItemType>(t);
+        record->Rarity = static_cast<EnumItemRarity>(r);
+        record->ItemLevel = 12;
+        record->ItemQuantity = 7;
+        record->Tier = -1;
+        ItemStats stats;
+        stats.RARITY = record->Rarity;
+        stats.CLASS = c;
+        stats.TYPE = record->Type;
+        stats.SetDamage(1520);
+        stats.SetHP(24300);
+        record->Data = stats.ToJSON();
+        shared->inventory.push_back(record);
+      }
+  Engine::GameObject* root = Engine::Templates::Instantiate(kItemIconTemplate);
+  auto* icon = root ? root->GetComponent<ItemIcon>() : nullptr;
+  if (!icon || shared->inventory.size() != 160) {
+    state.SkipWithError("no card or not a full inventory");
+    return;
+  }
+  host.Step();
+  const JsonEntity_Item last = *shared->inventory.back();
+  int sinceFrame = 0;
+  for (auto _ : state) {
+    icon->Setup(last, 0.77f, true, false, nullptr, true, false, false, false, true, false, false, false, false);
+    benchmark::ClobberMemory();
+    // Each set-up leaves a delayed grey refresh behind; frames run them off.
+    if (++sinceFrame == 64) {
+      state.PauseTiming();
+      host.StepSeconds(0.25);
+      sinceFrame = 0;
+      state.ResumeTiming();
+    }
+  }
+  StoryManager::LastPassedLevelMain_ForRewards = 0;
+}
+BENCHMARK(BM_ItemIconSetupFullInventory)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,130 @@
+// Sprite effects per frame. Goals: a RadialSprite whose visible amount
+// changes every frame costs under 2 us and allocates nothing, within twice
+// the cost of RadialFillSprite::SetFillAmount; a shine refresh (and the
+// rebuild after the sprite changes frame) costs under 5 us, as does the
+// grey-out refresh of a nine-sliced sprite.
+//
+// Every allocation in this program is counted (the global operator new is
+// replaced below), so "allocs/op" is exact.
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "app/widgets/RadialSprite.h"
+#include "app/widgets/SpriteBlink.h"
+#include "app/widgets/SpriteGrayscale.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestHost.h"
+#include "engine/ui/RadialFillSprite.h"
+#include "engine/ui/SlicedSprite.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+
+void* Allocate(std::size_t size) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+
+void* AllocateAligned(std::size_t size, std::align_val_t align) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  const auto a = static_cast<std::size_t>(align);
+  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace {
+
+std::shared_ptr<Engine::SpriteCollection> Atlas() {
+  auto atlas = std::make_shared<Engine::SpriteCollection>("Icons");
+  atlas->Add(Engine::SpriteDefinition::Centered("clock", 64, 64));
+  atlas->Add(Engine::SpriteDefinition::Centered("card", 96, 96));
+  atlas->Add(Engine::SpriteDefinition::Centered("bar", 40, 20));
+  return atlas;
+}
+
+// Sweeps the amount over the whole turn, so every eighth's clipping runs.
+float AmountAt(long long frame) { return static_cast<float>(frame % 1000) / 999.0f; }
+
+template <class Report>
+void Measure(benchmark::State& state, Report&& step) {
+  long long frame = 0;
+  step(frame++);  // the first change may size what later ones reuse
+  const long long before = gAllocations.load();
+  for (auto _ : state) step(frame++);
+  state.counters["allocs/op"] =
+      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+
+void BM_RadialSpriteVisibleAmount(benchmark::State& state) {
+  Engine::TestHost host;
+  auto* sprite = Engine::GameObject::Create("Clock")->AddComponent<Quenthal::RadialSprite>();
+  sprite->SetSprite(Atlas(), "clock");
+  Measure(state, [&](long long frame) { sprite->SetVisibleAmount(AmountAt(frame)); });
+}
+BENCHMARK(BM_RadialSpriteVisibleAmount);
+
+void BM_RadialFillSpriteSetFillAmount(benchmark::State& state) {
+  Engine::TestHost host;
+  auto* sprite = Engine::GameObject::Create("Clock")->AddComponent<Engine::RadialFillSprite>();
+  sprite->SetSprite(Atlas(), "clock");
+  Measure(state, [&](long long frame) { sprite->SetFillAmount(AmountAt(frame)); });
+}
+BENCHMARK(BM_RadialFillSpriteSetFillAmount);
+
+void BM_BlinkRefresh(benchmark::State& state) {
+  Engine::TestHost host;
+  auto* sprite = Engine::GameObject::Create("Card")->AddComponent<Engine::Sprite>();
+  sprite->SetSprite(Atlas(), "card");
+  auto* blink = sprite->GetGameObject()->AddComponent<Quenthal::SpriteBlink>();
+  Measure(state, [&](long long frame) {
+    blink->blinkDirection = static_cast<float>(frame % 360);
+    blink->Refresh();
+  });
+  Quenthal::SpriteBlink::ClearMaterials();
+}
+BENCHMARK(BM_BlinkRefresh);
+
+// The sprite changes frame under a running shine: the sprite rebuilds, and
+// the shine rebuilds it once more and copies the new mesh.
+void BM_BlinkFollowsAFrameChange(benchmark::State& state) {
+  Engine::TestHost host;
+  auto* sprite = Engine::GameObject::Create("Card")->AddComponent<Engine::Sprite>();
+  sprite->SetSprite(Atlas(), "card");
+  sprite->GetGameObject()->AddComponent<Quenthal::SpriteBlink>();
+  Measure(state, [&](long long frame) { sprite->SetSprite(frame % 2 ? "card" : "clock"); });
+  Quenthal::SpriteBlink::ClearMaterials();
+}
+BENCHMARK(BM_BlinkFollowsAFrameChange);
+
+void BM_GrayscaleRefreshOfASlicedSprite(benchmark::State& state) {
+  Engine::TestHost host;
+  auto* bar = Engine::GameObject::Create("Bar")->AddComponent<Engine::SlicedSprite>();
+  bar->SetSprite(Atlas(), "bar");
+  bar->borderLeft = bar->borderRight = bar->borderTop = bar->borderBottom = 6;
+  bar->SetDimensions({300, 40});
+  auto* grey = bar->GetGameObject()->AddComponent<Quenthal::SpriteGrayscale>();
+  Measure(state, [&](long long frame) { grey->SetGrayscaleAmount(frame % 2 ? 1.0f : 0.5f); });
+}
+BENCHMARK(BM_GrayscaleRefreshOfASlicedSprite);
+
+}  // namespace

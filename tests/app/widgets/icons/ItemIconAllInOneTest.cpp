@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/widgets/icons/ItemIconAllInOne.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/TestHost.h"
+#include "game/content/RewardIconPrefabs.h"
+#include "game/content/UIAtlases.h"
+#include "screens/league/UITrophyRoadRewards.h"
+
+namespace {
+
+using namespace Quenthal;
+using Action = Engine::Delegate<void()>;
+
+class ItemIconAllInOneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterUIAtlases();
+    RegisterRewardIconTemplates();
+    slot = Engine::Templates::Instantiate(kItemIconAllInOneTemplate)->GetComponent<ItemIconAllInOne>();
+  }
+  Action Count() {
+    return Action([this] { ++callbacks; });
+  }
+
+  Engine::TestHost host;
+  ItemIconAllInOne* slot = nullptr;
+  int callbacks = 0;
+};
+
+TEST_F(ItemIconAllInOneTest, ACurrencySlotHoldsItsWidgetAndGrantsOnce) {
+  slot->GetGameObject()->SetActive(false);
+  slot->SetupCurrency(EnumCurrencyType::Gold, 500, "mailbox", 0.4f, true);
+  EXPECT_TRUE(slot->GetGameObject()->ActiveSelf());
+  EXPECT_EQ(slot->GetTransform()->LocalScale(), (Engine::Vector3{0.4f, 0.4f, 0.1f}));
+  UITrophyRoadRewardCurrency* widget = slot->rewardControllerCurrency.Get();
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->GetTransform()->Parent(), slot->itemContainer.Get());
+  EXPECT_EQ(slot->containerReward.Get(), widget->GetGameObject());
+  EXPECT_EQ(widget->currencyType, EnumCurrencyType::Gold);
+  EXPECT_EQ(widget->quantity, 500);
+  EXPECT_TRUE(widget->EnableParticles());
+  EXPECT_TRUE(widget->particles->ActiveSelf());
+
+  slot->ClaimReward(Count());
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(widget->grants, 1);
+  EXPECT_EQ(widget->grantedSource, "mailbox");
+  // Collecting the message again answers at once and grants nothing more.
+  slot->ClaimReward(Count());
+  slot->ClaimReward_Currency(Count());
+  EXPECT_EQ(callbacks, 3);
+  EXPECT_EQ(widget->grants, 1);
+}
+
+TEST_F(ItemIconAllInOneTest, AnEmptySlotAnswersAtOnceAndAnUnsetKindNever) {
+  slot->ClaimReward(Count());
+  EXPECT_EQ(callbacks, 1);
+  slot->ClaimReward({});
+
+  slot->SetupChest(EnumChestType::Big, 2, "mailbox", 1, true);
+  slot->ClaimReward_Item(Count());
+  slot->ClaimReward_Currency(Count());
+  EXPECT_EQ(callbacks, 1);
+  EXPECT_EQ(slot->rewardControllerChest->grants, 0);
+  EXPECT_FALSE(slot->IsClaimed());
+}
+
+TEST_F(ItemIconAllInOneTest, ASlotSetUpTwiceIsClaimedAsTheFirstKindInDispatchOrder) {
+  slot->SetupCurrency(EnumCurrencyType::Diamonds, 10, "first", 1, true);
+  slot->SetupChest(EnumChestType::Grand, 1, "second", 1, true);
+  EXPECT_EQ(slot->itemContainer->ChildCount(), 2);
+  slot->ClaimReward(Count());
+  EXPECT_EQ(slot->rewardControllerChest->grants, 1);
+  EXPECT_EQ(slot->rewardControllerChest->grantedSource, "second");
+  EXPECT_EQ(slot->rewardControllerCurrency->grants, 0);
+  EXPECT_EQ(callbacks, 1);
+}
+
+// Each set-up places its own kind's widget and shows the reward on it.
+TEST_F(ItemIconAllInOneTest, EverySetupPlacesItsKindsWidget) {
+  struct Case {
+    const char* name;
+    std::function<void(ItemIconAllInOne&)> setup;
+    std::function<UITrophyRoadReward*(ItemIconAllInOne&)> widget;
+    int quantity;
+  };
+  const Case cases[] = {
+      {"skill points", [](auto& s) { s.SetupSkillPoint(7, "m", 1, true); },
+       [](auto& s) { return s.rewardControllerSkillPoint.Get(); }, 7},
+      {"hero", [](auto& s) { s.SetupCharacter(EnumClass::Mage, "m", 1, true); },
+       [](auto& s) { return s.rewardControllerCharacter.Get(); }, 1},
+      {"items", [](auto& s) { s.SetupItem(EnumItemRarity::Epic, 3, "m", 1, true); },
+       [](auto& s) { return s.rewardControllerItem.Get(); }, 3},
+      {"talisman", [](auto& s) { s.SetupTalisman(4, "m", 1, true); },
+       [](auto& s) { return s.rewardControllerTalisman.Get(); }, 1},
+      {"resources", [](auto& s) { s.SetupResourses(ItemResourceType::Orc, 5, "m", 1, true); },
+       [](auto& s) { return s.rewardControllerResources.Get(); }, 5},
+      {"vip", [](auto& s) { s.SetupVipPoints(40, "m", 1, true); },
+       [](auto& s) { return s.rewardControllerVipPoints.Get(); }, 40},
+      {"books", [](auto& s) { s.SetupToms(EnchantmentType::Fire, 2, "m", 1, true); },
+       [](auto& s) { return s.rewardControllerToms.Get(); }, 2},
+      {"tickets",
+       [](auto& s) { s.SetupTickets(RewardClaimPopupController::RewardType::SurvivalTicket, 6, "m", 1, true); },
+       [](auto& s) { return s.rewardControllerTickets.Get(); }, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* fresh = Engine::Templates::Instantiate(kItemIconAllInOneTemplate)->GetComponent<ItemIconAllInOne>();
+    c.setup(*fresh);
+    UITrophyRoadReward* widget = c.widget(*fresh);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->quantity, c.quantity);
+    callbacks = 0;
+    fresh->ClaimReward(Count());
+    EXPECT_EQ(widget->grants, 1);
+    EXPECT_EQ(callbacks, 1);
+  }
+}
+
+}  // namespace

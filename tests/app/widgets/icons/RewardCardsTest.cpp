@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/widgets/icons/ItemIconBook.h"
+#include "app/widgets/icons/ItemIconCurrency.h"
+#include "app/widgets/icons/ItemIconResource.h"
+#include "balance/constants/UIConstants.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/TestHost.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
+#include "game/content/RewardIconPrefabs.h"
+#include "game/content/UIAtlases.h"
+
+namespace {
+
+using namespace Quenthal;
+
+// The cards as the game builds them, from their templates.
+class RewardCardsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterUIAtlases();
+    RegisterRewardIconTemplates();
+  }
+  template <class Card>
+  Card* Make(const char* path) {
+    Engine::GameObject* object = Engine::Templates::Instantiate(path);
+    return object ? object->GetComponent<Card>() : nullptr;
+  }
+  ItemIconCurrency* Currency() { return Make<ItemIconCurrency>(kItemIconCurrencyTemplate); }
+  ItemIconBook* Book() { return Make<ItemIconBook>(kItemIconBookTemplate); }
+  ItemIconResource* Resource() { return Make<ItemIconResource>(kItemIconResourceTemplate); }
+  static std::string Text(const ItemIconCard::Label& label) { return label->TextMesh()->Text(); }
+  // The names of the currency card's visible frames and pictures.
+  static std::string Shown(ItemIconCurrency* card) {
+    std::string shown;
+    for (int pair = 0; pair < ItemIconCurrency::PairCount; ++pair) {
+      if ((*card->Frame(pair))->ActiveSelf()) shown += (*card->Frame(pair))->Name() + " ";
+      if ((*card->Picture(pair))->ActiveSelf()) shown += (*card->Picture(pair))->Name() + " ";
+    }
+    return shown;
+  }
+
+  Engine::TestHost host{{.frameTime = 0.05f}};
+};
+
+// The currency card's full set-up always writes a plus; the book and
+// resource cards write it only when asked.
+TEST_F(RewardCardsTest, SetupWritesTheQuantityWithThePlusSignEachCardUses) {
+  for (bool plus : {false, true}) {
+    SCOPED_TRACE(plus);
+    ItemIconCurrency* currency = Currency();
+    ItemIconBook* book = Book();
+    ItemIconResource* resource = Resource();
+    currency->Setup(EnumCurrencyType::Gold, 250, 0.5f, true, plus);
+    book->Setup(EnchantmentType::Ice, 250, 1, true, plus);
+    resource->Setup(ItemResourceType::Orc, 250, 1, false, plus);
+    EXPECT_EQ(Text(currency->labelCurrencyValue), "+250");
+    EXPECT_EQ(Text(book->labelBooksQuantity), plus ? "+250" : "250");
+    EXPECT_EQ(Text(resource->labelResourceQuantity), plus ? "+250" : "250");
+    EXPECT_EQ(currency->GetTransform()->LocalScale(), (Engine::Vector3{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(book->spriteBook->SpriteName(), "bookOfIce");
+    EXPECT_EQ(resource->spriteResource->SpriteName(), "iconResourceOrcEar");
+    EXPECT_TRUE(currency->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(resource->GetGameObject()->ActiveSelf());
+  }
+}
+
+TEST_F(RewardCardsTest, CurrencyCardShowsOnePairAndTheCurrencysGlow) {
+  struct Case {
+    EnumCurrencyType currency;
+    bool simple;
+    const char* shown;
+    bool glowChanges;
+    Engine::Color glow;
+  };
+  const Case cases[] = {
+      {EnumCurrencyType::Diamonds, false, "FrameGems IconGems ", true,
+       UIConstants::colorItemIconCurrencyOuterGlowDiamonds},
+      // The shared currency passes for ingots on a full card, and shows its
+      // own pair on a plain one.
+      {EnumCurrencyType::SharedCurrency, false, "FrameIngots IconIngots ", true,
+       UIConstants::colorItemIconCurrencyOuterGlowIngots},
+      {EnumCurrencyType::SharedCurrency, true, "FrameShared IconShared ", false, {}},
+      {EnumCurrencyType::ChestTokens, true, "FrameChestTokens IconChestTokens ", false, {}},
+      // No pair and no glow of their own, but the amount is still written.
+      {EnumCurrencyType::Hearts, false, "", false, {}},
+      {static_cast<EnumCurrencyType>(40), false, "", false, {}},
+  };
+  const Engine::Color before = Engine::Color::FromBytes(1, 2, 3, 255);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.currency));
+    ItemIconCurrency* card = Currency();
+    card->Setup(EnumCurrencyType::Gold, 1, 1, true, false);
+    card->spriteOuterGlow->SetColor(before);
+    if (c.simple)
+      card->SetupSimple(c.currency);
+    else
+      card->Setup(c.currency, 30, 1, true, false);
+    EXPECT_EQ(Shown(card), c.shown);
+    EXPECT_EQ(card->currentCurrencyType, c.currency);
+    EXPECT_EQ(card->spriteOuterGlow->GetColor(), c.glowChanges ? c.glow : before);
+    EXPECT_EQ(Text(card->labelCurrencyValue), c.simple ? "+1" : "+30");
+  }
+}
+
+TEST_F(RewardCardsTest, SetQuantityWritesZeroPlainAndLargeAmountsInKiloForm) {
+  ItemIconCurrency* currency = Currency();
+  ItemIconBook* book = Book();
+  ItemIconResource* resource = Resource();
+  struct Case {
+    int64_t quantity;
+    bool plus, kilo;
+    const char* text;
+  };
+  for (const Case& c : {Case{0, false, false, "0"}, Case{1500000, true, true, "+1.5M"},
+                        Case{12500, true, true, "+12.5k"}, Case{12500, false, false, "12500"}}) {
+    SCOPED_TRACE(c.text);
+    currency->SetQuantity(c.quantity, c.plus, c.kilo);
+    book->SetQuantity(c.quantity, c.plus, c.kilo);
+    resource->SetQuantity(c.quantity, c.plus, c.kilo);
+    EXPECT_EQ(Text(currency->labelCurrencyValue), c.text);
+    EXPECT_EQ(Text(book->labelBooksQuantity), c.text);
+    EXPECT_EQ(Text(resource->labelResourceQuantity), c.text);
+  }
+}
+
+TEST_F(RewardCardsTest, AKindWithoutAPictureKeepsThePreviousOne) {
+  ItemIconResource* resource = Resource();
+  resource->Setup(ItemResourceType::Drow, 3, 1, true, false);
+  resource->Setup(ItemResourceType::None, 9, 1, true, true);
+  EXPECT_EQ(resource->spriteResource->SpriteName(), "iconResourceDrowMushroom");
+  EXPECT_EQ(resource->currentResourceType, ItemResourceType::None);
+  EXPECT_EQ(Text(resource->labelResourceQuantity), "+9");
+
+  ItemIconBook* book = Book();
+  book->SetupSimple(EnchantmentType::Poison);
+  book->SetupSimple(EnchantmentType::None);
+  EXPECT_EQ(book->spriteBook->SpriteName(), "bookOfToxicity");
+}
+
+// One pulse per card however often it is started; switching the card off
+// ends it and gives the glow its full alpha back.
+TEST_F(RewardCardsTest, GlowPulsesOncePerCardAndEndsWhenTheCardIsSwitchedOff) {
+  ItemIconCurrency* card = Currency();
+  ItemIconBook* other = Book();
+  card->TweenAlphaOuterGlow();
+  card->TweenAlphaOuterGlow();
+  other->TweenAlphaOuterGlow();
+  other->TweenAlphaOuterGlow();
+  host.StepSeconds(0.5);
+  const float alpha = card->spriteOuterGlow->Alpha();
+  EXPECT_LT(alpha, 1.0f);
+  EXPECT_GT(alpha, 0.6f);
+
+  card->SetActive(false);
+  EXPECT_FALSE(Engine::Tweens::IsTweening(card->GlowTweenId()));
+  EXPECT_FLOAT_EQ(card->spriteOuterGlow->Alpha(), 1.0f);
+  EXPECT_TRUE(Engine::Tweens::IsTweening(other->GlowTweenId()));
+  // Started twice, one pulse runs.
+  EXPECT_EQ(Engine::Tweens::Kill(other->GlowTweenId()), 1);
+}
+
+TEST_F(RewardCardsTest, TheTouchAreaIsTheCardsOwn) {
+  ItemIconBook* book = Book();
+  ASSERT_TRUE(book->buttonCollider);
+  EXPECT_EQ(book->buttonCollider.Get(), book->GetComponent<Engine::UIHitArea>());
+  book->DisableButton();
+  EXPECT_FALSE(book->buttonCollider->Enabled());
+  book->EnableButton();
+  EXPECT_TRUE(book->buttonCollider->Enabled());
+}
+
+}  // namespace

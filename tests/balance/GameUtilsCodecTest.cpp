@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "balance/utils/GameUtils.h"
+#include "engine/json/JsonReader.h"
+#include "tests/support/LogCapture.h"
+
+namespace Quenthal {
+namespace {
+
+Engine::JsonValue Parse(std::string_view text) {
+  auto result = Engine::JsonReader::Parse(text);
+  EXPECT_TRUE(result.ok) << result.error << " in " << text;
+  return result.value;
+}
+
+std::string Encode(std::string_view json) {
+  auto compact = GameUtils::CharacterJson_Encode(json);
+  EXPECT_TRUE(compact.has_value()) << json;
+  return compact.value_or("");
+}
+
+constexpr std::string_view kHero =
+    R"([{"Class":"1","Level":"5","Name":"Brave Knight","Skills":{"Charge":3,"Nova":0},"Items":[]}])";
+
+TEST(GameUtilsCodec, TheKeyTablesPairFiftyTwoDistinctKeysWithDistinctLetters) {
+  std::set<std::string_view> longs(GameUtils::normalKeys().begin(), GameUtils::normalKeys().end());
+  std::set<std::string_view> shorts(GameUtils::shortKeys().begin(), GameUtils::shortKeys().end());
+  EXPECT_EQ(longs.size(), 52u);
+  EXPECT_EQ(shorts.size(), 52u);
+  EXPECT_EQ(GameUtils::normalKeys()[28], "HP");
+  EXPECT_EQ(GameUtils::shortKeys()[28], "C");
+  EXPECT_EQ(GameUtils::normalKeys()[51], "ShadowTeleport");
+  EXPECT_EQ(GameUtils::shortKeys()[51], "Z");
+}
+
+TEST(GameUtilsCodec, AHeroTravelsShortWithoutSpacesOrUnusedSkillsAndComesBackLong) {
+  const std::string compact = Encode(kHero);
+  EXPECT_EQ(compact.rfind("[{$a$:$1$,$b$:$5$,$d$:$BraveKnight$", 0), 0u) << compact;
+  EXPECT_NE(compact.find("$e$:{$f$:3}"), std::string::npos) << compact;
+  EXPECT_NE(compact.find("$l$:[]"), std::string::npos) << compact;
+  EXPECT_EQ(compact.find('"'), std::string::npos);
+  EXPECT_EQ(compact.find(' '), std::string::npos);
+
+  const auto decoded = Parse(GameUtils::CharacterJson_Decode(compact));
+  ASSERT_EQ(decoded.Size(), 1u);
+  EXPECT_EQ(decoded[0], Parse(R"({"Class":"1","Level":"5","Name":"BraveKnight","Skills":{"Charge":3},"Items":[]})"));
+}
+
+TEST(GameUtilsCodec, AnEmptyPartyAndAllZeroSkillsStayEmpty) {
+  EXPECT_EQ(Encode("[]"), "[]");
+  const std::string compact = Encode(R"([{"Class":0,"Skills":{"Charge":"0","Heal":-2},"Items":[]}])");
+  EXPECT_EQ(compact, "[{$a$:0,$e$:{},$l$:[]}]");
+}
+
+TEST(GameUtilsCodec, ItemStatisticsOfZeroVanishAndTheRestKeepTheirText) {
+  const std::string compact = Encode(
+      R"([{"Class":"2","Skills":{},"Items":[{"Type":"0","Rarity":"3","IsEquiped":"True","IsNew":"False",)"
+      R"("EnchantmentType":"2","Data":{"TYPE":"0","RARITY":"3","TIER":"0","CLASS":"0","LEVEL":"0",)"
+      R"("HP":"120.50","Damage":"0","CriticalHitChance":"0.05","StunChance":"-1"}}]}])");
+  EXPECT_NE(compact.find("$v$:{$x$:$3$,$C$:$120.50$,$CriticalHitChance$:$0.05$}"), std::string::npos) << compact;
+  EXPECT_NE(compact.find("$R$:$Q$,$Y$:$P$"), std::string::npos) << compact;
+  EXPECT_NE(compact.find("$EnchantmentType$"), std::string::npos) << compact;
+
+  const auto item = Parse(GameUtils::CharacterJson_Decode(compact))[0]["Items"][0];
+  EXPECT_EQ(item["IsEquiped"].AsString(), "True");
+  EXPECT_EQ(item["IsNew"].AsString(), "False");
+  EXPECT_FALSE(item["Data"].Has("TYPE"));
+  EXPECT_EQ(item["Data"]["HP"].AsString(), "120.50");
+}
+
+TEST(GameUtilsCodec, KeysOutsideTheTableStayLongAndPowerDiffersFromPOWER) {
+  const std::string compact = Encode(
+      R"([{"Class":"3","Outfit":"2","IsMythic":true,"Power":"900","Skills":{"ElectricField":2,"LifeSteal":1},)"
+      R"("Items":[{"Type":"2","Data":{"POWER":"77"}}]}])");
+  for (std::string_view kept : {"$Outfit$", "$IsMythic$:true", "$Power$:$900$", "$ElectricField$:2"})
+    EXPECT_NE(compact.find(kept), std::string::npos) << kept << " in " << compact;
+  EXPECT_NE(compact.find("$J$:1"), std::string::npos) << compact;
+  EXPECT_NE(compact.find("$B$:$77$"), std::string::npos) << compact;
+}
+
+TEST(GameUtilsCodec, TextOutsidePrintableAsciiTravelsAsLowerCaseEscapes) {
+  const std::string compact = Encode(R"([{"Class":"0","Name":"Ren\u00e9e","Skills":{},"Items":[]}])");
+  EXPECT_NE(compact.find("$d$:$Ren\\u00e9e$"), std::string::npos) << compact;
+  EXPECT_EQ(Parse(GameUtils::CharacterJson_Decode(compact))[0]["Name"].AsString(), "Ren\xC3\xA9" "e");
+}
+
+TEST(GameUtilsCodec, EncodingARecordLeavesTheCallersRecordAlone) {
+  const auto record = Parse(kHero)[0];
+  const auto before = record;
+  EXPECT_EQ(GameUtils::CharacterJson_Encode(record), GameUtils::CharacterJson_Encode(kHero));
+  EXPECT_EQ(record, before);
+}
+
+TEST(GameUtilsCodec, AOneLetterTextValueComesBackAsItsLongKey) {
+  const auto decoded = Parse(GameUtils::CharacterJson_Decode("[{$a$:$0$,$d$:$e$}]"));
+  EXPECT_EQ(decoded[0]["Name"].AsString(), "Skills");
+}
+
+TEST(GameUtilsCodec, RecordsTheFightersWouldNotWriteGiveNoTextAndALogLine) {
+  struct Case {
+    const char* name;
+    const char* json;
+  } cases[] = {
+      {"no JSON", "[{"},
+      {"no array", R"({"Class":"0"})"},
+      {"record no object", "[3]"},
+      {"no skills", R"([{"Items":[]}])"},
+      {"no items", R"([{"Skills":{}}])"},
+      {"skill no number", R"([{"Skills":{"Charge":"x"},"Items":[]}])"},
+      {"item type missing", R"([{"Skills":{},"Items":[{"Data":{}}]}])"},
+      {"item type no number", R"([{"Skills":{},"Items":[{"Type":"weapon","Data":{}}]}])"},
+      {"data no object", R"([{"Skills":{},"Items":[{"Type":"1","Data":"x"}]}])"},
+      {"statistic no number", R"([{"Skills":{},"Items":[{"Type":"1","Data":{"HP":"lots"}}]}])"},
+  };
+  for (const auto& c : cases) {
+    Testing::LogCapture log;
+    EXPECT_FALSE(GameUtils::CharacterJson_Encode(c.json).has_value()) << c.name;
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << c.name;
+  }
+}
+
+TEST(GameUtilsCodec, AnItemWithoutStatisticsEncodes) {
+  EXPECT_EQ(Encode(R"([{"Skills":{},"Items":[{"Type":"1"}]}])"), "[{$e$:{},$l$:[{$m$:$1$}]}]");
+}
+
+TEST(GameUtilsCodec, ReceivedRecordsThatCannotBuildAFighterAreDroppedOneByOne) {
+  struct Case {
+    const char* name;
+    const char* record;
+    bool kept;
+  } cases[] = {
+      {"plain hero", R"({"Class":"7","Level":"0","Skeleton":"50"})", true},
+      {"dragon body", R"({"Class":0,"Skeleton":1000002,"HP":"0","DMG":12.5,"MAX_HP":"4e3"})", true},
+      {"no class", R"({"Level":"3"})", false},
+      {"class too high", R"({"Class":"8"})", false},
+      {"negative class", R"({"Class":"-1"})", false},
+      {"unknown body", R"({"Class":"1","Skeleton":"51"})", false},
+      {"body Count", R"({"Class":"1","Skeleton":"1000003"})", false},
+      {"negative level", R"({"Class":"1","Level":"-4"})", false},
+      {"level no number", R"({"Class":"1","Level":"high"})", false},
+      {"negative health", R"({"Class":"1","HP":"-1"})", false},
+      {"infinite damage", R"({"Class":"1","DMG":"Infinity"})", false},
+      {"not a number", R"({"Class":"1","MAX_HP":"NaN"})", false},
+      {"no object", R"("a")", false},
+  };
+  for (const auto& c : cases) {
+    Testing::LogCapture log;
+    const std::string text = std::string("[") + c.record + R"(,{"Class":"2"}])";
+    const auto decoded = Parse(GameUtils::CharacterJson_Decode(text));
+    ASSERT_EQ(decoded.Size(), c.kept ? 2u : 1u) << c.name;
+    EXPECT_EQ(decoded[decoded.Size() - 1]["Class"].AsString(), "2") << c.name;
+    EXPECT_EQ(log.Count(Engine::LogType::Error), c.kept ? 0u : 1u) << c.name;
+  }
+}
+
+TEST(GameUtilsCodec, ADamagedTextDecodesToNoRecords) {
+  Testing::LogCapture log;
+  EXPECT_EQ(GameUtils::CharacterJson_Decode("[{$a$:$1$"), "[]");
+  EXPECT_EQ(GameUtils::CharacterJson_Decode("{$a$:$1$}"), "[]");
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
+}
+
+TEST(GameUtilsIntMap, WritesPairsAndReadsThemBack) {
+  EXPECT_EQ(GameUtils::GetString({{3, 10}, {7, 2}}), "3:10,7:2");
+  EXPECT_EQ(GameUtils::GetString({}), "");
+  EXPECT_EQ(GameUtils::GetString({{-1, -5}}), "-1:-5");
+
+  struct Case {
+    const char* text;
+    std::optional<GameUtils::IntMap> expected;
+  } cases[] = {
+      {"", GameUtils::IntMap{}},
+      {"3:10,7:2", GameUtils::IntMap{{3, 10}, {7, 2}}},
+      {"1:2,1:3", GameUtils::IntMap{{1, 3}}},
+      {"1:2,,3:4,", GameUtils::IntMap{{1, 2}, {3, 4}}},
+      {"1:2,3", std::nullopt},
+      {"1:x", std::nullopt},
+      {"1.5:2", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    Testing::LogCapture log;
+    EXPECT_EQ(GameUtils::GetDict(c.text), c.expected) << c.text;
+    EXPECT_EQ(log.Count(Engine::LogType::Error), c.expected ? 0u : 1u) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace Quenthal
