@@ -44,22 +44,26 @@ class Chests : public Engine::Behaviour {
   struct ValuesCurrencyDividers {
     float min = 0;
     float max = 0;
+    bool operator==(const ValuesCurrencyDividers&) const = default;
   };
   struct ValuesItemData {
     int itemsCount = 0;
     float itemsQuantityModifier = 0;
+    bool operator==(const ValuesItemData&) const = default;
   };
   // Percent chances (0 to 100) that the chest holds the currency.
   struct ValuesCurrencyChances {
     float gold = 0;
     float diamonds = 0;
     float skiptokens = 0;
+    bool operator==(const ValuesCurrencyChances&) const = default;
   };
   // Percent chances of each rarity in a free rarity roll.
   struct ValuesRarityChances {
     float rareItem = 0;
     float epicItem = 0;
     float legendaryItem = 0;
+    bool operator==(const ValuesRarityChances&) const = default;
   };
   // How many of the first items are of the rarity: Legendary slots come
   // first, then Epic, then Rare.
@@ -67,10 +71,12 @@ class Chests : public Engine::Behaviour {
     float rareItemGuarantee = 0;
     float epicItemGuarantee = 0;
     float legendaryItemGuarantee = 0;
+    bool operator==(const ValuesRarityGuarantee&) const = default;
   };
   struct ValuesCurrenciesModifiers {
     float goldModifier = 0;
     float diamondModifier = 0;
+    bool operator==(const ValuesCurrenciesModifiers&) const = default;
   };
   struct ValuesChestData {
     ValuesItemData itemData;
@@ -82,6 +88,7 @@ class Chests : public Engine::Behaviour {
     // changes these two.
     float chanceForSkin = 0;
     int skinsInChest = 0;
+    bool operator==(const ValuesChestData&) const = default;
   };
 
   static Chests* Instance();

@@ -7,16 +7,14 @@
 #include <limits>
 
 #include "balance/calculator/CalculatorObject.h"
+#include "balance/calculator/RewardBonuses.h"
 #include "balance/utils/BalanceMath.h"
 #include "combat/fight/Enemies.h"
 #include "combat/fight/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/random/Random.h"
-#include "net/server/LeagueConfig.h"
 #include "screens/crafting/EnchantmentsManager.h"
-#include "screens/engagement/vip/VipManager.h"
-#include "screens/shop/ShopManager.h"
 #include "state/CharactersManager.h"
 #include "state/SharedManager.h"
 
@@ -156,26 +154,6 @@ int PowerModificationThreshold() {
 }
 float PowerModifierAfterThreshold() {
   return Remote::GET_REMOTE_PARAMETER_FLOAT("_GAME_ENEMIES_POWER_MODIFIER_AFTER_THRESHOLD", 0.00075f);
-}
-
-// Without a shop manager no subscription adds to item drops.
-float SubscriptionItemDropBonus() {
-  const ShopManager* shop = ShopManager::Instance();
-  return shop ? shop->subscriptionItemDropBonus : 0.0f;
-}
-
-float LeagueBonus() {
-  const auto config = OPLUX::LeagueCalculator::Config();
-  const int32_t league = SharedManager::bestLeague();
-  if (!config || league < 0 || static_cast<size_t>(league) >= config->leagues.size()) return 0.0f;
-  return config->leagues[static_cast<size_t>(league)].Bonus;
-}
-
-float VipItemsPercent() {
-  const VipManager* vip = VipManager::Current();
-  if (!vip) return 0.0f;
-  const auto bonus = vip->bonuses.find(BonusType::AdditionalItemsPercentage);
-  return bonus == vip->bonuses.end() ? 0.0f : bonus->second;
 }
 
 int32_t SaturatingSum(int64_t a, int64_t b) {
@@ -429,9 +407,9 @@ int64_t Items::GetItemQuantity(EnumItemType itemType, EnumItemRarity rarity, int
     p = onlyMax ? row->baseQuantityMax : Engine::Random::Range(row->baseQuantityMin, row->baseQuantityMax);
   const float modifier = weaponRow->quantityModifierPerLevel;
 
-  const float bL = LeagueBonus();
-  const float bS = SubscriptionItemDropBonus();
-  const float bV = VipItemsPercent();
+  const float bL = RewardBonuses::BestLeague();
+  const float bS = RewardBonuses::SubscriptionItemDrop();
+  const float bV = RewardBonuses::VipPercent(BonusType::AdditionalItemsPercentage);
   const float bR = StoryManager::GetItemsBonus(StoryManager::StoryLevel());
   const auto bH = static_cast<float>(GetBonusFromCharacters());
   const float q = (p * (modifier * static_cast<float>(l) + 1.0f) + 0.01f) * (bL + 1.0f) *
