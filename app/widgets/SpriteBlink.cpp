@@ -123,12 +123,7 @@ void SpriteBlink::Refresh() {
   const Engine::Mesh& source = *originalMesh;
   Engine::Mesh& mesh = *effectMesh;
   mesh.name = "BlinkMesh";
-  mesh.vertices = source.vertices;
-  mesh.normals = source.normals;
-  mesh.triangles = source.triangles;
-  mesh.uv[0] = source.uv[0];
-  mesh.colors32 = source.colors32;
-  mesh.bounds = source.bounds;
+  mesh.CopySurfaceFrom(source);
 
   // The band travels along d; [a, b] is the mesh's extent along it.
   const float theta = blinkDirection * Engine::Mathf::Deg2Rad;

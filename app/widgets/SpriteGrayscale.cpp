@@ -74,12 +74,7 @@ void SpriteGrayscale::Refresh() {
   const Engine::Mesh& source = *originalMesh;
   Engine::Mesh& mesh = *effectMesh;
   mesh.name = "BlinkMesh";
-  mesh.vertices = source.vertices;
-  mesh.normals = source.normals;
-  mesh.triangles = source.triangles;
-  mesh.uv[0] = source.uv[0];
-  mesh.colors32 = source.colors32;
-  mesh.bounds = source.bounds;
+  mesh.CopySurfaceFrom(source);
   vecList.assign(source.vertices.size(), {0, 0, grayscaleAmount, 0});
   mesh.uv[1] = vecList;
   if (Engine::MeshFilter* filter = mf.Get()) filter->mesh = effectMesh;

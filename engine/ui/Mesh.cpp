@@ -13,6 +13,15 @@ void Mesh::Clear() {
   bounds = {};
 }
 
+void Mesh::CopySurfaceFrom(const Mesh& source) {
+  vertices = source.vertices;
+  normals = source.normals;
+  triangles = source.triangles;
+  uv[0] = source.uv[0];
+  colors32 = source.colors32;
+  bounds = source.bounds;
+}
+
 void Mesh::RecalculateBounds() {
   if (vertices.empty()) {
     bounds = {};

@@ -36,6 +36,10 @@ struct Mesh {
   void Clear();
   // The box around the vertices; zero without vertices.
   void RecalculateBounds();
+  // Copies the drawn surface of another mesh (positions, normals, triangles,
+  // picture coordinates, colours, bounds) into this one's storage; tangents
+  // and the extra UV channels are left for the caller to fill.
+  void CopySurfaceFrom(const Mesh& source);
 };
 
 }  // namespace Engine

@@ -26,13 +26,6 @@ class FightPopupsTest : public PopupFixture {
     StoryManager::LastPassedLevelMain = 0;
     PopupFixture::TearDown();
   }
-  // Closes the front popup by the back key and lets its exit end.
-  void CloseFront() {
-    PressBack();
-    Settle();
-    StepSeconds(0.5);
-  }
-  int32_t Children() const { return popups->PopupsParent->GetTransform()->ChildCount(); }
 };
 
 TEST_F(FightPopupsTest, EachKindOpensThroughTheQueueAndLeavesTheKeyAsItFoundIt) {

@@ -30,13 +30,6 @@ class ItemHeroPopupsTest : public PopupFixture {
     CharactersManager::characterStates.clear();
     PopupFixture::TearDown();
   }
-  // Closes the front popup by the back key and lets its exit end.
-  void CloseFront() {
-    PressBack();
-    Settle();
-    StepSeconds(0.5);
-  }
-  int32_t Children() const { return popups->PopupsParent->GetTransform()->ChildCount(); }
   // Entrances of the screen's animation class begun so far.
   template <class Controller>
   static int32_t EntryRuns(PopupController* popup) {

@@ -72,6 +72,14 @@ class PopupFixture : public ::testing::Test {
   }
   // Runs frames until nothing is queued, presented or hidden.
   void Settle() { ASSERT_TRUE(host.RunUntil([&] { return Settled(); }, 400)); }
+  // Closes the front popup by the back key and lets its exit end.
+  void CloseFront() {
+    PressBack();
+    Settle();
+    StepSeconds(0.5);
+  }
+  // Popups currently under the popups parent.
+  int32_t Children() const { return popups->PopupsParent->GetTransform()->ChildCount(); }
 
   void Info(const std::string& title, Action ok = {}, Action callback = {}, Action callbackHide = {},
             bool forceOrder = false) {

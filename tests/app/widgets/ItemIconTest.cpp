@@ -36,6 +36,7 @@
 #include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
+#include "tests/support/InventoryRecords.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShippedCoreHost.h"
 
@@ -85,20 +86,7 @@ class ItemIconTest : public ::testing::Test {
   // A record of the inventory, with matching statistics in Data.
   std::shared_ptr<JsonEntity_Item> Record(EnumClass cls, T type, R rarity, int32_t level, int64_t parts,
                                           bool add = true) {
-    auto record = std::make_shared<JsonEntity_Item>();
-    record->ItemClass = cls;
-    record->Type = type;
-    record->Rarity = rarity;
-    record->ItemLevel = level;
-    record->ItemQuantity = parts;
-    record->Tier = -1;
-    ItemStats stats;
-    stats.RARITY = rarity;
-    stats.CLASS = static_cast<int32_t>(cls);
-    stats.TYPE = type;
-    stats.SetDamage(1234);
-    stats.SetHP(56789);
-    record->Data = stats.ToJSON();
+    auto record = Testing::InventoryRecord(cls, type, rarity, level, parts, 1234, 56789);
     if (add) shared->inventory.push_back(record);
     return record;
   }

@@ -16,6 +16,7 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
 #include "state/SharedManager.h"
+#include "tests/support/InventoryRecords.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -25,21 +26,7 @@ using namespace Quenthal;
 
 std::shared_ptr<JsonEntity_Item> Record(EnumClass cls, EnumItemType type, EnumItemRarity rarity, int level,
                                         int64_t parts) {
-  auto record = std::make_shared<JsonEntity_Item>();
-  record->ItemClass = cls;
-  record->Type = type;
-  record->Rarity = rarity;
-  record->ItemLevel = level;
-  record->ItemQuantity = parts;
-  record->Tier = -1;
-  ItemStats stats;
-  stats.RARITY = rarity;
-  stats.CLASS = static_cast<int>(cls);
-  stats.TYPE = type;
-  stats.SetDamage(1520);
-  stats.SetHP(24300);
-  record->Data = stats.ToJSON();
-  return record;
+  return Quenthal::Testing::InventoryRecord(cls, type, rarity, level, parts, 1520, 24300);
 }
 
 // A row of cards as the inventory shows them: ready, owned, not found,
