@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unordered_map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -44,19 +44,36 @@ constexpr std::array<std::string_view, GameUtils::KeyPairCount> kShortKeys = {
 };
 
 // The short form of each long key, or the long form of each short one.
-using KeyMap = std::unordered_map<std::string_view, std::string_view>;
-KeyMap Pair(const std::array<std::string_view, GameUtils::KeyPairCount>& from,
-            const std::array<std::string_view, GameUtils::KeyPairCount>& to) {
-  KeyMap map;
-  for (size_t i = 0; i < from.size(); ++i) map.emplace(from[i], to[i]);
-  return map;
-}
+// Every quoted word of a record is looked up, so the table hashes by length
+// and end letters into small buckets instead of hashing whole texts.
+class KeyMap {
+ public:
+  KeyMap(const std::array<std::string_view, GameUtils::KeyPairCount>& from,
+         const std::array<std::string_view, GameUtils::KeyPairCount>& to) {
+    for (size_t i = 0; i < from.size(); ++i) buckets_[Bucket(from[i])].emplace_back(from[i], to[i]);
+  }
+  // The counterpart of key; none when key is no key of the table.
+  std::optional<std::string_view> Find(std::string_view key) const {
+    if (key.empty()) return std::nullopt;
+    for (const auto& [from, to] : buckets_[Bucket(key)])
+      if (from == key) return to;
+    return std::nullopt;
+  }
+
+ private:
+  static constexpr size_t kBuckets = 128;
+  static size_t Bucket(std::string_view key) {
+    return (key.size() * 37 + static_cast<unsigned char>(key.front()) * 7 + static_cast<unsigned char>(key.back())) %
+           kBuckets;
+  }
+  std::array<std::vector<std::pair<std::string_view, std::string_view>>, kBuckets> buckets_;
+};
 const KeyMap& LongToShort() {
-  static const KeyMap map = Pair(kNormalKeys, kShortKeys);
+  static const KeyMap map(kNormalKeys, kShortKeys);
   return map;
 }
 const KeyMap& ShortToLong() {
-  static const KeyMap map = Pair(kShortKeys, kNormalKeys);
+  static const KeyMap map(kShortKeys, kNormalKeys);
   return map;
 }
 
@@ -64,9 +81,9 @@ const KeyMap& ShortToLong() {
 // double quote, escaped or not, is tried as an opening one, so the result is
 // what replacing each quoted key throughout the text in table order gives
 // (no key holds a quote, so no replacement can form another match).
-std::string ReplaceQuotedKeys(std::string_view text, const KeyMap& keys) {
-  std::string out;
-  out.reserve(text.size());
+// Appends the result to out.
+void ReplaceQuotedKeys(std::string_view text, const KeyMap& keys, std::string& out) {
+  out.reserve(out.size() + text.size());
   size_t pos = 0;
   while (pos < text.size()) {
     const size_t open = text.find('"', pos);
@@ -77,10 +94,9 @@ std::string ReplaceQuotedKeys(std::string_view text, const KeyMap& keys) {
       pos = open;
       break;
     }
-    const auto found = keys.find(text.substr(open + 1, close - open - 1));
-    if (found != keys.end()) {
+    if (const auto found = keys.Find(text.substr(open + 1, close - open - 1))) {
       out += '"';
-      out.append(found->second);
+      out.append(*found);
       out += '"';
       pos = close + 1;
     } else {
@@ -89,7 +105,6 @@ std::string ReplaceQuotedKeys(std::string_view text, const KeyMap& keys) {
     }
   }
   out.append(text, pos, std::string_view::npos);
-  return out;
 }
 
 std::optional<float> StatisticValue(const Engine::JsonValue& value) {
@@ -171,9 +186,13 @@ std::optional<std::string> EncodeArray(Engine::JsonValue records) {
       Engine::Debug::LogError(fmt::format("GameUtils: cannot encode the records: {}.", why));
       return std::nullopt;
     }
-    const std::string text = ReplaceQuotedKeys(Engine::JsonWriter::Write(list[i], options), LongToShort());
-    for (char c : text)
-      if (c != ' ') out += c == '"' ? '$' : c;
+    const size_t start = out.size();
+    ReplaceQuotedKeys(Engine::JsonWriter::Write(list[i], options), LongToShort(), out);
+    // Spaces go and quotes become '$', in place.
+    char* write = out.data() + start;
+    for (const char* read = write; read != out.data() + out.size(); ++read)
+      if (*read != ' ') *write++ = *read == '"' ? '$' : *read;
+    out.resize(static_cast<size_t>(write - out.data()));
     if (i + 1 < list.size()) out += ',';
   }
   out += ']';
@@ -244,7 +263,8 @@ std::optional<std::string> GameUtils::CharacterJson_Encode(const Engine::JsonVal
 std::string GameUtils::CharacterJson_Decode(std::string_view compact) {
   std::string quoted(compact);
   std::replace(quoted.begin(), quoted.end(), '$', '"');
-  const std::string text = ReplaceQuotedKeys(quoted, ShortToLong());
+  std::string text;
+  ReplaceQuotedKeys(quoted, ShortToLong(), text);
 
   auto parsed = Engine::JsonReader::Parse(text);
   if (!parsed || !parsed.value.IsArray()) {
