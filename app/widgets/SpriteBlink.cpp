@@ -4,6 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "app/widgets/SpriteEffectMesh.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -105,25 +106,17 @@ void SpriteBlink::OnDisable() {
 }
 
 void SpriteBlink::OnSpriteChanged(Engine::Sprite* changed) {
-  // Detached while we rebuild the sprite, so that rebuild does not call us.
-  changed->SpriteChanged -= meshChangedHandler;
-  changed->ForceBuild();
-  changed->SpriteChanged += meshChangedHandler;
+  SpriteEffectMesh::RebuildDetached(*changed, meshChangedHandler);
   TakeSource();
   Refresh();
 }
 
 void SpriteBlink::Refresh() {
   if (!IsActiveAndEnabled()) return;
-  if (!effectMesh)
-    effectMesh = std::make_shared<Engine::Mesh>();
-  else
-    effectMesh->Clear();
-  if (!originalMesh) return;
+  Engine::Mesh* made = SpriteEffectMesh::Begin(effectMesh, originalMesh);
+  if (!made) return;
   const Engine::Mesh& source = *originalMesh;
-  Engine::Mesh& mesh = *effectMesh;
-  mesh.name = "BlinkMesh";
-  mesh.CopySurfaceFrom(source);
+  Engine::Mesh& mesh = *made;
 
   // The band travels along d; [a, b] is the mesh's extent along it.
   const float theta = blinkDirection * Engine::Mathf::Deg2Rad;

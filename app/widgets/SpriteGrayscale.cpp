@@ -3,6 +3,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "app/widgets/SpriteEffectMesh.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -56,25 +57,17 @@ void SpriteGrayscale::OnDisable() {
 }
 
 void SpriteGrayscale::OnSpriteChanged(Engine::Sprite* changed) {
-  // Detached while we rebuild the sprite, so that rebuild does not call us.
-  changed->SpriteChanged -= meshChangedHandler;
-  changed->ForceBuild();
-  changed->SpriteChanged += meshChangedHandler;
+  SpriteEffectMesh::RebuildDetached(*changed, meshChangedHandler);
   originalMesh = changed->GetMesh();
   Refresh();
 }
 
 void SpriteGrayscale::Refresh() {
   if (!IsActiveAndEnabled()) return;
-  if (!effectMesh)
-    effectMesh = std::make_shared<Engine::Mesh>();
-  else
-    effectMesh->Clear();
-  if (!originalMesh) return;
+  Engine::Mesh* made = SpriteEffectMesh::Begin(effectMesh, originalMesh);
+  if (!made) return;
   const Engine::Mesh& source = *originalMesh;
-  Engine::Mesh& mesh = *effectMesh;
-  mesh.name = "BlinkMesh";
-  mesh.CopySurfaceFrom(source);
+  Engine::Mesh& mesh = *made;
   vecList.assign(source.vertices.size(), {0, 0, grayscaleAmount, 0});
   mesh.uv[1] = vecList;
   if (Engine::MeshFilter* filter = mf.Get()) filter->mesh = effectMesh;
