@@ -1,5 +1,6 @@
 #include "app/widgets/icons/ItemIconCard.h"
 
+#include "app/widgets/icons/OuterGlowPulse.h"
 #include "balance/utils/VARNExtensions.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
@@ -52,13 +53,7 @@ void ItemIconCard::TweenAlphaOuterGlow() {
   ::Engine::Handle<::Engine::SlicedSprite> glow = spriteOuterGlow;
   if (!glow) return;
   ::Engine::Handle<ItemIconCard> self(this);
-  ::Engine::Tweens::ToAlpha([glow] { return glow ? glow->GetColor() : ::Engine::Color{}; },
-                            [glow](::Engine::Color c) {
-                              if (glow) glow->SetColor(c);
-                            },
-                            0.6f, 1.0f)
-      .SetEase(::Engine::Ease::InOutQuad)
-      .SetLoops(-1, ::Engine::LoopType::Yoyo)
+  PulseOuterGlow(glow)
       .SetId(id)
       .OnKill([self] {
         if (self) self->OuterGlowAlphaReset();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/widgets/SpriteGrayscale.h"
+#include "app/widgets/icons/OuterGlowPulse.h"
 #include "balance/constants/UIConstants.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
@@ -214,14 +215,7 @@ bool ItemIconSkin::WillBeReadyForUpgrade() {
 void ItemIconSkin::TweenAlphaOuterGlow() {
   ::Engine::Handle<::Engine::SlicedSprite> glow = spriteOuterGlow;
   if (!glow) return;
-  ::Engine::Tweens::ToAlpha([glow] { return glow ? glow->GetColor() : ::Engine::Color{}; },
-                            [glow](::Engine::Color c) {
-                              if (glow) glow->SetColor(c);
-                            },
-                            0.6f, 1.0f)
-      .SetEase(::Engine::Ease::InOutQuad)
-      .SetLoops(-1, ::Engine::LoopType::Yoyo)
-      .SetId(GlowTweenId);
+  PulseOuterGlow(glow).SetId(GlowTweenId);
 }
 
 void ItemIconSkin::ShowGainedItemsQuantity() {
