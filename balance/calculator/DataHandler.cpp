@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "balance/calculator/CalculatorObject.h"
+#include "balance/calculator/ChestDocumentPositions.h"
 #include "balance/calculator/Chests.h"
 #include "balance/calculator/DocumentValue.h"
 #include "engine/core/Debug.h"
@@ -13,18 +14,6 @@
 namespace Quenthal::GMCalculator {
 
 namespace {
-
-// The document names a chest by its entry's position, in an order of its
-// own; position 6 is a leftover that is never read.
-constexpr std::array<std::optional<EnumChestType>, 20> kChestAtPosition = {
-    EnumChestType::Regular,        EnumChestType::Big,          EnumChestType::Sponsor,
-    EnumChestType::SmallItems,     EnumChestType::MediumItems,  EnumChestType::BigItems,
-    std::nullopt,                  EnumChestType::ClassWarrior, EnumChestType::ClassArcher,
-    EnumChestType::ClassMage,      EnumChestType::ChampionsChest, EnumChestType::ChestForGold,
-    EnumChestType::ClassAssassin,  EnumChestType::ClassSpearman, EnumChestType::ClassReaper,
-    EnumChestType::Grand,          EnumChestType::Sparking,     EnumChestType::Boss,
-    EnumChestType::ClassPaladin,   EnumChestType::ClassShinobi,
-};
 
 // Chest types added later are read only when the document is long enough to
 // hold them: before these positions, a shorter array ends the section.
