@@ -35,6 +35,11 @@ PopupController& SelfAnimated(Engine::GameObject& root) {
   return *popup;
 }
 
+// The frame's labels are outlined ones.
+Orvandel::Localization::TextMeshOutline* Outlined(const Engine::Handle<PopupController::Label>& label) {
+  return dynamic_cast<Orvandel::Localization::TextMeshOutline*>(label.Get());
+}
+
 void WirePanel(GenericPopupTweens& tweens, PopupController& popup) {
   tweens.container = popup.Content->GetTransform();
   tweens.overlay = popup.Overlay;
@@ -48,7 +53,7 @@ void FinishRewards(Engine::GameObject& root) {
   controller->tweensController = tweens;
   tweens->popupController = controller;
   controller->buttonOk = popup.buttons.at(0);
-  controller->titleLabel = popup.Title;
+  controller->titleLabel = Outlined(popup.Title);
   controller->eventCurrencyTemplate = kEventItemIconTemplate;
   Engine::Transform* panel = popup.Content->GetTransform();
   controller->containerIcons = UIChild("Icons", panel, {0, 40, -1})->GetTransform();
@@ -67,9 +72,9 @@ void FinishInfo(Engine::GameObject& root) {
   tweens->popupController = controller;
   controller->buttonOk = popup.buttons.at(0);
   controller->buttonClose = popup.buttons.at(1);
-  controller->titleLabel = popup.Title;
-  controller->bodyLabel = popup.Body;
-  controller->buttonLabel = popup.AdditionalLabel;
+  controller->titleLabel = Outlined(popup.Title);
+  controller->bodyLabel = Outlined(popup.Body);
+  controller->buttonLabel = Outlined(popup.AdditionalLabel);
   WirePanel(*tweens, popup);
 }
 
