@@ -303,6 +303,25 @@ TEST_F(RewardsInfoPopupsTest, InfoOkRunsTheActionFirstWhileCloseAndBackDoNot) {
   }
 }
 
+// ---- The shared panel animation ---------------------------------------------------------------
+
+TEST_F(RewardsInfoPopupsTest, PanelsWaitHiddenAboveAndSmallUntilTheirEntranceBringsThemIn) {
+  for (const char* name : {"VARNPopupRewards", "VARNPopupInfoNew"}) {
+    SCOPED_TRACE(name);
+    Engine::GameObject* root = Engine::Templates::Instantiate(std::string("Zuli2/UIPrefabs/") + name);
+    ASSERT_NE(root, nullptr);
+    GenericPopupTweens* tweens = root->GetComponent<RewardsPopupTweens>();
+    if (!tweens) tweens = root->GetComponent<InfoPopupTweens>();
+    ASSERT_NE(tweens, nullptr);
+    Engine::Transform* panel = tweens->container.Get();
+    EXPECT_FALSE(panel->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(panel->LocalPosition().y, 500);
+    EXPECT_FLOAT_EQ(panel->LocalScale().x, 0.7f);
+    Engine::Object::Destroy(root);
+    Step();
+  }
+}
+
 // ---- Rate-me and tournament -------------------------------------------------------------------
 
 TEST_F(RewardsInfoPopupsTest, RateMeShowsTheSafeContentWhileTheSwitchIsOn) {
