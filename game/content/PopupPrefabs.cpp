@@ -19,6 +19,7 @@
 #include "game/content/ItemHeroPopupPrefabs.h"
 #include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/ModesEventsPopupPrefabs.h"
+#include "game/content/RewardClaimPopupPrefab.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/hub/OptionsController.h"
@@ -172,6 +173,8 @@ void RegisterPopupTemplates() {
   RegisterFightPopupTemplates();
   // The hero's equipment and collection.
   RegisterItemHeroPopupTemplates();
+  // The reward-claim popup.
+  RegisterRewardClaimPopupTemplate();
 }
 
 }  // namespace Quenthal
