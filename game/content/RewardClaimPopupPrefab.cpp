@@ -164,13 +164,13 @@ GameObject* BuildRewardClaimPopup() {
   tweens->spriteMaskRewardFlag = Mask(UIChild("SpriteMaskRewardFlag", iconT, {-58, 86, -2.1f}), "rewardMaskFlag", 70, 50);
   tweens->spriteMaskRewardTicket = Mask(UIChild("SpriteMaskRewardTicket", iconT, {0, 0, -2}), "rewardMaskTicket", 150, 150);
 
-  GameObject* quantity = UIChild("LabelQuantity", rewardT, {0, -130, -1});
+  GameObject* quantity = UIChild("LabelQuantity", rewardT, {0, -115, -1});
   TextMeshOutline* quantityLabel = AddUILabel(quantity, 44, 420, 56);
   quantityLabel->SetColor(Color::white());
   controller->labelQuantity = quantityLabel;
   tweens->labelQuantity = quantityLabel;
 
-  GameObject* daily = UIChild("LabelVipDailyLogin", rewardT, {0, -182, -1});
+  GameObject* daily = UIChild("LabelVipDailyLogin", rewardT, {0, -160, -1});
   TextMeshOutline* dailyLabel = AddUILabel(daily, 28, 640, 40);
   dailyLabel->SetText("ID_VIP_DAILY_LOGIN_TOMORROW", std::string("+0"));
   controller->labelVipDailyLogin = dailyLabel;
