@@ -439,6 +439,10 @@ TEST_F(RewardClaimPopupTest, TheEntranceBringsInBackgroundRewardThenBannerAndBut
 TEST_F(RewardClaimPopupTest, AClaimFlashesBurstsAndClosesOnItsTimeline) {
   OpenAndEnter({.type = RewardType::Gold, .quantity = 1500});
   RewardClaimPopupTweens& t = Tweens();
+  ASSERT_TRUE(t.camera);
+  Engine::Handle<Engine::Transform> cam(t.camera->GetTransform());
+  const Engine::Vector3 rest = cam->LocalPosition();
+  ASSERT_NE(rest, Engine::Vector3::zero());  // the UI camera stands back from the popups
   controller->buttonClaim->SimulateClick();
   EXPECT_EQ(OneShots(), (std::vector<std::string>{"ShowPopup", "Tickets"}));
   EXPECT_TRUE(ActiveSelf(t.spriteMaskReward.Get()));
@@ -450,6 +454,7 @@ TEST_F(RewardClaimPopupTest, AClaimFlashesBurstsAndClosesOnItsTimeline) {
   EXPECT_FLOAT_EQ(t.psRadialLines->SimulationSpeed(), 10);
 
   StepSeconds(0.3);
+  EXPECT_NE(cam->LocalPosition(), rest);  // shaking
   EXPECT_NEAR(Y(t.containerBanner), 410, 1e-3);
   EXPECT_NEAR(Y(t.buttonClaim), -700, 1e-3);
   EXPECT_NEAR(Scale(t.containerBanner), 0.7f, 1e-4);
@@ -474,6 +479,9 @@ TEST_F(RewardClaimPopupTest, AClaimFlashesBurstsAndClosesOnItsTimeline) {
   Settle();
   StepSeconds(0.5);
   EXPECT_FALSE(InputOn());
+  // Every shake has ended where the camera rested.
+  EXPECT_EQ(cam->LocalPosition(), rest);
+  EXPECT_FLOAT_EQ(cam->LocalEulerZ(), 0);
 }
 
 TEST_F(RewardClaimPopupTest, TicketsAndItemsFlashTheirOwnMasks) {
