@@ -20,6 +20,7 @@
 #include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/ModesEventsPopupPrefabs.h"
 #include "game/content/RewardsInfoPopupPrefabs.h"
+#include "game/content/RewardClaimPopupPrefab.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/hub/OptionsController.h"
@@ -175,6 +176,8 @@ void RegisterPopupTemplates() {
   RegisterItemHeroPopupTemplates();
   // The rewards list, info, rate-me and tournament popups.
   RegisterRewardsInfoPopupTemplates();
+  // The reward-claim popup.
+  RegisterRewardClaimPopupTemplate();
 }
 
 }  // namespace Quenthal
