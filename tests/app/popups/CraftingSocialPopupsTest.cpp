@@ -212,13 +212,15 @@ TEST_F(CraftingSocialPopupsTest, TheNicknamePopupIsKeptAndAGoneOneNoLongerStopsT
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(Front(), first);
 
-  // Visible: the guard stops the request before it reaches the queue, even
-  // with the popup missing from the stack the duplicate rule reads.
-  popups->Clear();
-  ASSERT_TRUE(popups->EnterYourName) << "still alive this frame";
   popups->ShowEnterYourName();
-  EXPECT_TRUE(popups->Queue().empty());
-  Step();
+  EXPECT_TRUE(popups->Queue().empty()) << "stopped while visible";
+  PressBack();
+  ASSERT_TRUE(first->IsWhileAnimation());
+  popups->ShowEnterYourName();
+  EXPECT_TRUE(popups->Queue().empty()) << "stopped while hiding";
+  Settle();
+  StepSeconds(0.5);
+  EXPECT_EQ(hides, 1);
   ASSERT_FALSE(popups->EnterYourName) << "the kept reference now points at a destroyed popup";
 
   popups->ShowEnterYourName({}, Action([&] { ++hides; }));
@@ -228,7 +230,7 @@ TEST_F(CraftingSocialPopupsTest, TheNicknamePopupIsKeptAndAGoneOneNoLongerStopsT
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(Front(), second);
   CloseFront();
-  EXPECT_EQ(hides, 1);
+  EXPECT_EQ(hides, 2);
   EXPECT_FALSE(popups->EnterYourName);
 }
 
@@ -271,6 +273,7 @@ TEST_F(CraftingSocialPopupsTest, EachTalismanShowsInItsOwnNewInstance) {
 TEST_F(CraftingSocialPopupsTest, TheRealmListRunsItsHideStepWhenItAnimatesOut) {
   popups->ShowRealmsPopup();
   Settle();
+  StepSeconds(0.5);
   auto* realms = Front()->GetComponent<RealmsPopupController>();
   int outDone = 0;
   realms->tweensController->TweenPopup(ScreenTweens::EnumTweenDirection::Out, Action([&] {
