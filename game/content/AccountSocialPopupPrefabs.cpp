@@ -28,14 +28,21 @@ void AddNameField(Engine::GameObject& root) {
   Engine::GameObject* content = root.GetComponent<PopupController>()->Content.Get();
   Engine::GameObject* field = UIChild("NameField", content->GetTransform(), {0, 0, -1});
   Engine::Sprite* bar = AddUISprite(field, kUICollection, "popupTitleBar", kNameFieldWidth, kNameFieldHeight);
+  // Darker than the title bar, so it reads as a place to type.
+  bar->SetColor({0.35f, 0.35f, 0.4f, 1});
   field->AddComponent<Engine::UIHitArea>()->FitTo(bar->LocalBounds());
   auto* button = field->AddComponent<Engine::UIItem>();
   auto* input = field->AddComponent<Engine::UITextInput>();
   input->selectionButton = button;
   input->emptyDisplayText = "...";
   Engine::GameObject* text = UIChild("NameText", field->GetTransform(), {0, 0, -0.5f});
-  AddUILabel(text, 34, kNameFieldWidth - 40, kNameFieldHeight - 16);
-  root.AddComponent<EnterYourNameController>()->nameInput = input;
+  auto* controller = root.AddComponent<EnterYourNameController>();
+  controller->nameInput = input;
+  controller->nameLabel = AddUILabel(text, 34, kNameFieldWidth - 40, kNameFieldHeight - 16);
+  input->OnTextChange.Add(
+      Engine::Delegate<void(Engine::UITextInput*)>::Bind(controller, &EnterYourNameController::NameChanged));
+  input->OnFocusChange.Add(Engine::Delegate<void(bool)>::Bind(controller, &EnterYourNameController::FocusChanged));
+  controller->RefreshName();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/hub/EnterYourNameController.h"
 
 #include "app/popups/PopupController.h"
+#include "core/localization/LocalizedTextMesh.h"
 
 namespace Quenthal {
 
@@ -15,6 +16,13 @@ void EnterYourNameController::Setup() {
 
 void EnterYourNameController::FocusInput() {
   if (auto* input = nameInput.Get()) input->SetFocus(true);
+}
+
+void EnterYourNameController::RefreshName() {
+  auto* input = nameInput.Get();
+  auto* label = nameLabel.Get();
+  // Typed text is shown as typed, never read as a text key.
+  if (input && label) label->SetTextDirectly(input->DisplayText());
 }
 
 }  // namespace Quenthal

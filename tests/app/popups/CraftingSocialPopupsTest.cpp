@@ -211,6 +211,10 @@ TEST_F(CraftingSocialPopupsTest, TheNicknamePopupIsKeptAndAGoneOneNoLongerStopsT
   PopupController* first = popups->EnterYourName.Get();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(Front(), first);
+  // The field shows what is typed as typed, braces and all.
+  auto* name = first->GetComponent<EnterYourNameController>();
+  name->nameInput->SetText("Bran{0}noc");
+  EXPECT_EQ(name->nameLabel->TextMesh()->Text(), "Bran{0}noc");
 
   popups->ShowEnterYourName();
   EXPECT_TRUE(popups->Queue().empty()) << "stopped while visible";
