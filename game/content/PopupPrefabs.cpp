@@ -15,6 +15,8 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/AccountSocialPopupPrefabs.h"
+#include "game/content/CraftingEngagementPopupPrefabs.h"
 #include "game/content/FightPopupPrefabs.h"
 #include "game/content/ItemHeroPopupPrefabs.h"
 #include "game/content/LeagueClanPopupPrefabs.h"
@@ -174,6 +176,10 @@ void RegisterPopupTemplates() {
   RegisterFightPopupTemplates();
   // The hero's equipment and collection.
   RegisterItemHeroPopupTemplates();
+  // Crafting, talismans and daily engagement.
+  RegisterCraftingEngagementPopupTemplates();
+  // The account, profiles and social screens.
+  RegisterAccountSocialPopupTemplates();
   // The rewards list, info, rate-me and tournament popups.
   RegisterRewardsInfoPopupTemplates();
   // The reward-claim popup.
