@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "balance/calculator/DocumentValue.h"
+#include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
 #include "engine/device/PlayerPrefs.h"
@@ -12,7 +13,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/text/GeneralFormat.h"
 #include "sdk/manager/PluginManager.h"
-#include "config/PM_RemoteParameters.h"
 
 namespace Quenthal {
 
@@ -29,17 +29,17 @@ Parsed ParseObject(const std::string& text) {
 
 const Engine::JsonValue* RootOf(const Parsed& parsed) { return parsed.root ? &*parsed.root : nullptr; }
 
-const char* CopyName(DataSetLoader::Copy copy) {
+}  // namespace
+
+const char* DataSetLoader::CopyName(Copy copy) {
   switch (copy) {
-    case DataSetLoader::Copy::Default: return "default";
-    case DataSetLoader::Copy::BuiltIn: return "built-in";
-    case DataSetLoader::Copy::Cache: return "cached";
-    case DataSetLoader::Copy::Remote: return "remote";
+    case Copy::Default: return "default";
+    case Copy::BuiltIn: return "built-in";
+    case Copy::Cache: return "cached";
+    case Copy::Remote: return "remote";
   }
   return "?";
 }
-
-}  // namespace
 
 DataSetLoader::DataSetLoader(Settings settings) : settings_(std::move(settings)) {}
 

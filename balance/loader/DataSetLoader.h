@@ -66,6 +66,8 @@ class DataSetLoader : public Engine::Behaviour {
   // 0 when absent, unreadable or without a document.
   static float GetRevisionData(const Engine::JsonValue* json);
 
+  // "default", "built-in", "cached" or "remote".
+  static const char* CopyName(Copy copy);
   // The copy of the document last applied; Default before any.
   Copy AppliedCopy() const { return appliedCopy_; }
   const Settings& LoaderSettings() const { return settings_; }
