@@ -107,7 +107,7 @@ TEST_F(DataHandlerTest, ARefusedDocumentLeavesTheLastGoodOne) {
   EXPECT_EQ(*loader->jsonParsed, good);
   EXPECT_NE(loader->currentDataStatus, DataStatus::Initialized);
   EXPECT_EQ(Items::Instance()->GetItemDmg(EnumItemRarity::Common, 0, false), 60);
-  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+  EXPECT_TRUE(log.Contains("\"itemStatisticsWeapon\" cannot be read"));
 }
 
 TEST_F(DataHandlerTest, DeveloperLinesWordForWordOnlyInDebugMode) {
