@@ -112,10 +112,12 @@ void DataSetLoader::PrepareRemoteSource() {
   Parsed remoteParsed = ParseObject(remote.text);
   if (!remoteParsed.root) {
     // A broken text must not replace the copy that still works.
-    Engine::Debug::LogError(fmt::format("{}: the {} document does not parse to an object ({}); it is not cached, "
-                                        "the {} copy is used instead.",
+    Engine::Debug::LogError(fmt::format("{}: the {} copy of the document does not parse to an object ({}); it is "
+                                        "not cached{}.",
                                         settings_.logPrefix, CopyName(remote.from), remoteParsed.why,
-                                        cached.empty() ? "built-in" : "cached"));
+                                        !cached.empty()                ? ", the cached copy is used instead"
+                                        : remote.from != Copy::BuiltIn ? ", the built-in copy is used instead"
+                                                                       : ""));
     if (!cached.empty()) {
       PrepareAndApply({cached, Copy::Cache}, ParseObject(cached));
     } else if (remote.from != Copy::BuiltIn) {

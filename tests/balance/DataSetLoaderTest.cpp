@@ -138,7 +138,8 @@ TEST_F(DataSetLoaderTest, ARemoteTextThatDoesNotParseSaysWhyAndAppliesTheCachedC
   EXPECT_EQ(loader->applied, std::vector<std::string>{"cache"});
   EXPECT_EQ(Cached(), Doc("cache", "3"));
   EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
-  EXPECT_TRUE(log.Contains("TEST: the remote document does not parse to an object")) << Cached();
+  EXPECT_TRUE(log.Contains("TEST: the remote copy of the document does not parse to an object")) << Cached();
+  EXPECT_TRUE(log.Contains("it is not cached, the cached copy is used instead.")) << Cached();
 }
 
 // Nothing of a refused or unreadable document reaches the loader's state.
