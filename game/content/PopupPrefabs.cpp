@@ -19,6 +19,8 @@
 #include "game/content/ItemHeroPopupPrefabs.h"
 #include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/ModesEventsPopupPrefabs.h"
+#include "game/content/RewardsInfoPopupPrefabs.h"
+#include "game/content/RewardClaimPopupPrefab.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/hub/OptionsController.h"
@@ -172,6 +174,10 @@ void RegisterPopupTemplates() {
   RegisterFightPopupTemplates();
   // The hero's equipment and collection.
   RegisterItemHeroPopupTemplates();
+  // The rewards list, info, rate-me and tournament popups.
+  RegisterRewardsInfoPopupTemplates();
+  // The reward-claim popup.
+  RegisterRewardClaimPopupTemplate();
 }
 
 }  // namespace Quenthal
