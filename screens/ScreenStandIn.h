@@ -113,4 +113,32 @@ class ScreenController : public ScreenControllerBase {
   ::Engine::Handle<TweensT> tweensController;
 };
 
+// A screen whose content waits for its entry animation: the entrance ends
+// with the controller's FinishSetup.
+template <class TweensT>
+class FinishingScreenController : public ScreenController<TweensT> {
+ public:
+  void FinishSetup() { ++finishSetupCount_; }
+  int32_t FinishSetupCount() const { return finishSetupCount_; }
+
+ private:
+  int32_t finishSetupCount_ = 0;
+};
+
+// The animation class of such a screen: In ends with the controller's
+// FinishSetup, when it is still there, then the callback; the back key and
+// the input are left to the queue.
+template <class ControllerT>
+class FinishingScreenTweens : public ScreenTweens {
+ public:
+  void TweenPopup(EnumTweenDirection direction, Callback callback = {}) {
+    Play(direction, {}, [this] { FinishControllerSetup(); }, callback);
+  }
+
+ protected:
+  void FinishControllerSetup() {
+    if (auto* controller = GetComponent<ControllerT>()) controller->FinishSetup();
+  }
+};
+
 }  // namespace Quenthal

@@ -4,28 +4,14 @@
 // indicator and the tabs come with the friends.
 // Main thread.
 
-#include <cstdint>
-
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
-class FriendsPopupTweens final : public ScreenTweens {
- public:
-  // In ends with the controller's FinishSetup, when it is still there, then
-  // the callback; the back key and the input are left to the queue.
-  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
-};
+class FriendsPopupController;
 
-class FriendsPopupController final : public ScreenController<FriendsPopupTweens> {
- public:
-  // What the screen does once it is in: the content that waited for the
-  // entry animation.
-  void FinishSetup() { ++finishSetupCount_; }
-  int32_t FinishSetupCount() const { return finishSetupCount_; }
+class FriendsPopupTweens final : public FinishingScreenTweens<FriendsPopupController> {};
 
- private:
-  int32_t finishSetupCount_ = 0;
-};
+class FriendsPopupController final : public FinishingScreenController<FriendsPopupTweens> {};
 
 }  // namespace Quenthal

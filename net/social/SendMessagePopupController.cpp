@@ -4,15 +4,6 @@
 
 namespace Quenthal {
 
-void SendMessagePopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  Play(
-      direction, {},
-      [this] {
-        if (auto* controller = GetComponent<SendMessagePopupController>()) controller->FinishSetup();
-      },
-      callback);
-}
-
 void SendMessagePopupController::Setup(const std::string& id, bool invitation,
                                        ::Engine::Delegate<void()> onSuccess) {
   playerId = id;

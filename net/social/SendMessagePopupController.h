@@ -12,26 +12,18 @@
 
 namespace Quenthal {
 
-class SendMessagePopupTweens final : public ScreenTweens {
- public:
-  // In ends with the controller's FinishSetup, when it is still there, then
-  // the callback; the back key and the input are left to the queue.
-  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
-};
+class SendMessagePopupController;
 
-class SendMessagePopupController final : public ScreenController<SendMessagePopupTweens> {
+class SendMessagePopupTweens final : public FinishingScreenTweens<SendMessagePopupController> {};
+
+class SendMessagePopupController final : public FinishingScreenController<SendMessagePopupTweens> {
  public:
   void Setup(const std::string& playerId, bool isInvitationMessage, ::Engine::Delegate<void()> successAction);
-  void FinishSetup() { ++finishSetupCount_; }
-  int32_t FinishSetupCount() const { return finishSetupCount_; }
 
   std::string playerId;
   bool isInvitationMessage = false;
   // Run when the message has been sent.
   ::Engine::Delegate<void()> successAction;
-
- private:
-  int32_t finishSetupCount_ = 0;
 };
 
 }  // namespace Quenthal

@@ -4,25 +4,14 @@
 // set-up; the rewards themselves come with the free-reward cycle. Main
 // thread.
 
-#include <cstdint>
-
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
-class FreeRewardsPopupTweens final : public ScreenTweens {
- public:
-  // In ends with the controller's FinishSetup, then the callback.
-  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
-};
+class FreeRewardsPopupController;
 
-class FreeRewardsPopupController final : public ScreenController<FreeRewardsPopupTweens> {
- public:
-  void FinishSetup() { ++finishSetupCount_; }
-  int32_t FinishSetupCount() const { return finishSetupCount_; }
+class FreeRewardsPopupTweens final : public FinishingScreenTweens<FreeRewardsPopupController> {};
 
- private:
-  int32_t finishSetupCount_ = 0;
-};
+class FreeRewardsPopupController final : public FinishingScreenController<FreeRewardsPopupTweens> {};
 
 }  // namespace Quenthal

@@ -6,7 +6,7 @@ void StoryResetPopupTweens::TweenPopup(EnumTweenDirection direction, Callback ca
   Play(
       direction, {},
       [this] {
-        if (auto* controller = GetComponent<StoryResetPopupController>()) controller->FinishSetup();
+        FinishControllerSetup();
         ReleaseBackKeyAndInput();
       },
       callback);

@@ -5,30 +5,26 @@
 // the levels and bonuses come with the story map. FinishSetup runs at the
 // entrance end. Main thread.
 
-#include <cstdint>
 #include <string>
 
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
-class StoryResetPopupTweens final : public ScreenTweens {
+class StoryResetPopupController;
+
+class StoryResetPopupTweens final : public FinishingScreenTweens<StoryResetPopupController> {
  public:
   // In ends with the controller's FinishSetup, touch input on, one back-key
   // unlock, then the callback.
   void TweenPopup(EnumTweenDirection direction, Callback callback = {});
 };
 
-class StoryResetPopupController final : public ScreenController<StoryResetPopupTweens> {
+class StoryResetPopupController final : public FinishingScreenController<StoryResetPopupTweens> {
  public:
   void Setup(const std::string& category);
-  void FinishSetup() { ++finishSetupCount_; }
 
   std::string category;
-  int32_t FinishSetupCount() const { return finishSetupCount_; }
-
- private:
-  int32_t finishSetupCount_ = 0;
 };
 
 }  // namespace Quenthal

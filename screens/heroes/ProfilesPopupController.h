@@ -4,28 +4,14 @@
 // animation, come with the profiles.
 // Main thread.
 
-#include <cstdint>
-
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
-class ProfilesPopupTweens final : public ScreenTweens {
- public:
-  // In ends with the controller's FinishSetup, when it is still there, then
-  // the callback; the back key and the input are left to the queue.
-  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
-};
+class ProfilesPopupController;
 
-class ProfilesPopupController final : public ScreenController<ProfilesPopupTweens> {
- public:
-  // What the screen does once it is in: the content that waited for the
-  // entry animation.
-  void FinishSetup() { ++finishSetupCount_; }
-  int32_t FinishSetupCount() const { return finishSetupCount_; }
+class ProfilesPopupTweens final : public FinishingScreenTweens<ProfilesPopupController> {};
 
- private:
-  int32_t finishSetupCount_ = 0;
-};
+class ProfilesPopupController final : public FinishingScreenController<ProfilesPopupTweens> {};
 
 }  // namespace Quenthal

@@ -12,12 +12,7 @@ void RealmsPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callba
          }));
     return;
   }
-  Play(
-      direction, {},
-      [this] {
-        if (auto* controller = GetComponent<RealmsPopupController>()) controller->FinishSetup();
-      },
-      callback);
+  FinishingScreenTweens::TweenPopup(direction, callback);
 }
 
 }  // namespace Quenthal

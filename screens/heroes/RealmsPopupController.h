@@ -10,7 +10,9 @@
 
 namespace Quenthal {
 
-class RealmsPopupTweens final : public ScreenTweens {
+class RealmsPopupController;
+
+class RealmsPopupTweens final : public FinishingScreenTweens<RealmsPopupController> {
  public:
   // In ends with the controller's FinishSetup, when it is still there, then
   // the callback; Out with the controller's Hide, then the callback. The back
@@ -18,18 +20,13 @@ class RealmsPopupTweens final : public ScreenTweens {
   void TweenPopup(EnumTweenDirection direction, Callback callback = {});
 };
 
-class RealmsPopupController final : public ScreenController<RealmsPopupTweens> {
+class RealmsPopupController final : public FinishingScreenController<RealmsPopupTweens> {
  public:
-  // What the screen does once it is in: the content that waited for the
-  // entry animation.
-  void FinishSetup() { ++finishSetupCount_; }
-  int32_t FinishSetupCount() const { return finishSetupCount_; }
   // The list's own closing step at the end of the exit.
   void Hide() { ++hideCount_; }
   int32_t HideCount() const { return hideCount_; }
 
  private:
-  int32_t finishSetupCount_ = 0;
   int32_t hideCount_ = 0;
 };
 
