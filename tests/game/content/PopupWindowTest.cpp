@@ -12,14 +12,12 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
+#include "tests/support/PixelBrightness.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
 
-int Brightness(uint32_t rgba) {
-  return static_cast<int>((rgba >> 24) & 0xFF) + static_cast<int>((rgba >> 16) & 0xFF) +
-         static_cast<int>((rgba >> 8) & 0xFF);
-}
+using Quenthal::Testing::Brightness;
 
 // The information popup as a player sees it: the overlay darkens the whole
 // window, the panel and its texts sit in the middle. The picture is kept in

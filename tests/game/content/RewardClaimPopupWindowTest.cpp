@@ -17,6 +17,7 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/PixelBrightness.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
@@ -24,10 +25,7 @@ namespace {
 using Quenthal::RewardClaimPopupController;
 using RewardType = RewardClaimPopupController::RewardType;
 
-int Brightness(uint32_t rgba) {
-  return static_cast<int>((rgba >> 24) & 0xFF) + static_cast<int>((rgba >> 16) & 0xFF) +
-         static_cast<int>((rgba >> 8) & 0xFF);
-}
+using Quenthal::Testing::Brightness;
 
 // A gold reward as a player sees it once it has entered: the dimmer over the
 // whole window, the banner above, the reward card in the middle and the claim

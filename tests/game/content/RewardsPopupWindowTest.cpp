@@ -20,16 +20,14 @@
 #include "game/content/VARNManagers.h"
 #include "screens/hub/ItemIconManager.h"
 #include "state/SharedManager.h"
+#include "tests/support/PixelBrightness.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
 
 using namespace Quenthal;
 
-int Brightness(uint32_t rgba) {
-  return static_cast<int>((rgba >> 24) & 0xFF) + static_cast<int>((rgba >> 16) & 0xFF) +
-         static_cast<int>((rgba >> 8) & 0xFF);
-}
+using Quenthal::Testing::Brightness;
 
 // The rewards list, the info popup and the tournament rewards as a player sees them, once their
 // entrance has ended; the pictures are kept in the test temp folder.
