@@ -15,10 +15,12 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/ChestShopPopupPrefabs.h"
 #include "game/content/FightPopupPrefabs.h"
 #include "game/content/ItemHeroPopupPrefabs.h"
 #include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/ModesEventsPopupPrefabs.h"
+#include "game/content/ReceivedPopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/hub/OptionsController.h"
@@ -172,6 +174,10 @@ void RegisterPopupTemplates() {
   RegisterFightPopupTemplates();
   // The hero's equipment and collection.
   RegisterItemHeroPopupTemplates();
+  // What the player received.
+  RegisterReceivedPopupTemplates();
+  // Chests, shop and offers.
+  RegisterChestShopPopupTemplates();
 }
 
 }  // namespace Quenthal

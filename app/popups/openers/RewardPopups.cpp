@@ -1,0 +1,140 @@
+// The openers and presenting steps of the popups that tell the player what
+// was gained: the four received popups (diamonds, rubies, gold, skill
+// points). Parameters travel in the order each opener packs them.
+//
+// A received popup holds the back key from its request to its show: the
+// opener's lock, taken when it is queued (even behind other requests), is
+// released when the popup has been shown, and the key is locked again for
+// its exit. So several of them may wait in the queue and show in turn
+// without the key slipping through between them.
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/audio/VARNAudioManager.h"
+#include "app/popups/PopupAction.h"
+#include "app/popups/PopupHideLock.h"
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "engine/text/NumberFormat.h"
+
+namespace Quenthal {
+namespace {
+
+using Action = VARNPopupManager::Action;
+
+}  // namespace
+
+// ---- Received popups ----------------------------------------------------------------------
+
+void VARNPopupManager::queueReceived(EnumPopup kind, PresentingMethod method, Action okAction, Action callback,
+                                     Action callbackHide, ParameterList parameters) {
+  PopupAction made = request(method, std::move(callback), std::move(callbackHide), {std::move(okAction)},
+                             std::move(parameters));
+  // The lock stands in for the queue's own and travels with the request, so
+  // a Clear releases it too. These kinds are never dropped as duplicates.
+  if (auto* back = VARNBackButtonManager::Instance()) {
+    back->Lock(true);
+    made.openerLocks = 1;
+  }
+  addPopupToQueue(kind, std::move(made), false);
+}
+
+void VARNPopupManager::ShowDiamondsReceivedPopup(int32_t value, Action okAction, Action callback,
+                                                 Action callbackHide, const std::string& title,
+                                                 const std::string& body, const std::string& param) {
+  queueReceived(EnumPopup::DiamondsReceived, &VARNPopupManager::showDiamondsReceivedPopup, std::move(okAction),
+                std::move(callback), std::move(callbackHide), {title, body, value, param});
+}
+
+void VARNPopupManager::ShowRubiesReceivedPopup(int32_t value, Action okAction, Action callback, Action callbackHide,
+                                               const std::string& title, const std::string& body,
+                                               const std::string& param) {
+  queueReceived(EnumPopup::RubiesReceived, &VARNPopupManager::showRubiesReceivedPopup, std::move(okAction),
+                std::move(callback), std::move(callbackHide), {title, body, value, param});
+}
+
+void VARNPopupManager::ShowGoldReceivedPopup(int32_t value, Action okAction, Action callback, Action callbackHide,
+                                             const std::string& title, const std::string& body) {
+  queueReceived(EnumPopup::GoldReceived, &VARNPopupManager::showGoldReceivedPopup, std::move(okAction),
+                std::move(callback), std::move(callbackHide), {title, body, value});
+}
+
+void VARNPopupManager::ShowSkillsReceivedPopup(int32_t value, Action okAction, Action callback, Action callbackHide,
+                                               const std::string& title, const std::string& body,
+                                               EnumEnterAnimation enterAnimation) {
+  queueReceived(EnumPopup::SkillsReceived, &VARNPopupManager::showSkillsReceivedPopup, std::move(okAction),
+                std::move(callback), std::move(callbackHide), {title, body, value, enterAnimation});
+}
+
+void VARNPopupManager::showDiamondsReceivedPopup(Action callback, ActionList actions, ParameterList parameters,
+                                                 Action callbackHide) {
+  showReceivedPopup(EnumPopup::DiamondsReceived, std::move(callback), std::move(actions), std::move(parameters),
+                    std::move(callbackHide));
+}
+
+void VARNPopupManager::showRubiesReceivedPopup(Action callback, ActionList actions, ParameterList parameters,
+                                               Action callbackHide) {
+  showReceivedPopup(EnumPopup::RubiesReceived, std::move(callback), std::move(actions), std::move(parameters),
+                    std::move(callbackHide));
+}
+
+void VARNPopupManager::showGoldReceivedPopup(Action callback, ActionList actions, ParameterList parameters,
+                                             Action callbackHide) {
+  showReceivedPopup(EnumPopup::GoldReceived, std::move(callback), std::move(actions), std::move(parameters),
+                    std::move(callbackHide));
+}
+
+void VARNPopupManager::showSkillsReceivedPopup(Action callback, ActionList actions, ParameterList parameters,
+                                               Action callbackHide) {
+  showReceivedPopup(EnumPopup::SkillsReceived, std::move(callback), std::move(actions), std::move(parameters),
+                    std::move(callbackHide));
+}
+
+void VARNPopupManager::showReceivedPopup(EnumPopup kind, Action callback, ActionList actions,
+                                         ParameterList parameters, Action callbackHide) {
+  // A missing template ends the presentation with the opener's lock released.
+  PopupController* popup = instantiatePopup(kind);
+  if (!popup) return;
+  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
+  popup->DestroyOnHide = true;
+
+  const auto titleKey = Param<std::string>(parameters, 0);
+  const auto bodyKey = Param<std::string>(parameters, 1);
+  const auto value = Param<int32_t>(parameters, 2);
+  const bool takesParam = kind == EnumPopup::DiamondsReceived || kind == EnumPopup::RubiesReceived;
+  const auto param = takesParam ? Param<std::string>(parameters, 3) : std::string();
+  const std::string body = param.empty() ? Localized(bodyKey) : LocalizedFormat(bodyKey, param);
+  popup->SetGenericPopup(Localized(titleKey), body, &actions);
+  if (auto* label = popup->AdditionalLabel.Get()) label->SetTextDirectly(Engine::FormatInt32(value, "N0"));
+
+  if (kind == EnumPopup::SkillsReceived) {
+    popup->EnterAnimation = Param<EnumEnterAnimation>(parameters, 3, EnumEnterAnimation::SlideFromUp);
+  } else if (auto* audio = VARNAudioManager::Instance()) {
+    audio->PlayOneShoot("Diamonds_Received");
+  }
+
+  Engine::Handle<VARNPopupManager> self(this);
+  PopupHandle handle(popup);
+  auto hideLock = std::make_shared<PopupHideLock>();
+  Action whileHide = standardWhileHide(popup);
+  presentPopup(
+      popup,
+      Action([self, handle, callback] {
+        // Releases the opener's lock; the manager's one-shot flag is not touched.
+        if (self && handle) self->showPopupFinished(handle.Get(), true);
+        callback.InvokeIfSet();
+      }),
+      Action([self, handle, hideLock, callbackHide] {
+        hideLock->Release();
+        callbackHide.InvokeIfSet();
+        if (self) self->hidePopupFinished(handle.Get());
+      }),
+      Action([hideLock, whileHide] {
+        hideLock->Take();
+        whileHide();
+      }));
+}
+
+}  // namespace Quenthal
