@@ -1,12 +1,15 @@
 #include "screens/engagement/vip/VipManager.h"
 
+#include <algorithm>
+
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
 
 namespace Quenthal {
 namespace {
 constexpr const char* kPointsKey = "vipPoints";
-}
+constexpr const char* kConsecutiveLoginKey = "consecutiveDailyLogin";
+}  // namespace
 
 VipManager* VipManager::Instance() {
   if (VipManager* held = instance_.Get()) return held;
@@ -26,6 +29,21 @@ void VipManager::Awake() { instance_ = this; }
 
 int32_t VipManager::vipPoints() const {
   return VARNSaveLoadManager::Instance().GetIntFromCore(kPointsKey, 0);
+}
+
+int32_t VipManager::consecutiveDailyLogin() const {
+  return VARNSaveLoadManager::Instance().GetIntFromCore(kConsecutiveLoginKey, 0);
+}
+
+void VipManager::SetConsecutiveDailyLogin(int32_t value) {
+  VARNSaveLoadManager::Instance().SetIntFromCore(kConsecutiveLoginKey, value);
+}
+
+int32_t VipManager::GetDailyBonusTomorrow() const {
+  if (vipDailyReward.empty()) return 0;
+  // A negative saved count reads as the first day rather than indexing before the table.
+  const size_t day = static_cast<size_t>(std::max(consecutiveDailyLogin(), 0));
+  return vipDailyReward[std::min(day, vipDailyReward.size() - 1)];
 }
 
 void VipManager::AddVipPoints(int32_t points) {

@@ -5,10 +5,13 @@
 // the live one or none without creating anything.
 //
 // Until the VIP data set is applied there is one level, 0, whose benefits
-// are all 0, so every reader of a benefit finds it present. Main thread.
+// are all 0, so every reader of a benefit finds it present, and the daily
+// login bonus table is empty, so tomorrow's bonus is 0. Main thread.
 
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -29,6 +32,19 @@ class VipManager : public Engine::Behaviour {
   // Points and levels gained by the last AddVipPoints.
   int32_t vipPointsDifference = 0;
   int32_t vipLevelDifference = 0;
+  // One entry per VIP level reached and not yet animated by the VIP badge,
+  // which takes them off as it plays.
+  std::deque<int32_t> queuePointTiersOfAchievedLevels;
+  // VIP points of the daily login bonus: element k on the (k+1)-th counted
+  // login day, the last one on every later day. Filled by the VIP data set.
+  std::vector<int32_t> vipDailyReward;
+
+  // Count of day changes that gave the daily bonus; kept in the cloud save
+  // under "consecutiveDailyLogin".
+  int32_t consecutiveDailyLogin() const;
+  void SetConsecutiveDailyLogin(int32_t value);
+  // The VIP points tomorrow's daily login will grant; 0 while the table is empty.
+  int32_t GetDailyBonusTomorrow() const;
 
   // Every point ever earned; kept in the cloud save under "vipPoints".
   int32_t vipPoints() const;

@@ -1,0 +1,69 @@
+#pragma once
+// The small VIP badge that plays the points a feature just granted: it fills
+// towards each VIP level tier the manager queued, one after another, and then
+// calls the granting feature back. With no tier queued it does nothing at all,
+// the callback included, so callers add the points first.
+//
+// While it plays it holds the UI input off and one back-key lock, but only
+// when the input was on when it began; it gives back exactly what it took.
+// The feature callback runs when the fill ends; the input and the lock come
+// back a moment later, as the badge's last bump settles. Main thread; the
+// animation runs on unscaled time. Instance is set when created.
+
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Handle.h"
+
+namespace Quenthal {
+
+class UIVipProgressMini : public Engine::Behaviour {
+ public:
+  using Action = Engine::Delegate<void()>;
+
+  // Where the points fly from. Stored data and offers name a source by
+  // number, so the values never change.
+  enum class CurrencySource : int32_t {
+    None = 0,
+    Fallback = 1,
+    VipPointOffer1 = 2,
+    VipPointOffer2 = 3,
+    VipPointOffer3 = 4,
+    VideoAdIncentive = 5,
+    DiamondPack = 6,
+    RubyPack = 7,
+    SpecialOffer = 8,
+    RewardClaimPopup = 9,
+    Mailbox = 10,
+  };
+
+  static UIVipProgressMini* Instance() { return instance_.Get(); }
+
+  // Seconds each queued tier takes to fill, and from the end of the fill to
+  // the input and back key coming back.
+  static constexpr float kFillTime = 1.1f;
+  static constexpr float kSettleTime = 0.6f;
+
+  void AddPoints(CurrencySource source, Action onComplete = {});
+
+  bool isTweening() const { return isTweening_; }
+  CurrencySource currentCurrencySource() const { return currentCurrencySource_; }
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void FillNextTier();
+  void ResetData();
+  void ReleaseInput();
+
+  static inline Engine::Handle<UIVipProgressMini> instance_;
+  bool isTweening_ = false;
+  bool inputDisabled_ = false;
+  CurrencySource currentCurrencySource_ = CurrencySource::None;
+  Action actionOnCompleteAddingPoints_;
+};
+
+}  // namespace Quenthal
