@@ -45,6 +45,8 @@
 #include "balance/types/EnumClass.h"
 #include "screens/heroes/UISkinData.h"
 #include "screens/inventory/SkillsPopupController.h"
+#include "app/popups/generic/RewardClaimPopupController.h"
+#include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/shop/ShopEnums.h"
 #include "screens/shop/ShopPopupController.h"
 #include "balance/types/EnumChestType.h"
@@ -288,6 +290,15 @@ class VARNPopupManager final : public Engine::Behaviour {
 
  public:
   // ---- Rewards and currencies (openers/RewardPopups.cpp) -----------------------------
+  // Nothing is queued while the last reward-claim popup is visible or
+  // animating. The callback is accepted and never run.
+  void ShowRewardClaimPopup(RewardClaimPopupController::RewardType rewardType, int64_t rewardQuantity,
+                            EnumClass rewardItemClass, EnumItemType rewardItemType, EnumItemRarity rewardItemRarity,
+                            EnumClass rewardSkinClass, EnumSkeleton rewardSkinType,
+                            EnumCurrencyType rewardCurrencyType, TalismanType rewardTalismanType,
+                            EnumClass rewardCharacterClass, ItemResourceType rewardResourceType,
+                            EnchantmentType rewardTomsType, UIVipProgressMini::CurrencySource rewardVipPointsSource,
+                            bool isRedeemCode, bool isWheelOfFortune, Action callback = {}, Action callbackHide = {});
   // The received popups may wait in the queue several at a time. Each holds
   // the back key locked from its request until it has been shown, and runs
   // its callback once, right after it has been shown. Title and body are
@@ -304,6 +315,7 @@ class VARNPopupManager final : public Engine::Behaviour {
                                EnumEnterAnimation enterAnimation = EnumEnterAnimation::SlideFromUp);
 
  private:
+  void showRewardClaimPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
   void queueReceived(EnumPopup kind, PresentingMethod method, Action okAction, Action callback,
                      Action callbackHide, ParameterList parameters);
   void showDiamondsReceivedPopup(Action callback, ActionList actions, ParameterList parameters,

@@ -1,6 +1,7 @@
 // The openers and presenting steps of the popups that tell the player what
-// was gained: the four received popups (diamonds, rubies, gold, skill
-// points). Parameters travel in the order each opener packs them.
+// was gained: the reward-claim popup and the four received popups
+// (diamonds, rubies, gold, skill points). Parameters travel in the order
+// each opener packs them.
 //
 // A received popup holds the back key from its request to its show: the
 // opener's lock, taken when it is queued (even behind other requests), is
@@ -17,6 +18,8 @@
 #include "app/popups/PopupHideLock.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/popups/generic/RewardClaimPopupController.h"
+#include "app/popups/generic/RewardClaimPopupTweens.h"
 #include "engine/text/NumberFormat.h"
 
 namespace Quenthal {
@@ -25,6 +28,56 @@ namespace {
 using Action = VARNPopupManager::Action;
 
 }  // namespace
+
+// ---- Reward claim ---------------------------------------------------------------------------
+
+void VARNPopupManager::ShowRewardClaimPopup(RewardClaimPopupController::RewardType rewardType, int64_t rewardQuantity,
+                                            EnumClass rewardItemClass, EnumItemType rewardItemType,
+                                            EnumItemRarity rewardItemRarity, EnumClass rewardSkinClass,
+                                            EnumSkeleton rewardSkinType, EnumCurrencyType rewardCurrencyType,
+                                            TalismanType rewardTalismanType, EnumClass rewardCharacterClass,
+                                            ItemResourceType rewardResourceType, EnchantmentType rewardTomsType,
+                                            UIVipProgressMini::CurrencySource rewardVipPointsSource,
+                                            bool isRedeemCode, bool isWheelOfFortune, Action callback,
+                                            Action callbackHide) {
+  // One reward at a time: a request while the last one enters or shows is dropped.
+  if (PopupController* kept = RewardClaimPopup.Get(); kept && (kept->IsVisible() || kept->IsWhileAnimation())) return;
+  addPopupToQueue(EnumPopup::RewardClaim,
+                  request(&VARNPopupManager::showRewardClaimPopup, std::move(callback), std::move(callbackHide), {},
+                          {rewardType, rewardQuantity, rewardItemClass, rewardItemType, rewardItemRarity,
+                           rewardSkinClass, rewardSkinType, rewardCurrencyType, rewardTalismanType,
+                           rewardCharacterClass, rewardResourceType, rewardTomsType, rewardVipPointsSource,
+                           isRedeemCode, isWheelOfFortune}),
+                  false);
+}
+
+void VARNPopupManager::showRewardClaimPopup(Action, ActionList, ParameterList p, Action callbackHide) {
+  using Reward = RewardClaimPopupController::RewardType;
+  PopupController* popup = instantiatePopup(EnumPopup::RewardClaim);
+  if (!popup) return;
+  auto* controller = popup->GetComponent<RewardClaimPopupController>();
+  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
+  popup->DestroyOnHide = true;
+  if (controller)
+    controller->Setup(Param<Reward>(p, 0, Reward::Gold), Param<int64_t>(p, 1), Param<EnumClass>(p, 2),
+                      Param<EnumItemType>(p, 3), Param<EnumItemRarity>(p, 4), Param<EnumClass>(p, 5),
+                      Param<EnumSkeleton>(p, 6), Param<EnumCurrencyType>(p, 7), Param<TalismanType>(p, 8),
+                      Param<EnumClass>(p, 9), Param<ItemResourceType>(p, 10), Param<EnchantmentType>(p, 11),
+                      Param<UIVipProgressMini::CurrencySource>(p, 12), Param<bool>(p, 13), Param<bool>(p, 14));
+  RewardClaimPopup = popup;
+
+  Engine::Handle<VARNPopupManager> self(this);
+  PopupHandle shown(popup);
+  Engine::Handle<RewardClaimPopupController> screen(controller);
+  // The caller's callback is accepted and never run.
+  presentPopup(popup, Action([self, shown, screen] {
+                 if (self && shown) self->showPopupFinished(shown.Get(), false);
+                 if (RewardClaimPopupController* live = screen.Get())
+                   if (auto* tweens = live->tweensController.Get())
+                     tweens->TweenScreen(RewardClaimPopupTweens::EnumTweenDirection::In);
+               }),
+               standardOnHidden(popup, std::move(callbackHide)), standardWhileHide(popup));
+}
 
 // ---- Received popups ----------------------------------------------------------------------
 
