@@ -3,6 +3,7 @@
 #include "app/popups/PopupController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/TextMesh.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIParts.h"
@@ -24,9 +25,13 @@ void RegisterReceived(const char* name, const char* icon) {
     // The body keeps the upper part; the amount sits above the button.
     if (auto* body = popup->Body.Get()) body->GetTransform()->SetLocalPosition({0, 60, -1});
     Engine::GameObject* row = UIChild("ValueRow", content->GetTransform(), {0, -50, -1});
-    AddUISprite(UIChild("Icon", row->GetTransform(), {-90, 0, 0}), kIconsAtlas, icon, 72, 72);
-    Engine::GameObject* value = UIChild("Value", row->GetTransform(), {30, 0, 0});
-    popup->AdditionalLabel = AddUILabel(value, 48, 260, 64);
+    AddUISprite(UIChild("Icon", row->GetTransform(), {-150, 0, 0}), kIconsAtlas, icon, 72, 72);
+    // Left-aligned beside the icon, so short and long amounts both sit next to it.
+    Engine::GameObject* value = UIChild("Value", row->GetTransform(), {-105, 0, 0});
+    auto* label = AddUILabel(value, 48, 300, 64);
+    label->TextMesh()->SetAnchor(Engine::TextAnchor::MiddleLeft);
+    label->TextMesh()->SetAlignment(Engine::TextAlignment::Left);
+    popup->AdditionalLabel = label;
   });
 }
 
