@@ -329,6 +329,8 @@ class PM_RemoteParameters {
   static int32_t CLAN_BOSS_FIGHT_DIAMOND_COST();
   // ";"-list of raid diamond rewards, from the key of the boss system.
   static std::string CLAN_BOSS_REWARDS_DIAMONDS();
+  // The list that key falls back to, for the same boss system.
+  static std::string CLAN_BOSS_REWARDS_DIAMONDS_DEFAULT();
   // The realm is written with at least two digits: realm 7 reads "..._07".
   static bool CLAN_WARS_DEACTIVATED(int32_t realm);
   static int32_t CREATE_CLAN_PRICE_DIAMONDS();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "balance/calculator/CalculatorObject.h"
+#include "balance/calculator/ChestDocumentPositions.h"
 #include "balance/calculator/Chests.h"
 #include "balance/calculator/DocumentValue.h"
 #include "engine/core/Debug.h"
@@ -13,18 +14,6 @@
 namespace Quenthal::GMCalculator {
 
 namespace {
-
-// The document names a chest by its entry's position, in an order of its
-// own; position 6 is a leftover that is never read.
-constexpr std::array<std::optional<EnumChestType>, 20> kChestAtPosition = {
-    EnumChestType::Regular,        EnumChestType::Big,          EnumChestType::Sponsor,
-    EnumChestType::SmallItems,     EnumChestType::MediumItems,  EnumChestType::BigItems,
-    std::nullopt,                  EnumChestType::ClassWarrior, EnumChestType::ClassArcher,
-    EnumChestType::ClassMage,      EnumChestType::ChampionsChest, EnumChestType::ChestForGold,
-    EnumChestType::ClassAssassin,  EnumChestType::ClassSpearman, EnumChestType::ClassReaper,
-    EnumChestType::Grand,          EnumChestType::Sparking,     EnumChestType::Boss,
-    EnumChestType::ClassPaladin,   EnumChestType::ClassShinobi,
-};
 
 // Chest types added later are read only when the document is long enough to
 // hold them: before these positions, a shorter array ends the section.
@@ -61,18 +50,18 @@ void SetDivider(float value, float& divider, const char* name) {
 
 DataHandler* DataHandler::Instance() { return CalculatorComponent(instance_); }
 
-bool DataHandler::HasDocument(const char* section) const {
-  if (jsonParsed && jsonParsed->IsObject()) return true;
+bool DataHandler::HasDocument(const Engine::JsonValue* root, const char* section) {
+  if (root && root->IsObject()) return true;
   // Without a document every table would read as zeros; keep what they hold.
   Engine::Debug::LogError(fmt::format("DataHandler: no balance document to read \"{}\" from.", section));
   return false;
 }
 
-bool DataHandler::SetCurrencyDividers() {
-  if (!HasDocument("currencyDividers")) return false;
+bool DataHandler::SetCurrencyDividers(const Engine::JsonValue* root) {
+  if (!HasDocument(root, "currencyDividers")) return false;
   Chests& chests = *Chests::Instance();
   try {
-    const DocumentValue section = DocumentValue::Section(Root(), "currencyDividers");
+    const DocumentValue section = DocumentValue::Section(root, "currencyDividers");
     auto& gold = chests.GetCurrencyDividers(EnumCurrencyType::Gold);
     SetDivider(section[0][0].Float(), gold.min, "Gold min");
     SetDivider(section[0][1].Float(), gold.max, "Gold max");
@@ -86,11 +75,11 @@ bool DataHandler::SetCurrencyDividers() {
   }
 }
 
-bool DataHandler::SetChestData() {
-  if (!HasDocument("chestsData")) return false;
+bool DataHandler::SetChestData(const Engine::JsonValue* root) {
+  if (!HasDocument(root, "chestsData")) return false;
   Chests& chests = *Chests::Instance();
   try {
-    const DocumentValue section = DocumentValue::Section(Root(), "chestsData");
+    const DocumentValue section = DocumentValue::Section(root, "chestsData");
     for (size_t position = 0; position < kChestAtPosition.size(); ++position) {
       if (StartsCheckedBlock(position) && section.Count() <= position) break;
       if (!kChestAtPosition[position]) continue;

@@ -26,14 +26,17 @@ class DataHandler : public Engine::Behaviour {
   // "currencyDividers": [[gold min, gold max], [diamonds min, diamonds max]].
   // A divider of 0 or below (or unreadable) keeps the one before it, logged:
   // the currency amounts divide by it.
-  bool SetCurrencyDividers();
+  bool SetCurrencyDividers() { return SetCurrencyDividers(Root()); }
   // "chestsData": one entry of five groups per chest type, by position.
-  bool SetChestData();
+  bool SetChestData() { return SetChestData(Root()); }
+  // The same sections read from another document's root (none writes nothing).
+  static bool SetCurrencyDividers(const Engine::JsonValue* root);
+  static bool SetChestData(const Engine::JsonValue* root);
 
  private:
   const Engine::JsonValue* Root() const { return jsonParsed ? &*jsonParsed : nullptr; }
   // Logs the section that cannot be read when there is none.
-  bool HasDocument(const char* section) const;
+  static bool HasDocument(const Engine::JsonValue* root, const char* section);
 
   static inline Engine::Handle<DataHandler> instance_;
 };

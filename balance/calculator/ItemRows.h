@@ -19,6 +19,7 @@ struct ValuesItemEffects {
   int valueBase = 0;
   int valueMax = 0;
   float increasePerLevel = 0;
+  bool operator==(const ValuesItemEffects&) const = default;
 };
 
 struct ValuesItemStatistics {
@@ -36,6 +37,7 @@ struct ValuesItemStatistics {
   int unlockLevelArcher = 0;   // Assassin, Archer, Shinobi
   int unlockLevelMage = 0;     // Reaper, Mage
   std::vector<ValuesItemEffects> effects;
+  bool operator==(const ValuesItemStatistics&) const = default;
 };
 
 struct MythicRequirement {

@@ -29,6 +29,7 @@ struct ValuesLevelRewards {
   float skillPoints = 0;  // of a won fight
   float famePoints = 0;
   float bigChestChance = 0;  // filled by the document; nothing reads it
+  bool operator==(const ValuesLevelRewards&) const = default;
 };
 
 class LevelRewards : public Engine::Behaviour {

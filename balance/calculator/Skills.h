@@ -26,6 +26,7 @@ namespace Quenthal::GMCalculator {
 struct ValuesPerLevel {
   float skillBonus = 0;
   float cost = 0;
+  bool operator==(const ValuesPerLevel&) const = default;
 };
 
 struct ValuesSkillsData {
@@ -40,6 +41,7 @@ struct ValuesSkillsData {
   float characterID = 0;
   // Rows of levels 1, 2 and 3.
   std::map<int32_t, ValuesPerLevel> levelsData{{1, {}}, {2, {}}, {3, {}}};
+  bool operator==(const ValuesSkillsData&) const = default;
 };
 
 class Skills : public Engine::Behaviour {

@@ -27,6 +27,7 @@ class JsonEntity_Item;
 struct ValuesBaseItemModifiers {
   float multiplier = 0;
   float power = 0;
+  bool operator==(const ValuesBaseItemModifiers&) const = default;
 };
 
 // The curves of item parts, gold and diamonds of one rarity.
@@ -34,6 +35,7 @@ struct ValuesBaseItemCost {
   ValuesBaseItemModifiers itemQuantity;
   ValuesBaseItemModifiers gold;
   ValuesBaseItemModifiers diamonds;
+  bool operator==(const ValuesBaseItemCost&) const = default;
 };
 
 // The dividers of one level band.
@@ -41,6 +43,7 @@ struct ValuesBaseItemUpgradeCostDividers {
   float itemQuantity = 0;
   float gold = 0;
   float diamonds = 0;
+  bool operator==(const ValuesBaseItemUpgradeCostDividers&) const = default;
 };
 
 // Selects a curve.

@@ -49,18 +49,23 @@ class Enemies : public Engine::Behaviour {
     float modificatorSpecialAttack2 = 0;
     float warrior = 0, mage = 0, archer = 0;
     float gameType = 0;
+    bool operator==(const ValuesDifficultyDistribution&) const = default;
   };
   struct ValuesItemDropRate {
     float rare = 0, epic = 0, legendary = 0;
+    bool operator==(const ValuesItemDropRate&) const = default;
   };
   struct ValuesEnemyAttributes {
     float attack1 = 0, attack2 = 0, level1 = 0, level2 = 0, level3 = 0;
+    bool operator==(const ValuesEnemyAttributes&) const = default;
   };
   struct ValuesDynamicDifficulty {
     float numberOfTries = 0, offset = 0;
+    bool operator==(const ValuesDynamicDifficulty&) const = default;
   };
   struct RaidData {
     int32_t bossDmg = 0, bossHp = 0, diamonds = 0, gold = 0;
+    bool operator==(const RaidData&) const = default;
   };
 
   static Enemies* Instance();

@@ -73,9 +73,13 @@ int32_t PM_RemoteParameters::CLAN_BOSS_FIGHT_DIAMOND_COST() {
 }
 
 std::string PM_RemoteParameters::CLAN_BOSS_REWARDS_DIAMONDS() {
-  if (Quenthal::RequestManager::bossSystemVersion() != 0)
-    return GET_REMOTE_PARAMETER_STRING("_GAME_CLAN_BOSS_REWARDS_DIAMONDS_V2", "100;102;104;106;108");
-  return GET_REMOTE_PARAMETER_STRING("_GAME_CLAN_BOSS_REWARDS_DIAMONDS", "100;105;110;115;120");
+  const char* key = Quenthal::RequestManager::bossSystemVersion() != 0 ? "_GAME_CLAN_BOSS_REWARDS_DIAMONDS_V2"
+                                                                        : "_GAME_CLAN_BOSS_REWARDS_DIAMONDS";
+  return GET_REMOTE_PARAMETER_STRING(key, CLAN_BOSS_REWARDS_DIAMONDS_DEFAULT());
+}
+
+std::string PM_RemoteParameters::CLAN_BOSS_REWARDS_DIAMONDS_DEFAULT() {
+  return Quenthal::RequestManager::bossSystemVersion() != 0 ? "100;102;104;106;108" : "100;105;110;115;120";
 }
 
 bool PM_RemoteParameters::CLAN_WARS_DEACTIVATED(int32_t realm) {

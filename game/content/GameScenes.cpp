@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Sprite.h"
 #include "game/content/ItemIconPrefabs.h"
+#include "game/content/RewardsInfoPopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
 #include "game/content/UIParts.h"
@@ -89,7 +90,9 @@ void BuildHub() {
 
   // Managers of the hub's screens.
   Engine::GameObject* managers = UIChild("HubManagers", root, {0, 0, 0});
-  AddItemIconBursts(*managers->AddComponent<ItemIconManager>());
+  auto* icons = managers->AddComponent<ItemIconManager>();
+  AddItemIconBursts(*icons);
+  AddSpareRewardIcons(*icons);
   managers->AddComponent<UIBackgroundCleanerController>();
   auto* clans = managers->AddComponent<ClanManager>();
   clans->socialContainer = UIChild("Social", root, {-kUIHalfWidth + 80, 0, -1});

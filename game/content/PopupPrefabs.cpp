@@ -21,6 +21,7 @@
 #include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/ModesEventsPopupPrefabs.h"
 #include "game/content/ReceivedPopupPrefabs.h"
+#include "game/content/RewardsInfoPopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/hub/OptionsController.h"
@@ -178,6 +179,8 @@ void RegisterPopupTemplates() {
   RegisterReceivedPopupTemplates();
   // Chests, shop and offers.
   RegisterChestShopPopupTemplates();
+  // The rewards list, info, rate-me and tournament popups.
+  RegisterRewardsInfoPopupTemplates();
 }
 
 }  // namespace Quenthal

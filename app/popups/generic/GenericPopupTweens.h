@@ -20,7 +20,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
-#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
 
 namespace Quenthal {
 
@@ -31,7 +31,8 @@ class GenericPopupTweens : public ::Engine::Behaviour {
 
   // ---- Set by the template's builder ----
   ::Engine::Handle<::Engine::Transform> container;
-  ::Engine::Handle<::Engine::SlicedSprite> overlay;
+  // The dimming overlay; any sprite kind, sliced or not.
+  ::Engine::Handle<::Engine::Sprite> overlay;
   float overlayAlpha = 0.75f;
   float sPosContainer = 500;
   float ePosContainer = 0;

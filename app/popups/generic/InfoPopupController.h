@@ -66,6 +66,7 @@ class InfoPopupController final : public ::Engine::Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   Action okHandler_;

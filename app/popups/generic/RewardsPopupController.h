@@ -93,6 +93,7 @@ class RewardsPopupController final : public ::Engine::Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void AddIcon(::Engine::GameObject* icon);
