@@ -46,6 +46,7 @@
 #include "screens/heroes/UISkinData.h"
 #include "screens/inventory/SkillsPopupController.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
+#include "app/popups/generic/RewardsPopupController.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/shop/ShopEnums.h"
 #include "screens/shop/ShopPopupController.h"
@@ -299,6 +300,16 @@ class VARNPopupManager final : public Engine::Behaviour {
                             EnumClass rewardCharacterClass, ItemResourceType rewardResourceType,
                             EnchantmentType rewardTomsType, UIVipProgressMini::CurrencySource rewardVipPointsSource,
                             bool isRedeemCode, bool isWheelOfFortune, Action callback = {}, Action callbackHide = {});
+  // Several lists may wait in the queue. The button action runs as the
+  // exit starts; the callback is accepted and never run; an empty title
+  // keeps the template's.
+  void ShowRewards(const CurrencyAmounts& currency, const ResourceAmounts& resources, Action buttonAction,
+                   Action callback = {}, Action callbackHide = {}, const std::string& title = "");
+  // Switches the touch input off and locks the back key for a request it
+  // queues; the popup gives both back when its entrance ends. The texts are
+  // shown as given. The callback is accepted and never run.
+  void ShowInfo(const std::string& titleText, const std::string& bodyText, const std::string& buttonText,
+                Action buttonAction, Action callback = {}, Action callbackHide = {});
   // The received popups may wait in the queue several at a time. Each holds
   // the back key locked from its request until it has been shown, and runs
   // its callback once, right after it has been shown. Title and body are
@@ -316,6 +327,8 @@ class VARNPopupManager final : public Engine::Behaviour {
 
  private:
   void showRewardClaimPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showRewards(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showInfo(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
   void queueReceived(EnumPopup kind, PresentingMethod method, Action okAction, Action callback,
                      Action callbackHide, ParameterList parameters);
   void showDiamondsReceivedPopup(Action callback, ActionList actions, ParameterList parameters,

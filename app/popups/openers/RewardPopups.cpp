@@ -1,6 +1,6 @@
 // The openers and presenting steps of the popups that tell the player what
-// was gained: the reward-claim popup and the four received popups
-// (diamonds, rubies, gold, skill points). Parameters travel in the order
+// was gained: the reward-claim popup, the rewards list, the info popup and
+// the four received popups (diamonds, rubies, gold, skill points). Parameters travel in the order
 // each opener packs them.
 //
 // A received popup holds the back key from its request to its show: the
@@ -18,9 +18,12 @@
 #include "app/popups/PopupHideLock.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/popups/generic/InfoPopupController.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
 #include "app/popups/generic/RewardClaimPopupTweens.h"
+#include "app/popups/generic/RewardsPopupController.h"
 #include "engine/text/NumberFormat.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -77,6 +80,81 @@ void VARNPopupManager::showRewardClaimPopup(Action, ActionList, ParameterList p,
                      tweens->TweenScreen(RewardClaimPopupTweens::EnumTweenDirection::In);
                }),
                standardOnHidden(popup, std::move(callbackHide)), standardWhileHide(popup));
+}
+
+// ---- Rewards list and info ----------------------------------------------------------------
+
+namespace {
+
+// The on-shown action of the rewards list and the info popup: the
+// presentation ends, then the popup's entrance starts with no callback.
+template <class Controller>
+Action ShownThenTweenIn(VARNPopupManager& manager, PopupController* popup, Controller* controller) {
+  Engine::Handle<VARNPopupManager> self(&manager);
+  Engine::Handle<PopupController> shown(popup);
+  Engine::Handle<Controller> screen(controller);
+  return Action([self, shown, screen] {
+    if (self && shown) self->showPopupFinished(shown.Get(), false);
+    if (Controller* live = screen.Get())
+      if (auto* tweens = live->tweensController.Get()) tweens->TweenPopup(GenericPopupTweens::EnumTweenDirection::In);
+  });
+}
+
+}  // namespace
+
+void VARNPopupManager::ShowRewards(const CurrencyAmounts& currency, const ResourceAmounts& resources,
+                                   Action buttonAction, Action callback, Action callbackHide,
+                                   const std::string& title) {
+  addPopupToQueue(EnumPopup::Rewards,
+                  request(&VARNPopupManager::showRewards, std::move(callback), std::move(callbackHide),
+                          {std::move(buttonAction)}, {currency, resources, title}),
+                  false);
+}
+
+void VARNPopupManager::showRewards(Action, ActionList actions, ParameterList parameters, Action callbackHide) {
+  PopupController* popup = instantiatePopup(EnumPopup::Rewards);
+  if (!popup) return;
+  auto* controller = popup->GetComponent<RewardsPopupController>();
+  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
+  popup->DestroyOnHide = true;
+  if (controller)
+    controller->Setup(Param<CurrencyAmounts>(parameters, 0), Param<ResourceAmounts>(parameters, 1),
+                      Param<std::string>(parameters, 2), ActionAt(actions, 0));
+  presentPopup(popup, ShownThenTweenIn(*this, popup, controller), standardOnHidden(popup, std::move(callbackHide)),
+               standardWhileHide(popup));
+}
+
+void VARNPopupManager::ShowInfo(const std::string& titleText, const std::string& bodyText,
+                                const std::string& buttonText, Action buttonAction, Action callback,
+                                Action callbackHide) {
+  // The input switch and the lock are the popup's to give back at its
+  // entrance end; a request the duplicate rule drops must take neither.
+  if (IsDroppedAsDuplicate(EnumPopup::Info, false)) return;
+  SharedManager::DisableUiInput();
+  PopupAction made = request(&VARNPopupManager::showInfo, std::move(callback), std::move(callbackHide),
+                             {std::move(buttonAction)}, {titleText, bodyText, buttonText});
+  if (auto* back = VARNBackButtonManager::Instance()) {
+    back->Lock(true);
+    made.openerLocks = 1;
+  }
+  addPopupToQueue(EnumPopup::Info, std::move(made), false);
+}
+
+void VARNPopupManager::showInfo(Action, ActionList actions, ParameterList parameters, Action callbackHide) {
+  PopupController* popup = instantiatePopup(EnumPopup::Info);
+  if (!popup) {
+    // The dropped presentation gave the lock back; the input is the opener's too.
+    SharedManager::EnableUiInput();
+    return;
+  }
+  auto* controller = popup->GetComponent<InfoPopupController>();
+  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
+  popup->DestroyOnHide = true;
+  if (controller)
+    controller->Setup(Param<std::string>(parameters, 0), Param<std::string>(parameters, 1),
+                      Param<std::string>(parameters, 2), ActionAt(actions, 0));
+  presentPopup(popup, ShownThenTweenIn(*this, popup, controller), standardOnHidden(popup, std::move(callbackHide)),
+               standardWhileHide(popup));
 }
 
 // ---- Received popups ----------------------------------------------------------------------

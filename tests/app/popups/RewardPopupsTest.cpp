@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UIManager.h"
 #include "tests/app/popups/PopupFixture.h"
 
 namespace PopupTests {
@@ -179,6 +180,45 @@ TEST_F(RewardPopupsTest, OneRewardClaimAtATimeAndItsCallbackNeverRuns) {
   EXPECT_FALSE(popups->RewardClaimPopup) << "destroyed on hide";
   open();
   EXPECT_EQ(popups->Queue().size(), 1u) << "a destroyed popup counts as absent";
+}
+
+TEST_F(RewardPopupsTest, TheInfoPopupHoldsKeyAndInputUntilItsEntranceEndsAndADuplicateTakesNeither) {
+  auto inputOn = [&] { return Engine::UIManager::Install(host.GetRuntime()).InputEnabled(); };
+  int callbacks = 0, hides = 0, oks = 0;
+  popups->ShowInfo("Title", "Body", "Go", Action([&] { ++oks; }), Action([&] { ++callbacks; }),
+                   Action([&] { ++hides; }));
+  EXPECT_EQ(back->LockCounter(), 1);
+  EXPECT_FALSE(inputOn());
+  // A second info request is dropped and must leave key and input as they are.
+  popups->ShowInfo("Other", "Body", "Go", {});
+  EXPECT_EQ(popups->Queue().size(), 1u);
+  EXPECT_EQ(back->LockCounter(), 1);
+  Settle();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 1);
+  EXPECT_EQ(back->LockCounter(), 1) << "held until the info popup's own entrance ends";
+  EXPECT_FALSE(inputOn());
+  StepSeconds(1);
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_TRUE(inputOn());
+  EXPECT_EQ(callbacks, 0);
+  CloseFront();
+  EXPECT_EQ(hides, 1);
+  EXPECT_EQ(oks, 0) << "the back key closes without the button's action";
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
+TEST_F(RewardPopupsTest, RewardListsMayRepeatAndTheirCallbackNeverRuns) {
+  int callbacks = 0, hides = 0;
+  for (int i = 0; i < 2; ++i)
+    popups->ShowRewards({{EnumCurrencyType::Gold, 500}}, {}, {}, Action([&] { ++callbacks; }), Action([&] { ++hides; }));
+  EXPECT_EQ(popups->Queue().size(), 2u);
+  Settle();
+  StepSeconds(1);
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(Front()->Type, EnumPopup::Rewards);
+  EXPECT_TRUE(Front()->DestroyOnHide);
+  EXPECT_EQ(callbacks, 0);
 }
 
 }  // namespace
