@@ -246,10 +246,13 @@ void PopupController::CompleteExit() {
   if (!self) return;
   hideCallbackFromShow_.InvokeIfSet();
   if (!self) return;
-  if (DestroyOnHide)
+  if (DestroyOnHide) {
+    // Outside a frame the destroy is immediate: nothing of this popup may be touched after it.
+    IsWhileHiding = false;
     Engine::Object::Destroy(GetGameObject());
-  else
-    GetGameObject()->SetActive(false);
+    return;
+  }
+  GetGameObject()->SetActive(false);
   IsWhileHiding = false;
 }
 

@@ -61,6 +61,7 @@ namespace Quenthal {
 class ClanWarsEntryController;
 class JsonEntity_Item;
 class PlayerUIController;
+struct Talisman;
 enum class Event_Mode : int32_t;  // screens/events/Event_Mode.h
 
 // The scene state templates are preloaded for.
@@ -380,6 +381,64 @@ class VARNPopupManager final : public Engine::Behaviour {
                                    Action callbackHide);
   void showShopIncentivePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
   void showShopPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+
+ public:
+  // ---- Crafting, talismans and daily engagement (openers/CraftingEngagementPopups.cpp)
+  // A new screen for every request, under the duplicate rule; its entry
+  // animation starts once its show has finished. The callback is accepted
+  // and never run; the callbackHide runs once the screen has hidden.
+  void ShowPotionsCreationPopup(Action callback = {}, Action callbackHide = {});
+  void ShowPotionsCollectedPopup(Action callback = {}, Action callbackHide = {});
+  void ShowEnchantmentsPopup(Action callback = {}, Action callbackHide = {});
+  void ShowMythicForgePopup(Action callback = {}, Action callbackHide = {});
+  void ShowTalismansSelectionPopup(Action callback = {}, Action callbackHide = {});
+  void ShowTalismansDetailsPopup(const Talisman& talisman, Action callback = {}, Action callbackHide = {});
+  void ShowMissionsPopup(Action callback = {}, Action callbackHide = {});
+  void ShowVipBenefitsPopup(Action callback = {}, Action callbackHide = {});
+  void ShowWheelOfFortunePopup(Action callback = {}, Action callbackHide = {});
+
+ private:
+  void showPotionsCreationPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showPotionsCollectedPopup(Action callback, ActionList actions, ParameterList parameters,
+                                 Action callbackHide);
+  void showEnchantmentsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showMythicForgePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showTalismansSelectionPopup(Action callback, ActionList actions, ParameterList parameters,
+                                   Action callbackHide);
+  void showTalismansDetailsPopup(Action callback, ActionList actions, ParameterList parameters,
+                                 Action callbackHide);
+  void showMissionsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showVipBenefitsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showWheelOfFortunePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+
+ public:
+  // ---- Account, profiles and social (openers/AccountSocialPopups.cpp) ---------------
+  // A new screen for every request, under the duplicate rule. Only the
+  // nickname popup, the realms and the profiles run the caller's callback
+  // (the realms and profiles right after their entry animation started).
+  // Nothing is queued while the kept nickname popup is visible or animating;
+  // it sits 150 in front of where the depth rule puts it.
+  void ShowEnterYourName(Action callback = {}, Action callbackHide = {});
+  void ShowRealmsPopup(Action callback = {}, Action callbackHide = {});
+  void ShowProfilesPopup(Action callback = {}, Action callbackHide = {});
+  // Another player's card, filled by its own Show.
+  void ShowProfileDetailsPopup(const std::string& id, const std::string& nickname, int32_t nickColorID,
+                               Action callback = {}, Action callbackHide = {});
+  void ShowFriendsPopup(Action callback = {}, Action callbackHide = {});
+  void ShowMailboxPopup(Action callback = {}, Action callbackHide = {});
+  // Always at depth -160, whatever is open beneath it; successAction runs
+  // once the message went out.
+  void ShowSendMessagePopup(const std::string& playerId, bool isInvitationMessage, Action callback = {},
+                            Action callbackHide = {}, Action successAction = {});
+
+ private:
+  void showEnterYourNamePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showRealmsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showProfilesPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showProfileDetailsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showFriendsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showMailboxPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showSendMessagePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
 
  public:
   // ---- Shared by the presenting steps ------------------------------------------------

@@ -15,13 +15,16 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/AccountSocialPopupPrefabs.h"
 #include "game/content/ChestShopPopupPrefabs.h"
+#include "game/content/CraftingEngagementPopupPrefabs.h"
 #include "game/content/FightPopupPrefabs.h"
 #include "game/content/ItemHeroPopupPrefabs.h"
 #include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/ModesEventsPopupPrefabs.h"
 #include "game/content/ReceivedPopupPrefabs.h"
 #include "game/content/RewardsInfoPopupPrefabs.h"
+#include "game/content/RewardClaimPopupPrefab.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/hub/OptionsController.h"
@@ -179,8 +182,14 @@ void RegisterPopupTemplates() {
   RegisterReceivedPopupTemplates();
   // Chests, shop and offers.
   RegisterChestShopPopupTemplates();
+  // Crafting, talismans and daily engagement.
+  RegisterCraftingEngagementPopupTemplates();
+  // The account, profiles and social screens.
+  RegisterAccountSocialPopupTemplates();
   // The rewards list, info, rate-me and tournament popups.
   RegisterRewardsInfoPopupTemplates();
+  // The reward-claim popup.
+  RegisterRewardClaimPopupTemplate();
 }
 
 }  // namespace Quenthal

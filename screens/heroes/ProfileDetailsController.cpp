@@ -1,6 +1,25 @@
 #include "screens/heroes/ProfileDetailsController.h"
 
+#include <utility>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "engine/core/Handle.h"
+#include "engine/tween/Tweens.h"
+
 namespace Quenthal {
+namespace {
+
+constexpr float kFadeTime = 0.2f;
+
+void LockBackKey() {
+  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(false);
+}
+
+void UnlockBackKey() {
+  if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+}
+
+}  // namespace
 
 ProfileDetailsController::ProfileDetailsController() { instance_ = this; }
 
@@ -8,15 +27,63 @@ ProfileDetailsController::~ProfileDetailsController() {
   if (instance_ == this) instance_ = nullptr;
 }
 
-void ProfileDetailsController::Show(const std::string& playerId, const std::string& nickname,
-                                    ::Engine::Delegate<void()> callback, ::Engine::Delegate<void()> /*hideCallback*/,
-                                    const ClanMember* /*clanMember*/, const Clan* /*clan*/, int32_t /*nickColorId*/,
-                                    bool /*membersView*/) {
+void ProfileDetailsController::OnDestroy() {
+  // A fade cut short by the card's end still owes its unlock.
+  if (isWhileAnimation) UnlockBackKey();
+  fade_.Kill();
+  isWhileAnimation = false;
+  if (auto* back = VARNBackButtonManager::Instance(); back && backAction_) back->RemoveAction(backAction_);
+}
+
+void ProfileDetailsController::Show(const std::string& playerId, const std::string& nickname, Action callback,
+                                    Action hideCallback, const ClanMember* /*clanMember*/, const Clan* /*clan*/,
+                                    int32_t nickColorId, bool /*membersView*/) {
+  if (isWhileAnimation) return;
   playerId_ = playerId;
   nickname_ = nickname;
+  nickColorId_ = nickColorId;
+  onHide = std::move(hideCallback);
+  LockBackKey();
+  if (auto* back = VARNBackButtonManager::Instance()) {
+    ::Engine::Handle<ProfileDetailsController> self(this);
+    backAction_ = Action([self] {
+      if (auto* card = self.Get(); card && card->isVisible) card->Hide();
+    });
+    back->AddBackAction(backAction_);
+  }
+  isWhileAnimation = true;
+  fade_ = ::Engine::Tweens::DelayedCall(
+              kFadeTime,
+              [this] {
+                isWhileAnimation = false;
+                UnlockBackKey();
+              },
+              true)
+              .SetTarget(this);
   isVisible = true;
-  // The card's back-key lock comes with the card itself.
+  // The profile request comes with the card itself.
   callback.InvokeIfSet();
+}
+
+void ProfileDetailsController::Hide(Action callback) {
+  if (isWhileAnimation) return;
+  if (!isVisible) {
+    callback.InvokeIfSet();
+    return;
+  }
+  LockBackKey();
+  isWhileAnimation = true;
+  fade_ = ::Engine::Tweens::DelayedCall(
+              kFadeTime,
+              [this, callback] {
+                isVisible = false;
+                isWhileAnimation = false;
+                UnlockBackKey();
+                onHide.InvokeIfSet();
+                callback.InvokeIfSet();
+              },
+              true)
+              .SetTarget(this);
 }
 
 }  // namespace Quenthal

@@ -1,8 +1,10 @@
 #pragma once
 // The hub's card of another player's profile, opened from friends, mailbox,
-// chat, rankings and clan members. For now Show records who is shown, marks
-// the card visible and calls back; its animation, hiding, back-key lock and
-// server request come with the card itself.
+// chat, rankings and clan members. Show opens it: the back key stays locked
+// while it fades in (0.2 s) and then hides it; Hide fades it out the same
+// way. Shows and hides during either fade are dropped. The player's figures,
+// clan block, buttons and the server request for the profile come with the
+// card itself; until then the loading-finished callback runs at once.
 // Main thread; Instance is set when created and cleared when destroyed.
 
 #include <cstdint>
@@ -10,6 +12,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
+#include "engine/tween/Tween.h"
 
 namespace Quenthal {
 
@@ -18,6 +21,7 @@ class ClanMember;
 
 class ProfileDetailsController : public ::Engine::Behaviour {
  public:
+  using Action = ::Engine::Delegate<void()>;
   static ProfileDetailsController* Instance() { return instance_; }
 
   ProfileDetailsController();
@@ -25,19 +29,34 @@ class ProfileDetailsController : public ::Engine::Behaviour {
 
   // The card is shown.
   bool isVisible = false;
+  // The in or out fade is running.
+  bool isWhileAnimation = false;
+  // Run each time the card has faded out.
+  Action onHide;
 
   // clanMember and clan may be absent (then the card asks the server).
-  void Show(const std::string& playerId, const std::string& nickname, ::Engine::Delegate<void()> callback = {},
-            ::Engine::Delegate<void()> hideCallback = {}, const ClanMember* clanMember = nullptr,
-            const Clan* clan = nullptr, int32_t nickColorId = 0, bool membersView = false);
+  void Show(const std::string& playerId, const std::string& nickname, Action callback = {}, Action hideCallback = {},
+            const ClanMember* clanMember = nullptr, const Clan* clan = nullptr, int32_t nickColorId = 0,
+            bool membersView = false);
+  // Fades the card out, then onHide and the callback; a card not shown runs
+  // the callback at once.
+  void Hide(Action callback = {});
 
   const std::string& PlayerId() const { return playerId_; }
   const std::string& Nickname() const { return nickname_; }
+  int32_t NickColorId() const { return nickColorId_; }
+
+ protected:
+  void OnDestroy() override;
 
  private:
   static inline ProfileDetailsController* instance_ = nullptr;
   std::string playerId_;
   std::string nickname_;
+  int32_t nickColorId_ = 0;
+  ::Engine::Tween fade_;
+  // The back action Show pushed, taken off again if the card goes first.
+  Action backAction_;
 };
 
 }  // namespace Quenthal

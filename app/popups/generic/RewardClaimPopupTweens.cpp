@@ -169,6 +169,10 @@ void RewardClaimPopupTweens::PrepareScreen() {
       }
     }
   }
+  if (Engine::Camera* cam = camera.Get()) {
+    cameraRestPosition_ = cam->GetTransform()->LocalPosition();
+    cameraRestRotation_ = cam->GetTransform()->LocalEulerZ();
+  }
 }
 
 bool RewardClaimPopupTweens::IsVipPoints() const {
@@ -343,13 +347,16 @@ void RewardClaimPopupTweens::ShakeCamera(int level) {
                                            true));
   sequence.Insert(0, Tweens::ShakePosition(t, 0.5f, big ? Vector3(25, 25, 0) : Vector3(15, 15, 0), big ? 30 : 20,
                                            big ? 45.0f : 35.0f, false, true));
-  // Tied to the camera, not the popup: a shake the popup leaves behind still
-  // puts the camera back where it belongs.
+  // Back to where the camera rested before any shake, not to the origin: the
+  // UI camera stands back from the popups it draws. Tied to the camera, not
+  // the popup, so a shake the popup leaves behind still puts it back.
   Engine::Handle<Engine::Transform> camTransform(t);
-  sequence.SetUpdate(true).SetTarget(cam).OnComplete([camTransform] {
+  const Vector3 restPosition = cameraRestPosition_;
+  const float restRotation = cameraRestRotation_;
+  sequence.SetUpdate(true).SetTarget(cam).OnComplete([camTransform, restPosition, restRotation] {
     if (auto* ct = camTransform.Get()) {
-      ct->SetLocalEulerZ(0);
-      ct->SetLocalPosition(Vector3::zero());
+      ct->SetLocalEulerZ(restRotation);
+      ct->SetLocalPosition(restPosition);
     }
   });
 }

@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
 #include "engine/particles/MinMaxGradient.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Camera.h"
@@ -85,6 +86,9 @@ class RewardClaimPopupTweens : public Engine::Behaviour {
   bool IsVipPoints() const;
 
   bool prepared_ = false;
+  // The camera's pose when the popup was prepared; every shake ends there.
+  Engine::Vector3 cameraRestPosition_;
+  float cameraRestRotation_ = 0;
 };
 
 }  // namespace Quenthal

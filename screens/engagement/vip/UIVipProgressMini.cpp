@@ -41,13 +41,12 @@ void UIVipProgressMini::AddPoints(CurrencySource source, Action onComplete) {
 
 void UIVipProgressMini::FillNextTier() {
   // One fill per queued tier; a tier leaves the queue as its fill begins.
+  if (VipManager* vip = VipManager::Current(); vip && !vip->queuePointTiersOfAchievedLevels.empty())
+    vip->queuePointTiersOfAchievedLevels.pop_front();
   Engine::Tweens::DelayedCall(kFillTime,
                               [this] {
                                 VipManager* vip = VipManager::Current();
-                                if (vip && !vip->queuePointTiersOfAchievedLevels.empty()) {
-                                  vip->queuePointTiersOfAchievedLevels.pop_front();
-                                  if (!vip->queuePointTiersOfAchievedLevels.empty()) return FillNextTier();
-                                }
+                                if (vip && !vip->queuePointTiersOfAchievedLevels.empty()) return FillNextTier();
                                 ResetData();
                               },
                               true)

@@ -135,6 +135,16 @@ TEST_F(PopupControllerTest, NoAnimationCompletesInsideShowUnlessTheOverlayMustFa
   faded->Show(Action([&] { shown = true; }), {}, {});
   EXPECT_FALSE(shown);
   EXPECT_NEAR(SecondsUntil([&] { return shown; }), 0.4, kFrameSlack);
+
+  // Outside a frame a destroyed popup goes at once: its exit must not touch it afterwards.
+  PopupController* destroyed = MakePopup();
+  destroyed->EnterAnimation = EnumEnterAnimation::None;
+  destroyed->ExitAnimation = EnumExitAnimation::None;
+  destroyed->DestroyOnHide = true;
+  Engine::Handle<PopupController> handle(destroyed);
+  destroyed->Show({}, {}, {});
+  destroyed->HideClickInstantForced();
+  EXPECT_FALSE(handle);
 }
 
 TEST_F(PopupControllerTest, HideClickDuringTheEntranceDoesNothingAForcedHideEndsTheEntranceForGood) {

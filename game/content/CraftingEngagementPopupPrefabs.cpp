@@ -1,0 +1,40 @@
+#include "game/content/CraftingEngagementPopupPrefabs.h"
+
+#include "game/content/PopupPrefabs.h"
+#include "screens/crafting/EnchantmentsPopupController.h"
+#include "screens/crafting/MythicForgePopupController.h"
+#include "screens/crafting/PotionsCollectedPopupController.h"
+#include "screens/crafting/PotionsCreationPopupController.h"
+#include "screens/crafting/TalismanDetailsPopupController.h"
+#include "screens/crafting/TalismansSelectionPopupController.h"
+#include "screens/engagement/MissionsPopupController.h"
+#include "screens/engagement/WheelOfFortunePopupController.h"
+#include "screens/engagement/vip/VipBenefitsPopupController.h"
+
+namespace Quenthal {
+
+void RegisterCraftingEngagementPopupTemplates() {
+  // ---- Crafting ----
+  RegisterPopupTemplate("VARNPopupPotionsCreation", TitledPanel("ID_POTIONS_CREATION", 1000, 600),
+                        ScreenPair<PotionsCreationPopupController, PotionsCreationPopupTweens>());
+  RegisterPopupTemplate("VARNPopupPotionsCollected", TitledPanel("ID_POTIONS_COLLECTED", 800, 560),
+                        ScreenPair<PotionsCollectedPopupController, PotionsCollectedPopupTweens>());
+  RegisterPopupTemplate("VARNPopupEnchantments", TitledPanel("ID_ENCHANTMENTS", 1000, 600),
+                        ScreenPair<EnchantmentsPopupController, EnchantmentsPopupTweens>());
+  RegisterPopupTemplate("VARNPopupMythicForge", TitledPanel("ID_MYTHIC_FORGE", 1000, 600),
+                        ScreenPair<MythicForgePopupController, MythicForgePopupTweens>());
+  RegisterPopupTemplate("VARNPopupTalismanSelection", TitledPanel("ID_TALISMANS", 1000, 600),
+                        ScreenPair<TalismansSelectionPopupController, TalismansSelectionPopupTweens>());
+  RegisterPopupTemplate("VARNPopupTalismanDetails", TitledPanel("ID_TALISMAN_DETAILS", 800, 560),
+                        ScreenPair<TalismanDetailsPopupController, TalismanDetailsPopupTweens>());
+
+  // ---- Daily engagement ----
+  RegisterPopupTemplate("VARNPopupMissions", TitledPanel("ID_MISSIONS", 1000, 600),
+                        ScreenPair<MissionsPopupController, MissionsPopupTweens>());
+  RegisterPopupTemplate("VARNPopupVipBenefits", TitledPanel("ID_VIP_BENEFITS", 1000, 600),
+                        ScreenPair<VipBenefitsPopupController, VipBenefitsPopupTweens>());
+  RegisterPopupTemplate("VARNPopupWheelOfFortune", TitledPanel("ID_WHEEL_OF_FORTUNE", 1000, 600),
+                        ScreenPair<WheelOfFortunePopupController, WheelOfFortunePopupTweens>());
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,31 @@
+#pragma once
+// The mailbox: its controller and its entry animation. For now the set-up
+// hooks the back action; the messages, the tabs and the claim, reply and
+// delete commands come with the mailbox.
+// Main thread.
+
+#include <cstdint>
+
+#include "screens/ScreenStandIn.h"
+
+namespace Quenthal {
+
+class MailboxPopupTweens final : public ScreenTweens {
+ public:
+  // In ends with the controller's FinishSetup, when it is still there, then
+  // the callback; the back key and the input are left to the queue.
+  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
+};
+
+class MailboxPopupController final : public ScreenController<MailboxPopupTweens> {
+ public:
+  // What the screen does once it is in: the content that waited for the
+  // entry animation.
+  void FinishSetup() { ++finishSetupCount_; }
+  int32_t FinishSetupCount() const { return finishSetupCount_; }
+
+ private:
+  int32_t finishSetupCount_ = 0;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,7 @@
+#include "screens/crafting/PotionsCreationPopupController.h"
+
+namespace Quenthal {
+
+void PotionsCreationPopupTweens::TweenScreen(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
+
+}  // namespace Quenthal

@@ -1,0 +1,7 @@
+#include "screens/engagement/vip/VipBenefitsPopupController.h"
+
+namespace Quenthal {
+
+void VipBenefitsPopupTweens::TweenScreen(EnumTweenDirection direction) { Play(direction, {}, {}); }
+
+}  // namespace Quenthal

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/input/Input.h"
+#include "net/social/FriendsPopupController.h"
+#include "net/social/MailboxPopupController.h"
+#include "net/social/SendMessagePopupController.h"
+#include "screens/crafting/EnchantmentsPopupController.h"
+#include "screens/crafting/MythicForgePopupController.h"
+#include "screens/crafting/PotionsCollectedPopupController.h"
+#include "screens/crafting/PotionsCreationPopupController.h"
+#include "screens/crafting/Talisman.h"
+#include "screens/crafting/TalismanDetailsPopupController.h"
+#include "screens/crafting/TalismansSelectionPopupController.h"
+#include "screens/engagement/MissionsPopupController.h"
+#include "screens/engagement/WheelOfFortunePopupController.h"
+#include "screens/engagement/vip/VipBenefitsPopupController.h"
+#include "screens/heroes/ProfileDetailsController.h"
+#include "screens/heroes/ProfilesPopupController.h"
+#include "screens/heroes/RealmsPopupController.h"
+#include "screens/hub/EnterYourNameController.h"
+#include "tests/app/popups/PopupFixture.h"
+
+namespace PopupTests {
+namespace {
+
+using namespace Quenthal;
+
+// What a screen recorded of its presentation.
+struct Probe {
+  int setups = 0;
+  std::string arguments;
+  int backActionSetups = 0;
+  int entryStarted = 0;
+  int entryFinished = 0;
+};
+
+class CraftingSocialPopupsTest : public PopupFixture {
+ protected:
+  PopupController* Instance(EnumPopup kind) const {
+    for (Engine::Transform* child : popups->PopupsParent->GetTransform()->Children())
+      if (auto* popup = child->GetGameObject()->GetComponent<PopupController>();
+          popup && popup->Type == kind && !popup->IsBeingDestroyed())
+        return popup;
+    return nullptr;
+  }
+
+  template <class Controller>
+  static Probe ScreenProbe(PopupController& popup) {
+    auto* c = popup.GetComponent<Controller>();
+    auto* t = c ? c->tweensController.Get() : nullptr;
+    if (!c || !t) return {};
+    std::string arguments;
+    for (const std::string& a : c->setupArguments) arguments += (arguments.empty() ? "" : " ") + a;
+    return {c->SetupCount(), arguments, c->BackButtonSetups(), t->InRuns(), t->InRunsFinished()};
+  }
+
+  // The screens whose entry animation ends by running FinishSetup.
+  template <class Controller>
+  static Probe FinishingProbe(PopupController& popup) {
+    Probe probe = ScreenProbe<Controller>(popup);
+    probe.arguments += (probe.arguments.empty() ? "" : " ") + std::string("finish ") +
+                       std::to_string(popup.GetComponent<Controller>()->FinishSetupCount());
+    return probe;
+  }
+
+  int successes = 0;
+  Action success = Action([this] { ++successes; });
+};
+
+TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSetUpEntryAndCallbacks) {
+  struct Case {
+    EnumPopup kind;
+    const char* templateName;
+    std::function<void(Action, Action)> open;
+    std::function<Probe(PopupController&)> probe;
+    float depth;            // with one popup open behind it
+    const char* arguments;  // what the set-up recorded, once all has run
+    bool hasEntry;          // an entry animation starts after the show
+    bool runsCallback;      // right after the entry started
+    bool hook;              // the set-up sets the after-back-action hook
+  };
+  const Talisman ice{TalismanType::Ice, 3, true};
+  const Case cases[] = {
+      {EnumPopup::PotionsCreation, "VARNPopupPotionsCreation",
+       [&](Action c, Action h) { popups->ShowPotionsCreationPopup(c, h); },
+       ScreenProbe<PotionsCreationPopupController>, -5, "", true, false, true},
+      {EnumPopup::PotionsCollected, "VARNPopupPotionsCollected",
+       [&](Action c, Action h) { popups->ShowPotionsCollectedPopup(c, h); },
+       ScreenProbe<PotionsCollectedPopupController>, -5, "", true, false, true},
+      {EnumPopup::Enchantments, "VARNPopupEnchantments", [&](Action c, Action h) { popups->ShowEnchantmentsPopup(c, h); },
+       ScreenProbe<EnchantmentsPopupController>, -5, "", true, false, true},
+      {EnumPopup::MythicForge, "VARNPopupMythicForge", [&](Action c, Action h) { popups->ShowMythicForgePopup(c, h); },
+       ScreenProbe<MythicForgePopupController>, -5, "", true, false, true},
+      {EnumPopup::TalismansSelection, "VARNPopupTalismanSelection",
+       [&](Action c, Action h) { popups->ShowTalismansSelectionPopup(c, h); },
+       ScreenProbe<TalismansSelectionPopupController>, -5, "", true, false, true},
+      {EnumPopup::TalismanDetails, "VARNPopupTalismanDetails",
+       [&](Action c, Action h) { popups->ShowTalismansDetailsPopup(ice, c, h); },
+       ScreenProbe<TalismanDetailsPopupController>, -5, "Ice 3 true", true, false, true},
+      {EnumPopup::Missions, "VARNPopupMissions", [&](Action c, Action h) { popups->ShowMissionsPopup(c, h); },
+       ScreenProbe<MissionsPopupController>, -5, "", true, false, true},
+      {EnumPopup::VipBenefits, "VARNPopupVipBenefits", [&](Action c, Action h) { popups->ShowVipBenefitsPopup(c, h); },
+       ScreenProbe<VipBenefitsPopupController>, -5, "", true, false, true},
+      {EnumPopup::WheelOfFortune, "VARNPopupWheelOfFortune",
+       [&](Action c, Action h) { popups->ShowWheelOfFortunePopup(c, h); },
+       ScreenProbe<WheelOfFortunePopupController>, -5, "", true, false, true},
+      {EnumPopup::EnterYourName, "VARNPopupEnterYourName", [&](Action c, Action h) { popups->ShowEnterYourName(c, h); },
+       [](PopupController& p) {
+         // Its set-up only makes the name field take the focus once shown.
+         auto* field = p.GetComponent<EnterYourNameController>()->nameInput.Get();
+         return Probe{1, field && field->IsFocus() ? "focused" : "not focused", 0, 0, 0};
+       },
+       -155, "focused", false, true, false},
+      {EnumPopup::Realms, "VARNPopupRealms", [&](Action c, Action h) { popups->ShowRealmsPopup(c, h); },
+       FinishingProbe<RealmsPopupController>, -5, "finish 1", true, true, true},
+      {EnumPopup::Profiles, "VARNPopupProfiles", [&](Action c, Action h) { popups->ShowProfilesPopup(c, h); },
+       FinishingProbe<ProfilesPopupController>, -5, "finish 1", true, true, true},
+      {EnumPopup::ProfilDetails, "VARNPopupProfileDetails",
+       [&](Action c, Action h) { popups->ShowProfileDetailsPopup("player-9", "Brannoc", 2, c, h); },
+       [](PopupController& p) {
+         auto* card = p.GetComponent<ProfileDetailsController>();
+         return Probe{card->isVisible ? 1 : 0,
+                      card->PlayerId() + " " + card->Nickname() + " " + std::to_string(card->NickColorId()), 0, 0,
+                      0};
+       },
+       -5, "player-9 Brannoc 2", false, false, false},
+      {EnumPopup::Friends, "VARNPopupFriends", [&](Action c, Action h) { popups->ShowFriendsPopup(c, h); },
+       FinishingProbe<FriendsPopupController>, -5, "finish 1", true, false, true},
+      {EnumPopup::MailBox, "VARNPopupMailbox", [&](Action c, Action h) { popups->ShowMailboxPopup(c, h); },
+       FinishingProbe<MailboxPopupController>, -5, "finish 1", true, false, true},
+      {EnumPopup::SendMessage, "VARNPopupSendMessage",
+       [&](Action c, Action h) { popups->ShowSendMessagePopup("player-4", true, c, h, success); },
+       [&](PopupController& p) {
+         Probe probe = FinishingProbe<SendMessagePopupController>(p);
+         probe.arguments += p.GetComponent<SendMessagePopupController>()->successAction == success ? " success" : "";
+         return probe;
+       },
+       -160, "player-4 true finish 1 success", true, false, true},
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.templateName);
+    Info("behind");
+    Settle();
+    ASSERT_EQ(back->LockCounter(), 0);
+
+    int shown = 0, hidden = 0, entryAtCallback = -1;
+    bool inStackAtHide = false;
+    c.open(Action([&] {
+             ++shown;
+             entryAtCallback = Front() ? c.probe(*Front()).entryStarted : -1;
+           }),
+           Action([&] {
+             ++hidden;
+             inStackAtHide = popups->NumberOfVisiblePopups() == 2;
+           }));
+    c.open({}, {});
+    EXPECT_EQ(popups->Queue().size(), 1u) << "a second request of the kind is dropped";
+
+    // Taken: the entrance runs, and the entry animation waits for its end.
+    Step();
+    PopupController* popup = Instance(c.kind);
+    ASSERT_NE(popup, nullptr);
+    Engine::Handle<PopupController> handle(popup);
+    EXPECT_EQ(popup->GetGameObject()->Name(), c.templateName);
+    EXPECT_EQ(popup->GetTransform()->Parent(), popups->PopupsParent->GetTransform());
+    EXPECT_EQ(popup->GetTransform()->LocalPosition(), (Engine::Vector3{0, 0, c.depth}));
+    EXPECT_TRUE(popup->DestroyOnHide);
+    EXPECT_EQ(c.probe(*popup).setups, 1);
+    EXPECT_EQ(c.probe(*popup).entryStarted, 0);
+    EXPECT_EQ(shown, 0);
+
+    Settle();
+    StepSeconds(0.5);
+    ASSERT_EQ(Front(), popup);
+    const Probe after = c.probe(*popup);
+    EXPECT_EQ(after.setups, 1);
+    EXPECT_EQ(after.arguments, c.arguments);
+    EXPECT_EQ(after.backActionSetups, c.hook ? 1 : 0);
+    EXPECT_EQ(after.entryStarted, c.hasEntry ? 1 : 0);
+    EXPECT_EQ(after.entryFinished, after.entryStarted);
+    EXPECT_EQ(shown, c.runsCallback ? 1 : 0);
+    if (c.runsCallback && c.hasEntry) {
+      EXPECT_EQ(entryAtCallback, 1) << "the callback runs right after the entry started";
+    }
+    EXPECT_EQ(back->LockCounter(), 0) << "unlocked again after the entrance";
+
+    PressBack();
+    Settle();
+    StepSeconds(0.5);
+    EXPECT_FALSE(handle) << "destroyed on hide";
+    EXPECT_EQ(hidden, 1);
+    EXPECT_TRUE(inStackAtHide) << "callbackHide runs before the popup leaves the stack";
+    EXPECT_EQ(shown, c.runsCallback ? 1 : 0);
+    ASSERT_EQ(popups->NumberOfVisiblePopups(), 1);
+    CloseFront();
+    EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+    EXPECT_TRUE(back->BackActions().empty());
+    EXPECT_EQ(back->LockCounter(), 0);
+    EXPECT_EQ(successes, 0) << "the success action waits for a message to go out";
+  }
+}
+
+TEST_F(CraftingSocialPopupsTest, TheNicknamePopupIsKeptAndAGoneOneNoLongerStopsTheNext) {
+  int hides = 0;
+  popups->ShowEnterYourName({}, Action([&] { ++hides; }));
+  Settle();
+  PopupController* first = popups->EnterYourName.Get();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Front(), first);
+  // The field shows what is typed as typed, braces and all.
+  auto* name = first->GetComponent<EnterYourNameController>();
+  name->nameInput->SetText("Bran{0}noc");
+  EXPECT_EQ(name->nameLabel->TextMesh()->Text(), "Bran{0}noc");
+
+  popups->ShowEnterYourName();
+  EXPECT_TRUE(popups->Queue().empty()) << "stopped while visible";
+  PressBack();
+  ASSERT_TRUE(first->IsWhileAnimation());
+  popups->ShowEnterYourName();
+  EXPECT_TRUE(popups->Queue().empty()) << "stopped while hiding";
+  Settle();
+  StepSeconds(0.5);
+  EXPECT_EQ(hides, 1);
+  ASSERT_FALSE(popups->EnterYourName) << "the kept reference now points at a destroyed popup";
+
+  popups->ShowEnterYourName({}, Action([&] { ++hides; }));
+  EXPECT_EQ(popups->Queue().size(), 1u);
+  Settle();
+  PopupController* second = popups->EnterYourName.Get();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(Front(), second);
+  CloseFront();
+  EXPECT_EQ(hides, 2);
+  EXPECT_FALSE(popups->EnterYourName);
+}
+
+TEST_F(CraftingSocialPopupsTest, TheMessageFormSitsAtItsOwnDepthOverAnyNumberOfPopups) {
+  for (const char* title : {"first", "second", "third"}) {
+    Info(title);
+    Settle();
+  }
+  ASSERT_EQ(popups->NumberOfVisiblePopups(), 3);
+  popups->ShowSendMessagePopup("player-2", false, {}, {}, success);
+  Settle();
+  PopupController* form = Front();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->Type, EnumPopup::SendMessage);
+  EXPECT_EQ(form->GetTransform()->LocalPosition(), (Engine::Vector3{0, 0, -160}));
+  auto* controller = form->GetComponent<SendMessagePopupController>();
+  EXPECT_EQ(controller->playerId, "player-2");
+  EXPECT_FALSE(controller->isInvitationMessage);
+  controller->successAction();
+  EXPECT_EQ(successes, 1);
+}
+
+TEST_F(CraftingSocialPopupsTest, EachTalismanShowsInItsOwnNewInstance) {
+  TalismanDetailsPopupController* firstScreen = nullptr;
+  for (const Talisman& talisman : {Talisman{TalismanType::Fury, 1, false}, Talisman{TalismanType::Heal, 4, true}}) {
+    SCOPED_TRACE(std::string(EnumName(talisman.type)));
+    popups->ShowTalismansDetailsPopup(talisman);
+    Settle();
+    ASSERT_NE(Front(), nullptr);
+    auto* screen = Front()->GetComponent<TalismanDetailsPopupController>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(screen, firstScreen);
+    EXPECT_EQ(screen->talisman, talisman);
+    EXPECT_EQ(screen->SetupCount(), 1);
+    firstScreen = screen;
+    CloseFront();
+  }
+}
+
+TEST_F(CraftingSocialPopupsTest, TheRealmListRunsItsHideStepWhenItAnimatesOut) {
+  popups->ShowRealmsPopup();
+  Settle();
+  StepSeconds(0.5);
+  auto* realms = Front()->GetComponent<RealmsPopupController>();
+  int outDone = 0;
+  realms->tweensController->TweenPopup(ScreenTweens::EnumTweenDirection::Out, Action([&] {
+                                         EXPECT_EQ(realms->HideCount(), 1) << "the hide step runs first";
+                                         ++outDone;
+                                       }));
+  StepSeconds(0.5);
+  EXPECT_EQ(outDone, 1);
+  EXPECT_EQ(realms->HideCount(), 1);
+  EXPECT_EQ(realms->FinishSetupCount(), 1) << "an exit does not finish the set-up again";
+}
+
+// ---- The profile card ---------------------------------------------------------------------
+
+TEST_F(CraftingSocialPopupsTest, TheProfileCardHoldsTheBackKeyWhileItFadesAndHidesByIt) {
+  auto* card = Engine::GameObject::Create("Card")->AddComponent<ProfileDetailsController>();
+  int loaded = 0, hiddenCalls = 0;
+  card->Show("player-5", "Isolde", Action([&] { ++loaded; }), Action([&] { ++hiddenCalls; }), nullptr, nullptr, 1);
+  EXPECT_TRUE(card->isVisible);
+  EXPECT_TRUE(card->isWhileAnimation);
+  EXPECT_EQ(back->LockCounter(), 1);
+  EXPECT_EQ(back->BackActions().size(), 1u);
+  EXPECT_EQ(loaded, 1);
+
+  card->Show("player-6", "Other");
+  EXPECT_EQ(card->PlayerId(), "player-5") << "a show during the fade is dropped";
+  EXPECT_EQ(back->LockCounter(), 1);
+
+  StepSeconds(0.3);
+  EXPECT_FALSE(card->isWhileAnimation);
+  EXPECT_EQ(back->LockCounter(), 0);
+
+  PressBack();
+  EXPECT_TRUE(card->isWhileAnimation) << "the back action starts the fade out";
+  EXPECT_EQ(back->LockCounter(), 1);
+  StepSeconds(0.3);
+  EXPECT_FALSE(card->isVisible);
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_TRUE(back->BackActions().empty());
+  EXPECT_EQ(hiddenCalls, 1);
+
+  int done = 0;
+  card->Hide(Action([&] { ++done; }));
+  EXPECT_EQ(done, 1) << "a card not shown calls back at once";
+  EXPECT_EQ(hiddenCalls, 1);
+}
+
+TEST_F(CraftingSocialPopupsTest, ACardGoneDuringItsFadeGivesBackItsLockAndItsBackAction) {
+  auto* card = Engine::GameObject::Create("Card")->AddComponent<ProfileDetailsController>();
+  back->AddBackAction(Action([] {}));
+  card->Show("player-5", "Isolde");
+  ASSERT_EQ(back->LockCounter(), 1);
+  ASSERT_EQ(back->BackActions().size(), 2u);
+  Engine::Object::Destroy(card->GetGameObject());
+  Step();
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_EQ(back->BackActions().size(), 1u) << "only the card's own action goes";
+}
+
+}  // namespace
+}  // namespace PopupTests
