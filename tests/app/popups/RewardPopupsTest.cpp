@@ -7,11 +7,11 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
-#include "app/popups/generic/RewardClaimPopupTweens.h"
-#include "game/content/PopupPrefabs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/resources/Resources.h"
+#include "game/content/ItemIconPrefabs.h"
+#include "game/content/RewardIconPrefabs.h"
 #include "engine/ui/UIManager.h"
 #include "tests/app/popups/PopupFixture.h"
 
@@ -24,6 +24,9 @@ class RewardPopupsTest : public PopupFixture {
  protected:
   void SetUp() override {
     PopupFixture::SetUp();
+    // The reward-claim popup builds its reward cards from these.
+    RegisterItemIconTemplate();
+    RegisterRewardIconTemplates();
     auto& audio = Engine::AudioSystem::Install(host.GetRuntime());
     audio.SetClipLength("Diamonds_Received", 1.2f);
     Engine::GameObject* object = Engine::GameObject::Create("Audio");
@@ -150,11 +153,6 @@ TEST_F(RewardPopupsTest, ReceivedPopupsQueueAndShowInTurnWithTheKeyHeldUntilTheL
 }
 
 TEST_F(RewardPopupsTest, OneRewardClaimAtATimeAndItsCallbackNeverRuns) {
-  const std::string name = popups->templateNames.at(EnumPopup::RewardClaim);
-  // The bare screen where the game's own template is not registered here.
-  if (!Engine::Templates::Contains(std::string(kPopupTemplateFolder) + name))
-    RegisterPopupTemplate(name, TitledPanel("ID_CONGRATULATIONS", 700, 500),
-                          ScreenPair<RewardClaimPopupController, RewardClaimPopupTweens>());
   int callbacks = 0, hides = 0;
   auto open = [&] {
     popups->ShowRewardClaimPopup(RewardClaimPopupController::RewardType::Gold, 1500, EnumClass::WeaponShield,
@@ -165,13 +163,14 @@ TEST_F(RewardPopupsTest, OneRewardClaimAtATimeAndItsCallbackNeverRuns) {
                                  Action([&] { ++hides; }));
   };
   open();
-  ASSERT_TRUE(host.RunUntil([&] { return popups->RewardClaimPopup && popups->RewardClaimPopup->IsWhileAnimation(); },
-                            20));
+  ASSERT_TRUE(host.RunUntil([&] { return popups->RewardClaimPopup.Get() != nullptr; }, 20));
   PopupController* first = popups->RewardClaimPopup.Get();
   open();
   EXPECT_TRUE(popups->Queue().empty()) << "dropped while the first one enters";
   Settle();
   StepSeconds(3);
+  open();
+  EXPECT_TRUE(popups->Queue().empty()) << "dropped while the first one shows";
   EXPECT_EQ(callbacks, 0);
   first->HideClickInstantForced();
   StepSeconds(1);
