@@ -6,13 +6,15 @@
 // Every container starts only when asked, so a load reads exactly the
 // container it names; "properties_loaded" counts the new service's records
 // of that container afterwards. Goal: 10,000 properties cost at most 12 times 1,000, saving
-// and loading, in both formats.
+// and loading, in both formats; BM_TenTimesTheProperties prints that ratio
+// from the two sizes run side by side.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench/DataCoreWorld.h"
+#include "bench/PeerRatio.h"
 #include "core/Core.h"
 #include "data/DataService.h"
 #include "engine/device/PreferenceStore.h"
@@ -101,42 +103,103 @@ void Sizes(benchmark::internal::Benchmark* b) {
     for (int size : kSizes) b->Args({format, size});
 }
 
-void BM_SaveContainer(benchmark::State& state) {
-  World& world = TheWorld();
-  const std::string container = ContainerOf(state);
-  auto changing = world.Service().GetProperty<int32_t>(PropertyKey(container, 0), 0, container);
-  int32_t value = 0;
-  for (auto _ : state) {
-    changing->SetValue(++value);
+// Saves the whole container after changing one of its properties.
+class ContainerSave {
+ public:
+  explicit ContainerSave(const std::string& container)
+      : container_(container),
+        changing_(World::Service().GetProperty<int32_t>(PropertyKey(container, 0), 0, container)) {}
+  bool operator()() {
+    changing_->SetValue(++value_);
     bool saved = false;
-    world.Service().SaveImmediately(container, [&](const std::string&, bool ok) { saved = ok; });
-    if (!saved) state.SkipWithError("save failed");
+    World::Service().SaveImmediately(container_, [&](const std::string&, bool ok) { saved = ok; });
+    return saved;
   }
+
+ private:
+  std::string container_;
+  std::shared_ptr<Orvandel::SmartProperty<int32_t>> changing_;
+  int32_t value_ = 0;
+};
+
+// Loads the container in a new service and checks one value; the service
+// is handed back still running.
+std::shared_ptr<DataService> LoadInANewService(const std::string& container, int size, bool& ok) {
+  auto fresh = std::make_shared<DataService>();
+  fresh->Initialize();
+  bool started = false;
+  fresh->InitializeDataContainer(container, [&](bool done) { started = done; });
+  const int last = size - 2;  // an even index holds a number
+  auto property = fresh->GetProperty<int32_t>(PropertyKey(container, last), 0, container);
+  ok = started && property && property->Value() == last * 7;
+  return fresh;
+}
+
+void BM_SaveContainer(benchmark::State& state) {
+  TheWorld();
+  ContainerSave save(ContainerOf(state));
+  for (auto _ : state)
+    if (!save()) state.SkipWithError("save failed");
   Label(state);
 }
 BENCHMARK(BM_SaveContainer)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
 void BM_LoadContainerInANewService(benchmark::State& state) {
-  World& world = TheWorld();
+  TheWorld();
   const std::string container = ContainerOf(state);
   const int size = static_cast<int>(state.range(1));
-  world.Service().SaveImmediately(container);
-  size_t loaded = 0;
+  World::Service().SaveImmediately(container);
+  bool ok = true;
   for (auto _ : state) {
-    auto fresh = std::make_shared<DataService>();
-    fresh->Initialize();
-    bool started = false;
-    fresh->InitializeDataContainer(container, [&](bool ok) { started = ok; });
-    const int last = size - 2;  // an even index holds a number
-    auto property = fresh->GetProperty<int32_t>(PropertyKey(container, last), 0, container);
-    if (!started || !property || property->Value() != last * 7) state.SkipWithError("load failed");
-    loaded = fresh->PropertyTable()->RecordsOfContainer(container).size();
-    fresh->Deinitialize();
+    LoadInANewService(container, size, ok)->Deinitialize();
+    if (!ok) state.SkipWithError("load failed");
   }
-  state.counters["properties_loaded"] = static_cast<double>(loaded);
+  // Counted on one more load outside the timing: the per-container lists
+  // are made for the first save, not by a load.
+  auto counted = LoadInANewService(container, size, ok);
+  state.counters["properties_loaded"] =
+      static_cast<double>(counted->PropertyTable()->RecordsOfContainer(container).size());
+  counted->Deinitialize();
   Label(state);
 }
 BENCHMARK(BM_LoadContainerInANewService)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+
+// The growth itself: each iteration runs the 10,000-property work and the
+// 1,000-property work of one format side by side, so that "ratio" (10k
+// over 1k) is taken in one window of this shared machine's load rather
+// than from two runs minutes apart. Arguments: 0 save or 1 load, then the
+// format.
+void BM_TenTimesTheProperties(benchmark::State& state) {
+  TheWorld();
+  const bool json = state.range(1) == 1;
+  const std::string small = ContainerKey(json, kSizes[0]);
+  const std::string large = ContainerKey(json, kSizes[1]);
+  if (state.range(0) == 0) {
+    ContainerSave saveSmall(small), saveLarge(large);
+    Bench::RunAgainstPeer(
+        state, "10k", "1k",
+        [&] {
+          if (!saveLarge()) state.SkipWithError("save failed");
+        },
+        [&] {
+          if (!saveSmall()) state.SkipWithError("save failed");
+        });
+  } else {
+    World::Service().SaveImmediately(small);
+    World::Service().SaveImmediately(large);
+    const auto load = [&](const std::string& container, int size) {
+      bool ok = false;
+      LoadInANewService(container, size, ok)->Deinitialize();
+      if (!ok) state.SkipWithError("load failed");
+    };
+    Bench::RunAgainstPeer(
+        state, "10k", "1k", [&] { load(large, kSizes[1]); }, [&] { load(small, kSizes[0]); });
+  }
+  state.SetLabel(std::string(state.range(0) == 0 ? "save, " : "load, ") + (json ? "Json" : "Binary"));
+}
+BENCHMARK(BM_TenTimesTheProperties)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_ChangedPropertyOfAnEagerContainerUntilCommitted(benchmark::State& state) {
   World& world = TheWorld();

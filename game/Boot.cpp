@@ -1,10 +1,13 @@
 #include "game/Boot.h"
 
+#include <fmt/format.h>
+
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/calculator/DataHandler.h"
 #include "config/DownloadRemoteParameters.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsNeighbours.h"
@@ -13,6 +16,7 @@
 #include "core/threading/ThreadUtility.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/Device.h"
+#include "engine/text/GeneralFormat.h"
 #include "framework/FrameworkTypes.h"
 #include "game/GameContent.h"
 #include "net/cloud/CloudModuleTypes.h"
@@ -21,6 +25,7 @@
 #include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsTypes.h"
 #include "sdk/store/NativeStoreTypes.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -32,6 +37,15 @@ void LogStartOrder(bool succeeded) {
     order += "\n  " + (service->ServiceType() ? service->ServiceType()->FullName() : std::string("?"));
   Orvandel::Log::Info(std::string("Quenthal: module core ") + (succeeded ? "started" : "failed to start") +
                       "; services in start order:" + (order.empty() ? std::string(" none") : order));
+}
+
+// The game state's set-up, then which balance data the game runs on.
+void SetUpGameState() {
+  SharedManager::setup();
+  const auto* balance = GMCalculator::DataHandler::Instance();
+  Orvandel::Log::Info(fmt::format("Quenthal: balance data revision {} from the {} copy",
+                                  Engine::FloatToText(balance->jsonRevisionNumber),
+                                  DataSetLoader::CopyName(balance->AppliedCopy())));
 }
 }  // namespace
 
@@ -71,7 +85,10 @@ void Boot(Engine::Runtime& runtime) {
   PM::PluginManager::StartPluginManager();
   DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetRemoteParameters(
       std::make_shared<PMBindings::DownloadRemoteParameters>());
-  Orvandel::Core::InitializationSucceeded() += [] { LogStartOrder(true); };
+  Orvandel::Core::InitializationSucceeded() += [] {
+    LogStartOrder(true);
+    SetUpGameState();
+  };
   Orvandel::Core::InitializationFailed() += [&runtime] {
     LogStartOrder(false);
     gStartFailed = true;

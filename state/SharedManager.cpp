@@ -21,6 +21,7 @@
 #include "engine/random/Random.h"
 #include "engine/ui/UIManager.h"
 #include "app/scenes/VARNScenesManager.h"
+#include "balance/calculator/DataHandler.h"
 #include "core/logging/Log.h"
 #include "engine/tween/Tweens.h"
 #include "screens/hub/ItemIconManager.h"
@@ -44,6 +45,8 @@ SharedManager::SharedManager() {
   // Before any rig exists: rigs build their resource names from these.
   SkeletonController::FillNameTables();
 }
+
+void SharedManager::setup() { GMCalculator::DataHandler::Instance()->TryToPrepareData(); }
 
 void SharedManager::ReloadGame() {
   ::Engine::Time::SetTimeScale(1);

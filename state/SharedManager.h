@@ -184,6 +184,10 @@ class SharedManager : public ::Engine::Behaviour {
   // central state's set-up before the hub's scene loads.
   static void ReloadGame();
   static inline ::Engine::Event<> ReloadingGame;
+  // The game-state set-up, run once the module core has started (at start-up
+  // and after the restart of a game reload). So far its first step only: the
+  // data-set loaders, the balance loader first.
+  static void setup();
   // Run when the central state has loaded; the offline launch sets it and a
   // change out of the offline fight drops it.
   static inline ::Engine::Delegate<void()> OnSharedManagerLoaded;

@@ -9,7 +9,11 @@
 #include "balance/calculator/ChestDocumentPositions.h"
 #include "balance/calculator/Chests.h"
 #include "balance/calculator/DocumentValue.h"
+#include "balance/calculator/Items.h"
+#include "balance/document/BalanceDocument.h"
+#include "balance/skills/SkillsManager.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 
 namespace Quenthal::GMCalculator {
 
@@ -49,6 +53,32 @@ void SetDivider(float value, float& divider, const char* name) {
 }  // namespace
 
 DataHandler* DataHandler::Instance() { return CalculatorComponent(instance_); }
+
+DataHandler::DataHandler() : DataSetLoader({jsonPluginManagerKey, jsonCacheKey, jsonPath, "GMCALCULATOR"}) {}
+
+void DataHandler::Awake() {
+  // The tables it fills are read in every scene.
+  Engine::GameObject::DontDestroyOnLoad(GetGameObject());
+}
+
+DataSetLoader::Copy DataHandler::SourceCopy() const {
+  switch (currentDataSource) {
+    case DataSource::Default: return Copy::Default;
+    case DataSource::BuiltIn: return Copy::BuiltIn;
+    case DataSource::Cache: return Copy::Cache;
+    case DataSource::Remote: return Copy::Remote;
+  }
+  return Copy::Remote;
+}
+
+bool DataHandler::SetData() {
+  DebugLine("Setting data.");
+  if (!jsonParsed || !GMCalculator::BalanceDocument::Apply(*jsonParsed).ok) return false;
+  currentDataStatus = DataStatus::Initialized;
+  if (SkillsManager* skills = SkillsManager::Instance()) skills->LoadSkillPoints();
+  Items::Instance()->PrepareStatsTables();
+  return true;
+}
 
 bool DataHandler::HasDocument(const Engine::JsonValue* root, const char* section) {
   if (root && root->IsObject()) return true;

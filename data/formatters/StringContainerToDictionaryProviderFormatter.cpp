@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace Orvandel::Data {
@@ -40,7 +41,13 @@ void StringContainerToDictionaryProviderFormatter::PushData(const std::string& d
       while (back > start && (static_cast<unsigned char>(data[back]) & 0xC0) == 0x80) --back;
       if (back > start) end = back;
     }
-    chunks.Set(ChunkKey(dataIdentifier, index++), data.substr(start, end - start));
+    // A chunk the save left as it was keeps the string already held: in a
+    // large container one changed property changes one chunk, and copying
+    // the others again would cost a pass over the whole text.
+    std::string key = ChunkKey(dataIdentifier, index++);
+    const std::string_view piece(data.data() + start, end - start);
+    std::string* held = cache.Find(key);
+    chunks.Append(std::move(key), held && *held == piece ? std::move(*held) : std::string(piece));
     start = end;
   }
   SetAllData(std::move(chunks));

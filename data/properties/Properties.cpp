@@ -59,33 +59,42 @@ void Properties::LogTypeMismatch(const std::string& key, const PropertyData& rec
 }
 
 Properties::~Properties() {
-  for (const auto& record : order_) --record->registrations_;
+  // The index and the lists go first, so the records are let go in one pass
+  // that also unmarks them (a record may outlive the registry in a cache).
+  ForgetContainerLists();
+  index_.clear();
+  for (auto& record : order_) {
+    --record->registrations_;
+    record.reset();
+  }
 }
 
 std::pair<Properties::Index::iterator, bool> Properties::TryIndex(const Record& record) {
-  auto placed = index_.try_emplace(record->Key(), record);
+  auto placed = index_.try_emplace(record->Key(), record.get());
   if (placed.second) ++record->registrations_;
   return placed;
 }
 
 void Properties::Unindex(Index::iterator entry) {
-  const Record record = std::move(entry->second);
+  PropertyData* record = entry->second;
   index_.erase(entry);
   --record->registrations_;
 }
 
 Properties::Record Properties::GetPropertyData(const std::string& key) const {
   auto it = index_.find(key);
-  return it == index_.end() ? nullptr : it->second;
+  return it == index_.end() ? nullptr : it->second->shared_from_this();
 }
 
 void Properties::Store(const Record& record) {
   ForgetContainerLists();
   if (const auto it = index_.find(record->Key()); it != index_.end()) {
-    // The entry reads the replaced record's key: it leaves with that record.
-    auto pos = std::find(order_.begin(), order_.end(), it->second);
-    if (pos != order_.end()) order_.erase(pos);
+    // The entry reads the replaced record's key, and `order_` may hold the
+    // last reference to it: the entry leaves first.
+    PropertyData* replaced = it->second;
     Unindex(it);
+    auto pos = std::find_if(order_.begin(), order_.end(), [replaced](const Record& r) { return r.get() == replaced; });
+    if (pos != order_.end()) order_.erase(pos);
   }
   TryIndex(record);
   order_.push_back(record);
@@ -118,7 +127,7 @@ void Properties::SetPropertyData(const Record& record) {
     order_.push_back(record);
     return;
   }
-  const Record existing = entry->second;
+  PropertyData* existing = entry->second;
   if (existing->Property() && record->Property()) {
     if (existing->Property()->ValueType() == record->Property()->ValueType()) {
       existing->Property()->SetBoxedValue(record->Property()->BoxedValue());
@@ -145,7 +154,7 @@ void Properties::Reserve(size_t more) {
 bool Properties::RemoveProperty(const std::string& key) {
   auto it = index_.find(key);
   if (it == index_.end()) return false;
-  Record record = it->second;
+  Record record = it->second->shared_from_this();
   ForgetContainerLists();
   Unindex(it);
   order_.erase(std::find(order_.begin(), order_.end(), record));

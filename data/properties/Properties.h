@@ -124,8 +124,11 @@ class Properties {
   // Keyed by a view of each record's own key, which cannot change while the
   // record is held here; an entry goes before its record does. The entries
   // come from a pool of the registry's own, so a large registry is a few
-  // blocks side by side rather than one small block per record.
-  using Index = std::pmr::unordered_map<std::string_view, Record>;
+  // blocks side by side rather than one small block per record. They point
+  // at the records `order_` owns: indexing and dropping the index then never
+  // touch the records' shared counts, which at ten thousand records are
+  // cache misses of their own.
+  using Index = std::pmr::unordered_map<std::string_view, PropertyData*>;
 
   void Store(const Record& record);
   // Indexes a record new to the registry; the present entry when its key is taken.

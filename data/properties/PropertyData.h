@@ -6,7 +6,8 @@
 //
 // While a registry holds the record its key is fixed (the registry's index
 // reads the record's own key rather than a copy); setting another key then
-// is refused.
+// is refused. Records are always shared-owned: the registry finds a
+// record's owner from the record itself.
 
 #include <atomic>
 #include <cstdint>
@@ -19,7 +20,7 @@
 
 namespace Orvandel::Data {
 
-class PropertyData {
+class PropertyData : public std::enable_shared_from_this<PropertyData> {
  public:
   using UpdatedHandler = ::Engine::Delegate<void(PropertyData&)>;
 

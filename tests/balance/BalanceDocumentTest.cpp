@@ -163,9 +163,11 @@ TEST_F(BalanceDocumentTest, OneLevelRewardsElementFillsArenaBattleAndZeroesQuick
   GMCalculator::ValuesLevelRewards zeroed;
   zeroed.parts = 9;  // never written by the document
   EXPECT_EQ(table.at(EnumGameplayMode::Quickfight), zeroed);
-  for (const auto& [mode, row] : othersBefore)
-    if (mode != EnumGameplayMode::ArenaBattle && mode != EnumGameplayMode::Quickfight)
+  for (const auto& [mode, row] : othersBefore) {
+    if (mode != EnumGameplayMode::ArenaBattle && mode != EnumGameplayMode::Quickfight) {
       EXPECT_EQ(table.at(mode), row);
+    }
+  }
 }
 
 TEST_F(BalanceDocumentTest, SkillsAreReadByCountUpToTheFortyThirdAndLoseEdgeQuotes) {
@@ -361,8 +363,11 @@ TEST_F(BalanceDocumentTest, MissingSectionsWriteZerosWhereTheyCanBeRead) {
   root.Remove("difficultyDistributionPerLevel");
   const auto difficultyBefore = Enemies::Instance()->difficultyDistributionPerLevel;
   ASSERT_TRUE(BalanceDocument::Apply(root).ok);
-  for (const auto& [rarity, cost] : UpgradeCosts::Instance()->evolveCost)
-    if (rarity >= Rarity::Common && rarity <= Rarity::Mythic) EXPECT_EQ(cost, 0);
+  for (const auto& [rarity, cost] : UpgradeCosts::Instance()->evolveCost) {
+    if (rarity >= Rarity::Common && rarity <= Rarity::Mythic) {
+      EXPECT_EQ(cost, 0);
+    }
+  }
   // Counted sections have nothing to count; the raid diamonds still come
   // from the remote list and the health is 0.
   EXPECT_TRUE(Enemies::Instance()->difficultyDistributionPerLevel == difficultyBefore);

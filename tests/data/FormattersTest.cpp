@@ -51,6 +51,35 @@ TEST(ChunkFormatter, ReassemblesByIndexWhateverTheEntryOrder) {
   EXPECT_EQ(StringContainerToDictionaryProviderFormatter().PullData(), "");
 }
 
+TEST(ChunkFormatter, APushOverHeldChunksHoldsExactlyTheNewText) {
+  // Chunks the second text leaves as they were are kept, not copied again;
+  // every other one must come from the new text.
+  const std::string a(kMax, 'a'), b(kMax, 'b'), c(kMax, 'c');
+  struct Case {
+    const char* name;
+    std::string first, second;
+  };
+  for (const Case& t : {Case{"same text", a + b + "tail", a + b + "tail"},
+                        Case{"first chunk changed", a + b + "tail", c + b + "tail"},
+                        Case{"last chunk changed", a + b + "tail", a + b + "TAIL"},
+                        Case{"text shifted by one", a + b, "x" + a + b},
+                        Case{"one chunk more", a + b, a + b + c}}) {
+    SCOPED_TRACE(t.name);
+    StringContainerToDictionaryProviderFormatter formatter;
+    formatter.PushData(t.first, "D");
+    formatter.PushData(t.second, "D");
+    EXPECT_EQ(formatter.PullData(), t.second);
+    const DataEntries& stored = formatter.GetAllData();
+    ASSERT_EQ(stored.size(), (t.second.size() + kMax - 1) / kMax);
+    for (size_t i = 0; i < stored.size(); ++i) {
+      const std::string* chunk = stored.Find("chunk_D_" + std::to_string(i));
+      ASSERT_NE(chunk, nullptr);
+      EXPECT_EQ(*chunk, t.second.substr(i * kMax, kMax));
+    }
+    EXPECT_TRUE(formatter.KeysToRemove().empty());
+  }
+}
+
 TEST(ChunkFormatter, ShrinkingFromThreeChunksToOneDeletesTheStaleChunksFromTheStore) {
   Engine::TestHost host;
   auto provider = std::make_shared<Orvandel::Data::PreferencesDataProvider>();

@@ -167,6 +167,25 @@ TEST_F(PropertiesTest, ARecordKeepsItsKeyWhileRegisteredAndIsFreeOnceItLeaves) {
   }
 }
 
+TEST_F(PropertiesTest, ARecordMadeAgainUnderItsKeyReplacesTheHeldOne) {
+  const std::string key = "inventory.slot.0001.item";
+  const auto factory = Orvandel::Data::PropertyFactory::Of<int32_t>(0);
+  std::weak_ptr<PropertyData> first = properties.CreatePropertyData(key, "Local", factory, 0);
+  properties.GetProperty<int32_t>("other", 0, "Local");
+  ASSERT_FALSE(first.expired());  // held by the registry alone
+
+  auto second = properties.CreatePropertyData(key, "Local", factory, 0);
+  EXPECT_TRUE(first.expired());
+  EXPECT_EQ(properties.GetPropertyData(key), second);
+  EXPECT_TRUE(second->IsRegistered());
+  EXPECT_EQ(properties.AllRecords().size(), 2u);
+  EXPECT_EQ(properties.AllRecords().back(), second);
+  ASSERT_TRUE(properties.RemoveProperty(key));
+  EXPECT_FALSE(second->IsRegistered());
+  EXPECT_EQ(properties.GetPropertyData(key), nullptr);
+  EXPECT_EQ(properties.GetPropertyData("other")->Key(), "other");
+}
+
 TEST_F(PropertiesTest, RecordsWatchTheirHandleOnlyWhileSubscribed) {
   auto handle = properties.GetProperty<int32_t>("gold", 0);
   auto record = properties.GetPropertyData("gold");

@@ -111,6 +111,25 @@ TEST(QuenthalProgram, HeadlessFixedFrameRunExitsCleanly) {
   EXPECT_TRUE(std::filesystem::exists(data / "prefs.sqlite"));
 }
 
+// Once the core has started the balance data loads: the desktop plug-in
+// manager has no remote copy, so the built-in one is applied and cached, and
+// the next start applies that cached copy.
+TEST(QuenthalProgram, StartUpLoadsTheBalanceDataAndKeepsItsCopy) {
+  TempFolder data;
+  for (const char* copy : {"built-in", "cached"}) {
+    Child child = Launch({"--headless", "--frames", "5"}, data.Path().string());
+    std::string output;
+    int status = Wait(child, &output);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    const std::string line = std::string("Quenthal: balance data revision 1 from the ") + copy + " copy\n";
+    const size_t found = output.find(line);
+    ASSERT_NE(found, std::string::npos) << line << output;
+    EXPECT_EQ(output.find("Quenthal: balance data revision", found + 1), std::string::npos) << output;
+    EXPECT_LT(output.find("module core started"), found) << output;
+  }
+}
+
 // The first scene's audio manager starts the menu music at the default
 // music level; headless, the recording backend takes the request.
 TEST(QuenthalProgram, HeadlessRunStartsTheMenuMusic) {

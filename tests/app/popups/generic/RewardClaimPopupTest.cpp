@@ -239,7 +239,9 @@ TEST_F(RewardClaimPopupTest, AmountsShowOnTheCurrencyCardAndTheAmountLabel) {
     EXPECT_EQ(card->currentCurrencyType, EnumCurrencyType::Gold);
     EXPECT_EQ(card->labelCurrencyValue->TextMesh()->Text(), k.card);
     EXPECT_EQ(ActiveSelf(c->labelQuantity.Get()), *k.label != '\0');
-    if (*k.label) EXPECT_EQ(TextOf(c->labelQuantity), k.label);
+    if (*k.label) {
+      EXPECT_EQ(TextOf(c->labelQuantity), k.label);
+    }
     EXPECT_EQ(TextOf(c->labelRewardName), VARNPopupManager::Localized("ID_GOLD"));
     EXPECT_FALSE(ActiveSelf(c->containerRewardItem.Get()));
     EXPECT_FALSE(ActiveSelf(c->containerRewardSkin.Get()));
@@ -281,12 +283,15 @@ TEST_F(RewardClaimPopupTest, EachKindShowsItsDisplayAndBanner) {
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(TextOf(c->labelRewardName), k.banner ? VARNPopupManager::Localized(k.banner) : std::string());
     EXPECT_EQ(ActiveSelf(c->containerRewardCurrency.Get()), k.onCurrencyCard);
-    if (k.onCurrencyCard) EXPECT_EQ(c->containerRewardCurrency->currentCurrencyType, k.currency);
+    if (k.onCurrencyCard) {
+      EXPECT_EQ(c->containerRewardCurrency->currentCurrencyType, k.currency);
+    }
     const bool ticket = k.reward.type == RewardType::SurvivalTicket || k.reward.type == RewardType::ColosseumTicket;
     EXPECT_EQ(ActiveSelf(c->spriteIconSpecialEventTicket.Get()), ticket);
-    if (ticket)
+    if (ticket) {
       EXPECT_EQ(c->spriteIconSpecialEventTicket->SpriteName(),
                 k.reward.type == RewardType::SurvivalTicket ? "iconTowerTicket" : "iconSpecialEventTicket");
+    }
     EXPECT_EQ(ActiveSelf(c->containerRewardItem.Get()), k.reward.type == RewardType::Item);
     EXPECT_EQ(ActiveSelf(c->containerRewardSkin.Get()), k.reward.type == RewardType::Skin);
     EXPECT_EQ(ActiveSelf(c->containerRewardResource.Get()), k.reward.type == RewardType::Resource);

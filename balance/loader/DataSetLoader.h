@@ -1,0 +1,120 @@
+#pragma once
+// A loader of a remotely replaceable JSON data set: it picks one of three
+// copies of its document (the remote parameter, a copy cached in the
+// preference store, the text resource built into the game), parses it and
+// hands it to its owner's apply step. The balance loader and every feature
+// loader are this class with their own keys, path, log prefix, numbering of
+// the source and apply step.
+//
+// Rules it keeps:
+//   - with the plug-in manager ready, the remote text (the built-in one when
+//     the remote parameter is empty) replaces the cached copy, and the
+//     cached copy is applied instead only when its "jsonRevision" is at
+//     least the remote one;
+//   - only a text that parses to a JSON object is cached, so a broken remote
+//     text never replaces a good copy: the cached (or built-in) copy is
+//     applied instead, with an error line;
+//   - a text that is no object applies nothing: document, revision and
+//     status stay as they were; so does a document the apply step refuses;
+//   - before the plug-in manager is ready the cached or built-in copy is
+//     applied at once and the whole choice runs again at its readiness
+//     event, to which the loader subscribes once;
+//   - the developer lines are written, wrapped in "^", only with debugMode.
+// Main thread.
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/json/JsonValue.h"
+
+namespace Quenthal {
+
+enum class DataStatus { Idle = 0, Preparing = 1, Retrieving = 2, Initialized = 3 };
+
+class DataSetLoader : public Engine::Behaviour {
+ public:
+  // Where a document is taken from, whatever numbering the owner gives it.
+  enum class Copy { Default, BuiltIn, Cache, Remote };
+
+  struct Settings {
+    std::string jsonPluginManagerKey;
+    std::string jsonCacheKey;
+    std::string jsonPath;
+    // Upper case, without the colon.
+    std::string logPrefix;
+  };
+
+  bool debugMode = false;
+  DataStatus currentDataStatus = DataStatus::Idle;
+  // "jsonRevision" of the document last prepared; 0 until then.
+  float jsonRevisionNumber = 0;
+
+  // The only entry point: chooses, prepares and applies a document. Also
+  // the handler of the plug-in manager's readiness.
+  void TryToPrepareData();
+  // The remote document, or the built-in one when the remote one is empty
+  // or the plug-in manager is not ready.
+  std::string RetrieveRemoteData();
+  std::string RetrieveBuiltInData();
+  // Parses into the document and takes its revision; a text that is no
+  // object changes neither.
+  void PrepareJSON(const std::string& json);
+  // Remote only when the cached revision is strictly below the remote one.
+  Copy CompareCachedAndRemoteRevisions(const std::string& cached, const std::string& remote);
+  // "jsonRevision" read as a float by the balance document's number rules;
+  // 0 when absent, unreadable or without a document.
+  static float GetRevisionData(const Engine::JsonValue* json);
+
+  // "default", "built-in", "cached" or "remote".
+  static const char* CopyName(Copy copy);
+  // The copy of the document last applied; Default before any.
+  Copy AppliedCopy() const { return appliedCopy_; }
+  const Settings& LoaderSettings() const { return settings_; }
+
+ protected:
+  explicit DataSetLoader(Settings settings);
+  void OnDestroy() override;
+
+  // The owner's configured source.
+  virtual Copy SourceCopy() const = 0;
+  // Where the parsed document lives in the owner.
+  virtual std::optional<Engine::JsonValue>& Document() = 0;
+  // Copies the prepared document into its users' tables and marks the
+  // loader Initialized; false when it refused the document, which then
+  // leaves the tables as they were.
+  virtual bool SetData() = 0;
+
+  // A developer line: "^PREFIX: text^", only with debugMode.
+  void DebugLine(const std::string& text) const;
+
+ public:
+  // A text read as a document: its root when that is an object, else why not.
+  struct Parsed {
+    std::optional<Engine::JsonValue> root;
+    std::string why;
+  };
+
+ private:
+  struct Retrieved {
+    std::string text;
+    Copy from;
+  };
+  Retrieved Remote();
+  Retrieved BuiltIn();
+  // Prepares the text and, when it is a document, applies it; on a refusal
+  // the document and revision before it come back.
+  void PrepareAndApply(const Retrieved& copy, Parsed parsed);
+  // The developer lines, then the document and revision when it is one;
+  // false, with an error line, when not.
+  bool Prepare(const std::string& text, Parsed parsed, const char* copyName);
+  void PrepareRemoteSource();
+  // The comparison with its developer lines.
+  Copy Compare(const Parsed& cached, const Parsed& remote) const;
+  void SubscribeToReadiness();
+
+  Settings settings_;
+  Copy appliedCopy_ = Copy::Default;
+};
+
+}  // namespace Quenthal
