@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <string_view>
 #include <limits>
 
@@ -26,6 +27,7 @@
 #include "screens/hub/ItemIconManager.h"
 #include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
+#include "screens/clans/RequestManager.h"
 
 namespace Quenthal {
 namespace {
@@ -167,6 +169,60 @@ int32_t SharedManager::skillPoints() { return Save().GetIntFromCore("Quenthal_Sa
 void SharedManager::SetskillPoints(int32_t points) {
   Save().SetIntFromCore("Quenthal_Save_SkillPoints", points);
   if (auto* skills = SkillsManager::Instance()) skills->allSkillPointsFromLevels = -1;
+}
+
+bool SharedManager::CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool /*skipVersionChecking*/) {
+  if (RequestManager::isPlayerBanned) return false;
+  const std::string maintenanceEnd = PMBindings::PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC();
+  if (maintenanceEnd.empty()) return true;
+  if (showPopupOnFalse)
+    if (auto* popups = VARNPopupManager::Instance())
+      popups->ShowInformationPopup(VARNPopupManager::Localized("ID_SERVER_MAINTENANCE_TITLE"),
+                                   VARNPopupManager::LocalizedFormat("ID_SERVER_MAINTENANCE_UNTIL_UTC", maintenanceEnd),
+                                   VARNPopupManager::Localized("ID_RETRY"));
+  return false;
+}
+
+std::vector<int32_t> SharedManager::specialOffertChestSave() {
+  std::vector<int32_t> chests;
+  const std::string text = Save().GetStringFromCore(SpecialOfferChestSaveKey, "");
+  size_t begin = 0;
+  while (begin < text.size()) {
+    size_t end = text.find(',', begin);
+    if (end == std::string::npos) end = text.size();
+    int32_t chest = 0;
+    const char* first = text.data() + begin;
+    const char* last = text.data() + end;
+    // A damaged entry is skipped rather than opening a chest of no kind.
+    if (auto [ptr, ec] = std::from_chars(first, last, chest); ec == std::errc() && ptr == last)
+      chests.push_back(chest);
+    begin = end + 1;
+  }
+  return chests;
+}
+
+namespace {
+void WriteSpecialOfferChests(const std::vector<int32_t>& chests) {
+  std::string text;
+  for (int32_t chest : chests) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(chest);
+  }
+  VARNSaveLoadManager::Instance().SetStringFromCore(SharedManager::SpecialOfferChestSaveKey, text);
+}
+}  // namespace
+
+void SharedManager::AddSpecialOfferChest(int32_t chestType) {
+  std::vector<int32_t> chests = specialOffertChestSave();
+  chests.push_back(chestType);
+  WriteSpecialOfferChests(chests);
+}
+
+void SharedManager::RemoveLastSpecialOfferChest() {
+  std::vector<int32_t> chests = specialOffertChestSave();
+  if (chests.empty()) return;
+  chests.pop_back();
+  WriteSpecialOfferChests(chests);
 }
 
 void SharedManager::ShowNoInternetPopup() {

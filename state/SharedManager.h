@@ -151,6 +151,22 @@ class SharedManager : public ::Engine::Behaviour {
   static inline bool characterSaveDirty = false;
   static void MarkCharacterSaveDirty() { characterSaveDirty = true; }
 
+  // Whether the online features (PvP, clans, chests that roll on the server's
+  // terms) may be entered now: not while the game server has banned the
+  // player, nor while a maintenance window is announced; with
+  // showPopupOnFalse the maintenance window is told in an information popup.
+  // Debt: the required-version check comes with the app flow's version
+  // reader, so skipVersionChecking changes nothing yet.
+  static bool CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool skipVersionChecking);
+
+  // The bought chests still to open, oldest first, saved as comma-separated
+  // chest numbers under "specialOffertChestSave". Purchases append; the
+  // chest opening removes the last one when it rolls a bought chest.
+  static constexpr const char* SpecialOfferChestSaveKey = "specialOffertChestSave";
+  static std::vector<int32_t> specialOffertChestSave();
+  static void AddSpecialOfferChest(int32_t chestType);
+  static void RemoveLastSpecialOfferChest();
+
   // Queues the connection-error confirmation: the internet is not reachable,
   // would the player like the offline training instead. Nothing without a
   // popup manager.

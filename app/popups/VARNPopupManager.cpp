@@ -96,13 +96,16 @@ float VARNPopupManager::newDepth() const {
 
 // ---- Queue ----------------------------------------------------------------------------
 
+bool VARNPopupManager::IsDroppedAsDuplicate(EnumPopup kind, bool forceAdd) const {
+  if (forceAdd || MayRepeat(kind)) return false;
+  if (kind == currentlyShowing_) return true;
+  for (const auto& queued : popupsActionQueue_)
+    if (queued.PopupType == kind) return true;
+  return FindInQueue(kind);
+}
+
 void VARNPopupManager::addPopupToQueue(EnumPopup kind, PopupAction request, bool forceAdd) {
-  if (!forceAdd && !MayRepeat(kind)) {
-    if (kind == currentlyShowing_) return;
-    for (const auto& queued : popupsActionQueue_)
-      if (queued.PopupType == kind) return;
-    if (FindInQueue(kind)) return;
-  }
+  if (IsDroppedAsDuplicate(kind, forceAdd)) return;
   request.PopupType = kind;
   request.serial = ++nextSerial_;
   // The exemption belongs to the request queued right after the Lock that asked for it.

@@ -45,7 +45,12 @@
 #include "balance/types/EnumClass.h"
 #include "screens/heroes/UISkinData.h"
 #include "screens/inventory/SkillsPopupController.h"
+#include "app/popups/generic/RewardClaimPopupController.h"
+#include "app/popups/generic/RewardsPopupController.h"
+#include "screens/engagement/vip/UIVipProgressMini.h"
+#include "screens/shop/ShopEnums.h"
 #include "screens/shop/ShopPopupController.h"
+#include "balance/types/EnumChestType.h"
 
 namespace OPLUX {
 class Clan;
@@ -68,6 +73,8 @@ class VARNPopupManager final : public Engine::Behaviour {
   using ActionList = PopupAction::ActionList;
   using ParameterList = PopupAction::ParameterList;
   using PopupHandle = Engine::Handle<PopupController>;
+  // A presenting step, as a request names it.
+  using PresentingMethod = void (VARNPopupManager::*)(Action, ActionList, ParameterList, Action);
 
   static VARNPopupManager* Instance() { return instance_; }
   VARNPopupManager();
@@ -124,6 +131,9 @@ class VARNPopupManager final : public Engine::Behaviour {
   // presented or hidden.
   void Update() override;
   void addPopupToQueue(EnumPopup kind, PopupAction request, bool forceAdd);
+  // Whether addPopupToQueue would drop a request of the kind now, so an
+  // opener takes its locks only for a request that will be queued.
+  bool IsDroppedAsDuplicate(EnumPopup kind, bool forceAdd) const;
   void performAction(const PopupAction& request);
   void ShowPopupFinished(PopupController* popup) { showPopupFinished(popup, false); }
   void showPopupFinished(PopupController* popup, bool ignoreDefaultBackButton);
@@ -281,13 +291,95 @@ class VARNPopupManager final : public Engine::Behaviour {
   void showPerksPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
 
  public:
-  // ---- Shop (openers/ShopPopups.cpp) ---------------------------------------------------
-  // Nothing is queued while the kept shop is visible or animating.
+  // ---- Rewards and currencies (openers/RewardPopups.cpp) -----------------------------
+  // Nothing is queued while the last reward-claim popup is visible or
+  // animating. The callback is accepted and never run.
+  void ShowRewardClaimPopup(RewardClaimPopupController::RewardType rewardType, int64_t rewardQuantity,
+                            EnumClass rewardItemClass, EnumItemType rewardItemType, EnumItemRarity rewardItemRarity,
+                            EnumClass rewardSkinClass, EnumSkeleton rewardSkinType,
+                            EnumCurrencyType rewardCurrencyType, TalismanType rewardTalismanType,
+                            EnumClass rewardCharacterClass, ItemResourceType rewardResourceType,
+                            EnchantmentType rewardTomsType, UIVipProgressMini::CurrencySource rewardVipPointsSource,
+                            bool isRedeemCode, bool isWheelOfFortune, Action callback = {}, Action callbackHide = {});
+  // Several lists may wait in the queue. The button action runs as the
+  // exit starts; the callback is accepted and never run; an empty title
+  // keeps the template's.
+  void ShowRewards(const CurrencyAmounts& currency, const ResourceAmounts& resources, Action buttonAction,
+                   Action callback = {}, Action callbackHide = {}, const std::string& title = "");
+  // Switches the touch input off and locks the back key for a request it
+  // queues; the popup gives both back when its entrance ends. The texts are
+  // shown as given. The callback is accepted and never run.
+  void ShowInfo(const std::string& titleText, const std::string& bodyText, const std::string& buttonText,
+                Action buttonAction, Action callback = {}, Action callbackHide = {});
+  // The received popups may wait in the queue several at a time. Each holds
+  // the back key locked from its request until it has been shown, and runs
+  // its callback once, right after it has been shown. Title and body are
+  // text keys; a param fills the body's placeholder. The value shows "N0".
+  void ShowDiamondsReceivedPopup(int32_t value, Action okAction, Action callback, Action callbackHide,
+                                 const std::string& title, const std::string& body, const std::string& param = "");
+  void ShowRubiesReceivedPopup(int32_t value, Action okAction, Action callback, Action callbackHide,
+                               const std::string& title, const std::string& body, const std::string& param = "");
+  void ShowGoldReceivedPopup(int32_t value, Action okAction, Action callback, Action callbackHide,
+                             const std::string& title, const std::string& body);
+  // Silent, entering as enterAnimation asks (callers pass SlideFromUp).
+  void ShowSkillsReceivedPopup(int32_t value, Action okAction, Action callback, Action callbackHide,
+                               const std::string& title, const std::string& body,
+                               EnumEnterAnimation enterAnimation = EnumEnterAnimation::SlideFromUp);
+
+ private:
+  void showRewardClaimPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showRewards(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showInfo(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void queueReceived(EnumPopup kind, PresentingMethod method, Action okAction, Action callback,
+                     Action callbackHide, ParameterList parameters);
+  void showDiamondsReceivedPopup(Action callback, ActionList actions, ParameterList parameters,
+                                 Action callbackHide);
+  void showRubiesReceivedPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showGoldReceivedPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showSkillsReceivedPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showReceivedPopup(EnumPopup kind, Action callback, ActionList actions, ParameterList parameters,
+                         Action callbackHide);
+
+ public:
+  // ---- Chests, shop and offers (openers/ChestShopPopups.cpp) ------------------------
+  // The chest odds and the chest opening ask the online gate first: on no,
+  // the odds queue nothing and the opening runs callback then callbackHide.
+  // Nothing is queued while the kept odds, shop or offer popups are visible
+  // or animating. The chest opening runs its callback once the chest is
+  // ready to open, and opens the pending bought chests one after the other
+  // before its callbackHide; an arenaLevel of 0 stands for the story level
+  // for rewards. The shop, odds and incentive run their callback right after
+  // their show; the free rewards and the offers never.
+  void ShowChestInfoPopup(EnumChestType chest, bool forceOpenNow, Action callback = {}, Action callbackHide = {});
+  void ShowChestOpen(EnumChestType chestType, Action callback = {}, Action callbackHide = {}, bool isBought = false,
+                     bool isFromGame = false, bool isChampionsChest = false, int32_t arenaLevel = 0,
+                     bool forceAddToQueue = false);
+  void ShowFreeRewardsPopup(Action callback = {}, Action callbackHide = {});
+  // The shop marks itself shown once its items are built; the queue waits
+  // for it until then.
   void ShowShop(ShopPopupController::PopupLocation popupLocation, ShopPopupController::StartingTab startingTab,
                 ShopPopupController::Cause cause, bool executeCharacterTweens, Action callback = {},
                 Action callbackHide = {}, bool boostPopup = false);
+  void ShowNewSpecialOfferPopup(EnumSpecialOffers specialOfferType, bool hideWithParticles, Action callback = {},
+                                Action callbackHide = {});
+  void ShowDoubleSpecialOfferPopup(EnumDiamondPackTypes diamondPackType, int32_t previousQuantity,
+                                   Action callback = {}, Action callbackHide = {});
+  void ShowShopIncentivePopup(int32_t freeDiamondsQuantity, Action callback = {}, Action callbackHide = {});
 
  private:
+  // pendingAtChain: the pending list's size when the chain asked for this
+  // chest; -1 for a request of the game's own. A chained request is locked.
+  void requestChestOpen(EnumChestType chestType, Action callback, Action callbackHide, bool isBought,
+                        bool isFromGame, bool isChampionsChest, int32_t arenaLevel, bool forceAddToQueue,
+                        int32_t pendingAtChain);
+  void showChestInfoPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showChestOpenPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showFreeRewardsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showNewSpecialOfferPopup(Action callback, ActionList actions, ParameterList parameters,
+                                Action callbackHide);
+  void showDoubleSpecialOfferPopup(Action callback, ActionList actions, ParameterList parameters,
+                                   Action callbackHide);
+  void showShopIncentivePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
   void showShopPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
 
  public:
@@ -352,6 +444,9 @@ class VARNPopupManager final : public Engine::Behaviour {
   // ---- Shared by the presenting steps ------------------------------------------------
   // The active language's text of a key; the key itself while no locale runs.
   static std::string Localized(std::string_view key);
+  // The key's text with `argument` in its placeholder; a translation whose
+  // placeholders do not format shows as it stands.
+  static std::string LocalizedFormat(std::string_view key, const std::string& argument);
   // The kind's template built under PopupsParent with its Type set; null when
   // the template is missing, after the presentation has been dropped.
   PopupController* instantiatePopup(EnumPopup kind);
@@ -416,7 +511,6 @@ class VARNPopupManager final : public Engine::Behaviour {
   // The plain frame most system kinds share: instantiate, place by the
   // depth rule, DestroyOnHide, standard actions.
   void showPlainPopup(EnumPopup kind, Action callback, Action callbackHide);
-  using PresentingMethod = void (VARNPopupManager::*)(Action, ActionList, ParameterList, Action);
   // The request every queueing opener builds: its presenting step, the
   // caller's callbacks, and the button actions and parameters the step
   // unpacks in the same order.

@@ -16,11 +16,13 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/AccountSocialPopupPrefabs.h"
+#include "game/content/ChestShopPopupPrefabs.h"
 #include "game/content/CraftingEngagementPopupPrefabs.h"
 #include "game/content/FightPopupPrefabs.h"
 #include "game/content/ItemHeroPopupPrefabs.h"
 #include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/ModesEventsPopupPrefabs.h"
+#include "game/content/ReceivedPopupPrefabs.h"
 #include "game/content/RewardsInfoPopupPrefabs.h"
 #include "game/content/RewardClaimPopupPrefab.h"
 #include "game/content/UIAtlases.h"
@@ -176,6 +178,10 @@ void RegisterPopupTemplates() {
   RegisterFightPopupTemplates();
   // The hero's equipment and collection.
   RegisterItemHeroPopupTemplates();
+  // What the player received.
+  RegisterReceivedPopupTemplates();
+  // Chests, shop and offers.
+  RegisterChestShopPopupTemplates();
   // Crafting, talismans and daily engagement.
   RegisterCraftingEngagementPopupTemplates();
   // The account, profiles and social screens.

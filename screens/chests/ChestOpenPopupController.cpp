@@ -55,6 +55,9 @@ void ChestOpenPopupController::Setup() {
 
 void ChestOpenPopupController::PopupInFinished() {
   readyToOpen = true;
+  // Rolling a bought chest uses up its pending entry, so the chain of
+  // bought chests moves on to the next one.
+  if (isBought) SharedManager::RemoveLastSpecialOfferChest();
   // Taken out first: the callback may prepare the next chest.
   Callback callback = std::exchange(callback_, Callback{});
   callback.InvokeIfSet();

@@ -42,7 +42,8 @@ class ChestOpenPopupController final : public ScreenController<ChestOpenPopupTwe
   void PrepareChest(EnumChestType chest, Callback callback, bool bought, bool fromGame, bool championsChest,
                     int32_t level);
   void Setup();
-  // The end of the entrance: ready to open, then the caller's callback.
+  // The end of the entrance, where the contents are rolled: ready to open,
+  // a bought chest's pending entry removed, then the caller's callback.
   void PopupInFinished();
 
   EnumChestType chestType = EnumChestType::Regular;

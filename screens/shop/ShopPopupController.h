@@ -1,42 +1,55 @@
 #pragma once
-// The shop screen as its openers see it: where it opens, the tab it starts
-// at, why it was opened (analytics name the cause) and whether it shows its
-// boost offer. The tabs and their content come with the shop screen; until
-// then the screen records what its set-up was given. Only the members other
-// features name are listed; the values are the shop's own and never change.
-// Main thread.
+// The shop screen: where it opens, the tab it starts at, why it was opened
+// (analytics name the cause) and whether it shows its boost offer; and its
+// entry animation. The shop marks itself shown: its set-up starts a routine
+// that builds the items and then tells the popup manager the shop is shown,
+// so the queue waits for a shop with its items in place. The tabs and their
+// content come with the shop; until then the items are built in one frame.
+// The enum values are the shop's own and never change. Main thread.
 
 #include <cstdint>
 
+#include "engine/core/Routine.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
-class ShopPopupController : public ScreenControllerBase {
+class ShopPopupTweens final : public ScreenTweens {
+ public:
+  // In ends with one back-key unlock.
+  void TweenScreen(EnumTweenDirection direction);
+};
+
+class ShopPopupController : public ScreenController<ShopPopupTweens> {
  public:
   enum class PopupLocation : int32_t { Popup = 1 };
   enum class StartingTab : int32_t { Diamonds = 2, Gold = 4, Rubies = 6 };
   enum class Cause : int32_t { No_coins = 5, No_gems = 6, No_rubies = 7 };
 
-  void Setup(PopupLocation location, StartingTab tab, Cause cause, bool executeCharacterTweens, bool boost) {
-    popupLocation = location;
-    startingTab = tab;
-    cause_ = cause;
-    executeCharacterTweens_ = executeCharacterTweens;
-    boostPopup = boost;
-    RecordSetup({});
-    HookBackButton();
-  }
+  // Records what it is given, hooks the back action and starts building the
+  // items; run again on a shop kept alive, so a reused shop is marked shown
+  // and opens the tab asked for too.
+  void Setup(PopupLocation location, StartingTab tab, Cause cause, bool executeCharacterTweens, bool boost);
 
   PopupLocation popupLocation = PopupLocation::Popup;
   StartingTab startingTab = StartingTab::Diamonds;
   bool boostPopup = false;
   Cause OpenCause() const { return cause_; }
   bool ExecuteCharacterTweens() const { return executeCharacterTweens_; }
+  // The items of the last set-up are built and the shop marked shown.
+  bool itemsBuilt = false;
+  // The tab open now; none until the items are built.
+  bool HasOpenTab() const { return hasOpenTab_; }
+  StartingTab OpenTab() const { return openTab_; }
 
  private:
+  ::Engine::Routine BuildShopItems();
+
   Cause cause_ = Cause::No_gems;
   bool executeCharacterTweens_ = false;
+  bool hasOpenTab_ = false;
+  StartingTab openTab_ = StartingTab::Diamonds;
+  ::Engine::RoutineHandle building_;
 };
 
 }  // namespace Quenthal

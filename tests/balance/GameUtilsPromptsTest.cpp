@@ -23,13 +23,6 @@ using Shop = ShopPopupController;
 
 class CurrencyPrompts : public PopupFixture {
  protected:
-  void SetUp() override {
-    PopupFixture::SetUp();
-    // The shop screen comes with the shop; a bare one records its set-up.
-    Quenthal::RegisterPopupTemplate(popups->templateNames.at(EnumPopup::Shop),
-                                    Quenthal::TitledPanel("ID_SHOP", 900, 560, false),
-                                    [](Engine::GameObject& root) { root.AddComponent<ShopPopupController>(); });
-  }
   void TearDown() override {
     Engine::Device::SetCurrentCultureName(std::nullopt);
     Quenthal::SharedManager::lastMessage.clear();
@@ -82,8 +75,11 @@ TEST_F(CurrencyPrompts, ConfirmingWithoutACallerActionOpensTheShopAtTheCurrency)
     EXPECT_EQ(shop->popupLocation, Shop::PopupLocation::Popup);
     EXPECT_FALSE(shop->ExecuteCharacterTweens());
     EXPECT_EQ(calls, std::vector<std::string>{"hide"});
+    // The shop is marked shown before its own entrance ends; a close waits for that end.
+    StepSeconds(0.5);
     popups->CloseAllPopups();
     Settle();
+    StepSeconds(0.5);
   }
 }
 

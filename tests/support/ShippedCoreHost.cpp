@@ -11,12 +11,18 @@
 
 namespace Quenthal::Testing {
 
-ShippedCoreHost::ShippedCoreHost(Engine::TestHostOptions options) {
+ShippedCoreHost::ShippedCoreHost(Engine::TestHostOptions options)
+    : ownHost_(std::make_unique<Engine::TestHost>(std::move(options))), host_(ownHost_.get()) {
+  Start();
+}
+
+ShippedCoreHost::ShippedCoreHost(Engine::TestHost& host) : host_(&host) { Start(); }
+
+void ShippedCoreHost::Start() {
   Orvandel::RegisterFrameworkTypes();
   PM::CoreModule::RegisterPluginsTypes();
   Orvandel::Core::Reset();
   Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
-  host_ = std::make_unique<Engine::TestHost>(std::move(options));
   previousDataPath_ = Orvandel::Utility::Application::PersistentDataPath();
   Orvandel::Utility::Application::SetPersistentDataPath(host_->DataFolder().generic_string());
   Orvandel::Core::Initialize();
@@ -26,7 +32,7 @@ ShippedCoreHost::ShippedCoreHost(Engine::TestHostOptions options) {
 ShippedCoreHost::~ShippedCoreHost() {
   Engine::ContentBundle::UnloadAllAssetBundles(true);
   Orvandel::Core::Reset();
-  host_.reset();
+  ownHost_.reset();
   Orvandel::Utility::Application::SetPersistentDataPath(previousDataPath_);
 }
 

@@ -2,7 +2,9 @@
 // A test host with the module core started from the shipped configuration,
 // the plug-ins bridge registered as the program registers it, and the core's
 // files in the host's data folder. Everything is forgotten when it goes: the
-// core, the loaded content bundles and the data path.
+// core, the loaded content bundles and the data path. Given a host the test
+// already runs (a fixture that builds its scene first), the core starts on
+// that one instead.
 
 #include <memory>
 #include <string>
@@ -14,6 +16,7 @@ namespace Quenthal::Testing {
 class ShippedCoreHost {
  public:
   explicit ShippedCoreHost(Engine::TestHostOptions options = {});
+  explicit ShippedCoreHost(Engine::TestHost& host);
   ~ShippedCoreHost();
   ShippedCoreHost(const ShippedCoreHost&) = delete;
   ShippedCoreHost& operator=(const ShippedCoreHost&) = delete;
@@ -24,7 +27,10 @@ class ShippedCoreHost {
 
  private:
   std::string previousDataPath_;
-  std::unique_ptr<Engine::TestHost> host_;
+  void Start();
+
+  std::unique_ptr<Engine::TestHost> ownHost_;
+  Engine::TestHost* host_ = nullptr;
   bool started_ = false;
 };
 

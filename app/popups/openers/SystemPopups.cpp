@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "app/popups/PopupHideLock.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/PopupAction.h"
@@ -16,6 +17,8 @@
 #include "core/localization/ILocalizationService.h"
 #include "core/utility/TextUtility.h"
 #include "engine/core/Time.h"
+#include "engine/text/StringFormat.h"
+#include "core/logging/Log.h"
 #include "engine/scene/SceneManager.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/OptionsController.h"
@@ -31,28 +34,21 @@ bool InScene(std::string_view name) {
   return scene && scene->Name() == name;
 }
 
-// The while-hide lock of the popups that keep the key off during their exit;
-// their on-hidden action releases it only when it was taken.
-struct HideLock {
-  bool locked = false;
-  void Take() {
-    if (auto* back = VARNBackButtonManager::Instance()) {
-      back->Lock(false);
-      locked = true;
-    }
-  }
-  void Release() {
-    if (!locked) return;
-    locked = false;
-    if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
-  }
-};
-
 }  // namespace
 
 std::string VARNPopupManager::Localized(std::string_view key) {
   if (auto* locale = ::Orvandel::Core::Locale()) return locale->GetString(key);
   return std::string(key);
+}
+
+std::string VARNPopupManager::LocalizedFormat(std::string_view key, const std::string& argument) {
+  const std::string text = Localized(key);
+  try {
+    return Engine::Format(text, argument);
+  } catch (const Engine::FormatError& error) {
+    ::Orvandel::Log::Error("The text of " + std::string(key) + " does not format: " + error.what());
+    return text;
+  }
 }
 
 // ---- Shared frame ---------------------------------------------------------------------
@@ -121,7 +117,7 @@ void VARNPopupManager::showInformationPopup(Action callback, ActionList actions,
   popup->SetGenericPopup(title, body, &ok);
   popup->DestroyOnHide = true;
 
-  auto hideLock = std::make_shared<HideLock>();
+  auto hideLock = std::make_shared<PopupHideLock>();
   Action onHidden = standardOnHidden(popup, callbackHide);
   Action whileHide = standardWhileHide(popup);
   presentPopup(popup, standardOnShown(popup, callback, true), Action([hideLock, onHidden] {
@@ -277,7 +273,7 @@ void VARNPopupManager::showDebugMenu(Action callback, ActionList, ParameterList,
   PopupController* popup = instantiatePopup(EnumPopup::Debug);
   if (!popup) return;
   popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
-  auto hideLock = std::make_shared<HideLock>();
+  auto hideLock = std::make_shared<PopupHideLock>();
   Action onHidden = standardOnHidden(popup, callbackHide);
   Action whileHide = standardWhileHide(popup);
   presentPopup(popup, standardOnShown(popup, callback), Action([hideLock, onHidden] {

@@ -138,11 +138,11 @@ TEST_F(PopupManagerTest, CloseAllPopupsEmptiesTheStackOnce) {
 
 TEST_F(PopupManagerTest, AMissingTemplateDropsTheRequestAndFreesTheQueue) {
   Quenthal::Testing::LogCapture log;
-  // Shop has a name but no template yet.
-  popups->addPopupToQueue(EnumPopup::Shop, [&] {
+  // The event summary's template lives in a content bundle, absent here.
+  popups->addPopupToQueue(EnumPopup::EventSummaryPopup, [&] {
     PopupAction r;
     r.Method = PopupAction::PresentingStep([this](Action, PopupAction::ActionList, PopupAction::ParameterList, Action) {
-      popups->instantiatePopup(EnumPopup::Shop);
+      popups->instantiatePopup(EnumPopup::EventSummaryPopup);
     });
     return r;
   }(), false);
@@ -150,7 +150,7 @@ TEST_F(PopupManagerTest, AMissingTemplateDropsTheRequestAndFreesTheQueue) {
   Step();
   EXPECT_FALSE(popups->IsWhileShowing());
   EXPECT_EQ(popups->CurrentlyShowing(), EnumPopup::Count);
-  EXPECT_TRUE(log.Contains("VARNPopupShop"));
+  EXPECT_TRUE(log.Contains("SummaryPopup"));
   Settle();
   EXPECT_EQ(FrontTitle(), "after");
   EXPECT_EQ(back->LockCounter(), 0);

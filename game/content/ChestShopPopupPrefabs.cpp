@@ -1,0 +1,40 @@
+#include "game/content/ChestShopPopupPrefabs.h"
+
+#include "engine/core/GameObject.h"
+#include "game/content/PopupPrefabs.h"
+#include "screens/chests/ChestInfoPopupController.h"
+#include "screens/chests/ChestOpenPopupController.h"
+#include "screens/chests/FreeRewardsPopupController.h"
+#include "screens/shop/DoubleSpecialOfferPopupController.h"
+#include "screens/shop/NewSpecialOfferPopupController.h"
+#include "screens/shop/ShopIncentivePopupController.h"
+#include "screens/shop/ShopPopupController.h"
+
+namespace Quenthal {
+namespace {
+
+template <class Controller>
+PopupFinish ControllerOnly() {
+  return [](Engine::GameObject& root) { root.AddComponent<Controller>(); };
+}
+
+}  // namespace
+
+void RegisterChestShopPopupTemplates() {
+  RegisterPopupTemplate("VARNPopupChestInfo", TitledPanel("ID_CHEST_CONTENTS", 800, 560, true),
+                        ControllerOnly<ChestInfoPopupController>());
+  RegisterPopupTemplate("VARNPopupChestOpen", TitledPanel("ID_OPEN_CHEST", 900, 600, false),
+                        ScreenPair<ChestOpenPopupController, ChestOpenPopupTweens>());
+  RegisterPopupTemplate("VARNPopupFreeRewards", TitledPanel("ID_FREE_REWARDS", 900, 560, false),
+                        ScreenPair<FreeRewardsPopupController, FreeRewardsPopupTweens>());
+  RegisterPopupTemplate("VARNPopupShop", TitledPanel("ID_SHOP", 1100, 620, false),
+                        ScreenPair<ShopPopupController, ShopPopupTweens>());
+  RegisterPopupTemplate("VARNPopupNewSpecialOffer", TitledPanel("ID_SPECIAL_OFFER", 900, 560, true),
+                        ScreenPair<NewSpecialOfferPopupController, NewSpecialOfferPopupTweens>());
+  RegisterPopupTemplate("VARNPopupDoubleSpecialOffer", TitledPanel("ID_DOUBLE_DIAMONDS", 800, 520, true),
+                        ScreenPair<DoubleSpecialOfferPopupController, DoubleSpecialOfferPopupTweens>());
+  RegisterPopupTemplate("VARNPopupShopIncentive", TitledPanel("ID_FREE_DIAMONDS", 700, 460, true),
+                        ControllerOnly<ShopIncentivePopupController>());
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,39 @@
+#pragma once
+// The real time between the last two frames, for shop timers that must run
+// while the game's time scale is 0: each frame DeltaTime is the real time
+// since start-up minus the value stored the frame before. Instance is set
+// when created and cleared when destroyed. Main thread.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
+
+namespace Quenthal {
+
+class RealTimeManager final : public ::Engine::Behaviour {
+ public:
+  static RealTimeManager* Instance() { return instance_; }
+
+  RealTimeManager() { instance_ = this; }
+  ~RealTimeManager() override {
+    if (instance_ == this) instance_ = nullptr;
+  }
+
+  float DeltaTime = 0;
+
+ protected:
+  void Update() override {
+    const float now = ::Engine::Time::RealtimeSinceStartup();
+    DeltaTime = now - lastRealtime_;
+    lastRealtime_ = now;
+  }
+  void Awake() override { lastRealtime_ = ::Engine::Time::RealtimeSinceStartup(); }
+  void OnDestroy() override {
+    if (instance_ == this) instance_ = nullptr;
+  }
+
+ private:
+  static inline RealTimeManager* instance_ = nullptr;
+  float lastRealtime_ = 0;
+};
+
+}  // namespace Quenthal

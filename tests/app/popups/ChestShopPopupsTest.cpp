@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/fight/StoryManager.h"
+#include "screens/chests/ChestInfoPopupController.h"
+#include "screens/chests/ChestOpenPopupController.h"
+#include "screens/chests/FreeRewardsPopupController.h"
+#include "screens/clans/RequestManager.h"
+#include "screens/shop/DoubleSpecialOfferPopupController.h"
+#include "screens/shop/NewSpecialOfferPopupController.h"
+#include "screens/shop/ShopIncentivePopupController.h"
+#include "screens/shop/ShopPopupController.h"
+#include "state/SharedManager.h"
+#include "tests/app/popups/PopupFixture.h"
+#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/ShippedCoreHost.h"
+
+namespace PopupTests {
+namespace {
+
+using namespace Quenthal;
+using Shop = ShopPopupController;
+
+class ChestShopPopupsTest : public PopupFixture {
+ protected:
+  void SetUp() override {
+    PopupFixture::SetUp();
+    // The pending bought chests live in the cloud save.
+    core = std::make_unique<Testing::ShippedCoreHost>(host);
+    ASSERT_TRUE(core->Started());
+  }
+  void TearDown() override {
+    core.reset();
+    RequestManager::isPlayerBanned = false;
+    StoryManager::LastPassedLevelMain_ForRewards = 0;
+    SharedManager::EnableUiInput();
+    SharedManager::IsOfflineGameMode = false;
+    PopupFixture::TearDown();
+  }
+  void Maintenance() { remote.remote["_GAME_MAINTENANCE_TIME_UNTIL_UTC"] = "2026-12-28 06:00:00"; }
+  ChestOpenPopupController* FrontChest() const {
+    PopupController* p = Front();
+    return p && p->Type == EnumPopup::OpenChest ? p->GetComponent<ChestOpenPopupController>() : nullptr;
+  }
+  // Waits for a chest other than `previous` to be at the front and ready to
+  // open, as its entrance ends.
+  ChestOpenPopupController* ReadyChest(const ChestOpenPopupController* previous = nullptr) {
+    EXPECT_TRUE(host.RunUntil([&] { return FrontChest() && FrontChest() != previous && FrontChest()->readyToOpen; },
+                              200));
+    return FrontChest();
+  }
+
+  Testing::RemoteParametersFake remote;
+  std::unique_ptr<Testing::ShippedCoreHost> core;
+};
+
+TEST_F(ChestShopPopupsTest, TheOnlineGateStopsChestsWhileBannedOrInMaintenance) {
+  struct Case {
+    const char* name;
+    bool banned;
+    bool maintenance;
+  };
+  for (const Case c : {Case{"banned", true, false}, Case{"maintenance", false, true}}) {
+    SCOPED_TRACE(c.name);
+    RequestManager::isPlayerBanned = c.banned;
+    if (c.maintenance) Maintenance();
+    std::vector<std::string> calls;
+    popups->ShowChestOpen(EnumChestType::Big, Action([&] { calls.push_back("callback"); }),
+                          Action([&] { calls.push_back("hide"); }));
+    EXPECT_EQ(calls, (std::vector<std::string>{"callback", "hide"}));
+    int infoCalls = 0;
+    popups->ShowChestInfoPopup(EnumChestType::Big, false, Action([&] { ++infoCalls; }), Action([&] { ++infoCalls; }));
+    // Only the maintenance notice may be queued, never a chest.
+    for (const PopupAction& queued : popups->Queue()) EXPECT_EQ(queued.PopupType, EnumPopup::Information);
+    Settle();
+    EXPECT_EQ(infoCalls, 0);
+    EXPECT_EQ(back->LockCounter(), 0);
+    if (c.maintenance) {
+      ASSERT_NE(Front(), nullptr);
+      EXPECT_EQ(Front()->Type, EnumPopup::Information);
+      EXPECT_EQ(FrontTitle(), VARNPopupManager::Localized("ID_SERVER_MAINTENANCE_TITLE"));
+      EXPECT_EQ(FrontTitle(), "Server maintenance");
+      // Each refused opener told it: the chest and the odds.
+      EXPECT_EQ(popups->NumberOfVisiblePopups(), 2);
+      CloseFront();
+      CloseFront();
+    }
+    EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+    RequestManager::isPlayerBanned = false;
+    remote.remote.clear();
+  }
+}
+
+TEST_F(ChestShopPopupsTest, AChestOpeningCarriesItsLevelAndRunsTheCallbackWhenReady) {
+  StoryManager::LastPassedLevelMain_ForRewards = 37;
+  for (const auto& [given, carried] : {std::pair{0, 37}, std::pair{12, 12}}) {
+    SCOPED_TRACE(given);
+    int callbacks = 0, hides = 0;
+    popups->ShowChestOpen(EnumChestType::Grand, Action([&] { ++callbacks; }), Action([&] { ++hides; }), false, true,
+                          false, given);
+    ASSERT_EQ(popups->Queue().size(), 1u);
+    EXPECT_EQ(Param<int32_t>(popups->Queue().front().Parameters, 5), carried);
+    ChestOpenPopupController* chest = ReadyChest();
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->arenaLevel, carried);
+    EXPECT_EQ(chest->chestType, EnumChestType::Grand);
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(hides, 0);
+    EXPECT_EQ(back->LockCounter(), 0) << "the presentation's locks are all given back at the entrance end";
+    CloseFront();
+    EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(hides, 1);
+  }
+}
+
+TEST_F(ChestShopPopupsTest, PendingBoughtChestsOpenOneAfterTheOtherLastFirst) {
+  SharedManager::AddSpecialOfferChest(static_cast<int32_t>(EnumChestType::Big));
+  SharedManager::AddSpecialOfferChest(static_cast<int32_t>(EnumChestType::Sparking));
+  int hides = 0;
+  popups->ShowChestOpen(EnumChestType::Regular, {}, Action([&] { ++hides; }));
+  ChestOpenPopupController* chest = ReadyChest();
+  ASSERT_NE(chest, nullptr);
+  EXPECT_EQ(SharedManager::specialOffertChestSave().size(), 2u) << "a chest of the game's own uses up no entry";
+
+  std::vector<EnumChestType> opened;
+  for (int i = 0; i < 2; ++i) {
+    PressBack();
+    ChestOpenPopupController* next = ReadyChest(chest);
+    chest = next;
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->isBought);
+    opened.push_back(next->chestType);
+    EXPECT_EQ(hides, 0) << "callbackHide waits for the last chest of the chain";
+  }
+  EXPECT_EQ(opened, (std::vector<EnumChestType>{EnumChestType::Sparking, EnumChestType::Big}));
+  EXPECT_TRUE(SharedManager::specialOffertChestSave().empty());
+  CloseFront();
+  EXPECT_EQ(hides, 1);
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
+TEST_F(ChestShopPopupsTest, TheChainStopsWhenTheGateRefusesOrAChestUsedUpNoEntry) {
+  // The gate closes while the first chest is open: no lock may be left.
+  SharedManager::AddSpecialOfferChest(static_cast<int32_t>(EnumChestType::Big));
+  int hides = 0;
+  popups->ShowChestOpen(EnumChestType::Regular, {}, Action([&] { ++hides; }));
+  ASSERT_NE(ReadyChest(), nullptr);
+  RequestManager::isPlayerBanned = true;
+  CloseFront();
+  EXPECT_EQ(hides, 1);
+  EXPECT_EQ(FrontChest(), nullptr);
+  EXPECT_EQ(back->LockCounter(), 0);
+  RequestManager::isPlayerBanned = false;
+
+  // In offline game mode the cloud save keeps the entry a chained chest used
+  // up: the chain ends rather than opening the same chest again and again.
+  hides = 0;
+  popups->ShowChestOpen(EnumChestType::Regular, {}, Action([&] { ++hides; }));
+  ChestOpenPopupController* first = ReadyChest();
+  ASSERT_NE(first, nullptr);
+  SharedManager::IsOfflineGameMode = true;
+  PressBack();
+  ChestOpenPopupController* chained = ReadyChest(first);
+  ASSERT_NE(chained, nullptr);
+  EXPECT_TRUE(chained->isBought);
+  CloseFront();
+  EXPECT_EQ(hides, 1);
+  EXPECT_EQ(FrontChest(), nullptr);
+  EXPECT_EQ(SharedManager::specialOffertChestSave().size(), 1u);
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
+TEST_F(ChestShopPopupsTest, OnlyAForcedChestRequestIsQueuedBesideAnother) {
+  popups->ShowChestOpen(EnumChestType::Regular);
+  ASSERT_NE(ReadyChest(), nullptr);
+  popups->ShowChestOpen(EnumChestType::Big);
+  EXPECT_TRUE(popups->Queue().empty());
+  popups->ShowChestOpen(EnumChestType::Big, {}, {}, false, false, false, 0, true);
+  EXPECT_EQ(popups->Queue().size(), 1u);
+}
+
+TEST_F(ChestShopPopupsTest, TheShopMarksItselfShownAndIsOneAtATime) {
+  int callbacks = 0, hides = 0;
+  auto open = [&](Shop::StartingTab tab) {
+    popups->ShowShop(Shop::PopupLocation::Popup, tab, Shop::Cause::No_coins, true, Action([&] { ++callbacks; }),
+                     Action([&] { ++hides; }), true);
+  };
+  open(Shop::StartingTab::Gold);
+  popups->ShowOptions();
+  ASSERT_TRUE(host.RunUntil([&] { return popups->Shop.Get() != nullptr; }, 20));
+  auto* shop = popups->Shop->GetComponent<ShopPopupController>();
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->setupArguments, (std::vector<std::string>{"1", "4", "5", "true", "true"}));
+  EXPECT_FALSE(shop->itemsBuilt);
+  EXPECT_TRUE(popups->IsWhileShowing()) << "the queue waits for the shop's items";
+  open(Shop::StartingTab::Rubies);
+  EXPECT_EQ(popups->Queue().size(), 1u) << "a shop request while one animates is dropped";
+
+  ASSERT_TRUE(host.RunUntil([&] { return !popups->IsWhileShowing(); }, 20));
+  EXPECT_TRUE(shop->itemsBuilt);
+  EXPECT_EQ(shop->OpenTab(), Shop::StartingTab::Gold);
+  EXPECT_EQ(callbacks, 0) << "the callback waits for the popup's own show";
+  Settle();
+  EXPECT_EQ(callbacks, 1);
+  CloseFront();  // the options
+  StepSeconds(0.5);
+  EXPECT_EQ(back->LockCounter(), 0);
+  CloseFront();
+  EXPECT_EQ(hides, 1);
+
+  // Without KeepShopAlive the next request builds a new shop at its own tab.
+  open(Shop::StartingTab::Rubies);
+  Settle();
+  auto* again = Front() ? Front()->GetComponent<ShopPopupController>() : nullptr;
+  ASSERT_NE(again, nullptr);
+  EXPECT_NE(again, shop);
+  EXPECT_EQ(again->OpenTab(), Shop::StartingTab::Rubies);
+}
+
+TEST_F(ChestShopPopupsTest, AKeptShopIsSetUpAgainSoItDoesNotBlockTheQueue) {
+  popups->KeepShopAlive = true;
+  auto open = [&](Shop::StartingTab tab) {
+    popups->ShowShop(Shop::PopupLocation::Popup, tab, Shop::Cause::No_gems, false);
+  };
+  open(Shop::StartingTab::Diamonds);
+  Settle();
+  StepSeconds(0.5);
+  PopupController* first = Front();
+  ASSERT_NE(first, nullptr);
+  EXPECT_FALSE(first->DestroyOnHide);
+  CloseFront();
+  open(Shop::StartingTab::Rubies);
+  popups->ShowOptions();
+  Settle();
+  ASSERT_EQ(popups->NumberOfVisiblePopups(), 2) << "the options behind the reused shop were presented";
+  EXPECT_EQ(popups->Shop.Get(), first);
+  EXPECT_EQ(first->GetComponent<ShopPopupController>()->OpenTab(), Shop::StartingTab::Rubies);
+  EXPECT_EQ(first->GetComponent<ShopPopupController>()->SetupCount(), 2);
+}
+
+TEST_F(ChestShopPopupsTest, TheOtherChestAndOfferScreensOpenWithTheirSetUpAndEntry) {
+  struct Case {
+    EnumPopup kind;
+    const char* templateName;
+    std::function<void(Action, Action)> open;
+    std::vector<std::string> setup;  // empty: checked elsewhere
+    bool runsCallback;
+    std::function<int32_t(PopupController*)> entries;  // null: no entry animation
+  };
+  auto entries = [](auto* controller) { return controller && controller->tweensController ? controller->tweensController->InRuns() : -1; };
+  const Case cases[] = {
+      {EnumPopup::ChestInfo, "VARNPopupChestInfo",
+       [&](Action c, Action h) { popups->ShowChestInfoPopup(EnumChestType::Grand, true, c, h); },
+       {std::to_string(static_cast<int>(EnumChestType::Grand)), "true"}, true, nullptr},
+      {EnumPopup::FreeRewards, "VARNPopupFreeRewards", [&](Action c, Action h) { popups->ShowFreeRewardsPopup(c, h); },
+       {}, false,
+       [&](PopupController* p) { return entries(p->GetComponent<FreeRewardsPopupController>()); }},
+      {EnumPopup::NewSpecialOffer, "VARNPopupNewSpecialOffer",
+       [&](Action c, Action h) { popups->ShowNewSpecialOfferPopup(EnumSpecialOffers::offerEventSpender1, true, c, h); },
+       {"offerEventSpender1", "true"}, false,
+       [&](PopupController* p) { return entries(p->GetComponent<NewSpecialOfferPopupController>()); }},
+      {EnumPopup::DoubleSpecialOffer, "VARNPopupDoubleSpecialOffer",
+       [&](Action c, Action h) { popups->ShowDoubleSpecialOfferPopup(EnumDiamondPackTypes::large, 1200, c, h); },
+       {"large", "1200"}, false,
+       [&](PopupController* p) { return entries(p->GetComponent<DoubleSpecialOfferPopupController>()); }},
+      {EnumPopup::ShopIncentive, "VARNPopupShopIncentive",
+       [&](Action c, Action h) { popups->ShowShopIncentivePopup(25, c, h); }, {"25"}, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.templateName);
+    int callbacks = 0, hides = 0;
+    c.open(Action([&] { ++callbacks; }), Action([&] { ++hides; }));
+    c.open({}, {});
+    EXPECT_EQ(popups->Queue().size(), 1u) << "a second request of the kind is dropped";
+    Settle();
+    PopupController* popup = Front();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Type, c.kind);
+    EXPECT_EQ(popup->GetGameObject()->Name(), c.templateName);
+    EXPECT_TRUE(popup->DestroyOnHide);
+    EXPECT_EQ(callbacks, c.runsCallback ? 1 : 0);
+    if (c.entries) {
+      EXPECT_EQ(c.entries(popup), 1);
+    }
+    if (!c.setup.empty()) {
+      auto* controller = popup->GetComponent<ScreenControllerBase>();
+      ASSERT_NE(controller, nullptr);
+      EXPECT_EQ(controller->setupArguments, c.setup);
+    }
+    StepSeconds(0.5);
+    CloseFront();
+    EXPECT_EQ(hides, 1);
+    EXPECT_EQ(callbacks, c.runsCallback ? 1 : 0);
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace PopupTests
