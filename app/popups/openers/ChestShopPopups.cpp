@@ -13,6 +13,7 @@
 #include "app/popups/PopupAction.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/popups/openers/OnShownActions.h"
 #include "combat/fight/StoryManager.h"
 #include "screens/chests/ChestInfoPopupController.h"
 #include "screens/chests/ChestOpenPopupController.h"
@@ -27,6 +28,7 @@ namespace Quenthal {
 namespace {
 
 using Action = VARNPopupManager::Action;
+using PopupOpeners::ShownThenEntry;
 using Direction = ScreenTweens::EnumTweenDirection;
 
 bool VisibleOrAnimating(const VARNPopupManager::PopupHandle& kept) {
@@ -37,23 +39,6 @@ bool VisibleOrAnimating(const VARNPopupManager::PopupHandle& kept) {
 // Index of the pending-list size a chained chest request carries after the
 // opener's six values; -1 (or absent) for a request of the game's own.
 constexpr size_t kPendingAtChainIndex = 6;
-
-// The on-shown action of a screen with an entry animation: the presentation
-// ends, `entry` starts the animation if the screen is still there, then the
-// caller's callback runs (an empty one for the kinds that never run it).
-template <class Controller, class Entry>
-Action ShownThenEntry(VARNPopupManager& manager, PopupController* popup, Controller* controller, Entry entry,
-                      Action callback = {}) {
-  Engine::Handle<VARNPopupManager> self(&manager);
-  Engine::Handle<PopupController> shown(popup);
-  Engine::Handle<Controller> screen(controller);
-  return Action([self, shown, screen, entry, callback] {
-    if (self && shown) self->showPopupFinished(shown.Get(), false);
-    if (Controller* live = screen.Get())
-      if (auto* tweens = live->tweensController.Get()) entry(*tweens);
-    callback.InvokeIfSet();
-  });
-}
 
 // The standard frame of a screen made for each presentation and destroyed
 // on hide: instantiate, place by the depth rule, set up, then show with

@@ -9,6 +9,7 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/popups/openers/OnShownActions.h"
 #include "combat/fight/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "screens/fight_entry/GameResultPopupController.h"
@@ -20,7 +21,7 @@ namespace Quenthal {
 namespace {
 
 using Action = VARNPopupManager::Action;
-using Direction = ScreenTweens::EnumTweenDirection;
+using PopupOpeners::ShownThenTweenIn;
 
 void LockBackKey() {
   if (auto* back = VARNBackButtonManager::Instance()) back->Lock(false);
@@ -28,21 +29,6 @@ void LockBackKey() {
 
 void UnlockBackKey() {
   if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
-}
-
-// The on-shown action of the summary and the result screen: the
-// presentation ends, then the screen's own entry animation starts, if the
-// screen and its animation are still there.
-template <class Controller>
-Action ShownThenEntry(VARNPopupManager& manager, PopupController* popup, Controller* controller) {
-  Engine::Handle<VARNPopupManager> self(&manager);
-  Engine::Handle<PopupController> shown(popup);
-  Engine::Handle<Controller> screen(controller);
-  return Action([self, shown, screen] {
-    if (self && shown) self->showPopupFinished(shown.Get(), false);
-    if (Controller* live = screen.Get())
-      if (auto* tweens = live->tweensController.Get()) tweens->TweenPopup(Direction::In);
-  });
 }
 
 }  // namespace
@@ -73,7 +59,7 @@ void VARNPopupManager::showSummaryEnemiesPopup(Action, ActionList, ParameterList
   popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
   popup->DestroyOnHide = true;
   if (controller) controller->Setup(location, level, false);
-  presentPopup(popup, ShownThenEntry(*this, popup, controller), standardOnHidden(popup, callbackHide),
+  presentPopup(popup, ShownThenTweenIn(*this, popup, controller), standardOnHidden(popup, callbackHide),
                standardWhileHide(popup));
 }
 
@@ -105,7 +91,7 @@ void VARNPopupManager::showGameResultsPopup(Action, ActionList, ParameterList pa
 
   Engine::Handle<VARNPopupManager> self(this);
   Action onHidden = standardOnHidden(popup, callbackHide);
-  presentPopup(popup, ShownThenEntry(*this, popup, controller), Action([self, onHidden] {
+  presentPopup(popup, ShownThenTweenIn(*this, popup, controller), Action([self, onHidden] {
                  onHidden();
                  if (self) self->GameResultsPopup.Reset();
                }),

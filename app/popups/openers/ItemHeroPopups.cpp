@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/popups/VARNPopupManager.h"
+#include "app/popups/openers/OnShownActions.h"
 #include "combat/fighters/JsonEntity_Item.h"
 #include "screens/heroes/BuyRandomSkinPopupController.h"
 #include "screens/heroes/CharactersSelectionPopupController.h"
@@ -26,28 +27,12 @@ namespace Quenthal {
 namespace {
 
 using Action = VARNPopupManager::Action;
+using PopupOpeners::ShownThenEntry;
 using Direction = ScreenTweens::EnumTweenDirection;
 
 bool VisibleOrAnimating(const VARNPopupManager::PopupHandle& kept) {
   const PopupController* popup = kept.Get();
   return popup && (popup->IsVisible() || popup->IsWhileAnimation());
-}
-
-// The on-shown action of a screen with an entry animation: the presentation
-// ends, `entry` starts the animation if the screen is still there, then the
-// caller's callback runs (an empty one for the kinds that never run it).
-template <class Controller, class Entry>
-Action ShownThenEntry(VARNPopupManager& manager, PopupController* popup, Controller* controller, Entry entry,
-                      Action callback = {}) {
-  Engine::Handle<VARNPopupManager> self(&manager);
-  Engine::Handle<PopupController> shown(popup);
-  Engine::Handle<Controller> screen(controller);
-  return Action([self, shown, screen, entry, callback] {
-    if (self && shown) self->showPopupFinished(shown.Get(), false);
-    if (Controller* live = screen.Get())
-      if (auto* tweens = live->tweensController.Get()) entry(*tweens);
-    callback.InvokeIfSet();
-  });
 }
 
 // The standard frame of a screen made for each presentation and destroyed

@@ -18,6 +18,7 @@
 #include "app/popups/PopupHideLock.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/popups/openers/OnShownActions.h"
 #include "app/popups/generic/InfoPopupController.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
 #include "app/popups/generic/RewardClaimPopupTweens.h"
@@ -29,6 +30,7 @@ namespace Quenthal {
 namespace {
 
 using Action = VARNPopupManager::Action;
+using PopupOpeners::ShownThenTweenIn;
 
 }  // namespace
 
@@ -85,20 +87,6 @@ void VARNPopupManager::showRewardClaimPopup(Action, ActionList, ParameterList p,
 // ---- Rewards list and info ----------------------------------------------------------------
 
 namespace {
-
-// The on-shown action of the rewards list and the info popup: the
-// presentation ends, then the popup's entrance starts with no callback.
-template <class Controller>
-Action ShownThenTweenIn(VARNPopupManager& manager, PopupController* popup, Controller* controller) {
-  Engine::Handle<VARNPopupManager> self(&manager);
-  Engine::Handle<PopupController> shown(popup);
-  Engine::Handle<Controller> screen(controller);
-  return Action([self, shown, screen] {
-    if (self && shown) self->showPopupFinished(shown.Get(), false);
-    if (Controller* live = screen.Get())
-      if (auto* tweens = live->tweensController.Get()) tweens->TweenPopup(GenericPopupTweens::EnumTweenDirection::In);
-  });
-}
 
 }  // namespace
 
