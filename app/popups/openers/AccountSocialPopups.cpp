@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/popups/VARNPopupManager.h"
+#include "app/popups/openers/OpenerSteps.h"
 #include "net/social/FriendsPopupController.h"
 #include "net/social/MailboxPopupController.h"
 #include "net/social/SendMessagePopupController.h"
@@ -25,37 +26,21 @@ namespace Quenthal {
 namespace {
 
 using Action = VARNPopupManager::Action;
-using Direction = ScreenTweens::EnumTweenDirection;
 
 // How far in front of the depth rule the nickname popup sits.
 constexpr float kEnterYourNameDepthOffset = 150;
 constexpr float kSendMessageDepth = -160;
-
-// Starts the screen's TweenPopup(In) through its tweensController, if the
-// screen is still there, then runs `after`.
-template <class Controller>
-Action EntryThen(Controller* controller, Action after = {}) {
-  ::Engine::Handle<Controller> screen(controller);
-  return Action([screen, after] {
-    if (Controller* live = screen.Get())
-      if (auto* tweens = live->tweensController.Get()) tweens->TweenPopup(Direction::In);
-    after.InvokeIfSet();
-  });
-}
 
 // The frame of the screens with a TweenPopup entry: a new instance at
 // `depth`, destroyed on hide, set up, shown; the entry, then `afterEntry`.
 template <class Controller, class Setup>
 void ShowSocialScreen(VARNPopupManager& manager, EnumPopup kind, float depth, Action afterEntry, Action callbackHide,
                       Setup setup) {
-  PopupController* popup = manager.instantiatePopup(kind);
-  if (!popup) return;
-  popup->GetTransform()->SetLocalPosition({0, 0, depth});
-  popup->DestroyOnHide = true;
-  auto* controller = popup->GetComponent<Controller>();
-  if (controller) setup(*controller);
-  manager.presentPopup(popup, manager.standardOnShown(popup, EntryThen(controller, std::move(afterEntry))),
-                       manager.standardOnHidden(popup, std::move(callbackHide)), manager.standardWhileHide(popup));
+  PopupOpeners::ShowFreshScreen<Controller>(
+      manager, kind, depth, std::move(callbackHide), std::move(setup),
+      [&manager, &afterEntry](PopupController* popup, Controller* controller) {
+        return PopupOpeners::ShownThenTweenIn(manager, popup, controller, std::move(afterEntry));
+      });
 }
 
 }  // namespace
@@ -64,7 +49,7 @@ void ShowSocialScreen(VARNPopupManager& manager, EnumPopup kind, float depth, Ac
 
 void VARNPopupManager::ShowEnterYourName(Action callback, Action callbackHide) {
   // A destroyed popup counts as absent, so the next request goes through.
-  if (PopupController* kept = EnterYourName.Get(); kept && (kept->IsVisible() || kept->IsWhileAnimation())) return;
+  if (PopupOpeners::VisibleOrAnimating(EnterYourName)) return;
   addPopupToQueue(EnumPopup::EnterYourName,
                   request(&VARNPopupManager::showEnterYourNamePopup, std::move(callback), std::move(callbackHide)),
                   false);

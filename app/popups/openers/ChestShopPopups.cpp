@@ -13,7 +13,7 @@
 #include "app/popups/PopupAction.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "app/popups/openers/OnShownActions.h"
+#include "app/popups/openers/OpenerSteps.h"
 #include "combat/fight/StoryManager.h"
 #include "screens/chests/ChestInfoPopupController.h"
 #include "screens/chests/ChestOpenPopupController.h"
@@ -28,32 +28,15 @@ namespace Quenthal {
 namespace {
 
 using Action = VARNPopupManager::Action;
+using PopupOpeners::ShowFreshScreen;
 using PopupOpeners::ShownThenEntry;
+using PopupOpeners::VisibleOrAnimating;
 using Direction = ScreenTweens::EnumTweenDirection;
-
-bool VisibleOrAnimating(const VARNPopupManager::PopupHandle& kept) {
-  const PopupController* popup = kept.Get();
-  return popup && (popup->IsVisible() || popup->IsWhileAnimation());
-}
 
 // Index of the pending-list size a chained chest request carries after the
 // opener's six values; -1 (or absent) for a request of the game's own.
 constexpr size_t kPendingAtChainIndex = 6;
 
-// The standard frame of a screen made for each presentation and destroyed
-// on hide: instantiate, place by the depth rule, set up, then show with
-// `onShown(popup, controller)`.
-template <class Controller, class Setup, class OnShown>
-void ShowFreshScreen(VARNPopupManager& manager, EnumPopup kind, Action callbackHide, Setup setup, OnShown onShown) {
-  PopupController* popup = manager.instantiatePopup(kind);
-  if (!popup) return;
-  auto* controller = popup->GetComponent<Controller>();
-  popup->GetTransform()->SetLocalPosition({0, 0, manager.newDepth()});
-  popup->DestroyOnHide = true;
-  if (controller) setup(*controller);
-  manager.presentPopup(popup, onShown(popup, controller), manager.standardOnHidden(popup, std::move(callbackHide)),
-                       manager.standardWhileHide(popup));
-}
 
 }  // namespace
 
@@ -74,7 +57,7 @@ void VARNPopupManager::showChestInfoPopup(Action callback, ActionList, Parameter
   const auto chest = Param<EnumChestType>(parameters, 0, EnumChestType::Regular);
   const bool forceOpenNow = Param<bool>(parameters, 1);
   ShowFreshScreen<ChestInfoPopupController>(
-      *this, EnumPopup::ChestInfo, std::move(callbackHide),
+      *this, EnumPopup::ChestInfo, newDepth(), std::move(callbackHide),
       [&](ChestInfoPopupController& c) { c.Setup(chest, forceOpenNow); },
       [&](PopupController* popup, ChestInfoPopupController*) { return standardOnShown(popup, callback); });
 }
@@ -163,7 +146,7 @@ void VARNPopupManager::ShowFreeRewardsPopup(Action callback, Action callbackHide
 
 void VARNPopupManager::showFreeRewardsPopup(Action, ActionList, ParameterList, Action callbackHide) {
   ShowFreshScreen<FreeRewardsPopupController>(
-      *this, EnumPopup::FreeRewards, std::move(callbackHide), [](FreeRewardsPopupController& c) { c.Setup(); },
+      *this, EnumPopup::FreeRewards, newDepth(), std::move(callbackHide), [](FreeRewardsPopupController& c) { c.Setup(); },
       [&](PopupController* popup, FreeRewardsPopupController* c) {
         return ShownThenEntry(*this, popup, c, [](FreeRewardsPopupTweens& t) { t.TweenPopup(Direction::In); });
       });
@@ -218,7 +201,7 @@ void VARNPopupManager::showNewSpecialOfferPopup(Action, ActionList, ParameterLis
   const auto offer = Param<EnumSpecialOffers>(parameters, 0, EnumSpecialOffers::welcomeOfferSmall);
   const bool withParticles = Param<bool>(parameters, 1);
   ShowFreshScreen<NewSpecialOfferPopupController>(
-      *this, EnumPopup::NewSpecialOffer, std::move(callbackHide),
+      *this, EnumPopup::NewSpecialOffer, newDepth(), std::move(callbackHide),
       [&](NewSpecialOfferPopupController& c) { c.Setup(offer, withParticles); },
       [&](PopupController* popup, NewSpecialOfferPopupController* c) {
         return ShownThenEntry(*this, popup, c, [](NewSpecialOfferPopupTweens& t) { t.TweenScreen(Direction::In); });
@@ -239,7 +222,7 @@ void VARNPopupManager::showDoubleSpecialOfferPopup(Action, ActionList, Parameter
   const auto pack = Param<EnumDiamondPackTypes>(parameters, 0, EnumDiamondPackTypes::small);
   const int32_t previous = Param<int32_t>(parameters, 1);
   ShowFreshScreen<DoubleSpecialOfferPopupController>(
-      *this, EnumPopup::DoubleSpecialOffer, std::move(callbackHide),
+      *this, EnumPopup::DoubleSpecialOffer, newDepth(), std::move(callbackHide),
       [&](DoubleSpecialOfferPopupController& c) { c.Setup(pack, previous); },
       [&](PopupController* popup, DoubleSpecialOfferPopupController* c) {
         return ShownThenEntry(*this, popup, c,
@@ -258,7 +241,7 @@ void VARNPopupManager::showShopIncentivePopup(Action callback, ActionList, Param
                                               Action callbackHide) {
   const int32_t quantity = Param<int32_t>(parameters, 0);
   ShowFreshScreen<ShopIncentivePopupController>(
-      *this, EnumPopup::ShopIncentive, std::move(callbackHide),
+      *this, EnumPopup::ShopIncentive, newDepth(), std::move(callbackHide),
       [&](ShopIncentivePopupController& c) { c.Setup(quantity); },
       [&](PopupController* popup, ShopIncentivePopupController*) { return standardOnShown(popup, callback); });
 }

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/popups/VARNPopupManager.h"
+#include "app/popups/openers/OpenerSteps.h"
 #include "screens/crafting/EnchantmentsPopupController.h"
 #include "screens/crafting/MythicForgePopupController.h"
 #include "screens/crafting/PotionsCollectedPopupController.h"
@@ -32,19 +33,11 @@ using Direction = ScreenTweens::EnumTweenDirection;
 // the standard end of the show, if the screen is still there.
 template <class Controller, class Setup, class Entry>
 void ShowEngagementScreen(VARNPopupManager& manager, EnumPopup kind, Action callbackHide, Setup setup, Entry entry) {
-  PopupController* popup = manager.instantiatePopup(kind);
-  if (!popup) return;
-  popup->GetTransform()->SetLocalPosition({0, 0, manager.newDepth()});
-  popup->DestroyOnHide = true;
-  auto* controller = popup->GetComponent<Controller>();
-  if (controller) setup(*controller);
-  ::Engine::Handle<Controller> screen(controller);
-  Action startEntry([screen, entry] {
-    if (Controller* live = screen.Get())
-      if (auto* tweens = live->tweensController.Get()) entry(*tweens);
-  });
-  manager.presentPopup(popup, manager.standardOnShown(popup, std::move(startEntry)),
-                       manager.standardOnHidden(popup, std::move(callbackHide)), manager.standardWhileHide(popup));
+  PopupOpeners::ShowFreshScreen<Controller>(
+      manager, kind, manager.newDepth(), std::move(callbackHide), std::move(setup),
+      [&manager, &entry](PopupController* popup, Controller* controller) {
+        return PopupOpeners::ShownThenEntry(manager, popup, controller, std::move(entry));
+      });
 }
 
 // The screens whose set-up takes nothing and whose entry is TweenScreen(In).

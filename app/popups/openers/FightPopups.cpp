@@ -9,7 +9,7 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "app/popups/openers/OnShownActions.h"
+#include "app/popups/openers/OpenerSteps.h"
 #include "combat/fight/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "screens/fight_entry/GameResultPopupController.h"
@@ -37,8 +37,7 @@ void UnlockBackKey() {
 
 void VARNPopupManager::ShowSummaryEnemiesPopup(SummaryEnemiesPopupController::PopupLocation popupLocation,
                                                int32_t currentArenaLevel, Action callback, Action callbackHide) {
-  if (PopupController* kept = SummaryEnemiesPopup.Get(); kept && (kept->IsVisible() || kept->IsWhileAnimation()))
-    return;
+  if (PopupOpeners::VisibleOrAnimating(SummaryEnemiesPopup)) return;
   addPopupToQueue(EnumPopup::SummaryEnemies,
                   request(&VARNPopupManager::showSummaryEnemiesPopup, std::move(callback), std::move(callbackHide),
                           {}, {popupLocation, currentArenaLevel}),
@@ -67,8 +66,7 @@ void VARNPopupManager::showSummaryEnemiesPopup(Action, ActionList, ParameterList
 
 void VARNPopupManager::ShowGameResultsPopup(GameResultPopupController::PopupLocation popupLocation, bool isWon,
                                             bool showCutscene, Action callback, Action callbackHide) {
-  if (PopupController* kept = GameResultsPopup.Get(); kept && (kept->IsVisible() || kept->IsWhileAnimation()))
-    return;
+  if (PopupOpeners::VisibleOrAnimating(GameResultsPopup)) return;
   addPopupToQueue(EnumPopup::GameResults,
                   request(&VARNPopupManager::showGameResultsPopup, std::move(callback), std::move(callbackHide), {},
                           {popupLocation, isWon, showCutscene}),

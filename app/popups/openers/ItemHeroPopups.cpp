@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "app/popups/VARNPopupManager.h"
-#include "app/popups/openers/OnShownActions.h"
+#include "app/popups/openers/OpenerSteps.h"
 #include "combat/fighters/JsonEntity_Item.h"
 #include "screens/heroes/BuyRandomSkinPopupController.h"
 #include "screens/heroes/CharactersSelectionPopupController.h"
@@ -28,28 +28,18 @@ namespace {
 
 using Action = VARNPopupManager::Action;
 using PopupOpeners::ShownThenEntry;
+using PopupOpeners::VisibleOrAnimating;
 using Direction = ScreenTweens::EnumTweenDirection;
 
-bool VisibleOrAnimating(const VARNPopupManager::PopupHandle& kept) {
-  const PopupController* popup = kept.Get();
-  return popup && (popup->IsVisible() || popup->IsWhileAnimation());
-}
-
-// The standard frame of a screen made for each presentation and destroyed
-// on hide: instantiate, place by the depth rule, set up, then show with the
-// entry animation `TweenScreen(In)`.
+// The shared fresh-screen frame at the depth rule, with the entry
+// animation `TweenScreen(In)`.
 template <class Controller, class Setup>
 void ShowFreshScreen(VARNPopupManager& manager, EnumPopup kind, Action callbackHide, Setup setup) {
-  PopupController* popup = manager.instantiatePopup(kind);
-  if (!popup) return;
-  auto* controller = popup->GetComponent<Controller>();
-  popup->GetTransform()->SetLocalPosition({0, 0, manager.newDepth()});
-  popup->DestroyOnHide = true;
-  if (controller) setup(*controller);
-  manager.presentPopup(popup,
-                       ShownThenEntry(manager, popup, controller,
-                                      [](auto& tweens) { tweens.TweenScreen(Direction::In); }),
-                       manager.standardOnHidden(popup, std::move(callbackHide)), manager.standardWhileHide(popup));
+  PopupOpeners::ShowFreshScreen<Controller>(
+      manager, kind, manager.newDepth(), std::move(callbackHide), std::move(setup),
+      [&manager](PopupController* popup, Controller* controller) {
+        return ShownThenEntry(manager, popup, controller, [](auto& tweens) { tweens.TweenScreen(Direction::In); });
+      });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/popups/VARNPopupManager.h"
+#include "app/popups/openers/OpenerSteps.h"
 #include "app/popups/PopupAction.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "screens/events/EventInfoPopupController.h"
@@ -208,8 +209,7 @@ void VARNPopupManager::showPrestigeLevelReward(Action, ActionList, ParameterList
 
 void VARNPopupManager::ShowSpecialEventsPopup(int32_t popupLocation, int32_t medalsEarned, Action callback,
                                               Action callbackHide) {
-  if (PopupController* kept = SpecialEventsPopup.Get(); kept && (kept->IsVisible() || kept->IsWhileAnimation()))
-    return;
+  if (PopupOpeners::VisibleOrAnimating(SpecialEventsPopup)) return;
   addPopupToQueue(EnumPopup::SpecialEvents,
                   request(&VARNPopupManager::showSpecialEventsPopup, std::move(callback), std::move(callbackHide), {},
                           {popupLocation, medalsEarned}),

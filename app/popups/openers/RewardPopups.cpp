@@ -18,7 +18,7 @@
 #include "app/popups/PopupHideLock.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "app/popups/openers/OnShownActions.h"
+#include "app/popups/openers/OpenerSteps.h"
 #include "app/popups/generic/InfoPopupController.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
 #include "app/popups/generic/RewardClaimPopupTweens.h"
@@ -46,7 +46,7 @@ void VARNPopupManager::ShowRewardClaimPopup(RewardClaimPopupController::RewardTy
                                             bool isRedeemCode, bool isWheelOfFortune, Action callback,
                                             Action callbackHide) {
   // One reward at a time: a request while the last one enters or shows is dropped.
-  if (PopupController* kept = RewardClaimPopup.Get(); kept && (kept->IsVisible() || kept->IsWhileAnimation())) return;
+  if (PopupOpeners::VisibleOrAnimating(RewardClaimPopup)) return;
   addPopupToQueue(EnumPopup::RewardClaim,
                   request(&VARNPopupManager::showRewardClaimPopup, std::move(callback), std::move(callbackHide), {},
                           {rewardType, rewardQuantity, rewardItemClass, rewardItemType, rewardItemRarity,

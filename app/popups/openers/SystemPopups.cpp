@@ -10,6 +10,7 @@
 #include "app/popups/PopupHideLock.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/popups/openers/OpenerSteps.h"
 #include "app/popups/PopupAction.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/GameManager.h"
@@ -65,7 +66,7 @@ void VARNPopupManager::showPlainPopup(EnumPopup kind, Action callback, Action ca
 // ---- Options --------------------------------------------------------------------------
 
 void VARNPopupManager::ShowOptions(Action callback, Action callbackHide) {
-  if (PopupController* kept = Options.Get(); kept && (kept->IsVisible() || kept->IsWhileAnimation())) return;
+  if (PopupOpeners::VisibleOrAnimating(Options)) return;
   addPopupToQueue(EnumPopup::Options, request(&VARNPopupManager::showOptionsPopup, std::move(callback), std::move(callbackHide)),
                   false);
 }
@@ -162,7 +163,7 @@ void VARNPopupManager::showConfirmationPopup(Action callback, ActionList actions
 
 void VARNPopupManager::ShowPause(Action restartAction, Action exitAction, Action optionsAction, Action callback,
                                  Action callbackHide, bool useConfirmation) {
-  if (PopupController* kept = Pause.Get(); kept && (kept->IsVisible() || kept->IsWhileAnimation())) return;
+  if (PopupOpeners::VisibleOrAnimating(Pause)) return;
 
   struct PauseState {
     Engine::Handle<VARNPopupManager> manager;
