@@ -34,14 +34,6 @@ constexpr const char* kIcons = "Icons";
 constexpr float kBarY = -112;
 constexpr float kBarFillWidth = 126;
 
-Engine::SlicedSprite* AddSliced(GameObject* object, const char* collection, const char* name, float width,
-                                float height) {
-  auto* sprite = object->AddComponent<Engine::SlicedSprite>();
-  if (auto atlas = Engine::SpriteCollection::Get(collection)) sprite->SetSprite(atlas, name);
-  sprite->SetDimensions({width, height});
-  return sprite;
-}
-
 Engine::ParticleSystem* AddParticles(const char* name, Engine::Transform* parent, Vector3 position, Color colour,
                                      bool loop, float rate, float speed) {
   // The window does not draw particles yet; the effect keeps its state for
@@ -83,10 +75,10 @@ GameObject* BuildItemIcon() {
 
   // Glow behind the card, outline in front of its edge.
   GameObject* glow = UIChild("OuterGlow", r, {0, 0, 1});
-  icon->spriteOuterGlow = AddSliced(glow, kItems, "itemOuterGlow", 170, 210);
+  icon->spriteOuterGlow = AddUISlicedSprite(glow, kItems, "itemOuterGlow", 170, 210);
   glow->SetActive(false);
   GameObject* outline = UIChild("SelectionOutline", r, {0, 0, -0.5f});
-  icon->spriteSelectionOutline = AddSliced(outline, kItems, "itemOuterGlow", 160, 200);
+  icon->spriteSelectionOutline = AddUISlicedSprite(outline, kItems, "itemOuterGlow", 160, 200);
   outline->SetActive(false);
 
   GameObject* body = UIChild("ContainerIcon", r, {0, 0, 0});
@@ -155,7 +147,7 @@ GameObject* BuildItemIcon() {
 
   // Masks over the picture, the flag and the bar: the dimmer and the flash.
   GameObject* maskIcon = UIChild("MaskItemIcon", r, {0, 0, -4});
-  icon->spriteMaskItemIcon = AddSliced(maskIcon, kItems, "itemMask", 150, 190);
+  icon->spriteMaskItemIcon = AddUISlicedSprite(maskIcon, kItems, "itemMask", 150, 190);
   maskIcon->SetActive(false);
   GameObject* maskFlag = UIChild("MaskFlag", r, {0, 80, -4});
   icon->spriteMaskFlag = AddUISprite(maskFlag, kItems, "itemMaskFlag");
@@ -180,7 +172,7 @@ GameObject* BuildItemIcon() {
   AddUISprite(barBack, kItems, "itemBarBack");
   GameObject* bar = UIChild("ProgressBar", c, {0, 0, -0.5f});
   GameObject* fill = UIChild("Fill", bar->GetTransform(), {-kBarFillWidth / 2, 0, 0});
-  auto* fillSprite = AddSliced(fill, kItems, "itemBarFill", kBarFillWidth, 18);
+  auto* fillSprite = AddUISlicedSprite(fill, kItems, "itemBarFill", kBarFillWidth, 18);
   fillSprite->SetAnchor(Engine::SpriteAnchor::MiddleLeft);
   fillSprite->SetColor(Color::FromBytes(0, 197, 255, 255));
   icon->slicedSpriteProgressBar = fillSprite;
@@ -189,7 +181,7 @@ GameObject* BuildItemIcon() {
   progress->slicedFullWidth = kBarFillWidth;
   icon->progressBar = progress;
   GameObject* sweep = UIChild("EffectFadeTransition", bar->GetTransform(), {-kBarFillWidth / 2, 0, -0.2f});
-  auto* sweepSprite = AddSliced(sweep, kItems, "itemBarSweep", 20, 18);
+  auto* sweepSprite = AddUISlicedSprite(sweep, kItems, "itemBarSweep", 20, 18);
   sweepSprite->SetAnchor(Engine::SpriteAnchor::MiddleLeft);
   // Unseen until the sweep runs.
   sweepSprite->SetColor(Color::clear());
@@ -215,7 +207,7 @@ GameObject* BuildItemIcon() {
   icon->arrowIndicatorDown = arrowDown;
   arrowDown->SetActive(false);
   GameObject* maskBar = UIChild("MaskProgressBar", c, {0, 0, -3});
-  icon->spriteMaskProgressBar = AddSliced(maskBar, kItems, "itemMaskBar", 134, 26);
+  icon->spriteMaskProgressBar = AddUISlicedSprite(maskBar, kItems, "itemMaskBar", 134, 26);
   maskBar->SetActive(false);
   icon->particleUpgradeReady =
       AddParticles("ParticleUpgradeReady", c, {0, 0, -2}, Color::FromBytes(0, 255, 53, 255), true, 12, 30);
@@ -236,7 +228,7 @@ GameObject* BuildItemIcon() {
   GameObject* badge = UIChild("NewItemBadge", newItem->GetTransform(), {0, 42, 3});
   icon->containerNewItemBadge = badge;
   GameObject* badgeBackground = UIChild("NewItemBackground", badge->GetTransform(), {0, 0, 0});
-  icon->spriteNewItemBackground = AddSliced(badgeBackground, kIcons, "statBackgroundRare", 110, 36);
+  icon->spriteNewItemBackground = AddUISlicedSprite(badgeBackground, kIcons, "statBackgroundRare", 110, 36);
   icon->containerNewItem = newItem;
   newItem->SetActive(false);
 

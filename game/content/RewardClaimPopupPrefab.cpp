@@ -35,14 +35,6 @@ using Engine::Transform;
 using Engine::Vector3;
 using Orvandel::Localization::TextMeshOutline;
 
-Engine::SlicedSprite* AddSliced(GameObject* object, const char* collection, const char* name, float width,
-                                float height) {
-  auto* sprite = object->AddComponent<Engine::SlicedSprite>();
-  if (auto atlas = Engine::SpriteCollection::Get(collection)) sprite->SetSprite(atlas, name);
-  sprite->SetDimensions({width, height});
-  return sprite;
-}
-
 // A card template placed as one of the reward displays, hidden.
 template <class Card>
 Card* Display(const char* templatePath, Transform* parent, float scale) {
@@ -96,7 +88,7 @@ GameObject* BuildRewardClaimPopup() {
 
   // Dark over the whole screen, and catching every tap so none reaches the hub behind.
   GameObject* dimmer = UIChild("Background", rootT, {0, 0, 5});
-  auto* background = AddSliced(dimmer, kUICollection, "popupOverlay", 4000, 4000);
+  auto* background = AddUISlicedSprite(dimmer, kUICollection, "popupOverlay", 4000, 4000);
   background->SetColor(Color::black().WithAlpha(0));
   dimmer->AddComponent<Engine::UIHitArea>()->SetSize({4000, 4000, 1});
   tweens->spriteBackground = background;
@@ -145,7 +137,7 @@ GameObject* BuildRewardClaimPopup() {
   controller->spriteTalisman =
       AddUISprite(UIChild("Talisman", talisman->GetTransform(), {0, 0, 0}), kIconsAtlas, "talismanIce");
   controller->spriteTalismanFrame =
-      AddSliced(UIChild("Frame", talisman->GetTransform(), {0, 0, -0.5f}), kIconsAtlas, "frameTalisman", 160, 160);
+      AddUISlicedSprite(UIChild("Frame", talisman->GetTransform(), {0, 0, -0.5f}), kIconsAtlas, "frameTalisman", 160, 160);
   controller->containerRewardTalisman = talisman;
   talisman->SetActive(false);
 
@@ -157,7 +149,7 @@ GameObject* BuildRewardClaimPopup() {
 
   // White flashes over the reward, over an item's flag corner, over a ticket.
   GameObject* maskReward = UIChild("SpriteMaskReward", iconT, {0, 0, -2});
-  auto* sliced = AddSliced(maskReward, kUICollection, "rewardMask", 190, 190);
+  auto* sliced = AddUISlicedSprite(maskReward, kUICollection, "rewardMask", 190, 190);
   sliced->SetColor(Color(1, 1, 1, 0));
   maskReward->SetActive(false);
   tweens->spriteMaskReward = sliced;

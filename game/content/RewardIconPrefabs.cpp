@@ -32,14 +32,6 @@ using Orvandel::Localization::TextMeshOutline;
 
 constexpr float kCard = 140;
 
-Engine::SlicedSprite* AddSliced(Engine::GameObject* object, const char* collection, const std::string& name,
-                                float width, float height) {
-  auto* sprite = object->AddComponent<Engine::SlicedSprite>();
-  if (auto atlas = Engine::SpriteCollection::Get(collection)) sprite->SetSprite(atlas, name);
-  sprite->SetDimensions({width, height});
-  return sprite;
-}
-
 Engine::GameObject* CardRoot(const char* name, float width, float height) {
   Engine::GameObject* root = Engine::GameObject::Create(name);
   root->SetLayer(kUILayer);
@@ -48,7 +40,7 @@ Engine::GameObject* CardRoot(const char* name, float width, float height) {
 }
 
 Engine::SlicedSprite* Glow(Engine::GameObject* root, float width, float height) {
-  return AddSliced(UIChild("OuterGlow", root->GetTransform(), {0, 0, 3}), kIconsAtlas, "iconOuterGlow",
+  return AddUISlicedSprite(UIChild("OuterGlow", root->GetTransform(), {0, 0, 3}), kIconsAtlas, "iconOuterGlow",
                    width + 24, height + 24);
 }
 
@@ -76,7 +68,7 @@ Engine::GameObject* BuildCurrencyCard() {
   for (int pair = 0; pair < ItemIconCurrency::PairCount; ++pair) {
     const std::string kind = kCurrencyPairs[static_cast<size_t>(pair)];
     Engine::GameObject* frame = UIChild(("Frame" + kind).c_str(), root->GetTransform(), {0, 0, 2});
-    AddSliced(frame, kIconsAtlas, "frameCurrency" + kind, kCard, kCard);
+    AddUISlicedSprite(frame, kIconsAtlas, "frameCurrency" + kind, kCard, kCard);
     Engine::GameObject* picture = UIChild(("Icon" + kind).c_str(), root->GetTransform(), {0, 12, 1});
     AddUISprite(picture, kIconsAtlas, "iconCurrency" + kind, 96, 96);
     frame->SetActive(false);
@@ -96,7 +88,7 @@ Engine::GameObject* BuildBookCard() {
   auto* card = root->AddComponent<ItemIconBook>();
   card->buttonCollider = root->GetComponent<Engine::UIHitArea>();
   card->spriteOuterGlow = Glow(root, kCard, kCard);
-  AddSliced(UIChild("Frame", root->GetTransform(), {0, 0, 2}), kIconsAtlas, "frameBook", kCard, kCard);
+  AddUISlicedSprite(UIChild("Frame", root->GetTransform(), {0, 0, 2}), kIconsAtlas, "frameBook", kCard, kCard);
   card->spriteBook = AddUISprite(UIChild("Book", root->GetTransform(), {0, 12, 1}), kIconsAtlas, "bookOfFire", 96, 96);
   card->labelBooksQuantity = QuantityLabel(root, -46);
   auto* particles = Particles(root);
@@ -111,7 +103,7 @@ Engine::GameObject* BuildResourceCard() {
   card->buttonCollider = root->GetComponent<Engine::UIHitArea>();
   card->spriteOuterGlow = Glow(root, kCard, kCard);
   card->spriteFrame =
-      AddSliced(UIChild("Frame", root->GetTransform(), {0, 0, 2}), kIconsAtlas, "frameResource", kCard, kCard);
+      AddUISlicedSprite(UIChild("Frame", root->GetTransform(), {0, 0, 2}), kIconsAtlas, "frameResource", kCard, kCard);
   card->spriteResource = AddUISprite(UIChild("Resource", root->GetTransform(), {0, 12, 1}), kIconsAtlas,
                                      "iconResourceBeastFur", 96, 96);
   Engine::GameObject* quantity = UIChild("QuantityContainer", root->GetTransform(), {0, 0, 0});
@@ -142,7 +134,7 @@ Engine::GameObject* BuildSkinCard() {
   Engine::SlicedSprite* glow = Glow(root, kSkinWidth, kSkinHeight);
   glow->GetGameObject()->SetActive(false);
   card->spriteOuterGlow = glow;
-  card->spriteFrame = AddSliced(UIChild("Frame", root->GetTransform(), {0, 0, 2}), kSkinsAtlas,
+  card->spriteFrame = AddUISlicedSprite(UIChild("Frame", root->GetTransform(), {0, 0, 2}), kSkinsAtlas,
                                 "frameCurrencyFamePoints", kSkinWidth, kSkinHeight);
   Engine::GameObject* portrait = UIChild("Portrait", root->GetTransform(), {0, 16, 1});
   card->spriteSkinIcon = AddUISprite(portrait, kSkinsAtlas, "skinWarrior1", 124, 124);
@@ -155,9 +147,9 @@ Engine::GameObject* BuildSkinCard() {
 
   Engine::GameObject* bar = UIChild("ProgressBar", root->GetTransform(), {0, -70, -0.5f});
   card->containerProgressBar = bar;
-  AddSliced(UIChild("Back", bar->GetTransform(), {0, 0, 0}), kIconsAtlas, "progressBarBack", 132, 26);
+  AddUISlicedSprite(UIChild("Back", bar->GetTransform(), {0, 0, 0}), kIconsAtlas, "progressBarBack", 132, 26);
   Engine::GameObject* fill = UIChild("Fill", bar->GetTransform(), {-63, 0, -0.2f});
-  auto* fillSprite = AddSliced(fill, kIconsAtlas, "progressBarFill", 126, 18);
+  auto* fillSprite = AddUISlicedSprite(fill, kIconsAtlas, "progressBarFill", 126, 18);
   fillSprite->SetAnchor(Engine::SpriteAnchor::MiddleLeft);
   auto* progress = fill->AddComponent<Engine::UIProgressBar>();
   progress->slicedSpriteBar = fillSprite;
@@ -170,7 +162,7 @@ Engine::GameObject* BuildSkinCard() {
   card->labelUnlockedAtLevel = Caption(bar, "UnlockedAtLevel", "ID_LEVEL_LONG_X", 0, false);
 
   Engine::GameObject* gained = UIChild("GainedSkins", root->GetTransform(), {52, 78, -1.5f});
-  AddSliced(gained, kIconsAtlas, "gainedTag", 64, 34);
+  AddUISlicedSprite(gained, kIconsAtlas, "gainedTag", 64, 34);
   auto* gainedLabel = AddUILabel(UIChild("Label", gained->GetTransform(), {0, 0, -0.5f}), 24, 60, 30);
   gainedLabel->SetColor(Engine::Color::white());
   card->labelGainedSkinsQuantity = gainedLabel;
@@ -192,7 +184,7 @@ template <class W>
 Engine::GameObject* BuildTrophyReward(const char* name, const char* picture) {
   Engine::GameObject* root = CardRoot(name, kCard, kCard);
   auto* widget = root->AddComponent<W>();
-  AddSliced(UIChild("Plate", root->GetTransform(), {0, 0, 2}), kIconsAtlas, "rewardPlate", kCard, kCard);
+  AddUISlicedSprite(UIChild("Plate", root->GetTransform(), {0, 0, 2}), kIconsAtlas, "rewardPlate", kCard, kCard);
   widget->spriteReward = AddUISprite(UIChild("Reward", root->GetTransform(), {0, 10, 1}), kIconsAtlas, picture, 96, 96);
   auto* label = AddUILabel(UIChild("Quantity", root->GetTransform(), {0, -48, -1}), 28, kCard - 10, 34);
   label->SetColor(Engine::Color::white());

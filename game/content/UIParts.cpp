@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/FontRegistry.h"
 #include "engine/ui/MeshRenderer.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "engine/ui/TextMesh.h"
@@ -29,6 +30,14 @@ Engine::Sprite* AddUISprite(Engine::GameObject* object, const std::string& colle
     if (const auto* definition = sprite->CurrentSprite(); definition && width > 0 && height > 0)
       sprite->SetScale({width / definition->bounds.width, height / definition->bounds.height, 1});
   }
+  return sprite;
+}
+
+Engine::SlicedSprite* AddUISlicedSprite(Engine::GameObject* object, const std::string& collection,
+                                        const std::string& name, float width, float height) {
+  auto* sprite = object->AddComponent<Engine::SlicedSprite>();
+  if (auto atlas = Engine::SpriteCollection::Get(collection)) sprite->SetSprite(atlas, name);
+  sprite->SetDimensions({width, height});
   return sprite;
 }
 

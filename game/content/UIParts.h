@@ -1,7 +1,7 @@
 #pragma once
 // The small parts every UI builder makes: a named child on the UI layer, a
-// sprite picked from an atlas and stretched to a size, and an outlined label
-// fitted into a box.
+// sprite picked from an atlas and stretched to a size, a nine-sliced sprite of
+// a size, and an outlined label fitted into a box.
 
 #include <string>
 
@@ -9,6 +9,7 @@
 
 namespace Engine {
 class GameObject;
+class SlicedSprite;
 class Sprite;
 class Transform;
 }  // namespace Engine
@@ -25,6 +26,11 @@ Engine::GameObject* UIChild(const char* name, Engine::Transform* parent, Engine:
 // atlas size. A collection or name the atlases lack draws a placeholder.
 Engine::Sprite* AddUISprite(Engine::GameObject* object, const std::string& collection, const std::string& name,
                             float width = 0, float height = 0);
+
+// A nine-sliced sprite of the named atlas at the given size (kept even when
+// the atlas lacks it, so the layout holds).
+Engine::SlicedSprite* AddUISlicedSprite(Engine::GameObject* object, const std::string& collection,
+                                        const std::string& name, float width, float height);
 
 // An outlined label in the default font at `pixels` per glyph height,
 // fitted into the given box; wrapped only when asked.
