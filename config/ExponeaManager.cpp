@@ -1,16 +1,72 @@
 #include "config/ExponeaManager.h"
 
+#include <fmt/format.h>
+
+#include <map>
+#include <memory>
+#include <utility>
+
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/scenes/VARNScenesManager.h"
+#include "balance/calculator/CalculatorObject.h"
+#include "balance/calculator/DataHandler.h"
+#include "balance/skills/SkillsManager.h"
+#include "balance/utils/VARNUtils.h"
+#include "combat/fight/StoryManager.h"
+#include "config/PM_RemoteParameters.h"
+#include "core/Core.h"
+#include "core/localization/ILocalizationService.h"
+#include "core/logging/Log.h"
+#include "data/IDataService.h"
+#include "data/datapoints/DataPointService.h"
+#include "data/datapoints/IDataPointProviderSource.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/math/Mathf.h"
+#include "net/server/Client.h"
+#include "net/server/LeagueConfig.h"
+#include "net/server/MultiplayerState.h"
+#include "net/server/OPLUXRequests.h"
+#include "net/server/PlayerProfile.h"
+#include "screens/engagement/vip/VipManager.h"
+#include "screens/events/Event_Manager.h"
+#include "screens/shop/ShopManager.h"
 #include "sdk/providers/Exponea.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 
 // ===== [Component and send path] =====
 
-ExponeaManager::ExponeaManager() { instance_ = this; }
+namespace {
+
+std::map<std::string, int32_t>& ExceptionsHistory() {
+  static std::map<std::string, int32_t> history;
+  return history;
+}
+
+}  // namespace
+
+ExponeaManager::ExponeaManager() {
+  instance_ = this;
+  for (std::string_view key : InitialCommonAtributeKeys()) commonAtributes_.Set(key, nullptr);
+  // One handler for every instance: a second copy would report each
+  // exception twice.
+  const Engine::Debug::LogMessageEvent::Handler logHandler(&ExponeaManager::HandleLogMessage);
+  auto& logEvent = Engine::Debug::LogMessageReceived();
+  if (!logEvent.Contains(logHandler)) logEvent.Add(logHandler);
+  PM::Exponea::UpdateExponeaParametersEvent().Add(
+      Engine::Delegate<void()>::Bind(this, &ExponeaManager::UpdateCommonAtribiutes));
+}
 
 ExponeaManager::~ExponeaManager() {
+  // The provider and the server outlive this component: leave them no
+  // handler into it.
+  PM::Exponea::UpdateExponeaParametersEvent().Remove(
+      Engine::Delegate<void()>::Bind(this, &ExponeaManager::UpdateCommonAtribiutes));
+  if (serverHandlerAdded_)
+    OPLUX::OPLUXHandler::Initialized.Remove(Engine::Delegate<void()>::Bind(this, &ExponeaManager::OnServerInitialized));
   if (instance_ == this) instance_ = nullptr;
 }
 
@@ -20,7 +76,7 @@ void ExponeaManager::TrackEvent(const std::string& eventName, const PropertyMap&
 
 // ===== [Play counters] =====
 
-#define QUENTHAL_PLAY_COUNTER(name, defaultValue)                                                   \
+#define QUENTHAL_PLAY_COUNTER(name, defaultValue)                                                        \
   int32_t ExponeaManager::name() { return VARNSaveLoadManager::Instance().GetInt(#name, defaultValue); } \
   void ExponeaManager::Set##name(int32_t value) { VARNSaveLoadManager::Instance().SetInt(#name, value); }
 
@@ -41,18 +97,180 @@ QUENTHAL_PLAY_COUNTER(attempts_total, 0)
 
 // ===== [Common attributes] =====
 
-void ExponeaManager::UpdateCommonAtribiutes() { PM::Exponea::UpdateExponeaParemeters(&GetCommonAtributes()); }
+const std::vector<std::string_view>& ExponeaManager::InitialCommonAtributeKeys() {
+  static const std::vector<std::string_view> keys{
+      "gems_balance", "coins_balance", "rubies_balance", "vip_points", "vip_lvl", "skill_points_total", "KS_uid",
+      "datapoint_id", "wins_total", "losses_total", "matches_total", "win_streak", "best_win_streak", "loss_streak",
+      "exit_total", "purchases_total", "installer_source", "team_power", "balance_revision_number",
+      "shop_revision_number", "liveops_revision_number", "nickname", "last_passed_level_main", "spender_value",
+      "spender_level", "AB_type", "characters_revision_number", "trophies_all", "trophies_weaponShield",
+      "trophies_archer", "trophies_mage", "trophies_assassin", "trophies_spearman", "trophies_reaper", "rewards",
+      "division", "division_number", "ingots_balance", "current_realm", "save"};
+  return keys;
+}
 
-const PropertyMap& ExponeaManager::GetCommonAtributes() { return commonAtributes_; }
+void ExponeaManager::UpdateCommonAtribiutes() {
+  if (OPLUX::MultiplayerState::isInitialized || forceSend) {
+    PushCommonAtributes();
+    return;
+  }
+  if (!pushWaitPending_) {
+    pushWaitPending_ = true;
+    VARNUtils::WaitForSecondsGlobal(this, 5.0f, [this] {
+      pushWaitPending_ = false;
+      forceSend = true;
+      PushCommonAtributes();
+    });
+  }
+  if (!serverHandlerAdded_) {
+    serverHandlerAdded_ = true;
+    OPLUX::OPLUXHandler::Initialized.Add(Engine::Delegate<void()>::Bind(this, &ExponeaManager::OnServerInitialized));
+  }
+}
+
+void ExponeaManager::OnServerInitialized() {
+  OPLUX::OPLUXHandler::Initialized.Remove(Engine::Delegate<void()>::Bind(this, &ExponeaManager::OnServerInitialized));
+  serverHandlerAdded_ = false;
+  PushCommonAtributes();
+}
+
+void ExponeaManager::PushCommonAtributes() { PM::Exponea::UpdateExponeaParemeters(&GetCommonAtributes()); }
+
+namespace {
+
+std::string DataPointId() {
+  auto* data = Orvandel::Core::Data();
+  auto* dataPoints = Orvandel::Core::GetService<Orvandel::DataPoints::DataPointService>();
+  if (!data || !dataPoints) return {};
+  std::shared_ptr<Orvandel::DataPoints::IDataPointDataProvider> provider;
+  if (!dataPoints->TryGetValidDataProvider(data->DefaultCloudContainerKey(), provider) || !provider) return {};
+  return provider->DataPointId();
+}
+
+// The English name of the player's league; none for an index outside the
+// league list or without texts, and the old value then stays.
+std::optional<std::string> DivisionName(int32_t league) {
+  auto config = OPLUX::LeagueCalculator::Config();
+  auto* locale = Orvandel::Core::Locale();
+  if (!locale) return std::nullopt;
+  if (!config || league < 0 || static_cast<size_t>(league) >= config->leagues.size()) {
+    Orvandel::Log::Error(fmt::format("Analytics: league {} is not in the league list; \"division\" keeps its value",
+                                     league));
+    return std::nullopt;
+  }
+  const std::string& key = config->leagues[static_cast<size_t>(league)].LeagueNameLocaleKey;
+  return locale->GetString(key, "English");
+}
+
+template <class T>
+T* Existing(std::string_view objectName) {
+  Engine::GameObject* carrier = Engine::GameObject::Find(objectName);
+  return carrier ? carrier->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+const PropertyMap& ExponeaManager::GetCommonAtributes() {
+  if (installer_source_ == "empty") installer_source_ = Engine::Application::InstallerName();
+  PropertyMap& a = commonAtributes_;
+  SharedManager* shared = SharedManager::Instance();
+  const bool serverReady = OPLUX::MultiplayerState::isInitialized;
+
+  if (shared) {
+    a.Set("coins_balance", shared->Gold());
+    a.Set("gems_balance", shared->Diamonds());
+    a.Set("ingots_balance", shared->ingots);
+    a.Set("rubies_balance", shared->Rubies());
+    a.Set("skiptokens_balance", shared->SkipTokens);
+  }
+  if (SkillsManager* skills = SkillsManager::Instance()) a.Set("skill_points_total", skills->GetUseSkillPoints());
+  a.Set("wins_total", wins_total());
+  a.Set("losses_total", losses_total());
+  a.Set("matches_total", matches_total());
+  a.Set("exit_total", exit_total());
+  a.Set("win_streak", win_streak());
+  a.Set("best_win_streak", best_win_streak());
+  a.Set("loss_streak", loss_streak());
+  a.Set("KS_uid", serverReady ? PropertyValue(OPLUX::OPLUXRequests::playerID) : PropertyValue());
+  a.Set("nickname", serverReady ? PropertyValue(OPLUX::PlayerProfile::myNickname) : PropertyValue());
+  if (serverReady) {
+    if (auto division = DivisionName(OPLUX::PlayerProfile::league)) a.Set("division", *division);
+    a.Set("division_number", OPLUX::PlayerProfile::league + 1);
+  }
+  a.Set("datapoint_id", DataPointId());
+  if (shared) {
+    a.Set("purchases_total", shared->allPurchases());
+  }
+  a.Set("installer_source", installer_source_);
+  if (shared) {
+    const float power = shared->MyTeamPower;
+    a.Set("team_power", power > 0 ? PropertyValue(Engine::Mathf::ToInt(power)) : PropertyValue());
+  }
+  if (auto* balance = Existing<GMCalculator::DataHandler>(kCalculatorObjectName))
+    a.Set("balance_revision_number", balance->jsonRevisionNumber);
+  // The shop, live-ops and hero data sets have no loaders yet, so their
+  // revisions are not written.
+  a.Set("last_passed_level_main", StoryManager::LastPassedLevelMain);
+  a.Set("last_passed_level_main_rewards", StoryManager::LastPassedLevelMain_ForRewards);
+  if (ShopManager* shop = ShopManager::Instance()) {
+    a.Set("spender_value", shop->spenderValue);
+    a.Set("spender_level", shop->GetSpenderLevel(false));
+  }
+  a.Set("AB_type", PMBindings::PM_RemoteParameters::IsAB_B_User() ? "B" : "A");
+  if (VipManager* vip = VipManager::Current()) {
+    a.Set("vip_points", vip->vipPoints());
+    a.Set("vip_lvl", vip->currentVipLevel);
+  }
+  WriteTrophyAtributes();
+  // The pending server rewards have no list yet, so "rewards" is not written.
+  if (shared && VARNSaveLoadManager::Instance().GetIntFromCore("realmId", -1) != -1)
+    a.Set("current_realm", shared->realmId());
+  a.Set("save", !VARNSaveLoadManager::Instance().Save_Lock());
+  a.Set("sharedCurrency", Event_Manager::sharedCurrency());
+  return a;
+}
+
+void ExponeaManager::WriteTrophyAtributes() {
+  SharedManager* shared = SharedManager::Instance();
+  if (!shared) return;
+  if (!trophiesWasInitialized_) {
+    if (shared->trophiesPerClass.size() != static_cast<size_t>(EnumClass::Count)) return;
+    trophiesWasInitialized_ = true;
+  }
+  static constexpr std::pair<std::string_view, EnumClass> perClass[] = {
+      {"trophies_weaponShield", EnumClass::WeaponShield}, {"trophies_archer", EnumClass::Archer},
+      {"trophies_mage", EnumClass::Mage},                 {"trophies_assassin", EnumClass::Assassin},
+      {"trophies_spearman", EnumClass::Spearman},         {"trophies_reaper", EnumClass::Reaper},
+      {"trophies_paladin", EnumClass::Paladin},           {"trophies_shinobi", EnumClass::Shinobi}};
+  commonAtributes_.Set("trophies_all", shared->trophiesAll);
+  for (const auto& [key, enumClass] : perClass) {
+    auto it = shared->trophiesPerClass.find(enumClass);
+    commonAtributes_.Set(key, it != shared->trophiesPerClass.end() ? PropertyValue(it->second) : PropertyValue());
+  }
+}
 
 // ===== [Exceptions] =====
 
-void ExponeaManager::LogException(const std::string& message, const std::string& stacktrace) {
-  TrackEvent("exception", {{"message", message}, {"current_scene", nullptr}, {"previous_scene", nullptr},
-                           {"stacktrace", stacktrace}});
+void ExponeaManager::HandleLogMessage(const std::string& message, const std::string& stackTrace,
+                                      Engine::LogType type) {
+  if (type == Engine::LogType::Exception) LogException(message, stackTrace);
 }
 
-void ExponeaManager::ClearExceptionsHistory() {}
+void ExponeaManager::LogException(const std::string& message, const std::string& stacktrace) {
+  auto& history = ExceptionsHistory();
+  auto it = history.find(message);
+  if (it != history.end() && it->second >= ReportsPerMessage) return;
+  PropertyMap properties;
+  properties.Set("message", message);
+  VARNScenesManager* scenes = VARNScenesManager::Instance();
+  properties.Set("current_scene", scenes ? PropertyValue(scenes->currentSceneName) : PropertyValue());
+  properties.Set("previous_scene", scenes ? PropertyValue(scenes->GetPreviousScene()) : PropertyValue());
+  properties.Set("stacktrace", stacktrace);
+  ++history[message];
+  TrackEvent("exception", properties);
+}
+
+void ExponeaManager::ClearExceptionsHistory() { ExceptionsHistory().clear(); }
 
 // ===== [Economy, shop and ad events] =====
 

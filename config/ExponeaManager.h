@@ -21,9 +21,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
 #include "sdk/providers/PropertyMap.h"
+
+namespace PM::CoreModule {
+struct FacebookLoginResult;
+}
 
 namespace Quenthal {
 
@@ -70,12 +76,17 @@ class ExponeaManager final : public Engine::Behaviour {
   static void Setattempts_total(int32_t value);
 
   // ===== [Common attributes] =====
-  // Pushes the common attributes to the customer record now, or once the
-  // game-server state is ready (at most 5 s of game time later).
+  // Pushes the common attributes to the customer record now once the
+  // game-server state is initialised or forceSend is set. Before that, one
+  // wait of 5 s of game time is pending (it pushes and sets forceSend) and
+  // one handler pushes when the server reports the player set; requests
+  // meanwhile start no second wait or handler.
   void UpdateCommonAtribiutes();
   // Refreshes the attributes in place and returns them (always the same map).
   const PropertyMap& GetCommonAtributes();
   bool forceSend = false;
+  // The keys the attributes start with, all null, in this order.
+  static const std::vector<std::string_view>& InitialCommonAtributeKeys();
 
   // ===== [Exceptions] =====
   // Sends "exception" unless this message was already sent five times since
@@ -83,6 +94,7 @@ class ExponeaManager final : public Engine::Behaviour {
   static void LogException(const std::string& message, const std::string& stacktrace);
   // Every message gets its five reports again (each fight start).
   static void ClearExceptionsHistory();
+  static constexpr int32_t ReportsPerMessage = 5;
 
   // ===== [Fight events] =====
   // The kept properties of the current fight's "level_start" and
@@ -105,8 +117,18 @@ class ExponeaManager final : public Engine::Behaviour {
   // ===== [Progression, social and other events] =====
 
  private:
+  static void HandleLogMessage(const std::string& message, const std::string& stackTrace, Engine::LogType type);
+  void FacebookOnLoginSuccess(const PM::CoreModule::FacebookLoginResult& result);
+  void PushCommonAtributes();
+  void OnServerInitialized();
+  void WriteTrophyAtributes();
+
   static inline ExponeaManager* instance_ = nullptr;
   PropertyMap commonAtributes_;
+  std::string installer_source_ = "empty";
+  bool trophiesWasInitialized_ = false;
+  bool pushWaitPending_ = false;
+  bool serverHandlerAdded_ = false;
 };
 
 }  // namespace Quenthal

@@ -45,25 +45,27 @@ void FromEngine(Engine::LogType type, std::string_view message) {
 void EngineConsole::Write(Engine::LogType type, std::string_view message, const Engine::Object*) {
   auto& s = State();
   if (s.direct.load(std::memory_order_acquire)) {
+    Engine::Debug::NotifyLogMessage(type, message);
     Engine::Debug::WriteToConsole(type, message);
     return;
   }
   Engine::Debug::Sink previous;
+  bool routing = false;
   {
     std::lock_guard lock(s.mutex);
-    if (!s.routing) {
-      // Not routed: the engine's own log is the console.
-      previous = nullptr;
-    } else {
-      previous = s.previous;
-      if (!previous) {
-        Engine::Debug::WriteToConsole(type, message);
-        return;
-      }
-    }
+    routing = s.routing;
+    // Not routed: the engine's own log is the console.
+    if (routing) previous = s.previous;
   }
+  if (!routing) {
+    Engine::Debug::Write(type, message);
+    return;
+  }
+  // Lines past Debug::Write are raised here; Write raises its own. Raised
+  // outside the lock: a handler may log.
+  Engine::Debug::NotifyLogMessage(type, message);
   if (previous) previous(type, message);
-  else Engine::Debug::Write(type, message);
+  else Engine::Debug::WriteToConsole(type, message);
 }
 
 void EngineConsole::RouteEngineLogIntoLog() {

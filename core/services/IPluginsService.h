@@ -33,6 +33,45 @@ class ISystem {
   virtual ::Engine::Event<>& EnableAllTouches() = 0;
   virtual ::Engine::Event<>& DisableAllTouches() = 0;
   virtual ::Engine::Event<>& BackFromBackground() = 0;
+  // The device's country as two capital letters; empty when unknown.
+  virtual std::string GetDeviceLocalization() = 0;
+};
+
+// Rewarded videos. Each shown video ends in exactly one of the three events,
+// with one text (the placement, or why it failed).
+class IVideo {
+ public:
+  virtual ~IVideo() = default;
+  virtual void Show() = 0;
+  virtual ::Engine::Event<const std::string&>& ShowingSuccess() = 0;
+  virtual ::Engine::Event<const std::string&>& ShowingCancel() = 0;
+  virtual ::Engine::Event<const std::string&>& ShowingFail() = 0;
+};
+
+class IAds {
+ public:
+  virtual ~IAds() = default;
+  virtual IVideo* Video() = 0;
+};
+
+struct FacebookAccessToken {
+  std::string userId;
+};
+
+struct FacebookLoginResult {
+  FacebookAccessToken accessToken;
+};
+
+class IFacebook {
+ public:
+  virtual ~IFacebook() = default;
+  virtual ::Engine::Event<const FacebookLoginResult&>& LoginSuccess() = 0;
+};
+
+class ISocial {
+ public:
+  virtual ~ISocial() = default;
+  virtual IFacebook* Facebook() = 0;
 };
 
 class IGameServices {
@@ -61,6 +100,8 @@ class IPluginsService : public virtual ICoreService {
   virtual PM::CoreModule::ITracking* Tracking() = 0;
   virtual PM::CoreModule::ISystem* System() = 0;
   virtual PM::CoreModule::IGameServices* GameServices() = 0;
+  virtual PM::CoreModule::IAds* Ads() = 0;
+  virtual PM::CoreModule::ISocial* Social() = 0;
 };
 
 }  // namespace Orvandel

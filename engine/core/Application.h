@@ -11,6 +11,9 @@ class Application {
   static void Quit();
   static bool IsPlaying();
   static std::string Platform() { return "Linux"; }
+  // The store package that installed the application; no store installs
+  // the desktop build.
+  static std::string InstallerName() { return {}; }
   static std::filesystem::path PersistentDataPath();
   static int TargetFrameRate();
   static void SetTargetFrameRate(int fps);

@@ -4,6 +4,8 @@
 #include <mutex>
 
 #include "engine/core/ConsoleBuffer.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Runtime.h"
 
 namespace Engine {
 namespace {
@@ -17,6 +19,21 @@ Debug::Sink& CurrentSink() {
 }
 // Lets a line without a sink skip the lock.
 std::atomic<bool> hasSink{false};
+// Set while Write hands a line to its sink, whose output may come back
+// through NotifyLogMessage: the line has been raised once already.
+thread_local bool writingLine = false;
+
+void Raise(LogType type, std::string_view message, std::string_view stackTrace) {
+  Runtime* runtime = Runtime::Current();
+  if (runtime && !runtime->MainThread().IsMainThread()) {
+    runtime->MainThread().Post([type, message = std::string(message), stackTrace = std::string(stackTrace)] {
+      Debug::LogMessageReceived().Raise(message, stackTrace, type);
+    });
+    return;
+  }
+  auto& event = Debug::LogMessageReceived();
+  if (!event.Empty()) event.Raise(std::string(message), std::string(stackTrace), type);
+}
 
 std::string_view Head(LogType type) {
   switch (type) {
@@ -30,6 +47,11 @@ std::string_view Head(LogType type) {
 }  // namespace
 
 void Debug::Write(LogType type, std::string_view message) {
+  if (!writingLine) Raise(type, message, {});
+  WriteLine(type, message);
+}
+
+void Debug::WriteLine(LogType type, std::string_view message) {
   if (hasSink.load(std::memory_order_acquire)) {
     Sink sink;
     {
@@ -37,7 +59,10 @@ void Debug::Write(LogType type, std::string_view message) {
       sink = CurrentSink();
     }
     if (sink) {
+      const bool outer = writingLine;
+      writingLine = true;
       sink(type, message);
+      writingLine = outer;
       return;
     }
   }
@@ -52,17 +77,27 @@ void Debug::WriteToConsole(LogType type, std::string_view message) {
 void Debug::Flush() { ConsoleBuffer::FlushAll(); }
 
 void Debug::LogException(const std::exception_ptr& error, std::string_view where) {
-  std::string text(where);
+  std::string what;
   try {
     if (error) std::rethrow_exception(error);
-    text += ": unknown failure";
+    what = "unknown failure";
   } catch (const std::exception& e) {
-    text += ": ";
-    text += e.what();
+    what = e.what();
   } catch (...) {
-    text += ": non-standard exception";
+    what = "non-standard exception";
   }
-  Write(LogType::Exception, text);
+  const std::string text = std::string(where) + ": " + what;
+  if (!writingLine) Raise(LogType::Exception, what, where);
+  WriteLine(LogType::Exception, text);
+}
+
+Debug::LogMessageEvent& Debug::LogMessageReceived() {
+  static LogMessageEvent event;
+  return event;
+}
+
+void Debug::NotifyLogMessage(LogType type, std::string_view message, std::string_view stackTrace) {
+  if (!writingLine) Raise(type, message, stackTrace);
 }
 
 Debug::Sink Debug::SetSink(Sink sink) {

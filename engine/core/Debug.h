@@ -3,11 +3,19 @@
 // setting a sink; until then lines go to standard error, through the console
 // buffer: held until the end of the frame, errors and exceptions written out
 // at once (see ConsoleBuffer).
+//
+// Every line is also raised as LogMessageReceived (message, stack trace,
+// type) on the main thread: a line written on another thread is handed to
+// the main thread and raised at the start of the next frame. An exception
+// reported through LogException carries its text as the message and where
+// it was caught as the trace; other lines have an empty trace.
 
 #include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Event.h"
 
 namespace Engine {
 
@@ -16,6 +24,7 @@ enum class LogType { Info, Warning, Error, Exception };
 class Debug {
  public:
   using Sink = std::function<void(LogType, std::string_view)>;
+  using LogMessageEvent = Event<const std::string&, const std::string&, LogType>;
 
   static void Log(std::string_view message) { Write(LogType::Info, message); }
   static void LogWarning(std::string_view message) { Write(LogType::Warning, message); }
@@ -32,6 +41,17 @@ class Debug {
 
   // Replaces the sink; an empty sink restores standard error. Returns the old one.
   static Sink SetSink(Sink sink);
+
+  // Subscribe and raise on the main thread only.
+  static LogMessageEvent& LogMessageReceived();
+  // Raises LogMessageReceived for a line that reaches the console without
+  // passing through Write (the framework's own lines); nothing while Write
+  // is handing a line to its sink, which has raised it already.
+  static void NotifyLogMessage(LogType type, std::string_view message, std::string_view stackTrace = {});
+
+ private:
+  // Write without raising: to the sink, else to the console.
+  static void WriteLine(LogType type, std::string_view message);
 };
 
 }  // namespace Engine

@@ -1,6 +1,9 @@
 #include "sdk/plugins/PluginsService.h"
 
+#include <cctype>
+
 #include "core/logging/Log.h"
+#include "engine/device/Device.h"
 
 namespace PM::CoreModule {
 
@@ -16,6 +19,23 @@ void PluginsTracking::LogEvent(const std::string& eventName) {
 void PluginsTracking::LogEvent(const std::string& eventName, const std::string& propertiesJson) {
   ::Orvandel::Log::InfoFormat("Tracking event '{0}' {1}", eventName, propertiesJson);
 }
+
+std::string PluginsSystem::GetDeviceLocalization() {
+  // The region is the culture's last part when that is two letters: "pl-PL",
+  // "zh-Hans-CN"; a culture of a language only ("en") names no country.
+  const std::string culture = ::Engine::Device::CurrentCultureName();
+  const size_t dash = culture.find_last_of("-_");
+  if (dash == std::string::npos) return {};
+  std::string region = culture.substr(dash + 1);
+  if (region.size() != 2) return {};
+  for (char& c : region) {
+    if (!std::isalpha(static_cast<unsigned char>(c))) return {};
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  }
+  return region;
+}
+
+void PluginsVideo::Show() { showingFail_.Raise("no video on desktop"); }
 
 void PluginsService::Initialize() {
   if (isInitialized_) {

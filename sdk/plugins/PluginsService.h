@@ -4,8 +4,10 @@
 // Desktop stand-in: there is no plug-in manager on the desktop, so the bridge
 // is ready as soon as it starts (Initialized is raised then), its remote
 // parameters are always the defaults the caller gives, the build is never in
-// store review, analytics events go to the log, and the system's touch and
-// foreground events are never raised. The platform game services are the
+// store review, analytics events go to the log, the system's touch and
+// foreground events are never raised, the device's country is the region of
+// its culture ("pl-PL" gives "PL"), every rewarded video fails ("no video on
+// desktop") and Facebook never logs in. The platform game services are the
 // desktop sign-in (an account id from a setting) unless a caller sets others.
 
 #include <memory>
@@ -37,9 +39,45 @@ class PluginsSystem : public ISystem {
   ::Engine::Event<>& EnableAllTouches() override { return enableAllTouches_; }
   ::Engine::Event<>& DisableAllTouches() override { return disableAllTouches_; }
   ::Engine::Event<>& BackFromBackground() override { return backFromBackground_; }
+  std::string GetDeviceLocalization() override;
 
  private:
   ::Engine::Event<> enableAllTouches_, disableAllTouches_, backFromBackground_;
+};
+
+class PluginsVideo : public IVideo {
+ public:
+  void Show() override;
+  ::Engine::Event<const std::string&>& ShowingSuccess() override { return showingSuccess_; }
+  ::Engine::Event<const std::string&>& ShowingCancel() override { return showingCancel_; }
+  ::Engine::Event<const std::string&>& ShowingFail() override { return showingFail_; }
+
+ private:
+  ::Engine::Event<const std::string&> showingSuccess_, showingCancel_, showingFail_;
+};
+
+class PluginsAds : public IAds {
+ public:
+  IVideo* Video() override { return &video_; }
+
+ private:
+  PluginsVideo video_;
+};
+
+class PluginsFacebook : public IFacebook {
+ public:
+  ::Engine::Event<const FacebookLoginResult&>& LoginSuccess() override { return loginSuccess_; }
+
+ private:
+  ::Engine::Event<const FacebookLoginResult&> loginSuccess_;
+};
+
+class PluginsSocial : public ISocial {
+ public:
+  IFacebook* Facebook() override { return &facebook_; }
+
+ private:
+  PluginsFacebook facebook_;
 };
 
 class PluginsService : public ::Orvandel::IPluginsService {
@@ -53,6 +91,8 @@ class PluginsService : public ::Orvandel::IPluginsService {
   ITracking* Tracking() override { return &tracking_; }
   ISystem* System() override { return &system_; }
   IGameServices* GameServices() override { return gameServices_.get(); }
+  IAds* Ads() override { return &ads_; }
+  ISocial* Social() override { return &social_; }
 
   void SetGameServices(std::unique_ptr<IGameServices> gameServices) { gameServices_ = std::move(gameServices); }
 
@@ -63,6 +103,8 @@ class PluginsService : public ::Orvandel::IPluginsService {
   PluginsConfig config_;
   PluginsTracking tracking_;
   PluginsSystem system_;
+  PluginsAds ads_;
+  PluginsSocial social_;
   std::unique_ptr<IGameServices> gameServices_ = std::make_unique<DesktopGameServices>();
 };
 

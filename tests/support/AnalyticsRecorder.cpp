@@ -16,9 +16,13 @@ class AnalyticsRecorder::Backend : public PM::IExponeaBackend {
     pendingOwn_ = properties;
     desktop_.TrackEvent(eventName, properties);
   }
-  void UpdateParameters(const PM::PropertyMap& parameters) override { desktop_.UpdateParameters(parameters); }
+  void UpdateParameters(const PM::PropertyMap& parameters) override {
+    ++pushes;
+    desktop_.UpdateParameters(parameters);
+  }
 
   const PM::DesktopExponeaBackend& Desktop() const { return desktop_; }
+  int pushes = 0;
 
  private:
   std::vector<Event>& events_;
@@ -52,5 +56,7 @@ std::vector<std::string> AnalyticsRecorder::Names() const {
 }
 
 const PM::DesktopExponeaBackend& AnalyticsRecorder::Provider() const { return backend_->Desktop(); }
+
+int AnalyticsRecorder::Pushes() const { return backend_->pushes; }
 
 }  // namespace Quenthal::Testing

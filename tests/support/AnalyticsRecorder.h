@@ -38,6 +38,8 @@ class AnalyticsRecorder {
 
   // What has been pushed as customer parameters (and the player's id).
   const PM::DesktopExponeaBackend& Provider() const;
+  // How many times customer parameters were pushed.
+  int Pushes() const;
 
  private:
   class Backend;

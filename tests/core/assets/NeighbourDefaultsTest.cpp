@@ -28,6 +28,8 @@ struct ParameterPlugins : Orvandel::IPluginsService, PM::CoreModule::IConfig {
   PM::CoreModule::ITracking* Tracking() override { return nullptr; }
   PM::CoreModule::ISystem* System() override { return nullptr; }
   PM::CoreModule::IGameServices* GameServices() override { return nullptr; }
+  PM::CoreModule::IAds* Ads() override { return nullptr; }
+  PM::CoreModule::ISocial* Social() override { return nullptr; }
   std::string GetParameter(const std::string& key, const std::string& defaultValue) override {
     auto it = parameters.find(key);
     return it == parameters.end() ? defaultValue : it->second;

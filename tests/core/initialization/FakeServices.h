@@ -120,6 +120,7 @@ struct TouchSystem : PM::CoreModule::ISystem {
   Engine::Event<>& EnableAllTouches() override { return enableAllTouches; }
   Engine::Event<>& DisableAllTouches() override { return disableAllTouches; }
   Engine::Event<>& BackFromBackground() override { return backFromBackground; }
+  std::string GetDeviceLocalization() override { return {}; }
 };
 struct PluginsService : Orvandel::IPluginsService, protected Recorded, PM::CoreModule::IConfig {
   static inline bool readyAtStart = true;
@@ -143,6 +144,8 @@ struct PluginsService : Orvandel::IPluginsService, protected Recorded, PM::CoreM
   PM::CoreModule::ITracking* Tracking() override { return nullptr; }
   PM::CoreModule::ISystem* System() override { return &system; }
   PM::CoreModule::IGameServices* GameServices() override { return nullptr; }
+  PM::CoreModule::IAds* Ads() override { return nullptr; }
+  PM::CoreModule::ISocial* Social() override { return nullptr; }
   std::string GetParameter(const std::string& key, const std::string& defaultValue) override {
     auto it = parameters.find(key);
     return it == parameters.end() || it->second.empty() ? defaultValue : it->second;

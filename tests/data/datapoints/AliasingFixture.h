@@ -52,6 +52,8 @@ class PluginsStandIn : public Orvandel::IPluginsService {
   PM::CoreModule::ITracking* Tracking() override { return nullptr; }
   PM::CoreModule::ISystem* System() override { return nullptr; }
   PM::CoreModule::IGameServices* GameServices() override { return gameServices; }
+  PM::CoreModule::IAds* Ads() override { return nullptr; }
+  PM::CoreModule::ISocial* Social() override { return nullptr; }
 
  private:
   bool ready_ = false;

@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+#include <optional>
+#include <vector>
+
+#include "engine/device/Device.h"
 #include "sdk/plugins/PluginsService.h"
 #include "framework/FrameworkTypes.h"
 #include "tests/support/LogCapture.h"
@@ -55,6 +59,37 @@ TEST(DesktopPluginsService, AnswersWithDefaultsAndLogsTracking) {
   EXPECT_TRUE(logs.Contains("core_config_hash_mismatch"));
   ASSERT_NE(bridge.System(), nullptr);
   EXPECT_EQ(bridge.System(), bridge.System());
+}
+
+TEST(DesktopPluginsService, CountryIsTheRegionOfTheDeviceCulture) {
+  PluginsService bridge;
+  const struct {
+    const char* culture;
+    const char* country;
+  } cases[] = {{"pl-PL", "PL"}, {"en-us", "US"}, {"zh-Hans-CN", "CN"}, {"de_AT", "AT"},
+               {"en", ""},      {"", ""},        {"es-419", ""},       {"sr-Latn", ""}};
+  for (const auto& k : cases) {
+    Engine::Device::SetCurrentCultureName(std::string(k.culture));
+    EXPECT_EQ(bridge.System()->GetDeviceLocalization(), k.country) << k.culture;
+  }
+  Engine::Device::SetCurrentCultureName(std::nullopt);
+}
+
+TEST(DesktopPluginsService, EveryVideoFailsAndTrackingLogsPropertiesAsCompactJson) {
+  Orvandel::RegisterFrameworkTypes();
+  Quenthal::Testing::LogCapture logs;
+  PluginsService bridge;
+  std::vector<std::string> failed;
+  int succeeded = 0;
+  bridge.Ads()->Video()->ShowingFail() += [&](const std::string& why) { failed.push_back(why); };
+  bridge.Ads()->Video()->ShowingSuccess() += [&](const std::string&) { ++succeeded; };
+  bridge.Ads()->Video()->Show();
+  EXPECT_EQ(failed, std::vector<std::string>{"no video on desktop"});
+  EXPECT_EQ(succeeded, 0);
+  ASSERT_NE(bridge.Social()->Facebook(), nullptr);
+
+  bridge.Tracking()->LogEvent("reward", R"({"amount":3})");
+  EXPECT_TRUE(logs.Contains(R"('reward' {"amount":3})"));
 }
 
 TEST(DesktopPluginsService, GameServicesAreTheDesktopSignInUnlessReplaced) {

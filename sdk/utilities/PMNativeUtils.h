@@ -1,0 +1,16 @@
+#pragma once
+// Small answers of the device that the plug-in manager's native side gives.
+// On the desktop there is no advertising id, so its placeholder is the
+// all-zero id the platforms report for a device that withholds it.
+
+#include <string>
+
+namespace PM {
+
+class PMNativeUtils {
+ public:
+  static constexpr const char* AdvertisingIdPlaceholder = "00000000-0000-0000-0000-000000000000";
+  static std::string GetAdvertisingId() { return AdvertisingIdPlaceholder; }
+};
+
+}  // namespace PM
