@@ -5,6 +5,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "config/ExponeaManager.h"
 #include "core/logging/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -47,6 +48,8 @@ Engine::GameObject* BuildVARNManagers() {
     ::Orvandel::Log::Error("The clip table " + std::string(AudioClipTable::ResourcePath) + " is refused (" + error +
                            "); the game plays no sound");
   BuildPopupManagers(*managers);
+  // Every feature reports to analytics from start-up on, in every scene.
+  managers->AddComponent<ExponeaManager>();
   BuildSceneTransitions(*managers);
   BuildSceneChangeContent(*managers);
   return managers;

@@ -8,6 +8,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "balance/skills/SkillsManager.h"
 #include "combat/fight/SoundEffects.h"
+#include "config/ExponeaManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -118,6 +119,10 @@ TEST(FirstScene, BuildsTheSurvivingAudioManagerThatStartsTheMenuMusic) {
   EXPECT_EQ(managers->GetComponents<Quenthal::SkillsManager>().size(), 1u);
   ASSERT_NE(Quenthal::SkillsManager::Instance(), nullptr);
   EXPECT_EQ(Quenthal::SkillsManager::Instance()->GetGameObject(), managers);
+  // So does the analytics event layer, from the first scene on.
+  EXPECT_EQ(managers->GetComponents<Quenthal::ExponeaManager>().size(), 1u);
+  ASSERT_NE(Quenthal::ExponeaManager::Instance(), nullptr);
+  EXPECT_EQ(Quenthal::ExponeaManager::Instance()->GetGameObject(), managers);
   EXPECT_TRUE(music->IsPlaying());
   EXPECT_EQ(audio.Recorder()->Log().size(), commands);
 }
