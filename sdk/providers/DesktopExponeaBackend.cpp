@@ -41,12 +41,12 @@ void DesktopExponeaBackend::TrackEvent(const std::string& eventName, const Prope
   Exponea::UpdateExponeaParametersEvent().Raise();
   merged.Reserve(merged.Size() + customer_.Size());
   for (const auto& [key, value] : customer_)
-    if (!properties.Contains(key)) merged.Set(key, value);
+    if (!properties.Contains(key)) merged.Append(key, value);
   output_(eventName, merged);
 }
 
 void DesktopExponeaBackend::UpdateParameters(const PropertyMap& parameters) {
-  for (const auto& [key, value] : parameters) customer_.Set(key, value);
+  customer_.SetAll(parameters);
 }
 
 }  // namespace PM

@@ -52,6 +52,20 @@ void PropertyMap::Set(std::string_view key, PropertyValue value) {
   entries_.emplace_back(std::string(key), std::move(value));
 }
 
+void PropertyMap::SetAll(const PropertyMap& other) {
+  // Tries the entry after the last one set before searching.
+  size_t next = 0;
+  for (const auto& [key, value] : other.entries_) {
+    if (next >= entries_.size() || entries_[next].first != key) {
+      next = 0;
+      while (next < entries_.size() && entries_[next].first != key) ++next;
+      if (next == entries_.size()) entries_.emplace_back(key, value);
+    }
+    if (next < entries_.size()) entries_[next].second = value;
+    ++next;
+  }
+}
+
 const PropertyValue* PropertyMap::Find(std::string_view key) const {
   for (const auto& entry : entries_)
     if (entry.first == key) return &entry.second;

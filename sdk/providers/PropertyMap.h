@@ -68,6 +68,11 @@ class PropertyMap {
 
   // Replaces the value of an existing key, else appends the key.
   void Set(std::string_view key, PropertyValue value);
+  // Sets every entry of the other map in its order. Quick when both hold
+  // the same keys in the same order, as repeated pushes of one map do.
+  void SetAll(const PropertyMap& other);
+  // Appends a key the caller knows is absent.
+  void Append(std::string_view key, PropertyValue value) { entries_.emplace_back(std::string(key), std::move(value)); }
   // Null when the key is absent.
   const PropertyValue* Find(std::string_view key) const;
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }

@@ -26,6 +26,14 @@ TEST(PropertyMap, KeepsTheFirstOrderOfKeysAndReplacesInPlace) {
   EXPECT_EQ(map.ToCompactJson(), R"({"a":true,"c":null,"d":2.5})");
 }
 
+TEST(PropertyMap, SetAllReplacesByNameWhereverTheKeysStandAndAppendsTheNewOnes) {
+  PropertyMap customer{{"session", int32_t{1}}, {"a", int32_t{1}}, {"b", int32_t{1}}, {"c", int32_t{1}}};
+  customer.SetAll({{"a", int32_t{2}}, {"b", int32_t{2}}, {"x", "new"}, {"c", int32_t{2}}, {"session", int32_t{2}}});
+  EXPECT_EQ(customer.ToCompactJson(), R"({"session":2,"a":2,"b":2,"c":2,"x":"new"})");
+  customer.SetAll({});
+  EXPECT_EQ(customer.Size(), 5u);
+}
+
 TEST(PropertyMap, ValuesKeepTheirType) {
   const struct {
     PropertyValue value;
