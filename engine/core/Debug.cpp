@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 #include "engine/core/ConsoleBuffer.h"
@@ -92,8 +93,11 @@ void Debug::LogException(const std::exception_ptr& error, std::string_view where
 }
 
 Debug::LogMessageEvent& Debug::LogMessageReceived() {
-  static LogMessageEvent event;
-  return event;
+  // Never destroyed: objects that log while the program ends may outlive
+  // any static.
+  alignas(LogMessageEvent) static unsigned char storage[sizeof(LogMessageEvent)];
+  static LogMessageEvent* event = std::construct_at(reinterpret_cast<LogMessageEvent*>(storage));
+  return *event;
 }
 
 void Debug::NotifyLogMessage(LogType type, std::string_view message, std::string_view stackTrace) {

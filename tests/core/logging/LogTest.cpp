@@ -7,6 +7,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,28 @@ TEST_F(LogTest, RoutedWithoutASinkLinesReachTheConsoleOnce) {
   }
   EXPECT_EQ(written, "[info] from the engine\n[info] from the framework\n[error] an error\n");
   EXPECT_EQ(console_, std::vector<std::string>{"to the sink"});
+}
+
+// The engine's log-message event sees each line once, whether the engine
+// or the framework wrote it, and an exception keeps its type.
+TEST_F(LogTest, RoutedLinesAreRaisedAsLogMessagesOnce) {
+  Engine::Debug::SetSink({});
+  std::vector<std::tuple<std::string, std::string, Engine::LogType>> raised;
+  Engine::Debug::LogMessageEvent::Handler handler = [&](const std::string& m, const std::string& t,
+                                                        Engine::LogType type) { raised.emplace_back(m, t, type); };
+  Engine::Debug::LogMessageReceived().Add(handler);
+  {
+    Quenthal::Testing::StreamToFile stderrFile(STDERR_FILENO);
+    EngineConsole::RouteEngineLogIntoLog();
+    Engine::Debug::Log("from the engine");
+    Log::Error("from the framework");
+    Engine::Debug::LogException(std::make_exception_ptr(std::runtime_error("boom")), "frame");
+    EngineConsole::StopRoutingEngineLog();
+  }
+  Engine::Debug::LogMessageReceived().Remove(handler);
+  using T = Engine::LogType;
+  EXPECT_EQ(raised, (std::vector<std::tuple<std::string, std::string, T>>{
+                        {"from the engine", "", T::Info}, {"from the framework", "", T::Error}, {"boom", "frame", T::Exception}}));
 }
 
 TEST_F(LogTest, EngineCategoryFiltersRoutedLines) {
