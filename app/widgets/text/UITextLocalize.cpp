@@ -1,6 +1,7 @@
 #include "app/widgets/text/UITextLocalize.h"
 
 #include "core/Core.h"
+#include "engine/core/GameObject.h"
 #include "core/localization/ILocalizationService.h"
 #include "engine/text/TextCase.h"
 #include "engine/ui/TextMesh.h"
