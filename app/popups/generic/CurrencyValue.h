@@ -12,6 +12,7 @@
 
 #include "balance/types/EnumCurrencyType.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/TextMesh.h"
 
