@@ -31,7 +31,7 @@ float ShadowsController::BottomAlpha(float p) const {
   return p > bottomBorderlineValue - step ? (bottomBorderlineValue - p) / step : 1.0f;
 }
 
-void ShadowsController::Update() {
+void ShadowsController::UpdateShadows() {
   const ::Engine::Transform* content = container.Get();
   if (!content) return;
   const ::Engine::Vector3 local = content->LocalPosition();

@@ -46,13 +46,15 @@ class ShadowsController final : public ::Engine::Behaviour {
   void BottomButtonDown();
   void BottomButtonUp() { bottomButton = false; }
 
+  // The frame's work: measures the content position and tints the shadows.
+  void UpdateShadows();
   // The shadows' alpha at a content position.
   float TopAlpha(float p) const;
   float BottomAlpha(float p) const;
 
  protected:
   void Awake() override;
-  void Update() override;
+  void Update() override { UpdateShadows(); }
   void FixedUpdate() override;
 };
 

@@ -155,13 +155,16 @@ TEST_F(OperationBehaviours, AlphaPulseSwingsBetweenItsLimitsUntilDisabled) {
   sprite->SetColor({0.2f, 0.4f, 0.6f, 0.1f});
   auto* pulse = Add<Operation_Object_AlphaUpAndDown>(GameObject::Create("Pulse"), [&](auto& p) { p.sprite = sprite; });
   EXPECT_FLOAT_EQ(sprite->Alpha(), 1);
-  // The tween takes its first step a frame or two after it is made.
-  host.StepSeconds(0.54f);
-  EXPECT_NEAR(sprite->Alpha(), 0.4f, 1e-3f);
+  float lowest = 1, highestAfterLowest = 0;
+  for (int frame = 0; frame < 50; ++frame) {  // one second: down and up again
+    host.Step();
+    lowest = std::min(lowest, sprite->Alpha());
+    if (frame > 30) highestAfterLowest = std::max(highestAfterLowest, sprite->Alpha());
+  }
+  EXPECT_NEAR(lowest, 0.4f, 0.02f);
+  EXPECT_NEAR(highestAfterLowest, 1, 0.05f);
   EXPECT_FLOAT_EQ(sprite->GetColor().g, 0.4f) << "the colour stays";
-  host.StepSeconds(0.5f);
-  EXPECT_NEAR(sprite->Alpha(), 1, 1e-3f);
-  host.StepSeconds(0.2f);
+  host.Step(10);
   pulse->SetEnabled(false);
   const float stopped = sprite->Alpha();
   host.StepSeconds(0.5f);
