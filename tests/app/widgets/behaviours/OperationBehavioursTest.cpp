@@ -9,6 +9,7 @@
 #include "app/widgets/behaviours/OperationPulse.h"
 #include "app/widgets/behaviours/OperationScreenFit.h"
 #include "app/widgets/behaviours/OperationSequence.h"
+#include "engine/animation/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
@@ -111,6 +112,30 @@ TEST_F(OperationBehaviours, FlipBookWithoutFramesOnlyCounts) {
   auto* book = Add<Operation_Activate_Sequence>(GameObject::Create("Book"), [](auto&) {});
   host.StepSeconds(1);
   EXPECT_GE(book->StartIndex, 3);
+}
+
+TEST_F(OperationBehaviours, DelayedAnimationStartsOnceAfterItsDelayOfGameTime) {
+  Engine::Sprite* sprite = MakeSprite();
+  GameObject* object = sprite->GetGameObject();
+  object->SetActive(false);
+  auto* animator = object->AddComponent<Engine::SpriteAnimator>();
+  animator->AddClip(Engine::SpriteAnimationClip::FromSprites("Glow", {"card", "card"}, 10));
+  animator->SetDefaultClipName("Glow");
+  animator->SetPlayAutomatically(false);
+  object->SetActive(true);
+  auto* delay = Add<Operation_Animation_StartDelay>(GameObject::Create("Delay"), [&](auto& d) { d.Animation = animator; });
+  Engine::Time::SetTimeScale(0);
+  host.StepSeconds(1);
+  EXPECT_FALSE(animator->IsPlaying()) << "no game time passed";
+  Engine::Time::SetTimeScale(1);
+  host.StepSeconds(0.46f);
+  EXPECT_FALSE(animator->IsPlaying());
+  host.StepSeconds(0.06f);
+  EXPECT_TRUE(animator->IsPlaying());
+  EXPECT_TRUE(delay->isStarted);
+  animator->Stop();
+  host.StepSeconds(1);
+  EXPECT_FALSE(animator->IsPlaying()) << "started once only";
 }
 
 TEST_F(OperationBehaviours, MotionRunsOnGameTimeAndStandsStillWhilePaused) {
