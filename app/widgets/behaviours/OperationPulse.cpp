@@ -38,12 +38,14 @@ void Operation_Object_ScaleUpAndDown::OnEnable() {
 void Operation_Object_ScaleUpAndDown::Scale() {
   ::Engine::Transform* target = objectTransform.Get();
   if (!target) return;
-  ::Engine::Tweens::Kill(target);
+  // Only its own loop: other tweens may move the same transform.
+  pulse_.Kill();
   target->SetLocalScale(DownScale);
-  ::Engine::Tweens::Scale(target, UpScale, Time).SetEase(EaseTween).SetLoops(-1, ::Engine::LoopType::Yoyo);
+  pulse_ = ::Engine::Tweens::Scale(target, UpScale, Time).SetEase(EaseTween).SetLoops(-1, ::Engine::LoopType::Yoyo);
 }
 
 void Operation_Object_ScaleUpAndDown::OnDisable() {
+  pulse_.Kill();
   ::Engine::Transform* target = objectTransform.Get();
   if (!target) return;
   ::Engine::Tweens::Kill(target);

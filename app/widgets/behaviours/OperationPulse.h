@@ -56,6 +56,9 @@ class Operation_Object_ScaleUpAndDown final : public ::Engine::Behaviour {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  ::Engine::Tween pulse_;
 };
 
 }  // namespace Quenthal
