@@ -143,7 +143,9 @@ DownloadAssetsManagerSpace::DownloadAssetsManager* SharedManager::AssetsManager(
 namespace {
 // Every gain of a wallet currency is reported as a reward from its source.
 void ReportGain(const char* currency, int64_t increase, const std::string& source) {
-  if (increase > 0) ExponeaManager::Instance().OnReward(currency, currency, std::nullopt, increase, source, false);
+  if (increase <= 0) return;
+  if (auto* analytics = ExponeaManager::Instance())
+    analytics->OnReward(currency, currency, std::nullopt, increase, source, false);
 }
 }  // namespace
 
