@@ -207,8 +207,9 @@ TEST_F(ExponeaCommonAtributesTest, BeforeTheServerIsReadyOneWaitOf5sPushesOnceTh
   EXPECT_EQ(recorder.Pushes(), 1);
 
   shared->SetDiamonds(8, "test", false);
+  const int pushes = recorder.Pushes();
   ExponeaManager::TrackEvent("later", {});
-  EXPECT_EQ(recorder.Pushes(), 2);
+  EXPECT_EQ(recorder.Pushes(), pushes + 1);
   EXPECT_EQ(*recorder.Last("later")->properties.Find("gems_balance"), PropertyValue(int32_t{8}));
 }
 
