@@ -149,6 +149,10 @@ class ExponeaManager final : public Engine::Behaviour {
 
   // ===== [Progression, social and other events] =====
 
+ protected:
+  // Waits stop with the component; a later request starts a new one.
+  void OnDisable() override { pushWaitPending_ = false; }
+
  private:
   static void HandleLogMessage(const std::string& message, const std::string& stackTrace, Engine::LogType type);
   void FacebookOnLoginSuccess(const PM::CoreModule::FacebookLoginResult& result);

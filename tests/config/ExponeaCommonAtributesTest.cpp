@@ -213,6 +213,18 @@ TEST_F(ExponeaCommonAtributesTest, BeforeTheServerIsReadyOneWaitOf5sPushesOnceTh
   EXPECT_EQ(*recorder.Last("later")->properties.Find("gems_balance"), PropertyValue(int32_t{8}));
 }
 
+TEST_F(ExponeaCommonAtributesTest, AWaitStoppedWithItsObjectIsStartedAgainByTheNextRequest) {
+  ExponeaManager::TrackEvent("early", {});
+  analytics->GetGameObject()->SetActive(false);
+  host.StepSeconds(6);
+  EXPECT_EQ(recorder.Pushes(), 0);
+  analytics->GetGameObject()->SetActive(true);
+  ExponeaManager::TrackEvent("again", {});
+  host.StepSeconds(5.5);
+  EXPECT_EQ(recorder.Pushes(), 1);
+  EXPECT_TRUE(analytics->forceSend);
+}
+
 TEST_F(ExponeaCommonAtributesTest, TheServersInitialisationPushesOnceAndItsHandlerGoes) {
   ExponeaManager::TrackEvent("early", {});
   ExponeaManager::TrackEvent("early", {});
