@@ -9,7 +9,11 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "app/popups/PopupTemplates.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "game/content/PopupPrefabs.h"
+#include "game/content/UIAtlases.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/TextMesh.h"
@@ -118,6 +122,22 @@ TEST_F(HeroTooltip, EntriesAnimateApart) {
   EXPECT_FALSE(Open(first));
   EXPECT_TRUE(Open(second));
   EXPECT_NEAR(second->containerTooltip->LocalScale().x, 1, 1e-3);
+}
+
+TEST_F(HeroTooltip, TheHeroSelectionCarriesAWorkingBubble) {
+  RegisterUIAtlases();
+  RegisterPopupTemplates();
+  Engine::GameObject* screen =
+      Engine::Templates::Instantiate(std::string(kPopupTemplateFolder) + "VARNPopupCharactersSelection");
+  ASSERT_NE(screen, nullptr);
+  auto* tooltip = screen->GetComponentInChildren<Tooltip>();
+  ASSERT_NE(tooltip, nullptr);
+  ASSERT_TRUE(tooltip->button && tooltip->labelTooltipDesc && tooltip->spriteArrow && tooltip->spriteBackgroundInside);
+  EXPECT_FALSE(Open(tooltip));
+  tooltip->button->OnClick.Raise();
+  host.StepSeconds(0.3);
+  EXPECT_TRUE(Open(tooltip));
+  EXPECT_NEAR(tooltip->spriteArrow->Alpha(), 1, 1e-3);
 }
 
 }  // namespace
