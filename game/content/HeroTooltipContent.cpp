@@ -25,15 +25,16 @@ UICharactersSelectionCharacterTooltip* AddHeroSelectionTooltip(Engine::Transform
   AddUILabel(UIChild("Mark", button->GetTransform(), {0, 2, -0.5f}), 40, 40, 48)->SetTextDirectly("?");
   tooltip->referencedObject = button;
 
-  // The bubble opens above the button, its arrow pointing down at it.
-  Engine::GameObject* bubble = UIChild("Bubble", root->GetTransform(), {0, 130, -1});
+  // The bubble opens above and to the left of the button, so it stays on the
+  // panel, its arrow pointing down at the button.
+  Engine::GameObject* bubble = UIChild("Bubble", root->GetTransform(), {-100, 130, -1});
   tooltip->containerTooltip = bubble->GetTransform();
   tooltip->spriteBackgroundFrame = AddUISlicedSprite(UIChild("Frame", bubble->GetTransform(), {0, 0, 0}),
                                                      kUICollection, "popupFrame", 380, 160);
   tooltip->spriteBackgroundInside = AddUISlicedSprite(UIChild("Inside", bubble->GetTransform(), {0, 0, -0.2f}),
                                                       kUICollection, "popupTitleBar", 350, 130);
   tooltip->spriteArrow =
-      AddUISprite(UIChild("Arrow", bubble->GetTransform(), {0, -92, -0.1f}), "Items", "itemArrowDown", 30, 36);
+      AddUISprite(UIChild("Arrow", bubble->GetTransform(), {100, -92, -0.1f}), "Items", "itemArrowDown", 30, 36);
   auto* desc = AddUILabel(UIChild("Desc", bubble->GetTransform(), {0, 0, -0.5f}), 28, 330, 110, true);
   desc->SetText(kHeroTooltipDescKey);
   tooltip->labelTooltipDesc = desc;

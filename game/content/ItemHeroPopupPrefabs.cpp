@@ -34,7 +34,7 @@ void RegisterItemHeroPopupTemplates() {
                         [](Engine::GameObject& root) {
                           ScreenPair<CharactersSelectionPopupController, CharactersSelectionTweens>()(root);
                           Engine::Transform* content = root.GetTransform()->Find("Content");
-                          AddHeroSelectionTooltip(content ? content : root.GetTransform(), 420, 180);
+                          AddHeroSelectionTooltip(content ? content : root.GetTransform(), 400, -220);
                         });
   RegisterPopupTemplate("VARNPopupSkinSelection", TitledPanel("ID_SKINS", 1000, 600, false),
                         ScreenPair<SkinsSelectionPopupController, SkinsSelectionPopupTweens>());
