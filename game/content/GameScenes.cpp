@@ -17,6 +17,7 @@
 #include "game/content/RewardsInfoPopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
+#include "game/content/TooltipPrefabs.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
 #include "screens/clans/ClanManager.h"
@@ -98,6 +99,7 @@ void BuildHub() {
   AddItemIconBursts(*icons);
   AddSpareRewardIcons(*icons);
   managers->AddComponent<UIBackgroundCleanerController>();
+  AddHubTouchFeedback(*root);
   auto* clans = managers->AddComponent<ClanManager>();
   clans->socialContainer = UIChild("Social", root, {-kUIHalfWidth + 80, 0, -1});
 
