@@ -30,6 +30,7 @@
 #include "screens/hub/ItemIconManager.h"
 #include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
+#include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/clans/RequestManager.h"
 #include "sdk/manager/PluginManager.h"
 
@@ -348,6 +349,16 @@ std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(EnumItemR
   for (const auto& record : inventory)
     if (record && record->Rarity == rarity && record->Type == type && record->ItemClass == enumClass) return record;
   return nullptr;
+}
+
+int32_t SharedManager::GetReadyForUpgradeItems(EnumClass characterClass) const {
+  if (characterClass < EnumClass::WeaponShield || characterClass >= EnumClass::Count) return 0;
+  int32_t ready = 0;
+  for (const auto& record : inventory)
+    if (record && record->IsEquiped && record->ItemClass == characterClass &&
+        InventoryItemScrollManager::IsReadyForUpgrade(*record))
+      ++ready;
+  return ready;
 }
 
 void SharedManager::SaveInventoryObjects() {

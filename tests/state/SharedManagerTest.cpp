@@ -30,7 +30,9 @@
 #include "engine/device/Device.h"
 #include "config/ExponeaManager.h"
 #include "tests/support/AnalyticsRecorder.h"
+#include "balance/calculator/UpgradeCosts.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/InventoryRecords.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace {
@@ -45,6 +47,23 @@ class CentralState : public Quenthal::Testing::CloudSaveFixture {
   }
   SharedManager* Create() { return Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>(); }
 };
+
+TEST_F(CentralState, OnlyWornItemsWhosePartsCoverTheUpgradeCountAsReady) {
+  using namespace Quenthal;
+  SharedManager* shared = Create();
+  const int64_t cost = UpgradeCosts::Instance()->GetUpgradeCostParts(6, EnumItemRarity::Epic, -1);
+  auto item = [&](EnumClass cls, bool worn, int64_t parts) {
+    auto record = Testing::InventoryRecord(cls, EnumItemType::Weapon, EnumItemRarity::Epic, 6, parts, 1, 1);
+    record->IsEquiped = worn;
+    return record;
+  };
+  shared->inventory = {item(EnumClass::Archer, true, cost),      item(EnumClass::Archer, true, cost + 3),
+                       item(EnumClass::Archer, false, cost),     item(EnumClass::Archer, true, cost - 1),
+                       item(EnumClass::Mage, true, cost),        nullptr};
+  EXPECT_EQ(shared->GetReadyForUpgradeItems(EnumClass::Archer), 2);
+  EXPECT_EQ(shared->GetReadyForUpgradeItems(EnumClass::Mage), 1);
+  EXPECT_EQ(shared->GetReadyForUpgradeItems(EnumClass::Count), 0);
+}
 
 TEST_F(CentralState, InstanceIsTheLatestCreatedUntilItIsDestroyed) {
   EXPECT_EQ(SharedManager::Instance(), nullptr);
