@@ -1,9 +1,60 @@
 #include "config/ExponeaManager.h"
 
-#include "core/logging/Log.h"
+#include "app/save/VARNSaveLoadManager.h"
 #include "engine/device/PlayerPrefs.h"
+#include "sdk/providers/Exponea.h"
 
 namespace Quenthal {
+
+// ===== [Component and send path] =====
+
+ExponeaManager::ExponeaManager() { instance_ = this; }
+
+ExponeaManager::~ExponeaManager() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void ExponeaManager::TrackEvent(const std::string& eventName, const PropertyMap& properties) {
+  PM::Exponea::TrackEvent(eventName, properties);
+}
+
+// ===== [Play counters] =====
+
+#define QUENTHAL_PLAY_COUNTER(name, defaultValue)                                                   \
+  int32_t ExponeaManager::name() { return VARNSaveLoadManager::Instance().GetInt(#name, defaultValue); } \
+  void ExponeaManager::Set##name(int32_t value) { VARNSaveLoadManager::Instance().SetInt(#name, value); }
+
+QUENTHAL_PLAY_COUNTER(wins_total, 0)
+QUENTHAL_PLAY_COUNTER(losses_total, 0)
+QUENTHAL_PLAY_COUNTER(matches_total, 0)
+QUENTHAL_PLAY_COUNTER(win_streak, 0)
+QUENTHAL_PLAY_COUNTER(best_win_streak, 0)
+QUENTHAL_PLAY_COUNTER(loss_streak, 0)
+QUENTHAL_PLAY_COUNTER(exit_total, 0)
+QUENTHAL_PLAY_COUNTER(consecutive_attempts, -1)
+QUENTHAL_PLAY_COUNTER(attempts_amount, 0)
+QUENTHAL_PLAY_COUNTER(attempts_amount_free, 0)
+QUENTHAL_PLAY_COUNTER(attempts_amount_paid, 0)
+QUENTHAL_PLAY_COUNTER(attempts_total, 0)
+
+#undef QUENTHAL_PLAY_COUNTER
+
+// ===== [Common attributes] =====
+
+void ExponeaManager::UpdateCommonAtribiutes() { PM::Exponea::UpdateExponeaParemeters(&GetCommonAtributes()); }
+
+const PropertyMap& ExponeaManager::GetCommonAtributes() { return commonAtributes_; }
+
+// ===== [Exceptions] =====
+
+void ExponeaManager::LogException(const std::string& message, const std::string& stacktrace) {
+  TrackEvent("exception", {{"message", message}, {"current_scene", nullptr}, {"previous_scene", nullptr},
+                           {"stacktrace", stacktrace}});
+}
+
+void ExponeaManager::ClearExceptionsHistory() {}
+
+// ===== [Economy, shop and ad events] =====
 
 std::string_view ExponeaManager::ToString(EnumRewardSource source) {
   switch (source) {
@@ -13,30 +64,14 @@ std::string_view ExponeaManager::ToString(EnumRewardSource source) {
   return {};
 }
 
-ExponeaManager& ExponeaManager::Instance() {
-  static ExponeaManager instance;
-  return instance;
-}
-
 void ExponeaManager::OnReward(const std::string& type, const std::string& name,
                               const std::optional<std::string>& rarity, int64_t amount, const std::string& source,
                               bool isBought) {
-  Engine::JsonValue properties = Engine::JsonValue::MakeObject();
-  properties.Set("type", type);
-  properties.Set("name", name);
-  properties.Set("rarity", rarity ? Engine::JsonValue(*rarity) : Engine::JsonValue());
-  properties.Set("amount", amount);
-  properties.Set("source", source);
-  properties.Set("isBought", isBought);
+  PropertyMap properties{{"type", type}, {"name", name},     {"rarity", rarity},
+                         {"amount", amount}, {"source", source}, {"isBought", isBought}};
   if (source == ToString(EnumRewardSource::OfflineTraining))
     properties.Set("offlineGamesPlayed", Engine::PlayerPrefs::GetInt(OfflineGamesPlayedKey, 0));
-  TrackEvent("reward", std::move(properties));
-}
-
-void ExponeaManager::TrackEvent(std::string name, Engine::JsonValue properties) {
-  ::Orvandel::Log::Info([&] { return "Analytics event '" + name + "' " + properties.ToJson(); });
-  if (tracked_.size() == KeptEvents) tracked_.pop_front();
-  tracked_.push_back({std::move(name), std::move(properties)});
+  TrackEvent("reward", properties);
 }
 
 }  // namespace Quenthal

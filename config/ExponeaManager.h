@@ -1,50 +1,112 @@
 #pragma once
-// The game's analytics event layer: one operation per game event, each
-// building its event's property map in a fixed order and sending it. There
-// is no analytics service on the desktop yet, so sending logs the event and
-// keeps the latest ones for inspection. Reached through its static
-// instance. Main thread.
+// The game's analytics event layer: one operation per game event, fire and
+// forget. Each operation builds its event's property map in a fixed order
+// and ends in TrackEvent, which hands it to the analytics facade; the
+// facade's provider refreshes the common attributes (the player's account
+// snapshot, pushed as customer parameters) before every event. The layer
+// also keeps the play counters in the device preference store and turns
+// exceptions that reach the log into "exception" events, at most five per
+// message between two fight starts.
+//
+// A component of one persistent object of the start-up scene; Instance is
+// the last one created, cleared when it is destroyed. Main thread.
+//
+// Index: [Component and send path] [Play counters] [Common attributes]
+//        [Exceptions] [Fight events] [Economy, shop and ad events]
+//        [Progression, social and other events]
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/json/JsonValue.h"
+#include "engine/core/Behaviour.h"
+#include "sdk/providers/PropertyMap.h"
 
 namespace Quenthal {
 
-class ExponeaManager {
+using PropertyMap = PM::PropertyMap;
+using PropertyValue = PM::PropertyValue;
+
+class ExponeaManager final : public Engine::Behaviour {
  public:
+  // ===== [Component and send path] =====
+  static ExponeaManager* Instance() { return instance_; }
+  ExponeaManager();
+  ~ExponeaManager() override;
+
+  // Hands one event to the analytics facade; the map is read during the
+  // call only. Every event operation ends here.
+  static void TrackEvent(const std::string& eventName, const PropertyMap& properties);
+
+  // ===== [Play counters] =====
+  // Device preference keys of the same names, never in the cloud save.
+  static int32_t wins_total();
+  static void Setwins_total(int32_t value);
+  static int32_t losses_total();
+  static void Setlosses_total(int32_t value);
+  static int32_t matches_total();
+  static void Setmatches_total(int32_t value);
+  static int32_t win_streak();
+  static void Setwin_streak(int32_t value);
+  static int32_t best_win_streak();
+  static void Setbest_win_streak(int32_t value);
+  static int32_t loss_streak();
+  static void Setloss_streak(int32_t value);
+  static int32_t exit_total();
+  static void Setexit_total(int32_t value);
+  // Starts at -1, so a first story fight reports 0.
+  static int32_t consecutive_attempts();
+  static void Setconsecutive_attempts(int32_t value);
+  static int32_t attempts_amount();
+  static void Setattempts_amount(int32_t value);
+  static int32_t attempts_amount_free();
+  static void Setattempts_amount_free(int32_t value);
+  static int32_t attempts_amount_paid();
+  static void Setattempts_amount_paid(int32_t value);
+  static int32_t attempts_total();
+  static void Setattempts_total(int32_t value);
+
+  // ===== [Common attributes] =====
+  // Pushes the common attributes to the customer record now, or once the
+  // game-server state is ready (at most 5 s of game time later).
+  void UpdateCommonAtribiutes();
+  // Refreshes the attributes in place and returns them (always the same map).
+  const PropertyMap& GetCommonAtributes();
+  bool forceSend = false;
+
+  // ===== [Exceptions] =====
+  // Sends "exception" unless this message was already sent five times since
+  // the last fight start.
+  static void LogException(const std::string& message, const std::string& stacktrace);
+  // Every message gets its five reports again (each fight start).
+  static void ClearExceptionsHistory();
+
+  // ===== [Fight events] =====
+  // The kept properties of the current fight's "level_start" and
+  // "level_end", and the damage its sides dealt, set by the fight.
+  PropertyMap levelStartAtributes;
+  PropertyMap levelEndAtributes;
+  float damage_dealt = 0;
+  float damage_received = 0;
+
+  // ===== [Economy, shop and ad events] =====
   // Where a reward came from; the member's name is what events carry.
   enum class EnumRewardSource : int32_t { Match_Win = 0, OfflineTraining = 19 };
   static std::string_view ToString(EnumRewardSource source);
-
   // The device preference that counts the offline training fights played.
   static constexpr const char* OfflineGamesPlayedKey = "offline_mode_games_played";
-  static constexpr size_t KeptEvents = 100;
-
-  struct TrackedEvent {
-    std::string name;
-    Engine::JsonValue properties;  // an object, in the order sent
-  };
-
-  static ExponeaManager& Instance();
-
   // "reward"; a missing rarity is sent as null.
   void OnReward(const std::string& type, const std::string& name, const std::optional<std::string>& rarity,
                 int64_t amount, const std::string& source, bool isBought);
 
-  // The last KeptEvents events sent, oldest first.
-  const std::deque<TrackedEvent>& TrackedEvents() const { return tracked_; }
-  void ClearTrackedEvents() { tracked_.clear(); }
+  // ===== [Progression, social and other events] =====
 
  private:
-  void TrackEvent(std::string name, Engine::JsonValue properties);
-
-  std::deque<TrackedEvent> tracked_;
+  static inline ExponeaManager* instance_ = nullptr;
+  PropertyMap commonAtributes_;
 };
 
 }  // namespace Quenthal

@@ -4,6 +4,8 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "core/Core.h"
+#include "core/localization/ILocalizationService.h"
 
 namespace Quenthal {
 namespace {
@@ -31,6 +33,23 @@ std::vector<EnumClass> CharactersManager::GetAvailableClasses(bool onlyBasicChar
   for (size_t i = 0; i < count; ++i)
     if (GetCharacterState(kRosterOrder[i]) > 0) classes.push_back(kRosterOrder[i]);
   return classes;
+}
+
+std::string CharactersManager::GetCharacterClassName(EnumClass characterClass) {
+  const char* key = nullptr;
+  switch (characterClass) {
+    case EnumClass::WeaponShield: key = "ID_CHARACTER_CLASS_WARRIOR"; break;
+    case EnumClass::Spearman: key = "ID_CHARACTER_CLASS_SPEARMAN"; break;
+    case EnumClass::Reaper: key = "ID_CHARACTER_CLASS_REAPER"; break;
+    case EnumClass::Assassin: key = "ID_CHARACTER_CLASS_ASSASSIN"; break;
+    case EnumClass::Archer: key = "ID_CHARACTER_CLASS_ARCHER"; break;
+    case EnumClass::Mage: key = "ID_CHARACTER_CLASS_MAGE"; break;
+    case EnumClass::Paladin: key = "ID_CHARACTER_CLASS_PALADIN"; break;
+    case EnumClass::Shinobi: key = "ID_CHARACTER_CLASS_SHINOBI"; break;
+    default: return {};
+  }
+  auto* locale = ::Orvandel::Core::Locale();
+  return locale ? locale->GetString(key) : std::string();
 }
 
 std::vector<EnumClass> CharactersManager::GetClassesInParty() {

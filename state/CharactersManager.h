@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "balance/types/EnumClass.h"
@@ -28,6 +29,9 @@ class CharactersManager {
   // Assassin, Spearman, then (unless only the basic ones) Reaper, Paladin,
   // Shinobi.
   static std::vector<EnumClass> GetAvailableClasses(bool onlyBasicCharacters);
+  // The class's name in the active language ("ID_CHARACTER_CLASS_..."); empty
+  // for a value outside the classes or without the locale service.
+  static std::string GetCharacterClassName(EnumClass characterClass);
   // The classes in the party, in the same order.
   static std::vector<EnumClass> GetClassesInParty();
 

@@ -14,6 +14,8 @@ class ITracking {
  public:
   virtual ~ITracking() = default;
   virtual void LogEvent(const std::string& eventName) = 0;
+  // An event with its properties, already written as one compact JSON object.
+  virtual void LogEvent(const std::string& eventName, const std::string& propertiesJson) = 0;
 };
 
 class IConfig {

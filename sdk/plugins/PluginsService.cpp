@@ -13,6 +13,10 @@ void PluginsTracking::LogEvent(const std::string& eventName) {
   ::Orvandel::Log::InfoFormat("Tracking event '{0}'", eventName);
 }
 
+void PluginsTracking::LogEvent(const std::string& eventName, const std::string& propertiesJson) {
+  ::Orvandel::Log::InfoFormat("Tracking event '{0}' {1}", eventName, propertiesJson);
+}
+
 void PluginsService::Initialize() {
   if (isInitialized_) {
     ::Orvandel::Log::Warning("Cannot initialize service of type 'PM.CoreModule.PluginsService'. It's already initialized.");

@@ -29,6 +29,7 @@ class PluginsConfig : public IConfig {
 class PluginsTracking : public ITracking {
  public:
   void LogEvent(const std::string& eventName) override;
+  void LogEvent(const std::string& eventName, const std::string& propertiesJson) override;
 };
 
 class PluginsSystem : public ISystem {

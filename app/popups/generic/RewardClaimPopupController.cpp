@@ -212,8 +212,8 @@ void RewardClaimPopupController::SetItemReward() {
   }
   const std::string name = std::string(EnumName(itemType)) + std::string(EnumName(itemClass)) +
                            std::string(EnumName(itemRarity));
-  ExponeaManager::Instance().OnReward("Item", name, std::string(EnumName(itemRarity)), currentRewardQuantity,
-                                      "daily_deals", true);
+  if (auto* analytics = ExponeaManager::Instance())
+    analytics->OnReward("Item", name, std::string(EnumName(itemRarity)), currentRewardQuantity, "daily_deals", true);
 }
 
 void RewardClaimPopupController::SetSkinReward() {
@@ -221,8 +221,8 @@ void RewardClaimPopupController::SetSkinReward() {
     icon->SetupSimple(skinType);
     SetObjectActive(containerRewardSkin, true);
   }
-  ExponeaManager::Instance().OnReward("Skin", std::string(EnumName(skinType)), std::string(), 1, "skin_reward",
-                                      false);
+  if (auto* analytics = ExponeaManager::Instance())
+    analytics->OnReward("Skin", std::string(EnumName(skinType)), std::string(), 1, "skin_reward", false);
 }
 
 void RewardClaimPopupController::SetCurrencyReward(EnumCurrencyType currency) {

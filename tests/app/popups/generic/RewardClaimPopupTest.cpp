@@ -20,6 +20,7 @@
 #include "app/widgets/icons/ItemIconResource.h"
 #include "app/widgets/icons/ItemIconSkin.h"
 #include "config/ExponeaManager.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
@@ -108,12 +109,11 @@ class RewardClaimPopupTest : public ::testing::Test {
     auto table = Quenthal::AudioClipTable::LoadBuiltIn(error);
     ASSERT_TRUE(table) << error;
     table->Apply(Engine::AudioSystem::Install(host.GetRuntime()), *audio);
-    Quenthal::ExponeaManager::Instance().ClearTrackedEvents();
+    managersObject->AddComponent<Quenthal::ExponeaManager>();
     VipManager::Instance()->queuePointTiersOfAchievedLevels.clear();
     host.Step();
     Recorder()->Clear();
   }
-  void TearDown() override { Quenthal::ExponeaManager::Instance().ClearTrackedEvents(); }
 
   void Step(int frames = 1) { host.Step(frames); }
   void StepSeconds(double seconds) { host.StepSeconds(seconds); }
@@ -212,6 +212,7 @@ class RewardClaimPopupTest : public ::testing::Test {
 
   Quenthal::Testing::ShippedCoreHost core{{.frameTime = 0.05f}};
   Engine::TestHost& host = core.Host();
+  Quenthal::Testing::AnalyticsRecorder analytics;
   std::shared_ptr<Engine::InputScript> keys = std::make_shared<Engine::InputScript>();
   Engine::GameObject* managersObject = nullptr;
   VARNPopupManager* popups = nullptr;
@@ -356,7 +357,6 @@ TEST_F(RewardClaimPopupTest, TomorrowsLoginBonusFollowsTheCountedDays) {
 }
 
 TEST_F(RewardClaimPopupTest, ItemsAndSkinsReportTheRewardAtSetUp) {
-  auto& analytics = Quenthal::ExponeaManager::Instance();
   const struct {
     Reward reward;
     const char* properties;  // nullptr: nothing is reported
@@ -370,15 +370,15 @@ TEST_F(RewardClaimPopupTest, ItemsAndSkinsReportTheRewardAtSetUp) {
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(static_cast<int>(k.reward.type));
-    analytics.ClearTrackedEvents();
+    analytics.Clear();
     SetUpAlone(k.reward);
     if (!k.properties) {
-      EXPECT_TRUE(analytics.TrackedEvents().empty());
+      EXPECT_TRUE(analytics.Events().empty());
       continue;
     }
-    ASSERT_EQ(analytics.TrackedEvents().size(), 1u);
-    EXPECT_EQ(analytics.TrackedEvents().back().name, "reward");
-    EXPECT_EQ(analytics.TrackedEvents().back().properties.ToJson(), k.properties);
+    ASSERT_EQ(analytics.Events().size(), 1u);
+    EXPECT_EQ(analytics.Events().back().name, "reward");
+    EXPECT_EQ(analytics.Events().back().own.ToCompactJson(), k.properties);
   }
 }
 

@@ -1,0 +1,80 @@
+#include "sdk/providers/PropertyMap.h"
+
+#include <algorithm>
+
+#include "engine/json/JsonValue.h"
+#include "engine/json/JsonWriter.h"
+
+namespace PM {
+
+std::string PropertyValue::ToJson() const {
+  switch (Type()) {
+    case PropertyType::Null: return "null";
+    case PropertyType::Int32: return std::to_string(*Int32());
+    case PropertyType::Int64: return std::to_string(*Int64());
+    case PropertyType::Float: {
+      const ::Engine::JsonValue number(*Float());
+      return number.IsNull() ? "null" : std::string(*number.NumberText());
+    }
+    case PropertyType::Bool: return *Bool() ? "true" : "false";
+    case PropertyType::Text: {
+      std::string out;
+      ::Engine::JsonWriter::WriteString(out, *Text());
+      return out;
+    }
+  }
+  return "null";
+}
+
+std::string_view ToString(PropertyType type) {
+  switch (type) {
+    case PropertyType::Null: return "null";
+    case PropertyType::Int32: return "int32";
+    case PropertyType::Int64: return "int64";
+    case PropertyType::Float: return "float";
+    case PropertyType::Bool: return "bool";
+    case PropertyType::Text: return "text";
+  }
+  return "?";
+}
+
+PropertyMap::PropertyMap(std::initializer_list<Entry> entries) {
+  entries_.reserve(entries.size());
+  for (const auto& [key, value] : entries) Set(key, value);
+}
+
+void PropertyMap::Set(std::string_view key, PropertyValue value) {
+  for (auto& entry : entries_)
+    if (entry.first == key) {
+      entry.second = std::move(value);
+      return;
+    }
+  entries_.emplace_back(std::string(key), std::move(value));
+}
+
+const PropertyValue* PropertyMap::Find(std::string_view key) const {
+  for (const auto& entry : entries_)
+    if (entry.first == key) return &entry.second;
+  return nullptr;
+}
+
+bool PropertyMap::Remove(std::string_view key) {
+  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
+  if (it == entries_.end()) return false;
+  entries_.erase(it);
+  return true;
+}
+
+std::string PropertyMap::ToCompactJson() const {
+  std::string out = "{";
+  for (const auto& [key, value] : entries_) {
+    if (out.size() > 1) out += ',';
+    ::Engine::JsonWriter::WriteString(out, key);
+    out += ':';
+    out += value.ToJson();
+  }
+  out += '}';
+  return out;
+}
+
+}  // namespace PM
