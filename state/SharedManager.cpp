@@ -32,6 +32,7 @@
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/clans/RequestManager.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "sdk/manager/PluginManager.h"
 
 namespace Quenthal {
@@ -183,6 +184,15 @@ VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 int32_t SharedManager::CurrentArenaLevel() const { return Save().GetIntFromCore("Quenthal_Save_CurrentArenaLevel", 0); }
 void SharedManager::SetCurrentArenaLevel(int32_t level) { Save().SetIntFromCore("Quenthal_Save_CurrentArenaLevel", level); }
 int32_t SharedManager::GetCurrentTier() const { return (CurrentArenaLevel() - 1) / 10; }
+
+int32_t SharedManager::GetCurrentTutorialLevel(bool endGame) {
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  if (tutorial == nullptr) return 1;
+  const int32_t step = static_cast<int32_t>(tutorial->currentTutorialFightAndInventoryStep);
+  if (!endGame && step >= 0 && step <= 6) return step - 6;
+  if (endGame && step >= 1 && step <= 7) return step - 7;
+  return 1;
+}
 
 int32_t SharedManager::skillPoints() { return Save().GetIntFromCore("Quenthal_Save_SkillPoints", 0); }
 // Debt: the top bar's skill-point reminder hears of the change once it exists.

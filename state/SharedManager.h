@@ -108,6 +108,11 @@ class SharedManager : public ::Engine::Behaviour {
   void SetCurrentArenaLevel(int32_t level);
   // (CurrentArenaLevel - 1) / 10, truncated.
   int32_t GetCurrentTier() const;
+  // The level number analytics reports for the seven scripted tutorial
+  // fights, -6 to 0, from the fight-and-inventory step; at a fight's end the
+  // step has already moved on, hence endGame. 1 outside those fights and
+  // without a tutorial.
+  static int32_t GetCurrentTutorialLevel(bool endGame = false);
   // Free skill points. Saved at once on the device and in the cloud; a write
   // also marks the skill manager's total from levels as stale (-1).
   static int32_t skillPoints();

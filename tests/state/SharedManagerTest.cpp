@@ -27,6 +27,7 @@
 #include "engine/tween/Tweens.h"
 #include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "engine/device/Device.h"
 #include "config/ExponeaManager.h"
 #include "tests/support/AnalyticsRecorder.h"
@@ -270,6 +271,26 @@ TEST_F(CentralState, TierAndItemIndexFollowTheSavedCounters) {
   EXPECT_EQ(state->GetNextItemIndex(true), 0);
   EXPECT_EQ(state->GetNextItemIndex(true), 1);
   EXPECT_EQ(VARNSaveLoadManager::Instance().GetIntFromCore("NextItemIndex", -1), 2);
+}
+
+TEST_F(CentralState, TutorialFightsReportAsLevelsMinusSixToZeroWithTheEndSeeingTheNextStep) {
+  using Step = Quenthal::EnumTutorialFightAndInventoryStep;
+  EXPECT_EQ(SharedManager::GetCurrentTutorialLevel(false), 1) << "no tutorial";
+  auto* tutorial = Engine::GameObject::Create("TutorialManager")->AddComponent<Quenthal::TutorialManager>();
+  struct Case {
+    Step step;
+    int32_t atStart;
+    int32_t atEnd;
+  };
+  for (const Case& c : std::vector<Case>{{Step::FirstFight, -6, 1},
+                                         {Step::SecondFight, -5, -6},
+                                         {Step::SeventhFight, 0, -1},
+                                         {Step::Congratulations, 1, 0},
+                                         {Step::Finished, 1, 1}}) {
+    tutorial->currentTutorialFightAndInventoryStep = c.step;
+    EXPECT_EQ(SharedManager::GetCurrentTutorialLevel(false), c.atStart) << static_cast<int>(c.step);
+    EXPECT_EQ(SharedManager::GetCurrentTutorialLevel(true), c.atEnd) << static_cast<int>(c.step);
+  }
 }
 
 TEST_F(CentralState, TheInventoryLookUpAnswersTheFirstItemOfThatRaritySlotAndClass) {
