@@ -1,13 +1,14 @@
-// One "level_end_unit" analytics event built and sent through the event
-// layer's send path to the test recorder: the fight's own properties, the
+// One "level_end_unit" analytics event built and sent to the test recorder:
+// the fight's kept start and end properties with the hero's own, the
 // refresh of the player's common attributes that every event triggers, and
-// the merge into about 60 properties. Built by hand until the fight events
-// build it themselves. Goal: under 20 µs per event.
+// the merge of them all. Goal: under 20 µs per event.
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
+#include "combat/fight/GameManager.h"
 #include "config/ExponeaManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
@@ -16,37 +17,27 @@
 
 namespace {
 
-using PM::PropertyMap;
 using Quenthal::ExponeaManager;
 
-PropertyMap LevelEndUnit(int32_t fight) {
-  PropertyMap p;
-  p.Reserve(24);
-  p.Set("level_number", fight);
-  p.Set("game_mode", "ArenaBattle");
-  p.Set("opponent_name", "Orc Warlord");
-  p.Set("ai_level", 2.5f);
-  p.Set("mm_bot_diff", int32_t{1});
-  p.Set("chest_prize", "Regular");
-  p.Set("gold_prize", int32_t{120});
-  p.Set("gems_prize", nullptr);
-  p.Set("skiptokens_prize", nullptr);
-  p.Set("chest_tokens_boost", int32_t{3});
-  p.Set("consecutive_attempts", int32_t{0});
-  p.Set("player_power", int32_t{1234});
-  p.Set("opponent_power", int32_t{1190});
-  p.Set("result", "win");
-  p.Set("duration", 41.5f);
-  p.Set("damage_dealt", 5230.5f);
-  p.Set("damage_received", 2210.25f);
-  p.Set("hero_class", "Archer");
-  p.Set("hero_level", int32_t{17});
-  p.Set("hero_power", int32_t{430});
-  p.Set("hero_position", int32_t{2});
-  p.Set("hero_skin", "HumanMale3");
-  p.Set("hero_alive", true);
-  p.Set("session_fight", int64_t{fight});
-  return p;
+using Record = ExponeaManager::Record;
+
+Record Equipment(int32_t level) {
+  return {"Epic", level,  55.5f,  "Rare",  level + 1, 120.25f, "Common",  level + 2, 80.5f,
+          "Legendary", level + 3, 200.f, "Fury", 3, int64_t{4}, int64_t{0}, int64_t{2}, int64_t{1}};
+}
+
+// A story fight of a full party: the kept start and end maps that every
+// unit event repeats.
+void StartAndEndAFight(ExponeaManager& analytics) {
+  using Quenthal::GameMode;
+  using Quenthal::GameType;
+  analytics.OnLevelStart(GameType::ArenaBattle, GameMode::SinglePlayer, 2.5f, 900.f, 45.5f, 3, 1200.f, 60.25f, 3, 150,
+                         4, 0, 1, Equipment(10), Equipment(20), Equipment(30), std::nullopt, std::nullopt, std::nullopt,
+                         std::nullopt, "Regular", {1, 2, 3, 0, 0, 0, 0, 0},
+                         {"HumanMale", "OrcMale", "DrowFemale", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                          std::nullopt},
+                         4, 1, "HPBoost");
+  analytics.OnLevelEnd("Won", 3, 1, 95, false, false, GameType::ArenaBattle, false, 0.f);
 }
 
 void BM_LevelEndUnitToTheRecorder(benchmark::State& state) {
@@ -60,12 +51,14 @@ void BM_LevelEndUnitToTheRecorder(benchmark::State& state) {
   // As after the deferred push: every event pushes its attributes at once.
   analytics->forceSend = true;
 
-  int32_t fight = 0;
+  StartAndEndAFight(*analytics);
+  const Record items{80.5f, 12, "Common", 200.f, 13, "Legendary", 55.5f, 10, "Epic", 120.25f, 11, "Rare"};
+  const Record abilities{2, 4, 1, 3};
   for (auto _ : state) {
-    ExponeaManager::TrackEvent("level_end_unit", LevelEndUnit(++fight));
+    analytics->OnLevelEndUnit("Mage", true, items, abilities, 1, false, 55.5f, 1500.f, 600.5f, 3100.f);
     recorder.Clear();
   }
-  ExponeaManager::TrackEvent("level_end_unit", LevelEndUnit(0));
+  analytics->OnLevelEndUnit("Mage", true, items, abilities, 1, false, 55.5f, 1500.f, 600.5f, 3100.f);
   state.counters["merged_properties"] = static_cast<double>(recorder.Events().back().properties.Size());
 }
 BENCHMARK(BM_LevelEndUnitToTheRecorder)->Unit(benchmark::kMicrosecond);
