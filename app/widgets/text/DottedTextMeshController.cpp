@@ -1,0 +1,32 @@
+#include "app/widgets/text/DottedTextMeshController.h"
+
+#include "core/Core.h"
+#include "core/localization/ILocalizationService.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace Quenthal {
+
+void DottedTextMeshController::Start() {
+  if (!textMeshToDotAnimate) textMeshToDotAnimate = GetComponent<Orvandel::Localization::TextMeshOutline>();
+  Show(0);
+}
+
+void DottedTextMeshController::Update() {
+  _timer += Engine::Time::DeltaTime();
+  if (_timer < _animationDelay) return;
+  _timer = 0;
+  _currentDotIndex = (_currentDotIndex + 1) % static_cast<int>(_loadingDots.size());
+  Show(_currentDotIndex);
+}
+
+void DottedTextMeshController::Show(int index) {
+  auto* label = textMeshToDotAnimate.Get();
+  if (!label) return;
+  auto* locale = ::Orvandel::Core::Locale();
+  const std::string base = locale ? locale->GetString(LocaleTextKey) : LocaleTextKey;
+  label->SetTextDirectly(base + _loadingDots[static_cast<size_t>(index)]);
+}
+
+}  // namespace Quenthal
