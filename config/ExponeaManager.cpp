@@ -54,24 +54,4 @@ void ExponeaManager::LogException(const std::string& message, const std::string&
 
 void ExponeaManager::ClearExceptionsHistory() {}
 
-// ===== [Economy, shop and ad events] =====
-
-std::string_view ExponeaManager::ToString(EnumRewardSource source) {
-  switch (source) {
-    case EnumRewardSource::Match_Win: return "Match_Win";
-    case EnumRewardSource::OfflineTraining: return "OfflineTraining";
-  }
-  return {};
-}
-
-void ExponeaManager::OnReward(const std::string& type, const std::string& name,
-                              const std::optional<std::string>& rarity, int64_t amount, const std::string& source,
-                              bool isBought) {
-  PropertyMap properties{{"type", type}, {"name", name},     {"rarity", rarity},
-                         {"amount", amount}, {"source", source}, {"isBought", isBought}};
-  if (source == ToString(EnumRewardSource::OfflineTraining))
-    properties.Set("offlineGamesPlayed", Engine::PlayerPrefs::GetInt(OfflineGamesPlayedKey, 0));
-  TrackEvent("reward", properties);
-}
-
 }  // namespace Quenthal

@@ -25,8 +25,13 @@
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumCurrencyType.h"
 #include "balance/types/EnumSkeleton.h"
+#include "config/EnumCause.h"
+#include "config/EnumLocation.h"
+#include "config/EnumRewardSource.h"
+#include "config/EnumVideoAction.h"
 #include "engine/core/Behaviour.h"
 #include "screens/engagement/WheelType.h"
+#include "screens/shop/ShopEnums.h"
 #include "sdk/providers/PropertyMap.h"
 
 namespace Quenthal {
@@ -97,14 +102,41 @@ class ExponeaManager final : public Engine::Behaviour {
   float damage_received = 0;
 
   // ===== [Economy, shop and ad events] =====
-  // Where a reward came from; the member's name is what events carry.
-  enum class EnumRewardSource : int32_t { Match_Win = 0, OfflineTraining = 19 };
-  static std::string_view ToString(EnumRewardSource source);
+  using EnumRewardSource = Quenthal::EnumRewardSource;
+  using EnumVideoAction = Quenthal::EnumVideoAction;
   // The device preference that counts the offline training fights played.
   static constexpr const char* OfflineGamesPlayedKey = "offline_mode_games_played";
-  // "reward"; a missing rarity is sent as null.
+  // "reward": a currency, item, skin or resource gained; a missing rarity is
+  // sent as null, and a reward of the offline training also carries its
+  // fight count.
   void OnReward(const std::string& type, const std::string& name, const std::optional<std::string>& rarity,
                 int64_t amount, const std::string& source, bool isBought);
+  // "payment" and "payment_failed": a real-money purchase and its failure.
+  void OnPayment(const std::string& type, const std::string& productId, const std::string& base_cost,
+                 const std::string& gross_amount, const std::string& currency, const std::string& source);
+  void OnPayment_Failed(const std::string& type, const std::string& productId, const std::string& base_cost,
+                        const std::string& gross_amount, const std::string& currency);
+  // An in-game currency spent: "gems_payment" or "rubies_payment" for those
+  // two currencies, then "virtual_payment"; nothing at all for a price of 0.
+  void OnVirtualPayment(const std::string& purchased_item, int32_t price, const std::string& cause, int32_t amount,
+                        EnumCurrencyType currency);
+  // "shop_opened", the cause in lower case.
+  void OnShopOpen(const std::string& cause);
+  void OnShopItemClicked(const std::string& id, const std::string& price, const std::string& currency,
+                         const std::string& location);
+  // "offer_interaction" with the offer's name and its base price.
+  void OnOfferInteraction(const std::string& source, const std::string& interactionType,
+                          const std::string& offerType, EnumSpecialOffers offerName);
+  void OnOfferInteraction(const std::string& source, const std::string& interactionType,
+                          const std::string& offerType, EnumDiamondPackTypes offerName);
+  // "chest_interaction"; whether a speed-up was used goes only with "open".
+  void OnChestInteraction(const std::string& action_type, const std::string& chest_type, bool used_speedup,
+                          int32_t gems_speedup_used, int32_t ad_speedups_used, int32_t item_count,
+                          int32_t coins_count, int32_t gems_count);
+  static void OnContentChest(const std::string& chest_type, const std::string& message);
+  // "ad_view", for a finished video only: callers report every stage.
+  void OnAdView(EnumVideoAction action, EnumLocation location, EnumCause reward_1_type, int32_t reward_1_amount,
+                const std::string& ad_source, const std::string& ad_type);
 
   // ===== [Progression, social and other events] =====
   // Texts a caller may leave out go as null; events that carry a class, a

@@ -3,11 +3,13 @@
 #include "balance/skills/SkillsManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/content/BackdropPrefabs.h"
 #include "game/content/CutsceneScenes.h"
 #include "game/content/GameScenes.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/RewardIconPrefabs.h"
+#include "game/content/TooltipPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
 
@@ -18,6 +20,8 @@ void RegisterGameContent() {
   RegisterPopupTemplates();
   RegisterRewardIconTemplates();
   RegisterItemIconTemplate();
+  RegisterTooltipTemplates();
+  RegisterBackdropTemplates();
   RegisterCutsceneScenes();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.

@@ -11,6 +11,7 @@
 #include "balance/skills/SkillsManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/rig/SkeletonController.h"
+#include "config/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
@@ -18,16 +19,19 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
 #include "engine/ui/UIManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/calculator/DataHandler.h"
+#include "balance/constants/VARNConstants.h"
 #include "core/logging/Log.h"
 #include "engine/tween/Tweens.h"
 #include "screens/hub/ItemIconManager.h"
 #include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/clans/RequestManager.h"
+#include "sdk/manager/PluginManager.h"
 
 namespace Quenthal {
 namespace {
@@ -136,21 +140,36 @@ DownloadAssetsManagerSpace::DownloadAssetsManager* SharedManager::AssetsManager(
 
 // ---------------------------------------------------------------- wallet
 
-void SharedManager::SetGold(float gold, const std::string&, bool save) {
+namespace {
+// Every gain of a wallet currency is reported as a reward from its source.
+void ReportGain(const char* currency, int64_t increase, const std::string& source) {
+  if (increase <= 0) return;
+  if (auto* analytics = ExponeaManager::Instance())
+    analytics->OnReward(currency, currency, std::nullopt, increase, source, false);
+}
+}  // namespace
+
+void SharedManager::SetGold(float gold, const std::string& source, bool save) {
+  const float before = gold_;
   gold_ = gold;
+  ReportGain("Gold", ::Engine::Mathf::ToLong(static_cast<double>(gold) - static_cast<double>(before)), source);
   OnGoldChanged.Raise();
   if (save) VARNSaveLoadManager::Instance().Save();
 }
 
-void SharedManager::SetDiamonds(int64_t diamonds, const std::string&, bool save) {
+void SharedManager::SetDiamonds(int64_t diamonds, const std::string& source, bool save) {
+  const int32_t before = diamonds_;
   diamonds_ = static_cast<int32_t>(std::clamp<int64_t>(diamonds, std::numeric_limits<int32_t>::min(),
                                                        std::numeric_limits<int32_t>::max()));
+  ReportGain("gems", int64_t{diamonds_} - before, source);
   OnDiamondsChanged.Raise();
   if (save) VARNSaveLoadManager::Instance().Save();
 }
 
-void SharedManager::SetRubies(int32_t rubies, const std::string&, bool save) {
+void SharedManager::SetRubies(int32_t rubies, const std::string& source, bool save) {
+  const int32_t before = rubies_;
   rubies_ = rubies;
+  ReportGain("Rubies", int64_t{rubies} - before, source);
   if (save) VARNSaveLoadManager::Instance().Save();
 }
 
@@ -269,6 +288,11 @@ void SharedManager::ToggleLoadingIndicator(bool shown, bool) {
 
 void SharedManager::DisableUiInput() { SetUiInput(false); }
 void SharedManager::EnableUiInput() { SetUiInput(true); }
+
+std::string SharedManager::GetBaseCost(const std::string& id) {
+  std::string remote = ::PM::PluginManager::GetParameter("base_cost_" + id);
+  return remote.empty() ? VARNConstants::GetLocalBaseCost(id) : remote;
+}
 
 bool SharedManager::IsChineseDeviceRegionForPurchases() {
   const std::string regions =

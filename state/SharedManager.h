@@ -229,6 +229,9 @@ class SharedManager : public ::Engine::Behaviour {
   // "_GAME_CHINESE_DEVICE_REGION" (empty: none); such devices get no
   // purchase prompts. The region is the country part of the device culture.
   static bool IsChineseDeviceRegionForPurchases();
+  // The base price text of a store product or offer: the plug-in manager's
+  // "base_cost_" + id when not empty, else the built-in price ("" for none).
+  static std::string GetBaseCost(const std::string& id);
   // A short message for `time` seconds. Debt: the game's message label comes
   // with the hub; until then the last message and its time are kept.
   static void ShowMessage(const std::string& message, float time);

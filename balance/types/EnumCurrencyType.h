@@ -1,6 +1,10 @@
 #pragma once
 // The game's currencies. Saves, rewards and the game server carry a currency
-// by number, so the values never change.
+// by number and analytics by member name, so neither ever changes.
+
+#include <array>
+
+#include "balance/types/EnumNames.h"
 
 namespace Quenthal {
 
@@ -21,6 +25,28 @@ enum class EnumCurrencyType : int {
   ChestTokens = 13,
   EventCurrency = 14,
   SharedCurrency = 15,
+};
+
+template <>
+struct EnumNames<EnumCurrencyType> {
+  static constexpr std::array<EnumEntry<EnumCurrencyType>, 16> entries{{
+      {EnumCurrencyType::Gold, "Gold"},
+      {EnumCurrencyType::Diamonds, "Diamonds"},
+      {EnumCurrencyType::SkillPoints, "SkillPoints"},
+      {EnumCurrencyType::FamePoints, "FamePoints"},
+      {EnumCurrencyType::Ingots, "Ingots"},
+      {EnumCurrencyType::Rubies, "Rubies"},
+      {EnumCurrencyType::VipPoints, "VipPoints"},
+      {EnumCurrencyType::TicketSurvival, "TicketSurvival"},
+      {EnumCurrencyType::TicketSpecialEvent, "TicketSpecialEvent"},
+      {EnumCurrencyType::TokensDiamond, "TokensDiamond"},
+      {EnumCurrencyType::TokensRuby, "TokensRuby"},
+      {EnumCurrencyType::Hearts, "Hearts"},
+      {EnumCurrencyType::SkipTokens, "SkipTokens"},
+      {EnumCurrencyType::ChestTokens, "ChestTokens"},
+      {EnumCurrencyType::EventCurrency, "EventCurrency"},
+      {EnumCurrencyType::SharedCurrency, "SharedCurrency"},
+  }};
 };
 
 }  // namespace Quenthal

@@ -66,12 +66,38 @@ struct Font::Impl {
     return *last;
   }
 
-  // The face that has the character, or -1.
-  int FaceOf(char32_t c) const {
+  // Which face has a character, and its glyph there. Asking FreeType costs a
+  // cmap search per face; layout asks for every character of a label on each
+  // change, so the answer is kept.
+  struct Glyph {
+    int face = -1;
+    FT_UInt index = 0;
+  };
+  std::array<Glyph, 128> asciiGlyphs{};
+  std::bitset<128> asciiGlyphKnown;
+  std::unordered_map<char32_t, Glyph> otherGlyphs;
+
+  Glyph Search(char32_t c) const {
     for (size_t i = 0; i < faces.size(); ++i)
-      if (FT_Get_Char_Index(faces[i], c) != 0) return static_cast<int>(i);
-    return -1;
+      if (const FT_UInt index = FT_Get_Char_Index(faces[i], c); index != 0) return {static_cast<int>(i), index};
+    return {};
   }
+
+  Glyph GlyphOf(char32_t c) {
+    if (c < 128) {
+      if (!asciiGlyphKnown[c]) {
+        asciiGlyphs[c] = Search(c);
+        asciiGlyphKnown[c] = true;
+      }
+      return asciiGlyphs[c];
+    }
+    auto it = otherGlyphs.find(c);
+    if (it == otherGlyphs.end()) it = otherGlyphs.emplace(c, Search(c)).first;
+    return it->second;
+  }
+
+  // The face that has the character, or -1.
+  int FaceOf(char32_t c) { return GlyphOf(c).face; }
 
   void SetSize(int face, int size) {
     if (faceSize[face] == size) return;
@@ -99,11 +125,11 @@ struct Font::Impl {
       }
       return true;
     }
-    const int face = FaceOf(c);
-    if (face < 0) return false;
-    SetSize(face, Effective(size));
-    FT_Face f = faces[face];
-    if (FT_Load_Glyph(f, FT_Get_Char_Index(f, c), FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return false;
+    const Glyph glyph = GlyphOf(c);
+    if (glyph.face < 0) return false;
+    SetSize(glyph.face, Effective(size));
+    FT_Face f = faces[glyph.face];
+    if (FT_Load_Glyph(f, glyph.index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return false;
     if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic) FT_GlyphSlot_Embolden(f->glyph);
     if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic) FT_GlyphSlot_Oblique(f->glyph);
     const FT_Glyph_Metrics& m = f->glyph->metrics;
@@ -221,14 +247,14 @@ int Font::Advance(char32_t c, int size, FontStyle style) const {
 
 int Font::Kerning(char32_t left, char32_t right, int size) const {
   if (impl_->fixed) return 0;
-  const int face = impl_->FaceOf(left);
-  if (face < 0 || face != impl_->FaceOf(right)) return 0;
-  FT_Face f = impl_->faces[face];
+  const auto first = impl_->GlyphOf(left);
+  const auto second = impl_->GlyphOf(right);
+  if (first.face < 0 || first.face != second.face) return 0;
+  FT_Face f = impl_->faces[first.face];
   if (!FT_HAS_KERNING(f)) return 0;
-  impl_->SetSize(face, impl_->Effective(size));
+  impl_->SetSize(first.face, impl_->Effective(size));
   FT_Vector delta{};
-  if (FT_Get_Kerning(f, FT_Get_Char_Index(f, left), FT_Get_Char_Index(f, right), FT_KERNING_DEFAULT, &delta) != 0)
-    return 0;
+  if (FT_Get_Kerning(f, first.index, second.index, FT_KERNING_DEFAULT, &delta) != 0) return 0;
   return RoundPixels(delta.x);
 }
 
@@ -245,10 +271,10 @@ bool Font::RenderGlyph(char32_t c, GlyphBitmap& out, int size, FontStyle style) 
     out.coverage.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height), 255);
     return true;
   }
-  const int face = impl_->FaceOf(c);
-  impl_->SetSize(face, impl_->Effective(size));
-  FT_Face f = impl_->faces[face];
-  if (FT_Load_Glyph(f, FT_Get_Char_Index(f, c), FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return false;
+  const auto glyph = impl_->GlyphOf(c);
+  impl_->SetSize(glyph.face, impl_->Effective(size));
+  FT_Face f = impl_->faces[glyph.face];
+  if (FT_Load_Glyph(f, glyph.index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return false;
   if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic) FT_GlyphSlot_Embolden(f->glyph);
   if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic) FT_GlyphSlot_Oblique(f->glyph);
   if (FT_Render_Glyph(f->glyph, FT_RENDER_MODE_NORMAL) != 0) return false;

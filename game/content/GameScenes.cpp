@@ -4,6 +4,7 @@
 
 #include "app/popups/PopupTemplates.h"
 #include "app/scenes/VARNScenesManager.h"
+#include "app/widgets/IdleOverlayController.h"
 #include "app/widgets/UIBackgroundCleanerController.h"
 #include "combat/fight/GameManager.h"
 #include "core/localization/TextMeshOutline.h"
@@ -12,10 +13,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIHitArea.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/RewardsInfoPopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
+#include "game/content/TooltipPrefabs.h"
+#include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
 #include "screens/clans/ClanManager.h"
@@ -33,6 +37,9 @@ namespace {
 
 // Behind every popup (0 down to -275) and transition, in front of the far plane.
 constexpr float kSceneDepth = 200;
+// The idle dimmer: in front of the popups, so it takes every touch, and
+// behind the transitions (-300).
+constexpr float kIdleOverlayDepth = -290;
 
 // A scene's root on the UI layer with its backdrop and title.
 Engine::GameObject* Backdrop(const char* root, const std::string& title, Engine::Color tint) {
@@ -94,8 +101,19 @@ void BuildHub() {
   AddItemIconBursts(*icons);
   AddSpareRewardIcons(*icons);
   managers->AddComponent<UIBackgroundCleanerController>();
+  AddHubTouchFeedback(*root);
   auto* clans = managers->AddComponent<ClanManager>();
   clans->socialContainer = UIChild("Social", root, {-kUIHalfWidth + 80, 0, -1});
+
+  // The idle dimmer, hidden until the player has left the screen untouched
+  // for the remote time; its controller stays active while it hides.
+  Engine::GameObject* idle = UIChild("IdleOverlay", nullptr, {0, 0, kIdleOverlayDepth});
+  Engine::GameObject* dimmer = UIChild("Overlay", idle->GetTransform(), {0, 0, 0});
+  Engine::Sprite* dim = AddUISprite(dimmer, kUICollection, "popupOverlay", 4000, 4000);
+  dim->SetColor(Engine::Color::black().WithAlpha(0));
+  dimmer->AddComponent<Engine::UIHitArea>()->SetSize({0, 0, 1});
+  dimmer->SetActive(false);
+  idle->AddComponent<IdleOverlayController>()->Overlay = dim;
 
   // The inventory lives with the hub, hidden, and registers itself as the
   // popup manager's kept inventory; the inventory opener shows it again.

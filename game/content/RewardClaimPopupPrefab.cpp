@@ -5,6 +5,7 @@
 #include "app/popups/PopupController.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
 #include "app/popups/generic/RewardClaimPopupTweens.h"
+#include "app/widgets/UILightRaysAnimation.h"
 #include "app/widgets/icons/ItemIcon.h"
 #include "app/widgets/icons/ItemIconBook.h"
 #include "app/widgets/icons/ItemIconCurrency.h"
@@ -115,6 +116,16 @@ GameObject* BuildRewardClaimPopup() {
     sprite->SetColor(halo[i].color);
     *haloRefs[i] = sprite;
   }
+  // Light rays turning over the halo, behind the sparks and the card.
+  GameObject* fan = UIChild("LightRays", rewardT, {0, 20, 3.6f});
+  fan->SetActive(false);
+  auto* rays = fan->AddComponent<UILightRaysAnimation>();
+  for (int i = 0; i < 6; ++i) {
+    GameObject* ray = UIChild("Ray", fan->GetTransform(), {0, 0, -i * 0.01f});
+    AddUISprite(ray, kUICollection, "lightRay")->SetColor(rays->colorBase.ToColor());
+    rays->allRays.push_back(ray->GetTransform());
+  }
+  fan->SetActive(true);
   tweens->psRadialLines = Particles("RadialLines", rewardT, 3.5f, true, 6, 40, 260, 12);
   tweens->psSparks = Particles("Sparks", rewardT, 3, true, 18, 120, 10, 40);
 

@@ -4,6 +4,8 @@
 
 #include "config/EnumCause.h"
 #include "config/EnumLocation.h"
+#include "config/EnumRewardSource.h"
+#include "config/EnumVideoAction.h"
 
 namespace {
 
@@ -32,6 +34,15 @@ TEST(AnalyticsEnumNames, LocationAndCauseNamesAreTheOnesTheDashboardsKnow) {
             "boost cardUpgrade create bossFightPaid donate coinPurchase chestPurchase chestSpeedup "
             "freeDiamondPack freeReward new_skin new_random_skin add_vip_points survival_paid_entry "
             "add_spin_tokens");
+}
+
+TEST(AnalyticsEnumNames, RewardSourceAndVideoStageNamesAreTheOnesTheDashboardsKnow) {
+  EXPECT_EQ(NamesInValueOrder<Quenthal::EnumRewardSource>(),
+            "Match_Win Chest Redeem RaidBoss Video INAPP VideoAdDiamondPack Bribe DailyDeal LeagueReward GoldPack _ "
+            "SkillsReset ConvertToIngot Upgrade TrophyRoadReward ResetTrophy FreeReward SpecialOffer OfflineTraining "
+            "WorldBoss_Leaderboards WorldBoss_Dmg WorldBoss SurvivalTowerDaily SurvivalTower FriendShop "
+            "WheelOfFortune StoryReset SkipTokensShop");
+  EXPECT_EQ(NamesInValueOrder<Quenthal::EnumVideoAction>(), "request fill offered declined played exit finished");
 }
 
 }  // namespace

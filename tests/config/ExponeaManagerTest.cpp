@@ -28,7 +28,7 @@ class ExponeaManagerTest : public ::testing::Test {
 
 TEST_F(ExponeaManagerTest, RewardCarriesItsPropertiesInOrderAndOfflineTrainingItsGameCount) {
   analytics.OnReward("Gold", "Gold", std::nullopt, 12345678901LL,
-                     std::string(ExponeaManager::ToString(ExponeaManager::EnumRewardSource::Match_Win)), false);
+                     std::string(Quenthal::EnumName(ExponeaManager::EnumRewardSource::Match_Win)), false);
   EXPECT_EQ(LastReward(),
             R"({"type":"Gold","name":"Gold","rarity":null,"amount":12345678901,"source":"Match_Win","isBought":false})");
 

@@ -28,6 +28,8 @@
 #include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "engine/device/Device.h"
+#include "config/ExponeaManager.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
 
@@ -78,6 +80,30 @@ TEST_F(CentralState, WalletChangesRaiseTheirEventAfterTheBalanceChangedAndSaveWh
   ASSERT_EQ(data->saveRequests.size(), 2u);
   data->Complete(true);
   EXPECT_FALSE(Quenthal::VARNSaveLoadManager::Instance().IsSaving());
+}
+
+TEST_F(CentralState, WalletGainsAreReportedAsRewardsFromTheirSource) {
+  Quenthal::Testing::AnalyticsRecorder analytics;
+  SharedManager* state = Create();
+  state->SetGold(5, "Chest", false);  // no analytics component yet: nothing, and no crash
+  Engine::GameObject::Create("ExponeaManager")->AddComponent<Quenthal::ExponeaManager>();
+
+  state->SetGold(125.75f, "Match_Win", false);
+  state->SetGold(100, "Upgrade", false);  // a spending is no reward
+  state->SetDiamonds(30, "Video", false);
+  state->SetDiamonds(30, "Video", false);  // unchanged
+  state->SetRubies(7, "WheelOfFortune", false);
+  state->SetDiamonds(int64_t{1} << 40, "INAPP", false);  // counted as far as the balance went
+
+  std::vector<std::string> seen;
+  for (const auto* event : analytics.Named("reward")) seen.push_back(event->own.ToCompactJson());
+  const std::string tail = R"(,"rarity":null,"amount":)";
+  EXPECT_EQ(seen, (std::vector<std::string>{
+                      R"({"type":"Gold","name":"Gold")" + tail + R"(120,"source":"Match_Win","isBought":false})",
+                      R"({"type":"gems","name":"gems")" + tail + R"(30,"source":"Video","isBought":false})",
+                      R"({"type":"Rubies","name":"Rubies")" + tail + R"(7,"source":"WheelOfFortune","isBought":false})",
+                      R"({"type":"gems","name":"gems")" + tail + R"(2147483617,"source":"INAPP","isBought":false})",
+                  }));
 }
 
 TEST_F(CentralState, DiamondsBeyondTheirRangeAreHeldAtItsEnds) {
