@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumCurrencyType.h"
@@ -35,6 +36,10 @@
 #include "sdk/providers/PropertyMap.h"
 
 namespace Quenthal {
+
+// The fight's kind and mode, declared in the fight manager; named here only.
+enum class GameType : int;
+enum class GameMode : int32_t;
 
 using PropertyMap = PM::PropertyMap;
 using PropertyValue = PM::PropertyValue;
@@ -100,6 +105,41 @@ class ExponeaManager final : public Engine::Behaviour {
   PropertyMap levelEndAtributes;
   float damage_dealt = 0;
   float damage_received = 0;
+
+  // A record of values as they travel (rarities and talismans as member
+  // names). A hero's equipment for "level_start", 18 entries: weapon,
+  // off-hand, helmet and armor each as rarity, level, damage or health
+  // points; talisman and its level; the four items' quantities. A hero's
+  // items for "level_end_unit", 12 entries: helmet, armor, weapon and
+  // off-hand each as value, level, rarity; its abilities, 4 entries: count
+  // and level of the primary and the secondary one. Positions and skins
+  // have one entry per class: warrior, archer, mage, spearman, assassin,
+  // reaper, paladin, shinobi. The properties of entries a short record
+  // lacks are left out, with an error line.
+  using Record = std::vector<PropertyValue>;
+
+  // "level_start": resets the kept start map and the exception counts.
+  void OnLevelStart(GameType game_mode, GameMode game_mode_extension, float ai_level, float enemy_total_hp,
+                    float enemy_total_dmg, int32_t enemy_count, float player_total_hp, float player_total_dmg,
+                    int32_t player_count, int32_t coins_prize, int32_t gems_prize, int32_t trophies_prize,
+                    int32_t skill_point_prize, const std::optional<Record>& warriorItems,
+                    const std::optional<Record>& archerItems, const std::optional<Record>& mageItems,
+                    const std::optional<Record>& assassinItems, const std::optional<Record>& spearmanItems,
+                    const std::optional<Record>& reaperItems, const std::optional<Record>& paladinItems,
+                    const std::optional<std::string>& chest_prize, const std::vector<int32_t>& positions,
+                    const std::vector<std::optional<std::string>>& skins, int32_t bossLevel,
+                    int32_t matchmakingBotDiffifulty, const std::string& potion);
+  // "level_end": the start properties followed by the end's own.
+  void OnLevelEnd(const std::string& result, int32_t enemy_kills, int32_t player_kills, int32_t level_duration,
+                  bool boss_dead, bool isBossLvl, GameType game_mode, bool auto_battle, float worldboss_damageDealt);
+  // "level_end_unit", once per hero of the party after "level_end".
+  void OnLevelEndUnit(const std::string& type, bool isPlayer, const Record& items, const Record& abilitis,
+                      int32_t char_kills, bool char_killed, float char_damage, float char_hp,
+                      float char_damage_received, float char_damage_dealt);
+  // "boss_end", a clan raid boss result; rank 0 goes as null.
+  void OnBossEnd(int32_t player_rank, int32_t damage_dealt, int32_t members_amount);
+  // "real_time_pvp", a disconnection in a real-time fight.
+  void OnRealTimePVP(const std::string& action, const std::string& player, const std::string& message);
 
   // ===== [Economy, shop and ad events] =====
   using EnumRewardSource = Quenthal::EnumRewardSource;

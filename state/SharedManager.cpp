@@ -30,7 +30,9 @@
 #include "screens/hub/ItemIconManager.h"
 #include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
+#include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/clans/RequestManager.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "sdk/manager/PluginManager.h"
 
 namespace Quenthal {
@@ -182,6 +184,15 @@ VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 int32_t SharedManager::CurrentArenaLevel() const { return Save().GetIntFromCore("Quenthal_Save_CurrentArenaLevel", 0); }
 void SharedManager::SetCurrentArenaLevel(int32_t level) { Save().SetIntFromCore("Quenthal_Save_CurrentArenaLevel", level); }
 int32_t SharedManager::GetCurrentTier() const { return (CurrentArenaLevel() - 1) / 10; }
+
+int32_t SharedManager::GetCurrentTutorialLevel(bool endGame) {
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  if (tutorial == nullptr) return 1;
+  const int32_t step = static_cast<int32_t>(tutorial->currentTutorialFightAndInventoryStep);
+  if (!endGame && step >= 0 && step <= 6) return step - 6;
+  if (endGame && step >= 1 && step <= 7) return step - 7;
+  return 1;
+}
 
 int32_t SharedManager::skillPoints() { return Save().GetIntFromCore("Quenthal_Save_SkillPoints", 0); }
 // Debt: the top bar's skill-point reminder hears of the change once it exists.
@@ -348,6 +359,16 @@ std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(EnumItemR
   for (const auto& record : inventory)
     if (record && record->Rarity == rarity && record->Type == type && record->ItemClass == enumClass) return record;
   return nullptr;
+}
+
+int32_t SharedManager::GetReadyForUpgradeItems(EnumClass characterClass) const {
+  if (characterClass < EnumClass::WeaponShield || characterClass >= EnumClass::Count) return 0;
+  int32_t ready = 0;
+  for (const auto& record : inventory)
+    if (record && record->IsEquiped && record->ItemClass == characterClass &&
+        InventoryItemScrollManager::IsReadyForUpgrade(*record))
+      ++ready;
+  return ready;
 }
 
 void SharedManager::SaveInventoryObjects() {

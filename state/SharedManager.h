@@ -11,6 +11,7 @@
 // live in the cloud save, read and written through the save facade at each
 // access; the rest are plain fields that their owners set.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "engine/core/Transform.h"
 #include "balance/types/EnumClass.h"
 #include "balance/types/ItemEnums.h"
+#include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/JsonEntity_Item.h"
 #include "engine/math/Rect.h"
 #include "screens/heroes/ProfileDetailsController.h"
@@ -93,6 +95,9 @@ class SharedManager : public ::Engine::Behaviour {
   std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(const JsonEntity_Item& item) const {
     return GetEntityFromInventory(item.Rarity, item.Type, item.ItemClass);
   }
+  // How many items a hero of that class wears whose parts cover their next
+  // upgrade; 0 for a value outside the classes.
+  int32_t GetReadyForUpgradeItems(EnumClass characterClass) const;
   // The whole list in its order, as a JSON array of item records, under
   // InventorySaveKey in the device store and the cloud container.
   void SaveInventoryObjects();
@@ -103,6 +108,11 @@ class SharedManager : public ::Engine::Behaviour {
   void SetCurrentArenaLevel(int32_t level);
   // (CurrentArenaLevel - 1) / 10, truncated.
   int32_t GetCurrentTier() const;
+  // The level number analytics reports for the seven scripted tutorial
+  // fights, -6 to 0, from the fight-and-inventory step; at a fight's end the
+  // step has already moved on, hence endGame. 1 outside those fights and
+  // without a tutorial.
+  static int32_t GetCurrentTutorialLevel(bool endGame = false);
   // Free skill points. Saved at once on the device and in the cloud; a write
   // also marks the skill manager's total from levels as stale (-1).
   static int32_t skillPoints();
@@ -126,6 +136,9 @@ class SharedManager : public ::Engine::Behaviour {
   int32_t GoldInTutorialChests() const;
 
   // --- plain state, set by its owners ---
+  // The hub's hero figures, index 0 to 2 for party slots 1 to 3; set by the
+  // hub's builder.
+  std::array<::Engine::Handle<CharacterBase>, 3> PlayerUI;
   // Save keys of per-profile values end in "_" and this id.
   static inline int32_t CurrentPlayerSaveID = 0;
   // The ad source named by the next ad analytics event.

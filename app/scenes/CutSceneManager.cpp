@@ -27,17 +27,6 @@ void PlaySound(const char* name) {
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(name);
 }
 
-// The primary pointer went down this frame: the mouse's left button or the
-// first finger.
-bool PointerWentDown() {
-  if (Engine::Input::GetMouseButtonDown(0)) return true;
-  for (int i = 0; i < Engine::Input::TouchCount(); ++i) {
-    const Engine::Touch touch = Engine::Input::GetTouch(i);
-    if (touch.fingerId == 0 && touch.phase == Engine::TouchPhase::Began) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void CutSceneManager::Start() {
@@ -59,7 +48,7 @@ Engine::Routine CutSceneManager::SlideInSkip() {
 
 void CutSceneManager::Update() {
   if (!waitingForTap || alternativeContinueButton.Get()) return;
-  if (PointerWentDown() || Engine::Input::GetKeyDown(Engine::Input::BackKey)) exitCutscene();
+  if (Engine::Input::PrimaryPointerWentDown() || Engine::Input::GetKeyDown(Engine::Input::BackKey)) exitCutscene();
 }
 
 void CutSceneManager::skip() {

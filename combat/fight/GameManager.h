@@ -7,9 +7,12 @@
 // fight's flow arrives with the fight subsystem. Instance is set when
 // created and cleared when destroyed. Main thread.
 
+#include <array>
 #include <cstdint>
 
+#include "balance/types/EnumNames.h"
 #include "combat/fight/GameType.h"
+#include "combat/fighters/CharacterBase.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -24,6 +27,18 @@ enum class GameMode : int32_t {
   SurvivalTower = 3,
   MultiPlayerRealTime = 4,
   ClanFights = 5,
+};
+
+template <>
+struct EnumNames<GameMode> {
+  static constexpr std::array<EnumEntry<GameMode>, 6> entries{{
+      {GameMode::SinglePlayer, "SinglePlayer"},
+      {GameMode::MultiPlayer, "MultiPlayer"},
+      {GameMode::MultiPlayerAppleTV, "MultiPlayerAppleTV"},
+      {GameMode::SurvivalTower, "SurvivalTower"},
+      {GameMode::MultiPlayerRealTime, "MultiPlayerRealTime"},
+      {GameMode::ClanFights, "ClanFights"},
+  }};
 };
 
 class GameManager : public Engine::Behaviour {
@@ -48,6 +63,8 @@ class GameManager : public Engine::Behaviour {
   GameManager();
   ~GameManager() override;
 
+  // The current opponent.
+  Engine::Handle<CharacterBase> Enemy;
   // The fight's result popup is up.
   bool IsResultPopupShown = false;
   // The fight HUD's pause button; the back key presses pause only while it

@@ -33,6 +33,15 @@ bool Input::GetMouseButtonDown(int button) {
   auto* s = InputSystem::Current();
   return s && s->GetMouseButtonDown(button);
 }
+bool Input::PrimaryPointerWentDown() {
+  if (GetMouseButtonDown(0)) return true;
+  for (int i = 0; i < TouchCount(); ++i) {
+    const Touch touch = GetTouch(i);
+    if (touch.fingerId == 0 && touch.phase == TouchPhase::Began) return true;
+  }
+  return false;
+}
+
 bool Input::GetMouseButtonUp(int button) {
   auto* s = InputSystem::Current();
   return s && s->GetMouseButtonUp(button);

@@ -38,6 +38,9 @@ class Input {
   static bool GetMouseButton(int button);
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
+  // The primary pointer went down this frame: the mouse's left button or the
+  // first finger.
+  static bool PrimaryPointerWentDown();
 
   // UTF-8 characters typed this frame.
   static std::string InputString();

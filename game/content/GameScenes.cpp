@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
+#include "game/content/HubHeroContent.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/RewardsInfoPopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
@@ -92,6 +93,9 @@ void BuildHub() {
     Engine::GameObject* hero =
         UIChild(("Hero" + std::to_string(slot + 1)).c_str(), screen->GetTransform(), {-300.0f + 300 * slot, -150, 0});
     heroes->characters.push_back(Engine::Handle<Engine::Transform>(hero->GetTransform()));
+    AddHubHeroFeedback(*hero, slot + 1);
+    if (SharedManager* shared = SharedManager::Instance())
+      shared->PlayerUI[static_cast<size_t>(slot)] = hero->GetComponent<CharacterBase>();
   }
   UIChild("ModesMap", root, {0, 0, -1.5f})->AddComponent<ModesMapPopupController>();
 

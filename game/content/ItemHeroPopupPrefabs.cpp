@@ -2,6 +2,8 @@
 
 #include "app/popups/PopupController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/content/HeroTooltipContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "screens/heroes/BuyRandomSkinPopupController.h"
 #include "screens/heroes/CharactersSelectionPopupController.h"
@@ -29,7 +31,11 @@ void RegisterItemHeroPopupTemplates() {
   RegisterPopupTemplate("VARNPopupSkills", TitledPanel("ID_SKILLS", 1000, 600, false),
                         ScreenPair<SkillsPopupController, SkillsPopupTweens>());
   RegisterPopupTemplate("VARNPopupCharactersSelection", TitledPanel("ID_CHOOSE_YOUR_HERO", 1000, 600, false),
-                        ScreenPair<CharactersSelectionPopupController, CharactersSelectionTweens>());
+                        [](Engine::GameObject& root) {
+                          ScreenPair<CharactersSelectionPopupController, CharactersSelectionTweens>()(root);
+                          Engine::Transform* content = root.GetTransform()->Find("Content");
+                          AddHeroSelectionTooltip(content ? content : root.GetTransform(), 400, -220);
+                        });
   RegisterPopupTemplate("VARNPopupSkinSelection", TitledPanel("ID_SKINS", 1000, 600, false),
                         ScreenPair<SkinsSelectionPopupController, SkinsSelectionPopupTweens>());
 

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "engine/testing/TestHost.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
@@ -39,6 +41,16 @@ TEST_F(Roster, PartySlotsAreSavedIdsWithTheirDefaults) {
   EXPECT_EQ(CharactersManager::thirdCharacterID(), 2);
   Quenthal::VARNSaveLoadManager::Instance().SetIntFromCore("secondCharacterID", 6);
   EXPECT_EQ(CharactersManager::secondCharacterID(), 6);
+}
+
+TEST(RosterNames, ClassNamesComeFromTheActiveLanguage) {
+  Engine::TestHost host;
+  EXPECT_EQ(CharactersManager::GetCharacterClassName(EnumClass::Mage), "") << "no locale service, no name";
+  Quenthal::Testing::ShippedCoreHost core(host);
+  ASSERT_TRUE(core.Started());
+  EXPECT_EQ(CharactersManager::GetCharacterClassName(EnumClass::WeaponShield), "Warrior");
+  EXPECT_EQ(CharactersManager::GetCharacterClassName(EnumClass::Shinobi), "Shinobi");
+  EXPECT_EQ(CharactersManager::GetCharacterClassName(EnumClass::Count), "");
 }
 
 }  // namespace

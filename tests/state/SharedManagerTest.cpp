@@ -27,10 +27,13 @@
 #include "engine/tween/Tweens.h"
 #include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "engine/device/Device.h"
 #include "config/ExponeaManager.h"
 #include "tests/support/AnalyticsRecorder.h"
+#include "balance/calculator/UpgradeCosts.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/InventoryRecords.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace {
@@ -45,6 +48,23 @@ class CentralState : public Quenthal::Testing::CloudSaveFixture {
   }
   SharedManager* Create() { return Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>(); }
 };
+
+TEST_F(CentralState, OnlyWornItemsWhosePartsCoverTheUpgradeCountAsReady) {
+  using namespace Quenthal;
+  SharedManager* shared = Create();
+  const int64_t cost = UpgradeCosts::Instance()->GetUpgradeCostParts(6, EnumItemRarity::Epic, -1);
+  auto item = [&](EnumClass cls, bool worn, int64_t parts) {
+    auto record = Testing::InventoryRecord(cls, EnumItemType::Weapon, EnumItemRarity::Epic, 6, parts, 1, 1);
+    record->IsEquiped = worn;
+    return record;
+  };
+  shared->inventory = {item(EnumClass::Archer, true, cost),      item(EnumClass::Archer, true, cost + 3),
+                       item(EnumClass::Archer, false, cost),     item(EnumClass::Archer, true, cost - 1),
+                       item(EnumClass::Mage, true, cost),        nullptr};
+  EXPECT_EQ(shared->GetReadyForUpgradeItems(EnumClass::Archer), 2);
+  EXPECT_EQ(shared->GetReadyForUpgradeItems(EnumClass::Mage), 1);
+  EXPECT_EQ(shared->GetReadyForUpgradeItems(EnumClass::Count), 0);
+}
 
 TEST_F(CentralState, InstanceIsTheLatestCreatedUntilItIsDestroyed) {
   EXPECT_EQ(SharedManager::Instance(), nullptr);
@@ -251,6 +271,26 @@ TEST_F(CentralState, TierAndItemIndexFollowTheSavedCounters) {
   EXPECT_EQ(state->GetNextItemIndex(true), 0);
   EXPECT_EQ(state->GetNextItemIndex(true), 1);
   EXPECT_EQ(VARNSaveLoadManager::Instance().GetIntFromCore("NextItemIndex", -1), 2);
+}
+
+TEST_F(CentralState, TutorialFightsReportAsLevelsMinusSixToZeroWithTheEndSeeingTheNextStep) {
+  using Step = Quenthal::EnumTutorialFightAndInventoryStep;
+  EXPECT_EQ(SharedManager::GetCurrentTutorialLevel(false), 1) << "no tutorial";
+  auto* tutorial = Engine::GameObject::Create("TutorialManager")->AddComponent<Quenthal::TutorialManager>();
+  struct Case {
+    Step step;
+    int32_t atStart;
+    int32_t atEnd;
+  };
+  for (const Case& c : std::vector<Case>{{Step::FirstFight, -6, 1},
+                                         {Step::SecondFight, -5, -6},
+                                         {Step::SeventhFight, 0, -1},
+                                         {Step::Congratulations, 1, 0},
+                                         {Step::Finished, 1, 1}}) {
+    tutorial->currentTutorialFightAndInventoryStep = c.step;
+    EXPECT_EQ(SharedManager::GetCurrentTutorialLevel(false), c.atStart) << static_cast<int>(c.step);
+    EXPECT_EQ(SharedManager::GetCurrentTutorialLevel(true), c.atEnd) << static_cast<int>(c.step);
+  }
 }
 
 TEST_F(CentralState, TheInventoryLookUpAnswersTheFirstItemOfThatRaritySlotAndClass) {

@@ -161,7 +161,9 @@ TEST_F(SmallUIComponents, LevelDotsStepBetweenZeroAndTheNumberOfDots) {
   auto shown = [&] {
     int count = 0;
     for (int i = 0; i < 5; ++i)
-      if (objects[i]->ActiveSelf()) EXPECT_EQ(count++, i) << "dots show from the left";
+      if (objects[i]->ActiveSelf()) {
+        EXPECT_EQ(count++, i) << "dots show from the left";
+      }
     return count;
   };
 

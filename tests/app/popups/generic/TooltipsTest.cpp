@@ -341,7 +341,9 @@ TEST_F(TouchFeedbackTest, TheThemePicksTheEffectAndOutsideTheHubOrSwitchedOffNot
     scene.host.Step();
     EXPECT_EQ(feedback->Enabled(), c.enabled);
     EXPECT_EQ(feedback->touchEffects.size(), c.enabled ? 5u : 0u);
-    if (c.enabled) EXPECT_EQ(feedback->templateTouchEffect, c.effect);
+    if (c.enabled) {
+      EXPECT_EQ(feedback->templateTouchEffect, c.effect);
+    }
     Swipe({0, 0}, {0, 0});
     EXPECT_EQ(Playing(), c.enabled ? 1 : 0);
     GameObject::Destroy(feedback->GetGameObject());

@@ -1,0 +1,23 @@
+#pragma once
+// A hub hero's touch area as the "Main_Scene" builder makes it: the menu
+// fighter whose damage and HP the stats badge reads, the touch item, and the
+// press indicator, stats badge, items badge, floating stat labels and (for
+// slots 2 and 3) the placeholder that UIMenuCharacterFeedback drives.
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Quenthal {
+
+class UIMenuCharacterFeedback;
+
+// Floating labels per hero: enough for an HP and a damage change at once,
+// with one to spare.
+inline constexpr int kHubHeroFloatingLabels = 3;
+
+// Adds the parts to the hero's object; slot is 1, 2 or 3. The object should
+// be inactive or inside a scene build, so the feedback wakes with its parts.
+UIMenuCharacterFeedback* AddHubHeroFeedback(Engine::GameObject& hero, int slot);
+
+}  // namespace Quenthal
