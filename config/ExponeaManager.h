@@ -231,8 +231,6 @@ class ExponeaManager final : public Engine::Behaviour {
                      const std::string& country, int32_t members, int32_t members_max, int32_t clan_xp,
                      int32_t clan_xp_next_level, int32_t clan_level, const std::string& playerID,
                      const std::string& channel, const std::string& time);
-  // After every successful social login.
-  static void OnFacebookLogin(const std::string& fb_id);
   void OnNotificationSend(const std::string& type, const std::string& message);
   void OnNotificationOpen(const std::string& type, const std::string& message);
   // The step's number comes from the tutorial's step table, null for a step
