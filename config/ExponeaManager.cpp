@@ -15,6 +15,7 @@
 #include "combat/fight/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
+#include "core/services/IPluginsService.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/logging/Log.h"
 #include "data/IDataService.h"
@@ -58,6 +59,11 @@ ExponeaManager::ExponeaManager() {
   if (!logEvent.Contains(logHandler)) logEvent.Add(logHandler);
   PM::Exponea::UpdateExponeaParametersEvent().Add(
       Engine::Delegate<void()>::Bind(this, &ExponeaManager::UpdateCommonAtribiutes));
+  Orvandel::Core::InitializationSucceeded().Add(
+      Engine::Delegate<void()>::Bind(this, &ExponeaManager::SubscribeToSocialLogin));
+  Orvandel::Core::WillDeinitialize().Add(
+      Engine::Delegate<void()>::Bind(this, &ExponeaManager::UnsubscribeFromSocialLogin));
+  SubscribeToSocialLogin();
 }
 
 ExponeaManager::~ExponeaManager() {
@@ -67,7 +73,48 @@ ExponeaManager::~ExponeaManager() {
       Engine::Delegate<void()>::Bind(this, &ExponeaManager::UpdateCommonAtribiutes));
   if (serverHandlerAdded_)
     OPLUX::OPLUXHandler::Initialized.Remove(Engine::Delegate<void()>::Bind(this, &ExponeaManager::OnServerInitialized));
+  UnsubscribeFromSocialLogin();
+  Orvandel::Core::InitializationSucceeded().Remove(
+      Engine::Delegate<void()>::Bind(this, &ExponeaManager::SubscribeToSocialLogin));
+  Orvandel::Core::WillDeinitialize().Remove(
+      Engine::Delegate<void()>::Bind(this, &ExponeaManager::UnsubscribeFromSocialLogin));
   if (instance_ == this) instance_ = nullptr;
+}
+
+namespace {
+
+PM::CoreModule::IFacebook* FacebookOf(Orvandel::IPluginsService* plugins) {
+  PM::CoreModule::ISocial* social = plugins ? plugins->Social() : nullptr;
+  return social ? social->Facebook() : nullptr;
+}
+
+}  // namespace
+
+void ExponeaManager::SubscribeToSocialLogin() {
+  Orvandel::IPluginsService* plugins = Orvandel::Core::Plugins();
+  if (plugins == loginSource_) return;
+  UnsubscribeFromSocialLogin();
+  if (PM::CoreModule::IFacebook* facebook = FacebookOf(plugins)) {
+    facebook->LoginSuccess().Add(
+        Engine::Delegate<void(const PM::CoreModule::FacebookLoginResult&)>::Bind(
+            this, &ExponeaManager::FacebookOnLoginSuccess));
+    loginSource_ = plugins;
+  }
+}
+
+void ExponeaManager::UnsubscribeFromSocialLogin() {
+  // Only a bridge that is still the core's own can be told; one the core
+  // has already replaced is gone with its handlers.
+  if (loginSource_ && loginSource_ == Orvandel::Core::Plugins())
+    if (PM::CoreModule::IFacebook* facebook = FacebookOf(loginSource_))
+      facebook->LoginSuccess().Remove(
+          Engine::Delegate<void(const PM::CoreModule::FacebookLoginResult&)>::Bind(
+              this, &ExponeaManager::FacebookOnLoginSuccess));
+  loginSource_ = nullptr;
+}
+
+void ExponeaManager::FacebookOnLoginSuccess(const PM::CoreModule::FacebookLoginResult& result) {
+  OnFacebookLogin(result.accessToken.userId);
 }
 
 void ExponeaManager::TrackEvent(const std::string& eventName, const PropertyMap& properties) {

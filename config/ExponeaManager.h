@@ -23,18 +23,25 @@
 #include <string_view>
 #include <vector>
 
+#include "balance/types/EnumClass.h"
 #include "balance/types/EnumCurrencyType.h"
+#include "balance/types/EnumSkeleton.h"
 #include "config/EnumCause.h"
 #include "config/EnumLocation.h"
 #include "config/EnumRewardSource.h"
 #include "config/EnumVideoAction.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
+#include "screens/engagement/WheelType.h"
 #include "screens/shop/ShopEnums.h"
 #include "sdk/providers/PropertyMap.h"
 
 namespace PM::CoreModule {
 struct FacebookLoginResult;
+}
+
+namespace Orvandel {
+class IPluginsService;
 }
 
 namespace Quenthal {
@@ -187,6 +194,66 @@ class ExponeaManager final : public Engine::Behaviour {
                 const std::string& ad_source, const std::string& ad_type);
 
   // ===== [Progression, social and other events] =====
+  // Texts a caller may leave out go as null; events that carry a class, a
+  // body or a location carry its member name, the wheel and the currency
+  // their number.
+  void OnUpgrade(const std::string& type, const std::string& name, int32_t skill_tier,
+                 const std::optional<std::string>& char_type, const std::optional<std::string>& armament_type,
+                 const std::optional<std::string>& rarity, int32_t level_new, int32_t skill_point_cost,
+                 int32_t parts_cost, int32_t coins_cost, int32_t diamonds_cost,
+                 const std::optional<std::string>& dmg_value_diff, const std::optional<std::string>& hp_value_diff,
+                 const std::optional<std::string>& regen_value_diff,
+                 const std::optional<std::string>& movement_speed_value_diff,
+                 const std::optional<std::string>& slow_value_diff, const std::optional<std::string>& cd_red_value_diff,
+                 const std::optional<std::string>& stun_value_diff, const std::optional<std::string>& vamp_value_diff,
+                 const std::optional<std::string>& bleed_value_diff,
+                 const std::optional<std::string>& att_speed_value_diff);
+  void OnEvolve(const std::string& name, const std::string& armament_type, const std::string& char_type,
+                const std::string& rarity, int32_t coin_cost, int64_t amount, int64_t amount_new,
+                bool enough_for_upgrade);
+  void OnTalismanUpgrade(const std::string& name, int32_t newlvl, int32_t prize);
+  void OnNewTalisman(const std::string& name);
+  void OnUnlockedCharacter(EnumClass enumClass, int32_t unlocked_characters, bool paid, const std::string& source);
+  static void OnUnlockSkin(EnumSkeleton skeleton, int32_t skinID, const std::string& skinName, int32_t cost,
+                           EnumCurrencyType currencyType, bool freeUnlock);
+  void OnResetSkillPoints(const std::string& price, const std::string& currency);
+  void OnTrophyRoadReward(int32_t id, const std::string& reward_type, const std::string& reward, int32_t quantity);
+  // location is an EnumLocation member name.
+  void OnCharSwitch(const std::string& location, const std::string& previous_char, const std::string& new_char,
+                    float new_char_power, float new_char_dmg, float new_char_hp,
+                    const std::string& new_party_formation);
+  void OnCreatedPotion(const std::string& name);
+  static void OnSwap(EnumClass left_class, EnumClass right_class, int32_t price);
+  static void OnWheelOfFortune(WheelType wheel_type, const std::string& reward_type, const std::string& reward_item,
+                               int64_t reward_value);
+  static void OnDailyVipBonus(int32_t value);
+  // step is "start" or "finish".
+  static void OnDayChanged(const std::string& step);
+  void OnKickFromClan(const std::string& clan_id, const std::string& name, const std::string& country,
+                      int32_t members, int32_t members_max, int32_t clan_rank, int32_t clan_xp,
+                      int32_t clan_xp_next_level, int32_t clan_level, const std::string& playerID,
+                      const std::string& kicked_playerID);
+  void OnLeaveClan(const std::string& clan_id, const std::string& name, const std::string& country, int32_t members,
+                   int32_t members_max, int32_t clan_rank, int32_t clan_xp, int32_t clan_xp_next_level,
+                   int32_t clan_level, const std::string& playerID);
+  void OnJoinClan(const std::string& clan_id, const std::string& name, const std::string& country, int32_t members,
+                  int32_t members_max, int32_t clan_rank, int32_t clan_xp, int32_t clan_xp_next_level,
+                  int32_t clan_level, const std::string& playerID);
+  void OnCreateClan(const std::string& clan_id, const std::string& name, const std::string& country,
+                    int32_t members, int32_t members_max, const std::string& playerID);
+  // Chat messages are not reported; the clan chat calls this all the same.
+  void OnChatMessage(bool clanMessage, const std::string& clan_id, const std::string& name,
+                     const std::string& country, int32_t members, int32_t members_max, int32_t clan_xp,
+                     int32_t clan_xp_next_level, int32_t clan_level, const std::string& playerID,
+                     const std::string& channel, const std::string& time);
+  void OnNotificationSend(const std::string& type, const std::string& message);
+  void OnNotificationOpen(const std::string& type, const std::string& message);
+  // The step's number comes from the tutorial's step table, null for a step
+  // the table does not know.
+  void OnTutorialStep(const std::string& step_name, int32_t time_from_last_step_start);
+  static void LogInfo(const std::string& title, const std::string& message);
+  // After every successful social login.
+  static void OnFacebookLogin(const std::string& fb_id);
 
  protected:
   // Waits stop with the component; a later request starts a new one.
@@ -195,6 +262,10 @@ class ExponeaManager final : public Engine::Behaviour {
  private:
   static void HandleLogMessage(const std::string& message, const std::string& stackTrace, Engine::LogType type);
   void FacebookOnLoginSuccess(const PM::CoreModule::FacebookLoginResult& result);
+  // The plug-ins bridge is made by the core and made again when it restarts,
+  // so the login handler follows it.
+  void SubscribeToSocialLogin();
+  void UnsubscribeFromSocialLogin();
   void PushCommonAtributes();
   void OnServerInitialized();
   void WriteTrophyAtributes();
@@ -205,6 +276,7 @@ class ExponeaManager final : public Engine::Behaviour {
   bool trophiesWasInitialized_ = false;
   bool pushWaitPending_ = false;
   bool serverHandlerAdded_ = false;
+  Orvandel::IPluginsService* loginSource_ = nullptr;
 };
 
 }  // namespace Quenthal
