@@ -9,6 +9,7 @@
 // operation reads, then calls it. Rows live in one file per event group.
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct AnalyticsEventCase {
   // In the order sent; empty when the operation must send nothing.
   std::vector<ExpectedAnalyticsEvent> expected;
 };
+
+// A failing row is named by its name, not dumped as bytes.
+inline void PrintTo(const AnalyticsEventCase& row, std::ostream* out) { *out << row.name; }
 
 std::vector<AnalyticsEventCase> FightEventCases();
 std::vector<AnalyticsEventCase> EconomyEventCases();
