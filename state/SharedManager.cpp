@@ -22,6 +22,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
 #include "engine/ui/UIManager.h"
+#include "net/server/MultiplayerState.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/calculator/DataHandler.h"
 #include "balance/constants/VARNConstants.h"
@@ -79,6 +80,14 @@ void SharedManager::ShowCharacters(bool enable) {
   if (!heroes) return;
   for (const auto& hero : heroes->characters)
     if (::Engine::Transform* t = hero.Get()) t->GetGameObject()->SetActive(enable);
+}
+
+void SharedManager::OnDayChange(bool /*fromMenu*/) {
+  if (PMBindings::PM_RemoteParameters::USE_DAY_CHANGE_FROM_SERVER()) return;
+  if (OPLUX::MultiplayerState::day == 0) {
+    ExponeaManager::LogException("Time Error", "Time Error");
+    return;
+  }
 }
 
 void SharedManager::ClickJoinOurCommunity() {

@@ -235,6 +235,11 @@ class SharedManager : public ::Engine::Behaviour {
   static constexpr const char* CommunityLinkKey = "_GAME_FB_FAN_PAGE_LINK";
   static constexpr const char* DefaultCommunityLink = "https://community.quenthal.example/";
   static void ClickJoinOurCommunity();
+
+  // The local trigger of the day change. Only its guards exist so far: with
+  // the server's day change in use it does nothing, and without a server day
+  // yet it reports "Time Error" to analytics.
+  void OnDayChange(bool fromMenu);
   // Whether Start has run, which the game reload waits for.
   bool IsSetUp() const { return isSetUp_; }
 

@@ -19,6 +19,8 @@ class MultiplayerState {
   static inline ::Engine::Event<const WeekQueue&> QueuedWeekEnded;
   // Seconds left in the server day.
   static inline int32_t remainingDayTime = 0;
+  // The server day's index; 0 until the server has sent one.
+  static inline int32_t day = 0;
 };
 
 }  // namespace OPLUX

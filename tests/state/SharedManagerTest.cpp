@@ -32,6 +32,7 @@
 #include "config/ExponeaManager.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "balance/calculator/UpgradeCosts.h"
+#include "net/server/MultiplayerState.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/InventoryRecords.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -425,6 +426,33 @@ TEST_F(CentralState, AliasEventsAreSetUpOnceAndNeverInOfflineGameMode) {
 }  // namespace
 
 namespace {
+
+TEST_F(CentralState, ALocalDayChangeWithoutAServerDayReportsATimeError) {
+  Quenthal::Testing::RemoteParametersFake remote;
+  Quenthal::Testing::AnalyticsRecorder analytics;
+  Engine::GameObject::Create("ExponeaManager")->AddComponent<Quenthal::ExponeaManager>();
+  SharedManager* state = Create();
+  struct Case {
+    const char* serverDayChange;
+    int32_t day;
+    size_t reports;
+  };
+  for (const Case& c : {Case{"true", 0, 0}, Case{"false", 3, 0}, Case{"false", 0, 1}}) {
+    SCOPED_TRACE(std::string(c.serverDayChange) + " day " + std::to_string(c.day));
+    remote.remote["_GAME_USE_DAY_CHANGE_FROM_SERVER"] = c.serverDayChange;
+    OPLUX::MultiplayerState::day = c.day;
+    analytics.Clear();
+    Quenthal::ExponeaManager::ClearExceptionsHistory();
+    state->OnDayChange(false);
+    const auto reports = analytics.Named("exception");
+    ASSERT_EQ(reports.size(), c.reports);
+    if (c.reports > 0) {
+      EXPECT_NE(reports[0]->own.ToCompactJson().find(R"("message":"Time Error")"), std::string::npos)
+          << reports[0]->own.ToCompactJson();
+    }
+  }
+  OPLUX::MultiplayerState::day = 0;
+}
 
 TEST_F(CentralState, TheCommunityPageComesFromTheRemoteLinkOrTheBuiltInOne) {
   Quenthal::Testing::RemoteParametersFake remote;
