@@ -1,3 +1,4 @@
+#include "app/widgets/SpriteTweens.h"
 #include "state/BoostsPopupController.h"
 
 #include "balance/constants/UIConstants.h"
@@ -29,13 +30,7 @@ void BoostsPopupController::TweenInButtonCreatedPotions() {
   auto sequence = ::Engine::Tweens::NewSequence();
   sequence.Append(::Engine::Tweens::Scale(button->GetTransform(), 1.0f, kButtonInTime).SetEase(::Engine::Ease::OutBack));
   if (auto* sprite = buttonCreatedPotionsSprite.Get()) {
-    ::Engine::Handle<::Engine::Sprite> handle(sprite);
-    sequence.Join(::Engine::Tweens::ToAlpha(
-        [handle] { return handle ? handle->GetColor() : ::Engine::Color::white(); },
-        [handle](::Engine::Color c) {
-          if (handle) handle->SetColor(c);
-        },
-        1.0f, kButtonFadeTime));
+    sequence.Join(SpriteAlphaTween(sprite, 1.0f, kButtonFadeTime));
   }
   sequence.SetId(TweensId()).SetTarget(this).SetUpdate(true);
 }

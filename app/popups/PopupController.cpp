@@ -6,6 +6,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/widgets/SpriteTweens.h"
 #include "balance/constants/UIConstants.h"
 #include "engine/tween/Tweens.h"
 
@@ -367,12 +368,7 @@ void PopupController::TweenBackgroundAlpha(float alpha, float fullTime, Action o
     return;
   }
   Engine::Handle<PopupController> self(this);
-  Engine::Handle<Engine::Sprite> sprite(overlay);
-  Engine::Tweens::ToAlpha([sprite] { return sprite ? sprite->GetColor() : Engine::Color::clear(); },
-                          [sprite](Engine::Color c) {
-                            if (sprite) sprite->SetColor(c);
-                          },
-                          alpha, fullTime)
+  SpriteAlphaTween(overlay, alpha, fullTime)
       .SetEase(Engine::Ease::InOutSine)
       .SetUpdate(true)
       .SetTarget(overlay)

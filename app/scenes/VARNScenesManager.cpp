@@ -4,6 +4,7 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/scenes/GameSceneChangeNeighbours.h"
+#include "app/widgets/SpriteTweens.h"
 #include "combat/fight/SoundEffects.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -92,12 +93,7 @@ Engine::Routine VARNScenesManager::FadeOut(float time, Color color) {
 Engine::Routine VARNScenesManager::AlphaFade(float time, float from, float to) {
   if (Engine::Sprite* overlay = Overlay.Get()) {
     overlay->SetAlpha(from);
-    Engine::Handle<Engine::Sprite> target = Overlay;
-    Tweens::ToAlpha([target] { return target ? target->GetColor() : Color::clear(); },
-                    [target](Color c) {
-                      if (target) target->SetColor(c);
-                    },
-                    to, time)
+    SpriteAlphaTween(Overlay, to, time)
         .SetEase(Ease::InOutSine)
         .SetUpdate(true)
         .SetTarget(overlay);

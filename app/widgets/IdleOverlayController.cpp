@@ -1,5 +1,7 @@
 #include "app/widgets/IdleOverlayController.h"
 
+#include "app/widgets/SpriteTweens.h"
+
 #include "app/scenes/VARNScenesManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
@@ -49,16 +51,14 @@ void IdleOverlayController::ToggleOverlay(bool value) {
   // hiding fade would switch a shown overlay off.
   fade_.Kill();
   if (!overlay) return;
-  auto getter = [overlay] { return overlay->GetColor(); };
-  auto setter = [overlay](::Engine::Color c) { overlay->SetColor(c); };
   if (value) {
     overlay->GetGameObject()->SetActive(true);
     overlay->SetAlpha(0);
-    fade_ = ::Engine::Tweens::ToAlpha(getter, setter, ShownAlpha, ShowSeconds).SetTarget(overlay).SetUpdate(true);
+    fade_ = SpriteAlphaTween(overlay, ShownAlpha, ShowSeconds).SetTarget(overlay).SetUpdate(true);
     if (::Engine::UIHitArea* area = _collider.Get()) area->SetSize({5000, 5000, 1});
     return;
   }
-  fade_ = ::Engine::Tweens::ToAlpha(getter, setter, 0, HideSeconds)
+  fade_ = SpriteAlphaTween(overlay, 0, HideSeconds)
               .SetTarget(overlay)
               .SetUpdate(true)
               .OnComplete([overlay, collider = _collider] {

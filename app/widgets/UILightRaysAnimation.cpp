@@ -1,3 +1,4 @@
+#include "app/widgets/SpriteTweens.h"
 #include "app/widgets/UILightRaysAnimation.h"
 
 #include "engine/core/GameObject.h"
@@ -14,8 +15,7 @@ namespace {
 
 void FadeAlpha(::Engine::Sprite* sprite, float alpha, float duration, float delay) {
   if (!sprite) return;
-  ::Engine::Tweens::ToAlpha([sprite] { return sprite->GetColor(); },
-                            [sprite](::Engine::Color c) { sprite->SetColor(c); }, alpha, duration)
+  SpriteAlphaTween(sprite, alpha, duration)
       .SetTarget(sprite)
       .SetDelay(delay)
       .SetEase(::Engine::Ease::Linear)

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/widgets/SpriteTweens.h"
 #include "balance/constants/UIConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -28,13 +29,7 @@ namespace {
                              float scale, float time, ::Engine::Ease ease) {
   ::Engine::Sequence move = ::Engine::Tweens::NewSequence();
   if (overlay) {
-    ::Engine::Handle<::Engine::Sprite> sprite(overlay);
-    move.Join(::Engine::Tweens::ToAlpha([sprite] { return sprite ? sprite->GetColor() : ::Engine::Color::clear(); },
-                                        [sprite](::Engine::Color c) {
-                                          if (sprite) sprite->SetColor(c);
-                                        },
-                                        alpha, time)
-                  .SetEase(ease));
+    move.Join(SpriteAlphaTween(overlay, alpha, time).SetEase(ease));
   }
   if (panel) {
     move.Join(::Engine::Tweens::LocalMoveY(panel, y, time).SetEase(ease));

@@ -3,6 +3,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
+#include "app/widgets/SpriteTweens.h"
 #include "app/widgets/icons/ItemIcon.h"
 #include "app/widgets/icons/ItemIconBook.h"
 #include "app/widgets/icons/ItemIconCurrency.h"
@@ -38,13 +39,7 @@ void InsertIf(Engine::Sequence& sequence, float at, const Tween& tween) {
 
 Tween FadeTo(Engine::Sprite* sprite, float alpha, float duration) {
   if (!sprite) return {};
-  Engine::Handle<Engine::Sprite> target(sprite);
-  return Tweens::ToAlpha([target] { return target ? target->GetColor() : Color::clear(); },
-                         [target](Color c) {
-                           if (auto* s = target.Get()) s->SetColor(c);
-                         },
-                         alpha, duration)
-      .SetTarget(sprite);
+  return SpriteAlphaTween(sprite, alpha, duration).SetTarget(sprite);
 }
 
 Tween FadeTo(Orvandel::Localization::TextMeshOutline* label, float alpha, float duration) {

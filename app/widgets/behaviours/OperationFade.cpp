@@ -1,3 +1,4 @@
+#include "app/widgets/SpriteTweens.h"
 #include "app/widgets/behaviours/OperationFade.h"
 
 #include "engine/core/GameObject.h"
@@ -8,8 +9,7 @@ namespace Quenthal {
 namespace {
 
 ::Engine::Tween FadeOut(::Engine::Sprite* sprite, float time) {
-  return ::Engine::Tweens::ToAlpha([sprite] { return sprite->GetColor(); },
-                                   [sprite](::Engine::Color c) { sprite->SetColor(c); }, 0, time)
+  return SpriteAlphaTween(sprite, 0, time)
       .SetTarget(sprite)
       .SetEase(::Engine::Ease::InOutSine);
 }

@@ -1,3 +1,4 @@
+#include "app/widgets/SpriteTweens.h"
 #include "app/widgets/behaviours/OperationPulse.h"
 
 #include "engine/random/Random.h"
@@ -15,8 +16,7 @@ void Operation_Object_AlphaUpAndDown::Scale() {
   if (!target) return;
   pulse_.Kill();
   target->SetAlpha(maxAlpha);
-  pulse_ = ::Engine::Tweens::ToAlpha([target] { return target->GetColor(); },
-                                     [target](::Engine::Color c) { target->SetColor(c); }, minAlpha, Time)
+  pulse_ = SpriteAlphaTween(target, minAlpha, Time)
                .SetTarget(target)
                .SetEase(EaseTween)
                .SetLoops(-1, ::Engine::LoopType::Yoyo);

@@ -10,6 +10,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/scenes/UIEffectFadeTransition.h"
 #include "app/widgets/SpriteBlink.h"
+#include "app/widgets/SpriteTweens.h"
 #include "app/widgets/icons/ItemIcon.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/VARNUtils.h"
@@ -33,13 +34,7 @@ using ::Engine::Vector3;
 
 // Alpha tweens of a sprite's or a label's colour, keeping the other channels.
 Tween FadeSprite(::Engine::Sprite* sprite, float alpha, float duration) {
-  ::Engine::Handle<::Engine::Sprite> target(sprite);
-  return Tweens::ToAlpha([target] { return target ? target->GetColor() : Color::clear(); },
-                         [target](Color c) {
-                           if (auto* s = target.Get()) s->SetColor(c);
-                         },
-                         alpha, duration)
-      .SetTarget(sprite);
+  return SpriteAlphaTween(sprite, alpha, duration).SetTarget(sprite);
 }
 
 Tween FadeLabel(::Orvandel::Localization::TextMeshOutline* label, float alpha, float duration) {

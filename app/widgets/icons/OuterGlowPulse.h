@@ -3,6 +3,7 @@
 // 0.6 and back each second, for ever. Callers give the tween its id and
 // what happens when it is killed.
 
+#include "app/widgets/SpriteTweens.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/SlicedSprite.h"
@@ -10,11 +11,7 @@
 namespace Quenthal {
 
 inline ::Engine::Tween PulseOuterGlow(::Engine::Handle<::Engine::SlicedSprite> glow) {
-  return ::Engine::Tweens::ToAlpha([glow] { return glow ? glow->GetColor() : ::Engine::Color{}; },
-                                   [glow](::Engine::Color c) {
-                                     if (glow) glow->SetColor(c);
-                                   },
-                                   0.6f, 1.0f)
+  return SpriteAlphaTween(glow, 0.6f, 1.0f)
       .SetEase(::Engine::Ease::InOutQuad)
       .SetLoops(-1, ::Engine::LoopType::Yoyo);
 }
