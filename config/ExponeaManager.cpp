@@ -253,7 +253,8 @@ const PropertyMap& ExponeaManager::GetCommonAtributes() {
     const float power = shared->MyTeamPower;
     a.Set("team_power", power > 0 ? PropertyValue(Engine::Mathf::ToInt(power)) : PropertyValue());
   }
-  if (auto* balance = Existing<GMCalculator::DataHandler>(kCalculatorObjectName))
+  if (!calculator_) calculator_ = Existing<GMCalculator::DataHandler>(kCalculatorObjectName);
+  if (GMCalculator::DataHandler* balance = calculator_.Get())
     a.Set("balance_revision_number", balance->jsonRevisionNumber);
   // The shop, live-ops and hero data sets have no loaders yet, so their
   // revisions are not written.

@@ -32,6 +32,7 @@
 #include "config/EnumVideoAction.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Handle.h"
 #include "screens/engagement/WheelType.h"
 #include "screens/shop/ShopEnums.h"
 #include "sdk/providers/PropertyMap.h"
@@ -45,6 +46,10 @@ class IPluginsService;
 }
 
 namespace Quenthal {
+
+namespace GMCalculator {
+class DataHandler;
+}
 
 // The fight's kind and mode, declared in the fight manager; named here only.
 enum class GameType : int;
@@ -277,6 +282,9 @@ class ExponeaManager final : public Engine::Behaviour {
   bool pushWaitPending_ = false;
   bool serverHandlerAdded_ = false;
   Orvandel::IPluginsService* loginSource_ = nullptr;
+  // The balance calculator, found by name once: every event refreshes the
+  // attributes, and a search walks the whole scene.
+  Engine::Handle<GMCalculator::DataHandler> calculator_;
 };
 
 }  // namespace Quenthal

@@ -139,7 +139,7 @@ PropertyMap Merge(std::initializer_list<const PropertyMap*> parts) {
   for (const PropertyMap* part : parts) size += part->Size();
   merged.Reserve(size);
   for (const PropertyMap* part : parts)
-    for (const auto& [key, value] : *part) merged.Set(key, value);
+    for (const auto& [key, value] : *part) merged.Append(key, value);
   return merged;
 }
 

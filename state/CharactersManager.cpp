@@ -36,18 +36,8 @@ std::vector<EnumClass> CharactersManager::GetAvailableClasses(bool onlyBasicChar
 }
 
 std::string CharactersManager::GetCharacterClassName(EnumClass characterClass) {
-  const char* key = nullptr;
-  switch (characterClass) {
-    case EnumClass::WeaponShield: key = "ID_CHARACTER_CLASS_WARRIOR"; break;
-    case EnumClass::Spearman: key = "ID_CHARACTER_CLASS_SPEARMAN"; break;
-    case EnumClass::Reaper: key = "ID_CHARACTER_CLASS_REAPER"; break;
-    case EnumClass::Assassin: key = "ID_CHARACTER_CLASS_ASSASSIN"; break;
-    case EnumClass::Archer: key = "ID_CHARACTER_CLASS_ARCHER"; break;
-    case EnumClass::Mage: key = "ID_CHARACTER_CLASS_MAGE"; break;
-    case EnumClass::Paladin: key = "ID_CHARACTER_CLASS_PALADIN"; break;
-    case EnumClass::Shinobi: key = "ID_CHARACTER_CLASS_SHINOBI"; break;
-    default: return {};
-  }
+  const char* key = ClassNameKey(characterClass);
+  if (!key) return {};
   auto* locale = ::Orvandel::Core::Locale();
   return locale ? locale->GetString(key) : std::string();
 }

@@ -35,4 +35,20 @@ struct EnumNames<EnumClass> {
   }};
 };
 
+// The locale key of the class's name ("ID_CHARACTER_CLASS_..."); null for
+// Count and any other value.
+constexpr const char* ClassNameKey(EnumClass heroClass) {
+  switch (heroClass) {
+    case EnumClass::WeaponShield: return "ID_CHARACTER_CLASS_WARRIOR";
+    case EnumClass::Spearman: return "ID_CHARACTER_CLASS_SPEARMAN";
+    case EnumClass::Reaper: return "ID_CHARACTER_CLASS_REAPER";
+    case EnumClass::Assassin: return "ID_CHARACTER_CLASS_ASSASSIN";
+    case EnumClass::Archer: return "ID_CHARACTER_CLASS_ARCHER";
+    case EnumClass::Mage: return "ID_CHARACTER_CLASS_MAGE";
+    case EnumClass::Paladin: return "ID_CHARACTER_CLASS_PALADIN";
+    case EnumClass::Shinobi: return "ID_CHARACTER_CLASS_SHINOBI";
+    default: return nullptr;
+  }
+}
+
 }  // namespace Quenthal

@@ -1,5 +1,8 @@
 #include "sdk/providers/DesktopExponeaBackend.h"
 
+#include <string_view>
+#include <unordered_set>
+
 #include "core/Core.h"
 #include "core/services/IPluginsService.h"
 #include "engine/core/Time.h"
@@ -40,8 +43,13 @@ void DesktopExponeaBackend::TrackEvent(const std::string& eventName, const Prope
   RefreshSessionParameters();
   Exponea::UpdateExponeaParametersEvent().Raise();
   merged.Reserve(merged.Size() + customer_.Size());
+  // The event's own keys, looked up once each instead of a scan of the event
+  // for every customer parameter.
+  std::unordered_set<std::string_view> own;
+  own.reserve(properties.Size());
+  for (const auto& [key, value] : properties) own.insert(key);
   for (const auto& [key, value] : customer_)
-    if (!properties.Contains(key)) merged.Append(key, value);
+    if (!own.contains(key)) merged.Append(key, value);
   output_(eventName, merged);
 }
 

@@ -66,20 +66,6 @@ const TalismanLook* LookOf(TalismanType type) {
   return nullptr;
 }
 
-const char* ClassNameKey(EnumClass heroClass) {
-  switch (heroClass) {
-    case EnumClass::WeaponShield: return "ID_CHARACTER_CLASS_WARRIOR";
-    case EnumClass::Spearman: return "ID_CHARACTER_CLASS_SPEARMAN";
-    case EnumClass::Reaper: return "ID_CHARACTER_CLASS_REAPER";
-    case EnumClass::Assassin: return "ID_CHARACTER_CLASS_ASSASSIN";
-    case EnumClass::Archer: return "ID_CHARACTER_CLASS_ARCHER";
-    case EnumClass::Mage: return "ID_CHARACTER_CLASS_MAGE";
-    case EnumClass::Paladin: return "ID_CHARACTER_CLASS_PALADIN";
-    case EnumClass::Shinobi: return "ID_CHARACTER_CLASS_SHINOBI";
-    default: return nullptr;
-  }
-}
-
 const char* ItemRarityKey(EnumItemRarity rarity) {
   switch (rarity) {
     case EnumItemRarity::Common: return "ID_TOOLTIP_ITEM_COMMON";
