@@ -1,4 +1,5 @@
 #include "app/widgets/UICharactersSelectionCharacterTooltip.h"
+#include "app/widgets/SpriteTweens.h"
 
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
@@ -16,23 +17,11 @@ namespace {
 using ::Engine::Tweens;
 
 ::Engine::Tween SpriteAlpha(::Engine::Sprite* sprite, float end, float duration) {
-  ::Engine::Handle<::Engine::Sprite> handle(sprite);
-  return Tweens::To([handle] { return handle ? handle->Alpha() : 0.0f; },
-                    [handle](float a) {
-                      if (auto* s = handle.Get()) s->SetAlpha(a);
-                    },
-                    end, duration)
-      .SetEase(::Engine::Ease::InOutSine);
+  return SpriteAlphaTween(sprite, end, duration).SetEase(::Engine::Ease::InOutSine);
 }
 
 ::Engine::Tween LabelAlpha(Orvandel::Localization::TextMeshOutline* label, float end, float duration) {
-  ::Engine::Handle<Orvandel::Localization::TextMeshOutline> handle(label);
-  return Tweens::To([handle] { return handle ? handle->Alpha() : 0.0f; },
-                    [handle](float a) {
-                      if (auto* l = handle.Get()) l->SetAlpha(a);
-                    },
-                    end, duration)
-      .SetEase(::Engine::Ease::InOutSine);
+  return LabelAlphaTween(label, end, duration).SetEase(::Engine::Ease::InOutSine);
 }
 
 }  // namespace

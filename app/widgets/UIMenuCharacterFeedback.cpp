@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/widgets/SpriteTweens.h"
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/Converters.h"
 #include "balance/utils/VARNExtensions.h"
@@ -51,14 +52,7 @@ void SetLocalY(::Engine::Transform* t, float y) {
 }
 
 ::Engine::Tween Alpha(Orvandel::Localization::TextMeshOutline* label, float end, float duration) {
-  ::Engine::Handle<Orvandel::Localization::TextMeshOutline> handle(label);
-  return Tweens::To(
-             [handle] { return handle ? handle->Alpha() : 0.0f; },
-             [handle](float a) {
-               if (auto* l = handle.Get()) l->SetAlpha(a);
-             },
-             end, duration)
-      .SetEase(::Engine::Ease::InOutSine);
+  return LabelAlphaTween(label, end, duration).SetEase(::Engine::Ease::InOutSine);
 }
 
 }  // namespace

@@ -44,13 +44,7 @@ Tween FadeTo(Engine::Sprite* sprite, float alpha, float duration) {
 
 Tween FadeTo(Orvandel::Localization::TextMeshOutline* label, float alpha, float duration) {
   if (!label) return {};
-  Engine::Handle<Orvandel::Localization::TextMeshOutline> target(label);
-  return Tweens::ToAlpha([target] { return target ? target->Color() : Color::clear(); },
-                         [target](Color c) {
-                           if (auto* l = target.Get()) l->SetColor(c);
-                         },
-                         alpha, duration)
-      .SetTarget(label);
+  return LabelAlphaTween(label, alpha, duration).SetTarget(label);
 }
 
 Tween MoveYTo(Engine::Transform* t, float y, float duration, Ease ease) {

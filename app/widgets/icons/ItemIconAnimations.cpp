@@ -38,13 +38,7 @@ Tween FadeSprite(::Engine::Sprite* sprite, float alpha, float duration) {
 }
 
 Tween FadeLabel(::Orvandel::Localization::TextMeshOutline* label, float alpha, float duration) {
-  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> target(label);
-  return Tweens::ToAlpha([target] { return target ? target->Color() : Color::clear(); },
-                         [target](Color c) {
-                           if (auto* l = target.Get()) l->SetColor(c);
-                         },
-                         alpha, duration)
-      .SetTarget(label);
+  return LabelAlphaTween(label, alpha, duration).SetTarget(label);
 }
 
 Tween FillTo(::Engine::UIProgressBar* bar, float value, float duration) {
@@ -58,12 +52,7 @@ Tween FillTo(::Engine::UIProgressBar* bar, float value, float duration) {
 }
 
 Tween ColourTo(::Engine::Sprite* sprite, Color colour, float duration) {
-  ::Engine::Handle<::Engine::Sprite> target(sprite);
-  return Tweens::To([target] { return target ? target->GetColor() : Color::clear(); },
-                    [target](Color c) {
-                      if (auto* s = target.Get()) s->SetColor(c);
-                    },
-                    colour, duration)
+  return SpriteColorTween(sprite, colour, duration)
       .SetTarget(sprite);
 }
 

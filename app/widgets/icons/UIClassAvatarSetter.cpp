@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Sprite.h"
+#include "screens/heroes/SkinsManager.h"
 
 namespace Quenthal {
 namespace {
@@ -22,21 +23,7 @@ std::string Base(EnumSkeleton body, EnumClass characterClass, bool mini) {
 
 }  // namespace
 
-bool UIClassAvatarSetter::IsHumanBody(EnumSkeleton body) {
-  switch (body) {
-    case EnumSkeleton::HumanMale:
-    case EnumSkeleton::HumanFemale:
-    case EnumSkeleton::HumanMale2:
-    case EnumSkeleton::HumanMale3:
-    case EnumSkeleton::HumanFemale2:
-    case EnumSkeleton::HumanMale4:
-    case EnumSkeleton::HumanMale5:
-    case EnumSkeleton::HumanMale6:
-      return true;
-    default:
-      return false;
-  }
-}
+bool UIClassAvatarSetter::IsHumanBody(EnumSkeleton body) { return SkinsManager::IsHumanBody(body); }
 
 EnumClass UIClassAvatarSetter::SubstituteClass(EnumClass characterClass, EnumSkeleton body) {
   if (characterClass == EnumClass::Reaper && body != EnumSkeleton::HumanMale4) return EnumClass::Mage;

@@ -1,7 +1,6 @@
 #include "app/widgets/text/DottedTextMeshController.h"
 
-#include "core/Core.h"
-#include "core/localization/ILocalizationService.h"
+#include "app/popups/VARNPopupManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -24,9 +23,7 @@ void DottedTextMeshController::Update() {
 void DottedTextMeshController::Show(int index) {
   auto* label = textMeshToDotAnimate.Get();
   if (!label) return;
-  auto* locale = ::Orvandel::Core::Locale();
-  const std::string base = locale ? locale->GetString(LocaleTextKey) : LocaleTextKey;
-  label->SetTextDirectly(base + _loadingDots[static_cast<size_t>(index)]);
+  label->SetTextDirectly(VARNPopupManager::Localized(LocaleTextKey) + _loadingDots[static_cast<size_t>(index)]);
 }
 
 }  // namespace Quenthal

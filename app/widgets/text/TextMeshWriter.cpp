@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/popups/VARNPopupManager.h"
 #include "core/Core.h"
 #include "core/localization/ILanguage.h"
 #include "core/localization/ILocalizationService.h"
@@ -16,11 +17,6 @@
 namespace Quenthal {
 
 namespace {
-std::string Localized(const std::string& key) {
-  auto* locale = ::Orvandel::Core::Locale();
-  return locale ? locale->GetString(key) : key;
-}
-
 bool ActiveLanguageIsArabic() {
   auto* locale = ::Orvandel::Core::Locale();
   if (!locale) return false;
@@ -59,7 +55,7 @@ void TextMeshWriter::OnEnable() {
 void TextMeshWriter::OnDisable() { StopWriting(); }
 
 void TextMeshWriter::SetText(const std::string& localeKey, float time) {
-  currentText = Localized(localeKey);
+  currentText = VARNPopupManager::Localized(localeKey);
   writingTime = time;
   StartWriting();
 }
