@@ -219,11 +219,16 @@ TEST_F(RedeemRewards, ACurrencyLandsWithItsSourceOnceItsReceivedPopupHasAppeared
 // ---------------------------------------------------------------- resources
 
 TEST_F(RedeemRewards, AResourceKeyInAnyCaseShowsItsRewardAndGrantsItAsThePopupHides) {
-  const std::pair<const char*, ItemResourceType> cases[] = {
-      {"RESOURCE_ORC", ItemResourceType::Orc},
-      {"resource_orc", ItemResourceType::Orc},
-      {"Resource_WorldBoss3", ItemResourceType::WorldBoss3},
-      {"resource_beastboss", ItemResourceType::BeastBoss},
+  using R = ItemResourceType;
+  const std::pair<const char*, R> cases[] = {
+      {"resource_beast", R::Beast},           {"RESOURCE_BEASTBOSS", R::BeastBoss},
+      {"resource_undead", R::Undead},         {"resource_undeadboss", R::UndeadBoss},
+      {"RESOURCE_ORC", R::Orc},               {"resource_orc", R::Orc},
+      {"resource_orcboss", R::OrcBoss},       {"Resource_Drow", R::Drow},
+      {"resource_drowboss", R::DrowBoss},     {"resource_demon", R::Demon},
+      {"resource_demonboss", R::DemonBoss},   {"resource_chaos", R::Chaos},
+      {"resource_chaosboss", R::ChaosBoss},   {"resource_worldboss1", R::WorldBoss1},
+      {"resource_worldboss2", R::WorldBoss2}, {"Resource_WorldBoss3", R::WorldBoss3},
   };
   ItemResourcesManager* resources = ItemResourcesManager::Instance();
   for (const auto& [key, type] : cases) {
