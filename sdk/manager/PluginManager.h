@@ -24,6 +24,9 @@ namespace PM {
 
 class PluginManager {
  public:
+  // The store: sdk/store/Store.h.
+  class Store;
+
   // Replaces the backend; an empty pointer leaves none. The new backend's
   // readiness raises the ready event again.
   static void SetBackend(std::shared_ptr<IPluginManagerBackend> backend);
