@@ -13,6 +13,7 @@
 #include "engine/text/TextCase.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/providers/AppsFlyerProvider.h"
+#include "sdk/store/Store.h"
 
 namespace Players_Evaluation {
 
@@ -198,6 +199,9 @@ PlayersEvaluationManager::~PlayersEvaluationManager() {
   // The store, the plug-in manager and the core outlive this component:
   // leave them no handler into it.
   if (!initialized_) return;
+  PM::PluginManager::Store::PurchaseSucceeded().Remove(
+      Engine::Delegate<void(const std::string&, const PM::PurchaseEventArgs&)>::Bind(
+          this, &PlayersEvaluationManager::OnPurchaseSucceeded));
   PM::PluginManager::PluginManagerIsReadyEvent().Remove(
       Engine::Delegate<void()>::Bind(this, &PlayersEvaluationManager::SetProperties));
   Orvandel::Core::InitializationSucceeded().Remove(
@@ -210,6 +214,9 @@ PlayersEvaluationManager::~PlayersEvaluationManager() {
 void PlayersEvaluationManager::Init() {
   if (initialized_) return;
   initialized_ = true;
+  PM::PluginManager::Store::PurchaseSucceeded().Add(
+      Engine::Delegate<void(const std::string&, const PM::PurchaseEventArgs&)>::Bind(
+          this, &PlayersEvaluationManager::OnPurchaseSucceeded));
   if (Orvandel::Core::IsInitialized()) SubscribeToVideo();
   // Each start of the core may bring a new video object; the handler moves to it.
   Orvandel::Core::InitializationSucceeded().Add(
@@ -240,7 +247,9 @@ void PlayersEvaluationManager::UnsubscribeFromVideo() {
   videoSource_ = nullptr;
 }
 
-void PlayersEvaluationManager::OnPurchaseSucceeded(const std::string& productId) { HandlePurchaseSucceded(productId); }
+void PlayersEvaluationManager::OnPurchaseSucceeded(const std::string& productId, const PM::PurchaseEventArgs&) {
+  HandlePurchaseSucceded(productId);
+}
 
 // ---------------------------------------------------------------- set-up
 

@@ -27,6 +27,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 
+namespace PM {
+struct PurchaseEventArgs;
+}
+
 namespace PM::CoreModule {
 class IVideo;
 }
@@ -111,7 +115,7 @@ class PlayersEvaluationManager final : public Engine::Behaviour {
  private:
   void SubscribeToVideo();
   void UnsubscribeFromVideo();
-  void OnPurchaseSucceeded(const std::string& productId);
+  void OnPurchaseSucceeded(const std::string& productId, const PM::PurchaseEventArgs& args);
 
   // Identity only: the video object the success handler was added to.
   PM::CoreModule::IVideo* videoSource_ = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "sdk/plugins/PluginsTypes.h"
+#include "sdk/store/Store.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -176,7 +177,8 @@ TEST_F(PlayersEvaluation, AValueThatLandsOnAThresholdReachesIt) {
 TEST_F(PlayersEvaluation, ALargePurchaseSendsEverySkippedTotalMilestoneInOrder) {
   pm.remote["PE_ADS_PROPERTIES"] = "US=20";
   Begin();
-  manager->HandlePurchaseSucceded("Kestrune_DiamondsLargePack");
+  PM::PluginManager::Store::PurchaseSucceeded().Raise("Kestrune_DiamondsLargePack",
+                                                      PM::PurchaseEventArgs{"Kestrune_DiamondsLargePack"});
   std::vector<std::string> expected = Names(PlayersEvaluationManager::BuiltInValueEvents());
   expected.resize(17);  // up to "af_value_5_00"
   EXPECT_EQ(Sent(), expected);
@@ -327,6 +329,20 @@ TEST_F(PlayersEvaluation, ACoreRestartKeepsExactlyOneVideoSubscription) {
   Orvandel::Core::InitializationSucceeded().Raise();
   Videos(1);
   EXPECT_EQ(Stored<int32_t>("PE_AdsCounter"), 1);
+}
+
+TEST_F(PlayersEvaluation, AGoneManagerLeavesNoHandlerBehind) {
+  pm.SetReady(false);
+  Begin();
+  Engine::GameObject::Destroy(manager->GetGameObject());
+  host->Step();
+  // Each of these would reach freed memory through a handler left behind.
+  pm.SetReady(true);
+  Videos(1);
+  PM::PluginManager::Store::PurchaseSucceeded().Raise("Kestrune_Basic", PM::PurchaseEventArgs{"Kestrune_Basic"});
+  Orvandel::Core::InitializationSucceeded().Raise();
+  EXPECT_EQ(Stored<int32_t>("PE_AdsCounter"), 0);
+  EXPECT_EQ(Stored<int32_t>("PE_PurchaseCounter"), 0);
 }
 
 // ---------------------------------------------------------------- tutorial
