@@ -1,6 +1,7 @@
 #include "game/GameContent.h"
 
 #include "balance/skills/SkillsManager.h"
+#include "config/PlayersEvaluationManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/content/BackdropPrefabs.h"
@@ -29,6 +30,9 @@ void RegisterGameContent() {
     Engine::GameObject* managers = BuildVARNManagers();
     // The skill allocation lives for the whole run beside the other managers.
     if (!managers->GetComponent<SkillsManager>()) managers->AddComponent<SkillsManager>();
+    // Counts every rewarded video and purchase of the run, so it starts with the run.
+    if (!managers->GetComponent<Players_Evaluation::PlayersEvaluationManager>())
+      managers->AddComponent<Players_Evaluation::PlayersEvaluationManager>();
   });
   RegisterGameScenes();
 }
