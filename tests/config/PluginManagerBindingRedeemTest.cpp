@@ -208,8 +208,9 @@ TEST_F(RedeemRewards, ACurrencyLandsWithItsSourceOnceItsReceivedPopupHasAppeared
     EXPECT_EQ(shown->Title->TextMesh()->Text(), VARNPopupManager::Localized("ID_CONGRATULATIONS"));
     EXPECT_EQ(c.balance(), before + 100);
     EXPECT_GE(TakeSaves(), 1u) << "saved as it lands";
-    if (c.analyticsType)
+    if (c.analyticsType) {
       EXPECT_EQ(Rewards(), std::vector<std::string>{Reward(c.analyticsType, 100)});
+    }
     shown->HideClickInstantForced();
     host->StepSeconds(1);
     Settle();
