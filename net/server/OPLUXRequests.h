@@ -13,6 +13,8 @@ namespace OPLUX {
 class OPLUXRequests {
  public:
   static inline std::string playerID;
+  // Error type, message (the reply's "Err" text for OPLUX errors), and the
+  // request that failed.
   static inline ::Engine::Event<ErrorType, const std::string&, const std::string&> errorDelegate;
 };
 
