@@ -1,6 +1,7 @@
 #include "game/GameContent.h"
 
 #include "balance/skills/SkillsManager.h"
+#include "config/PlayersEvaluationManager.h"
 #include "config/PluginManagerBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -36,6 +37,9 @@ void RegisterGameContent() {
     // manager, one binding per run.
     if (!managers->GetComponent<IAPManager>()) managers->AddComponent<IAPManager>();
     if (!managers->GetComponent<PluginManagerBinding>()) managers->AddComponent<PluginManagerBinding>();
+    // Counts every rewarded video and purchase of the run, so it starts with the run.
+    if (!managers->GetComponent<Players_Evaluation::PlayersEvaluationManager>())
+      managers->AddComponent<Players_Evaluation::PlayersEvaluationManager>();
   });
   RegisterGameScenes();
 }

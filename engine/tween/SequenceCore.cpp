@@ -172,17 +172,7 @@ void SequenceCore::WalkForward(double to, bool fire) {
   }
   const int n = EffectiveLoops();
   const double d = duration_;
-  const bool atEnd = n >= 0 && total >= full;
-  int64_t loop = 0;
-  double position = 0;
-  if (atEnd) {
-    loop = n - 1;
-    position = d;
-  } else if (d > 0) {
-    const double t = total - delay;
-    loop = static_cast<int64_t>(std::min(std::floor(t / d), 1e15));
-    position = t - static_cast<double>(loop) * d;
-  }
+  const auto [loop, position, atEnd] = PassAt(full);
   const bool yoyo = loopType == LoopType::Yoyo;
   if (loop - loop_ > kMaxPassesPerStep) {
     const int64_t skipped = (loop - loop_ - kMaxPassesPerStep) / 2 * 2;  // keeps the direction

@@ -81,6 +81,16 @@ void TweenCore::RenderAt(double position, int64_t loop) {
   Render(Easing::Evaluate(ease, share, easeParams), loop);
 }
 
+TweenCore::PassPoint TweenCore::PassAt(double full) const {
+  const int n = EffectiveLoops();
+  const double d = duration_;
+  if (n >= 0 && total >= full) return {n - 1, d, true};
+  if (d <= 0) return {};
+  const double t = total - delay;
+  const auto loop = static_cast<int64_t>(std::min(std::floor(t / d), 1e15));
+  return {loop, t - static_cast<double>(loop) * d, false};
+}
+
 void TweenCore::GotoTotal(double to, bool fire) {
   const double full = FullDuration();
   if (to < 0 || to < delay) {
@@ -99,18 +109,7 @@ void TweenCore::GotoTotal(double to, bool fire) {
     if (fire && !Fire(&TweenCallbacks::onStart)) return;
   }
   const int n = EffectiveLoops();
-  const double d = Duration();
-  const bool atEnd = n >= 0 && total >= full;
-  int64_t loop = 0;
-  double position = 0;
-  if (atEnd) {
-    loop = n - 1;
-    position = d;
-  } else if (d > 0) {
-    const double t = total - delay;
-    loop = static_cast<int64_t>(std::min(std::floor(t / d), 1e15));
-    position = t - static_cast<double>(loop) * d;
-  }
+  const auto [loop, position, atEnd] = PassAt(full);
   const int64_t done = atEnd ? n : loop;
   const int64_t newlyDone = done - completedLoops;
   completedLoops = done;

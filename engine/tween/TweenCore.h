@@ -129,6 +129,14 @@ class alignas(64) TweenCore {
   // Shows the eased share of a pass; `loop` counts passes for incremental loops.
   virtual void Render(float /*easedShare*/, int64_t /*loop*/) {}
   void RenderAt(double position, int64_t loop);
+  // Where a time past the delay falls: the pass and the time into it. At the
+  // end of a finite run it is the last pass, at its end.
+  struct PassPoint {
+    int64_t loop = 0;
+    double position = 0;
+    bool atEnd = false;
+  };
+  PassPoint PassAt(double full) const;
   // Runs a callback (when set), reporting what it throws; true while the
   // tween is still alive afterwards.
   bool Fire(std::function<void()> TweenCallbacks::*which) {

@@ -1,5 +1,7 @@
 #include "tests/support/AnalyticsRecorder.h"
 
+#include "sdk/providers/AppsFlyerProvider.h"
+#include "sdk/providers/DesktopAppsFlyerBackend.h"
 #include "sdk/providers/Exponea.h"
 
 namespace Quenthal::Testing {
@@ -30,11 +32,39 @@ class AnalyticsRecorder::Backend : public PM::IExponeaBackend {
   PM::DesktopExponeaBackend desktop_;
 };
 
-AnalyticsRecorder::AnalyticsRecorder() : backend_(std::make_shared<Backend>(events_)) {
+class AnalyticsRecorder::AttributionBackend : public PM::IAppsFlyerBackend {
+ public:
+  explicit AttributionBackend(std::vector<Attribution>& attributions) : attributions_(attributions) {}
+
+  bool IsStarted() const override { return true; }
+  void LogEvent(const std::string& eventName, const PM::PropertyMap& values) override {
+    desktop_.LogEvent(eventName, values);
+    const PM::PropertyValue* value = values.Find(PM::AppsFlyerProvider::ValueProperty);
+    attributions_.push_back({eventName, value && value->Text() ? *value->Text() : std::string()});
+  }
+
+ private:
+  std::vector<Attribution>& attributions_;
+  PM::DesktopAppsFlyerBackend desktop_;
+};
+
+AnalyticsRecorder::AnalyticsRecorder()
+    : backend_(std::make_shared<Backend>(events_)),
+      attributionBackend_(std::make_shared<AttributionBackend>(attributions_)) {
   PM::Exponea::SetBackend(backend_);
+  PM::AppsFlyerProvider::SetBackend(attributionBackend_);
 }
 
-AnalyticsRecorder::~AnalyticsRecorder() { PM::Exponea::SetBackend(nullptr); }
+AnalyticsRecorder::~AnalyticsRecorder() {
+  PM::Exponea::SetBackend(nullptr);
+  PM::AppsFlyerProvider::SetBackend(nullptr);
+}
+
+std::vector<std::string> AnalyticsRecorder::AttributionNames() const {
+  std::vector<std::string> names;
+  for (const auto& attribution : attributions_) names.push_back(attribution.name);
+  return names;
+}
 
 std::vector<const AnalyticsRecorder::Event*> AnalyticsRecorder::Named(std::string_view name) const {
   std::vector<const Event*> found;

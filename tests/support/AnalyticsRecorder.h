@@ -3,7 +3,9 @@
 // provider, it sends through a desktop provider of its own (so the customer
 // parameters are merged exactly as on the desktop) and keeps, in order, each
 // event's name, its own properties and the merged properties that went out.
-// The default provider is back once it is gone.
+// It also stands in for the attribution provider, keeping each attribution
+// event's name and "af_value" after the desktop one has logged it. The
+// default providers are back once it is gone.
 
 #include <memory>
 #include <string>
@@ -23,6 +25,11 @@ class AnalyticsRecorder {
     PM::PropertyMap properties;  // merged with the customer parameters
   };
 
+  struct Attribution {
+    std::string name;
+    std::string value;  // "af_value"
+  };
+
   AnalyticsRecorder();
   ~AnalyticsRecorder();
   AnalyticsRecorder(const AnalyticsRecorder&) = delete;
@@ -34,7 +41,14 @@ class AnalyticsRecorder {
   const Event* Last(std::string_view name) const;
   // The names of every event, in order.
   std::vector<std::string> Names() const;
-  void Clear() { events_.clear(); }
+  void Clear() {
+    events_.clear();
+    attributions_.clear();
+  }
+
+  // Attribution events, in the order the provider sent them.
+  const std::vector<Attribution>& Attributions() const { return attributions_; }
+  std::vector<std::string> AttributionNames() const;
 
   // What has been pushed as customer parameters (and the player's id).
   const PM::DesktopExponeaBackend& Provider() const;
@@ -43,8 +57,11 @@ class AnalyticsRecorder {
 
  private:
   class Backend;
+  class AttributionBackend;
   std::shared_ptr<Backend> backend_;
+  std::shared_ptr<AttributionBackend> attributionBackend_;
   std::vector<Event> events_;
+  std::vector<Attribution> attributions_;
 };
 
 }  // namespace Quenthal::Testing

@@ -7,6 +7,7 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "balance/skills/SkillsManager.h"
+#include "config/PlayersEvaluationManager.h"
 #include "combat/fight/SoundEffects.h"
 #include "config/ExponeaManager.h"
 #include "engine/audio/AudioSystem.h"
@@ -123,6 +124,8 @@ TEST(FirstScene, BuildsTheSurvivingAudioManagerThatStartsTheMenuMusic) {
   EXPECT_EQ(managers->GetComponents<Quenthal::ExponeaManager>().size(), 1u);
   ASSERT_NE(Quenthal::ExponeaManager::Instance(), nullptr);
   EXPECT_EQ(Quenthal::ExponeaManager::Instance()->GetGameObject(), managers);
+  // And the player value evaluation, once per run.
+  EXPECT_EQ(managers->GetComponents<Players_Evaluation::PlayersEvaluationManager>().size(), 1u);
   EXPECT_TRUE(music->IsPlaying());
   EXPECT_EQ(audio.Recorder()->Log().size(), commands);
 }
