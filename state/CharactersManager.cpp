@@ -56,4 +56,10 @@ int32_t CharactersManager::GetCurrentGamesLimitInPvP() {
                                                         PMBindings::PM_RemoteParameters::PVP_GAMES_LIMIT_MAX());
 }
 
+// Debt: the per-hero counts ("amountOfGamesInPvPPerCharacter") are refilled
+// too once the roster keeps them.
+void CharactersManager::RefreshGamesLimitInPvP() {
+  VARNSaveLoadManager::Instance().SetIntFromCore("PvPGamesLimit", PMBindings::PM_RemoteParameters::PVP_GAMES_LIMIT_MAX());
+}
+
 }  // namespace Quenthal

@@ -38,6 +38,8 @@ class CharactersManager {
   // Old-style quick fights left today: the cloud's "PvPGamesLimit"; below 0
   // once they are used up.
   static int32_t GetCurrentGamesLimitInPvP();
+  // Gives back the whole day's allowance and saves it.
+  static void RefreshGamesLimitInPvP();
 };
 
 }  // namespace Quenthal

@@ -83,4 +83,17 @@ struct EnumNames<EnumItemStat> {
   }};
 };
 
+template <>
+struct EnumNames<ItemResourceType> {
+  using R = ItemResourceType;
+  static constexpr std::array<EnumEntry<R>, 16> entries{{
+      {R::Beast, "Beast"},           {R::BeastBoss, "BeastBoss"},   {R::Undead, "Undead"},
+      {R::UndeadBoss, "UndeadBoss"}, {R::Orc, "Orc"},               {R::OrcBoss, "OrcBoss"},
+      {R::Drow, "Drow"},             {R::DrowBoss, "DrowBoss"},     {R::Demon, "Demon"},
+      {R::DemonBoss, "DemonBoss"},   {R::Chaos, "Chaos"},           {R::ChaosBoss, "ChaosBoss"},
+      {R::WorldBoss1, "WorldBoss1"}, {R::WorldBoss2, "WorldBoss2"}, {R::WorldBoss3, "WorldBoss3"},
+      {R::None, "None"},
+  }};
+};
+
 }  // namespace Quenthal

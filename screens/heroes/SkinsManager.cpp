@@ -1,7 +1,9 @@
 #include "screens/heroes/SkinsManager.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/StoryManager.h"
 
 namespace Quenthal {
@@ -73,6 +75,15 @@ void SkinsManager::SetSkinAmountNeededToUnlock(EnumSkeleton skeleton, int32_t am
 
 void SkinsManager::SetUnlockLevel(EnumSkeleton skeleton, int32_t level) {
   if (IsRaceSkin(skeleton)) unlockLevels_[skeleton] = std::max(0, level);
+}
+
+void SkinsManager::AddCollectedSkin(EnumSkeleton skeleton, int32_t count) {
+  if (IsRaceSkin(skeleton)) {
+    const int64_t sum = int64_t{GetSkinsAmount(skeleton)} + count;
+    owned_[skeleton] = static_cast<int32_t>(
+        std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+  }
+  VARNSaveLoadManager::Instance().Save();
 }
 
 }  // namespace Quenthal

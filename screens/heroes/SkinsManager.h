@@ -4,7 +4,9 @@
 // skin (the race bodies from OrcMale to ChaosFemale, bosses excluded) is
 // Locked below its story level, Unavailable until enough parts are owned,
 // then Normal; every other body is Locked and needs nothing.
-// The owned parts live in memory until the collection screens keep them.
+// The owned parts live in memory until the collection screens keep them;
+// AddCollectedSkin asks the save facade to save all the same, so a grant
+// reaches the cloud save once the parts are part of it.
 // Main thread; Instance is set when created and cleared when destroyed.
 
 #include <cstdint>
@@ -46,6 +48,11 @@ class SkinsManager : public ::Engine::Behaviour {
   void SetSkinsAmount(EnumSkeleton skeleton, int32_t amount);
   void SetSkinAmountNeededToUnlock(EnumSkeleton skeleton, int32_t amount);
   void SetUnlockLevel(EnumSkeleton skeleton, int32_t level);
+
+  // Adds count parts to the body's entry (a race skin opens by itself once
+  // enough are owned) and saves; a body without an entry only saves. The
+  // sum stays within [0, INT32_MAX]. Virtual so tests can watch the grants.
+  virtual void AddCollectedSkin(EnumSkeleton skeleton, int32_t count);
 
  private:
   static inline SkinsManager* instance_ = nullptr;

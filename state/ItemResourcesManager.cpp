@@ -1,0 +1,42 @@
+#include "state/ItemResourcesManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "config/ExponeaManager.h"
+#include "engine/core/GameObject.h"
+
+namespace Quenthal {
+
+ItemResourcesManager* ItemResourcesManager::Instance() {
+  if (ItemResourcesManager* held = instance_.Get()) return held;
+  Engine::GameObject* carrier = Engine::GameObject::FindOrCreate("ItemResourcesManager");
+  ItemResourcesManager* manager = carrier->GetComponent<ItemResourcesManager>();
+  if (!manager) manager = carrier->AddComponent<ItemResourcesManager>();
+  Engine::GameObject::DontDestroyOnLoad(carrier);
+  instance_ = manager;
+  return manager;
+}
+
+void ItemResourcesManager::Awake() { instance_ = this; }
+
+int64_t ItemResourcesManager::GetItemResource(ItemResourceType type) const {
+  const auto it = amounts_.find(type);
+  return it == amounts_.end() ? 0 : it->second;
+}
+
+void ItemResourcesManager::AddItemResource(ItemResourceType type, int64_t quantity, const std::string& source) {
+  const int64_t before = GetItemResource(type);
+  // Saturates instead of wrapping on an absurd grant.
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+  const int64_t after = quantity > 0 && before > kMost - quantity ? kMost : std::max<int64_t>(0, before + quantity);
+  amounts_[type] = after;
+  if (after > before)
+    if (auto* analytics = ExponeaManager::Instance())
+      analytics->OnReward("resources", std::string(EnumName(type)), std::nullopt, after - before, source, false);
+  VARNSaveLoadManager::Instance().Save();
+}
+
+}  // namespace Quenthal

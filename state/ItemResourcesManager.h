@@ -1,0 +1,36 @@
+#pragma once
+// The crafting resources the player owns, by kind. A component on the object
+// "ItemResourcesManager", which survives scene loads; Instance finds or
+// creates it. Every gain is reported to analytics as a "resources" reward
+// and asks the save facade to save; the amounts themselves live in memory
+// until the crafting screens keep them in the save. Main thread.
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "balance/types/ItemStatEnums.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+
+namespace Quenthal {
+
+class ItemResourcesManager : public Engine::Behaviour {
+ public:
+  static ItemResourcesManager* Instance();
+
+  // 0 for a kind never granted.
+  int64_t GetItemResource(ItemResourceType type) const;
+  // Adds the quantity (never below 0 in all), reports a gain from the
+  // source and saves.
+  void AddItemResource(ItemResourceType type, int64_t quantity, const std::string& source);
+
+ protected:
+  void Awake() override;
+
+ private:
+  static inline Engine::Handle<ItemResourcesManager> instance_;
+  std::map<ItemResourceType, int64_t> amounts_;
+};
+
+}  // namespace Quenthal

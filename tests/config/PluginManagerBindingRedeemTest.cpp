@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "app/popups/generic/RewardClaimPopupController.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "combat/fight/StoryManager.h"
+#include "config/ExponeaManager.h"
+#include "config/PM_RemoteParameters.h"
+#include "config/PluginManagerBinding.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/device/PreferenceStore.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIManager.h"
+#include "game/content/ItemIconPrefabs.h"
+#include "game/content/PopupPrefabs.h"
+#include "game/content/RewardIconPrefabs.h"
+#include "game/content/UIAtlases.h"
+#include "game/content/VARNManagers.h"
+#include "screens/engagement/vip/VipManager.h"
+#include "screens/heroes/SkinsManager.h"
+#include "screens/hub/MenuManager.h"
+#include "state/ItemResourcesManager.h"
+#include "state/SharedManager.h"
+#include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/CloudSaveFake.h"
+
+namespace {
+
+using namespace Quenthal;
+using Engine::PlayerPrefs;
+using RewardType = RewardClaimPopupController::RewardType;
+using S = EnumSkeleton;
+
+// The skins store, remembering every grant in order.
+class RecordingSkins : public SkinsManager {
+ public:
+  std::vector<std::pair<EnumSkeleton, int32_t>> grants;
+  void AddCollectedSkin(EnumSkeleton skeleton, int32_t count) override {
+    grants.emplace_back(skeleton, count);
+    SkinsManager::AddCollectedSkin(skeleton, count);
+  }
+};
+
+// The game's popup managers, central state, analytics and skins store over
+// the module core with a cloud save whose saves the test answers.
+class RedeemRewards : public Testing::CloudSaveFixture {
+ protected:
+  void SetUp() override {
+    CloudSaveFixture::SetUp();
+    StartCore();
+    // The core has read its configuration; the popups want the shipped atlases and fonts.
+    Engine::Resources::SetRoot({});
+    recorder.emplace();
+    RegisterUIAtlases();
+    RegisterPopupTemplates();
+    RegisterItemIconTemplate();
+    RegisterRewardIconTemplates();
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Main_Scene"));
+    Engine::GameObject* managers = Engine::GameObject::Create(kVARNManagers);
+    BuildPopupManagers(*managers);
+    popups = managers->GetComponent<VARNPopupManager>();
+    back = managers->GetComponent<VARNBackButtonManager>();
+    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    Engine::GameObject::Create("ExponeaManager")->AddComponent<ExponeaManager>();
+    skins = Engine::GameObject::Create("Skins")->AddComponent<RecordingSkins>();
+    menu = Engine::GameObject::Create("MenuManager")->AddComponent<MenuManager>();
+    // Kept inactive: the reward handler needs none of the binding's start-up.
+    Engine::GameObject* bindingObject = Engine::GameObject::Create("PluginManagerBinding");
+    bindingObject->SetActive(false);
+    binding = bindingObject->AddComponent<PluginManagerBinding>();
+    host->Step();
+    TakeSaves();
+    recorder->Clear();
+  }
+  void TearDown() override {
+    while (data && !data->pending.empty()) data->Complete(true);
+    StoryManager::LastPassedLevelMain = 0;
+    recorder.reset();
+    CloudSaveFixture::TearDown();
+  }
+
+  void Redeem(const std::string& key, int value) { binding->OnRewardSuccess(key, value); }
+  // Saves asked since the last call; the ones in flight are answered.
+  size_t TakeSaves() {
+    while (!data->pending.empty()) data->Complete(true);
+    const size_t count = data->saveRequests.size();
+    data->saveRequests.clear();
+    return count;
+  }
+  bool Settled() const { return !popups->IsWhileShowing() && !popups->IsWhileHiding && popups->Queue().empty(); }
+  void Settle() { ASSERT_TRUE(host->RunUntil([&] { return Settled(); }, 400)); }
+  RewardClaimPopupController* Claim() const {
+    PopupController* popup = popups->RewardClaimPopup.Get();
+    return popup ? popup->GetComponent<RewardClaimPopupController>() : nullptr;
+  }
+  // Closes the shown reward-claim popup and lets its exit end.
+  void CloseClaim() {
+    ASSERT_NE(popups->RewardClaimPopup.Get(), nullptr);
+    popups->RewardClaimPopup->HideClickInstantForced();
+    host->StepSeconds(1);
+    Settle();
+  }
+  std::vector<std::string> Rewards() const {
+    std::vector<std::string> seen;
+    for (const auto* event : recorder->Named("reward")) seen.push_back(event->own.ToCompactJson());
+    return seen;
+  }
+  static std::string Reward(const std::string& type, int64_t amount) {
+    return R"({"type":")" + type + R"(","name":")" + type + R"(","rarity":null,"amount":)" + std::to_string(amount) +
+           R"(,"source":"Redeem","isBought":false})";
+  }
+
+  // Made once the host runs: the recorder installs itself as a provider.
+  std::optional<Testing::AnalyticsRecorder> recorder;
+  VARNPopupManager* popups = nullptr;
+  VARNBackButtonManager* back = nullptr;
+  SharedManager* shared = nullptr;
+  RecordingSkins* skins = nullptr;
+  MenuManager* menu = nullptr;
+  PluginManagerBinding* binding = nullptr;
+};
+
+// ---------------------------------------------------------------- skins
+
+TEST_F(RedeemRewards, ASkinValuePacksTheBodyAndItsCount) {
+  Redeem("SKIN", 30005);
+  EXPECT_EQ(skins->grants, (std::vector<std::pair<S, int32_t>>{{S::OrcMale, 5}}));
+  EXPECT_EQ(skins->GetSkinsAmount(S::OrcMale), 5);
+  EXPECT_GE(TakeSaves(), 1u);
+}
+
+TEST_F(RedeemRewards, AllSkinsGrantsEveryBodyBelowCountInAscendingOrderDragonsLast) {
+  Redeem("ALL_SKINS", 2);
+  ASSERT_EQ(skins->grants.size(), 54u);
+  for (size_t i = 0; i + 1 < skins->grants.size(); ++i)
+    EXPECT_LT(skins->grants[i].first, skins->grants[i + 1].first);
+  EXPECT_EQ(skins->grants[50].first, S::HumanMale6);
+  EXPECT_EQ(skins->grants[51].first, S::RedDragon);
+  EXPECT_EQ(skins->grants[53].first, S::BlueDragon);
+  for (const auto& [body, count] : skins->grants) EXPECT_EQ(count, 2);
+  EXPECT_EQ(skins->GetSkinsAmount(S::ChaosFemale), 2);
+  EXPECT_GE(TakeSaves(), 1u);
+}
+
+// ---------------------------------------------------------------- ignored keys
+
+TEST_F(RedeemRewards, KeysOutsideTheTableAreIgnoredAndNothingIsSaved) {
+  for (const char* key : {"diamonds", "Diamonds", "skin", "ALL_SKINS ", "resource_none", "resource_", "resource_orcs",
+                          "RESOURCE", "", "VIP"}) {
+    SCOPED_TRACE(std::string("key \"") + key + "\"");
+    Redeem(key, 100);
+    EXPECT_TRUE(popups->Queue().empty());
+    EXPECT_TRUE(skins->grants.empty());
+    EXPECT_EQ(TakeSaves(), 0u);
+    EXPECT_EQ(menu->UpdateTopHUDCount(), 0);
+  }
+  EXPECT_TRUE(recorder->Named("reward").empty());
+  EXPECT_EQ(shared->Diamonds(), 0);
+}
+
+// ---------------------------------------------------------------- currencies
+
+TEST_F(RedeemRewards, ACurrencyLandsWithItsSourceOnceItsReceivedPopupHasAppeared) {
+  struct Case {
+    const char* key;
+    EnumPopup kind;
+    std::function<int64_t()> balance;
+    const char* analyticsType;  // null: no reward event
+    EnumEnterAnimation enter;
+  };
+  const Case cases[] = {
+      {"DIAMONDS", EnumPopup::DiamondsReceived, [&] { return int64_t{shared->Diamonds()}; }, "gems",
+       EnumEnterAnimation::ScaleUp},
+      {"GOLD", EnumPopup::GoldReceived, [&] { return static_cast<int64_t>(shared->Gold()); }, "Gold",
+       EnumEnterAnimation::ScaleUp},
+      {"RUBIES", EnumPopup::RubiesReceived, [&] { return int64_t{shared->Rubies()}; }, "Rubies",
+       EnumEnterAnimation::ScaleUp},
+      {"SKILL_POINTS", EnumPopup::SkillsReceived, [&] { return int64_t{SharedManager::skillPoints()}; }, nullptr,
+       EnumEnterAnimation::SlideFromUp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    recorder->Clear();
+    const int64_t before = c.balance();
+    const int32_t huds = menu->UpdateTopHUDCount();
+    Redeem(c.key, 100);
+    ASSERT_EQ(popups->Queue().size(), 1u);
+    EXPECT_EQ(popups->Queue().front().PopupType, c.kind);
+    EXPECT_EQ(c.balance(), before) << "not before the popup has appeared";
+    EXPECT_EQ(menu->UpdateTopHUDCount(), huds + 1);
+    EXPECT_GE(TakeSaves(), 1u);
+
+    Settle();
+    PopupController* shown = popups->GetCurrentPopup();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Type, c.kind);
+    EXPECT_EQ(shown->EnterAnimation, c.enter);
+    EXPECT_EQ(shown->Title->TextMesh()->Text(), VARNPopupManager::Localized("ID_CONGRATULATIONS"));
+    EXPECT_EQ(c.balance(), before + 100);
+    EXPECT_GE(TakeSaves(), 1u) << "saved as it lands";
+    if (c.analyticsType)
+      EXPECT_EQ(Rewards(), std::vector<std::string>{Reward(c.analyticsType, 100)});
+    shown->HideClickInstantForced();
+    host->StepSeconds(1);
+    Settle();
+  }
+}
+
+// ---------------------------------------------------------------- resources
+
+TEST_F(RedeemRewards, AResourceKeyInAnyCaseShowsItsRewardAndGrantsItAsThePopupHides) {
+  using R = ItemResourceType;
+  const std::pair<const char*, R> cases[] = {
+      {"resource_beast", R::Beast},           {"RESOURCE_BEASTBOSS", R::BeastBoss},
+      {"resource_undead", R::Undead},         {"resource_undeadboss", R::UndeadBoss},
+      {"RESOURCE_ORC", R::Orc},               {"resource_orc", R::Orc},
+      {"resource_orcboss", R::OrcBoss},       {"Resource_Drow", R::Drow},
+      {"resource_drowboss", R::DrowBoss},     {"resource_demon", R::Demon},
+      {"resource_demonboss", R::DemonBoss},   {"resource_chaos", R::Chaos},
+      {"resource_chaosboss", R::ChaosBoss},   {"resource_worldboss1", R::WorldBoss1},
+      {"resource_worldboss2", R::WorldBoss2}, {"Resource_WorldBoss3", R::WorldBoss3},
+  };
+  ItemResourcesManager* resources = ItemResourcesManager::Instance();
+  for (const auto& [key, type] : cases) {
+    SCOPED_TRACE(key);
+    recorder->Clear();
+    const int64_t before = resources->GetItemResource(type);
+    Redeem(key, 4);
+    EXPECT_EQ(TakeSaves(), 0u) << "nothing is saved until the popup hides";
+    Settle();
+    RewardClaimPopupController* claim = Claim();
+    ASSERT_NE(claim, nullptr);
+    EXPECT_EQ(claim->currentRewardType, RewardType::Resource);
+    EXPECT_EQ(claim->currentRewardQuantity, 4);
+    EXPECT_EQ(claim->resourceType, type);
+    EXPECT_EQ(claim->vipPointsSource, UIVipProgressMini::CurrencySource::Fallback);
+    EXPECT_FALSE(claim->isRedeemCode);
+    EXPECT_FALSE(claim->isWheelOfFortune);
+    EXPECT_EQ(claim->itemClass, EnumClass::Archer);
+    EXPECT_EQ(claim->itemType, EnumItemType::Armor);
+    EXPECT_EQ(claim->skinType, S::BeastFemale);
+    EXPECT_EQ(claim->talismanType, TalismanType::Count);
+    EXPECT_EQ(claim->characterClass, EnumClass::Count);
+    EXPECT_EQ(resources->GetItemResource(type), before);
+
+    CloseClaim();
+    EXPECT_EQ(resources->GetItemResource(type), before + 4);
+    EXPECT_EQ(Rewards(), std::vector<std::string>{R"({"type":"resources","name":")" + std::string(EnumName(type)) +
+                                                  R"(","rarity":null,"amount":4,"source":"Redeem","isBought":false})"});
+    EXPECT_GE(TakeSaves(), 1u);
+  }
+}
+
+TEST_F(RedeemRewards, AResourceWhosePopupIsDroppedIsGrantedAtOnce) {
+  ItemResourcesManager* resources = ItemResourcesManager::Instance();
+  Redeem("RESOURCE_DROW", 3);
+  Redeem("RESOURCE_DEMON", 2);  // a second reward popup is not queued beside the first
+  EXPECT_EQ(popups->Queue().size(), 1u);
+  EXPECT_EQ(resources->GetItemResource(ItemResourceType::Demon), 2);
+  EXPECT_GE(TakeSaves(), 1u);
+  Settle();
+  CloseClaim();
+  EXPECT_EQ(resources->GetItemResource(ItemResourceType::Drow), 3);
+  EXPECT_EQ(resources->GetItemResource(ItemResourceType::Demon), 2);
+}
+
+// ---------------------------------------------------------------- VIP points
+
+TEST_F(RedeemRewards, VipPointsAreReportedAddedAndShownAsAddedThenGiveTheInputBack) {
+  auto& ui = Engine::UIManager::Install(host->GetRuntime());
+  VipManager* vip = VipManager::Instance();
+  const int32_t before = vip->vipPoints();
+  Redeem("VIP_POINTS", 30);
+  EXPECT_EQ(recorder->Names(), std::vector<std::string>{"reward"});
+  EXPECT_EQ(Rewards(), std::vector<std::string>{Reward("vip_points", 30)});
+  EXPECT_EQ(vip->vipPoints(), before + 30);
+  EXPECT_GE(TakeSaves(), 1u);
+
+  Settle();
+  RewardClaimPopupController* claim = Claim();
+  ASSERT_NE(claim, nullptr);
+  EXPECT_EQ(claim->currentRewardType, RewardType::VipPoints);
+  EXPECT_EQ(claim->currentRewardQuantity, vip->vipPointsDifference);
+  EXPECT_EQ(claim->resourceType, ItemResourceType::Beast);
+  EXPECT_EQ(claim->vipPointsSource, UIVipProgressMini::CurrencySource::RewardClaimPopup);
+  EXPECT_TRUE(claim->isRedeemCode);
+
+  ui.SetInputEnabled(false);
+  back->Lock();
+  CloseClaim();
+  EXPECT_TRUE(ui.InputEnabled());
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
+// ---------------------------------------------------------------- saved values
+
+TEST_F(RedeemRewards, TheTestGroupGoesToDeviceAndCloudAndIsFlushed) {
+  for (const auto& [key, group] : {std::pair{"AB_TEST_SET_B", 2}, std::pair{"AB_TEST_SET_A", 1}}) {
+    SCOPED_TRACE(key);
+    Redeem(key, 0);
+    EXPECT_EQ(PMBindings::PM_RemoteParameters::IsAB_B_User_Raw(), group == 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("ab_user_test_type", 0), group);
+    EXPECT_EQ(data->GetProperty<int32_t>("ab_user_test_type", 0, "Cloud")->Value(), group);
+    EXPECT_FALSE(host->GetRuntime().Preferences().Dirty()) << "flushed to storage";
+    EXPECT_GE(TakeSaves(), 1u);
+  }
+}
+
+TEST_F(RedeemRewards, TheLastPassedLevelIsWrittenToDeviceAndCloudWithoutASave) {
+  Redeem("LAST_PASSED_LEVEL", 12);
+  EXPECT_EQ(PlayerPrefs::GetInt("Quenthal_Save_LastPassedLevel_0False", 0), 12);
+  EXPECT_EQ(data->GetProperty<int32_t>("Quenthal_Save_LastPassedLevel_0False", 0, "Cloud")->Value(), 12);
+  EXPECT_EQ(StoryManager::LastPassedLevelMain, 12);
+  EXPECT_EQ(menu->UpdateTopHUDCount(), 1);
+  EXPECT_EQ(TakeSaves(), 0u);
+}
+
+TEST_F(RedeemRewards, EnergyRefillsTheDaysQuickFightsAndSaves) {
+  VARNSaveLoadManager::Instance().SetIntFromCore("PvPGamesLimit", -1);
+  Redeem("ENERGY", 1);
+  EXPECT_EQ(data->GetProperty<int32_t>("PvPGamesLimit", 0, "Cloud")->Value(),
+            PMBindings::PM_RemoteParameters::PVP_GAMES_LIMIT_MAX());
+  EXPECT_GE(TakeSaves(), 1u);
+}
+
+}  // namespace
