@@ -88,6 +88,8 @@ void PluginManagerBinding::OnDestroy() {
   PluginManager::LaunchAfterLocalNotificationEvent() -=
       Delegate<void(const std::map<std::string, std::string>&)>::Bind(
           this, &PluginManagerBinding::OnLaunchAfterLocalNotification);
+  PluginManager::GetRewardSuccessEvent() -=
+      Delegate<void(const std::string&, int)>::Bind(this, &PluginManagerBinding::OnRewardSuccess);
   PluginManager::EndOfAdEvent() -= Bound(this, &PluginManagerBinding::OnEndOfAd);
   PluginManager::BackFromBackgroundEvent() -= Bound(this, &PluginManagerBinding::OnBackFromBackground);
   PluginManager::VideoClickedEvent() -=
@@ -326,6 +328,8 @@ void PluginManagerBinding::setupPMEvents() {
   PluginManager::LaunchAfterLocalNotificationEvent() +=
       Delegate<void(const std::map<std::string, std::string>&)>::Bind(
           this, &PluginManagerBinding::OnLaunchAfterLocalNotification);
+  PluginManager::GetRewardSuccessEvent() +=
+      Delegate<void(const std::string&, int)>::Bind(this, &PluginManagerBinding::OnRewardSuccess);
   PluginManager::EndOfAdEvent() += Bound(this, &PluginManagerBinding::OnEndOfAd);
   PluginManager::BackFromBackgroundEvent() += Bound(this, &PluginManagerBinding::OnBackFromBackground);
   PluginManager::VideoClickedEvent() +=

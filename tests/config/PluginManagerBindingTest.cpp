@@ -10,6 +10,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "config/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "combat/fight/StoryManager.h"
 #include "core/Core.h"
 #include "core/services/IPluginsService.h"
 #include "engine/audio/AudioClip.h"
@@ -436,6 +437,12 @@ TEST_F(PluginManagerBindingTest, PluginManagerEventsReachTheGameState) {
   pm.remote["GAME_MENU_ADS_ENABLED"] = "false";
   PluginManager::BackFromBackgroundEvent().Raise();
   EXPECT_EQ(pm.cachedAdVariants, std::vector<std::string>{"MENU_AD"});
+
+  // A redeemed code's reward reaches the redeem handler once.
+  Quenthal::StoryManager::LastPassedLevelMain = 0;
+  PluginManager::GetRewardSuccessEvent().Raise("LAST_PASSED_LEVEL", 12);
+  EXPECT_EQ(Quenthal::StoryManager::LastPassedLevelMain, 12);
+  EXPECT_EQ(PluginManager::GetRewardSuccessEvent().Count(), 1u);
 
   OPLUX::RewardManager::BossReward = {R"({"boss":2})"};
   OPLUX::Client::BossRewardReceived.Raise(R"({"boss":2})");
