@@ -43,6 +43,9 @@ class PluginManagerBinding : public ::Engine::Behaviour {
   // The caller's callback for the rewarded video now showing; empty when
   // none is pending. Written by SharedManager::WatchVideo.
   static inline ::Engine::Delegate<void(bool)> VideoCallback;
+  // A video result: resumes the music, then answers the pending callback,
+  // if any, and clears it.
+  static void AnswerVideo(bool success);
 
   // Ruby prices of the two heroes bought with rubies: remote
   // "_COST_PALADIN_IN_RUBIES" (40) and "_COST_SHINOBI_IN_RUBIES" (50).
@@ -88,7 +91,7 @@ class PluginManagerBinding : public ::Engine::Behaviour {
   void OnQueuedWeekEnded(const OPLUX::WeekQueue& queue);
   ::Engine::Routine ScheduleNewDayFlag(double seconds);
   void GetNewDayFlag();
-  void OnBossRewardReceived();
+  void OnBossRewardReceived(const std::string& reward);
   void OnRewardReceived();
   void OnRequestError(OPLUX::ErrorType type, const std::string& message, const std::string& request);
   void setupOPLUXEvents();
@@ -110,7 +113,6 @@ class PluginManagerBinding : public ::Engine::Behaviour {
   void OnVideoSuccess(const std::string& result);
   void OnVideoCancel(const std::string& result);
   void OnVideoFail(const std::string& result);
-  void AnswerVideo(bool success);
 
   void cancelAllRequests();
 

@@ -79,10 +79,10 @@ void Boot(Engine::Runtime& runtime) {
   DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetSaveLoadManager(
       std::shared_ptr<DownloadAssetsManagerSpace::ISaveLoadManager>(std::shared_ptr<void>(),
                                                                     &VARNSaveLoadManager::Instance()));
-  // The desktop plug-in manager: ready at once, with no remote parameters.
-  // The downloader reads its keys through the game's reader.
+  // The desktop plug-in manager: ready as soon as it starts, with no remote
+  // parameters. The plug-in manager binding of the start-up scene starts
+  // it. The downloader reads its keys through the game's reader.
   PM::PluginManager::SetBackend(std::make_shared<PM::DesktopPluginManagerBackend>());
-  PM::PluginManager::StartPluginManager();
   DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetRemoteParameters(
       std::make_shared<PMBindings::DownloadRemoteParameters>());
   Orvandel::Core::InitializationSucceeded() += [] {

@@ -2,6 +2,7 @@
 
 #include "balance/skills/SkillsManager.h"
 #include "config/PlayersEvaluationManager.h"
+#include "config/PluginManagerBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/content/BackdropPrefabs.h"
@@ -13,6 +14,7 @@
 #include "game/content/TooltipPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
+#include "screens/shop/IAPManager.h"
 
 namespace Quenthal {
 
@@ -30,6 +32,11 @@ void RegisterGameContent() {
     Engine::GameObject* managers = BuildVARNManagers();
     // The skill allocation lives for the whole run beside the other managers.
     if (!managers->GetComponent<SkillsManager>()) managers->AddComponent<SkillsManager>();
+    // The purchase manager first: the plug-in manager binding takes the
+    // store products from it when it starts. The binding starts the plug-in
+    // manager, one binding per run.
+    if (!managers->GetComponent<IAPManager>()) managers->AddComponent<IAPManager>();
+    if (!managers->GetComponent<PluginManagerBinding>()) managers->AddComponent<PluginManagerBinding>();
     // Counts every rewarded video and purchase of the run, so it starts with the run.
     if (!managers->GetComponent<Players_Evaluation::PlayersEvaluationManager>())
       managers->AddComponent<Players_Evaluation::PlayersEvaluationManager>();

@@ -8,6 +8,10 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/audio/VARNAudioManager.h"
+#include "config/PluginManagerBinding.h"
+#include "core/services/IPluginsService.h"
+#include "screens/shop/IAPManager.h"
 #include "balance/skills/SkillsManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/rig/SkeletonController.h"
@@ -53,7 +57,55 @@ SharedManager::SharedManager() {
   SkeletonController::FillNameTables();
 }
 
-void SharedManager::setup() { GMCalculator::DataHandler::Instance()->TryToPrepareData(); }
+void SharedManager::setup() {
+  GMCalculator::DataHandler::Instance()->TryToPrepareData();
+  if (++setupRuns_ == 1) return;
+  // The first run's binding did these at its start; a reload brings a new
+  // core (and video object) and may bring new products.
+  PluginManagerBinding* binding = PluginManagerBinding::Instance();
+  if (binding) {
+    binding->SetupCoreEvents();
+    binding->HandleIfNewTickets();
+  }
+  if (IAPManager* purchases = IAPManager::Instance()) {
+    purchases->isIAPReady = false;
+    purchases->_restorePurchasesSucceeded = false;
+  }
+  if (binding) binding->SetupIaps();
+}
+
+void SharedManager::WatchVideo(::Engine::Delegate<void(bool)> callback, const std::string& videoVariant) {
+  if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PauseMusic();
+  PluginManagerBinding::VideoCallback = std::move(callback);
+  auto* plugins = Orvandel::Core::Plugins();
+  PM::CoreModule::IVideo* video = plugins && plugins->Ads() ? plugins->Ads()->Video() : nullptr;
+  if (!video) {
+    Orvandel::Log::Warning("SharedManager.WatchVideo: there is no plug-ins service to show video '" + videoVariant +
+                           "' with; the video fails");
+    PluginManagerBinding::AnswerVideo(false);
+    return;
+  }
+  // Debt: the plug-ins service picks the placement itself; the variant is
+  // not handed over yet.
+  video->Show();
+}
+
+void SharedManager::SwitchRealm(const std::string& realm) {
+  if (realm.empty() || realm == std::to_string(realmId())) return;
+  int32_t target = 0;
+  const auto [end, error] = std::from_chars(realm.data(), realm.data() + realm.size(), target);
+  VARNSaveLoadManager::Instance().SetString("ForceRealm", "");
+  if (error != std::errc() || end != realm.data() + realm.size()) {
+    Orvandel::Log::Error("SharedManager.SwitchRealm: '" + realm + "' names no realm; the player stays in the realm");
+    return;
+  }
+  requestedRealmChanges.push_back(target);
+}
+
+void SharedManager::GetMyTrophies(::Engine::Delegate<void()> callback) {
+  ++trophiesRequests_;
+  (void)callback;
+}
 
 void SharedManager::ReloadGame() {
   ::Engine::Time::SetTimeScale(1);

@@ -30,6 +30,7 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/JsonEntity_Item.h"
 #include "engine/math/Rect.h"
+#include "net/server/WeekQueue.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/modes/WorldBossData.h"
 
@@ -149,10 +150,37 @@ class SharedManager : public ::Engine::Behaviour {
   int32_t trophiesAll = 0;
   // Absent or partial until the trophies are loaded.
   std::map<EnumClass, int32_t> trophiesPerClass;
+  // The server's week queues of the live-ops tickets and of the live-ops
+  // events, once the game-server client has named them.
+  std::optional<OPLUX::WeekQueue> ticketsQueue;
+  std::optional<OPLUX::WeekQueue> liveopsQueue;
   bool isLiveOpsDataReady = false;
   ::Engine::Event<> onLiveOpsDataReady;
+  // The pending boss rewards as last taken from the game-server client.
+  static inline std::vector<std::string> BossRewardData;
   bool cancelSearchOpponent = false;
   bool firstDownloadLeague = false;
+  // Pauses the music, keeps the callback as the plug-in manager binding's
+  // pending video callback (replacing one still pending) and shows a
+  // rewarded video; the binding answers the callback with the video's result.
+  // Without a plug-ins service no video can show: the callback gets false.
+  static void WatchVideo(::Engine::Delegate<void(bool)> callback, const std::string& videoVariant);
+
+  // Moves the player to the realm named by the text; nothing for an empty
+  // text or the current realm. The device string "ForceRealm" is cleared.
+  // Debt: the realm change request comes with the profiles and realms; until
+  // then the realms asked for are kept, oldest first.
+  void SwitchRealm(const std::string& realm);
+  std::vector<int32_t> requestedRealmChanges;
+  // Asks the game server for the player's trophies per hero. Debt: the
+  // request comes with the league and trophies; until then asks are counted.
+  void GetMyTrophies(::Engine::Delegate<void()> callback);
+  int32_t TrophiesRequests() const { return trophiesRequests_; }
+  // The game server's new-day flag; 1 asks for the server-driven day change.
+  // Debt: the day change itself comes with the progression; the flag is kept.
+  static int32_t NewDayFlag() { return newDayFlag_; }
+  static void SetNewDayFlag(int32_t flag) { newDayFlag_ = flag; }
+
   // Chances to show a menu interstitial counted so far.
   int32_t showAdCounter = 0;
   void ResetAdCounter() { showAdCounter = 0; }
@@ -199,8 +227,12 @@ class SharedManager : public ::Engine::Behaviour {
   static inline ::Engine::Event<> ReloadingGame;
   // The game-state set-up, run once the module core has started (at start-up
   // and after the restart of a game reload). So far its first step only: the
-  // data-set loaders, the balance loader first.
+  // data-set loaders, the balance loader first. Every later run in the
+  // process also binds the plug-in manager binding to the new core's videos,
+  // recomputes the special-event tickets and hands the store products over
+  // again.
   static void setup();
+  static int32_t SetupRuns() { return setupRuns_; }
   // Run when the central state has loaded; the offline launch sets it and a
   // change out of the offline fight drops it.
   static inline ::Engine::Delegate<void()> OnSharedManagerLoaded;
@@ -288,6 +320,9 @@ class SharedManager : public ::Engine::Behaviour {
 
   static inline SharedManager* instance_ = nullptr;
   static inline bool aliasesEventsSetUp_ = false;
+  static inline int32_t setupRuns_ = 0;
+  static inline int32_t newDayFlag_ = 0;
+  int32_t trophiesRequests_ = 0;
   bool isGamePlayState_ = false;
   int32_t notificationSchedules_ = 0;
   bool isSetUp_ = false;

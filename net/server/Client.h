@@ -56,6 +56,11 @@ class Client {
   // Raised once, when the player's data is first set on the server.
   static inline ::Engine::Event<> Initialized;
   static inline ::Engine::Event<const PromotedToLeagueEventArgs&> PromotedToLeague;
+  // A newly received boss reward (its JSON record); the pending ones are
+  // kept in RewardManager::BossReward.
+  static inline ::Engine::Event<const std::string&> BossRewardReceived;
+  // Newly received server rewards.
+  static inline ::Engine::Event<> RewardReceived;
   // Boss reward JSON, rewards JSON, digest and hashstamp of a reward check.
   static inline ::Engine::Event<const std::string&, const std::string&, const std::string&, const std::string&>
       RewardReceivedFromServer;

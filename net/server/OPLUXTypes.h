@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Delegate.h"
 
 namespace OPLUX {
 
@@ -18,9 +17,6 @@ enum class ErrorType : int {
 
 // The server's code for a banned player.
 inline constexpr const char* BannedPlayerErrorCode = "340";
-
-// Error type, message, and the request that failed.
-using ErrorHandler = ::Engine::Delegate<void(ErrorType, const std::string&, const std::string&)>;
 
 struct GetNewDayFlagArgs {
   int32_t newDayFlag = 0;

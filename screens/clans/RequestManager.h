@@ -1,9 +1,15 @@
 #pragma once
 // The clans' entry point to the game server, for now the state other
-// subsystems read: which clan boss system runs and whether the player is
-// banned. The request queue itself comes with the clans. Main thread.
+// subsystems read (which clan boss system runs, whether the player is
+// banned) and the new-day request. The request queue itself comes with the
+// clans: until then a queued request waits in QueuedNewDayFlagRequests for
+// whoever answers it. Main thread.
 
 #include <cstdint>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+#include "net/server/OPLUXTypes.h"
 
 namespace Quenthal {
 
@@ -14,6 +20,16 @@ class RequestManager {
   static int32_t bossSystemVersion();
   // While set, PvP and clans refuse entry and boss results are not reported.
   static inline bool isPlayerBanned = false;
+
+  struct NewDayFlagRequest {
+    ::Engine::Delegate<void(const OPLUX::GetNewDayFlagArgs&)> callback;
+    ::Engine::Delegate<void()> failure;
+  };
+  // Queues the server's new-day request; failure may be omitted.
+  static void GetNewDayFlag(::Engine::Delegate<void(const OPLUX::GetNewDayFlagArgs&)> callback,
+                            ::Engine::Delegate<void()> failure = nullptr);
+  // Debt: answered by the clans' request queue once it exists.
+  static inline std::vector<NewDayFlagRequest> QueuedNewDayFlagRequests;
 };
 
 }  // namespace Quenthal

@@ -1,5 +1,7 @@
 #include "sdk/store/Store.h"
 
+#include "core/logging/Log.h"
+
 namespace PM {
 namespace {
 
@@ -18,6 +20,13 @@ StoreState& State() {
 void PluginManager::Store::InitInapps(const std::vector<std::string>& productIds) {
   State().products = productIds;
   ++State().initCount;
+  // No platform store on the desktop: the products are only told.
+  ::Orvandel::Log::Info([&] {
+    std::string list;
+    for (const auto& id : productIds) list += (list.empty() ? "" : ", ") + id;
+    return "Store: InitInapps with " + std::to_string(productIds.size()) + " products" +
+           (list.empty() ? std::string() : ": " + list);
+  });
 }
 
 ::Engine::Event<const std::string&, const PurchaseEventArgs&>& PluginManager::Store::PurchaseSucceeded() {

@@ -30,6 +30,7 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "engine/device/Device.h"
 #include "config/ExponeaManager.h"
+#include "config/PluginManagerBinding.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "net/server/MultiplayerState.h"
@@ -522,6 +523,43 @@ TEST_F(CentralState, SavingTheInventoryWritesEveryRecordInItsOrder) {
   EXPECT_EQ(first->ItemClass, EnumClass::Shinobi);
   EXPECT_TRUE(first->IsNew);
   EXPECT_EQ(second->ItemQuantity, 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CentralState, SwitchRealmMovesOnlyToAnotherRealmAndClearsTheForcedOne) {
+  StartCore();
+  SharedManager* state = Create();
+  state->SetrealmId(3);
+  struct Case {
+    const char* realm;
+    bool cleared;
+    std::vector<int32_t> requested;
+  };
+  const Case cases[] = {
+      {"", false, {}},
+      {"3", false, {}},
+      {"x9", true, {}},
+      {"9", true, {9}},
+  };
+  auto& save = VARNSaveLoadManager::Instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.realm);
+    state->requestedRealmChanges.clear();
+    save.SetString("ForceRealm", "kept");
+    state->SwitchRealm(c.realm);
+    EXPECT_EQ(save.GetString("ForceRealm", ""), c.cleared ? "" : "kept");
+    EXPECT_EQ(state->requestedRealmChanges, c.requested);
+  }
+}
+
+TEST_F(CentralState, AVideoAskedForWithoutAPluginsServiceFailsAtOnce) {
+  std::vector<bool> answers;
+  SharedManager::WatchVideo([&](bool ok) { answers.push_back(ok); }, "REWARDED_VIDEO");
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_FALSE(Quenthal::PluginManagerBinding::VideoCallback);
 }
 
 }  // namespace

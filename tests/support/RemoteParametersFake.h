@@ -1,6 +1,7 @@
 #pragma once
 // A plug-in manager for tests: installed as the facade's backend while it
-// lives, already started, ready unless told otherwise, answering from the
+// lives, already started unless told otherwise (Start then starts it), ready
+// unless told otherwise, answering from the
 // remote and local texts it holds and recording every remote key fetched.
 
 #include <map>
@@ -34,8 +35,11 @@ class RemoteParametersFake : public PM::IPluginManagerBackend {
     return false;
   }
 
-  void Start() override { ++starts; }
-  bool IsStarted() const override { return true; }
+  void Start() override {
+    ++starts;
+    started = true;
+  }
+  bool IsStarted() const override { return started; }
   bool IsReady() const override { return ready_; }
   std::string GetRemoteParameter(const std::string& key) override {
     if (recordFetched) fetched.push_back(key);
@@ -55,6 +59,7 @@ class RemoteParametersFake : public PM::IPluginManagerBackend {
   bool recordFetched = true;
   std::vector<std::string> cachedAdVariants;
   int starts = 0;
+  bool started = true;
 
  private:
   bool ready_ = true;

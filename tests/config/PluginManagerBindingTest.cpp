@@ -1,0 +1,560 @@
+#include "config/PluginManagerBinding.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/audio/VARNAudioManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "config/ExponeaManager.h"
+#include "config/PM_RemoteParameters.h"
+#include "combat/fight/StoryManager.h"
+#include "core/Core.h"
+#include "core/services/IPluginsService.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/testing/TestHost.h"
+#include "engine/ui/UIManager.h"
+#include "net/server/Client.h"
+#include "net/server/MultiplayerState.h"
+#include "net/server/OPLUXRequests.h"
+#include "net/server/RewardManager.h"
+#include "screens/clans/RequestManager.h"
+#include "screens/events/SpecialEventsManager.h"
+#include "screens/shop/IAPManager.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "sdk/manager/PluginManager.h"
+#include "sdk/store/Store.h"
+#include "state/SharedManager.h"
+#include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/ShippedCoreHost.h"
+
+namespace {
+
+using OPLUX::MultiplayerState;
+using OPLUX::WeekQueue;
+using PM::PluginManager;
+using Quenthal::IAPManager;
+using Quenthal::PluginManagerBinding;
+using Quenthal::RequestManager;
+using Quenthal::SharedManager;
+using Quenthal::VARNSaveLoadManager;
+
+// The game's statics the binding reads and writes, back to a new run.
+void ForgetRun() {
+  PluginManagerBinding::inputLockState = 0;
+  PluginManagerBinding::VideoCallback = nullptr;
+  PluginManager::Store::Reset();
+  OPLUX::Client::Reset();
+  MultiplayerState::isInitialized = false;
+  MultiplayerState::queues.clear();
+  MultiplayerState::remainingDayTime = 0;
+  OPLUX::OPLUXRequests::playerID.clear();
+  OPLUX::RewardManager::BossReward.clear();
+  RequestManager::QueuedNewDayFlagRequests.clear();
+  RequestManager::isPlayerBanned = false;
+  SharedManager::SetNewDayFlag(0);
+  SharedManager::BossRewardData.clear();
+  SharedManager::videoProvider.clear();
+  IAPManager::IAPMapOffers.clear();
+  IAPManager::IAPMapDiamonds.clear();
+  IAPManager::IAPMapSubscription.clear();
+  IAPManager::IAPMapRubies.clear();
+  IAPManager::IAPMapEventCurrency.clear();
+}
+
+class PluginManagerBindingTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ForgetRun(); }
+  void TearDown() override {
+    // The binding leaves the static events as it goes.
+    Engine::Object::Destroy(managers);
+    host.Step();
+    ForgetRun();
+  }
+
+  // The start-up scene's managers: the purchase manager, then the binding;
+  // the binding has been created and has not started.
+  PluginManagerBinding* CreateBinding() {
+    purchases = managers->AddComponent<IAPManager>();
+    binding = managers->AddComponent<PluginManagerBinding>();
+    return binding;
+  }
+
+  bool TouchInputEnabled() { return Engine::UIManager::Install(host.GetRuntime()).InputEnabled(); }
+
+  void FillProducts() {
+    IAPManager::IAPMapOffers = {{Quenthal::EnumSpecialOffers::welcomeOfferBig, "offer_big"},
+                                {Quenthal::EnumSpecialOffers::welcomeOfferSmall, "offer_small"}};
+    IAPManager::IAPMapDiamonds = {{Quenthal::EnumDiamondPackTypes::small, "diamonds_small"}};
+    IAPManager::IAPMapSubscription = {{0, "subscription"}};
+    IAPManager::IAPMapRubies = {{0, "rubies"}};
+    IAPManager::IAPMapEventCurrency = {{0, "event_currency"}};
+  }
+
+  // The client reports itself initialised.
+  static void ServerInitialised() {
+    MultiplayerState::isInitialized = true;
+    OPLUX::OPLUXHandler::Initialized.Raise();
+  }
+
+  Engine::TestHost host;
+  Quenthal::Testing::RemoteParametersFake pm;
+  Quenthal::Testing::AnalyticsRecorder recorder;
+  SharedManager* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
+  IAPManager* purchases = nullptr;
+  PluginManagerBinding* binding = nullptr;
+};
+
+// ---------------------------------------------------------------- touch lock
+
+TEST_F(PluginManagerBindingTest, TouchLockCountsOpenLocksAndNeverBanksAnEnable) {
+  CreateBinding();
+  host.Step();
+  const auto disable = [] { PluginManager::DisableAllTouchesEvent().Raise(); };
+  const auto enable = [] { PluginManager::EnableAllTouchesEvent().Raise(); };
+
+  disable();
+  disable();
+  enable();
+  EXPECT_FALSE(TouchInputEnabled());
+  EXPECT_FALSE(PluginManagerBinding::IsInputEnabled());
+  enable();
+  EXPECT_TRUE(TouchInputEnabled());
+  EXPECT_TRUE(PluginManagerBinding::IsInputEnabled());
+
+  // Stray enables leave nothing behind: the next disable still blocks.
+  enable();
+  enable();
+  EXPECT_EQ(PluginManagerBinding::inputLockState, 0);
+  disable();
+  EXPECT_FALSE(TouchInputEnabled());
+}
+
+// ---------------------------------------------------------------- start-up
+
+TEST_F(PluginManagerBindingTest, BeforeReadinessTheServerClientStartsFirstThenTheStoreGetsItsProducts) {
+  FillProducts();
+  pm.started = false;
+  CreateBinding();
+  EXPECT_EQ(OPLUX::Client::Instance(), nullptr);
+
+  // Heard between the binding's two readiness handlers.
+  bool clientBeforeProducts = false;
+  const Engine::Delegate<void()> probe = [&] {
+    clientBeforeProducts = OPLUX::Client::Instance() && PluginManager::Store::InitInappsCount() == 0;
+  };
+  PluginManager::PluginManagerIsReadyEvent() += probe;
+
+  host.Step();
+  EXPECT_EQ(pm.starts, 1);
+  EXPECT_EQ(purchases->InitInAppsCount(), 1);
+  EXPECT_TRUE(purchases->isIAPReady);
+  EXPECT_EQ(PluginManager::Store::InitInappsCount(), 0);
+
+  pm.SetReady(true);
+  PluginManager::PluginManagerIsReadyEvent() -= probe;
+  EXPECT_TRUE(clientBeforeProducts);
+  EXPECT_NE(OPLUX::Client::Instance(), nullptr);
+  EXPECT_EQ(PluginManager::Store::InitInappsCount(), 1);
+  EXPECT_EQ(PluginManager::Store::InitializedProducts(),
+            (std::vector<std::string>{"offer_small", "offer_big", "diamonds_small", "subscription", "rubies",
+                                      "event_currency"}));
+}
+
+TEST_F(PluginManagerBindingTest, ProductsGoInGroupOrderWithSubscriptionsOnlyWhileSwitchedOn) {
+  struct Case {
+    const char* subscriptionsEnabled;  // null: absent
+    std::vector<std::string> products;
+  };
+  const std::vector<std::string> all = {"offer_small", "offer_big", "diamonds_small", "subscription", "rubies",
+                                        "event_currency"};
+  const std::vector<std::string> withoutSubscriptions = {"offer_small", "offer_big", "diamonds_small", "rubies",
+                                                         "event_currency"};
+  const Case cases[] = {{nullptr, all}, {"TRUE", all}, {"false", withoutSubscriptions}};
+  CreateBinding();
+  host.Step();
+  ASSERT_TRUE(OPLUX::Client::Instance());  // ready at creation: started at once
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.subscriptionsEnabled ? c.subscriptionsEnabled : "absent");
+    pm.remote.erase("_GAME_SUBSCRIPTIONS_ENABLED");
+    if (c.subscriptionsEnabled) pm.remote["_GAME_SUBSCRIPTIONS_ENABLED"] = c.subscriptionsEnabled;
+    FillProducts();
+    purchases->isIAPReady = false;
+    binding->SetupIaps();
+    EXPECT_EQ(PluginManager::Store::InitializedProducts(), c.products);
+  }
+  EXPECT_EQ(pm.starts, 0) << "a ready plug-in manager is not started again";
+}
+
+TEST_F(PluginManagerBindingTest, EachLaterSetUpRunHandsTheProductsOverOnceMore) {
+  CreateBinding();
+  host.Step();
+  const int afterStart = PluginManager::Store::InitInappsCount();
+  EXPECT_EQ(afterStart, 1);
+  // Only the same flag again: nothing more.
+  binding->SetupIaps();
+  EXPECT_EQ(PluginManager::Store::InitInappsCount(), afterStart);
+
+  if (SharedManager::SetupRuns() == 0) SharedManager::setup();
+  const int before = PluginManager::Store::InitInappsCount();
+  purchases->_restorePurchasesSucceeded = true;
+  SharedManager::setup();
+  EXPECT_EQ(PluginManager::Store::InitInappsCount(), before + 1);
+  EXPECT_TRUE(purchases->isIAPReady);
+  EXPECT_FALSE(purchases->_restorePurchasesSucceeded);
+}
+
+// ---------------------------------------------------------------- game server initialised
+
+TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBossAndTrophies) {
+  VARNSaveLoadManager::Instance().SetString("ForceRealm", "7");
+  OPLUX::OPLUXRequests::playerID = "P-42";
+  MultiplayerState::queues = {WeekQueue("liveops_weekly"), WeekQueue("liveops_tickets"), WeekQueue("liveops")};
+  int liveOpsReady = 0;
+  shared->onLiveOpsDataReady += [&] { ++liveOpsReady; };
+  CreateBinding();
+  host.Step();
+  EXPECT_TRUE(recorder.Provider().PlayerId().empty()) << "nothing before the client reports itself initialised";
+
+  ServerInitialised();
+  EXPECT_EQ(shared->requestedRealmChanges, std::vector<int32_t>{7});
+  EXPECT_EQ(VARNSaveLoadManager::Instance().GetString("ForceRealm", "unset"), "");
+  EXPECT_EQ(recorder.Provider().PlayerId(), "P-42");
+  ASSERT_TRUE(shared->ticketsQueue);
+  EXPECT_EQ(shared->ticketsQueue->Name, "liveops_tickets");
+  ASSERT_TRUE(shared->liveopsQueue);
+  EXPECT_EQ(shared->liveopsQueue->Name, "liveops");
+  EXPECT_TRUE(shared->isLiveOpsDataReady);
+  EXPECT_EQ(liveOpsReady, 1);
+  EXPECT_EQ(shared->worldBossData.UpdateWorldBossInfoCount(), 1);
+  EXPECT_EQ(shared->TrophiesRequests(), 1);
+
+  // A second report runs it all again, with the realm already applied; the
+  // week-end subscription stays single.
+  ServerInitialised();
+  EXPECT_EQ(shared->requestedRealmChanges.size(), 1u);
+  EXPECT_EQ(shared->worldBossData.UpdateWorldBossInfoCount(), 2);
+  EXPECT_EQ(MultiplayerState::QueuedWeekEnded.Count(), 1u);
+}
+
+TEST_F(PluginManagerBindingTest, NewDayCheckRunsTwentyToThirtyMinutesAfterTheServerDayAndOnlyWhileSwitchedOn) {
+  struct Case {
+    const char* useServerDay;  // null: absent (on)
+    size_t requests;
+  };
+  for (const Case& c : {Case{nullptr, 1}, Case{"false", 0}}) {
+    SCOPED_TRACE(c.useServerDay ? c.useServerDay : "absent");
+    pm.remote.erase("_GAME_USE_DAY_CHANGE_FROM_SERVER");
+    if (c.useServerDay) pm.remote["_GAME_USE_DAY_CHANGE_FROM_SERVER"] = c.useServerDay;
+    RequestManager::QueuedNewDayFlagRequests.clear();
+    if (!binding) CreateBinding();
+    host.SetFrameTime(1);
+    host.Step();
+    MultiplayerState::remainingDayTime = 3600;
+    ServerInitialised();
+    host.StepSeconds(4799);
+    EXPECT_TRUE(RequestManager::QueuedNewDayFlagRequests.empty());
+    host.StepSeconds(601);
+    EXPECT_EQ(RequestManager::QueuedNewDayFlagRequests.size(), c.requests);
+    host.StepSeconds(7200);
+    EXPECT_EQ(RequestManager::QueuedNewDayFlagRequests.size(), c.requests) << "not scheduled again by itself";
+  }
+}
+
+TEST_F(PluginManagerBindingTest, NewDayReplySetsTheFlagAndASecondInitialisationReplacesThePendingCheck) {
+  CreateBinding();
+  host.SetFrameTime(1);
+  host.Step();
+  MultiplayerState::remainingDayTime = 3600;
+  ServerInitialised();
+  host.StepSeconds(1000);
+  ServerInitialised();
+  // Past the first schedule's latest moment, before the second's earliest.
+  host.StepSeconds(4500);
+  EXPECT_TRUE(RequestManager::QueuedNewDayFlagRequests.empty());
+  host.StepSeconds(1000);
+  ASSERT_EQ(RequestManager::QueuedNewDayFlagRequests.size(), 1u);
+
+  const auto request = RequestManager::QueuedNewDayFlagRequests.front();
+  EXPECT_FALSE(request.failure) << "a failed check has no failure callback";
+  request.callback(OPLUX::GetNewDayFlagArgs{1});
+  EXPECT_EQ(SharedManager::NewDayFlag(), 1);
+}
+
+// ---------------------------------------------------------------- tickets
+
+TEST_F(PluginManagerBindingTest, TicketsAreReadyWhenTheLastCollectedWeekDiffersFromTheQueue) {
+  struct Case {
+    const char* name;
+    bool hasQueue;
+    int32_t queueWeek;
+    int32_t lastWeekTicket;  // -1: absent
+    bool ready;
+  };
+  const Case cases[] = {
+      {"nothing collected yet, week 0", true, 0, -1, true},
+      {"no tickets queue", false, 0, -1, false},
+      {"this week collected", true, 4, 4, false},
+      {"a past week collected", true, 5, 4, true},
+  };
+  auto* events = managers->AddComponent<Quenthal::SpecialEventsManager>();
+  CreateBinding();
+  host.Step();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+    if (c.lastWeekTicket == -1)
+      save.DeleteKey("lastWeekTicket");
+    else
+      save.SetInt("lastWeekTicket", c.lastWeekTicket);
+    shared->ticketsQueue.reset();
+    if (c.hasQueue) {
+      shared->ticketsQueue.emplace("liveops_tickets");
+      shared->ticketsQueue->SetWeek(c.queueWeek);
+    }
+    events->ticketsReadyForCollect = !c.ready;
+    binding->HandleIfNewTickets();
+    EXPECT_EQ(events->ticketsReadyForCollect, c.ready);
+  }
+}
+
+TEST_F(PluginManagerBindingTest, AnEndedTicketsWeekRecomputesTheTicketsOtherQueuesDoNot) {
+  auto* events = managers->AddComponent<Quenthal::SpecialEventsManager>();
+  VARNSaveLoadManager::Instance().SetInt("lastWeekTicket", 2);
+  WeekQueue tickets("liveops_tickets");
+  tickets.SetWeek(2);
+  MultiplayerState::queues = {tickets};
+  CreateBinding();
+  host.Step();
+  ServerInitialised();
+  EXPECT_FALSE(events->ticketsReadyForCollect);
+
+  tickets.SetWeek(3);
+  MultiplayerState::QueuedWeekEnded.Raise(WeekQueue("liveops"));
+  EXPECT_FALSE(events->ticketsReadyForCollect);
+  MultiplayerState::QueuedWeekEnded.Raise(tickets);
+  EXPECT_TRUE(events->ticketsReadyForCollect);
+}
+
+// ---------------------------------------------------------------- request errors
+
+TEST_F(PluginManagerBindingTest, OnlyTheServersOwnBanCodeBansThePlayer) {
+  struct Case {
+    OPLUX::ErrorType type;
+    const char* message;
+    bool banned;
+  };
+  const Case cases[] = {
+      {OPLUX::ErrorType::OPLUX, "340", true},     {OPLUX::ErrorType::OPLUX, " 340\n", true},
+      {OPLUX::ErrorType::OPLUX, "13400", false},  {OPLUX::ErrorType::OPLUX, "3400", false},
+      {OPLUX::ErrorType::OPLUX, "error 340", false}, {OPLUX::ErrorType::HTTP, "340", false},
+      {OPLUX::ErrorType::Timeout, "340", false},
+  };
+  CreateBinding();
+  host.Step();
+  OPLUX::Client* client = OPLUX::Client::Instance();
+  ASSERT_NE(client, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    RequestManager::isPlayerBanned = false;
+    const int cancels = client->requestQueue.CancelCount();
+    OPLUX::OPLUXRequests::errorDelegate.Raise(c.type, c.message, "request");
+    EXPECT_EQ(RequestManager::isPlayerBanned, c.banned);
+    EXPECT_EQ(client->requestQueue.CancelCount(), cancels + (c.banned ? 1 : 0));
+  }
+}
+
+// ---------------------------------------------------------------- other events
+
+TEST_F(PluginManagerBindingTest, PromotionIsIgnoredDuringTheQuickFightTutorialAndResetsTheLeagueAfter) {
+  CreateBinding();
+  host.Step();
+  auto* tutorial = managers->AddComponent<Quenthal::TutorialManager>();
+  VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+  save.SetString("lastPositionLeague", "3");
+  save.SetInt("counterPVP", 9);
+  const OPLUX::PromotedToLeagueEventArgs promotion{2, 1, 12};
+
+  tutorial->currentTutorialQuickFightStep = Quenthal::EnumTutorialQuickFightStep::QuickFight;
+  OPLUX::Client::PromotedToLeague.Raise(promotion);
+  EXPECT_FALSE(shared->firstDownloadLeague);
+  EXPECT_EQ(save.GetInt("counterPVP", 0), 9);
+
+  tutorial->currentTutorialQuickFightStep = Quenthal::EnumTutorialQuickFightStep::Finished;
+  OPLUX::Client::PromotedToLeague.Raise(promotion);
+  EXPECT_TRUE(shared->firstDownloadLeague);
+  EXPECT_EQ(save.GetString("lastPositionLeague", "unset"), "");
+  EXPECT_EQ(save.GetString("currentPositionLeague", "unset"), "");
+  EXPECT_TRUE(save.GetBool("endLeague", false));
+  EXPECT_EQ(save.GetInt("lastTier", -1), 1);
+  EXPECT_EQ(save.GetInt("counterPVP", -1), 0);
+}
+
+TEST_F(PluginManagerBindingTest, ServerRewardsAreReportedOnlyWhenTheyHoldSomething) {
+  managers->AddComponent<Quenthal::ExponeaManager>();
+  CreateBinding();
+  host.Step();
+  const auto infos = [&] {
+    std::vector<std::string> titles;
+    for (const auto* event : recorder.Named("info")) titles.push_back(event->own.ToCompactJson());
+    return titles;
+  };
+  OPLUX::Client::RewardReceivedFromServer.Raise(R"({"boss":1})", "{}", "digest", "stamp");
+  EXPECT_TRUE(infos().empty()) << "no rewards: the boss reward is not told either";
+  OPLUX::Client::RewardReceivedFromServer.Raise("{}", R"({"gold":5})", "digest", "stamp");
+  OPLUX::Client::RewardReceivedFromServer.Raise(R"({"boss":1})", R"({"gold":6})", "digest", "stamp");
+  EXPECT_EQ(infos(), (std::vector<std::string>{R"({"title":"RewardsJson","message":"{\"gold\":5}"})",
+                                               R"({"title":"RewardsJson","message":"{\"gold\":6}"})",
+                                               R"({"title":"BossRewardsJson","message":"{\"boss\":1}"})"}));
+}
+
+TEST_F(PluginManagerBindingTest, PluginManagerEventsReachTheGameState) {
+  managers->AddComponent<Quenthal::ExponeaManager>();
+  CreateBinding();
+  host.Step();
+
+  PluginManager::LaunchAfterLocalNotificationEvent().Raise({{"par1", "chest"}});
+  EXPECT_TRUE(recorder.Named("notification_open").empty()) << "one parameter is not a notification";
+  PluginManager::LaunchAfterLocalNotificationEvent().Raise({{"par1", "chest"}, {"par2", "ready"}});
+  ASSERT_EQ(recorder.Named("notification_open").size(), 1u);
+  EXPECT_EQ(recorder.Last("notification_open")->own.ToCompactJson(), R"({"type":"chest","message":"ready"})");
+
+  shared->showAdCounter = 3;
+  PluginManager::EndOfAdEvent().Raise();
+  EXPECT_EQ(shared->showAdCounter, 0);
+
+  PluginManager::VideoClickedEvent().Raise("applovin");
+  EXPECT_EQ(SharedManager::videoProvider, "applovin");
+
+  PluginManager::BackFromBackgroundEvent().Raise();
+  pm.remote["GAME_MENU_ADS_ENABLED"] = "false";
+  PluginManager::BackFromBackgroundEvent().Raise();
+  EXPECT_EQ(pm.cachedAdVariants, std::vector<std::string>{"MENU_AD"});
+
+  // A redeemed code's reward reaches the redeem handler once.
+  Quenthal::StoryManager::LastPassedLevelMain = 0;
+  PluginManager::GetRewardSuccessEvent().Raise("LAST_PASSED_LEVEL", 12);
+  EXPECT_EQ(Quenthal::StoryManager::LastPassedLevelMain, 12);
+  EXPECT_EQ(PluginManager::GetRewardSuccessEvent().Count(), 1u);
+
+  OPLUX::RewardManager::BossReward = {R"({"boss":2})"};
+  OPLUX::Client::BossRewardReceived.Raise(R"({"boss":2})");
+  EXPECT_EQ(SharedManager::BossRewardData, OPLUX::RewardManager::BossReward);
+}
+
+TEST_F(PluginManagerBindingTest, TheCancelButtonDropsTheWaitsOfTheGameState) {
+  auto* button = Engine::GameObject::Create("Cancel", managers->GetTransform())->AddComponent<Engine::UIItem>();
+  CreateBinding();
+  // As the scene sets it: the click is heard from the next enable on.
+  binding->SetEnabled(false);
+  binding->buttonCancellAllRequests = button;
+  binding->SetEnabled(true);
+  host.Step();
+
+  bool waitEnded = false;
+  shared->StartRoutine([](bool& ended) -> Engine::Routine {
+    co_await Engine::WaitForSeconds{60};
+    ended = true;
+  }(waitEnded));
+  shared->ToggleLoadingIndicator(true);
+  button->SimulateClick();
+  EXPECT_TRUE(shared->cancelSearchOpponent);
+  host.StepSeconds(61);
+  EXPECT_FALSE(waitEnded);
+
+  // Disabled, the binding no longer hears the button.
+  shared->cancelSearchOpponent = false;
+  binding->SetEnabled(false);
+  button->SimulateClick();
+  EXPECT_FALSE(shared->cancelSearchOpponent);
+}
+
+// ---------------------------------------------------------------- rewarded videos
+
+TEST(PluginManagerBindingVideos, TheFirstResultAnswersThePendingCallbackOnceAndEveryResultResumesTheMusic) {
+  ForgetRun();
+  Engine::TestHost host;
+  Quenthal::Testing::ShippedCoreHost core(host);
+  ASSERT_TRUE(core.Started());
+  Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
+  auto* audio = managers->AddComponent<Quenthal::VARNAudioManager>();
+  auto* music = Engine::GameObject::Create("Music", managers->GetTransform())->AddComponent<Engine::AudioSource>();
+  music->SetPlayOnAwake(false);
+  audio->MusicAudioSource = music;
+  managers->AddComponent<IAPManager>();
+  managers->AddComponent<PluginManagerBinding>();
+  host.Step();
+  // The manager's first frame has chosen its (absent) menu music.
+  music->SetClip(Engine::AudioClip::Create("menu", 60));
+  music->Play();
+
+  std::vector<bool> answers;
+  // The desktop has no videos: each one fails.
+  SharedManager::WatchVideo([&](bool ok) { answers.push_back(ok); }, "REWARDED_VIDEO");
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_FALSE(PluginManagerBinding::VideoCallback);
+
+  music->Pause();
+  Orvandel::Core::Plugins()->Ads()->Video()->ShowingSuccess().Raise("late");
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_TRUE(music->IsPlaying());
+
+  struct Case {
+    const char* name;
+    bool ok;
+  };
+  for (const Case& c : {Case{"success", true}, Case{"cancel", false}}) {
+    SCOPED_TRACE(c.name);
+    answers.clear();
+    PluginManagerBinding::VideoCallback = [&](bool ok) { answers.push_back(ok); };
+    auto* video = Orvandel::Core::Plugins()->Ads()->Video();
+    (c.ok ? video->ShowingSuccess() : video->ShowingCancel()).Raise(c.name);
+    EXPECT_EQ(answers, std::vector<bool>{c.ok});
+  }
+
+  // A set-up run again keeps one handler per result.
+  PluginManagerBinding::Instance()->SetupCoreEvents();
+  answers.clear();
+  PluginManagerBinding::VideoCallback = [&](bool ok) { answers.push_back(ok); };
+  Orvandel::Core::Plugins()->Ads()->Video()->ShowingFail().Raise("again");
+  EXPECT_EQ(answers, std::vector<bool>{false});
+
+  Engine::Object::Destroy(managers);
+  host.Step();
+  ForgetRun();
+}
+
+// ---------------------------------------------------------------- prices
+
+TEST(PluginManagerBindingPrices, RubyPricesHaveTheirDefaultsAndFollowTheGroupsVariant) {
+  using PMBindings::PM_RemoteParameters;
+  ASSERT_EQ(Engine::Runtime::Current(), nullptr);
+  Orvandel::Core::Reset();
+  std::map<std::string, std::string> remote;
+  PM_RemoteParameters::SetSource([&](const std::string& key) {
+    auto it = remote.find(key);
+    return it == remote.end() ? std::string() : it->second;
+  });
+  EXPECT_EQ(PluginManagerBinding::GetCostPaladinInRubies(), 40);
+  EXPECT_EQ(PluginManagerBinding::GetCostShinobiInRubies(), 50);
+
+  remote = {{"_COST_PALADIN_IN_RUBIES", "60"}, {"_COST_SHINOBI_IN_RUBIES___B", "75"}};
+  EXPECT_EQ(PluginManagerBinding::GetCostPaladinInRubies(), 60);
+  EXPECT_EQ(PluginManagerBinding::GetCostShinobiInRubies(), 50);
+  PM_RemoteParameters::SetIsAB_B_User(true);
+  EXPECT_EQ(PluginManagerBinding::GetCostPaladinInRubies(), 60);
+  EXPECT_EQ(PluginManagerBinding::GetCostShinobiInRubies(), 75);
+
+  PM_RemoteParameters::SetSource({});
+  Orvandel::Core::Reset();
+}
+
+}  // namespace
