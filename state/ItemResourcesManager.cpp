@@ -12,10 +12,7 @@ namespace Quenthal {
 
 ItemResourcesManager* ItemResourcesManager::Instance() {
   if (ItemResourcesManager* held = instance_.Get()) return held;
-  Engine::GameObject* carrier = Engine::GameObject::FindOrCreate("ItemResourcesManager");
-  ItemResourcesManager* manager = carrier->GetComponent<ItemResourcesManager>();
-  if (!manager) manager = carrier->AddComponent<ItemResourcesManager>();
-  Engine::GameObject::DontDestroyOnLoad(carrier);
+  ItemResourcesManager* manager = Engine::GameObject::SurvivingComponent<ItemResourcesManager>("ItemResourcesManager");
   instance_ = manager;
   return manager;
 }

@@ -13,10 +13,7 @@ namespace {
 
 SaveRetryHost* SaveRetryHost::FindOrCreate(const char* objectName) {
   if (!::Engine::Runtime::Current()) return nullptr;
-  ::Engine::GameObject* object = ::Engine::GameObject::FindOrCreate(objectName);
-  if (auto* host = object->GetComponent<SaveRetryHost>()) return host;
-  ::Engine::GameObject::DontDestroyOnLoad(object);
-  return object->AddComponent<SaveRetryHost>();
+  return ::Engine::GameObject::SurvivingComponent<SaveRetryHost>(objectName);
 }
 
 ::Engine::RoutineHandle SaveRetryHost::After(double seconds, std::function<void()> done) {

@@ -32,12 +32,7 @@ void StartOnHost(::Engine::Routine routine) {
   if (!runtime) return;
   auto shared = std::make_shared<::Engine::Routine>(std::move(routine));
   runtime->MainThread().Post([shared] {
-    auto* object = ::Engine::GameObject::FindOrCreate("AssetsBundleLoader");
-    auto* runner = object->GetComponent<BundleLoadRunner>();
-    if (!runner) {
-      ::Engine::GameObject::DontDestroyOnLoad(object);
-      runner = object->AddComponent<BundleLoadRunner>();
-    }
+    auto* runner = ::Engine::GameObject::SurvivingComponent<BundleLoadRunner>("AssetsBundleLoader");
     runner->StartRoutine(std::move(*shared));
   });
 }

@@ -31,6 +31,17 @@ class GameObject final : public Object {
   static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
   // Keeps a root object (and its children) alive across single scene loads.
   static void DontDestroyOnLoad(GameObject* object);
+  // The component T on the object of that name, the object and the
+  // component made when missing, and the object kept across scene loads:
+  // the home of a manager that lives for the whole run.
+  template <class T>
+  static T* SurvivingComponent(std::string_view name) {
+    GameObject* carrier = FindOrCreate(name);
+    T* component = carrier->GetComponent<T>();
+    if (!component) component = carrier->AddComponent<T>();
+    DontDestroyOnLoad(carrier);
+    return component;
+  }
 
   ~GameObject() override;
 

@@ -13,10 +13,7 @@ constexpr const char* kConsecutiveLoginKey = "consecutiveDailyLogin";
 
 VipManager* VipManager::Instance() {
   if (VipManager* held = instance_.Get()) return held;
-  Engine::GameObject* carrier = Engine::GameObject::FindOrCreate("VipManager");
-  VipManager* manager = carrier->GetComponent<VipManager>();
-  if (!manager) manager = carrier->AddComponent<VipManager>();
-  Engine::GameObject::DontDestroyOnLoad(carrier);
+  VipManager* manager = Engine::GameObject::SurvivingComponent<VipManager>("VipManager");
   instance_ = manager;
   return manager;
 }
