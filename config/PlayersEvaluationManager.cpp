@@ -98,11 +98,7 @@ void ReportThresholds(const PlayersEvaluationManager::EventTable& table, float r
   }
 }
 
-PM::CoreModule::IVideo* CurrentVideo() {
-  Orvandel::IPluginsService* plugins = Orvandel::Core::Plugins();
-  PM::CoreModule::IAds* ads = plugins ? plugins->Ads() : nullptr;
-  return ads ? ads->Video() : nullptr;
-}
+PM::CoreModule::IVideo* CurrentVideo() { return Orvandel::RewardedVideoOf(Orvandel::Core::Plugins()); }
 
 }  // namespace
 

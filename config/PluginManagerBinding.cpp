@@ -11,6 +11,7 @@
 #include "core/Core.h"
 #include "core/logging/Log.h"
 #include "core/services/IPluginsService.h"
+#include "engine/text/Blanks.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXRequests.h"
@@ -33,17 +34,8 @@ using PM::PluginManager;
 constexpr const char* kTicketsQueueName = "liveops_tickets";
 constexpr const char* kLiveOpsQueueName = "liveops";
 
-std::string_view TrimBlanks(std::string_view text) {
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
-PM::CoreModule::IVideo* CurrentVideo() {
-  auto* plugins = Orvandel::Core::Plugins();
-  return plugins && plugins->Ads() ? plugins->Ads()->Video() : nullptr;
-}
+PM::CoreModule::IVideo* CurrentVideo() { return Orvandel::RewardedVideoOf(Orvandel::Core::Plugins()); }
 
 template <class M>
 auto Bound(PluginManagerBinding* self, M method) {
@@ -277,7 +269,7 @@ void PluginManagerBinding::OnRewardReceived() { VARNSaveLoadManager::Instance().
 // Only the server's own ban code bans: a message that merely contains the
 // digits (an error 13400) must not.
 void PluginManagerBinding::OnRequestError(OPLUX::ErrorType type, const std::string& message, const std::string&) {
-  if (type != OPLUX::ErrorType::OPLUX || TrimBlanks(message) != OPLUX::BannedPlayerErrorCode) return;
+  if (type != OPLUX::ErrorType::OPLUX || ::Engine::TrimBlanks(message) != OPLUX::BannedPlayerErrorCode) return;
   RequestManager::isPlayerBanned = true;
   if (OPLUX::Client* client = OPLUX::Client::Instance()) client->requestQueue.CancelAll();
 }

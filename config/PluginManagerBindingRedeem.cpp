@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +30,7 @@
 #include "config/PluginManagerBinding.h"
 #include "core/logging/Log.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/math/Mathf.h"
 #include "engine/text/TextCase.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipManager.h"
@@ -54,11 +54,6 @@ std::string Source() { return std::string(EnumName(EnumRewardSource::Redeem)); }
 void Save() { VARNSaveLoadManager::Instance().Save(); }
 void UpdateHUD() {
   if (auto* menu = MenuManager::Instance()) menu->UpdateTopHUD(false);
-}
-
-int32_t SaturatedSum(int64_t a, int64_t b) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(a + b, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 // Runs grant once the received popup that `open` queues has appeared, or at
@@ -112,7 +107,7 @@ void GrantRubies(int32_t value) {
       [value](VARNPopupManager& p, Action shown) { p.ShowRubiesReceivedPopup(value, {}, shown, {}, kTitle, kBody); },
       Action([value] {
         if (auto* shared = SharedManager::Instance())
-          shared->SetRubies(SaturatedSum(shared->Rubies(), value), Source(), true);
+          shared->SetRubies(Engine::Mathf::SaturateToInt(int64_t{shared->Rubies()} + value), Source(), true);
       }));
 }
 
@@ -122,7 +117,7 @@ void GrantSkillPoints(int32_t value) {
         p.ShowSkillsReceivedPopup(value, {}, shown, {}, kTitle, kBody, EnumEnterAnimation::SlideFromUp);
       },
       Action([value] {
-        SharedManager::SetskillPoints(SaturatedSum(SharedManager::skillPoints(), value));
+        SharedManager::SetskillPoints(Engine::Mathf::SaturateToInt(int64_t{SharedManager::skillPoints()} + value));
         Save();
         UpdateHUD();
       }));

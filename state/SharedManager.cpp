@@ -77,8 +77,7 @@ void SharedManager::setup() {
 void SharedManager::WatchVideo(::Engine::Delegate<void(bool)> callback, const std::string& videoVariant) {
   if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PauseMusic();
   PluginManagerBinding::VideoCallback = std::move(callback);
-  auto* plugins = Orvandel::Core::Plugins();
-  PM::CoreModule::IVideo* video = plugins && plugins->Ads() ? plugins->Ads()->Video() : nullptr;
+  PM::CoreModule::IVideo* video = Orvandel::RewardedVideoOf(Orvandel::Core::Plugins());
   if (!video) {
     Orvandel::Log::Warning("SharedManager.WatchVideo: there is no plug-ins service to show video '" + videoVariant +
                            "' with; the video fails");

@@ -14,6 +14,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
+#include "engine/text/Blanks.h"
 #include "engine/text/GeneralFormat.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/NumberParse.h"
@@ -28,12 +29,7 @@ constexpr double kTimeMargin = 1e-6;
 
 double RealtimeNow() { return Engine::Runtime::Require().GetTime().realtime; }
 
-std::string_view TrimBlanks(std::string_view text) {
-  constexpr std::string_view blanks = " \t\n\r\v\f";
-  const size_t first = text.find_first_not_of(blanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
+using Engine::TrimBlanks;
 
 // The invariant culture's whole number form, beyond what the engine reads:
 // a currency sign "¤" before or after, a trailing sign instead of a leading

@@ -10,6 +10,7 @@
 #include "balance/utils/BalanceMath.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/TuningReads.h"
+#include "engine/math/Mathf.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -63,8 +64,6 @@ constexpr RefillPair kGrand{6, "_GAME_CHEST_RESTORE_TIME_GRAND", 43200, kSparkin
 constexpr RefillPair kBoss{3, "_GAME_CHEST_RESTORE_TIME_BOSS", 21600, "_GAME_CHEST_RESTORE_TIME_BOSS", 21600,
                            std::nullopt, BonusType::ReductionChestTimeBossSparkingGrand};
 
-int32_t Saturate(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
-
 float SkillBonus(EnumSkills skill) {
   const auto* skills = Quenthal::SkillsManager::Instance();
   return skills ? skills->GetSkillBonus(skill) : 0.0f;
@@ -87,7 +86,7 @@ int32_t MaxRefillTime(const RefillPair& pair, const char* key, int32_t defaultTi
   const float share = shop ? shop->subscriptionChestTimeReductionPercentage : 0.0f;
   if (share > 0) time = Quenthal::BalanceMath::Trunc((1.0f - share) * static_cast<float>(time));
   time -= 60 * static_cast<int64_t>(Quenthal::BalanceMath::Trunc(VipBonus(pair.vipReduction)));
-  return Saturate(time);
+  return Engine::Mathf::SaturateToInt(time);
 }
 
 int32_t RefillTime(const RefillPair& pair) {
@@ -95,7 +94,7 @@ int32_t RefillTime(const RefillPair& pair) {
   const int64_t added = std::max(0, Quenthal::VARNSaveLoadManager::Instance().GetIntFromCore(kChestAddedKey, 0));
   const std::vector<int32_t> ramp = Tuning::SemicolonIntList(kNormalChestTimeKey, kNormalChestTimeDefault);
   if (added < static_cast<int64_t>(ramp.size()))
-    return Saturate(static_cast<int64_t>(ramp[static_cast<size_t>(added)]) * pair.rampFactor);
+    return Engine::Mathf::SaturateToInt(static_cast<int64_t>(ramp[static_cast<size_t>(added)]) * pair.rampFactor);
   return MaxRefillTime(pair, pair.key, pair.defaultTime);
 }
 

@@ -69,7 +69,7 @@ int32_t PM_RemoteParameters::CLAN_BOSS_FIGHT_DIAMOND_COST() {
   if (!(divider > 0)) divider = kClanBossCostDivider;
   const int64_t cost = multiplier * Engine::Mathf::ToInt(static_cast<float>(diamonds) / divider);
   const int64_t step = cost >= 50 ? 10 : 5;
-  return static_cast<int32_t>(std::clamp<int64_t>(cost / step * step, INT32_MIN, INT32_MAX));
+  return Engine::Mathf::SaturateToInt(cost / step * step);
 }
 
 std::string PM_RemoteParameters::CLAN_BOSS_REWARDS_DIAMONDS() {

@@ -11,6 +11,7 @@
 #include "core/logging/Log.h"
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
+#include "engine/text/Blanks.h"
 #include "engine/text/Utf8.h"
 
 namespace Orvandel::Serialization::Json {
@@ -30,13 +31,7 @@ const TypeInfo* DeserializationArgs::TypeOfMarker(std::string_view markerText) {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
+using ::Engine::TrimBlanks;
 
 bool IsDigits(std::string_view text) {
   if (text.empty()) return false;
@@ -47,7 +42,7 @@ bool IsDigits(std::string_view text) {
 
 // Integer text: blanks around, an optional sign, decimal digits.
 bool ParseMagnitude(std::string_view text, bool& negative, uint64_t& magnitude) {
-  text = Trim(text);
+  text = TrimBlanks(text);
   negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
@@ -80,7 +75,7 @@ bool ParseIntegral(std::string_view text, void* value) {
 // thousands separators, a decimal point, an exponent; also NaN and Infinity.
 template <class F>
 bool ParseFloating(std::string_view text, void* value) {
-  text = Trim(text);
+  text = TrimBlanks(text);
   bool negative = false;
   std::string_view body = text;
   if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
@@ -402,7 +397,7 @@ void JsonDeserializer::ParseAndSetValue(const TypeInfo& type, void* target, std:
 bool JsonDeserializer::TryParseValueType(const TypeInfo& type, std::string_view text, void* value) {
   switch (type.Kind()) {
     case TypeKind::Bool: {
-      const std::string_view t = Trim(text);
+      const std::string_view t = TrimBlanks(text);
       auto equalsIgnoringCase = [&](std::string_view word) {
         if (t.size() != word.size()) return false;
         for (size_t i = 0; i < t.size(); ++i)
@@ -468,7 +463,7 @@ const FieldInfo* JsonDeserializer::GetFieldForKey(const TypeInfo& type, std::str
 }
 
 const TypeInfo* JsonDeserializer::ResolveType(std::string_view markerText) {
-  std::string_view text = Trim(markerText);
+  std::string_view text = TrimBlanks(markerText);
   // The module part follows the first comma outside generic argument lists.
   int depth = 0;
   size_t comma = std::string_view::npos;
@@ -477,7 +472,7 @@ const TypeInfo* JsonDeserializer::ResolveType(std::string_view markerText) {
     else if (text[i] == ']') --depth;
     else if (text[i] == ',' && depth == 0) comma = i;
   }
-  const std::string_view name = Trim(text.substr(0, comma));
+  const std::string_view name = TrimBlanks(text.substr(0, comma));
   if (name.empty()) return nullptr;
   if (const TypeInfo* found = TypeRegistry::Find(name)) return found;
   for (const std::string_view former : {name, text}) {

@@ -1,20 +1,16 @@
 #include "core/reflection/ReflectionUtility.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "core/logging/Log.h"
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
+#include "engine/text/Blanks.h"
 
 namespace Orvandel::Utility {
 namespace {
 
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
+using ::Engine::TrimBlanks;
 
 // The type name before the module part: the text before the last comma that
 // stands outside brackets.
@@ -29,7 +25,7 @@ std::string_view TypeNamePart(std::string_view name) {
       break;  // the first top-level comma ends the type name
     }
   }
-  return Trim(name.substr(0, cut));
+  return TrimBlanks(name.substr(0, cut));
 }
 
 bool IsGenericName(std::string_view name) { return name.size() >= 2 && name.ends_with("]]"); }
@@ -49,7 +45,7 @@ bool SplitGenericArguments(std::string_view list, std::vector<std::string_view>&
       else if (list[j] == ']' && --depth == 0) break;
     }
     if (j >= list.size() || depth != 0) return false;
-    out.push_back(Trim(list.substr(start, j - start)));
+    out.push_back(TrimBlanks(list.substr(start, j - start)));
     i = j + 1;
   }
   return !out.empty();
@@ -132,7 +128,7 @@ bool ReflectionUtility::TryGetType(std::string_view fullName, const TypeInfo*& t
 }
 
 const TypeInfo* ReflectionUtility::GetTypeIncludingFormerNames(std::string_view typeName) {
-  if (Trim(typeName).empty()) return nullptr;
+  if (TrimBlanks(typeName).empty()) return nullptr;
   const std::string stripped = StripAssemblyDetails(typeName);
   const std::string_view name = TypeNamePart(stripped);
   if (const TypeInfo* type = Resolve(typeName, name, 0)) return type;

@@ -104,4 +104,11 @@ class IPluginsService : public virtual ICoreService {
   virtual PM::CoreModule::ISocial* Social() = 0;
 };
 
+// The rewarded-video object of a plug-ins service; none without the service
+// or its advertisements.
+inline PM::CoreModule::IVideo* RewardedVideoOf(IPluginsService* plugins) {
+  PM::CoreModule::IAds* ads = plugins ? plugins->Ads() : nullptr;
+  return ads ? ads->Video() : nullptr;
+}
+
 }  // namespace Orvandel

@@ -45,6 +45,10 @@ struct Mathf {
     if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(v);
   }
+  static int32_t SaturateToInt(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  }
   static int64_t ToLong(double v) {
     if (std::isnan(v)) return 0;
     if (v >= 9223372036854775807.0) return std::numeric_limits<int64_t>::max();

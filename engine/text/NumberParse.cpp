@@ -5,22 +5,17 @@
 #include <limits>
 #include <string>
 
+#include "engine/text/Blanks.h"
+
 namespace Engine {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Blanks (when allowed) and the sign; false when the text has blanks it may
 // not have or a sign it may not have.
 bool Prepare(std::string_view& text, ParseStyle styles, bool& negative) {
-  if (HasStyle(styles, ParseStyle::Whitespace)) text = Trim(text);
+  if (HasStyle(styles, ParseStyle::Whitespace)) text = TrimBlanks(text);
   negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     if (!HasStyle(styles, ParseStyle::Sign)) return false;
@@ -65,7 +60,7 @@ std::optional<T> ParseInteger(std::string_view text, ParseStyle styles, const Nu
 
 template <typename T>
 std::optional<T> ParseFloating(std::string_view text, ParseStyle styles, const NumberCulture& culture) {
-  if (HasStyle(styles, ParseStyle::Whitespace)) text = Trim(text);
+  if (HasStyle(styles, ParseStyle::Whitespace)) text = TrimBlanks(text);
   if (text == "NaN") return std::numeric_limits<T>::quiet_NaN();
   bool negative;
   if (!Prepare(text, styles, negative)) return std::nullopt;
@@ -178,8 +173,8 @@ std::optional<double> ParseDouble(std::string_view text, ParseStyle styles, cons
 std::optional<bool> ParseBool(std::string_view text) {
   // Blanks and NUL characters around are ignored, as the runtime's own
   // bool reading does.
-  while (!text.empty() && (IsBlank(text.front()) || text.front() == '\0')) text.remove_prefix(1);
-  while (!text.empty() && (IsBlank(text.back()) || text.back() == '\0')) text.remove_suffix(1);
+  while (!text.empty() && (IsAsciiBlank(text.front()) || text.front() == '\0')) text.remove_prefix(1);
+  while (!text.empty() && (IsAsciiBlank(text.back()) || text.back() == '\0')) text.remove_suffix(1);
   if (EqualsIgnoreCase(text, "True")) return true;
   if (EqualsIgnoreCase(text, "False")) return false;
   return std::nullopt;

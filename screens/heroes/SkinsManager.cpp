@@ -1,10 +1,10 @@
 #include "screens/heroes/SkinsManager.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/StoryManager.h"
+#include "engine/math/Mathf.h"
 
 namespace Quenthal {
 namespace {
@@ -79,9 +79,7 @@ void SkinsManager::SetUnlockLevel(EnumSkeleton skeleton, int32_t level) {
 
 void SkinsManager::AddCollectedSkin(EnumSkeleton skeleton, int32_t count) {
   if (IsRaceSkin(skeleton)) {
-    const int64_t sum = int64_t{GetSkinsAmount(skeleton)} + count;
-    owned_[skeleton] = static_cast<int32_t>(
-        std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));
+    owned_[skeleton] = std::max(0, Engine::Mathf::SaturateToInt(int64_t{GetSkinsAmount(skeleton)} + count));
   }
   VARNSaveLoadManager::Instance().Save();
 }
