@@ -1,6 +1,7 @@
 #include "app/widgets/woven/UIWovenTile.h"
 
 #include "app/widgets/SpriteTweens.h"
+#include "engine/core/GameObject.h"
 
 namespace Quenthal {
 
