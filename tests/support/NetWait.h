@@ -1,8 +1,10 @@
 #pragma once
-// Waiting for network results in tests. Real network time passes between
-// frames, so each frame yields the thread for a moment before the predicate
-// is checked again; the frame limit is generous so a slow sanitizer build
-// still gets there.
+// Waiting in tests for results that another thread delivers: network
+// exchanges and worker-thread jobs. Real time passes on that thread between
+// frames, so each frame yields for a moment before the predicate is checked
+// again; a bare frame count would be used up in milliseconds on a loaded
+// machine. The frame limit is generous so a slow sanitizer build still gets
+// there.
 
 #include <chrono>
 #include <functional>

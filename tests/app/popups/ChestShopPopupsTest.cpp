@@ -46,11 +46,13 @@ class ChestShopPopupsTest : public PopupFixture {
     PopupController* p = Front();
     return p && p->Type == EnumPopup::OpenChest ? p->GetComponent<ChestOpenPopupController>() : nullptr;
   }
-  // Waits for a chest other than `previous` to be at the front and ready to
-  // open, as its entrance ends.
-  ChestOpenPopupController* ReadyChest(const ChestOpenPopupController* previous = nullptr) {
-    EXPECT_TRUE(host.RunUntil([&] { return FrontChest() && FrontChest() != previous && FrontChest()->readyToOpen; },
-                              200));
+  // Waits for a chest other than the one of `previousId` to be at the front
+  // and ready to open, as its entrance ends. Chests are told apart by
+  // instance id: a destroyed chest's address may be reused by the next one.
+  ChestOpenPopupController* ReadyChest(int previousId = 0) {
+    EXPECT_TRUE(host.RunUntil(
+        [&] { return FrontChest() && FrontChest()->GetInstanceID() != previousId && FrontChest()->readyToOpen; },
+        200));
     return FrontChest();
   }
 
@@ -128,8 +130,9 @@ TEST_F(ChestShopPopupsTest, PendingBoughtChestsOpenOneAfterTheOtherLastFirst) {
 
   std::vector<EnumChestType> opened;
   for (int i = 0; i < 2; ++i) {
+    const int previousId = chest->GetInstanceID();
     PressBack();
-    ChestOpenPopupController* next = ReadyChest(chest);
+    ChestOpenPopupController* next = ReadyChest(previousId);
     chest = next;
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->isBought);
@@ -164,8 +167,9 @@ TEST_F(ChestShopPopupsTest, TheChainStopsWhenTheGateRefusesOrAChestUsedUpNoEntry
   ChestOpenPopupController* first = ReadyChest();
   ASSERT_NE(first, nullptr);
   SharedManager::IsOfflineGameMode = true;
+  const int firstId = first->GetInstanceID();
   PressBack();
-  ChestOpenPopupController* chained = ReadyChest(first);
+  ChestOpenPopupController* chained = ReadyChest(firstId);
   ASSERT_NE(chained, nullptr);
   EXPECT_TRUE(chained->isBought);
   CloseFront();

@@ -198,6 +198,8 @@ TEST_F(ItemHeroPopupsTest, ItemDetailsAreMadeAnewAfterTheirHideUnlessKeptAlive) 
     Settle();
     PopupController* first = Front();
     ASSERT_EQ(popups->ItemDetailsNew.Get(), first);
+    // By id: the address of a destroyed popup may be reused by the next one.
+    const int firstId = first->GetInstanceID();
     EXPECT_EQ(first->DestroyOnHide, !keepAlive);
     popups->ShowItemDetailsNew(armor, false);
     EXPECT_TRUE(popups->Queue().empty()) << "dropped while visible";
@@ -209,7 +211,7 @@ TEST_F(ItemHeroPopupsTest, ItemDetailsAreMadeAnewAfterTheirHideUnlessKeptAlive) 
     Settle();
     PopupController* second = Front();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second == first, keepAlive);
+    EXPECT_EQ(second->GetInstanceID() == firstId, keepAlive);
     auto* details = second->GetComponent<ItemDetailsPopupController>();
     ASSERT_TRUE(details->item.has_value());
     EXPECT_EQ(details->item->Type, EnumItemType::Armor) << "the item asked for, not the last one shown";

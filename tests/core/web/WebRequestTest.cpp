@@ -12,6 +12,7 @@
 #include "engine/compression/Compression.h"
 #include "engine/testing/TestHost.h"
 #include "framework/FrameworkTypes.h"
+#include "tests/support/ClosedLoopbackPort.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/NetWait.h"
@@ -121,10 +122,8 @@ TEST_F(WebRequestTest, AThrowingOutcomeHandlerStillFinalisesTheRequestOnce) {
 }
 
 TEST_F(WebRequestTest, NothingListeningFailsWithAMessageAndNoCode) {
-  TestSupport::LoopbackHttpServer closed;
-  closed.Start();
+  const TestSupport::ClosedLoopbackPort closed;
   const std::string url = closed.Url("/x");
-  closed.Stop();
   auto request = std::make_shared<WebRequest>(url);
   EXPECT_EQ(SendAndWait(request), (std::vector<std::string>{"failed", "executed", "callback"}));
   EXPECT_EQ(request->Response->code, 0);

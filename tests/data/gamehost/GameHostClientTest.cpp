@@ -6,6 +6,7 @@
 #include "data/gamehost/GameHostRequestError.h"
 #include "engine/core/Time.h"
 #include "tests/data/GameHostFixture.h"
+#include "tests/support/ClosedLoopbackPort.h"
 
 namespace {
 
@@ -107,10 +108,8 @@ TEST_F(GameHostClientTest, AFailingRequestIsTriedThreeTimesThreeSecondsApart) {
   };
   for (const Case& c : {Case{"server answers 503", false, false}, Case{"nothing listens", true, true}}) {
     SCOPED_TRACE(c.title);
-    TestSupport::LoopbackHttpServer closed;
-    closed.Start();
+    const TestSupport::ClosedLoopbackPort closed;
     const std::string closedFormat = closed.BaseUrl() + "/api/{0}";
-    closed.Stop();
     StartCore(ClientSection());
     // A session first, so only the request itself fails.
     bool started = false;

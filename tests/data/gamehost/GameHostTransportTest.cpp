@@ -9,6 +9,7 @@
 #include "data/gamehost/GzipDownloadHandler.h"
 #include "tests/data/GameHostFixture.h"
 #include "tests/data/GameHostTestHelpers.h"
+#include "tests/support/ClosedLoopbackPort.h"
 
 namespace {
 
@@ -109,10 +110,8 @@ TEST_P(GameHostTransportTest, AnEmptyFormSendsNoBody) {
 
 TEST_P(GameHostTransportTest, OutcomeFlags) {
   Start();
-  TestSupport::LoopbackHttpServer closed;
-  closed.Start();
+  const TestSupport::ClosedLoopbackPort closed;
   const std::string closedFormat = closed.BaseUrl() + "/api/{0}";
-  closed.Stop();
   struct Case {
     const char* title;
     std::optional<ScriptedReply> reply;  // nothing: no server

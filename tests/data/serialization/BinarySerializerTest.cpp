@@ -18,6 +18,7 @@
 #include "engine/crypto/Base64.h"
 #include "engine/testing/TestHost.h"
 #include "tests/data/serialization/BinaryTestTypes.h"
+#include "tests/support/NetWait.h"
 
 namespace {
 
@@ -419,7 +420,7 @@ class BinarySerializerAsyncTest : public BinarySerializerTest {
   }
   void TearDown() override {
     // Nothing may be left to call back into a later test.
-    EXPECT_TRUE(host.RunUntil([] { return BinarySerializer::PendingAsyncOperations() == 0; }, 10000));
+    EXPECT_TRUE(TestSupport::RunUntilNet(host, [] { return BinarySerializer::PendingAsyncOperations() == 0; }));
     BinarySerializerTest::TearDown();
   }
   Engine::TestHost host{{.frameTime = 0.1f}};
@@ -452,7 +453,7 @@ TEST_F(BinarySerializerAsyncTest, CallsBackOnALaterFrameWithTheValuesOfTheCall) 
     second = {second.calls, ok, text, Engine::Time::FrameCount()};
   });
   EXPECT_EQ(first.calls, 0) << "never within the call";
-  ASSERT_TRUE(host.RunUntil([&] { return first.calls && second.calls; }, 10000));
+  ASSERT_TRUE(TestSupport::RunUntilNet(host, [&] { return first.calls && second.calls; }));
   EXPECT_GT(first.frame, callFrame);
   ASSERT_TRUE(first.success);
   ExpectSame(atCall, *BinarySerializer::Deserialize<Record>(first.text));
@@ -472,7 +473,7 @@ TEST_F(BinarySerializerAsyncTest, BytesFormMatchesTheImmediateForm) {
     bytes = b;
     done = true;
   });
-  ASSERT_TRUE(host.RunUntil([&] { return done; }, 10000));
+  ASSERT_TRUE(TestSupport::RunUntilNet(host, [&] { return done; }));
   EXPECT_EQ(bytes, BinarySerializer::Serialize(r));
 }
 
@@ -486,7 +487,7 @@ TEST_F(BinarySerializerAsyncTest, AnEncodingFailureOnTheWorkerReachesTheCallback
     success = ok;
     error = textOrError;
   });
-  ASSERT_TRUE(host.RunUntil([&] { return calls > 0; }, 10000));
+  ASSERT_TRUE(TestSupport::RunUntilNet(host, [&] { return calls > 0; }));
   EXPECT_FALSE(success);
   EXPECT_NE(error.find("largest document size"), std::string::npos) << error;
   // The immediate form reports the same failure by raising.

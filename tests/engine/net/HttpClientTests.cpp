@@ -16,6 +16,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
 #include "engine/testing/TestHost.h"
+#include "tests/support/ClosedLoopbackPort.h"
 #include "tests/support/LoopbackHttpServer.h"
 #include "tests/support/NetWait.h"
 #include "tests/support/TestCertificates.h"
@@ -349,10 +350,8 @@ TEST_F(HttpClientTest, BrokenConnectionsAreNetworkErrors) {
   silent.dropBeforeReply = true;
   server.Route("GET", "/drop", [&](const ReceivedRequest&) { return drop; });
   server.Route("GET", "/silent", [&](const ReceivedRequest&) { return silent; });
-  LoopbackHttpServer closed;
-  closed.Start();
+  const TestSupport::ClosedLoopbackPort closed;
   const std::string refusedUrl = closed.Url("/x");
-  closed.Stop();
 
   struct Case {
     const char* name;
