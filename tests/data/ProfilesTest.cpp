@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/Core.h"
+#include "engine/core/Delegate.h"
 #include "tests/data/DataFixture.h"
 #include "tests/data/DataTestTypes.h"
 
@@ -14,11 +17,19 @@ const std::string kTwoProfiles = R"({"profiles":[{"key":"First","uniqueIdentifie
 
 class ProfilesTest : public DataFixture {
  protected:
-  // Waits for the restart of the module core that the service asked for.
-  void RunUntilRestarted(Orvandel::Data::IDataService* before) {
-    ASSERT_TRUE(host->RunUntil(
-        [&] { return Orvandel::Core::IsInitialized() && Orvandel::Core::Data() && Orvandel::Core::Data() != before; },
-        20));
+  // Runs `ask`, which has the service restart the module core, and waits
+  // until the core is back up. The restart is told by the core's stop event,
+  // not by the service's address: the new service may be made where the old
+  // one was.
+  void RestartThrough(const std::function<void()>& ask) {
+    bool stopped = false;
+    const Engine::Delegate<void()> onStopped = [&stopped] { stopped = true; };
+    Orvandel::Core::Deinitialized() += onStopped;
+    ask();
+    const bool restarted =
+        host->RunUntil([&] { return stopped && Orvandel::Core::IsInitialized() && Orvandel::Core::Data(); }, 20);
+    Orvandel::Core::Deinitialized() -= onStopped;
+    ASSERT_TRUE(restarted);
   }
 };
 
@@ -29,9 +40,7 @@ TEST_F(ProfilesTest, SwitchingRestartsTheCoreAndEachProfileSeesOnlyItsOwnData) {
   EXPECT_EQ(Data().GetProfilesKeys(), (std::vector<std::string>{"First", "Second"}));
   Data().GetProperty<int32_t>("gold", 0)->SetValue(10);  // not saved yet
 
-  Orvandel::Data::IDataService* before = &Data();
-  Data().SwitchProfile("Second");
-  RunUntilRestarted(before);
+  RestartThrough([&] { Data().SwitchProfile("Second"); });
   EXPECT_EQ(Data().CurrentProfileKey(), "Second");
   auto gold = Data().GetProperty<int32_t>("gold", 0);
   EXPECT_EQ(gold->Value(), 0);
@@ -41,9 +50,7 @@ TEST_F(ProfilesTest, SwitchingRestartsTheCoreAndEachProfileSeesOnlyItsOwnData) {
   RestartProcess();
   EXPECT_EQ(Data().CurrentProfileKey(), "Second");
   EXPECT_EQ(Data().GetProperty<int32_t>("gold", 0)->Value(), 20);
-  before = &Data();
-  Data().SwitchProfile("First");
-  RunUntilRestarted(before);
+  RestartThrough([&] { Data().SwitchProfile("First"); });
   EXPECT_EQ(Data().GetProperty<int32_t>("gold", 0)->Value(), 10);
   EXPECT_TRUE(Store().HasKey("2#chunk_0_0"));
   EXPECT_TRUE(Store().HasKey("chunk_0_0"));
@@ -52,13 +59,16 @@ TEST_F(ProfilesTest, SwitchingRestartsTheCoreAndEachProfileSeesOnlyItsOwnData) {
 TEST_F(ProfilesTest, SwitchingToTheCurrentOrAnUnknownProfileChangesNothing) {
   WriteConfig(kTwoProfiles);
   StartProcess();
-  Orvandel::Data::IDataService* before = &Data();
+  int stops = 0;
+  const Engine::Delegate<void()> onStopped = [&stops] { ++stops; };
+  Orvandel::Core::Deinitialized() += onStopped;
   for (const char* key : {"First", "Nobody"}) {
     Data().SwitchProfile(key);
     host->Step(3);
-    EXPECT_EQ(Orvandel::Core::Data(), before) << key;
+    EXPECT_EQ(stops, 0) << key << ": the core was restarted";
     EXPECT_EQ(Data().CurrentProfileKey(), "First") << key;
   }
+  Orvandel::Core::Deinitialized() -= onStopped;
 }
 
 TEST_F(ProfilesTest, SwitchingSavesWhatWouldBeLostButNeverAManualOnlyContainer) {
@@ -79,18 +89,14 @@ TEST_F(ProfilesTest, SwitchingSavesWhatWouldBeLostButNeverAManualOnlyContainer) 
   Data().SavingContainerSucceeded().Add(record("saved"));
   Data().WillSaveProperty().Add(record("will save property"));
 
-  Orvandel::Data::IDataService* before = &Data();
-  Data().SwitchProfile("Second");
-  RunUntilRestarted(before);
+  RestartThrough([&] { Data().SwitchProfile("Second"); });
   EXPECT_EQ(CountingDataProvider::Writes()["m"], 1) << "the Minimal container's change is kept";
   EXPECT_EQ(CountingDataProvider::Writes()["n"], 0) << "the manual-only container was never asked to save";
   EXPECT_EQ(events, (std::vector<std::string>{"will save Minimal", "saved Minimal",
                                               "will save property dataServiceCurrentProfileId"}));
 
   // Back in the first profile: the manual-only value was never stored.
-  before = &Data();
-  Data().SwitchProfile("First");
-  RunUntilRestarted(before);
+  RestartThrough([&] { Data().SwitchProfile("First"); });
   EXPECT_EQ(Data().GetProperty<int32_t>("gold", 0, "Minimal")->Value(), 10);
   EXPECT_EQ(Data().GetProperty<int32_t>("draft", 0, "Manual")->Value(), 0);
   EXPECT_EQ(CountingDataProvider::Writes()["n"], 0);
@@ -140,10 +146,8 @@ TEST_F(ProfilesTest, ClearingAllRestartsTheCoreWithNothingStored) {
   StartProcess();
   Data().GetProperty<int32_t>("gold", 0)->SetValue(5);
   Data().SaveAll();
-  Orvandel::Data::IDataService* before = &Data();
   int cleared = -1;
-  Data().ClearAllAndReinitialize([&](bool ok) { cleared = ok; });
-  RunUntilRestarted(before);
+  RestartThrough([&] { Data().ClearAllAndReinitialize([&](bool ok) { cleared = ok; }); });
   ASSERT_TRUE(host->RunUntil([&] { return cleared != -1; }, 5));
   EXPECT_EQ(cleared, 1);
   EXPECT_FALSE(Data().ContainsPropertyKey("gold"));
@@ -159,10 +163,8 @@ TEST_F(ProfilesTest, ClearingIsRefusedWhenTheSectionForbidsItButTheCoreStillRest
   int cleared = -1;
   Data().ClearAll([&](bool ok) { cleared = ok; });
   EXPECT_EQ(cleared, 0);
-  Orvandel::Data::IDataService* before = &Data();
   cleared = -1;
-  Data().ClearAllAndReinitialize([&](bool ok) { cleared = ok; });
-  RunUntilRestarted(before);
+  RestartThrough([&] { Data().ClearAllAndReinitialize([&](bool ok) { cleared = ok; }); });
   ASSERT_TRUE(host->RunUntil([&] { return cleared != -1; }, 5));
   EXPECT_EQ(cleared, 0);
   EXPECT_EQ(Data().GetProperty<int32_t>("gold", 0)->Value(), 5);
