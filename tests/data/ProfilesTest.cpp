@@ -15,21 +15,31 @@ namespace {
 const std::string kTwoProfiles = R"({"profiles":[{"key":"First","uniqueIdentifier":""},{"key":"Second","uniqueIdentifier":"2"}],"dataContainers":[)" +
                                  Container("Local", "0", 0) + "]}";
 
+// Counts the module core's stops while it lives. A restart is told by the
+// core's stop event, not by the data service's address: the new service may
+// be made where the old one was.
+class CoreStops {
+ public:
+  CoreStops() { Orvandel::Core::Deinitialized() += onStopped_; }
+  ~CoreStops() { Orvandel::Core::Deinitialized() -= onStopped_; }
+  CoreStops(const CoreStops&) = delete;
+  CoreStops& operator=(const CoreStops&) = delete;
+  int Count() const { return count_; }
+
+ private:
+  int count_ = 0;
+  const Engine::Delegate<void()> onStopped_{[this] { ++count_; }};
+};
+
 class ProfilesTest : public DataFixture {
  protected:
   // Runs `ask`, which has the service restart the module core, and waits
-  // until the core is back up. The restart is told by the core's stop event,
-  // not by the service's address: the new service may be made where the old
-  // one was.
+  // until the core is back up.
   void RestartThrough(const std::function<void()>& ask) {
-    bool stopped = false;
-    const Engine::Delegate<void()> onStopped = [&stopped] { stopped = true; };
-    Orvandel::Core::Deinitialized() += onStopped;
+    const CoreStops stops;
     ask();
-    const bool restarted =
-        host->RunUntil([&] { return stopped && Orvandel::Core::IsInitialized() && Orvandel::Core::Data(); }, 20);
-    Orvandel::Core::Deinitialized() -= onStopped;
-    ASSERT_TRUE(restarted);
+    ASSERT_TRUE(host->RunUntil(
+        [&] { return stops.Count() > 0 && Orvandel::Core::IsInitialized() && Orvandel::Core::Data(); }, 20));
   }
 };
 
@@ -59,16 +69,13 @@ TEST_F(ProfilesTest, SwitchingRestartsTheCoreAndEachProfileSeesOnlyItsOwnData) {
 TEST_F(ProfilesTest, SwitchingToTheCurrentOrAnUnknownProfileChangesNothing) {
   WriteConfig(kTwoProfiles);
   StartProcess();
-  int stops = 0;
-  const Engine::Delegate<void()> onStopped = [&stops] { ++stops; };
-  Orvandel::Core::Deinitialized() += onStopped;
+  const CoreStops stops;
   for (const char* key : {"First", "Nobody"}) {
     Data().SwitchProfile(key);
     host->Step(3);
-    EXPECT_EQ(stops, 0) << key << ": the core was restarted";
+    EXPECT_EQ(stops.Count(), 0) << key << ": the core was restarted";
     EXPECT_EQ(Data().CurrentProfileKey(), "First") << key;
   }
-  Orvandel::Core::Deinitialized() -= onStopped;
 }
 
 TEST_F(ProfilesTest, SwitchingSavesWhatWouldBeLostButNeverAManualOnlyContainer) {
