@@ -37,6 +37,7 @@ class ActivityService : public AsyncCoreService, public IActivityService {
 
   int32_t EnteredCount() const { return entered_ ? entered_->Value() : 0; }
   const ActivityConfig* Config() const { return config_.get(); }
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  protected:
   void OnInitialize(std::function<void(bool)> done) override;

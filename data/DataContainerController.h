@@ -18,6 +18,7 @@
 #include "data/containers/DataContainer.h"
 #include "data/properties/Properties.h"
 #include "engine/core/Event.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel::Data {
 
@@ -96,6 +97,7 @@ class DataContainerController : public ISaveRequestBatcherOwner,
                   const IDataProvider::Action&, const IDataProvider::Action&>
       DataConflict;
   ::Engine::Event<const std::string&, bool, const std::string&> DataConflictResolutionFinished;
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  private:
   std::shared_ptr<DataContainer> BuildContainer(const std::shared_ptr<Configuration::DataContainerDefinition>& definition);
@@ -150,6 +152,8 @@ class DataContainerController : public ISaveRequestBatcherOwner,
   ::Engine::Delegate<void()> quitHandler;
   // The records whose changes this controller follows (aggressive saving).
   std::unordered_set<Record> watchedRecords;
+
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::Data

@@ -126,6 +126,7 @@ class DataService : public AsyncCoreService, public IDataService {
                                                              const std::string& containerKey,
                                                              const SuccessCallback& callback) const;
   const std::shared_ptr<Configuration::DataConfigNode>& DataConfiguration() const { return dataConfigNode; }
+  const ::Engine::LifetimeGuard& Guard() const { return lifetime_; }
 
  protected:
   void OnInitialize(std::function<void(bool)> done) override;

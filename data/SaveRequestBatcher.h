@@ -26,6 +26,7 @@
 #include "core/IEngineHostService.h"
 #include "core/logging/Log.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/LifetimeGuard.h"
 #include "engine/core/Time.h"
 
 namespace Orvandel::Data {
@@ -57,6 +58,7 @@ class BasicSaveRequestBatcher {
 
   BasicSaveRequestBatcher() : state_(std::make_shared<State>()) {}
   ~BasicSaveRequestBatcher() { Unsubscribe(); }
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
   BasicSaveRequestBatcher(const BasicSaveRequestBatcher&) = delete;
   BasicSaveRequestBatcher& operator=(const BasicSaveRequestBatcher&) = delete;
 
@@ -225,6 +227,8 @@ class BasicSaveRequestBatcher {
   EngineHost::IEngineHostService* engineHost_ = nullptr;
   EngineHost::IEngineHostService* subscribedHost_ = nullptr;
   ::Engine::Delegate<void()> lateUpdateHandler_;
+
+  ::Engine::LifetimeGuard guard_;
 };
 
 // The batcher of the data service's container controllers.

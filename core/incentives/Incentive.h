@@ -11,6 +11,7 @@
 
 #include "core/utility/SmartProperty.h"
 #include "engine/core/Event.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace SocialIncentive {
 
@@ -44,6 +45,7 @@ class Incentive {
   std::string RewardCurrency() const { return incentiveData_ ? incentiveData_->rewardCurrency : std::string(); }
   std::string RewardText() const;
   ::Engine::Event<>& Awarded() { return awarded_; }
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  protected:
   void UpdateAvailability();
@@ -55,6 +57,8 @@ class Incentive {
   std::shared_ptr<Orvandel::SmartProperty<bool>> wasAwarded_;
   std::shared_ptr<Orvandel::SmartProperty<bool>> isAvailable_;
   ::Engine::Event<> awarded_;
+
+  ::Engine::LifetimeGuard guard_;
 };
 
 class PluginsIncentive : public Incentive {

@@ -7,9 +7,13 @@
 
 namespace Orvandel::Initialization {
 
-// Deinitialize takes the subscriptions back; a handler dropped without it
-// goes with the whole core (Core::Reset), whose events go too.
-PluginsRemoteConfigHandler::~PluginsRemoteConfigHandler() = default;
+// Deinitialize takes the subscriptions back. A handler dropped without it
+// still leaves the core's start event, which outlives every core run; the
+// plug-in events go with their service, and the bindings are dead anyway.
+// No Core accessor here: it would set a new core up in the middle of a reset.
+PluginsRemoteConfigHandler::~PluginsRemoteConfigHandler() {
+  Core::InitializationSucceeded() -= CoreStartedHandler();
+}
 
 void PluginsRemoteConfigHandler::Initialize(std::function<void()> configDownloadedCallback) {
   auto config = Core::Config();
@@ -17,7 +21,7 @@ void PluginsRemoteConfigHandler::Initialize(std::function<void()> configDownload
                               PluginsRemoteHandlerConfig::ConfigKey)
                         : nullptr;
   coreDiffKey = section ? section->coreDiffKey : std::string();
-  if (!coreDiffKey.empty()) Core::InitializationSucceeded() += onCoreStarted_;
+  if (!coreDiffKey.empty()) Core::InitializationSucceeded() += CoreStartedHandler();
   if (configDownloadedCallback) configDownloadedCallback();
 }
 
@@ -27,10 +31,10 @@ void PluginsRemoteConfigHandler::Deinitialize(std::function<void()> callback) {
 }
 
 void PluginsRemoteConfigHandler::Unsubscribe() {
-  Core::InitializationSucceeded() -= onCoreStarted_;
+  Core::InitializationSucceeded() -= CoreStartedHandler();
   if (IPluginsService* plugins = Core::Plugins()) {
-    plugins->Initialized() -= onPluginsInitialized_;
-    if (auto* config = plugins->Config()) config->NewConfigDownloaded() -= onNewDocument_;
+    plugins->Initialized() -= PluginsReadyHandler();
+    if (auto* config = plugins->Config()) config->NewConfigDownloaded() -= NewDocumentHandler();
   }
 }
 
@@ -40,16 +44,16 @@ void PluginsRemoteConfigHandler::CoreOnInitializationSucceeded() {
   if (plugins->IsInitialized()) {
     OnPluginsInitialized();
   } else {
-    plugins->Initialized() += onPluginsInitialized_;
+    plugins->Initialized() += PluginsReadyHandler();
   }
 }
 
 void PluginsRemoteConfigHandler::OnPluginsInitialized() {
   IPluginsService* plugins = Core::Plugins();
-  if (plugins) plugins->Initialized() -= onPluginsInitialized_;
+  if (plugins) plugins->Initialized() -= PluginsReadyHandler();
   TryApplyPatchFromRemoteConfig();
   if (plugins)
-    if (auto* config = plugins->Config()) config->NewConfigDownloaded() += onNewDocument_;
+    if (auto* config = plugins->Config()) config->NewConfigDownloaded() += NewDocumentHandler();
 }
 
 void PluginsRemoteConfigHandler::NewPluginManagerRemoteConfigDownloaded() { TryApplyPatchFromRemoteConfig(); }

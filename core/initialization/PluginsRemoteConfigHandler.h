@@ -9,6 +9,7 @@
 #include "core/config/ConfigNode.h"
 #include "core/initialization/IRemoteConfigHandler.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel::Initialization {
 
@@ -25,6 +26,7 @@ class PluginsRemoteConfigHandler : public IRemoteConfigHandler {
   ~PluginsRemoteConfigHandler() override;
   void Initialize(std::function<void()> configDownloadedCallback) override;
   void Deinitialize(std::function<void()> callback) override;
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  private:
   void CoreOnInitializationSucceeded();
@@ -34,10 +36,16 @@ class PluginsRemoteConfigHandler : public IRemoteConfigHandler {
   void Unsubscribe();
 
   std::string coreDiffKey;
+  // Made on demand, not as member initialisers: a binding reads the guard,
+  // which is built last. Every call gives an equal delegate.
   using Handler = ::Engine::Delegate<void()>;
-  Handler onCoreStarted_ = Handler::Bind(this, &PluginsRemoteConfigHandler::CoreOnInitializationSucceeded);
-  Handler onPluginsInitialized_ = Handler::Bind(this, &PluginsRemoteConfigHandler::OnPluginsInitialized);
-  Handler onNewDocument_ = Handler::Bind(this, &PluginsRemoteConfigHandler::NewPluginManagerRemoteConfigDownloaded);
+  Handler CoreStartedHandler() { return Handler::Bind(this, &PluginsRemoteConfigHandler::CoreOnInitializationSucceeded); }
+  Handler PluginsReadyHandler() { return Handler::Bind(this, &PluginsRemoteConfigHandler::OnPluginsInitialized); }
+  Handler NewDocumentHandler() {
+    return Handler::Bind(this, &PluginsRemoteConfigHandler::NewPluginManagerRemoteConfigDownloaded);
+  }
+
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::Initialization

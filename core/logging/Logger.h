@@ -20,6 +20,7 @@
 #include "core/logging/LogCategories.h"
 #include "core/logging/MessageArgs.h"
 #include "core/logging/Severity.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Engine {
 class Object;
@@ -114,6 +115,7 @@ class Logger {
   }
   bool AutogenerateCategories() const { return autogenerateCategories_; }
   void SetAutogenerateCategories(bool value) { autogenerateCategories_ = value; }
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  private:
   struct LoaderEntry {
@@ -132,6 +134,8 @@ class Logger {
   std::shared_ptr<OutputConfiguration> defaultEntry_;
   std::vector<LoaderEntry> loaders_;
   bool autogenerateCategories_ = false;
+
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::FilteredLogger

@@ -13,7 +13,7 @@ std::shared_ptr<LoggerConfiguratorConfigNode>& SharedNode() {
 std::shared_ptr<LoggerConfiguratorConfigNode> LoggerConfiguratorOutputLoader::ConfigNode() { return SharedNode(); }
 
 LoggerConfiguratorOutputLoader::~LoggerConfiguratorOutputLoader() {
-  if (auto& node = SharedNode()) node->UpdatedExternallyEvent -= onUpdated_;
+  if (auto& node = SharedNode()) node->UpdatedExternallyEvent -= OnUpdated();
 }
 
 bool LoggerConfiguratorOutputLoader::AutogenerateCategories() const {
@@ -23,7 +23,7 @@ bool LoggerConfiguratorOutputLoader::AutogenerateCategories() const {
 
 LoggerConfiguratorOutputLoader::ConfigPtr LoggerConfiguratorOutputLoader::Load() {
   auto& node = SharedNode();
-  if (node) node->UpdatedExternallyEvent -= onUpdated_;
+  if (node) node->UpdatedExternallyEvent -= OnUpdated();
   // Without a readable configuration the logger keeps its built-in entry.
   try {
     auto config = ::Orvandel::Config::ConfigTools::LoadConfig();
@@ -33,7 +33,7 @@ LoggerConfiguratorOutputLoader::ConfigPtr LoggerConfiguratorOutputLoader::Load()
   } catch (const std::exception&) {
     node.reset();
   }
-  if (node) node->UpdatedExternallyEvent += onUpdated_;
+  if (node) node->UpdatedExternallyEvent += OnUpdated();
   return node;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/logging/ILoggerOutputConfigLoader.h"
 #include "core/logging/LoggerConfiguratorConfigNode.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel::FilteredLoggerConfigurator {
 
@@ -19,12 +20,18 @@ class LoggerConfiguratorOutputLoader : public ::Orvandel::FilteredLogger::ILogge
 
   // The section last loaded, shared by the whole process.
   static std::shared_ptr<LoggerConfiguratorConfigNode> ConfigNode();
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  private:
   void OnSectionUpdated();
 
   ::Engine::Event<ConfigPtr, ConfigPtr> changed_;
-  ::Engine::Delegate<void()> onUpdated_ = ::Engine::Delegate<void()>::Bind(this, &LoggerConfiguratorOutputLoader::OnSectionUpdated);
+  // On demand: a binding reads the guard, which is built last.
+  ::Engine::Delegate<void()> OnUpdated() {
+    return ::Engine::Delegate<void()>::Bind(this, &LoggerConfiguratorOutputLoader::OnSectionUpdated);
+  }
+
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::FilteredLoggerConfigurator

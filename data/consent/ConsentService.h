@@ -44,6 +44,7 @@ class ConsentService : public CoreService, public IConsentService {
 
   ConsentType SupportedConsentTypes() const { return supportedConsentTypes_; }
   const std::vector<std::shared_ptr<ConsentViewInfo>>& ConsentViewsInfo() const { return consentViewsInfo_; }
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  protected:
   void OnInitialize() override;

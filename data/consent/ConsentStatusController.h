@@ -7,6 +7,7 @@
 
 #include "data/consent/ConsentTypes.h"
 #include "engine/core/Event.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel::Privacy {
 
@@ -26,6 +27,7 @@ class ConsentStatusController : public IConsentStatusData {
   ConsentStatus GetConsentStatus(ConsentType type) override;
   void SetConsentStatus(ConsentType type, ConsentStatus status) override;
   void SaveConsentStatuses(SaveCallback done) override;
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  private:
   void Attach();
@@ -34,6 +36,8 @@ class ConsentStatusController : public IConsentStatusData {
   std::shared_ptr<IConsentStatusData> consentStatusData_;
   std::shared_ptr<IAdvertisingIdentifierStatusData> advertisingIdentifierStatusData_;
   ::Engine::Event<ConsentType, ConsentStatus> consentStatusChanged_;
+
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::Privacy

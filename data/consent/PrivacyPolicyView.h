@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "data/consent/ConsentTypes.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel::Privacy {
 
@@ -28,6 +29,7 @@ class PrivacyPolicyView : public IConsentView {
   void Show(const ConsentStatusList& statuses, ConsentViewCallback done) override;
 
   bool IsShowing() const { return pending_ != nullptr; }
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  private:
   struct Pending {
@@ -40,6 +42,8 @@ class PrivacyPolicyView : public IConsentView {
   std::unique_ptr<Pending> Close();
 
   std::unique_ptr<Pending> pending_;
+
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::Privacy

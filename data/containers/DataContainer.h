@@ -29,6 +29,7 @@
 #include "engine/core/Event.h"
 #include "data/containers/IReadonlyDataContainer.h"
 #include "data/properties/PropertyData.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel::Serialization {
 class AsyncEncoding;
@@ -133,6 +134,7 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
   // The unreadable text is logged and written to the dump folder.
   void SignalSerialziationError(const std::string& error, const std::string& serializedData);
   void DumpInvalidData(const std::string& data);
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  protected:
   SerializationFormat Format() const { return format_; }
@@ -177,6 +179,8 @@ class DataContainer : public IReadonlyDataContainer, public std::enable_shared_f
   std::vector<std::shared_ptr<Serialization::AsyncEncoding>> pendingEncodings_;
   std::string formatterTypeName_;
   SerializationFormat format_ = SerializationFormat::Binary;
+
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::Data

@@ -10,6 +10,7 @@
 #include "core/threading/Semaphore.h"
 #include "core/utility/SmartProperty.h"
 #include "data/datapoints/IDataPointParametersProvider.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel::Data {
 class IDataProvider;
@@ -47,6 +48,7 @@ class ContainerDataPointParametersProvider : public IDataPointParametersProvider
   void Save(Callback callback) override;
 
   std::vector<std::string> RequiredDataContainersKeys() const;
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  private:
   std::shared_ptr<SmartProperty<std::string>> IdProperty();
@@ -65,6 +67,8 @@ class ContainerDataPointParametersProvider : public IDataPointParametersProvider
   bool subscribed_ = false;
   ::Engine::Event<> initializeSucceeded_;
   ::Engine::Event<> initializeFailed_;
+
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::DataPoints

@@ -99,6 +99,7 @@ class DataPointDataProvider : public Data::DictionaryDataProvider, public IDataP
   void PersistAll(SuccessCallback callback) override;
   void PersistSelectedKeys(const std::vector<std::string>& storeKeys, SuccessCallback callback) override;
   void PersistKey(const std::string& storeKey, SuccessCallback callback) override;
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  protected:
   virtual void OnUpdateDataPoint(const std::shared_ptr<DataPointResponse>& reply, SuccessCallback callback);

@@ -17,6 +17,7 @@
 #include "core/utility/SmartProperty.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace Orvandel::Data {
 
@@ -61,6 +62,7 @@ class PropertyData : public std::enable_shared_from_this<PropertyData> {
   // Stored fields (read by the serializers through the type registry).
   std::shared_ptr<ISmartProperty<>> property;
   uint32_t version = 0;
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  private:
   void OnHandleChanged(ISmartProperty<>& handle);
@@ -81,6 +83,8 @@ class PropertyData : public std::enable_shared_from_this<PropertyData> {
   ::Engine::Event<PropertyData&> PropertyUpdatedInternal;
   std::shared_ptr<ISmartProperty<>> watched_;  // the handle subscribed to
   uint32_t registrations_ = 0;  // registries holding the record
+
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::Data

@@ -6,11 +6,15 @@
 //  - a delegate made from a lambda or functor gets a fresh identity that its
 //    copies share;
 //  - a delegate bound to (object, method) equals every other binding of the
-//    same pair;
+//    same pair, and calls the method only while the object lives: an engine
+//    object (or component) through its handle's liveness, any other class
+//    through the LifetimeGuard it shows as `Guard()`; a call to a receiver
+//    that is gone does nothing (and returns a default value);
 //  - a delegate made from a free function equals any other made from it;
 //  - an empty delegate stands for an omitted callback.
 
 #include <array>
+#include <concepts>
 #include <atomic>
 #include <cstdint>
 #include <cstring>
@@ -20,7 +24,25 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/core/LifetimeGuard.h"
+#include "engine/core/Object.h"
+
 namespace Engine {
+
+// A receiver Bind can tell the end of: an engine object, whose handles know
+// when it is gone, or a class that owns a LifetimeGuard and shows it as
+//   const Engine::LifetimeGuard& Guard() const { return guard_; }
+// (the guard declared as the class's last member).
+template <class T>
+concept HasObjectLifetime = requires(const T& object) {
+  { object.LifetimeToken() } -> std::convertible_to<std::shared_ptr<const Lifetime>>;
+};
+template <class T>
+concept HasLifetimeGuard = requires(const T& object) {
+  { object.Guard() } -> std::same_as<const LifetimeGuard&>;
+};
+template <class T>
+concept CanBind = HasObjectLifetime<T> || HasLifetimeGuard<T>;
 
 namespace detail {
 struct DelegateIdentity {
@@ -77,15 +99,34 @@ class Delegate<R(Args...)> {
     id_.object = reinterpret_cast<const void*>(function);
   }
 
-  // Bound to (object, method): equal to every binding of the same pair.
+  // Bound to (object, method): equal to every binding of the same pair;
+  // calls the method only while the object lives.
   template <class T, class M>
   static Delegate Bind(T* object, M method) {
     static_assert(std::is_member_function_pointer_v<M>);
     static_assert(sizeof(M) <= 16, "member pointer too large for delegate identity");
+    static_assert(CanBind<T>,
+                  "Bind needs a receiver whose end it can see: derive from Engine::Object, or own an "
+                  "Engine::LifetimeGuard (as the last member) and show it as "
+                  "`const Engine::LifetimeGuard& Guard() const`");
     Delegate d;
-    d.call_ = [object, method](Args... args) -> R {
-      return (object->*method)(std::forward<Args>(args)...);
-    };
+    if (object) {
+      if constexpr (HasObjectLifetime<T>) {
+        std::shared_ptr<const Lifetime> life = object->LifetimeToken();
+        d.call_ = [object, method, life = std::move(life)](Args... args) -> R {
+          if (!life->alive) return DefaultResult();
+          return (object->*method)(std::forward<Args>(args)...);
+        };
+      } else if constexpr (HasLifetimeGuard<T>) {
+        d.call_ = [object, method, life = object->Guard().Token()](Args... args) -> R {
+          if (!life.IsAlive()) return DefaultResult();
+          return (object->*method)(std::forward<Args>(args)...);
+        };
+      }
+    } else {
+      // A binding to no object stays a (silent) binding, so it still compares.
+      d.call_ = [](Args...) -> R { return DefaultResult(); };
+    }
     d.id_.kind = detail::DelegateIdentity::Kind::Bound;
     d.id_.object = static_cast<const void*>(object);
     d.id_.type = &typeid(T);
@@ -112,10 +153,7 @@ class Delegate<R(Args...)> {
     auto fired = std::make_shared<bool>(false);
     auto target = call_;
     d.call_ = [fired, target](Args... args) -> R {
-      if (*fired) {
-        if constexpr (std::is_void_v<R>) return;
-        else return R{};
-      }
+      if (*fired) return DefaultResult();
       *fired = true;
       return target(std::forward<Args>(args)...);
     };
@@ -126,6 +164,10 @@ class Delegate<R(Args...)> {
   friend bool operator==(const Delegate& a, std::nullptr_t) { return !a.call_; }
 
  private:
+  static R DefaultResult() {
+    if constexpr (!std::is_void_v<R>) return R{};
+  }
+
   std::function<R(Args...)> call_;
   detail::DelegateIdentity id_;
 };

@@ -14,6 +14,7 @@
 
 #include "engine/device/PreferenceStore.h"
 #include "engine/image/ImageDecoder.h"
+#include "engine/resources/Resources.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -163,7 +164,7 @@ TEST(QuenthalProgram, TerminationSignalsQuitCleanly) {
 class ResourcesWithConfig {
  public:
   explicit ResourcesWithConfig(const std::string& document) {
-    const std::filesystem::path shipped = std::getenv("QUENTHAL_RESOURCES");
+    const std::filesystem::path shipped = Engine::Resources::Root();
     for (const auto& entry : std::filesystem::directory_iterator(shipped))
       if (entry.path().filename() != "Core") std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
     std::filesystem::create_directories(root / "Core");
@@ -176,7 +177,7 @@ class ResourcesWithConfig {
 };
 
 std::string ShippedConfig() {
-  std::ifstream in(std::filesystem::path(std::getenv("QUENTHAL_RESOURCES")) / "Core" / "config.json");
+  std::ifstream in(Engine::Resources::Root() / "Core" / "config.json");
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/datapoints/aliasing/AliasingService.h"
+#include "engine/core/LifetimeGuard.h"
 
 namespace PM::CoreModule {
 class IGameServices;
@@ -25,6 +26,7 @@ class GameServicesDataPointAliasingService : public AliasingService {
   std::string UniqueIdentifier() override;
   void Login(LoginCallback callback) override;
   void Logout(LogoutCallback callback) override;
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  private:
   static PM::CoreModule::IGameServices* GameServices();
@@ -39,6 +41,8 @@ class GameServicesDataPointAliasingService : public AliasingService {
   // The game services listened to, to stop listening to the same object.
   PM::CoreModule::IGameServices* loginSource_ = nullptr;
   PM::CoreModule::IGameServices* logoutSource_ = nullptr;
+
+  ::Engine::LifetimeGuard guard_;
 };
 
 }  // namespace Orvandel::DataPoints::Aliasing

@@ -57,6 +57,7 @@ class PendingAliasRemovals {
   void SetProviderLookup(std::function<ProviderPtr(const std::string& containerKey)> lookup) {
     providerLookup_ = std::move(lookup);
   }
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  private:
   struct Group {

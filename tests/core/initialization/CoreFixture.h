@@ -6,8 +6,12 @@
 #include <string>
 
 #include "core/Core.h"
+#include "core/assets/download/DownloadAssetsTypes.h"
 #include "core/config/ConfigTools.h"
 #include "core/reflection/TypeRegistry.h"
+#include "data/consent/PrivacyTypes.h"
+#include "data/datapoints/DataPointTypes.h"
+#include "data/gamehost/GameHostTypes.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "framework/FrameworkTypes.h"
@@ -32,6 +36,11 @@ class CoreFixture : public ::testing::Test {
     Orvandel::Core::Reset();
     host.reset();
     Fakes::Unregister();
+    // The real services come back for the tests that follow in this program.
+    Orvandel::GameHost::RegisterGameHostServices();
+    Orvandel::DataPoints::RegisterDataPointServices();
+    Orvandel::Privacy::RegisterConsentService();
+    DownloadAssetsManagerSpace::RegisterDownloadAssetsTypes();
     Engine::Resources::SetRoot({});
   }
   void WriteConfig(const std::string& document) {

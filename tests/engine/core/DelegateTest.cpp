@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/testing/TestHost.h"
 
 namespace Engine {
 namespace {
@@ -13,7 +17,27 @@ struct Receiver {
   int hits = 0;
   void Hit() { ++hits; }
   void Other() {}
+  const LifetimeGuard& Guard() const { return guard_; }
+
+  LifetimeGuard guard_;
 };
+
+// An engine component: Bind sees its end through its handle.
+struct Listener : Behaviour {
+  int* hits = nullptr;
+  void Hit() { ++*hits; }
+  int Answer() { return 42; }
+};
+
+// A class with no way to tell its end: Bind refuses it.
+struct Plain {
+  void Hit() {}
+};
+
+static_assert(CanBind<Receiver>);
+static_assert(CanBind<const Receiver>);
+static_assert(CanBind<Listener>);
+static_assert(!CanBind<Plain>);
 
 void FreeA() {}
 void FreeB() {}
@@ -42,6 +66,39 @@ TEST(Delegates, IdentityFollowsHowTheyWereMade) {
       {"empty and set", Delegate<void()>(), lambda, false},
   };
   for (const auto& row : rows) EXPECT_EQ(row.a == row.b, row.equal) << row.title;
+}
+
+TEST(Delegates, ABindingToAGuardedObjectDoesNothingOnceTheObjectIsGone) {
+  Event<> event;
+  auto receiver = std::make_unique<Receiver>();
+  Receiver* address = receiver.get();
+  auto hit = Delegate<void()>::Bind(address, &Receiver::Hit);
+  event += hit;
+  event.Raise();
+  EXPECT_EQ(receiver->hits, 1);
+  receiver.reset();
+  event.Raise();  // under the address checker: no read of the freed receiver
+  hit();
+  // Identity outlives the receiver, so the handler can still be taken back.
+  EXPECT_TRUE(event.Contains(Delegate<void()>::Bind(address, &Receiver::Hit)));
+}
+
+TEST(Delegates, ABindingToAComponentDoesNothingOnceTheComponentIsDestroyed) {
+  TestHost host;
+  int hits = 0;
+  auto* listener = GameObject::Create("listener")->AddComponent<Listener>();
+  listener->hits = &hits;
+  Event<> event;
+  event += Delegate<void()>::Bind(listener, &Listener::Hit);
+  auto answer = Delegate<int()>::Bind(listener, &Listener::Answer);
+  event.Raise();
+  EXPECT_EQ(hits, 1);
+  EXPECT_EQ(answer(), 42);
+  Object::Destroy(listener->GetGameObject());
+  host.Step();
+  event.Raise();
+  EXPECT_EQ(hits, 1);
+  EXPECT_EQ(answer(), 0);  // a dead receiver answers the default value
 }
 
 TEST(Delegates, OnceRunsItsTargetOneTimeAndKeepsItsIdentity) {
