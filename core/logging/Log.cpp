@@ -39,6 +39,10 @@ FilteredLogger::Logger* Log::Create() {
   return logger;
 }
 
+void Log::ReloadOnNextUse() {
+  if (auto* logger = instance_.load(std::memory_order_acquire)) logger->ReloadSectionsOnNextUse();
+}
+
 void Log::WriteDirect(Severity severity, const FilteredLogger::LogMessage& message) {
   Engine::LogType type = Engine::LogType::Info;
   if (severity == Severity::Warning) type = Engine::LogType::Warning;

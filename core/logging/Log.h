@@ -175,6 +175,10 @@ class Log {
   static bool IsCreated() { return !isConstructing_.load(std::memory_order_acquire); }
   static bool IsConstructing() { return isConstructing_.load(std::memory_order_acquire); }
 
+  // The filtered logger reads its sections again at its next use; called
+  // when the core is reset.
+  static void ReloadOnNextUse();
+
   // The filtered logger, made on first use; null only when asked from inside
   // its own construction.
   static FilteredLogger::Logger* Logger() {

@@ -55,6 +55,19 @@ Logger::~Logger() {
   for (auto& entry : loaders_) entry.loader->LoggerOutputConfigChangedFrom().Remove(entry.handler);
 }
 
+void Logger::ReloadIfPending() {
+  if (!reloadPending_.exchange(false, std::memory_order_acq_rel)) return;
+  std::vector<std::shared_ptr<ILoggerOutputConfigLoader>> loaders;
+  for (auto& entry : loaders_) {
+    entry.loader->LoggerOutputConfigChangedFrom().Remove(entry.handler);
+    loaders.push_back(entry.loader);
+  }
+  loaders_.clear();
+  outputConfigurations_.assign(1, builtInOutputConfiguration_);
+  defaultEntry_.reset();
+  LoadOutputsConfigs(std::move(loaders));
+}
+
 void Logger::LoadOutputsConfigs(std::vector<std::shared_ptr<ILoggerOutputConfigLoader>> loaders) {
   if (loaders.empty()) {
     autogenerateCategories_ = true;
@@ -144,6 +157,7 @@ std::shared_ptr<OutputConfiguration> Logger::ProcessConfig(std::shared_ptr<ILogg
 }
 
 void Logger::AddConfig(std::shared_ptr<ILoggerOutputConfig> config) {
+  ReloadIfPending();
   auto entry = ProcessConfig(std::move(config));
   if (!entry) return;
   if (entry->config->DisableBuiltInOutput()) std::erase(outputConfigurations_, builtInOutputConfiguration_);
@@ -152,6 +166,7 @@ void Logger::AddConfig(std::shared_ptr<ILoggerOutputConfig> config) {
 }
 
 void Logger::RemoveConfig(const std::shared_ptr<ILoggerOutputConfig>& config) {
+  ReloadIfPending();
   auto it = std::find_if(outputConfigurations_.begin(), outputConfigurations_.end(),
                          [&](const auto& e) { return e->config == config; });
   if (it == outputConfigurations_.end()) return;
@@ -184,6 +199,7 @@ const OutputConfiguration* Logger::FindEntry(const ILoggerOutputConfig* config) 
 }
 
 bool Logger::CanDisplayLog(uint32_t priority, Severity severity, LogCategories& categories) {
+  ReloadIfPending();
   return CanDisplayLog(defaultEntry_.get(), priority, severity, categories);
 }
 
@@ -204,6 +220,7 @@ bool Logger::CanDisplayLog(const OutputConfiguration* entry, uint32_t priority, 
 
 void Logger::Log(const LogMessage& message, uint32_t priority, Severity severity, LogCategories& categories,
                  const Engine::Object* context) {
+  ReloadIfPending();
   for (size_t i = 0; i < outputConfigurations_.size(); ++i) {
     const OutputConfiguration* entry = outputConfigurations_[i].get();
     if (!entry->output || !CanDisplayLog(entry, priority, severity, categories)) continue;

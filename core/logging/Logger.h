@@ -7,6 +7,7 @@
 // Configurations are added and removed on the main thread; logging may happen
 // on any thread while the list is not changing.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -115,6 +116,9 @@ class Logger {
   }
   bool AutogenerateCategories() const { return autogenerateCategories_; }
   void SetAutogenerateCategories(bool value) { autogenerateCategories_ = value; }
+  // The loaders' sections are read again at the next use, as when the logger
+  // was made: a core started anew brings its own document.
+  void ReloadSectionsOnNextUse() { reloadPending_.store(true, std::memory_order_release); }
   const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 
  private:
@@ -125,6 +129,7 @@ class Logger {
 
   std::shared_ptr<OutputConfiguration> ProcessConfig(std::shared_ptr<ILoggerOutputConfig> config);
   void ChooseDefault();
+  void ReloadIfPending();
   void LoadOutputsConfigs(std::vector<std::shared_ptr<ILoggerOutputConfigLoader>> loaders);
   void OnLoaderConfigChanged(ILoggerOutputConfigLoader::ConfigPtr newConfig,
                              ILoggerOutputConfigLoader::ConfigPtr oldConfig);
@@ -134,6 +139,7 @@ class Logger {
   std::shared_ptr<OutputConfiguration> defaultEntry_;
   std::vector<LoaderEntry> loaders_;
   bool autogenerateCategories_ = false;
+  std::atomic<bool> reloadPending_{false};
 
   ::Engine::LifetimeGuard guard_;
 };

@@ -93,6 +93,7 @@ void ConsentService::OnDeinitialize() {
         ::Engine::Delegate<void(ConsentType, ConsentStatus)>::Bind(this, &ConsentService::OnControllerStatusChanged));
   consentStatusController_.reset();
   guard_.End();
+  askingViews_.clear();
 }
 
 void ConsentService::OnControllerStatusChanged(ConsentType type, ConsentStatus status) {
@@ -231,9 +232,18 @@ void ConsentService::AskNextView(std::shared_ptr<AskState> state) {
     finish(ConsentViewResult(std::string("Configuration error. Invalid consent type for view.")));
     return;
   }
-  // The view is kept alive until it answers.
+  // The view is kept alive until it answers, or until the service goes.
+  askingViews_.push_back(view);
   view->Show(GetConsentStatuses(info->consentType),
-             guard_.Wrap([this, state, info, view, className](const ConsentViewResult& result) mutable {
+             guard_.Wrap([this, state, info, asked = view.get(), className](const ConsentViewResult& result) mutable {
+               // Held to the end of the answer: the view may still be on the stack.
+               std::shared_ptr<IConsentView> view;
+               if (auto it = std::find_if(askingViews_.begin(), askingViews_.end(),
+                                          [asked](const auto& v) { return v.get() == asked; });
+                   it != askingViews_.end()) {
+                 view = std::move(*it);
+                 askingViews_.erase(it);
+               }
                const ConsentType mask = info->consentType;
                Log::Info([mask, className, result] {
                  std::string text = std::string(kService) + " " + kAsk + " for type " + ToText(mask) + " using view " +

@@ -71,6 +71,9 @@ class ConsentService : public CoreService, public IConsentService {
   std::shared_ptr<ConsentViewInfo> consentConfigurationView_;
   std::shared_ptr<ConsentStatusController> consentStatusController_;
   ::Engine::Event<ConsentType, ConsentStatus> consentStatusChanged_;
+  // The views asked and not answered yet: they go with the service, so a
+  // view still showing when the core stops does not hold the one popup.
+  std::vector<std::shared_ptr<IConsentView>> askingViews_;
   // Lets late callbacks see that the service is gone or restarted.
   ::Engine::LifetimeGuard guard_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guarded.h"
@@ -14,6 +15,14 @@
 namespace Engine {
 namespace {
 Runtime* gCurrent = nullptr;
+// Every runtime alive, oldest first: the newest is the current one. A
+// runtime may end before one made after it (a test host replaced by the
+// next), so the one that becomes current is the newest still alive, never
+// whichever was current when the ending one was made.
+std::vector<Runtime*>& LiveRuntimes() {
+  static std::vector<Runtime*> live;
+  return live;
+}
 }  // namespace
 
 Runtime* Runtime::Current() { return gCurrent; }
@@ -36,7 +45,7 @@ Runtime::Runtime(RuntimeOptions options)
   std::string prefsPath = options.preferencesPath;
   if (prefsPath.empty() && !dataFolder_.empty()) prefsPath = (dataFolder_ / "prefs.sqlite").string();
   preferences_ = std::make_unique<PreferenceStore>(prefsPath);
-  previous_ = gCurrent;
+  LiveRuntimes().push_back(this);
   gCurrent = this;
   scenes_ = std::make_unique<SceneManagerState>(*this);
   clockStart_ = lastClock_ = clock_->Now();
@@ -48,7 +57,9 @@ Runtime::~Runtime() {
   systems_.clear();
   scenes_.reset();
   preferences_.reset();
-  if (gCurrent == this) gCurrent = previous_;
+  auto& live = LiveRuntimes();
+  std::erase(live, this);
+  if (gCurrent == this) gCurrent = live.empty() ? nullptr : live.back();
 }
 
 template <class F>

@@ -182,7 +182,6 @@ class Runtime {
   bool focused_ = true;
   bool shutDown_ = false;
   std::atomic<bool> quitRequested_{false};
-  Runtime* previous_ = nullptr;
 };
 
 }  // namespace Engine

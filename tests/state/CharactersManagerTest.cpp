@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/save/VARNSaveLoadManager.h"
+#include "core/Core.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -45,7 +51,17 @@ TEST_F(Roster, PartySlotsAreSavedIdsWithTheirDefaults) {
 
 TEST(RosterNames, ClassNamesComeFromTheActiveLanguage) {
   Engine::TestHost host;
-  EXPECT_EQ(CharactersManager::GetCharacterClassName(EnumClass::Mage), "") << "no locale service, no name";
+  {
+    // A core that is not started has no locale service.
+    Quenthal::Testing::TempFolder resources;
+    std::filesystem::create_directories(resources.Path() / "Core");
+    std::ofstream(resources.Path() / "Core" / "config.json") << R"({"servicesFacade":{"initializeCoreAutomatically":false}})";
+    Engine::Resources::SetRoot(resources.Path());
+    Orvandel::Core::Reset();
+    EXPECT_EQ(CharactersManager::GetCharacterClassName(EnumClass::Mage), "") << "no locale service, no name";
+    Orvandel::Core::Reset();
+    Engine::Resources::SetRoot({});
+  }
   Quenthal::Testing::ShippedCoreHost core(host);
   ASSERT_TRUE(core.Started());
   EXPECT_EQ(CharactersManager::GetCharacterClassName(EnumClass::WeaponShield), "Warrior");

@@ -86,6 +86,9 @@ class LogTest : public ::testing::Test {
   void SetUp() override {
     FilteredLogger::RegisterLoggingTypes();
     RegisterOutputs();
+    // The logger starts from the document a fresh process would read, not
+    // from the sections an earlier test gave it.
+    Log::ReloadOnNextUse();
     Entries().clear();
     previousSink_ = Engine::Debug::SetSink([this](Engine::LogType, std::string_view m) { console_.emplace_back(m); });
   }
