@@ -23,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -460,6 +461,14 @@ class VARNPopupManager final : public Engine::Behaviour {
   Action standardWhileHide(PopupController* popup);
   // Ends the presentation without a popup: error line, locks released.
   void dropPresentation(const std::string& why);
+  // The request being presented holds `lock` too: it goes with the request,
+  // or to its popup at the entrance end.
+  void holdForTakenRequest(Engine::LockToken lock);
+  // Runs `open`, an opener, with `lock` for the request it queues (taken
+  // with the one-shot flag, it stands in for the queue's own). An opener
+  // that queues nothing, stopped by its guard or the duplicate rule, gives
+  // the lock back at once and leaves no one-shot flag behind.
+  void QueueHolding(Engine::LockToken lock, const std::function<void()>& open);
   // The presented popup is gone, or hiding, before its entrance ended.
   void presentationAborted(PopupController* popup);
 
@@ -518,10 +527,9 @@ class VARNPopupManager final : public Engine::Behaviour {
                       ParameterList parameters = {});
 
   Engine::Routine preloadRoutine(EnumState state);
-  // Ends the presentation under way; releases `locks` back-key levels.
-  void endPresentation(int32_t locks);
-  int32_t locksOfTakenRequest() const;
-  void releaseLocks(int32_t locks);
+  // Ends the presentation under way: the queue's level goes back; the
+  // request's locks go to `keeper` when given, else back too.
+  void endPresentation(PopupController* keeper);
 
   static inline VARNPopupManager* instance_ = nullptr;
 
@@ -534,8 +542,10 @@ class VARNPopupManager final : public Engine::Behaviour {
   PopupAction tempAction_;
   // The taken request is waiting out its delay.
   bool delaying_ = false;
-  // The taken request raised the back-key lock when it was taken.
-  bool queueLockTaken_ = false;
+  // The level the queue took for the taken request.
+  Engine::LockToken queueLock_;
+  // Handed by QueueHolding to the request its opener is about to queue.
+  std::vector<Engine::LockToken> pendingLocks_;
   PopupHandle presented_;
   uint64_t nextSerial_ = 0;
   Engine::RoutineHandle preload_;
