@@ -69,12 +69,15 @@ Engine::LockToken VARNBackButtonManager::Hold(std::string holder, bool ignoreDef
   return back ? back->TakeLock(std::move(holder), ignoreDefaultBackButtonLocking) : Engine::LockToken{};
 }
 
-std::vector<std::string> VARNBackButtonManager::ReportHeldLocks(std::string_view when) {
+std::vector<std::string> VARNBackButtonManager::ReportHeldLocks(std::string_view when, bool sinceClear) {
   std::vector<std::string> held;
-  if (auto* back = Instance())
-    for (auto& holder : back->LockHolders()) held.push_back("back key: " + holder);
+  auto* back = Instance();
+  const uint64_t keyMark = back && sinceClear ? back->clearMark_ : UINT64_MAX;
+  const uint64_t inputMark = back && sinceClear ? back->clearInputMark_ : UINT64_MAX;
+  if (back)
+    for (auto& holder : back->ledger_.Holders(keyMark)) held.push_back("back key: " + holder);
   if (auto* ui = Engine::UIManager::Instance())
-    for (auto& holder : ui->InputHolders()) held.push_back("touch input: " + holder);
+    for (auto& holder : ui->InputHolders(inputMark)) held.push_back("touch input: " + holder);
 #ifndef NDEBUG
   for (const auto& line : held) ::Orvandel::Log::Error("Still held " + std::string(when) + ": " + line);
 #endif
@@ -84,6 +87,8 @@ std::vector<std::string> VARNBackButtonManager::ReportHeldLocks(std::string_view
 void VARNBackButtonManager::Clear() {
   if (auto* popups = VARNPopupManager::Instance()) popups->IsWhileHiding = false;
   backButtonActions_.clear();
+  clearMark_ = ledger_.Mark();
+  if (auto* ui = Engine::UIManager::Instance()) clearInputMark_ = ui->InputMark();
 }
 
 // ---- The stack ----------------------------------------------------------------------------

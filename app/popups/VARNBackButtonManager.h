@@ -54,8 +54,10 @@ class VARNBackButtonManager final : public Engine::Behaviour {
   [[nodiscard]] static Engine::LockToken Hold(std::string holder, bool ignoreDefaultBackButtonLocking = false);
   std::vector<std::string> LockHolders() const { return ledger_.Holders(); }
   // The owned back-key levels and input switches still held, by holder;
-  // debug builds log each as an error, naming `when`.
-  static std::vector<std::string> ReportHeldLocks(std::string_view when);
+  // debug builds log each as an error, naming `when`. With `sinceClear`
+  // only those taken before the last Clear (a scene change's) count: what
+  // the new scene takes is its own.
+  static std::vector<std::string> ReportHeldLocks(std::string_view when, bool sinceClear = false);
   // Empties the stack and clears the popup manager's hiding mark.
   void Clear();
 
@@ -83,6 +85,9 @@ class VARNBackButtonManager final : public Engine::Behaviour {
   int32_t lockCounter_ = 0;
   std::vector<Action> backButtonActions_;  // newest last
   Engine::LockLedger ledger_{[this](bool) { Unlock(); }};
+  // The ledgers' marks at the last Clear.
+  uint64_t clearMark_ = 0;
+  uint64_t clearInputMark_ = 0;
 };
 
 }  // namespace Quenthal

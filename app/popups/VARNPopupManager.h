@@ -14,8 +14,13 @@
 //   - Duplicates: a kind being presented, queued or visible is dropped,
 //     except the seven kinds that may repeat (and forced requests).
 //   - Every presentation ends exactly once: at its entrance end, or when its
-//     template is missing, or when its popup dies or is force-hidden first;
-//     the locks it stands for are released then.
+//     template is missing, or when its popup dies or is force-hidden first.
+//     A request holds the locks taken for it as tokens: a dropped or cleared
+//     request gives them back; at the entrance end its popup keeps them for
+//     its entry animation (or gives them back with it), unless the on-shown
+//     action asks for their release.
+//   - The one-shot flag belongs to the next request queued, queued or
+//     dropped, and is spent by the next entrance end as well.
 //   - A popup that hid leaves the visible stack wherever it stands.
 // Main thread only. Instance is set when created, cleared when destroyed.
 // The openers of each group of kinds live in app/popups/openers/.

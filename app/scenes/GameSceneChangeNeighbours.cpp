@@ -56,7 +56,7 @@ void GameSceneChangeNeighbours::UnlockBackButton() {
 }
 
 void GameSceneChangeNeighbours::ReportHeldLocks(const std::string& when) {
-  VARNBackButtonManager::ReportHeldLocks(when);
+  VARNBackButtonManager::ReportHeldLocks(when, true);
 }
 
 void GameSceneChangeNeighbours::ClearBackButtons() {

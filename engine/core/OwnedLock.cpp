@@ -74,10 +74,14 @@ void LockLedger::VoidAll() { state_->held.clear(); }
 
 size_t LockLedger::HeldCount() const { return state_->held.size(); }
 
-std::vector<std::string> LockLedger::Holders() const {
+std::vector<std::string> LockLedger::Holders() const { return Holders(UINT64_MAX); }
+
+uint64_t LockLedger::Mark() const { return state_->nextId + 1; }
+
+std::vector<std::string> LockLedger::Holders(uint64_t takenBefore) const {
   std::vector<std::string> names;
-  names.reserve(state_->held.size());
-  for (const auto& entry : state_->held) names.push_back(entry.holder);
+  for (const auto& entry : state_->held)
+    if (entry.id < takenBefore) names.push_back(entry.holder);
   return names;
 }
 

@@ -67,6 +67,10 @@ class LockLedger {
   void VoidAll();
   size_t HeldCount() const;
   std::vector<std::string> Holders() const;
+  // A point in the ledger's history: Holders(mark) names only the tokens
+  // taken before it that are still held.
+  uint64_t Mark() const;
+  std::vector<std::string> Holders(uint64_t takenBefore) const;
 
  private:
   std::shared_ptr<detail::LockLedgerState> state_;

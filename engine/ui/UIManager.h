@@ -22,6 +22,7 @@
 // every finger presses its own item. A finger never releases another
 // finger's press, and an item held by one finger ignores the others.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -52,7 +53,10 @@ class UIManager final : public FrameSystem {
   void SetInputEnabled(bool enabled) { inputEnabled_ = enabled; }
   // Switches the input off for `holder` until the token is given back.
   [[nodiscard]] LockToken DisableInput(std::string holder);
-  std::vector<std::string> InputHolders() const { return inputLedger_.Holders(); }
+  std::vector<std::string> InputHolders(uint64_t takenBefore = UINT64_MAX) const {
+    return inputLedger_.Holders(takenBefore);
+  }
+  uint64_t InputMark() const { return inputLedger_.Mark(); }
   bool UseMultiTouch() const { return useMultiTouch_; }
   void SetUseMultiTouch(bool on) { useMultiTouch_ = on; }
 

@@ -13,6 +13,7 @@
 #include "screens/hub/ItemIconManager.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/LogCapture.h"
 
 namespace PopupTests {
 namespace {
@@ -179,6 +180,29 @@ TEST_F(PopupLocksTest, AForceUnlockVoidsTheLocksHeldSoTheirHoldersCannotTakeOffL
   EXPECT_EQ(back->LockCounter(), 1);
   later.Release();
   EXPECT_EQ(back->LockCounter(), 0);
+}
+
+TEST_F(PopupLocksTest, TheSceneChangeCheckNamesWhatTheOldSceneStillHolds) {
+  Engine::LockToken leaked = VARNBackButtonManager::Hold("a screen of the old scene");
+  Engine::LockToken input = SharedManager::HoldUiInputOff("a screen of the old scene");
+  back->Clear();  // the scene change's
+  Engine::LockToken fresh = VARNBackButtonManager::Hold("a screen of the new scene");
+  Testing::LogCapture log;
+  const std::vector<std::string> held = VARNBackButtonManager::ReportHeldLocks("after the change", true);
+  EXPECT_EQ(held, (std::vector<std::string>{"back key: a screen of the old scene",
+                                            "touch input: a screen of the old scene"}));
+#ifndef NDEBUG
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
+  EXPECT_TRUE(log.Contains("Still held after the change: back key: a screen of the old scene"));
+#endif
+  // At exit everything still held counts.
+  EXPECT_EQ(VARNBackButtonManager::ReportHeldLocks("at exit").size(), 3u);
+  leaked.Release();
+  input.Release();
+  fresh.Release();
+  EXPECT_TRUE(VARNBackButtonManager::ReportHeldLocks("at exit").empty());
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_TRUE(InputOn());
 }
 
 TEST_F(PopupLocksTest, AOneShotFlagNoRequestTookIsSpentAtTheNextEntranceEnd) {
