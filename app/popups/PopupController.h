@@ -133,7 +133,6 @@ class PopupController : public Engine::Behaviour {
   // Held until the popup has hidden; its on-hidden action gives them back.
   void HoldUntilHidden(Engine::LockToken lock);
   void ReleaseUntilHidden();
-  size_t HeldLockCount() const { return entranceLocks_.size() + untilHiddenLocks_.size(); }
   // Pushes a back action of this popup's own (a feature screen's), which
   // leaves the back-action stack when the popup's exit ends or it goes.
   void AddBackAction(Action action);
@@ -175,6 +174,8 @@ class PopupController : public Engine::Behaviour {
   // Keeps each closing button's close after any action wired to it.
   void AttachCloseHandlers();
   Engine::Transform* ContentTransform() const;
+  // Takes this popup's back actions off the back-action stack.
+  void RemoveBackActions();
 
   bool started_ = false;
   bool isWhileAnimation_ = false;
@@ -193,8 +194,6 @@ class PopupController : public Engine::Behaviour {
   std::vector<Engine::LockToken> entranceLocks_;
   std::vector<Engine::LockToken> untilHiddenLocks_;
   std::vector<Action> ownBackActions_;
-  // Takes this popup's back actions off the back-action stack.
-  void RemoveBackActions();
   // Each fade carries its own number: a fade's end only counts while it is
   // still the popup's latest one.
   uint64_t fadeSerial_ = 0;
