@@ -42,6 +42,10 @@ void ScreenTweens::UnlockBackKey() {
   if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
 }
 
+void ScreenTweens::ReleaseEntranceLocks() {
+  if (auto* popup = GetComponentInParent<PopupController>()) popup->ReleaseEntranceLocks();
+}
+
 void ScreenTweens::ReleaseBackKeyAndInput() {
   UnlockBackKey();
   SharedManager::EnableUiInput();

@@ -57,6 +57,9 @@ class ScreenTweens : public ::Engine::Behaviour {
 
   static void LockBackKey();
   static void UnlockBackKey();
+  // The entrance's end of a screen whose request held back-key levels (and
+  // switches): its popup gives back exactly those, once.
+  void ReleaseEntranceLocks();
   // The usual end of an entrance: one back-key unlock, touch input back on.
   static void ReleaseBackKeyAndInput();
 

@@ -360,6 +360,12 @@ void SharedManager::ToggleLoadingIndicator(bool shown, bool) {
 void SharedManager::DisableUiInput() { SetUiInput(false); }
 void SharedManager::EnableUiInput() { SetUiInput(true); }
 
+::Engine::LockToken SharedManager::HoldUiInputOff(std::string holder) {
+  auto* runtime = ::Engine::Runtime::Current();
+  if (!runtime) return {};
+  return ::Engine::UIManager::Install(*runtime).DisableInput(std::move(holder));
+}
+
 std::string SharedManager::GetBaseCost(const std::string& id) {
   std::string remote = ::PM::PluginManager::GetParameter("base_cost_" + id);
   return remote.empty() ? VARNConstants::GetLocalBaseCost(id) : remote;

@@ -23,6 +23,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Event.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "balance/types/EnumClass.h"
@@ -83,6 +84,9 @@ class SharedManager : public ::Engine::Behaviour {
   // undoes any number of calls of the other.
   static void DisableUiInput();
   static void EnableUiInput();
+  // The owned form of DisableUiInput: the token switches the input on again
+  // when given back, exactly once, however its holder ends.
+  [[nodiscard]] static ::Engine::LockToken HoldUiInputOff(std::string holder);
 
   // --- inventory: one record per item the player can own, found or not.
   // Screens hold the records themselves (shared), so a change made through

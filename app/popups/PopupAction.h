@@ -5,17 +5,22 @@
 // order; parameters are the opener's own arguments, unpacked by the step in
 // the order the opener packed them.
 //
-// Beside the opener's fields the manager keeps two facts per request, so the
-// back-key locks a request stands for travel with it and are released once,
-// whoever ends it (its entrance, a missing template, a Clear).
+// Beside the opener's fields a request holds the back-key levels and input
+// switches taken for it, shared by its copies: they are given back once,
+// whoever ends it (a drop by a guard or the duplicate rule, a Clear, a
+// missing template, a popup gone before its entrance ended), or handed to
+// its popup at the entrance end.
 
 #include <any>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <memory>
 #include <vector>
 
 #include "app/popups/EnumPopup.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/OwnedLock.h"
 
 namespace Quenthal {
 
@@ -36,11 +41,25 @@ struct PopupAction {
   // Set from the back-key manager's one-shot flag when the request is
   // queued: its presentation takes no queue lock of its own.
   bool ignoreDefaultBackButtonLocking = false;
-  // Lock levels the opener took for this request and that its entrance end
-  // releases; released at once if the request is dropped instead.
-  int32_t openerLocks = 0;
+  // Levels and switches held for this request; they go with its last copy.
+  std::shared_ptr<std::vector<Engine::LockToken>> locks;
   // Given by the queue; tells a request apart from an equal one.
   uint64_t serial = 0;
+
+  void Hold(Engine::LockToken lock) {
+    if (!lock.IsHeld()) return;
+    if (!locks) locks = std::make_shared<std::vector<Engine::LockToken>>();
+    locks->push_back(std::move(lock));
+  }
+  // Takes the locks out of every copy of this request.
+  std::vector<Engine::LockToken> TakeLocks() {
+    std::vector<Engine::LockToken> out;
+    if (locks) {
+      out = std::move(*locks);
+      locks->clear();
+    }
+    return out;
+  }
 };
 
 // Parameter `index` of a request as the presenting step expects it; the

@@ -48,11 +48,62 @@ void PopupController::EnsureStarted() {
 
 void PopupController::OnDestroy() {
   KillTweens();
+  // Whenever it goes (entering, shown or in its exit), it gives back what it
+  // holds and takes its back actions along.
+  entranceLocks_.clear();
+  untilHiddenLocks_.clear();
+  RemoveBackActions();
   auto* manager = VARNPopupManager::Instance();
   if (!manager) return;
   if (entering_) manager->presentationAborted(this);
   // A popup that dies in its exit would otherwise hold the queue for good.
   if (IsWhileHiding) manager->IsWhileHiding = false;
+}
+
+// ---- Locks and back actions -----------------------------------------------------------------
+
+void PopupController::HoldEntranceLocks(std::vector<Engine::LockToken> locks) {
+  for (auto& lock : locks)
+    if (lock.IsHeld()) entranceLocks_.push_back(std::move(lock));
+}
+
+void PopupController::ReleaseEntranceLocks() {
+  auto locks = std::move(entranceLocks_);
+  entranceLocks_.clear();
+}
+
+void PopupController::HoldUntilHidden(Engine::LockToken lock) {
+  if (lock.IsHeld()) untilHiddenLocks_.push_back(std::move(lock));
+}
+
+void PopupController::ReleaseUntilHidden() {
+  auto locks = std::move(untilHiddenLocks_);
+  untilHiddenLocks_.clear();
+}
+
+void PopupController::AddBackAction(Action action) {
+  if (!action) return;
+  auto* back = VARNBackButtonManager::Instance();
+  if (!back) return;
+  ownBackActions_.push_back(action);
+  back->AddBackAction(std::move(action));
+}
+
+void PopupController::AddBackActionOf(PopupController* popup, Action action) {
+  if (popup) {
+    popup->AddBackAction(std::move(action));
+  } else if (auto* back = VARNBackButtonManager::Instance()) {
+    back->AddBackAction(std::move(action));
+  }
+}
+
+void PopupController::RemoveBackActions() {
+  auto* back = VARNBackButtonManager::Instance();
+  std::vector<Action> actions = std::move(ownBackActions_);
+  ownBackActions_.clear();
+  if (standardBackAction) actions.push_back(standardBackAction);
+  if (!back) return;
+  for (const auto& action : actions) back->RemoveAction(action);
 }
 
 // ---- Show -------------------------------------------------------------------------------
@@ -247,6 +298,10 @@ void PopupController::CompleteExit() {
   if (!self) return;
   hideCallbackFromShow_.InvokeIfSet();
   if (!self) return;
+  // A hidden popup keeps no back action and holds nothing.
+  RemoveBackActions();
+  ReleaseUntilHidden();
+  ReleaseEntranceLocks();
   if (DestroyOnHide) {
     // Outside a frame the destroy is immediate: nothing of this popup may be touched after it.
     IsWhileHiding = false;

@@ -15,6 +15,10 @@
 //   - A forced hide during the entrance cancels that entrance for good: the
 //     on-shown action never runs after the exit began.
 //   - A tap on the overlay acts as the back key, except while animating.
+//   - Locks it holds (its request's, handed over at the entrance end, and
+//     those held until it has hidden) and the back actions registered for
+//     it go with it: given back and removed when it is destroyed at any
+//     moment, and its back actions also when its exit ends.
 // Feature screens put their own controller beside it; none derives from it.
 
 #include <string>
@@ -27,6 +31,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Sprite.h"
@@ -120,6 +125,20 @@ class PopupController : public Engine::Behaviour {
   void SubscribeToOnHide(Action callback) { onHideEvents.Add(std::move(callback)); }
   void ClearOnHide() { onHideEvents.Clear(); }
 
+  // ---- Locks and back actions it holds -----------------------------------------------
+  // Its request's levels, kept from the entrance end for the feature's
+  // entry animation to give back.
+  void HoldEntranceLocks(std::vector<Engine::LockToken> locks);
+  void ReleaseEntranceLocks();
+  // Held until the popup has hidden; its on-hidden action gives them back.
+  void HoldUntilHidden(Engine::LockToken lock);
+  void ReleaseUntilHidden();
+  // Pushes a back action of this popup's own (a feature screen's), which
+  // leaves the back-action stack when the popup's exit ends or it goes.
+  void AddBackAction(Action action);
+  // AddBackAction on `popup`; without one, straight on the back-action stack.
+  static void AddBackActionOf(PopupController* popup, Action action);
+
   // ---- Generic text popups -----------------------------------------------------------
   // Shows title and body as given (no key lookup); wires the actions, or
   // without any hides the first button.
@@ -155,6 +174,8 @@ class PopupController : public Engine::Behaviour {
   // Keeps each closing button's close after any action wired to it.
   void AttachCloseHandlers();
   Engine::Transform* ContentTransform() const;
+  // Takes this popup's back actions off the back-action stack.
+  void RemoveBackActions();
 
   bool started_ = false;
   bool isWhileAnimation_ = false;
@@ -170,6 +191,9 @@ class PopupController : public Engine::Behaviour {
   Engine::Handle<Engine::UIItem> overlayButton_;
   Action overlayAction_;
   std::vector<Action> closeHandlers_;
+  std::vector<Engine::LockToken> entranceLocks_;
+  std::vector<Engine::LockToken> untilHiddenLocks_;
+  std::vector<Action> ownBackActions_;
   // Each fade carries its own number: a fade's end only counts while it is
   // still the popup's latest one.
   uint64_t fadeSerial_ = 0;

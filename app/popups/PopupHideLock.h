@@ -1,27 +1,35 @@
 #pragma once
 // The back-key lock a popup takes when its exit begins and gives back when
-// the exit ends, for the popups that keep the key off while they hide. One
-// per presentation, shared by its while-hide and on-hidden actions; it is
-// released only if it was taken, and at most once. Main thread.
+// the exit ends, for the popups that keep the key off while they hide. The
+// popup itself holds it, so a popup destroyed in its exit (a scene change
+// clears popups mid-exit) gives it back as well. Main thread.
 
+#include <string>
+#include <utility>
+
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
+#include "engine/core/Handle.h"
 
-namespace Quenthal {
+namespace Quenthal::PopupHideLock {
 
-struct PopupHideLock {
-  bool locked = false;
-  void Take() {
-    if (locked) return;
-    if (auto* back = VARNBackButtonManager::Instance()) {
-      back->Lock(false);
-      locked = true;
-    }
-  }
-  void Release() {
-    if (!locked) return;
-    locked = false;
-    if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
-  }
-};
+// The while-hide action: the lock, then `then`.
+inline PopupController::Action TakeThen(PopupController* popup, PopupController::Action then) {
+  Engine::Handle<PopupController> handle(popup);
+  return PopupController::Action([handle, then] {
+    if (PopupController* p = handle.Get())
+      p->HoldUntilHidden(VARNBackButtonManager::Hold("popup " + std::string(EnumName(p->Type)) + ": exit"));
+    then.InvokeIfSet();
+  });
+}
 
-}  // namespace Quenthal
+// The on-hidden action: the lock given back, then `then`.
+inline PopupController::Action ReleaseThen(PopupController* popup, PopupController::Action then) {
+  Engine::Handle<PopupController> handle(popup);
+  return PopupController::Action([handle, then] {
+    if (PopupController* p = handle.Get()) p->ReleaseUntilHidden();
+    then.InvokeIfSet();
+  });
+}
+
+}  // namespace Quenthal::PopupHideLock

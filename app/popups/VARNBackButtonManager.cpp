@@ -1,14 +1,17 @@
 #include "app/popups/VARNBackButtonManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/GameManager.h"
+#include "core/logging/Log.h"
 #include "core/utility/TextUtility.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UIManager.h"
 #include "screens/clans/ClansViewManager.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/tutorial/MentorController.h"
@@ -34,6 +37,8 @@ void VARNBackButtonManager::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;
 }
 
+void VARNBackButtonManager::OnApplicationQuit() { ReportHeldLocks("at exit"); }
+
 // ---- Lock -------------------------------------------------------------------------------
 
 void VARNBackButtonManager::Lock(bool ignoreDefaultBackButtonLocking) {
@@ -51,11 +56,39 @@ void VARNBackButtonManager::ForceUnlock() {
   Clear();
   forcedAction = {};
   lockCounter_ = 0;
+  ledger_.VoidAll();
+}
+
+Engine::LockToken VARNBackButtonManager::TakeLock(std::string holder, bool ignoreDefaultBackButtonLocking) {
+  Lock(ignoreDefaultBackButtonLocking);
+  return ledger_.Track(std::move(holder));
+}
+
+Engine::LockToken VARNBackButtonManager::Hold(std::string holder, bool ignoreDefaultBackButtonLocking) {
+  auto* back = Instance();
+  return back ? back->TakeLock(std::move(holder), ignoreDefaultBackButtonLocking) : Engine::LockToken{};
+}
+
+std::vector<std::string> VARNBackButtonManager::ReportHeldLocks(std::string_view when, bool sinceClear) {
+  std::vector<std::string> held;
+  auto* back = Instance();
+  const uint64_t keyMark = back && sinceClear ? back->clearMark_ : UINT64_MAX;
+  const uint64_t inputMark = back && sinceClear ? back->clearInputMark_ : UINT64_MAX;
+  if (back)
+    for (auto& holder : back->ledger_.Holders(keyMark)) held.push_back("back key: " + holder);
+  if (auto* ui = Engine::UIManager::Instance())
+    for (auto& holder : ui->InputHolders(inputMark)) held.push_back("touch input: " + holder);
+#ifndef NDEBUG
+  for (const auto& line : held) ::Orvandel::Log::Error("Still held " + std::string(when) + ": " + line);
+#endif
+  return held;
 }
 
 void VARNBackButtonManager::Clear() {
   if (auto* popups = VARNPopupManager::Instance()) popups->IsWhileHiding = false;
   backButtonActions_.clear();
+  clearMark_ = ledger_.Mark();
+  if (auto* ui = Engine::UIManager::Instance()) clearInputMark_ = ui->InputMark();
 }
 
 // ---- The stack ----------------------------------------------------------------------------

@@ -7,15 +7,25 @@
 // every Lock is paired with an Unlock by its caller. A forced action lets
 // the key skip an animation even while locked.
 //
+// Owned levels: TakeLock gives a token that hands its level back when it is
+// released or destroyed with its holder (a popup, a request, a screen),
+// exactly once. ForceUnlock is the full reset: the tokens held until then
+// give nothing back afterwards, so the count never drops below what the
+// holders taken since then hold.
+//
 // The key does nothing in cutscene scenes. PerformBack also serves the tap
 // on a popup's overlay and the cancel buttons of screens.
 // Main thread. Instance is set when created, cleared when destroyed.
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/OwnedLock.h"
 
 namespace Quenthal {
 
@@ -38,6 +48,16 @@ class VARNBackButtonManager final : public Engine::Behaviour {
   // Clears the forced action; lowers the counter, never below 0.
   void Unlock();
   void ForceUnlock();
+  // Lock, held by `holder` until the token is given back.
+  [[nodiscard]] Engine::LockToken TakeLock(std::string holder, bool ignoreDefaultBackButtonLocking = false);
+  // TakeLock on the current manager; an empty token when there is none.
+  [[nodiscard]] static Engine::LockToken Hold(std::string holder, bool ignoreDefaultBackButtonLocking = false);
+  std::vector<std::string> LockHolders() const { return ledger_.Holders(); }
+  // The owned back-key levels and input switches still held, by holder;
+  // debug builds log each as an error, naming `when`. With `sinceClear`
+  // only those taken before the last Clear (a scene change's) count: what
+  // the new scene takes is its own.
+  static std::vector<std::string> ReportHeldLocks(std::string_view when, bool sinceClear = false);
   // Empties the stack and clears the popup manager's hiding mark.
   void Clear();
 
@@ -55,6 +75,7 @@ class VARNBackButtonManager final : public Engine::Behaviour {
  protected:
   void Update() override;
   void OnDestroy() override;
+  void OnApplicationQuit() override;
 
  private:
   // Empty stack: quit question, or the fight's pause.
@@ -63,6 +84,10 @@ class VARNBackButtonManager final : public Engine::Behaviour {
   static inline VARNBackButtonManager* instance_ = nullptr;
   int32_t lockCounter_ = 0;
   std::vector<Action> backButtonActions_;  // newest last
+  Engine::LockLedger ledger_{[this](bool) { Unlock(); }};
+  // The ledgers' marks at the last Clear.
+  uint64_t clearMark_ = 0;
+  uint64_t clearInputMark_ = 0;
 };
 
 }  // namespace Quenthal

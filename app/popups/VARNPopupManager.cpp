@@ -105,13 +105,25 @@ bool VARNPopupManager::IsDroppedAsDuplicate(EnumPopup kind, bool forceAdd) const
 }
 
 void VARNPopupManager::addPopupToQueue(EnumPopup kind, PopupAction request, bool forceAdd) {
+  // The one-shot flag and the locks handed over belong to this request,
+  // queued or dropped: a dropped one gives them back as it goes.
+  const bool exempt = std::exchange(ignoreDefaultBackButtonLocking, false);
+  for (auto& lock : pendingLocks_) request.Hold(std::move(lock));
+  pendingLocks_.clear();
   if (IsDroppedAsDuplicate(kind, forceAdd)) return;
   request.PopupType = kind;
   request.serial = ++nextSerial_;
-  // The exemption belongs to the request queued right after the Lock that asked for it.
-  request.ignoreDefaultBackButtonLocking = ignoreDefaultBackButtonLocking;
-  ignoreDefaultBackButtonLocking = false;
+  request.ignoreDefaultBackButtonLocking = exempt;
   popupsActionQueue_.push_back(std::move(request));
+}
+
+void VARNPopupManager::QueueHolding(Engine::LockToken lock, const std::function<void()>& open) {
+  pendingLocks_.push_back(std::move(lock));
+  if (open) open();
+  if (pendingLocks_.empty()) return;
+  // Nothing was queued: the lock and the flag it set go back now.
+  pendingLocks_.clear();
+  ignoreDefaultBackButtonLocking = false;
 }
 
 void VARNPopupManager::Update() {
@@ -125,13 +137,9 @@ void VARNPopupManager::Update() {
   if (isWhileShowing_ || IsWhileHiding || popupsActionQueue_.empty()) return;
 
   tempAction_ = popupsActionQueue_.front();
-  queueLockTaken_ = false;
-  if (!tempAction_.ignoreDefaultBackButtonLocking) {
-    if (auto* back = VARNBackButtonManager::Instance()) {
-      back->Lock(false);
-      queueLockTaken_ = true;
-    }
-  }
+  queueLock_.Release();
+  if (!tempAction_.ignoreDefaultBackButtonLocking)
+    queueLock_ = VARNBackButtonManager::Hold("popup queue: presenting " + std::string(EnumName(tempAction_.PopupType)));
   isWhileShowing_ = true;
   currentlyShowing_ = tempAction_.PopupType;
   presented_ = nullptr;
@@ -154,45 +162,44 @@ void VARNPopupManager::performAction(const PopupAction& request) {
 
 // ---- Ending presentations ----------------------------------------------------------------
 
-int32_t VARNPopupManager::locksOfTakenRequest() const {
-  return (queueLockTaken_ ? 1 : 0) + tempAction_.openerLocks;
-}
-
-void VARNPopupManager::releaseLocks(int32_t locks) {
-  auto* back = VARNBackButtonManager::Instance();
-  for (int32_t i = 0; back && i < locks; ++i) back->Unlock();
-}
-
-void VARNPopupManager::endPresentation(int32_t locks) {
+void VARNPopupManager::endPresentation(PopupController* keeper) {
   isWhileShowing_ = false;
   currentlyShowing_ = EnumPopup::Count;
   delaying_ = false;
-  queueLockTaken_ = false;
   presented_ = nullptr;
-  tempAction_.openerLocks = 0;
-  releaseLocks(locks);
+  queueLock_.Release();
+  std::vector<Engine::LockToken> locks = tempAction_.TakeLocks();
+  if (keeper) keeper->HoldEntranceLocks(std::move(locks));
+}
+
+void VARNPopupManager::holdForTakenRequest(Engine::LockToken lock) {
+  if (!isWhileShowing_) return;  // nothing is presented: the lock goes back as it goes
+  tempAction_.Hold(std::move(lock));
 }
 
 void VARNPopupManager::dropPresentation(const std::string& why) {
   if (!isWhileShowing_) return;
   ::Orvandel::Log::Error("Popup request of kind " + std::string(EnumName(tempAction_.PopupType)) +
                          " dropped: " + why);
-  endPresentation(locksOfTakenRequest());
+  endPresentation(nullptr);
 }
 
 void VARNPopupManager::presentationAborted(PopupController* popup) {
   if (!isWhileShowing_ || presented_.Get() != popup) return;
-  endPresentation(locksOfTakenRequest());
+  endPresentation(nullptr);
 }
 
 void VARNPopupManager::showPopupFinished(PopupController* popup, bool ignoreDefaultBackButton) {
   if (!popup) return;
   const bool presentingIt = isWhileShowing_ && (presented_.Get() == popup || !presented_);
+  // A one-shot flag no request took is spent here too, so it cannot exempt
+  // some later, unrelated request.
+  if (!ignoreDefaultBackButton) ignoreDefaultBackButtonLocking = false;
   if (presentingIt) {
-    // An exempt request's lock was taken by its opener, who releases it
-    // unless the entrance end is asked to.
-    const bool release = ignoreDefaultBackButton || !tempAction_.ignoreDefaultBackButtonLocking;
-    endPresentation(release ? 1 : 0);
+    // The queue's level goes back now. With the flag the request's own
+    // levels go back too; without it the popup keeps them, for its entry
+    // animation to give back (or its end, whichever comes first).
+    endPresentation(ignoreDefaultBackButton ? nullptr : popup);
   }
   // A popup whose exit began never joins the stack.
   if (popup->IsWhileHiding || popup->IsBeingDestroyed()) return;
@@ -355,13 +362,9 @@ Engine::Routine VARNPopupManager::preloadRoutine(EnumState state) {
 // ---- Clearing ----------------------------------------------------------------------------
 
 void VARNPopupManager::Clear() {
-  // Dropped requests release the locks their openers took for them; the
-  // taken one, still presenting, keeps its own.
-  int32_t locks = 0;
-  for (const auto& request : popupsActionQueue_)
-    if (!(isWhileShowing_ && request.serial == tempAction_.serial)) locks += request.openerLocks;
+  // Dropped requests give back what they hold as they go; the taken one,
+  // still presenting, keeps its own through its copy.
   popupsActionQueue_.clear();
-  releaseLocks(locks);
 
   auto popups = std::move(visiblePopups_);
   visiblePopups_.clear();

@@ -14,8 +14,13 @@
 //   - Duplicates: a kind being presented, queued or visible is dropped,
 //     except the seven kinds that may repeat (and forced requests).
 //   - Every presentation ends exactly once: at its entrance end, or when its
-//     template is missing, or when its popup dies or is force-hidden first;
-//     the locks it stands for are released then.
+//     template is missing, or when its popup dies or is force-hidden first.
+//     A request holds the locks taken for it as tokens: a dropped or cleared
+//     request gives them back; at the entrance end its popup keeps them for
+//     its entry animation (or gives them back with it), unless the on-shown
+//     action asks for their release.
+//   - The one-shot flag belongs to the next request queued, queued or
+//     dropped, and is spent by the next entrance end as well.
 //   - A popup that hid leaves the visible stack wherever it stands.
 // Main thread only. Instance is set when created, cleared when destroyed.
 // The openers of each group of kinds live in app/popups/openers/.
@@ -23,6 +28,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -460,6 +466,14 @@ class VARNPopupManager final : public Engine::Behaviour {
   Action standardWhileHide(PopupController* popup);
   // Ends the presentation without a popup: error line, locks released.
   void dropPresentation(const std::string& why);
+  // The request being presented holds `lock` too: it goes with the request,
+  // or to its popup at the entrance end.
+  void holdForTakenRequest(Engine::LockToken lock);
+  // Runs `open`, an opener, with `lock` for the request it queues (taken
+  // with the one-shot flag, it stands in for the queue's own). An opener
+  // that queues nothing, stopped by its guard or the duplicate rule, gives
+  // the lock back at once and leaves no one-shot flag behind.
+  void QueueHolding(Engine::LockToken lock, const std::function<void()>& open);
   // The presented popup is gone, or hiding, before its entrance ended.
   void presentationAborted(PopupController* popup);
 
@@ -518,10 +532,9 @@ class VARNPopupManager final : public Engine::Behaviour {
                       ParameterList parameters = {});
 
   Engine::Routine preloadRoutine(EnumState state);
-  // Ends the presentation under way; releases `locks` back-key levels.
-  void endPresentation(int32_t locks);
-  int32_t locksOfTakenRequest() const;
-  void releaseLocks(int32_t locks);
+  // Ends the presentation under way: the queue's level goes back; the
+  // request's locks go to `keeper` when given, else back too.
+  void endPresentation(PopupController* keeper);
 
   static inline VARNPopupManager* instance_ = nullptr;
 
@@ -534,8 +547,10 @@ class VARNPopupManager final : public Engine::Behaviour {
   PopupAction tempAction_;
   // The taken request is waiting out its delay.
   bool delaying_ = false;
-  // The taken request raised the back-key lock when it was taken.
-  bool queueLockTaken_ = false;
+  // The level the queue took for the taken request.
+  Engine::LockToken queueLock_;
+  // Handed by QueueHolding to the request its opener is about to queue.
+  std::vector<Engine::LockToken> pendingLocks_;
   PopupHandle presented_;
   uint64_t nextSerial_ = 0;
   Engine::RoutineHandle preload_;

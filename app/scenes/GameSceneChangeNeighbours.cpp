@@ -55,6 +55,10 @@ void GameSceneChangeNeighbours::UnlockBackButton() {
   if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
 }
 
+void GameSceneChangeNeighbours::ReportHeldLocks(const std::string& when) {
+  VARNBackButtonManager::ReportHeldLocks(when, true);
+}
+
 void GameSceneChangeNeighbours::ClearBackButtons() {
   if (auto* back = VARNBackButtonManager::Instance()) back->Clear();
 }

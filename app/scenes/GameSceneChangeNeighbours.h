@@ -14,6 +14,7 @@ class GameSceneChangeNeighbours final : public SceneChangeNeighbours {
 
   void LockBackButton(bool ignoreDefaultBackButtonLocking) override;
   void UnlockBackButton() override;
+  void ReportHeldLocks(const std::string& when) override;
   void ClearBackButtons() override;
   void EnableLoading() override;
   void DisableLoading() override;

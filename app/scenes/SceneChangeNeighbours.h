@@ -38,6 +38,10 @@ class SceneChangeNeighbours {
   virtual void LockBackButton(bool ignoreDefaultBackButtonLocking) = 0;
   virtual void UnlockBackButton() = 0;
   virtual void ClearBackButtons() = 0;
+  // Debug builds: logs as errors the owned back-key locks and input switches
+  // taken before the managers were cleared and still held once the old
+  // scene's popups are gone, naming their holders.
+  virtual void ReportHeldLocks(const std::string& when) { (void)when; }
   virtual void EnableLoading() = 0;
   virtual void DisableLoading() = 0;
   virtual void ToggleTopHUD(EnumTopHudState state) = 0;

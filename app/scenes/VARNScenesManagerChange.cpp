@@ -219,6 +219,8 @@ Engine::Routine VARNScenesManager::LoadingRoutine(std::string scene, float trans
 
   co_await Engine::NextFrame{};
   n.UnloadUnusedAssets();
+  // The old scene's popups are gone by now, and with them all they held.
+  n.ReportHeldLocks("after the change to " + currentSceneName);
   co_await Engine::NextFrame{};
   // The platform's collection of short-lived garbage has no counterpart here.
   co_await Engine::NextFrame{};

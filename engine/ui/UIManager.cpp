@@ -1,6 +1,7 @@
 #include "engine/ui/UIManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Guarded.h"
@@ -20,6 +21,11 @@ UIManager& UIManager::Install(Runtime& runtime) {
 UIManager* UIManager::Instance() {
   Runtime* runtime = Runtime::Current();
   return runtime ? runtime->GetSystem<UIManager>() : nullptr;
+}
+
+LockToken UIManager::DisableInput(std::string holder) {
+  SetInputEnabled(false);
+  return inputLedger_.Track(std::move(holder));
 }
 
 std::vector<UIItem*> UIManager::PressedUIItems() const {

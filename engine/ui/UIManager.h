@@ -14,16 +14,23 @@
 // field) can let go of it. OnInputUpdate is raised once per frame after the
 // pointers, switch or no switch.
 //
+// DisableInput is the switch's owned form: its token switches the input on
+// again when given back, exactly once, however its holder ends. The switch
+// stays one switch, not counted: any switch-on undoes every switch-off.
+//
 // With multi-touch off only the first touch of each frame counts; with it on
 // every finger presses its own item. A finger never releases another
 // finger's press, and an item held by one finger ignores the others.
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -44,6 +51,12 @@ class UIManager final : public FrameSystem {
 
   bool InputEnabled() const { return inputEnabled_; }
   void SetInputEnabled(bool enabled) { inputEnabled_ = enabled; }
+  // Switches the input off for `holder` until the token is given back.
+  [[nodiscard]] LockToken DisableInput(std::string holder);
+  std::vector<std::string> InputHolders(uint64_t takenBefore = UINT64_MAX) const {
+    return inputLedger_.Holders(takenBefore);
+  }
+  uint64_t InputMark() const { return inputLedger_.Mark(); }
   bool UseMultiTouch() const { return useMultiTouch_; }
   void SetUseMultiTouch(bool on) { useMultiTouch_ = on; }
 
@@ -90,6 +103,7 @@ class UIManager final : public FrameSystem {
   bool IsOver(UIItem& item, Vector2 position) const;
 
   bool inputEnabled_ = true;
+  LockLedger inputLedger_{[this](bool) { inputEnabled_ = true; }};
   bool useMultiTouch_ = true;
   std::vector<Pointer> pointers_;
   Handle<UIItem> lastPressed_;

@@ -17,9 +17,8 @@ void ChestOpenPopupTweens::TweenPopup(EnumTweenDirection direction) {
       direction,
       [this] { quickChests = VARNSaveLoadManager::Instance().GetBoolFromCore("_quick_chests", false); },
       [self] {
-        auto* back = VARNBackButtonManager::Instance();
-        if (back) back->Unlock();
-        if (back && back->isLocked()) back->Unlock();
+        // The presenting step's lock and a chained chest's, which the request held.
+        if (self) self->ReleaseEntranceLocks();
         SharedManager::EnableUiInput();
         if (!self) return;
         if (auto* controller = self->GetComponent<ChestOpenPopupController>()) controller->PopupInFinished();

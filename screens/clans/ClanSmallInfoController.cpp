@@ -22,9 +22,8 @@ void ClanSmallInfoController::Show(std::shared_ptr<OPLUX::Clan> shownClan, bool 
   joinCallback = std::move(successAction);
   isVisible_ = true;
   isAnimating_ = true;
+  slideLock_ = VARNBackButtonManager::Hold("ClanSmallInfo: slide");
   if (auto* back = VARNBackButtonManager::Instance()) {
-    back->Lock(false);
-    lockHeld_ = true;
     if (!backAction_) backAction_ = Action::Bind(this, &ClanSmallInfoController::Hide);
     back->AddBackAction(backAction_);
   }
@@ -35,9 +34,7 @@ void ClanSmallInfoController::Show(std::shared_ptr<OPLUX::Clan> shownClan, bool 
                kSlideTime,
                [this, callback] {
                  isAnimating_ = false;
-                 // The lock taken for the slide is this card's to release.
-                 if (auto* back = VARNBackButtonManager::Instance(); back && lockHeld_) back->Unlock();
-                 lockHeld_ = false;
+                 slideLock_.Release();
                  callback.InvokeIfSet();
                },
                true)
@@ -50,18 +47,15 @@ void ClanSmallInfoController::Hide() {
   if (auto* back = VARNBackButtonManager::Instance(); back && backAction_) back->RemoveAction(backAction_);
   isVisible_ = false;
   isAnimating_ = false;
-  if (auto* back = VARNBackButtonManager::Instance(); back && lockHeld_) back->Unlock();
-  lockHeld_ = false;
+  slideLock_.Release();
 }
 
 void ClanSmallInfoController::Join() { joinCallback.InvokeIfSet(); }
 
 void ClanSmallInfoController::OnDestroy() {
+  slideLock_.Release();
   auto* back = VARNBackButtonManager::Instance();
-  if (!back) return;
-  if (backAction_) back->RemoveAction(backAction_);
-  if (lockHeld_) back->Unlock();
-  lockHeld_ = false;
+  if (back && backAction_) back->RemoveAction(backAction_);
 }
 
 }  // namespace Quenthal

@@ -15,6 +15,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/tween/Tween.h"
 
 namespace OPLUX {
@@ -51,7 +52,8 @@ class ClanSmallInfoController : public ::Engine::Behaviour {
  private:
   bool isVisible_ = false;
   bool isAnimating_ = false;
-  bool lockHeld_ = false;
+  // Held while the card slides in.
+  ::Engine::LockToken slideLock_;
   Action backAction_;
   ::Engine::Tween slide_;
 };

@@ -1,5 +1,6 @@
 #include "screens/events/EventMenuScreens.h"
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -7,11 +8,15 @@ namespace Quenthal {
 void EventScreenTweens::TweenScreen(EnumTweenDirection direction) {
   Play(
       direction,
-      [] {
-        LockBackKey();
-        SharedManager::DisableUiInput();
+      [this] {
+        entryLock_ = VARNBackButtonManager::Hold("event screen: entrance");
+        entryInputOff_ = SharedManager::HoldUiInputOff("event screen: entrance");
       },
-      ReleaseBackKeyAndInput);
+      [this] {
+        SharedManager::EnableUiInput();
+        entryInputOff_.Release();
+        entryLock_.Release();
+      });
 }
 
 }  // namespace Quenthal

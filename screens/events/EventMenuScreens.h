@@ -6,6 +6,7 @@
 // back at its end. For now each set-up hooks the back action; the screens'
 // contents come with the events. Main thread.
 
+#include "engine/core/OwnedLock.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
@@ -13,7 +14,12 @@ namespace Quenthal {
 // The entry the event menu's screens share.
 class EventScreenTweens : public ScreenTweens {
  public:
+  // The entrance holds the back key and the input off for its run.
   void TweenScreen(EnumTweenDirection direction);
+
+ private:
+  ::Engine::LockToken entryLock_;
+  ::Engine::LockToken entryInputOff_;
 };
 
 class EventStartPopupTweens final : public EventScreenTweens {};

@@ -18,7 +18,8 @@ void GameResultPopupTweens::TweenPopup(EnumTweenDirection direction) {
           });
         }
       },
-      UnlockBackKey);
+      // The presenting step's lock, which its request held.
+      [this] { ReleaseEntranceLocks(); });
 }
 
 void GameResultPopupController::Setup(PopupLocation location, bool won, bool cutscene) {

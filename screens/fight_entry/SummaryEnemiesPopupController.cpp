@@ -9,12 +9,14 @@ namespace Quenthal {
 void SummaryEnemiesPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
   Play(
       direction,
-      [] {
-        if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
+      [this] {
+        // No one-shot flag: no request follows this lock.
+        entryLock_ = VARNBackButtonManager::Hold("popup SummaryEnemies: entry animation");
       },
-      [] {
-        auto* back = VARNBackButtonManager::Instance();
-        for (int i = 0; back && i < 3 && back->isLocked(); ++i) back->Unlock();
+      [this] {
+        // Its own lock and the presenting step's, each once.
+        entryLock_.Release();
+        ReleaseEntranceLocks();
       },
       callback);
 }

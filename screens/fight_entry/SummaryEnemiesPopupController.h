@@ -6,15 +6,19 @@
 
 #include <cstdint>
 
+#include "engine/core/OwnedLock.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
 class SummaryEnemiesPopupTweens final : public ScreenTweens {
  public:
-  // In locks the back key for the next request and at its end releases the
-  // key while it is locked, up to three times, then runs the callback.
+  // In holds the back key for its run and at its end gives back its own
+  // lock and the presenting step's, then runs the callback.
   void TweenPopup(EnumTweenDirection direction, Callback callback = {});
+
+ private:
+  ::Engine::LockToken entryLock_;
 };
 
 class SummaryEnemiesPopupController final : public ScreenController<SummaryEnemiesPopupTweens> {

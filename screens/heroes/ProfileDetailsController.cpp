@@ -11,14 +11,6 @@ namespace {
 
 constexpr float kFadeTime = 0.2f;
 
-void LockBackKey() {
-  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(false);
-}
-
-void UnlockBackKey() {
-  if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
-}
-
 }  // namespace
 
 ProfileDetailsController::ProfileDetailsController() { instance_ = this; }
@@ -28,8 +20,8 @@ ProfileDetailsController::~ProfileDetailsController() {
 }
 
 void ProfileDetailsController::OnDestroy() {
-  // A fade cut short by the card's end still owes its unlock.
-  if (isWhileAnimation) UnlockBackKey();
+  // A fade cut short by the card's end gives its lock back.
+  fadeLock_.Release();
   fade_.Kill();
   isWhileAnimation = false;
   if (auto* back = VARNBackButtonManager::Instance(); back && backAction_) back->RemoveAction(backAction_);
@@ -43,7 +35,7 @@ void ProfileDetailsController::Show(const std::string& playerId, const std::stri
   nickname_ = nickname;
   nickColorId_ = nickColorId;
   onHide = std::move(hideCallback);
-  LockBackKey();
+  fadeLock_ = VARNBackButtonManager::Hold("ProfileDetails: fade in");
   if (auto* back = VARNBackButtonManager::Instance()) {
     ::Engine::Handle<ProfileDetailsController> self(this);
     backAction_ = Action([self] {
@@ -56,7 +48,7 @@ void ProfileDetailsController::Show(const std::string& playerId, const std::stri
               kFadeTime,
               [this] {
                 isWhileAnimation = false;
-                UnlockBackKey();
+                fadeLock_.Release();
               },
               true)
               .SetTarget(this);
@@ -71,14 +63,14 @@ void ProfileDetailsController::Hide(Action callback) {
     callback.InvokeIfSet();
     return;
   }
-  LockBackKey();
+  fadeLock_ = VARNBackButtonManager::Hold("ProfileDetails: fade out");
   isWhileAnimation = true;
   fade_ = ::Engine::Tweens::DelayedCall(
               kFadeTime,
               [this, callback] {
                 isVisible = false;
                 isWhileAnimation = false;
-                UnlockBackKey();
+                fadeLock_.Release();
                 onHide.InvokeIfSet();
                 callback.InvokeIfSet();
               },

@@ -12,6 +12,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/tween/Tween.h"
 
 namespace Quenthal {
@@ -50,6 +51,8 @@ class ProfileDetailsController : public ::Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  // Held while a fade runs.
+  ::Engine::LockToken fadeLock_;
   static inline ProfileDetailsController* instance_ = nullptr;
   std::string playerId_;
   std::string nickname_;

@@ -6,7 +6,10 @@
 
 namespace Quenthal {
 
-void ItemDetailsPopupTweens::TweenPopup(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
+// The entrance gives back the lock the item icon's request held for it.
+void ItemDetailsPopupTweens::TweenPopup(EnumTweenDirection direction) {
+  Play(direction, {}, [this] { ReleaseEntranceLocks(); });
+}
 
 float ItemDetailsPopupTweens::ShakeStrength(EnumItemRarity rarity) {
   switch (rarity) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "combat/fight/StoryManager.h"
 #include "engine/core/GameObject.h"
@@ -84,18 +85,20 @@ TEST_F(ChestStandIns, ChestsGetTheirBannerAndTheChestOpeningItsLevelAndKind) {
   EXPECT_EQ(info->setupArguments, (std::vector<std::string>{"8", "false"}));
 }
 
-TEST_F(ChestStandIns, TheChestEntranceReleasesTheKeyOnceOrTwiceThenRunsTheCallbackOnce) {
-  struct Case {
-    int32_t locksHeld;
-    int32_t locksAfter;
-  };
-  for (const Case c : {Case{1, 0}, Case{2, 0}, Case{3, 1}}) {
-    SCOPED_TRACE(c.locksHeld);
+TEST_F(ChestStandIns, TheChestEntranceGivesBackWhatItsRequestHeldThenRunsTheCallbackOnce) {
+  // The presenting step's lock, and a chained chest's besides; a lock of
+  // someone else's stays.
+  for (const int32_t requestLocks : {1, 2}) {
+    SCOPED_TRACE(requestLocks);
     auto* open = ChestOpen();
     EXPECT_EQ(ChestOpenPopupController::instance(), open);
+    auto* popup = open->GetGameObject()->AddComponent<PopupController>();
     int callbacks = 0;
     open->PrepareChest(EnumChestType::Regular, Action([&] { ++callbacks; }), false, true, false, 4);
-    for (int i = 0; i < c.locksHeld; ++i) back->Lock();
+    back->Lock();
+    std::vector<Engine::LockToken> held;
+    for (int i = 0; i < requestLocks; ++i) held.push_back(VARNBackButtonManager::Hold("chest request"));
+    popup->HoldEntranceLocks(std::move(held));
     open->tweensController->TweenPopup(Direction::In);
     EXPECT_FALSE(InputOn());
     host.Step();
@@ -104,12 +107,13 @@ TEST_F(ChestStandIns, TheChestEntranceReleasesTheKeyOnceOrTwiceThenRunsTheCallba
     host.StepSeconds(0.5);
     EXPECT_TRUE(open->readyToOpen);
     EXPECT_EQ(callbacks, 1);
-    EXPECT_EQ(back->LockCounter(), c.locksAfter);
+    EXPECT_EQ(back->LockCounter(), 1);
     EXPECT_TRUE(InputOn());
-    // A second entrance has no callback left to run.
+    // A second entrance has no callback left to run, nor locks to give.
     open->tweensController->TweenPopup(Direction::In);
     host.StepSeconds(0.5);
     EXPECT_EQ(callbacks, 1);
+    EXPECT_EQ(back->LockCounter(), 1);
     back->ForceUnlock();
     Engine::Object::Destroy(open->GetGameObject());
     host.Step();

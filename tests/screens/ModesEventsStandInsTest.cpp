@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
+#include <vector>
 
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -57,24 +60,30 @@ TEST_F(ModesEventsStandIns, PerksDrawThreeDifferentPerksWithTheButtonsLockedUnti
   EXPECT_EQ(PerksPopupController::Instance(), nullptr);
 }
 
-TEST_F(ModesEventsStandIns, TheSummaryEntryReleasesTheKeyWhileLockedUpToThreeTimes) {
+TEST_F(ModesEventsStandIns, TheSummaryEntryGivesBackItsOwnLockAndThePresentationsAndNoOther) {
   auto* tweens = Create<SummaryEnemiesPopupTweens>();
-  for (int held : {0, 2, 5}) {
+  auto* popup = tweens->GetGameObject()->AddComponent<PopupController>();
+  for (int held : {0, 2}) {
     SCOPED_TRACE(held);
-    for (int i = 0; i < held; ++i) back->Lock();
+    for (int i = 0; i < held; ++i) back->Lock();  // someone else's
+    std::vector<Engine::LockToken> presenting;
+    presenting.push_back(VARNBackButtonManager::Hold("the presenting step"));
+    popup->HoldEntranceLocks(std::move(presenting));
     int ended = 0;
     tweens->TweenPopup(Direction::In, Engine::Delegate<void()>([&] { ++ended; }));
-    EXPECT_EQ(back->LockCounter(), held + 1);
+    EXPECT_EQ(back->LockCounter(), held + 2);
     host.StepSeconds(0.5);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(back->LockCounter(), std::max(0, held + 1 - 3));
+    EXPECT_EQ(back->LockCounter(), held);
     back->ForceUnlock();
   }
 }
 
 TEST_F(ModesEventsStandIns, TheBackKeyCompletesTheResultEntryInsteadOfClosing) {
   auto* tweens = Create<GameResultPopupTweens>();
-  back->Lock();
+  std::vector<Engine::LockToken> presenting;
+  presenting.push_back(VARNBackButtonManager::Hold("the presenting step"));
+  tweens->GetGameObject()->AddComponent<PopupController>()->HoldEntranceLocks(std::move(presenting));
   tweens->TweenPopup(Direction::In);
   host.Step();
   EXPECT_TRUE(tweens->isTweening);

@@ -18,10 +18,12 @@ bool BackKeyLocked() {
 
 void InfoPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
   if (direction == EnumTweenDirection::In) {
-    MoveIn([callback] {
+    ::Engine::Handle<InfoPopupController> controller = popupController;
+    MoveIn([controller, callback] {
       SharedManager::EnableUiInput();
-      // The lock its opener took before queueing.
-      if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+      // The lock and the input switch its request held since it was queued.
+      if (auto* c = controller.Get())
+        if (auto* popup = c->popupController.Get()) popup->ReleaseEntranceLocks();
       callback.InvokeIfSet();
     });
     return;
@@ -78,7 +80,8 @@ void InfoPopupController::InitiateHidePopup() { InitiateHidePopup(Action{}); }
 void InfoPopupController::InitiateHidePopup(Action callback) {
   auto* back = VARNBackButtonManager::Instance();
   if (back && back->isLocked()) return;
-  if (back) back->Lock(true);
+  // No one-shot flag: no request follows this lock.
+  exitLock_ = VARNBackButtonManager::Hold("popup Info: exit");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot("ShowPopup");
   if (auto* tweens = tweensController.Get()) tweens->TweenPopup(InfoPopupTweens::EnumTweenDirection::Out, callback);
 }
@@ -86,14 +89,17 @@ void InfoPopupController::InitiateHidePopup(Action callback) {
 void InfoPopupController::SetupBack() {
   auto* back = VARNBackButtonManager::Instance();
   if (!back) return;
-  backAction_ =
-      Action::Bind(this, static_cast<void (InfoPopupController::*)()>(&InfoPopupController::InitiateHidePopup));
-  back->AddBackAction(backAction_);
+  ::Engine::Handle<InfoPopupController> self(this);
+  backAction_ = Action([self] {
+    if (auto* c = self.Get()) c->InitiateHidePopup();
+  });
+  // The popup takes it off the stack when it hides or goes.
+  PopupController::AddBackActionOf(popupController.Get(), backAction_);
 }
 
 void InfoPopupController::HidePopup() {
   if (auto* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, 0.35f, false);
-  if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+  exitLock_.Release();
 }
 
 }  // namespace Quenthal

@@ -20,6 +20,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/ui/UIItem.h"
 
 namespace Quenthal {
@@ -72,6 +73,8 @@ class InfoPopupController final : public ::Engine::Behaviour {
   Action okHandler_;
   Action closeHandler_;
   Action backAction_;
+  // Held from the start of the exit animation to its end.
+  ::Engine::LockToken exitLock_;
 };
 
 }  // namespace Quenthal

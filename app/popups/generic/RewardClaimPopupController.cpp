@@ -318,7 +318,10 @@ void RewardClaimPopupController::ClaimReward() {
   UIVipProgressMini* badge = UIVipProgressMini::Instance();
   if (currentRewardType == RewardType::VipPoints && !vip->queuePointTiersOfAchievedLevels.empty() && badge) {
     // The badge holds the input while it plays; the exit follows its end.
-    badge->AddPoints(vipPointsSource, Engine::Delegate<void()>::Bind(this, &RewardClaimPopupController::StartExit));
+    Engine::Handle<RewardClaimPopupController> self(this);
+    badge->AddPoints(vipPointsSource, Engine::Delegate<void()>([self] {
+                       if (auto* c = self.Get()) c->StartExit();
+                     }));
     return;
   }
   InitiateHidePopup();
@@ -331,20 +334,27 @@ void RewardClaimPopupController::InitiateHidePopup() {
 }
 
 void RewardClaimPopupController::StartExit() {
-  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
+  // No one-shot flag: no request follows this lock. The input stays off
+  // past the popup's end, for its caller to switch on.
+  exitLock_ = VARNBackButtonManager::Hold("popup RewardClaim: exit");
   SharedManager::DisableUiInput();
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundEffects::ShowPopup);
   if (auto* tweens = tweensController.Get()) tweens->TweenScreen(RewardClaimPopupTweens::EnumTweenDirection::Out);
 }
 
 void RewardClaimPopupController::SetupBack() {
-  if (auto* back = VARNBackButtonManager::Instance())
-    back->AddBackAction(Engine::Delegate<void()>::Bind(this, &RewardClaimPopupController::InitiateHidePopup));
+  Engine::Handle<RewardClaimPopupController> self(this);
+  Engine::Delegate<void()> action([self] {
+    if (auto* c = self.Get()) c->InitiateHidePopup();
+  });
+  // The popup takes it off the stack when it hides or goes, so a claim by
+  // button leaves no action of this popup behind.
+  PopupController::AddBackActionOf(popupController.Get(), std::move(action));
 }
 
 void RewardClaimPopupController::HidePopup() {
   if (auto* popup = popupController.Get()) popup->Hide({}, true, Engine::Ease::InBack, 0.35f, false);
-  if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+  exitLock_.Release();
 }
 
 }  // namespace Quenthal

@@ -27,6 +27,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
@@ -149,6 +150,8 @@ class RewardClaimPopupController : public Engine::Behaviour {
   void StartExit();
 
   Engine::Delegate<void()> claimClick_;
+  // Held from the start of the exit to its end.
+  Engine::LockToken exitLock_;
 };
 
 }  // namespace Quenthal

@@ -1,8 +1,8 @@
 #include "app/popups/generic/RewardClaimPopupTweens.h"
 
 #include "app/audio/VARNAudioManager.h"
-#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/widgets/SpriteTweens.h"
 #include "app/widgets/icons/ItemIcon.h"
 #include "app/widgets/icons/ItemIconBook.h"
@@ -197,6 +197,7 @@ void RewardClaimPopupTweens::PlayParticles() {
 }
 
 void RewardClaimPopupTweens::InPopup() {
+  entranceLock_ = VARNBackButtonManager::Hold("popup RewardClaim: entrance");
   SetupParticles();
   PlayParticles();
   for (Engine::Transform* group : {containerBanner.Get(), containerReward.Get(), buttonClaim.Get()})
@@ -219,8 +220,9 @@ void RewardClaimPopupTweens::InPopup() {
   InsertIf(sequence, 0.8f, ScaleTo(button, 1, 0.4f, UIConstants::tweenEaseIn));
   // Keeps the full length even when the template lacks a group.
   sequence.InsertCallback(1.2f, [] {});
-  sequence.SetUpdate(true).SetTarget(this).OnComplete([] {
-    if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+  // Its end gives back the lock this entrance took, and only that one.
+  sequence.SetUpdate(true).SetTarget(this).OnComplete([this] {
+    entranceLock_.Release();
     SharedManager::EnableUiInput();
   });
 }

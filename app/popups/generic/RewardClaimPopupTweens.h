@@ -17,6 +17,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/particles/MinMaxGradient.h"
@@ -72,6 +73,8 @@ class RewardClaimPopupTweens : public Engine::Behaviour {
   void Awake() override;
 
  private:
+  // Held for the entrance's run: the key stays off until it has ended.
+  Engine::LockToken entranceLock_;
   void PrepareScreen();
   void InPopup();
   void OutPopup();

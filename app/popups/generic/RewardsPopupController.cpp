@@ -45,9 +45,11 @@ void PlayShowPopupSound() {
 // ---- Animation ---------------------------------------------------------------------------
 
 void RewardsPopupTweens::TweenPopup(EnumTweenDirection direction, Callback callback) {
-  SharedManager::DisableUiInput();
-  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
   ::Engine::Handle<RewardsPopupController> controller = popupController;
+  // No one-shot flag: no request follows this lock.
+  ::Engine::LockToken input = SharedManager::HoldUiInputOff("popup Rewards: animation");
+  ::Engine::LockToken backKey = VARNBackButtonManager::Hold("popup Rewards: animation");
+  if (auto* c = controller.Get()) c->HoldDuringAnimation(std::move(backKey), std::move(input));
   if (direction == EnumTweenDirection::In) {
     MoveIn([controller, callback] {
       if (auto* c = controller.Get()) c->FinishSetup();
@@ -185,17 +187,28 @@ void RewardsPopupController::InitiateHidePopup(Action callback) {
 void RewardsPopupController::SetupBack() {
   auto* back = VARNBackButtonManager::Instance();
   if (!back) return;
-  backAction_ = Action::Bind(this, static_cast<void (RewardsPopupController::*)()>(
-                                       &RewardsPopupController::InitiateHidePopup));
-  back->AddBackAction(backAction_);
+  ::Engine::Handle<RewardsPopupController> self(this);
+  backAction_ = Action([self] {
+    if (auto* c = self.Get()) c->InitiateHidePopup();
+  });
+  // The popup takes it off the stack when it hides or goes.
+  PopupController::AddBackActionOf(popupController.Get(), backAction_);
 }
 
 // ---- Ends of the animations -----------------------------------------------------------------
 
-void RewardsPopupController::FinishSetup() {
-  SharedManager::EnableUiInput();
-  if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+void RewardsPopupController::HoldDuringAnimation(::Engine::LockToken backKey, ::Engine::LockToken input) {
+  animationBackKey_ = std::move(backKey);
+  animationInput_ = std::move(input);
 }
+
+void RewardsPopupController::ReleaseAnimationLocks() {
+  SharedManager::EnableUiInput();
+  animationInput_.Release();
+  animationBackKey_.Release();
+}
+
+void RewardsPopupController::FinishSetup() { ReleaseAnimationLocks(); }
 
 void RewardsPopupController::HidePopup() {
   ItemIconManager* pool = ItemIconManager::Instance();
@@ -211,8 +224,7 @@ void RewardsPopupController::HidePopup() {
     icon->GetGameObject()->SetActive(false);
   }
   if (auto* popup = popupController.Get()) popup->Hide({}, true, ::Engine::Ease::InBack, 0.35f, false);
-  SharedManager::EnableUiInput();
-  if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+  ReleaseAnimationLocks();
 }
 
 }  // namespace Quenthal

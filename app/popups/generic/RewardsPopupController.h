@@ -28,6 +28,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/UIItem.h"
@@ -82,7 +83,10 @@ class RewardsPopupController final : public ::Engine::Behaviour {
   void InitiateHidePopup();
   void InitiateHidePopup(Action callback);
   void SetupBack();
-  // Entrance end: input on, one back-key unlock.
+  // The back-key lock and input switch of a running animation, given back
+  // at its end or with the popup.
+  void HoldDuringAnimation(::Engine::LockToken backKey, ::Engine::LockToken input);
+  // Entrance end: input on, the animation's lock given back.
   void FinishSetup();
   // Exit end: icons back to the pool, the base hidden, input on, one unlock.
   void HidePopup();
@@ -98,8 +102,12 @@ class RewardsPopupController final : public ::Engine::Behaviour {
  private:
   void AddIcon(::Engine::GameObject* icon);
 
+  void ReleaseAnimationLocks();
+
   Action okHandler_;
   Action backAction_;
+  ::Engine::LockToken animationBackKey_;
+  ::Engine::LockToken animationInput_;
 };
 
 }  // namespace Quenthal

@@ -86,11 +86,7 @@ void VARNPopupManager::requestChestOpen(EnumChestType chestType, Action callback
                              {chestType, callback, isBought, isFromGame, isChampionsChest, level, pendingAtChain});
   // A chained chest keeps the key locked from the hide of the one before;
   // the lock travels with the request, so a Clear releases it too.
-  if (pendingAtChain >= 0)
-    if (auto* back = VARNBackButtonManager::Instance()) {
-      back->Lock(false);
-      made.openerLocks = 1;
-    }
+  if (pendingAtChain >= 0) made.Hold(VARNBackButtonManager::Hold("OpenChest request: chained chest"));
   addPopupToQueue(EnumPopup::OpenChest, std::move(made), forceAddToQueue);
 }
 
@@ -99,10 +95,7 @@ void VARNPopupManager::showChestOpenPopup(Action, ActionList, ParameterList para
   if (!popup) return;
   // Released by the chest's entry animation; counted with the request, so
   // an entrance cut short releases it with the others.
-  if (auto* back = VARNBackButtonManager::Instance()) {
-    back->Lock(false);
-    ++tempAction_.openerLocks;
-  }
+  holdForTakenRequest(VARNBackButtonManager::Hold("popup OpenChest: entrance"));
   auto* controller = popup->GetComponent<ChestOpenPopupController>();
   popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
   popup->DestroyOnHide = true;

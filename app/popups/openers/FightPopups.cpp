@@ -2,8 +2,9 @@
 // pre-fight summary of a story level, the result screen, the pre-fight
 // boosts and the colosseum perks. Every one queues without forcing, under
 // the duplicate rule. The summary and the result screen take one back-key
-// lock of their own when presented, which their entry animations release;
-// a missing template gives that lock back at once, as it does the queue's.
+// lock of their own when presented, held by their request: their entry
+// animations give it back, and an entrance cut short (a missing template, a
+// popup gone first) gives it back with the queue's.
 
 #include <utility>
 
@@ -23,14 +24,6 @@ namespace {
 using Action = VARNPopupManager::Action;
 using PopupOpeners::ShownThenTweenIn;
 
-void LockBackKey() {
-  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(false);
-}
-
-void UnlockBackKey() {
-  if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
-}
-
 }  // namespace
 
 // ---- Pre-fight summary ------------------------------------------------------------------
@@ -47,13 +40,11 @@ void VARNPopupManager::ShowSummaryEnemiesPopup(SummaryEnemiesPopupController::Po
 void VARNPopupManager::showSummaryEnemiesPopup(Action, ActionList, ParameterList parameters, Action callbackHide) {
   const auto location = Param<SummaryEnemiesPopupController::PopupLocation>(parameters, 0);
   const auto level = Param<int32_t>(parameters, 1);
-  LockBackKey();
+  // Held by the request: its popup's entry animation gives it back, and a
+  // presentation cut short gives it back with the queue's.
+  holdForTakenRequest(VARNBackButtonManager::Hold("popup SummaryEnemies: entrance"));
   PopupController* popup = instantiatePopup(EnumPopup::SummaryEnemies);
-  if (!popup) {
-    // No entry animation will ever release it.
-    UnlockBackKey();
-    return;
-  }
+  if (!popup) return;
   auto* controller = popup->GetComponent<SummaryEnemiesPopupController>();
   popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
   popup->DestroyOnHide = true;
@@ -81,7 +72,7 @@ void VARNPopupManager::showGameResultsPopup(Action, ActionList, ParameterList pa
   PopupController* popup = instantiatePopup(EnumPopup::GameResults);
   if (!popup) return;
   auto* controller = popup->GetComponent<GameResultPopupController>();
-  LockBackKey();
+  holdForTakenRequest(VARNBackButtonManager::Hold("popup GameResults: entrance"));
   popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
   popup->DestroyOnHide = true;
   if (controller) controller->Setup(location, won, cutscene);

@@ -118,23 +118,18 @@ void VARNPopupManager::ShowInfo(const std::string& titleText, const std::string&
   // The input switch and the lock are the popup's to give back at its
   // entrance end; a request the duplicate rule drops must take neither.
   if (IsDroppedAsDuplicate(EnumPopup::Info, false)) return;
-  SharedManager::DisableUiInput();
   PopupAction made = request(&VARNPopupManager::showInfo, std::move(callback), std::move(callbackHide),
                              {std::move(buttonAction)}, {titleText, bodyText, buttonText});
-  if (auto* back = VARNBackButtonManager::Instance()) {
-    back->Lock(true);
-    made.openerLocks = 1;
-  }
+  made.Hold(SharedManager::HoldUiInputOff("Info request"));
+  made.Hold(VARNBackButtonManager::Hold("Info request", true));
   addPopupToQueue(EnumPopup::Info, std::move(made), false);
 }
 
 void VARNPopupManager::showInfo(Action, ActionList actions, ParameterList parameters, Action callbackHide) {
+  // A missing template drops the presentation, and the request's lock and
+  // input switch go back with it.
   PopupController* popup = instantiatePopup(EnumPopup::Info);
-  if (!popup) {
-    // The dropped presentation gave the lock back; the input is the opener's too.
-    SharedManager::EnableUiInput();
-    return;
-  }
+  if (!popup) return;
   auto* controller = popup->GetComponent<InfoPopupController>();
   popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
   popup->DestroyOnHide = true;
@@ -153,10 +148,7 @@ void VARNPopupManager::queueReceived(EnumPopup kind, PresentingMethod method, Ac
                              std::move(parameters));
   // The lock stands in for the queue's own and travels with the request, so
   // a Clear releases it too. These kinds are never dropped as duplicates.
-  if (auto* back = VARNBackButtonManager::Instance()) {
-    back->Lock(true);
-    made.openerLocks = 1;
-  }
+  made.Hold(VARNBackButtonManager::Hold(std::string(EnumName(kind)) + " request", true));
   addPopupToQueue(kind, std::move(made), false);
 }
 
@@ -236,8 +228,6 @@ void VARNPopupManager::showReceivedPopup(EnumPopup kind, Action callback, Action
 
   Engine::Handle<VARNPopupManager> self(this);
   PopupHandle handle(popup);
-  auto hideLock = std::make_shared<PopupHideLock>();
-  Action whileHide = standardWhileHide(popup);
   presentPopup(
       popup,
       Action([self, handle, callback] {
@@ -245,15 +235,11 @@ void VARNPopupManager::showReceivedPopup(EnumPopup kind, Action callback, Action
         if (self && handle) self->showPopupFinished(handle.Get(), true);
         callback.InvokeIfSet();
       }),
-      Action([self, handle, hideLock, callbackHide] {
-        hideLock->Release();
-        callbackHide.InvokeIfSet();
-        if (self) self->hidePopupFinished(handle.Get());
-      }),
-      Action([hideLock, whileHide] {
-        hideLock->Take();
-        whileHide();
-      }));
+      PopupHideLock::ReleaseThen(popup, Action([self, handle, callbackHide] {
+                                   callbackHide.InvokeIfSet();
+                                   if (self) self->hidePopupFinished(handle.Get());
+                                 })),
+      PopupHideLock::TakeThen(popup, standardWhileHide(popup)));
 }
 
 }  // namespace Quenthal

@@ -95,10 +95,7 @@ void VARNPopupManager::ShowInformationPopup(const std::string& title, const std:
   // the entrance end; the request carries it, so a Clear can release it too.
   PopupAction made = request(&VARNPopupManager::showInformationPopup, std::move(callback), std::move(callbackHide),
                              {std::move(okAction)}, {title, body, wrapAllowed, confirmationButtonMsg, forceOrder});
-  if (auto* back = VARNBackButtonManager::Instance()) {
-    back->Lock(true);
-    made.openerLocks = 1;
-  }
+  made.Hold(VARNBackButtonManager::Hold("Information request", true));
   addPopupToQueue(EnumPopup::Information, std::move(made), false);
 }
 
@@ -118,17 +115,9 @@ void VARNPopupManager::showInformationPopup(Action callback, ActionList actions,
   popup->SetGenericPopup(title, body, &ok);
   popup->DestroyOnHide = true;
 
-  auto hideLock = std::make_shared<PopupHideLock>();
-  Action onHidden = standardOnHidden(popup, callbackHide);
-  Action whileHide = standardWhileHide(popup);
-  presentPopup(popup, standardOnShown(popup, callback, true), Action([hideLock, onHidden] {
-                 hideLock->Release();
-                 onHidden();
-               }),
-               Action([hideLock, whileHide] {
-                 hideLock->Take();
-                 whileHide();
-               }));
+  presentPopup(popup, standardOnShown(popup, callback, true),
+               PopupHideLock::ReleaseThen(popup, standardOnHidden(popup, callbackHide)),
+               PopupHideLock::TakeThen(popup, standardWhileHide(popup)));
 }
 
 // ---- Confirmation ---------------------------------------------------------------------
@@ -274,17 +263,9 @@ void VARNPopupManager::showDebugMenu(Action callback, ActionList, ParameterList,
   PopupController* popup = instantiatePopup(EnumPopup::Debug);
   if (!popup) return;
   popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
-  auto hideLock = std::make_shared<PopupHideLock>();
-  Action onHidden = standardOnHidden(popup, callbackHide);
-  Action whileHide = standardWhileHide(popup);
-  presentPopup(popup, standardOnShown(popup, callback), Action([hideLock, onHidden] {
-                 hideLock->Release();
-                 onHidden();
-               }),
-               Action([hideLock, whileHide] {
-                 hideLock->Take();
-                 whileHide();
-               }));
+  presentPopup(popup, standardOnShown(popup, callback),
+               PopupHideLock::ReleaseThen(popup, standardOnHidden(popup, callbackHide)),
+               PopupHideLock::TakeThen(popup, standardWhileHide(popup)));
 }
 
 // ---- Connection error -----------------------------------------------------------------
@@ -301,14 +282,12 @@ void VARNPopupManager::ShowNoInternetInformationPopup(Action okAction, Action ca
 
 void VARNPopupManager::showNoInternetInformationPopup(Action callback, ActionList actions,
                                                       ParameterList parameters, Action callbackHide) {
-  // The key stays off from here until the popup has hidden.
-  auto* back = VARNBackButtonManager::Instance();
-  if (back) back->Lock(false);
+  // The key stays off from here until the popup has hidden; the popup holds
+  // the lock, so it comes back however the popup ends.
+  Engine::LockToken lock = VARNBackButtonManager::Hold("popup NoInternet: presented until hidden");
   PopupController* popup = instantiatePopup(EnumPopup::NoInternet);
-  if (!popup) {
-    if (back) back->Unlock();
-    return;
-  }
+  if (!popup) return;
+  popup->HoldUntilHidden(std::move(lock));
   const ActionList ok{ActionAt(actions, 0)};
   popup->SetGenericPopup(Localized(Param<std::string>(parameters, 0)), Localized(Param<std::string>(parameters, 1)),
                          &ok);
@@ -321,9 +300,10 @@ void VARNPopupManager::showNoInternetInformationPopup(Action callback, ActionLis
     popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
   popup->DestroyOnHide = true;
   Action onHidden = standardOnHidden(popup, callbackHide);
-  presentPopup(popup, standardOnShown(popup, callback), Action([onHidden, lockHeld = back != nullptr] {
+  PopupHandle handle(popup);
+  presentPopup(popup, standardOnShown(popup, callback), Action([onHidden, handle] {
                  onHidden();
-                 if (auto* key = VARNBackButtonManager::Instance(); key && lockHeld) key->Unlock();
+                 if (PopupController* p = handle.Get()) p->ReleaseUntilHidden();
                }),
                standardWhileHide(popup));
 }

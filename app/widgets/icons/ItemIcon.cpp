@@ -509,8 +509,6 @@ void ItemIcon::OnButtonClick() {
 
 void ItemIcon::ShowItemDetails() {
   if (!jsonEntity) return;
-  // The details presentation then takes no lock of its own.
-  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
   auto* tutorial = TutorialManager::Instance();
   auto* inventory = InventoryPopupControllerNew::Instance();
   const bool tutorialDone = tutorial && tutorial->currentTutorialNewItem == EnumTutorialNewItem::Finished;
@@ -519,8 +517,14 @@ void ItemIcon::ShowItemDetails() {
     SetObjectActive(containerNewItemInInventory, false);
     if (auto* shared = SharedManager::Instance()) shared->SaveInventoryObjects();
   }
-  if (auto* popups = VARNPopupManager::Instance())
+  auto* popups = VARNPopupManager::Instance();
+  if (!popups) return;
+  // The lock stands in for the details presentation's own and travels with
+  // its request; a request the guard or the duplicate rule drops gives it
+  // back at once.
+  popups->QueueHolding(VARNBackButtonManager::Hold("ItemIcon: item details request", true), [&] {
     popups->ShowItemDetailsNew(*jsonEntity, false, {}, {}, false, GetTransform()->Position(), mythicForgeReady);
+  });
 }
 
 // ---- Life cycle -----------------------------------------------------------------------

@@ -31,8 +31,8 @@ void UIVipProgressMini::AddPoints(CurrencySource source, Action onComplete) {
   actionOnCompleteAddingPoints_ = std::move(onComplete);
   if (UiInputEnabled()) {
     inputDisabled_ = true;
-    SharedManager::DisableUiInput();
-    if (auto* back = VARNBackButtonManager::Instance()) back->Lock(false);
+    inputOff_ = SharedManager::HoldUiInputOff("UIVipProgressMini: adding points");
+    backKeyLock_ = VARNBackButtonManager::Hold("UIVipProgressMini: adding points");
   }
   currentCurrencySource_ = source;
   isTweening_ = true;
@@ -67,7 +67,8 @@ void UIVipProgressMini::ReleaseInput() {
   if (!inputDisabled_) return;
   inputDisabled_ = false;
   SharedManager::EnableUiInput();
-  if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+  inputOff_.Release();
+  backKeyLock_.Release();
 }
 
 }  // namespace Quenthal

@@ -15,6 +15,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 
 namespace Quenthal {
 
@@ -62,6 +63,9 @@ class UIVipProgressMini : public Engine::Behaviour {
   static inline Engine::Handle<UIVipProgressMini> instance_;
   bool isTweening_ = false;
   bool inputDisabled_ = false;
+  // Held while the points play.
+  ::Engine::LockToken inputOff_;
+  ::Engine::LockToken backKeyLock_;
   CurrencySource currentCurrencySource_ = CurrencySource::None;
   Action actionOnCompleteAddingPoints_;
 };

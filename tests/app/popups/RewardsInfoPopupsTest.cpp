@@ -40,46 +40,12 @@ class RewardsInfoPopupsTest : public PopupFixture {
     Step();
   }
 
-  // Queues a presentation as the kind's opener does: the template under the
-  // popups parent, the set-up, the standard show, then the entrance.
-  template <class Controller>
-  void Open(EnumPopup kind, std::function<void(Controller&)> setup) {
-    PopupAction request;
-    request.PopupType = kind;
-    VARNPopupManager* manager = popups;
-    request.Method = PopupAction::PresentingStep([manager, kind, setup](Action, PopupAction::ActionList,
-                                                                        PopupAction::ParameterList, Action hide) {
-      PopupController* popup = manager->instantiatePopup(kind);
-      ASSERT_NE(popup, nullptr);
-      popup->GetTransform()->SetLocalPosition({0, 0, manager->newDepth()});
-      auto* controller = popup->GetComponent<Controller>();
-      ASSERT_NE(controller, nullptr);
-      setup(*controller);
-      Engine::Handle<Controller> screen(controller);
-      Engine::Handle<PopupController> shown(popup);
-      Action onShown([manager, shown, screen] {
-        if (shown) manager->showPopupFinished(shown.Get(), false);
-        if (screen) screen->tweensController->TweenPopup(GenericPopupTweens::EnumTweenDirection::In);
-      });
-      manager->presentPopup(popup, onShown, manager->standardOnHidden(popup, hide),
-                            manager->standardWhileHide(popup));
-    });
-    popups->addPopupToQueue(kind, request, false);
-  }
-
+  // Through the kinds' own openers, as the game queues them.
   void OpenRewards(CurrencyAmounts currency, ResourceAmounts resources, Action ok = {}) {
-    Open<RewardsPopupController>(EnumPopup::Rewards, [=](RewardsPopupController& c) {
-      c.Setup(currency, resources, "", ok);
-    });
+    popups->ShowRewards(currency, resources, ok, {}, {}, "");
   }
-  // As the info opener does: input off and the key locked before queueing.
-  void OpenInfo(Action ok) {
-    SharedManager::DisableUiInput();
-    back->Lock(true);
-    Open<InfoPopupController>(EnumPopup::Info, [=](InfoPopupController& c) {
-      c.Setup("Title", "Body", "Go", ok);
-    });
-  }
+  // The info opener switches the input off and locks the key for its request.
+  void OpenInfo(Action ok) { popups->ShowInfo("Title", "Body", "Go", ok, {}, {}); }
 
   // Runs frames until the entrance has ended and settled.
   void Shown() {

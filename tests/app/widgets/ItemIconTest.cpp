@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/widgets/icons/ItemIcon.h"
 #include "balance/calculator/Items.h"
@@ -383,6 +384,46 @@ TEST_F(ItemIconTest, TouchOnANewItemClearsItAndSavesTheInventoryBeforeTheDetails
   EXPECT_EQ(shown.Rarity, R::Rare);
   EXPECT_EQ(shown.Type, T::Weapon);
   EXPECT_FALSE(ItemDetailsPopupController::Instance()->selectionMode);
+}
+
+TEST_F(ItemIconTest, ATouchWhoseDetailsRequestIsDroppedLeavesTheKeyAsItWas) {
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  ASSERT_NE(popups, nullptr);
+  const auto record = Weapon(R::Rare, 1, 1);
+  SetupList(icon, *record);
+  host.Step();
+
+  // The duplicate rule: a details request already waits in the queue.
+  popups->ShowItemDetailsNew(*record, false);
+  ASSERT_EQ(popups->Queue().size(), 1u);
+  icon->buttonItemIcon->SimulateClick();
+  EXPECT_EQ(popups->Queue().size(), 1u);
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_FALSE(popups->ignoreDefaultBackButtonLocking) << "no one-shot flag is left for a later request";
+
+  // The waiting one opens with the queue's lock, which goes back at its end.
+  ASSERT_TRUE(host.RunUntil([&] { return popups->ItemDetailsNew && popups->ItemDetailsNew->IsVisible(); }, 100));
+  host.StepSeconds(0.5);
+  EXPECT_EQ(back->LockCounter(), 0);
+
+  // The guard: the kept details are on screen.
+  icon->buttonItemIcon->SimulateClick();
+  EXPECT_TRUE(popups->Queue().empty());
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_FALSE(popups->ignoreDefaultBackButtonLocking);
+}
+
+TEST_F(ItemIconTest, ATouchHoldsTheKeyUntilTheDetailsHaveEnteredAndNoLonger) {
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  const auto record = Weapon(R::Rare, 1, 1);
+  SetupList(icon, *record);
+  host.Step();
+  icon->buttonItemIcon->SimulateClick();
+  EXPECT_EQ(back->LockCounter(), 1);
+  ASSERT_TRUE(host.RunUntil([&] { return popups->ItemDetailsNew && popups->ItemDetailsNew->IsVisible(); }, 100));
+  EXPECT_EQ(back->LockCounter(), 1) << "the screen's entry animation still runs";
+  host.StepSeconds(0.5);
+  EXPECT_EQ(back->LockCounter(), 0);
 }
 
 TEST_F(ItemIconTest, TouchBeforeTheNewItemTutorialEndsKeepsTheNewMark) {

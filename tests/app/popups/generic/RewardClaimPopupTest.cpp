@@ -157,44 +157,31 @@ class RewardClaimPopupTest : public ::testing::Test {
             EnchantmentType::Fire, Source::RewardClaimPopup, r.redeemCode, r.wheel);
   }
 
-  // Queues the popup the way its opener does and presents it: set-up, the
-  // base's show, then the popup's own entrance once the base has shown.
+  // Queues the popup through its opener; the next frame presents it.
   void Open(const Reward& r) {
-    PopupAction request;
-    request.Method = PopupAction::PresentingStep(
-        [this, r](PopupAction::Action, PopupAction::ActionList, PopupAction::ParameterList, PopupAction::Action) {
-          PopupController* popup = popups->instantiatePopup(EnumPopup::RewardClaim);
-          ASSERT_NE(popup, nullptr);
-          popup->GetTransform()->SetLocalPosition({0, 0, popups->newDepth()});
-          popup->DestroyOnHide = true;
-          controller = popup->GetComponent<RewardClaimPopupController>();
-          Setup(*controller.Get(), r);
-          popups->RewardClaimPopup = popup;
-          Engine::Handle<PopupController> shown(popup);
-          presented = popup;
-          popups->presentPopup(
-              popup, Action([this, shown] {
-                popups->showPopupFinished(shown.Get(), false);
-                controller->tweensController->TweenScreen(RewardClaimPopupTweens::EnumTweenDirection::In);
-              }),
-              Action([this, shown] {
-                ++hidden;
-                popups->hidePopupFinished(shown.Get());
-              }),
-              Action([this] { back->PopAction(); }));
-        });
-    popups->addPopupToQueue(EnumPopup::RewardClaim, request, false);
+    if (!watching) {
+      watching = true;
+      // Raised as the presenting step shows its popup, after it was kept.
+      popups->OnShowNewPopup.Add(Action([this] {
+        presented = popups->RewardClaimPopup;
+        controller = presented ? presented->GetComponent<RewardClaimPopupController>() : nullptr;
+      }));
+    }
+    popups->ShowRewardClaimPopup(r.type, r.quantity, EnumClass::Archer, EnumItemType::Weapon, r.rarity, r.skinClass,
+                                 EnumSkeleton::HumanMale3, EnumCurrencyType::Gold, r.talisman, r.heroClass,
+                                 ItemResourceType::Orc, EnchantmentType::Fire, Source::RewardClaimPopup, r.redeemCode,
+                                 r.wheel, {}, Action([this] { ++hidden; }));
   }
-  // Opens the reward as the hub does (its own lock, the input off) and runs
-  // the whole entrance.
+  // Opens the reward with the input off, as callers leave it, and runs the
+  // whole entrance.
   void OpenAndEnter(const Reward& r) {
-    back->Lock(true);
     Quenthal::SharedManager::DisableUiInput();
     Open(r);
     Step();
     ASSERT_TRUE(controller);
     StepSeconds(1.3);
     ASSERT_TRUE(InputOn());
+    ASSERT_EQ(back->LockCounter(), 0);
     Recorder()->Clear();
   }
 
@@ -221,6 +208,7 @@ class RewardClaimPopupTest : public ::testing::Test {
   Engine::Handle<Engine::GameObject> alone;
   Engine::Handle<PopupController> presented;
   int hidden = 0;
+  bool watching = false;
 };
 
 // ---- Set-up -----------------------------------------------------------------------------
@@ -410,7 +398,6 @@ TEST_F(RewardClaimPopupTest, ParticleColoursFollowTheReward) {
 // ---- Entrance and claim ----------------------------------------------------------------------
 
 TEST_F(RewardClaimPopupTest, TheEntranceBringsInBackgroundRewardThenBannerAndButton) {
-  back->Lock(true);
   Quenthal::SharedManager::DisableUiInput();
   Open({.type = RewardType::Gold, .quantity = 1500});
   Step();
@@ -576,6 +563,53 @@ TEST_F(RewardClaimPopupTest, TheVipBadgeDoesNothingWithoutAPendingLevel) {
   EXPECT_FALSE(badge->isTweening());
   EXPECT_TRUE(InputOn());
   EXPECT_EQ(back->LockCounter(), 0);
+}
+
+TEST_F(RewardClaimPopupTest, AClaimByButtonLeavesNoActionOfThePopupForTheNextBackPress) {
+  const size_t before = back->BackActions().size();
+  OpenAndEnter({.type = RewardType::Gold, .quantity = 1500});
+  ASSERT_EQ(back->BackActions().size(), before + 2);  // the base's and its own
+  ClaimAndClose();
+  EXPECT_EQ(back->BackActions().size(), before);
+  EXPECT_EQ(back->LockCounter(), 0);
+  // A press that reached the freed popup would stop the run under the
+  // address checker.
+  PressBack();
+  Settle();
+  EXPECT_EQ(hidden, 1);
+  EXPECT_TRUE(back->LockHolders().empty());
+}
+
+TEST_F(RewardClaimPopupTest, APopupEndedAtAnyMomentGivesBackItsLocksAndActions) {
+  enum class When { BaseEntrance, OwnEntrance, Exit, SceneChangeMidExit };
+  for (const When when : {When::BaseEntrance, When::OwnEntrance, When::Exit, When::SceneChangeMidExit}) {
+    SCOPED_TRACE(static_cast<int>(when));
+    const size_t actions = back->BackActions().size();
+    Open({.type = RewardType::Gold, .quantity = 10});
+    Step();
+    ASSERT_TRUE(presented);
+    if (when == When::OwnEntrance) StepSeconds(0.8);
+    if (when == When::Exit || when == When::SceneChangeMidExit) {
+      StepSeconds(1.3);
+      ASSERT_EQ(back->LockCounter(), 0);
+      PressBack();  // its own back action starts the exit
+      StepSeconds(when == When::Exit ? 0.1 : 0.25);
+      ASSERT_TRUE(presented);
+      EXPECT_GE(back->LockCounter(), 1);
+    }
+    if (when == When::SceneChangeMidExit) {
+      back->Clear();
+      popups->Clear();
+    } else {
+      Engine::Object::Destroy(presented->GetGameObject());
+    }
+    StepSeconds(1.5);
+    EXPECT_FALSE(presented);
+    EXPECT_EQ(back->LockCounter(), 0);
+    EXPECT_EQ(back->BackActions().size(), actions);
+    EXPECT_TRUE(back->LockHolders().empty());
+    EXPECT_FALSE(popups->IsWhileShowing());
+  }
 }
 
 TEST_F(RewardClaimPopupTest, TheVipBadgeGivesBackOnlyWhatItTook) {
