@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <optional>
 #include <utility>
@@ -50,11 +51,16 @@ class KeyMap {
  public:
   KeyMap(const std::array<std::string_view, GameUtils::KeyPairCount>& from,
          const std::array<std::string_view, GameUtils::KeyPairCount>& to) {
-    for (size_t i = 0; i < from.size(); ++i) buckets_[Bucket(from[i])].emplace_back(from[i], to[i]);
+    for (size_t i = 0; i < from.size(); ++i) {
+      buckets_[Bucket(from[i])].emplace_back(from[i], to[i]);
+      shortest_ = std::min(shortest_, from[i].size());
+      longest_ = std::max(longest_, from[i].size());
+    }
   }
   // The counterpart of key; none when key is no key of the table.
   std::optional<std::string_view> Find(std::string_view key) const {
-    if (key.empty()) return std::nullopt;
+    // Most quoted texts are values of another length than any key.
+    if (key.size() < shortest_ || key.size() > longest_) return std::nullopt;
     for (const auto& [from, to] : buckets_[Bucket(key)])
       if (from == key) return to;
     return std::nullopt;
@@ -67,6 +73,8 @@ class KeyMap {
            kBuckets;
   }
   std::array<std::vector<std::pair<std::string_view, std::string_view>>, kBuckets> buckets_;
+  size_t shortest_ = SIZE_MAX;
+  size_t longest_ = 0;
 };
 const KeyMap& LongToShort() {
   static const KeyMap map(kNormalKeys, kShortKeys);
@@ -77,20 +85,27 @@ const KeyMap& ShortToLong() {
   return map;
 }
 
-// Every quoted key of the map by its quoted counterpart, in one pass, with
-// every quote (any character of `quotes`) written as a double quote. Every
-// quote, escaped or not, is tried as an opening one, so the result is what
-// turning the quotes into double quotes and then replacing each quoted key
-// throughout the text in table order gives (no key holds a quote, so no
-// replacement can form another match). Appends the result to out.
-void ReplaceQuotedKeys(std::string_view text, const KeyMap& keys, const char* quotes, std::string& out) {
-  out.reserve(out.size() + text.size());
+// The next '$' or double quote from `from`; npos when none.
+size_t NextQuote(std::string_view text, size_t from) {
+  for (; from < text.size(); ++from)
+    if (text[from] == '$' || text[from] == '"') return from;
+  return std::string_view::npos;
+}
+
+// Every quoted short key by its quoted long key, in one pass, with every
+// quote ('$' or a double quote) written as a double quote. Every quote,
+// escaped or not, is tried as an opening one, so the result is what turning
+// the '$' into double quotes and then replacing each quoted key throughout
+// the text in table order gives (no key holds a quote, so no replacement can
+// form another match). Appends the result to out.
+void ReadQuotedKeys(std::string_view text, const KeyMap& keys, std::string& out) {
+  out.reserve(out.size() + text.size() + text.size() / 2);
   size_t pos = 0;
   while (pos < text.size()) {
-    const size_t open = text.find_first_of(quotes, pos);
+    const size_t open = NextQuote(text, pos);
     if (open == std::string_view::npos) break;
     out.append(text, pos, open - pos);
-    const size_t close = text.find_first_of(quotes, open + 1);
+    const size_t close = NextQuote(text, open + 1);
     if (close == std::string_view::npos) {
       out += '"';
       pos = open + 1;
@@ -433,7 +448,7 @@ std::optional<std::string> GameUtils::CharacterJson_Encode(const Engine::JsonVal
 
 std::string GameUtils::CharacterJson_Decode(std::string_view compact) {
   std::string text;
-  ReplaceQuotedKeys(compact, ShortToLong(), "$\"", text);
+  ReadQuotedKeys(compact, ShortToLong(), text);
 
   auto parsed = Engine::JsonReader::Parse(text);
   if (!parsed || !parsed.value.IsArray()) return DecodeDamaged(text, parsed.error);
