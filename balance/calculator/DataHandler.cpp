@@ -11,6 +11,7 @@
 #include "balance/calculator/DocumentValue.h"
 #include "balance/calculator/Items.h"
 #include "balance/document/BalanceDocument.h"
+#include "balance/document/TablesSnapshot.h"
 #include "balance/skills/SkillsManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -78,6 +79,13 @@ bool DataHandler::SetData() {
   if (SkillsManager* skills = SkillsManager::Instance()) skills->LoadSkillPoints();
   Items::Instance()->PrepareStatsTables();
   return true;
+}
+
+bool DataHandler::WouldApply(const Engine::JsonValue& document) {
+  const TablesSnapshot live = TablesSnapshot::Take();
+  const bool whole = GMCalculator::BalanceDocument::Apply(document).ok;
+  live.Restore();
+  return whole;
 }
 
 bool DataHandler::HasDocument(const Engine::JsonValue* root, const char* section) {

@@ -40,6 +40,8 @@ class DataHandler : public DataSetLoader {
   // then marks the loader Initialized, reloads the skill points and rebuilds
   // the item tables.
   bool SetData() override;
+  // Applies the document on the live tables and puts them back.
+  bool WouldApply(const Engine::JsonValue& document) override;
 
   // "currencyDividers": [[gold min, gold max], [diamonds min, diamonds max]].
   // A divider of 0 or below (or unreadable) keeps the one before it, logged:

@@ -1,6 +1,7 @@
 #include "balance/calculator/LevelRewards.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "balance/calculator/CalculatorObject.h"
 #include "balance/calculator/UpgradeCosts.h"
@@ -65,7 +66,8 @@ int WithBonuses(int gold) {
 bool ArenaCounts(bool onResult) {
   const int passed = StoryManager::LastPassedLevelMain;
   const int arena = CurrentArenaLevel();
-  return onResult ? passed == arena : passed + 1 == arena;
+  // In 64 bits: a redeemed last level may be the largest int.
+  return onResult ? passed == arena : int64_t{passed} + 1 == arena;
 }
 
 int GoldCost(int level) { return UpgradeCosts::Instance()->GetUpgradeCostGold(level, EnumItemRarity::Common, false, -1, false); }

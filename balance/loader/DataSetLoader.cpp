@@ -82,7 +82,7 @@ void DataSetLoader::TryToPrepareData() {
 
 void DataSetLoader::PrepareRemoteSource() {
   DebugLine("Trying to prepare remote set of data.");
-  const std::string cached = Engine::PlayerPrefs::GetString(settings_.jsonCacheKey, "");
+  const std::string cached = ReadCache();
   const bool ready = PM::PluginManager::IsPluginManagerReady();
 
   if (!ready) {
@@ -109,34 +109,74 @@ void DataSetLoader::PrepareRemoteSource() {
     DebugLine("Plugin Manager is ready. Cached and remote revisions will be compared.");
   }
   Retrieved remote = Remote();
+  // The built-in text is ours; only a text from outside is held to the limit.
+  if (remote.from == Copy::Remote && remote.text.size() > maxTextBytes) {
+    RefuseRemote(remote, fmt::format("is {} bytes, above the limit of {}, and is not read", remote.text.size(),
+                                     maxTextBytes),
+                 false, cached);
+    return;
+  }
   Parsed remoteParsed = ParseObject(remote.text);
   if (!remoteParsed.root) {
-    // A broken text must not replace the copy that still works.
-    Engine::Debug::LogError(fmt::format("{}: the {} copy of the document does not parse to an object ({}); it is "
-                                        "not cached{}.",
-                                        settings_.logPrefix, CopyName(remote.from), remoteParsed.why,
-                                        !cached.empty()                ? ", the cached copy is used instead"
-                                        : remote.from != Copy::BuiltIn ? ", the built-in copy is used instead"
-                                                                       : ""));
-    if (!cached.empty()) {
-      PrepareAndApply({cached, Copy::Cache}, ParseObject(cached));
-    } else if (remote.from != Copy::BuiltIn) {
-      Retrieved builtIn = BuiltIn();
-      PrepareAndApply(builtIn, ParseObject(builtIn.text));
-    }
+    RefuseRemote(remote, fmt::format("does not parse to an object ({})", remoteParsed.why), false, cached);
     return;
   }
 
-  Engine::PlayerPrefs::SetString(settings_.jsonCacheKey, remote.text);
-  if (cached.empty()) {
-    PrepareAndApply(remote, std::move(remoteParsed));
+  Parsed cachedParsed = cached.empty() ? Parsed{} : ParseObject(cached);
+  if (cached.empty() || Compare(cachedParsed, remoteParsed) == Copy::Remote) {
+    if (PrepareAndApply(remote, std::move(remoteParsed))) {
+      Engine::PlayerPrefs::SetString(settings_.jsonCacheKey, remote.text);
+      return;
+    }
+    RefuseRemote(remote, "is refused by the apply step", true, cached);
     return;
   }
-  Parsed cachedParsed = ParseObject(cached);
-  if (Compare(cachedParsed, remoteParsed) == Copy::Remote) {
-    PrepareAndApply(remote, std::move(remoteParsed));
+  // The cached copy wins this run; the remote text replaces it only when it
+  // would apply, so the next start has a copy that works.
+  const bool remoteApplies = WouldApply(*remoteParsed.root);
+  if (remoteApplies) {
+    Engine::PlayerPrefs::SetString(settings_.jsonCacheKey, remote.text);
   } else {
-    PrepareAndApply({cached, Copy::Cache}, std::move(cachedParsed));
+    TellRefusal(remote, "is refused by the apply step", true, true);
+  }
+  if (!PrepareAndApply({cached, Copy::Cache}, std::move(cachedParsed)) && remoteApplies)
+    PrepareAndApply(remote, std::move(remoteParsed));
+}
+
+std::string DataSetLoader::ReadCache() {
+  std::string cached = Engine::PlayerPrefs::GetString(settings_.jsonCacheKey, "");
+  if (cached.size() <= maxTextBytes) return cached;
+  Engine::Debug::LogError(fmt::format("{}: the cached copy of the document is {} bytes, above the limit of {}; it is "
+                                      "dropped unread.",
+                                      settings_.logPrefix, cached.size(), maxTextBytes));
+  Engine::PlayerPrefs::DeleteKey(settings_.jsonCacheKey);
+  return {};
+}
+
+void DataSetLoader::TellRefusal(const Retrieved& remote, const std::string& why, bool appliedRefused,
+                                bool cachedUsed) const {
+  const char* instead = cachedUsed                   ? ", the cached copy is used instead"
+                        : remote.from != Copy::BuiltIn ? ", the built-in copy is used instead"
+                                                       : "";
+  const std::string line = fmt::format("{}: the {} copy of the document {}; it is not cached{}.", settings_.logPrefix,
+                                       CopyName(remote.from), why, instead);
+  // The apply step has told why it refused: this line only tells what follows.
+  if (appliedRefused) {
+    Engine::Debug::LogWarning(line);
+  } else {
+    Engine::Debug::LogError(line);
+  }
+}
+
+void DataSetLoader::RefuseRemote(const Retrieved& remote, const std::string& why, bool appliedRefused,
+                                 const std::string& cached) {
+  // A broken text must not replace the copy that still works.
+  TellRefusal(remote, why, appliedRefused, !cached.empty());
+  if (!cached.empty()) {
+    PrepareAndApply({cached, Copy::Cache}, ParseObject(cached));
+  } else if (remote.from != Copy::BuiltIn) {
+    Retrieved builtIn = BuiltIn();
+    PrepareAndApply(builtIn, ParseObject(builtIn.text));
   }
 }
 
@@ -222,16 +262,17 @@ bool DataSetLoader::Prepare(const std::string& text, Parsed parsed, const char* 
   return true;
 }
 
-void DataSetLoader::PrepareAndApply(const Retrieved& copy, Parsed parsed) {
+bool DataSetLoader::PrepareAndApply(const Retrieved& copy, Parsed parsed) {
   std::optional<Engine::JsonValue> before = std::move(Document());
   const float revisionBefore = jsonRevisionNumber;
   if (Prepare(copy.text, std::move(parsed), CopyName(copy.from)) && SetData()) {
     appliedCopy_ = copy.from;
-    return;
+    return true;
   }
   // Not a document, or refused whole: the tables still hold the one before.
   Document() = std::move(before);
   jsonRevisionNumber = revisionBefore;
+  return false;
 }
 
 }  // namespace Quenthal

@@ -11,9 +11,14 @@
 //     the remote parameter is empty) replaces the cached copy, and the
 //     cached copy is applied instead only when its "jsonRevision" is at
 //     least the remote one;
-//   - only a text that parses to a JSON object is cached, so a broken remote
-//     text never replaces a good copy: the cached (or built-in) copy is
-//     applied instead, with an error line;
+//   - only a text that the apply step takes whole is cached, so a broken or
+//     refused remote text never replaces a good copy: the cached (or
+//     built-in) copy is applied instead, with one error line; when the cached
+//     copy wins, the remote text is tried on the tables first and they are
+//     put back;
+//   - a remote or cached text longer than maxTextBytes is refused unread (a
+//     parse takes tens of times its size in memory); such a cached copy is
+//     dropped;
 //   - a text that is no object applies nothing: document, revision and
 //     status stay as they were; so does a document the apply step refuses;
 //   - before the plug-in manager is ready the cached or built-in copy is
@@ -22,6 +27,7 @@
 //   - the developer lines are written, wrapped in "^", only with debugMode.
 // Main thread.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -46,6 +52,10 @@ class DataSetLoader : public Engine::Behaviour {
   };
 
   bool debugMode = false;
+  // The longest remote or cached text read, a setting of the carrier object
+  // like debugMode; the shipped balance document is about 13 KB.
+  static constexpr size_t kDefaultMaxTextBytes = size_t{1} << 20;
+  size_t maxTextBytes = kDefaultMaxTextBytes;
   DataStatus currentDataStatus = DataStatus::Idle;
   // "jsonRevision" of the document last prepared; 0 until then.
   float jsonRevisionNumber = 0;
@@ -84,6 +94,9 @@ class DataSetLoader : public Engine::Behaviour {
   // loader Initialized; false when it refused the document, which then
   // leaves the tables as they were.
   virtual bool SetData() = 0;
+  // Whether the apply step would take the document whole; the tables and
+  // the loader's state are as they were afterwards.
+  virtual bool WouldApply(const Engine::JsonValue& document) = 0;
 
   // A developer line: "^PREFIX: text^", only with debugMode.
   void DebugLine(const std::string& text) const;
@@ -103,8 +116,16 @@ class DataSetLoader : public Engine::Behaviour {
   Retrieved Remote();
   Retrieved BuiltIn();
   // Prepares the text and, when it is a document, applies it; on a refusal
-  // the document and revision before it come back.
-  void PrepareAndApply(const Retrieved& copy, Parsed parsed);
+  // the document and revision before it come back and the answer is false.
+  bool PrepareAndApply(const Retrieved& copy, Parsed parsed);
+  // The cached text, or the empty text when there is none or when it is
+  // too long to read (it is then dropped, with an error line).
+  std::string ReadCache();
+  // The remote copy is not cached: the line that says why and what is used
+  // instead, then the cached copy (or the built-in one) applied.
+  void RefuseRemote(const Retrieved& remote, const std::string& why, bool appliedRefused, const std::string& cached);
+  // The line alone: an error, or a warning after the apply step's own error.
+  void TellRefusal(const Retrieved& remote, const std::string& why, bool appliedRefused, bool cachedUsed) const;
   // The developer lines, then the document and revision when it is one;
   // false, with an error line, when not.
   bool Prepare(const std::string& text, Parsed parsed, const char* copyName);

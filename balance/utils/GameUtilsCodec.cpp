@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <optional>
 #include <utility>
@@ -50,11 +51,16 @@ class KeyMap {
  public:
   KeyMap(const std::array<std::string_view, GameUtils::KeyPairCount>& from,
          const std::array<std::string_view, GameUtils::KeyPairCount>& to) {
-    for (size_t i = 0; i < from.size(); ++i) buckets_[Bucket(from[i])].emplace_back(from[i], to[i]);
+    for (size_t i = 0; i < from.size(); ++i) {
+      buckets_[Bucket(from[i])].emplace_back(from[i], to[i]);
+      shortest_ = std::min(shortest_, from[i].size());
+      longest_ = std::max(longest_, from[i].size());
+    }
   }
   // The counterpart of key; none when key is no key of the table.
   std::optional<std::string_view> Find(std::string_view key) const {
-    if (key.empty()) return std::nullopt;
+    // Most quoted texts are values of another length than any key.
+    if (key.size() < shortest_ || key.size() > longest_) return std::nullopt;
     for (const auto& [from, to] : buckets_[Bucket(key)])
       if (from == key) return to;
     return std::nullopt;
@@ -67,6 +73,8 @@ class KeyMap {
            kBuckets;
   }
   std::array<std::vector<std::pair<std::string_view, std::string_view>>, kBuckets> buckets_;
+  size_t shortest_ = SIZE_MAX;
+  size_t longest_ = 0;
 };
 const KeyMap& LongToShort() {
   static const KeyMap map(kNormalKeys, kShortKeys);
@@ -77,35 +85,139 @@ const KeyMap& ShortToLong() {
   return map;
 }
 
-// Every quoted key of the map by its quoted counterpart, in one pass. Every
-// double quote, escaped or not, is tried as an opening one, so the result is
-// what replacing each quoted key throughout the text in table order gives
-// (no key holds a quote, so no replacement can form another match).
-// Appends the result to out.
-void ReplaceQuotedKeys(std::string_view text, const KeyMap& keys, std::string& out) {
-  out.reserve(out.size() + text.size());
+// The next '$' or double quote from `from`; npos when none.
+size_t NextQuote(std::string_view text, size_t from) {
+  for (; from < text.size(); ++from)
+    if (text[from] == '$' || text[from] == '"') return from;
+  return std::string_view::npos;
+}
+
+// Every quoted short key by its quoted long key, in one pass, with every
+// quote ('$' or a double quote) written as a double quote. Every quote,
+// escaped or not, is tried as an opening one, so the result is what turning
+// the '$' into double quotes and then replacing each quoted key throughout
+// the text in table order gives (no key holds a quote, so no replacement can
+// form another match). Appends the result to out.
+void ReadQuotedKeys(std::string_view text, const KeyMap& keys, std::string& out) {
+  out.reserve(out.size() + text.size() + text.size() / 2);
   size_t pos = 0;
   while (pos < text.size()) {
-    const size_t open = text.find('"', pos);
+    const size_t open = NextQuote(text, pos);
     if (open == std::string_view::npos) break;
     out.append(text, pos, open - pos);
-    const size_t close = text.find('"', open + 1);
+    const size_t close = NextQuote(text, open + 1);
     if (close == std::string_view::npos) {
-      pos = open;
+      out += '"';
+      pos = open + 1;
       break;
     }
+    out += '"';
     if (const auto found = keys.Find(text.substr(open + 1, close - open - 1))) {
-      out += '"';
       out.append(*found);
       out += '"';
       pos = close + 1;
     } else {
-      out.append(text, open, close - open);
+      out.append(text, open + 1, close - open - 1);
       pos = close;
     }
   }
   out.append(text, pos, std::string_view::npos);
 }
+
+// ---- Writing the compact form -----------------------------------------------------------
+
+// Writes records in the compact form straight from their values, in one
+// pass: the bytes are those of writing each record as compact JSON with
+// every character outside 32-126 escaped, replacing each quoted long key
+// throughout that text, removing its spaces and turning its quotes into '$'.
+// In such a text a quote opens or closes a string or follows a backslash
+// inside one, so a quoted key can only be a whole string or the part of one
+// after its last escaped quote; the writer applies the rule to each string.
+// A '$' of a text goes as the escape \u0024, which every reader of the form
+// reads back as '$' (a bare one would read as a quote).
+class CompactWriter {
+ public:
+  explicit CompactWriter(std::string& out) : out_(out) {}
+
+  void Value(const Engine::JsonValue& value) {
+    switch (value.Kind()) {
+      case Engine::JsonKind::Null: out_ += "null"; return;
+      case Engine::JsonKind::Bool: out_ += value.AsBool() ? "true" : "false"; return;
+      case Engine::JsonKind::Number: out_ += *value.NumberText(); return;
+      case Engine::JsonKind::String: Text(*value.GetString()); return;
+      case Engine::JsonKind::Array: {
+        out_ += '[';
+        bool first = true;
+        for (const Engine::JsonValue& item : value.Items()) {
+          if (!first) out_ += ',';
+          first = false;
+          Value(item);
+        }
+        out_ += ']';
+        return;
+      }
+      case Engine::JsonKind::Object: {
+        out_ += '{';
+        bool first = true;
+        for (const auto& [key, member] : value.Members()) {
+          if (!first) out_ += ',';
+          first = false;
+          Text(key);
+          out_ += ':';
+          Value(member);
+        }
+        out_ += '}';
+        return;
+      }
+    }
+  }
+
+ private:
+  void Text(std::string_view text) {
+    // The usual string, a key of the table or a plain word, needs no escape.
+    if (IsPlain(text)) {
+      out_ += '$';
+      const auto shortKey = LongToShort().Find(text);
+      out_.append(shortKey ? *shortKey : text);
+      out_ += '$';
+      return;
+    }
+    escaped_.clear();
+    Engine::JsonWriter::WriteString(escaped_, text, true);
+    const std::string_view content = std::string_view(escaped_).substr(1, escaped_.size() - 2);
+    size_t keep = content.size();
+    std::optional<std::string_view> shortKey = LongToShort().Find(content);
+    if (shortKey) {
+      keep = 0;
+    } else if (const size_t quote = content.rfind('"'); quote != std::string_view::npos) {
+      shortKey = LongToShort().Find(content.substr(quote + 1));
+      if (shortKey) keep = quote + 1;
+    }
+    out_ += '$';
+    for (char c : content.substr(0, keep)) {
+      switch (c) {
+        case ' ': break;
+        case '"': out_ += '$'; break;
+        case '$': out_ += "\\u0024"; break;
+        default: out_ += c;
+      }
+    }
+    if (shortKey) out_.append(*shortKey);
+    out_ += '$';
+  }
+
+  // Printable, and nothing the form escapes or drops.
+  static bool IsPlain(std::string_view text) {
+    for (char c : text) {
+      const auto u = static_cast<unsigned char>(c);
+      if (u <= ' ' || u >= 0x7F || c == '"' || c == '\\' || c == '$') return false;
+    }
+    return true;
+  }
+
+  std::string& out_;
+  std::string escaped_;
+};
 
 std::optional<float> StatisticValue(const Engine::JsonValue& value) {
   const auto text = RecordText::Of(value);
@@ -176,9 +288,8 @@ std::optional<std::string> EncodeArray(Engine::JsonValue records) {
     Engine::Debug::LogError("GameUtils: the records to encode are no JSON array.");
     return std::nullopt;
   }
-  Engine::JsonWriteOptions options;
-  options.escapeNonAscii = true;
   std::string out = "[";
+  CompactWriter writer(out);
   JsonArray& list = *records.MutableItems();
   for (size_t i = 0; i < list.size(); ++i) {
     std::string why;
@@ -186,14 +297,8 @@ std::optional<std::string> EncodeArray(Engine::JsonValue records) {
       Engine::Debug::LogError(fmt::format("GameUtils: cannot encode the records: {}.", why));
       return std::nullopt;
     }
-    const size_t start = out.size();
-    ReplaceQuotedKeys(Engine::JsonWriter::Write(list[i], options), LongToShort(), out);
-    // Spaces go and quotes become '$', in place.
-    char* write = out.data() + start;
-    for (const char* read = write; read != out.data() + out.size(); ++read)
-      if (*read != ' ') *write++ = *read == '"' ? '$' : *read;
-    out.resize(static_cast<size_t>(write - out.data()));
-    if (i + 1 < list.size()) out += ',';
+    if (i > 0) out += ',';
+    writer.Value(list[i]);
   }
   out += ']';
   return out;
@@ -240,6 +345,87 @@ bool IsPlayableRecord(const Engine::JsonValue& record, std::string& why) {
   return true;
 }
 
+// ---- Reading a damaged text -------------------------------------------------------------
+
+// Whether the quote before `at` closes a string: in text as the form is
+// written, structure or the end follows a closing quote. An older writer
+// left a '$' of a name bare, which reads as a stray quote inside the string.
+bool ClosesString(std::string_view text, size_t at) {
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\r' || text[at] == '\n')) ++at;
+  return at == text.size() || std::string_view(",:}]").find(text[at]) != std::string_view::npos;
+}
+
+// The texts of the elements of the array that `text` opens with '[',
+// found by their brackets and commas; the last one may be cut short.
+std::vector<std::string_view> ArrayElements(std::string_view text) {
+  std::vector<std::string_view> elements;
+  size_t start = 1;
+  int depth = 0;
+  bool inString = false;
+  auto element = [&](size_t end) {
+    const std::string_view piece = text.substr(start, end - start);
+    if (piece.find_first_not_of(" \t\r\n") != std::string_view::npos) elements.push_back(piece);
+  };
+  for (size_t i = 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"' && ClosesString(text, i + 1)) {
+        inString = false;
+      }
+      continue;
+    }
+    switch (c) {
+      case '"': inString = true; break;
+      case '{':
+      case '[': ++depth; break;
+      case '}':
+      case ']':
+        if (depth == 0) {
+          element(i);
+          return elements;
+        }
+        --depth;
+        break;
+      case ',':
+        if (depth == 0) {
+          element(i);
+          start = i + 1;
+        }
+        break;
+      default: break;
+    }
+  }
+  element(text.size());
+  return elements;
+}
+
+// A text that does not read whole: each record is read on its own, so only
+// the ones that cannot be read are lost, not the party.
+std::string DecodeDamaged(std::string_view text, const std::string& error) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos || text[first] != '[') {
+    Engine::Debug::LogError(fmt::format("GameUtils: a received character text is no array of records{}{}",
+                                        error.empty() ? "" : ": ", error));
+    return "[]";
+  }
+  Engine::JsonValue kept = Engine::JsonValue::MakeArray();
+  const std::vector<std::string_view> elements = ArrayElements(text.substr(first));
+  for (size_t i = 0; i < elements.size(); ++i) {
+    auto record = Engine::JsonReader::Parse(elements[i]);
+    std::string why;
+    if (!record) {
+      why = "it cannot be read: " + record.error;
+    } else if (IsPlayableRecord(record.value, why)) {
+      kept.Append(std::move(record.value));
+      continue;
+    }
+    Engine::Debug::LogError(fmt::format("GameUtils: received character record {} dropped: {}.", i, why));
+  }
+  return kept.ToJson();
+}
+
 }  // namespace
 
 const std::array<std::string_view, GameUtils::KeyPairCount>& GameUtils::normalKeys() { return kNormalKeys; }
@@ -261,17 +447,11 @@ std::optional<std::string> GameUtils::CharacterJson_Encode(const Engine::JsonVal
 }
 
 std::string GameUtils::CharacterJson_Decode(std::string_view compact) {
-  std::string quoted(compact);
-  std::replace(quoted.begin(), quoted.end(), '$', '"');
   std::string text;
-  ReplaceQuotedKeys(quoted, ShortToLong(), text);
+  ReadQuotedKeys(compact, ShortToLong(), text);
 
   auto parsed = Engine::JsonReader::Parse(text);
-  if (!parsed || !parsed.value.IsArray()) {
-    Engine::Debug::LogError(fmt::format("GameUtils: a received character text is no array of records{}{}",
-                                        parsed ? "" : ": ", parsed ? "" : parsed.error));
-    return "[]";
-  }
+  if (!parsed || !parsed.value.IsArray()) return DecodeDamaged(text, parsed.error);
   JsonArray& records = *parsed.value.MutableItems();
   size_t kept = 0;
   for (size_t i = 0; i < records.size(); ++i) {

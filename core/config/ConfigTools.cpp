@@ -114,11 +114,25 @@ std::string ConfigTools::GetChecksum(std::string_view data) { return ::Engine::D
 bool ConfigTools::ValidateHash(std::string_view configText) { return GetChecksum(configText) == GetConfigHash(); }
 
 std::shared_ptr<Config> ConfigTools::LoadConfig(bool forceReload) {
-  if (!lastLoadedConfig_ || forceReload) lastLoadedConfig_ = LoadConfig(LoadConfigText());
+  // The logger and the core both ask at start: a corrupted document is told
+  // once, and the second asker gets the same fault without a second line.
+  if (lastLoadFault_ && !forceReload) std::rethrow_exception(lastLoadFault_);
+  if (!lastLoadedConfig_ || forceReload) {
+    try {
+      lastLoadedConfig_ = LoadConfig(LoadConfigText());
+      lastLoadFault_ = nullptr;
+    } catch (const InvalidJsonFormatException&) {
+      lastLoadFault_ = std::current_exception();
+      throw;
+    }
+  }
   return lastLoadedConfig_;
 }
 
-void ConfigTools::ResetConfigCache() { lastLoadedConfig_.reset(); }
+void ConfigTools::ResetConfigCache() {
+  lastLoadedConfig_.reset();
+  lastLoadFault_ = nullptr;
+}
 
 std::shared_ptr<Config> ConfigTools::LoadConfigFromFile() { return LoadConfig(LoadConfigText()); }
 

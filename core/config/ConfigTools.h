@@ -12,6 +12,7 @@
 // not fit the configuration is refused before anything is stored or
 // changed, and a stored one that does not fit is dropped at start.
 
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -31,7 +32,8 @@ class ConfigTools {
   static constexpr const char* PatchedConfigHashKey = "Core_PatchedConfigHash";
 
   // The cached configuration, loaded from the built-in document (and the
-  // stored patch) the first time or when forced.
+  // stored patch) the first time or when forced. A document that does not
+  // read throws, logged at its first load only, until forced or reset.
   static std::shared_ptr<Config> LoadConfig(bool forceReload = false);
   static void ResetConfigCache();
   static std::shared_ptr<Config> LoadConfigFromFile();
@@ -69,6 +71,8 @@ class ConfigTools {
 
  private:
   static inline std::shared_ptr<Config> lastLoadedConfig_;
+  // Why the built-in document last failed to load; none once one loads.
+  static inline std::exception_ptr lastLoadFault_;
   static inline bool isConfigFileUnchanged_ = false;
   static inline std::optional<std::string> hashOverride_;
 };

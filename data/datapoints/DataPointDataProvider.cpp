@@ -5,6 +5,7 @@
 #include "core/Core.h"
 #include "core/json/Json.h"
 #include "core/logging/Log.h"
+#include "core/logging/TextDigest.h"
 #include "data/IDataService.h"
 #include "data/datapoints/ContainerDataPointParametersProvider.h"
 #include "data/datapoints/DataPointClient.h"
@@ -172,7 +173,8 @@ void DataPointDataProvider::Download() {
     }));
     return;
   }
-  Log::InfoFormat("Get data point '{0}'", id);
+  // The id is the key to the player's cloud save: the log tells it apart without showing it.
+  Log::InfoFormat("Get data point '{0}'", TextDigest(id));
   client->GetDataPoint(id, useSeparateSession, guard_.Wrap([this, generation](std::shared_ptr<DataPointResponse> reply) {
     if (generation != initializationGeneration) return;
     if (!reply || !reply->isSuccessful || !reply->data) {

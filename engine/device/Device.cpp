@@ -123,7 +123,9 @@ void Device::SetCurrentCultureName(std::optional<std::string> culture) {
 std::filesystem::path Device::DefaultDataFolder() {
   if (const char* explicitFolder = std::getenv("QUENTHAL_DATA"); explicitFolder && *explicitFolder)
     return explicitFolder;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "quenthal";
+  // The XDG rule: a relative value is ignored, or each launch folder would get its own save.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+    return std::filesystem::path(xdg) / "quenthal";
   std::filesystem::path home;
   if (const char* fromEnvironment = std::getenv("HOME"); fromEnvironment && *fromEnvironment) {
     home = fromEnvironment;

@@ -9,9 +9,9 @@ namespace Engine {
 class Device {
  public:
   // QUENTHAL_DATA when set, else the user's data directory
-  // ($XDG_DATA_HOME/quenthal or ~/.local/share/quenthal, with the home from
-  // the password database when HOME is not set). Empty when none of these
-  // can be had.
+  // ($XDG_DATA_HOME/quenthal when that is an absolute path, else
+  // ~/.local/share/quenthal, with the home from the password database when
+  // HOME is not set). Empty when none of these can be had.
   static std::filesystem::path DefaultDataFolder();
 
   // The device's language as a language name ("English", "Polish",

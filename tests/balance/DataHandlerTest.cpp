@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -105,7 +107,7 @@ TEST_F(DataHandlerTest, ARefusedDocumentLeavesTheLastGoodOne) {
   loader->TryToPrepareData();
   EXPECT_EQ(loader->jsonRevisionNumber, 3);
   EXPECT_EQ(*loader->jsonParsed, good);
-  EXPECT_NE(loader->currentDataStatus, DataStatus::Initialized);
+  EXPECT_EQ(loader->AppliedCopy(), DataSetLoader::Copy::Cache) << "the last good copy, applied again";
   EXPECT_EQ(Items::Instance()->GetItemDmg(EnumItemRarity::Common, 0, false), 60);
   EXPECT_TRUE(log.Contains("\"itemStatisticsWeapon\" cannot be read"));
 }
@@ -166,6 +168,137 @@ TEST_F(DataHandlerTest, DeveloperLinesWordForWordOnlyInDebugMode) {
         EXPECT_LT(at, lines.size()) << "missing or out of order: " << expected.substr(0, 120);
       }
     }
+  }
+}
+
+// The last good copy outlives a refused one: revision 10 is applied and
+// cached, then a remote revision 11 that the tables cannot take is refused;
+// the next start, before the plug-in manager is ready, plays on 10.
+TEST_F(DataHandlerTest, ARefusedRemoteRevisionLeavesTheGoodCopyForTheNextStart) {
+  const std::string key = DataHandler::jsonPluginManagerKey;
+  plugins.remote[key] = Shipped(10, 61);
+  loader->TryToPrepareData();
+  ASSERT_EQ(loader->jsonRevisionNumber, 10);
+  ASSERT_EQ(Engine::PlayerPrefs::GetString(key, ""), Shipped(10, 61));
+
+  plugins.remote[key] = R"({"jsonRevision":11})";
+  log.Clear();
+  loader->TryToPrepareData();
+  // The apply step tells what it cannot read; the loader adds one line on
+  // what follows, and no error of its own.
+  EXPECT_TRUE(log.Contains("\"itemStatisticsWeapon\" cannot be read"));
+  for (const auto& line : log.Lines()) {
+    if (line.type == Engine::LogType::Error) {
+      EXPECT_TRUE(line.message.starts_with("DataHandler: ")) << line.message;
+    }
+  }
+  EXPECT_EQ(log.Count(Engine::LogType::Warning,
+                      "GMCALCULATOR: the remote copy of the document is refused by the apply step; it is not cached, "
+                      "the cached copy is used instead."),
+            1u);
+  EXPECT_EQ(loader->jsonRevisionNumber, 10);
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(key, ""), Shipped(10, 61));
+  EXPECT_EQ(Items::Instance()->GetItemDmg(EnumItemRarity::Common, 0, false), 61);
+
+  Engine::Object::Destroy(loader->GetGameObject());
+  host.Step();
+  plugins.SetReady(false);
+  DataHandler* restarted = DataHandler::Instance();
+  restarted->TryToPrepareData();
+  EXPECT_EQ(restarted->AppliedCopy(), DataSetLoader::Copy::Cache);
+  EXPECT_EQ(restarted->jsonRevisionNumber, 10);
+  EXPECT_EQ(Items::Instance()->GetItemDmg(EnumItemRarity::Common, 0, false), 61);
+}
+
+// Bytes allocated while one lives, counted through the sanitizers'
+// allocation hook; a build without them has none to count with.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
+                                                         void (*)(const volatile void*)) __attribute__((weak));
+
+class AllocatedBytes {
+ public:
+  static bool Available() { return Install(); }
+  AllocatedBytes() {
+    total_ = 0;
+    counting_ = true;
+  }
+  ~AllocatedBytes() { counting_ = false; }
+  AllocatedBytes(const AllocatedBytes&) = delete;
+  AllocatedBytes& operator=(const AllocatedBytes&) = delete;
+  size_t Total() const { return total_; }
+
+ private:
+  static bool Install() {
+    // Hooks cannot be taken out again: installed once, counting only while asked.
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks != nullptr &&
+                                  __sanitizer_install_malloc_and_free_hooks(&OnAllocate, &OnFree) != 0;
+    return installed;
+  }
+  static void OnAllocate(const volatile void*, size_t size) {
+    if (counting_) total_ += size;
+  }
+  static void OnFree(const volatile void*) {}
+  static inline std::atomic<bool> counting_{false};
+  static inline std::atomic<size_t> total_{0};
+};
+
+// A 10 MB text from outside is refused before it is read: the loader copies
+// it a few times at most, where reading it would allocate tens of times its
+// size. The text would otherwise win (revision 99) and apply. The game goes
+// on with the copy it had, or the remote one when the big text was cached.
+TEST_F(DataHandlerTest, TenMegabyteTextsAreRefusedUnread) {
+  if (!AllocatedBytes::Available()) GTEST_SKIP() << "counts allocations through the sanitizers' hook";
+  const std::string key = DataHandler::jsonPluginManagerKey;
+  std::string huge = Shipped(99);
+  huge.pop_back();
+  huge += R"(,"padding":[)";
+  while (huge.size() < (size_t{10} << 20)) huge += "0,";
+  huge += "0]}";
+  const size_t readLimit = 5 * huge.size();
+
+  plugins.remote[key] = Shipped(3, 60);
+  loader->TryToPrepareData();
+  ASSERT_EQ(loader->jsonRevisionNumber, 3);
+
+  {
+    SCOPED_TRACE("remote");
+    plugins.remote[key] = huge;
+    log.Clear();
+    size_t allocated = 0;
+    {
+      AllocatedBytes bytes;
+      loader->TryToPrepareData();
+      allocated = bytes.Total();
+    }
+    EXPECT_GT(allocated, huge.size()) << "the text is copied at least once: the count works";
+    EXPECT_LT(allocated, readLimit);
+    EXPECT_EQ(loader->jsonRevisionNumber, 3);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(key, ""), Shipped(3, 60));
+    EXPECT_EQ(Items::Instance()->GetItemDmg(EnumItemRarity::Common, 0, false), 60);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains("GMCALCULATOR: the remote copy of the document is " + std::to_string(huge.size()) +
+                             " bytes, above the limit of 1048576, and is not read"));
+  }
+  for (const bool ready : {true, false}) {
+    SCOPED_TRACE(ready ? "cached, ready" : "cached, not ready");
+    Engine::PlayerPrefs::SetString(key, huge);
+    plugins.remote[key] = Shipped(4, 62);
+    plugins.SetReady(ready);
+    log.Clear();
+    size_t allocated = 0;
+    {
+      AllocatedBytes bytes;
+      loader->TryToPrepareData();
+      allocated = bytes.Total();
+    }
+    EXPECT_GT(allocated, huge.size()) << "the text is copied at least once: the count works";
+    EXPECT_LT(allocated, readLimit);
+    EXPECT_EQ(loader->AppliedCopy(), ready ? DataSetLoader::Copy::Remote : DataSetLoader::Copy::BuiltIn);
+    EXPECT_EQ(loader->jsonRevisionNumber, ready ? 4 : 1);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(key, "<none>"), ready ? Shipped(4, 62) : "<none>");
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains("the cached copy of the document is " + std::to_string(huge.size()) +
+                             " bytes, above the limit of 1048576; it is dropped unread."));
   }
 }
 

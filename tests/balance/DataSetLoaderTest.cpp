@@ -44,6 +44,7 @@ class TestLoader : public DataSetLoader {
     return Copy::Remote;
   }
   std::optional<Engine::JsonValue>& Document() override { return jsonParsedData; }
+  bool WouldApply(const Engine::JsonValue& document) override { return !document.Find("refuse"); }
   bool SetData() override {
     if (jsonParsedData->Find("refuse")) return false;
     const Engine::JsonValue* tag = jsonParsedData->Find("tag");
@@ -57,6 +58,10 @@ std::string Doc(const std::string& tag, const std::string& revision) {
   return R"({"jsonRevision":)" + revision + R"(,"tag":")" + tag + R"("})";
 }
 const std::string kBuiltIn = Doc("built-in", "1");
+// A document that parses and that the apply step refuses.
+std::string Refused(const std::string& revision) {
+  return R"({"jsonRevision":)" + revision + R"(,"tag":"refused","refuse":true})";
+}
 
 class DataSetLoaderTest : public ::testing::Test {
  protected:
@@ -103,6 +108,10 @@ TEST_F(DataSetLoaderTest, ReadyChoosesByRevisionAndCachesTheRemoteText) {
       // A broken remote text never replaces the copy that works.
       {"malformed remote", Doc("cache", "2"), R"({"tag":)", "cache", 2, C::Cache, Doc("cache", "2")},
       {"remote array", std::nullopt, "[1,2]", "built-in", 1, C::BuiltIn, "<none>"},
+      // Nor does one the apply step refuses, whichever copy wins.
+      {"refused newer remote", Doc("cache", "10"), Refused("11"), "cache", 10, C::Cache, Doc("cache", "10")},
+      {"refused older remote", Doc("cache", "10"), Refused("9"), "cache", 10, C::Cache, Doc("cache", "10")},
+      {"refused first remote", std::nullopt, Refused("11"), "built-in", 1, C::BuiltIn, "<none>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -140,6 +149,72 @@ TEST_F(DataSetLoaderTest, ARemoteTextThatDoesNotParseSaysWhyAndAppliesTheCachedC
   EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
   EXPECT_TRUE(log.Contains("TEST: the remote copy of the document does not parse to an object")) << Cached();
   EXPECT_TRUE(log.Contains("it is not cached, the cached copy is used instead.")) << Cached();
+}
+
+// A refused remote text is told in one line, after the apply step's own
+// reason; the cached copy stays and is applied.
+TEST_F(DataSetLoaderTest, ARefusedRemoteTextIsToldOnceAndNeverCached) {
+  for (const std::string cached : {"10", "12"}) {
+    SCOPED_TRACE("cached revision " + cached);
+    Engine::PlayerPrefs::SetString(kKey, Doc("cache", cached));
+    plugins.remote[kKey] = Refused("11");
+    Testing::LogCapture log;
+    loader->TryToPrepareData();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u) << "the apply step tells its own reason";
+    EXPECT_EQ(log.Count(Engine::LogType::Warning,
+                        "TEST: the remote copy of the document is refused by the apply step; it is not cached, the "
+                        "cached copy is used instead."),
+              1u);
+    EXPECT_EQ(Cached(), Doc("cache", cached));
+    EXPECT_EQ(loader->AppliedCopy(), DataSetLoader::Copy::Cache);
+  }
+}
+
+// Texts from outside above the limit are refused unread; a cached one is
+// dropped. The built-in text is not held to it.
+TEST_F(DataSetLoaderTest, TextsAboveTheLimitAreRefusedUnreadAndACachedOneIsDropped) {
+  EXPECT_EQ(loader->maxTextBytes, size_t{1} << 20);
+  const std::string big = Doc("big" + std::string(100, 'g'), "50");
+  const std::string dropped = "TEST: the cached copy of the document is " + std::to_string(big.size()) +
+                              " bytes, above the limit of " + std::to_string(big.size() - 1) + "; it is dropped unread.";
+  loader->maxTextBytes = big.size() - 1;
+  {
+    SCOPED_TRACE("remote above the limit");
+    Engine::PlayerPrefs::SetString(kKey, Doc("cache", "3"));
+    plugins.remote[kKey] = big;
+    Testing::LogCapture log;
+    loader->TryToPrepareData();
+    EXPECT_EQ(loader->applied, std::vector<std::string>{"cache"});
+    EXPECT_EQ(Cached(), Doc("cache", "3"));
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains("TEST: the remote copy of the document is " + std::to_string(big.size()) +
+                             " bytes, above the limit of " + std::to_string(big.size() - 1) +
+                             ", and is not read; it is not cached, the cached copy is used instead."));
+  }
+  // Ready first: readiness would run the choice of a loader that waits for it.
+  for (const bool ready : {true, false}) {
+    SCOPED_TRACE(ready ? "cached above the limit, ready" : "cached above the limit, not ready");
+    loader->applied.clear();
+    Engine::PlayerPrefs::SetString(kKey, big);
+    plugins.remote[kKey] = Doc("remote", "5");
+    plugins.SetReady(ready);
+    Testing::LogCapture log;
+    loader->TryToPrepareData();
+    EXPECT_EQ(loader->applied, std::vector<std::string>{ready ? "remote" : "built-in"});
+    EXPECT_EQ(Cached(), ready ? Doc("remote", "5") : "<none>");
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains(dropped));
+  }
+  {
+    SCOPED_TRACE("built-in above the limit");
+    plugins.remote[kKey] = "";
+    plugins.SetReady(true);
+    loader->applied.clear();
+    loader->maxTextBytes = 4;
+    loader->TryToPrepareData();
+    EXPECT_EQ(loader->applied, std::vector<std::string>{"built-in"});
+    EXPECT_EQ(Cached(), kBuiltIn);
+  }
 }
 
 // Nothing of a refused or unreadable document reaches the loader's state.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "balance/utils/GameUtils.h"
+#include "combat/fighters/ItemStats.h"
+#include "combat/fighters/JsonEntity_Item.h"
+#include "engine/crypto/Digest.h"
 #include "engine/json/JsonReader.h"
 #include "tests/support/LogCapture.h"
 
@@ -24,6 +28,91 @@ std::string Encode(std::string_view json) {
 
 constexpr std::string_view kHero =
     R"([{"Class":"1","Level":"5","Name":"Brave Knight","Skills":{"Charge":3,"Nova":0},"Items":[]}])";
+
+// A three-hero party as the roster save holds it: four items each with the
+// statistics the item writer gives them, a name with an accent and spaces,
+// and a skill of no points.
+std::string PartyJson() {
+  Engine::JsonValue party = Engine::JsonValue::MakeArray();
+  for (int hero = 0; hero < 3; ++hero) {
+    Engine::JsonValue record = Engine::JsonValue::MakeObject();
+    record.Set("Class", std::to_string(hero));
+    record.Set("Level", "42");
+    record.Set("Skeleton", std::to_string(hero * 3));
+    record.Set("Name", "Sir R\xC3\xA9n\xC3\xA9 the Bold");
+    record.Set("Outfit", "1");
+    record.Set("ID", std::to_string(hero));
+    Engine::JsonValue skills = Engine::JsonValue::MakeObject();
+    for (const char* skill : {"Charge", "PowerField", "DamageBonus", "HealthBonus", "Bleeding", "Nova"})
+      skills.Set(skill, skill[0] == 'N' ? 0 : 7);
+    record.Set("Skills", std::move(skills));
+    Engine::JsonValue items = Engine::JsonValue::MakeArray();
+    for (int slot = 0; slot < 4; ++slot) {
+      ItemStats stats;
+      stats.TYPE = static_cast<EnumItemType>(slot);
+      stats.RARITY = EnumItemRarity::Epic;
+      stats.LEVEL = 42;
+      stats.CLASS = hero;
+      stats.SetHP(slot == 2 ? 0 : 1234.5f);
+      stats.SetDamage(slot == 2 ? 321 : 0);
+      stats.CriticalHitChance = 0.05f;
+      stats.StunChance = 0.02f;
+      stats.LifeSteal = 0.03f;
+      stats.POWER = 456;
+      JsonEntity_Item item;
+      item.Type = static_cast<EnumItemType>(slot);
+      item.ItemClass = static_cast<EnumClass>(hero);
+      item.Rarity = EnumItemRarity::Epic;
+      item.Index = 100 + hero * 4 + slot;
+      item.ItemLevel = 42;
+      item.IsEquiped = true;
+      item.Data = stats.ToJSON();
+      items.Append(JsonEntity_Item::CreateJSON(item));
+    }
+    record.Set("Items", std::move(items));
+    party.Append(std::move(record));
+  }
+  return party.ToJson();
+}
+
+// The bytes peers read, pinned: the party whole by its digest, and the texts
+// that the key rule treats in odd ways (a value that is a key, a key after an
+// escaped quote, spaces around a key, escapes, bare values) by their form.
+TEST(GameUtilsCodec, TheCompactBytesArePinned) {
+  const std::string party = Encode(PartyJson());
+  EXPECT_EQ(party.size(), 3095u);
+  EXPECT_EQ(Engine::Digest::MD5Hex(party), "049f814d27697bfcf9f7b2a5b6046b5e") << party;
+  EXPECT_EQ(Parse(GameUtils::CharacterJson_Decode(party)).Size(), 3u);
+
+  struct Case {
+    const char* json;
+    const char* compact;
+  } cases[] = {
+      {R"([{"Class":"1","Name":"Class","Skills":{"Heal":2},"Items":[]}])",
+       "[{$a$:$1$,$d$:$a$,$e$:{$k$:2},$l$:[]}]"},
+      {R"([{"Class":"1","Name":"x\"Class","Skills":{},"Items":[]}])",
+       R"([{$a$:$1$,$d$:$x\$a$,$e$:{},$l$:[]}])"},
+      {R"([{"Class":"1","Name":"\"Nova\" x\"Heal","Skills":{},"Items":[]}])",
+       R"([{$a$:$1$,$d$:$\$Nova\$x\$k$,$e$:{},$l$:[]}])"},
+      {R"([{"Class":"1","Name":"x\" Nova","Skills":{},"Items":[]}])",
+       R"([{$a$:$1$,$d$:$x\$Nova$,$e$:{},$l$:[]}])"},
+      {R"([{"Class":"1","Name":" He al ","Skills":{},"Items":[]}])",
+       "[{$a$:$1$,$d$:$Heal$,$e$:{},$l$:[]}]"},
+      {R"([{"Class":"1","Name":"a\\b\\","Skills":{},"Items":[]}])",
+       R"([{$a$:$1$,$d$:$a\\b\\$,$e$:{},$l$:[]}])"},
+      {R"([{"Class":"1","Name":"end\"","Skills":{},"Items":[]}])",
+       R"([{$a$:$1$,$d$:$end\$$,$e$:{},$l$:[]}])"},
+      {R"([{"Class":"1","Name":"\t\n\u0001\u007f\ud83d\ude00\u00e9/","Skills":{},"Items":[]}])",
+       R"([{$a$:$1$,$d$:$\u0009\u000a\u0001\u007f\ud83d\ude00\u00e9/$,$e$:{},$l$:[]}])"},
+      {R"([{"Level":5,"Power":-0,"HP":1e5,"IsMythic":true,"Outfit":null,"Skills":{"ElectricField":1,"Charge":"2"},)"
+       R"("Items":[{"Type":2,"IsNew":"True","Data":{"HP":"1.5","POWER":7}}],"Odd":{"Data":[{"Type":"x"}]}}])",
+       "[{$b$:5,$Power$:0,$C$:1e5,$IsMythic$:true,$Outfit$:null,$e$:{$ElectricField$:1,$f$:$2$},"
+       "$l$:[{$m$:2,$Y$:$Q$,$v$:{$C$:$1.5$,$B$:7}}],$Odd$:{$v$:[{$m$:$x$}]}}]"},
+      {R"([{"Class":"0","Skills":{},"Items":[]},{"Class":"3","Name":"True","Skills":{},"Items":[]}])",
+       "[{$a$:$0$,$e$:{},$l$:[]},{$a$:$3$,$d$:$Q$,$e$:{},$l$:[]}]"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Encode(c.json), c.compact) << c.json;
+}
 
 TEST(GameUtilsCodec, TheKeyTablesPairFiftyTwoDistinctKeysWithDistinctLetters) {
   std::set<std::string_view> longs(GameUtils::normalKeys().begin(), GameUtils::normalKeys().end());
@@ -153,6 +242,59 @@ TEST(GameUtilsCodec, ReceivedRecordsThatCannotBuildAFighterAreDroppedOneByOne) {
     ASSERT_EQ(decoded.Size(), c.kept ? 2u : 1u) << c.name;
     EXPECT_EQ(decoded[decoded.Size() - 1]["Class"].AsString(), "2") << c.name;
     EXPECT_EQ(log.Count(Engine::LogType::Error), c.kept ? 0u : 1u) << c.name;
+  }
+}
+
+// Names of any characters but spaces come back as they were: a "$" goes as
+// an escape, since a bare one reads back as a quote.
+TEST(GameUtilsCodec, NamesWithQuotesDollarsBackslashesEmojiAndNulComeBackWhole) {
+  const std::string names[] = {"Ca$h", "$", "$$a$", "Bo\"bby", "\"", "back\\slash\\", "\xF0\x9F\x98\x80x",
+                               std::string("nul\0byte", 8), "\t\n"};
+  Engine::JsonValue party = Engine::JsonValue::MakeArray();
+  for (const std::string& name : names) {
+    Engine::JsonValue record = Parse(R"({"Class":"1","Skills":{"Charge":2},"Items":[{"Type":"2","Data":{"HP":"5"}}]})");
+    record.Set("Name", name);
+    party.Append(std::move(record));
+  }
+  const std::string compact = Encode(party.ToJson());
+  EXPECT_EQ(compact.find('"'), std::string::npos);
+  EXPECT_NE(compact.find("$d$:$Ca\\u0024h$"), std::string::npos) << compact;
+
+  Testing::LogCapture log;
+  const auto decoded = Parse(GameUtils::CharacterJson_Decode(compact));
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+  ASSERT_EQ(decoded.Size(), std::size(names));
+  for (size_t i = 0; i < std::size(names); ++i) {
+    EXPECT_EQ(decoded[i]["Name"].AsString(), names[i]) << i;
+    EXPECT_EQ(decoded[i]["Items"][0]["Data"]["HP"].AsString(), "5") << i;
+  }
+}
+
+// An older writer left a "$" of a name bare: that record cannot be read, the
+// rest of the party can. A cut or garbled record is dropped the same way.
+TEST(GameUtilsCodec, ADamagedRecordIsDroppedAndTheOthersKept) {
+  const std::string good2 = "{$a$:$2$,$d$:$Two$,$e$:{},$l$:[]}";
+  const std::string good3 = "{$a$:$3$,$d$:$Three$,$e$:{$f$:4},$l$:[{$m$:$1$}]}";
+  struct Case {
+    const char* name;
+    std::string compact;
+  } cases[] = {
+      {"a bare dollar first", "[{$a$:$1$,$d$:$Ca$h$,$e$:{},$l$:[]}," + good2 + "," + good3 + "]"},
+      {"a bare dollar between", "[" + good2 + ",{$a$:$1$,$d$:$Ca$h$,$e$:{},$l$:[]}," + good3 + "]"},
+      {"a bare dollar before a comma", "[" + good2 + ",{$a$:$1$,$d$:$x$,y$,$e$:{},$l$:[]}," + good3 + "]"},
+      {"garbled", "[" + good2 + ",{$a$:$1$,,}," + good3 + "]"},
+      {"cut short", "[" + good2 + "," + good3 + ",{$a$:$1$,$d$:$Fo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Testing::LogCapture log;
+    const auto decoded = Parse(GameUtils::CharacterJson_Decode(c.compact));
+    ASSERT_EQ(decoded.Size(), 2u) << decoded.ToJson();
+    EXPECT_EQ(decoded[0], Parse(R"({"Class":"2","Name":"Two","Skills":{},"Items":[]})"));
+    EXPECT_EQ(decoded[1]["Name"].AsString(), "Three");
+    EXPECT_EQ(decoded[1]["Skills"]["Charge"].AsInt(), 4);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains("dropped: it cannot be read"));
   }
 }
 

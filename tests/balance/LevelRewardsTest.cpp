@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <tuple>
 
 #include "app/save/VARNSaveLoadManager.h"
@@ -95,6 +97,8 @@ TEST_F(Rewards, ArenaPaysOnlyForTheNewestArena) {
       {9, 10, false, true},                         // preview of the next arena
       {10, 10, true, true},                         // the same arena after the win
       {10, 10, false, false}, {9, 10, true, false},
+      // A redeemed last level may be any whole number.
+      {INT32_MAX, INT32_MAX, false, false}, {INT32_MIN, INT32_MIN + 1, false, true},
   };
   for (const Case& c : cases) {
     Arena(c.passed, c.fought);

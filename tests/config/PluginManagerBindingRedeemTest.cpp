@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -301,6 +304,63 @@ TEST_F(RedeemRewards, VipPointsAreReportedAddedAndShownAsAddedThenGiveTheInputBa
   CloseClaim();
   EXPECT_TRUE(ui.InputEnabled());
   EXPECT_EQ(back->LockCounter(), 0);
+}
+
+// ---------------------------------------------------------------- extreme values
+
+// A code may carry any whole number. Every numeric key, redeemed twice with
+// 0, 1, -1 and each end of the range, keeps its balance in range: held at
+// the end it runs into, never wrapped round.
+TEST_F(RedeemRewards, EveryNumericKeyHoldsItsBalanceAtTheEndsOfTheRange) {
+  using Limits = std::numeric_limits<int32_t>;
+  Engine::UIManager::Install(host->GetRuntime());
+  VipManager* vip = VipManager::Instance();
+  ItemResourcesManager* resources = ItemResourcesManager::Instance();
+  const auto clampInt = [](int64_t value) { return std::clamp<int64_t>(value, Limits::min(), Limits::max()); };
+  // Currencies land as their popup appears, resources as theirs hides.
+  auto land = [&] {
+    for (int shown = 0; shown < 4; ++shown) {
+      Settle();
+      PopupController* popup = popups->GetCurrentPopup();
+      if (!popup) break;
+      popup->HideClickInstantForced();
+      host->StepSeconds(1);
+    }
+    TakeSaves();
+  };
+  struct Case {
+    const char* key;
+    std::function<int64_t()> balance;
+    // The balance after one redeem of the value.
+    std::function<int64_t(int64_t before, int32_t value)> next;
+  };
+  const Case cases[] = {
+      {"DIAMONDS", [&] { return int64_t{shared->Diamonds()}; }, [&](int64_t b, int32_t v) { return clampInt(b + v); }},
+      {"RUBIES", [&] { return int64_t{shared->Rubies()}; }, [&](int64_t b, int32_t v) { return clampInt(b + v); }},
+      {"SKILL_POINTS", [] { return int64_t{SharedManager::skillPoints()}; },
+       [&](int64_t b, int32_t v) { return clampInt(b + v); }},
+      {"VIP_POINTS", [&] { return int64_t{vip->vipPoints()}; }, [&](int64_t b, int32_t v) { return clampInt(b + v); }},
+      {"LAST_PASSED_LEVEL", [] { return int64_t{StoryManager::LastPassedLevelMain}; },
+       [](int64_t, int32_t v) { return int64_t{v}; }},
+      {"ALL_SKINS", [&] { return int64_t{skins->GetSkinsAmount(S::OrcMale)}; },
+       [&](int64_t b, int32_t v) { return std::max<int64_t>(0, clampInt(b + v)); }},
+      {"SKIN", [&] { return int64_t{skins->GetSkinsAmount(S::OrcMale)}; },
+       [&](int64_t b, int32_t v) { return v / 10000 == 3 ? std::max<int64_t>(0, clampInt(b + v % 10000)) : b; }},
+      {"resource_orc", [&] { return resources->GetItemResource(ItemResourceType::Orc); },
+       [](int64_t b, int32_t v) { return std::max<int64_t>(0, b + v); }},
+  };
+  for (const Case& c : cases) {
+    for (const int32_t value : {0, 1, -1, Limits::max(), Limits::min(), 30005}) {
+      SCOPED_TRACE(std::string(c.key) + " " + std::to_string(value));
+      int64_t expected = c.balance();
+      for (int twice = 0; twice < 2; ++twice) {
+        Redeem(c.key, value);
+        land();
+        expected = c.next(expected, value);
+        EXPECT_EQ(c.balance(), expected);
+      }
+    }
+  }
 }
 
 // ---------------------------------------------------------------- saved values

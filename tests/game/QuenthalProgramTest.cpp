@@ -202,7 +202,9 @@ TEST(QuenthalProgram, AnUnreadableConfigurationEndsTheStartWithCodeOne) {
     const int status = Wait(child, &output);
     ASSERT_TRUE(WIFEXITED(status)) << output;
     EXPECT_EQ(WEXITSTATUS(status), 1) << output;
-    EXPECT_NE(output.find("Corrupted config file. Check config.json."), std::string::npos) << output;
+    const size_t corrupted = output.find("Corrupted config file. Check config.json.");
+    EXPECT_NE(corrupted, std::string::npos) << output;
+    EXPECT_EQ(output.rfind("Corrupted config file. Check config.json."), corrupted) << "told once\n" << output;
     EXPECT_NE(output.find("quenthal: the module core could not start"), std::string::npos) << output;
     EXPECT_EQ(output.find("quit cleanly"), std::string::npos) << output;
   }

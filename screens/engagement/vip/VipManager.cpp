@@ -4,6 +4,7 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 
 namespace Quenthal {
 namespace {
@@ -45,7 +46,8 @@ int32_t VipManager::GetDailyBonusTomorrow() const {
 
 void VipManager::AddVipPoints(int32_t points) {
   const int32_t before = vipPoints();
-  VARNSaveLoadManager::Instance().SetIntFromCore(kPointsKey, before + points);
+  // A redeem code may carry any whole number: the balance holds at the ends of its range.
+  VARNSaveLoadManager::Instance().SetIntFromCore(kPointsKey, Engine::Mathf::SaturateToInt(int64_t{before} + points));
   vipPointsDifference = points;
   // One level only until the VIP data set brings its thresholds.
   vipLevelDifference = 0;

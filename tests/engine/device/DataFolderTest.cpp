@@ -41,6 +41,8 @@ TEST(DataFolder, FollowsTheEnvironmentAndNeverTheLaunchFolder) {
       {"HOME", nullptr, nullptr, "/h", "/h/.local/share/quenthal"},
       {"no HOME: the account's home", nullptr, nullptr, nullptr, accountHome / ".local/share/quenthal"},
       {"an empty HOME counts as none", nullptr, "", "", accountHome / ".local/share/quenthal"},
+      {"a relative XDG data home is ignored", nullptr, "rel/x", "/h", "/h/.local/share/quenthal"},
+      {"so is a bare name", nullptr, "x", nullptr, accountHome / ".local/share/quenthal"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
