@@ -3,6 +3,9 @@
 // 1280 x 720 window.
 //   BM_GatherSortSubmit   CPU time to gather, sort, batch and submit (goal under 2 ms);
 //                         the counters report the draw calls and the quads drawn
+//   BM_OurShareOfTheFrame the same frame with every GL call a no-op: what our
+//                         renderer costs by itself (goal under 0.5 ms for the 2,200
+//                         items), beside the same frame submitted to the driver
 //   BM_FrameToFinish      the whole frame until glFinish (goal under 16 ms)
 //   BM_OneHandWrittenDraw the floor: the same 2,000 quads from one vertex buffer in
 //                         one draw call, until glFinish
@@ -13,8 +16,8 @@
 // renderer costs over the floor.
 
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,6 +28,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/image/ImageEncoder.h"
 #include "engine/platform/DesktopWindow.h"
+#include "engine/platform/GlFunctions.h"
 #include "engine/platform/WindowRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
@@ -37,6 +41,8 @@
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
+
+using namespace Engine;  // the GL functions
 
 constexpr int kSprites = 2000, kLabels = 200;
 
@@ -129,6 +135,82 @@ void BM_FrameToFinish(benchmark::State& state) {
   state.counters["quads"] = renderer.LastFrame().triangles / 2;
 }
 BENCHMARK(BM_FrameToFinish)->Unit(benchmark::kMillisecond);
+
+// Every GL function of the renderer replaced by one that does nothing and
+// returns zero, for as long as it lives.
+template <class F>
+struct NullGl;
+template <class R, class... A>
+struct NullGl<R (*)(A...)> {
+  static R Call(A...) { return R(); }
+};
+
+class NullGlScope {
+ public:
+  NullGlScope() {
+#define QUENTHAL_GL_SWAP(type, name) \
+  saved_.name = name;                \
+  name = &NullGl<type>::Call;
+    QUENTHAL_GL_FUNCTIONS(QUENTHAL_GL_SWAP)
+#undef QUENTHAL_GL_SWAP
+  }
+  ~NullGlScope() {
+#define QUENTHAL_GL_RESTORE(type, name) name = saved_.name;
+    QUENTHAL_GL_FUNCTIONS(QUENTHAL_GL_RESTORE)
+#undef QUENTHAL_GL_RESTORE
+  }
+  NullGlScope(const NullGlScope&) = delete;
+  NullGlScope& operator=(const NullGlScope&) = delete;
+
+ private:
+  struct {
+#define QUENTHAL_GL_SAVED(type, name) type name;
+    QUENTHAL_GL_FUNCTIONS(QUENTHAL_GL_SAVED)
+#undef QUENTHAL_GL_SAVED
+  } saved_{};
+};
+
+// Each iteration draws the frame once with GL switched off (ours) and once
+// submitted to the driver (the driver's work waits for glFinish outside the
+// timing, so it never runs under our half). Both must gather every item and
+// make the same draw calls.
+void BM_OurShareOfTheFrame(benchmark::State& state) {
+  BenchScene& scene = Scene();
+  if (!scene.window) return state.SkipWithError("no window");
+  WindowRenderer& renderer = scene.window->Renderer();
+  const int width = scene.window->PixelWidth(), height = scene.window->PixelHeight();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration ours{}, withDriver{};
+  RenderStats oursStats, driverStats;
+  for (auto _ : state) {
+    {
+      NullGlScope off;
+      const auto t0 = Clock::now();
+      renderer.Draw(width, height);
+      ours += Clock::now() - t0;
+    }
+    oursStats = renderer.LastFrame();
+    const auto t0 = Clock::now();
+    renderer.Draw(width, height);
+    withDriver += Clock::now() - t0;
+    driverStats = renderer.LastFrame();
+    renderer.Finish();
+  }
+  if (oursStats.items != kSprites + kLabels || driverStats.items != oursStats.items ||
+      oursStats.drawCalls != driverStats.drawCalls || oursStats.triangles != driverStats.triangles ||
+      oursStats.drawCalls == 0)
+    return state.SkipWithError("the frame without GL did not gather or batch what the driver's frame did");
+  const double n = static_cast<double>(state.iterations());
+  const double oursMs = std::chrono::duration<double, std::milli>(ours).count() / n;
+  const double driverMs = std::chrono::duration<double, std::milli>(withDriver).count() / n;
+  state.counters["ours_ms"] = oursMs;
+  state.counters["with_driver_ms"] = driverMs;
+  state.counters["ratio"] = driverMs > 0 ? oursMs / driverMs : 0;
+  state.counters["us_per_item"] = oursMs * 1000 / oursStats.items;
+  state.counters["items"] = oursStats.items;
+  state.SetLabel("goal: ours_ms < 0.5");
+}
+BENCHMARK(BM_OurShareOfTheFrame)->Unit(benchmark::kMillisecond);
 
 const char* kFloorVertex =
     "#version 330 core\nlayout(location = 0) in vec2 p;\nvoid main() { gl_Position = vec4(p, 0.0, 1.0); }\n";

@@ -2,7 +2,10 @@
 // The module core's own types, in groups the framework's registration file
 // (framework/FrameworkTypes.h) calls in start order: the core starts plain
 // services in registration order, so where a group stands in that list is
-// where its services start.
+// where its services start. The services and the assets types are
+// registered in CoreTypes.cpp, the configuration sections in
+// CoreConfigTypes.cpp and the logger configurator's in CoreLogConfigTypes.cpp:
+// their field mappings instantiate too many templates for one unit.
 
 namespace Orvandel::CoreTypes {
 

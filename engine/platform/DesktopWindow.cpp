@@ -1,8 +1,5 @@
 #include "engine/platform/DesktopWindow.h"
 
-#include <SDL.h>
-#include <epoxy/gl.h>
-
 #include <fstream>
 
 #include "engine/audio/AudioSystem.h"
@@ -11,7 +8,9 @@
 #include "engine/core/Runtime.h"
 #include "engine/image/ImageEncoder.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/GlFunctions.h"
 #include "engine/platform/MixerAudioBackend.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/platform/SdlInputSource.h"
 #include "engine/platform/WindowRenderer.h"
 #include "engine/ui/Screen.h"
@@ -46,17 +45,17 @@ struct DesktopWindow::Impl {
     if (sound)
       if (auto* audio = runtime.GetSystem<AudioSystem>(); audio && &audio->Backend() == sound) audio->SetBackend(nullptr);
     if (context) {
-      SDL_GL_MakeCurrent(window, context);
+      Sdl().SDL_GL_MakeCurrent(window, context);
       renderer.reset();
       if (framebuffer) glDeleteFramebuffers(1, &framebuffer);
       if (colour) glDeleteRenderbuffers(1, &colour);
-      SDL_GL_DeleteContext(context);
+      Sdl().SDL_GL_DeleteContext(context);
     }
-    if (window) SDL_DestroyWindow(window);
+    if (window) Sdl().SDL_DestroyWindow(window);
   }
 
   void ReadSize() {
-    SDL_GL_GetDrawableSize(window, &width, &height);
+    Sdl().SDL_GL_GetDrawableSize(window, &width, &height);
     if (width < 1) width = 1;
     if (height < 1) height = 1;
   }
@@ -85,7 +84,7 @@ struct DesktopWindow::Impl {
       runtime.Quit();
       return;
     }
-    if (e.type != SDL_WINDOWEVENT || e.window.windowID != SDL_GetWindowID(window)) return;
+    if (e.type != SDL_WINDOWEVENT || e.window.windowID != Sdl().SDL_GetWindowID(window)) return;
     switch (e.window.event) {
       case SDL_WINDOWEVENT_CLOSE:
         runtime.Quit();
@@ -119,14 +118,14 @@ struct DesktopWindow::Impl {
   }
 
   void Render() {
-    SDL_GL_MakeCurrent(window, context);
+    Sdl().SDL_GL_MakeCurrent(window, context);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     renderer->Draw(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    SDL_GL_SwapWindow(window);
+    Sdl().SDL_GL_SwapWindow(window);
   }
 };
 
@@ -148,37 +147,42 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Runtime& runtime, DesktopWind
   // Video and the GL library stay loaded for the rest of the process once
   // started: GL drivers are not made to be unloaded and loaded again.
   static bool videoStarted = false;
+  if (!LoadSdl()) {
+    Debug::Log("Window: SDL is not available");
+    return nullptr;
+  }
   if (!videoStarted) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-      Debug::Log(std::string("Window: no display (") + SDL_GetError() + ")");
+    if (Sdl().SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      Debug::Log(std::string("Window: no display (") + Sdl().SDL_GetError() + ")");
       return nullptr;
     }
-    if (SDL_GL_LoadLibrary(nullptr) != 0) {
-      Debug::Log(std::string("Window: no OpenGL library (") + SDL_GetError() + ")");
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (Sdl().SDL_GL_LoadLibrary(nullptr) != 0) {
+      Debug::Log(std::string("Window: no OpenGL library (") + Sdl().SDL_GetError() + ")");
+      Sdl().SDL_QuitSubSystem(SDL_INIT_VIDEO);
       return nullptr;
     }
     videoStarted = true;
   }
   auto impl = std::make_unique<Impl>(runtime);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  impl->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  Sdl().SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  impl->window = Sdl().SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!impl->window) {
-    Debug::Log(std::string("Window: cannot open a window (") + SDL_GetError() + ")");
+    Debug::Log(std::string("Window: cannot open a window (") + Sdl().SDL_GetError() + ")");
     return nullptr;
   }
-  impl->context = SDL_GL_CreateContext(impl->window);
+  impl->context = Sdl().SDL_GL_CreateContext(impl->window);
   if (!impl->context) {
-    Debug::Log(std::string("Window: no OpenGL 3.3 core context (") + SDL_GetError() + ")");
+    Debug::Log(std::string("Window: no OpenGL 3.3 core context (") + Sdl().SDL_GetError() + ")");
     return nullptr;
   }
-  SDL_GL_MakeCurrent(impl->window, impl->context);
-  if (options.vsync) SDL_GL_SetSwapInterval(1);
+  Sdl().SDL_GL_MakeCurrent(impl->window, impl->context);
+  if (!LoadGlFunctions(Sdl().SDL_GL_GetProcAddress)) return nullptr;
+  if (options.vsync) Sdl().SDL_GL_SetSwapInterval(1);
   impl->ReadSize();
   impl->SizeFramebuffer();
   Screen::SetResolution(impl->width, impl->height);
@@ -189,7 +193,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Runtime& runtime, DesktopWind
       [raw](const SDL_Event& e) { raw->OnWindowEvent(e); },
       [raw](float& sx, float& sy, int& w, int& h) {
         int pw = 0, ph = 0;
-        SDL_GetWindowSize(raw->window, &pw, &ph);
+        Sdl().SDL_GetWindowSize(raw->window, &pw, &ph);
         sx = pw > 0 ? static_cast<float>(raw->width) / static_cast<float>(pw) : 1.0f;
         sy = ph > 0 ? static_cast<float>(raw->height) / static_cast<float>(ph) : 1.0f;
         w = raw->width;
@@ -214,7 +218,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(Runtime& runtime, DesktopWind
 int DesktopWindow::PixelWidth() const { return impl_->width; }
 int DesktopWindow::PixelHeight() const { return impl_->height; }
 
-void DesktopWindow::Resize(int width, int height) { SDL_SetWindowSize(impl_->window, width, height); }
+void DesktopWindow::Resize(int width, int height) { Sdl().SDL_SetWindowSize(impl_->window, width, height); }
 
 WindowRenderer& DesktopWindow::Renderer() { return *impl_->renderer; }
 
@@ -223,7 +227,7 @@ WindowPixels DesktopWindow::ReadPixels() const {
   out.width = impl_->width;
   out.height = impl_->height;
   std::vector<uint8_t> bottomUp(static_cast<size_t>(out.width) * static_cast<size_t>(out.height) * 4);
-  SDL_GL_MakeCurrent(impl_->window, impl_->context);
+  Sdl().SDL_GL_MakeCurrent(impl_->window, impl_->context);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, impl_->framebuffer);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());

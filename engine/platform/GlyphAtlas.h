@@ -4,7 +4,7 @@
 // kept for the life of the atlas. Pages that gained glyphs are uploaded
 // again before the frame draws. Needs a current GL context.
 
-#include <epoxy/gl.h>
+#include "engine/platform/GlFunctions.h"
 
 #include <cstdint>
 #include <memory>

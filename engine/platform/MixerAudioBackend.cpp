@@ -1,6 +1,5 @@
 #include "engine/platform/MixerAudioBackend.h"
 
-#include <SDL.h>
 
 #include <cmath>
 #include <optional>
@@ -8,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/SdlLibrary.h"
 #include "engine/platform/SharedLibrary.h"
 #include "engine/resources/Resources.h"
 
@@ -61,19 +61,19 @@ const MixerFunctions& Mix() { return *LoadMixer(); }
 }  // namespace
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
-  if (!LoadMixer()) {
+  if (!LoadSdl() || !LoadMixer()) {
     Debug::Log("Sound: SDL_mixer is not available, playing silently");
     return nullptr;
   }
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Debug::Log(std::string("Sound: no sound device (") + SDL_GetError() + "), playing silently");
+  if (Sdl().SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Debug::Log(std::string("Sound: no sound device (") + Sdl().SDL_GetError() + "), playing silently");
     return nullptr;
   }
   Mix().Mix_Init(MIX_INIT_OGG);
   if (Mix().Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    Debug::Log(std::string("Sound: the sound device does not open (") + Mix_GetError() + "), playing silently");
+    Debug::Log(std::string("Sound: the sound device does not open (") + Sdl().SDL_GetError() + "), playing silently");
     Mix().Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
   Mix().Mix_AllocateChannels(32);
@@ -86,7 +86,7 @@ MixerAudioBackend::~MixerAudioBackend() {
     if (chunk) Mix().Mix_FreeChunk(chunk);
   Mix().Mix_CloseAudio();
   Mix().Mix_Quit();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  Sdl().SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* MixerAudioBackend::Clip(const std::string& name) {
@@ -97,7 +97,7 @@ Mix_Chunk* MixerAudioBackend::Clip(const std::string& name) {
     if (!file) continue;
     chunk = Mix().Mix_LoadWAV(file->string().c_str());
     if (chunk) break;
-    Debug::LogWarning("Sound " + file->string() + " cannot be read: " + Mix_GetError());
+    Debug::LogWarning("Sound " + file->string() + " cannot be read: " + Sdl().SDL_GetError());
   }
   clips_.emplace(name, chunk);
   return chunk;

@@ -6,7 +6,7 @@
 // colour derived from its name, with one warning per name. Needs a current
 // GL context.
 
-#include <epoxy/gl.h>
+#include "engine/platform/GlFunctions.h"
 
 #include <cstdint>
 #include <string>

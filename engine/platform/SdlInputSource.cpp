@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/TouchScreenKeyboard.h"
+#include "engine/platform/SdlLibrary.h"
 
 namespace Engine {
 
@@ -155,13 +156,13 @@ void SdlInputSource::Handle(const SDL_Event& e) {
 
 InputFrame SdlInputSource::Poll() {
   // An opened on-screen keyboard wants typed text.
-  if (auto keyboard = TouchScreenKeyboard::Current(); keyboard && keyboard->Active() && !SDL_IsTextInputActive())
-    SDL_StartTextInput();
+  if (auto keyboard = TouchScreenKeyboard::Current(); keyboard && keyboard->Active() && !Sdl().SDL_IsTextInputActive())
+    Sdl().SDL_StartTextInput();
   // Everything queued now, also what was pushed after the last pump (which
   // SDL_PollEvent would leave for the next frame).
-  SDL_PumpEvents();
+  Sdl().SDL_PumpEvents();
   SDL_Event event;
-  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
+  while (Sdl().SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Handle(event);
   InputFrame frame = state_.Poll();
   downSincePoll_.reset();
   mouseDownSincePoll_ = false;

@@ -1,6 +1,5 @@
 #include "engine/platform/SdlPictures.h"
 
-#include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/platform/SdlLibrary.h"
 #include "engine/platform/SharedLibrary.h"
 
 namespace Engine::SdlPictures {
@@ -28,7 +28,8 @@ struct ImageFunctions {
 const ImageFunctions* LoadImageLibrary() {
   static const std::optional<ImageFunctions> loaded = []() -> std::optional<ImageFunctions> {
     static SharedLibrary library;
-    if (!library.Open("libSDL2_image-2.0.so.0")) return std::nullopt;
+    // SDL first: the surfaces and streams around SDL_image's calls are its.
+    if (!LoadSdl() || !library.Open("libSDL2_image-2.0.so.0")) return std::nullopt;
     ImageFunctions f{};
     const bool all = library.Resolve("IMG_LoadTyped_RW", f.IMG_LoadTyped_RW) &&
                      library.Resolve("IMG_LoadSVG_RW", f.IMG_LoadSVG_RW) &&
@@ -43,19 +44,19 @@ const ImageFunctions* LoadImageLibrary() {
 constexpr const char* kNoImageLibrary = "SDL_image is not available";
 
 struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+  void operator()(SDL_Surface* s) const { Sdl().SDL_FreeSurface(s); }
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 SDL_RWops* ReadStream(const uint8_t* data, size_t size) {
-  return SDL_RWFromConstMem(data, static_cast<int>(std::min<size_t>(size, INT_MAX)));
+  return Sdl().SDL_RWFromConstMem(data, static_cast<int>(std::min<size_t>(size, INT_MAX)));
 }
 
 // Whatever layout SDL_image decoded into, as tightly packed RGBA rows.
 bool CopyAsRgba(Surface loaded, DecodedImage& image, std::string& error) {
-  Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  Surface rgba(Sdl().SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) {
-    error = std::string("Could not convert the image: ") + SDL_GetError();
+    error = std::string("Could not convert the image: ") + Sdl().SDL_GetError();
     return false;
   }
   if (rgba->w <= 0 || rgba->h <= 0 || rgba->w > ImageDecoder::MaxSide || rgba->h > ImageDecoder::MaxSide ||
@@ -68,11 +69,11 @@ bool CopyAsRgba(Surface loaded, DecodedImage& image, std::string& error) {
   image.height = rgba->h;
   image.pixels.resize(row * static_cast<size_t>(rgba->h));
   const bool locked = SDL_MUSTLOCK(rgba.get());
-  if (locked) SDL_LockSurface(rgba.get());
+  if (locked) Sdl().SDL_LockSurface(rgba.get());
   const auto* source = static_cast<const uint8_t*>(rgba->pixels);
   for (int y = 0; y < rgba->h; ++y)
     std::memcpy(image.pixels.data() + row * static_cast<size_t>(y), source + static_cast<size_t>(rgba->pitch) * y, row);
-  if (locked) SDL_UnlockSurface(rgba.get());
+  if (locked) Sdl().SDL_UnlockSurface(rgba.get());
   return true;
 }
 
@@ -82,17 +83,17 @@ std::optional<std::vector<uint8_t>> Encode(int32_t width, int32_t height, const 
   const size_t row = static_cast<size_t>(width) * 4;
   // SDL only reads the pixels here, but its surface takes a mutable pointer.
   std::vector<uint8_t> copy = pixels;
-  Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 32, static_cast<int>(row),
+  Surface surface(Sdl().SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 32, static_cast<int>(row),
                                                      SDL_PIXELFORMAT_RGBA32));
   if (!surface) return std::nullopt;
   // A picture never compresses to more than its raw size plus the format's
   // headers.
   std::vector<uint8_t> out(pixels.size() * 2 + 65536);
-  SDL_RWops* stream = SDL_RWFromMem(out.data(), static_cast<int>(std::min<size_t>(out.size(), INT_MAX)));
+  SDL_RWops* stream = Sdl().SDL_RWFromMem(out.data(), static_cast<int>(std::min<size_t>(out.size(), INT_MAX)));
   if (!stream) return std::nullopt;
   const int result = save(surface.get(), stream);
-  const Sint64 written = SDL_RWtell(stream);
-  SDL_RWclose(stream);
+  const Sint64 written = Sdl().SDL_RWtell(stream);
+  Sdl().SDL_RWclose(stream);
   if (result != 0 || written <= 0) return std::nullopt;
   out.resize(static_cast<size_t>(written));
   return out;
@@ -108,13 +109,13 @@ bool DecodeJpeg(const uint8_t* data, size_t size, DecodedImage& image, std::stri
   }
   SDL_RWops* stream = ReadStream(data, size);
   if (!stream) {
-    error = std::string("Could not read the image data: ") + SDL_GetError();
+    error = std::string("Could not read the image data: ") + Sdl().SDL_GetError();
     return false;
   }
   // The loader closes the stream; the type keeps other formats out.
   Surface loaded(img->IMG_LoadTyped_RW(stream, 1, "JPG"));
   if (!loaded) {
-    error = std::string("Could not decode the image: ") + IMG_GetError();
+    error = std::string("Could not decode the image: ") + Sdl().SDL_GetError();
     return false;
   }
   return CopyAsRgba(std::move(loaded), image, error);
@@ -128,9 +129,9 @@ bool DecodeSvg(const uint8_t* data, size_t size, DecodedImage& image, std::strin
   }
   SDL_RWops* stream = ReadStream(data, size);
   Surface loaded(stream ? img->IMG_LoadSVG_RW(stream) : nullptr);
-  if (stream) SDL_RWclose(stream);
+  if (stream) Sdl().SDL_RWclose(stream);
   if (!loaded) {
-    error = std::string("not a readable SVG picture: ") + IMG_GetError();
+    error = std::string("not a readable SVG picture: ") + Sdl().SDL_GetError();
     return false;
   }
   return CopyAsRgba(std::move(loaded), image, error);

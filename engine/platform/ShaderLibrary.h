@@ -5,7 +5,7 @@
 // default, so a broken effect never hides what it draws. Needs a current GL
 // context; the vertex inputs and uniforms are listed in resources/Shaders.
 
-#include <epoxy/gl.h>
+#include "engine/platform/GlFunctions.h"
 
 #include <map>
 #include <string>

@@ -1,6 +1,6 @@
 #include "engine/platform/WindowRenderer.h"
 
-#include <epoxy/gl.h>
+#include "engine/platform/GlFunctions.h"
 
 #include <algorithm>
 #include <cmath>

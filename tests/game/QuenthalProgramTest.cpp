@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -291,21 +293,60 @@ TEST(QuenthalProgram, WindowRunWritesTheScreenshotAndHeadlessOpensNoWindow) {
   }
 }
 
-// Sound and the picture formats that go through SDL_image load only when a
-// window wants them: a headless run starts without those libraries and all
-// that they pull in. The dynamic loader lists what it would load and stops.
-TEST(QuenthalProgram, HeadlessStartLoadsNeitherTheSoundNorThePictureLibrary) {
-  TempFolder data;
-  Child child = Launch({"--headless", "--frames", "1"}, data.Path().string(), [] {
-    dup2(STDERR_FILENO, STDOUT_FILENO);
-    setenv("LD_TRACE_LOADED_OBJECTS", "1", 1);
+// The window's libraries (SDL and everything it pulls in: X, Wayland, GL,
+// sound, D-Bus) load only when a window or the sound device opens. The
+// program runs under ptrace and is held at its exit, while everything it
+// loaded, from its start or later by dlopen, is still mapped.
+std::string MappedAtExit(const std::vector<std::string>& args, const std::string& dataFolder, int& exitStatus,
+                         std::string& output) {
+  const std::string log = dataFolder + "/output.log";
+  Child child = Launch(args, dataFolder, [log] {
+    const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(fd, STDOUT_FILENO);
+    dup2(fd, STDERR_FILENO);
+    // The leak check at exit stops the process's threads with ptrace, which
+    // a traced process cannot.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", ((asan && *asan ? std::string(asan) + ":" : std::string()) + "detect_leaks=0").c_str(), 1);
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(126);
   });
-  std::string loaded;
-  const int status = Wait(child, &loaded);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << loaded;
-  ASSERT_NE(loaded.find("libc.so"), std::string::npos) << loaded;
-  EXPECT_EQ(loaded.find("libSDL2_mixer"), std::string::npos) << loaded;
-  EXPECT_EQ(loaded.find("libSDL2_image"), std::string::npos) << loaded;
+  std::string maps;
+  int status = 0;
+  // The first stop is at the start of the new program.
+  if (waitpid(child.pid, &status, 0) == child.pid && WIFSTOPPED(status)) {
+    ptrace(PTRACE_SETOPTIONS, child.pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACEEXIT | PTRACE_O_EXITKILL));
+    int deliver = 0;
+    while (ptrace(PTRACE_CONT, child.pid, nullptr, reinterpret_cast<void*>(static_cast<intptr_t>(deliver))) == 0 &&
+           waitpid(child.pid, &status, 0) == child.pid && WIFSTOPPED(status)) {
+      deliver = 0;
+      if (status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8))) {
+        std::ifstream in("/proc/" + std::to_string(child.pid) + "/maps");
+        maps.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      } else {
+        deliver = WSTOPSIG(status);  // the program's own signals still reach it
+      }
+    }
+  }
+  exitStatus = status;
+  fclose(child.output);
+  std::ifstream in(log);
+  output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return maps;
+}
+
+TEST(QuenthalProgram, HeadlessRunMapsNoWindowSoundOrGraphicsLibrary) {
+  TempFolder data;
+  int status = 0;
+  std::string output;
+  const std::string maps = MappedAtExit({"--headless", "--frames", "1"}, data.Path().string(), status, output);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  ASSERT_EQ(WEXITSTATUS(status), 0) << output;
+  ASSERT_NE(output.find("quit cleanly"), std::string::npos) << output;
+  ASSERT_NE(maps.find("/libc.so"), std::string::npos) << maps;
+  for (const char* library : {"/libSDL2", "/libGL", "/libEGL", "/libOpenGL", "/libepoxy", "/libgbm", "/libdrm",
+                              "/libX", "/libxcb", "/libxkbcommon", "/libwayland", "/libpulse", "/libasound",
+                              "/libdbus", "/libsndfile"})
+    EXPECT_EQ(maps.find(library), std::string::npos) << library << " is mapped:\n" << maps;
 }
 
 }  // namespace
