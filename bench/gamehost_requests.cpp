@@ -3,12 +3,15 @@
 // the same run: the same exchange as a bare libcurl POST of a ready-made
 // gzip body to the same server, its reply decompressed. The counters give
 // both costs per request, signed/bare as "ratio" and the difference. Goal:
-// the signed request costs under 1 ms more per request on the client side
+// the signed request costs under 0.6 ms more per request on the client side
 // (signing, form, gzip both ways, envelope decoding, retry and session
-// bookkeeping, and the frames that carry the reply back).
+// bookkeeping, and the frames that carry the reply back). While the
+// exchange is on the wire the frame loop sleeps until the reply is posted,
+// as the bare peer sleeps in its transfer, instead of spinning frames.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,8 +20,11 @@
 #include "core/config/ConfigTools.h"
 #include "core/threading/ThreadUtility.h"
 #include "data/gamehost/GameHostClient.h"
+#include "data/gamehost/GameHostEngineWebRequest.h"
 #include "engine/compression/Compression.h"
+#include "engine/net/HttpClient.h"
 #include "engine/net/HttpForm.h"
+#include "engine/net/MainThreadPort.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "framework/FrameworkTypes.h"
@@ -95,6 +101,8 @@ void BM_SignedGzipRequestsAgainstBareCurl(benchmark::State& state) {
                                {"Content-Type: application/x-www-form-urlencoded", "Content-Encoding: gzip",
                                 "Accept-Encoding: gzip"});
       int64_t failures = 0;
+      auto& http = Orvandel::GameHost::GameHostEngineWebRequest::SharedClient();
+      const auto port = Engine::MainThreadPort::For(host.GetRuntime());
       auto bareRequests = [&] {
         for (int i = 0; i < kRequests; ++i) {
           if (!bare.Post()) ++failures;
@@ -115,12 +123,16 @@ void BM_SignedGzipRequestsAgainstBareCurl(benchmark::State& state) {
             done = true;
             if (!r->isSuccessful) ++failures;
           });
-          while (!done) host.Step(1);
+          while (!done) {
+            if (http.ActiveCount() > 0) port->WaitForPost(std::chrono::milliseconds(10));
+            host.Step(1);
+          }
         }
       };
       Bench::RunAgainstPeer(state, "signed", "bare", signedRequests, bareRequests, kRequests);
       state.counters["overhead_us"] = state.counters["signed_us"].value - state.counters["bare_us"].value;
       state.counters["failures"] = static_cast<double>(failures);
+      state.counters["goal_overhead_us"] = 600;
     }
     Orvandel::Core::Reset();
   }

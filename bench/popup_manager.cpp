@@ -1,7 +1,6 @@
-// The popup manager's per-frame step with nothing queued and three popups
-// open (the cost every frame of the game pays), and the CPU an information
-// request takes from the call to its popup being visible, frames of its
-// entrance included.
+// The CPU an information request takes from the call to its popup being
+// visible: the manager's step that takes the request and builds the popup,
+// and the frames of its entrance.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +16,9 @@
 namespace {
 
 using Quenthal::VARNPopupManager;
+
+// From the request to a visible popup, entrance frames included.
+constexpr double kGoalUs = 2000;
 
 struct PopupWorld {
   Engine::TestHost host{{.frameTime = 0.05f}};
@@ -35,31 +37,21 @@ struct PopupWorld {
   void Settle() { host.RunUntil([&] { return Settled(); }, 1000); }
 };
 
-void BM_PopupStepEmptyQueueThreeVisible(benchmark::State& state) {
-  PopupWorld world;
-  world.popups->ShowLanguageSelectionPopup();
-  world.popups->ShowCutscenesTheaterPopup();
-  world.popups->ShowDebugMenu();
-  world.Settle();
-  if (world.popups->NumberOfVisiblePopups() != 3) state.SkipWithError("three popups did not open");
-  for (auto _ : state) {
-    world.popups->Update();
-    benchmark::ClobberMemory();
-  }
-}
-BENCHMARK(BM_PopupStepEmptyQueueThreeVisible);
-
 void BM_InformationRequestToVisible(benchmark::State& state) {
   PopupWorld world;
   for (auto _ : state) {
     world.popups->ShowInformationPopup("Title", "A message for the player", "OK");
-    world.host.RunUntil([&] { return world.popups->NumberOfVisiblePopups() == 1; }, 100);
+    if (!world.host.RunUntil([&] { return world.popups->NumberOfVisiblePopups() == 1; }, 100)) {
+      state.SkipWithError("the information popup did not become visible");
+      break;
+    }
     state.PauseTiming();
     if (auto* front = world.popups->GetCurrentPopup()) front->HideClickInstant();
     world.Settle();
     world.host.Step();  // the hidden popup is destroyed
     state.ResumeTiming();
   }
+  state.counters["goal_us"] = kGoalUs;
 }
 BENCHMARK(BM_InformationRequestToVisible)->Unit(benchmark::kMicrosecond);
 

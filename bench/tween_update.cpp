@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <chrono>
 #include <ctime>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "bench/CountingAllocator.h"
+#include "bench/PeerRatio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/TestHost.h"
@@ -29,6 +31,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kTweens = 5000;
+constexpr double kGoalMeanUs = 500;  // transforms and sequences, a frame
+constexpr double kGoalP99Us = 1000;
+constexpr double kGoalRatioToLoop = 3;  // float tweens against the plain loop
 
 Engine::TestHostOptions Options() {
   Engine::TestHostOptions options;
@@ -75,6 +80,7 @@ void RunFrames(benchmark::State& state, Engine::TweenSystem& tweens) {
   }
   const long long allocations = gAllocations.load() - allocationsBefore;
   state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["goal_allocs/frame"] = 0;
   Percentiles(state, wall, "");
   Percentiles(state, cpu, "cpu_");
   state.counters["tweens"] = static_cast<double>(Engine::Tweens::ActiveCount());
@@ -95,6 +101,57 @@ void BM_FloatTweens(benchmark::State& state) {
 }
 BENCHMARK(BM_FloatTweens)->Unit(benchmark::kMicrosecond);
 
+// The same 5,000 float tweens against their peer in the same run: a
+// hand-written loop over plain records doing the same lerps and eases (the
+// time, the yoyo turn, the curve and the store), and nothing else. "ratio"
+// is tweens/loop per tween.
+struct LoopTween {
+  float* value;
+  float start, change;
+  double duration, total;
+  Engine::Ease ease;
+};
+
+void BM_FloatTweensAgainstLoop(benchmark::State& state) {
+  Engine::TestHost host(Options());
+  std::vector<float> values(kTweens), peerValues(kTweens);
+  std::vector<LoopTween> loop;
+  for (int i = 0; i < kTweens; ++i) {
+    float* v = &values[static_cast<size_t>(i)];
+    const float duration = 1.0f + 0.001f * static_cast<float>(i);
+    const auto ease = static_cast<Engine::Ease>(i % Engine::Easing::Count);
+    Engine::Tweens::To([v] { return *v; }, [v](float x) { *v = x; }, 100.0f, duration)
+        .SetEase(ease)
+        .SetLoops(-1, Engine::LoopType::Yoyo);
+    loop.push_back({&peerValues[static_cast<size_t>(i)], 0.0f, 100.0f, duration, 0.0, ease});
+  }
+  host.Step();
+  auto& tweens = *host.GetRuntime().GetSystem<Engine::TweenSystem>();
+  const double dt = host.GetRuntime().GetTime().deltaTime;
+  // The peer starts where the tweens are after their first frame.
+  for (LoopTween& t : loop) t.total = dt;
+  auto peer = [&] {
+    for (LoopTween& t : loop) {
+      t.total += dt;
+      const auto turn = static_cast<int64_t>(t.total / t.duration);
+      double position = t.total - static_cast<double>(turn) * t.duration;
+      if (turn % 2 == 1) position = t.duration - position;
+      const float k = Engine::Easing::Evaluate(t.ease, static_cast<float>(position / t.duration));
+      *t.value = t.start + t.change * k;
+    }
+  };
+  Bench::RunAgainstPeer(state, "tweens", "loop", [&] { tweens.OnTweens(); }, peer, kTweens);
+  // Both sides ran the same frames: the values agree.
+  for (int i = 0; i < kTweens; ++i) {
+    if (std::abs(values[static_cast<size_t>(i)] - peerValues[static_cast<size_t>(i)]) > 0.01f) {
+      state.SkipWithError("the tweens and the loop show different values");
+      break;
+    }
+  }
+  state.counters["goal_ratio"] = kGoalRatioToLoop;
+}
+BENCHMARK(BM_FloatTweensAgainstLoop)->Unit(benchmark::kMicrosecond);
+
 void BM_TransformTweensAndSequences(benchmark::State& state) {
   Engine::TestHost host(Options());
   for (int i = 0; i < kTweens / 2; ++i) {
@@ -109,6 +166,8 @@ void BM_TransformTweensAndSequences(benchmark::State& state) {
   }
   host.Step();
   RunFrames(state, *host.GetRuntime().GetSystem<Engine::TweenSystem>());
+  state.counters["goal_mean_us"] = kGoalMeanUs;
+  state.counters["goal_p99_us"] = kGoalP99Us;
 }
 BENCHMARK(BM_TransformTweensAndSequences)->Unit(benchmark::kMicrosecond);
 
@@ -149,6 +208,7 @@ void KillAmongCrowd(benchmark::State& state, bool byTarget) {
     ++next;
   }
   state.counters["allocs/kill"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["goal_allocs/kill"] = 0;
   state.counters["crowd"] = static_cast<double>(state.range(0));
 }
 

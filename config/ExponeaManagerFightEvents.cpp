@@ -59,10 +59,10 @@ std::string PropertyName(std::string_view prefix, std::string_view suffix) {
 }
 
 // A short record is the caller's mistake: say so once per record.
-void CheckLength(size_t size, size_t expected, std::string_view what) {
+void CheckLength(size_t size, size_t expected, std::string_view what, std::string_view whose = {}) {
   if (size >= expected) return;
   Orvandel::Log::Error([&] {
-    return "Analytics: " + std::string(what) + " holds " + std::to_string(size) + " entries instead of " +
+    return "Analytics: " + std::string(what) + std::string(whose) + " holds " + std::to_string(size) + " entries instead of " +
            std::to_string(expected) + "; the properties of the missing entries are left out";
   });
 }
@@ -128,14 +128,16 @@ void WriteClassItems(PropertyMap& map, std::string_view prefix, const Record& re
                                                 " - helmet: " + Text(record[16]) + " - armor: " + Text(record[17]));
 }
 
-// Entry `index` of the record under `name`, when the record holds it.
-void SetEntry(PropertyMap& map, std::string_view name, const Record& record, size_t index) {
-  if (index < record.size()) map.Set(name, record[index]);
+// Entry `index` of the record under `name`, when the record holds it; the
+// caller knows the name is not in the map yet.
+void AppendEntry(PropertyMap& map, std::string_view name, const Record& record, size_t index) {
+  if (index < record.size()) map.Append(name, record[index]);
 }
 
-PropertyMap Merge(std::initializer_list<const PropertyMap*> parts) {
+// The parts one after the other, with room for `more` entries after them.
+PropertyMap Merge(std::initializer_list<const PropertyMap*> parts, size_t more = 0) {
   PropertyMap merged;
-  size_t size = 0;
+  size_t size = more;
   for (const PropertyMap* part : parts) size += part->Size();
   merged.Reserve(size);
   for (const PropertyMap* part : parts)
@@ -277,20 +279,23 @@ void ExponeaManager::OnLevelEndUnit(const std::string& type, bool /*isPlayer: no
   static constexpr std::array<std::string_view, kUnitAbilityEntries> kAbilityNames{
       "ability_primary_count", "ability_primary_level", "ability_secondary_count", "ability_secondary_level"};
 
-  PropertyMap unit;
-  unit.Set("type", type);
-  CheckLength(items.size(), kUnitItemEntries, "the item record of " + type);
-  for (size_t i = 0; i < kItemNames.size(); ++i) SetEntry(unit, kItemNames[i], items, i);
-  CheckLength(abilitis.size(), kUnitAbilityEntries, "the ability record of " + type);
-  for (size_t i = 0; i < kAbilityNames.size(); ++i) SetEntry(unit, kAbilityNames[i], abilitis, i);
-  unit.Set("char_kills", char_kills);
-  unit.Set("char_killed", char_killed);
-  unit.Set("char_damage", char_damage);
-  unit.Set("char_damage_dealt", char_damage_dealt);
-  unit.Set("char_hp", char_hp);
-  unit.Set("char_damage_received", char_damage_received);
+  // The unit's own keys are distinct and follow the fight's kept ones, so
+  // they are appended straight after them.
+  constexpr size_t kUnitEntries = 1 + kUnitItemEntries + kUnitAbilityEntries + 6;
+  PropertyMap sent = Merge({&levelStartAtributes, &levelEndAtributes}, kUnitEntries);
+  sent.Append("type", type);
+  CheckLength(items.size(), kUnitItemEntries, "the item record of ", type);
+  for (size_t i = 0; i < kItemNames.size(); ++i) AppendEntry(sent, kItemNames[i], items, i);
+  CheckLength(abilitis.size(), kUnitAbilityEntries, "the ability record of ", type);
+  for (size_t i = 0; i < kAbilityNames.size(); ++i) AppendEntry(sent, kAbilityNames[i], abilitis, i);
+  sent.Append("char_kills", char_kills);
+  sent.Append("char_killed", char_killed);
+  sent.Append("char_damage", char_damage);
+  sent.Append("char_damage_dealt", char_damage_dealt);
+  sent.Append("char_hp", char_hp);
+  sent.Append("char_damage_received", char_damage_received);
 
-  TrackEvent("level_end_unit", Merge({&levelStartAtributes, &levelEndAtributes, &unit}));
+  TrackEvent("level_end_unit", sent);
 }
 
 void ExponeaManager::OnBossEnd(int32_t player_rank, int32_t damage_dealt, int32_t members_amount) {

@@ -230,7 +230,11 @@ std::string PM_RemoteParameters::GET_PARAMETER_STRING(const std::string& key) {
 
 // ---- The A/B group ------------------------------------------------------------
 
-bool PM_RemoteParameters::USE_AB_TESTS() { return Plain(UseABTestsKey, true); }
+bool PM_RemoteParameters::USE_AB_TESTS() {
+  // Asked with every variant read: the key is made once.
+  static const std::string key(UseABTestsKey);
+  return Plain(key, true);
+}
 
 float PM_RemoteParameters::AB_TESTS_B_PERCENT() { return Plain(ABTestsBPercentKey, 0.5f); }
 
@@ -238,6 +242,9 @@ bool PM_RemoteParameters::IsAB_B_User() {
   if (gGroup.isABUserSet && gGroup.isABUserSetDataPoint) return gGroup.isAB_B_User;
   // No device store to keep a group in yet: asked again once there is one.
   if (!Engine::Runtime::Current()) return gGroup.isAB_B_User;
+  // A known group only waits for the save to reconcile with; until the save
+  // is ready nothing below can change it, so the switch is not read.
+  if (gGroup.isABUserSet && !Quenthal::SharedManager::IsSaveReady()) return gGroup.isAB_B_User;
   if (USE_AB_TESTS()) {
     if (!gGroup.isABUserSet) AdoptDeviceGroup();
     if (!gGroup.isABUserSetDataPoint && gGroup.isABUserSet && Quenthal::SharedManager::IsSaveReady())

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/Core.h"
@@ -32,6 +33,21 @@ bool Contains(const std::vector<char32_t>& list, char32_t c) {
   return std::find(list.begin(), list.end(), c) != list.end();
 }
 
+// A list of split characters with its ASCII members in a bit set, so that
+// the usual character is one bit test instead of a search of the list.
+class SplitSet {
+ public:
+  explicit SplitSet(const std::vector<char32_t>& list) : list_(list) {
+    for (char32_t c : list)
+      if (c < 128) ascii_[c / 64] |= uint64_t{1} << (c % 64);
+  }
+  bool Has(char32_t c) const { return c < 128 ? (ascii_[c / 64] >> (c % 64)) & 1 : Contains(list_, c); }
+
+ private:
+  const std::vector<char32_t>& list_;
+  uint64_t ascii_[2] = {0, 0};
+};
+
 bool IsWhiteSpace(char32_t c) {
   return c == U' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
          (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
@@ -47,6 +63,22 @@ constexpr float kFloatEpsilon = std::numeric_limits<float>::denorm_min();
 }  // namespace
 
 const LocalizedLabelController::Word LocalizedLabelController::NewLine{"", false, 0, true, 0, false};
+
+void LocalizedLabelController::AppendWithoutRichTextTags(std::string_view text, std::string& out) {
+  // The text between tags goes in runs.
+  for (size_t i = 0; i < text.size();) {
+    const size_t open = std::min(text.find('<', i), text.size());
+    out.append(text.substr(i, open - i));
+    i = open;
+    if (i == text.size()) break;
+    size_t end = 0;
+    if (IsRichTextTag(text, i, end)) {
+      i = end;
+    } else {
+      out += text[i++];
+    }
+  }
+}
 
 bool LocalizedLabelController::IsRichTextTag(std::string_view text, size_t start, size_t& end) {
   // The pattern (<\/?[\w=#]+>).
@@ -312,14 +344,7 @@ void LocalizedLabelController::MeasureWord(Word& word) const {
   std::string_view measured = word.rawLogicalString;
   std::string stripped;
   if (label->SupportRichText() && measured.find('<') != std::string_view::npos) {
-    for (size_t i = 0; i < measured.size();) {
-      size_t end = 0;
-      if (IsRichTextTag(measured, i, end)) {
-        i = end;
-      } else {
-        stripped += measured[i++];
-      }
-    }
+    AppendWithoutRichTextTags(measured, stripped);
     measured = stripped;
   }
   std::string visual;
@@ -374,6 +399,7 @@ void LocalizedLabelController::BuildLogicalStructure(std::string_view text, Para
     start = best + length;
   }
   paragraph.lines = static_cast<int>(lines.size());
+  const SplitSet inclusive(inclusiveWordSplitChars), exclusive(exclusiveWordSplitChars);
 
   for (size_t l = 0; l < lines.size(); ++l) {
     if (l > 0) paragraph.words.push_back(NewLine);
@@ -384,11 +410,11 @@ void LocalizedLabelController::BuildLogicalStructure(std::string_view text, Para
       const size_t at = pos;
       const char32_t c = ::Engine::Utf8::Decode(line, pos);
       Word word;
-      if (Contains(inclusiveWordSplitChars, c)) {
+      if (inclusive.Has(c)) {
         word.rawLogicalString = std::string(line.substr(start, pos - start));
         word.appendSpace = false;
         start = pos;
-      } else if (Contains(exclusiveWordSplitChars, c)) {
+      } else if (exclusive.Has(c)) {
         const size_t wordStart = start;
         start = pos;
         if (at == wordStart) continue;

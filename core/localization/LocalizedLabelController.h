@@ -52,6 +52,8 @@ class LocalizedLabelController : public ILanguageChangeObserver {
 
   // Whether a text piece is a rich-text tag such as <b>, </color> or <size=20>.
   static bool IsRichTextTag(std::string_view text, size_t start, size_t& end);
+  // Appends the text with its rich-text tags left out.
+  static void AppendWithoutRichTextTags(std::string_view text, std::string& out);
   // Logical to display order (Arabic shaping, bidirectional reordering).
   static std::string ApplyBidiToText(std::string_view text);
 

@@ -193,14 +193,8 @@ std::string TextMeshOutline::CopyText() const {
   const std::string& text = mesh->Text();
   if (outlinesSupportRichText || text.find('<') == std::string::npos) return text;
   std::string stripped;
-  for (size_t i = 0; i < text.size();) {
-    size_t end = 0;
-    if (Internal::LocalizedLabelController::IsRichTextTag(text, i, end)) {
-      i = end;
-    } else {
-      stripped += text[i++];
-    }
-  }
+  stripped.reserve(text.size());
+  Internal::LocalizedLabelController::AppendWithoutRichTextTags(text, stripped);
   return stripped;
 }
 

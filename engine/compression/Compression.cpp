@@ -31,13 +31,66 @@ std::string ZlibMessage(const z_stream& stream, int code) {
 // zlib counts in uInt; feed large buffers in pieces.
 constexpr size_t kMaxChunk = 1u << 30;
 
+// One compressor and one decompressor per thread, reset between uses: a
+// fresh compressor allocates and clears some 270 KB of tables, which costs
+// more than compressing a small body. A reset stream gives the same bytes as
+// a fresh one with the same settings.
+class Deflater {
+ public:
+  ~Deflater() { Drop(); }
+  // A stream ready for new input with these settings, or null.
+  z_stream* Take(int level, int windowBits) {
+    if (ready_ && level == level_ && windowBits == windowBits_ && deflateReset(&stream_) == Z_OK) return &stream_;
+    Drop();
+    stream_ = z_stream{};
+    if (deflateInit2(&stream_, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK) return nullptr;
+    ready_ = true;
+    level_ = level;
+    windowBits_ = windowBits;
+    return &stream_;
+  }
+  void Drop() {
+    if (ready_) deflateEnd(&stream_);
+    ready_ = false;
+  }
+
+ private:
+  z_stream stream_{};
+  bool ready_ = false;
+  int level_ = 0, windowBits_ = 0;
+};
+
+class Inflater {
+ public:
+  ~Inflater() { Drop(); }
+  z_stream* Take(int windowBits) {
+    if (ready_ && inflateReset2(&stream_, windowBits) == Z_OK) return &stream_;
+    Drop();
+    stream_ = z_stream{};
+    if (inflateInit2(&stream_, windowBits) != Z_OK) return nullptr;
+    ready_ = true;
+    return &stream_;
+  }
+  void Drop() {
+    if (ready_) inflateEnd(&stream_);
+    ready_ = false;
+  }
+
+ private:
+  z_stream stream_{};
+  bool ready_ = false;
+};
+
+thread_local Deflater tDeflater;
+thread_local Inflater tInflater;
+
 }  // namespace
 
 CompressionResult Compression::Compress(ByteView data, CompressionFormat format, int level) {
   if (level != DefaultLevel && (level < 0 || level > 9)) return Failure("compression level must be 0 to 9");
-  z_stream stream{};
-  if (deflateInit2(&stream, level, Z_DEFLATED, WindowBits(format), 8, Z_DEFAULT_STRATEGY) != Z_OK)
-    return Failure("could not start the compressor");
+  z_stream* const taken = tDeflater.Take(level, WindowBits(format));
+  if (!taken) return Failure("could not start the compressor");
+  z_stream& stream = *taken;
   CompressionResult result;
   result.data.resize(deflateBound(&stream, static_cast<uLong>(std::min(data.size(), kMaxChunk))) + 64);
   const uint8_t* next = data.data();
@@ -59,12 +112,14 @@ CompressionResult Compression::Compress(ByteView data, CompressionFormat format,
       code = deflate(&stream, flush);
       produced += room - stream.avail_out;
       if (code == Z_STREAM_ERROR) {
-        deflateEnd(&stream);
+        tDeflater.Drop();
         return Failure("compressor failed");
       }
     } while (stream.avail_out == 0 || (flush == Z_FINISH && code != Z_STREAM_END));
   } while (left > 0);
-  deflateEnd(&stream);
+  // The stream stays for the next call; it must not point into this one's buffers.
+  stream.next_in = nullptr;
+  stream.next_out = nullptr;
   result.data.resize(produced);
   result.ok = true;
   return result;
@@ -72,8 +127,9 @@ CompressionResult Compression::Compress(ByteView data, CompressionFormat format,
 
 CompressionResult Compression::Decompress(ByteView data, CompressionFormat format, size_t maxDecodedSize) {
   if (data.empty()) return Failure("no compressed data");
-  z_stream stream{};
-  if (inflateInit2(&stream, WindowBits(format)) != Z_OK) return Failure("could not start the decompressor");
+  z_stream* const taken = tInflater.Take(WindowBits(format));
+  if (!taken) return Failure("could not start the decompressor");
+  z_stream& stream = *taken;
   // One byte past the cap is room enough to tell "exactly at the cap" from
   // "over it".
   const size_t limit = maxDecodedSize == SIZE_MAX ? SIZE_MAX : maxDecodedSize + 1;
@@ -124,8 +180,13 @@ CompressionResult Compression::Decompress(ByteView data, CompressionFormat forma
       break;
     }
   }
-  inflateEnd(&stream);
-  if (!error.empty()) return Failure(std::move(error));
+  stream.next_in = nullptr;
+  stream.next_out = nullptr;
+  if (!error.empty()) {
+    // A stream that failed starts afresh next time.
+    tInflater.Drop();
+    return Failure(std::move(error));
+  }
   result.data.resize(produced);
   result.ok = true;
   return result;

@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Guarded.h"
@@ -38,7 +39,9 @@ void InputSystem::SetAxis(InputAxis axis) {
   state.definition = std::move(axis);
 }
 
-void InputSystem::SetButton(const std::string& name, std::vector<KeyCode> keys) { buttons_[name] = std::move(keys); }
+void InputSystem::SetButton(const std::string& name, std::vector<KeyCode> keys) {
+  buttons_[name].keys = std::move(keys);
+}
 
 void InputSystem::OnInput() {
   InputFrame frame;
@@ -47,7 +50,6 @@ void InputSystem::OnInput() {
   }
 
   previous_ = current_;
-  buttonsPrevious_ = buttonsCurrent_;
   touches_ = std::move(frame.touches);
   typed_ = std::move(frame.typed);
   scrollDelta_ = frame.mouseScrollDelta;
@@ -62,10 +64,16 @@ void InputSystem::OnInput() {
   current_ = frame.keysHeld;
   for (size_t i = 0; i < kMouseKeys.size(); ++i) current_.set(Index(kMouseKeys[i]), mouse[i]);
 
-  buttonsCurrent_.clear();
-  for (const auto& [name, keys] : buttons_)
-    if (ButtonHeld(name, current_, frame.buttonsHeld)) buttonsCurrent_.insert(name);
-  for (const auto& name : frame.buttonsHeld) buttonsCurrent_.insert(name);
+  for (auto& [name, button] : buttons_) {
+    button.heldBefore = button.held;
+    button.held = std::any_of(button.keys.begin(), button.keys.end(),
+                              [&](KeyCode key) { return Valid(key) && current_.test(Index(key)); });
+  }
+  for (const auto& name : frame.buttonsHeld) {
+    auto it = buttons_.find(name);
+    if (it == buttons_.end()) it = buttons_.try_emplace(name).first;
+    it->second.held = true;
+  }
 
   // Axis smoothing runs on real frame time, so menus and pause screens move
   // the same at any time scale.
@@ -82,14 +90,9 @@ void InputSystem::OnInput() {
   if (auto keyboard = TouchScreenKeyboard::Current()) keyboard->Feed(typed_, GetKeyDown(KeyCode::Escape));
 }
 
-bool InputSystem::ButtonHeld(const std::string& name, const std::bitset<KeyCodeCount>& keys,
-                             const std::set<std::string>& devices) const {
-  if (devices.count(name)) return true;
+const InputSystem::NamedButton* InputSystem::FindButton(const std::string& name) const {
   auto it = buttons_.find(name);
-  if (it == buttons_.end()) return false;
-  for (KeyCode key : it->second)
-    if (Valid(key) && keys.test(Index(key))) return true;
-  return false;
+  return it == buttons_.end() ? nullptr : &it->second;
 }
 
 float InputSystem::RawOf(const InputAxis& axis) const {
@@ -115,12 +118,17 @@ bool InputSystem::GetKeyUp(KeyCode key) const {
   return Valid(key) && !current_.test(Index(key)) && previous_.test(Index(key));
 }
 
-bool InputSystem::GetButton(const std::string& name) const { return buttonsCurrent_.count(name) != 0; }
+bool InputSystem::GetButton(const std::string& name) const {
+  const NamedButton* button = FindButton(name);
+  return button && button->held;
+}
 bool InputSystem::GetButtonDown(const std::string& name) const {
-  return buttonsCurrent_.count(name) && !buttonsPrevious_.count(name);
+  const NamedButton* button = FindButton(name);
+  return button && button->held && !button->heldBefore;
 }
 bool InputSystem::GetButtonUp(const std::string& name) const {
-  return !buttonsCurrent_.count(name) && buttonsPrevious_.count(name);
+  const NamedButton* button = FindButton(name);
+  return button && !button->held && button->heldBefore;
 }
 
 float InputSystem::GetAxis(const std::string& name) const {

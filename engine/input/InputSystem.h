@@ -11,7 +11,6 @@
 #include <bitset>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -89,14 +88,20 @@ class InputSystem final : public FrameSystem {
     float raw = 0;
     float value = 0;
   };
-  bool ButtonHeld(const std::string& name, const std::bitset<KeyCodeCount>& keys,
-                  const std::set<std::string>& devices) const;
+  // A named button keeps its state of this frame and the last beside its
+  // keys, so a frame updates it in place. A name a device held is kept, with
+  // no keys, from the first frame it was seen.
+  struct NamedButton {
+    std::vector<KeyCode> keys;
+    bool held = false;
+    bool heldBefore = false;
+  };
+  const NamedButton* FindButton(const std::string& name) const;
   float RawOf(const InputAxis& axis) const;
 
   std::shared_ptr<IInputSource> source_;
   std::bitset<KeyCodeCount> current_, previous_;
-  std::set<std::string> buttonsCurrent_, buttonsPrevious_;
-  std::map<std::string, std::vector<KeyCode>> buttons_;
+  std::map<std::string, NamedButton, std::less<>> buttons_;
   std::map<std::string, AxisState> axes_;
   std::vector<Touch> touches_;
   Vector2 mousePosition_, scrollDelta_;

@@ -169,6 +169,9 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
   void Deliver(std::unique_ptr<Transfer> t);
   void Abort(CURLM* multi, Transfer& t, HttpErrorKind kind, std::string message);
   static void PostProgress(Transfer& t);
+  // Keeps a finished transfer's handle, its options cleared, for the next
+  // one: a fresh handle per request costs its set-up and its buffers.
+  void Recycle(std::unique_ptr<CURL, EasyDeleter> easy);
 
   static size_t OnWrite(char* data, size_t size, size_t count, void* user);
   static size_t OnHeader(char* data, size_t size, size_t count, void* user);
@@ -180,7 +183,18 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
   uint64_t cancelSerial_ = 0;
   std::vector<std::unique_ptr<Transfer>> incoming_;
   std::vector<std::shared_ptr<HttpOperation>> abandoned_;
+  // Worker thread only.
+  static constexpr size_t kSpareHandles = 4;
+  std::vector<std::unique_ptr<CURL, EasyDeleter>> spareHandles_;
 };
+
+void HttpClientCore::Recycle(std::unique_ptr<CURL, EasyDeleter> easy) {
+  if (!easy) return;
+  if (spareHandles_.size() >= kSpareHandles) return;
+  // Cleared now, so a parked handle points at nothing of the transfer.
+  curl_easy_reset(easy.get());
+  spareHandles_.push_back(std::move(easy));
+}
 
 size_t HttpClientCore::OnWrite(char* data, size_t size, size_t count, void* user) {
   auto& t = *static_cast<Transfer*>(user);
@@ -257,9 +271,14 @@ bool HttpClientCore::Setup(Transfer& t) {
     std::snprintf(t.errorBuffer, sizeof t.errorBuffer, "%s", message.c_str());
     return false;
   };
-  CURL* easy = curl_easy_init();
-  if (!easy) return invalid("Cannot create a transfer");
-  t.easy.reset(easy);
+  if (!spareHandles_.empty()) {
+    t.easy = std::move(spareHandles_.back());
+    spareHandles_.pop_back();
+  } else {
+    t.easy.reset(curl_easy_init());
+    if (!t.easy) return invalid("Cannot create a transfer");
+  }
+  CURL* easy = t.easy.get();
   t.lastActivity = std::chrono::steady_clock::now();
   if (r.url.empty() || HasLineBreak(r.url)) return invalid("Invalid request address");
 
@@ -423,7 +442,7 @@ void HttpClientCore::Fail(std::unique_ptr<Transfer> t, HttpErrorKind kind, std::
 }
 
 void HttpClientCore::Deliver(std::unique_ptr<Transfer> t) {
-  t->easy.reset();
+  Recycle(std::move(t->easy));
   t->mime.reset();
   t->headerList.reset();
   auto op = t->op;
@@ -534,6 +553,7 @@ void HttpClientCore::Run() {
     curl_multi_poll(multi, nullptr, 0, static_cast<int>(std::max<int64_t>(waitMs, 1)), nullptr);
   }
   running.clear();
+  spareHandles_.clear();
   {
     std::lock_guard lock(mutex_);
     multi_ = nullptr;

@@ -34,9 +34,21 @@ NetDispatcher MainThreadPort::CurrentDispatcher() {
 }
 
 bool MainThreadPort::Post(std::function<void()> work) {
-  std::lock_guard lock(mutex_);
-  if (!queue_) return false;
-  queue_->Post(std::move(work));
+  {
+    std::lock_guard lock(mutex_);
+    if (!queue_) return false;
+    queue_->Post(std::move(work));
+    unseenPost_ = true;
+  }
+  // No system call when nobody waits.
+  posted_.notify_one();
+  return true;
+}
+
+bool MainThreadPort::WaitForPost(std::chrono::microseconds timeout) {
+  std::unique_lock lock(mutex_);
+  if (!posted_.wait_for(lock, timeout, [&] { return unseenPost_; })) return false;
+  unseenPost_ = false;
   return true;
 }
 

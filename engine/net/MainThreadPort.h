@@ -5,6 +5,8 @@
 // queue. Network clients capture a port (or a dispatcher made from one) when
 // a request starts.
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -32,6 +34,11 @@ class MainThreadPort {
   // Any thread. False when the runtime is gone and the work was dropped.
   bool Post(std::function<void()> work);
   bool IsOpen() const;
+  // Blocks until work has been posted through the port since the last wait
+  // returned true, or the timeout passes (false). For a loop that has
+  // nothing to do until a worker answers, such as a test or a benchmark
+  // waiting for an exchange, so that it sleeps instead of spinning frames.
+  bool WaitForPost(std::chrono::microseconds timeout);
 
   explicit MainThreadPort(MainThreadQueue& queue) : queue_(&queue) {}
   // The runtime calls this (through its frame system) when it is destroyed.
@@ -39,6 +46,8 @@ class MainThreadPort {
 
  private:
   mutable std::mutex mutex_;
+  std::condition_variable posted_;
+  bool unseenPost_ = false;
   MainThreadQueue* queue_;
 };
 

@@ -5,7 +5,6 @@
 #include <climits>
 #include <cmath>
 #include <exception>
-#include <vector>
 
 #include "engine/text/FormatError.h"
 #include "engine/text/GeneralFormat.h"
@@ -366,19 +365,17 @@ std::string CustomToString(NumberBuffer number, std::string_view format, const N
     adjust = number.scale - decimalPos;
   }
 
-  // Digit positions (counted from the decimal point) after which a group
-  // mark follows.
-  std::vector<int> separatorAfter;
+  // A group mark follows the digit positions (counted from the decimal
+  // point) 3, 6, 9 and so on below the number's digit count; `separatorIndex`
+  // counts down through them, the next one being 3 * (separatorIndex + 1).
   int separatorIndex = -1;
   if (thousandSeps && !c.group.empty()) {
     const int totalDigits = digPos + (adjust < 0 ? adjust : 0);
     const int numDigits = firstDigit > totalDigits ? firstDigit : totalDigits;
-    for (int total = 3; numDigits > total; total += 3) separatorAfter.push_back(total);
-    separatorIndex = static_cast<int>(separatorAfter.size()) - 1;
+    separatorIndex = numDigits > 3 ? (numDigits - 1) / 3 - 1 : -1;
   }
   auto maybeSeparator = [&](std::string& out) {
-    if (thousandSeps && digPos > 1 && separatorIndex >= 0 &&
-        digPos == separatorAfter[static_cast<size_t>(separatorIndex)] + 1) {
+    if (thousandSeps && digPos > 1 && separatorIndex >= 0 && digPos == 3 * (separatorIndex + 1) + 1) {
       out += c.group;
       separatorIndex--;
     }

@@ -1,7 +1,7 @@
 #include "sdk/providers/DesktopExponeaBackend.h"
 
+#include <algorithm>
 #include <string_view>
-#include <unordered_set>
 
 #include "core/Core.h"
 #include "core/services/IPluginsService.h"
@@ -39,17 +39,23 @@ void DesktopExponeaBackend::RefreshSessionParameters() {
 
 void DesktopExponeaBackend::TrackEvent(const std::string& eventName, const PropertyMap& properties) {
   // Copied first: the handlers of the refresh event may be the caller itself.
-  PropertyMap merged = properties;
+  PropertyMap merged;
+  merged.Reserve(properties.Size() + customer_.Size());
+  for (const auto& [key, value] : properties) merged.Append(key, value);
+  const size_t own = merged.Size();
   RefreshSessionParameters();
   Exponea::UpdateExponeaParametersEvent().Raise();
-  merged.Reserve(merged.Size() + customer_.Size());
-  // The event's own keys, looked up once each instead of a scan of the event
-  // for every customer parameter.
-  std::unordered_set<std::string_view> own;
-  own.reserve(properties.Size());
-  for (const auto& [key, value] : properties) own.insert(key);
+  // Room for every customer parameter before the keys are viewed: no append
+  // may move them afterwards.
+  merged.Reserve(own + customer_.Size());
+  // The event's own keys, sorted once, so that each customer parameter is a
+  // binary search and nothing is allocated once the scratch list has grown.
+  ownKeys_.clear();
+  for (const auto& entry : merged) ownKeys_.push_back(entry.first);
+  std::sort(ownKeys_.begin(), ownKeys_.end());
   for (const auto& [key, value] : customer_)
-    if (!own.contains(key)) merged.Append(key, value);
+    if (!std::binary_search(ownKeys_.begin(), ownKeys_.end(), std::string_view(key))) merged.Append(key, value);
+  ownKeys_.clear();
   output_(eventName, merged);
 }
 

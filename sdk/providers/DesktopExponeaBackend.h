@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "sdk/providers/IExponeaBackend.h"
 #include "sdk/providers/PropertyMap.h"
@@ -39,6 +41,7 @@ class DesktopExponeaBackend : public IExponeaBackend {
 
   Output output_;
   PropertyMap customer_;
+  std::vector<std::string_view> ownKeys_;  // scratch of TrackEvent
   std::string playerId_;
   float startRealtime_;
   float startGameTime_;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
+#include "core/localization/LocalizedLabelController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Transform.h"
 #include "tests/core/localization/LabelFixture.h"
@@ -29,6 +33,27 @@ class OutlineTest : public LabelFixture {
     }
   }
 };
+
+// What the outlines and the word measure see of a rich text: the tags left
+// out, and a "<" that opens no tag kept as it is.
+TEST(RichTextTags, AreLeftOutAndEverythingElseKept) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},
+      {"plain", "plain"},
+      {"<b>bold</b>", "bold"},
+      {"a<color=#FF000080>b</color>c", "abc"},
+      {"<size=20><i>x</i></size>", "x"},
+      {"1 < 2", "1 < 2"},
+      {"a<", "a<"},
+      {"<<b>>", "<>"},
+      {"<not a tag>", "<not a tag>"},
+  };
+  for (const auto& [text, shown] : cases) {
+    std::string out = "kept:";
+    Orvandel::Localization::Internal::LocalizedLabelController::AppendWithoutRichTextTags(text, out);
+    EXPECT_EQ(out, "kept:" + shown) << text;
+  }
+}
 
 TEST_F(OutlineTest, CopiesFollowTheTextFontAndLayout) {
   StartCore(kLabelLanguages);

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/compression/Compression.h"
 
@@ -125,6 +128,58 @@ TEST(CompressionTest, RoundTripsEveryFormatAndLevel) {
   auto packed = Compression::Compress(text, CompressionFormat::Zlib);
   EXPECT_EQ(ReferenceInflate(packed.data, 15), text);
   EXPECT_FALSE(Compression::Compress("x", CompressionFormat::Gzip, 10));
+}
+
+// What a fresh zlib compressor with these settings writes for the text.
+std::vector<uint8_t> FreshDeflate(const std::string& text, int windowBits, int level) {
+  z_stream stream{};
+  EXPECT_EQ(deflateInit2(&stream, level, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY), Z_OK);
+  std::vector<uint8_t> out(deflateBound(&stream, static_cast<uLong>(text.size())) + 64);
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  stream.avail_in = static_cast<uInt>(text.size());
+  stream.next_out = out.data();
+  stream.avail_out = static_cast<uInt>(out.size());
+  EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return out;
+}
+
+// The streams a thread keeps between calls give, after any mix of formats,
+// levels and failed decodes, the very bytes of a fresh compressor, and a
+// failed decode leaves nothing behind for the next one.
+TEST(CompressionTest, KeptStreamsWriteWhatFreshOnesDo) {
+  const std::string text = SampleText(12000), other = SampleText(3000) + "other";
+  const std::vector<uint8_t> expected = FreshDeflate(text, 15 + 16, Z_DEFAULT_COMPRESSION);
+  auto first = Compression::Compress(text);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first.data, expected);
+
+  auto packed = Compression::Compress(other, CompressionFormat::Zlib, 9);
+  ASSERT_TRUE(packed);
+  EXPECT_EQ(packed.data, FreshDeflate(other, 15, 9));
+  auto truncated = std::vector<uint8_t>(first.data.begin(), first.data.begin() + first.data.size() / 2);
+  EXPECT_FALSE(Compression::Decompress(truncated));
+  EXPECT_FALSE(Compression::Decompress(first.data, CompressionFormat::Gzip, 100));
+  EXPECT_EQ(Compression::Decompress(packed.data, CompressionFormat::Zlib).Text(), other);
+  EXPECT_FALSE(Compression::Decompress(packed.data, CompressionFormat::Gzip));
+
+  for (int round = 0; round < 3; ++round) {
+    auto again = Compression::Compress(text);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again.data, expected) << "round " << round;
+    EXPECT_EQ(Compression::Decompress(again.data).Text(), text) << "round " << round;
+  }
+
+  // Threads keep streams of their own.
+  std::vector<std::vector<uint8_t>> results(4);
+  std::vector<std::thread> threads;
+  for (auto& result : results)
+    threads.emplace_back([&] {
+      for (int i = 0; i < 20; ++i) result = Compression::Compress(i % 2 ? other : text).data;
+    });
+  for (auto& t : threads) t.join();
+  for (const auto& result : results) EXPECT_EQ(result, FreshDeflate(other, 15 + 16, Z_DEFAULT_COMPRESSION));
 }
 
 TEST(CompressionTest, DecodedSizeCap) {

@@ -133,6 +133,34 @@ TEST_F(InputSystemTest, CustomAxesAndButtons) {
   EXPECT_FALSE(Input::GetButton("NoSuchButton"));
 }
 
+// A named button held by its key and by a device at once stays held until
+// both let go, and goes down and up once; redefining its keys while held
+// does not make it go down again.
+TEST_F(InputSystemTest, ButtonHeldByKeyAndDeviceAtOnce) {
+  struct Frame {
+    void (*change)(InputScript&);
+    bool down, held, up;
+  };
+  const Frame frames[] = {
+      {[](InputScript& s) { s.PressKey(KeyCode::Space); }, true, true, false},
+      {[](InputScript& s) { s.PressButton("Jump"); }, false, true, false},
+      {[](InputScript& s) { s.ReleaseKey(KeyCode::Space); }, false, true, false},
+      {[](InputScript&) {}, false, true, false},
+      {[](InputScript& s) { s.ReleaseButton("Jump"); }, false, false, true},
+      {[](InputScript&) {}, false, false, false},
+  };
+  int index = 0;
+  for (const Frame& frame : frames) {
+    frame.change(*script);
+    if (index == 3) InputSystem::Current()->SetButton("Jump", {KeyCode::J});
+    Step();
+    EXPECT_EQ(Input::GetButtonDown("Jump"), frame.down) << "frame " << index;
+    EXPECT_EQ(Input::GetButton("Jump"), frame.held) << "frame " << index;
+    EXPECT_EQ(Input::GetButtonUp("Jump"), frame.up) << "frame " << index;
+    ++index;
+  }
+}
+
 TEST_F(InputSystemTest, TouchPhasesWithFingerIds) {
   script->BeginTouch(3, {10, 10});
   Step();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -174,6 +175,17 @@ TEST(HttpFormTest, EscapesByTheFormRules) {
   EXPECT_EQ(HttpForm::Escape("aZ09-._~"), "aZ09-._~");
   EXPECT_EQ(HttpForm::Escape("a b&c=d+e/f?"), "a+b%26c%3Dd%2Be%2Ff%3F");
   EXPECT_EQ(HttpForm::Escape("\xC3\xA9"), "%C3%A9");
+  // Runs of plain text between escapes, at either end and none at all.
+  const std::pair<std::string, std::string> runs[] = {
+      {"", ""},
+      {" ", "+"},
+      {"&abc", "%26abc"},
+      {"abc&", "abc%26"},
+      {"ab&&cd  ef", "ab%26%26cd++ef"},
+      {std::string("a\0b\xFF", 4), "a%00b%FF"},
+      {"\x7F~\x80", "%7F~%80"},
+  };
+  for (const auto& [text, escaped] : runs) EXPECT_EQ(HttpForm::Escape(text), escaped) << text;
   HttpForm form;
   form.AddField("k", "v 1");
   form.AddField("k", "");

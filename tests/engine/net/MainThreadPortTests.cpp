@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -25,6 +26,32 @@ TEST(MainThreadPortTest, WorkFromOtherThreadsRunsInTheNextFrameInOrder) {
   host.Step();
   ASSERT_EQ(ran.size(), 100u);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(ran[static_cast<size_t>(i)], i);
+}
+
+TEST(MainThreadPortTest, AWaitEndsWithAPostAndSeesEachPostOnce) {
+  using std::chrono::microseconds;
+  Engine::TestHost host;
+  auto port = MainThreadPort::For(host.GetRuntime());
+  EXPECT_FALSE(port->WaitForPost(microseconds(1000)));  // nothing posted
+
+  // A post made before the wait is not missed.
+  bool ran = false;
+  EXPECT_TRUE(port->Post([&] { ran = true; }));
+  EXPECT_TRUE(port->WaitForPost(microseconds(0)));
+  EXPECT_FALSE(port->WaitForPost(microseconds(1000)));  // already seen
+  host.Step();
+  EXPECT_TRUE(ran);
+
+  // A post from a worker wakes a wait long before its time-out.
+  std::thread worker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    port->Post([] {});
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(port->WaitForPost(std::chrono::seconds(60)));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+  worker.join();
+  host.Step();
 }
 
 TEST(MainThreadPortTest, ClosesWhenItsRuntimeIsDestroyed) {
