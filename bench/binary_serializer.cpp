@@ -8,7 +8,8 @@
 // serializer writes one), encoded to CBOR and to Base64 text; and read back
 // from the text into a map of new records. Both print serializer/CBOR as
 // "ratio": about 0.4 for the write and 0.25 for the read, where they should
-// stay.
+// stay (printed in the labels). Each side's last result is checked after the
+// timing: a write must read back to the same records, a read must give them.
 
 #include <benchmark/benchmark.h>
 
@@ -76,6 +77,26 @@ const Container& Records() {
   return records;
 }
 
+// The same records: keys, value types, values and versions.
+bool SameRecords(const Container& a, const Container& b) {
+  if (a.size() != b.size()) return false;
+  for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y) {
+    if (x->first != y->first || !x->second || !y->second || x->second->version != y->second->version) return false;
+    const IValue* p = x->second->property.get();
+    const IValue* q = y->second->property.get();
+    if (const auto* n = dynamic_cast<const IntValue*>(p)) {
+      const auto* m = dynamic_cast<const IntValue*>(q);
+      if (!m || m->storedValue != n->storedValue) return false;
+    } else if (const auto* t = dynamic_cast<const TextValue*>(p)) {
+      const auto* u = dynamic_cast<const TextValue*>(q);
+      if (!u || u->storedValue != t->storedValue) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 // --- the peer ---------------------------------------------------------------
 
 std::string CborWrite(const Container& records) {
@@ -117,19 +138,32 @@ Container CborRead(const std::string& text) {
 
 void BM_SerializeToStringAgainstCbor(benchmark::State& state) {
   const Container& records = Records();
+  std::string ours, peer;
   Bench::RunAgainstPeer(
-      state, "serializer", "cbor", [&] { benchmark::DoNotOptimize(BinarySerializer::SerializeToString(records)); },
-      [&] { benchmark::DoNotOptimize(CborWrite(records)); });
+      state, "serializer", "cbor", [&] { ours = BinarySerializer::SerializeToString(records); },
+      [&] { peer = CborWrite(records); });
+  const auto readBack = BinarySerializer::Deserialize<Container>(ours);
+  if (!readBack || !SameRecords(*readBack, records))
+    state.SkipWithError("the serializer's text does not read back to the records");
+  else if (!SameRecords(CborRead(peer), records))
+    state.SkipWithError("the peer's text does not read back to the records");
+  state.SetLabel("goal: ratio <= 0.4");
 }
 BENCHMARK(BM_SerializeToStringAgainstCbor)->Unit(benchmark::kMicrosecond);
 
 void BM_DeserializeFromStringAgainstCbor(benchmark::State& state) {
   const std::string text = BinarySerializer::SerializeToString(Records());
   const std::string cbor = CborWrite(Records());
-  if (CborRead(cbor).size() != Records().size()) state.SkipWithError("the peer lost records");
+  std::shared_ptr<Container> ours;
+  Container peer;
   Bench::RunAgainstPeer(
-      state, "serializer", "cbor", [&] { benchmark::DoNotOptimize(BinarySerializer::Deserialize<Container>(text)); },
-      [&] { benchmark::DoNotOptimize(CborRead(cbor)); });
+      state, "serializer", "cbor", [&] { ours = BinarySerializer::Deserialize<Container>(text); },
+      [&] { peer = CborRead(cbor); });
+  if (!ours || !SameRecords(*ours, Records()))
+    state.SkipWithError("the serializer read other records");
+  else if (!SameRecords(peer, Records()))
+    state.SkipWithError("the peer read other records");
+  state.SetLabel("goal: ratio <= 0.25");
 }
 BENCHMARK(BM_DeserializeFromStringAgainstCbor)->Unit(benchmark::kMicrosecond);
 

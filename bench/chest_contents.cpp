@@ -3,7 +3,7 @@
 // chest (six guaranteed rarities, each re-drawn until unlocked), with all
 // eight heroes unlocked, a player past the scripted first chests, and the
 // deck saved after every opening into the real data service's cloud
-// container. Goal: under 20 µs per chest.
+// container. Goal: under 15 µs per BigItems chest, printed in its label.
 
 #include <benchmark/benchmark.h>
 
@@ -56,10 +56,16 @@ void OpenChests(benchmark::State& state, EnumChestType chestType) {
     state.SkipWithError("the deck was never saved");
 }
 
-void BM_GetItemsInChestRegular(benchmark::State& state) { OpenChests(state, EnumChestType::Regular); }
+void BM_GetItemsInChestRegular(benchmark::State& state) {
+  OpenChests(state, EnumChestType::Regular);
+  state.SetLabel("goal: < 15 us");
+}
 BENCHMARK(BM_GetItemsInChestRegular);
 
-void BM_GetItemsInChestBigItems(benchmark::State& state) { OpenChests(state, EnumChestType::BigItems); }
+void BM_GetItemsInChestBigItems(benchmark::State& state) {
+  OpenChests(state, EnumChestType::BigItems);
+  state.SetLabel("goal: < 15 us");
+}
 BENCHMARK(BM_GetItemsInChestBigItems);
 
 }  // namespace

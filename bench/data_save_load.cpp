@@ -5,9 +5,11 @@
 //
 // Every container starts only when asked, so a load reads exactly the
 // container it names; "properties_loaded" counts the new service's records
-// of that container afterwards. Goal: 10,000 properties cost at most 12 times 1,000, saving
-// and loading, in both formats; BM_TenTimesTheProperties prints that ratio
-// from the two sizes run side by side.
+// of that container afterwards. Goals, printed in the labels: 10,000
+// properties load in a new service in under 12 ms (binary) and 15 ms (JSON);
+// 10,000 properties cost at most 12 times 1,000, saving and loading, in both
+// formats, which BM_TenTimesTheProperties prints from the two sizes run side
+// by side.
 
 #include <benchmark/benchmark.h>
 
@@ -93,9 +95,9 @@ std::string ContainerOf(const benchmark::State& state) {
   return ContainerKey(state.range(0) == 1, static_cast<int>(state.range(1)));
 }
 
-void Label(benchmark::State& state) {
+void Label(benchmark::State& state, const std::string& goal = {}) {
   state.SetLabel(std::string(state.range(0) == 1 ? "Json" : "Binary") + ", " + std::to_string(state.range(1)) +
-                 " properties");
+                 " properties" + (goal.empty() ? "" : ", goal: " + goal));
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -160,7 +162,7 @@ void BM_LoadContainerInANewService(benchmark::State& state) {
   state.counters["properties_loaded"] =
       static_cast<double>(counted->PropertyTable()->RecordsOfContainer(container).size());
   counted->Deinitialize();
-  Label(state);
+  Label(state, state.range(1) < 10000 ? "" : state.range(0) == 1 ? "< 15 ms" : "< 12 ms");
 }
 BENCHMARK(BM_LoadContainerInANewService)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 
@@ -195,7 +197,8 @@ void BM_TenTimesTheProperties(benchmark::State& state) {
     Bench::RunAgainstPeer(
         state, "10k", "1k", [&] { load(large, kSizes[1]); }, [&] { load(small, kSizes[0]); });
   }
-  state.SetLabel(std::string(state.range(0) == 0 ? "save, " : "load, ") + (json ? "Json" : "Binary"));
+  state.SetLabel(std::string(state.range(0) == 0 ? "save, " : "load, ") + (json ? "Json" : "Binary") +
+                 ", goal: ratio <= 12");
 }
 BENCHMARK(BM_TenTimesTheProperties)
     ->ArgsProduct({{0, 1}, {0, 1}})

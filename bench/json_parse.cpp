@@ -1,6 +1,7 @@
 // Parsing a 1 MB JSON document into the game's ordered value type, against
-// nlohmann-json's own DOM parse of the same text in the same run. The goal
-// is to stay within 1.5 times nlohmann's time.
+// nlohmann-json's own DOM parse of the same text in the same benchmark. Both
+// sides' last results are checked after the timing: every hero, with the
+// last one's id and items. Goal: a ratio of at most 1.5 (printed in the label).
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "bench/PeerRatio.h"
 #include "engine/json/JsonReader.h"
 
 namespace {
@@ -45,25 +47,25 @@ const std::string& Document() {
   return text;
 }
 
-void BM_JsonValueParse(benchmark::State& state) {
+void BM_JsonValueParseAgainstNlohmann(benchmark::State& state) {
   const std::string& text = Document();
-  for (auto _ : state) {
-    Engine::JsonReadResult result = Engine::JsonReader::Parse(text);
-    if (!result) state.SkipWithError(result.error.c_str());
-    benchmark::DoNotOptimize(result.value);
+  Engine::JsonReadResult ours;
+  nlohmann::json peer;
+  Bench::RunAgainstPeer(
+      state, "ours", "nlohmann", [&] { ours = Engine::JsonReader::Parse(text); },
+      [&] { peer = nlohmann::json::parse(text); });
+  const auto& peerHeroes = peer.at("heroes");
+  const Engine::JsonValue& heroes = ours.value["heroes"];
+  if (!ours) {
+    state.SkipWithError(ours.error.c_str());
+  } else if (!heroes.IsArray() || heroes.Size() != peerHeroes.size() || heroes.Size() == 0 ||
+             peerHeroes.back().at("id") != heroes.Size() - 1 ||
+             heroes[heroes.Size() - 1]["id"].AsInt64(-1) != static_cast<int64_t>(heroes.Size() - 1) ||
+             heroes[heroes.Size() - 1]["items"].Size() != 4 || peerHeroes.back().at("items").size() != 4) {
+    state.SkipWithError("the two sides did not read every hero");
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+  state.SetLabel("goal: ratio <= 1.5");
 }
-BENCHMARK(BM_JsonValueParse)->Unit(benchmark::kMillisecond);
-
-void BM_NlohmannDomParse(benchmark::State& state) {
-  const std::string& text = Document();
-  for (auto _ : state) {
-    nlohmann::json value = nlohmann::json::parse(text);
-    benchmark::DoNotOptimize(value);
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
-}
-BENCHMARK(BM_NlohmannDomParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonValueParseAgainstNlohmann)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,8 @@
 // once), each on its own file in the same run. The argument is the number of
 // rows changed per commit; the store's side includes setting them. The
 // counters give both costs per commit and store/raw as "ratio".
-// Goal: a ratio of 1.3 or less for 1 and for 1,000 rows.
+// Goal: a ratio of 1.15 or less for 1,000 rows and 1.3 or less for 1 row
+// (printed in the label).
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -110,6 +111,17 @@ void BM_PreferenceCommitAgainstRawSqlite(benchmark::State& state) {
   state.counters["raw_us"] = rawSeconds / n * 1e6;
   state.counters["ratio"] = rawSeconds > 0 ? storeSeconds / rawSeconds : 0;
   state.counters["failures"] = static_cast<double>(failures);
+  if (failures > 0) state.SkipWithError("a commit failed");
+  // Every row holds the last value on both sides (the files share a schema).
+  for (const char* file : {"store.sqlite", "raw.sqlite"}) {
+    Engine::PreferenceStore reopened((folder / file).string());
+    for (const std::string& key : keys)
+      if (!state.error_occurred() && reopened.GetInt(key, -1) != static_cast<int32_t>(state.iterations())) {
+        state.SkipWithError(file[0] == 's' ? "the store lost a row" : "the raw peer lost a row");
+        break;
+      }
+  }
+  state.SetLabel(state.range(0) == 1 ? "goal: ratio <= 1.3" : "goal: ratio <= 1.15");
   std::error_code ignored;
   fs::remove_all(folder, ignored);
 }

@@ -2,8 +2,8 @@
 // default cloud container of 1,000 int properties of the real data service,
 // against the plain SetInt then GetInt pair of the preference store. Both
 // run in each iteration over the same 1,000 keys, so the printed ratio
-// compares them under the same machine noise. Goal: under 2 µs per
-// "FromCore" pair and a ratio of at most 5.
+// compares them under the same machine noise. Goal: a ratio of at most 1.3
+// (printed in the label).
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +92,7 @@ void BM_FromCorePairAgainstPlainPair(benchmark::State& state) {
   state.counters["plain_ns_per_pair"] = plainNs;
   state.counters["ratio"] = plainNs > 0 ? fromCoreNs / plainNs : 0.0;
   state.SetItemsProcessed(state.iterations() * kBatch);
+  state.SetLabel("goal: ratio <= 1.3");
 }
 BENCHMARK(BM_FromCorePairAgainstPlainPair)->Unit(benchmark::kMicrosecond);
 

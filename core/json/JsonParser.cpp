@@ -1,6 +1,8 @@
 #include "core/json/JsonParser.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -46,6 +48,37 @@ std::string CharacterText(char32_t c) {
 
 [[noreturn]] void FailAt(std::string_view json, size_t at, std::string_view what) {
   Fail("JSON error at '" + std::to_string(at) + "' '" + Excerpt(json, at) + "': " + std::string(what));
+}
+
+// The first quote or backslash at or after `from` (the text's end when there
+// is none); `highBytes` is set when a byte of 0x80 or above comes before it.
+// Quoted runs are most of a saved text, so they are scanned eight bytes at a
+// time.
+size_t EndOfQuotedRun(std::string_view json, size_t from, bool& highBytes) {
+  constexpr uint64_t kOnes = 0x0101010101010101ull;
+  constexpr uint64_t kHighs = 0x8080808080808080ull;
+  const char* text = json.data();
+  const size_t n = json.size();
+  size_t at = from;
+  for (; at + 8 <= n; at += 8) {
+    uint64_t word;
+    std::memcpy(&word, text + at, 8);
+    if constexpr (std::endian::native != std::endian::little) break;  // the byte order below is the text's
+    const uint64_t quotes = word ^ (kOnes * '"');
+    const uint64_t slashes = word ^ (kOnes * '\\');
+    // A flag on each byte that is a stop; only the lowest flag is exact,
+    // which is the one wanted.
+    const uint64_t stops = (((quotes - kOnes) & ~quotes) | ((slashes - kOnes) & ~slashes)) & kHighs;
+    if (stops) {
+      const int shift = std::countr_zero(stops) - 7;  // the first stop's lowest bit
+      if (word & kHighs & ((uint64_t{1} << shift) - 1)) highBytes = true;
+      return at + static_cast<size_t>(shift / 8);
+    }
+    if (word & kHighs) highBytes = true;
+  }
+  for (; at < n && text[at] != '"' && text[at] != '\\'; ++at)
+    if (static_cast<unsigned char>(text[at]) >= 0x80) highBytes = true;
+  return at;
 }
 
 bool IsHexDigit(char c) {
@@ -243,11 +276,7 @@ void Reader::ReadLevel(size_t start, size_t& end, int depth, bool& closed) {
     if (inQuotes && c != '"') {
       // The rest of the quoted run up to the next quote or backslash is all
       // token text.
-      size_t stop = i + length;
-      while (stop < n && json[stop] != '"' && json[stop] != '\\') {
-        if (static_cast<unsigned char>(json[stop]) >= 0x80) tokenHasHighBytes = true;
-        ++stop;
-      }
+      const size_t stop = EndOfQuotedRun(json, i + length, tokenHasHighBytes);
       nonBlank += stop - (i + length);
       if (buffer.Active()) buffer.AppendRaw(json.substr(i, stop - i));
       i = stop;

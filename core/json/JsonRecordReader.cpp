@@ -210,12 +210,11 @@ void Filler::OnOpen(std::string_view key) {
         PushCapture(nullptr, nullptr, false);
         return;
       }
-      Frame holder;
+      Frame& holder = frames_.emplace_back();
       holder.kind = Kind::Holder;
       holder.setter = field;
       holder.setterOwner = owner;
       holder.setterValue = value;
-      frames_.push_back(std::move(holder));
       BeginValue(fieldType, value.get(), false, true);
       return;
     }
@@ -350,11 +349,11 @@ void Filler::Start(std::string_view marker) {
 void Filler::BeginValue(const TypeInfo& type, void* target, bool fresh, bool closesBelow) {
   switch (type.Kind()) {
     case TypeKind::Pointer: {
-      Frame pending;
+      // Made in place: a frame is large, and a record opens several.
+      Frame& pending = frames_.emplace_back();
       pending.closesBelow = closesBelow;
       pending.referenceType = &type;
       pending.reference = target;
-      frames_.push_back(std::move(pending));
       return;
     }
     case TypeKind::Nullable:
@@ -370,14 +369,13 @@ void Filler::BeginValue(const TypeInfo& type, void* target, bool fresh, bool clo
         return;
       }
       if (!fresh) JsonDeserializer::ResetToDefault(type, target);
-      Frame object;
+      Frame& object = frames_.emplace_back();
       object.kind = Kind::Object;
       object.closesBelow = closesBelow;
       object.type = &type;
       object.target = target;
       object.fieldsFrom = fields_.size();
       object.othersFrom = others_.size();
-      frames_.push_back(std::move(object));
       return;
     }
     case TypeKind::List:
@@ -390,14 +388,13 @@ void Filler::BeginValue(const TypeInfo& type, void* target, bool fresh, bool clo
         PushCapture(nullptr, nullptr, closesBelow);
         return;
       }
-      Frame dictionary;
+      Frame& dictionary = frames_.emplace_back();
       dictionary.kind = Kind::Dictionary;
       dictionary.closesBelow = closesBelow;
       dictionary.type = &type;
       dictionary.target = target;
       dictionary.key = std::move(key);
       dictionary.othersFrom = others_.size();
-      frames_.push_back(std::move(dictionary));
       return;
     }
     default:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -20,6 +21,8 @@ struct RegistryState {
   std::unordered_map<std::string, std::string> formerNames;  // former full name -> current full name
   std::vector<const TypeInfo*> registrationOrder;
 };
+
+std::atomic<uint64_t> generation{1};
 
 RegistryState& State() {
   static RegistryState state;
@@ -198,6 +201,7 @@ void TypeRegistry::Begin(TypeInfo& type, std::string fullName) {
     std::erase(s.registrationOrder, it->second);
     it->second = &type;
   }
+  generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void TypeRegistry::Unregister(const TypeInfo& constType) {
@@ -213,6 +217,7 @@ void TypeRegistry::Unregister(const TypeInfo& constType) {
   std::erase(s.registrationOrder, &type);
   type.ClearDescription();
   type.registered_ = false;
+  generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view fullName) {
@@ -269,6 +274,8 @@ void TypeRegistry::AddFormerNameLocked(const TypeInfo& type, std::string formerN
   if (formerName.empty()) return;
   State().formerNames[std::move(formerName)] = type.FullName();
 }
+
+uint64_t TypeRegistry::Generation() { return generation.load(std::memory_order_acquire); }
 
 std::vector<const TypeInfo*> TypeRegistry::AllTypes() {
   auto& s = State();

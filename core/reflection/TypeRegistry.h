@@ -404,6 +404,10 @@ class TypeRegistry {
   static ObjectRef RuntimeTypeOf(T& object);
   // Every registered type, in registration order.
   static std::vector<const TypeInfo*> AllTypes();
+  // Changes whenever a registration is made or taken back (never 0), so a
+  // caller that derived something from the registry can tell, with one
+  // comparison, whether it may still hold.
+  static uint64_t Generation();
 
  private:
   template <class T>

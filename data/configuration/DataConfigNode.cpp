@@ -58,7 +58,7 @@ bool DataConfigNode::UpgradeVersion() {
   return changed;
 }
 
-std::vector<std::shared_ptr<DataContainerConfiguration>> DataConfigNodeExtensions::GetAllDataContainers(
+const std::vector<std::shared_ptr<DataContainerConfiguration>>& DataConfigNodeExtensions::GetAllDataContainers(
     const std::shared_ptr<DataConfigNode>& section) {
   return GetAllDataContainers(section.get());
 }
@@ -72,9 +72,10 @@ std::shared_ptr<std::vector<std::shared_ptr<DataContainerConfiguration>>>& AllDa
 
 void DataConfigNodeExtensions::ForgetAllDataContainers() { AllDataContainers().reset(); }
 
-std::vector<std::shared_ptr<DataContainerConfiguration>> DataConfigNodeExtensions::GetAllDataContainers(
+const std::vector<std::shared_ptr<DataContainerConfiguration>>& DataConfigNodeExtensions::GetAllDataContainers(
     DataConfigNode* section) {
-  if (!section) return {};
+  static const std::vector<std::shared_ptr<DataContainerConfiguration>> none;
+  if (!section) return none;
   auto& kept = AllDataContainers();
   if (!kept) {
     auto all = std::make_shared<std::vector<std::shared_ptr<DataContainerConfiguration>>>();

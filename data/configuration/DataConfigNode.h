@@ -54,10 +54,12 @@ class DataConfigNodeExtensions {
   // section of the first call and kept for the rest of the process: every
   // later call, also with another section object, returns that list, so the
   // service, the property table and the conflicts agree on one order across
-  // core restarts. Core::Reset (a fresh program) forgets it.
-  static std::vector<std::shared_ptr<DataContainerConfiguration>> GetAllDataContainers(
+  // core restarts. Core::Reset (a fresh program) forgets it. The list is
+  // the kept one itself (loading asks once per property): valid until then.
+  static const std::vector<std::shared_ptr<DataContainerConfiguration>>& GetAllDataContainers(
       const std::shared_ptr<DataConfigNode>& section);
-  static std::vector<std::shared_ptr<DataContainerConfiguration>> GetAllDataContainers(DataConfigNode* section);
+  static const std::vector<std::shared_ptr<DataContainerConfiguration>>& GetAllDataContainers(
+      DataConfigNode* section);
 
  private:
   static void ForgetAllDataContainers();

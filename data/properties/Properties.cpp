@@ -103,7 +103,7 @@ void Properties::Store(const Record& record) {
 Properties::Record Properties::CreatePropertyData(const std::string& key, const std::string& dataContainer,
                                                   const PropertyFactory& factory, uint32_t version) {
   Log::Info([&] {
-    return "Create Property data '" + key + "' with default value '" + (factory.defaultText ? factory.defaultText() : "") +
+    return "Create Property data '" + key + "' with default value '" + factory.DefaultText() +
            "', Data Container '" + dataContainer + "', version '" + std::to_string(version) + "'";
   });
   auto record = std::make_shared<PropertyData>();
@@ -111,7 +111,7 @@ Properties::Record Properties::CreatePropertyData(const std::string& key, const 
   record->SetRequestDataContainerKey(dataContainer);
   record->SetLoadingDataContainerKey(dataContainer);
   record->SetVersion(version);
-  record->SetProperty(factory.create());
+  record->SetProperty(factory.Create());
   Store(record);
   PropertyCreated.Raise(record);
   return record;

@@ -6,7 +6,6 @@
 // records.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <memory_resource>
 #include <string>
@@ -22,17 +21,41 @@
 
 namespace Orvandel::Data {
 
-// How to make a new handle of a requested value type with its default.
-struct PropertyFactory {
-  std::function<std::shared_ptr<ISmartProperty<>>()> create;
-  std::function<std::string()> defaultText;
-
+// How to make a new handle of a requested value type with its default. It
+// only refers to the requester's default and is made on every request, so it
+// holds two plain functions: nothing is built until a record is created.
+class PropertyFactory {
+ public:
   template <class T>
   static PropertyFactory Of(const T& defaultValue) {
     SmartPropertyTypes::Register<T>();
-    return PropertyFactory{[defaultValue] { return std::make_shared<SmartProperty<T>>(defaultValue); },
-                           [defaultValue] { return ValueToText(defaultValue); }};
+    return PropertyFactory(&defaultValue, &CreateOf<T>, &TextOf<T>);
   }
+  // The default must outlive the factory: a temporary would not.
+  template <class T>
+  static PropertyFactory Of(const T&&) = delete;
+
+  std::shared_ptr<ISmartProperty<>> Create() const { return create_(defaultValue_); }
+  std::string DefaultText() const { return defaultText_(defaultValue_); }
+
+ private:
+  using CreateFn = std::shared_ptr<ISmartProperty<>> (*)(const void* defaultValue);
+  using TextFn = std::string (*)(const void* defaultValue);
+
+  PropertyFactory(const void* defaultValue, CreateFn create, TextFn defaultText)
+      : defaultValue_(defaultValue), create_(create), defaultText_(defaultText) {}
+  template <class T>
+  static std::shared_ptr<ISmartProperty<>> CreateOf(const void* defaultValue) {
+    return std::make_shared<SmartProperty<T>>(*static_cast<const T*>(defaultValue));
+  }
+  template <class T>
+  static std::string TextOf(const void* defaultValue) {
+    return ValueToText(*static_cast<const T*>(defaultValue));
+  }
+
+  const void* defaultValue_;
+  CreateFn create_;
+  TextFn defaultText_;
 };
 
 class Properties {

@@ -6,8 +6,15 @@
 // start-up; any other is registered on its first request, and game code that
 // stores its own records registers their handle type with its record types,
 // before the data service starts.
+//
+// Every typed property request asks for its handle type, so the question is
+// answered from one comparison with the registry's generation: the name is
+// built and compared again only after some registration changed (a record
+// registered late, a registration taken back, a core restart registering
+// everything anew).
 
-#include <mutex>
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "core/reflection/TypeRegistry.h"
@@ -20,24 +27,15 @@ class SmartPropertyTypes {
   static constexpr const char* ModuleName = "Orvandel.Core";
 
   // The handle type of T, registered under its current name. Registers
-  // again when T's own name changed since (a record registered late).
+  // again when T's own name changed since (a record registered late) or
+  // when the registration was taken back.
   template <class T>
   static const TypeInfo& Register() {
-    static std::mutex lock;
-    static std::string registeredName;
-    std::lock_guard<std::mutex> guard(lock);
-    const std::string name = NameOf(TypeRegistry::Of<T>());
-    if (name != registeredName) {
-      struct Access : SmartProperty<T> {
-        static auto Member() { return &Access::storedValue_; }
-      };
-      TypeRegistry::Register<SmartProperty<T>>(name)
-          .Module(ModuleName)
-          .template Implements<ISmartProperty<>>()
-          .Field("storedValue", Access::Member(), FieldFlags::NonPublic | FieldFlags::SerializeField);
-      registeredName = name;
-    }
-    return TypeRegistry::Of<SmartProperty<T>>();
+    const TypeInfo& handle = TypeRegistry::Of<SmartProperty<T>>();
+    static std::atomic<uint64_t> checkedAt{0};
+    if (checkedAt.load(std::memory_order_acquire) != TypeRegistry::Generation())
+      checkedAt.store(Refresh(TypeRegistry::Of<T>(), handle, &Describe<T>), std::memory_order_release);
+    return handle;
   }
 
   static std::string NameOf(const TypeInfo& valueType) {
@@ -48,6 +46,24 @@ class SmartPropertyTypes {
   // framework stores: bool, byte, short, ushort, int, uint, long, float,
   // double, text, and lists of int, long, float and text.
   static void RegisterCommon();
+
+ private:
+  template <class T>
+  static void Describe(const std::string& name) {
+    struct Access : SmartProperty<T> {
+      static auto Member() { return &Access::storedValue_; }
+    };
+    TypeRegistry::Register<SmartProperty<T>>(name)
+        .Module(ModuleName)
+        .template Implements<ISmartProperty<>>()
+        .Field("storedValue", Access::Member(), FieldFlags::NonPublic | FieldFlags::SerializeField);
+  }
+  // Registers the handle type when its registration is missing or names
+  // another value type name; returns the registry generation the answer
+  // holds for.
+  static uint64_t Refresh(const TypeInfo& valueType, const TypeInfo& handle, void (*describe)(const std::string&));
+  static void RegisterScalars();
+  static void RegisterLists();
 };
 
 }  // namespace Orvandel::Data

@@ -1,11 +1,12 @@
 #include "data/serialization/BinaryObjectSerializer.h"
 
-#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
 #include <unordered_map>
 #include <utility>
+
+#include <zlib.h>
 
 #include "core/utility/SystemExceptions.h"
 #include "data/serialization/SerializationException.h"
@@ -44,22 +45,9 @@ using Token = Graph::Token;
 constexpr size_t HeaderSize = 6;   // magic, version, flags
 constexpr size_t TrailerSize = 4;  // CRC-32
 
-constexpr std::array<uint32_t, 256> MakeCrcTable() {
-  std::array<uint32_t, 256> table{};
-  for (uint32_t i = 0; i < 256; ++i) {
-    uint32_t c = i;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[i] = c;
-  }
-  return table;
-}
-constexpr std::array<uint32_t, 256> CrcTable = MakeCrcTable();
-
-uint32_t Crc32(const uint8_t* data, size_t size) {
-  uint32_t c = 0xFFFFFFFFu;
-  for (size_t i = 0; i < size; ++i) c = CrcTable[(c ^ data[i]) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
-}
+// zlib's CRC-32 is the same sum, several bytes a step: a load checks every
+// byte of the document.
+uint32_t Crc32(const uint8_t* data, size_t size) { return static_cast<uint32_t>(::crc32_z(0, data, size)); }
 
 uint64_t ZigZag(int64_t v) { return (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63); }
 int64_t UnZigZag(uint64_t v) { return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1); }

@@ -1,6 +1,7 @@
 #include "engine/crypto/Base64.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Engine {
 namespace {
@@ -16,32 +17,44 @@ constexpr std::array<int8_t, 256> MakeDecodeTable() {
 }
 constexpr std::array<int8_t, 256> kDecode = MakeDecodeTable();
 
+// Saved containers are Base64 text of a megabyte and more: the quads before
+// the last are decoded straight into the sized output, four table lookups and
+// one check each; only the last quad carries padding.
 template <typename Out>
 bool DecodeInto(std::string_view text, Out& out) {
+  out.clear();
   if (text.size() % 4 != 0) return false;
-  size_t padding = 0;
-  if (!text.empty() && text.back() == '=') padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
-  out.reserve(text.size() / 4 * 3);
-  for (size_t i = 0; i < text.size(); i += 4) {
-    bool last = i + 4 == text.size();
-    size_t real = last ? 4 - padding : 4;
-    uint32_t quad = 0;
-    for (size_t j = 0; j < 4; ++j) {
-      uint32_t sextet = 0;
-      if (j < real) {
-        int8_t v = kDecode[static_cast<uint8_t>(text[i + j])];
-        if (v == kInvalid) return false;  // includes a '=' before the end
-        sextet = static_cast<uint32_t>(v);
-      }
-      quad = (quad << 6) | sextet;
-    }
-    out.push_back(static_cast<typename Out::value_type>(quad >> 16));
-    if (real >= 3) out.push_back(static_cast<typename Out::value_type>((quad >> 8) & 0xFF));
-    if (real == 4) out.push_back(static_cast<typename Out::value_type>(quad & 0xFF));
-    // Canonical form only: the bits the padding hides must be zero.
-    if (real == 2 && (quad & 0xFFFF) != 0) return false;
-    if (real == 3 && (quad & 0xFF) != 0) return false;
+  if (text.empty()) return true;
+  const size_t padding = text.back() != '=' ? 0 : text[text.size() - 2] == '=' ? 2 : 1;
+  out.resize(text.size() / 4 * 3 - padding);
+  auto* to = reinterpret_cast<unsigned char*>(out.data());
+  const auto* from = reinterpret_cast<const unsigned char*>(text.data());
+  for (size_t quads = text.size() / 4 - 1; quads > 0; --quads, from += 4, to += 3) {
+    const int32_t a = kDecode[from[0]], b = kDecode[from[1]], c = kDecode[from[2]], d = kDecode[from[3]];
+    if ((a | b | c | d) < 0) return false;  // includes a '=' before the end
+    const uint32_t quad = (static_cast<uint32_t>(a) << 18) | (static_cast<uint32_t>(b) << 12) |
+                          (static_cast<uint32_t>(c) << 6) | static_cast<uint32_t>(d);
+    to[0] = static_cast<unsigned char>(quad >> 16);
+    to[1] = static_cast<unsigned char>(quad >> 8);
+    to[2] = static_cast<unsigned char>(quad);
   }
+  const size_t real = 4 - padding;
+  uint32_t quad = 0;
+  for (size_t j = 0; j < 4; ++j) {
+    uint32_t sextet = 0;
+    if (j < real) {
+      const int8_t v = kDecode[from[j]];
+      if (v == kInvalid) return false;
+      sextet = static_cast<uint32_t>(v);
+    }
+    quad = (quad << 6) | sextet;
+  }
+  // Canonical form only: the bits the padding hides must be zero.
+  if (real == 2 && (quad & 0xFFFF) != 0) return false;
+  if (real == 3 && (quad & 0xFF) != 0) return false;
+  to[0] = static_cast<unsigned char>(quad >> 16);
+  if (real >= 3) to[1] = static_cast<unsigned char>(quad >> 8);
+  if (real == 4) to[2] = static_cast<unsigned char>(quad);
   return true;
 }
 

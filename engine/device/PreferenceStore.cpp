@@ -37,8 +37,9 @@ bool IsDamage(int code) {
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
-// SQLITE_OK, or the code of the failure.
-int ReadRows(sqlite3* db, std::map<std::string, PreferenceStore::Value>& values) {
+// SQLITE_OK, or the code of the failure. Hands each row to put(key, value).
+template <class Put>
+int ReadRows(sqlite3* db, Put&& put) {
   Statement rows(db, "SELECT key, kind, value FROM prefs");
   if (!rows) return sqlite3_extended_errcode(db);
   int rc;
@@ -46,11 +47,11 @@ int ReadRows(sqlite3* db, std::map<std::string, PreferenceStore::Value>& values)
     auto* k = reinterpret_cast<const char*>(sqlite3_column_text(rows.stmt, 0));
     if (!k) continue;
     switch (sqlite3_column_int(rows.stmt, 1)) {
-      case kInt: values[k] = static_cast<int32_t>(sqlite3_column_int64(rows.stmt, 2)); break;
-      case kFloat: values[k] = static_cast<float>(sqlite3_column_double(rows.stmt, 2)); break;
+      case kInt: put(k, static_cast<int32_t>(sqlite3_column_int64(rows.stmt, 2))); break;
+      case kFloat: put(k, static_cast<float>(sqlite3_column_double(rows.stmt, 2))); break;
       default: {
         auto* v = reinterpret_cast<const char*>(sqlite3_column_blob(rows.stmt, 2));
-        values[k] = std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(rows.stmt, 2)));
+        put(k, std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(rows.stmt, 2))));
       }
     }
   }
@@ -167,7 +168,8 @@ PreferenceStore::Opened PreferenceStore::OpenForWriting() {
   if (!Exec(db_, "PRAGMA synchronous=NORMAL") ||
       !Exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"))
     return failed("preparing " + path_);
-  if (ReadRows(db_, values_) != SQLITE_OK) return failed("reading " + path_);
+  if (ReadRows(db_, [this](const char* key, Value value) { values_[key].value = std::move(value); }) != SQLITE_OK)
+    return failed("reading " + path_);
   if (!PrepareStatements()) return failed("preparing " + path_);
   return {};
 }
@@ -200,8 +202,10 @@ void PreferenceStore::ReadWithoutWriting() {
   };
   for (const auto& [name, flags] : attempts) {
     sqlite3* db = nullptr;
-    std::map<std::string, Value> read;
-    const bool ok = sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK && ReadRows(db, read) == SQLITE_OK;
+    Values read;
+    const bool ok = sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK &&
+                    ReadRows(db, [&read](const char* key, Value value) { read[key].value = std::move(value); }) ==
+                        SQLITE_OK;
     sqlite3_close(db);
     if (ok) {
       values_ = std::move(read);
@@ -267,52 +271,63 @@ bool SameValue(const T& a, const T& b) {
 template <class T>
 void PreferenceStore::Set(const std::string& key, const T& value) {
   std::lock_guard lock(mutex_);
-  auto it = values_.find(key);
-  if (it != values_.end() && mode_ != Mode::NotSaving) {
-    if (const T* held = std::get_if<T>(&it->second); held && SameValue(*held, value)) return;
+  // One lookup; only a new key is copied.
+  auto [it, added] = values_.try_emplace(key);
+  Entry& entry = it->second;
+  if (!added && entry.value && mode_ != Mode::NotSaving) {
+    if (const T* held = std::get_if<T>(&*entry.value); held && SameValue(*held, value)) return;
   }
-  if (it == values_.end()) it = values_.emplace(key, value).first;
-  else it->second = value;
-  pending_[key] = it->second;
+  if (T* held = entry.value ? std::get_if<T>(&*entry.value) : nullptr) *held = value;  // keeps a text's buffer
+  else entry.value = value;
+  MarkPending(*it);
 }
 
 template void PreferenceStore::Set<int32_t>(const std::string&, const int32_t&);
 template void PreferenceStore::Set<float>(const std::string&, const float&);
 template void PreferenceStore::Set<std::string>(const std::string&, const std::string&);
 
+void PreferenceStore::MarkPending(Values::value_type& entry) {
+  if (entry.second.pending) return;
+  entry.second.pending = true;
+  pending_.push_back(&entry);
+}
+
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t defaultValue) const {
   std::lock_guard lock(mutex_);
   auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  if (auto* v = std::get_if<int32_t>(&it->second)) return *v;
+  if (it == values_.end() || !it->second.value) return defaultValue;
+  if (auto* v = std::get_if<int32_t>(&*it->second.value)) return *v;
   return defaultValue;
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
   std::lock_guard lock(mutex_);
   auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  if (auto* v = std::get_if<float>(&it->second)) return *v;
+  if (it == values_.end() || !it->second.value) return defaultValue;
+  if (auto* v = std::get_if<float>(&*it->second.value)) return *v;
   return defaultValue;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
   std::lock_guard lock(mutex_);
   auto it = values_.find(key);
-  if (it == values_.end()) return defaultValue;
-  if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+  if (it == values_.end() || !it->second.value) return defaultValue;
+  if (auto* v = std::get_if<std::string>(&*it->second.value)) return *v;
   return defaultValue;
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
   std::lock_guard lock(mutex_);
-  return values_.count(key) != 0;
+  auto it = values_.find(key);
+  return it != values_.end() && it->second.value;
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
   std::lock_guard lock(mutex_);
-  if (values_.erase(key) == 0 && !pending_.count(key)) return;
-  pending_[key] = std::nullopt;
+  auto it = values_.find(key);
+  if (it == values_.end() || !it->second.value) return;
+  it->second.value.reset();
+  MarkPending(*it);
 }
 
 void PreferenceStore::DeleteAll() {
@@ -327,21 +342,42 @@ bool PreferenceStore::Dirty() const {
   return pendingDeleteAll_ || !pending_.empty();
 }
 
+size_t PreferenceStore::TakePending() {
+  if (taken_.size() < pending_.size()) taken_.resize(pending_.size());
+  size_t count = 0;
+  for (Values::value_type* entry : pending_) {
+    Change& change = taken_[count++];
+    // Assigned, not made: the buffers of the last commit's changes are reused.
+    change.key.assign(entry->first);
+    change.value = entry->second.value;
+    entry->second.pending = false;
+  }
+  pending_.clear();
+  return count;
+}
+
 bool PreferenceStore::Commit() {
   std::lock_guard commitLock(commitMutex_);
-  Changes changes;
+  size_t count = 0;
   bool deleteAll = false;
   {
     std::lock_guard lock(mutex_);
     if (!pendingDeleteAll_ && pending_.empty()) return true;
     // A store that is not saving said so once, when it opened.
     if (mode_ == Mode::NotSaving || !db_) return false;
-    changes.swap(pending_);
+    count = TakePending();
     deleteAll = std::exchange(pendingDeleteAll_, false);
   }
   std::string error;
-  if (Write(changes, deleteAll, error)) {
+  if (Write(count, deleteAll, error)) {
     failureLogged_ = false;
+    std::lock_guard lock(mutex_);
+    // Written deletions leave; a key set or deleted again since stays listed.
+    for (size_t i = 0; i < count; ++i) {
+      if (taken_[i].value) continue;
+      auto it = values_.find(taken_[i].key);
+      if (it != values_.end() && !it->second.value && !it->second.pending) values_.erase(it);
+    }
     return true;
   }
   // Every frame retries; the log hears of it once until a save succeeds.
@@ -349,14 +385,18 @@ bool PreferenceStore::Commit() {
   failureLogged_ = true;
   std::lock_guard lock(mutex_);
   // A delete-all made since supersedes every change taken; otherwise what
-  // was set since is newer than what was taken.
+  // was set since is newer than what was taken, and an entry left alone
+  // since still holds what was taken.
   if (pendingDeleteAll_) return false;
   pendingDeleteAll_ = deleteAll;
-  pending_.merge(changes);
+  for (size_t i = 0; i < count; ++i) {
+    auto it = values_.find(taken_[i].key);
+    if (it != values_.end()) MarkPending(*it);
+  }
   return false;
 }
 
-bool PreferenceStore::Write(const Changes& changes, bool deleteAll, std::string& error) {
+bool PreferenceStore::Write(size_t count, bool deleteAll, std::string& error) {
   // Reset at once, so no statement keeps the database busy between commits.
   auto run = [](sqlite3_stmt* s) {
     const bool done = sqlite3_step(s) == SQLITE_DONE;
@@ -365,12 +405,13 @@ bool PreferenceStore::Write(const Changes& changes, bool deleteAll, std::string&
   };
   bool ok = run(statements_[kBegin]);
   if (ok && deleteAll) ok = run(statements_[kDeleteAll]);
-  for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
-    sqlite3_stmt* s = statements_[it->second ? kUpsert : kRemove];
+  for (size_t i = 0; ok && i < count; ++i) {
+    const Change& change = taken_[i];
+    sqlite3_stmt* s = statements_[change.value ? kUpsert : kRemove];
     // The texts outlive the step; nothing reads a binding after it.
-    sqlite3_bind_text(s, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_STATIC);
-    if (it->second) {
-      const Value& v = *it->second;
+    sqlite3_bind_text(s, 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_STATIC);
+    if (change.value) {
+      const Value& v = *change.value;
       if (auto* i = std::get_if<int32_t>(&v)) {
         sqlite3_bind_int(s, 2, kInt);
         sqlite3_bind_int64(s, 3, *i);

@@ -16,13 +16,19 @@
 // open database. It holds the value lock only to take the pending changes,
 // so reads and writes from other threads never wait on the disk; commits run
 // one at a time, and a failed one gives its changes back under any newer ones.
+//
+// A change marks the key's own entry and lists it once; a commit copies the
+// listed entries into buffers it keeps, so setting and committing the same
+// keys frame after frame allocates nothing. A deleted key stays as an empty
+// entry until its deletion is written.
 
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -70,7 +76,16 @@ class PreferenceStore {
     std::string reason;
   };
 
-  using Changes = std::map<std::string, std::optional<Value>>;  // nullopt: delete
+  struct Entry {
+    std::optional<Value> value;  // empty: deleted, the deletion not yet written
+    bool pending = false;        // changed since a commit last took it
+  };
+  using Values = std::unordered_map<std::string, Entry>;
+  // One change as a commit took it.
+  struct Change {
+    std::string key;
+    std::optional<Value> value;  // empty: delete
+  };
   // What a commit runs, in the open database.
   enum Step { kBegin, kCommit, kRollback, kDeleteAll, kUpsert, kRemove, kStatementCount };
 
@@ -82,9 +97,13 @@ class PreferenceStore {
   void Set(const std::string& key, const T& value);
   Opened OpenForWriting();
   bool PrepareStatements();
-  // One transaction writing the changes; rolled back, with the reason in
-  // error, when it fails.
-  bool Write(const Changes& changes, bool deleteAll, std::string& error);
+  // Lists a changed entry for the next commit.
+  void MarkPending(Values::value_type& entry);
+  // Copies the listed changes into `taken_` and unlists them; their count.
+  size_t TakePending();
+  // One transaction writing the first `count` taken changes; rolled back,
+  // with the reason in error, when it fails.
+  bool Write(size_t count, bool deleteAll, std::string& error);
   // The values of a file that can't be written, read without changing it.
   void ReadWithoutWriting();
   bool MoveAside(const std::string& reason);
@@ -95,13 +114,15 @@ class PreferenceStore {
   Mode mode_ = Mode::Saving;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* statements_[kStatementCount] = {};
-  // Held through a commit: the statements and the failure note are its own.
+  // Held through a commit: the statements, the taken changes and the
+  // failure note are its own.
   std::mutex commitMutex_;
+  std::vector<Change> taken_;
   bool failureLogged_ = false;
   // Held for the values and the changes not yet written.
   mutable std::mutex mutex_;
-  std::map<std::string, Value> values_;
-  Changes pending_;
+  Values values_;
+  std::vector<Values::value_type*> pending_;  // entries are stable until erased
   bool pendingDeleteAll_ = false;
 };
 

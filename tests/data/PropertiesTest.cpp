@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -169,7 +170,8 @@ TEST_F(PropertiesTest, ARecordKeepsItsKeyWhileRegisteredAndIsFreeOnceItLeaves) {
 
 TEST_F(PropertiesTest, ARecordMadeAgainUnderItsKeyReplacesTheHeldOne) {
   const std::string key = "inventory.slot.0001.item";
-  const auto factory = Orvandel::Data::PropertyFactory::Of<int32_t>(0);
+  const int32_t zero = 0;
+  const auto factory = Orvandel::Data::PropertyFactory::Of(zero);
   std::weak_ptr<PropertyData> first = properties.CreatePropertyData(key, "Local", factory, 0);
   properties.GetProperty<int32_t>("other", 0, "Local");
   ASSERT_FALSE(first.expired());  // held by the registry alone
@@ -214,6 +216,49 @@ TEST_F(PropertiesTest, TemporaryPropertiesAndRemoval) {
   EXPECT_TRUE(properties.RemoveProperty("t"));
   EXPECT_FALSE(properties.RemoveProperty("t"));
   EXPECT_EQ(removed, std::vector<std::string>{"t"});
+}
+
+// A request registers its handle type once and answers later ones without
+// looking again, yet a record type named only after its first request, a
+// handle registration taken back, or the framework registered anew (a core
+// restart) still leaves the handle type found under its current name.
+TEST_F(PropertiesTest, AHandleTypeFollowsItsValueTypesNameAndOutlivesRegistrationChanges) {
+  struct LateRecord {
+    int32_t level = 0;
+  };
+  using Orvandel::TypeRegistry;
+  const auto& handle = TypeRegistry::Of<Orvandel::SmartProperty<LateRecord>>();
+  const std::string name = "Orvandel.SmartProperty`1[[PropertiesTest.LateRecord]]";
+  auto request = [&](const std::string& key) {
+    ASSERT_NE(properties.GetProperty<LateRecord>(key), nullptr) << key;
+    EXPECT_EQ(properties.GetPropertyType(key), &handle) << key;
+  };
+
+  request("before its name");
+  EXPECT_EQ(TypeRegistry::Find(name), nullptr);
+  TypeRegistry::Register<LateRecord>("PropertiesTest.LateRecord").Field("level", &LateRecord::level);
+  struct Step {
+    const char* title;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"named late", [] {}},
+      {"handle registration taken back", [&] { TypeRegistry::Unregister(handle); }},
+      {"framework registered anew", [] { Orvandel::RegisterFrameworkTypes(); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.title);
+    step.change();
+    request(std::string("after ") + step.title);
+    EXPECT_EQ(TypeRegistry::Find(name), &handle);
+    ASSERT_NE(handle.FindField("storedValue"), nullptr);
+  }
+  properties.RemoveProperty("before its name");
+  for (const auto* step : {"after named late", "after handle registration taken back",
+                           "after framework registered anew"})
+    properties.RemoveProperty(step);
+  TypeRegistry::Unregister(handle);
+  TypeRegistry::Unregister(TypeRegistry::Of<LateRecord>());
 }
 
 // The lists of a container's records, kept between saves, follow every

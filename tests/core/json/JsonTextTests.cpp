@@ -249,6 +249,33 @@ TEST(JsonText, BrokenUtf8ReadsAsReplacementCharacters) {
   EXPECT_EQ(Json::GetJsonFromPropertyTree(*tree), R"({"k\ufffd":"a\ufffd","v":"€\ufffd","u":"x\ufffd"})");
 }
 
+// Quoted text is scanned several bytes at a time: an escape, a raw UTF-8
+// character or a broken byte must read the same at any offset and length.
+TEST(JsonText, QuotedTextReadsTheSameWhereverItsSpecialCharacterFalls) {
+  struct Special {
+    const char* title;
+    std::string written;
+    std::string read;
+  };
+  const Special specials[] = {
+      {"escaped quote", "\\\"", "\""},
+      {"raw two-byte character", "\xC3\xA9", "\xC3\xA9"},
+      {"broken byte", "\xFF", "\xEF\xBF\xBD"},
+  };
+  for (const Special& special : specials) {
+    for (size_t length = 0; length <= 20; ++length) {
+      for (size_t at = 0; at <= length; ++at) {
+        const std::string before(at, 'a'), after(length - at, 'b');
+        const std::string text = before + special.written + after;
+        auto tree = Read("{\"k" + text + "\":\"" + text + "\"}");
+        const std::string expected = before + special.read + after;
+        ASSERT_TRUE(tree->ContainsPropertyKey("k" + expected)) << special.title << " at " << at << " of " << length;
+        EXPECT_EQ(JsonAt(*tree, "k" + expected).Value(), expected) << special.title << " at " << at << " of " << length;
+      }
+    }
+  }
+}
+
 // --- numbers and pretty printing ---------------------------------------------
 
 TEST(JsonText, RecognisesTheJsonNumberGrammar) {

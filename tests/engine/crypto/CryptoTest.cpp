@@ -193,6 +193,7 @@ TEST(Base64Test, StrictDecodingRefusesMalformedText) {
       "Zg==Zg==",  // padding in the middle
       "Zm9v\n",    // whitespace
       "Zm-v",      // URL-safe alphabet
+      "Zm-vZm9v",  // the same before the last quad
       "Zh==",      // non-zero bits under the padding
       "Zm9=",      // same, one pad
       "=Zm9",      // padding first

@@ -201,6 +201,41 @@ TEST(Preferences, KindsDefaultsAndDeletion) {
   EXPECT_EQ(store.GetInt("b"), 2);
 }
 
+// A deleted key reads as absent at once and its row goes with the next
+// commit, also when the key is set and deleted again around commits.
+TEST(Preferences, DeletionsReachTheFileAndAKeyMaySetAgainAfterIt) {
+  TempFolder folder;
+  const std::string path = (folder / "prefs.sqlite").string();
+  {
+    PreferenceStore store(path);
+    store.SetInt("gone", 1);
+    store.SetInt("back", 1);
+    store.SetString("kept", "yes");
+    ASSERT_TRUE(store.Commit());
+
+    store.DeleteKey("never set");
+    EXPECT_FALSE(store.Dirty());
+    store.DeleteKey("gone");
+    store.DeleteKey("gone");
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(store.GetInt("gone", -1), -1);
+    store.DeleteKey("back");
+    store.SetInt("back", 2);  // set again before the deletion was written
+    ASSERT_TRUE(store.Commit());
+    EXPECT_FALSE(store.Dirty());
+
+    store.SetInt("gone", 3);  // the deleted key comes back after its deletion was written
+    store.DeleteKey("kept");
+    ASSERT_TRUE(store.Commit());
+    store.DeleteKey("gone");
+    ASSERT_TRUE(store.Commit());
+  }
+  PreferenceStore reopened(path);
+  EXPECT_FALSE(reopened.HasKey("gone"));
+  EXPECT_FALSE(reopened.HasKey("kept"));
+  EXPECT_EQ(reopened.GetInt("back"), 2);
+}
+
 // A save rewrites every chunk of a large text; only the chunks that differ
 // may cost a copy and a row.
 TEST(Preferences, SettingWhatAKeyAlreadyHoldsChangesNothing) {
@@ -283,6 +318,8 @@ TEST(Preferences, ChangesMadeDuringAFailedCommitWinOverTheChangesItGivesBack) {
   const Case cases[] = {
       {"newer value", [](PreferenceStore& s) { s.SetInt("coins", 3); }, {{"coins", 3}, {"refused", 2}}},
       {"delete all", [](PreferenceStore& s) { s.DeleteAll(); s.SetInt("fresh", 5); }, {{"fresh", 5}}},
+      {"deletion", [](PreferenceStore& s) { s.DeleteKey("coins"); }, {{"refused", 2}}},
+      {"set back to the saved value", [](PreferenceStore& s) { s.SetInt("coins", 1); }, {{"coins", 1}, {"refused", 2}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
