@@ -46,7 +46,10 @@ std::string UITextOutlineInput::Cut(const std::string& value, int maxLength) {
   if (TypedText::CodePointCount(value) <= limit) return value;
   // Too short a limit for the dots: a plain cut.
   if (limit < 4) return TypedText::Truncate(value, limit);
-  return TypedText::Truncate(value, limit - 3) + "...";
+  // Appended rather than added: g++ 12 warns falsely (-Wrestrict) on string + literal.
+  std::string cut = TypedText::Truncate(value, limit - 3);
+  cut.append("...");
+  return cut;
 }
 
 void UITextOutlineInput::SetText(const std::string& value) {
