@@ -276,6 +276,8 @@ void Core::Reset() {
   s.initializer.reset();
   s = CoreState{};
   ::Orvandel::Config::ConfigTools::ResetConfigCache();
+  // The log outlives every core; it reads the next core's document afresh.
+  Log::ReloadOnNextUse();
   for (auto* handler : ResetHandlers()) handler();
 }
 

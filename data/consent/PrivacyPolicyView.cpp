@@ -11,6 +11,7 @@
 #include "data/consent/NativePrivacyPopup.h"
 #include "data/consent/PrivacyPolicyViewConfigNode.h"
 #include "data/consent/PrivacyPolicyViewController.h"
+#include "engine/core/Runtime.h"
 
 namespace Orvandel::Privacy {
 
@@ -77,8 +78,12 @@ void PrivacyPolicyView::OnPopupClosed() {
 }
 
 std::unique_ptr<PrivacyPolicyView::Pending> PrivacyPolicyView::Close() {
-  if (auto* controller =
-          NativeProxyUtility::GetNativeProxy<PrivacyPolicyViewController>(NativePrivacyPopup::CallbackObjectName)) {
+  // The callback object lives in the engine's scene: with no runtime left (a
+  // view that goes with its service at exit) there is none to take back.
+  if (auto* controller = ::Engine::Runtime::Current()
+                             ? NativeProxyUtility::GetNativeProxy<PrivacyPolicyViewController>(
+                                   NativePrivacyPopup::CallbackObjectName)
+                             : nullptr) {
     controller->PopupClosed.Remove(Handler::Bind(this, &PrivacyPolicyView::OnPopupClosed));
     NativeProxyUtility::RemoveNativeProxy<PrivacyPolicyViewController>(NativePrivacyPopup::CallbackObjectName);
   }

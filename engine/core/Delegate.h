@@ -14,8 +14,8 @@
 //  - an empty delegate stands for an omitted callback.
 
 #include <array>
-#include <concepts>
 #include <atomic>
+#include <concepts>
 #include <cstdint>
 #include <cstring>
 #include <functional>

@@ -56,6 +56,8 @@ class ConfigPatchTest : public CoreFixture {
     Orvandel::Core::Reset();
     host.reset();
     StartHost(prefs);
+    // As in the game, the log is there before the core starts.
+    Orvandel::Log::Info("log ready");
   }
   static std::string Value(const std::string& path) {
     auto property = ConfigTools::LoadConfig()->GetProperty(path);

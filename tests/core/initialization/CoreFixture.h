@@ -8,7 +8,6 @@
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsTypes.h"
 #include "core/config/ConfigTools.h"
-#include "core/logging/Log.h"
 #include "core/reflection/TypeRegistry.h"
 #include "data/consent/PrivacyTypes.h"
 #include "data/datapoints/DataPointTypes.h"
@@ -25,8 +24,6 @@ class CoreFixture : public ::testing::Test {
   void SetUp() override {
     Orvandel::RegisterFrameworkTypes();
     Orvandel::Core::Reset();
-    // Each test's document is the one its log reads, as in a process of its own.
-    Orvandel::Log::ReloadOnNextUse();
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
     // The stand-ins take the place of the real plain services.
     for (const char* real : {"Orvandel.GameHost.GameHostClient", "Orvandel.DataPoints.DataPointService",

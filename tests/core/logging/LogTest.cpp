@@ -15,6 +15,7 @@
 #include "core/logging/EngineConsoleOutput.h"
 #include "core/logging/LogCategories.h"
 #include "core/logging/Logger.h"
+#include "core/logging/LoggerConfiguratorOutputLoader.h"
 #include "core/logging/LoggingTypes.h"
 #include "core/reflection/TypeRegistry.h"
 #include "engine/core/Debug.h"
@@ -86,15 +87,18 @@ class LogTest : public ::testing::Test {
   void SetUp() override {
     FilteredLogger::RegisterLoggingTypes();
     RegisterOutputs();
-    // The logger starts from the document a fresh process would read, not
-    // from the sections an earlier test gave it.
-    Log::ReloadOnNextUse();
+    // The logger holds only what this test adds: the section it read from
+    // the core's document goes for the test (the first call lets a reload
+    // that is due happen before the section is looked up).
+    Log::RemoveConfig(nullptr);
+    Log::RemoveConfig(FilteredLoggerConfigurator::LoggerConfiguratorOutputLoader::ConfigNode());
     Entries().clear();
     previousSink_ = Engine::Debug::SetSink([this](Engine::LogType, std::string_view m) { console_.emplace_back(m); });
   }
   void TearDown() override {
     for (auto& c : added_) Log::RemoveConfig(c);
     Engine::Debug::SetSink(std::move(previousSink_));
+    Log::ReloadOnNextUse();
   }
   std::shared_ptr<TestConfig> Add(std::vector<FilteredLogger::CategoryConfig> categories,
                                   Severity filter = EverySeverity,

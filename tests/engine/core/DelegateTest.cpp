@@ -71,8 +71,8 @@ TEST(Delegates, IdentityFollowsHowTheyWereMade) {
 TEST(Delegates, ABindingToAGuardedObjectDoesNothingOnceTheObjectIsGone) {
   Event<> event;
   auto receiver = std::make_unique<Receiver>();
-  Receiver* address = receiver.get();
-  auto hit = Delegate<void()>::Bind(address, &Receiver::Hit);
+  auto hit = Delegate<void()>::Bind(receiver.get(), &Receiver::Hit);
+  const auto sameBinding = Delegate<void()>::Bind(receiver.get(), &Receiver::Hit);
   event += hit;
   event.Raise();
   EXPECT_EQ(receiver->hits, 1);
@@ -80,7 +80,9 @@ TEST(Delegates, ABindingToAGuardedObjectDoesNothingOnceTheObjectIsGone) {
   event.Raise();  // under the address checker: no read of the freed receiver
   hit();
   // Identity outlives the receiver, so the handler can still be taken back.
-  EXPECT_TRUE(event.Contains(Delegate<void()>::Bind(address, &Receiver::Hit)));
+  EXPECT_TRUE(event.Contains(sameBinding));
+  event -= sameBinding;
+  EXPECT_TRUE(event.Empty());
 }
 
 TEST(Delegates, ABindingToAComponentDoesNothingOnceTheComponentIsDestroyed) {
