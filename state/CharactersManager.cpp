@@ -30,6 +30,7 @@ int32_t CharactersManager::GetCharacterState(EnumClass characterClass) {
 std::vector<EnumClass> CharactersManager::GetAvailableClasses(bool onlyBasicCharacters) {
   std::vector<EnumClass> classes;
   const size_t count = onlyBasicCharacters ? kBasicCount : kRosterOrder.size();
+  classes.reserve(count);  // chest draws ask for this list once per draw
   for (size_t i = 0; i < count; ++i)
     if (GetCharacterState(kRosterOrder[i]) > 0) classes.push_back(kRosterOrder[i]);
   return classes;
@@ -44,6 +45,7 @@ std::string CharactersManager::GetCharacterClassName(EnumClass characterClass) {
 
 std::vector<EnumClass> CharactersManager::GetClassesInParty() {
   std::vector<EnumClass> party;
+  party.reserve(kRosterOrder.size());
   for (EnumClass characterClass : kRosterOrder)
     if (GetCharacterState(characterClass) == 2) party.push_back(characterClass);
   return party;

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -23,7 +24,6 @@
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
-#include "engine/json/JsonWriter.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
 #include "state/CharactersManager.h"
@@ -56,6 +56,31 @@ EnumClass PartyClass(int slot) {
                      : slot == 1 ? CharactersManager::secondCharacterID()
                                  : CharactersManager::thirdCharacterID();
   return Converters::GetClassByIdInJSON(id);
+}
+
+// The party's three heroes, read once for the checks of one item: each
+// read goes to the save.
+struct Party {
+  EnumClass slots[3];
+  static Party Read() { return {{PartyClass(0), PartyClass(1), PartyClass(2)}}; }
+  bool Has(EnumClass enumClass) const {
+    return enumClass == slots[0] || enumClass == slots[1] || enumClass == slots[2];
+  }
+};
+
+// The hero of the same kind when the party holds it; else the class itself.
+EnumClass PartyPartner(EnumClass enumClass, const Party& party) {
+  EnumClass partner = enumClass;
+  switch (enumClass) {
+    case EnumClass::WeaponShield: partner = EnumClass::Spearman; break;
+    case EnumClass::Spearman: partner = EnumClass::WeaponShield; break;
+    case EnumClass::Reaper: partner = EnumClass::Mage; break;
+    case EnumClass::Mage: partner = EnumClass::Reaper; break;
+    case EnumClass::Assassin: partner = EnumClass::Archer; break;
+    case EnumClass::Archer: partner = EnumClass::Assassin; break;
+    default: return enumClass;  // Paladin and Shinobi have no partner
+  }
+  return party.Has(partner) ? partner : enumClass;
 }
 
 int Entry(EnumClass enumClass, int type) { return static_cast<int>(enumClass) * 4 + type; }
@@ -164,13 +189,20 @@ void Chests::LoadGroupOfItems() {
 }
 
 void Chests::SaveGroupOfItems() {
-  Engine::JsonArray entries;
+  // Saved after every opening: the compact JSON list of the entries is
+  // written straight out, the text the JSON writer would give.
+  std::string text = "[";
   if (groupOfItems) {
-    entries.reserve(groupOfItems->size());
-    for (int entry : *groupOfItems) entries.emplace_back(entry);
+    text.reserve(2 + groupOfItems->size() * 3);
+    char digits[12];
+    for (size_t i = 0; i < groupOfItems->size(); ++i) {
+      if (i > 0) text.push_back(',');
+      const auto written = std::to_chars(digits, digits + sizeof digits, (*groupOfItems)[i]);
+      text.append(digits, written.ptr);
+    }
   }
-  VARNSaveLoadManager::Instance().SetStringFromCore(GroupOfItemsKey,
-                                                    Engine::JsonWriter::Write(Engine::JsonValue(std::move(entries))));
+  text.push_back(']');
+  VARNSaveLoadManager::Instance().SetStringFromCore(GroupOfItemsKey, text);
 }
 
 // ---- Classes ----------------------------------------------------------------------------
@@ -182,22 +214,10 @@ EnumClass Chests::GetRandomClassId() {
   return classes[SharedManager::RandomInt(0, static_cast<int32_t>(classes.size()))];
 }
 
-bool Chests::CheckClassInUse(EnumClass enumClass) {
-  return enumClass == PartyClass(0) || enumClass == PartyClass(1) || enumClass == PartyClass(2);
-}
+bool Chests::CheckClassInUse(EnumClass enumClass) { return Party::Read().Has(enumClass); }
 
 EnumClass Chests::GetClassInUseInSameType(EnumClass enumClass) {
-  EnumClass partner = enumClass;
-  switch (enumClass) {
-    case EnumClass::WeaponShield: partner = EnumClass::Spearman; break;
-    case EnumClass::Spearman: partner = EnumClass::WeaponShield; break;
-    case EnumClass::Reaper: partner = EnumClass::Mage; break;
-    case EnumClass::Mage: partner = EnumClass::Reaper; break;
-    case EnumClass::Assassin: partner = EnumClass::Archer; break;
-    case EnumClass::Archer: partner = EnumClass::Assassin; break;
-    default: return enumClass;  // Paladin and Shinobi have no partner
-  }
-  return CheckClassInUse(partner) ? partner : enumClass;
+  return PartyPartner(enumClass, Party::Read());
 }
 
 bool Chests::ContainsItem(const std::vector<ItemStats>& items, const ItemStats& item) {
@@ -404,11 +424,14 @@ ItemStats Chests::GetItemInChest(EnumChestType chestType, int id, int arenaLevel
   // An item for a hero outside the party goes to the party's hero of the
   // same kind while that hero holds none of it. Without an inventory entry
   // to tell, it stays.
-  if (!isClassChest && !CheckClassInUse(enumClass)) {
-    const EnumClass partner = GetClassInUseInSameType(enumClass);
-    SharedManager* state = SharedManager::Instance();
-    const auto held = state ? state->GetEntityFromInventory(item.RARITY, type, partner) : nullptr;
-    if (held && held->ItemQuantity == 0) enumClass = partner;
+  if (!isClassChest) {
+    const Party party = Party::Read();
+    if (!party.Has(enumClass)) {
+      const EnumClass partner = PartyPartner(enumClass, party);
+      SharedManager* state = SharedManager::Instance();
+      const auto held = state ? state->GetEntityFromInventory(item.RARITY, type, partner) : nullptr;
+      if (held && held->ItemQuantity == 0) enumClass = partner;
+    }
   }
 
   item.CLASS = static_cast<int32_t>(enumClass);
