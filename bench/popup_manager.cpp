@@ -17,8 +17,9 @@ namespace {
 
 using Quenthal::VARNPopupManager;
 
-// From the request to a visible popup, entrance frames included.
-constexpr double kGoalUs = 2000;
+// From the request to a visible popup, entrance frames included: well
+// inside one frame of the 60 a second.
+constexpr double kGoalUs = 1000;
 
 struct PopupWorld {
   Engine::TestHost host{{.frameTime = 0.05f}};

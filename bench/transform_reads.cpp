@@ -14,8 +14,10 @@
 namespace {
 
 constexpr int kDepth = 8;
-// Per leaf read, chains eight deep: still or after their roots moved.
-constexpr double kGoalNs = 50;
+// Per leaf read, chains eight deep: a cached read, and one that recomputes
+// the eight levels after its root moved.
+constexpr double kGoalStillNs = 10;
+constexpr double kGoalMovedNs = 400;
 
 // `count` chains, each kDepth transforms deep, every level offset, turned and
 // scaled a little so no level is an identity; returns the leaves.
@@ -77,7 +79,7 @@ void BM_LeafReadsStill(benchmark::State& state) {
   }
   CheckReads(state, reads, ExpectedLeaf(std::nullopt));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(leaves.size()));
-  state.counters["goal_ns"] = kGoalNs;
+  state.counters["goal_ns"] = kGoalStillNs;
 }
 BENCHMARK(BM_LeafReadsStill)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -96,7 +98,7 @@ void BM_LeafReadsAfterRootsMove(benchmark::State& state) {
   }
   CheckReads(state, reads, ExpectedLeaf(x));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(leaves.size()));
-  state.counters["goal_ns"] = kGoalNs;
+  state.counters["goal_ns"] = kGoalMovedNs;
 }
 BENCHMARK(BM_LeafReadsAfterRootsMove)->Arg(1000)->Unit(benchmark::kMicrosecond);
 

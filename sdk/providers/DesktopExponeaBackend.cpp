@@ -50,11 +50,17 @@ void DesktopExponeaBackend::TrackEvent(const std::string& eventName, const Prope
   merged.Reserve(own + customer_.Size());
   // The event's own keys, sorted once, so that each customer parameter is a
   // binary search and nothing is allocated once the scratch list has grown.
+  // Ordered by length first: most keys differ in it, and their long shared
+  // beginnings ("warrior_", "helmet_") are then seldom compared.
+  const auto shorter = [](std::string_view a, std::string_view b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+  };
   ownKeys_.clear();
   for (const auto& entry : merged) ownKeys_.push_back(entry.first);
-  std::sort(ownKeys_.begin(), ownKeys_.end());
+  std::sort(ownKeys_.begin(), ownKeys_.end(), shorter);
   for (const auto& [key, value] : customer_)
-    if (!std::binary_search(ownKeys_.begin(), ownKeys_.end(), std::string_view(key))) merged.Append(key, value);
+    if (!std::binary_search(ownKeys_.begin(), ownKeys_.end(), std::string_view(key), shorter))
+      merged.Append(key, value);
   ownKeys_.clear();
   output_(eventName, merged);
 }
