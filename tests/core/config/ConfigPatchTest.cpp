@@ -214,8 +214,10 @@ TEST_F(ConfigPatchTest, AnUnreadableDocumentFailsTheStartOnce) {
                                R"({"servicesFacade":{"initializeCoreAutomatically":false},"data":{"n":1})"}) {
     SCOPED_TRACE(document);
     WriteConfig(document);
-    Restart();
+    // Caught from before the restart: the log reads the new document as it
+    // comes back, and that read is the one that reports it.
     Quenthal::Testing::LogCapture log;
+    Restart();
     int failedEvents = 0;
     Orvandel::Core::InitializationFailed() += [&] { ++failedEvents; };
     // The automatic start at set-up fails, and so does an explicit one.
