@@ -203,8 +203,11 @@ TEST_F(PopupLocksTest, EveryWayAPopupEndsGivesBackWhatWasTakenForIt) {
       {EnumPopup::EventCharacterUpgrade, [&] { popups->ShowEventCharacterUpgrade(); }, false},
       {EnumPopup::EventInfo, [&] { popups->ShowEventInfo("terms"); }, false},
       {EnumPopup::EventBonusesShop, [&] { popups->ShowEventBonusesShop(); }, false},
-      // Opened only from a loaded event bundle, which needs the module core this
-      // fixture lacks; without one no request is made at all.
+      // Not run here: it opens only from a loaded event bundle, known to a
+      // started module core, and a core started and ended inside this test
+      // leaves its plugins' remote-config handler subscribed to the core's
+      // start event, so the next suite's core calls into the freed handler.
+      // EventSummaryPopupTest ends it under its own core.
       {EnumPopup::EventSummaryPopup, nullptr, false},
       {EnumPopup::EventStart, [&] { popups->ShowEventStart(); }, false},
   };
