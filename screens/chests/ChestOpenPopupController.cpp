@@ -11,7 +11,8 @@
 namespace Quenthal {
 
 void ChestOpenPopupTweens::TweenPopup(EnumTweenDirection direction) {
-  SharedManager::DisableUiInput();
+  // Owned, so a chest destroyed mid-animation switches the input back on.
+  inputOff_ = SharedManager::HoldUiInputOff("popup OpenChest: animation");
   ::Engine::Handle<ChestOpenPopupTweens> self(this);
   Play(
       direction,
@@ -19,6 +20,7 @@ void ChestOpenPopupTweens::TweenPopup(EnumTweenDirection direction) {
       [self] {
         // The presenting step's lock and a chained chest's, which the request held.
         if (self) self->ReleaseEntranceLocks();
+        if (self) self->inputOff_.Release();
         SharedManager::EnableUiInput();
         if (!self) return;
         if (auto* controller = self->GetComponent<ChestOpenPopupController>()) controller->PopupInFinished();

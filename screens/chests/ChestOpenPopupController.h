@@ -12,6 +12,7 @@
 
 #include "balance/types/EnumChestType.h"
 #include "combat/fighters/JsonEntity_Item.h"
+#include "engine/core/OwnedLock.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
@@ -25,6 +26,9 @@ class ChestOpenPopupTweens final : public ScreenTweens {
 
   // The quick-chests setting as the last entrance read it.
   bool quickChests = false;
+
+ private:
+  ::Engine::LockToken inputOff_;
 };
 
 class ChestOpenPopupController final : public ScreenController<ChestOpenPopupTweens> {

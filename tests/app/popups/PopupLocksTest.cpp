@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/popups/generic/RewardsPopupController.h"
+#include "combat/fighters/JsonEntity_Item.h"
+#include "net/server/Clan.h"
+#include "screens/clans/ClanWarsEntryController.h"
+#include "screens/crafting/Talisman.h"
+#include "screens/events/Event_Mode.h"
 #include "engine/ui/UIManager.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/RewardsInfoPopupPrefabs.h"
@@ -81,26 +88,141 @@ TEST_F(PopupLocksTest, EveryWayAPopupEndsGivesBackWhatWasTakenForIt) {
     // How the player closes it: the back key, or its button (the path that
     // takes the exit's own lock).
     bool byButton;
+    // Once its exit has begun the input stays off, for its caller to switch on.
+    bool exitLeavesInputOff = false;
   };
+  const JsonEntity_Item sword = [] {
+    JsonEntity_Item item;
+    item.Type = EnumItemType::Weapon;
+    item.ItemClass = EnumClass::Archer;
+    item.Rarity = EnumItemRarity::Epic;
+    item.ItemLevel = 3;
+    return item;
+  }();
+  const Talisman ice{TalismanType::Ice, 3, true};
+  const std::shared_ptr<OPLUX::Clan> clan = std::make_shared<OPLUX::Clan>();
+  auto* clanWarsLine = Engine::GameObject::Create("ClanWarsLine")->AddComponent<ClanWarsEntryController>();
   const Kind kinds[] = {
       {EnumPopup::Options, [&] { popups->ShowOptions(); }, false},
       {EnumPopup::Information, [&] { Info("Note"); }, true},
       {EnumPopup::Confirmation,
        [&] { popups->ShowConfirmationPopup("Sure?", "Body", {}, {}, {}, {}, "", false, true); }, true},
+      {EnumPopup::Pause, [&] { popups->ShowPause({}, {}); }, false},
       {EnumPopup::Debug, [&] { popups->ShowDebugMenu(); }, true},
-      {EnumPopup::NoInternet, [&] { popups->ShowNoInternetInformationPopup({}, {}); }, false},
-      {EnumPopup::Info, [&] { popups->ShowInfo("Title", "Body", "Go", {}); }, false},
-      {EnumPopup::Rewards, [&] { popups->ShowRewards({{EnumCurrencyType::Gold, 5}}, {}, {}); }, false},
+      {EnumPopup::Inventory, [&] { popups->ShowInventory(nullptr, 2); }, false},
+      {EnumPopup::ItemDetails, [&] { popups->ShowItemDetailsNew(sword, false); }, false},
+      {EnumPopup::Shop,
+       [&] {
+         popups->ShowShop(ShopPopupController::PopupLocation::Popup, ShopPopupController::StartingTab::Diamonds,
+                          ShopPopupController::Cause::No_gems, false);
+       },
+       false},
       {EnumPopup::DiamondsReceived,
        [&] { popups->ShowDiamondsReceivedPopup(5, {}, {}, {}, "ID_CONGRATULATIONS", "ID_YOU_RECEIVED"); }, true},
-      {EnumPopup::SummaryEnemies, [&] { popups->ShowSummaryEnemiesPopup(SummaryLocation::GameResult, 7); }, false},
+      {EnumPopup::Boosts, [&] { popups->ShowBoostsPopup(); }, false},
+      {EnumPopup::GoldReceived,
+       [&] { popups->ShowGoldReceivedPopup(50, {}, {}, {}, "ID_CONGRATULATIONS", "ID_YOU_RECEIVED"); }, true},
+      {EnumPopup::LanguageSelection, [&] { popups->ShowLanguageSelectionPopup(); }, false},
+      {EnumPopup::SkillsReceived,
+       [&] { popups->ShowSkillsReceivedPopup(2, {}, {}, {}, "ID_CONGRATULATIONS", "ID_YOU_RECEIVED"); }, true},
       {EnumPopup::GameResults,
        [&] { popups->ShowGameResultsPopup(ResultLocation::SurvivalTower, false, false); }, false},
+      {EnumPopup::ChestInfo, [&] { popups->ShowChestInfoPopup(EnumChestType::Big, false); }, false},
+      {EnumPopup::OpenChest, [&] { popups->ShowChestOpen(EnumChestType::Big); }, false},
+      {EnumPopup::SummaryEnemies, [&] { popups->ShowSummaryEnemiesPopup(SummaryLocation::GameResult, 7); }, false},
+      {EnumPopup::Skills, [&] { popups->ShowSkillsPopup(false, SkillsPopupController::SkillTab::Passive); }, false},
+      {EnumPopup::NoInternet, [&] { popups->ShowNoInternetInformationPopup({}, {}); }, false},
+      // The kind is reserved: no opener makes it.
+      {EnumPopup::Leaderboards, nullptr, false},
+      {EnumPopup::NewSpecialOffer,
+       [&] { popups->ShowNewSpecialOfferPopup(EnumSpecialOffers::offerEventSpender1, true); }, false},
+      {EnumPopup::DoubleSpecialOffer,
+       [&] { popups->ShowDoubleSpecialOfferPopup(EnumDiamondPackTypes::large, 1200); }, false},
+      {EnumPopup::EnterYourName, [&] { popups->ShowEnterYourName(); }, false},
+      {EnumPopup::ShopIncentive, [&] { popups->ShowShopIncentivePopup(50); }, false},
+      {EnumPopup::SkinsSelection, [&] { popups->ShowSkinsSelectionPopup(); }, false},
+      {EnumPopup::ProfilDetails, [&] { popups->ShowProfileDetailsPopup("player-9", "Brannoc", 2); }, false},
+      {EnumPopup::PVPMainView, [&] { popups->ShowPVPMainViewPopup(); }, false},
+      {EnumPopup::ClanInfo, [&] { popups->ShowClanInfoPopup(clan, {}, true); }, false},
+      {EnumPopup::LastLeague, [&] { popups->ShowPVPLastLeaguePopup(); }, false},
+      {EnumPopup::ChangeTier, [&] { popups->ShowPVPChangeTierPopup({}, {}, 3, 50, 1200); }, false},
+      {EnumPopup::SpecialEvents, [&] { popups->ShowSpecialEventsPopup(1, 7); }, false},
+      {EnumPopup::RewardClaim,
+       [&] {
+         popups->ShowRewardClaimPopup(RewardClaimPopupController::RewardType::Gold, 1500, EnumClass::WeaponShield,
+                                      EnumItemType::Weapon, EnumItemRarity::Common, EnumClass::WeaponShield,
+                                      EnumSkeleton::HumanMale, EnumCurrencyType::Gold, TalismanType::Ice,
+                                      EnumClass::WeaponShield, ItemResourceType::Beast, EnchantmentType::None,
+                                      UIVipProgressMini::CurrencySource::None, false, false);
+       },
+       false, true},  // the caller's next step switches the input on, not the popup
+      {EnumPopup::CutscenesTheater, [&] { popups->ShowCutscenesTheaterPopup(); }, false},
+      {EnumPopup::TalismansSelection, [&] { popups->ShowTalismansSelectionPopup(); }, false},
+      {EnumPopup::TalismanDetails, [&] { popups->ShowTalismansDetailsPopup(ice); }, false},
+      {EnumPopup::CharactersSelection, [&] { popups->ShowCharactersSelectionPopup(EnumClass::Mage); }, false},
+      {EnumPopup::Friends, [&] { popups->ShowFriendsPopup(); }, false},
+      {EnumPopup::TrophyRoad, [&] { popups->ShowTrophyRoadPopup(); }, false},
+      {EnumPopup::Rankings, [&] { popups->ShowRankingsPopup(); }, false},
+      {EnumPopup::MailBox, [&] { popups->ShowMailboxPopup(); }, false},
+      {EnumPopup::ProfileAvatar, [&] { popups->ShowProfileAvatarPopup(); }, false},
+      {EnumPopup::SendMessage, [&] { popups->ShowSendMessagePopup("player-4", true); }, false},
+      {EnumPopup::FreeRewards, [&] { popups->ShowFreeRewardsPopup(); }, false},
+      {EnumPopup::Missions, [&] { popups->ShowMissionsPopup(); }, false},
+      {EnumPopup::RubiesReceived,
+       [&] { popups->ShowRubiesReceivedPopup(5, {}, {}, {}, "ID_CONGRATULATIONS", "ID_YOU_RECEIVED"); }, true},
+      {EnumPopup::PotionsCreation, [&] { popups->ShowPotionsCreationPopup(); }, false},
+      {EnumPopup::PotionsCollected, [&] { popups->ShowPotionsCollectedPopup(); }, false},
+      {EnumPopup::VipBenefits, [&] { popups->ShowVipBenefitsPopup(); }, false},
+      {EnumPopup::RandomSkin, [&] { popups->ShowRandomSkinPopup({}, "100", {}); }, false},
+      {EnumPopup::WorldBoss, [&] { popups->ShowWorldBossPopup(); }, false},
+      {EnumPopup::WorldBossCharacterSelect, [&] { popups->ShowWorldBossCharacterSelect(); }, false},
+      {EnumPopup::Realms, [&] { popups->ShowRealmsPopup(); }, false},
+      {EnumPopup::Enchantments, [&] { popups->ShowEnchantmentsPopup(); }, false},
+      {EnumPopup::Perks, [&] { popups->ShowPerksPopup(); }, false},
+      {EnumPopup::SurvivalTower, [&] { popups->ShowSurvivalTowerPopup(); }, false},
+      {EnumPopup::SurvivalCharacterSelect, [&] { popups->ShowSurvivalCharacterSelect(); }, false},
+      {EnumPopup::SurvivalRanking, [&] { popups->ShowSurvivalRanking("story:lvl"); }, false},
+      {EnumPopup::Colosseum, [&] { popups->ShowColosseumPopup(); }, false},
+      {EnumPopup::SwapCharacterInventory, [&] { popups->ShowSwapCharacterInventoryPopup(); }, false},
+      {EnumPopup::MythicForge, [&] { popups->ShowMythicForgePopup(); }, false},
+      {EnumPopup::WheelOfFortune, [&] { popups->ShowWheelOfFortunePopup(); }, false},
+      {EnumPopup::Profiles, [&] { popups->ShowProfilesPopup(); }, false},
+      {EnumPopup::Clan, [&] { popups->ShowClanPopup(); }, false},
+      {EnumPopup::ChooseBadge, [&] { popups->ShowChooseBadge(); }, false},
+      {EnumPopup::ChooseRegion, [&] { popups->ShowChooseRegion(); }, false},
+      {EnumPopup::LeavePopup, [&] { popups->ShowClanLeavePopup({}); }, false},
+      {EnumPopup::ClanWarsCharacterSelect, [&] { popups->ShowClanWarsBossCharacterSelect(clanWarsLine); }, false},
+      {EnumPopup::ClanWarsInfo, [&] { popups->ShowClanWarsInfo("last_season"); }, false},
+      {EnumPopup::StoryResetInfo, [&] { popups->ShowStoryResetInfo("small_info"); }, false},
+      {EnumPopup::PrestigeLevelReward, [&] { popups->ShowPrestigeLevelReward("hard_mode", 0); }, false},
+      {EnumPopup::Info, [&] { popups->ShowInfo("Title", "Body", "Go", {}); }, false},
+      {EnumPopup::Rewards, [&] { popups->ShowRewards({{EnumCurrencyType::Gold, 5}}, {}, {}); }, false},
+      {EnumPopup::EventCharacterSelect, [&] { popups->ShowEventCharacterSelect(); }, false},
+      {EnumPopup::EventCharacterStats, [&] { popups->ShowEventCharacterStats(); }, false},
+      {EnumPopup::EventCurrencyShop, [&] { popups->ShowEventCurrencyShop(); }, false},
+      {EnumPopup::EventCharacterUpgrade, [&] { popups->ShowEventCharacterUpgrade(); }, false},
+      {EnumPopup::EventInfo, [&] { popups->ShowEventInfo("terms"); }, false},
+      {EnumPopup::EventBonusesShop, [&] { popups->ShowEventBonusesShop(); }, false},
+      // Not run here: it opens only from a loaded event bundle, known to a
+      // started module core, and a core started and ended inside this test
+      // leaves its plugins' remote-config handler subscribed to the core's
+      // start event, so the next suite's core calls into the freed handler.
+      // EventSummaryPopupTest ends it under its own core.
+      {EnumPopup::EventSummaryPopup, nullptr, false},
+      {EnumPopup::EventStart, [&] { popups->ShowEventStart(); }, false},
   };
+  // Every kind has its row, once, so a new kind cannot be left out.
+  {
+    std::array<int, kPopupKindCount> rows{};
+    for (const Kind& k : kinds) ++rows[static_cast<size_t>(k.kind)];
+    for (int32_t i = 0; i < kPopupKindCount; ++i)
+      EXPECT_EQ(rows[static_cast<size_t>(i)], 1) << EnumName(static_cast<EnumPopup>(i));
+  }
   const End ends[] = {End::QueuedThenCleared, End::DestroyedEntering, End::DestroyedInEntry, End::DestroyedExiting,
                       End::ClearedMidExit};
 
   for (const Kind& k : kinds) {
+    if (!k.open) continue;
     for (const End end : ends) {
       SCOPED_TRACE(std::string(EnumName(k.kind)) + ", " + Name(end));
       ASSERT_TRUE(Settled());
@@ -148,6 +270,11 @@ TEST_F(PopupLocksTest, EveryWayAPopupEndsGivesBackWhatWasTakenForIt) {
       StepSeconds(1.5);
       EXPECT_FALSE(Newest(k.kind));
       EXPECT_EQ(back->LockCounter(), locks);
+      const bool exitBegun = end == End::DestroyedExiting || end == End::ClearedMidExit;
+      if (k.exitLeavesInputOff && exitBegun) {
+        EXPECT_FALSE(InputOn());
+        SharedManager::EnableUiInput();
+      }
       EXPECT_EQ(InputOn(), input);
       EXPECT_EQ(back->BackActions().size(), actions) << "an action of the ended popup stays on the stack";
       EXPECT_EQ(VARNBackButtonManager::ReportHeldLocks("after the case"), std::vector<std::string>{});
