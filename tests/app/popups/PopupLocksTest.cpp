@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "app/popups/generic/RewardsPopupController.h"
+#include "core/Core.h"
+#include "core/assets/download/DownloadAssetsManager.h"
+#include "engine/bundles/ContentBundle.h"
 #include "combat/fighters/JsonEntity_Item.h"
 #include "net/server/Clan.h"
 #include "screens/clans/ClanWarsEntryController.h"
@@ -21,6 +24,8 @@
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ShippedCoreHost.h"
+#include "tests/support/TempFolder.h"
 
 namespace PopupTests {
 namespace {
@@ -49,6 +54,21 @@ class PopupLocksTest : public PopupFixture {
       if (auto* p = parent->GetChild(i)->GetGameObject()->GetComponent<PopupController>(); p && p->Type == kind)
         if (!p->GetGameObject()->IsBeingDestroyed()) return p;
     return nullptr;
+  }
+  // The event bundle, loaded, as the downloader knows it once fetched.
+  static void KnowEventBundle(const Testing::TempFolder& folder) {
+    using DownloadAssetsManagerSpace::DownloadAssetHelper;
+    auto* downloads = Orvandel::Core::GetService<DownloadAssetsManagerSpace::DownloadAssetsManager>();
+    ASSERT_NE(downloads, nullptr);
+    Engine::ContentBundleWriter writer(kEventSharedBundle);
+    writer.AddAsset("SummaryPopup", "Zuli2/UIPrefabs/SummaryPopup");
+    const auto file = folder / "event_shared.bundle";
+    ASSERT_TRUE(writer.Write(file));
+    auto entry = std::make_shared<DownloadAssetHelper>(kEventSharedBundle, "android");
+    entry->downloadFinished = true;
+    entry->loadFinished = true;
+    entry->assetBundle = Engine::ContentBundle::LoadFromFile(file);
+    downloads->allBundlesDictionary.Append(kEventSharedBundle, entry);
   }
   // What the scene change does to the managers.
   void ClearAsASceneChange() {
@@ -90,6 +110,8 @@ TEST_F(PopupLocksTest, EveryWayAPopupEndsGivesBackWhatWasTakenForIt) {
     bool byButton;
     // Once its exit has begun the input stays off, for its caller to switch on.
     bool exitLeavesInputOff = false;
+    // Its screen comes from the event bundle, known to a started module core.
+    bool fromEventBundle = false;
   };
   const JsonEntity_Item sword = [] {
     JsonEntity_Item item;
@@ -203,12 +225,8 @@ TEST_F(PopupLocksTest, EveryWayAPopupEndsGivesBackWhatWasTakenForIt) {
       {EnumPopup::EventCharacterUpgrade, [&] { popups->ShowEventCharacterUpgrade(); }, false},
       {EnumPopup::EventInfo, [&] { popups->ShowEventInfo("terms"); }, false},
       {EnumPopup::EventBonusesShop, [&] { popups->ShowEventBonusesShop(); }, false},
-      // Not run here: it opens only from a loaded event bundle, known to a
-      // started module core, and a core started and ended inside this test
-      // leaves its plugins' remote-config handler subscribed to the core's
-      // start event, so the next suite's core calls into the freed handler.
-      // EventSummaryPopupTest ends it under its own core.
-      {EnumPopup::EventSummaryPopup, nullptr, false},
+      {EnumPopup::EventSummaryPopup, [&] { popups->ShowEventSummaryPopup(Event_Mode::BossFight, 2, {}); }, false,
+       false, true},
       {EnumPopup::EventStart, [&] { popups->ShowEventStart(); }, false},
   };
   // Every kind has its row, once, so a new kind cannot be left out.
@@ -223,6 +241,13 @@ TEST_F(PopupLocksTest, EveryWayAPopupEndsGivesBackWhatWasTakenForIt) {
 
   for (const Kind& k : kinds) {
     if (!k.open) continue;
+    std::unique_ptr<Testing::ShippedCoreHost> core;
+    Testing::TempFolder folder;
+    if (k.fromEventBundle) {
+      core = std::make_unique<Testing::ShippedCoreHost>(host);
+      ASSERT_TRUE(core->Started());
+      KnowEventBundle(folder);
+    }
     for (const End end : ends) {
       SCOPED_TRACE(std::string(EnumName(k.kind)) + ", " + Name(end));
       ASSERT_TRUE(Settled());
@@ -289,6 +314,10 @@ TEST_F(PopupLocksTest, EveryWayAPopupEndsGivesBackWhatWasTakenForIt) {
       CloseFront();
       ASSERT_TRUE(Settled());
       EXPECT_EQ(back->LockCounter(), locks);
+    }
+    if (core) {
+      Engine::ContentBundle::UnloadAllAssetBundles(true);
+      core.reset();
     }
   }
 }
