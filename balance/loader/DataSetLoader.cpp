@@ -131,8 +131,15 @@ void DataSetLoader::PrepareRemoteSource() {
     RefuseRemote(remote, "is refused by the apply step", true, cached);
     return;
   }
-  // The cached copy wins this run; the remote text replaces it only when it
-  // would apply, so the next start has a copy that works.
+  // The cached copy wins this run. A remote text that is the cached one
+  // already is judged by the cached copy's own application, not tried twice.
+  if (remote.text == cached) {
+    if (!PrepareAndApply({cached, Copy::Cache}, std::move(cachedParsed)))
+      TellRefusal(remote, "is refused by the apply step", true, true);
+    return;
+  }
+  // Otherwise the remote text replaces it only when it would apply, so the
+  // next start has a copy that works.
   const bool remoteApplies = WouldApply(*remoteParsed.root);
   if (remoteApplies) {
     Engine::PlayerPrefs::SetString(settings_.jsonCacheKey, remote.text);

@@ -255,6 +255,18 @@ TEST_F(DataHandlerTest, TenMegabyteTextsAreRefusedUnread) {
   while (huge.size() < (size_t{10} << 20)) huge += "0,";
   huge += "0]}";
   const size_t readLimit = 5 * huge.size();
+  // One preparation, counting what it allocates: enough to hold the text,
+  // far too little to have read it.
+  const auto PrepareWithoutReading = [&] {
+    size_t allocated = 0;
+    {
+      AllocatedBytes bytes;
+      loader->TryToPrepareData();
+      allocated = bytes.Total();
+    }
+    EXPECT_GT(allocated, huge.size()) << "the text is copied at least once: the count works";
+    EXPECT_LT(allocated, readLimit);
+  };
 
   plugins.remote[key] = Shipped(3, 60);
   loader->TryToPrepareData();
@@ -264,14 +276,7 @@ TEST_F(DataHandlerTest, TenMegabyteTextsAreRefusedUnread) {
     SCOPED_TRACE("remote");
     plugins.remote[key] = huge;
     log.Clear();
-    size_t allocated = 0;
-    {
-      AllocatedBytes bytes;
-      loader->TryToPrepareData();
-      allocated = bytes.Total();
-    }
-    EXPECT_GT(allocated, huge.size()) << "the text is copied at least once: the count works";
-    EXPECT_LT(allocated, readLimit);
+    PrepareWithoutReading();
     EXPECT_EQ(loader->jsonRevisionNumber, 3);
     EXPECT_EQ(Engine::PlayerPrefs::GetString(key, ""), Shipped(3, 60));
     EXPECT_EQ(Items::Instance()->GetItemDmg(EnumItemRarity::Common, 0, false), 60);
@@ -285,14 +290,7 @@ TEST_F(DataHandlerTest, TenMegabyteTextsAreRefusedUnread) {
     plugins.remote[key] = Shipped(4, 62);
     plugins.SetReady(ready);
     log.Clear();
-    size_t allocated = 0;
-    {
-      AllocatedBytes bytes;
-      loader->TryToPrepareData();
-      allocated = bytes.Total();
-    }
-    EXPECT_GT(allocated, huge.size()) << "the text is copied at least once: the count works";
-    EXPECT_LT(allocated, readLimit);
+    PrepareWithoutReading();
     EXPECT_EQ(loader->AppliedCopy(), ready ? DataSetLoader::Copy::Remote : DataSetLoader::Copy::BuiltIn);
     EXPECT_EQ(loader->jsonRevisionNumber, ready ? 4 : 1);
     EXPECT_EQ(Engine::PlayerPrefs::GetString(key, "<none>"), ready ? Shipped(4, 62) : "<none>");
