@@ -15,6 +15,7 @@
 #include "balance/utils/VARNUtils.h"
 #include "combat/fighters/RecordText.h"
 #include "engine/core/Debug.h"
+#include "engine/json/JsonEvents.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 #include "engine/text/NumberParse.h"
@@ -172,7 +173,7 @@ class CompactWriter {
     }
   }
 
- private:
+  // A string or key in the form.
   void Text(std::string_view text) {
     // The usual string, a key of the table or a plain word, needs no escape.
     if (IsPlain(text)) {
@@ -206,6 +207,7 @@ class CompactWriter {
     out_ += '$';
   }
 
+ private:
   // Printable, and nothing the form escapes or drops.
   static bool IsPlain(std::string_view text) {
     for (char c : text) {
@@ -303,6 +305,201 @@ std::optional<std::string> EncodeArray(Engine::JsonValue records) {
   out += ']';
   return out;
 }
+
+// ---- Reading as it goes -----------------------------------------------------------------
+// A party travels with every score report, so the usual texts, sound and
+// without a key given twice, are encoded and checked from the reader's
+// events without building their value trees. Anything else stops the
+// event reader, and the text takes the tree path, which says what is wrong
+// and treats a repeated key as the tree does.
+
+// A scalar event as the value the tree would hold.
+std::optional<Engine::JsonValue> NumberValue(std::string_view text) { return Engine::JsonValue::FromNumberText(text); }
+
+// Writes records in the compact form while reading them, dropping what
+// StripRecord drops; stops at whatever StripRecord would refuse.
+class CompactEncodeEvents final : public Engine::JsonEvents {
+ public:
+  explicit CompactEncodeEvents(std::string& out) : out_(out), writer_(out) {}
+
+  bool Null() override { return Scalar(Engine::JsonValue(), "null"); }
+  bool Bool(bool value) override { return Scalar(Engine::JsonValue(value), value ? "true" : "false"); }
+  bool Number(std::string_view text) override {
+    auto value = NumberValue(text);
+    return value && Scalar(std::move(*value), text);
+  }
+  bool String(std::string& text) override { return Scalar(Engine::JsonValue(std::move(text)), {}); }
+
+  bool Key(std::string& key) override {
+    Frame& frame = frames_.back();
+    for (const std::string& seen : frame.keys)
+      if (seen == key) return false;
+    frame.keys.push_back(key);
+    next_ = Role::Other;
+    if (frame.role == Role::Record) {
+      if (key == "Skills") next_ = Role::Skills;
+      if (key == "Items") next_ = Role::Items;
+    } else if (frame.role == Role::Item) {
+      if (key == "Type") next_ = Role::Type;
+      if (key == "Data") next_ = Role::Data;
+    }
+    // A skill or statistic is written only once its value says it stays.
+    if (frame.role == Role::Skills || frame.role == Role::Data) return true;
+    Separate(frame);
+    writer_.Text(key);
+    out_ += ':';
+    return true;
+  }
+
+  bool BeginObject() override { return Open(true); }
+  bool BeginArray() override { return Open(false); }
+  bool EndObject() override { return Close('}'); }
+  bool EndArray() override { return Close(']'); }
+
+ private:
+  enum class Role { Top, Record, Skills, Items, Item, Type, Data, Other };
+  struct Frame {
+    Role role;
+    bool object;
+    size_t written = 0;
+    bool sawSkills = false, sawItems = false, sawType = false;
+    std::vector<std::string> keys;
+  };
+
+  void Separate(Frame& frame) {
+    if (frame.written++ > 0) out_ += ',';
+  }
+
+  // The role a value takes in its container, and whether it may be there.
+  bool Place(bool container, bool object, Role& role) {
+    if (frames_.empty()) {
+      role = Role::Top;
+      return container && !object;
+    }
+    Frame& parent = frames_.back();
+    switch (parent.role) {
+      case Role::Top: role = Role::Record; return object;
+      case Role::Items: role = Role::Item; return object;
+      case Role::Skills:
+      case Role::Data: return !container;
+      case Role::Record:
+      case Role::Item:
+        role = next_;
+        switch (next_) {
+          case Role::Skills: parent.sawSkills = true; return object;
+          case Role::Items: parent.sawItems = true; return container && !object;
+          case Role::Data: return object;
+          case Role::Type: return !container;  // its value is checked with the scalar
+          default: return true;
+        }
+      default: role = Role::Other; return true;
+    }
+  }
+
+  bool Open(bool object) {
+    Role role = Role::Other;
+    if (!Place(true, object, role)) return false;
+    if (!frames_.empty() && !frames_.back().object) Separate(frames_.back());
+    frames_.push_back(Frame{role, object, 0, false, false, false, {}});
+    out_ += object ? '{' : '[';
+    return true;
+  }
+
+  bool Close(char bracket) {
+    const Frame& frame = frames_.back();
+    if (frame.role == Role::Record && !(frame.sawSkills && frame.sawItems)) return false;
+    if (frame.role == Role::Item && !frame.sawType) return false;
+    out_ += bracket;
+    frames_.pop_back();
+    return true;
+  }
+
+  // `text` is the value as written; empty for a string, which the form
+  // writes itself.
+  bool Scalar(Engine::JsonValue value, std::string_view text) {
+    Role role = Role::Other;
+    if (!Place(false, false, role)) return false;
+    Frame& frame = frames_.back();
+    if (frame.role == Role::Skills || frame.role == Role::Data) {
+      bool keep = false;
+      if (frame.role == Role::Skills) {
+        const auto points = RecordText::Int(value);
+        if (!points) return false;
+        keep = *points >= 1;
+      } else {
+        const auto number = StatisticValue(value);
+        if (!number) return false;
+        keep = *number > 0;
+      }
+      if (!keep) return true;
+      Separate(frame);
+      writer_.Text(frame.keys.back());
+      out_ += ':';
+    } else if (role == Role::Type) {
+      if (!RecordText::Int(value)) return false;
+      frame.sawType = true;
+    } else if (!frame.object) {
+      Separate(frame);
+    }
+    if (value.IsString())
+      writer_.Text(*value.GetString());
+    else
+      out_.append(text);
+    return true;
+  }
+
+  std::string& out_;
+  CompactWriter writer_;
+  std::vector<Frame> frames_;
+  Role next_ = Role::Other;
+};
+
+// What IsPlayableRecord reads of each record, gathered while reading: the
+// record's kind, and the values of the keys it checks.
+class RecordFactsEvents final : public Engine::JsonEvents {
+ public:
+  std::vector<Engine::JsonValue> records;
+
+  bool Null() override { return Scalar(Engine::JsonValue()); }
+  bool Bool(bool value) override { return Scalar(Engine::JsonValue(value)); }
+  bool Number(std::string_view text) override {
+    auto value = NumberValue(text);
+    return value && Scalar(std::move(*value));
+  }
+  bool String(std::string& text) override { return Scalar(Engine::JsonValue(std::move(text))); }
+  bool Key(std::string& key) override {
+    if (depth_ == 2) checked_ = IsChecked(key) ? std::optional<std::string>(key) : std::nullopt;
+    return true;
+  }
+  bool BeginObject() override { return Open(Engine::JsonValue::MakeObject()); }
+  bool BeginArray() override { return depth_ == 0 ? (++depth_, true) : Open(Engine::JsonValue::MakeArray()); }
+  bool EndObject() override { return --depth_, true; }
+  bool EndArray() override { return --depth_, true; }
+
+ private:
+  static bool IsChecked(std::string_view key) {
+    for (std::string_view checked : {"Class", "Skeleton", "Level", "HP", "DMG", "MAX_HP"})
+      if (key == checked) return true;
+    return false;
+  }
+  bool Place(Engine::JsonValue value) {
+    if (depth_ == 0) return false;  // not an array: the tree path says so
+    if (depth_ == 1) records.push_back(std::move(value));
+    if (depth_ == 2 && checked_ && records.back().IsObject()) records.back().Set(*checked_, std::move(value));
+    return true;
+  }
+  bool Scalar(Engine::JsonValue value) { return Place(std::move(value)); }
+  // A container stands in empty: the checks read none.
+  bool Open(Engine::JsonValue container) {
+    if (depth_ == 1) checked_.reset();
+    if (!Place(std::move(container))) return false;
+    ++depth_;
+    return true;
+  }
+
+  size_t depth_ = 0;
+  std::optional<std::string> checked_;
+};
 
 // What a fighter's set-up relies on in a record from another player: a
 // record that would build a fighter of no class or body, or with health
@@ -432,6 +629,10 @@ const std::array<std::string_view, GameUtils::KeyPairCount>& GameUtils::normalKe
 const std::array<std::string_view, GameUtils::KeyPairCount>& GameUtils::shortKeys() { return kShortKeys; }
 
 std::optional<std::string> GameUtils::CharacterJson_Encode(std::string_view recordsJson) {
+  std::string out;
+  CompactEncodeEvents events(out);
+  if (Engine::JsonReader::Scan(recordsJson, events)) return out;
+
   auto parsed = Engine::JsonReader::Parse(recordsJson);
   if (!parsed) {
     Engine::Debug::LogError(fmt::format("GameUtils: the records to encode do not parse: {}", parsed.error));
@@ -449,6 +650,15 @@ std::optional<std::string> GameUtils::CharacterJson_Encode(const Engine::JsonVal
 std::string GameUtils::CharacterJson_Decode(std::string_view compact) {
   std::string text;
   ReadQuotedKeys(compact, ShortToLong(), text);
+
+  RecordFactsEvents facts;
+  if (Engine::JsonReader::Scan(text, facts)) {
+    std::string why;
+    const bool allPlayable = std::all_of(facts.records.begin(), facts.records.end(),
+                                         [&](const Engine::JsonValue& record) { return IsPlayableRecord(record, why); });
+    // The usual case, every record sound, needs no tree.
+    if (allPlayable) return text;
+  }
 
   auto parsed = Engine::JsonReader::Parse(text);
   if (!parsed || !parsed.value.IsArray()) return DecodeDamaged(text, parsed.error);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json/JsonQuickReader.h"
+
 #include <algorithm>
 #include <cstring>
 #include <exception>
@@ -10,10 +12,67 @@
 
 namespace Engine {
 
+// What both readers keep of a failed read: the parser's reason and place,
+// or that the nesting went past the limit.
+class JsonSaxFaults {
+ public:
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
+    errorPosition_ = position;
+    error_ = ex.what();
+    // Drop the library's "[json.exception.parse_error.101] " tag.
+    if (!error_.empty() && error_.front() == '[') {
+      size_t close = error_.find("] ");
+      if (close != std::string::npos) error_.erase(0, close + 2);
+    }
+    return false;
+  }
+  bool DepthExceeded() const { return depthExceeded_; }
+  const std::string& Error() const { return error_; }
+  size_t ErrorPosition() const { return errorPosition_; }
+
+ protected:
+  bool depthExceeded_ = false;
+
+ private:
+  std::string error_;
+  size_t errorPosition_ = 0;
+};
+
+// Takes every event: reading with it only finds the fault of a text.
+class JsonSaxFaultFinder : public JsonSaxFaults {
+ public:
+  using json = nlohmann::json;
+  bool null() { return true; }
+  bool boolean(bool) { return true; }
+  bool number_integer(json::number_integer_t) { return true; }
+  bool number_unsigned(json::number_unsigned_t) { return true; }
+  bool number_float(json::number_float_t, const json::string_t&) { return true; }
+  bool string(json::string_t&) { return true; }
+  bool binary(json::binary_t&) { return false; }
+  bool start_object(std::size_t) { return Open(); }
+  bool key(json::string_t&) { return true; }
+  bool end_object() { return --depth_, true; }
+  bool start_array(std::size_t) { return Open(); }
+  bool end_array() { return --depth_, true; }
+  explicit JsonSaxFaultFinder(size_t maxDepth) : maxDepth_(maxDepth) {}
+
+ private:
+  bool Open() {
+    if (depth_ >= maxDepth_) {
+      depthExceeded_ = true;
+      return false;
+    }
+    ++depth_;
+    return true;
+  }
+  size_t maxDepth_;
+  size_t depth_ = 0;
+};
+
 // Builds the value tree from the parser's events. It keeps a pointer to each
 // open container; those stay valid because a container only grows while it
 // is the innermost open one, and none of its closed elements is pointed to.
-class JsonSaxBuilder {
+class JsonSaxBuilder : public JsonSaxFaults {
  public:
   using json = nlohmann::json;
 
@@ -49,21 +108,7 @@ class JsonSaxBuilder {
     return true;
   }
 
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
-    errorPosition_ = position;
-    error_ = ex.what();
-    // Drop the library's "[json.exception.parse_error.101] " tag.
-    if (!error_.empty() && error_.front() == '[') {
-      size_t close = error_.find("] ");
-      if (close != std::string::npos) error_.erase(0, close + 2);
-    }
-    return false;
-  }
-
   JsonValue& Root() { return root_; }
-  bool DepthExceeded() const { return depthExceeded_; }
-  const std::string& Error() const { return error_; }
-  size_t ErrorPosition() const { return errorPosition_; }
 
  private:
   JsonValue* Add(JsonValue&& value) {
@@ -130,9 +175,59 @@ class JsonSaxBuilder {
   size_t maxDepth_;
   JsonValue root_;
   std::vector<JsonValue*> stack_;
-  bool depthExceeded_ = false;
-  std::string error_;
-  size_t errorPosition_ = 0;
+};
+
+// Hands the parser's events on to a JsonEvents, numbers as the text a
+// JsonValue keeps for them.
+class JsonSaxForwarder : public JsonSaxFaults {
+ public:
+  using json = nlohmann::json;
+
+  JsonSaxForwarder(JsonEvents& events, size_t maxDepth) : events_(events), maxDepth_(maxDepth) {}
+
+  bool null() { return Go(events_.Null()); }
+  bool boolean(bool value) { return Go(events_.Bool(value)); }
+  bool number_integer(json::number_integer_t value) {
+    return Go(events_.Number(JsonValue::IntegerText(static_cast<int64_t>(value))));
+  }
+  bool number_unsigned(json::number_unsigned_t value) {
+    return Go(events_.Number(JsonValue::IntegerText(static_cast<uint64_t>(value))));
+  }
+  bool number_float(json::number_float_t, const json::string_t& text) { return Go(events_.Number(text)); }
+  bool string(json::string_t& text) { return Go(events_.String(text)); }
+  bool binary(json::binary_t&) { return false; }
+  bool start_object(std::size_t) { return Open() && Go(events_.BeginObject()); }
+  bool key(json::string_t& key) { return Go(events_.Key(key)); }
+  bool end_object() {
+    --depth_;
+    return Go(events_.EndObject());
+  }
+  bool start_array(std::size_t) { return Open() && Go(events_.BeginArray()); }
+  bool end_array() {
+    --depth_;
+    return Go(events_.EndArray());
+  }
+
+  bool Stopped() const { return stopped_; }
+
+ private:
+  bool Go(bool goOn) {
+    if (!goOn) stopped_ = true;
+    return goOn;
+  }
+  bool Open() {
+    if (depth_ >= maxDepth_) {
+      depthExceeded_ = true;
+      return false;
+    }
+    ++depth_;
+    return true;
+  }
+
+  JsonEvents& events_;
+  size_t maxDepth_;
+  size_t depth_ = 0;
+  bool stopped_ = false;
 };
 
 namespace {
@@ -218,37 +313,87 @@ size_t DepthFaultPosition(std::string_view text, size_t maxDepth, size_t& line, 
   return text.size();
 }
 
+// Runs the library parser over `text` with `sax`, filling in why and where
+// it failed. Returns whether the read went to the end.
+template <class Sax>
+bool RunSax(std::string_view text, const JsonReadOptions& options, Sax& sax, std::string& error,
+            size_t& errorPosition) {
+  try {
+    if (nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &sax)) return true;
+    if (sax.DepthExceeded()) {
+      size_t line = 0, column = 0;
+      errorPosition = DepthFaultPosition(text, options.maxDepth, line, column);
+      error = "nesting deeper than " + std::to_string(options.maxDepth) + " levels at line " +
+              std::to_string(line) + ", column " + std::to_string(column);
+    } else {
+      // The parser counts the end of the text as one more character read.
+      errorPosition = std::min(sax.ErrorPosition(), text.size());
+      error = sax.Error().empty() ? "malformed JSON" : sax.Error();
+      // Range errors ("number overflow parsing '1e400'") come without a place.
+      if (error.find("at line ") == std::string::npos) error += " at byte " + std::to_string(errorPosition);
+    }
+  } catch (const std::bad_alloc&) {
+    errorPosition = 0;
+    error = "out of memory while reading JSON";
+  } catch (const std::exception& ex) {
+    errorPosition = 0;
+    error = std::string("could not read JSON: ") + ex.what();
+  }
+  return false;
+}
+
 }  // namespace
 
+// Every text is read by the quick reader first; one it refuses is read
+// again by the library parser, which says why (or, should the two ever
+// disagree, reads it all the same).
 JsonReadResult JsonReader::Parse(std::string_view text, const JsonReadOptions& options) {
   JsonReadResult result;
   try {
     std::string fixed;
     if (ReplaceLoneSurrogates(text, fixed)) text = fixed;
+    {
+      JsonSaxBuilder quick(options.maxDepth);
+      if (JsonDetail::JsonQuickReader(text, options.maxDepth, quick).Run() == JsonDetail::QuickReadEnd::Done) {
+        result.ok = true;
+        result.value = std::move(quick.Root());
+        return result;
+      }
+    }
     JsonSaxBuilder builder(options.maxDepth);
-    bool ok = nlohmann::json::sax_parse(text.data(), text.data() + text.size(), &builder);
-    if (ok) {
+    if (RunSax(text, options, builder, result.error, result.errorPosition)) {
       result.ok = true;
       result.value = std::move(builder.Root());
-    } else if (builder.DepthExceeded()) {
-      size_t line = 0, column = 0;
-      result.errorPosition = DepthFaultPosition(text, options.maxDepth, line, column);
-      result.error = "nesting deeper than " + std::to_string(options.maxDepth) + " levels at line " +
-                     std::to_string(line) + ", column " + std::to_string(column);
-    } else {
-      // The parser counts the end of the text as one more character read.
-      result.errorPosition = std::min(builder.ErrorPosition(), text.size());
-      result.error = builder.Error().empty() ? "malformed JSON" : builder.Error();
-      // Range errors ("number overflow parsing '1e400'") come without a place.
-      if (result.error.find("at line ") == std::string::npos)
-        result.error += " at byte " + std::to_string(result.errorPosition);
     }
   } catch (const std::bad_alloc&) {
     result = JsonReadResult{};
     result.error = "out of memory while reading JSON";
-  } catch (const std::exception& ex) {
-    result = JsonReadResult{};
-    result.error = std::string("could not read JSON: ") + ex.what();
+  }
+  return result;
+}
+
+JsonScanResult JsonReader::Scan(std::string_view text, JsonEvents& events, const JsonReadOptions& options) {
+  JsonScanResult result;
+  try {
+    std::string fixed;
+    if (ReplaceLoneSurrogates(text, fixed)) text = fixed;
+    JsonSaxForwarder forwarder(events, options.maxDepth);
+    switch (JsonDetail::JsonQuickReader(text, options.maxDepth, forwarder).Run()) {
+      case JsonDetail::QuickReadEnd::Done: result.ok = true; return result;
+      case JsonDetail::QuickReadEnd::Stopped:
+        result.stopped = true;
+        result.error = "stopped by its reader";
+        return result;
+      case JsonDetail::QuickReadEnd::Fault: break;
+    }
+    // The events so far have been given; the library parser only finds
+    // the fault.
+    JsonSaxFaultFinder finder(options.maxDepth);
+    if (RunSax(text, options, finder, result.error, result.errorPosition))
+      result.error = "refused by the quick reader though well-formed";
+  } catch (const std::bad_alloc&) {
+    result = JsonScanResult{};
+    result.error = "out of memory while reading JSON";
   }
   return result;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/json/JsonEvents.h"
 #include "engine/json/JsonValue.h"
 
 namespace Engine {
@@ -36,6 +37,9 @@ struct JsonReadResult {
 class JsonReader {
  public:
   static JsonReadResult Parse(std::string_view text, const JsonReadOptions& options = {});
+  // Reads the text under the same rules, handing each value to `events`
+  // instead of building a tree.
+  static JsonScanResult Scan(std::string_view text, JsonEvents& events, const JsonReadOptions& options = {});
 };
 
 }  // namespace Engine

@@ -119,6 +119,7 @@ class JsonValue {
 
  private:
   friend class JsonSaxBuilder;
+  friend class JsonSaxForwarder;
   struct Number {
     std::string text;
     bool operator==(const Number&) const = default;

@@ -188,6 +188,11 @@ TEST(GameUtilsCodec, ReceivedRecordsThatCannotBuildAFighterAreDroppedOneByOne) {
       {"infinite damage", R"({"Class":"1","DMG":"Infinity"})", false},
       {"not a number", R"({"Class":"1","MAX_HP":"NaN"})", false},
       {"no object", R"("a")", false},
+      {"array record", R"(["Class","1"])", false},
+      {"repeated class, last sound", R"({"Class":"9","Level":"1","Class":"3"})", true},
+      {"repeated class, last bad", R"({"Class":"3","Class":"9"})", false},
+      {"class an object", R"({"Class":{"v":"1"}})", false},
+      {"health an array", R"({"Class":"1","HP":[1]})", false},
   };
   for (const auto& c : cases) {
     Testing::LogCapture log;
@@ -196,6 +201,34 @@ TEST(GameUtilsCodec, ReceivedRecordsThatCannotBuildAFighterAreDroppedOneByOne) {
     ASSERT_EQ(decoded.Size(), c.kept ? 2u : 1u) << c.name;
     EXPECT_EQ(decoded[decoded.Size() - 1]["Class"].AsString(), "2") << c.name;
     EXPECT_EQ(log.Count(Engine::LogType::Error), c.kept ? 0u : 1u) << c.name;
+  }
+}
+
+// Records are encoded as they are read, and the ones that reading cannot
+// settle (a repeated key, a fault) from their value tree: both give the same.
+TEST(GameUtilsCodec, RecordsEncodeTheSameFromTheirTextAndFromTheirTree) {
+  const char* const records[] = {
+      R"({"Class":"1","Skills":{"Charge":3,"Nova":0,"Heal":"-2"},"Items":[]})",
+      R"({"Class":"1","Skills":{},"Items":[{"Type":"4","Data":{"HP":"12.5","Damage":0,"Odd":"0,0"}},{"Type":2}]})",
+      R"({"Skills":{"Charge":"1"},"Name":"A \"quoted\" $ name","Extra":{"Deep":[1,{"Skills":{"x":0}}]},"Items":[]})",
+      R"({"Class":"1","Skills":{"Charge":2,"Charge":0},"Items":[]})",
+      R"({"Class":"1","Class":"2","Skills":{},"Items":[]})",
+      R"({"Class":"1","Skills":{"Charge":"many"},"Items":[]})",
+      R"({"Class":"1","Skills":[],"Items":[]})",
+      R"({"Class":"1","Skills":{},"Items":{}})",
+      R"({"Class":"1","Skills":{},"Items":[{"Data":{}}]})",
+      R"({"Class":"1","Skills":{},"Items":[{"Type":"1","Data":[]}]})",
+      R"({"Class":"1","Skills":{},"Items":[{"Type":"1","Data":{"HP":"lots"}}]})",
+      R"({"Class":"1","Skills":{},"Items":[{"Type":{"x":1}}]})",
+      R"({"Class":"1","Skills":{"Nova":{"x":1}},"Items":[]})",
+      R"({"Class":"1","Items":[]})",
+      R"("a record")",
+  };
+  for (const char* record : records) {
+    Testing::LogCapture log;
+    const auto fromText = GameUtils::CharacterJson_Encode(std::string("[") + record + "]");
+    const auto fromTree = GameUtils::CharacterJson_Encode(Parse(record));
+    EXPECT_EQ(fromText, fromTree) << record;
   }
 }
 
