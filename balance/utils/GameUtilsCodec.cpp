@@ -332,9 +332,10 @@ class CompactEncodeEvents final : public Engine::JsonEvents {
 
   bool Key(std::string& key) override {
     Frame& frame = frames_.back();
-    for (const std::string& seen : frame.keys)
-      if (seen == key) return false;
-    frame.keys.push_back(key);
+    for (size_t k = frame.firstKey; k < keysUsed_; ++k)
+      if (keys_[k] == key) return false;
+    if (keysUsed_ == keys_.size()) keys_.emplace_back();
+    keys_[keysUsed_++] = key;  // assigning keeps the slot's buffer
     next_ = Role::Other;
     if (frame.role == Role::Record) {
       if (key == "Skills") next_ = Role::Skills;
@@ -363,7 +364,8 @@ class CompactEncodeEvents final : public Engine::JsonEvents {
     bool object;
     size_t written = 0;
     bool sawSkills = false, sawItems = false, sawType = false;
-    std::vector<std::string> keys;
+    // Its keys so far: keys_[firstKey, keysUsed_).
+    size_t firstKey = 0;
   };
 
   void Separate(Frame& frame) {
@@ -400,7 +402,7 @@ class CompactEncodeEvents final : public Engine::JsonEvents {
     Role role = Role::Other;
     if (!Place(true, object, role)) return false;
     if (!frames_.empty() && !frames_.back().object) Separate(frames_.back());
-    frames_.push_back(Frame{role, object, 0, false, false, false, {}});
+    frames_.push_back(Frame{role, object, 0, false, false, false, keysUsed_});
     out_ += object ? '{' : '[';
     return true;
   }
@@ -410,6 +412,7 @@ class CompactEncodeEvents final : public Engine::JsonEvents {
     if (frame.role == Role::Record && !(frame.sawSkills && frame.sawItems)) return false;
     if (frame.role == Role::Item && !frame.sawType) return false;
     out_ += bracket;
+    keysUsed_ = frame.firstKey;
     frames_.pop_back();
     return true;
   }
@@ -433,7 +436,7 @@ class CompactEncodeEvents final : public Engine::JsonEvents {
       }
       if (!keep) return true;
       Separate(frame);
-      writer_.Text(frame.keys.back());
+      writer_.Text(keys_[keysUsed_ - 1]);
       out_ += ':';
     } else if (role == Role::Type) {
       if (!RecordText::Int(value)) return false;
@@ -451,6 +454,9 @@ class CompactEncodeEvents final : public Engine::JsonEvents {
   std::string& out_;
   CompactWriter writer_;
   std::vector<Frame> frames_;
+  // The keys of the open objects, kept for finding a repeated one.
+  std::vector<std::string> keys_;
+  size_t keysUsed_ = 0;
   Role next_ = Role::Other;
 };
 
