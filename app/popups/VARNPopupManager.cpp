@@ -77,6 +77,12 @@ PopupController* VARNPopupManager::GetCurrentPopup() const {
   return visiblePopups_.empty() ? nullptr : visiblePopups_.back().Get();
 }
 
+int32_t VARNPopupManager::NumberOfVisiblePopups() const {
+  return static_cast<int32_t>(std::count_if(visiblePopups_.begin(), visiblePopups_.end(), [](const PopupHandle& p) {
+    return p && !p->IsBeingDestroyed();
+  }));
+}
+
 bool VARNPopupManager::FindInQueue(EnumPopup kind) const {
   return std::any_of(visiblePopups_.begin(), visiblePopups_.end(),
                      [kind](const PopupHandle& p) { return p && p->Type == kind; });
@@ -237,8 +243,9 @@ void VARNPopupManager::hidePopupFinished(PopupController* popup) {
     amountOfVisiblePopups_ = std::max(0, amountOfVisiblePopups_ - 1);
     if (popup && popup->Type == EnumPopup::Pause) IsPaused = false;
   }
-  // Entries of popups that died without hiding go too.
-  std::erase_if(visiblePopups_, [](const PopupHandle& p) { return !p; });
+  // Entries of popups that died without hiding go too, and leave the count.
+  const auto swept = std::erase_if(visiblePopups_, [](const PopupHandle& p) { return !p; });
+  amountOfVisiblePopups_ = std::max(0, amountOfVisiblePopups_ - static_cast<int32_t>(swept));
   OnHidePopup.Raise();
 }
 
@@ -260,6 +267,12 @@ PopupController* VARNPopupManager::instantiatePopup(EnumPopup kind) {
 }
 
 void VARNPopupManager::presentPopup(PopupController* popup, Action onShown, Action onHidden, Action whileHide) {
+  // A kept popup still on screen or moving refuses to show again; without an
+  // entrance to end it, the presentation ends here or the queue waits for good.
+  if (popup->IsVisible() || popup->IsWhileAnimation()) {
+    if (!presented_) dropPresentation("its popup is still visible or animating");
+    return;
+  }
   if (isWhileShowing_ && !presented_) presented_ = popup;
   popup->Show(std::move(onShown), std::move(onHidden), std::move(whileHide), Engine::Ease::OutBack);
 }

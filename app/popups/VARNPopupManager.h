@@ -121,7 +121,9 @@ class VARNPopupManager final : public Engine::Behaviour {
   EnumState CurrentState() const { return currentState_; }
   const std::deque<PopupAction>& Queue() const { return popupsActionQueue_; }
   int32_t AmountOfVisiblePopups() const { return amountOfVisiblePopups_; }
-  int32_t NumberOfVisiblePopups() const { return static_cast<int32_t>(visiblePopups_.size()); }
+  // The live popups of the visible stack: one destroyed without hiding
+  // still has an entry there until the next hide sweeps it out.
+  int32_t NumberOfVisiblePopups() const;
   // The front-most visible popup, or null.
   PopupController* GetCurrentPopup() const;
   // Whether a popup of the kind is in the visible stack (not the queue).

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,15 @@ class VARNScenesManager final : public Engine::Behaviour {
 
   static inline VARNScenesManager* instance_ = nullptr;
   std::unique_ptr<SceneChangeNeighbours> neighbours_;
+  // What a change leaving the offline fight for the hub was given: the
+  // game's reload, the change that stands in for it, runs them after its own.
+  struct HandedOver {
+    Action onFinished;
+    Action onFullyFinished;
+    Action synchronousJobWhileLoading;
+    AsyncJob asynchronousJobWhileLoading;
+  };
+  std::optional<HandedOver> handedOver_;
   int32_t lastPercent_ = 0;
   float lastPercentTime_ = 0;
   bool stallReported_ = false;

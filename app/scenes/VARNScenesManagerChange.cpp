@@ -61,6 +61,30 @@ std::string ActiveSceneName() {
 // "Winter".
 std::string SceneNameOfPath(const std::string& path) { return std::filesystem::path(path).stem().string(); }
 
+using Action = VARNScenesManager::Action;
+using AsyncJob = VARNScenesManager::AsyncJob;
+
+// Both callbacks, `first` first; either may be absent.
+Action InTurn(Action first, Action second) {
+  if (!first) return second;
+  if (!second) return first;
+  return Action([first, second] {
+    first();
+    second();
+  });
+}
+
+Engine::Routine RunInTurn(AsyncJob first, AsyncJob second) {
+  co_await first();
+  co_await second();
+}
+
+AsyncJob InTurn(AsyncJob first, AsyncJob second) {
+  if (!first) return second;
+  if (!second) return first;
+  return [first, second] { return RunInTurn(first, second); };
+}
+
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -87,17 +111,28 @@ void VARNScenesManager::LoadLevel(const std::string& scene, Action onFinished, T
     SharedManager::OnSharedManagerLoaded = {};
     GameManager::CurrentGameType = GameType::ArenaBattle;
     if (scene == kHub) {
-      this->onFinished = std::move(onFinished);
-      this->onFullyFinished = std::move(onFullyFinished);
-      this->synchronousJobWhileLoading = std::move(synchronousJobWhileLoading);
-      this->asynchronousJobWhileLoading = std::move(asynchronousJobWhileLoading);
+      // Kept apart, not in the fields: a change still running keeps its own,
+      // and the reload's change takes these up beside its own.
+      handedOver_ = HandedOver{std::move(onFinished), std::move(onFullyFinished),
+                               std::move(synchronousJobWhileLoading), std::move(asynchronousJobWhileLoading)};
       Step("leaving the offline fight; the game reloads");
       n.ReloadGame();
+      // A reload that started no change leaves nothing for a later one.
+      handedOver_.reset();
       return;
     }
   }
 
+  std::optional<HandedOver> handedOver = std::exchange(handedOver_, std::nullopt);
   if (IsWhileChangingScene) return;
+  if (handedOver) {
+    onFinished = InTurn(std::move(onFinished), std::move(handedOver->onFinished));
+    onFullyFinished = InTurn(std::move(onFullyFinished), std::move(handedOver->onFullyFinished));
+    synchronousJobWhileLoading =
+        InTurn(std::move(synchronousJobWhileLoading), std::move(handedOver->synchronousJobWhileLoading));
+    asynchronousJobWhileLoading =
+        InTurn(std::move(asynchronousJobWhileLoading), std::move(handedOver->asynchronousJobWhileLoading));
+  }
 
   Engine::Tweens::CompleteAll();
   Engine::Tweens::KillAll();

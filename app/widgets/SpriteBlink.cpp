@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "app/widgets/SpriteEffectMesh.h"
+#include "app/widgets/SpriteGrayscale.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -101,8 +102,13 @@ void SpriteBlink::OnDisable() {
   Engine::Sprite* s = sprite.Get();
   if (!s) return;
   s->SpriteChanged -= meshChangedHandler;
-  if (Engine::MeshFilter* filter = mf.Get()) filter->mesh = s->GetMesh();
   if (Engine::MeshRenderer* r = spriteRenderer.Get()) r->sharedMaterial = originalMaterial;
+  // A grey-out beside the shine draws its own mesh again, so the sprite stays grey.
+  if (SpriteGrayscale* grey = GetGameObject()->GetComponent<SpriteGrayscale>(); grey && grey->IsActiveAndEnabled()) {
+    grey->Refresh();
+    return;
+  }
+  if (Engine::MeshFilter* filter = mf.Get()) filter->mesh = s->GetMesh();
 }
 
 void SpriteBlink::OnSpriteChanged(Engine::Sprite* changed) {
@@ -139,7 +145,10 @@ void SpriteBlink::Refresh() {
   mesh.uv[1] = vecList;
   vecList.assign(n, {blinkColor.r, blinkColor.g, blinkColor.b, blinkColor.a});
   mesh.uv[2] = vecList;
-  vecList.assign(n, {cycleTime, cycleDelay, 0, 0});
+  // A grey-out beside the shine rides along in channel 3 z, as the shader greys by it.
+  const SpriteGrayscale* grey = GetGameObject()->GetComponent<SpriteGrayscale>();
+  const float greyAmount = grey && grey->IsActiveAndEnabled() ? grey->GrayscaleAmount() : 0.0f;
+  vecList.assign(n, {cycleTime, cycleDelay, greyAmount, 0});
   mesh.uv[3] = vecList;
 
   if (Engine::MeshFilter* filter = mf.Get()) filter->mesh = effectMesh;

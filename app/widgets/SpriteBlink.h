@@ -4,10 +4,13 @@
 // channels 1-3 of the copy, which the content shader "Custom2D/BlinkAnim"
 // reads: channel 1 (position along the direction 0..1, band width, edge
 // smoothing, 0), channel 2 the band colour, channel 3 (cycle time, cycle
-// delay, 0, 0). While enabled the copy and the blink material replace the
-// sprite's own; disabling puts both back. A frame change of the sprite is
-// followed: the copy is rebuilt from the new mesh. The object is given a
-// MeshFilter and MeshRenderer when it lacks them.
+// delay, grey amount, 0). While enabled the copy and the blink material
+// replace the sprite's own; disabling puts both back. The effects compose:
+// with an enabled SpriteGrayscale on the same object the shine carries its
+// amount (0 without one), and switching the shine off leaves the grey-out
+// drawing. A frame change of the sprite is followed: the copy is rebuilt from
+// the new mesh. The object is given a MeshFilter and MeshRenderer when it
+// lacks them.
 
 #include <map>
 #include <memory>

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "app/widgets/SpriteBlink.h"
 #include "app/widgets/SpriteEffectMesh.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
@@ -53,7 +54,17 @@ void SpriteGrayscale::OnDisable() {
   Engine::Sprite* s = sprite.Get();
   if (!s) return;
   s->SpriteChanged -= meshChangedHandler;
+  // A shine drawing over the sprite goes on, now without the grey.
+  if (SpriteBlink* blink = ShineBeside()) {
+    blink->Refresh();
+    return;
+  }
   if (Engine::MeshFilter* filter = mf.Get()) filter->mesh = s->GetMesh();
+}
+
+SpriteBlink* SpriteGrayscale::ShineBeside() const {
+  SpriteBlink* blink = GetGameObject()->GetComponent<SpriteBlink>();
+  return blink && blink->IsActiveAndEnabled() ? blink : nullptr;
 }
 
 void SpriteGrayscale::OnSpriteChanged(Engine::Sprite* changed) {
@@ -70,6 +81,11 @@ void SpriteGrayscale::Refresh() {
   Engine::Mesh& mesh = *made;
   vecList.assign(source.vertices.size(), {0, 0, grayscaleAmount, 0});
   mesh.uv[1] = vecList;
+  // While a shine draws, the amount goes into its mesh instead.
+  if (SpriteBlink* blink = ShineBeside()) {
+    blink->Refresh();
+    return;
+  }
   if (Engine::MeshFilter* filter = mf.Get()) filter->mesh = effectMesh;
 }
 

@@ -6,7 +6,8 @@
 // third component. A sprite drawn with the default material is given
 // MaterialName, the sprite material that can grey out ("Custom2D/Grayscale").
 // An amount set while disabled is kept and applied on enable; a frame change
-// of the sprite keeps the effect.
+// of the sprite keeps the effect. While an enabled SpriteBlink shines on the
+// same object, the shine draws the sprite and carries the amount.
 
 #include <memory>
 #include <vector>
@@ -23,6 +24,8 @@ class MeshFilter;
 }  // namespace Engine
 
 namespace Quenthal {
+
+class SpriteBlink;
 
 class SpriteGrayscale final : public Engine::Behaviour {
  public:
@@ -45,6 +48,8 @@ class SpriteGrayscale final : public Engine::Behaviour {
 
  private:
   void OnSpriteChanged(Engine::Sprite* changed);
+  // The enabled shine on the same object, if any.
+  SpriteBlink* ShineBeside() const;
   Engine::Delegate<void(Engine::Sprite*)> meshChangedHandler;
 
   float grayscaleAmount = 0;

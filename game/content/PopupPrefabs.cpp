@@ -37,6 +37,9 @@ using Orvandel::Localization::TextMeshOutline;
 // The overlay reaches far past any screen the UI camera shows.
 constexpr float kOverlayScale = 1000;
 constexpr float kButtonWidth = 220, kButtonHeight = 80;
+// The panel's and title bar's rounded rims, stroke included, in atlas units:
+// nine-sliced at that size, they stay sharp however large the popup.
+constexpr float kPanelBorder = 14, kTitleBarBorder = 10;
 
 Engine::GameObject* Child(const char* name, Engine::Transform* parent, Engine::Vector3 position) {
   return UIChild(name, parent, position);
@@ -91,13 +94,13 @@ Engine::GameObject* BuildPopupFrame(const PopupFrameSpec& spec) {
   popup->Overlay = overlaySprite;
 
   Engine::GameObject* content = Child("Content", root->GetTransform(), {0, 0, 0});
-  AddSprite(content, "popupFrame", spec.width, spec.height);
+  AddUISlicedSprite(content, kUICollection, "popupFrame", spec.width, spec.height, kPanelBorder);
   popup->Content = content;
   Engine::Transform* panel = content->GetTransform();
 
   const float top = spec.height / 2;
   Engine::GameObject* titleBar = Child("TitleBar", panel, {0, top - 45, -0.5f});
-  AddSprite(titleBar, "popupTitleBar", spec.width - 40, 70);
+  AddUISlicedSprite(titleBar, kUICollection, "popupTitleBar", spec.width - 40, 70, kTitleBarBorder);
   Engine::GameObject* title = Child("Title", panel, {0, top - 45, -1});
   TextMeshOutline* titleLabel = AddLabel(title, 40, spec.width - 120, 56);
   if (!spec.titleKey.empty()) titleLabel->SetText(spec.titleKey);
@@ -166,7 +169,11 @@ void RegisterPopupTemplates() {
 
   RegisterPopupTemplate("VARNPopupOptions", TitledPanel("ID_OPTIONS", 800, 560),
                         [](Engine::GameObject& root) { root.AddComponent<OptionsController>(); });
-  RegisterPopupTemplate("VARNPopupDebug", TitledPanel("ID_DEBUG_MENU", 800, 560));
+  // Its presenting step leaves DestroyOnHide as the template has it: a
+  // closed menu goes, or every opening would leave one more behind.
+  RegisterPopupTemplate("VARNPopupDebug", TitledPanel("ID_DEBUG_MENU", 800, 560), [](Engine::GameObject& root) {
+    if (auto* popup = root.GetComponent<PopupController>()) popup->DestroyOnHide = true;
+  });
   RegisterPopupTemplate("VARNPopupLanguageSelection", TitledPanel("ID_LANGUAGE", 700, 560));
   RegisterPopupTemplate("VARNPopupCutscenesTheater", TitledPanel("ID_CUTSCENES_THEATER", 900, 560));
 

@@ -34,9 +34,10 @@ Engine::Sprite* AddUISprite(Engine::GameObject* object, const std::string& colle
 }
 
 Engine::SlicedSprite* AddUISlicedSprite(Engine::GameObject* object, const std::string& collection,
-                                        const std::string& name, float width, float height) {
+                                        const std::string& name, float width, float height, float border) {
   auto* sprite = object->AddComponent<Engine::SlicedSprite>();
   if (auto atlas = Engine::SpriteCollection::Get(collection)) sprite->SetSprite(atlas, name);
+  sprite->borderLeft = sprite->borderRight = sprite->borderTop = sprite->borderBottom = border;
   sprite->SetDimensions({width, height});
   return sprite;
 }

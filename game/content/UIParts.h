@@ -28,9 +28,11 @@ Engine::Sprite* AddUISprite(Engine::GameObject* object, const std::string& colle
                             float width = 0, float height = 0);
 
 // A nine-sliced sprite of the named atlas at the given size (kept even when
-// the atlas lacks it, so the layout holds).
+// the atlas lacks it, so the layout holds). `border` is the width of the
+// picture's edges and corners on every side, in atlas units: they draw at that
+// size and only the middle stretches (0 stretches the whole picture).
 Engine::SlicedSprite* AddUISlicedSprite(Engine::GameObject* object, const std::string& collection,
-                                        const std::string& name, float width, float height);
+                                        const std::string& name, float width, float height, float border = 0);
 
 // An outlined label in the default font at `pixels` per glyph height,
 // fitted into the given box; wrapped only when asked.

@@ -21,8 +21,9 @@ void TournamentRewardsPopupController::Setup(int32_t diamonds, int32_t gold) {
     if (amount > 0 && reward) shown.push_back(reward);
   }
 
-  // Paid once per popup: a second set-up only redraws.
-  if (SharedManager* wallet = SharedManager::Instance(); wallet && !granted_) {
+  // Paid once per popup: a second set-up only redraws. A set-up with
+  // nothing to pay leaves the grant to a later one.
+  if (SharedManager* wallet = SharedManager::Instance(); wallet && !granted_ && (diamonds > 0 || gold > 0)) {
     granted_ = true;
     if (diamonds > 0) wallet->SetDiamonds(wallet->Diamonds() + static_cast<int64_t>(diamonds), "Match_Win", true);
     if (gold > 0) wallet->SetGold(wallet->Gold() + static_cast<float>(gold), "Match_Win", true);

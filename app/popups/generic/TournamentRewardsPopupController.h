@@ -1,8 +1,9 @@
 #pragma once
 // The tournament-rewards popup: a diamonds reward and a gold reward, added to
 // the wallet and laid out one above the other (a single reward in the
-// middle). Amounts show as plain numbers. A popup grants once: a second
-// Setup redraws but never pays again. Main thread.
+// middle). Amounts show as plain numbers. A popup grants once: after a
+// Setup that paid something, another redraws but never pays again. Main
+// thread.
 
 #include <cstdint>
 

@@ -217,7 +217,9 @@ void ItemIcon::Setup(const JsonEntity_Item& jsonItemData, float scale, bool setA
   if (!useTween) {
     const bool wasGrey = GrayScaleIsActive();
     SetIconStartState(false, mythicForgeReady);
-    if (!wasGrey) VARNUtils::WaitForSecondsGlobal(this, 0.2f, VARNUtils::Action::Bind(this, &ItemIcon::RefreshState));
+    // An inactive icon runs no routine; its look was set just above.
+    if (!wasGrey && GetGameObject()->ActiveInHierarchy())
+      VARNUtils::WaitForSecondsGlobal(this, 0.2f, VARNUtils::Action::Bind(this, &ItemIcon::RefreshState));
   } else if (!afterEnchant) {
     SetIconStartState(true, mythicForgeReady);
   }

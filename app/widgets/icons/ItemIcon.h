@@ -79,6 +79,8 @@ class ItemIcon : public ::Engine::Behaviour {
   static constexpr const char* NewItemBadgeShowId = "NewItemBadgeShow";
   static constexpr const char* HighlightNewItemBadgeId = "HighlightNewItemBadge";
   static constexpr const char* ShowGainedItemsQuantityId = "ShowGainedItemsQuantity";
+  // The fade-out of TweenHide, with the instance id: a show stops it.
+  static constexpr const char* TweenHideId = "TweenHide";
 
   // ---- State ------------------------------------------------------------------------
   ItemBasicInfo itemBasicInfo;

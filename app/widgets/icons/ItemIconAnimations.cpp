@@ -73,6 +73,8 @@ void Play(const ::Engine::Handle<::Engine::ParticleSystem>& particles) {
 // ---- Show and hide --------------------------------------------------------------------
 
 void ItemIcon::TweenShow() {
+  // A hide still running would fade the card out again and hide it at its end.
+  Tweens::Kill(InstanceKey(TweenHideId));
   std::vector<::Engine::Sprite*> sprites;
   for (const auto& s : spritesSlicedTweenElements)
     if (s) sprites.push_back(s.Get());
@@ -87,17 +89,18 @@ void ItemIcon::TweenShow() {
 }
 
 void ItemIcon::TweenHide() {
+  const std::string id = InstanceKey(TweenHideId);
   for (const auto& s : spritesSlicedTweenElements)
-    if (s) FadeSprite(s.Get(), 0, 0.3f).SetEase(Ease::InOutSine);
+    if (s) FadeSprite(s.Get(), 0, 0.3f).SetEase(Ease::InOutSine).SetId(id);
   for (const auto& s : spritesNormalTweenElements)
-    if (s) FadeSprite(s.Get(), 0, 0.3f).SetEase(Ease::InOutSine);
+    if (s) FadeSprite(s.Get(), 0, 0.3f).SetEase(Ease::InOutSine).SetId(id);
   auto hide = [icon = ::Engine::Handle<ItemIcon>(this)] {
     if (auto* self = icon.Get()) self->SetActive(false);
   };
   if (auto* label = labelBaseStatistic.Get())
-    FadeLabel(label, 0, 0.3f).SetEase(Ease::InOutSine).OnComplete(hide);
+    FadeLabel(label, 0, 0.3f).SetEase(Ease::InOutSine).SetId(id).OnComplete(hide);
   else
-    Tweens::DelayedCall(0.3f, hide).SetTarget(this);
+    Tweens::DelayedCall(0.3f, hide).SetTarget(this).SetId(id);
 }
 
 // ---- Ready arrow ----------------------------------------------------------------------

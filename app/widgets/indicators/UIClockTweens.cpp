@@ -1,10 +1,14 @@
 #include "app/widgets/indicators/UIClockTweens.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 namespace Quenthal {
 
-std::string UIClockTweens::TweenId() const { return "UIClockTweens" + std::to_string(GetInstanceID()); }
+// Named after the clock's object, not this component: ids name what they animate.
+std::string UIClockTweens::TweenId() const {
+  return "UIClockTweens" + std::to_string(GetGameObject()->GetInstanceID());
+}
 
 void UIClockTweens::OnEnable() {
   Engine::Transform* hand = spriteHand.Get();

@@ -4,7 +4,8 @@
 //              edge, 1 at the far edge), y band width on that scale, z edge
 //              softness (0 hard, 1 fading all the way from the band's middle)
 //   channel 2: the band's colour (alpha is its strength)
-//   channel 3: x seconds one sweep takes, y seconds of rest between sweeps
+//   channel 3: x seconds one sweep takes, y seconds of rest between sweeps,
+//              z how far the sprite is greyed out beneath the shine (0..1)
 uniform sampler2D uMainTex;
 uniform float uTime;
 in vec2 vUv;
@@ -15,6 +16,8 @@ in vec4 vUv3;
 out vec4 fragColor;
 void main() {
   vec4 base = texture(uMainTex, vUv) * vColor;
+  float grey = dot(base.rgb, vec3(0.299, 0.587, 0.114));
+  base.rgb = mix(base.rgb, vec3(grey), clamp(vUv3.z, 0.0, 1.0));
   float cycle = max(vUv3.x, 0.001);
   float t = mod(uTime, cycle + max(vUv3.y, 0.0));
   float width = max(vUv1.y, 0.001);

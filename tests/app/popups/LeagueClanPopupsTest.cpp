@@ -284,6 +284,32 @@ TEST_F(LeagueClanPopupsTest, AKeptClanScreenIsShownInPlaceOfANewOneYetDestroyedO
   EXPECT_FALSE(popups->ClanPopup) << "a new clan screen is not kept";
 }
 
+TEST_F(LeagueClanPopupsTest, AKeptClanScreenStillShowingEndsItsPresentationAndTheQueueMovesOn) {
+  for (bool visible : {false, true}) {
+    SCOPED_TRACE(visible ? "visible" : "entering");
+    // The scene shows its kept clan screen itself, outside the queue.
+    PopupController* kept =
+        Engine::Templates::Instantiate("Zuli2/UIPrefabs/VARNPopupClan")->GetComponent<PopupController>();
+    popups->ClanPopup = kept;
+    kept->Show({}, {}, {});
+    if (visible) StepSeconds(1);
+    ASSERT_TRUE(visible ? kept->IsVisible() : kept->IsWhileAnimation());
+
+    popups->ShowClanPopup();
+    popups->ShowInformationPopup("after the clan screen", "body", "OK");
+    Settle();
+    EXPECT_EQ(popups->NumberOfVisiblePopups(), 1);
+    EXPECT_EQ(Front()->Type, EnumPopup::Information);
+    EXPECT_EQ(popups->CurrentlyShowing(), EnumPopup::Count);
+    EXPECT_EQ(back->LockCounter(), 0);
+    PressBack();
+    Settle();
+    EXPECT_EQ(back->LockCounter(), 0);
+    kept->Destroy();
+    Step();
+  }
+}
+
 TEST_F(LeagueClanPopupsTest, ConfirmingTheLeaveQuestionRunsTheOkActionOnlyWhenOneWasGiven) {
   for (bool withOk : {true, false}) {
     SCOPED_TRACE(withOk ? "with ok action" : "without");

@@ -347,5 +347,31 @@ TEST_F(RewardsInfoPopupsTest, TournamentRewardsGrantOnceAndStackTheShownRewards)
   }
 }
 
+TEST_F(RewardsInfoPopupsTest, TournamentRewardsAreGrantedByTheFirstSetUpThatHasSomethingToPay) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int32_t, int32_t>> setups;  // diamonds, gold
+    int32_t diamondsPaid;
+    float goldPaid;
+  } cases[] = {
+      {"nothing, then a reward", {{0, 0}, {100, 50}}, 100, 50},
+      {"below one, then gold, then more", {{-5, 0}, {0, 300}, {40, 40}}, 0, 300},
+      {"nothing at all", {{0, 0}, {0, -1}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::GameObject* root = Engine::Templates::Instantiate("Zuli2/UIPrefabs/VARNPopupTournamentRewards");
+    ASSERT_NE(root, nullptr);
+    auto* tournament = root->GetComponent<TournamentRewardsPopupController>();
+    const int32_t diamondsBefore = shared->Diamonds();
+    const float goldBefore = shared->Gold();
+    for (const auto& [diamonds, gold] : c.setups) tournament->Setup(diamonds, gold);
+    EXPECT_EQ(shared->Diamonds(), diamondsBefore + c.diamondsPaid);
+    EXPECT_FLOAT_EQ(shared->Gold(), goldBefore + c.goldPaid);
+    Engine::Object::Destroy(root);
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace PopupTests

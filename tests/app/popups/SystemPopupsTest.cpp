@@ -64,6 +64,8 @@ TEST_F(SystemPopupsTest, EachKindClosesByButtonAndByBackKeyAndLeavesTheKeyUnlock
       EXPECT_TRUE(back->BackActions().empty());
       EXPECT_EQ(back->LockCounter(), 0);
       EXPECT_FALSE(popups->IsPaused);
+      Step();
+      EXPECT_EQ(Children(), 0) << "a closed popup goes, so none piles up";
       Engine::Time::SetTimeScale(1);
     }
   }

@@ -195,6 +195,27 @@ TEST_F(PopupManagerTest, APresentedPopupDestroyedOrForceHiddenBeforeItsEntranceE
   }
 }
 
+TEST_F(PopupManagerTest, AVisiblePopupDestroyedWithoutHidingNoLongerCounts) {
+  Info("back");
+  Info("middle");
+  Info("front");
+  Settle();
+  ASSERT_EQ(popups->NumberOfVisiblePopups(), 3);
+  PopupController* front = Front();
+  auto children = popups->PopupsParent->GetTransform()->Children();
+  children[1]->GetGameObject()->GetComponent<PopupController>()->Destroy();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 2) << "going at the end of the frame, it no longer counts";
+  Step();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 2);
+  EXPECT_EQ(Front(), front);
+  front->Destroy();
+  Step();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 1);
+  CloseFront();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+  EXPECT_EQ(popups->AmountOfVisiblePopups(), 0);
+}
+
 TEST_F(PopupManagerTest, TheNoLockExemptionBelongsToTheRequestQueuedAfterItsLock) {
   popups->ShowOptions();
   Info("after options");

@@ -322,16 +322,45 @@ TEST_F(SceneChangeTest, LeavingTheOfflineFightForTheHubReloadsTheGameInstead) {
   host.RunUntil([&] { return rec->Count("InitializeCore") > 0; }, 100);
   EXPECT_EQ(rec->Count("DeinitializeCore"), 1);
   EXPECT_EQ(rec->Count("InitializeCore"), 1);
-  EXPECT_EQ(rec->Count("syncJob"), 0);
 }
 
-TEST_F(SceneChangeTest, LeavingTheOfflineFightElsewhereClearsOfflineModeAndChangesAsUsual) {
+TEST_F(SceneChangeTest, TheReloadAfterTheOfflineFightRunsTheCallersCallbacksAndJobOnceAfterItsOwn) {
   scenes->currentSceneName = "FightScene";
   SharedManager::IsOfflineGameMode = true;
-  Load("Event");
-  EXPECT_FALSE(SharedManager::IsOfflineGameMode);
-  EXPECT_EQ(rec->Count("ReloadGame"), 0);
-  EXPECT_TRUE(VARNScenesManager::IsWhileChangingScene);
+  // The game's reload as it asks for the hub: a job of its own, a core restart, no callbacks.
+  const auto job = [this](const char* name) {
+    return [this, name]() -> Engine::Routine {
+      rec->Note(name);
+      co_await Engine::NextFrame{};
+    };
+  };
+  rec->onReload = [&] {
+    scenes->LoadLevel("Main_Scene", {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false,
+                      0.25f, 0.25f, job("reloadJob"), false, true);
+  };
+  scenes->LoadLevel(
+      "Main_Scene", [this] { rec->Note("onFinished"); }, TransitionType::BackgroundIn, TransitionType::BackgroundOut,
+      [this] { rec->Note("syncJob"); }, [this] { rec->Note("onFullyFinished"); }, false, 0.25f, 0.25f,
+      job("callerJob"));
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(rec->Count("ReloadGame"), 1);
+  EXPECT_EQ(rec->Count("DeinitializeCore"), 1);
+  for (const char* name : {"syncJob", "reloadJob", "callerJob", "onFinished", "onFullyFinished"})
+    EXPECT_EQ(rec->Count(name), 1) << name;
+  // Where a change of their own runs them, the reload's job before the caller's.
+  const auto names = rec->Names();
+  const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+  EXPECT_LT(at("syncJob"), at("reloadJob"));
+  EXPECT_LT(at("reloadJob"), at("callerJob"));
+  EXPECT_LT(at("callerJob"), at("built Main_Scene as Main_Scene"));
+  EXPECT_LT(at("onFinished"), at("onFullyFinished"));
+
+  // Handed to that reload only: the next change runs none of them again.
+  rec->calls.clear();
+  scenes->LoadLevel("Event");
+  ASSERT_TRUE(RunToEnd());
+  for (const char* name : {"syncJob", "callerJob", "onFinished", "onFullyFinished"})
+    EXPECT_EQ(rec->Count(name), 0) << name;
 }
 
 // Entering the hub: which screen is reopened, whether the key stays locked

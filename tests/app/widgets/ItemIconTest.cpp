@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/widgets/SpriteBlink.h"
 #include "app/widgets/icons/ItemIcon.h"
 #include "balance/calculator/Items.h"
 #include "balance/calculator/UpgradeCosts.h"
@@ -649,6 +651,209 @@ TEST_F(ItemIconTest, TheSinglePulseLeavesOtherIconsLoopingGlowsAndDisablingStops
   other->GetGameObject()->SetActive(false);
   EXPECT_FALSE(Engine::Tweens::IsTweening(Id(ItemIcon::TweenAlphaOuterGlowId, other)));
   EXPECT_FLOAT_EQ(other->spriteOuterGlow->Alpha(), 1);
+}
+
+// ---- Animations ------------------------------------------------------------------------
+
+// Every sprite the show and hide fade, and the base-statistic label.
+std::vector<float> FadedAlphas(ItemIcon* card) {
+  std::vector<float> alphas;
+  for (const auto& s : card->spritesSlicedTweenElements)
+    if (s) alphas.push_back(s->Alpha());
+  for (const auto& s : card->spritesNormalTweenElements)
+    if (s) alphas.push_back(s->Alpha());
+  if (card->labelBaseStatistic) alphas.push_back(card->labelBaseStatistic->Alpha());
+  return alphas;
+}
+
+bool AllAre(const std::vector<float>& alphas, float value) {
+  return !alphas.empty() && std::all_of(alphas.begin(), alphas.end(), [value](float a) { return std::abs(a - value) < 1e-4f; });
+}
+
+TEST_F(ItemIconTest, HideThenShowFadesTheCardOutAndBackInAndLeavesItShown) {
+  const auto record = Weapon(R::Epic, kLevel50, 10);
+  struct Case {
+    const char* name;
+    double showAfter;  // seconds into the hide
+  };
+  for (const Case& c : {Case{"after the hide ended", 0.5}, Case{"during the hide", 0.1}}) {
+    SCOPED_TRACE(c.name);
+    SetupList(icon, *record);
+    ASSERT_TRUE(AllAre(FadedAlphas(icon), 1));
+    icon->TweenHide();
+    host.StepSeconds(c.showAfter);
+    if (c.showAfter > 0.3) {
+      EXPECT_FALSE(icon->GetGameObject()->ActiveSelf());
+      EXPECT_TRUE(AllAre(FadedAlphas(icon), 0));
+    }
+    icon->TweenShow();
+    EXPECT_TRUE(icon->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(AllAre(FadedAlphas(icon), 0)) << "the show starts from clear";
+    host.StepSeconds(0.2);
+    for (float a : FadedAlphas(icon)) EXPECT_GT(a, 0.05f);
+    host.StepSeconds(0.6);
+    EXPECT_TRUE(icon->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(AllAre(FadedAlphas(icon), 1));
+  }
+}
+
+TEST_F(ItemIconTest, TheArrowFadesOutOnlyFromTheReadyLook) {
+  for (bool ready : {true, false}) {
+    SCOPED_TRACE(ready ? "ready" : "not ready");
+    shared->inventory.clear();
+    SetupList(icon, *Weapon(R::Rare, kLevel50, ready ? 60 : 10));
+    ASSERT_EQ(icon->isReadyForUpgrade, ready);
+    icon->arrowIndicatorUp->SetActive(true);
+    auto* arrow = icon->arrowIndicatorUp->GetComponent<Engine::Sprite>();
+    arrow->SetColor(Engine::Color::white());
+    icon->FadeOutIndicatorUp();
+    host.StepSeconds(0.1);
+    if (ready) EXPECT_LT(arrow->Alpha(), 1);
+    host.StepSeconds(0.2);
+    EXPECT_EQ(Active(icon->arrowIndicatorUp), !ready);
+    EXPECT_EQ(arrow->GetColor(), Engine::Color::white()) << "left opaque white either way";
+  }
+}
+
+TEST_F(ItemIconTest, EvolveCountingRunsFromTheOldPartCountToTheRecordsOwn) {
+  struct Case {
+    const char* name;
+    int64_t parts, changeBy;
+    bool addValue;
+    const char* first;
+    const char* last;
+    bool ready;
+  };
+  // The evolved card counts up to what it now holds, the current card down.
+  for (const Case& c : {Case{"up", 42, 12, true, "30/50", "42/50", false},
+                        Case{"down", 20, 25, false, "45/50", "20/50", false},
+                        Case{"up to ready", 55, 30, true, "25/50", "55/50", true}}) {
+    SCOPED_TRACE(c.name);
+    shared->inventory.clear();
+    const auto record = Weapon(R::Rare, kLevel50, c.parts);
+    SetupList(icon, *record);
+    ASSERT_EQ(icon->upgradeCost, 50);
+    icon->ChangeItemIconVisualState(false);
+    host.StepSeconds(1.1);
+    icon->TweenEvolveChangeProgressValueBy(c.changeBy, c.addValue);
+    host.Step();
+    // One frame into an ease-out of 0.6 s: about a sixth of the way.
+    const int shown = std::stoi(TextOf(icon->labelItemQuantity));
+    EXPECT_NEAR(shown, std::stoi(c.first), c.changeBy / 5.0 + 1) << TextOf(icon->labelItemQuantity);
+    host.StepSeconds(0.3);
+    const int halfway = std::stoi(TextOf(icon->labelItemQuantity));
+    EXPECT_TRUE(c.addValue ? halfway > shown : halfway < shown) << halfway;
+    host.StepSeconds(0.4);
+    EXPECT_EQ(TextOf(icon->labelItemQuantity), c.last);
+    EXPECT_NEAR(Fill(icon), std::min(1.0f, static_cast<float>(c.parts) / 50), 1e-5f);
+    EXPECT_EQ(icon->isReadyForUpgrade, c.ready);
+    EXPECT_EQ(Active(icon->arrowIndicatorUp), c.ready);
+  }
+}
+
+TEST_F(ItemIconTest, EvolveCardScalingGoesOutOrInAndComesBackToOne) {
+  SetupList(icon, *Weapon(R::Rare, kLevel50, 10));
+  // The item details show their cards at full size.
+  icon->GetTransform()->SetLocalScale(Engine::Vector3::one());
+  const float rest = 1;
+  struct Case {
+    bool out;
+    float peak;
+  };
+  for (const Case& c : {Case{true, 0.9f}, Case{false, 1.1f}}) {
+    SCOPED_TRACE(c.out ? "out" : "in");
+    if (c.out)
+      icon->TweenScaleEvolveCardsOut();
+    else
+      icon->TweenScaleEvolveCardsIn();
+    host.StepSeconds(0.4);
+    const float partWay = icon->GetTransform()->LocalScale().x;
+    EXPECT_TRUE(c.peak < 1 ? partWay < rest : partWay > rest) << partWay;
+    host.StepSeconds(0.4);
+    EXPECT_NEAR(icon->GetTransform()->LocalScale().x, c.peak, 0.02f);
+    host.StepSeconds(0.15);
+    EXPECT_FLOAT_EQ(icon->GetTransform()->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(icon->GetTransform()->LocalScale().y, 1);
+  }
+}
+
+TEST_F(ItemIconTest, TheShakeMovesTheCardForASecondAndSettlesWhereItStood) {
+  SetupList(icon, *Weapon(R::Rare, kLevel50, 10));
+  Engine::Transform* t = icon->GetTransform();
+  const Engine::Vector3 rest = t->LocalPosition();
+  icon->ShakeItemIcon();
+  EXPECT_TRUE(Engine::Tweens::IsTweening(ItemIcon::ShakeItemIconId));
+  bool moved = false, turned = false;
+  for (int i = 0; i < 10; ++i) {
+    host.Step();
+    moved |= t->LocalPosition() != rest;
+    turned |= std::abs(t->LocalEulerZ()) > 1e-3f;
+    // Snapped to whole units.
+    EXPECT_FLOAT_EQ(t->LocalPosition().x, std::round(t->LocalPosition().x));
+  }
+  EXPECT_TRUE(moved);
+  EXPECT_TRUE(turned);
+  host.StepSeconds(0.6);
+  EXPECT_FALSE(Engine::Tweens::IsTweening(ItemIcon::ShakeItemIconId));
+  EXPECT_EQ(t->LocalPosition(), rest);
+  EXPECT_NEAR(t->LocalEulerZ(), 0, 1e-3f);
+}
+
+TEST_F(ItemIconTest, BlinkOnceShinesInTheRarityColourForTwoSeconds) {
+  auto* blink = icon->spriteItem->GetComponent<SpriteBlink>();
+  ASSERT_NE(blink, nullptr);
+  struct Case {
+    R rarity;
+    Engine::Color colour;
+  };
+  for (const Case& c : {Case{R::Common, UIConstants::colorItemIconBlinkItemCommon},
+                        Case{R::Rare, UIConstants::colorItemIconBlinkItemRare},
+                        Case{R::Epic, UIConstants::colorItemIconBlinkItemEpic},
+                        Case{R::Legendary, UIConstants::colorItemIconBlinkItemLegendary},
+                        Case{R::Mythic, UIConstants::colorItemIconBlinkItemMythic}}) {
+    SCOPED_TRACE(static_cast<int>(c.rarity));
+    shared->inventory.clear();
+    SetupList(icon, *Weapon(c.rarity, kLevel50, 10));
+    ASSERT_FALSE(blink->Enabled());
+    icon->BlinkItemOnce();
+    EXPECT_TRUE(blink->Enabled());
+    EXPECT_EQ(blink->blinkColor, c.colour);
+    host.StepSeconds(1.9);
+    EXPECT_TRUE(blink->Enabled());
+    host.StepSeconds(0.2);
+    EXPECT_FALSE(blink->Enabled());
+  }
+}
+
+TEST_F(ItemIconTest, TheChestsElectricityFollowsTheRarity) {
+  struct Case {
+    R rarity;
+    bool epic, legendary;
+  };
+  for (const Case& c : {Case{R::Common, false, false}, Case{R::Rare, false, false}, Case{R::Epic, true, false},
+                        Case{R::Legendary, false, true}, Case{R::Mythic, false, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.rarity));
+    shared->inventory.clear();
+    SetupList(icon, *Weapon(c.rarity, kLevel50, 10));
+    ASSERT_TRUE(icon->particleChestHoldElectricityEpic && icon->particleChestHoldElectricityLegendary);
+    icon->particleChestHoldElectricityEpic->GetGameObject()->SetActive(false);
+    icon->particleChestHoldElectricityLegendary->GetGameObject()->SetActive(false);
+    icon->EnableElectricityParticles();
+    EXPECT_EQ(Active(icon->particleChestHoldElectricityEpic), c.epic);
+    EXPECT_EQ(Active(icon->particleChestHoldElectricityLegendary), c.legendary);
+    icon->DisableElectricityParticles();
+    EXPECT_FALSE(Active(icon->particleChestHoldElectricityEpic));
+    EXPECT_FALSE(Active(icon->particleChestHoldElectricityLegendary));
+  }
+}
+
+TEST_F(ItemIconTest, AnIconSetUpHiddenStartsNoLateRefreshAndLogsNoWarning) {
+  const auto record = Weapon(R::Rare, kLevel50, 10);
+  Testing::LogCapture log;
+  icon->Setup(*record, 1, false, false, nullptr, true, false, false, false, false, false, false, false, false);
+  EXPECT_FALSE(icon->GetGameObject()->ActiveSelf());
+  host.StepSeconds(0.3);
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u) << (log.Lines().empty() ? "" : log.Lines().front().message);
 }
 
 }  // namespace

@@ -195,6 +195,15 @@ TEST_F(ClockTest, TheHandTicksAnEighthEveryFourSecondsWithAPunchAndTheLoopLasts3
   EXPECT_LT(AngleOff(Hand(), -11.25f), 0.1f);
 }
 
+TEST_F(ClockTest, ItsLoopIsNamedAfterTheClocksObjectAndStopsByThatName) {
+  const std::string id = "UIClockTweens" + std::to_string(clock->GetGameObject()->GetInstanceID());
+  EXPECT_EQ(clock->TweenId(), id);
+  ASSERT_TRUE(Engine::Tweens::IsTweening(id));
+  Engine::Tweens::Kill(id);
+  host.StepSeconds(4);
+  EXPECT_FLOAT_EQ(Hand(), 0.0f);
+}
+
 TEST_F(ClockTest, DisablingStopsItsOwnLoopAndEnablingStartsFromZero) {
   host.StepSeconds(6);
   clock->GetGameObject()->SetActive(false);

@@ -216,6 +216,49 @@ TEST_F(SpriteEffectsTest, EffectsWithoutAFittingSpriteWarnAndSwitchTheirObjectOf
   EXPECT_TRUE(log.Contains("Icon has no sprite"));
 }
 
+TEST_F(SpriteEffectsTest, AShineOnAGreySpriteCarriesTheGreyAndLeavesItGreyWhenItStops) {
+  // As the item card has them: the grey-out first, then the shine, off.
+  Engine::Sprite* sprite = MakeSprite("card", "");
+  auto* grey = sprite->GetGameObject()->AddComponent<SpriteGrayscale>();
+  grey->SetGrayscaleAmount(1);
+  auto* blink = sprite->GetGameObject()->AddComponent<SpriteBlink>();
+  blink->SetEnabled(false);
+  ASSERT_EQ(&Drawn(sprite), grey->EffectMesh().get());
+
+  blink->SetEnabled(true);
+  EXPECT_EQ(&Drawn(sprite), blink->EffectMesh().get());
+  EXPECT_EQ(MaterialOf(sprite), SpriteBlink::GetEffectMaterial(SpriteGrayscale::MaterialName));
+  for (const Vector4& v : Drawn(sprite).uv[3]) EXPECT_EQ(v, (Vector4{4, 1, 1, 0}));
+  EXPECT_NEAR(Uv1At(Drawn(sprite), 20, 10).x, 1, 1e-5f) << "the band stays the shine's";
+
+  // A new amount while it shines goes into the shine's mesh.
+  grey->SetGrayscaleAmount(0.4f);
+  EXPECT_EQ(&Drawn(sprite), blink->EffectMesh().get());
+  for (const Vector4& v : Drawn(sprite).uv[3]) EXPECT_EQ(v.z, 0.4f);
+  EXPECT_NEAR(Uv1At(Drawn(sprite), 20, 10).x, 1, 1e-5f);
+
+  blink->SetEnabled(false);
+  EXPECT_EQ(&Drawn(sprite), grey->EffectMesh().get());
+  EXPECT_EQ(MaterialOf(sprite), SpriteGrayscale::MaterialName);
+  for (const Vector4& v : Drawn(sprite).uv[1]) EXPECT_EQ(v, (Vector4{0, 0, 0.4f, 0}));
+
+  // The grey going first leaves the shine on the sprite's own colours.
+  blink->SetEnabled(true);
+  grey->SetEnabled(false);
+  EXPECT_EQ(&Drawn(sprite), blink->EffectMesh().get());
+  for (const Vector4& v : Drawn(sprite).uv[3]) EXPECT_EQ(v.z, 0);
+  blink->SetEnabled(false);
+  EXPECT_EQ(&Drawn(sprite), sprite->GetMesh().get());
+
+  // Switched off and on together, as a card hidden and shown again.
+  grey->SetEnabled(true);
+  blink->SetEnabled(true);
+  sprite->GetGameObject()->SetActive(false);
+  sprite->GetGameObject()->SetActive(true);
+  EXPECT_EQ(&Drawn(sprite), blink->EffectMesh().get());
+  for (const Vector4& v : Drawn(sprite).uv[3]) EXPECT_EQ(v.z, 0.4f);
+}
+
 TEST_F(SpriteEffectsTest, ColourAdapterPushesOnlyChangedColours) {
   Engine::Sprite* sprite = MakeSprite("card");
   sprite->SetColor({1, 0, 0, 1});

@@ -46,9 +46,10 @@ class MeshShaderTest : public ::testing::Test {
     Materials::Register({"Test Channels", "Test/Channels"});
     Materials::Register({"Test Grey", "Custom2D/Grayscale"});
     Materials::Register({"Test Broken", "Test/Missing"});
+    Materials::Register({"Test Shine", "Custom2D/BlinkAnim"});
   }
   void TearDown() override {
-    for (const char* name : {"Test Channels", "Test Grey", "Test Broken"}) Materials::Unregister(name);
+    for (const char* name : {"Test Channels", "Test Grey", "Test Broken", "Test Shine"}) Materials::Unregister(name);
   }
   // An object with a white sprite, drawing the mesh with the material.
   GameObject* MeshObject(Vector3 position, std::shared_ptr<Mesh> mesh, const std::string& material) {
@@ -66,6 +67,10 @@ TEST_F(MeshShaderTest, MaterialsDrawTheirMeshWithTheirShaderAndChannels) {
   MeshObject({0, 0, 0}, Quad({0, 0, 0, 0}), "Test Grey");
   MeshObject({50, 0, 0}, Quad({0, 0, 1, 0}), "No Such Material");
   MeshObject({100, 0, 0}, Quad({0, 0, 1, 0}), "Test Broken");
+  // The shine resting between sweeps (a sweep of a millisecond, a rest of
+  // 1000 s), over a sprite greyed out beneath it by channel 3 z, or not.
+  MeshObject({-100, -80, 0}, Quad({0, 0.1f, 0, 0}, {1, 1, 1, 1}, {0.001f, 1000, 1, 0}), "Test Shine");
+  MeshObject({-50, -80, 0}, Quad({0, 0.1f, 0, 0}, {1, 1, 1, 1}, {0.001f, 1000, 0, 0}), "Test Shine");
   // A disabled renderer hides the mesh, and the sprite with it.
   MeshObject({0, 80, 0}, Quad({}), "Test Grey")->GetComponent<MeshRenderer>()->SetEnabled(false);
 
@@ -81,6 +86,9 @@ TEST_F(MeshShaderTest, MaterialsDrawTheirMeshWithTheirShaderAndChannels) {
     const uint32_t got = WindowTestScene::At(pixels, p.x, 0);
     EXPECT_TRUE(Near(got, p.expected, 3)) << p.what << ": " << Hex(got) << ", expected " << Hex(p.expected);
   }
+  EXPECT_TRUE(Near(WindowTestScene::At(pixels, -100, -80), 0x4C4C4CFF, 3))
+      << "grey beneath the shine: " << Hex(WindowTestScene::At(pixels, -100, -80));
+  EXPECT_TRUE(Near(WindowTestScene::At(pixels, -50, -80), kRed, 3)) << Hex(WindowTestScene::At(pixels, -50, -80));
   EXPECT_EQ(WindowTestScene::At(pixels, 0, 80), kBlack);
   EXPECT_EQ(WindowTestScene::At(pixels, 0, 25), kBlack) << "the sprite's own quad is replaced";
   scene.Frame();

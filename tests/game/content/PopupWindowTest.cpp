@@ -52,6 +52,24 @@ TEST(PopupWindow, AnInformationPopupDimsTheWholeWindowAndShowsItsPanel) {
     EXPECT_LT(Brightness(after.At(x, y)), Brightness(before.At(x, y)) + 1) << x << "," << y;
   // The panel is drawn in the middle, brighter than the dimmed edges.
   EXPECT_GT(Brightness(after.At(640, 300)), Brightness(after.At(20, 360)));
+
+  // The 700 x 440 panel keeps its picture's rim at the picture's own size:
+  // the 2-pixel gold stroke stays about 2 pixels wide along the left side
+  // (stretched sevenfold it would be 14), and the rounded corner, 10 pixels
+  // in the picture, leaves the panel's fill 8 pixels in from the corner.
+  const int left = 640 - 350, bottom = 360 + 220;
+  const auto gold = [](uint32_t c) {
+    const int r = static_cast<int>((c >> 24) & 0xFF), b = static_cast<int>((c >> 8) & 0xFF);
+    return r > 120 && r - b > 50;
+  };
+  int rim = 0;
+  for (int x = left - 6; x < left + 30; ++x) rim += gold(after.At(x, 360)) ? 1 : 0;
+  EXPECT_GE(rim, 1);
+  EXPECT_LE(rim, 4);
+  const uint32_t outside = after.At(left - 6, bottom + 6);
+  EXPECT_GT(Brightness(after.At(left + 8, bottom - 9)), Brightness(outside) + 60)
+      << std::hex << after.At(left + 8, bottom - 9) << " against " << outside;
+  EXPECT_FALSE(gold(after.At(left + 8, bottom - 9)));
   host.GetRuntime().Shutdown();
 }
 
