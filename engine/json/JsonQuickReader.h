@@ -80,6 +80,20 @@ class JsonQuickReader {
     return true;
   }
 
+  // After an element: a comma and more (`more`), or the container's close.
+  bool NextOrClose(char close, bool& more) {
+    SkipSpace();
+    if (p_ == end_) return Fail();
+    more = *p_ == ',';
+    if (!more && *p_ != close) return Fail();
+    ++p_;
+    if (more)
+      SkipSpace();
+    else
+      --depth_;
+    return true;
+  }
+
   bool Object() {
     if (!Open() || !Emit(sax_.start_object(static_cast<std::size_t>(-1)))) return false;
     if (p_ < end_ && *p_ == '}') {
@@ -95,17 +109,9 @@ class JsonQuickReader {
       ++p_;
       SkipSpace();
       if (!Value()) return false;
-      SkipSpace();
-      if (p_ == end_) return Fail();
-      if (*p_ == ',') {
-        ++p_;
-        SkipSpace();
-        continue;
-      }
-      if (*p_ != '}') return Fail();
-      ++p_;
-      --depth_;
-      return Emit(sax_.end_object());
+      bool more = false;
+      if (!NextOrClose('}', more)) return false;
+      if (!more) return Emit(sax_.end_object());
     }
   }
 
@@ -118,17 +124,9 @@ class JsonQuickReader {
     }
     for (;;) {
       if (!Value()) return false;
-      SkipSpace();
-      if (p_ == end_) return Fail();
-      if (*p_ == ',') {
-        ++p_;
-        SkipSpace();
-        continue;
-      }
-      if (*p_ != ']') return Fail();
-      ++p_;
-      --depth_;
-      return Emit(sax_.end_array());
+      bool more = false;
+      if (!NextOrClose(']', more)) return false;
+      if (!more) return Emit(sax_.end_array());
     }
   }
 

@@ -31,9 +31,24 @@ class JsonSaxFaults {
   size_t ErrorPosition() const { return errorPosition_; }
 
  protected:
+  explicit JsonSaxFaults(size_t maxDepth) : maxDepth_(maxDepth) {}
+  // For the handlers that keep no stack of their own: one more level, or
+  // false past the limit.
+  bool OpenLevel() {
+    if (depth_ >= maxDepth_) {
+      depthExceeded_ = true;
+      return false;
+    }
+    ++depth_;
+    return true;
+  }
+  void CloseLevel() { --depth_; }
+
+  size_t maxDepth_;
   bool depthExceeded_ = false;
 
  private:
+  size_t depth_ = 0;
   std::string error_;
   size_t errorPosition_ = 0;
 };
@@ -49,24 +64,12 @@ class JsonSaxFaultFinder : public JsonSaxFaults {
   bool number_float(json::number_float_t, const json::string_t&) { return true; }
   bool string(json::string_t&) { return true; }
   bool binary(json::binary_t&) { return false; }
-  bool start_object(std::size_t) { return Open(); }
+  bool start_object(std::size_t) { return OpenLevel(); }
   bool key(json::string_t&) { return true; }
-  bool end_object() { return --depth_, true; }
-  bool start_array(std::size_t) { return Open(); }
-  bool end_array() { return --depth_, true; }
-  explicit JsonSaxFaultFinder(size_t maxDepth) : maxDepth_(maxDepth) {}
-
- private:
-  bool Open() {
-    if (depth_ >= maxDepth_) {
-      depthExceeded_ = true;
-      return false;
-    }
-    ++depth_;
-    return true;
-  }
-  size_t maxDepth_;
-  size_t depth_ = 0;
+  bool end_object() { return CloseLevel(), true; }
+  bool start_array(std::size_t) { return OpenLevel(); }
+  bool end_array() { return CloseLevel(), true; }
+  explicit JsonSaxFaultFinder(size_t maxDepth) : JsonSaxFaults(maxDepth) {}
 };
 
 // Builds the value tree from the parser's events. It keeps a pointer to each
@@ -76,7 +79,7 @@ class JsonSaxBuilder : public JsonSaxFaults {
  public:
   using json = nlohmann::json;
 
-  explicit JsonSaxBuilder(size_t maxDepth) : maxDepth_(maxDepth) { stack_.reserve(std::min<size_t>(maxDepth, 64)); }
+  explicit JsonSaxBuilder(size_t maxDepth) : JsonSaxFaults(maxDepth) { stack_.reserve(std::min<size_t>(maxDepth, 64)); }
 
   bool null() { return Add(JsonValue()) != nullptr; }
   bool boolean(bool value) { return Add(JsonValue(value)) != nullptr; }
@@ -172,7 +175,6 @@ class JsonSaxBuilder : public JsonSaxFaults {
     members = std::move(kept);
   }
 
-  size_t maxDepth_;
   JsonValue root_;
   std::vector<JsonValue*> stack_;
 };
@@ -183,7 +185,7 @@ class JsonSaxForwarder : public JsonSaxFaults {
  public:
   using json = nlohmann::json;
 
-  JsonSaxForwarder(JsonEvents& events, size_t maxDepth) : events_(events), maxDepth_(maxDepth) {}
+  JsonSaxForwarder(JsonEvents& events, size_t maxDepth) : JsonSaxFaults(maxDepth), events_(events) {}
 
   bool null() { return Go(events_.Null()); }
   bool boolean(bool value) { return Go(events_.Bool(value)); }
@@ -196,15 +198,15 @@ class JsonSaxForwarder : public JsonSaxFaults {
   bool number_float(json::number_float_t, const json::string_t& text) { return Go(events_.Number(text)); }
   bool string(json::string_t& text) { return Go(events_.String(text)); }
   bool binary(json::binary_t&) { return false; }
-  bool start_object(std::size_t) { return Open() && Go(events_.BeginObject()); }
+  bool start_object(std::size_t) { return OpenLevel() && Go(events_.BeginObject()); }
   bool key(json::string_t& key) { return Go(events_.Key(key)); }
   bool end_object() {
-    --depth_;
+    CloseLevel();
     return Go(events_.EndObject());
   }
-  bool start_array(std::size_t) { return Open() && Go(events_.BeginArray()); }
+  bool start_array(std::size_t) { return OpenLevel() && Go(events_.BeginArray()); }
   bool end_array() {
-    --depth_;
+    CloseLevel();
     return Go(events_.EndArray());
   }
 
@@ -215,18 +217,7 @@ class JsonSaxForwarder : public JsonSaxFaults {
     if (!goOn) stopped_ = true;
     return goOn;
   }
-  bool Open() {
-    if (depth_ >= maxDepth_) {
-      depthExceeded_ = true;
-      return false;
-    }
-    ++depth_;
-    return true;
-  }
-
   JsonEvents& events_;
-  size_t maxDepth_;
-  size_t depth_ = 0;
   bool stopped_ = false;
 };
 
