@@ -72,11 +72,11 @@ void ShowInformation(const char* title, const char* body) {
 
 }  // namespace
 
-SkillsManager::SkillsManager() { instance_ = this; }
+SkillsManager::SkillsManager() = default;
 
 SkillsManager::~SkillsManager() {
   // The pointer would dangle; a newer manager keeps its own.
-  if (instance_ == this) instance_ = nullptr;
+  ReleaseInstance();
 }
 
 // ---- Loading and saving ------------------------------------------------------------------
