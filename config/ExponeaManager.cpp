@@ -77,7 +77,6 @@ ExponeaManager::~ExponeaManager() {
       Engine::Delegate<void()>::Bind(this, &ExponeaManager::SubscribeToSocialLogin));
   Orvandel::Core::WillDeinitialize().Remove(
       Engine::Delegate<void()>::Bind(this, &ExponeaManager::UnsubscribeFromSocialLogin));
-  ReleaseInstance();
 }
 
 namespace {

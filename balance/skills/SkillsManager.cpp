@@ -74,10 +74,7 @@ void ShowInformation(const char* title, const char* body) {
 
 SkillsManager::SkillsManager() = default;
 
-SkillsManager::~SkillsManager() {
-  // The pointer would dangle; a newer manager keeps its own.
-  ReleaseInstance();
-}
+SkillsManager::~SkillsManager() = default;
 
 // ---- Loading and saving ------------------------------------------------------------------
 

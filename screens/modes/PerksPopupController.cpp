@@ -10,7 +10,6 @@ PerksPopupController::PerksPopupController() = default;
 
 PerksPopupController::~PerksPopupController() {
   if (sceneLoaded_) ::Engine::SceneManager::SceneLoaded() -= sceneLoaded_;
-  ReleaseInstance();
 }
 
 void PerksPopupController::Awake() {
