@@ -29,7 +29,7 @@ enum class EnumCause : int {
 template <>
 struct EnumNames<EnumCause> {
   using C = EnumCause;
-  static constexpr std::array<EnumEntry<C>, 15> entries{{
+  static constexpr auto entries = EnumTable<C::add_spin_tokens>({
       {C::boost, "boost"},
       {C::cardUpgrade, "cardUpgrade"},
       {C::create, "create"},
@@ -45,7 +45,7 @@ struct EnumNames<EnumCause> {
       {C::add_vip_points, "add_vip_points"},
       {C::survival_paid_entry, "survival_paid_entry"},
       {C::add_spin_tokens, "add_spin_tokens"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

@@ -29,7 +29,7 @@ enum class EnumLocation : int {
 template <>
 struct EnumNames<EnumLocation> {
   using L = EnumLocation;
-  static constexpr std::array<EnumEntry<L>, 14> entries{{
+  static constexpr auto entries = EnumTable<L::_>({
       {L::boost_popup, "boost_popup"},
       {L::chest_popup, "chest_popup"},
       {L::shop_popup, "shop_popup"},
@@ -44,7 +44,7 @@ struct EnumNames<EnumLocation> {
       {L::restore, "restore"},
       {L::challange, "challange"},
       {L::_, "_"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

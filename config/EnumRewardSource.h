@@ -45,7 +45,7 @@ enum class EnumRewardSource : int32_t {
 #define QUENTHAL_SOURCE(name) EnumEntry<EnumRewardSource>{EnumRewardSource::name, #name}
 template <>
 struct EnumNames<EnumRewardSource> {
-  static constexpr std::array entries = {
+  static constexpr auto entries = EnumTable<EnumRewardSource::SkipTokensShop>({
       QUENTHAL_SOURCE(Match_Win),          QUENTHAL_SOURCE(Chest),
       QUENTHAL_SOURCE(Redeem),             QUENTHAL_SOURCE(RaidBoss),
       QUENTHAL_SOURCE(Video),              QUENTHAL_SOURCE(INAPP),
@@ -61,7 +61,7 @@ struct EnumNames<EnumRewardSource> {
       QUENTHAL_SOURCE(SurvivalTower),      QUENTHAL_SOURCE(FriendShop),
       QUENTHAL_SOURCE(WheelOfFortune),     QUENTHAL_SOURCE(StoryReset),
       QUENTHAL_SOURCE(SkipTokensShop),
-  };
+  });
 };
 #undef QUENTHAL_SOURCE
 

@@ -21,7 +21,7 @@ enum class EnumVideoAction : int32_t {
 
 template <>
 struct EnumNames<EnumVideoAction> {
-  static constexpr std::array<EnumEntry<EnumVideoAction>, 7> entries{{
+  static constexpr auto entries = EnumTable<EnumVideoAction::finished>({
       {EnumVideoAction::request, "request"},
       {EnumVideoAction::fill, "fill"},
       {EnumVideoAction::offered, "offered"},
@@ -29,7 +29,7 @@ struct EnumNames<EnumVideoAction> {
       {EnumVideoAction::played, "played"},
       {EnumVideoAction::exit, "exit"},
       {EnumVideoAction::finished, "finished"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

@@ -50,7 +50,6 @@ std::map<std::string, int32_t>& ExceptionsHistory() {
 }  // namespace
 
 ExponeaManager::ExponeaManager() {
-  instance_ = this;
   for (std::string_view key : InitialCommonAtributeKeys()) commonAtributes_.Set(key, nullptr);
   // One handler for every instance: a second copy would report each
   // exception twice.
@@ -78,7 +77,6 @@ ExponeaManager::~ExponeaManager() {
       Engine::Delegate<void()>::Bind(this, &ExponeaManager::SubscribeToSocialLogin));
   Orvandel::Core::WillDeinitialize().Remove(
       Engine::Delegate<void()>::Bind(this, &ExponeaManager::UnsubscribeFromSocialLogin));
-  if (instance_ == this) instance_ = nullptr;
 }
 
 namespace {

@@ -33,6 +33,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "screens/engagement/WheelType.h"
 #include "screens/shop/ShopEnums.h"
 #include "sdk/providers/PropertyMap.h"
@@ -58,10 +59,9 @@ enum class GameMode : int32_t;
 using PropertyMap = PM::PropertyMap;
 using PropertyValue = PM::PropertyValue;
 
-class ExponeaManager final : public Engine::Behaviour {
+class ExponeaManager final : public Engine::Behaviour, public ::Engine::SceneSingleton<ExponeaManager> {
  public:
   // ===== [Component and send path] =====
-  static ExponeaManager* Instance() { return instance_; }
   ExponeaManager();
   ~ExponeaManager() override;
 
@@ -275,7 +275,6 @@ class ExponeaManager final : public Engine::Behaviour {
   void OnServerInitialized();
   void WriteTrophyAtributes();
 
-  static inline ExponeaManager* instance_ = nullptr;
   PropertyMap commonAtributes_;
   std::string installer_source_ = "empty";
   bool trophiesWasInitialized_ = false;

@@ -47,11 +47,9 @@ bool HasContent(const std::string& json) { return !json.empty() && json != "{}";
 
 }  // namespace
 
-PluginManagerBinding::PluginManagerBinding() { instance_ = this; }
+PluginManagerBinding::PluginManagerBinding() = default;
 
-PluginManagerBinding::~PluginManagerBinding() {
-  if (instance_ == this) instance_ = nullptr;
-}
+PluginManagerBinding::~PluginManagerBinding() = default;
 
 // ---------------------------------------------------------------- life cycle
 

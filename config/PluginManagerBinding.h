@@ -24,20 +24,22 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/UIItem.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/core/RunWide.h"
 #include "net/server/OPLUXTypes.h"
 #include "net/server/WeekQueue.h"
 
 namespace Quenthal {
 
-class PluginManagerBinding : public ::Engine::Behaviour {
+class PluginManagerBinding : public ::Engine::Behaviour, public ::Engine::SceneSingleton<PluginManagerBinding> {
  public:
-  static PluginManagerBinding* Instance() { return instance_; }
-
   PluginManagerBinding();
   ~PluginManagerBinding() override;
 
   // Open touch locks raised by the plug-in manager; 0 at the first start.
   static inline int32_t inputLockState = 0;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{inputLockState};
   // True exactly while no touch lock is open.
   static bool IsInputEnabled() { return inputLockState < 1; }
   // The caller's callback for the rewarded video now showing; empty when
@@ -116,7 +118,6 @@ class PluginManagerBinding : public ::Engine::Behaviour {
 
   void cancelAllRequests();
 
-  static inline PluginManagerBinding* instance_ = nullptr;
   ::Engine::RoutineHandle newDayCheck_;
 };
 

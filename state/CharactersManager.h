@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "balance/types/EnumClass.h"
+#include "engine/core/RunWide.h"
 
 namespace Quenthal {
 
@@ -22,6 +23,8 @@ class CharactersManager {
 
   // Set by the roster; a class without an entry is locked.
   static inline std::map<EnumClass, int32_t> characterStates;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{characterStates};
 
   // 0 for a value outside WeaponShield to Shinobi.
   static int32_t GetCharacterState(EnumClass characterClass);

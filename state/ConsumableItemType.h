@@ -23,7 +23,7 @@ enum class ConsumableItemType : int {
 
 template <>
 struct EnumNames<ConsumableItemType> {
-  static constexpr std::array<EnumEntry<ConsumableItemType>, 10> entries{{
+  static constexpr auto entries = EnumTable<ConsumableItemType::None>({
       {ConsumableItemType::HPBoost, "HPBoost"},
       {ConsumableItemType::DmgBoost, "DmgBoost"},
       {ConsumableItemType::AttackSpeed, "AttackSpeed"},
@@ -34,7 +34,7 @@ struct EnumNames<ConsumableItemType> {
       {ConsumableItemType::DodgeBoost, "DodgeBoost"},
       {ConsumableItemType::DmgReduction, "DmgReduction"},
       {ConsumableItemType::None, "None"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

@@ -11,13 +11,11 @@
 namespace Quenthal {
 
 ItemResourcesManager* ItemResourcesManager::Instance() {
-  if (ItemResourcesManager* held = instance_.Get()) return held;
-  ItemResourcesManager* manager = Engine::GameObject::SurvivingComponent<ItemResourcesManager>("ItemResourcesManager");
-  instance_ = manager;
-  return manager;
+  return FindOrCreate(
+      [] { return Engine::GameObject::SurvivingComponent<ItemResourcesManager>("ItemResourcesManager"); });
 }
 
-void ItemResourcesManager::Awake() { instance_ = this; }
+void ItemResourcesManager::Awake() { ClaimInstance(); }
 
 int64_t ItemResourcesManager::GetItemResource(ItemResourceType type) const {
   const auto it = amounts_.find(type);

@@ -12,10 +12,12 @@
 #include "balance/types/ItemStatEnums.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class ItemResourcesManager : public Engine::Behaviour {
+class ItemResourcesManager : public Engine::Behaviour,
+                             public ::Engine::SceneSingleton<ItemResourcesManager, ::Engine::Registration::WhenFound> {
  public:
   static ItemResourcesManager* Instance();
 
@@ -29,7 +31,6 @@ class ItemResourcesManager : public Engine::Behaviour {
   void Awake() override;
 
  private:
-  static inline Engine::Handle<ItemResourcesManager> instance_;
   std::map<ItemResourceType, int64_t> amounts_;
 };
 

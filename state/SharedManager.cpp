@@ -52,7 +52,6 @@ void SetUiInput(bool enabled) {
 }  // namespace
 
 SharedManager::SharedManager() {
-  instance_ = this;
   // Before any rig exists: rigs build their resource names from these.
   SkeletonController::FillNameTables();
 }
@@ -123,7 +122,7 @@ void SharedManager::ReloadGame() {
 }
 
 ::Engine::Routine SharedManager::WaitForSaveAndSetUp() {
-  while (!IsSaveReady() || (instance_ && !instance_->isSetUp_)) co_await ::Engine::NextFrame{};
+  while (!IsSaveReady() || (Instance() && !Instance()->isSetUp_)) co_await ::Engine::NextFrame{};
 }
 
 void SharedManager::ShowCharacters(bool enable) {
@@ -155,9 +154,7 @@ void SharedManager::SetupAliasesEvents() {
   aliasesEventsSetUp_ = true;
 }
 
-SharedManager::~SharedManager() {
-  if (instance_ == this) instance_ = nullptr;
-}
+SharedManager::~SharedManager() = default;
 
 void SharedManager::Start() {
   isSetUp_ = true;

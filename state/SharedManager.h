@@ -31,6 +31,8 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/JsonEntity_Item.h"
 #include "engine/math/Rect.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/core/RunWide.h"
 #include "net/server/WeekQueue.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/modes/WorldBossData.h"
@@ -41,10 +43,8 @@ class DownloadAssetsManager;
 
 namespace Quenthal {
 
-class SharedManager : public ::Engine::Behaviour {
+class SharedManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<SharedManager> {
  public:
-  static SharedManager* Instance() { return instance_; }
-
   SharedManager();
   ~SharedManager() override;
 
@@ -322,10 +322,14 @@ class SharedManager : public ::Engine::Behaviour {
   // The game reload's job: until the save is ready and Start has run.
   static ::Engine::Routine WaitForSaveAndSetUp();
 
-  static inline SharedManager* instance_ = nullptr;
   static inline bool aliasesEventsSetUp_ = false;
   static inline int32_t setupRuns_ = 0;
   static inline int32_t newDayFlag_ = 0;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{IsOfflineGameMode, IsLaunchingOfflineGameMode, IsTraining,
+                                           CurrentPlayerSaveID, characterSaveDirty, lastMessageTime,
+                                           aliasesEventsSetUp_, setupRuns_, newDayFlag_, videoProvider,
+                                           BossRewardData, lastMessage};
   int32_t trophiesRequests_ = 0;
   bool isGamePlayState_ = false;
   int32_t notificationSchedules_ = 0;

@@ -22,7 +22,7 @@ enum class TalismanType : int {
 
 template <>
 struct EnumNames<TalismanType> {
-  static constexpr std::array<EnumEntry<TalismanType>, 9> entries{{
+  static constexpr auto entries = EnumTable<TalismanType::Count>({
       {TalismanType::Ice, "Ice"},
       {TalismanType::Scorpion, "Scorpion"},
       {TalismanType::Necromancy, "Necromancy"},
@@ -32,7 +32,7 @@ struct EnumNames<TalismanType> {
       {TalismanType::Heal, "Heal"},
       {TalismanType::Earthquake, "Earthquake"},
       {TalismanType::Count, "Count"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

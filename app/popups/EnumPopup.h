@@ -99,7 +99,7 @@ inline constexpr int32_t kPopupKindCount = static_cast<int32_t>(EnumPopup::Count
 
 template <>
 struct EnumNames<EnumPopup> {
-  static constexpr std::array<EnumEntry<EnumPopup>, 81> entries{{
+  static constexpr auto entries = EnumTable<EnumPopup::Count>({
       {EnumPopup::Options, "Options"},
       {EnumPopup::Information, "Information"},
       {EnumPopup::Confirmation, "Confirmation"},
@@ -181,7 +181,7 @@ struct EnumNames<EnumPopup> {
       {EnumPopup::EventSummaryPopup, "EventSummaryPopup"},
       {EnumPopup::EventStart, "EventStart"},
       {EnumPopup::Count, "Count"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

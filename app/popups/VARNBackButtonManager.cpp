@@ -27,14 +27,12 @@ std::string ActiveSceneName() {
 
 }  // namespace
 
-VARNBackButtonManager::VARNBackButtonManager() { instance_ = this; }
+VARNBackButtonManager::VARNBackButtonManager() = default;
 
-VARNBackButtonManager::~VARNBackButtonManager() {
-  if (instance_ == this) instance_ = nullptr;
-}
+VARNBackButtonManager::~VARNBackButtonManager() = default;
 
 void VARNBackButtonManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  ReleaseInstance();
 }
 
 void VARNBackButtonManager::OnApplicationQuit() { ReportHeldLocks("at exit"); }

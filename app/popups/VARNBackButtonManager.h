@@ -26,14 +26,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/OwnedLock.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class VARNBackButtonManager final : public Engine::Behaviour {
+class VARNBackButtonManager final : public Engine::Behaviour, public ::Engine::SceneSingleton<VARNBackButtonManager> {
  public:
   using Action = Engine::Delegate<void()>;
 
-  static VARNBackButtonManager* Instance() { return instance_; }
   VARNBackButtonManager();
   ~VARNBackButtonManager() override;
 
@@ -81,7 +81,6 @@ class VARNBackButtonManager final : public Engine::Behaviour {
   // Empty stack: quit question, or the fight's pause.
   void PerformDefaultBack();
 
-  static inline VARNBackButtonManager* instance_ = nullptr;
   int32_t lockCounter_ = 0;
   std::vector<Action> backButtonActions_;  // newest last
   Engine::LockLedger ledger_{[this](bool) { Unlock(); }};

@@ -55,11 +55,9 @@ std::optional<PopupTemplate> EventSummaryTemplate(const std::string& name) {
 
 }  // namespace
 
-VARNPopupManager::VARNPopupManager() : templateNames(BuildPopupTemplateNames()) { instance_ = this; }
+VARNPopupManager::VARNPopupManager() : templateNames(BuildPopupTemplateNames()) {}
 
-VARNPopupManager::~VARNPopupManager() {
-  if (instance_ == this) instance_ = nullptr;
-}
+VARNPopupManager::~VARNPopupManager() = default;
 
 void VARNPopupManager::Awake() {
   amountOfVisiblePopups_ = 0;
@@ -68,7 +66,7 @@ void VARNPopupManager::Awake() {
 }
 
 void VARNPopupManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  ReleaseInstance();
 }
 
 // ---- Reading --------------------------------------------------------------------------

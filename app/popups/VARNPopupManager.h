@@ -46,6 +46,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "balance/types/EnumClass.h"
@@ -73,7 +74,7 @@ enum class Event_Mode : int32_t;  // screens/events/Event_Mode.h
 // The scene state templates are preloaded for.
 enum class EnumState : int32_t { Manu = 0, Game = 1, EventMenu = 2, Count = 3 };
 
-class VARNPopupManager final : public Engine::Behaviour {
+class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneSingleton<VARNPopupManager> {
  public:
   using Action = PopupAction::Action;
   using ActionList = PopupAction::ActionList;
@@ -82,7 +83,6 @@ class VARNPopupManager final : public Engine::Behaviour {
   // A presenting step, as a request names it.
   using PresentingMethod = void (VARNPopupManager::*)(Action, ActionList, ParameterList, Action);
 
-  static VARNPopupManager* Instance() { return instance_; }
   VARNPopupManager();
   ~VARNPopupManager() override;
 
@@ -538,7 +538,6 @@ class VARNPopupManager final : public Engine::Behaviour {
   // request's locks go to `keeper` when given, else back too.
   void endPresentation(PopupController* keeper);
 
-  static inline VARNPopupManager* instance_ = nullptr;
 
   std::deque<PopupAction> popupsActionQueue_;
   std::vector<PopupHandle> visiblePopups_;  // front-most last

@@ -37,13 +37,11 @@ void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-VARNScenesManager::VARNScenesManager() : neighbours_(std::make_unique<GameSceneChangeNeighbours>()) {
-  instance_ = this;
-}
+VARNScenesManager::VARNScenesManager() : neighbours_(std::make_unique<GameSceneChangeNeighbours>()) {}
 
 VARNScenesManager::~VARNScenesManager() {
-  if (instance_ != this) return;
-  instance_ = nullptr;
+  if (!IsInstance()) return;
+  ReleaseInstance();
   // Its routine goes with it; a change left half done would block every later one.
   IsWhileChangingScene = false;
 }

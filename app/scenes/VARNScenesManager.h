@@ -35,17 +35,18 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/core/LifetimeGuard.h"
 #include "engine/ui/Sprite.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/core/RunWide.h"
 #include "screens/hub/DownloadIndicatorController.h"
 #include "screens/hub/SessionFailedIndicatorController.h"
 
 namespace Quenthal {
 
-class VARNScenesManager final : public Engine::Behaviour {
+class VARNScenesManager final : public Engine::Behaviour, public ::Engine::SceneSingleton<VARNScenesManager> {
  public:
   VARNScenesManager();
   ~VARNScenesManager() override;
 
-  static VARNScenesManager* Instance() { return instance_; }
 
   using Action = Engine::Delegate<void()>;
   // Makes the routine of a job that the change runs and awaits before the
@@ -56,6 +57,8 @@ class VARNScenesManager final : public Engine::Behaviour {
   static inline bool IsWhileChangingScene = false;
   // The target of the change in progress.
   static inline std::string newScene;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{IsWhileChangingScene, newScene};
 
   // --- content of the change, set by the first scene's builder ---
   // Hidden when a change starts; setLoadingIndicatorOnPlace puts it in the
@@ -169,7 +172,6 @@ class VARNScenesManager final : public Engine::Behaviour {
   bool AnyModeFlag() const;
   void ClearModeFlags();
 
-  static inline VARNScenesManager* instance_ = nullptr;
   std::unique_ptr<SceneChangeNeighbours> neighbours_;
   // What a change leaving the offline fight for the hub was given: the
   // game's reload, the change that stands in for it, runs them after its own.

@@ -4,11 +4,9 @@
 
 namespace Quenthal {
 
-UIBackgroundCleanerController::UIBackgroundCleanerController() { instance_ = this; }
+UIBackgroundCleanerController::UIBackgroundCleanerController() = default;
 
-UIBackgroundCleanerController::~UIBackgroundCleanerController() {
-  if (instance_ == this) instance_ = nullptr;
-}
+UIBackgroundCleanerController::~UIBackgroundCleanerController() = default;
 
 void UIBackgroundCleanerController::CleanupElements() {
   for (size_t i = backgroundCleanerElements.size(); i-- > 0;)

@@ -20,12 +20,14 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
 class UIBackgroundCleanerElement;
 
-class UIBackgroundCleanerController final : public Engine::Behaviour {
+class UIBackgroundCleanerController final : public Engine::Behaviour,
+                                            public ::Engine::SceneSingleton<UIBackgroundCleanerController> {
  public:
   using StateChange = Engine::Delegate<void()>;
   enum class ElementId : int32_t { Undefined = 0, TopHudCurrencies = 1 };
@@ -33,7 +35,7 @@ class UIBackgroundCleanerController final : public Engine::Behaviour {
   UIBackgroundCleanerController();
   ~UIBackgroundCleanerController() override;
 
-  static UIBackgroundCleanerController* instance() { return instance_; }
+  static UIBackgroundCleanerController* instance() { return Instance(); }
   // Raised on every change, before the elements move; enabled elements
   // answer by joining the list.
   static inline Engine::Event<> OnStateChange;
@@ -48,7 +50,6 @@ class UIBackgroundCleanerController final : public Engine::Behaviour {
   void CleanupElements();
 
  private:
-  static inline UIBackgroundCleanerController* instance_ = nullptr;
 };
 
 }  // namespace Quenthal

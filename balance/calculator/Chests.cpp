@@ -62,7 +62,7 @@ Chests::ValuesChestData MakeRecord(const ChestRow& row) {
 
 }  // namespace
 
-Chests* Chests::Instance() { return CalculatorComponent(instance_); }
+Chests* Chests::Instance() { return CalculatorComponent<Chests>(); }
 
 Chests::Chests() {
   currencyDividers[EnumCurrencyType::Gold] = {2.0f, 1.0f};

@@ -34,10 +34,12 @@
 #include "combat/fighters/ItemStats.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/core/RunWide.h"
 
 namespace Quenthal::GMCalculator {
 
-class Chests : public Engine::Behaviour {
+class Chests : public Engine::Behaviour, public ::Engine::SceneSingleton<Chests, ::Engine::Registration::WhenFound> {
  public:
   // An upgrade cost divided by min gives the low end of a chest's amount, by
   // max the high end; a smaller divider means more currency.
@@ -113,6 +115,8 @@ class Chests : public Engine::Behaviour {
   // every skin roll gives 50 skins.
   static inline bool forceLegendaryItemsOnly = false;
   static inline bool forceGuaranteedSkinOnly = false;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{forceLegendaryItemsOnly, forceGuaranteedSkinOnly};
 
   ValuesCurrencyDividers& GetCurrencyDividers(EnumCurrencyType currencyType);
   ValuesChestData& GetChestData(EnumChestType chestType);
@@ -218,7 +222,6 @@ class Chests : public Engine::Behaviour {
   };
 
  private:
-  static inline Engine::Handle<Chests> instance_;
 };
 
 }  // namespace Quenthal::GMCalculator

@@ -53,7 +53,7 @@ void SetDivider(float value, float& divider, const char* name) {
 
 }  // namespace
 
-DataHandler* DataHandler::Instance() { return CalculatorComponent(instance_); }
+DataHandler* DataHandler::Instance() { return CalculatorComponent<DataHandler>(); }
 
 DataHandler::DataHandler() : DataSetLoader({jsonPluginManagerKey, jsonCacheKey, jsonPath, "GMCALCULATOR"}) {}
 

@@ -16,10 +16,12 @@
 #include "balance/loader/DataSetLoader.h"
 #include "engine/core/Handle.h"
 #include "engine/json/JsonValue.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal::GMCalculator {
 
-class DataHandler : public DataSetLoader {
+class DataHandler : public DataSetLoader,
+                    public ::Engine::SceneSingleton<DataHandler, ::Engine::Registration::WhenFound> {
  public:
   // The feature loaders have no Default and count from BuiltIn 0.
   enum class DataSource { Default = 0, BuiltIn = 1, Cache = 2, Remote = 3 };
@@ -63,7 +65,6 @@ class DataHandler : public DataSetLoader {
   // Logs the section that cannot be read when there is none.
   static bool HasDocument(const Engine::JsonValue* root, const char* section);
 
-  static inline Engine::Handle<DataHandler> instance_;
 };
 
 }  // namespace Quenthal::GMCalculator

@@ -203,7 +203,7 @@ auto Items::TableOf(Self& self, EnumItemType type, EnumItemRarity rarity) -> dec
 
 // ---- Creation ----
 
-Items* Items::Instance() { return CalculatorComponent(instance_); }
+Items* Items::Instance() { return CalculatorComponent<Items>(); }
 
 Items::Items()
     : statisticsWeapon(MakeRows(kWeaponRows, kWeaponUnlock)),

@@ -27,10 +27,11 @@
 #include "balance/types/ItemStatEnums.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal::GMCalculator {
 
-class Items : public Engine::Behaviour {
+class Items : public Engine::Behaviour, public ::Engine::SceneSingleton<Items, ::Engine::Registration::WhenFound> {
  public:
   using StatValue = std::pair<EnumItemStat, float>;
   using Rows = std::map<EnumItemRarity, ValuesItemStatistics>;
@@ -108,7 +109,6 @@ class Items : public Engine::Behaviour {
   float PlayerStatistic(EnumItemType type, EnumItemRarity rarity, int itemLevel) const;
   float EnemyStatistic(EnumItemType type, EnumItemRarity rarity, int itemLevel) const;
 
-  static inline Engine::Handle<Items> instance_;
 };
 
 }  // namespace Quenthal::GMCalculator

@@ -75,7 +75,7 @@ int DiamondCost(int level) { return UpgradeCosts::Instance()->GetUpgradeCostDiam
 
 }  // namespace
 
-LevelRewards* LevelRewards::Instance() { return CalculatorComponent(instance_); }
+LevelRewards* LevelRewards::Instance() { return CalculatorComponent<LevelRewards>(); }
 
 LevelRewards::LevelRewards() {
   // diamonds, gold, parts, skill points, fame, big chest chance

@@ -18,6 +18,7 @@
 #include "balance/types/EnumGameplayMode.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal::GMCalculator {
 
@@ -32,7 +33,8 @@ struct ValuesLevelRewards {
   bool operator==(const ValuesLevelRewards&) const = default;
 };
 
-class LevelRewards : public Engine::Behaviour {
+class LevelRewards : public Engine::Behaviour,
+                     public ::Engine::SceneSingleton<LevelRewards, ::Engine::Registration::WhenFound> {
  public:
   static LevelRewards* Instance();
 
@@ -63,7 +65,6 @@ class LevelRewards : public Engine::Behaviour {
   float GetModifierFromLevel() const;
 
  private:
-  static inline Engine::Handle<LevelRewards> instance_;
 };
 
 }  // namespace Quenthal::GMCalculator

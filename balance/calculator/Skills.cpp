@@ -100,7 +100,7 @@ const ValuesSkillsData& EmptyRecord() {
 
 }  // namespace
 
-Skills* Skills::Instance() { return CalculatorComponent(instance_); }
+Skills* Skills::Instance() { return CalculatorComponent<Skills>(); }
 
 Skills::Skills() {
   for (const BuiltInSkill& row : kBuiltIn) {

@@ -20,6 +20,7 @@
 #include "balance/types/EnumSkills.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal::GMCalculator {
 
@@ -44,7 +45,7 @@ struct ValuesSkillsData {
   bool operator==(const ValuesSkillsData&) const = default;
 };
 
-class Skills : public Engine::Behaviour {
+class Skills : public Engine::Behaviour, public ::Engine::SceneSingleton<Skills, ::Engine::Registration::WhenFound> {
  public:
   static Skills* Instance();
 
@@ -77,7 +78,6 @@ class Skills : public Engine::Behaviour {
   bool CheckSkillForClass(EnumSkills skill, EnumClass enumClass) const;
 
  private:
-  static inline Engine::Handle<Skills> instance_;
 };
 
 }  // namespace Quenthal::GMCalculator

@@ -67,7 +67,7 @@ int WithSkills(int cost) {
 
 }  // namespace
 
-UpgradeCosts* UpgradeCosts::Instance() { return CalculatorComponent(instance_); }
+UpgradeCosts* UpgradeCosts::Instance() { return CalculatorComponent<UpgradeCosts>(); }
 
 UpgradeCosts::UpgradeCosts() {
   using R = EnumItemRarity;

@@ -17,6 +17,7 @@
 #include "balance/types/ItemEnums.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
@@ -53,7 +54,8 @@ enum class EnumBaseItemsCost : int {
   Diamond = 2,
 };
 
-class UpgradeCosts : public Engine::Behaviour {
+class UpgradeCosts : public Engine::Behaviour,
+                     public ::Engine::SceneSingleton<UpgradeCosts, ::Engine::Registration::WhenFound> {
  public:
   static UpgradeCosts* Instance();
 
@@ -117,7 +119,6 @@ class UpgradeCosts : public Engine::Behaviour {
   // tier; nothing (logged) when either row is missing.
   std::optional<float> LevelCurve(int level, EnumItemRarity rarity, EnumBaseItemsCost curve, int tier) const;
 
-  static inline Engine::Handle<UpgradeCosts> instance_;
 };
 
 }  // namespace Quenthal

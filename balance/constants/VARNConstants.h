@@ -27,6 +27,7 @@
 #include "balance/types/ItemStatEnums.h"
 #include "combat/fighters/EnumSkillType.h"
 #include "engine/math/Color.h"
+#include "engine/core/RunWide.h"
 
 namespace Quenthal {
 
@@ -170,6 +171,9 @@ class VARNConstants {
   static constexpr int32_t ChestWithForcedRareSecondHeroHelmet = 3;
   static inline bool BACK_FROM_BACKGROUND_ADS_ENABLED = false;
   static inline bool USE_NO_DIAMONDS_CONFIRMATION = true;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{VARNDefaultTimeScale, BACK_FROM_BACKGROUND_ADS_ENABLED,
+                                           USE_NO_DIAMONDS_CONFIRMATION};
 
   // ---- Colours: byte colours are held as engine colours (each channel the
   // byte over 255, which keeps the bytes exactly) ------------------------------------

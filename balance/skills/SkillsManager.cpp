@@ -72,12 +72,9 @@ void ShowInformation(const char* title, const char* body) {
 
 }  // namespace
 
-SkillsManager::SkillsManager() { instance_ = this; }
+SkillsManager::SkillsManager() = default;
 
-SkillsManager::~SkillsManager() {
-  // The pointer would dangle; a newer manager keeps its own.
-  if (instance_ == this) instance_ = nullptr;
-}
+SkillsManager::~SkillsManager() = default;
 
 // ---- Loading and saving ------------------------------------------------------------------
 

@@ -23,17 +23,17 @@
 #include "combat/fighters/EnumSkillType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/json/JsonValue.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class SkillsManager : public Engine::Behaviour {
+class SkillsManager : public Engine::Behaviour, public ::Engine::SceneSingleton<SkillsManager> {
  public:
   static constexpr const char* SaveKey = "json_AllSkills";
   // While on, a percentage skill's points that are no whole number of its
   // level price go back to the free balance when loaded.
   static constexpr const char* FixSkillsKey = "_GAME_FIX_SKILLS";
 
-  static SkillsManager* Instance() { return instance_; }
 
   SkillsManager();
   ~SkillsManager() override;
@@ -98,7 +98,6 @@ class SkillsManager : public Engine::Behaviour {
   static void RefreshSkillsScreen();
   static void RefreshChests();
 
-  static inline SkillsManager* instance_ = nullptr;
 };
 
 }  // namespace Quenthal

@@ -22,7 +22,7 @@ enum class EnumClass : int {
 
 template <>
 struct EnumNames<EnumClass> {
-  static constexpr std::array<EnumEntry<EnumClass>, 9> entries{{
+  static constexpr auto entries = EnumTable<EnumClass::Count>({
       {EnumClass::WeaponShield, "WeaponShield"},
       {EnumClass::Spearman, "Spearman"},
       {EnumClass::Reaper, "Reaper"},
@@ -32,7 +32,7 @@ struct EnumNames<EnumClass> {
       {EnumClass::Paladin, "Paladin"},
       {EnumClass::Shinobi, "Shinobi"},
       {EnumClass::Count, "Count"},
-  }};
+  });
 };
 
 // The locale key of the class's name ("ID_CHARACTER_CLASS_..."); null for

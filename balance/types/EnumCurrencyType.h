@@ -29,7 +29,7 @@ enum class EnumCurrencyType : int {
 
 template <>
 struct EnumNames<EnumCurrencyType> {
-  static constexpr std::array<EnumEntry<EnumCurrencyType>, 16> entries{{
+  static constexpr auto entries = EnumTable<EnumCurrencyType::SharedCurrency>({
       {EnumCurrencyType::Gold, "Gold"},
       {EnumCurrencyType::Diamonds, "Diamonds"},
       {EnumCurrencyType::SkillPoints, "SkillPoints"},
@@ -46,7 +46,7 @@ struct EnumNames<EnumCurrencyType> {
       {EnumCurrencyType::ChestTokens, "ChestTokens"},
       {EnumCurrencyType::EventCurrency, "EventCurrency"},
       {EnumCurrencyType::SharedCurrency, "SharedCurrency"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

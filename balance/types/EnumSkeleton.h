@@ -33,6 +33,9 @@ enum class EnumSkeleton : int {
   Count = 1000003,
 };
 
+// Members of EnumSkeleton, for the name table's check.
+inline constexpr std::size_t kEnumSkeletonMembers = 55;
+
 enum class EnumRase : int {
   Human = 0,
   Beast = 1,
@@ -46,7 +49,7 @@ enum class EnumRase : int {
 template <>
 struct EnumNames<EnumSkeleton> {
   using S = EnumSkeleton;
-  static constexpr std::array<EnumEntry<S>, 55> entries{{
+  static constexpr auto entries = SparseEnumTable<S::HumanMale, S::Count, kEnumSkeletonMembers>({
       {S::HumanMale, "HumanMale"},       {S::HumanFemale, "HumanFemale"},     {S::HumanMale2, "HumanMale2"},
       {S::OrcMale, "OrcMale"},           {S::OrcFemale, "OrcFemale"},         {S::OrcMale2, "OrcMale2"},
       {S::DrowMale, "DrowMale"},         {S::DrowFemale, "DrowFemale"},       {S::DrowMale2, "DrowMale2"},
@@ -66,12 +69,12 @@ struct EnumNames<EnumSkeleton> {
       {S::ChaosFemale2, "ChaosFemale2"}, {S::HumanMale5, "HumanMale5"},       {S::HumanMale6, "HumanMale6"},
       {S::RedDragon, "RedDragon"},       {S::GreenDragon, "GreenDragon"},     {S::BlueDragon, "BlueDragon"},
       {S::Count, "Count"},
-  }};
+  });
 };
 
 template <>
 struct EnumNames<EnumRase> {
-  static constexpr std::array<EnumEntry<EnumRase>, 7> entries{{
+  static constexpr auto entries = EnumTable<EnumRase::Chaos>({
       {EnumRase::Human, "Human"},
       {EnumRase::Beast, "Beast"},
       {EnumRase::Undead, "Undead"},
@@ -79,7 +82,7 @@ struct EnumNames<EnumRase> {
       {EnumRase::Drow, "Drow"},
       {EnumRase::Demon, "Demon"},
       {EnumRase::Chaos, "Chaos"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

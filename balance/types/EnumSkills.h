@@ -58,7 +58,7 @@ enum class EnumSkills : int32_t {
 
 template <>
 struct EnumNames<EnumSkills> {
-  static constexpr std::array<EnumEntry<EnumSkills>, 44> entries{{
+  static constexpr auto entries = EnumTable<EnumSkills::Count>({
       {EnumSkills::DamageBonus, "DamageBonus"},
       {EnumSkills::HealthPointsBonus, "HealthPointsBonus"},
       {EnumSkills::SpecialAttack1Warrior, "SpecialAttack1Warrior"},
@@ -103,7 +103,7 @@ struct EnumNames<EnumSkills> {
       {EnumSkills::SpecialAttack1Shinobi, "SpecialAttack1Shinobi"},
       {EnumSkills::SpecialAttack2Shinobi, "SpecialAttack2Shinobi"},
       {EnumSkills::Count, "Count"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

@@ -42,18 +42,18 @@ enum class EnumItemTiers : int {
 
 template <>
 struct EnumNames<EnumItemType> {
-  static constexpr std::array<EnumEntry<EnumItemType>, 5> entries{{
+  static constexpr auto entries = EnumTable<EnumItemType::Count>({
       {EnumItemType::Helmet, "Helmet"},
       {EnumItemType::Armor, "Armor"},
       {EnumItemType::Weapon, "Weapon"},
       {EnumItemType::AdditionalGear, "AdditionalGear"},
       {EnumItemType::Count, "Count"},
-  }};
+  });
 };
 
 template <>
 struct EnumNames<EnumItemRarity> {
-  static constexpr std::array<EnumEntry<EnumItemRarity>, 9> entries{{
+  static constexpr auto entries = EnumTable<EnumItemRarity::Artifact>({
       {EnumItemRarity::Basic, "Basic"},
       {EnumItemRarity::Common, "Common"},
       {EnumItemRarity::Rare, "Rare"},
@@ -63,7 +63,7 @@ struct EnumNames<EnumItemRarity> {
       {EnumItemRarity::Count, "Count"},
       {EnumItemRarity::Heroic, "Heroic"},
       {EnumItemRarity::Artifact, "Artifact"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

@@ -52,6 +52,9 @@ enum class ItemResourceType : int {
   None = 100,
 };
 
+// Members of ItemResourceType, for the name table's check.
+inline constexpr std::size_t kItemResourceTypeMembers = 16;
+
 enum class EnchantmentType : int { None = 0, Lightning = 1, Poison = 2, Fire = 3, Ice = 4 };
 
 enum class EnumDamageType : int { Normal = 0, Arcane = 1, Frost = 2, Poison = 3, Fire = 4, Lightning = 5, Bleed = 6, Count = 7 };
@@ -59,7 +62,7 @@ enum class EnumDamageType : int { Normal = 0, Arcane = 1, Frost = 2, Poison = 3,
 template <>
 struct EnumNames<EnumItemStat> {
   using E = EnumItemStat;
-  static constexpr std::array<EnumEntry<E>, 20> entries{{
+  static constexpr auto entries = EnumTable<E::POWER>({
       {E::HP, "HP"},
       {E::Damage, "Damage"},
       {E::CriticalHitChance, "CriticalHitChance"},
@@ -80,20 +83,20 @@ struct EnumNames<EnumItemStat> {
       {E::IncreaseGoldGained, "IncreaseGoldGained"},
       {E::Count, "Count"},
       {E::POWER, "POWER"},
-  }};
+  });
 };
 
 template <>
 struct EnumNames<ItemResourceType> {
   using R = ItemResourceType;
-  static constexpr std::array<EnumEntry<R>, 16> entries{{
+  static constexpr auto entries = SparseEnumTable<R::Beast, R::None, kItemResourceTypeMembers>({
       {R::Beast, "Beast"},           {R::BeastBoss, "BeastBoss"},   {R::Undead, "Undead"},
       {R::UndeadBoss, "UndeadBoss"}, {R::Orc, "Orc"},               {R::OrcBoss, "OrcBoss"},
       {R::Drow, "Drow"},             {R::DrowBoss, "DrowBoss"},     {R::Demon, "Demon"},
       {R::DemonBoss, "DemonBoss"},   {R::Chaos, "Chaos"},           {R::ChaosBoss, "ChaosBoss"},
       {R::WorldBoss1, "WorldBoss1"}, {R::WorldBoss2, "WorldBoss2"}, {R::WorldBoss3, "WorldBoss3"},
       {R::None, "None"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

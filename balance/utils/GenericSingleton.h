@@ -13,22 +13,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
 template <class T>
-class GenericSingleton : public Engine::Behaviour {
+class GenericSingleton : public Engine::Behaviour, public Engine::SceneSingleton<T, Engine::Registration::WhenFound> {
  public:
   static T* Instance() {
-    if (T* held = instance_.Get()) return held;
-    T* found = FindLive();
-    if (!found) {
+    return GenericSingleton::FindOrCreate([] {
+      if (T* found = FindLive()) return found;
       Engine::GameObject* carrier = Engine::GameObject::FindOrCreate(T::FullTypeName);
-      found = carrier->GetComponent<T>();
-      if (!found) found = carrier->AddComponent<T>();
-    }
-    instance_ = found;
-    return found;
+      T* found = carrier->GetComponent<T>();
+      return found ? found : carrier->AddComponent<T>();
+    });
   }
 
   // Puts this component's object under the object of that name, found or
@@ -40,7 +38,7 @@ class GenericSingleton : public Engine::Behaviour {
   }
 
  protected:
-  void OnApplicationQuit() override { instance_.Reset(); }
+  void OnApplicationQuit() override { this->ReleaseInstance(); }
 
  private:
   static T* FindLive() {
@@ -49,8 +47,6 @@ class GenericSingleton : public Engine::Behaviour {
         if (T* component = object->GetComponent<T>()) return component;
     return nullptr;
   }
-
-  static inline Engine::Handle<T> instance_;
 };
 
 }  // namespace Quenthal

@@ -7,7 +7,7 @@
 
 namespace Quenthal::GMCalculator {
 
-Enemies* Enemies::Instance() { return CalculatorComponent(instance_); }
+Enemies* Enemies::Instance() { return CalculatorComponent<Enemies>(); }
 
 Enemies::Enemies() {
   for (int32_t level = 1; level <= maxNumberOfDifficultyLevels; ++level) {

@@ -14,6 +14,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal::GMCalculator {
 
@@ -36,7 +37,7 @@ enum class EnumArchEnemyState : int {
   BonusTier7 = 11,
 };
 
-class Enemies : public Engine::Behaviour {
+class Enemies : public Engine::Behaviour, public ::Engine::SceneSingleton<Enemies, ::Engine::Registration::WhenFound> {
  public:
   // One story level's row; thresholds and modifiers are percentages.
   struct ValuesDifficultyDistribution {
@@ -89,7 +90,6 @@ class Enemies : public Engine::Behaviour {
   float GetDifficultyDistributionEnemyModificators(int32_t level, EnumEnemyModificators modificator) const;
 
  private:
-  static inline Engine::Handle<Enemies> instance_;
 };
 
 }  // namespace Quenthal::GMCalculator

@@ -9,14 +9,12 @@
 
 namespace Quenthal {
 
-GameManager::GameManager() { instance_ = this; }
+GameManager::GameManager() = default;
 
-GameManager::~GameManager() {
-  if (instance_ == this) instance_ = nullptr;
-}
+GameManager::~GameManager() = default;
 
 void GameManager::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  ReleaseInstance();
 }
 
 void GameManager::ClickPause() {

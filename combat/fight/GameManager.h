@@ -16,6 +16,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/core/RunWide.h"
 #include "screens/events/SpecialGameEventType.h"
 
 namespace Quenthal {
@@ -31,17 +33,17 @@ enum class GameMode : int32_t {
 
 template <>
 struct EnumNames<GameMode> {
-  static constexpr std::array<EnumEntry<GameMode>, 6> entries{{
+  static constexpr auto entries = EnumTable<GameMode::ClanFights>({
       {GameMode::SinglePlayer, "SinglePlayer"},
       {GameMode::MultiPlayer, "MultiPlayer"},
       {GameMode::MultiPlayerAppleTV, "MultiPlayerAppleTV"},
       {GameMode::SurvivalTower, "SurvivalTower"},
       {GameMode::MultiPlayerRealTime, "MultiPlayerRealTime"},
       {GameMode::ClanFights, "ClanFights"},
-  }};
+  });
 };
 
-class GameManager : public Engine::Behaviour {
+class GameManager : public Engine::Behaviour, public ::Engine::SceneSingleton<GameManager> {
  public:
   static inline GameMode CurrentGameMode = GameMode::SinglePlayer;
   static inline GameType CurrentGameType = GameType::ArenaBattle;
@@ -58,8 +60,11 @@ class GameManager : public Engine::Behaviour {
   // The current fight belongs to a big event; coming back from it reopens
   // no mode screen.
   static inline bool IsBigEvent = false;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{CurrentGameMode, CurrentGameType, CurrentSpecialGameEventType,
+                                           CurrentSpecialGameEventScore, currentBoost, realTimePvPPlayerPower,
+                                           realTimePvPEnemyPower, IsOldQuickFight, IsBigEvent};
 
-  static GameManager* Instance() { return instance_; }
   GameManager();
   ~GameManager() override;
 
@@ -92,7 +97,6 @@ class GameManager : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static inline GameManager* instance_ = nullptr;
   int32_t restartCount_ = 0;
   int32_t exitCount_ = 0;
 };

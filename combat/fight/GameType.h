@@ -23,7 +23,7 @@ enum class GameType : int {
 
 template <>
 struct EnumNames<GameType> {
-  static constexpr std::array<EnumEntry<GameType>, 11> entries{{
+  static constexpr auto entries = EnumTable<GameType::Count>({
       {GameType::ArenaBattle, "ArenaBattle"},
       {GameType::QuickMatch, "QuickMatch"},
       {GameType::ClanFight, "ClanFight"},
@@ -35,7 +35,7 @@ struct EnumNames<GameType> {
       {GameType::Competitive, "Competitive"},
       {GameType::ClanWars, "ClanWars"},
       {GameType::Count, "Count"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

@@ -5,6 +5,7 @@
 // their bonuses. Main thread.
 
 #include <cstdint>
+#include "engine/core/RunWide.h"
 
 namespace Quenthal {
 
@@ -14,6 +15,8 @@ class StoryManager {
   // The largest of the story reset values, the last passed main level and
   // the minimum reward level, kept here by whoever loads the progress.
   static inline int32_t LastPassedLevelMain_ForRewards = 0;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{LastPassedLevelMain, LastPassedLevelMain_ForRewards};
 
   // Story resets made; the cloud save's "story_level".
   static int32_t StoryLevel();

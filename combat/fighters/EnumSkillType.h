@@ -85,7 +85,7 @@ enum class EnumSkillType : int {
 template <>
 struct EnumNames<EnumSkillType> {
   using E = EnumSkillType;
-  static constexpr std::array<EnumEntry<E>, 67> entries{{
+  static constexpr auto entries = EnumTable<E::Count>({
       {E::Charge, "Charge"},
       {E::ElectricField, "ElectricField"},
       {E::SpearThrow, "SpearThrow"},
@@ -153,7 +153,7 @@ struct EnumNames<EnumSkillType> {
       {E::E_MultiBlow, "E_MultiBlow"},
       {E::E_Multishot, "E_Multishot"},
       {E::Count, "Count"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

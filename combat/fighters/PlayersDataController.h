@@ -11,6 +11,7 @@
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumSkeleton.h"
 #include "balance/types/ItemEnums.h"
+#include "engine/core/RunWide.h"
 
 namespace Quenthal {
 
@@ -32,6 +33,8 @@ class PlayersDataController {
   static inline std::map<EnumClass, EnumItemRarity> helmets_;
   static inline std::map<EnumClass, int32_t> outfits_;
   static inline std::map<EnumClass, EnumSkeleton> bodies_;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{helmets_, outfits_, bodies_};
 };
 
 }  // namespace Quenthal

@@ -91,7 +91,7 @@ enum class EnumSkeletonAnimation : int {
 
 template <>
 struct EnumNames<EnumSkeletonAnimation> {
-  static constexpr std::array<EnumEntry<EnumSkeletonAnimation>, 78> entries{{
+  static constexpr auto entries = EnumTable<EnumSkeletonAnimation::Count>({
       {EnumSkeletonAnimation::Attack01, "Attack01"},
       {EnumSkeletonAnimation::Attack02, "Attack02"},
       {EnumSkeletonAnimation::Attack03, "Attack03"},
@@ -170,7 +170,7 @@ struct EnumNames<EnumSkeletonAnimation> {
       {EnumSkeletonAnimation::Talk_Lobby, "Talk_Lobby"},
       {EnumSkeletonAnimation::Talk, "Talk"},
       {EnumSkeletonAnimation::Count, "Count"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

@@ -6,12 +6,15 @@
 #include <optional>
 
 #include "net/cloud/MatchData.h"
+#include "engine/core/RunWide.h"
 
 namespace Quenthal {
 
 class Zuli2Matchmaking {
  public:
   static inline std::optional<TarvoskCloud::Matchmaking::MatchData> MatchmakingGameConnectionData;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{MatchmakingGameConnectionData};
 };
 
 }  // namespace Quenthal

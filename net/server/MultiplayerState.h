@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/RunWide.h"
 #include "net/server/WeekQueue.h"
 
 namespace OPLUX {
@@ -21,6 +22,8 @@ class MultiplayerState {
   static inline int32_t remainingDayTime = 0;
   // The server day's index; 0 until the server has sent one.
   static inline int32_t day = 0;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{isInitialized, remainingDayTime, day, queues};
 };
 
 }  // namespace OPLUX

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/RunWide.h"
 #include "net/server/OPLUXTypes.h"
 
 namespace OPLUX {
@@ -13,6 +14,8 @@ namespace OPLUX {
 class OPLUXRequests {
  public:
   static inline std::string playerID;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{playerID};
   // Error type, message (the reply's "Err" text for OPLUX errors), and the
   // request that failed.
   static inline ::Engine::Event<ErrorType, const std::string&, const std::string&> errorDelegate;

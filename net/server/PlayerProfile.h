@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include "engine/core/RunWide.h"
 
 namespace OPLUX {
 
@@ -15,6 +16,8 @@ class PlayerProfile {
   // Index of the player's league; 0 is the first.
   static inline int32_t league = 0;
   static inline std::string myNickname;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{isAssignedToLeague, league, myNickname};
 };
 
 }  // namespace OPLUX

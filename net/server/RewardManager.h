@@ -6,12 +6,15 @@
 
 #include <string>
 #include <vector>
+#include "engine/core/RunWide.h"
 
 namespace OPLUX {
 
 class RewardManager {
  public:
   static inline std::vector<std::string> BossReward;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{BossReward};
 };
 
 }  // namespace OPLUX

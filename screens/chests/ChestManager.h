@@ -9,17 +9,13 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class ChestManager : public ::Engine::Behaviour {
+class ChestManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<ChestManager> {
  public:
-  static ChestManager* Instance() { return instance_; }
-
-  ChestManager() { instance_ = this; }
-  ~ChestManager() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  ChestManager() = default;
 
   // Works the token limits and the tokens each chest kind needs out again
   // from the chest skills and the VIP chest-time reductions.
@@ -29,7 +25,6 @@ class ChestManager : public ::Engine::Behaviour {
   int32_t currentChestTokensBoost = 0;
 
  private:
-  static inline ChestManager* instance_ = nullptr;
   int32_t refreshOnPassiveSkillsCount_ = 0;
 };
 

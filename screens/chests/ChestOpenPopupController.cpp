@@ -27,14 +27,12 @@ void ChestOpenPopupTweens::TweenPopup(EnumTweenDirection direction) {
       });
 }
 
-ChestOpenPopupController::ChestOpenPopupController() { instance_ = this; }
+ChestOpenPopupController::ChestOpenPopupController() = default;
 
-ChestOpenPopupController::~ChestOpenPopupController() {
-  if (instance_ == this) instance_ = nullptr;
-}
+ChestOpenPopupController::~ChestOpenPopupController() = default;
 
 void ChestOpenPopupController::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  ReleaseInstance();
 }
 
 void ChestOpenPopupController::PrepareChest(EnumChestType chest, Callback callback, bool bought, bool fromGame,

@@ -14,6 +14,7 @@
 #include "combat/fighters/JsonEntity_Item.h"
 #include "engine/core/OwnedLock.h"
 #include "screens/ScreenStandIn.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
@@ -31,11 +32,12 @@ class ChestOpenPopupTweens final : public ScreenTweens {
   ::Engine::LockToken inputOff_;
 };
 
-class ChestOpenPopupController final : public ScreenController<ChestOpenPopupTweens> {
+class ChestOpenPopupController final : public ScreenController<ChestOpenPopupTweens>,
+                                       public ::Engine::SceneSingleton<ChestOpenPopupController> {
  public:
   using Callback = ::Engine::Delegate<void()>;
 
-  static ChestOpenPopupController* instance() { return instance_; }
+  static ChestOpenPopupController* instance() { return Instance(); }
 
   ChestOpenPopupController();
   ~ChestOpenPopupController() override;
@@ -66,7 +68,6 @@ class ChestOpenPopupController final : public ScreenController<ChestOpenPopupTwe
   void OnDestroy() override;
 
  private:
-  static inline ChestOpenPopupController* instance_ = nullptr;
   Callback callback_;
 };
 

@@ -4,14 +4,12 @@
 
 namespace Quenthal {
 
-UIChestProgressMini::UIChestProgressMini() { instance_ = this; }
+UIChestProgressMini::UIChestProgressMini() = default;
 
-UIChestProgressMini::~UIChestProgressMini() {
-  if (instance_ == this) instance_ = nullptr;
-}
+UIChestProgressMini::~UIChestProgressMini() = default;
 
 void UIChestProgressMini::OnDestroy() {
-  if (instance_ == this) instance_ = nullptr;
+  ReleaseInstance();
 }
 
 std::string UIChestProgressMini::TweensId() const {

@@ -12,13 +12,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/UIItem.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class UIChestProgressMini final : public ::Engine::Behaviour {
+class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::SceneSingleton<UIChestProgressMini> {
  public:
-  static UIChestProgressMini* Instance() { return instance_; }
-
   UIChestProgressMini();
   ~UIChestProgressMini() override;
 
@@ -38,7 +37,6 @@ class UIChestProgressMini final : public ::Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static inline UIChestProgressMini* instance_ = nullptr;
   int32_t prepareMainModeIndependentCount_ = 0;
 };
 

@@ -2,11 +2,9 @@
 
 namespace Quenthal {
 
-ClanManager::ClanManager() { instance_ = this; }
+ClanManager::ClanManager() = default;
 
-ClanManager::~ClanManager() {
-  if (instance_ == this) instance_ = nullptr;
-}
+ClanManager::~ClanManager() = default;
 
 void ClanManager::GetMyClan(::Engine::Delegate<void()> callback) {
   ++myClanRequestCount_;

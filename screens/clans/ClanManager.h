@@ -13,19 +13,21 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/core/RunWide.h"
 #include "net/server/Clan.h"
 
 namespace Quenthal {
 
-class ClanManager : public ::Engine::Behaviour {
+class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<ClanManager> {
  public:
-  static ClanManager* Instance() { return instance_; }
-
   ClanManager();
   ~ClanManager() override;
 
   // The player's clan; none while the player has no clan.
   static inline std::shared_ptr<OPLUX::Clan> myClan;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{myClan};
 
   // The hub arrival asks for the player's clan while this is set.
   bool clanRefresh = false;
@@ -40,7 +42,6 @@ class ClanManager : public ::Engine::Behaviour {
   int32_t MyClanRequestCount() const { return myClanRequestCount_; }
 
  private:
-  static inline ClanManager* instance_ = nullptr;
   int32_t myClanRequestCount_ = 0;
 };
 

@@ -2,10 +2,8 @@
 
 namespace Quenthal {
 
-ClansViewManager::ClansViewManager() { instance_ = this; }
+ClansViewManager::ClansViewManager() = default;
 
-ClansViewManager::~ClansViewManager() {
-  if (instance_ == this) instance_ = nullptr;
-}
+ClansViewManager::~ClansViewManager() = default;
 
 }  // namespace Quenthal

@@ -5,13 +5,12 @@
 // created and cleared when destroyed. Main thread.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class ClansViewManager : public ::Engine::Behaviour {
+class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<ClansViewManager> {
  public:
-  static ClansViewManager* Instance() { return instance_; }
-
   ClansViewManager();
   ~ClansViewManager() override;
 
@@ -20,7 +19,6 @@ class ClansViewManager : public ::Engine::Behaviour {
   void Hide() { _isActive = false; }
 
  private:
-  static inline ClansViewManager* instance_ = nullptr;
   bool _isActive = false;
 };
 

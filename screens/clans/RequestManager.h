@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/RunWide.h"
 #include "net/server/OPLUXTypes.h"
 
 namespace Quenthal {
@@ -30,6 +31,8 @@ class RequestManager {
                             ::Engine::Delegate<void()> failure = nullptr);
   // Debt: answered by the clans' request queue once it exists.
   static inline std::vector<NewDayFlagRequest> QueuedNewDayFlagRequests;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{isPlayerBanned, QueuedNewDayFlagRequests};
 };
 
 }  // namespace Quenthal

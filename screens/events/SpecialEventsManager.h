@@ -5,23 +5,18 @@
 // destroyed; readers test it before use. Main thread.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class SpecialEventsManager : public ::Engine::Behaviour {
+class SpecialEventsManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<SpecialEventsManager> {
  public:
-  static SpecialEventsManager* Instance() { return instance_; }
-
-  SpecialEventsManager() { instance_ = this; }
-  ~SpecialEventsManager() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  SpecialEventsManager() = default;
 
   // While true the hub marks the special-event tickets.
   bool ticketsReadyForCollect = false;
 
  private:
-  static inline SpecialEventsManager* instance_ = nullptr;
 };
 
 }  // namespace Quenthal

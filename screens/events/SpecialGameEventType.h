@@ -21,7 +21,7 @@ enum class SpecialGameEventType : int {
 
 template <>
 struct EnumNames<SpecialGameEventType> {
-  static constexpr std::array<EnumEntry<SpecialGameEventType>, 9> entries{{
+  static constexpr auto entries = EnumTable<SpecialGameEventType::Count>({
       {SpecialGameEventType::BossControl, "BossControl"},
       {SpecialGameEventType::Skillsinger, "Skillsinger"},
       {SpecialGameEventType::BossKiller, "BossKiller"},
@@ -31,7 +31,7 @@ struct EnumNames<SpecialGameEventType> {
       {SpecialGameEventType::ArcaneMarksman, "ArcaneMarksman"},
       {SpecialGameEventType::ClimbFast, "ClimbFast"},
       {SpecialGameEventType::Count, "Count"},
-  }};
+  });
 };
 
 }  // namespace Quenthal

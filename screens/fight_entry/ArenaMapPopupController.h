@@ -5,22 +5,19 @@
 // cleared when destroyed, so it answers none while no map is open.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class ArenaMapPopupController final : public ::Engine::Behaviour {
+class ArenaMapPopupController final : public ::Engine::Behaviour,
+                                      public ::Engine::SceneSingleton<ArenaMapPopupController> {
  public:
-  static ArenaMapPopupController* Instance() { return instance_; }
-  ArenaMapPopupController() { instance_ = this; }
-  ~ArenaMapPopupController() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  ArenaMapPopupController() = default;
 
   // True while the map shows the hard-mode arenas.
   bool isActiveHardMode = false;
 
  private:
-  static inline ArenaMapPopupController* instance_ = nullptr;
 };
 
 }  // namespace Quenthal

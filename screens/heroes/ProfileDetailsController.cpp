@@ -13,11 +13,9 @@ constexpr float kFadeTime = 0.2f;
 
 }  // namespace
 
-ProfileDetailsController::ProfileDetailsController() { instance_ = this; }
+ProfileDetailsController::ProfileDetailsController() = default;
 
-ProfileDetailsController::~ProfileDetailsController() {
-  if (instance_ == this) instance_ = nullptr;
-}
+ProfileDetailsController::~ProfileDetailsController() = default;
 
 void ProfileDetailsController::OnDestroy() {
   // A fade cut short by the card's end gives its lock back.

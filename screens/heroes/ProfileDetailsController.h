@@ -14,16 +14,16 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/tween/Tween.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
 class Clan;
 class ClanMember;
 
-class ProfileDetailsController : public ::Engine::Behaviour {
+class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::SceneSingleton<ProfileDetailsController> {
  public:
   using Action = ::Engine::Delegate<void()>;
-  static ProfileDetailsController* Instance() { return instance_; }
 
   ProfileDetailsController();
   ~ProfileDetailsController() override;
@@ -53,7 +53,6 @@ class ProfileDetailsController : public ::Engine::Behaviour {
  private:
   // Held while a fade runs.
   ::Engine::LockToken fadeLock_;
-  static inline ProfileDetailsController* instance_ = nullptr;
   std::string playerId_;
   std::string nickname_;
   int32_t nickColorId_ = 0;

@@ -14,19 +14,15 @@
 
 #include "balance/types/EnumSkeleton.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
 enum class EnumSkinStatus : int32_t { Locked = 0, Unavailable = 1, Normal = 2 };
 
-class SkinsManager : public ::Engine::Behaviour {
+class SkinsManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<SkinsManager> {
  public:
-  static SkinsManager* Instance() { return instance_; }
-
-  SkinsManager() { instance_ = this; }
-  ~SkinsManager() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  SkinsManager() = default;
 
   // Whether the body is one of the collectable race skins.
   static bool IsRaceSkin(EnumSkeleton skeleton);
@@ -55,7 +51,6 @@ class SkinsManager : public ::Engine::Behaviour {
   virtual void AddCollectedSkin(EnumSkeleton skeleton, int32_t count);
 
  private:
-  static inline SkinsManager* instance_ = nullptr;
   std::map<EnumSkeleton, int32_t> owned_;
   std::map<EnumSkeleton, int32_t> needed_;
   std::map<EnumSkeleton, int32_t> unlockLevels_;

@@ -8,11 +8,9 @@
 
 namespace Quenthal {
 
-DownloadIndicatorController::DownloadIndicatorController() { instance_ = this; }
+DownloadIndicatorController::DownloadIndicatorController() = default;
 
-DownloadIndicatorController::~DownloadIndicatorController() {
-  if (instance_ == this) instance_ = nullptr;
-}
+DownloadIndicatorController::~DownloadIndicatorController() = default;
 
 void DownloadIndicatorController::ShowIndicator() {
   isShown_ = true;

@@ -16,16 +16,17 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class DownloadIndicatorController : public ::Engine::Behaviour {
+class DownloadIndicatorController : public ::Engine::Behaviour,
+                                    public ::Engine::SceneSingleton<DownloadIndicatorController> {
  public:
   static constexpr const char* DownloadKey = "ID_DOWNLOAD";
   static constexpr float FadeInSeconds = 0.4f;
   static constexpr float HideDelaySeconds = 0.5f;
 
-  static DownloadIndicatorController* Instance() { return instance_; }
 
   DownloadIndicatorController();
   ~DownloadIndicatorController() override;
@@ -48,7 +49,6 @@ class DownloadIndicatorController : public ::Engine::Behaviour {
  private:
   void SetProgress(float fraction);
 
-  static inline DownloadIndicatorController* instance_ = nullptr;
   bool isShown_ = false;
   ::Engine::Tween fade_;
 };

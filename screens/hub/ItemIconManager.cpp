@@ -5,11 +5,9 @@
 
 namespace Quenthal {
 
-ItemIconManager::ItemIconManager() { instance_ = this; }
+ItemIconManager::ItemIconManager() = default;
 
-ItemIconManager::~ItemIconManager() {
-  if (instance_ == this) instance_ = nullptr;
-}
+ItemIconManager::~ItemIconManager() = default;
 
 void ItemIconManager::RefreshAllIcons() {
   if (!OnRefreshIcon.Empty()) OnRefreshIcon.Raise();

@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -28,10 +29,8 @@ class ParticleSystem;
 
 namespace Quenthal {
 
-class ItemIconManager : public ::Engine::Behaviour {
+class ItemIconManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<ItemIconManager> {
  public:
-  static ItemIconManager* Instance() { return instance_; }
-
   ItemIconManager();
   ~ItemIconManager() override;
 
@@ -75,7 +74,6 @@ class ItemIconManager : public ::Engine::Behaviour {
   void Play(const Burst& burst, ::Engine::Transform* target);
   void Return(::Engine::GameObject* icon, ::Engine::Transform* parent);
 
-  static inline ItemIconManager* instance_ = nullptr;
   size_t nextResourceIcon_ = 0;
 };
 

@@ -6,12 +6,10 @@
 
 namespace Quenthal {
 
-LoadingIndicatorController::LoadingIndicatorController() { instance_ = this; }
+LoadingIndicatorController::LoadingIndicatorController() = default;
 
 // A fade still running holds only handles: it ends quietly after its owner.
-LoadingIndicatorController::~LoadingIndicatorController() {
-  if (instance_ == this) instance_ = nullptr;
-}
+LoadingIndicatorController::~LoadingIndicatorController() = default;
 
 void LoadingIndicatorController::EnableLoading() {
   if (SharedManager::IsOfflineGameMode) return;

@@ -12,14 +12,15 @@
 #include "engine/core/Handle.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class LoadingIndicatorController : public ::Engine::Behaviour {
+class LoadingIndicatorController : public ::Engine::Behaviour,
+                                   public ::Engine::SceneSingleton<LoadingIndicatorController> {
  public:
   static constexpr float FadeSeconds = 0.2f;
 
-  static LoadingIndicatorController* Instance() { return instance_; }
 
   LoadingIndicatorController();
   ~LoadingIndicatorController() override;
@@ -37,7 +38,6 @@ class LoadingIndicatorController : public ::Engine::Behaviour {
  private:
   void Fade(float alpha, bool hideAtEnd);
 
-  static inline LoadingIndicatorController* instance_ = nullptr;
   int32_t useCount_ = 0;
   bool isShown_ = false;
   ::Engine::Tween fade_;

@@ -4,11 +4,9 @@
 
 namespace Quenthal {
 
-MainMenuCharactersTweens::MainMenuCharactersTweens() { instance_ = this; }
+MainMenuCharactersTweens::MainMenuCharactersTweens() = default;
 
-MainMenuCharactersTweens::~MainMenuCharactersTweens() {
-  if (instance_ == this) instance_ = nullptr;
-}
+MainMenuCharactersTweens::~MainMenuCharactersTweens() = default;
 
 void MainMenuCharactersTweens::Start() {
   startPositions_.clear();

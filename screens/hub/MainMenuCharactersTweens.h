@@ -10,13 +10,12 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class MainMenuCharactersTweens : public ::Engine::Behaviour {
+class MainMenuCharactersTweens : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MainMenuCharactersTweens> {
  public:
-  static MainMenuCharactersTweens* Instance() { return instance_; }
-
   MainMenuCharactersTweens();
   ~MainMenuCharactersTweens() override;
 
@@ -29,7 +28,6 @@ class MainMenuCharactersTweens : public ::Engine::Behaviour {
   void Start() override;
 
  private:
-  static inline MainMenuCharactersTweens* instance_ = nullptr;
   std::vector<::Engine::Vector3> startPositions_;
 };
 

@@ -5,11 +5,9 @@
 
 namespace Quenthal {
 
-MainMenuTweens::MainMenuTweens() { instance_ = this; }
+MainMenuTweens::MainMenuTweens() = default;
 
-MainMenuTweens::~MainMenuTweens() {
-  if (instance_ == this) instance_ = nullptr;
-}
+MainMenuTweens::~MainMenuTweens() = default;
 
 void MainMenuTweens::TweenScreen(EnumTweenDirection direction, ::Engine::Delegate<void()> callback) {
   run_.Kill();

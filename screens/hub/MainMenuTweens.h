@@ -10,14 +10,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/tween/Tween.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class MainMenuTweens : public ::Engine::Behaviour {
+class MainMenuTweens : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MainMenuTweens> {
  public:
   enum class EnumTweenDirection : int32_t { In = 0, Out = 1 };
 
-  static MainMenuTweens* Instance() { return instance_; }
 
   MainMenuTweens();
   ~MainMenuTweens() override;
@@ -29,7 +29,6 @@ class MainMenuTweens : public ::Engine::Behaviour {
   void TweenScreen(EnumTweenDirection direction, ::Engine::Delegate<void()> callback = {});
 
  private:
-  static inline MainMenuTweens* instance_ = nullptr;
   ::Engine::Tween run_;
 };
 

@@ -2,11 +2,9 @@
 
 namespace Quenthal {
 
-MenuManager::MenuManager() { instance_ = this; }
+MenuManager::MenuManager() = default;
 
-MenuManager::~MenuManager() {
-  if (instance_ == this) instance_ = nullptr;
-}
+MenuManager::~MenuManager() = default;
 
 void MenuManager::ToggleTopHUD(EnumTopHudState state, ::Engine::Delegate<void()> callback, bool /*setTempPosZ*/,
                                float /*zPosTemp*/, bool /*returnHudToOriginalPos*/, bool /*forceSocials*/) {

@@ -10,16 +10,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "screens/hub/TopHUDController.h"
 
 namespace Quenthal {
 
 enum class EnumTopHudState : int32_t { Hidden = 0, VisibleFull = 1, VisibleCurrenciesOnly = 2, Tweening = 3 };
 
-class MenuManager : public ::Engine::Behaviour {
+class MenuManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MenuManager> {
  public:
-  static MenuManager* Instance() { return instance_; }
-
   MenuManager();
   ~MenuManager() override;
 
@@ -42,7 +41,6 @@ class MenuManager : public ::Engine::Behaviour {
   bool LastUpdateTopHUDAvatar() const { return lastUpdateTopHUDAvatar_; }
 
  private:
-  static inline MenuManager* instance_ = nullptr;
   EnumTopHudState topHudState_ = EnumTopHudState::Hidden;
   int32_t updateTopHUDCount_ = 0;
   bool lastUpdateTopHUDAvatar_ = false;

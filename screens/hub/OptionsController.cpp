@@ -5,11 +5,9 @@
 
 namespace Quenthal {
 
-OptionsController::OptionsController() { instance_ = this; }
+OptionsController::OptionsController() = default;
 
-OptionsController::~OptionsController() {
-  if (instance_ == this) instance_ = nullptr;
-}
+OptionsController::~OptionsController() = default;
 
 void OptionsController::Setup() {
   ++setupCount_;

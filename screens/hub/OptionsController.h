@@ -8,13 +8,12 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class OptionsController : public ::Engine::Behaviour {
+class OptionsController : public ::Engine::Behaviour, public ::Engine::SceneSingleton<OptionsController> {
  public:
-  static OptionsController* Instance() { return instance_; }
-
   OptionsController();
   ~OptionsController() override;
 
@@ -27,7 +26,6 @@ class OptionsController : public ::Engine::Behaviour {
   int32_t SetupCount() const { return setupCount_; }
 
  private:
-  static inline OptionsController* instance_ = nullptr;
   int32_t setupCount_ = 0;
 };
 

@@ -16,11 +16,9 @@ GameHostClient* Client() {
 
 }  // namespace
 
-SessionFailedIndicatorController::SessionFailedIndicatorController() { instance_ = this; }
+SessionFailedIndicatorController::SessionFailedIndicatorController() = default;
 
-SessionFailedIndicatorController::~SessionFailedIndicatorController() {
-  if (instance_ == this) instance_ = nullptr;
-}
+SessionFailedIndicatorController::~SessionFailedIndicatorController() = default;
 
 void SessionFailedIndicatorController::SetupSessionEvents() {
   auto* client = Client();

@@ -10,13 +10,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class SessionFailedIndicatorController : public ::Engine::Behaviour {
+class SessionFailedIndicatorController : public ::Engine::Behaviour,
+                                         public ::Engine::SceneSingleton<SessionFailedIndicatorController> {
  public:
-  static SessionFailedIndicatorController* Instance() { return instance_; }
-
   SessionFailedIndicatorController();
   ~SessionFailedIndicatorController() override;
 
@@ -31,7 +31,6 @@ class SessionFailedIndicatorController : public ::Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  static inline SessionFailedIndicatorController* instance_ = nullptr;
   void HandleSessionFailed();
   void HandleSessionStarted();
   void HandleRequestError(const std::string& error);

@@ -2,11 +2,9 @@
 
 namespace Quenthal {
 
-TopHUDController::TopHUDController() { instance_ = this; }
+TopHUDController::TopHUDController() = default;
 
-TopHUDController::~TopHUDController() {
-  if (instance_ == this) instance_ = nullptr;
-}
+TopHUDController::~TopHUDController() = default;
 
 // The friends notification itself comes with the friends list.
 void TopHUDController::Refresh() { ++refreshCount_; }

@@ -10,14 +10,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "screens/hub/TopHUDTweens.h"
 
 namespace Quenthal {
 
-class TopHUDController : public ::Engine::Behaviour {
+class TopHUDController : public ::Engine::Behaviour, public ::Engine::SceneSingleton<TopHUDController> {
  public:
-  static TopHUDController* Instance() { return instance_; }
-
   TopHUDController();
   ~TopHUDController() override;
 
@@ -45,7 +44,6 @@ class TopHUDController : public ::Engine::Behaviour {
   DiamondsButtonRequest LastDiamondsButtonRequest() const { return lastDiamondsButtonRequest_; }
 
  private:
-  static inline TopHUDController* instance_ = nullptr;
   int32_t refreshCount_ = 0;
   int32_t disableDiamondsButtonCount_ = 0;
   DiamondsButtonRequest lastDiamondsButtonRequest_;

@@ -2,11 +2,9 @@
 
 namespace Quenthal {
 
-TopHUDTweens::TopHUDTweens() { instance_ = this; }
+TopHUDTweens::TopHUDTweens() = default;
 
-TopHUDTweens::~TopHUDTweens() {
-  if (instance_ == this) instance_ = nullptr;
-}
+TopHUDTweens::~TopHUDTweens() = default;
 
 void TopHUDTweens::EnableTopHudElements() {
   if (auto* elements = topHudElements.Get()) elements->SetActive(true);

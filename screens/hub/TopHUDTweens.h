@@ -9,13 +9,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class TopHUDTweens : public ::Engine::Behaviour {
+class TopHUDTweens : public ::Engine::Behaviour, public ::Engine::SceneSingleton<TopHUDTweens> {
  public:
-  static TopHUDTweens* Instance() { return instance_; }
-
   TopHUDTweens();
   ~TopHUDTweens() override;
 
@@ -29,7 +28,6 @@ class TopHUDTweens : public ::Engine::Behaviour {
   int32_t CurrenciesOnTopCount() const { return currenciesOnTopCount_; }
 
  private:
-  static inline TopHUDTweens* instance_ = nullptr;
   int32_t currenciesOnTopCount_ = 0;
 };
 

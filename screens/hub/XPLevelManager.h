@@ -7,23 +7,18 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class XPLevelManager : public ::Engine::Behaviour {
+class XPLevelManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<XPLevelManager> {
  public:
-  static XPLevelManager* Instance() { return instance_; }
-
-  XPLevelManager() { instance_ = this; }
-  ~XPLevelManager() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  XPLevelManager() = default;
 
   // The current experience level; others read it, never write it.
   int32_t _level = 0;
 
  private:
-  static inline XPLevelManager* instance_ = nullptr;
 };
 
 }  // namespace Quenthal

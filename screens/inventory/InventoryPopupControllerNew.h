@@ -14,22 +14,19 @@
 #include "combat/fighters/PlayerUIController.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
 class InventoryItemScrollManager;
 
-class InventoryPopupControllerNew : public ScreenControllerBase {
+class InventoryPopupControllerNew : public ScreenControllerBase,
+                                    public ::Engine::SceneSingleton<InventoryPopupControllerNew> {
  public:
-  static InventoryPopupControllerNew* Instance() { return instance_; }
+  InventoryPopupControllerNew() = default;
 
-  InventoryPopupControllerNew() { instance_ = this; }
-  ~InventoryPopupControllerNew() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
-
-  static bool IsOpen() { return instance_ && instance_->IsActiveAndEnabled(); }
+  static bool IsOpen() { return Instance() && Instance()->IsActiveAndEnabled(); }
 
   // The screen's item scroll; may be empty.
   ::Engine::Handle<InventoryItemScrollManager> scrollManager;
@@ -59,7 +56,6 @@ class InventoryPopupControllerNew : public ScreenControllerBase {
  private:
   ::Engine::Routine selectCharacter(int32_t slotId);
 
-  static inline InventoryPopupControllerNew* instance_ = nullptr;
   ::Engine::Handle<PlayerUIController> characterToShow_;
   int32_t slotId_ = 0;
   int32_t selectedSlotId_ = -1;

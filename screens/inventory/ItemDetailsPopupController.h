@@ -15,6 +15,7 @@
 #include "balance/types/ItemEnums.h"
 #include "combat/fighters/JsonEntity_Item.h"
 #include "screens/ScreenStandIn.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
@@ -42,14 +43,10 @@ class ItemDetailsPopupTweens final : public ScreenTweens {
   std::vector<float> shakes_;
 };
 
-class ItemDetailsPopupController final : public ScreenController<ItemDetailsPopupTweens> {
+class ItemDetailsPopupController final : public ScreenController<ItemDetailsPopupTweens>,
+                                         public ::Engine::SceneSingleton<ItemDetailsPopupController> {
  public:
-  static ItemDetailsPopupController* Instance() { return instance_; }
-
-  ItemDetailsPopupController() { instance_ = this; }
-  ~ItemDetailsPopupController() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  ItemDetailsPopupController() = default;
 
   void Setup(const JsonEntity_Item& item, bool selectionMode);
 
@@ -58,7 +55,6 @@ class ItemDetailsPopupController final : public ScreenController<ItemDetailsPopu
   bool selectionMode = false;
 
  private:
-  static inline ItemDetailsPopupController* instance_ = nullptr;
 };
 
 }  // namespace Quenthal

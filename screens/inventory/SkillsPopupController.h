@@ -10,6 +10,7 @@
 
 #include "engine/core/Delegate.h"
 #include "screens/ScreenStandIn.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
@@ -19,16 +20,13 @@ class SkillsPopupTweens final : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction);
 };
 
-class SkillsPopupController : public ScreenController<SkillsPopupTweens> {
+class SkillsPopupController : public ScreenController<SkillsPopupTweens>,
+                              public ::Engine::SceneSingleton<SkillsPopupController> {
  public:
   enum class SkillTab : int32_t { Passive = 0, Characters = 1, Unselected = 2 };
 
-  static SkillsPopupController* Instance() { return instance_; }
 
-  SkillsPopupController() { instance_ = this; }
-  ~SkillsPopupController() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  SkillsPopupController() = default;
 
   // With useLastTab the tab saved under "LastSkillTab" (Characters when none
   // is saved) opens, else startingSkillTab.
@@ -43,7 +41,6 @@ class SkillsPopupController : public ScreenController<SkillsPopupTweens> {
   std::string lastSelectedSkillCharacters;
 
  private:
-  static inline SkillsPopupController* instance_ = nullptr;
 };
 
 }  // namespace Quenthal

@@ -6,23 +6,20 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class ModesMapPopupController final : public ::Engine::Behaviour {
+class ModesMapPopupController final : public ::Engine::Behaviour,
+                                      public ::Engine::SceneSingleton<ModesMapPopupController> {
  public:
-  static ModesMapPopupController* Instance() { return instance_; }
-  ModesMapPopupController() { instance_ = this; }
-  ~ModesMapPopupController() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  ModesMapPopupController() = default;
 
   // Tweens the modes map in.
   void Show() { ++showCount_; }
   int32_t ShowCount() const { return showCount_; }
 
  private:
-  static inline ModesMapPopupController* instance_ = nullptr;
   int32_t showCount_ = 0;
 };
 

@@ -6,11 +6,10 @@
 
 namespace Quenthal {
 
-PerksPopupController::PerksPopupController() { instance_ = this; }
+PerksPopupController::PerksPopupController() = default;
 
 PerksPopupController::~PerksPopupController() {
   if (sceneLoaded_) ::Engine::SceneManager::SceneLoaded() -= sceneLoaded_;
-  if (instance_ == this) instance_ = nullptr;
 }
 
 void PerksPopupController::Awake() {
@@ -22,7 +21,7 @@ void PerksPopupController::Awake() {
 void PerksPopupController::OnDestroy() {
   if (sceneLoaded_) ::Engine::SceneManager::SceneLoaded() -= sceneLoaded_;
   sceneLoaded_ = {};
-  if (instance_ == this) instance_ = nullptr;
+  ReleaseInstance();
 }
 
 void PerksPopupController::OnSceneLoaded(::Engine::Scene*, ::Engine::LoadSceneMode mode) {

@@ -15,13 +15,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class PerksPopupController final : public ::Engine::Behaviour {
+class PerksPopupController final : public ::Engine::Behaviour, public ::Engine::SceneSingleton<PerksPopupController> {
  public:
-  static PerksPopupController* Instance() { return instance_; }
-
   PerksPopupController();
   ~PerksPopupController() override;
 
@@ -44,7 +43,6 @@ class PerksPopupController final : public ::Engine::Behaviour {
   void OnSceneLoaded(::Engine::Scene* scene, ::Engine::LoadSceneMode mode);
   ::Engine::Delegate<void(::Engine::Scene*, ::Engine::LoadSceneMode)> sceneLoaded_;
 
-  static inline PerksPopupController* instance_ = nullptr;
 };
 
 }  // namespace Quenthal

@@ -12,18 +12,15 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/core/RunWide.h"
 #include "screens/shop/ShopEnums.h"
 
 namespace Quenthal {
 
-class IAPManager : public ::Engine::Behaviour {
+class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<IAPManager> {
  public:
-  static IAPManager* Instance() { return instance_; }
-
-  IAPManager() { instance_ = this; }
-  ~IAPManager() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  IAPManager() = default;
 
   // Subscribes to the store's restore, init, purchase and subscription events.
   void InitInApps() { ++initInAppsCount_; }
@@ -39,9 +36,11 @@ class IAPManager : public ::Engine::Behaviour {
   static inline std::map<int32_t, std::string> IAPMapSubscription;
   static inline std::map<int32_t, std::string> IAPMapRubies;
   static inline std::map<int32_t, std::string> IAPMapEventCurrency;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{IAPMapOffers, IAPMapDiamonds, IAPMapSubscription, IAPMapRubies,
+                                           IAPMapEventCurrency};
 
  private:
-  static inline IAPManager* instance_ = nullptr;
   int32_t initInAppsCount_ = 0;
 };
 

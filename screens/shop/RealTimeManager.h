@@ -6,17 +6,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class RealTimeManager final : public ::Engine::Behaviour {
+class RealTimeManager final : public ::Engine::Behaviour, public ::Engine::SceneSingleton<RealTimeManager> {
  public:
-  static RealTimeManager* Instance() { return instance_; }
-
-  RealTimeManager() { instance_ = this; }
-  ~RealTimeManager() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  RealTimeManager() = default;
 
   float DeltaTime = 0;
 
@@ -28,11 +24,10 @@ class RealTimeManager final : public ::Engine::Behaviour {
   }
   void Awake() override { lastRealtime_ = ::Engine::Time::RealtimeSinceStartup(); }
   void OnDestroy() override {
-    if (instance_ == this) instance_ = nullptr;
+    ReleaseInstance();
   }
 
  private:
-  static inline RealTimeManager* instance_ = nullptr;
   float lastRealtime_ = 0;
 };
 

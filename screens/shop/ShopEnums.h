@@ -72,7 +72,7 @@ enum class EnumDiamondPackTypes : int32_t {
 #define QUENTHAL_OFFER(name) EnumEntry<EnumSpecialOffers>{EnumSpecialOffers::name, #name}
 template <>
 struct EnumNames<EnumSpecialOffers> {
-  static constexpr std::array entries = {
+  static constexpr auto entries = EnumTable<EnumSpecialOffers::offerHelpShinobiBig>({
       QUENTHAL_OFFER(welcomeOfferSmall),
       QUENTHAL_OFFER(welcomeOfferBig),
       QUENTHAL_OFFER(offerHelpWarriorSmall),
@@ -111,20 +111,20 @@ struct EnumNames<EnumSpecialOffers> {
       QUENTHAL_OFFER(offerHelpPaladinBig),
       QUENTHAL_OFFER(offerHelpShinobiSmall),
       QUENTHAL_OFFER(offerHelpShinobiBig),
-  };
+  });
 };
 #undef QUENTHAL_OFFER
 
 #define QUENTHAL_PACK(name) EnumEntry<EnumDiamondPackTypes>{EnumDiamondPackTypes::name, #name}
 template <>
 struct EnumNames<EnumDiamondPackTypes> {
-  static constexpr std::array entries = {
+  static constexpr auto entries = EnumTable<EnumDiamondPackTypes::free>({
       QUENTHAL_PACK(small),           QUENTHAL_PACK(medium),          QUENTHAL_PACK(large),
       QUENTHAL_PACK(monstrous),       QUENTHAL_PACK(infinite),        QUENTHAL_PACK(whale),
       QUENTHAL_PACK(biggerWhale),     QUENTHAL_PACK(smallDouble),     QUENTHAL_PACK(mediumDouble),
       QUENTHAL_PACK(largeDouble),     QUENTHAL_PACK(monstrousDouble), QUENTHAL_PACK(infiniteDouble),
       QUENTHAL_PACK(whaleDouble),     QUENTHAL_PACK(biggerWhaleDouble), QUENTHAL_PACK(free),
-  };
+  });
 };
 #undef QUENTHAL_PACK
 

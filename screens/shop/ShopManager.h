@@ -8,17 +8,13 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class ShopManager : public ::Engine::Behaviour {
+class ShopManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<ShopManager> {
  public:
-  static ShopManager* Instance() { return instance_; }
-
-  ShopManager() { instance_ = this; }
-  ~ShopManager() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  ShopManager() = default;
 
   // Extra gold and items the chest and reward formulas add to 1.
   float subscriptionGoldDropBonus = 0;
@@ -31,7 +27,6 @@ class ShopManager : public ::Engine::Behaviour {
   int32_t GetSpenderLevel(bool /*flag*/) const { return 1; }
 
  private:
-  static inline ShopManager* instance_ = nullptr;
 };
 
 }  // namespace Quenthal

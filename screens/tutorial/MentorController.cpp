@@ -4,11 +4,9 @@
 
 namespace Quenthal {
 
-MentorController::MentorController() { instance_ = this; }
+MentorController::MentorController() = default;
 
-MentorController::~MentorController() {
-  if (instance_ == this) instance_ = nullptr;
-}
+MentorController::~MentorController() = default;
 
 void MentorController::OnClick() {
   ++clickCount_;

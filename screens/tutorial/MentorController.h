@@ -8,15 +8,14 @@
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
 enum class EnumMentorState : int32_t { Hidden = 0, Tweening = 1, Visible = 2 };
 
-class MentorController : public ::Engine::Behaviour {
+class MentorController : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MentorController> {
  public:
-  static MentorController* Instance() { return instance_; }
-
   MentorController();
   ~MentorController() override;
 
@@ -28,7 +27,6 @@ class MentorController : public ::Engine::Behaviour {
   int32_t ClickCount() const { return clickCount_; }
 
  private:
-  static inline MentorController* instance_ = nullptr;
   int32_t clickCount_ = 0;
 };
 

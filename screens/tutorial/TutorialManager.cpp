@@ -5,7 +5,6 @@
 namespace Quenthal {
 
 TutorialManager::TutorialManager() {
-  instance_ = this;
   if (SharedManager::IsOfflineGameMode) {
     currentTutorialNewCharacters = EnumTutorialNewCharacters::Finished;
     currentTutorialNewItem = EnumTutorialNewItem::Finished;
@@ -14,8 +13,6 @@ TutorialManager::TutorialManager() {
   }
 }
 
-TutorialManager::~TutorialManager() {
-  if (instance_ == this) instance_ = nullptr;
-}
+TutorialManager::~TutorialManager() = default;
 
 }  // namespace Quenthal

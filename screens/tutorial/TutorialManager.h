@@ -11,6 +11,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/core/RunWide.h"
 
 namespace Quenthal {
 
@@ -54,10 +56,8 @@ enum class EnumTutorialEntryStep : int32_t {
   Finished
 };
 
-class TutorialManager : public ::Engine::Behaviour {
+class TutorialManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<TutorialManager> {
  public:
-  static TutorialManager* Instance() { return instance_; }
-
   TutorialManager();
   ~TutorialManager() override;
 
@@ -71,9 +71,10 @@ class TutorialManager : public ::Engine::Behaviour {
 
   // The running number of each step by its name.
   static inline std::map<std::string, int32_t> tutorialStepNumber;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{tutorialStepNumber};
 
  private:
-  static inline TutorialManager* instance_ = nullptr;
 };
 
 }  // namespace Quenthal

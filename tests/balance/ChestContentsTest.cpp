@@ -68,9 +68,6 @@ class ChestContents : public Testing::CloudSaveFixture {
     SetOpened(5);
   }
   void TearDown() override {
-    CharactersManager::characterStates.clear();
-    StoryManager::LastPassedLevelMain_ForRewards = 0;
-    Chests::forceLegendaryItemsOnly = false;
     CloudSaveFixture::TearDown();
   }
 

@@ -75,9 +75,6 @@ class ChestCurrencies : public Testing::CloudSaveFixture {
     StoryManager::LastPassedLevelMain_ForRewards = 100;
   }
   void TearDown() override {
-    StoryManager::LastPassedLevelMain_ForRewards = 0;
-    Chests::forceGuaranteedSkinOnly = false;
-    CharactersManager::characterStates.clear();
     scoped.reset();
     CloudSaveFixture::TearDown();
   }

@@ -7,6 +7,7 @@
 #include "engine/json/JsonReader.h"
 #include "engine/device/Device.h"
 #include "engine/resources/Resources.h"
+#include "engine/core/RunWide.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/shop/ShopPopupController.h"
@@ -25,7 +26,7 @@ class CurrencyPrompts : public PopupFixture {
  protected:
   void TearDown() override {
     Engine::Device::SetCurrentCultureName(std::nullopt);
-    Quenthal::SharedManager::lastMessage.clear();
+    Engine::RunWideState::Reset();
     PopupFixture::TearDown();
   }
   // The shop screen that is showing, or null.

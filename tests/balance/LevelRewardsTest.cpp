@@ -36,13 +36,6 @@ class Rewards : public Testing::CloudSaveFixture {
     for (auto& [tier, dividers] : costs->baseItemsUpgradeCostDividers) dividers.gold = dividers.diamonds = 1.0f;
     StoryManager::LastPassedLevelMain_ForRewards = 1;
   }
-  void TearDown() override {
-    StoryManager::LastPassedLevelMain = 0;
-    StoryManager::LastPassedLevelMain_ForRewards = 0;
-    SharedManager::IsOfflineGameMode = false;
-    GameManager::realTimePvPPlayerPower = GameManager::realTimePvPEnemyPower = 0;
-    CloudSaveFixture::TearDown();
-  }
 
   // The gold (diamond) cost of level 1.
   void GoldCostAtLevel1(int cost) { costs->baseItemsCost[EnumItemRarity::Common].gold = {cost / 2.0f, 1.0f}; }

@@ -47,8 +47,6 @@ class SkillPoints : public Testing::CloudSaveFixture {
   }
   void TearDown() override {
     SkillsPopupController::refreshAllSkills = {};
-    SharedManager::characterSaveDirty = false;
-    StoryManager::LastPassedLevelMain_ForRewards = 0;
     CloudSaveFixture::TearDown();
   }
 

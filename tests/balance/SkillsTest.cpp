@@ -9,6 +9,7 @@
 #include "combat/fight/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
+#include "engine/core/RunWide.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace Quenthal {
@@ -19,7 +20,7 @@ using S = EnumSkills;
 
 class SkillTable : public ::testing::Test {
  protected:
-  void TearDown() override { StoryManager::LastPassedLevelMain_ForRewards = 0; }
+  void TearDown() override { Engine::RunWideState::Reset(); }
 
   Engine::TestHost host;
   Testing::RemoteParametersFake remote;

@@ -185,10 +185,6 @@ class GameConstants : public Testing::CloudSaveFixture {
   }
   void TearDown() override {
     Engine::Random::SetSource(nullptr);
-    SharedManager::IsOfflineGameMode = false;
-    SharedManager::CurrentPlayerSaveID = 0;
-    GameManager::CurrentGameType = GameType::ArenaBattle;
-    GameManager::CurrentSpecialGameEventType = SpecialGameEventType::BossControl;
     CloudSaveFixture::TearDown();
   }
   // The range of the one draw made since the last call.

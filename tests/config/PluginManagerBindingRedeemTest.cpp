@@ -87,7 +87,6 @@ class RedeemRewards : public Testing::CloudSaveFixture {
   }
   void TearDown() override {
     while (data && !data->pending.empty()) data->Complete(true);
-    StoryManager::LastPassedLevelMain = 0;
     recorder.reset();
     CloudSaveFixture::TearDown();
   }

@@ -10,6 +10,7 @@
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
+#include "engine/core/RunWide.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "tests/support/LogCapture.h"
@@ -31,7 +32,7 @@ class Tuning : public ::testing::Test {
  protected:
   void TearDown() override {
     P::SetIsAB_B_User(false);
-    Quenthal::ClanManager::myClan.reset();
+    Engine::RunWideState::Reset();
   }
 
   Quenthal::Testing::RemoteParametersFake plugins;

@@ -8,6 +8,7 @@
 #include "combat/fighters/JsonEntity_Item.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
+#include "engine/core/RunWide.h"
 #include "screens/heroes/SkinsManager.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
@@ -22,7 +23,7 @@ using S = EnumSkeleton;
 
 class ItemHeroStandIns : public ::testing::Test {
  protected:
-  void TearDown() override { StoryManager::LastPassedLevelMain = 0; }
+  void TearDown() override { Engine::RunWideState::Reset(); }
   template <class T>
   T* Create() {
     return Engine::GameObject::Create(typeid(T).name())->AddComponent<T>();

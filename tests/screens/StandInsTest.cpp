@@ -7,6 +7,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
+#include "engine/core/RunWide.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClansViewManager.h"
@@ -74,7 +75,7 @@ TYPED_TEST(ScreenSingleton, InstanceIsTheLatestCreatedUntilItIsDestroyed) {
 class ScreenStandIn : public ::testing::Test {
  protected:
   void TearDown() override {
-    SharedManager::IsOfflineGameMode = false;
+    Engine::RunWideState::Reset();
     ItemIconManager::OnRefreshIcon.Clear();
   }
   template <class T>

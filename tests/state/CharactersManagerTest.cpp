@@ -21,7 +21,6 @@ using Quenthal::EnumClass;
 class Roster : public Quenthal::Testing::CloudSaveFixture {
  protected:
   void TearDown() override {
-    CharactersManager::characterStates.clear();
     CloudSaveFixture::TearDown();
   }
 };

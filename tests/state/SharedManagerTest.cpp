@@ -44,10 +44,6 @@ using Quenthal::SharedManager;
 
 class CentralState : public Quenthal::Testing::CloudSaveFixture {
  protected:
-  void TearDown() override {
-    SharedManager::IsOfflineGameMode = false;
-    CloudSaveFixture::TearDown();
-  }
   SharedManager* Create() { return Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>(); }
 };
 

@@ -20,6 +20,7 @@
 #include "core/reflection/TypeRegistry.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "engine/core/RunWide.h"
 #include "framework/FrameworkTypes.h"
 #include "tests/support/DataServiceStub.h"
 #include "tests/support/TempFolder.h"
@@ -84,6 +85,7 @@ class CloudSaveFixture : public ::testing::Test {
   void SetUp() override {
     Orvandel::RegisterFrameworkTypes();
     Orvandel::Core::Reset();
+    ::Engine::RunWideState::Reset();
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
     fakeType_ = &Orvandel::TypeRegistry::Register<CloudSaveFake>(CloudSaveFake::TypeName)
                      .Base<Orvandel::CoreService>()
@@ -97,6 +99,8 @@ class CloudSaveFixture : public ::testing::Test {
   void TearDown() override {
     Orvandel::Core::Reset();
     host.reset();
+    // The game's offline flags, counters and cached tables go back to their start values.
+    ::Engine::RunWideState::Reset();
     Orvandel::TypeRegistry::Unregister(*fakeType_);
     ::Engine::Resources::SetRoot({});
   }

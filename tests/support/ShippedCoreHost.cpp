@@ -6,6 +6,7 @@
 #include "core/config/ConfigTools.h"
 #include "core/platform/Application.h"
 #include "engine/bundles/ContentBundle.h"
+#include "engine/core/RunWide.h"
 #include "framework/FrameworkTypes.h"
 #include "sdk/plugins/PluginsTypes.h"
 
@@ -34,6 +35,8 @@ ShippedCoreHost::~ShippedCoreHost() {
   Orvandel::Core::Reset();
   ownHost_.reset();
   Orvandel::Utility::Application::SetPersistentDataPath(previousDataPath_);
+  // The game's offline flags, counters and cached tables go back to their start values.
+  Engine::RunWideState::Reset();
 }
 
 }  // namespace Quenthal::Testing

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Engine {
 class Font;
@@ -12,19 +13,13 @@ class Font;
 
 namespace Quenthal {
 
-class FontManager final : public ::Engine::Behaviour {
+class FontManager final : public ::Engine::Behaviour, public ::Engine::SceneSingleton<FontManager> {
  public:
-  static FontManager* Instance() { return instance_; }
-
-  FontManager() { instance_ = this; }
-  ~FontManager() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  FontManager() = default;
 
   std::shared_ptr<::Engine::Font> mainFont;
 
  private:
-  static inline FontManager* instance_ = nullptr;
 };
 
 }  // namespace Quenthal

@@ -8,17 +8,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class RealTimePvPManager final : public ::Engine::Behaviour {
+class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::SceneSingleton<RealTimePvPManager> {
  public:
-  static RealTimePvPManager* Instance() { return instance_; }
-
-  RealTimePvPManager() { instance_ = this; }
-  ~RealTimePvPManager() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  RealTimePvPManager() = default;
 
   // The opponent search screen.
   ::Engine::Handle<::Engine::GameObject> containerSearch;
@@ -30,7 +26,6 @@ class RealTimePvPManager final : public ::Engine::Behaviour {
   }
 
  private:
-  static inline RealTimePvPManager* instance_ = nullptr;
 };
 
 }  // namespace Quenthal

@@ -17,12 +17,12 @@ bool UiInputEnabled() {
 }
 }  // namespace
 
-void UIVipProgressMini::Awake() { instance_ = this; }
+void UIVipProgressMini::Awake() { ClaimInstance(); }
 
 void UIVipProgressMini::OnDestroy() {
   // Whatever it took stays taken when it dies mid-fill: give it back.
   ReleaseInput();
-  if (instance_.Get() == this) instance_ = {};
+  ReleaseInstance();
 }
 
 void UIVipProgressMini::AddPoints(CurrencySource source, Action onComplete) {

@@ -16,10 +16,12 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
+#include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class UIVipProgressMini : public Engine::Behaviour {
+class UIVipProgressMini : public Engine::Behaviour,
+                          public ::Engine::SceneSingleton<UIVipProgressMini, ::Engine::Registration::WhenFound> {
  public:
   using Action = Engine::Delegate<void()>;
 
@@ -39,7 +41,6 @@ class UIVipProgressMini : public Engine::Behaviour {
     Mailbox = 10,
   };
 
-  static UIVipProgressMini* Instance() { return instance_.Get(); }
 
   // Seconds each queued tier takes to fill, and from the end of the fill to
   // the input and back key coming back.
@@ -60,7 +61,6 @@ class UIVipProgressMini : public Engine::Behaviour {
   void ResetData();
   void ReleaseInput();
 
-  static inline Engine::Handle<UIVipProgressMini> instance_;
   bool isTweening_ = false;
   bool inputDisabled_ = false;
   // Held while the points play.

@@ -13,17 +13,14 @@ constexpr const char* kConsecutiveLoginKey = "consecutiveDailyLogin";
 }  // namespace
 
 VipManager* VipManager::Instance() {
-  if (VipManager* held = instance_.Get()) return held;
-  VipManager* manager = Engine::GameObject::SurvivingComponent<VipManager>("VipManager");
-  instance_ = manager;
-  return manager;
+  return FindOrCreate([] { return Engine::GameObject::SurvivingComponent<VipManager>("VipManager"); });
 }
 
 VipManager::VipManager() {
   for (int kind = 0; kind < kBonusTypeCount; ++kind) bonuses[static_cast<BonusType>(kind)] = 0;
 }
 
-void VipManager::Awake() { instance_ = this; }
+void VipManager::Awake() { ClaimInstance(); }
 
 int32_t VipManager::vipPoints() const {
   return VARNSaveLoadManager::Instance().GetIntFromCore(kPointsKey, 0);

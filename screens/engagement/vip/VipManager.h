@@ -15,14 +15,16 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "screens/engagement/vip/BonusType.h"
 
 namespace Quenthal {
 
-class VipManager : public Engine::Behaviour {
+class VipManager : public Engine::Behaviour,
+                   public ::Engine::SceneSingleton<VipManager, ::Engine::Registration::WhenFound> {
  public:
   static VipManager* Instance();
-  static VipManager* Current() { return instance_.Get(); }
+  static VipManager* Current() { return SceneSingleton::Instance(); }
 
   VipManager();
 
@@ -56,7 +58,6 @@ class VipManager : public Engine::Behaviour {
   void Awake() override;
 
  private:
-  static inline Engine::Handle<VipManager> instance_;
 };
 
 }  // namespace Quenthal

@@ -35,10 +35,7 @@ class ChestShopPopupsTest : public PopupFixture {
   }
   void TearDown() override {
     core.reset();
-    RequestManager::isPlayerBanned = false;
-    StoryManager::LastPassedLevelMain_ForRewards = 0;
     SharedManager::EnableUiInput();
-    SharedManager::IsOfflineGameMode = false;
     PopupFixture::TearDown();
   }
   void Maintenance() { remote.remote["_GAME_MAINTENANCE_TIME_UNTIL_UTC"] = "2026-12-28 06:00:00"; }

@@ -6,6 +6,7 @@
 
 #include "combat/fight/StoryManager.h"
 #include "engine/resources/Resources.h"
+#include "engine/core/RunWide.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/modes/PerksPopupController.h"
@@ -23,7 +24,7 @@ using ResultLocation = GameResultPopupController::PopupLocation;
 class FightPopupsTest : public PopupFixture {
  protected:
   void TearDown() override {
-    StoryManager::LastPassedLevelMain = 0;
+    Engine::RunWideState::Reset();
     PopupFixture::TearDown();
   }
 };

@@ -7,6 +7,7 @@
 #include "combat/fighters/JsonEntity_Item.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
+#include "engine/core/RunWide.h"
 #include "screens/heroes/BuyRandomSkinPopupController.h"
 #include "screens/heroes/CharactersSelectionPopupController.h"
 #include "screens/heroes/ProfileAvatarPopupController.h"
@@ -27,7 +28,7 @@ using Direction = ScreenTweens::EnumTweenDirection;
 class ItemHeroPopupsTest : public PopupFixture {
  protected:
   void TearDown() override {
-    CharactersManager::characterStates.clear();
+    Engine::RunWideState::Reset();
     PopupFixture::TearDown();
   }
   // Entrances of the screen's animation class begun so far.

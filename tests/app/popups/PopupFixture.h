@@ -20,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "engine/core/Time.h"
+#include "engine/core/RunWide.h"
 #include "core/utility/TextUtility.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
@@ -49,7 +50,7 @@ class PopupFixture : public ::testing::Test {
     host.Step();
   }
   void TearDown() override {
-    Quenthal::VARNConstants::VARNDefaultTimeScale = 1;
+    Engine::RunWideState::Reset();
   }
 
   void EnterScene(const std::string& name) {

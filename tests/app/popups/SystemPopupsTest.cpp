@@ -5,6 +5,7 @@
 
 #include "combat/fight/GameManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/RunWide.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/OptionsController.h"
 #include "screens/hub/TopHUDController.h"
@@ -19,7 +20,7 @@ using Quenthal::GameMode;
 class SystemPopupsTest : public PopupFixture {
  protected:
   void TearDown() override {
-    GameManager::CurrentGameMode = GameMode::SinglePlayer;
+    Engine::RunWideState::Reset();
     PopupFixture::TearDown();
   }
   // Pause with counting restart and exit actions.

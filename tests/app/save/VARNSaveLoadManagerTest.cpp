@@ -31,10 +31,6 @@ class SaveFacade : public Quenthal::Testing::CloudSaveFixture {
     CloudSaveFixture::SetUp();
     facade.SaveResult += [this](bool saved) { results.push_back(saved); };
   }
-  void TearDown() override {
-    SharedManager::IsOfflineGameMode = false;
-    CloudSaveFixture::TearDown();
-  }
   bool PreferencesPending() { return host->GetRuntime().Preferences().Dirty(); }
   template <class T>
   std::optional<T> InContainer(const std::string& key) {

@@ -17,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
+#include "engine/core/RunWide.h"
 #include "screens/hub/DownloadIndicatorController.h"
 #include "state/SharedManager.h"
 #include "tests/support/LogCapture.h"
@@ -176,15 +177,8 @@ class RecordingNeighbours final : public Quenthal::SceneChangeNeighbours {
 class SceneChangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    VARNScenesManager::IsWhileChangingScene = false;
-    VARNScenesManager::newScene.clear();
-    SharedManager::IsOfflineGameMode = false;
-    SharedManager::IsLaunchingOfflineGameMode = false;
-    SharedManager::IsTraining = false;
+    Engine::RunWideState::Reset();
     SharedManager::OnSharedManagerLoaded = {};
-    GameManager::CurrentGameType = GameType::ArenaBattle;
-    GameManager::IsOldQuickFight = false;
-    GameManager::IsBigEvent = false;
     for (const char* name : {"Main_Scene", "FightScene", "Event", "CharacterCreationScene", "Winter"})
       Engine::SceneRegistry::Register(name, [this, scene = std::string(name)](Engine::Scene&) {
         rec->Note("built " + scene + " as " + VARNScenesManager::Instance()->currentSceneName);

@@ -30,6 +30,7 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/core/RunWide.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
@@ -79,7 +80,7 @@ class ItemIconTest : public ::testing::Test {
     icon = NewIcon();
     host.Step();
   }
-  void TearDown() override { StoryManager::LastPassedLevelMain_ForRewards = 0; }
+  void TearDown() override { Engine::RunWideState::Reset(); }
 
   ItemIcon* NewIcon() {
     Engine::GameObject* root = Engine::Templates::Instantiate(kItemIconTemplate);

@@ -12,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIManager.h"
+#include "engine/core/RunWide.h"
 #include "game/GameContent.h"
 #include "game/content/GameScenes.h"
 #include "game/content/SceneChangeContent.h"
@@ -34,7 +35,7 @@ using Quenthal::VARNScenesManager;
 class GameScenesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    VARNScenesManager::IsWhileChangingScene = false;
+    Engine::RunWideState::Reset();
     SharedManager::IsOfflineGameMode = true;
     Quenthal::RegisterGameContent();
     ASSERT_TRUE(Engine::SceneManager::LoadScene(Quenthal::kFirstScene));
@@ -43,7 +44,7 @@ class GameScenesTest : public ::testing::Test {
     ASSERT_NE(scenes, nullptr);
   }
   void TearDown() override {
-    SharedManager::IsOfflineGameMode = false;
+    Engine::RunWideState::Reset();
     Engine::Time::SetTimeScale(1);
   }
   void Change(const std::string& scene) {

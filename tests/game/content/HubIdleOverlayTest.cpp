@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIManager.h"
+#include "engine/core/RunWide.h"
 #include "game/GameContent.h"
 #include "game/content/SceneChangeContent.h"
 #include "state/SharedManager.h"
@@ -30,7 +31,7 @@ TEST(HubIdleOverlay, ShowsInFrontOfEveryPopupAndTakesTheTouchesOfTheWholeScreen)
   Quenthal::Testing::RemoteParametersFake remote;
   remote.remote[IdleOverlayController::EnabledKey] = "true";
   remote.remote[IdleOverlayController::TimeToIdleKey] = "1";
-  VARNScenesManager::IsWhileChangingScene = false;
+  Engine::RunWideState::Reset();
   SharedManager::IsOfflineGameMode = true;
   Quenthal::RegisterGameContent();
   ASSERT_TRUE(Engine::SceneManager::LoadScene(Quenthal::kFirstScene));
@@ -56,7 +57,7 @@ TEST(HubIdleOverlay, ShowsInFrontOfEveryPopupAndTakesTheTouchesOfTheWholeScreen)
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->area->GetGameObject(), overlay->GetGameObject());
   }
-  SharedManager::IsOfflineGameMode = false;
+  Engine::RunWideState::Reset();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
+#include "engine/core/RunWide.h"
 #include "game/GameContent.h"
 #include "game/content/VARNManagers.h"
 #include "net/server/Client.h"
@@ -28,7 +29,7 @@ TEST(StartUpBinding, TheStartUpSceneStartsThePluginManagerThroughItsOneSurviving
   pm.started = false;
   PM::PluginManager::Store::Reset();
   OPLUX::Client::Reset();
-  Quenthal::VARNScenesManager::IsWhileChangingScene = false;
+  Engine::RunWideState::Reset();
   Quenthal::SharedManager::IsOfflineGameMode = true;
   Quenthal::RegisterGameContent();
   ASSERT_TRUE(Engine::SceneManager::LoadScene(Quenthal::kFirstScene));
@@ -51,7 +52,7 @@ TEST(StartUpBinding, TheStartUpSceneStartsThePluginManagerThroughItsOneSurviving
   EXPECT_EQ(PluginManagerBinding::Instance(), binding);
   EXPECT_EQ(pm.starts, 1);
 
-  Quenthal::SharedManager::IsOfflineGameMode = false;
+  Engine::RunWideState::Reset();
   Engine::Time::SetTimeScale(1);
   Engine::Object::Destroy(managers);
   host.Step();

@@ -20,6 +20,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIItem.h"
+#include "engine/core/RunWide.h"
 #include "game/GameContent.h"
 #include "game/content/BackdropPrefabs.h"
 #include "game/content/GameScenes.h"
@@ -35,7 +36,7 @@ class WidgetTemplatesTest : public ::testing::Test {
  protected:
   void SetUp() override { RegisterGameContent(); }
   void TearDown() override {
-    SharedManager::IsOfflineGameMode = false;
+    Engine::RunWideState::Reset();
     Engine::Time::SetTimeScale(1);
   }
   Engine::TestHost host{{.frameTime = 0.05f}};

@@ -23,7 +23,6 @@ class SkinsCollection : public Testing::CloudSaveFixture {
   void TearDown() override {
     // The facade outlives the test: leave it with no save in flight.
     while (data && !data->pending.empty()) data->Complete(true);
-    StoryManager::LastPassedLevelMain = 0;
     CloudSaveFixture::TearDown();
   }
   // Saves asked since the last call, in flight ones answered.

@@ -11,6 +11,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/core/RunWide.h"
 #include "screens/hub/DownloadIndicatorController.h"
 #include "screens/hub/LoadingIndicatorController.h"
 #include "state/SharedManager.h"
@@ -35,7 +36,7 @@ class LoadingIndicator : public ::testing::Test {
     loading->indicator = sprite;
   }
   void TearDown() override {
-    SharedManager::IsOfflineGameMode = false;
+    Engine::RunWideState::Reset();
     Engine::Time::SetTimeScale(1);
   }
   bool PictureActive() const { return sprite->GetGameObject()->ActiveSelf(); }
