@@ -10,7 +10,7 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "app/popups/openers/OpenerSteps.h"
+#include "app/popups/OpenerSteps.h"
 #include "combat/fight/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "screens/fight_entry/GameResultPopupController.h"

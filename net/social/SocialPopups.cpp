@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "app/popups/VARNPopupManager.h"
-#include "app/popups/openers/OpenerSteps.h"
+#include "app/popups/OpenerSteps.h"
 #include "net/social/FriendsPopupController.h"
 #include "net/social/MailboxPopupController.h"
 #include "net/social/SendMessagePopupController.h"

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "app/popups/VARNPopupManager.h"
-#include "app/popups/openers/OpenerSteps.h"
+#include "app/popups/OpenerSteps.h"
 #include "combat/fighters/JsonEntity_Item.h"
 #include "screens/heroes/BuyRandomSkinPopupController.h"
 #include "screens/heroes/CharactersSelectionPopupController.h"

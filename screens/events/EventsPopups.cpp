@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "app/popups/VARNPopupManager.h"
-#include "app/popups/openers/OpenerSteps.h"
+#include "app/popups/OpenerSteps.h"
 #include "app/popups/PopupAction.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "screens/events/EventInfoPopupController.h"

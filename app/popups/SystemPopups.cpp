@@ -10,7 +10,7 @@
 #include "app/popups/PopupHideLock.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "app/popups/openers/OpenerSteps.h"
+#include "app/popups/OpenerSteps.h"
 #include "app/popups/PopupAction.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/GameManager.h"
