@@ -1,51 +1,36 @@
-// The openers and presenting steps of the crafting and daily-engagement
-// screens: the potion cauldron, the collected potions, the enchanting
-// screen, the mythic forge, the talisman selection and details, the
-// missions, the VIP benefits and the wheel of fortune. All share one form: a
-// new instance per request, queued under the duplicate rule with no lock of
-// their own, placed by the depth rule and destroyed on hide. Once the show
-// has finished (which releases the queue's lock) the screen's entry
-// animation starts; the caller's callback is never run.
+// The openers and presenting steps of the crafting screens: the potion
+// cauldron, the collected potions, the enchanting screen, the mythic forge,
+// the talisman selection and details. All share one form, with the daily
+// engagement's screens (screens/engagement/EngagementPopups.cpp): a screen
+// made for each request, queued under the duplicate rule with no lock of
+// its own. Once the show has finished (which releases the queue's lock) the
+// screen's entry animation starts; the caller's callback is never run.
+
+#include "screens/crafting/CraftingPopups.h"
 
 #include <utility>
 
-#include "app/popups/VARNPopupManager.h"
 #include "app/popups/OpenerSteps.h"
+#include "app/popups/VARNPopupManager.h"
 #include "screens/crafting/EnchantmentsPopupController.h"
 #include "screens/crafting/MythicForgePopupController.h"
 #include "screens/crafting/PotionsCollectedPopupController.h"
 #include "screens/crafting/PotionsCreationPopupController.h"
-#include "screens/crafting/Talisman.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
 #include "screens/crafting/TalismansSelectionPopupController.h"
-#include "screens/engagement/MissionsPopupController.h"
-#include "screens/engagement/WheelOfFortunePopupController.h"
-#include "screens/engagement/vip/VipBenefitsPopupController.h"
 
 namespace Quenthal {
 namespace {
 
 using Action = VARNPopupManager::Action;
-using Direction = ScreenTweens::EnumTweenDirection;
-
-// The frame of every kind here: a new instance at the depth rule, destroyed
-// on hide, set up, then shown; `entry` starts the screen's animation after
-// the standard end of the show, if the screen is still there.
-template <class Controller, class Setup, class Entry>
-void ShowEngagementScreen(VARNPopupManager& manager, EnumPopup kind, Action callbackHide, Setup setup, Entry entry) {
-  PopupOpeners::ShowFreshScreen<Controller>(
-      manager, kind, manager.newDepth(), std::move(callbackHide), std::move(setup),
-      [&manager, &entry](PopupController* popup, Controller* controller) {
-        return PopupOpeners::ShownThenEntry(manager, popup, controller, std::move(entry));
-      });
-}
+using PopupOpeners::PlainSetup;
+using PopupOpeners::ScreenIn;
 
 // The screens whose set-up takes nothing and whose entry is TweenScreen(In).
 template <class Controller>
-void ShowPlainEngagementScreen(VARNPopupManager& manager, EnumPopup kind, Action callbackHide) {
-  ShowEngagementScreen<Controller>(
-      manager, kind, std::move(callbackHide), [](Controller& c) { c.Setup(); },
-      [](auto& tweens) { tweens.TweenScreen(Direction::In); });
+void ShowPlainCraftingScreen(VARNPopupManager& manager, EnumPopup kind, Action callbackHide) {
+  PopupOpeners::ShowFreshScreenWithEntry<Controller>(
+      manager, {kind, manager.newDepth(), {}, std::move(callbackHide)}, PlainSetup, ScreenIn);
 }
 
 }  // namespace
@@ -58,9 +43,8 @@ void VARNPopupManager::ShowPotionsCreationPopup(Action callback, Action callback
                   false);
 }
 
-void VARNPopupManager::showPotionsCreationPopup(Action, ActionList, ParameterList, Action callbackHide) {
-  ShowPlainEngagementScreen<PotionsCreationPopupController>(*this, EnumPopup::PotionsCreation,
-                                                            std::move(callbackHide));
+void VARNPopupManager::showPotionsCreationPopup(Action, Action callbackHide) {
+  ShowPlainCraftingScreen<PotionsCreationPopupController>(*this, EnumPopup::PotionsCreation, std::move(callbackHide));
 }
 
 void VARNPopupManager::ShowPotionsCollectedPopup(Action callback, Action callbackHide) {
@@ -69,9 +53,9 @@ void VARNPopupManager::ShowPotionsCollectedPopup(Action callback, Action callbac
                   false);
 }
 
-void VARNPopupManager::showPotionsCollectedPopup(Action, ActionList, ParameterList, Action callbackHide) {
-  ShowPlainEngagementScreen<PotionsCollectedPopupController>(*this, EnumPopup::PotionsCollected,
-                                                             std::move(callbackHide));
+void VARNPopupManager::showPotionsCollectedPopup(Action, Action callbackHide) {
+  ShowPlainCraftingScreen<PotionsCollectedPopupController>(*this, EnumPopup::PotionsCollected,
+                                                           std::move(callbackHide));
 }
 
 // ---- Enchantments and the forge -----------------------------------------------------------
@@ -82,8 +66,8 @@ void VARNPopupManager::ShowEnchantmentsPopup(Action callback, Action callbackHid
                   false);
 }
 
-void VARNPopupManager::showEnchantmentsPopup(Action, ActionList, ParameterList, Action callbackHide) {
-  ShowPlainEngagementScreen<EnchantmentsPopupController>(*this, EnumPopup::Enchantments, std::move(callbackHide));
+void VARNPopupManager::showEnchantmentsPopup(Action, Action callbackHide) {
+  ShowPlainCraftingScreen<EnchantmentsPopupController>(*this, EnumPopup::Enchantments, std::move(callbackHide));
 }
 
 void VARNPopupManager::ShowMythicForgePopup(Action callback, Action callbackHide) {
@@ -92,8 +76,8 @@ void VARNPopupManager::ShowMythicForgePopup(Action callback, Action callbackHide
                   false);
 }
 
-void VARNPopupManager::showMythicForgePopup(Action, ActionList, ParameterList, Action callbackHide) {
-  ShowPlainEngagementScreen<MythicForgePopupController>(*this, EnumPopup::MythicForge, std::move(callbackHide));
+void VARNPopupManager::showMythicForgePopup(Action, Action callbackHide) {
+  ShowPlainCraftingScreen<MythicForgePopupController>(*this, EnumPopup::MythicForge, std::move(callbackHide));
 }
 
 // ---- Talismans --------------------------------------------------------------------------
@@ -104,58 +88,23 @@ void VARNPopupManager::ShowTalismansSelectionPopup(Action callback, Action callb
       request(&VARNPopupManager::showTalismansSelectionPopup, std::move(callback), std::move(callbackHide)), false);
 }
 
-void VARNPopupManager::showTalismansSelectionPopup(Action, ActionList, ParameterList, Action callbackHide) {
-  ShowPlainEngagementScreen<TalismansSelectionPopupController>(*this, EnumPopup::TalismansSelection,
-                                                               std::move(callbackHide));
+void VARNPopupManager::showTalismansSelectionPopup(Action, Action callbackHide) {
+  ShowPlainCraftingScreen<TalismansSelectionPopupController>(*this, EnumPopup::TalismansSelection,
+                                                             std::move(callbackHide));
 }
 
 void VARNPopupManager::ShowTalismansDetailsPopup(const Talisman& talisman, Action callback, Action callbackHide) {
   addPopupToQueue(EnumPopup::TalismanDetails,
-                  request(&VARNPopupManager::showTalismansDetailsPopup, std::move(callback), std::move(callbackHide),
-                          {}, {talisman}),
+                  request(&VARNPopupManager::showTalismansDetailsPopup, TalismanDetailsPopupRequest{talisman},
+                          std::move(callback), std::move(callbackHide)),
                   false);
 }
 
-void VARNPopupManager::showTalismansDetailsPopup(Action, ActionList, ParameterList parameters, Action callbackHide) {
-  const auto talisman = Param<Talisman>(parameters, 0);
-  ShowEngagementScreen<TalismanDetailsPopupController>(
-      *this, EnumPopup::TalismanDetails, std::move(callbackHide),
-      [&](TalismanDetailsPopupController& c) { c.Setup(talisman); },
-      [](TalismanDetailsPopupTweens& t) { t.TweenScreen(Direction::In); });
-}
-
-// ---- Missions, VIP and the wheel ----------------------------------------------------------
-
-void VARNPopupManager::ShowMissionsPopup(Action callback, Action callbackHide) {
-  addPopupToQueue(EnumPopup::Missions,
-                  request(&VARNPopupManager::showMissionsPopup, std::move(callback), std::move(callbackHide)), false);
-}
-
-void VARNPopupManager::showMissionsPopup(Action, ActionList, ParameterList, Action callbackHide) {
-  ShowEngagementScreen<MissionsPopupController>(
-      *this, EnumPopup::Missions, std::move(callbackHide), [](MissionsPopupController& c) { c.Setup(); },
-      [](MissionsPopupTweens& t) { t.TweenPopup(Direction::In); });
-}
-
-void VARNPopupManager::ShowVipBenefitsPopup(Action callback, Action callbackHide) {
-  addPopupToQueue(EnumPopup::VipBenefits,
-                  request(&VARNPopupManager::showVipBenefitsPopup, std::move(callback), std::move(callbackHide)),
-                  false);
-}
-
-void VARNPopupManager::showVipBenefitsPopup(Action, ActionList, ParameterList, Action callbackHide) {
-  ShowPlainEngagementScreen<VipBenefitsPopupController>(*this, EnumPopup::VipBenefits, std::move(callbackHide));
-}
-
-void VARNPopupManager::ShowWheelOfFortunePopup(Action callback, Action callbackHide) {
-  addPopupToQueue(EnumPopup::WheelOfFortune,
-                  request(&VARNPopupManager::showWheelOfFortunePopup, std::move(callback), std::move(callbackHide)),
-                  false);
-}
-
-void VARNPopupManager::showWheelOfFortunePopup(Action, ActionList, ParameterList, Action callbackHide) {
-  ShowPlainEngagementScreen<WheelOfFortunePopupController>(*this, EnumPopup::WheelOfFortune,
-                                                           std::move(callbackHide));
+void VARNPopupManager::showTalismansDetailsPopup(const TalismanDetailsPopupRequest& request, Action,
+                                                 Action callbackHide) {
+  PopupOpeners::ShowFreshScreenWithEntry<TalismanDetailsPopupController>(
+      *this, {EnumPopup::TalismanDetails, newDepth(), {}, std::move(callbackHide)},
+      [&](TalismanDetailsPopupController& c) { c.Setup(request.talisman); }, ScreenIn);
 }
 
 }  // namespace Quenthal

@@ -1,7 +1,6 @@
 // The openers and presenting steps of the popups that tell the player what
 // was gained: the reward-claim popup, the rewards list, the info popup and
-// the four received popups (diamonds, rubies, gold, skill points). Parameters travel in the order
-// each opener packs them.
+// the four received popups (diamonds, rubies, gold, skill points).
 //
 // A received popup holds the back key from its request to its show: the
 // opener's lock, taken when it is queued (even behind other requests), is
@@ -9,16 +8,19 @@
 // its exit. So several of them may wait in the queue and show in turn
 // without the key slipping through between them.
 
+#include "app/popups/generic/RewardPopups.h"
+
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/popups/OpenerSteps.h"
 #include "app/popups/PopupAction.h"
+#include "app/popups/PopupController.h"
 #include "app/popups/PopupHideLock.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "app/popups/OpenerSteps.h"
 #include "app/popups/generic/InfoPopupController.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
 #include "app/popups/generic/RewardClaimPopupTweens.h"
@@ -30,86 +32,69 @@ namespace Quenthal {
 namespace {
 
 using Action = VARNPopupManager::Action;
+using PopupOpeners::ShowFreshScreen;
+using PopupOpeners::ShownThenEntry;
 using PopupOpeners::ShownThenTweenIn;
 
 }  // namespace
 
 // ---- Reward claim ---------------------------------------------------------------------------
 
-void VARNPopupManager::ShowRewardClaimPopup(RewardClaimPopupController::RewardType rewardType, int64_t rewardQuantity,
+void VARNPopupManager::ShowRewardClaimPopup(EnumRewardType rewardType, int64_t rewardQuantity,
                                             EnumClass rewardItemClass, EnumItemType rewardItemType,
                                             EnumItemRarity rewardItemRarity, EnumClass rewardSkinClass,
                                             EnumSkeleton rewardSkinType, EnumCurrencyType rewardCurrencyType,
                                             TalismanType rewardTalismanType, EnumClass rewardCharacterClass,
                                             ItemResourceType rewardResourceType, EnchantmentType rewardTomsType,
-                                            UIVipProgressMini::CurrencySource rewardVipPointsSource,
-                                            bool isRedeemCode, bool isWheelOfFortune, Action callback,
-                                            Action callbackHide) {
+                                            EnumVipCurrencySource rewardVipPointsSource, bool isRedeemCode,
+                                            bool isWheelOfFortune, Action callback, Action callbackHide) {
   // One reward at a time: a request while the last one enters or shows is dropped.
   if (PopupOpeners::VisibleOrAnimating(RewardClaimPopup)) return;
   addPopupToQueue(EnumPopup::RewardClaim,
-                  request(&VARNPopupManager::showRewardClaimPopup, std::move(callback), std::move(callbackHide), {},
-                          {rewardType, rewardQuantity, rewardItemClass, rewardItemType, rewardItemRarity,
-                           rewardSkinClass, rewardSkinType, rewardCurrencyType, rewardTalismanType,
-                           rewardCharacterClass, rewardResourceType, rewardTomsType, rewardVipPointsSource,
-                           isRedeemCode, isWheelOfFortune}),
+                  request(&VARNPopupManager::showRewardClaimPopup,
+                          RewardClaimPopupRequest{rewardType, rewardQuantity, rewardItemClass, rewardItemType,
+                                                  rewardItemRarity, rewardSkinClass, rewardSkinType,
+                                                  rewardCurrencyType, rewardTalismanType, rewardCharacterClass,
+                                                  rewardResourceType, rewardTomsType, rewardVipPointsSource,
+                                                  isRedeemCode, isWheelOfFortune},
+                          std::move(callback), std::move(callbackHide)),
                   false);
 }
 
-void VARNPopupManager::showRewardClaimPopup(Action, ActionList, ParameterList p, Action callbackHide) {
-  using Reward = RewardClaimPopupController::RewardType;
-  PopupController* popup = instantiatePopup(EnumPopup::RewardClaim);
-  if (!popup) return;
-  auto* controller = popup->GetComponent<RewardClaimPopupController>();
-  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
-  popup->DestroyOnHide = true;
-  if (controller)
-    controller->Setup(Param<Reward>(p, 0, Reward::Gold), Param<int64_t>(p, 1), Param<EnumClass>(p, 2),
-                      Param<EnumItemType>(p, 3), Param<EnumItemRarity>(p, 4), Param<EnumClass>(p, 5),
-                      Param<EnumSkeleton>(p, 6), Param<EnumCurrencyType>(p, 7), Param<TalismanType>(p, 8),
-                      Param<EnumClass>(p, 9), Param<ItemResourceType>(p, 10), Param<EnchantmentType>(p, 11),
-                      Param<UIVipProgressMini::CurrencySource>(p, 12), Param<bool>(p, 13), Param<bool>(p, 14));
-  RewardClaimPopup = popup;
-
-  Engine::Handle<VARNPopupManager> self(this);
-  PopupHandle shown(popup);
-  Engine::Handle<RewardClaimPopupController> screen(controller);
+void VARNPopupManager::showRewardClaimPopup(const RewardClaimPopupRequest& r, Action, Action callbackHide) {
   // The caller's callback is accepted and never run.
-  presentPopup(popup, Action([self, shown, screen] {
-                 if (self && shown) self->showPopupFinished(shown.Get(), false);
-                 if (RewardClaimPopupController* live = screen.Get())
-                   if (auto* tweens = live->tweensController.Get())
-                     tweens->TweenScreen(RewardClaimPopupTweens::EnumTweenDirection::In);
-               }),
-               standardOnHidden(popup, std::move(callbackHide)), standardWhileHide(popup));
+  presentFreshPopup({EnumPopup::RewardClaim, newDepth(), {}, std::move(callbackHide)},
+                    [&](PopupController& popup, PresentSteps& steps) {
+                      auto* controller = popup.GetComponent<RewardClaimPopupController>();
+                      if (controller)
+                        controller->Setup(r.rewardType, r.rewardQuantity, r.rewardItemClass, r.rewardItemType,
+                                          r.rewardItemRarity, r.rewardSkinClass, r.rewardSkinType,
+                                          r.rewardCurrencyType, r.rewardTalismanType, r.rewardCharacterClass,
+                                          r.rewardResourceType, r.rewardTomsType, r.rewardVipPointsSource,
+                                          r.isRedeemCode, r.isWheelOfFortune);
+                      // Kept before its show, which tells the listeners a popup is coming.
+                      RewardClaimPopup = &popup;
+                      steps.onShown = ShownThenEntry(*this, &popup, controller, PopupOpeners::ScreenIn);
+                    });
 }
 
 // ---- Rewards list and info ----------------------------------------------------------------
-
-namespace {
-
-}  // namespace
 
 void VARNPopupManager::ShowRewards(const CurrencyAmounts& currency, const ResourceAmounts& resources,
                                    Action buttonAction, Action callback, Action callbackHide,
                                    const std::string& title) {
   addPopupToQueue(EnumPopup::Rewards,
-                  request(&VARNPopupManager::showRewards, std::move(callback), std::move(callbackHide),
-                          {std::move(buttonAction)}, {currency, resources, title}),
+                  request(&VARNPopupManager::showRewards,
+                          RewardsPopupRequest{currency, resources, std::move(buttonAction), title},
+                          std::move(callback), std::move(callbackHide)),
                   false);
 }
 
-void VARNPopupManager::showRewards(Action, ActionList actions, ParameterList parameters, Action callbackHide) {
-  PopupController* popup = instantiatePopup(EnumPopup::Rewards);
-  if (!popup) return;
-  auto* controller = popup->GetComponent<RewardsPopupController>();
-  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
-  popup->DestroyOnHide = true;
-  if (controller)
-    controller->Setup(Param<CurrencyAmounts>(parameters, 0), Param<ResourceAmounts>(parameters, 1),
-                      Param<std::string>(parameters, 2), ActionAt(actions, 0));
-  presentPopup(popup, ShownThenTweenIn(*this, popup, controller), standardOnHidden(popup, std::move(callbackHide)),
-               standardWhileHide(popup));
+void VARNPopupManager::showRewards(const RewardsPopupRequest& request, Action, Action callbackHide) {
+  ShowFreshScreen<RewardsPopupController>(
+      *this, {EnumPopup::Rewards, newDepth(), {}, std::move(callbackHide)},
+      [&](RewardsPopupController& c) { c.Setup(request.currency, request.resources, request.title, request.buttonAction); },
+      [&](PopupController* popup, RewardsPopupController* c) { return ShownThenTweenIn(*this, popup, c); });
 }
 
 void VARNPopupManager::ShowInfo(const std::string& titleText, const std::string& bodyText,
@@ -118,34 +103,30 @@ void VARNPopupManager::ShowInfo(const std::string& titleText, const std::string&
   // The input switch and the lock are the popup's to give back at its
   // entrance end; a request the duplicate rule drops must take neither.
   if (IsDroppedAsDuplicate(EnumPopup::Info, false)) return;
-  PopupAction made = request(&VARNPopupManager::showInfo, std::move(callback), std::move(callbackHide),
-                             {std::move(buttonAction)}, {titleText, bodyText, buttonText});
+  PopupAction made = request(&VARNPopupManager::showInfo,
+                             InfoPopupRequest{titleText, bodyText, buttonText, std::move(buttonAction)},
+                             std::move(callback), std::move(callbackHide));
   made.Hold(SharedManager::HoldUiInputOff("Info request"));
   made.Hold(VARNBackButtonManager::Hold("Info request", true));
   addPopupToQueue(EnumPopup::Info, std::move(made), false);
 }
 
-void VARNPopupManager::showInfo(Action, ActionList actions, ParameterList parameters, Action callbackHide) {
+void VARNPopupManager::showInfo(const InfoPopupRequest& request, Action, Action callbackHide) {
   // A missing template drops the presentation, and the request's lock and
   // input switch go back with it.
-  PopupController* popup = instantiatePopup(EnumPopup::Info);
-  if (!popup) return;
-  auto* controller = popup->GetComponent<InfoPopupController>();
-  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
-  popup->DestroyOnHide = true;
-  if (controller)
-    controller->Setup(Param<std::string>(parameters, 0), Param<std::string>(parameters, 1),
-                      Param<std::string>(parameters, 2), ActionAt(actions, 0));
-  presentPopup(popup, ShownThenTweenIn(*this, popup, controller), standardOnHidden(popup, std::move(callbackHide)),
-               standardWhileHide(popup));
+  ShowFreshScreen<InfoPopupController>(
+      *this, {EnumPopup::Info, newDepth(), {}, std::move(callbackHide)},
+      [&](InfoPopupController& c) {
+        c.Setup(request.titleText, request.bodyText, request.buttonText, request.buttonAction);
+      },
+      [&](PopupController* popup, InfoPopupController* c) { return ShownThenTweenIn(*this, popup, c); });
 }
 
 // ---- Received popups ----------------------------------------------------------------------
 
-void VARNPopupManager::queueReceived(EnumPopup kind, PresentingMethod method, Action okAction, Action callback,
-                                     Action callbackHide, ParameterList parameters) {
-  PopupAction made = request(method, std::move(callback), std::move(callbackHide), {std::move(okAction)},
-                             std::move(parameters));
+void VARNPopupManager::queueReceived(EnumPopup kind, PresentingMethodOf<ReceivedPopupRequest> method,
+                                     ReceivedPopupRequest received, Action callback, Action callbackHide) {
+  PopupAction made = request(method, std::move(received), std::move(callback), std::move(callbackHide));
   // The lock stands in for the queue's own and travels with the request, so
   // a Clear releases it too. These kinds are never dropped as duplicates.
   made.Hold(VARNBackButtonManager::Hold(std::string(EnumName(kind)) + " request", true));
@@ -155,91 +136,69 @@ void VARNPopupManager::queueReceived(EnumPopup kind, PresentingMethod method, Ac
 void VARNPopupManager::ShowDiamondsReceivedPopup(int32_t value, Action okAction, Action callback,
                                                  Action callbackHide, const std::string& title,
                                                  const std::string& body, const std::string& param) {
-  queueReceived(EnumPopup::DiamondsReceived, &VARNPopupManager::showDiamondsReceivedPopup, std::move(okAction),
-                std::move(callback), std::move(callbackHide), {title, body, value, param});
+  queueReceived(EnumPopup::DiamondsReceived, &VARNPopupManager::showDiamondsReceivedPopup,
+                {title, body, value, param, std::move(okAction)}, std::move(callback), std::move(callbackHide));
 }
 
 void VARNPopupManager::ShowRubiesReceivedPopup(int32_t value, Action okAction, Action callback, Action callbackHide,
                                                const std::string& title, const std::string& body,
                                                const std::string& param) {
-  queueReceived(EnumPopup::RubiesReceived, &VARNPopupManager::showRubiesReceivedPopup, std::move(okAction),
-                std::move(callback), std::move(callbackHide), {title, body, value, param});
+  queueReceived(EnumPopup::RubiesReceived, &VARNPopupManager::showRubiesReceivedPopup,
+                {title, body, value, param, std::move(okAction)}, std::move(callback), std::move(callbackHide));
 }
 
 void VARNPopupManager::ShowGoldReceivedPopup(int32_t value, Action okAction, Action callback, Action callbackHide,
                                              const std::string& title, const std::string& body) {
-  queueReceived(EnumPopup::GoldReceived, &VARNPopupManager::showGoldReceivedPopup, std::move(okAction),
-                std::move(callback), std::move(callbackHide), {title, body, value});
+  queueReceived(EnumPopup::GoldReceived, &VARNPopupManager::showGoldReceivedPopup,
+                {title, body, value, {}, std::move(okAction)}, std::move(callback), std::move(callbackHide));
 }
 
 void VARNPopupManager::ShowSkillsReceivedPopup(int32_t value, Action okAction, Action callback, Action callbackHide,
                                                const std::string& title, const std::string& body,
                                                EnumEnterAnimation enterAnimation) {
-  queueReceived(EnumPopup::SkillsReceived, &VARNPopupManager::showSkillsReceivedPopup, std::move(okAction),
-                std::move(callback), std::move(callbackHide), {title, body, value, enterAnimation});
+  queueReceived(EnumPopup::SkillsReceived, &VARNPopupManager::showSkillsReceivedPopup,
+                {title, body, value, {}, std::move(okAction), enterAnimation}, std::move(callback),
+                std::move(callbackHide));
 }
 
-void VARNPopupManager::showDiamondsReceivedPopup(Action callback, ActionList actions, ParameterList parameters,
+void VARNPopupManager::showDiamondsReceivedPopup(const ReceivedPopupRequest& request, Action callback,
                                                  Action callbackHide) {
-  showReceivedPopup(EnumPopup::DiamondsReceived, std::move(callback), std::move(actions), std::move(parameters),
-                    std::move(callbackHide));
+  showReceivedPopup(EnumPopup::DiamondsReceived, request, std::move(callback), std::move(callbackHide));
 }
 
-void VARNPopupManager::showRubiesReceivedPopup(Action callback, ActionList actions, ParameterList parameters,
+void VARNPopupManager::showRubiesReceivedPopup(const ReceivedPopupRequest& request, Action callback,
                                                Action callbackHide) {
-  showReceivedPopup(EnumPopup::RubiesReceived, std::move(callback), std::move(actions), std::move(parameters),
-                    std::move(callbackHide));
+  showReceivedPopup(EnumPopup::RubiesReceived, request, std::move(callback), std::move(callbackHide));
 }
 
-void VARNPopupManager::showGoldReceivedPopup(Action callback, ActionList actions, ParameterList parameters,
+void VARNPopupManager::showGoldReceivedPopup(const ReceivedPopupRequest& request, Action callback,
                                              Action callbackHide) {
-  showReceivedPopup(EnumPopup::GoldReceived, std::move(callback), std::move(actions), std::move(parameters),
-                    std::move(callbackHide));
+  showReceivedPopup(EnumPopup::GoldReceived, request, std::move(callback), std::move(callbackHide));
 }
 
-void VARNPopupManager::showSkillsReceivedPopup(Action callback, ActionList actions, ParameterList parameters,
+void VARNPopupManager::showSkillsReceivedPopup(const ReceivedPopupRequest& request, Action callback,
                                                Action callbackHide) {
-  showReceivedPopup(EnumPopup::SkillsReceived, std::move(callback), std::move(actions), std::move(parameters),
-                    std::move(callbackHide));
+  showReceivedPopup(EnumPopup::SkillsReceived, request, std::move(callback), std::move(callbackHide));
 }
 
-void VARNPopupManager::showReceivedPopup(EnumPopup kind, Action callback, ActionList actions,
-                                         ParameterList parameters, Action callbackHide) {
+void VARNPopupManager::showReceivedPopup(EnumPopup kind, const ReceivedPopupRequest& request, Action callback,
+                                         Action callbackHide) {
   // A missing template ends the presentation with the opener's lock released.
-  PopupController* popup = instantiatePopup(kind);
-  if (!popup) return;
-  popup->GetTransform()->SetLocalPosition({0, 0, newDepth()});
-  popup->DestroyOnHide = true;
-
-  const auto titleKey = Param<std::string>(parameters, 0);
-  const auto bodyKey = Param<std::string>(parameters, 1);
-  const auto value = Param<int32_t>(parameters, 2);
-  const bool takesParam = kind == EnumPopup::DiamondsReceived || kind == EnumPopup::RubiesReceived;
-  const auto param = takesParam ? Param<std::string>(parameters, 3) : std::string();
-  const std::string body = param.empty() ? Localized(bodyKey) : LocalizedFormat(bodyKey, param);
-  popup->SetGenericPopup(Localized(titleKey), body, &actions);
-  if (auto* label = popup->AdditionalLabel.Get()) label->SetTextDirectly(Engine::FormatInt32(value, "N0"));
-
-  if (kind == EnumPopup::SkillsReceived) {
-    popup->EnterAnimation = Param<EnumEnterAnimation>(parameters, 3, EnumEnterAnimation::SlideFromUp);
-  } else if (auto* audio = VARNAudioManager::Instance()) {
-    audio->PlayOneShoot("Diamonds_Received");
-  }
-
-  Engine::Handle<VARNPopupManager> self(this);
-  PopupHandle handle(popup);
-  presentPopup(
-      popup,
-      Action([self, handle, callback] {
-        // Releases the opener's lock; the manager's one-shot flag is not touched.
-        if (self && handle) self->showPopupFinished(handle.Get(), true);
-        callback.InvokeIfSet();
-      }),
-      PopupHideLock::ReleaseThen(popup, Action([self, handle, callbackHide] {
-                                   callbackHide.InvokeIfSet();
-                                   if (self) self->hidePopupFinished(handle.Get());
-                                 })),
-      PopupHideLock::TakeThen(popup, standardWhileHide(popup)));
+  presentFreshPopup({kind, newDepth(), {}, std::move(callbackHide)}, [&](PopupController& popup, PresentSteps& steps) {
+    const std::string body = request.param.empty() ? Localized(request.body) : LocalizedFormat(request.body, request.param);
+    const ActionList ok{request.okAction};
+    popup.SetGenericPopup(Localized(request.title), body, &ok);
+    if (auto* label = popup.AdditionalLabel.Get()) label->SetTextDirectly(Engine::FormatInt32(request.value, "N0"));
+    if (kind == EnumPopup::SkillsReceived) {
+      popup.EnterAnimation = request.enterAnimation;
+    } else if (auto* audio = VARNAudioManager::Instance()) {
+      audio->PlayOneShoot("Diamonds_Received");
+    }
+    // Releases the opener's lock; the manager's one-shot flag is not touched.
+    steps.onShown = standardOnShown(&popup, callback, true);
+    steps.onHidden = PopupHideLock::ReleaseThen(&popup, std::move(steps.onHidden));
+    steps.whileHide = PopupHideLock::TakeThen(&popup, std::move(steps.whileHide));
+  });
 }
 
 }  // namespace Quenthal
