@@ -293,7 +293,8 @@ class VARNPopupManager final : public Engine::Behaviour {
 
  public:
   // ---- Game modes (screens/modes/ModesPopups.cpp) -----------------------------------
-  // The ok action is accepted and never used.
+  // Only the world boss (once its entry started) and the perks run the
+  // caller's callback. The ok action is accepted and never used.
   void ShowWorldBossPopup(Action okAction = {}, Action callback = {}, Action callbackHide = {});
   void ShowWorldBossCharacterSelect(Action callback = {}, Action callbackHide = {});
   void ShowSurvivalTowerPopup(Action callback = {}, Action callbackHide = {});
@@ -358,8 +359,8 @@ class VARNPopupManager final : public Engine::Behaviour {
                           Action callbackHide = {}, bool isBought = false, Engine::Vector3 position = {},
                           bool selectionMode = false);
   // Nothing is queued while the kept SkillsPopup (preset by scene content
-  // only) is visible or animating. The skills, the heroes' screens below and
-  // the inventory swap accept a callback and never run it.
+  // only) is visible or animating. The skills accept a callback and never
+  // run it.
   void ShowSkillsPopup(bool useLastTab, EnumSkillTab startingSkillTab, Action callback = {},
                        Action callbackHide = {});
 
@@ -370,6 +371,9 @@ class VARNPopupManager final : public Engine::Behaviour {
 
  public:
   // ---- Heroes, skins and profiles (screens/heroes/HeroesPopups.cpp) -----------------
+  // The hero selection, skins, inventory swap, avatar picker and profile
+  // card accept a callback and never run it; the others run it right after
+  // their entry animation started.
   // Count leaves the starting hero to the screen.
   void ShowCharactersSelectionPopup(EnumClass characterSelected, Action callback = {}, Action callbackHide = {});
   void ShowSkinsSelectionPopup(Action callback = {}, Action callbackHide = {});
@@ -378,8 +382,6 @@ class VARNPopupManager final : public Engine::Behaviour {
                            Action callback = {}, Action callbackHide = {});
   void ShowSwapCharacterInventoryPopup(Action callback = {}, Action callbackHide = {});
   void ShowProfileAvatarPopup(Action callback = {}, Action callbackHide = {});
-  // The realms and profiles run the caller's callback right after their
-  // entry animation started.
   void ShowRealmsPopup(Action callback = {}, Action callbackHide = {});
   void ShowProfilesPopup(Action callback = {}, Action callbackHide = {});
   // Another player's card, filled by its own Show.
@@ -399,8 +401,8 @@ class VARNPopupManager final : public Engine::Behaviour {
 
  public:
   // ---- Fight entry, results and story map (screens/fight_entry/FightEntryPopups.cpp)
-  // The summary and the result screen accept a callback and never run it;
-  // the boosts run it right after their show. Each presenting step of the
+  // The summary, the result screen and the story map's screens accept a
+  // callback and never run it; the boosts run it right after their show. Each presenting step of the
   // summary and the result screen holds one back-key lock of its own, which
   // their entry animations release.
   // Nothing is queued while the kept summary is visible or animating.
