@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNPopupManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"

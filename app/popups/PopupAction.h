@@ -1,9 +1,10 @@
 #pragma once
 // One request to open a popup, as the queueing openers build it and the
-// popup manager's queue holds it (a value, copied in and out). The presenting
-// step receives the callbacks, the button actions and the parameters in that
-// order; parameters are the opener's own arguments, unpacked by the step in
-// the order the opener packed them.
+// popup manager's queue holds it (a value, copied in and out). Its
+// presenting step is bound to the opener's arguments, one struct per popup
+// kind that the opener fills and the step reads, so a wrong argument is a
+// compile error; the step receives the caller's callbacks when the request
+// is taken.
 //
 // Beside the opener's fields a request holds the back-key levels and input
 // switches taken for it, shared by its copies: they are given back once,
@@ -11,11 +12,9 @@
 // missing template, a popup gone before its entrance ended), or handed to
 // its popup at the entrance end.
 
-#include <any>
-#include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "app/popups/EnumPopup.h"
@@ -24,19 +23,29 @@
 
 namespace Quenthal {
 
+// The arguments a request carries, held for reading its queue (the
+// presenting step gets them typed, bound when the request was made).
+struct PopupArguments {
+  virtual ~PopupArguments() = default;
+};
+template <class T>
+struct PopupArgumentsOf final : PopupArguments {
+  explicit PopupArgumentsOf(T arguments) : value(std::move(arguments)) {}
+  const T value;
+};
+
 struct PopupAction {
   using Action = Engine::Delegate<void()>;
-  using ActionList = std::vector<Action>;
-  using ParameterList = std::vector<std::any>;
-  using PresentingStep = Engine::Delegate<void(Action, ActionList, ParameterList, Action)>;
+  // The presenting step with its arguments bound: given the callback and the callbackHide.
+  using PresentingStep = Engine::Delegate<void(Action, Action)>;
 
   EnumPopup PopupType = EnumPopup::Count;
   PresentingStep Method;
   Action Callback;
   Action CallbackHide;
-  ActionList ButtonsActions;
-  ParameterList Parameters;
   float Delay = 0;
+  // The opener's arguments; null for the kinds that take none.
+  std::shared_ptr<const PopupArguments> Arguments;
 
   // Set from the back-key manager's one-shot flag when the request is
   // queued: its presentation takes no queue lock of its own.
@@ -45,6 +54,14 @@ struct PopupAction {
   std::shared_ptr<std::vector<Engine::LockToken>> locks;
   // Given by the queue; tells a request apart from an equal one.
   uint64_t serial = 0;
+
+  // The arguments as the opener of kind `T` filled them; null for a request
+  // of another kind.
+  template <class T>
+  const T* ArgumentsAs() const {
+    const auto* held = dynamic_cast<const PopupArgumentsOf<T>*>(Arguments.get());
+    return held ? &held->value : nullptr;
+  }
 
   void Hold(Engine::LockToken lock) {
     if (!lock.IsHeld()) return;
@@ -61,19 +78,5 @@ struct PopupAction {
     return out;
   }
 };
-
-// Parameter `index` of a request as the presenting step expects it; the
-// fallback when the opener packed fewer values or one of another type.
-template <class T>
-T Param(const PopupAction::ParameterList& parameters, size_t index, T fallback = {}) {
-  if (index >= parameters.size()) return fallback;
-  if (const T* value = std::any_cast<T>(&parameters[index])) return *value;
-  return fallback;
-}
-
-// Button action `index` of a request; empty when there is none.
-inline PopupAction::Action ActionAt(const PopupAction::ActionList& actions, size_t index) {
-  return index < actions.size() ? actions[index] : PopupAction::Action{};
-}
 
 }  // namespace Quenthal

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/popups/EnumPopup.h"
+#include "app/popups/PopupAnimationEnums.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
@@ -39,30 +40,6 @@
 #include "engine/ui/UIItem.h"
 
 namespace Quenthal {
-
-enum class EnumEnterAnimation : int32_t {
-  ScaleUp = 0,
-  SlideFromDown = 1,
-  SlideFromUp = 2,
-  SlideFromRight = 3,
-  SlideFromLeft = 4,
-  CascadeSlideFromDown = 5,
-  CascadeSlideFromLeft = 6,
-  CascadeSlideFromUp = 7,
-  None = 8,
-};
-
-enum class EnumExitAnimation : int32_t {
-  ScaleDown = 0,
-  SlideDown = 1,
-  SlideUp = 2,
-  SlideRight = 3,
-  SlideLeft = 4,
-  CascadeSlideDown = 5,
-  CascadeSlideRight = 6,
-  CascadeSlideUp = 7,
-  None = 8,
-};
 
 class PopupController : public Engine::Behaviour {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/GameManager.h"

@@ -4,13 +4,18 @@
 #include <memory>
 #include <utility>
 
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "balance/constants/VARNConstants.h"
+#include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
+#include "core/localization/ILocalizationService.h"
 #include "core/logging/Log.h"
 #include "engine/bundles/ContentBundle.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/StringFormat.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -67,6 +72,23 @@ void VARNPopupManager::Awake() {
 
 void VARNPopupManager::OnDestroy() {
   ReleaseInstance();
+}
+
+// ---- Texts --------------------------------------------------------------------------
+
+std::string VARNPopupManager::Localized(std::string_view key) {
+  if (auto* locale = ::Orvandel::Core::Locale()) return locale->GetString(key);
+  return std::string(key);
+}
+
+std::string VARNPopupManager::LocalizedFormat(std::string_view key, const std::string& argument) {
+  const std::string text = Localized(key);
+  try {
+    return Engine::Format(text, argument);
+  } catch (const Engine::FormatError& error) {
+    ::Orvandel::Log::Error("The text of " + std::string(key) + " does not format: " + error.what());
+    return text;
+  }
 }
 
 // ---- Reading --------------------------------------------------------------------------
@@ -156,7 +178,7 @@ void VARNPopupManager::Update() {
 
 void VARNPopupManager::performAction(const PopupAction& request) {
   const PopupAction taken = request;  // the step may change tempAction_ or the queue
-  if (taken.Method) taken.Method(taken.Callback, taken.ButtonsActions, taken.Parameters, taken.CallbackHide);
+  if (taken.Method) taken.Method(taken.Callback, taken.CallbackHide);
   else dropPresentation("a request of kind " + std::string(EnumName(taken.PopupType)) + " has no presenting step");
   // Only the taken request leaves the queue, wherever it now stands.
   auto it = std::find_if(popupsActionQueue_.begin(), popupsActionQueue_.end(),
@@ -305,15 +327,27 @@ VARNPopupManager::Action VARNPopupManager::standardWhileHide(PopupController* po
   });
 }
 
-PopupAction VARNPopupManager::request(PresentingMethod method, Action callback, Action callbackHide,
-                                      ActionList actions, ParameterList parameters) {
+PopupAction VARNPopupManager::request(PresentingMethod method, Action callback, Action callbackHide) {
   PopupAction made;
   made.Method = PopupAction::PresentingStep::Bind(this, method);
   made.Callback = std::move(callback);
   made.CallbackHide = std::move(callbackHide);
-  made.ButtonsActions = std::move(actions);
-  made.Parameters = std::move(parameters);
   return made;
+}
+
+PopupController* VARNPopupManager::presentFreshPopup(
+    const FreshScreen& screen, const std::function<void(PopupController&, PresentSteps&)>& prepare) {
+  PopupController* popup =
+      instantiatePopup(screen.templateKind == EnumPopup::Count ? screen.kind : screen.templateKind);
+  if (!popup) return nullptr;
+  popup->Type = screen.kind;
+  popup->GetTransform()->SetLocalPosition({0, 0, screen.depth});
+  popup->DestroyOnHide = true;
+  PresentSteps steps{standardOnShown(popup, screen.callback), standardOnHidden(popup, screen.callbackHide),
+                     standardWhileHide(popup)};
+  if (prepare) prepare(*popup, steps);
+  presentPopup(popup, std::move(steps.onShown), std::move(steps.onHidden), std::move(steps.whileHide));
+  return popup;
 }
 
 // ---- Templates ---------------------------------------------------------------------------

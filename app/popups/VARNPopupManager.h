@@ -23,7 +23,9 @@
 //     dropped, and is spent by the next entrance end as well.
 //   - A popup that hid leaves the visible stack wherever it stands.
 // Main thread only. Instance is set when created, cleared when destroyed.
-// The openers of each group of kinds live in app/popups/openers/.
+// The openers of each group of kinds live beside that group's screens (the
+// file named at each section below), with the struct of the arguments each
+// kind takes; the frames they share are in app/popups/OpenerSteps.h.
 
 #include <array>
 #include <cstdint>
@@ -38,26 +40,22 @@
 
 #include "app/popups/EnumPopup.h"
 #include "app/popups/PopupAction.h"
-#include "app/popups/PopupController.h"
+#include "app/popups/PopupAnimationEnums.h"
 #include "app/popups/PopupTemplates.h"
+#include "app/popups/generic/RewardAmounts.h"
+#include "balance/types/EnumChestType.h"
+#include "balance/types/EnumClass.h"
+#include "balance/types/EnumCurrencyType.h"
+#include "balance/types/EnumSkeleton.h"
+#include "balance/types/ItemEnums.h"
+#include "balance/types/ItemStatEnums.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/math/Vector3.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
-#include "screens/fight_entry/GameResultPopupController.h"
-#include "screens/fight_entry/SummaryEnemiesPopupController.h"
-#include "balance/types/EnumClass.h"
-#include "screens/heroes/UISkinData.h"
-#include "screens/inventory/SkillsPopupController.h"
-#include "app/popups/generic/RewardClaimPopupController.h"
-#include "app/popups/generic/RewardsPopupController.h"
-#include "screens/engagement/vip/UIVipProgressMini.h"
-#include "screens/shop/ShopEnums.h"
-#include "screens/shop/ShopPopupController.h"
-#include "balance/types/EnumChestType.h"
+#include "engine/math/Vector3.h"
+#include "state/TalismanType.h"
 
 namespace OPLUX {
 class Clan;
@@ -68,8 +66,62 @@ namespace Quenthal {
 class ClanWarsEntryController;
 class JsonEntity_Item;
 class PlayerUIController;
+class PopupController;
 struct Talisman;
-enum class Event_Mode : int32_t;  // screens/events/Event_Mode.h
+struct UISkinData;
+using UISkinDataList = std::vector<UISkinData>;  // screens/heroes/UISkinData.h
+
+// The screens' enums the openers take, declared here by their fixed types;
+// each is defined beside its screen, where the nested name is an alias.
+enum class Event_Mode : int32_t;                   // screens/events/Event_Mode.h
+enum class EnumGameResultLocation : int32_t;       // GameResultPopupController::PopupLocation
+enum class EnumSummaryEnemiesLocation : int32_t;   // SummaryEnemiesPopupController::PopupLocation
+enum class EnumSkillTab : int32_t;                 // SkillsPopupController::SkillTab
+enum class EnumShopLocation : int32_t;             // ShopPopupController::PopupLocation
+enum class EnumShopStartingTab : int32_t;          // ShopPopupController::StartingTab
+enum class EnumShopCause : int32_t;                // ShopPopupController::Cause
+enum class EnumSpecialOffers : int32_t;            // screens/shop/ShopEnums.h
+enum class EnumDiamondPackTypes : int32_t;         // screens/shop/ShopEnums.h
+enum class EnumVipCurrencySource : int32_t;        // UIVipProgressMini::CurrencySource
+enum class EnumRewardType : int;                   // RewardClaimPopupController::RewardType
+
+// The arguments of each popup kind that takes any, defined beside its
+// opener in the group's <Group>Popups.h.
+struct InformationPopupRequest;
+struct ConfirmationPopupRequest;
+struct PausePopupRequest;
+struct NoInternetPopupRequest;
+struct PVPChangeTierPopupRequest;
+struct ClanInfoPopupRequest;
+struct ClanLeavePopupRequest;
+struct ClanWarsCharacterSelectRequest;
+struct ClanWarsInfoRequest;
+struct SurvivalRankingRequest;
+struct StoryResetInfoRequest;
+struct PrestigeLevelRewardRequest;
+struct SpecialEventsPopupRequest;
+struct EventInfoRequest;
+struct EventSummaryPopupRequest;
+struct InventoryPopupRequest;
+struct ItemDetailsPopupRequest;
+struct SkillsPopupRequest;
+struct CharactersSelectionPopupRequest;
+struct RandomSkinPopupRequest;
+struct SummaryEnemiesPopupRequest;
+struct GameResultsPopupRequest;
+struct RewardClaimPopupRequest;
+struct RewardsPopupRequest;
+struct InfoPopupRequest;
+struct ReceivedPopupRequest;
+struct ChestInfoPopupRequest;
+struct ChestOpenPopupRequest;
+struct ShopPopupRequest;
+struct NewSpecialOfferPopupRequest;
+struct DoubleSpecialOfferPopupRequest;
+struct ShopIncentivePopupRequest;
+struct TalismanDetailsPopupRequest;
+struct ProfileDetailsPopupRequest;
+struct SendMessagePopupRequest;
 
 // The scene state templates are preloaded for.
 enum class EnumState : int32_t { Manu = 0, Game = 1, EventMenu = 2, Count = 3 };
@@ -77,11 +129,12 @@ enum class EnumState : int32_t { Manu = 0, Game = 1, EventMenu = 2, Count = 3 };
 class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneSingleton<VARNPopupManager> {
  public:
   using Action = PopupAction::Action;
-  using ActionList = PopupAction::ActionList;
-  using ParameterList = PopupAction::ParameterList;
+  using ActionList = std::vector<Action>;
   using PopupHandle = Engine::Handle<PopupController>;
-  // A presenting step, as a request names it.
-  using PresentingMethod = void (VARNPopupManager::*)(Action, ActionList, ParameterList, Action);
+  // Presenting steps, as a request names them: with the kind's arguments or without any.
+  template <class Arguments>
+  using PresentingMethodOf = void (VARNPopupManager::*)(const Arguments&, Action, Action);
+  using PresentingMethod = void (VARNPopupManager::*)(Action, Action);
 
   VARNPopupManager();
   ~VARNPopupManager() override;
@@ -159,8 +212,8 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   // Time scale back to the game's default, fixed step 0.02 s.
   void defaultActionOnResumeGame();
 
-  // ---- System popups (openers/SystemPopups.cpp) ------------------------------------
-  void ShowOptions(Action callback = {}, Action callbackHide = {});
+  // ---- Information, confirmation, debug menu, language list, cutscenes theater
+  // (app/popups/SystemPopups.cpp)
   void ShowInformationPopup(const std::string& title, const std::string& body,
                             const std::string& confirmationButtonMsg, Action okAction = {}, Action callback = {},
                             Action callbackHide = {}, bool wrapAllowed = true, bool forceOrder = false);
@@ -168,20 +221,58 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
                              Action confirmationAction, Action callback = {}, Action callbackHide = {},
                              const std::string& bodyColor = "", bool forceOrder = false,
                              bool addOverlayClick = true);
-  void ShowPause(Action restartAction, Action exitAction, Action optionsAction = {}, Action callback = {},
-                 Action callbackHide = {}, bool useConfirmation = true);
   void ShowDebugMenu(Action callback = {}, Action callbackHide = {});
-  void ShowNoInternetInformationPopup(Action okAction, Action callbackHide, bool wrapAllowed = true);
   void ShowLanguageSelectionPopup(Action callback = {}, Action callbackHide = {});
   void ShowCutscenesTheaterPopup(Action callback = {}, Action callbackHide = {});
 
-  // ---- PvP league, rankings and clans (openers/LeagueClanPopups.cpp) ---------------
+ private:
+  void showInformationPopup(const InformationPopupRequest& request, Action callback, Action callbackHide);
+  void showConfirmationPopup(const ConfirmationPopupRequest& request, Action callback, Action callbackHide);
+  void showDebugMenu(Action callback, Action callbackHide);
+  void showLanguageSelectionPopup(Action callback, Action callbackHide);
+  void showCutscenesTheaterPopup(Action callback, Action callbackHide);
+  // The plain frame most system kinds share: a screen made for the
+  // presentation with the standard actions.
+  void showPlainPopup(EnumPopup kind, Action callback, Action callbackHide);
+
+ public:
+  // ---- Hub: settings, pause, connection error, nickname (screens/hub/HubPopups.cpp)
+  void ShowOptions(Action callback = {}, Action callbackHide = {});
+  void ShowPause(Action restartAction, Action exitAction, Action optionsAction = {}, Action callback = {},
+                 Action callbackHide = {}, bool useConfirmation = true);
+  void ShowNoInternetInformationPopup(Action okAction, Action callbackHide, bool wrapAllowed = true);
+  // Only the nickname popup of the account screens runs the caller's
+  // callback. Nothing is queued while the kept nickname popup is visible or
+  // animating; it sits 150 in front of where the depth rule puts it.
+  void ShowEnterYourName(Action callback = {}, Action callbackHide = {});
+
+ private:
+  void showOptionsPopup(Action callback, Action callbackHide);
+  void showPausePopup(const PausePopupRequest& request, Action callback, Action callbackHide);
+  void showPausePopupNoRestart(const PausePopupRequest& request, Action callback, Action callbackHide);
+  void showPausePopupShared(EnumPopup templateKind, const PausePopupRequest& request, Action callback,
+                            Action callbackHide);
+  void showNoInternetInformationPopup(const NoInternetPopupRequest& request, Action callback, Action callbackHide);
+  void showEnterYourNamePopup(Action callback, Action callbackHide);
+
+ public:
+  // ---- PvP league and rankings (screens/league/LeaguePopups.cpp) --------------------
   void ShowPVPMainViewPopup(Action callback = {}, Action callbackHide = {});
   void ShowPVPLastLeaguePopup(Action callback = {}, Action callbackHide = {});
   void ShowPVPChangeTierPopup(Action callback, Action callbackHide, int32_t positionInLeague,
                               int32_t playersInLeague, int32_t score);
   void ShowTrophyRoadPopup(Action callback = {}, Action callbackHide = {});
   void ShowRankingsPopup(Action callback = {}, Action callbackHide = {});
+
+ private:
+  void showPVPMainViewPopup(Action callback, Action callbackHide);
+  void showPVPLastLeaguePopup(Action callback, Action callbackHide);
+  void showPVPChangeTierPopup(const PVPChangeTierPopupRequest& request, Action callback, Action callbackHide);
+  void showTrophyRoadPopup(Action callback, Action callbackHide);
+  void showRankingsPopup(Action callback, Action callbackHide);
+
+ public:
+  // ---- Clans (screens/clans/ClanPopups.cpp) -----------------------------------------
   void ShowClanPopup(Action callback = {}, Action callbackHide = {});
   void ShowClanInfoPopup(std::shared_ptr<OPLUX::Clan> clan, Action joinAction, bool joinButton,
                          Action callback = {}, Action callbackHide = {});
@@ -193,32 +284,40 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   void ShowClanWarsInfo(const std::string& category, Action callback = {}, Action callbackHide = {});
 
  private:
-  void showPVPMainViewPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showPVPLastLeaguePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showPVPChangeTierPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showTrophyRoadPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showRankingsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showClanPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showClanInfoPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showClanLeavePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showChooseBadgePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showChooseRegionPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showClanWarsCharacterSelect(Action callback, ActionList actions, ParameterList parameters,
+  void showClanPopup(Action callback, Action callbackHide);
+  void showClanInfoPopup(const ClanInfoPopupRequest& request, Action callback, Action callbackHide);
+  void showClanLeavePopup(const ClanLeavePopupRequest& request, Action callback, Action callbackHide);
+  void showChooseBadgePopup(Action callback, Action callbackHide);
+  void showChooseRegionPopup(Action callback, Action callbackHide);
+  void showClanWarsCharacterSelect(const ClanWarsCharacterSelectRequest& request, Action callback,
                                    Action callbackHide);
-  void showClanWarsInfo(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showClanWarsInfo(const ClanWarsInfoRequest& request, Action callback, Action callbackHide);
 
  public:
-  // ---- Game modes, story and events (openers/ModesEventsPopups.cpp) -----------------
-  // The ok action is accepted and never used.
+  // ---- Game modes (screens/modes/ModesPopups.cpp) -----------------------------------
+  // Only the world boss (once its entry started) and the perks run the
+  // caller's callback. The ok action is accepted and never used.
   void ShowWorldBossPopup(Action okAction = {}, Action callback = {}, Action callbackHide = {});
   void ShowWorldBossCharacterSelect(Action callback = {}, Action callbackHide = {});
   void ShowSurvivalTowerPopup(Action callback = {}, Action callbackHide = {});
   void ShowSurvivalCharacterSelect(Action callback = {}, Action callbackHide = {});
   void ShowSurvivalRanking(const std::string& category, Action callback = {}, Action callbackHide = {});
   void ShowColosseumPopup(Action callback = {}, Action callbackHide = {});
-  void ShowStoryResetInfo(const std::string& category, Action callback = {}, Action callbackHide = {});
-  void ShowPrestigeLevelReward(const std::string& category, int32_t value, Action callback = {},
-                               Action callbackHide = {});
+  // The first request of a scene makes the perks popup; later ones show it
+  // again. It runs the callback right after its show.
+  void ShowPerksPopup(Action callback = {}, Action callbackHide = {});
+
+ private:
+  void showWorldBossPopup(Action callback, Action callbackHide);
+  void showWorldBossCharacterSelect(Action callback, Action callbackHide);
+  void showSurvivalTowerPopup(Action callback, Action callbackHide);
+  void showSurvivalCharacterSelect(Action callback, Action callbackHide);
+  void showSurvivalRanking(const SurvivalRankingRequest& request, Action callback, Action callbackHide);
+  void showColosseumPopup(Action callback, Action callbackHide);
+  void showPerksPopup(Action callback, Action callbackHide);
+
+ public:
+  // ---- Events (screens/events/EventsPopups.cpp) -------------------------------------
   // popupLocation: MainMenu 0, GameResult 1. Nothing is queued while the
   // kept special-event screen is visible or animating.
   void ShowSpecialEventsPopup(int32_t popupLocation, int32_t medalsEarned, Action callback = {},
@@ -235,7 +334,19 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   void ShowEventSummaryPopup(Event_Mode mode, int32_t step, Action action, Action callback = {},
                              Action callbackHide = {});
 
-  // ---- Items, heroes and skills (openers/ItemHeroPopups.cpp) -------------------------
+ private:
+  void showSpecialEventsPopup(const SpecialEventsPopupRequest& request, Action callback, Action callbackHide);
+  void showEventStart(Action callback, Action callbackHide);
+  void showEventInfo(const EventInfoRequest& request, Action callback, Action callbackHide);
+  void showEventCharacterSelect(Action callback, Action callbackHide);
+  void showEventCharacterStats(Action callback, Action callbackHide);
+  void showEventCharacterUpgrade(Action callback, Action callbackHide);
+  void showEventCurrencyShop(Action callback, Action callbackHide);
+  void showEventBonusesShop(Action callback, Action callbackHide);
+  void showEventSummaryPopup(const EventSummaryPopupRequest& request, Action callback, Action callbackHide);
+
+ public:
+  // ---- Inventory, item details and skills (screens/inventory/InventoryPopups.cpp)
   // Nothing is queued while the kept inventory is visible or animating. The
   // inventory is one instance for the whole scene (the hub's own screen, or
   // the first one built), shown again where it stands; characterToShow may
@@ -250,11 +361,21 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
                           Action callbackHide = {}, bool isBought = false, Engine::Vector3 position = {},
                           bool selectionMode = false);
   // Nothing is queued while the kept SkillsPopup (preset by scene content
-  // only) is visible or animating.
-  // The skills, hero selection, skins, inventory swap and avatar picker
-  // accept a callback and never run it.
-  void ShowSkillsPopup(bool useLastTab, SkillsPopupController::SkillTab startingSkillTab, Action callback = {},
+  // only) is visible or animating. The skills accept a callback and never
+  // run it.
+  void ShowSkillsPopup(bool useLastTab, EnumSkillTab startingSkillTab, Action callback = {},
                        Action callbackHide = {});
+
+ private:
+  void showInventoryPopup(const InventoryPopupRequest& request, Action callback, Action callbackHide);
+  void showItemDetailsNew(const ItemDetailsPopupRequest& request, Action callback, Action callbackHide);
+  void showSkillsPopup(const SkillsPopupRequest& request, Action callback, Action callbackHide);
+
+ public:
+  // ---- Heroes, skins and profiles (screens/heroes/HeroesPopups.cpp) -----------------
+  // The hero selection, skins, inventory swap, avatar picker and profile
+  // card accept a callback and never run it; the others run it right after
+  // their entry animation started.
   // Count leaves the starting hero to the screen.
   void ShowCharactersSelectionPopup(EnumClass characterSelected, Action callback = {}, Action callbackHide = {});
   void ShowSkinsSelectionPopup(Action callback = {}, Action callbackHide = {});
@@ -263,52 +384,58 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
                            Action callback = {}, Action callbackHide = {});
   void ShowSwapCharacterInventoryPopup(Action callback = {}, Action callbackHide = {});
   void ShowProfileAvatarPopup(Action callback = {}, Action callbackHide = {});
+  void ShowRealmsPopup(Action callback = {}, Action callbackHide = {});
+  void ShowProfilesPopup(Action callback = {}, Action callbackHide = {});
+  // Another player's card, filled by its own Show.
+  void ShowProfileDetailsPopup(const std::string& id, const std::string& nickname, int32_t nickColorID,
+                               Action callback = {}, Action callbackHide = {});
 
  private:
-  void showInventoryPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showItemDetailsNew(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showSkillsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showCharactersSelectionPopup(Action callback, ActionList actions, ParameterList parameters,
+  void showCharactersSelectionPopup(const CharactersSelectionPopupRequest& request, Action callback,
                                     Action callbackHide);
-  void showSkinsSelectionPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showRandomSkinPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showSwapCharacterInventoryPopup(Action callback, ActionList actions, ParameterList parameters,
-                                       Action callbackHide);
-  void showProfileAvatarPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showSkinsSelectionPopup(Action callback, Action callbackHide);
+  void showRandomSkinPopup(const RandomSkinPopupRequest& request, Action callback, Action callbackHide);
+  void showSwapCharacterInventoryPopup(Action callback, Action callbackHide);
+  void showProfileAvatarPopup(Action callback, Action callbackHide);
+  void showRealmsPopup(Action callback, Action callbackHide);
+  void showProfilesPopup(Action callback, Action callbackHide);
+  void showProfileDetailsPopup(const ProfileDetailsPopupRequest& request, Action callback, Action callbackHide);
 
  public:
-  // ---- Fight entry and results (openers/FightPopups.cpp) -----------------------------
-  // The summary and the result screen accept a callback and never run it;
-  // the boosts and the perks run it right after their show. Each presenting
-  // step of the summary and the result screen holds one back-key lock of its
-  // own, which their entry animations release.
+  // ---- Fight entry, results and story map (screens/fight_entry/FightEntryPopups.cpp)
+  // The summary, the result screen and the story map's screens accept a
+  // callback and never run it; the boosts run it right after their show. Each presenting step of the
+  // summary and the result screen holds one back-key lock of its own, which
+  // their entry animations release.
   // Nothing is queued while the kept summary is visible or animating.
-  void ShowSummaryEnemiesPopup(SummaryEnemiesPopupController::PopupLocation popupLocation,
-                               int32_t currentArenaLevel, Action callback = {}, Action callbackHide = {});
+  void ShowSummaryEnemiesPopup(EnumSummaryEnemiesLocation popupLocation, int32_t currentArenaLevel,
+                               Action callback = {}, Action callbackHide = {});
   // Nothing is queued while the kept result screen is visible or animating.
-  void ShowGameResultsPopup(GameResultPopupController::PopupLocation popupLocation, bool isWon, bool showCutscene,
+  void ShowGameResultsPopup(EnumGameResultLocation popupLocation, bool isWon, bool showCutscene,
                             Action callback = {}, Action callbackHide = {});
   void ShowBoostsPopup(Action callback = {}, Action callbackHide = {});
-  // The first request of a scene makes the perks popup; later ones show it again.
-  void ShowPerksPopup(Action callback = {}, Action callbackHide = {});
+  void ShowStoryResetInfo(const std::string& category, Action callback = {}, Action callbackHide = {});
+  void ShowPrestigeLevelReward(const std::string& category, int32_t value, Action callback = {},
+                               Action callbackHide = {});
 
  private:
-  void showSummaryEnemiesPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showGameResultsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showBoostsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showPerksPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showSummaryEnemiesPopup(const SummaryEnemiesPopupRequest& request, Action callback, Action callbackHide);
+  void showGameResultsPopup(const GameResultsPopupRequest& request, Action callback, Action callbackHide);
+  void showBoostsPopup(Action callback, Action callbackHide);
+  void showStoryResetInfo(const StoryResetInfoRequest& request, Action callback, Action callbackHide);
+  void showPrestigeLevelReward(const PrestigeLevelRewardRequest& request, Action callback, Action callbackHide);
 
  public:
-  // ---- Rewards and currencies (openers/RewardPopups.cpp) -----------------------------
+  // ---- Rewards and currencies (app/popups/generic/RewardPopups.cpp) -----------------
   // Nothing is queued while the last reward-claim popup is visible or
   // animating. The callback is accepted and never run.
-  void ShowRewardClaimPopup(RewardClaimPopupController::RewardType rewardType, int64_t rewardQuantity,
-                            EnumClass rewardItemClass, EnumItemType rewardItemType, EnumItemRarity rewardItemRarity,
-                            EnumClass rewardSkinClass, EnumSkeleton rewardSkinType,
-                            EnumCurrencyType rewardCurrencyType, TalismanType rewardTalismanType,
-                            EnumClass rewardCharacterClass, ItemResourceType rewardResourceType,
-                            EnchantmentType rewardTomsType, UIVipProgressMini::CurrencySource rewardVipPointsSource,
-                            bool isRedeemCode, bool isWheelOfFortune, Action callback = {}, Action callbackHide = {});
+  void ShowRewardClaimPopup(EnumRewardType rewardType, int64_t rewardQuantity, EnumClass rewardItemClass,
+                            EnumItemType rewardItemType, EnumItemRarity rewardItemRarity, EnumClass rewardSkinClass,
+                            EnumSkeleton rewardSkinType, EnumCurrencyType rewardCurrencyType,
+                            TalismanType rewardTalismanType, EnumClass rewardCharacterClass,
+                            ItemResourceType rewardResourceType, EnchantmentType rewardTomsType,
+                            EnumVipCurrencySource rewardVipPointsSource, bool isRedeemCode, bool isWheelOfFortune,
+                            Action callback = {}, Action callbackHide = {});
   // Several lists may wait in the queue. The button action runs as the
   // exit starts; the callback is accepted and never run; an empty title
   // keeps the template's.
@@ -335,44 +462,31 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
                                EnumEnterAnimation enterAnimation = EnumEnterAnimation::SlideFromUp);
 
  private:
-  void showRewardClaimPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showRewards(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showInfo(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void queueReceived(EnumPopup kind, PresentingMethod method, Action okAction, Action callback,
-                     Action callbackHide, ParameterList parameters);
-  void showDiamondsReceivedPopup(Action callback, ActionList actions, ParameterList parameters,
-                                 Action callbackHide);
-  void showRubiesReceivedPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showGoldReceivedPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showSkillsReceivedPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showReceivedPopup(EnumPopup kind, Action callback, ActionList actions, ParameterList parameters,
-                         Action callbackHide);
+  void showRewardClaimPopup(const RewardClaimPopupRequest& request, Action callback, Action callbackHide);
+  void showRewards(const RewardsPopupRequest& request, Action callback, Action callbackHide);
+  void showInfo(const InfoPopupRequest& request, Action callback, Action callbackHide);
+  void queueReceived(EnumPopup kind, PresentingMethodOf<ReceivedPopupRequest> method, ReceivedPopupRequest received,
+                     Action callback, Action callbackHide);
+  void showDiamondsReceivedPopup(const ReceivedPopupRequest& request, Action callback, Action callbackHide);
+  void showRubiesReceivedPopup(const ReceivedPopupRequest& request, Action callback, Action callbackHide);
+  void showGoldReceivedPopup(const ReceivedPopupRequest& request, Action callback, Action callbackHide);
+  void showSkillsReceivedPopup(const ReceivedPopupRequest& request, Action callback, Action callbackHide);
+  void showReceivedPopup(EnumPopup kind, const ReceivedPopupRequest& request, Action callback, Action callbackHide);
 
  public:
-  // ---- Chests, shop and offers (openers/ChestShopPopups.cpp) ------------------------
+  // ---- Chests (screens/chests/ChestPopups.cpp) --------------------------------------
   // The chest odds and the chest opening ask the online gate first: on no,
   // the odds queue nothing and the opening runs callback then callbackHide.
-  // Nothing is queued while the kept odds, shop or offer popups are visible
-  // or animating. The chest opening runs its callback once the chest is
-  // ready to open, and opens the pending bought chests one after the other
-  // before its callbackHide; an arenaLevel of 0 stands for the story level
-  // for rewards. The shop, odds and incentive run their callback right after
-  // their show; the free rewards and the offers never.
+  // Nothing is queued while the kept odds popup is visible or animating. The
+  // chest opening runs its callback once the chest is ready to open, and
+  // opens the pending bought chests one after the other before its
+  // callbackHide; an arenaLevel of 0 stands for the story level for rewards.
+  // The odds run their callback right after their show; the free rewards never.
   void ShowChestInfoPopup(EnumChestType chest, bool forceOpenNow, Action callback = {}, Action callbackHide = {});
   void ShowChestOpen(EnumChestType chestType, Action callback = {}, Action callbackHide = {}, bool isBought = false,
                      bool isFromGame = false, bool isChampionsChest = false, int32_t arenaLevel = 0,
                      bool forceAddToQueue = false);
   void ShowFreeRewardsPopup(Action callback = {}, Action callbackHide = {});
-  // The shop marks itself shown once its items are built; the queue waits
-  // for it until then.
-  void ShowShop(ShopPopupController::PopupLocation popupLocation, ShopPopupController::StartingTab startingTab,
-                ShopPopupController::Cause cause, bool executeCharacterTweens, Action callback = {},
-                Action callbackHide = {}, bool boostPopup = false);
-  void ShowNewSpecialOfferPopup(EnumSpecialOffers specialOfferType, bool hideWithParticles, Action callback = {},
-                                Action callbackHide = {});
-  void ShowDoubleSpecialOfferPopup(EnumDiamondPackTypes diamondPackType, int32_t previousQuantity,
-                                   Action callback = {}, Action callbackHide = {});
-  void ShowShopIncentivePopup(int32_t freeDiamondsQuantity, Action callback = {}, Action callbackHide = {});
 
  private:
   // pendingAtChain: the pending list's size when the chain asked for this
@@ -380,18 +494,36 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   void requestChestOpen(EnumChestType chestType, Action callback, Action callbackHide, bool isBought,
                         bool isFromGame, bool isChampionsChest, int32_t arenaLevel, bool forceAddToQueue,
                         int32_t pendingAtChain);
-  void showChestInfoPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showChestOpenPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showFreeRewardsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showNewSpecialOfferPopup(Action callback, ActionList actions, ParameterList parameters,
-                                Action callbackHide);
-  void showDoubleSpecialOfferPopup(Action callback, ActionList actions, ParameterList parameters,
-                                   Action callbackHide);
-  void showShopIncentivePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showShopPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showChestInfoPopup(const ChestInfoPopupRequest& request, Action callback, Action callbackHide);
+  void showChestOpenPopup(const ChestOpenPopupRequest& request, Action callback, Action callbackHide);
+  void showFreeRewardsPopup(Action callback, Action callbackHide);
 
  public:
-  // ---- Crafting, talismans and daily engagement (openers/CraftingEngagementPopups.cpp)
+  // ---- Shop and offers (screens/shop/ShopPopups.cpp) --------------------------------
+  // Nothing is queued while the kept shop or offer popups are visible or
+  // animating. The shop and the incentive run their callback right after
+  // their show; the offers never.
+  // The shop marks itself shown once its items are built; the queue waits
+  // for it until then.
+  void ShowShop(EnumShopLocation popupLocation, EnumShopStartingTab startingTab, EnumShopCause cause,
+                bool executeCharacterTweens, Action callback = {}, Action callbackHide = {},
+                bool boostPopup = false);
+  void ShowNewSpecialOfferPopup(EnumSpecialOffers specialOfferType, bool hideWithParticles, Action callback = {},
+                                Action callbackHide = {});
+  void ShowDoubleSpecialOfferPopup(EnumDiamondPackTypes diamondPackType, int32_t previousQuantity,
+                                   Action callback = {}, Action callbackHide = {});
+  void ShowShopIncentivePopup(int32_t freeDiamondsQuantity, Action callback = {}, Action callbackHide = {});
+
+ private:
+  void showShopPopup(const ShopPopupRequest& request, Action callback, Action callbackHide);
+  void showNewSpecialOfferPopup(const NewSpecialOfferPopupRequest& request, Action callback, Action callbackHide);
+  void showDoubleSpecialOfferPopup(const DoubleSpecialOfferPopupRequest& request, Action callback,
+                                   Action callbackHide);
+  void showShopIncentivePopup(const ShopIncentivePopupRequest& request, Action callback, Action callbackHide);
+
+ public:
+  // ---- Crafting and talismans (screens/crafting/CraftingPopups.cpp), daily
+  // engagement (screens/engagement/EngagementPopups.cpp)
   // A new screen for every request, under the duplicate rule; its entry
   // animation starts once its show has finished. The callback is accepted
   // and never run; the callbackHide runs once the screen has hidden.
@@ -406,32 +538,20 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   void ShowWheelOfFortunePopup(Action callback = {}, Action callbackHide = {});
 
  private:
-  void showPotionsCreationPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showPotionsCollectedPopup(Action callback, ActionList actions, ParameterList parameters,
-                                 Action callbackHide);
-  void showEnchantmentsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showMythicForgePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showTalismansSelectionPopup(Action callback, ActionList actions, ParameterList parameters,
-                                   Action callbackHide);
-  void showTalismansDetailsPopup(Action callback, ActionList actions, ParameterList parameters,
-                                 Action callbackHide);
-  void showMissionsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showVipBenefitsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showWheelOfFortunePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showPotionsCreationPopup(Action callback, Action callbackHide);
+  void showPotionsCollectedPopup(Action callback, Action callbackHide);
+  void showEnchantmentsPopup(Action callback, Action callbackHide);
+  void showMythicForgePopup(Action callback, Action callbackHide);
+  void showTalismansSelectionPopup(Action callback, Action callbackHide);
+  void showTalismansDetailsPopup(const TalismanDetailsPopupRequest& request, Action callback, Action callbackHide);
+  void showMissionsPopup(Action callback, Action callbackHide);
+  void showVipBenefitsPopup(Action callback, Action callbackHide);
+  void showWheelOfFortunePopup(Action callback, Action callbackHide);
 
  public:
-  // ---- Account, profiles and social (openers/AccountSocialPopups.cpp) ---------------
-  // A new screen for every request, under the duplicate rule. Only the
-  // nickname popup, the realms and the profiles run the caller's callback
-  // (the realms and profiles right after their entry animation started).
-  // Nothing is queued while the kept nickname popup is visible or animating;
-  // it sits 150 in front of where the depth rule puts it.
-  void ShowEnterYourName(Action callback = {}, Action callbackHide = {});
-  void ShowRealmsPopup(Action callback = {}, Action callbackHide = {});
-  void ShowProfilesPopup(Action callback = {}, Action callbackHide = {});
-  // Another player's card, filled by its own Show.
-  void ShowProfileDetailsPopup(const std::string& id, const std::string& nickname, int32_t nickColorID,
-                               Action callback = {}, Action callbackHide = {});
+  // ---- Friends, mailbox and messages (net/social/SocialPopups.cpp) ------------------
+  // A new screen for every request, under the duplicate rule; none runs the
+  // caller's callback.
   void ShowFriendsPopup(Action callback = {}, Action callbackHide = {});
   void ShowMailboxPopup(Action callback = {}, Action callbackHide = {});
   // Always at depth -160, whatever is open beneath it; successAction runs
@@ -440,13 +560,9 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
                             Action callbackHide = {}, Action successAction = {});
 
  private:
-  void showEnterYourNamePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showRealmsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showProfilesPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showProfileDetailsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showFriendsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showMailboxPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showSendMessagePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
+  void showFriendsPopup(Action callback, Action callbackHide);
+  void showMailboxPopup(Action callback, Action callbackHide);
+  void showSendMessagePopup(const SendMessagePopupRequest& request, Action callback, Action callbackHide);
 
  public:
   // ---- Shared by the presenting steps ------------------------------------------------
@@ -466,6 +582,31 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   Action standardOnShown(PopupController* popup, Action callback, bool ignoreDefaultBackButton = false);
   Action standardOnHidden(PopupController* popup, Action callbackHide);
   Action standardWhileHide(PopupController* popup);
+
+  // The actions a popup is presented with.
+  struct PresentSteps {
+    Action onShown;
+    Action onHidden;
+    Action whileHide;
+  };
+  // Where a screen made for one presentation goes, and the callbacks its
+  // standard actions run.
+  struct FreshScreen {
+    EnumPopup kind = EnumPopup::Count;
+    float depth = 0;
+    Action callback;
+    Action callbackHide;
+    // Another kind's template standing in for the kind's own.
+    EnumPopup templateKind = EnumPopup::Count;
+  };
+  // The frame of a screen made for each presentation: the template
+  // instantiated (its Type the kind's), placed at the depth, destroyed on
+  // hide, then `prepare` sets it up and may change the actions, which start
+  // as the standard ones, and it is presented. Null, with the presentation
+  // dropped, when the template is missing.
+  PopupController* presentFreshPopup(const FreshScreen& screen,
+                                     const std::function<void(PopupController&, PresentSteps&)>& prepare);
+
   // Ends the presentation without a popup: error line, locks released.
   void dropPresentation(const std::string& why);
   // The request being presented holds `lock` too: it goes with the request,
@@ -484,54 +625,24 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   void OnDestroy() override;
 
  private:
-  // ---- Presenting steps --------------------------------------------------------------
-  void showOptionsPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showInformationPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showConfirmationPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showPausePopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showPausePopupNoRestart(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showPausePopupShared(EnumPopup templateKind, Action callback, ActionList actions, ParameterList parameters,
-                            Action callbackHide);
-  void showDebugMenu(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showNoInternetInformationPopup(Action callback, ActionList actions, ParameterList parameters,
-                                      Action callbackHide);
-  void showLanguageSelectionPopup(Action callback, ActionList actions, ParameterList parameters,
-                                  Action callbackHide);
-  void showCutscenesTheaterPopup(Action callback, ActionList actions, ParameterList parameters,
-                                 Action callbackHide);
-  void showWorldBossPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showWorldBossCharacterSelect(Action callback, ActionList actions, ParameterList parameters,
-                                    Action callbackHide);
-  void showSurvivalTowerPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showSurvivalCharacterSelect(Action callback, ActionList actions, ParameterList parameters,
-                                   Action callbackHide);
-  void showSurvivalRanking(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showColosseumPopup(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showStoryResetInfo(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showPrestigeLevelReward(Action callback, ActionList actions, ParameterList parameters,
-                               Action callbackHide);
-  void showSpecialEventsPopup(Action callback, ActionList actions, ParameterList parameters,
-                              Action callbackHide);
-  void showEventStart(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showEventInfo(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showEventCharacterSelect(Action callback, ActionList actions, ParameterList parameters,
-                                Action callbackHide);
-  void showEventCharacterStats(Action callback, ActionList actions, ParameterList parameters,
-                               Action callbackHide);
-  void showEventCharacterUpgrade(Action callback, ActionList actions, ParameterList parameters,
-                                 Action callbackHide);
-  void showEventCurrencyShop(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showEventBonusesShop(Action callback, ActionList actions, ParameterList parameters, Action callbackHide);
-  void showEventSummaryPopup(Action callback, ActionList actions, ParameterList parameters,
-                             Action callbackHide);
-  // The plain frame most system kinds share: instantiate, place by the
-  // depth rule, DestroyOnHide, standard actions.
-  void showPlainPopup(EnumPopup kind, Action callback, Action callbackHide);
-  // The request every queueing opener builds: its presenting step, the
-  // caller's callbacks, and the button actions and parameters the step
-  // unpacks in the same order.
-  PopupAction request(PresentingMethod method, Action callback, Action callbackHide, ActionList actions = {},
-                      ParameterList parameters = {});
+  // The request every queueing opener builds: its presenting step, bound to
+  // the kind's arguments when it takes any, and the caller's callbacks. The
+  // step runs only while the manager lives.
+  PopupAction request(PresentingMethod method, Action callback, Action callbackHide);
+  template <class Arguments>
+  PopupAction request(PresentingMethodOf<Arguments> method, Arguments arguments, Action callback,
+                      Action callbackHide) {
+    auto held = std::make_shared<const PopupArgumentsOf<Arguments>>(std::move(arguments));
+    PopupAction made;
+    Engine::Handle<VARNPopupManager> self(this);
+    made.Method = PopupAction::PresentingStep([self, method, held](Action shown, Action hidden) {
+      if (VARNPopupManager* manager = self.Get()) (manager->*method)(held->value, std::move(shown), std::move(hidden));
+    });
+    made.Arguments = std::move(held);
+    made.Callback = std::move(callback);
+    made.CallbackHide = std::move(callbackHide);
+    return made;
+  }
 
   Engine::Routine preloadRoutine(EnumState state);
   // Ends the presentation under way: the queue's level goes back; the

@@ -11,6 +11,19 @@
 
 namespace Quenthal {
 
+// Where the result screen is shown from; the popup manager declares it opaquely.
+enum class EnumGameResultLocation : int32_t {
+  Tutorial = 0,
+  ArenaBattle = 1,
+  QuickMatch = 2,
+  RaidBoss = 3,
+  SpecialEvent = 4,
+  RealTimePvPFriendly = 5,
+  WorldBoss = 6,
+  SurvivalTower = 7,
+  ClanWars = 8,
+};
+
 class GameResultPopupTweens final : public ScreenTweens {
  public:
   // In: the back key completes the run at once; its end releases the lock.
@@ -19,17 +32,7 @@ class GameResultPopupTweens final : public ScreenTweens {
 
 class GameResultPopupController final : public ScreenController<GameResultPopupTweens> {
  public:
-  enum class PopupLocation : int32_t {
-    Tutorial = 0,
-    ArenaBattle = 1,
-    QuickMatch = 2,
-    RaidBoss = 3,
-    SpecialEvent = 4,
-    RealTimePvPFriendly = 5,
-    WorldBoss = 6,
-    SurvivalTower = 7,
-    ClanWars = 8,
-  };
+  using PopupLocation = ::Quenthal::EnumGameResultLocation;
 
   void Setup(PopupLocation location, bool won, bool showCutscene);
 

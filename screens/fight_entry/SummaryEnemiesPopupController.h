@@ -11,6 +11,9 @@
 
 namespace Quenthal {
 
+// Where the summary is shown from; the popup manager declares it opaquely.
+enum class EnumSummaryEnemiesLocation : int32_t { SagaMap = 0, GameResult = 1 };
+
 class SummaryEnemiesPopupTweens final : public ScreenTweens {
  public:
   // In holds the back key for its run and at its end gives back its own
@@ -23,7 +26,7 @@ class SummaryEnemiesPopupTweens final : public ScreenTweens {
 
 class SummaryEnemiesPopupController final : public ScreenController<SummaryEnemiesPopupTweens> {
  public:
-  enum class PopupLocation : int32_t { SagaMap = 0, GameResult = 1 };
+  using PopupLocation = ::Quenthal::EnumSummaryEnemiesLocation;
 
   void Setup(PopupLocation location, int32_t arenaLevel, bool reload);
 

@@ -14,6 +14,9 @@
 
 namespace Quenthal {
 
+// The tab the skills screen opens on; the popup manager declares it opaquely.
+enum class EnumSkillTab : int32_t { Passive = 0, Characters = 1, Unselected = 2 };
+
 class SkillsPopupTweens final : public ScreenTweens {
  public:
   // In ends with one back-key unlock.
@@ -23,7 +26,7 @@ class SkillsPopupTweens final : public ScreenTweens {
 class SkillsPopupController : public ScreenController<SkillsPopupTweens>,
                               public ::Engine::SceneSingleton<SkillsPopupController> {
  public:
-  enum class SkillTab : int32_t { Passive = 0, Characters = 1, Unselected = 2 };
+  using SkillTab = ::Quenthal::EnumSkillTab;
 
 
   SkillsPopupController() = default;

@@ -14,6 +14,11 @@
 
 namespace Quenthal {
 
+// How the shop is opened; the popup manager declares these opaquely.
+enum class EnumShopLocation : int32_t { Popup = 1 };
+enum class EnumShopStartingTab : int32_t { Diamonds = 2, Gold = 4, Rubies = 6 };
+enum class EnumShopCause : int32_t { No_coins = 5, No_gems = 6, No_rubies = 7 };
+
 class ShopPopupTweens final : public ScreenTweens {
  public:
   // In ends with one back-key unlock.
@@ -22,9 +27,9 @@ class ShopPopupTweens final : public ScreenTweens {
 
 class ShopPopupController : public ScreenController<ShopPopupTweens> {
  public:
-  enum class PopupLocation : int32_t { Popup = 1 };
-  enum class StartingTab : int32_t { Diamonds = 2, Gold = 4, Rubies = 6 };
-  enum class Cause : int32_t { No_coins = 5, No_gems = 6, No_rubies = 7 };
+  using PopupLocation = ::Quenthal::EnumShopLocation;
+  using StartingTab = ::Quenthal::EnumShopStartingTab;
+  using Cause = ::Quenthal::EnumShopCause;
 
   // Records what it is given, hooks the back action and starts building the
   // items; run again on a shop kept alive, so a reused shop is marked shown

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <any>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/popups/SystemPopups.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Skills.h"
@@ -60,10 +61,16 @@ class SkillPoints : public Testing::CloudSaveFixture {
   }
   static int Free() { return SharedManager::skillPoints(); }
   static void SetFree(int points) { SharedManager::SetskillPoints(points); }
+  // Title and body of a queued information or confirmation request.
+  static std::pair<std::string, std::string> Texts(const PopupAction& request) {
+    if (const auto* info = request.ArgumentsAs<InformationPopupRequest>()) return {info->title, info->body};
+    if (const auto* confirm = request.ArgumentsAs<ConfirmationPopupRequest>()) return {confirm->title, confirm->body};
+    return {};
+  }
   // Titles of the queued popups.
   std::vector<std::string> QueuedTitles() const {
     std::vector<std::string> titles;
-    for (const PopupAction& request : popups->Queue()) titles.push_back(Param<std::string>(request.Parameters, 0));
+    for (const PopupAction& request : popups->Queue()) titles.push_back(Texts(request).first);
     return titles;
   }
 
@@ -251,7 +258,7 @@ TEST_F(SkillPoints, AddingAPointIsRefusedWithThePopupOfTheReason) {
   ASSERT_EQ(popups->Queue().size(), 1u);
   EXPECT_EQ(popups->Queue().back().PopupType, EnumPopup::Confirmation);
   EXPECT_EQ(QueuedTitles().back(), "ID_MULTIPLAYER_ERROR_TITLE");
-  EXPECT_EQ(Param<std::string>(popups->Queue().back().Parameters, 1),
+  EXPECT_EQ(Texts(popups->Queue().back()).second,
             "ID_INTERNET_NOT_REACHABLE\n\nID_WOULD_YOU_LIKE_TO_PLAY_OFFLINE_TRAINING");
 
   network.Set(true);
@@ -262,8 +269,10 @@ TEST_F(SkillPoints, AddingAPointIsRefusedWithThePopupOfTheReason) {
   manager->AddSkillPoint(S::PercentageDamageBonus);
   EXPECT_EQ(QueuedTitles(), (std::vector<std::string>{"ID_MULTIPLAYER_ERROR_TITLE", "ID_MAX_SKILL_LEVEL_REACHED_TITLE",
                                                        "ID_NO_SKILL_POINTS_AVAILABLE_TITLE"}));
-  EXPECT_EQ(Param<std::string>(popups->Queue().back().Parameters, 1), "ID_NO_SKILL_POINTS_AVAILABLE_BODY");
-  EXPECT_EQ(Param<std::string>(popups->Queue().back().Parameters, 3), "ID_OK");
+  EXPECT_EQ(Texts(popups->Queue().back()).second, "ID_NO_SKILL_POINTS_AVAILABLE_BODY");
+  const auto* info = popups->Queue().back().ArgumentsAs<InformationPopupRequest>();
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->confirmationButtonMsg, "ID_OK");
 
   EXPECT_EQ(Free(), 0);
   EXPECT_EQ(manager->GetSkillPointsSpentOnSkill(S::PercentageDamageBonus), 3);

@@ -44,35 +44,38 @@ class ItemIconSkin;
 class PopupController;
 class RewardClaimPopupTweens;
 
+// Rewards and offers name a kind by number, so the values never change.
+// The popup manager declares it opaquely.
+enum class EnumRewardType : int {
+  Diamond = 0,
+  Gold = 1,
+  Skin = 2,
+  SkillPoint = 3,
+  Item = 4,
+  SpecialEventTicket = 5,
+  Talisman = 6,
+  Character = 7,
+  Ingot = 8,
+  Rubies = 9,
+  Resource = 10,
+  VipPoints = 11,
+  EnchantmentBook = 12,
+  SurvivalTicket = 13,
+  SpinTokenStandard = 14,
+  SpinTokenPremium = 15,
+  ColosseumTicket = 16,
+  SkipTokens = 17,
+  ChestTokens = 18,
+  SharedCurrency = 19,
+};
+
 class RewardClaimPopupController : public Engine::Behaviour {
  public:
   using Label = Orvandel::Localization::LocalizedTextMesh;
   template <class T>
   using Ref = Engine::Handle<T>;
 
-  // Rewards and offers name a kind by number, so the values never change.
-  enum class RewardType : int {
-    Diamond = 0,
-    Gold = 1,
-    Skin = 2,
-    SkillPoint = 3,
-    Item = 4,
-    SpecialEventTicket = 5,
-    Talisman = 6,
-    Character = 7,
-    Ingot = 8,
-    Rubies = 9,
-    Resource = 10,
-    VipPoints = 11,
-    EnchantmentBook = 12,
-    SurvivalTicket = 13,
-    SpinTokenStandard = 14,
-    SpinTokenPremium = 15,
-    ColosseumTicket = 16,
-    SkipTokens = 17,
-    ChestTokens = 18,
-    SharedCurrency = 19,
-  };
+  using RewardType = ::Quenthal::EnumRewardType;
 
   // ---- Template parts (set by the template's builder) -------------------------------
   Ref<PopupController> popupController;

@@ -21,6 +21,7 @@
 
 #include "app/popups/PopupController.h"
 #include "app/popups/generic/GenericPopupTweens.h"
+#include "app/popups/generic/RewardAmounts.h"
 #include "balance/types/EnumCurrencyType.h"
 #include "balance/types/ItemStatEnums.h"
 #include "core/localization/TextMeshOutline.h"
@@ -39,9 +40,6 @@ class ItemIconCurrency;
 class ItemIconResource;
 class RewardsPopupController;
 
-// Dictionaries in insertion order, which is the order shown.
-using CurrencyAmounts = std::vector<std::pair<EnumCurrencyType, int64_t>>;
-using ResourceAmounts = std::vector<std::pair<ItemResourceType, int64_t>>;
 
 class RewardsPopupTweens final : public GenericPopupTweens {
  public:

@@ -20,26 +20,28 @@
 
 namespace Quenthal {
 
+// Where the points fly from. Stored data and offers name a source by
+// number, so the values never change. The popup manager declares it opaquely.
+enum class EnumVipCurrencySource : int32_t {
+  None = 0,
+  Fallback = 1,
+  VipPointOffer1 = 2,
+  VipPointOffer2 = 3,
+  VipPointOffer3 = 4,
+  VideoAdIncentive = 5,
+  DiamondPack = 6,
+  RubyPack = 7,
+  SpecialOffer = 8,
+  RewardClaimPopup = 9,
+  Mailbox = 10,
+};
+
 class UIVipProgressMini : public Engine::Behaviour,
                           public ::Engine::SceneSingleton<UIVipProgressMini, ::Engine::Registration::WhenFound> {
  public:
   using Action = Engine::Delegate<void()>;
 
-  // Where the points fly from. Stored data and offers name a source by
-  // number, so the values never change.
-  enum class CurrencySource : int32_t {
-    None = 0,
-    Fallback = 1,
-    VipPointOffer1 = 2,
-    VipPointOffer2 = 3,
-    VipPointOffer3 = 4,
-    VideoAdIncentive = 5,
-    DiamondPack = 6,
-    RubyPack = 7,
-    SpecialOffer = 8,
-    RewardClaimPopup = 9,
-    Mailbox = 10,
-  };
+  using CurrencySource = ::Quenthal::EnumVipCurrencySource;
 
 
   // Seconds each queued tier takes to fill, and from the end of the fill to

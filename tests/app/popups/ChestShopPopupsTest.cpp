@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/fight/StoryManager.h"
+#include "screens/chests/ChestPopups.h"
 #include "screens/chests/ChestInfoPopupController.h"
 #include "screens/chests/ChestOpenPopupController.h"
 #include "screens/chests/FreeRewardsPopupController.h"
@@ -102,7 +103,9 @@ TEST_F(ChestShopPopupsTest, AChestOpeningCarriesItsLevelAndRunsTheCallbackWhenRe
     popups->ShowChestOpen(EnumChestType::Grand, Action([&] { ++callbacks; }), Action([&] { ++hides; }), false, true,
                           false, given);
     ASSERT_EQ(popups->Queue().size(), 1u);
-    EXPECT_EQ(Param<int32_t>(popups->Queue().front().Parameters, 5), carried);
+    const auto* queued = popups->Queue().front().ArgumentsAs<ChestOpenPopupRequest>();
+    ASSERT_NE(queued, nullptr);
+    EXPECT_EQ(queued->arenaLevel, carried);
     ChestOpenPopupController* chest = ReadyChest();
     ASSERT_NE(chest, nullptr);
     EXPECT_EQ(chest->arenaLevel, carried);

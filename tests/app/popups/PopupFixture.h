@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/VARNConstants.h"

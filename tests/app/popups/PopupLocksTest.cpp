@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/popups/generic/RewardsPopupController.h"
+#include "app/popups/generic/RewardClaimPopupController.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "engine/bundles/ContentBundle.h"
@@ -20,7 +21,11 @@
 #include "game/content/RewardsInfoPopupPrefabs.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
+#include "screens/heroes/UISkinData.h"
 #include "screens/hub/ItemIconManager.h"
+#include "screens/inventory/SkillsPopupController.h"
+#include "screens/shop/ShopEnums.h"
+#include "screens/shop/ShopPopupController.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/SystemPopups.h"
 #include "engine/resources/Resources.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
@@ -18,8 +19,7 @@ class PopupManagerTest : public PopupFixture {
   // A request of any kind, presented as a plain confirmation popup.
   PopupAction PlainRequest(int* presented = nullptr) {
     PopupAction request;
-    request.Method = PopupAction::PresentingStep([this, presented](Action, PopupAction::ActionList,
-                                                                   PopupAction::ParameterList, Action) {
+    request.Method = PopupAction::PresentingStep([this, presented](Action, Action) {
       if (presented) ++*presented;
       PopupController* p = popups->instantiatePopup(EnumPopup::Confirmation);
       if (!p) return;
@@ -141,7 +141,7 @@ TEST_F(PopupManagerTest, AMissingTemplateDropsTheRequestAndFreesTheQueue) {
   // The event summary's template lives in a content bundle, absent here.
   popups->addPopupToQueue(EnumPopup::EventSummaryPopup, [&] {
     PopupAction r;
-    r.Method = PopupAction::PresentingStep([this](Action, PopupAction::ActionList, PopupAction::ParameterList, Action) {
+    r.Method = PopupAction::PresentingStep([this](Action, Action) {
       popups->instantiatePopup(EnumPopup::EventSummaryPopup);
     });
     return r;
@@ -260,11 +260,31 @@ TEST_F(PopupManagerTest, ClearReleasesQueuedInformationLocksAndLetsAPresentation
   EXPECT_EQ(back->LockCounter(), 0);
 }
 
+TEST_F(PopupManagerTest, ARequestCarriesItsKindsArgumentsAndItsStepRunsOnlyWhileTheManagerLives) {
+  popups->ShowConfirmationPopup("Sure?", "Body", {}, {}, {}, {}, "", true, false);
+  ASSERT_EQ(popups->Queue().size(), 1u);
+  const PopupAction queued = popups->Queue().front();
+  const auto* confirmation = queued.ArgumentsAs<Quenthal::ConfirmationPopupRequest>();
+  ASSERT_NE(confirmation, nullptr);
+  EXPECT_EQ(confirmation->title, "Sure?");
+  EXPECT_EQ(confirmation->body, "Body");
+  EXPECT_TRUE(confirmation->forceOrder);
+  EXPECT_FALSE(confirmation->addOverlayClick);
+  EXPECT_EQ(queued.ArgumentsAs<Quenthal::InformationPopupRequest>(), nullptr) << "read as another kind's";
+
+  // A copy that outlives its manager presents nothing (a step bound to the
+  // gone manager would run on freed memory, which the sanitizer reports).
+  Engine::Object::Destroy(managersObject);
+  Step();
+  ASSERT_EQ(VARNPopupManager::Instance(), nullptr);
+  queued.Method({}, {});
+  Step();
+}
+
 TEST_F(PopupManagerTest, PerformActionRemovesTheTakenRequestOnly) {
   int presented = 0;
   PopupAction first = PlainRequest(&presented);
-  first.Method = PopupAction::PresentingStep([&](Action, PopupAction::ActionList, PopupAction::ParameterList,
-                                                 Action) {
+  first.Method = PopupAction::PresentingStep([&](Action, Action) {
     ++presented;
     // The step empties the queue and queues another: that one must stay.
     popups->Clear();

@@ -10,6 +10,7 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/PopupAction.h"
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"

@@ -1,0 +1,69 @@
+// The openers and presenting steps of the social screens: the friends, the
+// mailbox and the send-message form. Every kind queues under the duplicate
+// rule with no lock of its own; each presenting step makes a new instance
+// destroyed on hide, and its show's end releases the queue's lock before
+// the screen's entry animation starts. The send-message form always sits
+// at -160.
+
+#include "net/social/SocialPopups.h"
+
+#include <string>
+#include <utility>
+
+#include "app/popups/OpenerSteps.h"
+#include "app/popups/VARNPopupManager.h"
+#include "net/social/FriendsPopupController.h"
+#include "net/social/MailboxPopupController.h"
+#include "net/social/SendMessagePopupController.h"
+
+namespace Quenthal {
+namespace {
+
+using Action = VARNPopupManager::Action;
+using PopupOpeners::PlainSetup;
+using PopupOpeners::PopupIn;
+using PopupOpeners::ShowFreshScreenWithEntry;
+
+constexpr float kSendMessageDepth = -160;
+
+}  // namespace
+
+void VARNPopupManager::ShowFriendsPopup(Action callback, Action callbackHide) {
+  addPopupToQueue(EnumPopup::Friends,
+                  request(&VARNPopupManager::showFriendsPopup, std::move(callback), std::move(callbackHide)), false);
+}
+
+void VARNPopupManager::showFriendsPopup(Action, Action callbackHide) {
+  ShowFreshScreenWithEntry<FriendsPopupController>(
+      *this, {EnumPopup::Friends, newDepth(), {}, std::move(callbackHide)}, PlainSetup, PopupIn);
+}
+
+void VARNPopupManager::ShowMailboxPopup(Action callback, Action callbackHide) {
+  addPopupToQueue(EnumPopup::MailBox,
+                  request(&VARNPopupManager::showMailboxPopup, std::move(callback), std::move(callbackHide)), false);
+}
+
+void VARNPopupManager::showMailboxPopup(Action, Action callbackHide) {
+  ShowFreshScreenWithEntry<MailboxPopupController>(
+      *this, {EnumPopup::MailBox, newDepth(), {}, std::move(callbackHide)}, PlainSetup, PopupIn);
+}
+
+void VARNPopupManager::ShowSendMessagePopup(const std::string& playerId, bool isInvitationMessage, Action callback,
+                                            Action callbackHide, Action successAction) {
+  addPopupToQueue(EnumPopup::SendMessage,
+                  request(&VARNPopupManager::showSendMessagePopup,
+                          SendMessagePopupRequest{playerId, isInvitationMessage, std::move(successAction)},
+                          std::move(callback), std::move(callbackHide)),
+                  false);
+}
+
+void VARNPopupManager::showSendMessagePopup(const SendMessagePopupRequest& request, Action, Action callbackHide) {
+  ShowFreshScreenWithEntry<SendMessagePopupController>(
+      *this, {EnumPopup::SendMessage, kSendMessageDepth, {}, std::move(callbackHide)},
+      [&](SendMessagePopupController& c) {
+        c.Setup(request.playerId, request.isInvitationMessage, request.successAction);
+      },
+      PopupIn);
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,18 @@
+#pragma once
+// The arguments of the social popups that take any (their openers are in
+// SocialPopups.cpp).
+
+#include <string>
+
+#include "app/popups/PopupAction.h"
+
+namespace Quenthal {
+
+struct SendMessagePopupRequest {
+  std::string playerId;
+  bool isInvitationMessage = false;
+  // Runs once the message went out.
+  PopupAction::Action successAction;
+};
+
+}  // namespace Quenthal
