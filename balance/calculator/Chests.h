@@ -114,6 +114,8 @@ class Chests : public Engine::Behaviour {
   static inline bool forceLegendaryItemsOnly = false;
   static inline bool forceGuaranteedSkinOnly = false;
 
+  // The live records. A currency other than Gold and Diamonds, or chest
+  // type Count, has none: it logs an error and answers a record of zeros.
   ValuesCurrencyDividers& GetCurrencyDividers(EnumCurrencyType currencyType);
   ValuesChestData& GetChestData(EnumChestType chestType);
   ValuesItemData& GetChesItemData(EnumChestType chestType);
@@ -219,6 +221,9 @@ class Chests : public Engine::Behaviour {
 
  private:
   static inline Engine::Handle<Chests> instance_;
+  // What the getters answer for a key without a record.
+  ValuesCurrencyDividers missingDividers_;
+  ValuesChestData missingChestData_;
 };
 
 }  // namespace Quenthal::GMCalculator
