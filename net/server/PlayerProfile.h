@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "net/server/SmallCustomData.h"
+
 namespace OPLUX {
 
 class PlayerProfile {
@@ -15,6 +17,10 @@ class PlayerProfile {
   // Index of the player's league; 0 is the first.
   static inline int32_t league = 0;
   static inline std::string myNickname;
+  // The JSON text of the profile's small custom data, sent with the
+  // player-data request; empty until set.
+  static inline std::string smallCustomData;
+  static void SetSmallCustomData(const SmallCustomData& data) { smallCustomData = data.ToJson(); }
 };
 
 }  // namespace OPLUX
