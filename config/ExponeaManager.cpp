@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -30,6 +32,7 @@
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
+#include "net/server/RewardManager.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/events/Event_Manager.h"
 #include "screens/shop/ShopManager.h"
@@ -207,6 +210,10 @@ std::optional<std::string> DivisionName(int32_t league) {
   return locale->GetString(key, "English");
 }
 
+// A player who has spent nothing is in the lowest spender tier.
+constexpr int32_t kNoSpenderValue = 0;
+constexpr int32_t kLowestSpenderLevel = 1;
+
 template <class T>
 T* Existing(std::string_view objectName) {
   Engine::GameObject* carrier = Engine::GameObject::Find(objectName);
@@ -221,14 +228,15 @@ const PropertyMap& ExponeaManager::GetCommonAtributes() {
   SharedManager* shared = SharedManager::Instance();
   const bool serverReady = OPLUX::MultiplayerState::isInitialized;
 
-  if (shared) {
-    a.Set("coins_balance", shared->Gold());
-    a.Set("gems_balance", shared->Diamonds());
-    a.Set("ingots_balance", shared->ingots);
-    a.Set("rubies_balance", shared->Rubies());
-    a.Set("skiptokens_balance", shared->SkipTokens);
-  }
-  if (SkillsManager* skills = SkillsManager::Instance()) a.Set("skill_points_total", skills->GetUseSkillPoints());
+  // The attributes sent always carry, without their manager, what a fresh
+  // one would hold: an empty wallet, no skill points, no spending.
+  a.Set("coins_balance", shared ? shared->Gold() : 0.0f);
+  a.Set("gems_balance", shared ? shared->Diamonds() : 0);
+  a.Set("ingots_balance", shared ? shared->ingots : int64_t{0});
+  a.Set("rubies_balance", shared ? shared->Rubies() : 0);
+  a.Set("skiptokens_balance", shared ? shared->SkipTokens : 0.0f);
+  const SkillsManager* skills = SkillsManager::Instance();
+  a.Set("skill_points_total", skills ? skills->GetUseSkillPoints() : 0);
   a.Set("wins_total", wins_total());
   a.Set("losses_total", losses_total());
   a.Set("matches_total", matches_total());
@@ -243,14 +251,10 @@ const PropertyMap& ExponeaManager::GetCommonAtributes() {
     a.Set("division_number", OPLUX::PlayerProfile::league + 1);
   }
   a.Set("datapoint_id", DataPointId());
-  if (shared) {
-    a.Set("purchases_total", shared->allPurchases());
-  }
+  a.Set("purchases_total", shared ? shared->allPurchases() : 0);
   a.Set("installer_source", installer_source_);
-  if (shared) {
-    const float power = shared->MyTeamPower;
-    a.Set("team_power", power > 0 ? PropertyValue(Engine::Mathf::ToInt(power)) : PropertyValue());
-  }
+  const float power = shared ? shared->MyTeamPower : 0.0f;
+  a.Set("team_power", power > 0 ? PropertyValue(Engine::Mathf::ToInt(power)) : PropertyValue());
   if (!calculator_) calculator_ = Existing<GMCalculator::DataHandler>(kCalculatorObjectName);
   if (GMCalculator::DataHandler* balance = calculator_.Get())
     a.Set("balance_revision_number", balance->jsonRevisionNumber);
@@ -258,17 +262,17 @@ const PropertyMap& ExponeaManager::GetCommonAtributes() {
   // revisions are not written.
   a.Set("last_passed_level_main", StoryManager::LastPassedLevelMain);
   a.Set("last_passed_level_main_rewards", StoryManager::LastPassedLevelMain_ForRewards);
-  if (ShopManager* shop = ShopManager::Instance()) {
-    a.Set("spender_value", shop->spenderValue);
-    a.Set("spender_level", shop->GetSpenderLevel(false));
-  }
+  const ShopManager* shop = ShopManager::Instance();
+  a.Set("spender_value", shop ? shop->spenderValue : kNoSpenderValue);
+  a.Set("spender_level", shop ? shop->GetSpenderLevel(false) : kLowestSpenderLevel);
   a.Set("AB_type", PMBindings::PM_RemoteParameters::IsAB_B_User() ? "B" : "A");
   if (VipManager* vip = VipManager::Current()) {
     a.Set("vip_points", vip->vipPoints());
     a.Set("vip_lvl", vip->currentVipLevel);
   }
   WriteTrophyAtributes();
-  // The pending server rewards have no list yet, so "rewards" is not written.
+  if (const auto& rewards = OPLUX::RewardManager::Rewards)
+    a.Set("rewards", static_cast<int32_t>(std::min<size_t>(rewards->size(), INT32_MAX)));
   if (shared && VARNSaveLoadManager::Instance().GetIntFromCore("realmId", -1) != -1)
     a.Set("current_realm", shared->realmId());
   a.Set("save", !VARNSaveLoadManager::Instance().Save_Lock());

@@ -10,6 +10,7 @@
 
 #include "balance/skills/SkillsManager.h"
 #include "balance/types/EnumNames.h"
+#include "balance/utils/TutorialProgress.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/GameType.h"
 #include "config/ExponeaManager.h"
@@ -91,6 +92,7 @@ std::string Text(const PropertyValue& value) {
 }
 
 // The tutorial's tracks; a game without the tutorial plays no tutorial fights.
+bool FightAndInventoryFinished() { return TutorialProgress::IsFightAndInventoryFinished(); }
 EnumTutorialFightAndInventoryStep FightAndInventoryStep() {
   const TutorialManager* tutorial = TutorialManager::Instance();
   return tutorial ? tutorial->currentTutorialFightAndInventoryStep : EnumTutorialFightAndInventoryStep::Finished;
@@ -102,7 +104,7 @@ EnumTutorialEntryStep EntryStep() {
 
 PropertyValue LevelNumber(GameType game_mode) {
   if (game_mode != GameType::ArenaBattle) return nullptr;
-  if (FightAndInventoryStep() == EnumTutorialFightAndInventoryStep::Finished) {
+  if (FightAndInventoryFinished()) {
     const SharedManager* state = SharedManager::Instance();
     return state ? PropertyValue(state->CurrentArenaLevel()) : PropertyValue();
   }
@@ -181,8 +183,7 @@ void ExponeaManager::OnLevelStart(
   map.Set("player_count", player_count);
   map.Set("consecutive_attempts", consecutive_attempts());
 
-  const bool inTutorial = game_mode == GameType::ArenaBattle &&
-                          FightAndInventoryStep() != EnumTutorialFightAndInventoryStep::Finished;
+  const bool inTutorial = game_mode == GameType::ArenaBattle && !FightAndInventoryFinished();
   if (!inTutorial) {
     map.Set("coins_prize", coins_prize);
     map.Set("gems_prize", gems_prize);
@@ -244,10 +245,10 @@ void ExponeaManager::OnLevelEnd(const std::string& result, int32_t enemy_kills, 
   map.Set("player_kills", player_kills);
   map.Set("level_duration", level_duration);
   map.Set("auto_battle", auto_battle);
-  if (const SkillsManager* skills = SkillsManager::Instance()) {
-    map.Set("%_damage_level", skills->GetSkillPointsSpentOnSkill(EnumSkills::PercentageDamageBonus));
-    map.Set("%_health_level", skills->GetSkillPointsSpentOnSkill(EnumSkills::PercentageHealthPointsBonus));
-  }
+  // Without the skills manager no point is spent on either skill.
+  const SkillsManager* skills = SkillsManager::Instance();
+  map.Set("%_damage_level", skills ? skills->GetSkillPointsSpentOnSkill(EnumSkills::PercentageDamageBonus) : 0);
+  map.Set("%_health_level", skills ? skills->GetSkillPointsSpentOnSkill(EnumSkills::PercentageHealthPointsBonus) : 0);
   if (isBossLvl) map.Set("boss_dead", boss_dead);
   if (GameManager::CurrentGameType == GameType::SpecialGameEvent)
     map.Set("special_game_event_score", GameManager::CurrentSpecialGameEventScore);

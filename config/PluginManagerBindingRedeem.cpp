@@ -4,11 +4,10 @@
 // fifteen crafting resources, "resource_" and the resource's name in any
 // letter case. Any other key is ignored and nothing is saved.
 //
-// A currency is added only once its received popup has appeared, a resource
-// once its reward popup has hidden, so the player sees the gain land. When
-// the popup cannot be shown (no popup manager, or a reward popup already up
-// or queued, which the popup manager drops) the grant is made at once: a
-// code is redeemed only once, so its reward must never be lost.
+// A code is redeemed only once, so its reward must never be lost: every
+// grant is made and saved at once, and the popup only shows it. A popup is
+// dropped when the scene changes before it shows, or when another reward
+// popup is up; the grant stands either way.
 
 #include <algorithm>
 #include <cstdint>
@@ -56,71 +55,49 @@ void UpdateHUD() {
   if (auto* menu = MenuManager::Instance()) menu->UpdateTopHUD(false);
 }
 
-// Runs grant once the received popup that `open` queues has appeared, or at
-// once without a popup manager.
+// Queues the received popup that `open` makes, when there is a popup manager.
 template <class Open>
-void GrantWhenShown(Open open, Action grant) {
-  VARNPopupManager* popups = VARNPopupManager::Instance();
-  if (!popups) {
-    grant();
-    return;
-  }
-  open(*popups, std::move(grant));
+void ShowReceived(Open open) {
+  if (VARNPopupManager* popups = VARNPopupManager::Instance()) open(*popups);
 }
 
 // Queues the reward-claim popup with the arguments every redeemed reward
-// passes; false when the popup manager dropped it (or there is none).
-bool ShowRewardClaim(RewardType kind, int64_t quantity, ItemResourceType resource,
+// passes, when there is a popup manager.
+void ShowRewardClaim(RewardType kind, int64_t quantity, ItemResourceType resource,
                      UIVipProgressMini::CurrencySource vipSource, bool isRedeemCode, Action callbackHide) {
   VARNPopupManager* popups = VARNPopupManager::Instance();
-  if (!popups) return false;
-  const size_t queued = popups->Queue().size();
+  if (!popups) return;
   popups->ShowRewardClaimPopup(kind, quantity, EnumClass::Archer, EnumItemType::Armor, EnumItemRarity::Common,
                                EnumClass::Archer, EnumSkeleton::BeastFemale, EnumCurrencyType::Gold,
                                TalismanType::Count, EnumClass::Count, resource, EnchantmentType::None, vipSource,
                                isRedeemCode, false, {}, std::move(callbackHide));
-  return popups->Queue().size() > queued;
 }
 
 // ---------------------------------------------------------------- the rows
 
 void GrantDiamonds(int32_t value) {
-  GrantWhenShown(
-      [value](VARNPopupManager& p, Action shown) { p.ShowDiamondsReceivedPopup(value, {}, shown, {}, kTitle, kBody); },
-      Action([value] {
-        if (auto* shared = SharedManager::Instance())
-          shared->SetDiamonds(int64_t{shared->Diamonds()} + value, Source(), true);
-      }));
+  if (auto* shared = SharedManager::Instance())
+    shared->SetDiamonds(int64_t{shared->Diamonds()} + value, Source(), true);
+  ShowReceived([value](VARNPopupManager& p) { p.ShowDiamondsReceivedPopup(value, {}, {}, {}, kTitle, kBody); });
 }
 
 void GrantGold(int32_t value) {
-  GrantWhenShown(
-      [value](VARNPopupManager& p, Action shown) { p.ShowGoldReceivedPopup(value, {}, shown, {}, kTitle, kBody); },
-      Action([value] {
-        if (auto* shared = SharedManager::Instance())
-          shared->SetGold(shared->Gold() + static_cast<float>(value), Source(), true);
-      }));
+  if (auto* shared = SharedManager::Instance())
+    shared->SetGold(shared->Gold() + static_cast<float>(value), Source(), true);
+  ShowReceived([value](VARNPopupManager& p) { p.ShowGoldReceivedPopup(value, {}, {}, {}, kTitle, kBody); });
 }
 
 void GrantRubies(int32_t value) {
-  GrantWhenShown(
-      [value](VARNPopupManager& p, Action shown) { p.ShowRubiesReceivedPopup(value, {}, shown, {}, kTitle, kBody); },
-      Action([value] {
-        if (auto* shared = SharedManager::Instance())
-          shared->SetRubies(Engine::Mathf::SaturateToInt(int64_t{shared->Rubies()} + value), Source(), true);
-      }));
+  if (auto* shared = SharedManager::Instance())
+    shared->SetRubies(Engine::Mathf::SaturateToInt(int64_t{shared->Rubies()} + value), Source(), true);
+  ShowReceived([value](VARNPopupManager& p) { p.ShowRubiesReceivedPopup(value, {}, {}, {}, kTitle, kBody); });
 }
 
 void GrantSkillPoints(int32_t value) {
-  GrantWhenShown(
-      [value](VARNPopupManager& p, Action shown) {
-        p.ShowSkillsReceivedPopup(value, {}, shown, {}, kTitle, kBody, EnumEnterAnimation::SlideFromUp);
-      },
-      Action([value] {
-        SharedManager::SetskillPoints(Engine::Mathf::SaturateToInt(int64_t{SharedManager::skillPoints()} + value));
-        Save();
-        UpdateHUD();
-      }));
+  SharedManager::SetskillPoints(Engine::Mathf::SaturateToInt(int64_t{SharedManager::skillPoints()} + value));
+  ShowReceived([value](VARNPopupManager& p) {
+    p.ShowSkillsReceivedPopup(value, {}, {}, {}, kTitle, kBody, EnumEnterAnimation::SlideFromUp);
+  });
 }
 
 void SetLastPassedLevel(int32_t value) {
@@ -154,10 +131,14 @@ void GrantAllSkins(int32_t value) {
 
 void RefillEnergy(int32_t) { CharactersManager::RefreshGamesLimitInPvP(); }
 
+// The cloud is written from the group as read back: before the group has
+// been reconciled with the cloud save, that read reconciles it, and the
+// cloud's group wins over the forced one.
 void SetTestGroup(bool groupB) {
   PM_RemoteParameters::SetIsAB_B_User(groupB);
+  const bool group = PM_RemoteParameters::IsAB_B_User();
   VARNSaveLoadManager::Instance().SetIntFromCore(PM_RemoteParameters::ABUserTestTypeKey,
-                                                 groupB ? PM_RemoteParameters::GroupB : PM_RemoteParameters::GroupA);
+                                                 group ? PM_RemoteParameters::GroupB : PM_RemoteParameters::GroupA);
   Engine::PlayerPrefs::Save();
 }
 void SetGroupA(int32_t) { SetTestGroup(false); }
@@ -208,13 +189,9 @@ std::optional<ItemResourceType> ResourceOfKey(const std::string& key) {
 }
 
 void GrantResource(ItemResourceType type, int32_t value) {
-  auto grant = [type, value] {
-    ItemResourcesManager::Instance()->AddItemResource(type, value, Source());
-    Save();
-  };
-  if (!ShowRewardClaim(RewardType::Resource, value, type, UIVipProgressMini::CurrencySource::Fallback, false,
-                       Action(grant)))
-    grant();
+  ItemResourcesManager::Instance()->AddItemResource(type, value, Source());
+  Save();
+  ShowRewardClaim(RewardType::Resource, value, type, UIVipProgressMini::CurrencySource::Fallback, false, {});
 }
 
 }  // namespace

@@ -66,8 +66,25 @@ class SharedManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   static DownloadAssetsManagerSpace::DownloadAssetsManager* AssetsManager();
 
   // --- wallet: each change raises its event after the balance changed ---
+  // The cloud keys of the balances, and what a new player starts with.
+  static constexpr const char* GoldSaveKey = "Quenthal_Save_SharedGold2";
+  static constexpr const char* LegacyGoldSaveKey = "Quenthal_Save_SharedGold";
+  static constexpr const char* DiamondsSaveKey = "Quenthal_Save_SharedDiamonds";
+  static constexpr const char* RubiesSaveKey = "Quenthal_Save_SharedRubies";
+  static constexpr const char* SkipTokensSaveKey = "Quenthal_Save_SkipTokens";
+  static constexpr const char* IngotsSaveKey = "Quenthal_Save_SharedIngots2";
+  static constexpr const char* LegacyIngotsSaveKey = "Quenthal_Save_SharedIngots";
+  static constexpr const char* GoldOnStartKey = "_GAME_GOLD_ON_START";
+  static constexpr int32_t DefaultGoldOnStart = 500;
+  static constexpr const char* DiamondsOnStartKey = "_GAME_DIAMONDS_ON_START";
+  static constexpr int32_t DefaultDiamondsOnStart = 10;
+
+  // Loads the wallet from the save (the set-up's step for it).
+  void SetupSharedGameSave();
+
   float Gold() const { return gold_; }
-  // The source names where the change came from; with save the facade saves.
+  // The source names where the change came from; with save the balance is
+  // written to its key and the facade saves.
   void SetGold(float gold, const std::string& source, bool save);
   int32_t Diamonds() const { return diamonds_; }
   // A balance beyond the 32-bit range is held at its end.

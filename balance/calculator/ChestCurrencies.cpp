@@ -13,10 +13,10 @@
 #include "balance/calculator/RewardBonuses.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/utils/BalanceMath.h"
+#include "balance/utils/TutorialProgress.h"
 #include "combat/fight/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "screens/modes/SurvivalTowerManager.h"
-#include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal::GMCalculator {
@@ -25,11 +25,7 @@ namespace {
 
 using Remote = PMBindings::PM_RemoteParameters;
 
-// Only a tutorial manager can say the fight-and-inventory tutorial is over.
-bool TutorialFinished() {
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  return tutorial && tutorial->currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished;
-}
+bool TutorialFinished() { return TutorialProgress::IsFightAndInventoryFinished(); }
 
 int32_t TutorialChestGold() {
   const SharedManager* shared = SharedManager::Instance();

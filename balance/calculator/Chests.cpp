@@ -1,6 +1,9 @@
 #include "balance/calculator/Chests.h"
 
+#include <fmt/format.h>
+
 #include "balance/calculator/CalculatorObject.h"
+#include "core/logging/Log.h"
 
 namespace Quenthal::GMCalculator {
 
@@ -76,11 +79,23 @@ Chests::Chests() {
 
 void Chests::Start() { LoadGroupOfItems(); }
 
+// A key without a record answers an empty record, fresh each time, so a
+// caller that writes into it changes no table.
 Chests::ValuesCurrencyDividers& Chests::GetCurrencyDividers(EnumCurrencyType currencyType) {
-  return currencyDividers.at(currencyType);
+  if (auto found = currencyDividers.find(currencyType); found != currencyDividers.end()) return found->second;
+  Orvandel::Log::Error(fmt::format("Chests: no currency dividers for currency {}; answering zeros",
+                                   static_cast<int>(currencyType)));
+  missingDividers_ = {};
+  return missingDividers_;
 }
 
-Chests::ValuesChestData& Chests::GetChestData(EnumChestType chestType) { return chestsData.at(chestType); }
+Chests::ValuesChestData& Chests::GetChestData(EnumChestType chestType) {
+  if (auto found = chestsData.find(chestType); found != chestsData.end()) return found->second;
+  Orvandel::Log::Error(
+      fmt::format("Chests: no chest data for chest type {}; answering zeros", static_cast<int>(chestType)));
+  missingChestData_ = {};
+  return missingChestData_;
+}
 
 Chests::ValuesItemData& Chests::GetChesItemData(EnumChestType chestType) { return GetChestData(chestType).itemData; }
 

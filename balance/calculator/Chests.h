@@ -118,6 +118,8 @@ class Chests : public Engine::Behaviour, public ::Engine::SceneSingleton<Chests,
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{forceLegendaryItemsOnly, forceGuaranteedSkinOnly};
 
+  // The live records. A currency other than Gold and Diamonds, or chest
+  // type Count, has none: it logs an error and answers a record of zeros.
   ValuesCurrencyDividers& GetCurrencyDividers(EnumCurrencyType currencyType);
   ValuesChestData& GetChestData(EnumChestType chestType);
   ValuesItemData& GetChesItemData(EnumChestType chestType);
@@ -222,6 +224,9 @@ class Chests : public Engine::Behaviour, public ::Engine::SceneSingleton<Chests,
   };
 
  private:
+  // What the getters answer for a key without a record.
+  ValuesCurrencyDividers missingDividers_;
+  ValuesChestData missingChestData_;
 };
 
 }  // namespace Quenthal::GMCalculator

@@ -86,6 +86,12 @@ std::string_view Converters::ClassToZuli2Name(EnumClass type) { return WordsOf(t
 std::string_view Converters::ClassToZuli2NameNew(EnumClass type) { return WordsOf(type).zuli2NameNew; }
 int Converters::GetIdInJSONByClass(EnumClass type) { return WordsOf(type).idInJson; }
 
+std::string Converters::ClassAnimationToAnimationName(EnumSkeletonAnimation animation, EnumClass type) {
+  std::string name(ClassToShortPrefix(type));
+  name += EnumName(animation);
+  return name;
+}
+
 std::string_view Converters::RaceToZuli2Name(EnumSkeleton skeleton) {
   const int body = static_cast<int>(skeleton);
   if (InRange(body, 3, 5) || body == 12 || InRange(body, 31, 33)) return "Orc";

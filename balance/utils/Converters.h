@@ -4,10 +4,12 @@
 // texts are built from, and the bodies of generated enemies. Every function
 // answers every value: values outside the tables fall back as each one says.
 
+#include <string>
 #include <string_view>
 
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumSkeleton.h"
+#include "combat/rig/EnumSkeletonAnimation.h"
 
 namespace Quenthal {
 
@@ -51,6 +53,11 @@ class Converters {
   static EnumSkeleton NewSkeletonToBaseSkeleton(EnumSkeleton skeleton);
   // Spearman to WeaponShield, Reaper to Mage, Assassin to Archer.
   static EnumClass NewClassToBaseClass(EnumClass type);
+
+  // A class's own clip of an animation: the short prefix and the clip name,
+  // "WSAttack01" for WeaponShield's Attack01; a value that is no animation
+  // gives the prefix alone.
+  static std::string ClassAnimationToAnimationName(EnumSkeletonAnimation animation, EnumClass type);
 };
 
 }  // namespace Quenthal

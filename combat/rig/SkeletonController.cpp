@@ -2,6 +2,7 @@
 
 #include "balance/types/EnumSkeleton.h"
 #include "balance/utils/VARNUtils.h"
+#include "combat/rig/FaceState.h"
 
 namespace Quenthal {
 
@@ -9,6 +10,7 @@ void SkeletonController::FillNameTables() {
   EnumSkeletonString = VARNUtils::ToDictionary<EnumSkeleton>();
   EnumSkeletonAnimationString = VARNUtils::ToDictionary<EnumSkeletonAnimation>();
   EnumClassString = VARNUtils::ToDictionary<EnumClass>();
+  FaceStateString = VARNUtils::ToDictionary<FaceState>();
 }
 
 }  // namespace Quenthal

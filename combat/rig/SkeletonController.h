@@ -21,9 +21,8 @@ class SkeletonController : public Engine::Behaviour {
   static inline std::map<int, std::string> EnumSkeletonString;
   static inline std::map<int, std::string> EnumSkeletonAnimationString;
   static inline std::map<int, std::string> EnumClassString;
-  // Debt: empty until the face states come with the rig's faces.
   static inline std::map<int, std::string> FaceStateString;
-  // Fills the tables above that have their enumeration.
+  // Fills the tables above.
   static void FillNameTables();
 
   EnumClass Type = EnumClass::WeaponShield;

@@ -8,6 +8,8 @@
 #include <string>
 #include "engine/core/RunWide.h"
 
+#include "net/server/SmallCustomData.h"
+
 namespace OPLUX {
 
 class PlayerProfile {
@@ -16,8 +18,12 @@ class PlayerProfile {
   // Index of the player's league; 0 is the first.
   static inline int32_t league = 0;
   static inline std::string myNickname;
+  // The JSON text of the profile's small custom data, sent with the
+  // player-data request; empty until set.
+  static inline std::string smallCustomData;
+  static void SetSmallCustomData(const SmallCustomData& data) { smallCustomData = data.ToJson(); }
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{isAssignedToLeague, league, myNickname};
+  static inline ::Engine::RunWide runWide_{isAssignedToLeague, league, myNickname, smallCustomData};
 };
 
 }  // namespace OPLUX

@@ -1,9 +1,11 @@
 #pragma once
 // The rewards the game server has granted and the game has not yet claimed,
-// as the client keeps them in its data container. For now only the pending
-// boss rewards, as JSON records, oldest first; the client fills them when a
-// boss reward arrives. Main thread.
+// as the client keeps them in its data container: the pending boss rewards
+// and the other server rewards, as JSON records, oldest first. The client
+// fills them when rewards arrive; Rewards is none until the client has a
+// list at all. Main thread.
 
+#include <optional>
 #include <string>
 #include <vector>
 #include "engine/core/RunWide.h"
@@ -13,8 +15,9 @@ namespace OPLUX {
 class RewardManager {
  public:
   static inline std::vector<std::string> BossReward;
+  static inline std::optional<std::vector<std::string>> Rewards;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{BossReward};
+  static inline ::Engine::RunWide runWide_{BossReward, Rewards};
 };
 
 }  // namespace OPLUX

@@ -1,18 +1,33 @@
 #include "screens/tutorial/TutorialManager.h"
 
+#include "config/PlayersEvaluationManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
 
+TutorialManager::FightAndInventoryStep& TutorialManager::FightAndInventoryStep::operator=(
+    EnumTutorialFightAndInventoryStep value) {
+  value_ = value;
+  if (value == EnumTutorialFightAndInventoryStep::Finished && !SharedManager::IsOfflineGameMode)
+    Players_Evaluation::PlayersEvaluationManager::TutorialFinished();
+  return *this;
+}
+
 TutorialManager::TutorialManager() {
+  TutorialProgress::Register(*this);
   if (SharedManager::IsOfflineGameMode) {
     currentTutorialNewCharacters = EnumTutorialNewCharacters::Finished;
     currentTutorialNewItem = EnumTutorialNewItem::Finished;
-    currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::Finished;
+    currentTutorialFightAndInventoryStep.value_ = EnumTutorialFightAndInventoryStep::Finished;
     currentTutorialQuickFightStep = EnumTutorialQuickFightStep::Finished;
   }
 }
 
-TutorialManager::~TutorialManager() = default;
+TutorialManager::~TutorialManager() { TutorialProgress::Unregister(*this); }
+
+bool TutorialManager::IsFightAndInventoryFinished() const {
+  return SharedManager::IsOfflineGameMode ||
+         currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished;
+}
 
 }  // namespace Quenthal

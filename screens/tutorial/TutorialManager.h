@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "balance/utils/TutorialProgress.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
@@ -56,15 +57,37 @@ enum class EnumTutorialEntryStep : int32_t {
   Finished
 };
 
-class TutorialManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<TutorialManager> {
+class TutorialManager : public ::Engine::Behaviour,
+                        public ::Engine::SceneSingleton<TutorialManager>,
+                        private ITutorialProgress {
  public:
+  // The fight-and-inventory track, read and assigned as a value. Assigning
+  // runs the setter: reaching Finished tells the player value evaluation,
+  // which reports it once per player (not in offline game mode, where the
+  // track is finished from the start).
+  class FightAndInventoryStep {
+   public:
+    FightAndInventoryStep& operator=(EnumTutorialFightAndInventoryStep value);
+    FightAndInventoryStep& operator=(const FightAndInventoryStep& other) {
+      return *this = static_cast<EnumTutorialFightAndInventoryStep>(other);
+    }
+    operator EnumTutorialFightAndInventoryStep() const { return value_; }
+    // For the places that store or count the step as a number.
+    explicit operator int32_t() const { return static_cast<int32_t>(value_); }
+
+   private:
+    friend class TutorialManager;
+    FightAndInventoryStep() = default;
+    FightAndInventoryStep(const FightAndInventoryStep&) = default;
+    EnumTutorialFightAndInventoryStep value_ = EnumTutorialFightAndInventoryStep::FirstFight;
+  };
+
   TutorialManager();
   ~TutorialManager() override;
 
   EnumTutorialNewCharacters currentTutorialNewCharacters = EnumTutorialNewCharacters::FirstCharacterChose;
   EnumTutorialNewItem currentTutorialNewItem = EnumTutorialNewItem::Locked;
-  // Debt: reaching Finished tells the player value evaluation once that exists.
-  EnumTutorialFightAndInventoryStep currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::FirstFight;
+  FightAndInventoryStep currentTutorialFightAndInventoryStep;
   EnumTutorialSponsorChest currentTutorialSponsorChest = EnumTutorialSponsorChest::None;
   EnumTutorialQuickFightStep currentTutorialQuickFightStep = EnumTutorialQuickFightStep::Locked;
   EnumTutorialEntryStep currentTutorialEntryStep = EnumTutorialEntryStep::StartEasyFight;
@@ -75,6 +98,7 @@ class TutorialManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
   static inline ::Engine::RunWide runWide_{tutorialStepNumber};
 
  private:
+  bool IsFightAndInventoryFinished() const override;
 };
 
 }  // namespace Quenthal

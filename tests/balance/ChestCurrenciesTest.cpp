@@ -208,6 +208,26 @@ TEST_F(ChestCurrencies, TheTutorialGivesItsGoldAndNothingElse) {
   EXPECT_TRUE(random->intRanges.empty());
 }
 
+// Without a tutorial manager the track reads as finished, as it does in
+// offline game mode (where the offline fight brings none): the chest pays
+// the finished tutorial's currencies, not the tutorial's gold.
+TEST_F(ChestCurrencies, WithoutATutorialManagerTheChestPaysTheFinishedTutorialsCurrencies) {
+  remote.remote[Chests::SkipTokensKey] = "3";
+  tutorial->currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::FirstFight;
+  EXPECT_EQ(chests->GetDiamonds(40, C::Regular), 0) << "the tutorial is on";
+  Engine::GameObject::Destroy(tutorial->GetGameObject());
+  host->Step();
+  ASSERT_EQ(TutorialManager::Instance(), nullptr);
+  for (const bool offline : {true, false}) {
+    SCOPED_TRACE(offline ? "offline" : "online");
+    SharedManager::IsOfflineGameMode = offline;
+    random->units = {0.01f, 0.01f, 0.01f, 0.01f, 0.01f};
+    EXPECT_GT(chests->GetDiamonds(40, C::Regular), 0);
+    EXPECT_GT(chests->GetDiamondsProbability(40, C::Regular), 0);
+    EXPECT_EQ(chests->GetSkipTokens(40, C::Regular), 3);
+  }
+}
+
 TEST_F(ChestCurrencies, SkipTokensFromStoryLevelSixty) {
   remote.remote[Chests::SkipTokensKey] = "3";
   StoryManager::LastPassedLevelMain_ForRewards = 59;

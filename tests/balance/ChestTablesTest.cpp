@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -133,15 +132,32 @@ TEST_F(ChestTables, BuiltInRowsAsShipped) {
   EXPECT_EQ(chests->epicCount, 0);
 }
 
-TEST_F(ChestTables, GettersHandOutTheLiveRecordAndRefuseKeysWithoutOne) {
+TEST_F(ChestTables, GettersHandOutTheLiveRecordAndAnswerZerosForKeysWithoutOne) {
   chests->GetChesItemData(C::Boss).itemsCount = 9;
   EXPECT_EQ(Chests::Instance()->GetChestData(C::Boss).itemData.itemsCount, 9);
   chests->GetCurrencyDividers(EnumCurrencyType::Diamonds).max = 7;
   EXPECT_EQ(Chests::Instance()->currencyDividers.at(EnumCurrencyType::Diamonds).max, 7);
 
-  EXPECT_THROW(chests->GetChestData(C::Count), std::out_of_range);
-  EXPECT_THROW(chests->GetChesItemData(C::Count), std::out_of_range);
-  EXPECT_THROW(chests->GetCurrencyDividers(EnumCurrencyType::Rubies), std::out_of_range);
+  // A key without a record answers zeros with one error line each time,
+  // and what a caller writes into that answer reaches no table.
+  const auto chestsBefore = chests->chestsData;
+  const auto dividersBefore = chests->currencyDividers;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Testing::LogCapture log;
+    EXPECT_EQ(chests->GetChestData(C::Count), Chests::ValuesChestData{});
+    EXPECT_EQ(chests->GetChesItemData(C::Count), Chests::ValuesItemData{});
+    for (EnumCurrencyType currency : {EnumCurrencyType::Rubies, EnumCurrencyType::SkipTokens})
+      EXPECT_EQ(chests->GetCurrencyDividers(currency), Chests::ValuesCurrencyDividers{});
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 4u);
+    chests->GetChestData(C::Count).currencyChances.gold = 100;
+    chests->GetChesItemData(C::Count).itemsCount = 5;
+    chests->GetCurrencyDividers(EnumCurrencyType::Rubies).min = 3;
+  }
+  EXPECT_EQ(chests->chestsData, chestsBefore);
+  EXPECT_EQ(chests->currencyDividers, dividersBefore);
+  // The rolls over them go on: a chest type without a record holds no gold.
+  EXPECT_EQ(chests->GetChestCurrencyChances(C::Count, EnumCurrencyType::Gold, false), 0.0f);
 }
 
 // Positions 0 to 11 are always read; the later chest types only when the

@@ -33,6 +33,36 @@ TEST(Converters, ClassWordsAndSaveIdsPerClassWithTheFallbackForOtherValues) {
   }
 }
 
+TEST(Converters, ClassAnimationNamesArePrefixAndClipNameAndNeverCollide) {
+  using A = EnumSkeletonAnimation;
+  struct Case {
+    A animation;
+    int type;
+    const char* name;
+  };
+  const Case cases[] = {
+      {A::Attack01, 0, "WSAttack01"},          {A::Idle_Lobby01, 5, "MGIdle_Lobby01"},
+      {A::Skill_A_Pull_3, 2, "RPSkill_A_Pull_3"}, {A::Skill_ShadowStrike, 7, "SHSkill_ShadowStrike"},
+      {A::Talk, 6, "PLTalk"},                  {A::Die03, 8, "BasicDie03"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Converters::ClassAnimationToAnimationName(c.animation, static_cast<EnumClass>(c.type)), c.name);
+
+  // Every class animation of every class: the class's prefix, then exactly
+  // the clip name, so no two (class, clip) pairs share a resource name.
+  std::set<std::string> names;
+  for (int value = 0; value < 8; ++value) {
+    const auto type = static_cast<EnumClass>(value);
+    const std::string prefix(Converters::ClassToShortPrefix(type));
+    for (const auto& [animation, clip] : EnumNames<A>::entries) {
+      const std::string name = Converters::ClassAnimationToAnimationName(animation, type);
+      EXPECT_EQ(name, prefix + std::string(clip));
+      EXPECT_TRUE(names.insert(name).second) << name;
+    }
+  }
+  EXPECT_EQ(names.size(), 8 * EnumNames<A>::entries.size());
+}
+
 TEST(Converters, SaveIdsReadBackToTheirClassAndUnknownIdsToWeaponShield) {
   for (int value = 0; value < 8; ++value) {
     const auto type = static_cast<EnumClass>(value);

@@ -322,7 +322,8 @@ AnalyticsEventCase WholeFight() {
           {{"level_start", start}, {"level_end", endSent}, {"level_end_unit", Join({start, end, unit})}}};
 }
 
-// A quick match's end with the cloud match's points for the player.
+// A quick match's end with the cloud match's points for the player. No
+// skills manager exists: the two skill levels are sent as no points spent.
 AnalyticsEventCase QuickMatchEnd(const char* name, std::string playerId, bool won,
                                  std::optional<int32_t> trophiesResult) {
   PM::PropertyMap end{{"result", won ? "Won" : "Loss"},
@@ -331,7 +332,9 @@ AnalyticsEventCase QuickMatchEnd(const char* name, std::string playerId, bool wo
                       {"enemy_kills", won ? 0 : 1},
                       {"player_kills", won ? 1 : 0},
                       {"level_duration", 40},
-                      {"auto_battle", false}};
+                      {"auto_battle", false},
+                      {"%_damage_level", 0},
+                      {"%_health_level", 0}};
   if (trophiesResult) end.Set("trophies_result", *trophiesResult);
   return {name,
           [playerId, won](AnalyticsEventContext& c) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/ExponeaManager.h"
@@ -17,6 +18,7 @@
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
+#include "net/server/RewardManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -38,6 +40,7 @@ struct ServerState {
     OPLUX::OPLUXRequests::playerID.clear();
     OPLUX::PlayerProfile::myNickname.clear();
     OPLUX::PlayerProfile::league = 0;
+    OPLUX::RewardManager::Rewards.reset();
   }
 };
 
@@ -75,7 +78,9 @@ TEST(ExponeaCommonAtributes, StartWithTheFortyKeysInOrderAllNull) {
       "division", "division_number", "ingots_balance", "current_realm", "save"};
   EXPECT_EQ(ExponeaManager::InitialCommonAtributeKeys(), written);
 
-  // Nothing but the component: what has no source stays null, in place.
+  // Nothing but the component: no central state, shop or skills manager.
+  // What is sent always carries what a fresh manager would hold; what has
+  // no source stays null, in place.
   ServerState server;
   Engine::TestHost host;
   Quenthal::Testing::AnalyticsRecorder recorder;
@@ -84,18 +89,39 @@ TEST(ExponeaCommonAtributes, StartWithTheFortyKeysInOrderAllNull) {
   analytics->UpdateCommonAtribiutes();
   const auto& entries = recorder.Provider().CustomerParameters().Entries();
   ASSERT_GE(entries.size(), written.size());
+  const std::vector<std::pair<std::string_view, PropertyValue>> defaults{
+      {"gems_balance", int32_t{0}},       {"coins_balance", 0.0f},       {"rubies_balance", int32_t{0}},
+      {"skill_points_total", int32_t{0}}, {"purchases_total", int32_t{0}}, {"spender_value", int32_t{0}},
+      {"spender_level", int32_t{1}},      {"ingots_balance", int64_t{0}}, {"skiptokens_balance", 0.0f}};
   const std::vector<std::string_view> filled{"datapoint_id", "wins_total", "losses_total", "matches_total",
                                              "win_streak", "best_win_streak", "loss_streak", "exit_total",
                                              "installer_source", "last_passed_level_main", "AB_type", "save"};
   for (size_t i = 0; i < written.size(); ++i) {
     EXPECT_EQ(entries[i].first, written[i]);
-    const bool isFilled = std::find(filled.begin(), filled.end(), written[i]) != filled.end();
+    const bool isFilled = std::find(filled.begin(), filled.end(), written[i]) != filled.end() ||
+                          std::any_of(defaults.begin(), defaults.end(),
+                                      [&](const auto& entry) { return entry.first == written[i]; });
     EXPECT_EQ(entries[i].second.IsNull(), !isFilled) << written[i];
+  }
+  for (const auto& [key, value] : defaults) {
+    const PropertyValue* sent = recorder.Provider().CustomerParameters().Find(key);
+    ASSERT_NE(sent, nullptr) << key;
+    EXPECT_EQ(*sent, value) << key;
   }
   // The attributes that come later are appended in the order first written.
   std::vector<std::string> later;
   for (size_t i = written.size(); i < entries.size(); ++i) later.push_back(entries[i].first);
-  EXPECT_EQ(later, (std::vector<std::string>{"last_passed_level_main_rewards", "sharedCurrency"}));
+  EXPECT_EQ(later, (std::vector<std::string>{"skiptokens_balance", "last_passed_level_main_rewards", "sharedCurrency"}));
+}
+
+TEST_F(ExponeaCommonAtributesTest, RewardsCountThePendingServerRewardsOnceTheListExists) {
+  EXPECT_TRUE(Attribute("rewards").IsNull());
+  OPLUX::RewardManager::Rewards.emplace();
+  EXPECT_EQ(Attribute("rewards"), PropertyValue(int32_t{0}));
+  OPLUX::RewardManager::Rewards = std::vector<std::string>{R"({"id":1})", R"({"id":2})"};
+  EXPECT_EQ(Attribute("rewards"), PropertyValue(int32_t{2}));
+  OPLUX::RewardManager::Rewards.reset();
+  EXPECT_EQ(Attribute("rewards"), PropertyValue(int32_t{2})) << "kept once the list is gone";
 }
 
 TEST_F(ExponeaCommonAtributesTest, CarryTheWalletCountersAndGroupWithTheirTypes) {

@@ -173,7 +173,9 @@ TEST_F(RedeemRewards, KeysOutsideTheTableAreIgnoredAndNothingIsSaved) {
 
 // ---------------------------------------------------------------- currencies
 
-TEST_F(RedeemRewards, ACurrencyLandsWithItsSourceOnceItsReceivedPopupHasAppeared) {
+// A code is spent once redeemed: the currency is granted and saved at once,
+// and its received popup only shows the gain.
+TEST_F(RedeemRewards, ACurrencyLandsAndIsSavedAtOnceAndItsReceivedPopupOnlyShowsIt) {
   struct Case {
     const char* key;
     EnumPopup kind;
@@ -199,9 +201,12 @@ TEST_F(RedeemRewards, ACurrencyLandsWithItsSourceOnceItsReceivedPopupHasAppeared
     Redeem(c.key, 100);
     ASSERT_EQ(popups->Queue().size(), 1u);
     EXPECT_EQ(popups->Queue().front().PopupType, c.kind);
-    EXPECT_EQ(c.balance(), before) << "not before the popup has appeared";
+    EXPECT_EQ(c.balance(), before + 100);
     EXPECT_EQ(menu->UpdateTopHUDCount(), huds + 1);
     EXPECT_GE(TakeSaves(), 1u);
+    if (c.analyticsType) {
+      EXPECT_EQ(Rewards(), std::vector<std::string>{Reward(c.analyticsType, 100)});
+    }
 
     Settle();
     PopupController* shown = popups->GetCurrentPopup();
@@ -209,10 +214,10 @@ TEST_F(RedeemRewards, ACurrencyLandsWithItsSourceOnceItsReceivedPopupHasAppeared
     EXPECT_EQ(shown->Type, c.kind);
     EXPECT_EQ(shown->EnterAnimation, c.enter);
     EXPECT_EQ(shown->Title->TextMesh()->Text(), VARNPopupManager::Localized("ID_CONGRATULATIONS"));
-    EXPECT_EQ(c.balance(), before + 100);
-    EXPECT_GE(TakeSaves(), 1u) << "saved as it lands";
+    EXPECT_EQ(c.balance(), before + 100) << "showing grants nothing more";
+    EXPECT_EQ(TakeSaves(), 0u);
     if (c.analyticsType) {
-      EXPECT_EQ(Rewards(), std::vector<std::string>{Reward(c.analyticsType, 100)});
+      EXPECT_EQ(Rewards().size(), 1u);
     }
     shown->HideClickInstantForced();
     host->StepSeconds(1);
@@ -220,9 +225,37 @@ TEST_F(RedeemRewards, ACurrencyLandsWithItsSourceOnceItsReceivedPopupHasAppeared
   }
 }
 
+// A scene change clears the popups, queued ones too, before they show; the
+// next run still finds every grant in the save.
+TEST_F(RedeemRewards, CurrenciesRedeemedJustBeforeASceneChangeAreInTheWalletAfterARestart) {
+  shared->SetupSharedGameSave();
+  const float gold = shared->Gold();
+  const int32_t diamonds = shared->Diamonds();
+  const int32_t rubies = shared->Rubies();
+  const int32_t skillPoints = SharedManager::skillPoints();
+  Redeem("DIAMONDS", 40);
+  Redeem("GOLD", 300);
+  Redeem("RUBIES", 7);
+  Redeem("SKILL_POINTS", 3);
+  EXPECT_FALSE(popups->Queue().empty());
+  popups->Clear();  // what every scene change does
+  host->StepSeconds(2);
+  EXPECT_EQ(popups->GetCurrentPopup(), nullptr);
+  EXPECT_GE(TakeSaves(), 1u);
+
+  Engine::GameObject::Destroy(shared->GetGameObject());
+  host->Step();
+  SharedManager* next = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  next->SetupSharedGameSave();
+  EXPECT_EQ(next->Diamonds(), diamonds + 40);
+  EXPECT_EQ(next->Gold(), gold + 300);
+  EXPECT_EQ(next->Rubies(), rubies + 7);
+  EXPECT_EQ(SharedManager::skillPoints(), skillPoints + 3);
+}
+
 // ---------------------------------------------------------------- resources
 
-TEST_F(RedeemRewards, AResourceKeyInAnyCaseShowsItsRewardAndGrantsItAsThePopupHides) {
+TEST_F(RedeemRewards, AResourceKeyInAnyCaseIsGrantedAndSavedAtOnceAndItsRewardShown) {
   using R = ItemResourceType;
   const std::pair<const char*, R> cases[] = {
       {"resource_beast", R::Beast},           {"RESOURCE_BEASTBOSS", R::BeastBoss},
@@ -240,7 +273,10 @@ TEST_F(RedeemRewards, AResourceKeyInAnyCaseShowsItsRewardAndGrantsItAsThePopupHi
     recorder->Clear();
     const int64_t before = resources->GetItemResource(type);
     Redeem(key, 4);
-    EXPECT_EQ(TakeSaves(), 0u) << "nothing is saved until the popup hides";
+    EXPECT_EQ(resources->GetItemResource(type), before + 4);
+    EXPECT_EQ(Rewards(), std::vector<std::string>{R"({"type":"resources","name":")" + std::string(EnumName(type)) +
+                                                  R"(","rarity":null,"amount":4,"source":"Redeem","isBought":false})"});
+    EXPECT_GE(TakeSaves(), 1u);
     Settle();
     RewardClaimPopupController* claim = Claim();
     ASSERT_NE(claim, nullptr);
@@ -255,13 +291,10 @@ TEST_F(RedeemRewards, AResourceKeyInAnyCaseShowsItsRewardAndGrantsItAsThePopupHi
     EXPECT_EQ(claim->skinType, S::BeastFemale);
     EXPECT_EQ(claim->talismanType, TalismanType::Count);
     EXPECT_EQ(claim->characterClass, EnumClass::Count);
-    EXPECT_EQ(resources->GetItemResource(type), before);
 
     CloseClaim();
-    EXPECT_EQ(resources->GetItemResource(type), before + 4);
-    EXPECT_EQ(Rewards(), std::vector<std::string>{R"({"type":"resources","name":")" + std::string(EnumName(type)) +
-                                                  R"(","rarity":null,"amount":4,"source":"Redeem","isBought":false})"});
-    EXPECT_GE(TakeSaves(), 1u);
+    EXPECT_EQ(resources->GetItemResource(type), before + 4) << "hiding grants nothing more";
+    EXPECT_EQ(Rewards().size(), 1u);
   }
 }
 
@@ -375,6 +408,50 @@ TEST_F(RedeemRewards, TheTestGroupGoesToDeviceAndCloudAndIsFlushed) {
     EXPECT_FALSE(host->GetRuntime().Preferences().Dirty()) << "flushed to storage";
     EXPECT_GE(TakeSaves(), 1u);
   }
+}
+
+// The test group forced by a code, in a run of its own.
+class RedeemTestGroup : public Testing::CloudSaveFixture {
+ protected:
+  void TearDown() override {
+    SharedManager::ReloadingGame -= countReload;
+    while (data && !data->pending.empty()) data->Complete(true);
+    CloudSaveFixture::TearDown();
+  }
+  int reloads = 0;
+  Engine::Delegate<void()> countReload = [this] { ++reloads; };
+};
+
+// Before the group has been reconciled with the cloud save, reading it back
+// reconciles it: the cloud's group wins over the forced one, the game
+// reloads once, and the cloud keeps its group. Once reconciled, the forced
+// group stands.
+TEST_F(RedeemTestGroup, AGroupForcedBeforeReconciliationGivesWayToTheCloudsGroup) {
+  SharedManager::ReloadingGame += countReload;
+  StartCore();
+  auto& save = VARNSaveLoadManager::Instance();
+  save.SetIntFromCore("ab_user_test_type", 1);
+  PlayerPrefs::SetInt("ab_user_test_type", 1);
+  data->containerReady = false;
+  EXPECT_FALSE(PMBindings::PM_RemoteParameters::IsAB_B_User()) << "known on the device, not yet reconciled";
+  data->containerReady = true;
+
+  Engine::GameObject* bindingObject = Engine::GameObject::Create("PluginManagerBinding");
+  bindingObject->SetActive(false);
+  PluginManagerBinding* binding = bindingObject->AddComponent<PluginManagerBinding>();
+  binding->OnRewardSuccess("AB_TEST_SET_B", 0);
+  EXPECT_FALSE(PMBindings::PM_RemoteParameters::IsAB_B_User_Raw());
+  EXPECT_EQ(PlayerPrefs::GetInt("ab_user_test_type", 0), 1);
+  EXPECT_EQ(save.GetIntFromCore("ab_user_test_type", 0), 1);
+  host->Step();
+  EXPECT_EQ(reloads, 1);
+
+  binding->OnRewardSuccess("AB_TEST_SET_B", 0);
+  EXPECT_TRUE(PMBindings::PM_RemoteParameters::IsAB_B_User_Raw());
+  EXPECT_EQ(PlayerPrefs::GetInt("ab_user_test_type", 0), 2);
+  EXPECT_EQ(save.GetIntFromCore("ab_user_test_type", 0), 2);
+  host->Step(2);
+  EXPECT_EQ(reloads, 1);
 }
 
 TEST_F(RedeemRewards, TheLastPassedLevelIsWrittenToDeviceAndCloudWithoutASave) {

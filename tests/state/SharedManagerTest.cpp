@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <limits>
 #include <memory>
 #include <string>
@@ -62,6 +63,51 @@ TEST_F(CentralState, OnlyWornItemsWhosePartsCoverTheUpgradeCountAsReady) {
   EXPECT_EQ(shared->GetReadyForUpgradeItems(EnumClass::Archer), 2);
   EXPECT_EQ(shared->GetReadyForUpgradeItems(EnumClass::Mage), 1);
   EXPECT_EQ(shared->GetReadyForUpgradeItems(EnumClass::Count), 0);
+}
+
+// A balance changed with save is written to its cloud key; the next run's
+// state loads it back, with the starting amounts for a new player and the
+// older saves' keys moved over once.
+TEST_F(CentralState, TheWalletIsWrittenWhenSavedAndLoadedBackAtSetUp) {
+  using Quenthal::VARNSaveLoadManager;
+  StartCore();
+  auto& save = VARNSaveLoadManager::Instance();
+  SharedManager* state = Create();
+  state->SetupSharedGameSave();
+  EXPECT_EQ(state->Gold(), 500.0f);
+  EXPECT_EQ(state->Diamonds(), 10);
+  EXPECT_EQ(state->Rubies(), 0);
+  EXPECT_EQ(state->ingots, 0);
+  EXPECT_EQ(state->SkipTokens, 0.0f);
+
+  state->SetGold(1234.5f, "Redeem", true);
+  state->SetDiamonds(77, "Redeem", true);
+  state->SetRubies(5, "Redeem", true);
+  state->SetDiamonds(99, "Redeem", false);  // kept in memory only
+  save.SetFloatFromCore(SharedManager::SkipTokensSaveKey, 2.5f);
+  save.SetLongFromCore(SharedManager::IngotsSaveKey, 5000000000);
+  Engine::GameObject::Destroy(state->GetGameObject());
+  host->Step();
+
+  SharedManager* next = Create();
+  next->SetupSharedGameSave();
+  EXPECT_EQ(next->Gold(), 1234.5f);
+  EXPECT_EQ(next->Diamonds(), 77);
+  EXPECT_EQ(next->Rubies(), 5);
+  EXPECT_EQ(next->ingots, 5000000000);
+  EXPECT_EQ(next->SkipTokens, 2.5f);
+
+  save.SetIntFromCore(SharedManager::LegacyGoldSaveKey, 100);
+  save.SetIntFromCore(SharedManager::LegacyIngotsSaveKey, 7);
+  for (int load = 0; load < 2; ++load) {
+    SCOPED_TRACE(load);
+    next->SetupSharedGameSave();
+    EXPECT_EQ(next->Gold(), 1334.5f);
+    EXPECT_EQ(next->ingots, 5000000007);
+  }
+  EXPECT_EQ(save.GetIntFromCore(SharedManager::LegacyGoldSaveKey, -5), 0);
+  EXPECT_EQ(save.GetIntFromCore(SharedManager::LegacyIngotsSaveKey, -5), -1);
+  while (!data->pending.empty()) data->Complete(true);  // no save left running for the next test
 }
 
 TEST_F(CentralState, InstanceIsTheLatestCreatedUntilItIsDestroyed) {
@@ -336,12 +382,18 @@ namespace {
 TEST_F(CentralState, CreatingItFillsTheRigsNameTables) {
   using Quenthal::SkeletonController;
   SkeletonController::EnumSkeletonAnimationString.clear();
+  SkeletonController::FaceStateString.clear();
   Create();
   EXPECT_EQ(SkeletonController::EnumSkeletonAnimationString.at(11), "Idle");
   EXPECT_EQ(SkeletonController::EnumSkeletonAnimationString.at(75), "Talk_Lobby");
   EXPECT_EQ(SkeletonController::EnumSkeletonAnimationString.size(), 78u);
   EXPECT_EQ(SkeletonController::EnumClassString.at(5), "Mage");
   EXPECT_EQ(SkeletonController::EnumSkeletonString.at(1000000), "RedDragon");
+  // The face sprites are named after the moods, the lower-case one included.
+  const std::map<int, std::string> faces = {
+      {0, "Default"}, {1, "EyesClosed"},          {2, "Hurt"},          {3, "Anger"},          {4, "Rage"},
+      {5, "empty"},   {6, "EyesClosed_Indirect"}, {7, "Hurt_Indirect"}, {8, "Anger_Indirect"}, {9, "Rage_Indirect"}};
+  EXPECT_EQ(SkeletonController::FaceStateString, faces);
 }
 
 }  // namespace
