@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/save/VARNSaveLoadManager.h"
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
 
 namespace Quenthal {

@@ -5,7 +5,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "core/logging/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"

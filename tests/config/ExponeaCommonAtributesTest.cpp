@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
 #include "core/config/Config.h"

@@ -3,7 +3,7 @@
 // finished rewarded videos. Each operation builds a fresh property map in
 // the order the dashboards read it and ends in TrackEvent.
 
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 
 #include "engine/device/PlayerPrefs.h"
 #include "engine/text/TextCase.h"
