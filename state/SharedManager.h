@@ -33,7 +33,7 @@
 #include "engine/math/Rect.h"
 #include "net/server/WeekQueue.h"
 #include "screens/heroes/ProfileDetailsController.h"
-#include "screens/modes/WorldBossData.h"
+#include "state/WorldBossData.h"
 
 namespace DownloadAssetsManagerSpace {
 class DownloadAssetsManager;

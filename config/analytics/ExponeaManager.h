@@ -33,9 +33,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Handle.h"
-#include "screens/engagement/WheelType.h"
+#include "config/analytics/WheelType.h"
 #include "screens/shop/ShopEnums.h"
 #include "sdk/providers/PropertyMap.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace PM::CoreModule {
 struct FacebookLoginResult;
@@ -285,6 +286,12 @@ class ExponeaManager final : public Engine::Behaviour {
   // The balance calculator, found by name once: every event refreshes the
   // attributes, and a search walks the whole scene.
   Engine::Handle<GMCalculator::DataHandler> calculator_;
+  // The game state reports its currency and resource gains through this entry.
+  NeighbourEntry<void(const std::string&, const std::string&, int64_t, const std::string&)> rewardEntry_{
+      SharedManagerNeighbours::ReportReward,
+      [this](const std::string& type, const std::string& name, int64_t amount, const std::string& source) {
+        OnReward(type, name, std::nullopt, amount, source, false);
+      }};
 };
 
 }  // namespace Quenthal

@@ -8,6 +8,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/text/TextCase.h"
 #include "state/SharedManager.h"
+#include "screens/shop/ShopEnums.h"
 
 namespace Quenthal {
 

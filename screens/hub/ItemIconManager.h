@@ -21,6 +21,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -77,6 +78,8 @@ class ItemIconManager : public ::Engine::Behaviour {
 
   static inline ItemIconManager* instance_ = nullptr;
   size_t nextResourceIcon_ = 0;
+  // The central state's reload hides the icons through this entry.
+  NeighbourEntry<void()> disableIconsEntry_{SharedManagerNeighbours::DisableAllIcons, [this] { DisableAllIcons(); }};
 };
 
 }  // namespace Quenthal

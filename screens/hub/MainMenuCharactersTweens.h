@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -31,6 +32,10 @@ class MainMenuCharactersTweens : public ::Engine::Behaviour {
  private:
   static inline MainMenuCharactersTweens* instance_ = nullptr;
   std::vector<::Engine::Vector3> startPositions_;
+  void SetHeroesActive(bool active);
+  // The central state shows and hides the figures through this entry.
+  NeighbourEntry<void(bool)> showHeroesEntry_{SharedManagerNeighbours::ShowHubHeroes,
+                                              [this](bool shown) { SetHeroesActive(shown); }};
 };
 
 }  // namespace Quenthal

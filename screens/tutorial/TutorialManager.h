@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -74,6 +75,9 @@ class TutorialManager : public ::Engine::Behaviour {
 
  private:
   static inline TutorialManager* instance_ = nullptr;
+  NeighbourEntry<int32_t()> stepEntry_{SharedManagerNeighbours::TutorialFightAndInventoryStep, [this] {
+    return static_cast<int32_t>(currentTutorialFightAndInventoryStep);
+  }};
 };
 
 }  // namespace Quenthal

@@ -14,9 +14,9 @@
 
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/openers/OpenerSteps.h"
-#include "net/social/FriendsPopupController.h"
-#include "net/social/MailboxPopupController.h"
-#include "net/social/SendMessagePopupController.h"
+#include "screens/social/FriendsPopupController.h"
+#include "screens/social/MailboxPopupController.h"
+#include "screens/social/SendMessagePopupController.h"
 #include "screens/heroes/ProfileDetailsController.h"
 #include "screens/heroes/ProfilesPopupController.h"
 #include "screens/heroes/RealmsPopupController.h"
