@@ -398,6 +398,10 @@ float SharedManager::ScreenHeight() {
   return screenHeight_.value_or(0.0f);
 }
 
+std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(const JsonEntity_Item& item) const {
+  return GetEntityFromInventory(item.Rarity, item.Type, item.ItemClass);
+}
+
 std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(EnumItemRarity rarity, EnumItemType type,
                                                                       EnumClass enumClass) const {
   for (const auto& record : inventory)

@@ -15,8 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "app/popups/VARNPopupManager.h"
-#include "screens/hub/MenuManager.h"
+#include "app/Forward.h"
+#include "app/scenes/EnumTopHudState.h"
 
 namespace Quenthal {
 

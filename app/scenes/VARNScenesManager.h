@@ -34,11 +34,13 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/core/LifetimeGuard.h"
 #include "engine/ui/Sprite.h"
-#include "screens/hub/DownloadIndicatorController.h"
-#include "screens/hub/SessionFailedIndicatorController.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
+
+// The hub's indicators, set by the first scene's builder and held by handle.
+class DownloadIndicatorController;
+class SessionFailedIndicatorController;
 
 class VARNScenesManager final : public Engine::Behaviour {
  public:

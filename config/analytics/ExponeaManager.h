@@ -34,7 +34,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Handle.h"
 #include "config/analytics/WheelType.h"
-#include "screens/shop/ShopEnums.h"
 #include "sdk/providers/PropertyMap.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -55,6 +54,10 @@ class DataHandler;
 // The fight's kind and mode, declared in the fight manager; named here only.
 enum class GameType : int;
 enum class GameMode : int32_t;
+// The shop's offer and pack kinds, declared with the shop
+// (screens/shop/ShopEnums.h); named here only.
+enum class EnumSpecialOffers : int32_t;
+enum class EnumDiamondPackTypes : int32_t;
 
 using PropertyMap = PM::PropertyMap;
 using PropertyValue = PM::PropertyValue;

@@ -7,14 +7,13 @@
 
 #include <cstdint>
 
+#include "app/scenes/EnumTopHudState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "screens/hub/TopHUDController.h"
 
 namespace Quenthal {
-
-enum class EnumTopHudState : int32_t { Hidden = 0, VisibleFull = 1, VisibleCurrenciesOnly = 2, Tweening = 3 };
 
 class MenuManager : public ::Engine::Behaviour {
  public:
