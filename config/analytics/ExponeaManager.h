@@ -36,6 +36,7 @@
 #include "config/analytics/WheelType.h"
 #include "sdk/providers/PropertyMap.h"
 #include "state/SharedManagerNeighbours.h"
+#include "balance/Forward.h"
 
 namespace PM::CoreModule {
 struct FacebookLoginResult;
@@ -46,10 +47,6 @@ class IPluginsService;
 }
 
 namespace Quenthal {
-
-namespace GMCalculator {
-class DataHandler;
-}
 
 // The fight's kind and mode, declared in the fight manager; named here only.
 enum class GameType : int;

@@ -25,7 +25,7 @@
 #include "engine/core/Routine.h"
 #include "engine/ui/UIItem.h"
 #include "net/server/OPLUXTypes.h"
-#include "net/server/WeekQueue.h"
+#include "net/Forward.h"
 
 namespace Quenthal {
 

@@ -10,6 +10,7 @@
 #include "balance/skills/SkillsManager.h"
 #include "combat/fight/StoryManager.h"
 #include "engine/core/GameObject.h"
+#include "game/StatePopups.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/inventory/SkillsPopupController.h"
 #include "state/SharedManager.h"
@@ -43,6 +44,8 @@ class SkillPoints : public Testing::CloudSaveFixture {
     Engine::GameObject* object = Engine::GameObject::Create("Managers");
     manager = object->AddComponent<SkillsManager>();
     popups = object->AddComponent<VARNPopupManager>();
+    // The no-internet popup reaches the popup manager as the game wires it.
+    Quenthal::RegisterStatePopups();
     chests = object->AddComponent<ChestManager>();
   }
   void TearDown() override {
