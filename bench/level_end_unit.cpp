@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "combat/fight/GameManager.h"
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "state/SharedManager.h"

@@ -1,8 +1,8 @@
 #include "game/GameContent.h"
 
 #include "balance/skills/SkillsManager.h"
-#include "config/PlayersEvaluationManager.h"
-#include "config/PluginManagerBinding.h"
+#include "config/analytics/PlayersEvaluationManager.h"
+#include "config/binding/PluginManagerBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/content/BackdropPrefabs.h"

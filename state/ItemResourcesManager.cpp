@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/save/VARNSaveLoadManager.h"
-#include "config/ExponeaManager.h"
+#include "state/SharedManagerNeighbours.h"
 #include "engine/core/GameObject.h"
 
 namespace Quenthal {
@@ -29,8 +29,8 @@ void ItemResourcesManager::AddItemResource(ItemResourceType type, int64_t quanti
   const int64_t after = quantity > 0 && before > kMost - quantity ? kMost : std::max<int64_t>(0, before + quantity);
   amounts_[type] = after;
   if (after > before)
-    if (auto* analytics = ExponeaManager::Instance())
-      analytics->OnReward("resources", std::string(EnumName(type)), std::nullopt, after - before, source, false);
+    if (SharedManagerNeighbours::ReportReward)
+      SharedManagerNeighbours::ReportReward("resources", std::string(EnumName(type)), after - before, source);
   VARNSaveLoadManager::Instance().Save();
 }
 

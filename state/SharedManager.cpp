@@ -7,15 +7,14 @@
 #include <limits>
 
 #include "app/popups/VARNBackButtonManager.h"
-#include "app/popups/VARNPopupManager.h"
-#include "app/audio/VARNAudioManager.h"
-#include "config/PluginManagerBinding.h"
+#include "config/binding/PluginManagerBinding.h"
 #include "core/services/IPluginsService.h"
 #include "screens/shop/IAPManager.h"
 #include "balance/skills/SkillsManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/rig/SkeletonController.h"
-#include "config/ExponeaManager.h"
+#include "combat/fighters/JsonEntity_Item.h"
+#include "config/analytics/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
@@ -27,18 +26,14 @@
 #include "engine/random/Random.h"
 #include "engine/ui/UIManager.h"
 #include "net/server/MultiplayerState.h"
-#include "app/scenes/VARNScenesManager.h"
 #include "balance/calculator/DataHandler.h"
 #include "balance/constants/VARNConstants.h"
 #include "core/logging/Log.h"
 #include "engine/tween/Tweens.h"
-#include "screens/hub/ItemIconManager.h"
-#include "screens/hub/LoadingIndicatorController.h"
-#include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/clans/RequestManager.h"
-#include "screens/tutorial/TutorialManager.h"
 #include "sdk/manager/PluginManager.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 namespace {
@@ -74,7 +69,7 @@ void SharedManager::setup() {
 }
 
 void SharedManager::WatchVideo(::Engine::Delegate<void(bool)> callback, const std::string& videoVariant) {
-  if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PauseMusic();
+  if (SharedManagerNeighbours::PauseMusic) SharedManagerNeighbours::PauseMusic();
   PluginManagerBinding::VideoCallback = std::move(callback);
   PM::CoreModule::IVideo* video = Orvandel::RewardedVideoOf(Orvandel::Core::Plugins());
   if (!video) {
@@ -107,18 +102,16 @@ void SharedManager::GetMyTrophies(::Engine::Delegate<void()> callback) {
 
 void SharedManager::ReloadGame() {
   ::Engine::Time::SetTimeScale(1);
-  if (ItemIconManager* icons = ItemIconManager::Instance()) icons->DisableAllIcons();
+  if (SharedManagerNeighbours::DisableAllIcons) SharedManagerNeighbours::DisableAllIcons();
   // Debt: the top bar's currencies, the mini widgets and the clans view are
   // reset here once those screens exist.
   ::Engine::Tweens::KillAll(false);
   ReloadingGame.Raise();
-  VARNScenesManager* scenes = VARNScenesManager::Instance();
-  if (!scenes) {
+  if (!SharedManagerNeighbours::ReloadIntoHub) {
     Orvandel::Log::Error("SharedManager.ReloadGame: there is no scene manager to load the hub with");
     return;
   }
-  scenes->LoadLevel("Main_Scene", {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false, 0.25f,
-                    0.25f, &WaitForSaveAndSetUp, false, true);
+  SharedManagerNeighbours::ReloadIntoHub(&WaitForSaveAndSetUp);
 }
 
 ::Engine::Routine SharedManager::WaitForSaveAndSetUp() {
@@ -126,10 +119,7 @@ void SharedManager::ReloadGame() {
 }
 
 void SharedManager::ShowCharacters(bool enable) {
-  MainMenuCharactersTweens* heroes = MainMenuCharactersTweens::Instance();
-  if (!heroes) return;
-  for (const auto& hero : heroes->characters)
-    if (::Engine::Transform* t = hero.Get()) t->GetGameObject()->SetActive(enable);
+  if (SharedManagerNeighbours::ShowHubHeroes) SharedManagerNeighbours::ShowHubHeroes(enable);
 }
 
 void SharedManager::OnDayChange(bool /*fromMenu*/) {
@@ -203,8 +193,7 @@ namespace {
 // Every gain of a wallet currency is reported as a reward from its source.
 void ReportGain(const char* currency, int64_t increase, const std::string& source) {
   if (increase <= 0) return;
-  if (auto* analytics = ExponeaManager::Instance())
-    analytics->OnReward(currency, currency, std::nullopt, increase, source, false);
+  if (SharedManagerNeighbours::ReportReward) SharedManagerNeighbours::ReportReward(currency, currency, increase, source);
 }
 }  // namespace
 
@@ -285,9 +274,8 @@ void SharedManager::SetCurrentArenaLevel(int32_t level) { Save().SetIntFromCore(
 int32_t SharedManager::GetCurrentTier() const { return (CurrentArenaLevel() - 1) / 10; }
 
 int32_t SharedManager::GetCurrentTutorialLevel(bool endGame) {
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  if (tutorial == nullptr) return 1;
-  const int32_t step = static_cast<int32_t>(tutorial->currentTutorialFightAndInventoryStep);
+  if (!SharedManagerNeighbours::TutorialFightAndInventoryStep) return 1;
+  const int32_t step = SharedManagerNeighbours::TutorialFightAndInventoryStep();
   if (!endGame && step >= 0 && step <= 6) return step - 6;
   if (endGame && step >= 1 && step <= 7) return step - 7;
   return 1;
@@ -304,11 +292,8 @@ bool SharedManager::CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool /*ski
   if (RequestManager::isPlayerBanned) return false;
   const std::string maintenanceEnd = PMBindings::PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC();
   if (maintenanceEnd.empty()) return true;
-  if (showPopupOnFalse)
-    if (auto* popups = VARNPopupManager::Instance())
-      popups->ShowInformationPopup(VARNPopupManager::Localized("ID_SERVER_MAINTENANCE_TITLE"),
-                                   VARNPopupManager::LocalizedFormat("ID_SERVER_MAINTENANCE_UNTIL_UTC", maintenanceEnd),
-                                   VARNPopupManager::Localized("ID_RETRY"));
+  if (showPopupOnFalse && SharedManagerNeighbours::ShowMaintenancePopup)
+    SharedManagerNeighbours::ShowMaintenancePopup(maintenanceEnd);
   return false;
 }
 
@@ -355,14 +340,7 @@ void SharedManager::RemoveLastSpecialOfferChest() {
 }
 
 void SharedManager::ShowNoInternetPopup() {
-  auto* popups = VARNPopupManager::Instance();
-  if (!popups) return;
-  // Debt: confirming offers the offline training once that fight can be
-  // launched from here; until then both buttons only close the popup.
-  popups->ShowConfirmationPopup(VARNPopupManager::Localized("ID_MULTIPLAYER_ERROR_TITLE"),
-                                VARNPopupManager::Localized("ID_INTERNET_NOT_REACHABLE") + "\n\n" +
-                                    VARNPopupManager::Localized("ID_WOULD_YOU_LIKE_TO_PLAY_OFFLINE_TRAINING"),
-                                {}, {});
+  if (SharedManagerNeighbours::ShowNoInternetPopup) SharedManagerNeighbours::ShowNoInternetPopup();
 }
 
 float SharedManager::Clan_IncreaseGoldGained() const { return Save().GetFloatFromCore("clan_IncreaseGoldGained", 1.0f); }
@@ -390,7 +368,7 @@ int32_t SharedManager::GoldInTutorialChests() const {
 void SharedManager::ToggleLoadingIndicator(bool shown, bool) {
   if (shown == loadingIndicatorShown_) return;
   loadingIndicatorShown_ = shown;
-  if (auto* indicator = LoadingIndicatorController::Instance()) shown ? indicator->EnableLoading() : indicator->DisableLoading();
+  if (SharedManagerNeighbours::ShowLoadingIndicator) SharedManagerNeighbours::ShowLoadingIndicator(shown);
   if (auto* back = VARNBackButtonManager::Instance()) shown ? back->Lock() : back->Unlock();
 }
 
@@ -457,6 +435,10 @@ float SharedManager::ScreenHeight() {
     if (auto *bottom = bottomAnchor.Get(), *top = topAnchor.Get(); bottom && top)
       screenHeight_ = top->LocalPosition().y - bottom->LocalPosition().y;
   return screenHeight_.value_or(0.0f);
+}
+
+std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(const JsonEntity_Item& item) const {
+  return GetEntityFromInventory(item.Rarity, item.Type, item.ItemClass);
 }
 
 std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(EnumItemRarity rarity, EnumItemType type,

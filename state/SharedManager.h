@@ -28,20 +28,23 @@
 #include "engine/core/Transform.h"
 #include "balance/types/EnumClass.h"
 #include "balance/types/ItemEnums.h"
-#include "combat/fighters/CharacterBase.h"
-#include "combat/fighters/JsonEntity_Item.h"
 #include "engine/math/Rect.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
 #include "net/server/WeekQueue.h"
-#include "screens/heroes/ProfileDetailsController.h"
-#include "screens/modes/WorldBossData.h"
+#include "state/WorldBossData.h"
 
 namespace DownloadAssetsManagerSpace {
 class DownloadAssetsManager;
 }
 
 namespace Quenthal {
+
+// Named here only: the hub's figures and profile card are held by handle, the
+// inventory's records by shared pointer.
+class CharacterBase;
+class JsonEntity_Item;
+class ProfileDetailsController;
 
 class SharedManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<SharedManager> {
  public:
@@ -114,9 +117,7 @@ class SharedManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   // none.
   std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(EnumItemRarity rarity, EnumItemType type,
                                                           EnumClass enumClass) const;
-  std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(const JsonEntity_Item& item) const {
-    return GetEntityFromInventory(item.Rarity, item.Type, item.ItemClass);
-  }
+  std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(const JsonEntity_Item& item) const;
   // How many items a hero of that class wears whose parts cover their next
   // upgrade; 0 for a value outside the classes.
   int32_t GetReadyForUpgradeItems(EnumClass characterClass) const;

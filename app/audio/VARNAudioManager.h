@@ -27,6 +27,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -99,6 +100,7 @@ class VARNAudioManager final : public Engine::Behaviour {
   Clip HolidayReplacement(const Clip& clip) const;
 
   Engine::RoutineHandle voiceOverWatch_;
+  NeighbourEntry<void()> pauseMusicEntry_{SharedManagerNeighbours::PauseMusic, [this] { PauseMusic(); }};
 };
 
 }  // namespace Quenthal

@@ -1,8 +1,9 @@
 #pragma once
 // What a scene change asks of the rest of the game, one call per step, so the
 // change's order can be followed and tested on its own. The game's own set
-// (GameSceneChangeNeighbours) reaches the real managers; each call does
-// nothing when its manager is not in the current scenes.
+// (game/GameSceneChangeNeighbours.h, given by the first scene's builder)
+// reaches the real managers; each call does nothing when its manager is not
+// in the current scenes. Until it is given, NoSceneChangeNeighbours stands.
 //
 // Rules it keeps:
 //   - Calls never fail and never throw; an absent manager is skipped.
@@ -15,8 +16,8 @@
 #include <optional>
 #include <string>
 
-#include "app/popups/VARNPopupManager.h"
-#include "screens/hub/MenuManager.h"
+#include "app/Forward.h"
+#include "app/scenes/EnumTopHudState.h"
 
 namespace Quenthal {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
-#include "app/scenes/GameSceneChangeNeighbours.h"
+#include "app/scenes/NoSceneChangeNeighbours.h"
 #include "app/widgets/SpriteTweens.h"
 #include "combat/fight/SoundEffects.h"
 #include "engine/core/Transform.h"
@@ -37,7 +37,7 @@ void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-VARNScenesManager::VARNScenesManager() : neighbours_(std::make_unique<GameSceneChangeNeighbours>()) {}
+VARNScenesManager::VARNScenesManager() : neighbours_(std::make_unique<NoSceneChangeNeighbours>()) {}
 
 VARNScenesManager::~VARNScenesManager() {
   if (!IsInstance()) return;

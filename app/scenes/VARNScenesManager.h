@@ -37,10 +37,13 @@
 #include "engine/ui/Sprite.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
-#include "screens/hub/DownloadIndicatorController.h"
-#include "screens/hub/SessionFailedIndicatorController.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
+
+// The hub's indicators, set by the first scene's builder and held by handle.
+class DownloadIndicatorController;
+class SessionFailedIndicatorController;
 
 class VARNScenesManager final : public Engine::Behaviour, public ::Engine::SceneSingleton<VARNScenesManager> {
  public:
@@ -102,7 +105,8 @@ class VARNScenesManager final : public Engine::Behaviour, public ::Engine::Scene
   // anchor's y, keeping its own z.
   void setLoadingIndicatorOnPlace();
 
-  // Who the change talks to; the game's own set unless replaced (tests).
+  // Who the change talks to: none until the game gives its own set at the
+  // first scene's build (or a test gives a fake).
   SceneChangeNeighbours& Neighbours() { return *neighbours_; }
   void SetNeighbours(std::unique_ptr<SceneChangeNeighbours> neighbours);
 
@@ -187,6 +191,12 @@ class VARNScenesManager final : public Engine::Behaviour, public ::Engine::Scene
   bool stallReported_ = false;
   // Last member: callbacks handed out end before the rest goes.
   Engine::LifetimeGuard guard_;
+  // The central state's game reload loads the hub through this entry.
+  NeighbourEntry<void(std::function<Engine::Routine()>)> reloadEntry_{
+      SharedManagerNeighbours::ReloadIntoHub, [this](std::function<Engine::Routine()> job) {
+        LoadLevel("Main_Scene", {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false, 0.25f,
+                  0.25f, std::move(job), false, true);
+      }};
 };
 
 }  // namespace Quenthal

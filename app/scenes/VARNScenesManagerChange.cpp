@@ -18,8 +18,11 @@
 #include <utility>
 
 #include "app/scenes/VARNScenesManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/GameManager.h"
+#include "screens/hub/DownloadIndicatorController.h"
+#include "screens/hub/SessionFailedIndicatorController.h"
 #include "core/logging/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -173,7 +176,7 @@ void VARNScenesManager::setLoadingIndicatorOnPlace() {
 
 void VARNScenesManager::SetNeighbours(std::unique_ptr<SceneChangeNeighbours> neighbours) {
   if (!neighbours) {
-    Orvandel::Log::Error("VARNScenesManager.SetNeighbours: no neighbours given; the game's own are kept");
+    Orvandel::Log::Error("VARNScenesManager.SetNeighbours: no neighbours given; the current ones are kept");
     return;
   }
   neighbours_ = std::move(neighbours);

@@ -21,6 +21,7 @@
 #include "balance/utils/BalanceMath.h"
 #include "balance/utils/Converters.h"
 #include "combat/fight/StoryManager.h"
+#include "combat/fighters/JsonEntity_Item.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Forward.h"
+
 namespace Engine {
 class AudioSystem;
 }
 
 namespace Quenthal {
-
-class VARNAudioManager;
 
 struct AudioClipTable {
   static constexpr const char* ResourcePath = "Audio/clips";

@@ -4,7 +4,7 @@
 
 #include "app/popups/PopupTemplates.h"
 #include "app/scenes/VARNScenesManager.h"
-#include "app/widgets/IdleOverlayController.h"
+#include "screens/hub/IdleOverlayController.h"
 #include "app/widgets/UIBackgroundCleanerController.h"
 #include "combat/fight/GameManager.h"
 #include "core/localization/TextMeshOutline.h"

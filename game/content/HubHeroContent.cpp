@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/widgets/UIMenuCharacterFeedback.h"
+#include "screens/hub/UIMenuCharacterFeedback.h"
 #include "app/widgets/icons/UIClassAvatarSetter.h"
 #include "combat/fighters/CharacterBase.h"
 #include "core/localization/TextMeshOutline.h"

@@ -1,5 +1,7 @@
 #include "game/content/SceneTransitions.h"
 
+#include <memory>
+
 #include "app/scenes/VARNScenesManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
@@ -7,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
+#include "game/GameSceneChangeNeighbours.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
 
@@ -50,6 +53,7 @@ void BuildSceneTransitions(Engine::GameObject& managers) {
     return;
   }
   auto* scenes = managers.AddComponent<VARNScenesManager>();
+  scenes->SetNeighbours(std::make_unique<GameSceneChangeNeighbours>());
   Engine::GameObject* root = UIChild(kSceneTransitions, camera, {0, 0, kUICameraDistance + kTransitionsDepth});
   Engine::Transform* parent = root->GetTransform();
 

@@ -5,13 +5,14 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "core/logging/Log.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Camera.h"
+#include "game/StatePopups.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
@@ -56,6 +57,8 @@ Engine::GameObject* BuildVARNManagers() {
 }
 
 void BuildPopupManagers(Engine::GameObject& managers) {
+  // The central state shows its popups through whichever popup manager runs.
+  RegisterStatePopups();
   // The UI camera looks at the popups from in front of every depth they
   // take (0 down to -275), and sees only the UI layer.
   Engine::GameObject* cameraObject = Engine::GameObject::Create(kUICamera, managers.GetTransform());

@@ -17,10 +17,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/tween/Tween.h"
-
-namespace OPLUX {
-class Clan;
-}
+#include "net/Forward.h"
 
 namespace Quenthal {
 

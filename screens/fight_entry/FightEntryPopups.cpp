@@ -17,7 +17,7 @@
 #include "config/PM_RemoteParameters.h"
 #include "screens/fight_entry/PrestigeLevelRewardPopupController.h"
 #include "screens/fight_entry/StoryResetPopupController.h"
-#include "state/BoostsPopupController.h"
+#include "screens/fight_entry/BoostsPopupController.h"
 
 namespace Quenthal {
 namespace {

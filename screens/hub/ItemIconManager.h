@@ -22,6 +22,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/core/SceneSingleton.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -75,6 +76,8 @@ class ItemIconManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
   void Return(::Engine::GameObject* icon, ::Engine::Transform* parent);
 
   size_t nextResourceIcon_ = 0;
+  // The central state's reload hides the icons through this entry.
+  NeighbourEntry<void()> disableIconsEntry_{SharedManagerNeighbours::DisableAllIcons, [this] { DisableAllIcons(); }};
 };
 
 }  // namespace Quenthal

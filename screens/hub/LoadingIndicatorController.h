@@ -13,6 +13,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "engine/core/SceneSingleton.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -41,6 +42,8 @@ class LoadingIndicatorController : public ::Engine::Behaviour,
   int32_t useCount_ = 0;
   bool isShown_ = false;
   ::Engine::Tween fade_;
+  NeighbourEntry<void(bool)> showEntry_{SharedManagerNeighbours::ShowLoadingIndicator,
+                                        [this](bool shown) { shown ? EnableLoading() : DisableLoading(); }};
 };
 
 }  // namespace Quenthal

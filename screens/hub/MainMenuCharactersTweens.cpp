@@ -1,5 +1,6 @@
 #include "screens/hub/MainMenuCharactersTweens.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 namespace Quenthal {
@@ -22,6 +23,11 @@ void MainMenuCharactersTweens::ResetCharactersPosition() {
     ::Engine::Tweens::Kill(character);
     character->SetLocalPosition(startPositions_[i]);
   }
+}
+
+void MainMenuCharactersTweens::SetHeroesActive(bool active) {
+  for (const auto& hero : characters)
+    if (::Engine::Transform* t = hero.Get()) t->GetGameObject()->SetActive(active);
 }
 
 }  // namespace Quenthal

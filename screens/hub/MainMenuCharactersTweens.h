@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/core/SceneSingleton.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -29,6 +30,10 @@ class MainMenuCharactersTweens : public ::Engine::Behaviour, public ::Engine::Sc
 
  private:
   std::vector<::Engine::Vector3> startPositions_;
+  void SetHeroesActive(bool active);
+  // The central state shows and hides the figures through this entry.
+  NeighbourEntry<void(bool)> showHeroesEntry_{SharedManagerNeighbours::ShowHubHeroes,
+                                              [this](bool shown) { SetHeroesActive(shown); }};
 };
 
 }  // namespace Quenthal

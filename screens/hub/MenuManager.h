@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "app/scenes/EnumTopHudState.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
@@ -14,8 +15,6 @@
 #include "screens/hub/TopHUDController.h"
 
 namespace Quenthal {
-
-enum class EnumTopHudState : int32_t { Hidden = 0, VisibleFull = 1, VisibleCurrenciesOnly = 2, Tweening = 3 };
 
 class MenuManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MenuManager> {
  public:

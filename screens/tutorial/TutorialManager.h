@@ -14,6 +14,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -99,6 +100,9 @@ class TutorialManager : public ::Engine::Behaviour,
 
  private:
   bool IsFightAndInventoryFinished() const override;
+  NeighbourEntry<int32_t()> stepEntry_{SharedManagerNeighbours::TutorialFightAndInventoryStep, [this] {
+    return static_cast<int32_t>(currentTutorialFightAndInventoryStep);
+  }};
 };
 
 }  // namespace Quenthal

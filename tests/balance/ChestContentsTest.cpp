@@ -13,6 +13,7 @@
 #include "balance/calculator/Items.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "combat/fight/StoryManager.h"
+#include "combat/fighters/JsonEntity_Item.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/random/RandomStream.h"

@@ -11,6 +11,7 @@
 #include "balance/skills/SkillsManager.h"
 #include "combat/fight/StoryManager.h"
 #include "engine/core/GameObject.h"
+#include "game/StatePopups.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/inventory/SkillsPopupController.h"
 #include "state/SharedManager.h"
@@ -44,6 +45,8 @@ class SkillPoints : public Testing::CloudSaveFixture {
     Engine::GameObject* object = Engine::GameObject::Create("Managers");
     manager = object->AddComponent<SkillsManager>();
     popups = object->AddComponent<VARNPopupManager>();
+    // The no-internet popup reaches the popup manager as the game wires it.
+    Quenthal::RegisterStatePopups();
     chests = object->AddComponent<ChestManager>();
   }
   void TearDown() override {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/device/PlayerPrefs.h"
+#include "screens/shop/ShopEnums.h"
 #include "tests/support/AnalyticsEventCase.h"
 #include "tests/support/RemoteParametersFake.h"
 

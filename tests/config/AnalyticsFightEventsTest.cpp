@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "combat/fight/GameManager.h"
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/AnalyticsRecorder.h"

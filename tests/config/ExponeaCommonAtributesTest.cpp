@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
 #include "core/config/Config.h"

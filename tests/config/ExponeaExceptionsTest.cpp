@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "core/Core.h"
 #include "core/services/IPluginsService.h"
 #include "engine/core/GameObject.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "engine/device/PlayerPrefs.h"
 #include "tests/support/CloudSaveFake.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/PlayersEvaluationManager.h"
+#include "config/analytics/PlayersEvaluationManager.h"
 #include "core/Core.h"
 #include "core/services/IPluginsService.h"
 #include "engine/core/GameObject.h"

@@ -1,4 +1,4 @@
-#include "config/PluginManagerBinding.h"
+#include "config/binding/PluginManagerBinding.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/save/VARNSaveLoadManager.h"
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "combat/fight/StoryManager.h"
 #include "core/Core.h"

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/testing/TestHost.h"
-#include "screens/shop/RealTimeManager.h"
+#include "app/widgets/behaviours/RealTimeManager.h"
 
 namespace {
 

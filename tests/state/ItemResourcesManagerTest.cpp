@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/CloudSaveFake.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "sdk/providers/PropertyMap.h"

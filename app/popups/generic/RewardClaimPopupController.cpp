@@ -15,7 +15,7 @@
 #include "balance/types/EnumNames.h"
 #include "balance/utils/VARNExtensions.h"
 #include "combat/fight/SoundEffects.h"
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "engine/math/Color.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "state/SharedManager.h"

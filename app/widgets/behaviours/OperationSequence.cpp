@@ -2,7 +2,7 @@
 
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/Time.h"
-#include "screens/shop/RealTimeManager.h"
+#include "app/widgets/behaviours/RealTimeManager.h"
 
 namespace Quenthal {
 

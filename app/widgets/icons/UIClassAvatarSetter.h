@@ -15,7 +15,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"
-#include "screens/heroes/EnumSkinType.h"
+#include "app/widgets/icons/EnumSkinType.h"
 
 namespace Engine {
 class Sprite;

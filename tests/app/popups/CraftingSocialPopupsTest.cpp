@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "net/social/FriendsPopupController.h"
-#include "net/social/MailboxPopupController.h"
-#include "net/social/SendMessagePopupController.h"
+#include "screens/social/FriendsPopupController.h"
+#include "screens/social/MailboxPopupController.h"
+#include "screens/social/SendMessagePopupController.h"
 #include "screens/crafting/EnchantmentsPopupController.h"
 #include "screens/crafting/MythicForgePopupController.h"
 #include "screens/crafting/PotionsCollectedPopupController.h"

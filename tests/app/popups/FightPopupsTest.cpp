@@ -10,7 +10,7 @@
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/modes/PerksPopupController.h"
-#include "state/BoostsPopupController.h"
+#include "screens/fight_entry/BoostsPopupController.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
 

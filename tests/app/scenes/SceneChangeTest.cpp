@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/GameSceneChangeNeighbours.h"
 #include "app/scenes/SceneChangeNeighbours.h"
 #include "app/scenes/VARNScenesManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "combat/fight/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -21,7 +21,6 @@
 #include "screens/hub/DownloadIndicatorController.h"
 #include "state/SharedManager.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/RemoteParametersFake.h"
 
 namespace {
 
@@ -584,19 +583,6 @@ TEST_F(SceneChangeTest, TheAsynchronousJobRunsToItsEndBeforeTheSceneLoads) {
   EXPECT_EQ(Between("job starts", "built Event as Event"),
             (std::vector<std::string>{"job starts", "job ends", "built Event as Event"}));
   EXPECT_EQ(rec->Find("job ends")->frame - rec->Find("job starts")->frame, 5);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(GameSceneChangeNeighbours, TheDownloadTimeoutIsTheRemoteValueOrFiveSeconds) {
-  Engine::TestHost host;
-  Quenthal::Testing::RemoteParametersFake remote;
-  Quenthal::GameSceneChangeNeighbours neighbours;
-  EXPECT_FLOAT_EQ(neighbours.DownloadTimeout(), 5);
-  remote.remote["_DOWNLOAD_ASSETS_TIMEOUT"] = "2";
-  EXPECT_FLOAT_EQ(neighbours.DownloadTimeout(), 2);
 }
 
 }  // namespace

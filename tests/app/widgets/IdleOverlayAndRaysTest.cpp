@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/scenes/VARNScenesManager.h"
-#include "app/widgets/IdleOverlayController.h"
+#include "screens/hub/IdleOverlayController.h"
 #include "app/widgets/UILightRaysAnimation.h"
 #include "core/Core.h"
 #include "data/gamehost/GameHostClient.h"

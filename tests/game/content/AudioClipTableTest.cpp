@@ -7,9 +7,9 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "balance/skills/SkillsManager.h"
-#include "config/PlayersEvaluationManager.h"
+#include "config/analytics/PlayersEvaluationManager.h"
 #include "combat/fight/SoundEffects.h"
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/scenes/VARNScenesManager.h"
-#include "config/PluginManagerBinding.h"
+#include "config/binding/PluginManagerBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UIItem.h"
 #include "engine/core/RunWide.h"

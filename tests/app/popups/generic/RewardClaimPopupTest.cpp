@@ -20,7 +20,7 @@
 #include "app/widgets/icons/ItemIconCurrency.h"
 #include "app/widgets/icons/ItemIconResource.h"
 #include "app/widgets/icons/ItemIconSkin.h"
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/audio/AudioBackend.h"

@@ -20,7 +20,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
-#include "screens/shop/RealTimeManager.h"
+#include "app/widgets/behaviours/RealTimeManager.h"
 #include "state/SharedManager.h"
 
 namespace {

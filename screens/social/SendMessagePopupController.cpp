@@ -1,4 +1,4 @@
-#include "net/social/SendMessagePopupController.h"
+#include "screens/social/SendMessagePopupController.h"
 
 #include <utility>
 

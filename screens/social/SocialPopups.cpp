@@ -5,16 +5,16 @@
 // the screen's entry animation starts. The send-message form always sits
 // at -160.
 
-#include "net/social/SocialPopups.h"
+#include "screens/social/SocialPopups.h"
 
 #include <string>
 #include <utility>
 
 #include "app/popups/OpenerSteps.h"
 #include "app/popups/VARNPopupManager.h"
-#include "net/social/FriendsPopupController.h"
-#include "net/social/MailboxPopupController.h"
-#include "net/social/SendMessagePopupController.h"
+#include "screens/social/FriendsPopupController.h"
+#include "screens/social/MailboxPopupController.h"
+#include "screens/social/SendMessagePopupController.h"
 
 namespace Quenthal {
 namespace {

@@ -4,7 +4,7 @@
 // the dashboards read them and sends once.
 
 #include "config/EnumLocation.h"
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "sdk/utilities/PMNativeUtils.h"
 

@@ -1,4 +1,4 @@
-#include "config/PlayersEvaluationManager.h"
+#include "config/analytics/PlayersEvaluationManager.h"
 
 #include <optional>
 #include <set>

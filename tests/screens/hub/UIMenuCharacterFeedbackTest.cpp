@@ -1,4 +1,4 @@
-#include "app/widgets/UIMenuCharacterFeedback.h"
+#include "screens/hub/UIMenuCharacterFeedback.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/constants/UIConstants.h"
+#include "combat/fighters/CharacterBase.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

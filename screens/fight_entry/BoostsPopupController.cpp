@@ -1,5 +1,5 @@
 #include "app/widgets/SpriteTweens.h"
-#include "state/BoostsPopupController.h"
+#include "screens/fight_entry/BoostsPopupController.h"
 
 #include "balance/constants/UIConstants.h"
 #include "engine/tween/Tweens.h"

@@ -34,9 +34,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
-#include "screens/engagement/WheelType.h"
-#include "screens/shop/ShopEnums.h"
+#include "config/analytics/WheelType.h"
 #include "sdk/providers/PropertyMap.h"
+#include "state/SharedManagerNeighbours.h"
+#include "balance/Forward.h"
 
 namespace PM::CoreModule {
 struct FacebookLoginResult;
@@ -48,13 +49,13 @@ class IPluginsService;
 
 namespace Quenthal {
 
-namespace GMCalculator {
-class DataHandler;
-}
-
 // The fight's kind and mode, declared in the fight manager; named here only.
 enum class GameType : int;
 enum class GameMode : int32_t;
+// The shop's offer and pack kinds, declared with the shop
+// (screens/shop/ShopEnums.h); named here only.
+enum class EnumSpecialOffers : int32_t;
+enum class EnumDiamondPackTypes : int32_t;
 
 using PropertyMap = PM::PropertyMap;
 using PropertyValue = PM::PropertyValue;
@@ -284,6 +285,12 @@ class ExponeaManager final : public Engine::Behaviour, public ::Engine::SceneSin
   // The balance calculator, found by name once: every event refreshes the
   // attributes, and a search walks the whole scene.
   Engine::Handle<GMCalculator::DataHandler> calculator_;
+  // The game state reports its currency and resource gains through this entry.
+  NeighbourEntry<void(const std::string&, const std::string&, int64_t, const std::string&)> rewardEntry_{
+      SharedManagerNeighbours::ReportReward,
+      [this](const std::string& type, const std::string& name, int64_t amount, const std::string& source) {
+        OnReward(type, name, std::nullopt, amount, source, false);
+      }};
 };
 
 }  // namespace Quenthal

@@ -3,11 +3,12 @@
 // finished rewarded videos. Each operation builds a fresh property map in
 // the order the dashboards read it and ends in TrackEvent.
 
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 
 #include "engine/device/PlayerPrefs.h"
 #include "engine/text/TextCase.h"
 #include "state/SharedManager.h"
+#include "screens/shop/ShopEnums.h"
 
 namespace Quenthal {
 

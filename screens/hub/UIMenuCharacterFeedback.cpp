@@ -1,4 +1,4 @@
-#include "app/widgets/UIMenuCharacterFeedback.h"
+#include "screens/hub/UIMenuCharacterFeedback.h"
 
 #include <string>
 
@@ -7,6 +7,7 @@
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/Converters.h"
 #include "balance/utils/VARNExtensions.h"
+#include "combat/fighters/CharacterBase.h"
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/localization/LocalizedTextMesh.h"

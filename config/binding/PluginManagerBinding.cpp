@@ -1,4 +1,4 @@
-#include "config/PluginManagerBinding.h"
+#include "config/binding/PluginManagerBinding.h"
 
 #include <algorithm>
 #include <string_view>
@@ -6,7 +6,7 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/save/VARNSaveLoadManager.h"
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
 #include "core/logging/Log.h"

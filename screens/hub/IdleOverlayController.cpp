@@ -1,4 +1,4 @@
-#include "app/widgets/IdleOverlayController.h"
+#include "screens/hub/IdleOverlayController.h"
 
 #include "app/widgets/SpriteTweens.h"
 

@@ -1,9 +1,10 @@
-#include "app/scenes/GameSceneChangeNeighbours.h"
+#include "game/GameSceneChangeNeighbours.h"
 
 #include <filesystem>
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/widgets/UIBackgroundCleanerController.h"
 #include "combat/fight/EffectMaterialsManager.h"
@@ -25,6 +26,7 @@
 #include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuTweens.h"
+#include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/TopHUDTweens.h"
 #include "screens/modes/ModesMapPopupController.h"

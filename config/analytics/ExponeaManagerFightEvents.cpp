@@ -13,7 +13,7 @@
 #include "balance/utils/TutorialProgress.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/GameType.h"
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 #include "core/logging/Log.h"
 #include "engine/text/GeneralFormat.h"
 #include "net/realtime/Zuli2Matchmaking.h"

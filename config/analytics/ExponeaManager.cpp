@@ -1,4 +1,4 @@
-#include "config/ExponeaManager.h"
+#include "config/analytics/ExponeaManager.h"
 
 #include <fmt/format.h>
 

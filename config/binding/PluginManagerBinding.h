@@ -27,7 +27,7 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
 #include "net/server/OPLUXTypes.h"
-#include "net/server/WeekQueue.h"
+#include "net/Forward.h"
 
 namespace Quenthal {
 

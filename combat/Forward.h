@@ -1,0 +1,13 @@
+#pragma once
+// Declarations of combat's types for headers that only name them; the
+// defining header is named beside each.
+
+namespace Quenthal {
+
+class CharacterBase;       // combat/fighters/CharacterBase.h
+class PlayerUIController;  // combat/fighters/PlayerUIController.h
+class JsonEntity_Item;     // combat/fighters/JsonEntity_Item.h
+class ItemStats;           // combat/fighters/ItemStats.h
+class GameManager;         // combat/fight/GameManager.h
+
+}  // namespace Quenthal

@@ -1,0 +1,17 @@
+#pragma once
+// Declarations of net's types for headers that only name them; the defining
+// header is named beside each.
+
+namespace OPLUX {
+
+class Client;            // net/server/Client.h
+class Clan;              // net/server/Clan.h
+class MultiplayerState;  // net/server/MultiplayerState.h
+class PlayerProfile;     // net/server/PlayerProfile.h
+class WeekQueue;         // net/server/WeekQueue.h
+
+}  // namespace OPLUX
+
+namespace Quenthal {
+class RealTimePvPManager;  // net/realtime/pvp/RealTimePvPManager.h
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Declarations of the game state's types for headers that only name them;
+// the defining header is named beside each.
+
+namespace Quenthal {
+
+class SharedManager;          // state/SharedManager.h
+class CharactersManager;      // state/CharactersManager.h
+class ItemResourcesManager;   // state/ItemResourcesManager.h
+class WorldBossData;          // state/WorldBossData.h
+
+}  // namespace Quenthal

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "config/PM_RemoteParameters.h"
+#include "state/SharedManager.h"
+#include "tests/app/popups/PopupFixture.h"
+#include "tests/support/RemoteParametersFake.h"
+
+namespace {
+
+using Quenthal::SharedManager;
+
+// The central state asks for these popups without knowing the popup
+// manager; building the game's popup manager must give it the way to them.
+// With no locale running, the texts are their keys.
+class StatePopups : public PopupTests::PopupFixture {
+ protected:
+  std::string FrontBody() const {
+    Quenthal::PopupController* p = Front();
+    return p && p->Body ? p->Body->TextMesh()->Text() : std::string();
+  }
+  Quenthal::Testing::RemoteParametersFake remote;
+};
+
+TEST_F(StatePopups, TheStatesPopupsReachThePopupManager) {
+  struct Case {
+    const char* name;
+    std::function<void()> ask;
+    const char* titleKey;
+    const char* bodyHas;
+  };
+  const Case cases[] = {
+      {"maintenance", [] { EXPECT_FALSE(SharedManager::CheckIfCanEnterPvPAndClans(true, false)); },
+       "ID_SERVER_MAINTENANCE_TITLE", "ID_SERVER_MAINTENANCE_UNTIL_UTC"},
+      {"no internet", [] { SharedManager::ShowNoInternetPopup(); }, "ID_MULTIPLAYER_ERROR_TITLE", "ID_INTERNET_NOT_REACHABLE"},
+  };
+  remote.remote["_GAME_MAINTENANCE_TIME_UNTIL_UTC"] = "2031-01-02 03:00";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.ask();
+    Settle();
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(FrontTitle(), Upper(c.titleKey));
+    EXPECT_NE(FrontBody().find(c.bodyHas), std::string::npos) << FrontBody();
+    CloseFront();
+    EXPECT_EQ(Front(), nullptr);
+  }
+}
+
+TEST_F(StatePopups, AMaintenanceCheckThatShowsNothingShowsNoPopup) {
+  remote.remote["_GAME_MAINTENANCE_TIME_UNTIL_UTC"] = "2031-01-02 03:00";
+  EXPECT_FALSE(SharedManager::CheckIfCanEnterPvPAndClans(false, false));
+  Settle();
+  EXPECT_EQ(Front(), nullptr);
+}
+
+}  // namespace
