@@ -29,7 +29,7 @@
 #include "balance/types/EnumClass.h"
 #include "balance/types/ItemEnums.h"
 #include "combat/fighters/CharacterBase.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "engine/math/Rect.h"
 #include "net/server/WeekQueue.h"
 #include "screens/heroes/ProfileDetailsController.h"

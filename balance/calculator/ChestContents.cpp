@@ -20,7 +20,7 @@
 #include "balance/skills/SkillsManager.h"
 #include "balance/utils/BalanceMath.h"
 #include "balance/utils/Converters.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"

@@ -13,7 +13,7 @@
 #include "balance/calculator/RewardBonuses.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/utils/BalanceMath.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "screens/modes/SurvivalTowerManager.h"
 #include "screens/tutorial/TutorialManager.h"

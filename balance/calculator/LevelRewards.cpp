@@ -7,7 +7,7 @@
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/utils/BalanceMath.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/math/Mathf.h"
 #include "screens/engagement/vip/VipManager.h"

@@ -4,7 +4,7 @@
 // and the best PvP league's (a fraction). A factor whose owner does not
 // exist, or that its owner does not list, adds nothing (0).
 
-#include "screens/engagement/vip/BonusType.h"
+#include "balance/types/BonusType.h"
 
 namespace Quenthal::GMCalculator {
 

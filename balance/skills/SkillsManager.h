@@ -20,7 +20,7 @@
 
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumSkills.h"
-#include "combat/fighters/EnumSkillType.h"
+#include "combat/records/EnumSkillType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/json/JsonValue.h"
 

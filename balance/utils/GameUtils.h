@@ -24,9 +24,9 @@
 #include "balance/types/EnumClass.h"
 #include "balance/types/ItemEnums.h"
 #include "balance/types/ItemStatEnums.h"
-#include "combat/fighters/EnumSkillType.h"
-#include "combat/fighters/ItemStats.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/EnumSkillType.h"
+#include "combat/records/ItemStats.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "engine/core/Delegate.h"
 #include "engine/json/JsonValue.h"
 

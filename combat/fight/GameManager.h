@@ -10,13 +10,13 @@
 #include <array>
 #include <cstdint>
 
-#include "balance/types/EnumNames.h"
-#include "combat/fight/GameType.h"
+#include "config/EnumNames.h"
+#include "combat/records/GameType.h"
 #include "combat/fighters/CharacterBase.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "screens/events/SpecialGameEventType.h"
+#include "combat/records/SpecialGameEventType.h"
 
 namespace Quenthal {
 

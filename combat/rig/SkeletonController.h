@@ -11,7 +11,7 @@
 #include <string>
 
 #include "balance/types/EnumClass.h"
-#include "combat/rig/EnumSkeletonAnimation.h"
+#include "combat/records/EnumSkeletonAnimation.h"
 #include "engine/core/Behaviour.h"
 
 namespace Quenthal {

@@ -13,7 +13,7 @@
 
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/openers/OpenerSteps.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "screens/heroes/BuyRandomSkinPopupController.h"
 #include "screens/heroes/CharactersSelectionPopupController.h"
 #include "screens/heroes/ProfileAvatarPopupController.h"

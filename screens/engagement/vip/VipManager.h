@@ -15,7 +15,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "screens/engagement/vip/BonusType.h"
+#include "balance/types/BonusType.h"
 
 namespace Quenthal {
 

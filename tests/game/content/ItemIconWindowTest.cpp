@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/widgets/icons/ItemIcon.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/resources/Resources.h"
