@@ -14,7 +14,7 @@
 #include "screens/shop/IAPManager.h"
 #include "balance/skills/SkillsManager.h"
 #include "app/save/VARNSaveLoadManager.h"
-#include "combat/rig/SkeletonController.h"
+#include "combat/records/RigNames.h"
 #include "config/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
@@ -54,7 +54,7 @@ void SetUiInput(bool enabled) {
 SharedManager::SharedManager() {
   instance_ = this;
   // Before any rig exists: rigs build their resource names from these.
-  SkeletonController::FillNameTables();
+  RigNames::FillNameTables();
 }
 
 void SharedManager::setup() {

@@ -16,6 +16,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Chests.h"
 #include "balance/calculator/Items.h"
+#include "balance/calculator/RewardBonuses.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/skills/SkillsManager.h"
 #include "balance/utils/BalanceMath.h"
@@ -24,7 +25,6 @@
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
-#include "screens/engagement/vip/VipManager.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
 #include "state/CharactersManager.h"
 #include "state/SharedManager.h"
@@ -119,12 +119,7 @@ float SkillBonus() {
   return skills ? skills->GetSkillBonus(EnumSkills::ChanceForUniqueItems) : 0.0f;
 }
 
-float VipBonus(BonusType type) {
-  const VipManager* vip = VipManager::Current();
-  if (!vip) return 0.0f;
-  auto found = vip->bonuses.find(type);
-  return found == vip->bonuses.end() ? 0.0f : found->second;
-}
+float VipBonus(BonusType type) { return RewardBonuses::VipPercent(type); }
 
 // draw() sets a class and a type; it runs again while they are locked at
 // the rarity, at most kMaxUnlockDraws times in all.

@@ -16,7 +16,6 @@
 #include "engine/random/Random.h"
 #include "screens/crafting/EnchantmentsManager.h"
 #include "state/CharactersManager.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal::GMCalculator {
 namespace {

@@ -3,28 +3,15 @@
 #include <cstddef>
 
 #include "net/server/LeagueConfig.h"
-#include "screens/engagement/vip/VipManager.h"
-#include "screens/shop/ShopManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal::GMCalculator {
 
-float RewardBonuses::SubscriptionGoldDrop() {
-  const ShopManager* shop = ShopManager::Instance();
-  return shop ? shop->subscriptionGoldDropBonus : 0.0f;
-}
+float RewardBonuses::SubscriptionGoldDrop() { return subscription_ ? subscription_->SubscriptionGoldDropBonus() : 0.0f; }
 
-float RewardBonuses::SubscriptionItemDrop() {
-  const ShopManager* shop = ShopManager::Instance();
-  return shop ? shop->subscriptionItemDropBonus : 0.0f;
-}
+float RewardBonuses::SubscriptionItemDrop() { return subscription_ ? subscription_->SubscriptionItemDropBonus() : 0.0f; }
 
-float RewardBonuses::VipPercent(BonusType bonus) {
-  const VipManager* vip = VipManager::Current();
-  if (!vip) return 0.0f;
-  const auto found = vip->bonuses.find(bonus);
-  return found == vip->bonuses.end() ? 0.0f : found->second;
-}
+float RewardBonuses::VipPercent(BonusType bonus) { return vip_ ? vip_->VipBonus(bonus).value_or(0.0f) : 0.0f; }
 
 float RewardBonuses::BestLeague() {
   const auto config = OPLUX::LeagueCalculator::Config();

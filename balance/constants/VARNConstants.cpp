@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
-#include "combat/fight/GameManager.h"
+#include "combat/records/CurrentFight.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/math/Mathf.h"
 #include "screens/events/SpecialGameEventsManager.h"
@@ -176,12 +176,12 @@ int32_t VARNConstants::GetInGameBGID(int32_t /*level*/) {
     const int32_t passed = VARNSaveLoadManager::Instance().GetInt(Quenthal_Save_LastPassedLevel() + "_OFFLINE", 1);
     return SharedManager::RandomInt(0, AvailableBackgroundsEnd((passed - 1) / 10));
   }
-  switch (GameManager::CurrentGameType) {
+  switch (CurrentFight::CurrentGameType) {
     case GameType::Dummy: return 0;
     case GameType::QuickMatch:
     case GameType::RaidBoss: return GetRandomAvailableBGID(1);
     case GameType::SpecialGameEvent:
-      return SpecialGameEventsManager::GetInGameBGID(GameManager::CurrentSpecialGameEventType);
+      return SpecialGameEventsManager::GetInGameBGID(CurrentFight::CurrentSpecialGameEventType);
     default: return CurrentTier() % 6 + 1;
   }
 }

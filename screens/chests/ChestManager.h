@@ -16,10 +16,9 @@ class ChestManager : public ::Engine::Behaviour {
  public:
   static ChestManager* Instance() { return instance_; }
 
-  ChestManager() { instance_ = this; }
-  ~ChestManager() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  // Listens to the chest skills while it exists.
+  ChestManager();
+  ~ChestManager() override;
 
   // Works the token limits and the tokens each chest kind needs out again
   // from the chest skills and the VIP chest-time reductions.
@@ -29,6 +28,8 @@ class ChestManager : public ::Engine::Behaviour {
   int32_t currentChestTokensBoost = 0;
 
  private:
+  void OnChestSkillsChanged();
+
   static inline ChestManager* instance_ = nullptr;
   int32_t refreshOnPassiveSkillsCount_ = 0;
 };

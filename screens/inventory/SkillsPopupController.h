@@ -25,10 +25,9 @@ class SkillsPopupController : public ScreenController<SkillsPopupTweens> {
 
   static SkillsPopupController* Instance() { return instance_; }
 
-  SkillsPopupController() { instance_ = this; }
-  ~SkillsPopupController() override {
-    if (instance_ == this) instance_ = nullptr;
-  }
+  // Listens to the skill resets while it exists.
+  SkillsPopupController();
+  ~SkillsPopupController() override;
 
   // With useLastTab the tab saved under "LastSkillTab" (Characters when none
   // is saved) opens, else startingSkillTab.
@@ -43,6 +42,8 @@ class SkillsPopupController : public ScreenController<SkillsPopupTweens> {
   std::string lastSelectedSkillCharacters;
 
  private:
+  void OnSkillsReset();
+
   static inline SkillsPopupController* instance_ = nullptr;
 };
 

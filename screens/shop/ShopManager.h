@@ -7,16 +7,22 @@
 
 #include <cstdint>
 
+#include "balance/calculator/RewardBonuses.h"
 #include "engine/core/Behaviour.h"
 
 namespace Quenthal {
 
-class ShopManager : public ::Engine::Behaviour {
+class ShopManager : public ::Engine::Behaviour, private GMCalculator::ISubscriptionBonuses {
  public:
   static ShopManager* Instance() { return instance_; }
 
-  ShopManager() { instance_ = this; }
+  // The current shop manager is also the rewards' subscription source.
+  ShopManager() {
+    instance_ = this;
+    GMCalculator::RewardBonuses::SetSubscriptionSource(*this);
+  }
   ~ShopManager() override {
+    GMCalculator::RewardBonuses::ClearSubscriptionSource(*this);
     if (instance_ == this) instance_ = nullptr;
   }
 
@@ -31,6 +37,9 @@ class ShopManager : public ::Engine::Behaviour {
   int32_t GetSpenderLevel(bool /*flag*/) const { return 1; }
 
  private:
+  float SubscriptionGoldDropBonus() const override { return subscriptionGoldDropBonus; }
+  float SubscriptionItemDropBonus() const override { return subscriptionItemDropBonus; }
+
   static inline ShopManager* instance_ = nullptr;
 };
 

@@ -4,9 +4,13 @@
 
 namespace Quenthal {
 
-MentorController::MentorController() { instance_ = this; }
+MentorController::MentorController() {
+  instance_ = this;
+  FightPauseBlockers::Add(*this);
+}
 
 MentorController::~MentorController() {
+  FightPauseBlockers::Remove(*this);
   if (instance_ == this) instance_ = nullptr;
 }
 

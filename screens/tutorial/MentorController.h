@@ -7,13 +7,14 @@
 
 #include <cstdint>
 
+#include "combat/fight/FightPauseBlockers.h"
 #include "engine/core/Behaviour.h"
 
 namespace Quenthal {
 
 enum class EnumMentorState : int32_t { Hidden = 0, Tweening = 1, Visible = 2 };
 
-class MentorController : public ::Engine::Behaviour {
+class MentorController : public ::Engine::Behaviour, private IFightPauseBlocker {
  public:
   static MentorController* Instance() { return instance_; }
 
@@ -28,6 +29,8 @@ class MentorController : public ::Engine::Behaviour {
   int32_t ClickCount() const { return clickCount_; }
 
  private:
+  bool BlocksFightPause() const override { return currentMentorState != EnumMentorState::Hidden; }
+
   static inline MentorController* instance_ = nullptr;
   int32_t clickCount_ = 0;
 };

@@ -6,6 +6,7 @@ namespace Quenthal {
 
 TutorialManager::TutorialManager() {
   instance_ = this;
+  FightPauseBlockers::Add(*this);
   if (SharedManager::IsOfflineGameMode) {
     currentTutorialNewCharacters = EnumTutorialNewCharacters::Finished;
     currentTutorialNewItem = EnumTutorialNewItem::Finished;
@@ -15,6 +16,7 @@ TutorialManager::TutorialManager() {
 }
 
 TutorialManager::~TutorialManager() {
+  FightPauseBlockers::Remove(*this);
   if (instance_ == this) instance_ = nullptr;
 }
 

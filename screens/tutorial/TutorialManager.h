@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "combat/fight/FightPauseBlockers.h"
 #include "engine/core/Behaviour.h"
 
 namespace Quenthal {
@@ -54,7 +55,7 @@ enum class EnumTutorialEntryStep : int32_t {
   Finished
 };
 
-class TutorialManager : public ::Engine::Behaviour {
+class TutorialManager : public ::Engine::Behaviour, private IFightPauseBlocker {
  public:
   static TutorialManager* Instance() { return instance_; }
 
@@ -73,6 +74,11 @@ class TutorialManager : public ::Engine::Behaviour {
   static inline std::map<std::string, int32_t> tutorialStepNumber;
 
  private:
+  // The scripted first fight, before the first hero is chosen, has no pause.
+  bool BlocksFightPause() const override {
+    return currentTutorialNewCharacters == EnumTutorialNewCharacters::FirstCharacterChose;
+  }
+
   static inline TutorialManager* instance_ = nullptr;
 };
 

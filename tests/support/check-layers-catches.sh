@@ -82,7 +82,13 @@ sed -i '/Prompts.cpp/d' "$tree/scripts/layer-allowlist"
 printf 'state/Foo.cpp -> screens/Bar.h\n' >> "$tree/scripts/layer-allowlist"
 run
 [ $rc -eq 1 ] || fail "an allow-list line without a reason passed (exit $rc)"
-grep -q 'malformed' <<<"$out" || fail "the line without a reason was not named"
+grep -q 'layer-allowlist:6: state/Foo.cpp' <<<"$out" || fail "the line without a reason was not named"
+sed -i '$d' "$tree/scripts/layer-allowlist"
+
+printf 'app/save/Save.cpp -> state/SharedManager.h  # twice\n' >> "$tree/scripts/layer-allowlist"
+run
+[ $rc -eq 1 ] || fail "a repeated allow-list line passed (exit $rc)"
+grep -q 'layer-allowlist:6: .*again; first on line 5' <<<"$out" || fail "the repeated line was not named"
 sed -i '$d' "$tree/scripts/layer-allowlist"
 
 # A folder outside the order has no place in it.

@@ -15,15 +15,31 @@ constexpr const char* kConsecutiveLoginKey = "consecutiveDailyLogin";
 VipManager* VipManager::Instance() {
   if (VipManager* held = instance_.Get()) return held;
   VipManager* manager = Engine::GameObject::SurvivingComponent<VipManager>("VipManager");
-  instance_ = manager;
+  MakeCurrent(manager);
   return manager;
+}
+
+void VipManager::MakeCurrent(VipManager* manager) {
+  instance_ = manager;
+  if (manager) GMCalculator::RewardBonuses::SetVipSource(*manager);
 }
 
 VipManager::VipManager() {
   for (int kind = 0; kind < kBonusTypeCount; ++kind) bonuses[static_cast<BonusType>(kind)] = 0;
 }
 
-void VipManager::Awake() { instance_ = this; }
+VipManager::~VipManager() { GMCalculator::RewardBonuses::ClearVipSource(*this); }
+
+void VipManager::Awake() { MakeCurrent(this); }
+
+// Destroyed, it is no one's source any more, even before it is freed.
+void VipManager::OnDestroy() { GMCalculator::RewardBonuses::ClearVipSource(*this); }
+
+std::optional<float> VipManager::VipBonus(BonusType bonus) const {
+  const auto found = bonuses.find(bonus);
+  if (found == bonuses.end()) return std::nullopt;
+  return found->second;
+}
 
 int32_t VipManager::vipPoints() const {
   return VARNSaveLoadManager::Instance().GetIntFromCore(kPointsKey, 0);

@@ -11,20 +11,24 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "balance/calculator/RewardBonuses.h"
+#include "balance/types/BonusType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "balance/types/BonusType.h"
 
 namespace Quenthal {
 
-class VipManager : public Engine::Behaviour {
+class VipManager : public Engine::Behaviour, private GMCalculator::IVipBonuses {
  public:
   static VipManager* Instance();
   static VipManager* Current() { return instance_.Get(); }
 
+  // The current VIP manager is also the rewards' VIP source.
   VipManager();
+  ~VipManager() override;
 
   // The current level's benefits, percentages or counts by kind.
   std::map<BonusType, float> bonuses;
@@ -54,8 +58,12 @@ class VipManager : public Engine::Behaviour {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
+  std::optional<float> VipBonus(BonusType bonus) const override;
+  static void MakeCurrent(VipManager* manager);
+
   static inline Engine::Handle<VipManager> instance_;
 };
 
