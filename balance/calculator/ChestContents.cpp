@@ -17,15 +17,16 @@
 #include "balance/calculator/Chests.h"
 #include "balance/calculator/Items.h"
 #include "balance/calculator/RewardBonuses.h"
+#include "balance/calculator/StoryMapMode.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/skills/SkillsManager.h"
 #include "balance/utils/BalanceMath.h"
 #include "balance/utils/Converters.h"
+#include "balance/utils/CurrentSource.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
-#include "screens/fight_entry/ArenaMapPopupController.h"
 #include "state/CharactersManager.h"
 #include "state/SharedManager.h"
 
@@ -404,8 +405,8 @@ ItemStats Chests::GetItemInChest(EnumChestType chestType, int id, int arenaLevel
     case EnumChestType::Sparking: item.QUANTITY = drawn(arenaLevel, false); break;
     case EnumChestType::Boss: {
       item.QUANTITY = drawn(arenaLevel, false);
-      const ArenaMapPopupController* map = ArenaMapPopupController::Instance();
-      if (map && map->isActiveHardMode)
+      const IStoryMapMode* map = CurrentSource<IStoryMapMode>::Get();
+      if (map && map->IsActiveHardMode())
         item.QUANTITY = BalanceMath::Trunc(static_cast<float>(item.QUANTITY) *
                                            Remote::GET_REMOTE_PARAMETER_FLOAT(kHardModeBossKey, kDefaultHardModeBoss));
       break;

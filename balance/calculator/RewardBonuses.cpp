@@ -2,16 +2,26 @@
 
 #include <cstddef>
 
+#include "balance/utils/CurrentSource.h"
 #include "net/server/LeagueConfig.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal::GMCalculator {
 
-float RewardBonuses::SubscriptionGoldDrop() { return subscription_ ? subscription_->SubscriptionGoldDropBonus() : 0.0f; }
+float RewardBonuses::SubscriptionGoldDrop() {
+  const auto* shop = CurrentSource<ISubscriptionBonuses>::Get();
+  return shop ? shop->SubscriptionGoldDropBonus() : 0.0f;
+}
 
-float RewardBonuses::SubscriptionItemDrop() { return subscription_ ? subscription_->SubscriptionItemDropBonus() : 0.0f; }
+float RewardBonuses::SubscriptionItemDrop() {
+  const auto* shop = CurrentSource<ISubscriptionBonuses>::Get();
+  return shop ? shop->SubscriptionItemDropBonus() : 0.0f;
+}
 
-float RewardBonuses::VipPercent(BonusType bonus) { return vip_ ? vip_->VipBonus(bonus).value_or(0.0f) : 0.0f; }
+float RewardBonuses::VipPercent(BonusType bonus) {
+  const auto* vip = CurrentSource<IVipBonuses>::Get();
+  return vip ? vip->VipBonus(bonus).value_or(0.0f) : 0.0f;
+}
 
 float RewardBonuses::BestLeague() {
   const auto config = OPLUX::LeagueCalculator::Config();

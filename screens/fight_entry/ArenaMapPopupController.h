@@ -4,15 +4,22 @@
 // with the story map itself. Main thread; Instance is set when created and
 // cleared when destroyed, so it answers none while no map is open.
 
+#include "balance/calculator/StoryMapMode.h"
+#include "balance/utils/CurrentSource.h"
 #include "engine/core/Behaviour.h"
 
 namespace Quenthal {
 
-class ArenaMapPopupController final : public ::Engine::Behaviour {
+class ArenaMapPopupController final : public ::Engine::Behaviour, private IStoryMapMode {
  public:
   static ArenaMapPopupController* Instance() { return instance_; }
-  ArenaMapPopupController() { instance_ = this; }
+  // The open map is also the chest rules' story map mode.
+  ArenaMapPopupController() {
+    instance_ = this;
+    CurrentSource<IStoryMapMode>::Set(*this);
+  }
   ~ArenaMapPopupController() override {
+    CurrentSource<IStoryMapMode>::Clear(*this);
     if (instance_ == this) instance_ = nullptr;
   }
 
@@ -20,6 +27,8 @@ class ArenaMapPopupController final : public ::Engine::Behaviour {
   bool isActiveHardMode = false;
 
  private:
+  bool IsActiveHardMode() const override { return isActiveHardMode; }
+
   static inline ArenaMapPopupController* instance_ = nullptr;
 };
 

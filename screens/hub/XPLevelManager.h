@@ -6,16 +6,23 @@
 
 #include <cstdint>
 
+#include "balance/constants/PlayerLevel.h"
+#include "balance/utils/CurrentSource.h"
 #include "engine/core/Behaviour.h"
 
 namespace Quenthal {
 
-class XPLevelManager : public ::Engine::Behaviour {
+class XPLevelManager : public ::Engine::Behaviour, private IPlayerLevel {
  public:
   static XPLevelManager* Instance() { return instance_; }
 
-  XPLevelManager() { instance_ = this; }
+  // The current one is also the rules' player level.
+  XPLevelManager() {
+    instance_ = this;
+    CurrentSource<IPlayerLevel>::Set(*this);
+  }
   ~XPLevelManager() override {
+    CurrentSource<IPlayerLevel>::Clear(*this);
     if (instance_ == this) instance_ = nullptr;
   }
 
@@ -23,6 +30,8 @@ class XPLevelManager : public ::Engine::Behaviour {
   int32_t _level = 0;
 
  private:
+  int32_t PlayerLevel() const override { return _level; }
+
   static inline XPLevelManager* instance_ = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "balance/calculator/RewardBonuses.h"
+#include "balance/utils/CurrentSource.h"
 #include "engine/core/Behaviour.h"
 
 namespace Quenthal {
@@ -19,10 +20,10 @@ class ShopManager : public ::Engine::Behaviour, private GMCalculator::ISubscript
   // The current shop manager is also the rewards' subscription source.
   ShopManager() {
     instance_ = this;
-    GMCalculator::RewardBonuses::SetSubscriptionSource(*this);
+    CurrentSource<GMCalculator::ISubscriptionBonuses>::Set(*this);
   }
   ~ShopManager() override {
-    GMCalculator::RewardBonuses::ClearSubscriptionSource(*this);
+    CurrentSource<GMCalculator::ISubscriptionBonuses>::Clear(*this);
     if (instance_ == this) instance_ = nullptr;
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/CurrentSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 
@@ -21,19 +22,19 @@ VipManager* VipManager::Instance() {
 
 void VipManager::MakeCurrent(VipManager* manager) {
   instance_ = manager;
-  if (manager) GMCalculator::RewardBonuses::SetVipSource(*manager);
+  if (manager) CurrentSource<GMCalculator::IVipBonuses>::Set(*manager);
 }
 
 VipManager::VipManager() {
   for (int kind = 0; kind < kBonusTypeCount; ++kind) bonuses[static_cast<BonusType>(kind)] = 0;
 }
 
-VipManager::~VipManager() { GMCalculator::RewardBonuses::ClearVipSource(*this); }
+VipManager::~VipManager() { CurrentSource<GMCalculator::IVipBonuses>::Clear(*this); }
 
 void VipManager::Awake() { MakeCurrent(this); }
 
 // Destroyed, it is no one's source any more, even before it is freed.
-void VipManager::OnDestroy() { GMCalculator::RewardBonuses::ClearVipSource(*this); }
+void VipManager::OnDestroy() { CurrentSource<GMCalculator::IVipBonuses>::Clear(*this); }
 
 std::optional<float> VipManager::VipBonus(BonusType bonus) const {
   const auto found = bonuses.find(bonus);
