@@ -9,12 +9,12 @@
 #include "balance/calculator/CalculatorObject.h"
 #include "balance/calculator/RewardBonuses.h"
 #include "balance/utils/BalanceMath.h"
+#include "combat/records/EnchantmentsManager.h"
 #include "combat/records/Enemies.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/random/Random.h"
-#include "screens/crafting/EnchantmentsManager.h"
 #include "state/CharactersManager.h"
 
 namespace Quenthal::GMCalculator {
