@@ -8,7 +8,7 @@
 #include <string>
 
 #include "balance/document/BalanceDocument.h"
-#include "combat/fight/Enemies.h"
+#include "combat/records/Enemies.h"
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"

@@ -10,7 +10,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Chests.h"
 #include "bench/DataCoreWorld.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "core/Core.h"
 #include "data/IDataService.h"
 #include "state/CharactersManager.h"

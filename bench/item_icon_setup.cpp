@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "app/widgets/icons/ItemIcon.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"

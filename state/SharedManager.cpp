@@ -12,8 +12,8 @@
 #include "screens/shop/IAPManager.h"
 #include "balance/skills/SkillsManager.h"
 #include "app/save/VARNSaveLoadManager.h"
-#include "combat/rig/SkeletonController.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/JsonEntity_Item.h"
+#include "combat/records/RigNames.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
@@ -48,7 +48,7 @@ void SetUiInput(bool enabled) {
 
 SharedManager::SharedManager() {
   // Before any rig exists: rigs build their resource names from these.
-  SkeletonController::FillNameTables();
+  RigNames::FillNameTables();
 }
 
 void SharedManager::setup() {

@@ -26,6 +26,7 @@
 #include "engine/core/OwnedLock.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "app/save/OfflineGameMode.h"
 #include "balance/types/EnumClass.h"
 #include "balance/types/ItemEnums.h"
 #include "engine/math/Rect.h"
@@ -53,7 +54,8 @@ class SharedManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
 
   // The offline training fight runs (no cloud saving meanwhile), is being
   // launched, and is a training fight.
-  static inline bool IsOfflineGameMode = false;
+  // Kept below the game state, where the save facade reads it.
+  static inline bool& IsOfflineGameMode = OfflineGameMode::IsOfflineGameMode;
   static inline bool IsLaunchingOfflineGameMode = false;
   static inline bool IsTraining = false;
 

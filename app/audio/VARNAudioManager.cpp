@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/save/VARNSaveLoadManager.h"
-#include "combat/fight/SoundEffects.h"
+#include "combat/records/SoundEffects.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "app/save/OfflineGameMode.h"
 #include "app/save/SaveRetryHost.h"
 #include "core/Core.h"
 #include "core/logging/Log.h"
 #include "data/IDataService.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/text/NumberParse.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
 
 using ::Engine::PlayerPrefs;
 
 namespace {
-bool Offline() { return SharedManager::IsOfflineGameMode; }
+bool Offline() { return OfflineGameMode::IsOfflineGameMode; }
 
 // The preference store's form of each value kind.
 void WritePreference(const std::string& key, int32_t value) { PlayerPrefs::SetInt(key, value); }

@@ -4,7 +4,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "state/SharedManager.h"
-#include "combat/fight/SoundEffects.h"
+#include "combat/records/SoundEffects.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Vector3.h"

@@ -5,7 +5,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/scenes/NoSceneChangeNeighbours.h"
 #include "app/widgets/SpriteTweens.h"
-#include "combat/fight/SoundEffects.h"
+#include "combat/records/SoundEffects.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 

@@ -16,17 +16,18 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Chests.h"
 #include "balance/calculator/Items.h"
+#include "balance/calculator/RewardBonuses.h"
+#include "balance/calculator/StoryMapMode.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/skills/SkillsManager.h"
 #include "balance/utils/BalanceMath.h"
 #include "balance/utils/Converters.h"
-#include "combat/fight/StoryManager.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "balance/utils/CurrentSource.h"
+#include "combat/records/JsonEntity_Item.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
-#include "screens/engagement/vip/VipManager.h"
-#include "screens/fight_entry/ArenaMapPopupController.h"
 #include "state/CharactersManager.h"
 #include "state/SharedManager.h"
 
@@ -120,12 +121,7 @@ float SkillBonus() {
   return skills ? skills->GetSkillBonus(EnumSkills::ChanceForUniqueItems) : 0.0f;
 }
 
-float VipBonus(BonusType type) {
-  const VipManager* vip = VipManager::Current();
-  if (!vip) return 0.0f;
-  auto found = vip->bonuses.find(type);
-  return found == vip->bonuses.end() ? 0.0f : found->second;
-}
+float VipBonus(BonusType type) { return RewardBonuses::VipPercent(type); }
 
 // draw() sets a class and a type; it runs again while they are locked at
 // the rarity, at most kMaxUnlockDraws times in all.
@@ -410,8 +406,8 @@ ItemStats Chests::GetItemInChest(EnumChestType chestType, int id, int arenaLevel
     case EnumChestType::Sparking: item.QUANTITY = drawn(arenaLevel, false); break;
     case EnumChestType::Boss: {
       item.QUANTITY = drawn(arenaLevel, false);
-      const ArenaMapPopupController* map = ArenaMapPopupController::Instance();
-      if (map && map->isActiveHardMode)
+      const IStoryMapMode* map = CurrentSource<IStoryMapMode>::Get();
+      if (map && map->IsActiveHardMode())
         item.QUANTITY = BalanceMath::Trunc(static_cast<float>(item.QUANTITY) *
                                            Remote::GET_REMOTE_PARAMETER_FLOAT(kHardModeBossKey, kDefaultHardModeBoss));
       break;

@@ -14,7 +14,7 @@
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/utils/BalanceMath.h"
 #include "balance/utils/TutorialProgress.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "screens/modes/SurvivalTowerManager.h"
 #include "state/SharedManager.h"

@@ -31,7 +31,7 @@
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumCurrencyType.h"
 #include "balance/types/ItemEnums.h"
-#include "combat/fighters/ItemStats.h"
+#include "combat/records/ItemStats.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"

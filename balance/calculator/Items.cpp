@@ -9,14 +9,13 @@
 #include "balance/calculator/CalculatorObject.h"
 #include "balance/calculator/RewardBonuses.h"
 #include "balance/utils/BalanceMath.h"
-#include "combat/fight/Enemies.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/EnchantmentsManager.h"
+#include "combat/records/Enemies.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/random/Random.h"
-#include "screens/crafting/EnchantmentsManager.h"
 #include "state/CharactersManager.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal::GMCalculator {
 namespace {

@@ -4,14 +4,14 @@
 #include <cstdint>
 
 #include "balance/calculator/CalculatorObject.h"
+#include "balance/calculator/RewardBonuses.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/utils/BalanceMath.h"
-#include "combat/fight/GameManager.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/CurrentFight.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/math/Mathf.h"
 #include "screens/engagement/vip/VipManager.h"
-#include "screens/shop/ShopManager.h"
 #include "state/CharactersManager.h"
 #include "state/SharedManager.h"
 
@@ -55,8 +55,7 @@ int WithBonuses(int gold) {
     if (bonus != manager->bonuses.end()) vip = bonus->second;
   }
   const float story = StoryManager::GetGoldBonus(StoryManager::StoryLevel());
-  const ShopManager* shop = ShopManager::Instance();
-  const float subscription = shop ? shop->subscriptionGoldDropBonus : 0.0f;
+  const float subscription = RewardBonuses::SubscriptionGoldDrop();
   const float boosted = (1.0f + subscription + vip * 0.01f) * static_cast<float>(gold);
   return BalanceMath::Trunc(boosted * (1.0f + story * 0.01f));
 }
@@ -103,9 +102,9 @@ int LevelRewards::GetGold(int playerLevel, EnumGameplayMode gameplayMode, bool o
   if (gameplayMode == Mode::RealTimePvP) {
     int gold = Trunc(quickGold, cost);
     // A fighter without power has nothing to compare with: even odds.
-    const float player = GameManager::realTimePvPPlayerPower;
+    const float player = CurrentFight::realTimePvPPlayerPower;
     const float ratio =
-        player > 0 ? Engine::Mathf::Clamp(GameManager::realTimePvPEnemyPower / player, 0.8f, 1.2f) : 1.0f;
+        player > 0 ? Engine::Mathf::Clamp(CurrentFight::realTimePvPEnemyPower / player, 0.8f, 1.2f) : 1.0f;
     gold += Trunc(ratio, gold);
     gold = ClampFromBelow(gold, kLeastGold, Int("_GAME_REALTIMEPVP_GOLD_MAX_CAP", 1500));
     gold = Trunc(Float("_GAME_GOLD_MODIFIER_REALTIME", 2.0f), gold);

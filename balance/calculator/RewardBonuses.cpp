@@ -2,28 +2,25 @@
 
 #include <cstddef>
 
+#include "balance/utils/CurrentSource.h"
 #include "net/server/LeagueConfig.h"
-#include "screens/engagement/vip/VipManager.h"
-#include "screens/shop/ShopManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal::GMCalculator {
 
 float RewardBonuses::SubscriptionGoldDrop() {
-  const ShopManager* shop = ShopManager::Instance();
-  return shop ? shop->subscriptionGoldDropBonus : 0.0f;
+  const auto* shop = CurrentSource<ISubscriptionBonuses>::Get();
+  return shop ? shop->SubscriptionGoldDropBonus() : 0.0f;
 }
 
 float RewardBonuses::SubscriptionItemDrop() {
-  const ShopManager* shop = ShopManager::Instance();
-  return shop ? shop->subscriptionItemDropBonus : 0.0f;
+  const auto* shop = CurrentSource<ISubscriptionBonuses>::Get();
+  return shop ? shop->SubscriptionItemDropBonus() : 0.0f;
 }
 
 float RewardBonuses::VipPercent(BonusType bonus) {
-  const VipManager* vip = VipManager::Current();
-  if (!vip) return 0.0f;
-  const auto found = vip->bonuses.find(bonus);
-  return found == vip->bonuses.end() ? 0.0f : found->second;
+  const auto* vip = CurrentSource<IVipBonuses>::Get();
+  return vip ? vip->VipBonus(bonus).value_or(0.0f) : 0.0f;
 }
 
 float RewardBonuses::BestLeague() {

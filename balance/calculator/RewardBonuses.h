@@ -3,10 +3,31 @@
 // out: the shop subscription's (fractions), the VIP level's (percentages)
 // and the best PvP league's (a fraction). A factor whose owner does not
 // exist, or that its owner does not list, adds nothing (0).
+//
+// The shop manager and the VIP manager live above the rules: the current
+// one of each answers through CurrentSource. Main thread.
 
-#include "screens/engagement/vip/BonusType.h"
+#include <optional>
+
+#include "balance/types/BonusType.h"
 
 namespace Quenthal::GMCalculator {
+
+// What the active subscriptions add to drops, as fractions.
+class ISubscriptionBonuses {
+ public:
+  virtual ~ISubscriptionBonuses() = default;
+  virtual float SubscriptionGoldDropBonus() const = 0;
+  virtual float SubscriptionItemDropBonus() const = 0;
+};
+
+// The current VIP level's benefit of a kind, a percentage; none when the
+// level does not list it.
+class IVipBonuses {
+ public:
+  virtual ~IVipBonuses() = default;
+  virtual std::optional<float> VipBonus(BonusType bonus) const = 0;
+};
 
 struct RewardBonuses {
   static float SubscriptionGoldDrop();

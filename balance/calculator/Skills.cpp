@@ -6,7 +6,7 @@
 #include "balance/calculator/CalculatorObject.h"
 #include "balance/skills/SkillsManager.h"
 #include "balance/utils/BalanceMath.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 
 namespace Quenthal::GMCalculator {

@@ -9,7 +9,7 @@
 #include "balance/calculator/CalculatorObject.h"
 #include "balance/skills/SkillsManager.h"
 #include "balance/utils/BalanceMath.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
-#include "combat/fight/GameManager.h"
+#include "balance/constants/PlayerLevel.h"
+#include "balance/utils/CurrentSource.h"
+#include "combat/records/CurrentFight.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/math/Mathf.h"
 #include "screens/events/SpecialGameEventsManager.h"
-#include "screens/hub/XPLevelManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -116,8 +117,8 @@ int32_t VARNConstants::RarityItemExtraLevel(EnumItemRarity rarity) {
     case EnumItemRarity::Rare: return 2;
     case EnumItemRarity::Epic: return 3;
     case EnumItemRarity::Legendary: {
-      const XPLevelManager* xp = XPLevelManager::Instance();
-      return xp && xp->_level < 11 ? 5 : 6;
+      const IPlayerLevel* xp = CurrentSource<IPlayerLevel>::Get();
+      return xp && xp->PlayerLevel() < 11 ? 5 : 6;
     }
     case EnumItemRarity::Mythic: return 7;
     default: return 0;
@@ -176,12 +177,12 @@ int32_t VARNConstants::GetInGameBGID(int32_t /*level*/) {
     const int32_t passed = VARNSaveLoadManager::Instance().GetInt(Quenthal_Save_LastPassedLevel() + "_OFFLINE", 1);
     return SharedManager::RandomInt(0, AvailableBackgroundsEnd((passed - 1) / 10));
   }
-  switch (GameManager::CurrentGameType) {
+  switch (CurrentFight::CurrentGameType) {
     case GameType::Dummy: return 0;
     case GameType::QuickMatch:
     case GameType::RaidBoss: return GetRandomAvailableBGID(1);
     case GameType::SpecialGameEvent:
-      return SpecialGameEventsManager::GetInGameBGID(GameManager::CurrentSpecialGameEventType);
+      return SpecialGameEventsManager::GetInGameBGID(CurrentFight::CurrentSpecialGameEventType);
     default: return CurrentTier() % 6 + 1;
   }
 }

@@ -25,7 +25,7 @@
 #include "balance/types/EnumSkeleton.h"
 #include "balance/types/ItemEnums.h"
 #include "balance/types/ItemStatEnums.h"
-#include "combat/fighters/EnumSkillType.h"
+#include "combat/records/EnumSkillType.h"
 #include "engine/math/Color.h"
 #include "engine/core/RunWide.h"
 

@@ -12,7 +12,7 @@
 #include "balance/calculator/LevelRewards.h"
 #include "balance/calculator/Skills.h"
 #include "balance/calculator/UpgradeCosts.h"
-#include "combat/fight/Enemies.h"
+#include "combat/records/Enemies.h"
 
 namespace Quenthal::GMCalculator {
 

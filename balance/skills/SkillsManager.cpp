@@ -5,7 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Skills.h"
 #include "balance/utils/BalanceMath.h"
@@ -13,9 +12,6 @@
 #include "core/logging/Log.h"
 #include "engine/json/JsonReader.h"
 #include "engine/text/NumberParse.h"
-#include "screens/chests/ChestManager.h"
-#include "screens/hub/InternetReachabilityManager.h"
-#include "screens/inventory/SkillsPopupController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -62,12 +58,6 @@ bool IsPercentageSkill(EnumSkills skill) {
 bool RefreshesChests(EnumSkills skill) {
   return skill == EnumSkills::BigChestsChance || skill == EnumSkills::NormalChestOpenTimeReduction ||
          skill == EnumSkills::BigChestOpenTimeReduction || skill == EnumSkills::ExtraRefillTokens;
-}
-
-void ShowInformation(const char* title, const char* body) {
-  if (auto* popups = VARNPopupManager::Instance())
-    popups->ShowInformationPopup(VARNPopupManager::Localized(title), VARNPopupManager::Localized(body),
-                                 VARNPopupManager::Localized("ID_OK"));
 }
 
 }  // namespace
@@ -209,25 +199,6 @@ void SkillsManager::UpgradeSkillToNextLevel(EnumSkills enumSkill, int32_t curren
   SharedManager::MarkCharacterSaveDirty();
 }
 
-void SkillsManager::AddSkillPoint(EnumSkills enumSkill) {
-  if (!InternetReachabilityManager::Instance().connectedToInternet()) {
-    SharedManager::ShowNoInternetPopup();
-    return;
-  }
-  if (GetSkillPointsSpentOnSkill(enumSkill) >= Skills::Instance()->GetSkillPointsLimit(enumSkill)) {
-    ShowInformation("ID_MAX_SKILL_LEVEL_REACHED_TITLE", "ID_MAX_SKILL_LEVEL_REACHED_BODY");
-    return;
-  }
-  if (SharedManager::skillPoints() < 1) {
-    ShowInformation("ID_NO_SKILL_POINTS_AVAILABLE_TITLE", "ID_NO_SKILL_POINTS_AVAILABLE_BODY");
-    return;
-  }
-  AddToFreeBalance(-1);
-  SetPoints(enumSkill, GetSkillPointsSpentOnSkill(enumSkill) + 1);
-  RefreshBonus(enumSkill);
-  RefreshChests();
-}
-
 // ---- Resets ------------------------------------------------------------------------------
 
 void SkillsManager::ResetSkillPoints() {
@@ -330,13 +301,8 @@ void SkillsManager::ClearGroup(bool active, bool passive) {
   }
 }
 
-void SkillsManager::RefreshSkillsScreen() {
-  if (SkillsPopupController::Instance() && SkillsPopupController::refreshAllSkills)
-    SkillsPopupController::refreshAllSkills();
-}
+void SkillsManager::RefreshSkillsScreen() { SkillsReset.Raise(); }
 
-void SkillsManager::RefreshChests() {
-  if (auto* chests = ChestManager::Instance()) chests->RefreshOnPassiveSkills();
-}
+void SkillsManager::RefreshChests() { ChestSkillsChanged.Raise(); }
 
 }  // namespace Quenthal

@@ -20,8 +20,9 @@
 
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumSkills.h"
-#include "combat/fighters/EnumSkillType.h"
+#include "combat/records/EnumSkillType.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/json/JsonValue.h"
 #include "engine/core/SceneSingleton.h"
 
@@ -67,7 +68,8 @@ class SkillsManager : public Engine::Behaviour, public ::Engine::SceneSingleton<
   // has checked the limit and the balance.
   void UpgradeSkillToNextLevel(EnumSkills enumSkill, int32_t currentLevel);
   // One point, unless offline, at the limit or without a free point: each
-  // refusal shows its popup. Not saved.
+  // refusal shows its popup. Not saved. The skills screen's tap, defined with
+  // it (screens/inventory/SkillsManagerAddSkillPoint.cpp).
   void AddSkillPoint(EnumSkills enumSkill);
 
   void ResetSkillPoints();
@@ -88,6 +90,13 @@ class SkillsManager : public Engine::Behaviour, public ::Engine::SceneSingleton<
   std::map<EnumSkillType, int32_t> GetAllSkills(EnumClass enumClass) const;
   static EnumSkills TranslateEnumSkillType(EnumSkillType type);
   static EnumSkillType TranslateEnumSkills(EnumSkills skill);
+
+  // Raised when a skill that changes chest odds or refill times changed, and
+  // when the allocation was reset (a skills screen redraws every entry). The
+  // chest manager and the skills screen, which live above the rules, add
+  // their handlers while they exist.
+  static inline Engine::Event<> ChestSkillsChanged;
+  static inline Engine::Event<> SkillsReset;
 
  private:
   void SetPoints(EnumSkills skill, int32_t points);

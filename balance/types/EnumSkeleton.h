@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "balance/types/EnumNames.h"
+#include "config/EnumNames.h"
 
 namespace Quenthal {
 

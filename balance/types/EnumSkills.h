@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "balance/types/EnumNames.h"
+#include "config/EnumNames.h"
 
 namespace Quenthal {
 

@@ -9,7 +9,7 @@
 
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumSkeleton.h"
-#include "combat/rig/EnumSkeletonAnimation.h"
+#include "combat/records/EnumSkeletonAnimation.h"
 
 namespace Quenthal {
 

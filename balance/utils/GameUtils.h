@@ -24,9 +24,9 @@
 #include "balance/types/EnumClass.h"
 #include "balance/types/ItemEnums.h"
 #include "balance/types/ItemStatEnums.h"
-#include "combat/fighters/EnumSkillType.h"
-#include "combat/fighters/ItemStats.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/EnumSkillType.h"
+#include "combat/records/ItemStats.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "engine/core/Delegate.h"
 #include "engine/json/JsonValue.h"
 
@@ -107,6 +107,7 @@ class GameUtils {
   static std::optional<IntMap> GetDict(std::string_view text);
 
   // ---- Fight checks -------------------------------------------------------------------
+  // Defined with the fight, whose fighters they read (combat/fight/GameUtilsFight.cpp).
   static bool IsMinimumDistanceReached(const CharacterBase& from, const CharacterBase& to, float distance,
                                        bool onlyX);
   static bool IsMinimumDistanceTo_CloseRangeAttackReached(const CharacterBase& from, const CharacterBase& to,
@@ -129,6 +130,8 @@ class GameUtils {
   // or opens the shop at the currency when there is none. hideAction runs
   // last, whenever the prompt has closed. A device whose region has no
   // purchases only sees the rubies message, with neither action run.
+  // Defined beside the shop they lead to (screens/shop/GameUtilsPrompts.cpp):
+  // the rules never call them, screens do.
   static void ShowNoDiamondsPopup(int64_t missingDiamonds, Action confirmAction, Action hideAction,
                                   bool boostPopup);
   static void ShowNoGoldPopup(Action confirmAction, Action hideAction);

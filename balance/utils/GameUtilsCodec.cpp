@@ -13,7 +13,7 @@
 #include "balance/types/EnumSkeleton.h"
 #include "balance/utils/GameUtils.h"
 #include "balance/utils/VARNUtils.h"
-#include "combat/fighters/RecordText.h"
+#include "combat/records/RecordText.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonEvents.h"
 #include "engine/json/JsonReader.h"

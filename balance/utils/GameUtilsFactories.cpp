@@ -13,7 +13,7 @@
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/BalanceMath.h"
 #include "balance/utils/GameUtils.h"
-#include "combat/fight/Enemies.h"
+#include "combat/records/Enemies.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"

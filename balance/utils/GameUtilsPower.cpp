@@ -5,7 +5,7 @@
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/BalanceMath.h"
 #include "balance/utils/GameUtils.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 
 namespace Quenthal {
 namespace {

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "balance/types/EnumNames.h"
+#include "config/EnumNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"

@@ -1,11 +1,10 @@
 #include "combat/fight/GameManager.h"
 
 #include "app/popups/VARNPopupManager.h"
+#include "combat/fight/FightPauseBlockers.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Time.h"
-#include "screens/tutorial/MentorController.h"
-#include "screens/tutorial/TutorialManager.h"
 
 namespace Quenthal {
 
@@ -20,12 +19,8 @@ void GameManager::OnDestroy() {
 void GameManager::ClickPause() {
   VARNPopupManager* popups = VARNPopupManager::Instance();
   if (!popups || popups->IsWhileShowing() || popups->IsWhileHiding || popups->IsPaused) return;
-  // The scripted first fight, before the first hero is chosen, has no pause.
-  if (auto* tutorial = TutorialManager::Instance();
-      tutorial && tutorial->currentTutorialNewCharacters == EnumTutorialNewCharacters::FirstCharacterChose)
-    return;
-  if (auto* mentor = MentorController::Instance(); mentor && mentor->currentMentorState != EnumMentorState::Hidden)
-    return;
+  // The tutorial's first fight and a shown mentor have no pause.
+  if (FightPauseBlockers::AnyBlocks()) return;
   if (CurrentGameMode != GameMode::MultiPlayerRealTime && (!isGameStarted || isGameFinished)) return;
 
   pauseStartTime = Engine::Time::UnscaledTime();

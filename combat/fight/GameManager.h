@@ -1,69 +1,37 @@
 #pragma once
 // The fight scene's manager. Its class-level state (which multiplayer mode
 // the current fight runs in) is written by the caller before the fight scene
-// loads and read by screens outside it. The scene instance, for now, holds
-// what the back key and the pause read: whether the result popup is up, the
+// loads and read by screens outside it; it lives in CurrentFight, below the
+// fight, for the rules to read. The scene instance, for now, holds what the
+// back key and the pause read: whether the result popup is up, the
 // HUD's pause button, whether the fight runs; and the pause itself. The
 // fight's flow arrives with the fight subsystem. Instance is set when
 // created and cleared when destroyed. Main thread.
 
-#include <array>
 #include <cstdint>
 
-#include "balance/types/EnumNames.h"
-#include "combat/fight/GameType.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/records/CurrentFight.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
-#include "engine/core/RunWide.h"
-#include "screens/events/SpecialGameEventType.h"
 
 namespace Quenthal {
 
-enum class GameMode : int32_t {
-  SinglePlayer = 0,
-  MultiPlayer = 1,
-  MultiPlayerAppleTV = 2,
-  SurvivalTower = 3,
-  MultiPlayerRealTime = 4,
-  ClanFights = 5,
-};
-
-template <>
-struct EnumNames<GameMode> {
-  static constexpr auto entries = EnumTable<GameMode::ClanFights>({
-      {GameMode::SinglePlayer, "SinglePlayer"},
-      {GameMode::MultiPlayer, "MultiPlayer"},
-      {GameMode::MultiPlayerAppleTV, "MultiPlayerAppleTV"},
-      {GameMode::SurvivalTower, "SurvivalTower"},
-      {GameMode::MultiPlayerRealTime, "MultiPlayerRealTime"},
-      {GameMode::ClanFights, "ClanFights"},
-  });
-};
-
 class GameManager : public Engine::Behaviour, public ::Engine::SceneSingleton<GameManager> {
  public:
-  static inline GameMode CurrentGameMode = GameMode::SinglePlayer;
-  static inline GameType CurrentGameType = GameType::ArenaBattle;
-  // The special event of a SpecialGameEvent fight, and its score so far.
-  static inline SpecialGameEventType CurrentSpecialGameEventType = SpecialGameEventType::BossControl;
-  static inline int32_t CurrentSpecialGameEventScore = 0;
-  // The damage boost level bought for the current fight.
-  static inline int32_t currentBoost = 0;
-  // The powers of the two fighters, taken when the fight scene starts.
-  static inline float realTimePvPPlayerPower = 0;
-  static inline float realTimePvPEnemyPower = 0;
-  // The quick fight is an old-style one against another player's stored team.
-  static inline bool IsOldQuickFight = false;
-  // The current fight belongs to a big event; coming back from it reopens
-  // no mode screen.
-  static inline bool IsBigEvent = false;
-  // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{CurrentGameMode, CurrentGameType, CurrentSpecialGameEventType,
-                                           CurrentSpecialGameEventScore, currentBoost, realTimePvPPlayerPower,
-                                           realTimePvPEnemyPower, IsOldQuickFight, IsBigEvent};
+  // The current fight's settings, kept below the fight so the rules can read
+  // them (combat/records/CurrentFight.h); these are the same variables.
+  static inline GameMode& CurrentGameMode = CurrentFight::CurrentGameMode;
+  static inline GameType& CurrentGameType = CurrentFight::CurrentGameType;
+  static inline SpecialGameEventType& CurrentSpecialGameEventType = CurrentFight::CurrentSpecialGameEventType;
+  static inline int32_t& CurrentSpecialGameEventScore = CurrentFight::CurrentSpecialGameEventScore;
+  static inline int32_t& currentBoost = CurrentFight::currentBoost;
+  static inline float& realTimePvPPlayerPower = CurrentFight::realTimePvPPlayerPower;
+  static inline float& realTimePvPEnemyPower = CurrentFight::realTimePvPEnemyPower;
+  static inline bool& IsOldQuickFight = CurrentFight::IsOldQuickFight;
+  static inline bool& IsBigEvent = CurrentFight::IsBigEvent;
 
   GameManager();
   ~GameManager() override;

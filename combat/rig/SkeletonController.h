@@ -2,28 +2,26 @@
 // A fighter's animation rig, for now the state other subsystems read: the
 // class it animates, the clip playing, what the fighter is busy with, and
 // whether it is a boss's. The rig's behaviour comes with the rig itself.
-//
-// The name tables map an enumeration value to its member name; clip, body
-// and face resource names are built from them. The central game state fills
-// them once when it is created, before any rig exists.
+// Its name tables are the rig's records (combat/records/RigNames.h), read
+// here under the rig's names.
 
 #include <map>
 #include <string>
 
 #include "balance/types/EnumClass.h"
-#include "combat/rig/EnumSkeletonAnimation.h"
+#include "combat/records/EnumSkeletonAnimation.h"
+#include "combat/records/RigNames.h"
 #include "engine/core/Behaviour.h"
 
 namespace Quenthal {
 
 class SkeletonController : public Engine::Behaviour {
  public:
-  static inline std::map<int, std::string> EnumSkeletonString;
-  static inline std::map<int, std::string> EnumSkeletonAnimationString;
-  static inline std::map<int, std::string> EnumClassString;
-  static inline std::map<int, std::string> FaceStateString;
-  // Fills the tables above.
-  static void FillNameTables();
+  static inline std::map<int, std::string>& EnumSkeletonString = RigNames::EnumSkeletonString;
+  static inline std::map<int, std::string>& EnumSkeletonAnimationString = RigNames::EnumSkeletonAnimationString;
+  static inline std::map<int, std::string>& EnumClassString = RigNames::EnumClassString;
+  static inline std::map<int, std::string>& FaceStateString = RigNames::FaceStateString;
+  static void FillNameTables() { RigNames::FillNameTables(); }
 
   EnumClass Type = EnumClass::WeaponShield;
   EnumSkeletonAnimation CurrentAnimation = EnumSkeletonAnimation::Attack01;

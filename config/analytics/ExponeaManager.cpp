@@ -14,7 +14,7 @@
 #include "balance/calculator/DataHandler.h"
 #include "balance/skills/SkillsManager.h"
 #include "balance/utils/VARNUtils.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
 #include "core/services/IPluginsService.h"

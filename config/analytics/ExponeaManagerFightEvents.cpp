@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "balance/skills/SkillsManager.h"
-#include "balance/types/EnumNames.h"
+#include "config/EnumNames.h"
 #include "balance/utils/TutorialProgress.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/GameType.h"
+#include "combat/records/GameType.h"
 #include "config/analytics/ExponeaManager.h"
 #include "core/logging/Log.h"
 #include "engine/text/GeneralFormat.h"

@@ -22,7 +22,7 @@
 #include "balance/constants/VARNConstants.h"
 #include "balance/types/EnumSkeleton.h"
 #include "balance/types/ItemStatEnums.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "config/EnumRewardSource.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"

@@ -15,7 +15,9 @@ namespace Quenthal {
 
 class ChestManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<ChestManager> {
  public:
-  ChestManager() = default;
+  // Listens to the chest skills while it exists.
+  ChestManager();
+  ~ChestManager() override;
 
   // Works the token limits and the tokens each chest kind needs out again
   // from the chest skills and the VIP chest-time reductions.
@@ -25,6 +27,7 @@ class ChestManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   int32_t currentChestTokensBoost = 0;
 
  private:
+  void OnChestSkillsChanged();
   int32_t refreshOnPassiveSkillsCount_ = 0;
 };
 

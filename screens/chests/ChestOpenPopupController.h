@@ -11,7 +11,7 @@
 #include <string>
 
 #include "balance/types/EnumChestType.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "engine/core/OwnedLock.h"
 #include "screens/ScreenStandIn.h"
 #include "engine/core/SceneSingleton.h"

@@ -14,7 +14,7 @@
 #include "app/popups/PopupAction.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "screens/chests/ChestInfoPopupController.h"
 #include "screens/chests/ChestOpenPopupController.h"
 #include "screens/chests/FreeRewardsPopupController.h"

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "combat/fight/Enemies.h"
+#include "combat/records/Enemies.h"
 
 namespace Quenthal {
 

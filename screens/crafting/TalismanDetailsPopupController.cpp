@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "balance/types/EnumNames.h"
+#include "config/EnumNames.h"
 
 namespace Quenthal {
 

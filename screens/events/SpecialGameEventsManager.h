@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "screens/events/SpecialGameEventType.h"
+#include "combat/records/SpecialGameEventType.h"
 
 namespace Quenthal {
 

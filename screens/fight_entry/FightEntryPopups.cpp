@@ -13,7 +13,7 @@
 #include "app/popups/OpenerSteps.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "screens/fight_entry/PrestigeLevelRewardPopupController.h"
 #include "screens/fight_entry/StoryResetPopupController.h"

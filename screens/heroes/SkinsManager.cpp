@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/save/VARNSaveLoadManager.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/math/Mathf.h"
 
 namespace Quenthal {

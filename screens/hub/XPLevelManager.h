@@ -6,19 +6,26 @@
 
 #include <cstdint>
 
+#include "balance/constants/PlayerLevel.h"
+#include "balance/utils/CurrentSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class XPLevelManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<XPLevelManager> {
+class XPLevelManager : public ::Engine::Behaviour,
+                       public ::Engine::SceneSingleton<XPLevelManager>,
+                       private IPlayerLevel {
  public:
-  XPLevelManager() = default;
+  // The current one is also the rules' player level.
+  XPLevelManager() { CurrentSource<IPlayerLevel>::Set(*this); }
+  ~XPLevelManager() override { CurrentSource<IPlayerLevel>::Clear(*this); }
 
   // The current experience level; others read it, never write it.
   int32_t _level = 0;
 
  private:
+  int32_t PlayerLevel() const override { return _level; }
 };
 
 }  // namespace Quenthal

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "balance/types/EnumClass.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "engine/core/Behaviour.h"
 
 namespace Quenthal {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "combat/fighters/PlayerUIController.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vector3.h"

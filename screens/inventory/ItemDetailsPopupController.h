@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "balance/types/ItemEnums.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "screens/ScreenStandIn.h"
 #include "engine/core/SceneSingleton.h"
 

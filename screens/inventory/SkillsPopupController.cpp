@@ -1,8 +1,22 @@
 #include "screens/inventory/SkillsPopupController.h"
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/skills/SkillsManager.h"
 
 namespace Quenthal {
+
+SkillsPopupController::SkillsPopupController() {
+  SkillsManager::SkillsReset.Add(Engine::Delegate<void()>::Bind(this, &SkillsPopupController::OnSkillsReset));
+}
+
+SkillsPopupController::~SkillsPopupController() {
+  SkillsManager::SkillsReset.Remove(Engine::Delegate<void()>::Bind(this, &SkillsPopupController::OnSkillsReset));
+}
+
+// Only the current screen redraws, through what it set.
+void SkillsPopupController::OnSkillsReset() {
+  if (instance_ == this && refreshAllSkills) refreshAllSkills();
+}
 
 void SkillsPopupTweens::TweenScreen(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
 

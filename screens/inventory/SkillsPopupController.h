@@ -29,7 +29,9 @@ class SkillsPopupController : public ScreenController<SkillsPopupTweens>,
   using SkillTab = ::Quenthal::EnumSkillTab;
 
 
-  SkillsPopupController() = default;
+  // Listens to the skill resets while it exists.
+  SkillsPopupController();
+  ~SkillsPopupController() override;
 
   // With useLastTab the tab saved under "LastSkillTab" (Characters when none
   // is saved) opens, else startingSkillTab.
@@ -44,6 +46,7 @@ class SkillsPopupController : public ScreenController<SkillsPopupTweens>,
   std::string lastSelectedSkillCharacters;
 
  private:
+  void OnSkillsReset();
 };
 
 }  // namespace Quenthal

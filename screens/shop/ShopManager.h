@@ -7,14 +7,20 @@
 
 #include <cstdint>
 
+#include "balance/calculator/RewardBonuses.h"
+#include "balance/utils/CurrentSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class ShopManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<ShopManager> {
+class ShopManager : public ::Engine::Behaviour,
+                    public ::Engine::SceneSingleton<ShopManager>,
+                    private GMCalculator::ISubscriptionBonuses {
  public:
-  ShopManager() = default;
+  // The current shop manager is also the rewards' subscription source.
+  ShopManager() { CurrentSource<GMCalculator::ISubscriptionBonuses>::Set(*this); }
+  ~ShopManager() override { CurrentSource<GMCalculator::ISubscriptionBonuses>::Clear(*this); }
 
   // Extra gold and items the chest and reward formulas add to 1.
   float subscriptionGoldDropBonus = 0;
@@ -27,6 +33,8 @@ class ShopManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   int32_t GetSpenderLevel(bool /*flag*/) const { return 1; }
 
  private:
+  float SubscriptionGoldDropBonus() const override { return subscriptionGoldDropBonus; }
+  float SubscriptionItemDropBonus() const override { return subscriptionItemDropBonus; }
 };
 
 }  // namespace Quenthal

@@ -4,9 +4,9 @@
 
 namespace Quenthal {
 
-MentorController::MentorController() = default;
+MentorController::MentorController() { FightPauseBlockers::Add(*this); }
 
-MentorController::~MentorController() = default;
+MentorController::~MentorController() { FightPauseBlockers::Remove(*this); }
 
 void MentorController::OnClick() {
   ++clickCount_;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "combat/fight/FightPauseBlockers.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 
@@ -14,7 +15,9 @@ namespace Quenthal {
 
 enum class EnumMentorState : int32_t { Hidden = 0, Tweening = 1, Visible = 2 };
 
-class MentorController : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MentorController> {
+class MentorController : public ::Engine::Behaviour,
+                         public ::Engine::SceneSingleton<MentorController>,
+                         private IFightPauseBlocker {
  public:
   MentorController();
   ~MentorController() override;
@@ -27,6 +30,7 @@ class MentorController : public ::Engine::Behaviour, public ::Engine::SceneSingl
   int32_t ClickCount() const { return clickCount_; }
 
  private:
+  bool BlocksFightPause() const override { return currentMentorState != EnumMentorState::Hidden; }
   int32_t clickCount_ = 0;
 };
 

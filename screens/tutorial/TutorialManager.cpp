@@ -1,6 +1,6 @@
 #include "screens/tutorial/TutorialManager.h"
 
-#include "config/PlayersEvaluationManager.h"
+#include "config/analytics/PlayersEvaluationManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -15,6 +15,7 @@ TutorialManager::FightAndInventoryStep& TutorialManager::FightAndInventoryStep::
 
 TutorialManager::TutorialManager() {
   TutorialProgress::Register(*this);
+  FightPauseBlockers::Add(*this);
   if (SharedManager::IsOfflineGameMode) {
     currentTutorialNewCharacters = EnumTutorialNewCharacters::Finished;
     currentTutorialNewItem = EnumTutorialNewItem::Finished;
@@ -23,7 +24,10 @@ TutorialManager::TutorialManager() {
   }
 }
 
-TutorialManager::~TutorialManager() { TutorialProgress::Unregister(*this); }
+TutorialManager::~TutorialManager() {
+  TutorialProgress::Unregister(*this);
+  FightPauseBlockers::Remove(*this);
+}
 
 bool TutorialManager::IsFightAndInventoryFinished() const {
   return SharedManager::IsOfflineGameMode ||

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "balance/utils/TutorialProgress.h"
+#include "combat/fight/FightPauseBlockers.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
@@ -60,7 +61,8 @@ enum class EnumTutorialEntryStep : int32_t {
 
 class TutorialManager : public ::Engine::Behaviour,
                         public ::Engine::SceneSingleton<TutorialManager>,
-                        private ITutorialProgress {
+                        private ITutorialProgress,
+                        private IFightPauseBlocker {
  public:
   // The fight-and-inventory track, read and assigned as a value. Assigning
   // runs the setter: reaching Finished tells the player value evaluation,
@@ -103,6 +105,10 @@ class TutorialManager : public ::Engine::Behaviour,
   NeighbourEntry<int32_t()> stepEntry_{SharedManagerNeighbours::TutorialFightAndInventoryStep, [this] {
     return static_cast<int32_t>(currentTutorialFightAndInventoryStep);
   }};
+  // The scripted first fight, before the first hero is chosen, has no pause.
+  bool BlocksFightPause() const override {
+    return currentTutorialNewCharacters == EnumTutorialNewCharacters::FirstCharacterChose;
+  }
 };
 
 }  // namespace Quenthal

@@ -11,7 +11,7 @@
 #include "balance/document/BalanceDocument.h"
 #include "balance/document/BalanceDocumentWriter.h"
 #include "balance/document/TablesSnapshot.h"
-#include "combat/fight/Enemies.h"
+#include "combat/records/Enemies.h"
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"

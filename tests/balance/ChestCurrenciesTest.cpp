@@ -12,7 +12,7 @@
 #include "balance/calculator/Chests.h"
 #include "balance/calculator/Items.h"
 #include "balance/calculator/UpgradeCosts.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"

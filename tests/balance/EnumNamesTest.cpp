@@ -1,4 +1,4 @@
-#include "balance/types/EnumNames.h"
+#include "config/EnumNames.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "balance/calculator/Items.h"
 #include "balance/utils/BalanceMath.h"
 #include "balance/utils/GameUtils.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/RemoteParametersFake.h"
 

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "balance/calculator/Items.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"

@@ -9,7 +9,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/shop/ShopManager.h"

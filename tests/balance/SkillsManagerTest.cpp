@@ -9,7 +9,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Skills.h"
 #include "balance/skills/SkillsManager.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "game/StatePopups.h"
 #include "screens/chests/ChestManager.h"

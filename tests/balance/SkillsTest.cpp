@@ -6,7 +6,7 @@
 
 #include "balance/calculator/Skills.h"
 #include "balance/skills/SkillsManager.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "engine/core/RunWide.h"

@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "balance/skills/SkillsManager.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "state/SharedManager.h"

@@ -14,7 +14,7 @@
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
 #include "app/save/VARNSaveLoadManager.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/binding/PluginManagerBinding.h"

@@ -10,7 +10,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "core/Core.h"
 #include "core/services/IPluginsService.h"
 #include "engine/audio/AudioClip.h"

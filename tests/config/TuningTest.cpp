@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "combat/fight/Enemies.h"
+#include "combat/records/Enemies.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"

@@ -5,7 +5,7 @@
 
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "engine/tween/Tweens.h"

@@ -4,8 +4,8 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/UpgradeCosts.h"
-#include "combat/fight/StoryManager.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/StoryManager.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "engine/core/RunWide.h"

@@ -5,7 +5,7 @@
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "screens/shop/IAPManager.h"
 #include "state/SharedManager.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "combat/fighters/ItemStats.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/ItemStats.h"
+#include "combat/records/JsonEntity_Item.h"
 
 namespace Quenthal::Testing {
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "combat/fighters/ItemStats.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/ItemStats.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "engine/json/JsonValue.h"
 
 namespace Quenthal::Testing {

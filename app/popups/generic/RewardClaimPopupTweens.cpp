@@ -10,7 +10,7 @@
 #include "app/widgets/icons/ItemIconResource.h"
 #include "app/widgets/icons/ItemIconSkin.h"
 #include "balance/constants/UIConstants.h"
-#include "combat/fight/SoundEffects.h"
+#include "combat/records/SoundEffects.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Sequence.h"

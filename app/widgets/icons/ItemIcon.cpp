@@ -11,7 +11,7 @@
 #include "balance/constants/UIConstants.h"
 #include "balance/utils/VARNExtensions.h"
 #include "balance/utils/VARNUtils.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
 #include "engine/particles/ParticleSystem.h"

@@ -26,8 +26,8 @@
 
 #include "balance/types/EnumClass.h"
 #include "balance/types/ItemEnums.h"
-#include "combat/fighters/ItemStats.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/ItemStats.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/icons/ItemIconEffect.h"
 
-#include "combat/fighters/ItemStats.h"
+#include "combat/records/ItemStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"

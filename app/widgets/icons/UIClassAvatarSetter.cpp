@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "balance/utils/Converters.h"
-#include "combat/fighters/PlayersDataController.h"
+#include "combat/records/PlayersDataController.h"
 #include "engine/core/Transform.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Sprite.h"

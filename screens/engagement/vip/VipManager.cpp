@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/CurrentSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 
@@ -20,7 +21,21 @@ VipManager::VipManager() {
   for (int kind = 0; kind < kBonusTypeCount; ++kind) bonuses[static_cast<BonusType>(kind)] = 0;
 }
 
-void VipManager::Awake() { ClaimInstance(); }
+VipManager::~VipManager() { CurrentSource<GMCalculator::IVipBonuses>::Clear(*this); }
+
+void VipManager::Awake() {
+  ClaimInstance();
+  CurrentSource<GMCalculator::IVipBonuses>::Set(*this);
+}
+
+// Destroyed, it is no one's source any more, even before it is freed.
+void VipManager::OnDestroy() { CurrentSource<GMCalculator::IVipBonuses>::Clear(*this); }
+
+std::optional<float> VipManager::VipBonus(BonusType bonus) const {
+  const auto found = bonuses.find(bonus);
+  if (found == bonuses.end()) return std::nullopt;
+  return found->second;
+}
 
 int32_t VipManager::vipPoints() const {
   return VARNSaveLoadManager::Instance().GetIntFromCore(kPointsKey, 0);

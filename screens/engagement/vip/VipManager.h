@@ -11,22 +11,27 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "balance/calculator/RewardBonuses.h"
+#include "balance/types/BonusType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
-#include "screens/engagement/vip/BonusType.h"
 
 namespace Quenthal {
 
 class VipManager : public Engine::Behaviour,
-                   public ::Engine::SceneSingleton<VipManager, ::Engine::Registration::WhenFound> {
+                   public ::Engine::SceneSingleton<VipManager, ::Engine::Registration::WhenFound>,
+                   private GMCalculator::IVipBonuses {
  public:
   static VipManager* Instance();
   static VipManager* Current() { return SceneSingleton::Instance(); }
 
+  // The current VIP manager is also the rewards' VIP source.
   VipManager();
+  ~VipManager() override;
 
   // The current level's benefits, percentages or counts by kind.
   std::map<BonusType, float> bonuses;
@@ -56,8 +61,10 @@ class VipManager : public Engine::Behaviour,
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
+  std::optional<float> VipBonus(BonusType bonus) const override;
 };
 
 }  // namespace Quenthal

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/audio/VARNAudioManager.h"
-#include "combat/fight/SoundEffects.h"
+#include "combat/records/SoundEffects.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "engine/audio/AudioSystem.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "screens/chests/ChestPopups.h"
 #include "screens/chests/ChestInfoPopupController.h"
 #include "screens/chests/ChestOpenPopupController.h"

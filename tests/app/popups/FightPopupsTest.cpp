@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/core/RunWide.h"
 #include "screens/fight_entry/GameResultPopupController.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/core/RunWide.h"

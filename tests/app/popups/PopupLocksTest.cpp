@@ -11,7 +11,7 @@
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "engine/bundles/ContentBundle.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "net/server/Clan.h"
 #include "screens/clans/ClanWarsEntryController.h"
 #include "screens/crafting/Talisman.h"

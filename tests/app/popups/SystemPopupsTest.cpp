@@ -9,6 +9,8 @@
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/OptionsController.h"
 #include "screens/hub/TopHUDController.h"
+#include "screens/tutorial/MentorController.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "tests/app/popups/PopupFixture.h"
 
 namespace PopupTests {
@@ -262,12 +264,18 @@ TEST_F(SystemPopupsTest, ALanguageRequestQueuesBesideATheaterRequestASecondTheat
 TEST_F(SystemPopupsTest, ClickPauseGuards) {
   EnterScene("FightScene");
   auto* fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<Quenthal::TutorialManager>();
+  auto* mentor = Engine::GameObject::Create("Mentor")->AddComponent<Quenthal::MentorController>();
   struct Case {
     const char* name;
     std::function<void()> arrange;
     bool pauses;
   };
   const Case cases[] = {
+      {"tutorial's first fight", [&] {
+         tutorial->currentTutorialNewCharacters = Quenthal::EnumTutorialNewCharacters::FirstCharacterChose;
+       }, false},
+      {"mentor up", [&] { mentor->currentMentorState = Quenthal::EnumMentorState::Visible; }, false},
       {"not started", [&] { fight->isGameStarted = false; }, false},
       {"finished", [&] { fight->isGameFinished = true; }, false},
       {"real-time, not started", [&] {
@@ -282,6 +290,8 @@ TEST_F(SystemPopupsTest, ClickPauseGuards) {
     fight->isGameStarted = true;
     fight->isGameFinished = false;
     GameManager::CurrentGameMode = GameMode::SinglePlayer;
+    tutorial->currentTutorialNewCharacters = Quenthal::EnumTutorialNewCharacters::Finished;
+    mentor->currentMentorState = Quenthal::EnumMentorState::Hidden;
     c.arrange();
     fight->ClickPause();
     Settle();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/scenes/VARNScenesManager.h"
-#include "combat/fight/SoundEffects.h"
+#include "combat/records/SoundEffects.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"

@@ -17,7 +17,7 @@
 #include "balance/calculator/Items.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/constants/UIConstants.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"

@@ -8,7 +8,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "balance/skills/SkillsManager.h"
 #include "config/analytics/PlayersEvaluationManager.h"
-#include "combat/fight/SoundEffects.h"
+#include "combat/records/SoundEffects.h"
 #include "config/analytics/ExponeaManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"

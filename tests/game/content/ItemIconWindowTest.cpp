@@ -9,7 +9,7 @@
 #include "app/widgets/SpriteBlink.h"
 #include "app/widgets/SpriteGrayscale.h"
 #include "app/widgets/icons/ItemIcon.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/resources/Resources.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "combat/fight/Enemies.h"
+#include "combat/records/Enemies.h"
 #include "engine/testing/TestHost.h"
 #include "screens/clans/ClanViewRaidsController.h"
 #include "screens/clans/RequestManager.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "app/save/VARNSaveLoadManager.h"
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "screens/heroes/SkinsManager.h"
 #include "tests/support/CloudSaveFake.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/widgets/icons/ItemIconEffect.h"
-#include "combat/fighters/ItemStats.h"
+#include "combat/records/ItemStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/SlicedSprite.h"

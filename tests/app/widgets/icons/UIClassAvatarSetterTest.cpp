@@ -6,7 +6,7 @@
 #include <string>
 
 #include "balance/utils/Converters.h"
-#include "combat/fighters/PlayersDataController.h"
+#include "combat/records/PlayersDataController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/TestHost.h"

@@ -2,7 +2,7 @@
 
 #include "balance/calculator/Items.h"
 #include "balance/utils/GameUtils.h"
-#include "combat/fighters/ItemStats.h"
+#include "combat/records/ItemStats.h"
 
 namespace Quenthal {
 namespace {

@@ -1,4 +1,4 @@
-#include "combat/fight/Enemies.h"
+#include "combat/records/Enemies.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,7 @@
 // the body has in-between sprites for that mood. Face sprite names are built
 // from the member names, so names and values never change.
 
-#include <array>
-#include <cstddef>
-
-#include "balance/types/EnumNames.h"
+#include "config/EnumNames.h"
 
 namespace Quenthal {
 
@@ -26,7 +23,7 @@ enum class FaceState : int {
 
 template <>
 struct EnumNames<FaceState> {
-  static constexpr std::array<EnumEntry<FaceState>, 10> entries{{
+  static constexpr auto entries = EnumTable<FaceState::Rage_Indirect>({
       {FaceState::Default, "Default"},
       {FaceState::EyesClosed, "EyesClosed"},
       {FaceState::Hurt, "Hurt"},
@@ -37,15 +34,7 @@ struct EnumNames<FaceState> {
       {FaceState::Hurt_Indirect, "Hurt_Indirect"},
       {FaceState::Anger_Indirect, "Anger_Indirect"},
       {FaceState::Rage_Indirect, "Rage_Indirect"},
-  }};
+  });
 };
-static_assert(
-    [] {
-      const auto& entries = EnumNames<FaceState>::entries;
-      for (size_t i = 0; i < entries.size(); ++i)
-        if (static_cast<size_t>(entries[i].value) != i) return false;
-      return entries.size() == static_cast<size_t>(FaceState::Rage_Indirect) + 1;
-    }(),
-    "one name per face state, in value order");
 
 }  // namespace Quenthal

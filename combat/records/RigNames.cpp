@@ -1,12 +1,14 @@
-#include "combat/rig/SkeletonController.h"
+#include "combat/records/RigNames.h"
 
+#include "balance/types/EnumClass.h"
 #include "balance/types/EnumSkeleton.h"
 #include "balance/utils/VARNUtils.h"
-#include "combat/rig/FaceState.h"
+#include "combat/records/EnumSkeletonAnimation.h"
+#include "combat/records/FaceState.h"
 
 namespace Quenthal {
 
-void SkeletonController::FillNameTables() {
+void RigNames::FillNameTables() {
   EnumSkeletonString = VARNUtils::ToDictionary<EnumSkeleton>();
   EnumSkeletonAnimationString = VARNUtils::ToDictionary<EnumSkeletonAnimation>();
   EnumClassString = VARNUtils::ToDictionary<EnumClass>();

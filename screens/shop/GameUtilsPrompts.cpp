@@ -1,5 +1,6 @@
 // The prompts of GameUtils that tell the player a currency is missing and
-// lead to the shop.
+// lead to the shop. They show popups and open screens, so they are defined
+// here with the shop rather than beside the rules that GameUtils holds.
 
 #include <fmt/format.h>
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "balance/types/EnumNames.h"
+#include "config/EnumNames.h"
 
 namespace Quenthal {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "combat/fighters/ItemStats.h"
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/ItemStats.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "engine/json/JsonReader.h"
 #include "tests/support/LogCapture.h"
 

@@ -1,4 +1,4 @@
-#include "combat/fighters/RecordText.h"
+#include "combat/records/RecordText.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "combat/fighters/EnumSkillType.h"
+#include "combat/records/EnumSkillType.h"
 
 namespace Quenthal {
 namespace {

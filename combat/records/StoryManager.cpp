@@ -1,4 +1,4 @@
-#include "combat/fight/StoryManager.h"
+#include "combat/records/StoryManager.h"
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "config/PM_RemoteParameters.h"

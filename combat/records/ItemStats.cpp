@@ -1,8 +1,8 @@
-#include "combat/fighters/ItemStats.h"
+#include "combat/records/ItemStats.h"
 
 #include <fmt/format.h>
 
-#include "combat/fighters/RecordText.h"
+#include "combat/records/RecordText.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "engine/text/GeneralFormat.h"

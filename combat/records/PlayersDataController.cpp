@@ -1,4 +1,4 @@
-#include "combat/fighters/PlayersDataController.h"
+#include "combat/records/PlayersDataController.h"
 
 namespace Quenthal {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/fighters/ItemStats.h"
-#include "combat/fighters/PlayersDataController.h"
+#include "combat/records/ItemStats.h"
+#include "combat/records/PlayersDataController.h"
 
 namespace {
 

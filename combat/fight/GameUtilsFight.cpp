@@ -1,5 +1,6 @@
-// The distance and state tests of the computer opponent and the fighters,
-// skill classes and synergies, and the colourful text of GameUtils.
+// The distance and state tests of GameUtils that the computer opponent and
+// the fighters ask: they read the fighters and their rigs, so they are
+// defined here with the fight rather than beside the rules.
 
 #include <cmath>
 
@@ -8,7 +9,6 @@
 #include "balance/utils/VARNUtils.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
-#include "engine/text/Utf8.h"
 
 namespace Quenthal {
 namespace {
@@ -26,31 +26,6 @@ bool WithinDistance(const CharacterBase& from, const CharacterBase& to, float di
 
 float WeaponDistance(const CharacterBase& fighter, bool isCloseRange) {
   return VARNConstants::MinimumDinstancePerWeapon(ClassOf(fighter), isCloseRange);
-}
-
-// Skills the opponent may use both to attack and to defend itself: the
-// active skills of the heroes and the enemies' item and talisman skills.
-bool IsTwoSidedSkill(int32_t value) {
-  switch (static_cast<EnumSkillType>(value)) {
-    case EnumSkillType::Charge:
-    case EnumSkillType::SuperShot:
-    case EnumSkillType::JumpBack:
-    case EnumSkillType::ShadowJump:
-    case EnumSkillType::Whirldwind:
-    case EnumSkillType::Earthquake:
-    case EnumSkillType::PowerField:
-    case EnumSkillType::Nova:
-    case EnumSkillType::ShurikenToss:
-    case EnumSkillType::ShadowTeleport:
-    case EnumSkillType::BoneSpike:
-    case EnumSkillType::LifeDrain:
-    case EnumSkillType::Stabs:
-    case EnumSkillType::Bash:
-      return true;
-    default:
-      // ItemFall 31 to A_Fury 51, and A_Earthquake 53.
-      return (value >= 31 && value <= 51) || value == 53;
-  }
 }
 
 }  // namespace
@@ -96,53 +71,6 @@ bool GameUtils::ConditionsTo_MoveReached(const SkeletonController& rig) {
   if (rig.CurrentAnimation == EnumSkeletonAnimation::AttackWhileJump && rig.Type != EnumClass::Archer) return false;
   if (rig.IsWhileJump && rig.IsWhileAttack && rig.Type == EnumClass::Mage) return false;
   return rig.CurrentAnimation != EnumSkeletonAnimation::Lay && rig.CurrentAnimation != EnumSkeletonAnimation::Stand;
-}
-
-bool GameUtils::IsOffensiveSkill(EnumSkillType skill) {
-  const auto value = static_cast<int32_t>(skill);
-  return IsTwoSidedSkill(value) || skill == EnumSkillType::SpearThrow || skill == EnumSkillType::PreciseBlow;
-}
-
-bool GameUtils::IsDefensiveSkill(EnumSkillType skill) {
-  const auto value = static_cast<int32_t>(skill);
-  return IsTwoSidedSkill(value) || skill == EnumSkillType::ElectricField || skill == EnumSkillType::Heal ||
-         skill == EnumSkillType::A_Heal;
-}
-
-std::optional<std::vector<EnumSkillType>> GameUtils::GetSynergySkill(EnumSkillType skill) {
-  switch (skill) {
-    case EnumSkillType::PreciseBlow:
-      return std::vector{EnumSkillType::ShadowJump};
-    case EnumSkillType::ShadowJump:
-      return std::vector{EnumSkillType::PreciseBlow};
-    case EnumSkillType::ShurikenToss:
-      return std::vector{EnumSkillType::ShadowTeleport};
-    default:
-      return std::nullopt;
-  }
-}
-
-const std::vector<std::string>& GameUtils::ArtifactsColorizedColorsList() {
-  static const std::vector<std::string> colors = {"#00baff", "#00d2ff", "#00eaff", "#00ffff",
-                                                  "#2cffd3", "#67ff98", "#b2ff4e", "#ffff00"};
-  return colors;
-}
-
-std::string GameUtils::GetColorizedText(std::string_view text, const std::vector<std::string>* colors) {
-  // An empty list would leave no colour to cycle through.
-  const std::vector<std::string>& list = colors && !colors->empty() ? *colors : ArtifactsColorizedColorsList();
-  std::string out;
-  size_t next = 0;
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t start = pos;
-    Engine::Utf8::Decode(text, pos);
-    out += "<color=";
-    out += list[next++ % list.size()];
-    out += '>';
-    out.append(text.substr(start, pos - start));
-    out += "</color>";
-  }
-  return out;
 }
 
 }  // namespace Quenthal

@@ -1,9 +1,9 @@
-#include "combat/fighters/JsonEntity_Item.h"
+#include "combat/records/JsonEntity_Item.h"
 
 #include <fmt/format.h>
 
-#include "combat/fighters/ItemStats.h"
-#include "combat/fighters/RecordText.h"
+#include "combat/records/ItemStats.h"
+#include "combat/records/RecordText.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 

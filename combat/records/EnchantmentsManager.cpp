@@ -1,4 +1,4 @@
-#include "screens/crafting/EnchantmentsManager.h"
+#include "combat/records/EnchantmentsManager.h"
 
 namespace Quenthal {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "balance/types/EnumNames.h"
+#include "config/EnumNames.h"
 
 namespace Quenthal {
 

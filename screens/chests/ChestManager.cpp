@@ -1,0 +1,21 @@
+#include "screens/chests/ChestManager.h"
+
+#include "balance/skills/SkillsManager.h"
+#include "engine/core/Delegate.h"
+
+namespace Quenthal {
+
+ChestManager::ChestManager() {
+  SkillsManager::ChestSkillsChanged.Add(Engine::Delegate<void()>::Bind(this, &ChestManager::OnChestSkillsChanged));
+}
+
+ChestManager::~ChestManager() {
+  SkillsManager::ChestSkillsChanged.Remove(Engine::Delegate<void()>::Bind(this, &ChestManager::OnChestSkillsChanged));
+}
+
+// Only the current chest manager works its tokens out again.
+void ChestManager::OnChestSkillsChanged() {
+  if (IsInstance()) RefreshOnPassiveSkills();
+}
+
+}  // namespace Quenthal
