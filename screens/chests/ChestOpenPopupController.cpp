@@ -50,7 +50,6 @@ void ChestOpenPopupController::PrepareChest(EnumChestType chest, Callback callba
 }
 
 void ChestOpenPopupController::Setup() {
-  RecordSetup({});
   HookBackButton();
 }
 

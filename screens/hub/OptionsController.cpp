@@ -12,7 +12,6 @@ OptionsController::~OptionsController() {
 }
 
 void OptionsController::Setup() {
-  ++setupCount_;
   if (auto* audio = VARNAudioManager::Instance()) {
     musicVolumeLevel = audio->MusicVolumeLevel();
     soundVolumeLevel = audio->SoundVolumeLevel();

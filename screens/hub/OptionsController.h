@@ -24,11 +24,8 @@ class OptionsController : public ::Engine::Behaviour {
   int32_t musicVolumeLevel = 0;
   int32_t soundVolumeLevel = 0;
 
-  int32_t SetupCount() const { return setupCount_; }
-
  private:
   static inline OptionsController* instance_ = nullptr;
-  int32_t setupCount_ = 0;
 };
 
 }  // namespace Quenthal

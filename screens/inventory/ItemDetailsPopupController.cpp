@@ -27,8 +27,6 @@ void ItemDetailsPopupTweens::ShakeCamera(EnumItemRarity rarity) {
 }
 
 void ItemDetailsPopupController::Setup(const JsonEntity_Item& shown, bool inSelectionMode) {
-  RecordSetup({std::string(EnumName(shown.Type)), std::string(EnumName(shown.ItemClass)),
-               std::string(EnumName(shown.Rarity)), inSelectionMode ? "selection" : ""});
   HookBackButton();
   // The inventory's copy holds the item's current level and parts; a caller
   // may hand over an older copy of the record.

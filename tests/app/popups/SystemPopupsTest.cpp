@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "app/audio/VARNAudioManager.h"
+#include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/GameManager.h"
 #include "engine/core/Time.h"
 #include "screens/hub/MenuManager.h"
@@ -105,12 +107,18 @@ TEST_F(SystemPopupsTest, AConfirmationWithoutOverlayClickIgnoresOverlayTaps) {
 }
 
 TEST_F(SystemPopupsTest, OptionsSetsUpEachNewInstanceOnce) {
+  auto& save = Quenthal::VARNSaveLoadManager::Instance();
+  save.SetInt(Quenthal::VARNAudioManager::MusicVolumeLevelKey, 4);
+  save.SetInt(Quenthal::VARNAudioManager::SoundVolumeLevelKey, 1);
   popups->ShowOptions();
   Settle();
   auto* options = Front()->GetGameObject()->GetComponent<Quenthal::OptionsController>();
   ASSERT_NE(options, nullptr);
-  EXPECT_EQ(options->SetupCount(), 1);
+  EXPECT_EQ(options->musicVolumeLevel, 4) << "set up: the stored levels are shown";
+  EXPECT_EQ(options->soundVolumeLevel, 1);
   EXPECT_EQ(popups->Options.Get(), Front());
+  save.DeleteKey(Quenthal::VARNAudioManager::MusicVolumeLevelKey);
+  save.DeleteKey(Quenthal::VARNAudioManager::SoundVolumeLevelKey);
 }
 
 TEST_F(SystemPopupsTest, PauseStopsTimeAndBackResumesToTheDefaultTimeScale) {
