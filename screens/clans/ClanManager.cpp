@@ -8,9 +8,7 @@ ClanManager::~ClanManager() {
   if (instance_ == this) instance_ = nullptr;
 }
 
-void ClanManager::GetMyClan(::Engine::Delegate<void()> callback) {
-  ++myClanRequestCount_;
-  // No clan server yet: the answer is in at once.
+void ClanManager::RequestMyClan(::Engine::Delegate<void()> callback) {
   callback.InvokeIfSet();
 }
 

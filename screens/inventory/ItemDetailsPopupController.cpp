@@ -23,7 +23,7 @@ float ItemDetailsPopupTweens::ShakeStrength(EnumItemRarity rarity) {
 }
 
 void ItemDetailsPopupTweens::ShakeCamera(EnumItemRarity rarity) {
-  if (const float strength = ShakeStrength(rarity); strength > 0) shakes_.push_back(strength);
+  if (const float strength = ShakeStrength(rarity); strength > 0) ShakeCameraBy(strength);
 }
 
 void ItemDetailsPopupController::Setup(const JsonEntity_Item& shown, bool inSelectionMode) {

@@ -4,7 +4,7 @@
 // and the maps from offer or pack kind to store product id that the store
 // binding collects the product list from. Purchases and the products come
 // with the shop; until then every map is empty and the subscription to the
-// store's events is only counted.
+// store's events does nothing (virtual, so a test can record it).
 // Instance is set when created and cleared when destroyed. Main thread.
 
 #include <cstdint>
@@ -26,8 +26,7 @@ class IAPManager : public ::Engine::Behaviour {
   }
 
   // Subscribes to the store's restore, init, purchase and subscription events.
-  void InitInApps() { ++initInAppsCount_; }
-  int32_t InitInAppsCount() const { return initInAppsCount_; }
+  virtual void InitInApps() {}
 
   bool isIAPReady = false;
   bool _restorePurchasesSucceeded = false;
@@ -42,7 +41,6 @@ class IAPManager : public ::Engine::Behaviour {
 
  private:
   static inline IAPManager* instance_ = nullptr;
-  int32_t initInAppsCount_ = 0;
 };
 
 }  // namespace Quenthal

@@ -11,7 +11,6 @@ MentorController::~MentorController() {
 }
 
 void MentorController::OnClick() {
-  ++clickCount_;
   if (auto* audio = VARNAudioManager::Instance()) audio->StopVO();
   // A sliding mentor finishes its slide first.
   if (currentMentorState == EnumMentorState::Visible) currentMentorState = EnumMentorState::Hidden;

@@ -22,14 +22,11 @@ class MentorController : public ::Engine::Behaviour {
 
   EnumMentorState currentMentorState = EnumMentorState::Hidden;
 
-  // The tap on the mentor.
-  void OnClick();
-
-  int32_t ClickCount() const { return clickCount_; }
+  // The tap on the mentor. Virtual, so a test can record the taps.
+  virtual void OnClick();
 
  private:
   static inline MentorController* instance_ = nullptr;
-  int32_t clickCount_ = 0;
 };
 
 }  // namespace Quenthal

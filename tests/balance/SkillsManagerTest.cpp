@@ -17,6 +17,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/StandInRecorders.h"
 
 namespace Quenthal {
 namespace {
@@ -43,7 +44,7 @@ class SkillPoints : public Testing::CloudSaveFixture {
     Engine::GameObject* object = Engine::GameObject::Create("Managers");
     manager = object->AddComponent<SkillsManager>();
     popups = object->AddComponent<VARNPopupManager>();
-    chests = object->AddComponent<ChestManager>();
+    chests = object->AddComponent<Testing::RecordingChestManager>();
   }
   void TearDown() override {
     SkillsPopupController::refreshAllSkills = {};
@@ -73,7 +74,7 @@ class SkillPoints : public Testing::CloudSaveFixture {
   TestSupport::NetworkReachabilityFake network;
   SkillsManager* manager = nullptr;
   VARNPopupManager* popups = nullptr;
-  ChestManager* chests = nullptr;
+  Testing::RecordingChestManager* chests = nullptr;
 };
 
 // ---- Loading and saving ---------------------------------------------------------------
@@ -217,14 +218,14 @@ TEST_F(SkillPoints, AnUpgradeSpendsThePriceOfTheLevelReachedAndSaves) {
   for (const Case& c : cases) {
     manager->LoadSkillPoints();
     SetFree(3000);
-    const int refreshes = chests->RefreshOnPassiveSkillsCount();
+    const int refreshes = chests->refreshes;
     SharedManager::characterSaveDirty = false;
     manager->UpgradeSkillToNextLevel(c.skill, c.level);
     EXPECT_EQ(Free(), 3000 - c.spent) << EnumName(c.skill);
     EXPECT_EQ(manager->GetSkillPointsSpentOnSkill(c.skill), c.spent) << EnumName(c.skill);
     EXPECT_EQ(manager->skillBonus.at(c.skill),
               GMCalculator::Skills::Instance()->GetSkillBonusByPoints(c.skill, c.spent));
-    EXPECT_EQ(chests->RefreshOnPassiveSkillsCount() - refreshes, c.refreshesChests ? 1 : 0) << EnumName(c.skill);
+    EXPECT_EQ(chests->refreshes - refreshes, c.refreshesChests ? 1 : 0) << EnumName(c.skill);
     EXPECT_TRUE(SharedManager::characterSaveDirty);
     EXPECT_EQ(Saved(), Entry({{static_cast<int>(c.skill), c.spent}})) << EnumName(c.skill);
     Save("");
@@ -238,7 +239,7 @@ TEST_F(SkillPoints, AddingAPointSpendsOneAndRefreshesTheChestsWithoutSaving) {
   EXPECT_EQ(Free(), 1);
   EXPECT_EQ(manager->GetSkillPointsSpentOnSkill(S::PercentageDamageBonus), 1);
   EXPECT_EQ(manager->skillBonus.at(S::PercentageDamageBonus), 1);
-  EXPECT_EQ(chests->RefreshOnPassiveSkillsCount(), 1);
+  EXPECT_EQ(chests->refreshes, 1);
   EXPECT_TRUE(popups->Queue().empty());
   EXPECT_EQ(Saved(), "");
 }
@@ -269,7 +270,7 @@ TEST_F(SkillPoints, AddingAPointIsRefusedWithThePopupOfTheReason) {
 
   EXPECT_EQ(Free(), 0);
   EXPECT_EQ(manager->GetSkillPointsSpentOnSkill(S::PercentageDamageBonus), 3);
-  EXPECT_EQ(chests->RefreshOnPassiveSkillsCount(), 0);
+  EXPECT_EQ(chests->refreshes, 0);
 }
 
 // ---- Resets -------------------------------------------------------------------------------

@@ -162,7 +162,6 @@ TEST_F(ChestStandIns, TheChestProgressWidgetGoesPlainBeforeASceneChange) {
   host.Step();
 
   mini->PrepareMainModeIndependent();
-  EXPECT_EQ(mini->PrepareMainModeIndependentCount(), 1);
   EXPECT_FALSE(container->ActiveSelf());
   EXPECT_FALSE(button->Enabled());
   EXPECT_FALSE(Engine::Tweens::IsTweening(mini->TweensId()));

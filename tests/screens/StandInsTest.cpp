@@ -33,6 +33,7 @@
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
+#include "tests/support/StandInRecorders.h"
 
 namespace {
 
@@ -149,13 +150,13 @@ TEST_F(ScreenStandIn, MentorTapHidesOnlyAShownMentor) {
       {EnumMentorState::Tweening, EnumMentorState::Tweening},
       {EnumMentorState::Hidden, EnumMentorState::Hidden},
   };
-  auto* mentor = Create<MentorController>();
+  auto* mentor = Create<Testing::RecordingMentor>();
   int taps = 0;
   for (const auto& c : cases) {
     mentor->currentMentorState = c.before;
     mentor->OnClick();
     EXPECT_EQ(mentor->currentMentorState, c.after) << static_cast<int>(c.before);
-    EXPECT_EQ(mentor->ClickCount(), ++taps);
+    EXPECT_EQ(mentor->clicks, ++taps);
   }
 }
 
@@ -212,12 +213,12 @@ TEST_F(ScreenStandIn, SocialContainerShowsOnlyInTheHub) {
 }
 
 TEST_F(ScreenStandIn, GetMyClanAnswersEveryRequest) {
-  auto* clans = Create<ClanManager>();
+  auto* clans = Create<Testing::RecordingClanManager>();
   int calls = 0;
   clans->GetMyClan([&] { ++calls; });
   clans->GetMyClan();
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(clans->MyClanRequestCount(), 2);
+  EXPECT_EQ(clans->myClanRequests, 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "screens/hub/OptionsController.h"
 #include "screens/hub/TopHUDController.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/StandInRecorders.h"
 
 namespace PopupTests {
 namespace {
@@ -266,7 +267,7 @@ TEST_F(SystemPopupsTest, ALanguageRequestQueuesBesideATheaterRequestASecondTheat
 
 TEST_F(SystemPopupsTest, ClickPauseGuards) {
   EnterScene("FightScene");
-  auto* fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  auto* fight = Engine::GameObject::Create("GameManager")->AddComponent<Quenthal::Testing::RecordingGameManager>();
   struct Case {
     const char* name;
     std::function<void()> arrange;
@@ -302,7 +303,7 @@ TEST_F(SystemPopupsTest, ClickPauseGuards) {
     popups->IsPaused = false;
     Engine::Time::SetTimeScale(1);
   }
-  EXPECT_EQ(fight->RestartCount(), 2);
+  EXPECT_EQ(fight->restarts, 2);
 }
 
 }  // namespace
