@@ -2,9 +2,10 @@
 // The frame the stand-in screens share until each screen arrives with its
 // feature: a controller whose set-up hooks the popup's after-back-action
 // (each screen keeps what its set-up was given as its own state), and an
-// animation class whose runs last the
-// shared entrance or exit time, on unscaled time like every screen
-// animation, and end with the screen's own closing steps and the callback.
+// animation class whose runs last the shared entrance or exit time, on
+// unscaled time like every screen animation, and end with the screen's own
+// closing steps and the callback. They keep no counters: tests watch them
+// through a recording fake or by what they do.
 //
 // Rules it keeps:
 //   - Only an entrance runs the screen's own steps; an exit leaves the back

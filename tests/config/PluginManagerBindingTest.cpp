@@ -234,14 +234,16 @@ TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBoss
   EXPECT_EQ(shared->liveopsQueue->Name, "liveops");
   EXPECT_TRUE(shared->isLiveOpsDataReady);
   EXPECT_EQ(liveOpsReady, 1);
-  EXPECT_EQ(shared->worldBossData.UpdateWorldBossInfoCount(), 1);
+  EXPECT_TRUE(shared->worldBossData.infoRequested);
   EXPECT_EQ(shared->TrophiesRequests(), 1);
+  // Cleared, so the second report's refresh shows.
+  shared->worldBossData.infoRequested = false;
 
   // A second report runs it all again, with the realm already applied; the
   // week-end subscription stays single.
   ServerInitialised();
   EXPECT_EQ(shared->requestedRealmChanges.size(), 1u);
-  EXPECT_EQ(shared->worldBossData.UpdateWorldBossInfoCount(), 2);
+  EXPECT_TRUE(shared->worldBossData.infoRequested) << "asked for again";
   EXPECT_EQ(MultiplayerState::QueuedWeekEnded.Count(), 1u);
 }
 
