@@ -23,12 +23,10 @@ void ScreenTweens::Play(EnumTweenDirection direction, const std::function<void()
   run_.Kill();
   isTweening = true;
   const bool in = direction == EnumTweenDirection::In;
-  ++(in ? inRuns_ : outRuns_);
   if (in && inBegin) inBegin();
   std::function<void()> end = in ? std::move(inEnd) : nullptr;
-  run_ = StartRun(*this, direction, [this, in, end = std::move(end), callback] {
+  run_ = StartRun(*this, direction, [this, end = std::move(end), callback] {
     isTweening = false;
-    ++(in ? inRunsFinished_ : outRunsFinished_);
     if (end) end();
     callback.InvokeIfSet();
   });

@@ -1,9 +1,11 @@
 #pragma once
 // The frame the stand-in screens share until each screen arrives with its
-// feature: a controller that records what its set-up was given and hooks the
-// popup's after-back-action, and an animation class whose runs last the
-// shared entrance or exit time, on unscaled time like every screen
-// animation, and end with the screen's own closing steps and the callback.
+// feature: a controller whose set-up hooks the popup's after-back-action
+// (each screen keeps what its set-up was given as its own state), and an
+// animation class whose runs last the shared entrance or exit time, on
+// unscaled time like every screen animation, and end with the screen's own
+// closing steps and the callback. They keep no counters: tests watch them
+// through a recording fake or by what they do.
 //
 // Rules it keeps:
 //   - Only an entrance runs the screen's own steps; an exit leaves the back
@@ -15,9 +17,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "app/popups/PopupController.h"
 #include "engine/core/Behaviour.h"
@@ -32,12 +31,8 @@ class ScreenTweens : public ::Engine::Behaviour {
   enum class EnumTweenDirection : int32_t { In = 0, Out = 1 };
   using Callback = ::Engine::Delegate<void()>;
 
+  // From the start of a run until its end (or its replacement's end).
   bool isTweening = false;
-  // Runs begun in each direction, and those of them that reached their end.
-  int32_t InRuns() const { return inRuns_; }
-  int32_t OutRuns() const { return outRuns_; }
-  int32_t InRunsFinished() const { return inRunsFinished_; }
-  int32_t OutRunsFinished() const { return outRunsFinished_; }
 
   // A bare run of the shared time on unscaled time that calls `end` unless
   // `owner` goes first; for a screen that animates itself without an
@@ -65,46 +60,27 @@ class ScreenTweens : public ::Engine::Behaviour {
 
  private:
   ::Engine::Tween run_;
-  int32_t inRuns_ = 0;
-  int32_t outRuns_ = 0;
-  int32_t inRunsFinished_ = 0;
-  int32_t outRunsFinished_ = 0;
 };
 
 // The controller beside a screen's PopupController, for a screen with no
 // animation class of its own.
 class ScreenControllerBase : public ::Engine::Behaviour {
  public:
-  // The set-up of a screen that takes nothing: recorded, back action hooked.
+  // The set-up of a screen that takes nothing: the back action hooked.
   // A screen whose set-up does more declares its own, which hides this one.
-  void Setup() {
-    RecordSetup({});
-    HookBackButton();
-  }
+  void Setup() { HookBackButton(); }
 
-  // The last set-up's arguments as text, in the order they were given.
-  std::vector<std::string> setupArguments;
-  int32_t SetupCount() const { return setupCount_; }
-  // How often the popup manager ran the back-action set-up this screen hooked.
-  int32_t BackButtonSetups() const { return backButtonSetups_; }
-
-  void SetupBackButton() { ++backButtonSetups_; }
+  // Run by the popup once its back action is pushed. The stand-in's close
+  // button is the queue's default back action, so there is nothing to add.
+  void SetupBackButton() {}
 
  protected:
-  void RecordSetup(std::vector<std::string> arguments) {
-    ++setupCount_;
-    setupArguments = std::move(arguments);
-  }
   // The popup on this object runs SetupBackButton once its back action is pushed.
   void HookBackButton() {
     if (auto* popup = GetComponent<PopupController>())
       popup->AfterAddBackButtonAction =
           ::Engine::Delegate<void()>::Bind(this, &ScreenControllerBase::SetupBackButton);
   }
-
- private:
-  int32_t setupCount_ = 0;
-  int32_t backButtonSetups_ = 0;
 };
 
 // TweensT is the screen's animation class, reached through tweensController
@@ -121,11 +97,9 @@ class ScreenController : public ScreenControllerBase {
 template <class TweensT>
 class FinishingScreenController : public ScreenController<TweensT> {
  public:
-  void FinishSetup() { ++finishSetupCount_; }
-  int32_t FinishSetupCount() const { return finishSetupCount_; }
-
- private:
-  int32_t finishSetupCount_ = 0;
+  // The content is filled in once the entrance is over.
+  void FinishSetup() { setupFinished = true; }
+  bool setupFinished = false;
 };
 
 // The animation class of such a screen: In ends with the controller's

@@ -1,10 +1,8 @@
 #pragma once
 // The world boss as the central game state holds it. The timer, the boss's
 // state and the server exchange come with the world boss; until then a
-// refresh is counted, so the callers that ask for one can be checked.
+// refresh only marks the boss's information as asked for.
 // Main thread.
-
-#include <cstdint>
 
 namespace Quenthal {
 
@@ -12,11 +10,9 @@ class WorldBossData {
  public:
   // Run once the game-server state is initialised: stops the world-boss
   // timer and asks the server for the boss's information.
-  void UpdateWorldBossInfo() { ++updateWorldBossInfoCount_; }
-  int32_t UpdateWorldBossInfoCount() const { return updateWorldBossInfoCount_; }
-
- private:
-  int32_t updateWorldBossInfoCount_ = 0;
+  void UpdateWorldBossInfo() { infoRequested = true; }
+  // Set by a refresh; the answer that clears it comes with the server exchange.
+  bool infoRequested = false;
 };
 
 }  // namespace Quenthal

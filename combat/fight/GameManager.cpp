@@ -38,12 +38,10 @@ void GameManager::ClickPause() {
 
 void GameManager::RestartGame() {
   isGamePaused = false;
-  ++restartCount_;
 }
 
 void GameManager::ExitGame() {
   isGamePaused = false;
-  ++exitCount_;
 }
 
 }  // namespace Quenthal

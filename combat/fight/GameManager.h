@@ -54,19 +54,16 @@ class GameManager : public Engine::Behaviour, public ::Engine::SceneSingleton<Ga
   // game is paused already, the tutorial's first steps run, the mentor is
   // up, or the fight is not running (real-time fights pause whenever).
   void ClickPause();
-  // The pause popup's restart and exit. For now they only count; the fight
-  // flow gives them their scene changes.
-  void RestartGame();
-  void ExitGame();
-  int32_t RestartCount() const { return restartCount_; }
-  int32_t ExitCount() const { return exitCount_; }
+  // The pause popup's restart and exit. For now they only end the pause; the
+  // fight flow gives them their scene changes. Virtual, so a test can record
+  // them.
+  virtual void RestartGame();
+  virtual void ExitGame();
 
  protected:
   void OnDestroy() override;
 
  private:
-  int32_t restartCount_ = 0;
-  int32_t exitCount_ = 0;
 };
 
 }  // namespace Quenthal

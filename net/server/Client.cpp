@@ -17,7 +17,6 @@ ClientState& State() {
 }  // namespace
 
 void RequestQueue::CancelAll() {
-  ++cancelCount_;
   QueueEmpty.Raise();
 }
 

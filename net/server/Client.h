@@ -31,10 +31,6 @@ class RequestQueue {
   // the queue is free again and reports itself empty.
   void CancelAll();
   ::Engine::Event<> QueueEmpty;
-  int CancelCount() const { return cancelCount_; }
-
- private:
-  int cancelCount_ = 0;
 };
 
 class Client {

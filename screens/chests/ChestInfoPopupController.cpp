@@ -6,10 +6,10 @@
 
 namespace Quenthal {
 
-void ChestInfoPopupController::Setup(EnumChestType chest, bool forceOpenNow) {
+void ChestInfoPopupController::Setup(EnumChestType chest, bool openNow) {
   chestType = chest;
+  forceOpenNow = openNow;
   if (std::string name = ChestBannerName(chest); !name.empty()) bannerName = std::move(name);
-  RecordSetup({std::to_string(static_cast<int>(chest)), forceOpenNow ? "true" : "false"});
   HookBackButton();
 }
 

@@ -12,10 +12,11 @@ namespace Quenthal {
 
 class ChestInfoPopupController final : public ScreenControllerBase {
  public:
-  // forceOpenNow is accepted and not used.
-  void Setup(EnumChestType chest, bool forceOpenNow);
+  void Setup(EnumChestType chest, bool openNow);
 
   EnumChestType chestType = EnumChestType::Regular;
+  // Kept for the open button, which comes with the chest's purchase.
+  bool forceOpenNow = false;
   // The banner's text key; empty for a chest without a banner.
   std::string bannerName;
 };

@@ -2,7 +2,8 @@
 // The chest-token manager as the rest of the game reads it: the boost token
 // pool and the request to work the token limits and chest timers out again
 // when a chest-related skill changes. The limits themselves come with the
-// chests; until then the requests are counted. Exists only in the scenes
+// chests; until then the request does nothing (virtual, so a test can record
+// it). Exists only in the scenes
 // that create it: Instance is set when created and cleared when destroyed.
 // Main thread.
 
@@ -21,14 +22,12 @@ class ChestManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton
 
   // Works the token limits and the tokens each chest kind needs out again
   // from the chest skills and the VIP chest-time reductions.
-  void RefreshOnPassiveSkills() { ++refreshOnPassiveSkillsCount_; }
-  int32_t RefreshOnPassiveSkillsCount() const { return refreshOnPassiveSkillsCount_; }
+  virtual void RefreshOnPassiveSkills() {}
 
   int32_t currentChestTokensBoost = 0;
 
  private:
   void OnChestSkillsChanged();
-  int32_t refreshOnPassiveSkillsCount_ = 0;
 };
 
 }  // namespace Quenthal

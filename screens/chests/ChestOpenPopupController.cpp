@@ -48,7 +48,6 @@ void ChestOpenPopupController::PrepareChest(EnumChestType chest, Callback callba
 }
 
 void ChestOpenPopupController::Setup() {
-  RecordSetup({});
   HookBackButton();
 }
 

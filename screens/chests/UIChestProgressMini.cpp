@@ -17,7 +17,6 @@ std::string UIChestProgressMini::TweensId() const {
 }
 
 void UIChestProgressMini::PrepareMainModeIndependent() {
-  ++prepareMainModeIndependentCount_;
   ::Engine::Tweens::Kill(TweensId());
   for (auto& container : containers)
     if (auto* object = container.Get()) object->SetActive(false);

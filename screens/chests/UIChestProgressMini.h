@@ -4,7 +4,6 @@
 // scene change puts it into; its progress and buttons come with the chests.
 // Main thread; Instance is set when created and cleared when destroyed.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,7 +27,6 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   // Containers hidden, buttons disabled, the widget's own tweens killed, so
   // nothing of it plays on while the scene changes.
   void PrepareMainModeIndependent();
-  int32_t PrepareMainModeIndependentCount() const { return prepareMainModeIndependentCount_; }
 
   // The id of the widget's own tweens: this text and the instance id.
   std::string TweensId() const;
@@ -37,7 +35,6 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   void OnDestroy() override;
 
  private:
-  int32_t prepareMainModeIndependentCount_ = 0;
 };
 
 }  // namespace Quenthal

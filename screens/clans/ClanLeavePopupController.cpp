@@ -5,7 +5,6 @@
 namespace Quenthal {
 
 void ClanLeavePopupController::Show(Action accept) {
-  ++showCount;
   acceptAction = std::move(accept);
   HookBackButton();
   confirmed = false;

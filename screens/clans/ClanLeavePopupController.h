@@ -20,7 +20,6 @@ class ClanLeavePopupController final : public ScreenControllerBase {
 
   Action acceptAction;
   bool confirmed = false;
-  int32_t showCount = 0;
 };
 
 }  // namespace Quenthal

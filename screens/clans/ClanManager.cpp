@@ -6,9 +6,7 @@ ClanManager::ClanManager() = default;
 
 ClanManager::~ClanManager() = default;
 
-void ClanManager::GetMyClan(::Engine::Delegate<void()> callback) {
-  ++myClanRequestCount_;
-  // No clan server yet: the answer is in at once.
+void ClanManager::RequestMyClan(::Engine::Delegate<void()> callback) {
   callback.InvokeIfSet();
 }
 

@@ -5,9 +5,9 @@
 // server requests come with the clans. Instance is set when created and
 // cleared when destroyed. Main thread.
 
-#include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
@@ -35,14 +35,16 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   ::Engine::Handle<::Engine::GameObject> socialContainer;
 
   // Requests the player's clan; the callback (may be empty) runs when it is in.
-  void GetMyClan(::Engine::Delegate<void()> callback = {});
+  // Virtual, so a test can record the requests.
+  void GetMyClan(::Engine::Delegate<void()> callback = {}) { RequestMyClan(std::move(callback)); }
   // Shows the social container only in the hub scene.
   void HandleChangeScenes(const std::string& sceneName);
 
-  int32_t MyClanRequestCount() const { return myClanRequestCount_; }
+ protected:
+  // No clan server yet: the answer is in at once.
+  virtual void RequestMyClan(::Engine::Delegate<void()> callback);
 
  private:
-  int32_t myClanRequestCount_ = 0;
 };
 
 }  // namespace Quenthal

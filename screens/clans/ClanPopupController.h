@@ -1,7 +1,7 @@
 #pragma once
 // The clan screen: its controller and its entry animation. For now the
 // set-up hooks the back action, and SetupFinished, run at the end of the
-// screen's entrance, counts its calls; the clans tutorial step, the bribe
+// screen's entrance, marks the set-up finished; the clans tutorial step, the bribe
 // offer, the clan-wars mark, the members or join view and the background
 // light come with the clan screens. Main thread.
 
@@ -22,9 +22,9 @@ class ClanPopupTweens final : public ScreenTweens {
 
 class ClanPopupController final : public ScreenController<ClanPopupTweens> {
  public:
-  void SetupFinished() { ++setupFinished; }
+  void SetupFinished() { setupFinished = true; }
 
-  int32_t setupFinished = 0;
+  bool setupFinished = false;
 };
 
 }  // namespace Quenthal

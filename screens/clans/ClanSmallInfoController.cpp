@@ -18,7 +18,6 @@ void ClanSmallInfoController::Show(std::shared_ptr<OPLUX::Clan> shownClan, bool 
     joinCallback = std::move(successAction);
     return;
   }
-  ++showCount;
   joinCallback = std::move(successAction);
   isVisible_ = true;
   isAnimating_ = true;

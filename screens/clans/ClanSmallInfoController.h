@@ -41,7 +41,6 @@ class ClanSmallInfoController : public ::Engine::Behaviour {
   std::shared_ptr<OPLUX::Clan> clan;
   bool joinButton = false;
   Action joinCallback;
-  int32_t showCount = 0;
 
  protected:
   void OnDestroy() override;

@@ -10,7 +10,6 @@ void ClanWarsCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection directio
 
 void ClanWarsCharacterSelectPopupController::Setup(::Engine::Handle<ClanWarsEntryController> entry) {
   entryController = entry;
-  RecordSetup({});
   HookBackButton();
 }
 

@@ -8,7 +8,6 @@ void ClanWarsInfoPopupTweens::TweenPopup(EnumTweenDirection direction, Callback 
 
 void ClanWarsInfoPopupController::Setup(const std::string& shownCategory) {
   category = shownCategory;
-  RecordSetup({category});
   HookBackButton();
 }
 

@@ -10,7 +10,6 @@ void TalismanDetailsPopupTweens::TweenScreen(EnumTweenDirection direction) { Pla
 
 void TalismanDetailsPopupController::Setup(const Talisman& shown) {
   talisman = shown;
-  RecordSetup({std::string(EnumName(shown.type)), std::to_string(shown.level), shown.isUnlocked ? "true" : "false"});
   HookBackButton();
 }
 

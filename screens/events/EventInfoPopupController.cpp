@@ -8,7 +8,6 @@ void EventInfoPopupTweens::TweenPopup(EnumTweenDirection direction, Callback cal
 
 void EventInfoPopupController::Setup(const std::string& givenCategory) {
   category = givenCategory;
-  RecordSetup({category});
   HookBackButton();
   auto* popup = GetComponent<PopupController>();
   auto* title = popup ? popup->Title.Get() : nullptr;

@@ -24,7 +24,6 @@ void EventSummaryPopupController::Setup(Event_Mode givenMode, int32_t givenStep,
   mode = givenMode;
   step = givenStep;
   nodeAction = std::move(action);
-  RecordSetup({std::to_string(static_cast<int32_t>(mode)), std::to_string(step)});
   HookBackButton();
   auto* popup = GetComponent<PopupController>();
   if (!popup) return;

@@ -11,7 +11,6 @@ void SpecialEventsPopupTweens::TweenPopup(EnumTweenDirection direction) {
 void SpecialEventsPopupController::Setup(PopupLocation location, int32_t medals) {
   popupLocation = location;
   medalsEarned = medals;
-  RecordSetup({std::to_string(static_cast<int32_t>(location)), std::to_string(medals)});
   HookBackButton();
 }
 

@@ -26,7 +26,6 @@ void GameResultPopupController::Setup(PopupLocation location, bool won, bool cut
   popupLocation = location;
   isWon = won;
   showCutscene = cutscene;
-  RecordSetup({std::to_string(static_cast<int32_t>(location)), won ? "true" : "false", cutscene ? "true" : "false"});
   if (auto* popup = GetComponent<PopupController>(); popup && popup->Title) popup->Title->SetText(won ? "ID_VICTORY" : "ID_DEFEAT");
   HookBackButton();
 }

@@ -11,7 +11,6 @@ void PrestigeLevelRewardPopupTweens::TweenPopup(EnumTweenDirection direction, Ca
 void PrestigeLevelRewardPopupController::Setup(const std::string& givenCategory, int32_t givenValue) {
   category = givenCategory;
   value = givenValue;
-  RecordSetup({category, std::to_string(value)});
   HookBackButton();
   auto* popup = GetComponent<PopupController>();
   if (!popup) return;

@@ -14,7 +14,6 @@ void StoryResetPopupTweens::TweenPopup(EnumTweenDirection direction, Callback ca
 
 void StoryResetPopupController::Setup(const std::string& givenCategory) {
   category = givenCategory;
-  RecordSetup({category});
   HookBackButton();
   auto* popup = GetComponent<PopupController>();
   auto* title = popup ? popup->Title.Get() : nullptr;

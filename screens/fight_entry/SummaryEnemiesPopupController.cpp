@@ -25,8 +25,6 @@ void SummaryEnemiesPopupController::Setup(PopupLocation location, int32_t arenaL
   popupLocation = location;
   currentArenaLevel = arenaLevel;
   reload = reloading;
-  RecordSetup({std::to_string(static_cast<int32_t>(location)), std::to_string(arenaLevel),
-               reloading ? "true" : "false"});
 }
 
 }  // namespace Quenthal

@@ -12,7 +12,6 @@ void BuyRandomSkinPopupTweens::TweenPopup(EnumTweenDirection direction, Callback
 
 void BuyRandomSkinPopupController::Setup(const UISkinDataList& offered, const std::string& priceText,
                                          ::Engine::Delegate<void()> clickAction) {
-  RecordSetup({std::to_string(offered.size()), priceText});
   HookBackButton();
   skins = offered;
   price = priceText;

@@ -10,7 +10,6 @@ namespace Quenthal {
 void CharactersSelectionTweens::TweenScreen(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
 
 void CharactersSelectionPopupController::Setup(EnumClass characterSelected) {
-  RecordSetup({std::string(EnumName(characterSelected))});
   HookBackButton();
   if (characterSelected != EnumClass::Count) {
     selectedCharacter = characterSelected;

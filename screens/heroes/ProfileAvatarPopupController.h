@@ -3,8 +3,6 @@
 // grid comes with the profiles; TweenInFinished runs at the entrance end.
 // Main thread.
 
-#include <cstdint>
-
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
@@ -17,11 +15,9 @@ class ProfileAvatarPopupTweens final : public ScreenTweens {
 
 class ProfileAvatarPopupController final : public ScreenController<ProfileAvatarPopupTweens> {
  public:
-  void TweenInFinished() { ++tweenInFinishedCount_; }
-  int32_t TweenInFinishedCount() const { return tweenInFinishedCount_; }
-
- private:
-  int32_t tweenInFinishedCount_ = 0;
+  // The grid is filled once the entrance is over.
+  void TweenInFinished() { tweenInFinished = true; }
+  bool tweenInFinished = false;
 };
 
 }  // namespace Quenthal

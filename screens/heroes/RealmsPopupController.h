@@ -23,11 +23,8 @@ class RealmsPopupTweens final : public FinishingScreenTweens<RealmsPopupControll
 class RealmsPopupController final : public FinishingScreenController<RealmsPopupTweens> {
  public:
   // The list's own closing step at the end of the exit.
-  void Hide() { ++hideCount_; }
-  int32_t HideCount() const { return hideCount_; }
-
- private:
-  int32_t hideCount_ = 0;
+  void Hide() { listHidden = true; }
+  bool listHidden = false;
 };
 
 }  // namespace Quenthal

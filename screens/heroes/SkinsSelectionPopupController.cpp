@@ -7,7 +7,6 @@ namespace Quenthal {
 void SkinsSelectionPopupTweens::TweenScreen(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
 
 void SkinsSelectionPopupController::Setup() {
-  RecordSetup({});
   HookBackButton();
   VARNSaveLoadManager::Instance().SetInt("NewSkinsVisited", 1);
 }

@@ -7,7 +7,6 @@ void SwapCharacterInventoryPopupTweens::TweenScreen(EnumTweenDirection direction
 }
 
 void SwapCharacterInventoryPopupController::Setup() {
-  RecordSetup({});
   HookBackButton();
   firstCharacter = EnumClass::Count;
   secondCharacter = EnumClass::Count;

@@ -31,18 +31,15 @@ class MenuManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   EnumTopHudState TopHudState() const { return topHudState_; }
 
   // Refreshes every counter of the top bar (and its avatar when asked). The
-  // counters come with the top HUD; until then the requests are counted.
-  void UpdateTopHUD(bool updateAvatar = false) {
-    ++updateTopHUDCount_;
-    lastUpdateTopHUDAvatar_ = updateAvatar;
-  }
-  int32_t UpdateTopHUDCount() const { return updateTopHUDCount_; }
-  bool LastUpdateTopHUDAvatar() const { return lastUpdateTopHUDAvatar_; }
+  // counters come with the top HUD; until then it does nothing (virtual, so a
+  // test can record it).
+  void UpdateTopHUD(bool updateAvatar = false) { UpdateTopHUDCounters(updateAvatar); }
+
+ protected:
+  virtual void UpdateTopHUDCounters(bool /*updateAvatar*/) {}
 
  private:
   EnumTopHudState topHudState_ = EnumTopHudState::Hidden;
-  int32_t updateTopHUDCount_ = 0;
-  bool lastUpdateTopHUDAvatar_ = false;
 };
 
 }  // namespace Quenthal

@@ -10,7 +10,6 @@ OptionsController::OptionsController() = default;
 OptionsController::~OptionsController() = default;
 
 void OptionsController::Setup() {
-  ++setupCount_;
   if (auto* audio = VARNAudioManager::Instance()) {
     musicVolumeLevel = audio->MusicVolumeLevel();
     soundVolumeLevel = audio->SoundVolumeLevel();

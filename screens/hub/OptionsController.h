@@ -23,10 +23,7 @@ class OptionsController : public ::Engine::Behaviour, public ::Engine::SceneSing
   int32_t musicVolumeLevel = 0;
   int32_t soundVolumeLevel = 0;
 
-  int32_t SetupCount() const { return setupCount_; }
-
  private:
-  int32_t setupCount_ = 0;
 };
 
 }  // namespace Quenthal

@@ -1,10 +1,9 @@
 #pragma once
 // The top bar's animations. For now the switch that shows the container of
-// the bar's elements and a count of the requests to bring the currency
-// counters to the front; the slides and depths come with the top HUD.
+// the bar's elements; the request to bring the currency counters to the
+// front does nothing yet (virtual, so a test can record it), and the slides
+// and depths come with the top HUD.
 // Main thread; Instance is set when created and cleared when destroyed.
-
-#include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -24,11 +23,9 @@ class TopHUDTweens : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   // Shows the container of the bar's elements.
   void EnableTopHudElements();
   // Brings the currency counters in front of the open screens.
-  void SetCurreciesZOrderOnTop() { ++currenciesOnTopCount_; }
-  int32_t CurrenciesOnTopCount() const { return currenciesOnTopCount_; }
+  virtual void SetCurreciesZOrderOnTop() {}
 
  private:
-  int32_t currenciesOnTopCount_ = 0;
 };
 
 }  // namespace Quenthal

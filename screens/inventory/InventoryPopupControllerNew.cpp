@@ -23,7 +23,6 @@ void InventoryPopupControllerNew::Awake() {
 }
 
 void InventoryPopupControllerNew::Setup(PlayerUIController* characterToShow, int32_t slotId) {
-  RecordSetup({characterToShow ? "hero" : "", std::to_string(slotId)});
   characterToShow_ = ::Engine::Handle<PlayerUIController>(characterToShow);
   slotId_ = slotId;
   GetGameObject()->SetActive(true);

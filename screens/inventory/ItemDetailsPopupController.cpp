@@ -23,12 +23,10 @@ float ItemDetailsPopupTweens::ShakeStrength(EnumItemRarity rarity) {
 }
 
 void ItemDetailsPopupTweens::ShakeCamera(EnumItemRarity rarity) {
-  if (const float strength = ShakeStrength(rarity); strength > 0) shakes_.push_back(strength);
+  if (const float strength = ShakeStrength(rarity); strength > 0) ShakeCameraBy(strength);
 }
 
 void ItemDetailsPopupController::Setup(const JsonEntity_Item& shown, bool inSelectionMode) {
-  RecordSetup({std::string(EnumName(shown.Type)), std::string(EnumName(shown.ItemClass)),
-               std::string(EnumName(shown.Rarity)), inSelectionMode ? "selection" : ""});
   HookBackButton();
   // The inventory's copy holds the item's current level and parts; a caller
   // may hand over an older copy of the record.

@@ -21,7 +21,6 @@ void SkillsPopupController::OnSkillsReset() {
 void SkillsPopupTweens::TweenScreen(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
 
 void SkillsPopupController::Setup(bool useLastTab, SkillTab startingSkillTab) {
-  RecordSetup({useLastTab ? "last" : "", std::to_string(static_cast<int32_t>(startingSkillTab))});
   auto& save = VARNSaveLoadManager::Instance();
   lastSelectedSkill = save.GetString("LastSelectedSkill", "");
   lastSelectedSkillCharacters = save.GetString("LastSelectedSkillCharacters", "");

@@ -23,8 +23,6 @@ class PVPChangeTierPopupController final : public ScreenControllerBase {
   int32_t score = 0;
 
   bool isTweening = false;
-  int32_t entryStarted = 0;
-  int32_t entryFinished = 0;
 
  private:
   ::Engine::Tween entry_;

@@ -1,7 +1,7 @@
 #pragma once
 // The ended league's standings: its controller and its entry animation. For
 // now the set-up hooks the back action, and UpdateRank (the standings
-// request, sent when the entrance ends) counts its calls; the badge, the
+// request, sent when the entrance ends) marks them asked for; the badge, the
 // league name, the rows and the loading icon come with the league screens.
 // Main thread.
 
@@ -20,9 +20,9 @@ class PVPLastLeaguePopupTweens final : public ScreenTweens {
 class PVPLastLeaguePopupController final : public ScreenController<PVPLastLeaguePopupTweens> {
  public:
   // Asks for the ended league's standings.
-  void UpdateRank() { ++rankRequests; }
+  void UpdateRank() { rankRequested = true; }
 
-  int32_t rankRequests = 0;
+  bool rankRequested = false;
 };
 
 }  // namespace Quenthal

@@ -15,7 +15,6 @@ void TrophyRoadPopupController::Setup() {
 }
 
 void TrophyRoadPopupController::InPopupFinished() {
-  ++inPopupFinished;
   isTweening = false;
 }
 

@@ -26,7 +26,6 @@ class TrophyRoadPopupController final : public ScreenController<TrophyRoadPopupT
 
   // From the set-up until the entrance has finished.
   bool isTweening = false;
-  int32_t inPopupFinished = 0;
 };
 
 }  // namespace Quenthal

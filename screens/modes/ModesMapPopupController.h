@@ -1,9 +1,7 @@
 #pragma once
-// The modes map screen of the hub. For now Show counts its entrances; the map
+// The modes map screen of the hub. For now Show marks it shown; the map
 // and its animation come with the modes hub. Main thread; Instance is set
 // when created and cleared when destroyed.
-
-#include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
@@ -16,11 +14,10 @@ class ModesMapPopupController final : public ::Engine::Behaviour,
   ModesMapPopupController() = default;
 
   // Tweens the modes map in.
-  void Show() { ++showCount_; }
-  int32_t ShowCount() const { return showCount_; }
+  void Show() { isShown = true; }
+  bool isShown = false;
 
  private:
-  int32_t showCount_ = 0;
 };
 
 }  // namespace Quenthal

@@ -15,7 +15,6 @@ void SurvivalRankingPopupTweens::TweenPopup(EnumTweenDirection direction, Callba
 
 void SurvivalRankingPopupController::Setup(const std::string& givenCategory) {
   category = givenCategory;
-  RecordSetup({category});
   HookBackButton();
 }
 

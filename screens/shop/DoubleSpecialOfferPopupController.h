@@ -22,7 +22,6 @@ class DoubleSpecialOfferPopupController final : public ScreenController<DoubleSp
   void Setup(EnumDiamondPackTypes pack, int32_t quantityBefore) {
     diamondPackType = pack;
     previousQuantity = quantityBefore;
-    RecordSetup({std::string(EnumName(pack)), std::to_string(quantityBefore)});
     HookBackButton();
   }
 

@@ -4,7 +4,7 @@
 // and the maps from offer or pack kind to store product id that the store
 // binding collects the product list from. Purchases and the products come
 // with the shop; until then every map is empty and the subscription to the
-// store's events is only counted.
+// store's events does nothing (virtual, so a test can record it).
 // Instance is set when created and cleared when destroyed. Main thread.
 
 #include <cstdint>
@@ -23,8 +23,7 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
   IAPManager() = default;
 
   // Subscribes to the store's restore, init, purchase and subscription events.
-  void InitInApps() { ++initInAppsCount_; }
-  int32_t InitInAppsCount() const { return initInAppsCount_; }
+  virtual void InitInApps() {}
 
   bool isIAPReady = false;
   bool _restorePurchasesSucceeded = false;
@@ -41,7 +40,6 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
                                            IAPMapEventCurrency};
 
  private:
-  int32_t initInAppsCount_ = 0;
 };
 
 }  // namespace Quenthal

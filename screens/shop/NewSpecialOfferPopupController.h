@@ -19,7 +19,6 @@ class NewSpecialOfferPopupController final : public ScreenController<NewSpecialO
   void Setup(EnumSpecialOffers offer, bool withParticles) {
     specialOfferType = offer;
     hideWithParticles = withParticles;
-    RecordSetup({std::string(EnumName(offer)), withParticles ? "true" : "false"});
     HookBackButton();
   }
 

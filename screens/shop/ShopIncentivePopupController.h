@@ -14,7 +14,6 @@ class ShopIncentivePopupController final : public ScreenControllerBase {
  public:
   void Setup(int32_t freeDiamonds) {
     freeDiamondsQuantity = freeDiamonds;
-    RecordSetup({std::to_string(freeDiamonds)});
   }
 
   int32_t freeDiamondsQuantity = 0;

@@ -15,9 +15,6 @@ void ShopPopupController::Setup(PopupLocation location, StartingTab tab, Cause c
   cause_ = cause;
   executeCharacterTweens_ = executeCharacterTweens;
   boostPopup = boost;
-  RecordSetup({std::to_string(static_cast<int32_t>(location)), std::to_string(static_cast<int32_t>(tab)),
-               std::to_string(static_cast<int32_t>(cause)), executeCharacterTweens ? "true" : "false",
-               boost ? "true" : "false"});
   HookBackButton();
   itemsBuilt = false;
   hasOpenTab_ = false;

@@ -9,7 +9,6 @@ void SendMessagePopupController::Setup(const std::string& id, bool invitation,
   playerId = id;
   isInvitationMessage = invitation;
   successAction = std::move(onSuccess);
-  RecordSetup({id, invitation ? "true" : "false"});
   HookBackButton();
 }
 

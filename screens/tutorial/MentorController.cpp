@@ -9,7 +9,6 @@ MentorController::MentorController() { FightPauseBlockers::Add(*this); }
 MentorController::~MentorController() { FightPauseBlockers::Remove(*this); }
 
 void MentorController::OnClick() {
-  ++clickCount_;
   if (auto* audio = VARNAudioManager::Instance()) audio->StopVO();
   // A sliding mentor finishes its slide first.
   if (currentMentorState == EnumMentorState::Visible) currentMentorState = EnumMentorState::Hidden;

@@ -24,14 +24,11 @@ class MentorController : public ::Engine::Behaviour,
 
   EnumMentorState currentMentorState = EnumMentorState::Hidden;
 
-  // The tap on the mentor.
-  void OnClick();
-
-  int32_t ClickCount() const { return clickCount_; }
+  // The tap on the mentor. Virtual, so a test can record the taps.
+  virtual void OnClick();
 
  private:
   bool BlocksFightPause() const override { return currentMentorState != EnumMentorState::Hidden; }
-  int32_t clickCount_ = 0;
 };
 
 }  // namespace Quenthal

@@ -19,6 +19,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/StandInRecorders.h"
 
 namespace Quenthal {
 namespace {
@@ -47,7 +48,7 @@ class SkillPoints : public Testing::CloudSaveFixture {
     popups = object->AddComponent<VARNPopupManager>();
     // The no-internet popup reaches the popup manager as the game wires it.
     Quenthal::RegisterStatePopups();
-    chests = object->AddComponent<ChestManager>();
+    chests = object->AddComponent<Testing::RecordingChestManager>();
   }
   void TearDown() override {
     SkillsPopupController::refreshAllSkills = {};
@@ -81,7 +82,7 @@ class SkillPoints : public Testing::CloudSaveFixture {
   TestSupport::NetworkReachabilityFake network;
   SkillsManager* manager = nullptr;
   VARNPopupManager* popups = nullptr;
-  ChestManager* chests = nullptr;
+  Testing::RecordingChestManager* chests = nullptr;
 };
 
 // ---- Loading and saving ---------------------------------------------------------------
@@ -225,14 +226,14 @@ TEST_F(SkillPoints, AnUpgradeSpendsThePriceOfTheLevelReachedAndSaves) {
   for (const Case& c : cases) {
     manager->LoadSkillPoints();
     SetFree(3000);
-    const int refreshes = chests->RefreshOnPassiveSkillsCount();
+    const int refreshes = chests->refreshes;
     SharedManager::characterSaveDirty = false;
     manager->UpgradeSkillToNextLevel(c.skill, c.level);
     EXPECT_EQ(Free(), 3000 - c.spent) << EnumName(c.skill);
     EXPECT_EQ(manager->GetSkillPointsSpentOnSkill(c.skill), c.spent) << EnumName(c.skill);
     EXPECT_EQ(manager->skillBonus.at(c.skill),
               GMCalculator::Skills::Instance()->GetSkillBonusByPoints(c.skill, c.spent));
-    EXPECT_EQ(chests->RefreshOnPassiveSkillsCount() - refreshes, c.refreshesChests ? 1 : 0) << EnumName(c.skill);
+    EXPECT_EQ(chests->refreshes - refreshes, c.refreshesChests ? 1 : 0) << EnumName(c.skill);
     EXPECT_TRUE(SharedManager::characterSaveDirty);
     EXPECT_EQ(Saved(), Entry({{static_cast<int>(c.skill), c.spent}})) << EnumName(c.skill);
     Save("");
@@ -246,7 +247,7 @@ TEST_F(SkillPoints, AddingAPointSpendsOneAndRefreshesTheChestsWithoutSaving) {
   EXPECT_EQ(Free(), 1);
   EXPECT_EQ(manager->GetSkillPointsSpentOnSkill(S::PercentageDamageBonus), 1);
   EXPECT_EQ(manager->skillBonus.at(S::PercentageDamageBonus), 1);
-  EXPECT_EQ(chests->RefreshOnPassiveSkillsCount(), 1);
+  EXPECT_EQ(chests->refreshes, 1);
   EXPECT_TRUE(popups->Queue().empty());
   EXPECT_EQ(Saved(), "");
 }
@@ -279,7 +280,7 @@ TEST_F(SkillPoints, AddingAPointIsRefusedWithThePopupOfTheReason) {
 
   EXPECT_EQ(Free(), 0);
   EXPECT_EQ(manager->GetSkillPointsSpentOnSkill(S::PercentageDamageBonus), 3);
-  EXPECT_EQ(chests->RefreshOnPassiveSkillsCount(), 0);
+  EXPECT_EQ(chests->refreshes, 0);
 }
 
 // ---- Resets -------------------------------------------------------------------------------

@@ -37,6 +37,7 @@
 #include "state/SharedManager.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/StandInRecorders.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ class RedeemRewards : public Testing::CloudSaveFixture {
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     Engine::GameObject::Create("ExponeaManager")->AddComponent<ExponeaManager>();
     skins = Engine::GameObject::Create("Skins")->AddComponent<RecordingSkins>();
-    menu = Engine::GameObject::Create("MenuManager")->AddComponent<MenuManager>();
+    menu = Engine::GameObject::Create("MenuManager")->AddComponent<Testing::RecordingMenuManager>();
     // Kept inactive: the reward handler needs none of the binding's start-up.
     Engine::GameObject* bindingObject = Engine::GameObject::Create("PluginManagerBinding");
     bindingObject->SetActive(false);
@@ -129,7 +130,7 @@ class RedeemRewards : public Testing::CloudSaveFixture {
   VARNBackButtonManager* back = nullptr;
   SharedManager* shared = nullptr;
   RecordingSkins* skins = nullptr;
-  MenuManager* menu = nullptr;
+  Testing::RecordingMenuManager* menu = nullptr;
   PluginManagerBinding* binding = nullptr;
 };
 
@@ -165,7 +166,7 @@ TEST_F(RedeemRewards, KeysOutsideTheTableAreIgnoredAndNothingIsSaved) {
     EXPECT_TRUE(popups->Queue().empty());
     EXPECT_TRUE(skins->grants.empty());
     EXPECT_EQ(TakeSaves(), 0u);
-    EXPECT_EQ(menu->UpdateTopHUDCount(), 0);
+    EXPECT_TRUE(menu->hudUpdates.empty());
   }
   EXPECT_TRUE(recorder->Named("reward").empty());
   EXPECT_EQ(shared->Diamonds(), 0);
@@ -197,12 +198,12 @@ TEST_F(RedeemRewards, ACurrencyLandsAndIsSavedAtOnceAndItsReceivedPopupOnlyShows
     SCOPED_TRACE(c.key);
     recorder->Clear();
     const int64_t before = c.balance();
-    const int32_t huds = menu->UpdateTopHUDCount();
+    const size_t huds = menu->hudUpdates.size();
     Redeem(c.key, 100);
     ASSERT_EQ(popups->Queue().size(), 1u);
     EXPECT_EQ(popups->Queue().front().PopupType, c.kind);
     EXPECT_EQ(c.balance(), before + 100);
-    EXPECT_EQ(menu->UpdateTopHUDCount(), huds + 1);
+    EXPECT_EQ(menu->hudUpdates.size(), huds + 1);
     EXPECT_GE(TakeSaves(), 1u);
     if (c.analyticsType) {
       EXPECT_EQ(Rewards(), std::vector<std::string>{Reward(c.analyticsType, 100)});
@@ -459,7 +460,7 @@ TEST_F(RedeemRewards, TheLastPassedLevelIsWrittenToDeviceAndCloudWithoutASave) {
   EXPECT_EQ(PlayerPrefs::GetInt("Quenthal_Save_LastPassedLevel_0False", 0), 12);
   EXPECT_EQ(data->GetProperty<int32_t>("Quenthal_Save_LastPassedLevel_0False", 0, "Cloud")->Value(), 12);
   EXPECT_EQ(StoryManager::LastPassedLevelMain, 12);
-  EXPECT_EQ(menu->UpdateTopHUDCount(), 1);
+  EXPECT_EQ(menu->hudUpdates.size(), 1u);
   EXPECT_EQ(TakeSaves(), 0u);
 }
 

@@ -33,6 +33,7 @@
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/StandInRecorders.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ class PluginManagerBindingTest : public ::testing::Test {
   // The start-up scene's managers: the purchase manager, then the binding;
   // the binding has been created and has not started.
   PluginManagerBinding* CreateBinding() {
-    purchases = managers->AddComponent<IAPManager>();
+    purchases = managers->AddComponent<Quenthal::Testing::RecordingIAPManager>();
     binding = managers->AddComponent<PluginManagerBinding>();
     return binding;
   }
@@ -108,7 +109,7 @@ class PluginManagerBindingTest : public ::testing::Test {
   Quenthal::Testing::AnalyticsRecorder recorder;
   SharedManager* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
-  IAPManager* purchases = nullptr;
+  Quenthal::Testing::RecordingIAPManager* purchases = nullptr;
   PluginManagerBinding* binding = nullptr;
 };
 
@@ -154,7 +155,7 @@ TEST_F(PluginManagerBindingTest, BeforeReadinessTheServerClientStartsFirstThenTh
 
   host.Step();
   EXPECT_EQ(pm.starts, 1);
-  EXPECT_EQ(purchases->InitInAppsCount(), 1);
+  EXPECT_EQ(purchases->initInApps, 1);
   EXPECT_TRUE(purchases->isIAPReady);
   EXPECT_EQ(PluginManager::Store::InitInappsCount(), 0);
 
@@ -233,14 +234,16 @@ TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBoss
   EXPECT_EQ(shared->liveopsQueue->Name, "liveops");
   EXPECT_TRUE(shared->isLiveOpsDataReady);
   EXPECT_EQ(liveOpsReady, 1);
-  EXPECT_EQ(shared->worldBossData.UpdateWorldBossInfoCount(), 1);
+  EXPECT_TRUE(shared->worldBossData.infoRequested);
   EXPECT_EQ(shared->TrophiesRequests(), 1);
+  // Cleared, so the second report's refresh shows.
+  shared->worldBossData.infoRequested = false;
 
   // A second report runs it all again, with the realm already applied; the
   // week-end subscription stays single.
   ServerInitialised();
   EXPECT_EQ(shared->requestedRealmChanges.size(), 1u);
-  EXPECT_EQ(shared->worldBossData.UpdateWorldBossInfoCount(), 2);
+  EXPECT_TRUE(shared->worldBossData.infoRequested) << "asked for again";
   EXPECT_EQ(MultiplayerState::QueuedWeekEnded.Count(), 1u);
 }
 
@@ -361,14 +364,19 @@ TEST_F(PluginManagerBindingTest, OnlyTheServersOwnBanCodeBansThePlayer) {
   host.Step();
   OPLUX::Client* client = OPLUX::Client::Instance();
   ASSERT_NE(client, nullptr);
+  // A cancelled queue reports itself empty.
+  int emptied = 0;
+  const Engine::Delegate<void()> onEmpty([&] { ++emptied; });
+  client->requestQueue.QueueEmpty.Add(onEmpty);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     RequestManager::isPlayerBanned = false;
-    const int cancels = client->requestQueue.CancelCount();
+    const int before = emptied;
     OPLUX::OPLUXRequests::errorDelegate.Raise(c.type, c.message, "request");
     EXPECT_EQ(RequestManager::isPlayerBanned, c.banned);
-    EXPECT_EQ(client->requestQueue.CancelCount(), cancels + (c.banned ? 1 : 0));
+    EXPECT_EQ(emptied, before + (c.banned ? 1 : 0)) << "the queue is cancelled";
   }
+  client->requestQueue.QueueEmpty.Remove(onEmpty);
 }
 
 // ---------------------------------------------------------------- other events

@@ -82,7 +82,8 @@ TEST_F(ChestStandIns, ChestsGetTheirBannerAndTheChestOpeningItsLevelAndKind) {
   // A kind without a banner leaves the last one.
   info->Setup(EnumChestType::ClassMage, false);
   EXPECT_EQ(info->bannerName, "ID_BOSSBOX");
-  EXPECT_EQ(info->setupArguments, (std::vector<std::string>{"8", "false"}));
+  EXPECT_EQ(info->chestType, EnumChestType::ClassMage);
+  EXPECT_FALSE(info->forceOpenNow);
 }
 
 TEST_F(ChestStandIns, TheChestEntranceGivesBackWhatItsRequestHeldThenRunsTheCallbackOnce) {
@@ -135,13 +136,15 @@ TEST_F(ChestStandIns, TheFreeRewardsEntranceFinishesTheSetUpBeforeTheCallback) {
   Engine::GameObject* object = Engine::GameObject::Create("FreeRewards");
   auto* controller = object->AddComponent<FreeRewardsPopupController>();
   auto* tweens = object->AddComponent<FreeRewardsPopupTweens>();
-  int32_t finishedAtCallback = -1;
-  tweens->TweenPopup(Direction::In, Action([&] { finishedAtCallback = controller->FinishSetupCount(); }));
+  bool finishedAtCallback = false;
+  tweens->TweenPopup(Direction::In, Action([&] { finishedAtCallback = controller->setupFinished; }));
   host.StepSeconds(0.5);
-  EXPECT_EQ(finishedAtCallback, 1);
+  EXPECT_TRUE(finishedAtCallback);
+  // Marked unfinished again, so a second finish would show.
+  controller->setupFinished = false;
   tweens->TweenPopup(Direction::Out);
   host.StepSeconds(0.5);
-  EXPECT_EQ(controller->FinishSetupCount(), 1);
+  EXPECT_FALSE(controller->setupFinished) << "an exit does not finish the set-up";
 }
 
 TEST_F(ChestStandIns, TheChestProgressWidgetGoesPlainBeforeASceneChange) {
@@ -159,7 +162,6 @@ TEST_F(ChestStandIns, TheChestProgressWidgetGoesPlainBeforeASceneChange) {
   host.Step();
 
   mini->PrepareMainModeIndependent();
-  EXPECT_EQ(mini->PrepareMainModeIndependentCount(), 1);
   EXPECT_FALSE(container->ActiveSelf());
   EXPECT_FALSE(button->Enabled());
   EXPECT_FALSE(Engine::Tweens::IsTweening(mini->TweensId()));

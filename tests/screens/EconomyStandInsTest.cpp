@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
@@ -13,6 +14,7 @@
 #include "screens/shop/ShopEnums.h"
 #include "screens/shop/ShopManager.h"
 #include "tests/support/NetworkReachabilityFake.h"
+#include "tests/support/StandInRecorders.h"
 
 namespace {
 
@@ -37,30 +39,37 @@ TEST_F(EconomyStandIn, ReachabilityFollowsTheNetworkReachability) {
   EXPECT_TRUE(manager.connectedToInternet());
 }
 
-TEST_F(EconomyStandIn, HudRequestsAreRecordedWithTheirArguments) {
-  auto* hud = Create<TopHUDController>();
-  auto* tweens = Create<TopHUDTweens>();
-  auto* menu = Create<MenuManager>();
+// Callers reach the hub's stand-ins through their instances: a recording
+// fake in a stand-in's place gets every request, with its arguments.
+TEST_F(EconomyStandIn, HudRequestsReachWhatStandsInTheInstanceWithTheirArguments) {
+  auto* hud = Create<Testing::RecordingTopHUDController>();
+  auto* tweens = Create<Testing::RecordingTopHUDTweens>();
+  auto* menu = Create<Testing::RecordingMenuManager>();
   hud->tweensController = tweens;
-  hud->DisableDiamondsButton(false, true);
-  hud->DisableDiamondsButton(true, false);
-  EXPECT_EQ(hud->DisableDiamondsButtonCount(), 2);
-  EXPECT_TRUE(hud->LastDiamondsButtonRequest().disableColliderOnly);
-  EXPECT_FALSE(hud->LastDiamondsButtonRequest().disablePlusSign);
-  hud->tweensController->SetCurreciesZOrderOnTop();
-  EXPECT_EQ(tweens->CurrenciesOnTopCount(), 1);
-  menu->UpdateTopHUD(true);
-  menu->UpdateTopHUD();
-  EXPECT_EQ(menu->UpdateTopHUDCount(), 2);
-  EXPECT_FALSE(menu->LastUpdateTopHUDAvatar());
+  ASSERT_EQ(TopHUDController::Instance(), hud);
+  ASSERT_EQ(MenuManager::Instance(), menu);
+  TopHUDController::Instance()->DisableDiamondsButton(false, true);
+  TopHUDController::Instance()->DisableDiamondsButton(true, false);
+  ASSERT_EQ(hud->diamondsButtonRequests.size(), 2u);
+  EXPECT_FALSE(hud->diamondsButtonRequests[0].disableColliderOnly);
+  EXPECT_TRUE(hud->diamondsButtonRequests[0].disablePlusSign);
+  EXPECT_TRUE(hud->diamondsButtonRequests[1].disableColliderOnly);
+  EXPECT_FALSE(hud->diamondsButtonRequests[1].disablePlusSign);
+  TopHUDController::Instance()->tweensController->SetCurreciesZOrderOnTop();
+  EXPECT_EQ(tweens->currenciesOnTop, 1);
+  MenuManager::Instance()->UpdateTopHUD(true);
+  MenuManager::Instance()->UpdateTopHUD();
+  EXPECT_EQ(menu->hudUpdates, (std::vector<bool>{true, false}));
 }
 
-TEST_F(EconomyStandIn, ChestRefreshesAreCounted) {
-  auto* chests = Create<ChestManager>();
-  EXPECT_EQ(chests->RefreshOnPassiveSkillsCount(), 0);
-  chests->RefreshOnPassiveSkills();
-  chests->RefreshOnPassiveSkills();
-  EXPECT_EQ(chests->RefreshOnPassiveSkillsCount(), 2);
+TEST_F(EconomyStandIn, ChestRefreshesReachWhatStandsInTheInstance) {
+  Create<ChestManager>()->RefreshOnPassiveSkills();  // the stand-in's own: nothing yet
+  auto* chests = Create<Testing::RecordingChestManager>();
+  ASSERT_EQ(ChestManager::Instance(), chests);
+  EXPECT_EQ(chests->refreshes, 0);
+  ChestManager::Instance()->RefreshOnPassiveSkills();
+  ChestManager::Instance()->RefreshOnPassiveSkills();
+  EXPECT_EQ(chests->refreshes, 2);
 }
 
 TEST_F(EconomyStandIn, ShopWithoutSubscriptionsOrProducts) {

@@ -15,6 +15,7 @@
 #include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/inventory/SkillsPopupController.h"
 #include "state/SharedManager.h"
+#include "tests/support/StandInRecorders.h"
 
 namespace {
 
@@ -143,11 +144,11 @@ TEST_F(ItemHeroStandIns, InventoryScreensReadTheItemsAndIngotsTheGameStateKeeps)
 }
 
 TEST_F(ItemHeroStandIns, HigherRaritiesShakeTheDetailsCameraHarder) {
-  auto* tweens = Create<ItemDetailsPopupTweens>();
+  auto* tweens = Create<Testing::RecordingItemDetailsTweens>();
   for (auto rarity : {EnumItemRarity::Basic, EnumItemRarity::Common, EnumItemRarity::Rare, EnumItemRarity::Epic,
                       EnumItemRarity::Legendary, EnumItemRarity::Mythic, EnumItemRarity::Heroic})
     tweens->ShakeCamera(rarity);
-  const std::vector<float>& shakes = tweens->Shakes();
+  const std::vector<float>& shakes = tweens->shakes;
   ASSERT_EQ(shakes.size(), 5u) << "only Common to Mythic shake";
   for (size_t i = 1; i < shakes.size(); ++i) EXPECT_GT(shakes[i], shakes[i - 1]);
 }

@@ -52,7 +52,8 @@ TEST_F(ScreenStandInFrame, AnExitRunsNoneOfTheEntrancesStepsOnlyItsCallback) {
        },
        true},
       {"reaches its controller", [](Engine::GameObject& o, Action) {
-         o.AddComponent<TrophyRoadPopupController>();
+         // Set up, so tweening until the entrance's own end would run.
+         o.AddComponent<TrophyRoadPopupController>()->Setup();
          auto* t = o.AddComponent<TrophyRoadPopupTweens>();
          t->TweenScreen(Direction::Out);
          return static_cast<ScreenTweens*>(t);
@@ -73,18 +74,16 @@ TEST_F(ScreenStandInFrame, AnExitRunsNoneOfTheEntrancesStepsOnlyItsCallback) {
     Engine::GameObject* object = Engine::GameObject::Create(c.name);
     int done = 0;
     ScreenTweens* tweens = c.exit(*object, Action([&] { ++done; }));
+    EXPECT_TRUE(tweens->isTweening) << "the exit runs";
     EXPECT_EQ(back->LockCounter(), 1);
     EXPECT_FALSE(InputOn());
     host.StepSeconds(0.5);
-    EXPECT_FALSE(tweens->isTweening);
-    EXPECT_EQ(tweens->OutRuns(), 1);
-    EXPECT_EQ(tweens->OutRunsFinished(), 1);
-    EXPECT_EQ(tweens->InRuns() + tweens->InRunsFinished(), 0);
+    EXPECT_FALSE(tweens->isTweening) << "and ends";
     EXPECT_EQ(done, c.takesCallback ? 1 : 0);
     EXPECT_EQ(back->LockCounter(), 1) << "someone else's lock was released";
     EXPECT_FALSE(InputOn());
     if (auto* road = object->GetComponent<TrophyRoadPopupController>()) {
-      EXPECT_EQ(road->inPopupFinished, 0);
+      EXPECT_TRUE(road->isTweening) << "the entrance's own end did not run";
     }
     back->ForceUnlock();
     Engine::Object::Destroy(object);

@@ -34,6 +34,7 @@
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
+#include "tests/support/StandInRecorders.h"
 
 namespace {
 
@@ -132,12 +133,12 @@ TEST_F(ScreenStandIn, OptionsSetUpFromTheStoredLevelsOncePerScreen) {
   save.SetInt(VARNAudioManager::MusicVolumeLevelKey, 4);
   save.SetInt(VARNAudioManager::SoundVolumeLevelKey, 1);
   auto* options = Create<OptionsController>();
-  EXPECT_EQ(options->SetupCount(), 0);
+  EXPECT_EQ(options->musicVolumeLevel, 0);
   options->Setup();
-  EXPECT_EQ(options->SetupCount(), 1);
   EXPECT_EQ(options->musicVolumeLevel, 4);
   EXPECT_EQ(options->soundVolumeLevel, 1);
-  EXPECT_EQ(Create<OptionsController>()->SetupCount(), 0) << "a new screen has not been set up";
+  auto* fresh = Create<OptionsController>();
+  EXPECT_EQ(fresh->musicVolumeLevel + fresh->soundVolumeLevel, 0) << "a new screen has not been set up";
 }
 
 // ---------------------------------------------------------------- tutorial
@@ -150,13 +151,13 @@ TEST_F(ScreenStandIn, MentorTapHidesOnlyAShownMentor) {
       {EnumMentorState::Tweening, EnumMentorState::Tweening},
       {EnumMentorState::Hidden, EnumMentorState::Hidden},
   };
-  auto* mentor = Create<MentorController>();
+  auto* mentor = Create<Testing::RecordingMentor>();
   int taps = 0;
   for (const auto& c : cases) {
     mentor->currentMentorState = c.before;
     mentor->OnClick();
     EXPECT_EQ(mentor->currentMentorState, c.after) << static_cast<int>(c.before);
-    EXPECT_EQ(mentor->ClickCount(), ++taps);
+    EXPECT_EQ(mentor->clicks, ++taps);
   }
 }
 
@@ -213,12 +214,12 @@ TEST_F(ScreenStandIn, SocialContainerShowsOnlyInTheHub) {
 }
 
 TEST_F(ScreenStandIn, GetMyClanAnswersEveryRequest) {
-  auto* clans = Create<ClanManager>();
+  auto* clans = Create<Testing::RecordingClanManager>();
   int calls = 0;
   clans->GetMyClan([&] { ++calls; });
   clans->GetMyClan();
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(clans->MyClanRequestCount(), 2);
+  EXPECT_EQ(clans->myClanRequests, 2);
 }
 
 }  // namespace

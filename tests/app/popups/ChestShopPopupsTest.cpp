@@ -199,7 +199,11 @@ TEST_F(ChestShopPopupsTest, TheShopMarksItselfShownAndIsOneAtATime) {
   ASSERT_TRUE(host.RunUntil([&] { return popups->Shop.Get() != nullptr; }, 20));
   auto* shop = popups->Shop->GetComponent<ShopPopupController>();
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->setupArguments, (std::vector<std::string>{"1", "4", "5", "true", "true"}));
+  EXPECT_EQ(shop->popupLocation, Shop::PopupLocation::Popup);
+  EXPECT_EQ(shop->startingTab, Shop::StartingTab::Gold);
+  EXPECT_EQ(shop->OpenCause(), Shop::Cause::No_coins);
+  EXPECT_TRUE(shop->ExecuteCharacterTweens());
+  EXPECT_TRUE(shop->boostPopup);
   EXPECT_FALSE(shop->itemsBuilt);
   EXPECT_TRUE(popups->IsWhileShowing()) << "the queue waits for the shop's items";
   open(Shop::StartingTab::Rubies);
@@ -244,7 +248,7 @@ TEST_F(ChestShopPopupsTest, AKeptShopIsSetUpAgainSoItDoesNotBlockTheQueue) {
   ASSERT_EQ(popups->NumberOfVisiblePopups(), 2) << "the options behind the reused shop were presented";
   EXPECT_EQ(popups->Shop.Get(), first);
   EXPECT_EQ(first->GetComponent<ShopPopupController>()->OpenTab(), Shop::StartingTab::Rubies);
-  EXPECT_EQ(first->GetComponent<ShopPopupController>()->SetupCount(), 2);
+  EXPECT_EQ(first->GetComponent<ShopPopupController>()->startingTab, Shop::StartingTab::Rubies) << "set up again";
 }
 
 TEST_F(ChestShopPopupsTest, TheOtherChestAndOfferScreensOpenWithTheirSetUpAndEntry) {
@@ -253,27 +257,50 @@ TEST_F(ChestShopPopupsTest, TheOtherChestAndOfferScreensOpenWithTheirSetUpAndEnt
     const char* templateName;
     std::function<void(Action, Action)> open;
     std::vector<std::string> setup;  // empty: checked elsewhere
+    std::function<std::vector<std::string>(PopupController*)> setUpWith;  // what the screen keeps of it
     bool runsCallback;
     std::function<int32_t(PopupController*)> entries;  // null: no entry animation
   };
-  auto entries = [](auto* controller) { return controller && controller->tweensController ? controller->tweensController->InRuns() : -1; };
+  // 1 while the entry animation runs, else 0.
+  auto entries = [](auto* controller) -> int32_t {
+    return controller && controller->tweensController ? controller->tweensController->isTweening : -1;
+  };
   const Case cases[] = {
       {EnumPopup::ChestInfo, "VARNPopupChestInfo",
        [&](Action c, Action h) { popups->ShowChestInfoPopup(EnumChestType::Grand, true, c, h); },
-       {std::to_string(static_cast<int>(EnumChestType::Grand)), "true"}, true, nullptr},
+       {std::to_string(static_cast<int>(EnumChestType::Grand)), "true"},
+       [](PopupController* p) -> std::vector<std::string> {
+         auto* c = p->GetComponent<ChestInfoPopupController>();
+         return {std::to_string(static_cast<int>(c->chestType)), c->forceOpenNow ? "true" : "false"};
+       },
+       true, nullptr},
       {EnumPopup::FreeRewards, "VARNPopupFreeRewards", [&](Action c, Action h) { popups->ShowFreeRewardsPopup(c, h); },
-       {}, false,
+       {}, nullptr, false,
        [&](PopupController* p) { return entries(p->GetComponent<FreeRewardsPopupController>()); }},
       {EnumPopup::NewSpecialOffer, "VARNPopupNewSpecialOffer",
        [&](Action c, Action h) { popups->ShowNewSpecialOfferPopup(EnumSpecialOffers::offerEventSpender1, true, c, h); },
-       {"offerEventSpender1", "true"}, false,
+       {"offerEventSpender1", "true"},
+       [](PopupController* p) -> std::vector<std::string> {
+         auto* c = p->GetComponent<NewSpecialOfferPopupController>();
+         return {std::string(EnumName(c->specialOfferType)), c->hideWithParticles ? "true" : "false"};
+       },
+       false,
        [&](PopupController* p) { return entries(p->GetComponent<NewSpecialOfferPopupController>()); }},
       {EnumPopup::DoubleSpecialOffer, "VARNPopupDoubleSpecialOffer",
        [&](Action c, Action h) { popups->ShowDoubleSpecialOfferPopup(EnumDiamondPackTypes::large, 1200, c, h); },
-       {"large", "1200"}, false,
+       {"large", "1200"},
+       [](PopupController* p) -> std::vector<std::string> {
+         auto* c = p->GetComponent<DoubleSpecialOfferPopupController>();
+         return {std::string(EnumName(c->diamondPackType)), std::to_string(c->previousQuantity)};
+       },
+       false,
        [&](PopupController* p) { return entries(p->GetComponent<DoubleSpecialOfferPopupController>()); }},
       {EnumPopup::ShopIncentive, "VARNPopupShopIncentive",
-       [&](Action c, Action h) { popups->ShowShopIncentivePopup(25, c, h); }, {"25"}, true, nullptr},
+       [&](Action c, Action h) { popups->ShowShopIncentivePopup(25, c, h); }, {"25"},
+       [](PopupController* p) -> std::vector<std::string> {
+         return {std::to_string(p->GetComponent<ShopIncentivePopupController>()->freeDiamondsQuantity)};
+       },
+       true, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.templateName);
@@ -292,9 +319,8 @@ TEST_F(ChestShopPopupsTest, TheOtherChestAndOfferScreensOpenWithTheirSetUpAndEnt
       EXPECT_EQ(c.entries(popup), 1);
     }
     if (!c.setup.empty()) {
-      auto* controller = popup->GetComponent<ScreenControllerBase>();
-      ASSERT_NE(controller, nullptr);
-      EXPECT_EQ(controller->setupArguments, c.setup);
+      ASSERT_NE(popup->GetComponent<ScreenControllerBase>(), nullptr);
+      EXPECT_EQ(c.setUpWith(popup), c.setup);
     }
     StepSeconds(0.5);
     CloseFront();

@@ -22,20 +22,37 @@
 #include "screens/heroes/RealmsPopupController.h"
 #include "screens/hub/EnterYourNameController.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/ScreenRecorder.h"
 
 namespace PopupTests {
 namespace {
 
 using namespace Quenthal;
 
-// What a screen recorded of its presentation.
+// What a screen showed of its presentation.
 struct Probe {
   int setups = 0;
   std::string arguments;
   int backActionSetups = 0;
   int entryStarted = 0;
   int entryFinished = 0;
+  bool entryRunning = false;
 };
+
+// What a set-up was given, as the screen keeps it.
+template <class Controller>
+std::string Arguments(Controller&) {
+  return "";
+}
+template <>
+std::string Arguments(TalismanDetailsPopupController& c) {
+  return std::string(EnumName(c.talisman.type)) + " " + std::to_string(c.talisman.level) + " " +
+         (c.talisman.isUnlocked ? "true" : "false");
+}
+template <>
+std::string Arguments(SendMessagePopupController& c) {
+  return c.playerId + " " + (c.isInvitationMessage ? "true" : "false");
+}
 
 class CraftingSocialPopupsTest : public PopupFixture {
  protected:
@@ -47,14 +64,17 @@ class CraftingSocialPopupsTest : public PopupFixture {
     return nullptr;
   }
 
+  // The first probe, taken as soon as the popup is made and set up, adds the
+  // recorder that sees the hook's runs and the entry's.
   template <class Controller>
   static Probe ScreenProbe(PopupController& popup) {
     auto* c = popup.GetComponent<Controller>();
     auto* t = c ? c->tweensController.Get() : nullptr;
     if (!c || !t) return {};
-    std::string arguments;
-    for (const std::string& a : c->setupArguments) arguments += (arguments.empty() ? "" : " ") + a;
-    return {c->SetupCount(), arguments, c->BackButtonSetups(), t->InRuns(), t->InRunsFinished()};
+    auto* recorder = popup.GetComponent<Testing::ScreenRecorder>();
+    if (!recorder) recorder = Testing::ScreenRecorder::Attach(popup, t);
+    return {recorder->HooksBackButtonOf(*c) ? 1 : 0, Arguments(*c), recorder->HookRuns(),
+            recorder->RunsStarted(), recorder->RunsFinished(), t->isTweening};
   }
 
   // The screens whose entry animation ends by running FinishSetup.
@@ -62,7 +82,7 @@ class CraftingSocialPopupsTest : public PopupFixture {
   static Probe FinishingProbe(PopupController& popup) {
     Probe probe = ScreenProbe<Controller>(popup);
     probe.arguments += (probe.arguments.empty() ? "" : " ") + std::string("finish ") +
-                       std::to_string(popup.GetComponent<Controller>()->FinishSetupCount());
+                       (popup.GetComponent<Controller>()->setupFinished ? "1" : "0");
     return probe;
   }
 
@@ -151,7 +171,7 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
     bool inStackAtHide = false;
     c.open(Action([&] {
              ++shown;
-             entryAtCallback = Front() ? c.probe(*Front()).entryStarted : -1;
+             entryAtCallback = Front() ? c.probe(*Front()).entryRunning : -1;
            }),
            Action([&] {
              ++hidden;
@@ -184,7 +204,7 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
     EXPECT_EQ(after.entryFinished, after.entryStarted);
     EXPECT_EQ(shown, c.runsCallback ? 1 : 0);
     if (c.runsCallback && c.hasEntry) {
-      EXPECT_EQ(entryAtCallback, 1) << "the callback runs right after the entry started";
+      EXPECT_EQ(entryAtCallback, 1) << "the callback runs once the entry has started";
     }
     EXPECT_EQ(back->LockCounter(), 0) << "unlocked again after the entrance";
 
@@ -268,7 +288,9 @@ TEST_F(CraftingSocialPopupsTest, EachTalismanShowsInItsOwnNewInstance) {
     ASSERT_NE(screen, nullptr);
     EXPECT_NE(screen, firstScreen);
     EXPECT_EQ(screen->talisman, talisman);
-    EXPECT_EQ(screen->SetupCount(), 1);
+    EXPECT_EQ(Front()->AfterAddBackButtonAction,
+              Action::Bind(static_cast<ScreenControllerBase*>(screen), &ScreenControllerBase::SetupBackButton))
+        << "set up";
     firstScreen = screen;
     CloseFront();
   }
@@ -279,15 +301,19 @@ TEST_F(CraftingSocialPopupsTest, TheRealmListRunsItsHideStepWhenItAnimatesOut) {
   Settle();
   StepSeconds(0.5);
   auto* realms = Front()->GetComponent<RealmsPopupController>();
+  EXPECT_FALSE(realms->listHidden) << "shown, not hidden";
+  ASSERT_TRUE(realms->setupFinished);
+  // Marked unfinished again, so a second finish would show.
+  realms->setupFinished = false;
   int outDone = 0;
   realms->tweensController->TweenPopup(ScreenTweens::EnumTweenDirection::Out, Action([&] {
-                                         EXPECT_EQ(realms->HideCount(), 1) << "the hide step runs first";
+                                         EXPECT_TRUE(realms->listHidden) << "the hide step runs first";
                                          ++outDone;
                                        }));
   StepSeconds(0.5);
   EXPECT_EQ(outDone, 1);
-  EXPECT_EQ(realms->HideCount(), 1);
-  EXPECT_EQ(realms->FinishSetupCount(), 1) << "an exit does not finish the set-up again";
+  EXPECT_TRUE(realms->listHidden);
+  EXPECT_FALSE(realms->setupFinished) << "an exit does not finish the set-up again";
 }
 
 // ---- The profile card ---------------------------------------------------------------------

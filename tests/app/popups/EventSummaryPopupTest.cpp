@@ -18,6 +18,7 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
 #include "screens/events/EventSummaryPopupController.h"
+#include "tests/support/ScreenRecorder.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TempFolder.h"
 
@@ -100,6 +101,18 @@ TEST_F(EventSummaryPopupTest, TheSummaryFromItsBundleIsSetUpWithTheNodeAndCloses
   popups->ShowEventSummaryPopup(Event_Mode::RewardCrystals, 4, nodeAction, Action([&] { ++callbacks; }),
                                 Action([&] { ++hides; }));
   ASSERT_EQ(popups->Queue().size(), 1u);
+  // Made and set up from the bundle, then shown: the recorder goes on between.
+  Quenthal::Testing::ScreenRecorder* recorder = nullptr;
+  ASSERT_TRUE(host.RunUntil(
+      [&] {
+        for (Engine::Transform* child : popups->PopupsParent->GetTransform()->Children())
+          if (auto* entering = child->GetGameObject()->GetComponent<PopupController>();
+              !recorder && entering && entering->Type == EnumPopup::EventSummaryPopup && !entering->IsShowFinished)
+            if (auto* screen = entering->GetComponent<EventSummaryPopupController>())
+              recorder = Quenthal::Testing::ScreenRecorder::Attach(*entering, screen->tweensController.Get());
+        return recorder != nullptr;
+      },
+      400));
   Settle();
   PopupController* popup = popups->GetCurrentPopup();
   ASSERT_NE(popup, nullptr);
@@ -108,12 +121,13 @@ TEST_F(EventSummaryPopupTest, TheSummaryFromItsBundleIsSetUpWithTheNodeAndCloses
   EXPECT_TRUE(popup->DestroyOnHide);
   auto* summary = popup->GetComponent<EventSummaryPopupController>();
   ASSERT_NE(summary, nullptr);
-  EXPECT_EQ(summary->setupArguments, (std::vector<std::string>{"100", "4"}));
   EXPECT_EQ(summary->mode, Event_Mode::RewardCrystals);
   EXPECT_EQ(summary->step, 4);
   EXPECT_EQ(summary->nodeAction, nodeAction);
-  EXPECT_EQ(summary->BackButtonSetups(), 1);
-  EXPECT_EQ(summary->tweensController->InRuns(), 1);
+  EXPECT_TRUE(recorder->HooksBackButtonOf(*summary));
+  EXPECT_EQ(recorder->HookRuns(), 1);
+  EXPECT_EQ(recorder->RunsStarted(), 1);
+  EXPECT_TRUE(summary->tweensController->isTweening);
   EXPECT_EQ(popup->Title->TextMesh()->Text(), VARNPopupManager::Localized("ID_EVENT_REWARD_CRYSTALS"));
   // The event entry holds the key for its run.
   EXPECT_EQ(back->LockCounter(), 1);

@@ -102,7 +102,9 @@ TEST_F(FightPopupsTest, SetUpsGetTheQueuedValues) {
   popups->ShowGameResultsPopup(ResultLocation::WorldBoss, true, true);
   Settle();
   auto* result = Front()->GetComponent<GameResultPopupController>();
-  EXPECT_EQ(result->setupArguments, (std::vector<std::string>{"6", "true", "true"}));
+  EXPECT_EQ(result->popupLocation, ResultLocation::WorldBoss);
+  EXPECT_TRUE(result->isWon);
+  EXPECT_TRUE(result->showCutscene);
   EXPECT_EQ(FrontTitle(), VARNPopupManager::Localized("ID_VICTORY"));
 }
 

@@ -18,6 +18,7 @@
 #include "screens/inventory/SkillsPopupController.h"
 #include "state/CharactersManager.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/ScreenRecorder.h"
 
 namespace PopupTests {
 namespace {
@@ -31,11 +32,21 @@ class ItemHeroPopupsTest : public PopupFixture {
     Engine::RunWideState::Reset();
     PopupFixture::TearDown();
   }
-  // Entrances of the screen's animation class begun so far.
+  // 1 while the screen's animation class runs (its entrance, here), else 0.
   template <class Controller>
   static int32_t EntryRuns(PopupController* popup) {
     auto* controller = popup ? popup->GetComponent<Controller>() : nullptr;
-    return controller && controller->tweensController ? controller->tweensController->InRuns() : -1;
+    return controller && controller->tweensController ? controller->tweensController->isTweening : -1;
+  }
+  // Entries of the screen's animation seen by its recorder, added on the
+  // first call (an entry under way then counts).
+  template <class Controller>
+  static int32_t EntriesSeen(PopupController* popup) {
+    auto* controller = popup ? popup->GetComponent<Controller>() : nullptr;
+    if (!controller || !controller->tweensController) return -1;
+    auto* recorder = popup->GetComponent<Testing::ScreenRecorder>();
+    if (!recorder) recorder = Testing::ScreenRecorder::Attach(*popup, controller->tweensController.Get());
+    return recorder->RunsStarted();
   }
   static JsonEntity_Item Item(EnumItemType type, EnumClass itemClass, EnumItemRarity rarity) {
     JsonEntity_Item item;
@@ -165,7 +176,7 @@ TEST_F(ItemHeroPopupsTest, TheInventoryIsOneInstanceShownAgainWhereItStands) {
   EXPECT_EQ(Children(), childrenBefore + 1) << "shown again, not built again";
   EXPECT_EQ(inventory->GetTransform()->LocalPosition(), Engine::Vector3(12, 0, -3)) << "not moved";
   EXPECT_EQ(screen->SlotId(), 3);
-  EXPECT_EQ(screen->SetupCount(), 2);
+  EXPECT_EQ(screen->SelectedSlotId(), 3) << "set up again: the request's hero is selected";
   EXPECT_EQ(callbacks, 2);
 }
 
@@ -201,6 +212,7 @@ TEST_F(ItemHeroPopupsTest, ItemDetailsAreMadeAnewAfterTheirHideUnlessKeptAlive) 
     ASSERT_EQ(popups->ItemDetailsNew.Get(), first);
     // By id: the address of a destroyed popup may be reused by the next one.
     const int firstId = first->GetInstanceID();
+    EXPECT_EQ(EntriesSeen<ItemDetailsPopupController>(first), 1);
     EXPECT_EQ(first->DestroyOnHide, !keepAlive);
     popups->ShowItemDetailsNew(armor, false);
     EXPECT_TRUE(popups->Queue().empty()) << "dropped while visible";
@@ -218,7 +230,7 @@ TEST_F(ItemHeroPopupsTest, ItemDetailsAreMadeAnewAfterTheirHideUnlessKeptAlive) 
     EXPECT_EQ(details->item->Type, EnumItemType::Armor) << "the item asked for, not the last one shown";
     EXPECT_EQ(details->item->Rarity, EnumItemRarity::Legendary);
     EXPECT_TRUE(details->selectionMode);
-    EXPECT_EQ(EntryRuns<ItemDetailsPopupController>(second), keepAlive ? 2 : 1) << "the entry plays each time";
+    EXPECT_EQ(EntriesSeen<ItemDetailsPopupController>(second), keepAlive ? 2 : 1) << "the entry plays each time";
     StepSeconds(0.5);
     EXPECT_EQ(back->LockCounter(), 0);
     CloseFront();

@@ -24,13 +24,14 @@
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScreenRecorder.h"
 
 namespace PopupTests {
 namespace {
 
 using namespace Quenthal;
 
-// What a screen's stand-in recorded of its presentation.
+// What a screen showed of its presentation.
 struct Probe {
   int setups = 0;
   std::string arguments;
@@ -60,12 +61,24 @@ class LeagueClanPopupsTest : public PopupFixture {
     return nullptr;
   }
 
+  // The first probe, taken as soon as the popup is made and set up, adds the
+  // recorder that sees the hook's runs and the entry's; `running` tells
+  // whether the entry runs, for a screen without an animation class.
+  static Probe Recorded(PopupController& popup, ScreenControllerBase& screen, ScreenTweens* tweens,
+                        std::function<bool()> running = {}) {
+    auto* recorder = popup.GetComponent<Testing::ScreenRecorder>();
+    if (!recorder)
+      recorder = running ? Testing::ScreenRecorder::Attach(popup, std::move(running))
+                         : Testing::ScreenRecorder::Attach(popup, tweens);
+    return {recorder->HooksBackButtonOf(screen) ? 1 : 0, "", recorder->HookRuns(), recorder->RunsStarted(),
+            recorder->RunsFinished()};
+  }
   template <class Controller, class Tweens>
   static Probe ScreenProbe(PopupController& popup) {
     auto* c = popup.GetComponent<Controller>();
     auto* t = c ? c->tweensController.Get() : nullptr;
     if (!c || !t) return {};
-    return {c->SetupCount(), "", c->BackButtonSetups(), t->InRuns(), t->InRunsFinished()};
+    return Recorded(popup, *c, t);
   }
 
   std::shared_ptr<OPLUX::Clan> clan = std::make_shared<OPLUX::Clan>();
@@ -94,7 +107,8 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
        [](PopupController& p) {
          Probe probe = ScreenProbe<PVPLastLeaguePopupController, PVPLastLeaguePopupTweens>(p);
          // The standings are asked for at the end of the entry animation.
-         probe.arguments = "rank requests " + std::to_string(p.GetComponent<PVPLastLeaguePopupController>()->rankRequests);
+         probe.arguments = std::string("rank requested ") +
+                           (p.GetComponent<PVPLastLeaguePopupController>()->rankRequested ? "yes" : "no");
          return probe;
        },
        Entry::AfterShown, false, true, false, false},
@@ -102,16 +116,19 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
        [&](Action c, Action h) { popups->ShowPVPChangeTierPopup(c, h, 3, 20, 150); },
        [](PopupController& p) {
          auto* c = p.GetComponent<PVPChangeTierPopupController>();
-         return Probe{c->SetupCount(),
-                      std::to_string(c->positionInLeague) + " " + std::to_string(c->playersInLeague) + " " +
-                          std::to_string(c->score),
-                      c->BackButtonSetups(), c->entryStarted, c->entryFinished};
+         Engine::Handle<PVPChangeTierPopupController> handle(c);
+         Probe probe = Recorded(p, *c, nullptr, [handle] { return handle.Get() && handle.Get()->isTweening; });
+         probe.arguments = std::to_string(c->positionInLeague) + " " + std::to_string(c->playersInLeague) + " " +
+                           std::to_string(c->score);
+         return probe;
        },
        Entry::AtSetUp, false, true, false, false},
       {EnumPopup::TrophyRoad, "VARNPopupTrophyRoad", [&](Action c, Action h) { popups->ShowTrophyRoadPopup(c, h); },
        [](PopupController& p) {
          Probe probe = ScreenProbe<TrophyRoadPopupController, TrophyRoadPopupTweens>(p);
-         probe.arguments = "in finished " + std::to_string(p.GetComponent<TrophyRoadPopupController>()->inPopupFinished);
+         // Tweening from the set-up until InPopupFinished.
+         probe.arguments =
+             std::string("in finished ") + (p.GetComponent<TrophyRoadPopupController>()->isTweening ? "no" : "yes");
          return probe;
        },
        Entry::AfterShown, false, true, true, true},
@@ -121,7 +138,8 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
        [](PopupController& p) {
          Probe probe = ScreenProbe<ClanPopupController, ClanPopupTweens>(p);
          // The entry animation's end runs this popup's SetupFinished.
-         probe.arguments = "setup finished " + std::to_string(p.GetComponent<ClanPopupController>()->setupFinished);
+         probe.arguments =
+             std::string("setup finished ") + (p.GetComponent<ClanPopupController>()->setupFinished ? "yes" : "no");
          return probe;
        },
        Entry::AfterShown, false, true, false, false},
@@ -133,25 +151,32 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
          arguments += card->joinButton ? " join" : " no join";
          arguments += card->joinCallback == joinAction ? " joinAction" : " other action";
          // The card's slide is its entry animation, started by its Show.
-         return Probe{card->showCount, arguments, 0, card->showCount, card->showCount && !card->IsAnimating()};
+         const int shown = card->IsVisible() ? 1 : 0;
+         return Probe{shown, arguments, 0, shown, shown && !card->IsAnimating()};
        },
        Entry::AtSetUp, false, false, false, false},
       {EnumPopup::LeavePopup, "VARNPopupLeavePopup", [&](Action c, Action h) { popups->ShowClanLeavePopup({}, c, h); },
        [](PopupController& p) {
          auto* c = p.GetComponent<ClanLeavePopupController>();
-         return Probe{c->showCount, c->acceptAction ? "accept" : "", c->BackButtonSetups(), 0, 0};
+         Probe probe = Recorded(p, *c, nullptr);
+         probe.arguments = c->acceptAction ? "accept" : "";
+         return probe;
        },
        Entry::None, true, true, false, false},
       {EnumPopup::ChooseBadge, "VARNPopupChooseBadge", [&](Action c, Action h) { popups->ShowChooseBadge(c, h); },
        [](PopupController& p) {
          auto* c = p.GetComponent<ClanChooseBadgeController>();
-         return Probe{c->SetupCount(), "finish " + std::to_string(c->finishSetupCount), c->BackButtonSetups(), 0, 0};
+         Probe probe = Recorded(p, *c, nullptr);
+         probe.arguments = std::string("finish ") + (c->setupFinished ? "yes" : "no");
+         return probe;
        },
        Entry::None, true, true, false, false},
       {EnumPopup::ChooseRegion, "VARNPopupChooseRegion", [&](Action c, Action h) { popups->ShowChooseRegion(c, h); },
        [](PopupController& p) {
          auto* c = p.GetComponent<ClanChooseRegionController>();
-         return Probe{c->SetupCount(), "finish " + std::to_string(c->finishSetupCount), c->BackButtonSetups(), 0, 0};
+         Probe probe = Recorded(p, *c, nullptr);
+         probe.arguments = std::string("finish ") + (c->setupFinished ? "yes" : "no");
+         return probe;
        },
        Entry::None, true, true, false, false},
       {EnumPopup::ClanWarsCharacterSelect, "VARNPopupClanWarsCharacterSelect",
@@ -172,18 +197,18 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
        },
        Entry::AfterShown, false, true, true, true},
   };
-  // What each kind's set-up was given, or its stand-in recorded, once all has run.
+  // What each kind's set-up was given, or what its screen shows of its steps, once all has run.
   const std::map<EnumPopup, std::string> argumentsAfter = {
       {EnumPopup::PVPMainView, ""},
-      {EnumPopup::LastLeague, "rank requests 1"},
+      {EnumPopup::LastLeague, "rank requested yes"},
       {EnumPopup::ChangeTier, "3 20 150"},
-      {EnumPopup::TrophyRoad, "in finished 1"},
+      {EnumPopup::TrophyRoad, "in finished yes"},
       {EnumPopup::Rankings, ""},
-      {EnumPopup::Clan, "setup finished 1"},
+      {EnumPopup::Clan, "setup finished yes"},
       {EnumPopup::ClanInfo, "clan join joinAction"},
       {EnumPopup::LeavePopup, "accept"},
-      {EnumPopup::ChooseBadge, "finish 1"},
-      {EnumPopup::ChooseRegion, "finish 1"},
+      {EnumPopup::ChooseBadge, "finish yes"},
+      {EnumPopup::ChooseRegion, "finish yes"},
       {EnumPopup::ClanWarsCharacterSelect, "line"},
       {EnumPopup::ClanWarsInfo, "last_season"},
   };
@@ -269,7 +294,7 @@ TEST_F(LeagueClanPopupsTest, AKeptClanScreenIsShownInPlaceOfANewOneYetDestroyedO
   EXPECT_EQ(popups->PopupsParent->GetTransform()->ChildCount(), 1) << "no new instance";
   EXPECT_EQ(kept->GetTransform()->Parent(), popups->PopupsParent->GetTransform());
   EXPECT_EQ(kept->Type, EnumPopup::Clan);
-  EXPECT_EQ(kept->GetComponent<ClanPopupController>()->setupFinished, 1);
+  EXPECT_TRUE(kept->GetComponent<ClanPopupController>()->setupFinished);
 
   PressBack();
   Settle();
@@ -280,7 +305,10 @@ TEST_F(LeagueClanPopupsTest, AKeptClanScreenIsShownInPlaceOfANewOneYetDestroyedO
   popups->ShowClanPopup();
   Settle();
   ASSERT_NE(Front(), nullptr);
-  EXPECT_EQ(Front()->GetComponent<ClanPopupController>()->SetupCount(), 1);
+  auto* fresh = Front()->GetComponent<ClanPopupController>();
+  EXPECT_EQ(Front()->AfterAddBackButtonAction,
+            Action::Bind(static_cast<ScreenControllerBase*>(fresh), &ScreenControllerBase::SetupBackButton))
+      << "set up";
   EXPECT_FALSE(popups->ClanPopup) << "a new clan screen is not kept";
 }
 
@@ -348,9 +376,9 @@ TEST_F(LeagueClanPopupsTest, AChooserFinishesItsSetUpBeforeTheBookkeepingAndTheC
   };
   const Case cases[] = {
       {"badge", [&](Action c) { popups->ShowChooseBadge(c); }, EnumPopup::ChooseBadge,
-       [](PopupController& p) { return p.GetComponent<ClanChooseBadgeController>()->finishSetupCount; }},
+       [](PopupController& p) { return p.GetComponent<ClanChooseBadgeController>()->setupFinished ? 1 : 0; }},
       {"region", [&](Action c) { popups->ShowChooseRegion(c); }, EnumPopup::ChooseRegion,
-       [](PopupController& p) { return p.GetComponent<ClanChooseRegionController>()->finishSetupCount; }},
+       [](PopupController& p) { return p.GetComponent<ClanChooseRegionController>()->setupFinished ? 1 : 0; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -382,7 +410,7 @@ TEST_F(LeagueClanPopupsTest, TheClanCardKeepsTheJoinActionAndHidesTheJoinButtonW
   // Shown already: a second Show only replaces the join action.
   int other = 0;
   card->Show(nullptr, true, {}, Action([&] { ++other; }));
-  EXPECT_EQ(card->showCount, 1);
+  EXPECT_TRUE(card->IsVisible());
   EXPECT_EQ(card->clan, clan);
   card->Join();
   EXPECT_EQ(joined, 0);

@@ -21,33 +21,46 @@
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScreenRecorder.h"
 
 namespace PopupTests {
 namespace {
 
 using namespace Quenthal;
 
+// What a set-up was given, as the screen keeps it.
+template <class C>
+std::vector<std::string> Arguments(C&) {
+  return {};
+}
+std::vector<std::string> Arguments(SurvivalRankingPopupController& c) { return {c.category}; }
+std::vector<std::string> Arguments(StoryResetPopupController& c) { return {c.category}; }
+std::vector<std::string> Arguments(EventInfoPopupController& c) { return {c.category}; }
+std::vector<std::string> Arguments(PrestigeLevelRewardPopupController& c) {
+  return {c.category, std::to_string(c.value)};
+}
+std::vector<std::string> Arguments(SpecialEventsPopupController& c) {
+  return {std::to_string(static_cast<int32_t>(c.popupLocation)), std::to_string(c.medalsEarned)};
+}
+
 // Reaches a screen's controller and animation class without knowing its type.
 struct Probe {
-  std::function<const std::vector<std::string>*(PopupController&)> arguments;
+  std::function<std::vector<std::string>(PopupController&)> arguments;
   std::function<ScreenTweens*(PopupController&)> tweens;
-  std::function<int32_t(PopupController&)> backSetups;
+  std::function<ScreenControllerBase*(PopupController&)> screen;
 };
 
 template <class C>
 Probe ProbeFor() {
-  return {[](PopupController& p) -> const std::vector<std::string>* {
+  return {[](PopupController& p) {
             auto* c = p.GetComponent<C>();
-            return c ? &c->setupArguments : nullptr;
+            return c ? Arguments(*c) : std::vector<std::string>{"no screen"};
           },
           [](PopupController& p) -> ScreenTweens* {
             auto* c = p.GetComponent<C>();
             return c ? c->tweensController.Get() : nullptr;
           },
-          [](PopupController& p) {
-            auto* c = p.GetComponent<C>();
-            return c ? c->BackButtonSetups() : -1;
-          }};
+          [](PopupController& p) -> ScreenControllerBase* { return p.GetComponent<C>(); }};
 }
 
 class ModesEventsPopupsTest : public PopupFixture {
@@ -134,10 +147,11 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
     ASSERT_EQ(back->LockCounter(), 0);
 
     Quenthal::SharedManager::DisableUiInput();
-    int callbacks = 0, hides = 0, visibleAtHide = -1, entriesAtCallback = -1, entriesBeforeShown = 0;
+    int callbacks = 0, hides = 0, visibleAtHide = -1;
+    bool entryRunningAtCallback = false, entryRunningBeforeShown = false;
     c.open(Action([&] {
              ++callbacks;
-             entriesAtCallback = c.probe.tweens(*Front())->InRuns();
+             entryRunningAtCallback = c.probe.tweens(*Front())->isTweening;
            }),
            Action([&] {
              ++hides;
@@ -145,38 +159,40 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
            }));
     // showPopupFinished ends by running the hook the set-up made: the entry
     // must not have begun by then.
-    bool hooked = false;
+    Testing::ScreenRecorder* recorder = nullptr;
     ASSERT_TRUE(host.RunUntil(
         [&] {
           PopupController* entering = Newest();
-          if (!hooked && entering && entering->Type == c.kind && !entering->IsShowFinished) {
-            hooked = true;
+          if (!recorder && entering && entering->Type == c.kind && !entering->IsShowFinished) {
             ScreenTweens* tweens = c.probe.tweens(*entering);
-            entriesBeforeShown = tweens->InRuns();
-            Action original = entering->AfterAddBackButtonAction;
-            entering->AfterAddBackButtonAction = Action([&entriesBeforeShown, tweens, original] {
-              entriesBeforeShown += tweens->InRuns();
-              original.InvokeIfSet();
+            recorder = Testing::ScreenRecorder::Attach(*entering, tweens);
+            entryRunningBeforeShown = tweens->isTweening;
+            Action recorded = entering->AfterAddBackButtonAction;
+            entering->AfterAddBackButtonAction = Action([&entryRunningBeforeShown, tweens, recorded] {
+              entryRunningBeforeShown = entryRunningBeforeShown || tweens->isTweening;
+              recorded.InvokeIfSet();
             });
           }
           return Front() && Front()->Type == c.kind;
         },
         100));
-    ASSERT_TRUE(hooked);
+    ASSERT_NE(recorder, nullptr);
     PopupController* popup = Front();
     ScreenTweens* tweens = c.probe.tweens(*popup);
     ASSERT_NE(tweens, nullptr);
     EXPECT_EQ(popup->GetGameObject()->Name(), c.templateName);
     EXPECT_EQ(popup->GetTransform()->LocalPosition(), Engine::Vector3(0, 0, -5));
     EXPECT_TRUE(popup->DestroyOnHide);
-    EXPECT_EQ(*c.probe.arguments(*popup), c.arguments);
-    EXPECT_EQ(c.probe.backSetups(*popup), 1);
+    EXPECT_EQ(c.probe.arguments(*popup), c.arguments);
+    EXPECT_TRUE(recorder->HooksBackButtonOf(*c.probe.screen(*popup)));
+    EXPECT_EQ(recorder->HookRuns(), 1);
     // The entry begins in the on-shown action, after showPopupFinished.
-    EXPECT_EQ(entriesBeforeShown, 0);
-    EXPECT_EQ(tweens->InRuns(), 1);
+    EXPECT_FALSE(entryRunningBeforeShown);
+    EXPECT_EQ(recorder->RunsStarted(), 1);
+    EXPECT_TRUE(tweens->isTweening);
     EXPECT_EQ(callbacks, c.runsCallback ? 1 : 0);
     if (c.runsCallback) {
-      EXPECT_EQ(entriesAtCallback, 1);
+      EXPECT_TRUE(entryRunningAtCallback);
     }
     EXPECT_FALSE(popups->IsWhileShowing());
     EXPECT_EQ(back->LockCounter(), c.locksDuringEntry);
@@ -186,6 +202,7 @@ TEST_F(ModesEventsPopupsTest, EachKindOpensThroughTheQueueAndClosesByTheBackKey)
 
     StepSeconds(0.5);
     EXPECT_FALSE(tweens->isTweening);
+    EXPECT_EQ(recorder->RunsFinished(), 1);
     EXPECT_EQ(back->LockCounter(), 0);
     EXPECT_EQ(InputOn(), c.enablesInput);
     Quenthal::SharedManager::EnableUiInput();
@@ -248,9 +265,9 @@ TEST_F(ModesEventsPopupsTest, EntriesEndWithTheirOwnStepsAndCallbacks) {
   popups->ShowStoryResetInfo("reset");
   Settle();
   auto* reset = Front()->GetComponent<StoryResetPopupController>();
-  EXPECT_EQ(reset->FinishSetupCount(), 0);
+  EXPECT_FALSE(reset->setupFinished);
   StepSeconds(0.5);
-  EXPECT_EQ(reset->FinishSetupCount(), 1);
+  EXPECT_TRUE(reset->setupFinished);
   PressBack();
   Settle();
 
@@ -292,7 +309,7 @@ TEST_F(ModesEventsPopupsTest, TheSpecialEventScreenIsKeptWhileOpenAndRefusesASec
   popups->ShowSpecialEventsPopup(1, 3);
   EXPECT_EQ(popups->Queue().size(), 1u);
   Settle();
-  EXPECT_EQ(*ProbeFor<SpecialEventsPopupController>().arguments(*Front()), (std::vector<std::string>{"1", "3"}));
+  EXPECT_EQ(ProbeFor<SpecialEventsPopupController>().arguments(*Front()), (std::vector<std::string>{"1", "3"}));
 }
 
 TEST_F(ModesEventsPopupsTest, ASecondRankingOfAnotherCategoryIsDroppedWhileTheFirstIsQueuedOrVisible) {

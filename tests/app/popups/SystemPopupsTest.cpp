@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "app/audio/VARNAudioManager.h"
+#include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/GameManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/RunWide.h"
@@ -12,6 +14,7 @@
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/StandInRecorders.h"
 
 namespace PopupTests {
 namespace {
@@ -110,12 +113,18 @@ TEST_F(SystemPopupsTest, AConfirmationWithoutOverlayClickIgnoresOverlayTaps) {
 }
 
 TEST_F(SystemPopupsTest, OptionsSetsUpEachNewInstanceOnce) {
+  auto& save = Quenthal::VARNSaveLoadManager::Instance();
+  save.SetInt(Quenthal::VARNAudioManager::MusicVolumeLevelKey, 4);
+  save.SetInt(Quenthal::VARNAudioManager::SoundVolumeLevelKey, 1);
   popups->ShowOptions();
   Settle();
   auto* options = Front()->GetGameObject()->GetComponent<Quenthal::OptionsController>();
   ASSERT_NE(options, nullptr);
-  EXPECT_EQ(options->SetupCount(), 1);
+  EXPECT_EQ(options->musicVolumeLevel, 4) << "set up: the stored levels are shown";
+  EXPECT_EQ(options->soundVolumeLevel, 1);
   EXPECT_EQ(popups->Options.Get(), Front());
+  save.DeleteKey(Quenthal::VARNAudioManager::MusicVolumeLevelKey);
+  save.DeleteKey(Quenthal::VARNAudioManager::SoundVolumeLevelKey);
 }
 
 TEST_F(SystemPopupsTest, PauseStopsTimeAndBackResumesToTheDefaultTimeScale) {
@@ -263,7 +272,7 @@ TEST_F(SystemPopupsTest, ALanguageRequestQueuesBesideATheaterRequestASecondTheat
 
 TEST_F(SystemPopupsTest, ClickPauseGuards) {
   EnterScene("FightScene");
-  auto* fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  auto* fight = Engine::GameObject::Create("GameManager")->AddComponent<Quenthal::Testing::RecordingGameManager>();
   auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<Quenthal::TutorialManager>();
   auto* mentor = Engine::GameObject::Create("Mentor")->AddComponent<Quenthal::MentorController>();
   struct Case {
@@ -307,7 +316,7 @@ TEST_F(SystemPopupsTest, ClickPauseGuards) {
     popups->IsPaused = false;
     Engine::Time::SetTimeScale(1);
   }
-  EXPECT_EQ(fight->RestartCount(), 2);
+  EXPECT_EQ(fight->restarts, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/StandInRecorders.h"
 
 namespace PopupTests {
 namespace {
@@ -18,8 +19,8 @@ using Quenthal::MentorController;
 
 class BackButtonTest : public PopupFixture {
  protected:
-  MentorController* AddMentor() {
-    return Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
+  Quenthal::Testing::RecordingMentor* AddMentor() {
+    return Engine::GameObject::Create("Mentor")->AddComponent<Quenthal::Testing::RecordingMentor>();
   }
   GameManager* AddFight(bool pauseButtonActive) {
     auto* fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
@@ -72,14 +73,14 @@ TEST_F(BackButtonTest, NothingInCutscenes) {
 }
 
 TEST_F(BackButtonTest, TheMentorTakesThePressWhileItIsNotHidden) {
-  MentorController* mentor = AddMentor();
+  auto* mentor = AddMentor();
   popups->ShowLanguageSelectionPopup();
   Settle();
   for (EnumMentorState state : {EnumMentorState::Tweening, EnumMentorState::Visible}) {
     mentor->currentMentorState = state;
-    const int before = mentor->ClickCount();
+    const int before = mentor->clicks;
     PressBack();
-    EXPECT_EQ(mentor->ClickCount(), before + 1);
+    EXPECT_EQ(mentor->clicks, before + 1);
     EXPECT_EQ(popups->NumberOfVisiblePopups(), 1);
   }
   mentor->currentMentorState = EnumMentorState::Hidden;

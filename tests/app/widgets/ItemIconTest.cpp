@@ -43,6 +43,7 @@
 #include "tests/support/InventoryRecords.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/StandInRecorders.h"
 
 namespace {
 
@@ -600,7 +601,7 @@ TEST_F(ItemIconTest, NewItemBadgeOnlyForAFirstFind) {
 
 TEST_F(ItemIconTest, TheFlashPeakPlaysTheDetailsEffectsAndRedrawsOrHidesTheCard) {
   auto* details = Engine::GameObject::Create("ItemDetails")->AddComponent<ItemDetailsPopupController>();
-  auto* tweens = details->GetGameObject()->AddComponent<ItemDetailsPopupTweens>();
+  auto* tweens = details->GetGameObject()->AddComponent<Testing::RecordingItemDetailsTweens>();
   details->tweensController = tweens;
   const auto record = Weapon(R::Epic, kLevel50, 10);
   SetupList(icon, *record);
@@ -608,18 +609,18 @@ TEST_F(ItemIconTest, TheFlashPeakPlaysTheDetailsEffectsAndRedrawsOrHidesTheCard)
   record->ItemLevel = kLevel50 + 1;  // upgraded meanwhile: the peak's refresh shows it
   icon->TweenItemIconMask(false);
   host.StepSeconds(0.45);
-  EXPECT_EQ(tweens->UpgradeFlows(), 0);
+  EXPECT_EQ(tweens->upgradeFlows, 0);
   EXPECT_EQ(TextOf(icon->labelItemLevel), "Level 31");
   host.StepSeconds(0.1);
-  EXPECT_EQ(tweens->UpgradeFlows(), 1);
-  EXPECT_EQ(tweens->Shakes().size(), 1u);
+  EXPECT_EQ(tweens->upgradeFlows, 1);
+  EXPECT_EQ(tweens->shakes.size(), 1u);
   EXPECT_EQ(TextOf(icon->labelItemLevel), "Level 32");
   host.StepSeconds(0.5);
   EXPECT_FALSE(Active(icon->spriteMaskItemIcon));
 
   icon->TweenItemIconMask(true);
   host.StepSeconds(0.55);
-  EXPECT_EQ(tweens->EvolveFlows(), 1);
+  EXPECT_EQ(tweens->evolveFlows, 1);
   EXPECT_FALSE(Active(icon->containerIcon));
   EXPECT_FALSE(Active(icon->containerProgressBar));
 }

@@ -14,6 +14,7 @@
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/StandInRecorders.h"
 
 namespace PopupTests {
 namespace {
@@ -85,14 +86,14 @@ TEST_F(CurrencyPrompts, ConfirmingWithoutACallerActionOpensTheShopAtTheCurrency)
 }
 
 TEST_F(CurrencyPrompts, OverTheInventoryTheHudDiamondButtonHidesFirst) {
-  auto* hud = Engine::GameObject::Create("TopHUD")->AddComponent<Quenthal::TopHUDController>();
+  auto* hud = Engine::GameObject::Create("TopHUD")->AddComponent<Quenthal::Testing::RecordingTopHUDController>();
   hud->tweensController = hud->GetGameObject()->AddComponent<Quenthal::TopHUDTweens>();
   auto* inventory = Engine::GameObject::Create("Inventory")->AddComponent<Quenthal::InventoryPopupControllerNew>();
 
   inventory->GetGameObject()->SetActive(false);
   GameUtils::ShowNoDiamondsPopup(1, {}, {}, false);
   Answer(true);
-  EXPECT_EQ(hud->DisableDiamondsButtonCount(), 0);
+  EXPECT_TRUE(hud->diamondsButtonRequests.empty());
   popups->CloseAllPopups();
   Settle();
 
@@ -100,9 +101,9 @@ TEST_F(CurrencyPrompts, OverTheInventoryTheHudDiamondButtonHidesFirst) {
   GameUtils::ShowNoDiamondsPopup(1, {}, {}, false);
   Answer(true);
   ASSERT_NE(OpenShop(), nullptr);
-  EXPECT_EQ(hud->DisableDiamondsButtonCount(), 1);
-  EXPECT_FALSE(hud->LastDiamondsButtonRequest().disableColliderOnly);
-  EXPECT_FALSE(hud->LastDiamondsButtonRequest().disablePlusSign);
+  ASSERT_EQ(hud->diamondsButtonRequests.size(), 1u);
+  EXPECT_FALSE(hud->diamondsButtonRequests[0].disableColliderOnly);
+  EXPECT_FALSE(hud->diamondsButtonRequests[0].disablePlusSign);
 }
 
 TEST_F(CurrencyPrompts, TheCallersActionReplacesTheShopAndTheHideActionRunsLastEitherWay) {

@@ -1,0 +1,113 @@
+#pragma once
+// Recording fakes of the neighbour stand-ins whose requests do nothing yet.
+// Each is added in place of its stand-in (it is one, so Instance and
+// GetComponent find it) and keeps what it was asked, in order; the stand-in's
+// own least work (ending the pause, answering the clan request) still runs.
+// Main thread.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "combat/fight/GameManager.h"
+#include "engine/core/Delegate.h"
+#include "screens/chests/ChestManager.h"
+#include "screens/clans/ClanManager.h"
+#include "screens/hub/MenuManager.h"
+#include "screens/hub/TopHUDController.h"
+#include "screens/hub/TopHUDTweens.h"
+#include "screens/inventory/ItemDetailsPopupController.h"
+#include "screens/shop/IAPManager.h"
+#include "screens/tutorial/MentorController.h"
+
+namespace Quenthal::Testing {
+
+class RecordingChestManager final : public ChestManager {
+ public:
+  void RefreshOnPassiveSkills() override { ++refreshes; }
+  int32_t refreshes = 0;
+};
+
+class RecordingMenuManager final : public MenuManager {
+ public:
+  // Each top-bar update's updateAvatar.
+  std::vector<bool> hudUpdates;
+
+ protected:
+  void UpdateTopHUDCounters(bool updateAvatar) override { hudUpdates.push_back(updateAvatar); }
+};
+
+class RecordingTopHUDController final : public TopHUDController {
+ public:
+  struct DiamondsButtonRequest {
+    bool disableColliderOnly = false;
+    bool disablePlusSign = false;
+  };
+  void Refresh() override { ++refreshes; }
+  void DisableDiamondsButton(bool disableColliderOnly, bool disablePlusSign) override {
+    diamondsButtonRequests.push_back({disableColliderOnly, disablePlusSign});
+  }
+  int32_t refreshes = 0;
+  std::vector<DiamondsButtonRequest> diamondsButtonRequests;
+};
+
+class RecordingTopHUDTweens final : public TopHUDTweens {
+ public:
+  void SetCurreciesZOrderOnTop() override { ++currenciesOnTop; }
+  int32_t currenciesOnTop = 0;
+};
+
+class RecordingItemDetailsTweens final : public ItemDetailsPopupTweens {
+ public:
+  void ParticlesPlayUpgradeFlow() override { ++upgradeFlows; }
+  void ParticlesPlayEvolveFlow() override { ++evolveFlows; }
+  int32_t upgradeFlows = 0;
+  int32_t evolveFlows = 0;
+  // The strengths of the shakes played, in order.
+  std::vector<float> shakes;
+
+ protected:
+  void ShakeCameraBy(float strength) override { shakes.push_back(strength); }
+};
+
+class RecordingIAPManager final : public IAPManager {
+ public:
+  void InitInApps() override { ++initInApps; }
+  int32_t initInApps = 0;
+};
+
+class RecordingClanManager final : public ClanManager {
+ public:
+  int32_t myClanRequests = 0;
+
+ protected:
+  void RequestMyClan(::Engine::Delegate<void()> callback) override {
+    ++myClanRequests;
+    ClanManager::RequestMyClan(std::move(callback));
+  }
+};
+
+class RecordingMentor final : public MentorController {
+ public:
+  void OnClick() override {
+    ++clicks;
+    MentorController::OnClick();
+  }
+  int32_t clicks = 0;
+};
+
+class RecordingGameManager final : public GameManager {
+ public:
+  void RestartGame() override {
+    ++restarts;
+    GameManager::RestartGame();
+  }
+  void ExitGame() override {
+    ++exits;
+    GameManager::ExitGame();
+  }
+  int32_t restarts = 0;
+  int32_t exits = 0;
+};
+
+}  // namespace Quenthal::Testing
