@@ -15,7 +15,7 @@ SkillsPopupController::~SkillsPopupController() {
 
 // Only the current screen redraws, through what it set.
 void SkillsPopupController::OnSkillsReset() {
-  if (instance_ == this && refreshAllSkills) refreshAllSkills();
+  if (IsInstance() && refreshAllSkills) refreshAllSkills();
 }
 
 void SkillsPopupTweens::TweenScreen(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
