@@ -6,6 +6,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/GameManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/FightsTunables.h"
 #include "engine/math/Mathf.h"
 #include "screens/events/SpecialGameEventsManager.h"
 #include "screens/hub/XPLevelManager.h"
@@ -85,7 +86,7 @@ std::string VARNConstants::Quenthal_Save_XP(int32_t saveID) { return "Quenthal_S
 // ---- Remote-backed values -------------------------------------------------------------
 
 float VARNConstants::MageProjectileMaxDistance() {
-  return PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT("_GAME_FIREBALL_MAX_DISTANCE", 900.0f);
+  return PMBindings::Tuning::Read(PMBindings::Tuning::Fights::FIREBALL_MAX_DISTANCE);
 }
 
 float VARNConstants::TimeToRefillFreePack() {
