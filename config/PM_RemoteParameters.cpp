@@ -1,6 +1,10 @@
 #include "config/PM_RemoteParameters.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/VARNUtils.h"
@@ -35,9 +39,19 @@ PM_RemoteParameters::Source& CustomSource() {
   return source;
 }
 
-std::string Text(const std::string& key) {
-  if (const auto& source = CustomSource()) return source(key);
+std::string Text(std::string_view key) {
+  if (const auto& source = CustomSource()) return source(std::string(key));
   return PM::PluginManager::GetRemoteParameter(key);
+}
+
+// The text of key + suffix. Most variant keys fit the buffer, so a group-B
+// read builds no string for its key.
+std::string VariantText(std::string_view key, std::string_view suffix) {
+  std::array<char, 96> buffer;
+  if (key.size() + suffix.size() > buffer.size()) return Text(std::string(key).append(suffix));
+  std::copy(key.begin(), key.end(), buffer.begin());
+  std::copy(suffix.begin(), suffix.end(), buffer.begin() + static_cast<std::ptrdiff_t>(key.size()));
+  return Text(std::string_view(buffer.data(), key.size() + suffix.size()));
 }
 
 std::optional<int32_t> ToValue(const std::string& text, int32_t*) {
@@ -52,26 +66,29 @@ std::optional<float> ToValue(const std::string& text, float*) {
 
 std::optional<bool> ToValue(const std::string& text, bool*) { return Engine::ParseBool(text); }
 
-std::optional<std::string> ToValue(const std::string& text, std::string*) { return text; }
+std::optional<std::string> ToValue(std::string&& text, std::string*) { return std::move(text); }
 
 // An empty text is a missing one, for every type.
 template <class T>
-std::optional<T> Convert(const std::string& text) {
+std::optional<T> Convert(std::string&& text) {
   if (text.empty()) return std::nullopt;
-  return ToValue(text, static_cast<T*>(nullptr));
+  return ToValue(std::move(text), static_cast<T*>(nullptr));
 }
 
-template <class T>
-T Plain(const std::string& key, const T& defaultValue) {
-  return Convert<T>(Text(key)).value_or(defaultValue);
+// The default is only made into a value when it answers (a string default
+// is a view until then).
+template <class T, class D>
+T Plain(std::string_view key, const D& defaultValue) {
+  if (auto value = Convert<T>(Text(key))) return *std::move(value);
+  return T(defaultValue);
 }
 
-template <class T>
-T Variant(const std::string& key, const T& defaultValue, const std::string& suffix) {
-  T value = Plain(key, defaultValue);
+template <class T, class D>
+T Variant(std::string_view key, const D& defaultValue, std::string_view suffix) {
+  T value = Plain<T>(key, defaultValue);
   if (!PM_RemoteParameters::IsAB_B_User() || !PM_RemoteParameters::USE_AB_TESTS()) return value;
   // A variant that does not convert leaves the plain value, not the default.
-  if (auto variant = Convert<T>(Text(key + suffix))) return *variant;
+  if (auto variant = Convert<T>(VariantText(key, suffix))) return *std::move(variant);
   return value;
 }
 
@@ -105,7 +122,7 @@ void AdoptDeviceGroup() {
     }
     case PM_RemoteParameters::GroupA:
       MarkKnown();
-      if (Plain(PM_RemoteParameters::TransferAllToBKey, false)) {
+      if (Plain<bool>(PM_RemoteParameters::TransferAllToBKey, false)) {
         SetGroup(true);
         PlayerPrefs::Save();
       } else {
@@ -114,7 +131,7 @@ void AdoptDeviceGroup() {
       break;
     case PM_RemoteParameters::GroupB:
       MarkKnown();
-      if (Plain(PM_RemoteParameters::TransferAllToAKey, false)) {
+      if (Plain<bool>(PM_RemoteParameters::TransferAllToAKey, false)) {
         SetGroup(false);
         PlayerPrefs::Save();
       } else {
@@ -146,12 +163,12 @@ void ReconcileWithCloud() {
     save.SetIntFromCore(PM_RemoteParameters::ABUserTestTypeKey,
                         gGroup.isAB_B_User ? PM_RemoteParameters::GroupB : PM_RemoteParameters::GroupA);
   } else {
-    if (Plain(PM_RemoteParameters::TransferAllToAKey, false)) {
+    if (Plain<bool>(PM_RemoteParameters::TransferAllToAKey, false)) {
       save.SetIntFromCore(PM_RemoteParameters::ABUserTestTypeKey, PM_RemoteParameters::GroupA);
       cloud = PM_RemoteParameters::GroupA;
     }
     // With both switches on, group B wins.
-    if (Plain(PM_RemoteParameters::TransferAllToBKey, false)) {
+    if (Plain<bool>(PM_RemoteParameters::TransferAllToBKey, false)) {
       save.SetIntFromCore(PM_RemoteParameters::ABUserTestTypeKey, PM_RemoteParameters::GroupB);
       cloud = PM_RemoteParameters::GroupB;
     }
@@ -174,69 +191,65 @@ void PM_RemoteParameters::SetSource(Source source) { CustomSource() = std::move(
 
 // ---- Reads ------------------------------------------------------------------
 
-int32_t PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(const std::string& key, int32_t defaultValue) {
-  return Variant(key, defaultValue, VariantSuffix);
+int32_t PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(std::string_view key, int32_t defaultValue) {
+  return Variant<int32_t>(key, defaultValue, VariantSuffix);
 }
 
-float PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT(const std::string& key, float defaultValue) {
-  return Variant(key, defaultValue, VariantSuffix);
+float PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT(std::string_view key, float defaultValue) {
+  return Variant<float>(key, defaultValue, VariantSuffix);
 }
 
-bool PM_RemoteParameters::GET_REMOTE_PARAMETER_BOOL(const std::string& key, bool defaultValue) {
-  return Variant(key, defaultValue, VariantSuffix);
+bool PM_RemoteParameters::GET_REMOTE_PARAMETER_BOOL(std::string_view key, bool defaultValue) {
+  return Variant<bool>(key, defaultValue, VariantSuffix);
 }
 
-std::string PM_RemoteParameters::GET_REMOTE_PARAMETER_STRING(const std::string& key, const std::string& defaultValue) {
-  return Variant(key, defaultValue, VariantSuffix);
+std::string PM_RemoteParameters::GET_REMOTE_PARAMETER_STRING(std::string_view key, std::string_view defaultValue) {
+  return Variant<std::string>(key, defaultValue, VariantSuffix);
 }
 
-int32_t PM_RemoteParameters::CheckVariant(const std::string& key, int32_t defaultValue, const std::string& variant) {
-  return Variant(key, defaultValue, variant);
+int32_t PM_RemoteParameters::CheckVariant(std::string_view key, int32_t defaultValue, std::string_view variant) {
+  return Variant<int32_t>(key, defaultValue, variant);
 }
 
-float PM_RemoteParameters::CheckVariant(const std::string& key, float defaultValue, const std::string& variant) {
-  return Variant(key, defaultValue, variant);
+float PM_RemoteParameters::CheckVariant(std::string_view key, float defaultValue, std::string_view variant) {
+  return Variant<float>(key, defaultValue, variant);
 }
 
-bool PM_RemoteParameters::CheckVariant(const std::string& key, bool defaultValue, const std::string& variant) {
-  return Variant(key, defaultValue, variant);
+bool PM_RemoteParameters::CheckVariant(std::string_view key, bool defaultValue, std::string_view variant) {
+  return Variant<bool>(key, defaultValue, variant);
 }
 
-std::string PM_RemoteParameters::CheckVariant(const std::string& key, const std::string& defaultValue,
-                                              const std::string& variant) {
-  return Variant(key, defaultValue, variant);
+std::string PM_RemoteParameters::CheckVariant(std::string_view key, const std::string& defaultValue,
+                                              std::string_view variant) {
+  return Variant<std::string>(key, defaultValue, variant);
 }
 
-int32_t PM_RemoteParameters::GET_REMOTE_PARAMETER_NO_VARIANT(const std::string& key, int32_t defaultValue) {
-  return Plain(key, defaultValue);
+int32_t PM_RemoteParameters::GET_REMOTE_PARAMETER_NO_VARIANT(std::string_view key, int32_t defaultValue) {
+  return Plain<int32_t>(key, defaultValue);
 }
 
-float PM_RemoteParameters::GET_REMOTE_PARAMETER_NO_VARIANT(const std::string& key, float defaultValue) {
-  return Plain(key, defaultValue);
+float PM_RemoteParameters::GET_REMOTE_PARAMETER_NO_VARIANT(std::string_view key, float defaultValue) {
+  return Plain<float>(key, defaultValue);
 }
 
-bool PM_RemoteParameters::GET_REMOTE_PARAMETER_NO_VARIANT(const std::string& key, bool defaultValue) {
-  return Plain(key, defaultValue);
+bool PM_RemoteParameters::GET_REMOTE_PARAMETER_NO_VARIANT(std::string_view key, bool defaultValue) {
+  return Plain<bool>(key, defaultValue);
 }
 
-std::string PM_RemoteParameters::GET_REMOTE_PARAMETER_NO_VARIANT(const std::string& key,
+std::string PM_RemoteParameters::GET_REMOTE_PARAMETER_NO_VARIANT(std::string_view key,
                                                                  const std::string& defaultValue) {
-  return Plain(key, defaultValue);
+  return Plain<std::string>(key, defaultValue);
 }
 
 std::string PM_RemoteParameters::GET_PARAMETER_STRING(const std::string& key) {
-  return Variant(key, PM::PluginManager::GetLocalParameter(key), VariantSuffix);
+  return Variant<std::string>(key, PM::PluginManager::GetLocalParameter(key), VariantSuffix);
 }
 
 // ---- The A/B group ------------------------------------------------------------
 
-bool PM_RemoteParameters::USE_AB_TESTS() {
-  // Asked with every variant read: the key is made once.
-  static const std::string key(UseABTestsKey);
-  return Plain(key, true);
-}
+bool PM_RemoteParameters::USE_AB_TESTS() { return Plain<bool>(UseABTestsKey, true); }
 
-float PM_RemoteParameters::AB_TESTS_B_PERCENT() { return Plain(ABTestsBPercentKey, 0.5f); }
+float PM_RemoteParameters::AB_TESTS_B_PERCENT() { return Plain<float>(ABTestsBPercentKey, 0.5f); }
 
 bool PM_RemoteParameters::IsAB_B_User() {
   if (gGroup.isABUserSet && gGroup.isABUserSetDataPoint) return gGroup.isAB_B_User;

@@ -9,7 +9,14 @@
 //     document's form), blanks and NULs around allowed; "1" and "yes" fail;
 //   - string: the text as it is; "" counts as missing.
 // Nothing is cached: every read asks the plug-in manager again, so a new
-// document counts from the next read. Main thread only.
+// document counts from the next read. Keys are views handed to the plug-in
+// manager as they are, so a read of a literal key builds no string for it.
+// Main thread only.
+//
+// A tuning value is declared once, as a descriptor of key, default and
+// variant rule in its group's header under config/tuning/, and read through
+// Tuning::Read (config/tuning/Tunable.h). The named values below stay for
+// their callers; each reads its group's descriptors.
 //
 // A/B groups: players are split once into group A or B, kept on the device
 // under "ab_user_test_type" (1 A, 2 B) and, while A/B tests are on, in the
@@ -23,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/assets/download/DownloadAssetsNeighbours.h"
@@ -60,30 +68,29 @@ class PM_RemoteParameters {
   static void SetSource(Source source);
 
   // ---- Reads with the group-B variant ----
-  static int32_t GET_REMOTE_PARAMETER_INT(const std::string& key, int32_t defaultValue);
-  static float GET_REMOTE_PARAMETER_FLOAT(const std::string& key, float defaultValue);
-  static bool GET_REMOTE_PARAMETER_BOOL(const std::string& key, bool defaultValue);
-  static std::string GET_REMOTE_PARAMETER_STRING(const std::string& key, const std::string& defaultValue);
+  static int32_t GET_REMOTE_PARAMETER_INT(std::string_view key, int32_t defaultValue);
+  static float GET_REMOTE_PARAMETER_FLOAT(std::string_view key, float defaultValue);
+  static bool GET_REMOTE_PARAMETER_BOOL(std::string_view key, bool defaultValue);
+  static std::string GET_REMOTE_PARAMETER_STRING(std::string_view key, std::string_view defaultValue);
 
   // The variant read with the given suffix; the reads above and the named
   // values pass "___B". The plain value answers for group A, with A/B tests
   // off, and when the variant text does not convert.
-  static int32_t CheckVariant(const std::string& key, int32_t defaultValue, const std::string& variant);
-  static float CheckVariant(const std::string& key, float defaultValue, const std::string& variant);
-  static bool CheckVariant(const std::string& key, bool defaultValue, const std::string& variant);
-  static std::string CheckVariant(const std::string& key, const std::string& defaultValue,
-                                  const std::string& variant);
+  static int32_t CheckVariant(std::string_view key, int32_t defaultValue, std::string_view variant);
+  static float CheckVariant(std::string_view key, float defaultValue, std::string_view variant);
+  static bool CheckVariant(std::string_view key, bool defaultValue, std::string_view variant);
+  static std::string CheckVariant(std::string_view key, const std::string& defaultValue, std::string_view variant);
   // A literal default is text, not a bool.
-  static std::string CheckVariant(const std::string& key, const char* defaultValue, const std::string& variant) {
+  static std::string CheckVariant(std::string_view key, const char* defaultValue, std::string_view variant) {
     return CheckVariant(key, std::string(defaultValue), variant);
   }
 
   // ---- Plain reads: the key alone, whatever the group ----
-  static int32_t GET_REMOTE_PARAMETER_NO_VARIANT(const std::string& key, int32_t defaultValue);
-  static float GET_REMOTE_PARAMETER_NO_VARIANT(const std::string& key, float defaultValue);
-  static bool GET_REMOTE_PARAMETER_NO_VARIANT(const std::string& key, bool defaultValue);
-  static std::string GET_REMOTE_PARAMETER_NO_VARIANT(const std::string& key, const std::string& defaultValue);
-  static std::string GET_REMOTE_PARAMETER_NO_VARIANT(const std::string& key, const char* defaultValue) {
+  static int32_t GET_REMOTE_PARAMETER_NO_VARIANT(std::string_view key, int32_t defaultValue);
+  static float GET_REMOTE_PARAMETER_NO_VARIANT(std::string_view key, float defaultValue);
+  static bool GET_REMOTE_PARAMETER_NO_VARIANT(std::string_view key, bool defaultValue);
+  static std::string GET_REMOTE_PARAMETER_NO_VARIANT(std::string_view key, const std::string& defaultValue);
+  static std::string GET_REMOTE_PARAMETER_NO_VARIANT(std::string_view key, const char* defaultValue) {
     return GET_REMOTE_PARAMETER_NO_VARIANT(key, std::string(defaultValue));
   }
 
@@ -105,9 +112,10 @@ class PM_RemoteParameters {
   static float AB_TESTS_B_PERCENT();
 
   // ---- Named tuning values ----
-  // Each reads one key with its default through the reads above, so group B
-  // reads the "___B" variant first; a few compute on top, as noted. Keys are
-  // kept as the remote document spells them, odd ones included.
+  // Each reads the descriptor of the same name in its group's header
+  // (config/tuning/<Group>Tunables.h) with the variant rule, so group B reads
+  // the "___B" variant first; a few compute on top, as noted. Keys are kept
+  // as the remote document spells them, odd ones included.
 
   // -- Progression gates and hero rules (config/tuning/ProgressionTuning.cpp)
   static int32_t QUICKFIGHT_UNLOCK_AT_LEVEL();

@@ -8,7 +8,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/widgets/UIBackgroundCleanerController.h"
 #include "combat/fight/EffectMaterialsManager.h"
-#include "config/PM_RemoteParameters.h"
+#include "config/tuning/ServicesTunables.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "engine/bundles/ContentBundle.h"
@@ -161,7 +161,7 @@ std::optional<std::string> GameSceneChangeNeighbours::FirstScenePath(const std::
 }
 
 float GameSceneChangeNeighbours::DownloadTimeout() {
-  return PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT("_DOWNLOAD_ASSETS_TIMEOUT", 5);
+  return PMBindings::Tuning::Read(PMBindings::Tuning::Services::DOWNLOAD_ASSETS_TIMEOUT);
 }
 
 void GameSceneChangeNeighbours::RefreshClanIfAsked() {

@@ -8,6 +8,8 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "config/binding/PluginManagerBinding.h"
+#include "config/tuning/ChestsTunables.h"
+#include "config/tuning/ServicesTunables.h"
 #include "core/services/IPluginsService.h"
 #include "screens/shop/IAPManager.h"
 #include "balance/skills/SkillsManager.h"
@@ -362,7 +364,7 @@ int32_t SharedManager::GetNextItemIndex(bool andSave) {
 }
 
 int32_t SharedManager::GoldInTutorialChests() const {
-  return PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_MIN_GOLD_FROM_CHEST", 50);
+  return PMBindings::Tuning::Read(PMBindings::Tuning::Chests::TUTORIAL_CHEST_GOLD);
 }
 
 void SharedManager::ToggleLoadingIndicator(bool shown, bool) {
@@ -389,8 +391,7 @@ std::string SharedManager::GetBaseCost(const std::string& id) {
 }
 
 bool SharedManager::IsChineseDeviceRegionForPurchases() {
-  const std::string regions =
-      PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_STRING("_GAME_CHINESE_DEVICE_REGION", "");
+  const std::string regions = PMBindings::Tuning::Read(PMBindings::Tuning::Services::CHINESE_DEVICE_REGION);
   const std::string culture = ::Engine::Device::CurrentCultureName();
   const size_t dash = culture.find_last_of("-_");
   if (regions.empty() || dash == std::string::npos) return false;

@@ -26,6 +26,7 @@
 #include "combat/records/JsonEntity_Item.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/ChestsTunables.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "state/CharactersManager.h"
@@ -34,14 +35,11 @@
 namespace Quenthal::GMCalculator {
 namespace {
 
-using Remote = PMBindings::PM_RemoteParameters;
+using PMBindings::Tuning::Read;
+namespace Tune = PMBindings::Tuning::Chests;
 using Rarity = EnumItemRarity;
 using Type = EnumItemType;
 
-constexpr const char* kForcedCommonKey = "_GAME_CHEST_NUMBER_FORCED_RARITY_COMMON";
-constexpr int kDefaultForcedCommon = 3;
-constexpr const char* kHardModeBossKey = "_GAME_HARDMODE_ITEMS_QUANTITY_MODIFIER_IN_BOSSCHEST";
-constexpr float kDefaultHardModeBoss = 10;
 constexpr int kMaxDuplicateRerolls = 15;
 // Locked-class draws of a deck chest, then rarity steps down with what is left.
 constexpr int kDeckBudget = 20;
@@ -275,7 +273,7 @@ std::vector<ItemStats> Chests::GetItemsInChest(EnumChestType chestType, int aren
 EnumItemRarity Chests::GetItemRarity(EnumChestType chestType, int id) {
   if (forceLegendaryItemsOnly) return Rarity::Legendary;
   if ((chestType == EnumChestType::Regular || chestType == EnumChestType::Big) &&
-      Opened() < Remote::GET_REMOTE_PARAMETER_INT(kForcedCommonKey, kDefaultForcedCommon))
+      Opened() < Read(Tune::CHEST_NUMBER_FORCED_RARITY_COMMON))
     return Rarity::Common;
 
   const ValuesChestData& data = GetChestData(chestType);
@@ -409,7 +407,7 @@ ItemStats Chests::GetItemInChest(EnumChestType chestType, int id, int arenaLevel
       const IStoryMapMode* map = CurrentSource<IStoryMapMode>::Get();
       if (map && map->IsActiveHardMode())
         item.QUANTITY = BalanceMath::Trunc(static_cast<float>(item.QUANTITY) *
-                                           Remote::GET_REMOTE_PARAMETER_FLOAT(kHardModeBossKey, kDefaultHardModeBoss));
+                                           Read(Tune::HARDMODE_ITEMS_QUANTITY_MODIFIER_IN_BOSSCHEST));
       break;
     }
     default: item.QUANTITY = drawn(StoryLevel() + 1, true); break;

@@ -16,6 +16,7 @@
 #include "balance/utils/TutorialProgress.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/ChestsTunables.h"
 #include "screens/modes/SurvivalTowerManager.h"
 #include "state/SharedManager.h"
 
@@ -24,6 +25,8 @@ namespace Quenthal::GMCalculator {
 namespace {
 
 using Remote = PMBindings::PM_RemoteParameters;
+using PMBindings::Tuning::Read;
+namespace Tune = PMBindings::Tuning::Chests;
 
 bool TutorialFinished() { return TutorialProgress::IsFightAndInventoryFinished(); }
 
@@ -92,23 +95,21 @@ float Chests::GetChestCurrencyChances(EnumChestType chestType, EnumCurrencyType 
   const ValuesCurrencyChances& chances = GetChestData(chestType).currencyChances;
   switch (currencyType) {
     case EnumCurrencyType::Diamonds:
-      return isHardcoreMode ? chances.diamonds * Remote::GET_REMOTE_PARAMETER_FLOAT(HardcoreDiamondsChancesKey,
-                                                                                     DefaultHardcoreDiamondsChances)
+      return isHardcoreMode ? chances.diamonds * Read(Tune::HARDCORE_DIAMONDS_CHANCES_MODIFICATOR)
                             : chances.diamonds;
     case EnumCurrencyType::SkipTokens:
-      return isHardcoreMode ? chances.skiptokens * Remote::GET_REMOTE_PARAMETER_FLOAT(HardcoreSkipTokensChancesKey,
-                                                                                       DefaultHardcoreSkipTokensChances)
+      return isHardcoreMode ? chances.skiptokens * Read(Tune::HARDCORE_SKIP_TOKENS_CHANCES_MODIFICATOR)
                             : chances.skiptokens;
     default:
       return isHardcoreMode
-                 ? chances.gold * Remote::GET_REMOTE_PARAMETER_FLOAT(HardcoreGoldChancesKey, DefaultHardcoreGoldChances)
+                 ? chances.gold * Read(Tune::HARDCORE_GOLD_CHANCES_MODIFICATOR)
                  : chances.gold;
   }
 }
 
 int Chests::GetGold(int playerLevel, EnumChestType chestType) {
   const int32_t level = ChestRewardLevels::Gold(playerLevel);
-  const int32_t minGold = Remote::GET_REMOTE_PARAMETER_INT(MinGoldKey, DefaultMinGold);
+  const int32_t minGold = Read(Tune::MIN_GOLD_FROM_CHEST);
   if (!TutorialFinished()) return TutorialChestGold();
 
   const float draw = SharedManager::RandomFloat(0.0f, 1.0f);
@@ -128,16 +129,17 @@ int Chests::GetGold(int playerLevel, EnumChestType chestType) {
   if (hi > maxGold) hi = maxGold;
 
   int64_t amount = DrawBetween(lo, hi);
-  const int32_t threshold = Remote::GET_REMOTE_PARAMETER_INT(AdditionalGoldThresholdKey, DefaultAdditionalGoldThreshold);
-  if (Remote::GET_REMOTE_PARAMETER_BOOL(IgnoreMaxGoldKey, DefaultIgnoreMaxGold) && playerLevel > threshold) {
-    const int32_t perLevel = Remote::GET_REMOTE_PARAMETER_INT(AdditionalGoldValueKey, DefaultAdditionalGoldValue);
+  const int32_t threshold = Read(Tune::CHEST_ADDITIONAL_GOLD_THRESHOLD);
+  if (Read(Tune::IGNORE_MAX_GOLD_FROM_CHEST) && playerLevel > threshold) {
+    const int32_t perLevel = Read(Tune::CHEST_ADDITIONAL_GOLD_VALUE);
     amount += static_cast<int64_t>(perLevel) * (static_cast<int64_t>(playerLevel) - threshold);
   }
   return BalanceMath::Trunc(WithGoldBonuses(static_cast<float>(amount)) * ClanGoldFactor());
 }
 
 int Chests::GetDiamonds(int playerLevel, EnumChestType chestType) {
-  const int32_t level = ChestRewardLevels::Diamonds(playerLevel, DefaultHardcoreDiamondsPerLevel);
+  const int32_t level =
+      ChestRewardLevels::Diamonds(playerLevel, Tune::HARDCORE_REWARDS_MODIFIER_PER_LEVEL_DAIMONDS.defaultValue);
   if (!TutorialFinished()) return 0;
 
   const float draw = SharedManager::RandomFloat(0.0f, 1.0f);
@@ -159,7 +161,7 @@ int Chests::GetSkipTokens(int playerLevel, EnumChestType chestType) {
   // The unadjusted level decides hardcore here.
   const bool hardcore = playerLevel > Remote::HARDCORE_MODE_FROM_LEVEL();
   if (!Passes(draw, GetChestCurrencyChances(chestType, EnumCurrencyType::SkipTokens, hardcore))) return 0;
-  return Remote::GET_REMOTE_PARAMETER_INT(SkipTokensKey, DefaultSkipTokens);
+  return Read(Tune::SKIP_TOKENS_IN_CHESTS);
 }
 
 int Chests::GetSkinCountInChest(EnumChestType chestType) {
@@ -182,11 +184,11 @@ int Chests::GetResourcesInChest(EnumChestType chestType, bool purchased) {
   const float draw = SharedManager::RandomFloat(0.0f, 1.0f);
   float percent = 0;
   if (purchased && chestType == EnumChestType::BigItems)
-    percent = Remote::GET_REMOTE_PARAMETER_FLOAT(ResourceChanceBigItemsKey, DefaultResourceChanceBigItems);
+    percent = Read(Tune::CHEST_CHANCE_FOR_RESOURCE_BIGITEMS);
   else if (purchased)
-    percent = Remote::GET_REMOTE_PARAMETER_FLOAT(ResourceChancePurchasedKey, DefaultResourceChancePurchased);
+    percent = Read(Tune::CHEST_CHANCE_FOR_RESOURCE_PURCHASED);
   else
-    percent = Remote::GET_REMOTE_PARAMETER_FLOAT(ResourceChanceKey, DefaultResourceChance);
+    percent = Read(Tune::CHEST_CHANCE_FOR_RESOURCE);
   return Passes(draw, percent) ? 1 : 0;
 }
 
@@ -195,11 +197,11 @@ int Chests::GetBooksInChest(EnumChestType chestType, bool purchased) {
   const float draw = SharedManager::RandomFloat(0.0f, 1.0f);
   float percent = 0;
   if (purchased && chestType == EnumChestType::BigItems)
-    percent = Remote::GET_REMOTE_PARAMETER_FLOAT(BookChanceBigItemsKey, DefaultBookChanceBigItems);
+    percent = Read(Tune::CHEST_CHANCE_FOR_BOOK_BIGITEMS);
   else if (purchased)
-    percent = Remote::GET_REMOTE_PARAMETER_FLOAT(BookChancePurchasedKey, DefaultBookChancePurchased);
+    percent = Read(Tune::CHEST_CHANCE_FOR_BOOK_PURCHASED);
   else
-    percent = Remote::GET_REMOTE_PARAMETER_FLOAT(BookChanceKey, DefaultBookChance);
+    percent = Read(Tune::CHEST_CHANCE_FOR_BOOK);
   return Passes(draw, percent) ? GetBookQuantity() : 0;
 }
 
@@ -225,7 +227,8 @@ int Chests::GetGoldProbability(int playerLevel, EnumChestType chestType) {
 }
 
 int Chests::GetDiamondsProbability(int playerLevel, EnumChestType chestType) {
-  const int32_t level = ChestRewardLevels::Diamonds(playerLevel, DefaultHardcoreDiamondsPerLevelPreview);
+  const int32_t level =
+      ChestRewardLevels::Diamonds(playerLevel, Tune::HARDCORE_REWARDS_MODIFIER_PER_LEVEL_DAIMONDS_PREVIEW.defaultValue);
   if (!TutorialFinished()) return 0;
   const float modifier = GetChestData(chestType).currenciesModifiers.diamondModifier;
   const auto base = static_cast<float>(BaseDiamonds(level));

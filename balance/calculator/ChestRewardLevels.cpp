@@ -3,14 +3,16 @@
 #include <algorithm>
 #include <limits>
 
-#include "balance/calculator/Chests.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/ChestsTunables.h"
 
 namespace Quenthal::GMCalculator {
 
 namespace {
 
 using Remote = PMBindings::PM_RemoteParameters;
+using PMBindings::Tuning::Read;
+namespace Tune = PMBindings::Tuning::Chests;
 
 int32_t RewardLevel(int32_t level, int32_t hardcorePerLevel, int32_t maxLevel, int32_t divider) {
   const int64_t hardcoreLevel = Remote::HARDCORE_MODE_FROM_LEVEL();
@@ -26,21 +28,20 @@ int32_t RewardLevel(int32_t level, int32_t hardcorePerLevel, int32_t maxLevel, i
 
 int32_t ChestRewardLevels::Gold(int32_t level) {
   return RewardLevel(level,
-                     Remote::GET_REMOTE_PARAMETER_INT(Chests::HardcoreGoldPerLevelKey, Chests::DefaultHardcoreGoldPerLevel),
-                     Remote::MAX_LEVEL_PER_CHEST_REWARD_GOLD(),
-                     Remote::GET_REMOTE_PARAMETER_INT(Chests::GoldLevelDividerKey, Chests::DefaultGoldLevelDivider));
+                     Read(Tune::HARDCORE_REWARDS_MODIFIER_PER_LEVEL_GOLD), Remote::MAX_LEVEL_PER_CHEST_REWARD_GOLD(),
+                     Read(Tune::MAX_LEVEL_PER_CHEST_REWARD_GOLD_DIVIDER));
 }
 
 int32_t ChestRewardLevels::Diamonds(int32_t level, int32_t defaultPerLevel) {
-  return RewardLevel(level, Remote::GET_REMOTE_PARAMETER_INT(Chests::HardcoreDiamondsPerLevelKey, defaultPerLevel),
-                     Remote::MAX_LEVEL_PER_CHEST_REWARD_DIAMOND(), 0);
+  const PMBindings::Tuning::Tunable<int32_t> perLevel{Tune::HARDCORE_REWARDS_MODIFIER_PER_LEVEL_DAIMONDS.key,
+                                                      defaultPerLevel};
+  return RewardLevel(level, Read(perLevel), Remote::MAX_LEVEL_PER_CHEST_REWARD_DIAMOND(), 0);
 }
 
 int32_t ChestRewardLevels::Cards(int32_t level) {
   return RewardLevel(level,
-                     Remote::GET_REMOTE_PARAMETER_INT(Chests::HardcoreItemsPerLevelKey, Chests::DefaultHardcoreItemsPerLevel),
-                     Remote::MAX_LEVEL_PER_CHEST_REWARD_ITEM(),
-                     Remote::GET_REMOTE_PARAMETER_INT(Chests::ItemsLevelDividerKey, Chests::DefaultItemsLevelDivider));
+                     Read(Tune::HARDCORE_ITEMS_QUANTITY_MODIFIER_PER_LEVEL), Remote::MAX_LEVEL_PER_CHEST_REWARD_ITEM(),
+                     Read(Tune::MAX_LEVEL_PER_CHEST_REWARD_ITEMS_DIVIDER));
 }
 
 }  // namespace Quenthal::GMCalculator

@@ -171,46 +171,7 @@ class Chests : public Engine::Behaviour, public ::Engine::SceneSingleton<Chests,
   static constexpr const char* ChestOpenedKey = "ChestOpened";
   static constexpr const char* FirstSkinKey = "FirstSkinInt";
 
-  // Remote keys of the currencies and extras, with their defaults.
-  static constexpr const char* HardcoreGoldPerLevelKey = "_GAME_HARDCORE_REWARDS_MODIFIER_PER_LEVEL_GOLD";
-  static constexpr int DefaultHardcoreGoldPerLevel = 20;
-  static constexpr const char* HardcoreDiamondsPerLevelKey = "_GAME_HARDCORE_REWARDS_MODIFIER_PER_LEVEL_DAIMONDS";
-  static constexpr int DefaultHardcoreDiamondsPerLevel = 20;
-  static constexpr int DefaultHardcoreDiamondsPerLevelPreview = 10;
-  static constexpr const char* HardcoreItemsPerLevelKey = "_GAME_HARDCORE_ITEMS_QUANTITY_MODIFIER_PER_LEVEL";
-  static constexpr int DefaultHardcoreItemsPerLevel = 60;
-  static constexpr const char* GoldLevelDividerKey = "_GAME_MAX_LEVEL_PER_CHEST_REWARD_GOLD_DIVIDER";
-  static constexpr int DefaultGoldLevelDivider = 2;
-  static constexpr const char* ItemsLevelDividerKey = "_GAME_MAX_LEVEL_PER_CHEST_REWARD_ITEMS_DIVIDER";
-  static constexpr int DefaultItemsLevelDivider = 4;
-  static constexpr const char* HardcoreDiamondsChancesKey = "_GAME_HARDCORE_DIAMONDS_CHANCES_MODIFICATOR";
-  static constexpr float DefaultHardcoreDiamondsChances = 0.5f;
-  static constexpr const char* HardcoreSkipTokensChancesKey = "_GAME_HARDCORE_SKIP_TOKENS_CHANCES_MODIFICATOR";
-  static constexpr float DefaultHardcoreSkipTokensChances = 1.0f;
-  static constexpr const char* HardcoreGoldChancesKey = "_GAME_HARDCORE_GOLD_CHANCES_MODIFICATOR";
-  static constexpr float DefaultHardcoreGoldChances = 1.0f;
-  static constexpr const char* MinGoldKey = "_GAME_MIN_GOLD_FROM_CHEST";
-  static constexpr int DefaultMinGold = 25;
-  static constexpr const char* IgnoreMaxGoldKey = "_IGNORE_MAX_GOLD_FROM_CHEST";
-  static constexpr bool DefaultIgnoreMaxGold = true;
-  static constexpr const char* AdditionalGoldThresholdKey = "_CHEST_ADDITIONAL_GOLD_THRESHOLD";
-  static constexpr int DefaultAdditionalGoldThreshold = 1329;
-  static constexpr const char* AdditionalGoldValueKey = "_CHEST_ADDITIONAL_GOLD_VALUE";
-  static constexpr int DefaultAdditionalGoldValue = 12;
-  static constexpr const char* SkipTokensKey = "_GAME_SKIP_TOKENS_IN_CHESTS";
-  static constexpr int DefaultSkipTokens = 1;
-  static constexpr const char* ResourceChanceBigItemsKey = "_GAME_CHEST_CHANCE_FOR_RESOURCE_BIGITEMS";
-  static constexpr float DefaultResourceChanceBigItems = 20;
-  static constexpr const char* ResourceChancePurchasedKey = "_GAME_CHEST_CHANCE_FOR_RESOURCE_PURCHASED";
-  static constexpr float DefaultResourceChancePurchased = 10;
-  static constexpr const char* ResourceChanceKey = "_GAME_CHEST_CHANCE_FOR_RESOURCE";
-  static constexpr float DefaultResourceChance = 2.5f;
-  static constexpr const char* BookChanceBigItemsKey = "_GAME_CHEST_CHANCE_FOR_BOOK_BIGITEMS";
-  static constexpr float DefaultBookChanceBigItems = 20;
-  static constexpr const char* BookChancePurchasedKey = "_GAME_CHEST_CHANCE_FOR_BOOK_PURCHASED";
-  static constexpr float DefaultBookChancePurchased = 10;
-  static constexpr const char* BookChanceKey = "_GAME_CHEST_CHANCE_FOR_BOOK";
-  static constexpr float DefaultBookChance = 4;
+  // Remote values of the currencies and extras: config/tuning/ChestsTunables.h.
   // The displayed gold's own cap, whatever the roll's cap allows.
   static constexpr int PreviewGoldCap = 9000;
 

@@ -13,6 +13,8 @@
 #include "combat/records/Enemies.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/ChestsTunables.h"
+#include "config/tuning/ItemsTunables.h"
 #include "engine/core/Debug.h"
 #include "engine/random/Random.h"
 #include "state/CharactersManager.h"
@@ -21,6 +23,9 @@ namespace Quenthal::GMCalculator {
 namespace {
 
 using Remote = PMBindings::PM_RemoteParameters;
+using PMBindings::Tuning::Read;
+namespace ItemTune = PMBindings::Tuning::Items;
+namespace ChestTune = PMBindings::Tuning::Chests;
 using S = EnumItemStat;
 using T = EnumItemType;
 using Rarity = EnumItemRarity;
@@ -130,29 +135,21 @@ constexpr MythicRecipe kMythicRecipes[] = {
 
 // ---- Remote values ----
 
-const char* ClampKey(Rarity rarity) {
+const PMBindings::Tuning::Tunable<int32_t>& ClampStats(Rarity rarity) {
   switch (rarity) {
-    case Rarity::Common: return "_GAME_CLAMP_STATS_COMMON";
-    case Rarity::Rare: return "_GAME_CLAMP_STATS_RARE";
-    case Rarity::Epic: return "_GAME_CLAMP_STATS_EPIC";
-    case Rarity::Legendary: return "_GAME_CLAMP_STATS_LEGENDARY";
-    default: return "_GAME_CLAMP_STATS_MYTHIC";
-  }
-}
-int ClampDefault(Rarity rarity) {
-  switch (rarity) {
-    case Rarity::Common: return 30;
-    case Rarity::Rare: return 35;
-    case Rarity::Epic: return 40;
-    default: return 50;
+    case Rarity::Common: return ItemTune::CLAMP_STATS_COMMON;
+    case Rarity::Rare: return ItemTune::CLAMP_STATS_RARE;
+    case Rarity::Epic: return ItemTune::CLAMP_STATS_EPIC;
+    case Rarity::Legendary: return ItemTune::CLAMP_STATS_LEGENDARY;
+    default: return ItemTune::CLAMP_STATS_MYTHIC;
   }
 }
 
 int PowerModificationThreshold() {
-  return Remote::GET_REMOTE_PARAMETER_INT("_GAME_ENEMIES_POWER_MODIFICATION_LEVEL_THRESHOLD", 500);
+  return Read(ItemTune::ENEMIES_POWER_MODIFICATION_LEVEL_THRESHOLD);
 }
 float PowerModifierAfterThreshold() {
-  return Remote::GET_REMOTE_PARAMETER_FLOAT("_GAME_ENEMIES_POWER_MODIFIER_AFTER_THRESHOLD", 0.00075f);
+  return Read(ItemTune::ENEMIES_POWER_MODIFIER_AFTER_THRESHOLD);
 }
 
 int32_t SaturatingSum(int64_t a, int64_t b) {
@@ -235,17 +232,14 @@ void Items::PrepareAllMythicRequirementsDictionary() {
   allMythicRequirements.clear();
   for (const MythicRecipe& recipe : kMythicRecipes) {
     MythicRequirement requirement;
-    requirement.costInDiamonds = Remote::GET_REMOTE_PARAMETER_INT("_GAME_MYTHIC_CREATION_COST", 5000);
-    requirement.legendaryLevelNeeded =
-        Remote::GET_REMOTE_PARAMETER_INT("_GAME_MYTHIC_CREATION_LEGENDARY_LEVEL_REQUIRED", 50);
+    requirement.costInDiamonds = Read(ItemTune::MYTHIC_CREATION_COST);
+    requirement.legendaryLevelNeeded = Read(ItemTune::MYTHIC_CREATION_LEGENDARY_LEVEL_REQUIRED);
     for (ItemResourceType resource : recipe.race)
-      requirement.itemRecipe[resource] = Remote::GET_REMOTE_PARAMETER_INT("_GAME_MYTHIC_CREATION_RESOURCES", 50);
+      requirement.itemRecipe[resource] = Read(ItemTune::MYTHIC_CREATION_RESOURCES);
     for (ItemResourceType resource : recipe.boss)
-      requirement.itemRecipe[resource] =
-          Remote::GET_REMOTE_PARAMETER_INT("_GAME_MYTHIC_CREATION_BOSS_RESOURCES", 50);
+      requirement.itemRecipe[resource] = Read(ItemTune::MYTHIC_CREATION_BOSS_RESOURCES);
     for (ItemResourceType resource : {Res::WorldBoss1, Res::WorldBoss2, Res::WorldBoss3})
-      requirement.itemRecipe[resource] =
-          Remote::GET_REMOTE_PARAMETER_INT("_GAME_MYTHIC_CREATION_WORLD_BOSS_RESOURCES", 50);
+      requirement.itemRecipe[resource] = Read(ItemTune::MYTHIC_CREATION_WORLD_BOSS_RESOURCES);
     allMythicRequirements[recipe.slot] = std::move(requirement);
   }
 }
@@ -294,7 +288,7 @@ float Items::PlayerStatistic(EnumItemType type, EnumItemRarity rarity, int itemL
   const std::vector<int32_t>* table = Table(type, rarity);
   if (!table || table->empty()) return 50.0f;
   const int level = std::max(itemLevel, 0);
-  const int clamp = std::max(Remote::GET_REMOTE_PARAMETER_INT(ClampKey(rarity), ClampDefault(rarity)), 1);
+  const int clamp = std::max(Read(ClampStats(rarity)), 1);
   const int c = std::min(clamp, static_cast<int>(table->size()));
   float v;
   if (level < c) {
@@ -394,10 +388,10 @@ int64_t Items::GetItemQuantity(EnumItemType itemType, EnumItemRarity rarity, int
   }
   int64_t l = std::max(itemLevel, 0);
   const int64_t h = Remote::HARDCORE_MODE_FROM_LEVEL();
-  if (l > h) l += Remote::GET_REMOTE_PARAMETER_INT("_GAME_HARDCORE_ITEMS_QUANTITY_MODIFIER_PER_LEVEL", 60) * (l - h);
+  if (l > h) l += Read(ChestTune::HARDCORE_ITEMS_QUANTITY_MODIFIER_PER_LEVEL) * (l - h);
   const int64_t m = Remote::MAX_LEVEL_PER_CHEST_REWARD_ITEM();
   if (l > m - 2) {
-    const int64_t d = Remote::GET_REMOTE_PARAMETER_INT("_GAME_MAX_LEVEL_PER_CHEST_REWARD_ITEMS_DIVIDER", 4);
+    const int64_t d = Read(ChestTune::MAX_LEVEL_PER_CHEST_REWARD_ITEMS_DIVIDER);
     l = (m - 2) + (d == 0 ? 0 : (l - (m - 2)) / d);
   }
 
@@ -420,8 +414,8 @@ int Items::GetBonusFromCharacters() const {
   const size_t heroes = CharactersManager::GetAvailableClasses(false).size();
   if (heroes >= 3)
     return std::max(0, static_cast<int>(heroes - 3) * Remote::BONUS_ITEMS_QUANTITY_PER_NEW_CHARACTER());
-  if (heroes == 2) return Remote::GET_REMOTE_PARAMETER_INT("_GAME_ITEMS_REDUCTION_TWO_CHARACTERS", -20);
-  if (heroes == 1) return Remote::GET_REMOTE_PARAMETER_INT("_GAME_ITEMS_REDUCTION_ONE_CHARACTER", -40);
+  if (heroes == 2) return Read(ItemTune::ITEMS_REDUCTION_TWO_CHARACTERS);
+  if (heroes == 1) return Read(ItemTune::ITEMS_REDUCTION_ONE_CHARACTER);
   return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "balance/utils/CurrentSource.h"
 #include "combat/records/CurrentFight.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/FightsTunables.h"
 #include "engine/math/Mathf.h"
 #include "screens/events/SpecialGameEventsManager.h"
 #include "state/SharedManager.h"
@@ -86,7 +87,7 @@ std::string VARNConstants::Quenthal_Save_XP(int32_t saveID) { return "Quenthal_S
 // ---- Remote-backed values -------------------------------------------------------------
 
 float VARNConstants::MageProjectileMaxDistance() {
-  return PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT("_GAME_FIREBALL_MAX_DISTANCE", 900.0f);
+  return PMBindings::Tuning::Read(PMBindings::Tuning::Fights::FIREBALL_MAX_DISTANCE);
 }
 
 float VARNConstants::TimeToRefillFreePack() {

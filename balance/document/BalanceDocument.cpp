@@ -13,6 +13,7 @@
 #include "balance/document/TablesSnapshot.h"
 #include "balance/utils/BalanceMath.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/BossesTunables.h"
 #include "engine/core/Debug.h"
 #include "engine/text/NumberParse.h"
 #include "screens/clans/RequestManager.h"
@@ -161,8 +162,8 @@ std::array<int32_t, kRaidLevels> RemoteRaidDiamonds() {
 
 float RaidHealthMultiplier() {
   if (RequestManager::bossSystemVersion() == 0)
-    return Remote::GET_REMOTE_PARAMETER_FLOAT("_GAME_BOSS_RAID_HP_MULTIPLIER_GLOBAL_V0", 1.0f);
-  return Remote::GET_REMOTE_PARAMETER_FLOAT("_GAME_BOSS_RAID_HP_MULTIPLIER_GLOBAL_V1", 1.5f);
+    return PMBindings::Tuning::Read(PMBindings::Tuning::Bosses::BOSS_RAID_HP_MULTIPLIER_GLOBAL_V0);
+  return PMBindings::Tuning::Read(PMBindings::Tuning::Bosses::BOSS_RAID_HP_MULTIPLIER_GLOBAL_V1);
 }
 
 // A skill's text keys lose the quotes at either end, however many.

@@ -15,6 +15,7 @@
 #include "balance/utils/GameUtils.h"
 #include "combat/records/Enemies.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/BossesTunables.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
@@ -24,6 +25,8 @@ namespace Quenthal {
 namespace {
 
 using PMBindings::PM_RemoteParameters;
+using PMBindings::Tuning::Read;
+namespace Bosses = PMBindings::Tuning::Bosses;
 
 enum class Missing { IsError, IsQuiet };
 
@@ -138,11 +141,11 @@ std::optional<Engine::JsonValue> GameUtils::CreateBossJSON(int32_t tiers) {
     const int32_t level = tiers * 10 + 9;
     const auto* items = GMCalculator::Items::Instance();
     health = 3 * items->GetItemArmorHealth(EnumItemRarity::Common, level, true);
-    const float multiplier = PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT("_GAME_BOSS_HP_MULTIPLIER_LATE_GAME", 8);
+    const float multiplier = Read(Bosses::BOSS_HP_MULTIPLIER_LATE_GAME);
     constexpr float kLargest = std::numeric_limits<float>::max();
     health = health < kLargest / multiplier ? health * multiplier : kLargest;
     damage = items->GetItemDmg(EnumItemRarity::Common, level, true) *
-             PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT("_GAME_BOSS_DMG_MULTIPLIER_LATE_GAME", 0.95f);
+             Read(Bosses::BOSS_DMG_MULTIPLIER_LATE_GAME);
   }
   record->Set("HP", health);
   record->Set("DMG", damage);
@@ -185,24 +188,21 @@ std::optional<Engine::JsonValue> GameUtils::CreateRideBossJSON(int32_t bossID, i
     damage = BalanceMath::SaturatingToInt(
         static_cast<double>(last->bossDmg + beyond * (last->bossDmg - before->bossDmg)));
     if (level >= 11) {
-      const float factor =
-          PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT("_GAME_BOSS_RAID_DMG_MULTIPLIER_LATE_GAME", 0.04f);
+      const float factor = Read(Bosses::BOSS_RAID_DMG_MULTIPLIER_LATE_GAME);
       damage = BalanceMath::Trunc(static_cast<float>(damage) +
                                   static_cast<float>(level - 10) * static_cast<float>(damage) * factor);
     }
     health = static_cast<float>(beyond) * static_cast<float>(last->bossHp - before->bossHp) +
              static_cast<float>(last->bossHp);
     if (level >= 11) {
-      const float factor =
-          PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT("_GAME_BOSS_RAID_HP_MULTIPLIER_LATE_GAME", 0.05f);
+      const float factor = Read(Bosses::BOSS_RAID_HP_MULTIPLIER_LATE_GAME);
       health = health + health * (factor * static_cast<float>(level - 10));
     }
   }
   record->Set("MAX_HP", health);
   record->Set("HP", std::max(health * procentageHP, 1.0f));
   if (bossID == 4) {
-    const float reduction =
-        PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT("_GAME_BOSS_RAID_SPIDER_QUEEN_DAMAGE_REDUCTION", 0.75f);
+    const float reduction = Read(Bosses::BOSS_RAID_SPIDER_QUEEN_DAMAGE_REDUCTION);
     damage = BalanceMath::SaturatingToInt(std::floor(static_cast<float>(damage) * reduction));
   }
   record->Set("DMG", damage);

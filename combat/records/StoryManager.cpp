@@ -1,7 +1,7 @@
 #include "combat/records/StoryManager.h"
 
 #include "app/save/VARNSaveLoadManager.h"
-#include "config/PM_RemoteParameters.h"
+#include "config/tuning/ProgressionTunables.h"
 
 namespace Quenthal {
 
@@ -9,13 +9,11 @@ int32_t StoryManager::StoryLevel() { return VARNSaveLoadManager::Instance().GetI
 void StoryManager::SetStoryLevel(int32_t level) { VARNSaveLoadManager::Instance().SetIntFromCore("story_level", level); }
 
 float StoryManager::GetGoldBonus(int32_t lvl) {
-  return PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT("_GAME_STORY_RESET_GOLD_BONUS", 2.0f) *
-         static_cast<float>(lvl);
+  return PMBindings::Tuning::Read(PMBindings::Tuning::Progression::STORY_RESET_GOLD_BONUS) * static_cast<float>(lvl);
 }
 
 float StoryManager::GetItemsBonus(int32_t lvl) {
-  return PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT("_GAME_STORY_RESET_ITEMS_BONUS", 2.0f) *
-         static_cast<float>(lvl);
+  return PMBindings::Tuning::Read(PMBindings::Tuning::Progression::STORY_RESET_ITEMS_BONUS) * static_cast<float>(lvl);
 }
 
 }  // namespace Quenthal

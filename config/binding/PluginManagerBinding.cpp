@@ -8,6 +8,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/ShopTunables.h"
 #include "core/Core.h"
 #include "core/logging/Log.h"
 #include "core/services/IPluginsService.h"
@@ -175,7 +176,7 @@ void PluginManagerBinding::setupIaps() {
   };
   collect(IAPManager::IAPMapOffers);
   collect(IAPManager::IAPMapDiamonds);
-  if (PM_RemoteParameters::GET_REMOTE_PARAMETER_BOOL("_GAME_SUBSCRIPTIONS_ENABLED", true))
+  if (PMBindings::Tuning::Read(PMBindings::Tuning::Shop::SUBSCRIPTIONS_ENABLED))
     collect(IAPManager::IAPMapSubscription);
   collect(IAPManager::IAPMapRubies);
   collect(IAPManager::IAPMapEventCurrency);
@@ -411,11 +412,11 @@ void PluginManagerBinding::cancelAllRequests() {
 }
 
 int32_t PluginManagerBinding::GetCostPaladinInRubies() {
-  return PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_COST_PALADIN_IN_RUBIES", 40);
+  return PMBindings::Tuning::Read(PMBindings::Tuning::Shop::COST_PALADIN_IN_RUBIES);
 }
 
 int32_t PluginManagerBinding::GetCostShinobiInRubies() {
-  return PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_COST_SHINOBI_IN_RUBIES", 50);
+  return PMBindings::Tuning::Read(PMBindings::Tuning::Shop::COST_SHINOBI_IN_RUBIES);
 }
 
 }  // namespace Quenthal

@@ -9,7 +9,10 @@
 #include "balance/skills/SkillsManager.h"
 #include "balance/utils/BalanceMath.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/ChestsTunables.h"
+#include "config/tuning/ShopTunables.h"
 #include "config/tuning/TuningReads.h"
+#include "config/tuning/WalletTunables.h"
 #include "engine/math/Mathf.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/shop/ShopManager.h"
@@ -20,49 +23,31 @@ namespace {
 
 using Quenthal::BonusType;
 using Quenthal::EnumSkills;
-using Tuning::Bool;
-using Tuning::Float;
-using Tuning::Int;
+using namespace Tuning;
 
-constexpr const char* kChestsSagaDefault =
-    "0,0,0,16,0,1,0,0,1,0,0,15,0,0,1,0,0,0,16,0,0,0,0,1,0,1,0,0,0,0,16,0,0,0,0,1,0,0,1,0,16,0,0,1,0,0,1,0,0,0,0,"
-    "14,0,0,1,0,0,0,1,0,0,16,0,1,0,1,0,0,0,0,16,0,0,0,0,1,0,0,1,0,0,0,0,15,0,0,1,0,0,0,0,1,0,0,1,0,0,0,16,0,0,0,0,"
-    "1,0,1,0,0,16,0,1,0,0,0,0,1,0,0,16,0,0,0,0,1,0,0,1,0,0,0,0,15,0,0,1,0,0,0,1,0,16,0,0,1,0,1,0,0,0,0,1,0,0,0,0,"
-    "1,0,0,14,0,0,0,0,16,0,0,1,0,0,0,0,1,0,0,1,0,16,0,1,0,0,0,0,1,0,1,0,0,0,0,14,0,0,0,0,1,0,0,1,0,0,0,0,15,0,0,1,"
-    "0,0,0,0,1,0,0,1,0,16,0,1,0,0,0,0,1,0,16,0,0,0,0,14,0,0,0,0,1,0,0,16,0";
-
-constexpr const char* kSponsorChestTimeKey = "_GAME_SPONSOR_CHEST_TIME";
-constexpr const char* kSponsorChestTimeDefault = "0;3600;14400;28800;43200";
 constexpr const char* kFirstSponsorChestKey = "FirstSponsorChest";
-
-// The refill ramp of the first chests, one step per chest added.
+// The count of chests added, which walks the refill ramp.
 constexpr const char* kChestAddedKey = "ChestAdded";
-constexpr const char* kNormalChestTimeKey = "_GAME_NORMAL_CHEST_TIME";
-constexpr const char* kNormalChestTimeDefault = "0;1800;20;20;20;20;50;60;120;180;300;600;1200;1800;2700;3600;7200";
-
-constexpr const char* kSparkingKey = "_GAME_CHEST_RESTORE_TIME_SPARKING";
-constexpr int32_t kSparkingDefault = 43200;
 
 struct RefillPair {
   int32_t rampFactor;
-  const char* key;  // of the time after the ramp, and of the _MAX time unless it names its own
-  int32_t defaultTime;
-  const char* maxKey;
-  int32_t maxDefaultTime;
+  const Tunable<int32_t>* time;     // after the ramp
+  const Tunable<int32_t>* maxTime;  // the _MAX time
   std::optional<EnumSkills> skill;  // the chest skill that shortens the time
   BonusType vipReduction;           // minutes off per point
 };
 
-constexpr RefillPair kLevel1{1, "_GAME_FREE_PACK_RESTORE_TIME_LEVEL_1", 7200, "_GAME_FREE_PACK_RESTORE_TIME_LEVEL_1",
-                             7200, EnumSkills::NormalChestOpenTimeReduction, BonusType::ReductionChestTimeNormal};
-constexpr RefillPair kLevel2{3, "_GAME_FREE_PACK_RESTORE_TIME_LEVEL_2", 21600, "_GAME_FREE_PACK_RESTORE_TIME_LEVEL_2",
-                             21600, EnumSkills::BigChestOpenTimeReduction, BonusType::ReductionChestTimeBig};
-constexpr RefillPair kSparking{6, kSparkingKey, kSparkingDefault, kSparkingKey, kSparkingDefault, std::nullopt,
-                               BonusType::ReductionChestTimeBossSparkingGrand};
-constexpr RefillPair kGrand{6, "_GAME_CHEST_RESTORE_TIME_GRAND", 43200, kSparkingKey, kSparkingDefault, std::nullopt,
+constexpr RefillPair kLevel1{1, &Chests::FREE_PACK_RESTORE_TIME_LEVEL_1, &Chests::FREE_PACK_RESTORE_TIME_LEVEL_1,
+                             EnumSkills::NormalChestOpenTimeReduction, BonusType::ReductionChestTimeNormal};
+constexpr RefillPair kLevel2{3, &Chests::FREE_PACK_RESTORE_TIME_LEVEL_2, &Chests::FREE_PACK_RESTORE_TIME_LEVEL_2,
+                             EnumSkills::BigChestOpenTimeReduction, BonusType::ReductionChestTimeBig};
+constexpr RefillPair kSparking{6, &Chests::CHEST_RESTORE_TIME_SPARKING, &Chests::CHEST_RESTORE_TIME_SPARKING,
+                               std::nullopt, BonusType::ReductionChestTimeBossSparkingGrand};
+// Grand's _MAX time reads the Sparking key.
+constexpr RefillPair kGrand{6, &Chests::CHEST_RESTORE_TIME_GRAND, &Chests::CHEST_RESTORE_TIME_SPARKING, std::nullopt,
                             BonusType::ReductionChestTimeBossSparkingGrand};
-constexpr RefillPair kBoss{3, "_GAME_CHEST_RESTORE_TIME_BOSS", 21600, "_GAME_CHEST_RESTORE_TIME_BOSS", 21600,
-                           std::nullopt, BonusType::ReductionChestTimeBossSparkingGrand};
+constexpr RefillPair kBoss{3, &Chests::CHEST_RESTORE_TIME_BOSS, &Chests::CHEST_RESTORE_TIME_BOSS, std::nullopt,
+                           BonusType::ReductionChestTimeBossSparkingGrand};
 
 float SkillBonus(EnumSkills skill) {
   const auto* skills = Quenthal::SkillsManager::Instance();
@@ -78,8 +63,8 @@ float VipBonus(BonusType kind) {
   return entry == vip->bonuses.end() ? 0.0f : entry->second;
 }
 
-int32_t MaxRefillTime(const RefillPair& pair, const char* key, int32_t defaultTime) {
-  int64_t time = Int(key, defaultTime);
+int32_t MaxRefillTime(const RefillPair& pair, const Tunable<int32_t>& value) {
+  int64_t time = Read(value);
   if (pair.skill) time -= Quenthal::BalanceMath::Trunc(SkillBonus(*pair.skill));
   // Outside the shop's scenes there is no subscription to count.
   const Quenthal::ShopManager* shop = Quenthal::ShopManager::Instance();
@@ -92,26 +77,26 @@ int32_t MaxRefillTime(const RefillPair& pair, const char* key, int32_t defaultTi
 int32_t RefillTime(const RefillPair& pair) {
   // A count below 0 can only come from a damaged save: no chest added yet.
   const int64_t added = std::max(0, Quenthal::VARNSaveLoadManager::Instance().GetIntFromCore(kChestAddedKey, 0));
-  const std::vector<int32_t> ramp = Tuning::SemicolonIntList(kNormalChestTimeKey, kNormalChestTimeDefault);
+  const std::vector<int32_t> ramp = SemicolonIntList(Chests::NORMAL_CHEST_TIME);
   if (added < static_cast<int64_t>(ramp.size()))
     return Engine::Mathf::SaturateToInt(static_cast<int64_t>(ramp[static_cast<size_t>(added)]) * pair.rampFactor);
-  return MaxRefillTime(pair, pair.key, pair.defaultTime);
+  return MaxRefillTime(pair, *pair.time);
 }
 
-int32_t MaxRefillTime(const RefillPair& pair) { return MaxRefillTime(pair, pair.maxKey, pair.maxDefaultTime); }
+int32_t MaxRefillTime(const RefillPair& pair) { return MaxRefillTime(pair, *pair.maxTime); }
 
 }  // namespace
 
 // ---- Chests and chest timers
 
-std::vector<int32_t> PM_RemoteParameters::CHESTS_SAGA() { return Tuning::CommaIntList("_GAME_CHESTS_SAGA", kChestsSagaDefault); }
-bool PM_RemoteParameters::CHAMPIONS_CHEST_ENABLED() { return Bool("_GAME_CHAMPIONS_CHEST_ENABLED", true); }
-int32_t PM_RemoteParameters::CHAMPIONS_CHEST_WINS_NEEDED_TO_UNLOCK() { return Int("_GAME_CHAMPIONS_CHEST_WINS_NEEDED_TO_UNLOCK", 10); }
-int32_t PM_RemoteParameters::CHAMPIONS_CHEST_RESTORE_TIME() { return Int("_GAME_CHAMPIONS_CHEST_RESTORE_TIME", 86400); }
+std::vector<int32_t> PM_RemoteParameters::CHESTS_SAGA() { return CommaIntList(Chests::CHESTS_SAGA); }
+bool PM_RemoteParameters::CHAMPIONS_CHEST_ENABLED() { return Read(Chests::CHAMPIONS_CHEST_ENABLED); }
+int32_t PM_RemoteParameters::CHAMPIONS_CHEST_WINS_NEEDED_TO_UNLOCK() { return Read(Chests::CHAMPIONS_CHEST_WINS_NEEDED_TO_UNLOCK); }
+int32_t PM_RemoteParameters::CHAMPIONS_CHEST_RESTORE_TIME() { return Read(Chests::CHAMPIONS_CHEST_RESTORE_TIME); }
 
 int32_t PM_RemoteParameters::SPONSOR_CHEST_TIME() {
   using Stage = Quenthal::EnumTutorialSponsorChest;
-  const std::vector<int32_t> times = Tuning::SemicolonIntList(kSponsorChestTimeKey, kSponsorChestTimeDefault);
+  const std::vector<int32_t> times = SemicolonIntList(Chests::SPONSOR_CHEST_TIME);
   const Quenthal::TutorialManager* tutorial = Quenthal::TutorialManager::Instance();
   const Stage stage = tutorial ? tutorial->currentTutorialSponsorChest : Stage::None;
   int64_t index = static_cast<int64_t>(times.size()) - 1;
@@ -129,26 +114,26 @@ int32_t PM_RemoteParameters::SPONSOR_CHEST_TIME() {
     case Stage::FourthChest: index = 3; break;
     default: break;
   }
-  return Tuning::EntryAt(times, index);
+  return EntryAt(times, index);
 }
 
 int32_t PM_RemoteParameters::SPONSOR_CHEST_CHANCE_MODIFIERS(int32_t index) {
-  return Tuning::EntryAt(Tuning::SemicolonIntList("_GAME_SPONSOR_CHEST_CHANCE_MODIFIERS", "30;40;50;75"), index);
+  return EntryAt(SemicolonIntList(Chests::SPONSOR_CHEST_CHANCE_MODIFIERS), index);
 }
 
-int32_t PM_RemoteParameters::MAX_LEVEL_PER_CHEST_REWARD_GOLD() { return Int("_GAME_MAX_LEVEL_PER_CHEST_REWARD_GOLD", 60); }
-int32_t PM_RemoteParameters::MAX_LEVEL_PER_CHEST_REWARD_DIAMOND() { return Int("_GAME_MAX_LEVEL_PER_CHEST_REWARD_DIAMOND", 40); }
-int32_t PM_RemoteParameters::MAX_LEVEL_PER_CHEST_REWARD_ITEM() { return Int("_GAME_MAX_LEVEL_PER_CHEST_REWARD_ITEM", 40); }
-int32_t PM_RemoteParameters::MAX_GOLD_FROM_CHEST() { return Int("_GAME_MAX_GOLD_FROM_CHEST", 24000); }
-bool PM_RemoteParameters::SKINS_ENABLED() { return Bool("_GAME_SKINS_ENABLED", true); }
-int32_t PM_RemoteParameters::CHEST_TIME_REDUCTION_FOR_AD() { return Int("_GAME_CHEST_TIME_REDUCTION_FOR_AD", 3600); }
-float PM_RemoteParameters::BIG_CHEST_CHANCE() { return static_cast<float>(Int("_GAME_BIG_CHEST_CHANCE_IN_PVP", 30)); }
-int32_t PM_RemoteParameters::SMALL_PACK_COST() { return Int("_GAME_SMALL_PACK_COST", 30); }
-int32_t PM_RemoteParameters::BIG_PACK_COST() { return Int("_GAME_BIG_PACK_COST", 60); }
-int32_t PM_RemoteParameters::BOSS_PACK_COST() { return Int("_GAME_BOSS_PACK_COST", 60); }
-int32_t PM_RemoteParameters::SPARKING_PACK_COST() { return Int("_GAME_SPARKING_PACK_COST", 120); }
-int32_t PM_RemoteParameters::GRAND_PACK_COST() { return Int("_GAME_GRAND_PACK_COST", 120); }
-std::string PM_RemoteParameters::ARMORY_PACKS_PRICES() { return GET_REMOTE_PARAMETER_STRING("_GAME_ARMORY_PACKS_PRICES", "200;2500;50;250"); }
+int32_t PM_RemoteParameters::MAX_LEVEL_PER_CHEST_REWARD_GOLD() { return Read(Chests::MAX_LEVEL_PER_CHEST_REWARD_GOLD); }
+int32_t PM_RemoteParameters::MAX_LEVEL_PER_CHEST_REWARD_DIAMOND() { return Read(Chests::MAX_LEVEL_PER_CHEST_REWARD_DIAMOND); }
+int32_t PM_RemoteParameters::MAX_LEVEL_PER_CHEST_REWARD_ITEM() { return Read(Chests::MAX_LEVEL_PER_CHEST_REWARD_ITEM); }
+int32_t PM_RemoteParameters::MAX_GOLD_FROM_CHEST() { return Read(Chests::MAX_GOLD_FROM_CHEST); }
+bool PM_RemoteParameters::SKINS_ENABLED() { return Read(Chests::SKINS_ENABLED); }
+int32_t PM_RemoteParameters::CHEST_TIME_REDUCTION_FOR_AD() { return Read(Chests::CHEST_TIME_REDUCTION_FOR_AD); }
+float PM_RemoteParameters::BIG_CHEST_CHANCE() { return static_cast<float>(Read(Chests::BIG_CHEST_CHANCE)); }
+int32_t PM_RemoteParameters::SMALL_PACK_COST() { return Read(Chests::SMALL_PACK_COST); }
+int32_t PM_RemoteParameters::BIG_PACK_COST() { return Read(Chests::BIG_PACK_COST); }
+int32_t PM_RemoteParameters::BOSS_PACK_COST() { return Read(Chests::BOSS_PACK_COST); }
+int32_t PM_RemoteParameters::SPARKING_PACK_COST() { return Read(Chests::SPARKING_PACK_COST); }
+int32_t PM_RemoteParameters::GRAND_PACK_COST() { return Read(Chests::GRAND_PACK_COST); }
+std::string PM_RemoteParameters::ARMORY_PACKS_PRICES() { return Read(Chests::ARMORY_PACKS_PRICES); }
 
 int32_t PM_RemoteParameters::FREE_PACK_RESTORE_TIME_LEVEL1() { return RefillTime(kLevel1); }
 int32_t PM_RemoteParameters::FREE_PACK_RESTORE_TIME_LEVEL1_MAX() { return MaxRefillTime(kLevel1); }
@@ -163,87 +148,58 @@ int32_t PM_RemoteParameters::CHEST_RESTORE_TIME_BOSS_MAX() { return MaxRefillTim
 
 // ---- Shop, offers and prices
 
-std::string PM_RemoteParameters::DIRECT_DEALS_PARAMS() {
-  return GET_REMOTE_PARAMETER_STRING(
-      "_GAME_DIRECT_DEALS_PARAMS",
-      R"({"chanceForLegendary":30,"itemsQuantityCommonModifier":3.0,"itemsQuantityRareModifier":3.0,)"
-      R"("itemsQuantityEpicModifier":2.0,"itemsQuantityLegendaryModifier":2.0,"priceInGoldChanceCommon":100,)"
-      R"("priceInGoldChanceRare":100,"priceInGoldChanceEpic":50,"priceInGoldChanceLegendary":20,)"
-      R"("priceInGoldSlotCommon":500,"priceInDiamondSlotCommon":25,"priceInGoldSlotRare":2000,)"
-      R"("priceInDiamondSlotRare":100,"priceInGoldSlotEpic":4500,"priceInDiamondSlotEpic":200,)"
-      R"("priceInGoldSlotLegendary":25000,"priceInDiamondSlotLegendary":500,"skinChance":30,)"
-      R"("skinCostInDiamonds":150,"skinAmount":2,"priceInDiamondSlotResource":600,"priceInDiamondSlotBook":600,)"
-      R"("resourceAmount":6,"booksAmount":3})");
-}
+std::string PM_RemoteParameters::DIRECT_DEALS_PARAMS() { return Read(Shop::DIRECT_DEALS_PARAMS); }
 
-int32_t PM_RemoteParameters::DIRECT_DEALS_TIME() { return Int("_GAME_DIRECT_DEALS_TIME", 86400); }
+int32_t PM_RemoteParameters::DIRECT_DEALS_TIME() { return Read(Shop::DIRECT_DEALS_TIME); }
 
-std::string PM_RemoteParameters::FRIEND_SHOP_PARAMS() {
-  return GET_REMOTE_PARAMETER_STRING(
-      "_GAME_FRIEND_SHOP_PARAMS",
-      R"({"goldModifier":5,"goldPrice":25,"ticketAmount":1,"ticketPrice":25,"chestType":5,"chestPrice":100})");
-}
+std::string PM_RemoteParameters::FRIEND_SHOP_PARAMS() { return Read(Shop::FRIEND_SHOP_PARAMS); }
 
-std::string PM_RemoteParameters::DIAMOND_WHEEL_PARAMS() {
-  return GET_REMOTE_PARAMETER_STRING("_GAME_DIAMOND_WHEEL_PARAMS",
-                                     "5.0,5.0,4.0,3.0,30.0,3.0,1.0,1.0,1.0,1.0,1.0,3.0,1.0,200.0,150.0,1.0,1.0");
-}
+std::string PM_RemoteParameters::DIAMOND_WHEEL_PARAMS() { return Read(Shop::DIAMOND_WHEEL_PARAMS); }
 
-std::string PM_RemoteParameters::RUBY_WHEEL_PARAMS() {
-  return GET_REMOTE_PARAMETER_STRING("_GAME_RUBY_WHEEL_PARAMS",
-                                     "30.0,30.0,25.0,150.0,420.0,15.0,6.0,6.0,5,5,5,3,10,1000,500,50.0,4.0");
-}
+std::string PM_RemoteParameters::RUBY_WHEEL_PARAMS() { return Read(Shop::RUBY_WHEEL_PARAMS); }
 
-std::string PM_RemoteParameters::SPECIAL_OFFER_EVENT_PARAMS() {
-  return GET_REMOTE_PARAMETER_STRING(
-      "_GAME_SPECIAL_OFFER_EVENT_PARAMS",
-      R"({"id":3,"iterator":-1,"graphicId":3,"maxTime":259200,"idSpecialOfferSpender1":23,)"
-      R"("idSpecialOfferSpender2":24,"idSpecialOfferSpender3":25,"idSpecialOfferSpender4":26,)"
-      R"("idSpecialOfferSpender5":27})");
-}
+std::string PM_RemoteParameters::SPECIAL_OFFER_EVENT_PARAMS() { return Read(Shop::SPECIAL_OFFER_EVENT_PARAMS); }
 
-bool PM_RemoteParameters::SPECIAL_OFFER_EVENT_ALLOW_MULTIPLE_PURCHASES() { return Bool("_GAME_SPECIAL_OFFER_EVENT_ALLOW_MULTIPLE_PURCHASES", true); }
-int32_t PM_RemoteParameters::DOUBLE_OFFER_TIME() { return Int("_GAME_DOUBLE_OFFER_TIME", 120); }
-int32_t PM_RemoteParameters::WELCOME_OFFER_SECONDS() { return Int("_GAME_WELCOME_OFFER_SECONDS", 86400); }
-int32_t PM_RemoteParameters::WELCOME_OFFER_DIAMONDS() { return Int("_GAME_WELCOME_OFFER_DIAMONDS", 3000); }
-int32_t PM_RemoteParameters::WELCOME_OFFER_CHEAPER_DIAMONDS_A_DAY() { return Int("_GAME_WELCOME_OFFER_CHEAPER_DIAMONDS", 300); }
-int32_t PM_RemoteParameters::WELCOME_OFFER_CHEAPER_GOLD_INSTANT() { return Int("_GAME_WELCOME_OFFER_CHEAPER_GOLD_INSTANT", 5000); }
-int32_t PM_RemoteParameters::WELCOME_OFFER_CHEAPEST_GOLD() { return Int("_GAME_WELCOME_OFFER_CHEAPEST_GOLD", 5000); }
-int32_t PM_RemoteParameters::WELCOME_OFFER_CHEAPEST_DIAMONDS() { return Int("_GAME_WELCOME_OFFER_CHEAPEST_DIAMONDS", 300); }
-int32_t PM_RemoteParameters::SMART_OFFER_DIAMONDS() { return Int("_GAME_SMART_OFFER_DIAMONDS", 550); }
-int32_t PM_RemoteParameters::INGAME_TIME_TO_NEXT_OFFER() { return Int("_GAME_INGAME_TIME_TO_NEXT_OFFER", 1800); }
-int32_t PM_RemoteParameters::SPECIAL_OFFER_TIME_SECONDS() { return Int("_GAME_SPECIAL_OFFER_TIME_SECONDS", 7200); }
-int32_t PM_RemoteParameters::SKIN_VALUE_IN_DIAMONDS() { return Int("_GAME_SKIN_VALUE_IN_DIAMONDS", 50); }
-int32_t PM_RemoteParameters::SKIN_RANDOM_RUBIES_PRICE() { return Int("_GAME_SKIN_RANDOM_RUBIES_PRICE", 10); }
-std::string PM_RemoteParameters::BOOSTS_PRICES() { return GET_REMOTE_PARAMETER_STRING("_GAME_BOOSTS_PRICES", "25;50;100"); }
-std::string PM_RemoteParameters::BOOSTS_VALUES() { return GET_REMOTE_PARAMETER_STRING("_GAME_BOOSTS_VALUES", "20;35;75"); }
-std::vector<int32_t> PM_RemoteParameters::TOKENS_SHOP_QUANTITIES_STANDARD() { return Tuning::CommaIntList("_GAME_TOKENS_SHOP_QUANTITIES_STANDARD", "1,3,9,20"); }
-std::vector<int32_t> PM_RemoteParameters::TOKENS_SHOP_QUANTITIES_PREMIUM() { return Tuning::CommaIntList("_GAME_TOKENS_SHOP_QUANTITIES_PREMIUM", "1,3,9,20"); }
-std::vector<int32_t> PM_RemoteParameters::TOKENS_SHOP_PRICES_STANDARD() { return Tuning::CommaIntList("_GAME_TOKENS_SHOP_PRICES_STANDARD", "100,300,900,2000"); }
-std::vector<int32_t> PM_RemoteParameters::TOKENS_SHOP_PRICES_PREMIUM() { return Tuning::CommaIntList("_GAME_TOKENS_SHOP_PRICES_PREMIUM", "1,3,9,20"); }
-int32_t PM_RemoteParameters::SWAP_INVENTORY_COST() { return Int("_GAME_SWAP_INVENTORY_COST", 1000); }
-int32_t PM_RemoteParameters::RESTART_PASSIVE_SKILLS_COST_IN_DIAMONDS() { return Int("_GAME_RESTART_PASSIVE_SKILLS_COST_IN_DIAMONDS", 250); }
-int32_t PM_RemoteParameters::RESTART_ACTIVE_SKILLS_COST_IN_DIAMONDS() { return Int("_GAME_RESTART_ACTIVE_SKILLS_COST_IN_DIAMONDS", 0); }
-int32_t PM_RemoteParameters::RESTART_SKILLS_PRICE() { return Int("_GAME_RESTART_SKILLS_PRICE", 50); }
-int32_t PM_RemoteParameters::TWO_HAND_CHARACTER_PRICE() { return Int("_GAME_TWO_HAND_CHARACTER_PRICE", 1900); }
+bool PM_RemoteParameters::SPECIAL_OFFER_EVENT_ALLOW_MULTIPLE_PURCHASES() { return Read(Shop::SPECIAL_OFFER_EVENT_ALLOW_MULTIPLE_PURCHASES); }
+int32_t PM_RemoteParameters::DOUBLE_OFFER_TIME() { return Read(Shop::DOUBLE_OFFER_TIME); }
+int32_t PM_RemoteParameters::WELCOME_OFFER_SECONDS() { return Read(Shop::WELCOME_OFFER_SECONDS); }
+int32_t PM_RemoteParameters::WELCOME_OFFER_DIAMONDS() { return Read(Shop::WELCOME_OFFER_DIAMONDS); }
+int32_t PM_RemoteParameters::WELCOME_OFFER_CHEAPER_DIAMONDS_A_DAY() { return Read(Shop::WELCOME_OFFER_CHEAPER_DIAMONDS_A_DAY); }
+int32_t PM_RemoteParameters::WELCOME_OFFER_CHEAPER_GOLD_INSTANT() { return Read(Shop::WELCOME_OFFER_CHEAPER_GOLD_INSTANT); }
+int32_t PM_RemoteParameters::WELCOME_OFFER_CHEAPEST_GOLD() { return Read(Shop::WELCOME_OFFER_CHEAPEST_GOLD); }
+int32_t PM_RemoteParameters::WELCOME_OFFER_CHEAPEST_DIAMONDS() { return Read(Shop::WELCOME_OFFER_CHEAPEST_DIAMONDS); }
+int32_t PM_RemoteParameters::SMART_OFFER_DIAMONDS() { return Read(Shop::SMART_OFFER_DIAMONDS); }
+int32_t PM_RemoteParameters::INGAME_TIME_TO_NEXT_OFFER() { return Read(Shop::INGAME_TIME_TO_NEXT_OFFER); }
+int32_t PM_RemoteParameters::SPECIAL_OFFER_TIME_SECONDS() { return Read(Shop::SPECIAL_OFFER_TIME_SECONDS); }
+int32_t PM_RemoteParameters::SKIN_VALUE_IN_DIAMONDS() { return Read(Shop::SKIN_VALUE_IN_DIAMONDS); }
+int32_t PM_RemoteParameters::SKIN_RANDOM_RUBIES_PRICE() { return Read(Shop::SKIN_RANDOM_RUBIES_PRICE); }
+std::string PM_RemoteParameters::BOOSTS_PRICES() { return Read(Shop::BOOSTS_PRICES); }
+std::string PM_RemoteParameters::BOOSTS_VALUES() { return Read(Shop::BOOSTS_VALUES); }
+std::vector<int32_t> PM_RemoteParameters::TOKENS_SHOP_QUANTITIES_STANDARD() { return CommaIntList(Shop::TOKENS_SHOP_QUANTITIES_STANDARD); }
+std::vector<int32_t> PM_RemoteParameters::TOKENS_SHOP_QUANTITIES_PREMIUM() { return CommaIntList(Shop::TOKENS_SHOP_QUANTITIES_PREMIUM); }
+std::vector<int32_t> PM_RemoteParameters::TOKENS_SHOP_PRICES_STANDARD() { return CommaIntList(Shop::TOKENS_SHOP_PRICES_STANDARD); }
+std::vector<int32_t> PM_RemoteParameters::TOKENS_SHOP_PRICES_PREMIUM() { return CommaIntList(Shop::TOKENS_SHOP_PRICES_PREMIUM); }
+int32_t PM_RemoteParameters::SWAP_INVENTORY_COST() { return Read(Shop::SWAP_INVENTORY_COST); }
+int32_t PM_RemoteParameters::RESTART_PASSIVE_SKILLS_COST_IN_DIAMONDS() { return Read(Shop::RESTART_PASSIVE_SKILLS_COST_IN_DIAMONDS); }
+int32_t PM_RemoteParameters::RESTART_ACTIVE_SKILLS_COST_IN_DIAMONDS() { return Read(Shop::RESTART_ACTIVE_SKILLS_COST_IN_DIAMONDS); }
+int32_t PM_RemoteParameters::RESTART_SKILLS_PRICE() { return Read(Shop::RESTART_SKILLS_PRICE); }
+int32_t PM_RemoteParameters::TWO_HAND_CHARACTER_PRICE() { return Read(Shop::TWO_HAND_CHARACTER_PRICE); }
 
-std::vector<int32_t> PM_RemoteParameters::CHARACTERS_COST_AND_TYPE() {
-  return Tuning::CommaIntList("_GAME_CHARACTERS_COST_AND_TYPE", "1000,1,1000,1,1000,1,1000,1,1000,1,5000,0");
-}
+std::vector<int32_t> PM_RemoteParameters::CHARACTERS_COST_AND_TYPE() { return CommaIntList(Shop::CHARACTERS_COST_AND_TYPE); }
 
-float PM_RemoteParameters::INGOTS_QUANTITI_FOR_GOLD() { return Float("_GAME_INGOTS_QUANTITI_FOR_GOLD", 1.75f); }
+float PM_RemoteParameters::INGOTS_QUANTITI_FOR_GOLD() { return Read(Shop::INGOTS_QUANTITI_FOR_GOLD); }
 
 // ---- Wallet caps and entry rewards
 
-int32_t PM_RemoteParameters::MAX_CAP_DIAMONDS() { return Int("_GAME_MAX_CAP_DIAMONDS", 20000000); }
-int32_t PM_RemoteParameters::MAX_CAP_RUBIES() { return Int("_GAME_MAX_CAP_RUBIES", 100000); }
-float PM_RemoteParameters::MAX_CAP_GOLD() { return Float("_GAME_MAX_CAP_GOLD", 10000000000.0f); }
-float PM_RemoteParameters::MAX_CAP_SKIP_TOKENS() { return static_cast<float>(Int("_GAME_MAX_CAP_SKIP_TOKENS", 1000000)); }
-std::vector<int32_t> PM_RemoteParameters::GEMS_FOR_ENTRY_DAYS() { return Tuning::SemicolonIntList("_GAME_GEMS_FOR_ENTRY_DAYS", "3;7;14"); }
-std::vector<int32_t> PM_RemoteParameters::GEMS_FOR_ENTRY_VALUE() { return Tuning::SemicolonIntList("_GAME_GEMS_FOR_ENTRY_VALUE", "25;50;100"); }
-int32_t PM_RemoteParameters::BACK_DAY3_REWARD_GOLD() { return Int("_GAME_BACK_DAY3_REWARD_GOLD", 5000); }
-int32_t PM_RemoteParameters::BACK_DAY7_REWARD_DIAMONDS() { return Int("_GAME_BACK_DAY7_REWARD_DIAMONDS", 250); }
-bool PM_RemoteParameters::IS_BACK_DAY3_REWARD_ENABLED() { return Bool("_GAME_IS_BACK_DAY3_REWARD_ENABLED", false); }
-bool PM_RemoteParameters::IS_BACK_DAY7_REWARD_ENABLED() { return Bool("_GAME_IS_BACK_DAY7_REWARD_ENABLED", false); }
+int32_t PM_RemoteParameters::MAX_CAP_DIAMONDS() { return Read(Wallet::MAX_CAP_DIAMONDS); }
+int32_t PM_RemoteParameters::MAX_CAP_RUBIES() { return Read(Wallet::MAX_CAP_RUBIES); }
+float PM_RemoteParameters::MAX_CAP_GOLD() { return Read(Wallet::MAX_CAP_GOLD); }
+float PM_RemoteParameters::MAX_CAP_SKIP_TOKENS() { return static_cast<float>(Read(Wallet::MAX_CAP_SKIP_TOKENS)); }
+std::vector<int32_t> PM_RemoteParameters::GEMS_FOR_ENTRY_DAYS() { return SemicolonIntList(Wallet::GEMS_FOR_ENTRY_DAYS); }
+std::vector<int32_t> PM_RemoteParameters::GEMS_FOR_ENTRY_VALUE() { return SemicolonIntList(Wallet::GEMS_FOR_ENTRY_VALUE); }
+int32_t PM_RemoteParameters::BACK_DAY3_REWARD_GOLD() { return Read(Wallet::BACK_DAY3_REWARD_GOLD); }
+int32_t PM_RemoteParameters::BACK_DAY7_REWARD_DIAMONDS() { return Read(Wallet::BACK_DAY7_REWARD_DIAMONDS); }
+bool PM_RemoteParameters::IS_BACK_DAY3_REWARD_ENABLED() { return Read(Wallet::IS_BACK_DAY3_REWARD_ENABLED); }
+bool PM_RemoteParameters::IS_BACK_DAY7_REWARD_ENABLED() { return Read(Wallet::IS_BACK_DAY7_REWARD_ENABLED); }
 
 }  // namespace PMBindings

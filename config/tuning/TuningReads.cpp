@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string>
 
 #include "balance/utils/VARNUtils.h"
 #include "engine/core/Debug.h"
@@ -23,13 +24,14 @@ std::optional<std::vector<int32_t>> SplitAtSemicolons(std::string_view text) {
   }
 }
 
-std::vector<int32_t> ListOrDefault(const std::string& key, const char* defaultList,
+std::vector<int32_t> ListOrDefault(const TextTunable& list,
                                    std::optional<std::vector<int32_t>> (*split)(std::string_view)) {
-  const std::string text = PM_RemoteParameters::GET_REMOTE_PARAMETER_STRING(key, defaultList);
-  if (auto list = split(text); list && !list->empty()) return *std::move(list);
-  Engine::Debug::LogWarning(fmt::format(
-      "PM_RemoteParameters: \"{}\" is \"{}\", not a list of whole numbers; the built-in list is used.", key, text));
-  return *split(defaultList);
+  const std::string text = Read(list);
+  if (auto values = split(text); values && !values->empty()) return *std::move(values);
+  Engine::Debug::LogWarning(
+      fmt::format("PM_RemoteParameters: \"{}\" is \"{}\", not a list of whole numbers; the built-in list is used.",
+                  list.key, text));
+  return *split(list.defaultValue);
 }
 
 std::optional<std::vector<int32_t>> SplitAtCommas(std::string_view text) {
@@ -42,13 +44,9 @@ std::optional<int32_t> WholeNumber(std::string_view text) {
   return Engine::ParseInt(text, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
 }
 
-std::vector<int32_t> CommaIntList(const std::string& key, const char* defaultList) {
-  return ListOrDefault(key, defaultList, &SplitAtCommas);
-}
+std::vector<int32_t> CommaIntList(const TextTunable& list) { return ListOrDefault(list, &SplitAtCommas); }
 
-std::vector<int32_t> SemicolonIntList(const std::string& key, const char* defaultList) {
-  return ListOrDefault(key, defaultList, &SplitAtSemicolons);
-}
+std::vector<int32_t> SemicolonIntList(const TextTunable& list) { return ListOrDefault(list, &SplitAtSemicolons); }
 
 int32_t EntryAt(const std::vector<int32_t>& list, int64_t index) {
   const int64_t last = static_cast<int64_t>(list.size()) - 1;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/PM_RemoteParameters.h"
+#include "config/tuning/BossesTunables.h"
 
 namespace Quenthal {
 
@@ -18,7 +18,7 @@ GMCalculator::Enemies::RaidData ClanViewRaidsController::getRaidDataRewards(int3
   const int64_t diamonds =
       last->second.diamonds + (static_cast<int64_t>(last->second.diamonds) - before->second.diamonds) * steps;
   const int64_t gold = last->second.gold + (static_cast<int64_t>(last->second.gold) - before->second.gold) * steps;
-  const int32_t cap = PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_BOSS_RAID_MAX_DIAMONDS_REWARD_CAP", 400);
+  const int32_t cap = PMBindings::Tuning::Read(PMBindings::Tuning::Bosses::BOSS_RAID_MAX_DIAMONDS_REWARD_CAP);
   GMCalculator::Enemies::RaidData data;
   data.diamonds = static_cast<int32_t>(std::clamp<int64_t>(std::min<int64_t>(diamonds, cap), INT32_MIN, INT32_MAX));
   data.gold = static_cast<int32_t>(std::clamp<int64_t>(gold, INT32_MIN, INT32_MAX));

@@ -1,11 +1,11 @@
 #include "screens/clans/RequestManager.h"
 
-#include "config/PM_RemoteParameters.h"
+#include "config/tuning/BossesTunables.h"
 
 namespace Quenthal {
 
 int32_t RequestManager::bossSystemVersion() {
-  return PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_BOSS_VERSION", 1);
+  return PMBindings::Tuning::Read(PMBindings::Tuning::Bosses::BOSS_VERSION);
 }
 
 void RequestManager::GetNewDayFlag(::Engine::Delegate<void(const OPLUX::GetNewDayFlagArgs&)> callback,

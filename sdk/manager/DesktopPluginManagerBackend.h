@@ -13,7 +13,7 @@ class DesktopPluginManagerBackend : public IPluginManagerBackend {
   void Start() override;
   bool IsStarted() const override { return started_; }
   bool IsReady() const override { return started_; }
-  std::string GetRemoteParameter(const std::string&) override { return {}; }
+  std::string GetRemoteParameter(std::string_view) override { return {}; }
   std::string GetLocalParameter(const std::string&) override { return {}; }
   void CacheAdWithVariant(const std::string& adVariant) override;
 

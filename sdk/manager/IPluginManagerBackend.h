@@ -6,6 +6,7 @@
 // PluginManager::NotifyReady, inside Start or later. Main thread.
 
 #include <string>
+#include <string_view>
 
 namespace PM {
 
@@ -22,8 +23,9 @@ class IPluginManagerBackend {
   // platform part has initialised.
   virtual bool IsReady() const = 0;
   // The key's text in the merged remote document, in the built-in local one;
-  // "" when the document or the key is missing.
-  virtual std::string GetRemoteParameter(const std::string& key) = 0;
+  // "" when the document or the key is missing. The remote key is a view:
+  // tuning reads name literal keys and should not build a string per read.
+  virtual std::string GetRemoteParameter(std::string_view key) = 0;
   virtual std::string GetLocalParameter(const std::string& key) = 0;
   virtual void CacheAdWithVariant(const std::string& adVariant) = 0;
 };

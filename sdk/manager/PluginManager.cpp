@@ -64,7 +64,7 @@ bool PluginManager::IsPluginManagerReady() {
   return event;
 }
 
-std::string PluginManager::GetRemoteParameter(const std::string& key) {
+std::string PluginManager::GetRemoteParameter(std::string_view key) {
   auto* backend = Started();
   return backend ? backend->GetRemoteParameter(key) : std::string();
 }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Event.h"
 #include "sdk/manager/IPluginManagerBackend.h"
@@ -39,7 +40,7 @@ class PluginManager {
   static ::Engine::Event<>& PluginManagerIsReadyEvent();
 
   // The key's text in the remote document; "" without a plug-in manager.
-  static std::string GetRemoteParameter(const std::string& key);
+  static std::string GetRemoteParameter(std::string_view key);
   // The key's text in the built-in local document; "" without one.
   static std::string GetLocalParameter(const std::string& key);
   // The remote text when not empty, else the local one.

@@ -56,7 +56,7 @@ class BalanceDocumentTest : public ::testing::Test {
 
   Engine::TestHost host;
   Testing::RemoteParametersFake plugins;
-  std::map<std::string, std::string>& remote = plugins.remote;
+  Quenthal::Testing::RemoteParametersFake::Document& remote = plugins.remote;
 };
 
 // ---- The shipped document ----
@@ -252,7 +252,7 @@ TEST_F(BalanceDocumentTest, ItemRowsPlaceTheEffectListBeforeTheLastValueExceptFo
 TEST_F(BalanceDocumentTest, RaidColumnsFollowTheClanBossSystem) {
   struct Case {
     const char* version;  // null: the default, system 1
-    std::map<std::string, std::string> values;
+    Testing::RemoteParametersFake::Document values;
     std::vector<int> diamonds;
     int bossHp1, bossHp4;  // from document values of 1000 and 4001, truncated
     bool warned;

@@ -14,6 +14,7 @@
 #include "balance/calculator/UpgradeCosts.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/ChestsTunables.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "screens/engagement/vip/VipManager.h"
@@ -30,6 +31,7 @@ namespace {
 
 using GMCalculator::ChestRewardLevels;
 using GMCalculator::Chests;
+namespace Tune = PMBindings::Tuning::Chests;
 using C = EnumChestType;
 using Currency = EnumCurrencyType;
 
@@ -65,7 +67,7 @@ class ChestCurrencies : public Testing::CloudSaveFixture {
     StartCore();
     // The first remote read places the player in an A/B group with a draw of
     // its own; it happens here, before the draws under test are recorded.
-    PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(Chests::MinGoldKey, 0);
+    PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(Tune::MIN_GOLD_FROM_CHEST.key, 0);
     scoped = std::make_unique<Engine::ScopedRandomSource>(random);
     tutorial = Engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>();
     tutorial->currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::Finished;
@@ -114,7 +116,7 @@ TEST_F(ChestCurrencies, RewardLevelsGrowPastHardcoreAndAreCapped) {
   }
   // A divider of 0 drops the excess; the two diamond defaults differ only
   // while the cap leaves room.
-  remote.remote[Chests::GoldLevelDividerKey] = "0";
+  remote.remote[Tune::MAX_LEVEL_PER_CHEST_REWARD_GOLD_DIVIDER.key] = "0";
   EXPECT_EQ(ChestRewardLevels::Gold(100), 58);
   remote.remote["_GAME_MAX_LEVEL_PER_CHEST_REWARD_DIAMOND"] = "5000";
   EXPECT_EQ(ChestRewardLevels::Diamonds(1000, 20), 3020);
@@ -189,8 +191,8 @@ TEST_F(ChestCurrencies, CurrencyChanceTestsAndHardcoreFactors) {
   // At level 900 the gold level (489) is not hardcore, but skip tokens
   // compare the player's own level.
   StoryManager::LastPassedLevelMain_ForRewards = 100;
-  remote.remote[Chests::HardcoreGoldChancesKey] = "0";
-  remote.remote[Chests::HardcoreSkipTokensChancesKey] = "0";
+  remote.remote[Tune::HARDCORE_GOLD_CHANCES_MODIFICATOR.key] = "0";
+  remote.remote[Tune::HARDCORE_SKIP_TOKENS_CHANCES_MODIFICATOR.key] = "0";
   random->units = {0.01f, 0.01f, 0.01f};
   EXPECT_GT(chests->GetGold(900, C::Regular), 0);
   EXPECT_EQ(chests->GetSkipTokens(900, C::Regular), 0);
@@ -229,7 +231,7 @@ TEST_F(ChestCurrencies, WithoutATutorialManagerTheChestPaysTheFinishedTutorialsC
 }
 
 TEST_F(ChestCurrencies, SkipTokensFromStoryLevelSixty) {
-  remote.remote[Chests::SkipTokensKey] = "3";
+  remote.remote[Tune::SKIP_TOKENS_IN_CHESTS.key] = "3";
   StoryManager::LastPassedLevelMain_ForRewards = 59;
   EXPECT_EQ(chests->GetSkipTokens(100, C::Regular), 0);
   StoryManager::LastPassedLevelMain_ForRewards = 60;
@@ -243,7 +245,7 @@ TEST_F(ChestCurrencies, ExtraGoldPerLevelPastTheThresholdAndTheBonusFactors) {
   EXPECT_EQ(chests->GetGold(1329, C::Regular), 25);
   EXPECT_EQ(chests->GetGold(1330, C::Regular), 37);
   EXPECT_EQ(chests->GetGold(1340, C::Regular), 25 + 12 * 11);
-  remote.remote[Chests::IgnoreMaxGoldKey] = "false";
+  remote.remote[Tune::IGNORE_MAX_GOLD_FROM_CHEST.key] = "false";
   EXPECT_EQ(chests->GetGold(1340, C::Regular), 25);
 
   // Shop 0.5, VIP 20 %, clan 2: trunc((0.5 + 1 + 0.2) * 25 * 1 * 2).

@@ -45,7 +45,7 @@ class EconomyTuning : public Quenthal::Testing::CloudSaveFixture {
   void SetChestsAdded(int32_t count) { VARNSaveLoadManager::Instance().SetIntFromCore("ChestAdded", count); }
 
   Quenthal::Testing::RemoteParametersFake plugins;
-  std::map<std::string, std::string>& document = plugins.remote;
+  Quenthal::Testing::RemoteParametersFake::Document& document = plugins.remote;
 };
 
 // ---------------------------------------------------------------- lists

@@ -36,7 +36,7 @@ class Tuning : public ::testing::Test {
   }
 
   Quenthal::Testing::RemoteParametersFake plugins;
-  std::map<std::string, std::string>& document = plugins.remote;
+  Quenthal::Testing::RemoteParametersFake::Document& document = plugins.remote;
 };
 
 void ExpectValue(const Value& actual, const Value& expected) {

@@ -4,9 +4,11 @@
 // unless told otherwise, answering from the
 // remote and local texts it holds and recording every remote key fetched.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sdk/manager/PluginManager.h"
@@ -41,8 +43,8 @@ class RemoteParametersFake : public PM::IPluginManagerBackend {
   }
   bool IsStarted() const override { return started; }
   bool IsReady() const override { return ready_; }
-  std::string GetRemoteParameter(const std::string& key) override {
-    if (recordFetched) fetched.push_back(key);
+  std::string GetRemoteParameter(std::string_view key) override {
+    if (recordFetched) fetched.emplace_back(key);
     auto it = remote.find(key);
     return it == remote.end() ? std::string() : it->second;
   }
@@ -52,7 +54,10 @@ class RemoteParametersFake : public PM::IPluginManagerBackend {
   }
   void CacheAdWithVariant(const std::string& adVariant) override { cachedAdVariants.push_back(adVariant); }
 
-  std::map<std::string, std::string> remote;
+  // Ordered by std::less<> so that a key is found from its view, without a
+  // string made for it.
+  using Document = std::map<std::string, std::string, std::less<>>;
+  Document remote;
   std::map<std::string, std::string> local;
   // The remote keys asked for, in order (while recordFetched).
   std::vector<std::string> fetched;

@@ -17,7 +17,7 @@ class RaidRewards : public ::testing::Test {
  protected:
   Engine::TestHost host;
   Quenthal::Testing::RemoteParametersFake plugins;
-  std::map<std::string, std::string>& document = plugins.remote;
+  Quenthal::Testing::RemoteParametersFake::Document& document = plugins.remote;
 };
 
 TEST_F(RaidRewards, LevelsBeyondTheTableExtendItsLastStepUpToTheCap) {

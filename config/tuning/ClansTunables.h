@@ -1,0 +1,31 @@
+#pragma once
+// The remote tuning values of clans and friends.
+// Descriptors read the key as it stands; a named value of PM_RemoteParameters
+// that computes on top of its key says so where it is declared.
+
+#include "config/tuning/Tunable.h"
+
+namespace PMBindings::Tuning::Clans {
+
+inline constexpr Tunable<int32_t> CLAN_BOSS_RAIDS_REQUIRED_TEAM_POWER{"_GAME_CLAN_BOSS_RAIDS_REQUIRED_TEAM_POWER", 400};
+// The flat price of a paid clan boss fight, and the divider of the raid
+// reward that later boss systems price by (0 or below reads as its default).
+inline constexpr Tunable<int32_t> CLAN_BOSS_FIGHT_DIAMOND_COST{"_GAME_CLAN_BOSS_FIGHT_DIAMOND_COST", 50};
+inline constexpr Tunable<float> CLAN_BOSS_FIGHT_DIAMOND_COST_DIVIDER{
+    "_GAME_CLAN_BOSS_FIGHT_DIAMOND_COST_DIVIDER", 2.0f};
+// ";"-lists of raid diamond rewards of the first boss system and of the later ones.
+inline constexpr TextTunable CLAN_BOSS_REWARDS_DIAMONDS{"_GAME_CLAN_BOSS_REWARDS_DIAMONDS", "100;105;110;115;120"};
+inline constexpr TextTunable CLAN_BOSS_REWARDS_DIAMONDS_V2{
+    "_GAME_CLAN_BOSS_REWARDS_DIAMONDS_V2", "100;102;104;106;108"};
+inline constexpr Tunable<int32_t> CREATE_CLAN_PRICE_DIAMONDS{"_GAME_CREATE_CLAN_PRICE_DIAMONDS", 1000};
+inline constexpr Tunable<int32_t> CREATE_CLAN_PRICE_GOLD{"_GAME_CREATE_CLAN_PRICE_GOLD", 50000};
+inline constexpr Tunable<int32_t> TEAM_MAX_POWER{"_GAME_TEAM_MAX_POWER", 50000};
+inline constexpr Tunable<int32_t> MAX_CLAN_MEMBERS_AMOUNT{"_GAME_MAX_CLAN_MEMBERS_AMOUNT", 50};
+inline constexpr Tunable<int32_t> JOIN_TO_CLAN_BRIBE{"_GAME_JOIN_TO_CLAN_BRIBE", 200};
+inline constexpr Tunable<int32_t> CLAN_STATUE_BASE_AVG_HITS{"_GAME_CLAN_STATUE_BASE_AVG_HITS", 700};
+inline constexpr Tunable<float> CLAN_STATUE_1_STAR_THRESHOLD{"_GAME_CLAN_STATUE_1_STAR_THRESHOLD", 0.9f};
+inline constexpr Tunable<float> CLAN_STATUE_2_STAR_THRESHOLD{"_GAME_CLAN_STATUE_2_STAR_THRESHOLD", 0.6f};
+inline constexpr Tunable<int32_t> MAX_FRIENDS{"_GAME_MAX_FRIENDS", 50};
+inline constexpr Tunable<int32_t> VIP_LEVEL_IN_AVATAR_LIMIT{"_GAME_VIP_LEVEL_IN_AVATAR_LIMIT", 5};
+
+}  // namespace PMBindings::Tuning::Clans

@@ -1,0 +1,46 @@
+#pragma once
+// The remote tuning values of fighters and fight modes.
+// Descriptors read the key as it stands; a named value of PM_RemoteParameters
+// that computes on top of its key says so where it is declared.
+
+#include "config/tuning/Tunable.h"
+
+namespace PMBindings::Tuning::Fights {
+
+inline constexpr Tunable<bool> IS_AUTOPLAY_MODE_ENABLED{"_GAME_IS_AUTOPLAY_MODE_ENABLED", true};
+inline constexpr Tunable<bool> NO_HURT_ANIMATIONS{"_GAME_NO_HURT_ANIMATIONS", true};
+inline constexpr Tunable<float> ARCHER_CHANCE_TO_AVOID_HURT_ANIMATION{
+    "_GAME_ARCHER_CHANCE_TO_AVOID_HURT_ANIMATION", 0.25f};
+inline constexpr Tunable<float> CHARACTER_MAX_POSSIBLE_STATS_HP{"_GAME_CHARACTER_MAX_POSSIBLE_STATS_HP", 75000000.0f};
+inline constexpr Tunable<float> CHARACTER_MAX_POSSIBLE_STATS_MIN_DAMAGE{
+    "_GAME_CHARACTER_MAX_POSSIBLE_STATS_MIN_DAMAGE", 10000000.0f};
+inline constexpr Tunable<int32_t> SKILL_LEVEL_LIMIT__DMG{"_GAME_SKILL_LEVEL_LIMIT__DMG", 500};
+inline constexpr Tunable<int32_t> SKILL_LEVEL_LIMIT__HEALTH{"_GAME_SKILL_LEVEL_LIMIT__HEALTH", 2500};
+// A whole percentage; PM_RemoteParameters answers the factor (/ 100).
+inline constexpr Tunable<int32_t> BLOCK_DAMAGE_REDUCTION{"_GAME_BLOCK_DAMAGE_REDUCTION", 15};
+inline constexpr Tunable<int32_t> MYTHICSKILL_ASSASSIN_SHURIKENS{"_GAME_MYTHICSKILL_ASSASSIN_SHURIKENS", 6};
+inline constexpr Tunable<int32_t> MYTHICSKILL_REAPER_SPIKES{"_GAME_MYTHICSKILL_REAPER_SPIKES", 3};
+inline constexpr Tunable<int32_t> HARDCORE_MODE_LEVEL_THRESHOLD{"_GAME_HARDCORE_MODE_LEVEL_THRESHOLD", 60};
+inline constexpr Tunable<int32_t> HARDCORE_BASE_LEVEL_TRANSITION{"_GAME_HARDCORE_BASE_LEVEL_TRANSITION", 60};
+inline constexpr Tunable<float> ENEMIES_POWER_HARDCORE_DMG{"_GAME_ENEMIES_POWER_HARDCORE_DMG", 0.0002f};
+inline constexpr Tunable<float> ENEMIES_POWER_HARDCORE_HP{"_GAME_ENEMIES_POWER_HARDCORE_HP", 0.0002f};
+inline constexpr Tunable<int32_t> PATH_OF_GODS_USE_SPECIAL_RULE{"_GAME_PATH_OF_GODS_USE_SPECIAL_RULE", 1};
+inline constexpr Tunable<float> REALTIME_PVP_DAMAGE_REDUCTION{"_GAME_REALTIME_PVP_DAMAGE_REDUCTION", 0.4f};
+inline constexpr Tunable<float> PVP_HP_MULTIPLIER{"_GAME_PVP_HP_MULTIPLIER", 1.0f};
+inline constexpr Tunable<float> PVP_XP_PERCENT_PER_WIN{"_GAME_PVP_XP_PERCENT_PER_WIN", 0.05f};
+inline constexpr Tunable<float> SPECIAL_EVENT_SKILLSINGER_HP_MULTIPLIER{
+    "_GAME_SPECIAL_EVENT_SKILLSINGER_HP_MULTIPLIER", 1.5f};
+inline constexpr Tunable<float> SPECIAL_EVENT_SKILLSINGER_DMG_MULTIPLIER{
+    "_GAME_SPECIAL_EVENT_SKILLSINGER_DMG_MULTIPLIER", 1.75f};
+// The document has no cooldown key: the health key counts for both.
+inline constexpr Tunable<float> SPECIAL_EVENT_SKILLSINGER_CD_DECREASE{
+    "_GAME_SPECIAL_EVENT_SKILLSINGER_HP_MULTIPLIER", 0.3f};
+inline constexpr Tunable<float> SPECIAL_EVENT_SUMO_CD_DECREASE{"_GAME_SPECIAL_EVENT_SUMO_CD_DECREASE", 0.5f};
+inline constexpr Tunable<float> SURVIVAL_TOWER_HP_MULTIPLIER{"_GAME_SURVIVAL_TOWER_HP_MULTIPLIER", 1.0f};
+inline constexpr Tunable<float> SURVIVAL_TOWER_XP_PERCENT_PER_WIN{"_GAME_SURVIVAL_TOWER_XP_PERCENT_PER_WIN", 0.15f};
+inline constexpr Tunable<float> CLAN_FIGHTS_OPPONENTS_DAMAGE_REDUCTION{
+    "_GAME_CLAN_FIGHTS_OPPONENTS_DAMAGE_REDUCTION", 0.2f};
+
+inline constexpr Tunable<float> FIREBALL_MAX_DISTANCE{"_GAME_FIREBALL_MAX_DISTANCE", 900.0f};
+
+}  // namespace PMBindings::Tuning::Fights

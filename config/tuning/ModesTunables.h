@@ -1,0 +1,29 @@
+#pragma once
+// The remote tuning values of special events, the survival tower, rankings and holidays.
+// Descriptors read the key as it stands; a named value of PM_RemoteParameters
+// that computes on top of its key says so where it is declared.
+
+#include "config/tuning/Tunable.h"
+
+namespace PMBindings::Tuning::Modes {
+
+// The holiday theme: 0 none, 1 christmas, 2 easter; other numbers read as none.
+inline constexpr Tunable<int32_t> HOLIDAYS_TYPE{"_GAME_HOLIDAYS_TYPE", 0};
+inline constexpr Tunable<bool> SPECIAL_EVENTS_ENABLED{"_GAME_SPECIAL_EVENTS_ENABLED", true};
+inline constexpr Tunable<int32_t> SPECIAL_EVENTS_MAX_ID{"_GAME_SPECIAL_EVENTS_MAX_ID", 4};
+inline constexpr Tunable<int32_t> SPECIAL_EVENT_TICKETS_LIMIT{"_GAME_SPECIALEVENTS_TICKETS_LIMIT", 5};
+inline constexpr Tunable<int32_t> SPECIAL_EVENT_TICKETS_PER_COLLECT{"_GAME_SPECIALEVENTS_TICKETS_PER_COLLECT", 5};
+inline constexpr Tunable<int32_t> SPECIAL_EVENT_ENTRY_COST_IN_DIAMONDS{
+    "_GAME_SPECIALEVENTS_ENTRY_COST_IN_DIAMONDS", 100};
+// The enemy class of each of the 112 tower floors, 0 (WeaponShield) to 5 (Mage).
+inline constexpr TextTunable SURVIVAL_TOWER_CLASS_QUEUE{"_GAME_SURVIVAL_TOWER_CLASS_QUEUE",
+    "0,1,2,3,4,5,2,4,0,5,1,3,4,5,1,3,2,0,5,3,4,0,2,1,3,4,5,1,2,0,1,4,2,0,3,5,1,0,2,5,4,3,0,1,2,3,4,5,2,4,0,5,1,3,4,5,"
+    "1,3,2,0,5,3,4,0,2,1,3,4,5,1,2,0,1,4,2,0,3,5,0,1,2,3,4,5,2,4,0,5,1,3,4,5,1,3,2,0,5,3,4,0,1,2,3,4,5,0,3,2,4,5,0,1"};
+inline constexpr Tunable<int32_t> SURVIVAL_TOWER_FEE{"_GAME_SURVIVAL_TOWER_FEE", 200};
+inline constexpr Tunable<int32_t> SURVIVAL_TOWER_FEE_GOLD{"_GAME_SURVIVAL_TOWER_FEE_GOLD", 50000};
+inline constexpr Tunable<int32_t> SURVIVAL_TOWER_RESTORE_TIME{"_GAME_SURVIVAL_TOWER_RESTORE_TIME", 86400};
+inline constexpr Tunable<int32_t> LEADERBOARDS_RECORDS{"_GAME_LEADERBOARDS_RECORDS", 100};
+inline constexpr Tunable<int32_t> LEADERBOARDS_AVATAR_CACHE{"_GAME_LEADERBOARDS_AVATAR_CACHE", 25};
+inline constexpr Tunable<bool> CHRISTMAS_MENU{"_GAME_CHRISTMAS_MENU", false};
+
+}  // namespace PMBindings::Tuning::Modes

@@ -1,0 +1,56 @@
+#pragma once
+// The remote tuning values of progression gates, hero rules and stamina.
+// Descriptors read the key as it stands; a named value of PM_RemoteParameters
+// that computes on top of its key says so where it is declared.
+
+#include "config/tuning/Tunable.h"
+
+namespace PMBindings::Tuning::Progression {
+
+inline constexpr Tunable<int32_t> QUICKFIGHT_UNLOCK_AT_LEVEL{"_GAME_QUICKFIGHT_UNLOCK_AT_LEVEL", 4};
+inline constexpr Tunable<int32_t> HEROVALLEY_UNLOCK_AT_LEVEL{"_GAME_HEROVALLEY_UNLOCK_AT_LEVEL", 10};
+inline constexpr Tunable<int32_t> HERO_VALLEY_UNLOCK_LEVEL_POTIONS{"_GAME_HERO_VALLEY_UNLOCK_LEVEL_POTIONS", 10};
+inline constexpr Tunable<int32_t> HERO_VALLEY_UNLOCK_LEVEL_PATH_OF_GODS{
+    "_GAME_HERO_VALLEY_UNLOCK_LEVEL_PATH_OF_GODS", 20};
+inline constexpr Tunable<int32_t> HERO_VALLEY_UNLOCK_LEVEL_WORLD_BOSS{"_GAME_HERO_VALLEY_UNLOCK_LEVEL_WORLD_BOSS", 40};
+inline constexpr Tunable<int32_t> HERO_VALLEY_UNLOCK_LEVEL_ENCHANTMENTS{
+    "_GAME_HERO_VALLEY_UNLOCK_LEVEL_ENCHANTMENTS", 60};
+inline constexpr Tunable<int32_t> HERO_VALLEY_UNLOCK_LEVEL_SURVIVAL_TOWER{
+    "_GAME_HERO_VALLEY_UNLOCK_LEVEL_SURVIVAL_TOWER", 60};
+inline constexpr Tunable<int32_t> HERO_VALLEY_UNLOCK_LEVEL_MYTHIC_FORGE{
+    "_GAME_HERO_VALLEY_UNLOCK_LEVEL_MYTHIC_FORGE", 120};
+inline constexpr Tunable<int32_t> SKINS_UNLOCK_AT_LEVEL{"_GAME_SKINS_UNLOCK_AT_LEVEL", 5};
+inline constexpr Tunable<int32_t> CLANS_INVITATION_AT_LEVEL{"_GAME_CLANS_INVITATION_AT_LEVEL", 13};
+inline constexpr Tunable<int32_t> SPECIAL_EVENTS_UNLOCK_AT_LEVEL{"_GAME_SPECIAL_EVENTS_UNLOCK_AT_LEVEL", 14};
+inline constexpr Tunable<int32_t> LEVEL_REQUIRED_GUILDS{"_GAME_LEVEL_REQUIRED_GUILDS", 20};
+inline constexpr Tunable<int32_t> LEVEL_REQUIRED_SURVIVAL_TOWER{"_GAME_LEVEL_REQUIRED_SURVIVAL_TOWER", 10};
+// The first hardcore story level; PM_RemoteParameters answers it minus 1.
+inline constexpr Tunable<int32_t> HARDCORE_MODE_FROM_LEVEL{"_GAME_HARDCORE_MODE_FROM_LEVEL", 900};
+// The daily story fights before the VIP bonus, and those a subscription adds.
+inline constexpr Tunable<int32_t> STORY_MODE_DAILY_FIGHTS_LIMIT{"_GAME_STORY_MODE_DAILY_FIGHTS_LIMIT", 1000};
+inline constexpr Tunable<int32_t> STORY_MODE_DAILY_FIGHTS_LIMIT_SUB{"_GAME_STORY_MODE_DAILY_FIGHTS_LIMIT_SUB", 1000};
+inline constexpr Tunable<bool> DIAMONDS_ON_ARENA_LEVELS{"_GAME_DIAMONDS_ON_ARENA_LEVELS", false};
+inline constexpr Tunable<bool> USE_ONLY_ONE_CHARACTER{"_GAME_ONE_CHARACTER_CHOSE", true};
+inline constexpr Tunable<bool> DISABLE_UNLOCKABLE_BASIC_HEROES_AUTOMATICALLY{
+    "_GAME_DISABLE_UNLOCKABLE_BASIC_HEROES_AUTOMATICALLY", true};
+inline constexpr Tunable<int32_t> BONUS_ITEMS_QUANTITY_PER_NEW_CHARACTER{
+    "_GAME_BONUS_ITEMS_QUANTITY_PER_NEW_CHARACTER", 10};
+inline constexpr Tunable<bool> ENABLE_SKILL_LEVEL_0_WHEN_NO_SKILLS_USED{
+    "_GAME_ENABLE_SKILL_LEVEL_0_WHEN_NO_SKILLS_USED", true};
+inline constexpr Tunable<int32_t> GAMES_BOOSTED_AFTER_UNLOCK_CHARACTER{"_GAMES_BOOSTED_AFTER_UNLOCK_CHARACTER", 10};
+inline constexpr Tunable<int32_t> TUTORIAL_SKILLS_COUNT_REMAINDER{"_GAME_TUTORIAL_SKILLS_COUNT_REMAINDER", 2};
+inline constexpr Tunable<int32_t> TIME_TO_GENERATE_ENEMIES{"_GAME_TIME_TO_GENERATE_ENEMIES", 300};
+inline constexpr Tunable<int32_t> MAX_STAMINA{"_GAME_MAX_STAMINA", 50};
+inline constexpr Tunable<int32_t> STAMINA_RESTORE_TIME{"_GAME_STAMINA_RESTORE_TIME", 60};
+inline constexpr Tunable<int32_t> STAMINA_COST_TO_START_PVP{"_GAME_STAMINA_COST_TO_START_PVP", 10};
+inline constexpr Tunable<int32_t> STAMINA_COST_TO_START_LEVEL{"_GAME_STAMINA_COST_TO_START_LEVEL", 15};
+inline constexpr Tunable<int32_t> STAMINA_COST_TO_START_LEVEL_ALREADY_PASSED{
+    "_GAME_STAMINA_COST_TO_START_LEVEL_ALREADY_PASSED", 10};
+inline constexpr Tunable<int32_t> LESS_STAMINA_PER_STARS{"_GAME_LESS_STAMINA_PER_STARS", 5};
+inline constexpr Tunable<int32_t> STAMINA_COST_TO_START_BOSS{"_GAME_STAMINA_COST_TO_START_BOSS", 20};
+
+// The story reset's gold and item bonus factors.
+inline constexpr Tunable<float> STORY_RESET_GOLD_BONUS{"_GAME_STORY_RESET_GOLD_BONUS", 2.0f};
+inline constexpr Tunable<float> STORY_RESET_ITEMS_BONUS{"_GAME_STORY_RESET_ITEMS_BONUS", 2.0f};
+
+}  // namespace PMBindings::Tuning::Progression
