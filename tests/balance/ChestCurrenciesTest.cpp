@@ -214,7 +214,7 @@ TEST_F(ChestCurrencies, TheTutorialGivesItsGoldAndNothingElse) {
 // offline game mode (where the offline fight brings none): the chest pays
 // the finished tutorial's currencies, not the tutorial's gold.
 TEST_F(ChestCurrencies, WithoutATutorialManagerTheChestPaysTheFinishedTutorialsCurrencies) {
-  remote.remote[Chests::SkipTokensKey] = "3";
+  remote.remote[Tune::SKIP_TOKENS_IN_CHESTS.key] = "3";
   tutorial->currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::FirstFight;
   EXPECT_EQ(chests->GetDiamonds(40, C::Regular), 0) << "the tutorial is on";
   Engine::GameObject::Destroy(tutorial->GetGameObject());
