@@ -31,7 +31,7 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
 #include "screens/engagement/vip/VipManager.h"
-#include "screens/heroes/SkinsManager.h"
+#include "state/SkinsManager.h"
 #include "screens/hub/MenuManager.h"
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"

@@ -22,7 +22,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "screens/chests/ChestOpenPopupController.h"
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconManager.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"

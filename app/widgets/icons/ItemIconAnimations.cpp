@@ -20,7 +20,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIProgressBar.h"
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconManager.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
 
 namespace Quenthal {

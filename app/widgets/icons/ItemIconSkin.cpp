@@ -14,7 +14,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIProgressBar.h"
 #include "screens/chests/ChestOpenPopupController.h"
-#include "screens/heroes/SkinsManager.h"
+#include "state/SkinsManager.h"
 
 namespace Quenthal {
 

@@ -22,7 +22,7 @@
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/heroes/UISkinData.h"
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconManager.h"
 #include "screens/inventory/SkillsPopupController.h"
 #include "screens/shop/ShopEnums.h"
 #include "screens/shop/ShopPopupController.h"
