@@ -30,6 +30,7 @@
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
+#include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "state/SkinsManager.h"
 #include "screens/hub/MenuManager.h"

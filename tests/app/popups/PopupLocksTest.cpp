@@ -15,6 +15,7 @@
 #include "net/server/Clan.h"
 #include "screens/clans/ClanWarsEntryController.h"
 #include "screens/crafting/Talisman.h"
+#include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/events/Event_Mode.h"
 #include "engine/ui/UIManager.h"
 #include "game/content/RewardIconPrefabs.h"
