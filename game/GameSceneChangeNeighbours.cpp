@@ -22,7 +22,7 @@
 #include "net/server/PlayerProfile.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/clans/ClanManager.h"
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconManager.h"
 #include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuTweens.h"

@@ -6,16 +6,12 @@
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/VARNConstants.h"
-#include "combat/fight/GameManager.h"
 #include "core/logging/Log.h"
 #include "core/utility/TextUtility.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIManager.h"
-#include "screens/clans/ClansViewManager.h"
-#include "screens/heroes/ProfileDetailsController.h"
-#include "screens/tutorial/MentorController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -128,11 +124,7 @@ void VARNBackButtonManager::Update() {
   }
   if (lockCounter_ > 0) return;
   // Without a mentor in the scene the key goes on as if it were hidden.
-  if (auto* mentor = MentorController::Instance();
-      mentor && mentor->currentMentorState != EnumMentorState::Hidden) {
-    mentor->OnClick();
-    return;
-  }
+  if (MentorTakesKey()) return;
   PerformBack();
 }
 
@@ -143,12 +135,9 @@ void VARNBackButtonManager::PerformBack() {
     backButtonActions_.pop_back();
     action.InvokeIfSet();
     // A screen that handles the key itself keeps its action while it stays open.
-    SharedManager* shared = SharedManager::Instance();
-    ProfileDetailsController* card = shared ? shared->ProfileDetails.Get() : nullptr;
     VARNPopupManager* popups = VARNPopupManager::Instance();
     PopupController* current = popups ? popups->GetCurrentPopup() : nullptr;
-    ClansViewManager* clans = ClansViewManager::Instance();
-    if (!(card && card->isVisible) && current && current->ignoreDefaultBackQueue && !(clans && clans->IsActive()))
+    if (!ProfileCardVisible() && current && current->ignoreDefaultBackQueue && !ClansViewActive())
       backButtonActions_.push_back(std::move(action));
     return;
   }
@@ -167,10 +156,7 @@ void VARNBackButtonManager::PerformDefaultBack() {
         {}, {}, "", false, true);
     return;
   }
-  GameManager* fight = GameManager::Instance();
-  if (!fight || fight->IsResultPopupShown) return;
-  Engine::GameObject* pause = fight->PauseButton.Get();
-  if (pause && pause->ActiveInHierarchy()) fight->ClickPause();
+  PauseFight();
 }
 
 }  // namespace Quenthal

@@ -81,6 +81,19 @@ class VARNBackButtonManager final : public Engine::Behaviour, public ::Engine::S
   // Empty stack: quit question, or the fight's pause.
   void PerformDefaultBack();
 
+  // What the screens and the fight above answer for the key. Their whole
+  // job is theirs, so each is defined beside its own class.
+  // The mentor while shown takes the key (it is clicked): true then; false
+  // without a mentor or while it is hidden.
+  static bool MentorTakesKey();
+  // The profile card, while visible; false without one.
+  static bool ProfileCardVisible();
+  // The clans view, while active; false without one.
+  static bool ClansViewActive();
+  // In the fight: pauses it while the pause button shows and no result
+  // popup is up; nothing without a fight.
+  static void PauseFight();
+
   int32_t lockCounter_ = 0;
   std::vector<Action> backButtonActions_;  // newest last
   Engine::LockLedger ledger_{[this](bool) { Unlock(); }};

@@ -173,6 +173,14 @@ class VARNScenesManager final : public Engine::Behaviour, public ::Engine::Scene
   void DownloadAssets();
   void OnDownloadProgress(float fraction, int32_t ended, int32_t total);
   void OnDownloadFinished();
+  // The hub's indicators through their handles, each doing nothing while
+  // its handle is unset or gone. Their whole job is the hub's, so they are
+  // defined with it (screens/hub/SceneChangeIndicators.cpp).
+  void ShowDownloadIndicator();
+  void UpdateDownloadIndicator(float fraction, int32_t ended, int32_t total);
+  // False without an indicator; `done` is dropped then.
+  bool HideDownloadIndicator(Action done);
+  void SetupSessionFailedIndicator();
   bool AnyModeFlag() const;
   void ClearModeFlags();
 

@@ -20,9 +20,7 @@
 #include "app/scenes/VARNScenesManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "balance/constants/VARNConstants.h"
-#include "combat/fight/GameManager.h"
-#include "screens/hub/DownloadIndicatorController.h"
-#include "screens/hub/SessionFailedIndicatorController.h"
+#include "combat/records/CurrentFight.h"
 #include "core/logging/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -112,7 +110,7 @@ void VARNScenesManager::LoadLevel(const std::string& scene, Action onFinished, T
     SharedManager::IsOfflineGameMode = false;
     SharedManager::IsLaunchingOfflineGameMode = false;
     SharedManager::OnSharedManagerLoaded = {};
-    GameManager::CurrentGameType = GameType::ArenaBattle;
+    CurrentFight::CurrentGameType = GameType::ArenaBattle;
     if (scene == kHub) {
       // Kept apart, not in the fields: a change still running keeps its own,
       // and the reload's change takes these up beside its own.
@@ -205,7 +203,7 @@ Engine::Routine VARNScenesManager::LoadingRoutine(std::string scene, float trans
     Step("restarting the module core");
     co_await RestartCore();
     if (n.IsCoreInitialized())
-      if (SessionFailedIndicatorController* indicator = SessionFailedIndicator.Get()) indicator->SetupSessionEvents();
+      SetupSessionFailedIndicator();
   }
 
   BeforeChange(scene);
@@ -354,22 +352,22 @@ void VARNScenesManager::BeforeChange(const std::string& scene) {
   SharedManager* shared = SharedManager::Instance();
   if (scene == kHub) {
     if (SharedManager::IsOfflineGameMode || SharedManager::IsTraining || VARNConstants::IsCutscene(currentSceneName) ||
-        GameManager::IsBigEvent || currentSceneName == "Event") {
+        CurrentFight::IsBigEvent || currentSceneName == "Event") {
       ClearModeFlags();
     } else if (shared) {
       // A change that restarts the core sets the game up afresh: no screen
       // is reopened then.
       const bool flag = !doReinitializeCore;
-      switch (GameManager::CurrentGameType) {
+      switch (CurrentFight::CurrentGameType) {
         case GameType::QuickMatch:
-          (GameManager::IsOldQuickFight ? shared->IsEnteringMenuFromPVP : shared->IsEnteringMenuFromPOG) = flag;
+          (CurrentFight::IsOldQuickFight ? shared->IsEnteringMenuFromPVP : shared->IsEnteringMenuFromPOG) = flag;
           break;
         case GameType::WorldBoss: shared->IsEnteringMenuFromWorldBoss = flag; break;
         case GameType::Competitive: shared->IsEnteringMenuFromColosseum = flag; break;
         case GameType::SurvivalTower: shared->IsEnteringMenuFromSurvival = flag; break;
         case GameType::SpecialGameEvent:
           shared->IsEnteringMenuFromSpecialGameEvent = flag;
-          GameManager::CurrentGameType = GameType::Count;
+          CurrentFight::CurrentGameType = GameType::Count;
           break;
         default: break;
       }
@@ -446,7 +444,7 @@ void VARNScenesManager::DownloadAssets() {
   downloadFinish = false;
   // Without the indicator the download still runs; only its progress goes
   // unseen, and the change must not wait for an indicator that never hides.
-  if (DownloadIndicatorController* indicator = downloadIndicatorController.Get()) indicator->ShowIndicator();
+  ShowDownloadIndicator();
   lastPercent_ = 0;
   lastPercentTime_ = Engine::Time::RealtimeSinceStartup();
   stallReported_ = false;
@@ -469,17 +467,11 @@ void VARNScenesManager::OnDownloadProgress(float fraction, int32_t ended, int32_
     stallReported_ = true;
     Neighbours().CancelAllDownload();
   }
-  if (DownloadIndicatorController* indicator = downloadIndicatorController.Get())
-    indicator->UpdateIndicator(fraction, ended, total);
+  UpdateDownloadIndicator(fraction, ended, total);
 }
 
 void VARNScenesManager::OnDownloadFinished() {
-  DownloadIndicatorController* indicator = downloadIndicatorController.Get();
-  if (!indicator) {
-    downloadFinish = true;
-    return;
-  }
-  indicator->HideIndicator(guard_.Wrap([this] { downloadFinish = true; }));
+  if (!HideDownloadIndicator(guard_.Wrap([this] { downloadFinish = true; }))) downloadFinish = true;
 }
 
 }  // namespace Quenthal

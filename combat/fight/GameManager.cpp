@@ -1,5 +1,6 @@
 #include "combat/fight/GameManager.h"
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "combat/fight/FightPauseBlockers.h"
 #include "engine/core/Delegate.h"
@@ -42,6 +43,14 @@ void GameManager::RestartGame() {
 
 void GameManager::ExitGame() {
   isGamePaused = false;
+}
+
+// The back key with nothing to go back to pauses the fight.
+void VARNBackButtonManager::PauseFight() {
+  GameManager* fight = GameManager::Instance();
+  if (!fight || fight->IsResultPopupShown) return;
+  Engine::GameObject* pause = fight->PauseButton.Get();
+  if (pause && pause->ActiveInHierarchy()) fight->ClickPause();
 }
 
 }  // namespace Quenthal

@@ -33,7 +33,7 @@
 #include "engine/text/TextCase.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipManager.h"
-#include "screens/heroes/SkinsManager.h"
+#include "state/SkinsManager.h"
 #include "screens/hub/MenuManager.h"
 #include "state/CharactersManager.h"
 #include "state/ItemResourcesManager.h"

@@ -24,7 +24,7 @@
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
 #include "screens/clans/ClanManager.h"
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconManager.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/hub/MenuManager.h"

@@ -19,7 +19,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/content/UIParts.h"
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconManager.h"
 
 namespace Quenthal {
 namespace {

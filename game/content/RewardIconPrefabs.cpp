@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/widgets/SpriteGrayscale.h"
-#include "app/widgets/icons/ItemIconAllInOne.h"
+#include "screens/league/ItemIconAllInOne.h"
 #include "app/widgets/icons/ItemIconBook.h"
 #include "app/widgets/icons/ItemIconCurrency.h"
 #include "app/widgets/icons/ItemIconParticlesController.h"

@@ -18,8 +18,8 @@
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
-#include "screens/hub/EventItemIconController.h"
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/EventItemIconController.h"
+#include "app/widgets/icons/ItemIconManager.h"
 
 namespace Quenthal {
 namespace {

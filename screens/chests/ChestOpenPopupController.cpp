@@ -4,6 +4,7 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/CurrentSource.h"
 #include "combat/records/StoryManager.h"
 #include "screens/chests/ChestBannerName.h"
 #include "state/SharedManager.h"
@@ -27,12 +28,19 @@ void ChestOpenPopupTweens::TweenPopup(EnumTweenDirection direction) {
       });
 }
 
-ChestOpenPopupController::ChestOpenPopupController() = default;
+ChestOpenPopupController::ChestOpenPopupController() { CurrentSource<IChestOpenGains>::Set(*this); }
 
-ChestOpenPopupController::~ChestOpenPopupController() = default;
+ChestOpenPopupController::~ChestOpenPopupController() { CurrentSource<IChestOpenGains>::Clear(*this); }
 
 void ChestOpenPopupController::OnDestroy() {
   ReleaseInstance();
+  CurrentSource<IChestOpenGains>::Clear(*this);
+}
+
+std::optional<int64_t> ChestOpenPopupController::GainedParts(const std::shared_ptr<JsonEntity_Item>& item) const {
+  auto gain = quantityPerItem.find(item);
+  if (gain == quantityPerItem.end()) return std::nullopt;
+  return gain->second;
 }
 
 void ChestOpenPopupController::PrepareChest(EnumChestType chest, Callback callback, bool bought, bool fromGame,

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/widgets/icons/ChestOpenGains.h"
 #include "balance/types/EnumChestType.h"
 #include "combat/records/JsonEntity_Item.h"
 #include "engine/core/OwnedLock.h"
@@ -33,7 +34,8 @@ class ChestOpenPopupTweens final : public ScreenTweens {
 };
 
 class ChestOpenPopupController final : public ScreenController<ChestOpenPopupTweens>,
-                                       public ::Engine::SceneSingleton<ChestOpenPopupController> {
+                                       public ::Engine::SceneSingleton<ChestOpenPopupController>,
+                                       public IChestOpenGains {
  public:
   using Callback = ::Engine::Delegate<void()>;
 
@@ -51,6 +53,8 @@ class ChestOpenPopupController final : public ScreenController<ChestOpenPopupTwe
   // The end of the entrance, where the contents are rolled: ready to open,
   // a bought chest's pending entry removed, then the caller's callback.
   void PopupInFinished();
+
+  std::optional<int64_t> GainedParts(const std::shared_ptr<JsonEntity_Item>& item) const override;
 
   EnumChestType chestType = EnumChestType::Regular;
   bool isBought = false;

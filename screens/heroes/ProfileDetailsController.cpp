@@ -5,6 +5,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Tweens.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -74,6 +75,13 @@ void ProfileDetailsController::Hide(Action callback) {
               },
               true)
               .SetTarget(this);
+}
+
+// The card the central state holds, while visible, keeps the back key's action.
+bool VARNBackButtonManager::ProfileCardVisible() {
+  SharedManager* shared = SharedManager::Instance();
+  ProfileDetailsController* card = shared ? shared->ProfileDetails.Get() : nullptr;
+  return card && card->isVisible;
 }
 
 }  // namespace Quenthal

@@ -4,6 +4,7 @@
 
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/widgets/icons/ItemIcon.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
@@ -54,5 +55,10 @@ int32_t InventoryPopupControllerNew::GetNewItemCountClass(EnumClass characterCla
 }
 
 void InventoryPopupControllerNew::OnPopupHide() { ::Engine::Tweens::Kill("FloatingStatistics"); }
+
+bool ItemIcon::InventoryOpen() {
+  auto* inventory = InventoryPopupControllerNew::Instance();
+  return inventory && inventory->GetGameObject()->ActiveInHierarchy();
+}
 
 }  // namespace Quenthal

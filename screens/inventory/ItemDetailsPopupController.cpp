@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "balance/utils/CurrentSource.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -24,6 +25,20 @@ float ItemDetailsPopupTweens::ShakeStrength(EnumItemRarity rarity) {
 
 void ItemDetailsPopupTweens::ShakeCamera(EnumItemRarity rarity) {
   if (const float strength = ShakeStrength(rarity); strength > 0) ShakeCameraBy(strength);
+}
+
+ItemDetailsPopupController::ItemDetailsPopupController() { CurrentSource<IItemUpgradeEffects>::Set(*this); }
+
+ItemDetailsPopupController::~ItemDetailsPopupController() { CurrentSource<IItemUpgradeEffects>::Clear(*this); }
+
+void ItemDetailsPopupController::PlayUpgradeEffects(bool evolve, EnumItemRarity rarity) const {
+  auto* tweens = tweensController.Get();
+  if (!tweens) return;
+  if (evolve)
+    tweens->ParticlesPlayEvolveFlow();
+  else
+    tweens->ParticlesPlayUpgradeFlow();
+  tweens->ShakeCamera(rarity);
 }
 
 void ItemDetailsPopupController::Setup(const JsonEntity_Item& shown, bool inSelectionMode) {

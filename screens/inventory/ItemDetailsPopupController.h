@@ -11,6 +11,7 @@
 
 #include <optional>
 
+#include "app/widgets/icons/ItemUpgradeEffects.h"
 #include "balance/types/ItemEnums.h"
 #include "combat/records/JsonEntity_Item.h"
 #include "screens/ScreenStandIn.h"
@@ -36,9 +37,14 @@ class ItemDetailsPopupTweens : public ScreenTweens {
 };
 
 class ItemDetailsPopupController final : public ScreenController<ItemDetailsPopupTweens>,
-                                         public ::Engine::SceneSingleton<ItemDetailsPopupController> {
+                                         public ::Engine::SceneSingleton<ItemDetailsPopupController>,
+                                         public IItemUpgradeEffects {
  public:
-  ItemDetailsPopupController() = default;
+  ItemDetailsPopupController();
+  ~ItemDetailsPopupController() override;
+
+  // Through the animation class; nothing without one.
+  void PlayUpgradeEffects(bool evolve, EnumItemRarity rarity) const override;
 
   void Setup(const JsonEntity_Item& item, bool selectionMode);
 

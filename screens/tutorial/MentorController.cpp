@@ -1,6 +1,7 @@
 #include "screens/tutorial/MentorController.h"
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/popups/VARNBackButtonManager.h"
 
 namespace Quenthal {
 
@@ -12,6 +13,14 @@ void MentorController::OnClick() {
   if (auto* audio = VARNAudioManager::Instance()) audio->StopVO();
   // A sliding mentor finishes its slide first.
   if (currentMentorState == EnumMentorState::Visible) currentMentorState = EnumMentorState::Hidden;
+}
+
+// The back key asks the mentor first: while shown it takes the key.
+bool VARNBackButtonManager::MentorTakesKey() {
+  auto* mentor = MentorController::Instance();
+  if (!mentor || mentor->currentMentorState == EnumMentorState::Hidden) return false;
+  mentor->OnClick();
+  return true;
 }
 
 }  // namespace Quenthal

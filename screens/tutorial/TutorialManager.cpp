@@ -1,5 +1,6 @@
 #include "screens/tutorial/TutorialManager.h"
 
+#include "app/widgets/icons/ItemIcon.h"
 #include "config/analytics/PlayersEvaluationManager.h"
 #include "state/SharedManager.h"
 
@@ -32,6 +33,11 @@ TutorialManager::~TutorialManager() {
 bool TutorialManager::IsFightAndInventoryFinished() const {
   return SharedManager::IsOfflineGameMode ||
          currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished;
+}
+
+bool ItemIcon::NewItemTutorialFinished() {
+  auto* tutorial = TutorialManager::Instance();
+  return tutorial && tutorial->currentTutorialNewItem == EnumTutorialNewItem::Finished;
 }
 
 }  // namespace Quenthal

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "engine/core/RunWide.h"
-#include "screens/heroes/SkinsManager.h"
+#include "state/SkinsManager.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/inventory/ItemDetailsPopupController.h"

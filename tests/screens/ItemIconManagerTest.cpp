@@ -6,7 +6,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/testing/TestHost.h"
 #include "game/content/ItemIconPrefabs.h"
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconManager.h"
 
 namespace {
 

@@ -15,9 +15,7 @@
 #include "config/EnumNames.h"
 #include "balance/utils/VARNExtensions.h"
 #include "combat/records/SoundEffects.h"
-#include "config/analytics/ExponeaManager.h"
 #include "engine/math/Color.h"
-#include "screens/engagement/vip/VipManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -122,7 +120,7 @@ void RewardClaimPopupController::Setup(RewardType rewardType, int64_t rewardQuan
                                        EnumCurrencyType rewardCurrencyType, TalismanType rewardTalismanType,
                                        EnumClass rewardCharacterClass, ItemResourceType rewardResourceType,
                                        EnchantmentType rewardTomsType,
-                                       UIVipProgressMini::CurrencySource rewardVipPointsSource, bool redeemCode,
+                                       EnumVipCurrencySource rewardVipPointsSource, bool redeemCode,
                                        bool wheelOfFortune) {
   currentRewardType = rewardType;
   currentRewardQuantity = rewardQuantity;
@@ -198,8 +196,7 @@ void RewardClaimPopupController::SetItemReward() {
   }
   const std::string name = std::string(EnumName(itemType)) + std::string(EnumName(itemClass)) +
                            std::string(EnumName(itemRarity));
-  if (auto* analytics = ExponeaManager::Instance())
-    analytics->OnReward("Item", name, std::string(EnumName(itemRarity)), currentRewardQuantity, "daily_deals", true);
+  ReportReward("Item", name, std::string(EnumName(itemRarity)), currentRewardQuantity, "daily_deals", true);
 }
 
 void RewardClaimPopupController::SetSkinReward() {
@@ -207,8 +204,7 @@ void RewardClaimPopupController::SetSkinReward() {
     icon->SetupSimple(skinType);
     SetObjectActive(containerRewardSkin, true);
   }
-  if (auto* analytics = ExponeaManager::Instance())
-    analytics->OnReward("Skin", std::string(EnumName(skinType)), std::string(), 1, "skin_reward", false);
+  ReportReward("Skin", std::string(EnumName(skinType)), std::string(), 1, "skin_reward", false);
 }
 
 void RewardClaimPopupController::SetCurrencyReward(EnumCurrencyType currency) {
@@ -293,7 +289,7 @@ void RewardClaimPopupController::SetBanner() {
       SetObjectActive(labelVipDailyLogin, !isRedeemCode);
       if (auto* line = labelVipDailyLogin.Get()) {
         line->SetParameter(
-            0, "<color=#95EE00FF>+" + std::to_string(VipManager::Instance()->GetDailyBonusTomorrow()) + "</color>");
+            0, "<color=#95EE00FF>+" + std::to_string(VipDailyBonusTomorrow()) + "</color>");
       }
       return;
     default:
@@ -314,16 +310,7 @@ void RewardClaimPopupController::OnDisable() {
 }
 
 void RewardClaimPopupController::ClaimReward() {
-  VipManager* vip = VipManager::Instance();
-  UIVipProgressMini* badge = UIVipProgressMini::Instance();
-  if (currentRewardType == RewardType::VipPoints && !vip->queuePointTiersOfAchievedLevels.empty() && badge) {
-    // The badge holds the input while it plays; the exit follows its end.
-    Engine::Handle<RewardClaimPopupController> self(this);
-    badge->AddPoints(vipPointsSource, Engine::Delegate<void()>([self] {
-                       if (auto* c = self.Get()) c->StartExit();
-                     }));
-    return;
-  }
+  if (currentRewardType == RewardType::VipPoints && PlayVipBadge()) return;
   InitiateHidePopup();
 }
 

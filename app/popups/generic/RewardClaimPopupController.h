@@ -16,7 +16,9 @@
 // animation component (RewardClaimPopupTweens). Main thread.
 
 #include <cstdint>
+#include <string>
 
+#include "app/popups/EnumVipCurrencySource.h"
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumCurrencyType.h"
 #include "balance/types/EnumSkeleton.h"
@@ -31,7 +33,6 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
-#include "screens/engagement/vip/UIVipProgressMini.h"
 #include "state/TalismanType.h"
 
 namespace Quenthal {
@@ -110,7 +111,7 @@ class RewardClaimPopupController : public Engine::Behaviour {
   EnumClass characterClass = EnumClass::WeaponShield;
   ItemResourceType resourceType = ItemResourceType::Beast;
   EnchantmentType tomsType = EnchantmentType::None;
-  UIVipProgressMini::CurrencySource vipPointsSource = UIVipProgressMini::CurrencySource::None;
+  EnumVipCurrencySource vipPointsSource = EnumVipCurrencySource::None;
   bool isRedeemCode = false;
   bool isWheelOfFortune = false;
   int64_t currentRewardQuantity = 0;
@@ -119,7 +120,7 @@ class RewardClaimPopupController : public Engine::Behaviour {
              EnumItemRarity rewardItemRarity, EnumClass rewardSkinClass, EnumSkeleton rewardSkinType,
              EnumCurrencyType rewardCurrencyType, TalismanType rewardTalismanType, EnumClass rewardCharacterClass,
              ItemResourceType rewardResourceType, EnchantmentType rewardTomsType,
-             UIVipProgressMini::CurrencySource rewardVipPointsSource, bool isRedeemCode, bool isWheelOfFortune);
+             EnumVipCurrencySource rewardVipPointsSource, bool isRedeemCode, bool isWheelOfFortune);
 
   // The claim button's click.
   void ClaimReward();
@@ -151,6 +152,18 @@ class RewardClaimPopupController : public Engine::Behaviour {
   void SetBannerKey(const char* key);
   // Steps 2 to 5 of InitiateHidePopup: the exit without the lock test.
   void StartExit();
+
+  // What the popup asks of the analytics and the VIP screens above it;
+  // their whole job is theirs, so each is defined beside them.
+  // The reward's report; nothing without analytics.
+  static void ReportReward(const std::string& type, const std::string& name, const std::string& rarity,
+                           int64_t amount, const std::string& source, bool bought);
+  // Tomorrow's VIP login bonus (the VIP manager is there whenever VIP
+  // points are shown).
+  static int32_t VipDailyBonusTomorrow();
+  // With VIP tiers queued and the mini badge there, the badge plays them
+  // and the exit follows its end: true then, else false and nothing done.
+  bool PlayVipBadge();
 
   Engine::Delegate<void()> claimClick_;
   // Held from the start of the exit to its end.

@@ -7,8 +7,8 @@
 #include "app/widgets/icons/ItemIconCurrency.h"
 #include "app/widgets/icons/ItemIconResource.h"
 #include "engine/resources/Resources.h"
-#include "screens/hub/EventItemIconController.h"
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/EventItemIconController.h"
+#include "app/widgets/icons/ItemIconManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {

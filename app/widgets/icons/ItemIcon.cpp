@@ -1,14 +1,17 @@
 #include "app/widgets/icons/ItemIcon.h"
 
 #include <array>
+#include <optional>
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/scenes/UIEffectFadeTransition.h"
+#include "app/widgets/icons/ChestOpenGains.h"
 #include "app/widgets/icons/ItemIconGrayscale.h"
 #include "balance/calculator/Items.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/constants/UIConstants.h"
+#include "balance/utils/CurrentSource.h"
 #include "balance/utils/VARNExtensions.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/records/StoryManager.h"
@@ -21,10 +24,7 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
-#include "screens/chests/ChestOpenPopupController.h"
-#include "screens/hub/ItemIconManager.h"
-#include "screens/inventory/InventoryPopupControllerNew.h"
-#include "screens/tutorial/TutorialManager.h"
+#include "app/widgets/icons/ItemIconManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -399,10 +399,10 @@ void ItemIcon::DisableMaskDimmer() {
 void ItemIcon::SetUpgradeVariables() {
   const JsonEntity_Item& record = *jsonEntity;
   upgradeCost = UpgradeCosts::Instance()->GetUpgradeCostParts(record.ItemLevel, record.Rarity, record.Tier);
-  if (auto* chest = ChestOpenPopupController::instance()) {
-    if (auto gain = chest->quantityPerItem.find(jsonEntity); gain != chest->quantityPerItem.end()) {
-      gainedItemQuantity = gain->second;
-      startItemQuantity = record.ItemQuantity - gain->second;
+  if (const auto* chest = CurrentSource<IChestOpenGains>::Get()) {
+    if (std::optional<int64_t> gain = chest->GainedParts(jsonEntity)) {
+      gainedItemQuantity = *gain;
+      startItemQuantity = record.ItemQuantity - *gain;
       return;
     }
   }
@@ -427,11 +427,10 @@ void ItemIcon::SetUpgradeProgress() {
 }
 
 void ItemIcon::PrepareUpgradeProgress() {
-  auto* chest = ChestOpenPopupController::instance();
+  const auto* chest = CurrentSource<IChestOpenGains>::Get();
   if (!chest) return;
   // An item the chest did not grant counts a gain of 0, never an earlier card's gain.
-  auto gain = chest->quantityPerItem.find(jsonEntity);
-  gainedItemQuantity = gain == chest->quantityPerItem.end() ? 0 : gain->second;
+  gainedItemQuantity = chest->GainedParts(jsonEntity).value_or(0);
   startItemQuantity = jsonEntity->ItemQuantity - gainedItemQuantity;
   if (arrowIndicatorUp) {
     SetObjectActive(arrowIndicatorDown, false);
@@ -511,10 +510,9 @@ void ItemIcon::OnButtonClick() {
 
 void ItemIcon::ShowItemDetails() {
   if (!jsonEntity) return;
-  auto* tutorial = TutorialManager::Instance();
-  auto* inventory = InventoryPopupControllerNew::Instance();
-  const bool tutorialDone = tutorial && tutorial->currentTutorialNewItem == EnumTutorialNewItem::Finished;
-  if ((tutorialDone || (inventory && inventory->GetGameObject()->ActiveInHierarchy())) && jsonEntity->IsNew) {
+  const bool tutorialDone = NewItemTutorialFinished();
+  const bool inventoryOpen = InventoryOpen();
+  if ((tutorialDone || inventoryOpen) && jsonEntity->IsNew) {
     jsonEntity->IsNew = false;
     SetObjectActive(containerNewItemInInventory, false);
     if (auto* shared = SharedManager::Instance()) shared->SaveInventoryObjects();

@@ -239,6 +239,12 @@ class ItemIcon : public ::Engine::Behaviour {
   ::Engine::GameObject* FrameOf(EnumItemRarity rarity) const;
   std::string InstanceKey(const char* id) const;
   void ShowItemDetails();
+  // What the screens above answer for the details opening; their whole job
+  // is theirs, so each is defined beside its screen.
+  // The new-item tutorial is over; false without a tutorial.
+  static bool NewItemTutorialFinished();
+  // The inventory screen is open; false without one.
+  static bool InventoryOpen();
 };
 
 }  // namespace Quenthal

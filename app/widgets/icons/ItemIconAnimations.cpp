@@ -12,7 +12,9 @@
 #include "app/widgets/SpriteBlink.h"
 #include "app/widgets/SpriteTweens.h"
 #include "app/widgets/icons/ItemIcon.h"
+#include "app/widgets/icons/ItemUpgradeEffects.h"
 #include "balance/constants/UIConstants.h"
+#include "balance/utils/CurrentSource.h"
 #include "balance/utils/VARNUtils.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/particles/ParticleSystem.h"
@@ -20,8 +22,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIProgressBar.h"
-#include "screens/hub/ItemIconManager.h"
-#include "screens/inventory/ItemDetailsPopupController.h"
+#include "app/widgets/icons/ItemIconManager.h"
 
 namespace Quenthal {
 namespace {
@@ -352,21 +353,13 @@ void ItemIcon::TweenItemIconMask(bool evolveVariant) {
     auto* self = icon.Get();
     if (!self) return;
     self->BumpItemIcon();
-    auto* details = ItemDetailsPopupController::Instance();
-    auto* tweens = details ? details->tweensController.Get() : nullptr;
+    const auto* effects = CurrentSource<IItemUpgradeEffects>::Get();
+    if (effects) effects->PlayUpgradeEffects(evolveVariant, self->itemRarity);
     if (evolveVariant) {
-      if (tweens) {
-        tweens->ParticlesPlayEvolveFlow();
-        tweens->ShakeCamera(self->itemRarity);
-      }
       if (auto* body = self->containerIcon.Get()) body->SetActive(false);
       if (auto* bar = self->containerProgressBar.Get()) bar->SetActive(false);
       self->SetUpgradeParticlesActive(false);
     } else {
-      if (tweens) {
-        tweens->ParticlesPlayUpgradeFlow();
-        tweens->ShakeCamera(self->itemRarity);
-      }
       ItemIconManager::RefreshAllIcons();
     }
   });

@@ -5,7 +5,7 @@
 #include "app/widgets/icons/ItemIconCurrency.h"
 #include "app/widgets/icons/ItemIconResource.h"
 #include "app/widgets/icons/ItemIconSkin.h"
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconManager.h"
 
 namespace Quenthal {
 

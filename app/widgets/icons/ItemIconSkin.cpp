@@ -3,8 +3,10 @@
 #include <array>
 
 #include "app/widgets/SpriteGrayscale.h"
+#include "app/widgets/icons/ChestOpenGains.h"
 #include "app/widgets/icons/OuterGlowPulse.h"
 #include "balance/constants/UIConstants.h"
+#include "balance/utils/CurrentSource.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,8 +15,7 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIProgressBar.h"
-#include "screens/chests/ChestOpenPopupController.h"
-#include "screens/heroes/SkinsManager.h"
+#include "state/SkinsManager.h"
 
 namespace Quenthal {
 
@@ -152,7 +153,7 @@ void ItemIconSkin::ShowCollected(bool collected) {
 }
 
 void ItemIconSkin::PrepareProgress() {
-  if (!ChestOpenPopupController::instance()) return;
+  if (!CurrentSource<IChestOpenGains>::Get()) return;
   const SkinsManager* skins = SkinsManager::Instance();
   skinsQuantity = skins ? skins->GetSkinsAmount(currentSkin) : 0;
   skinAmoundNeeded = skins ? skins->GetSkinAmountNeededToUnlock(currentSkin) : 0;

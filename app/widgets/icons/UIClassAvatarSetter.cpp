@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Sprite.h"
-#include "screens/heroes/SkinsManager.h"
+#include "state/SkinsManager.h"
 
 namespace Quenthal {
 namespace {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "app/popups/EnumVipCurrencySource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
@@ -19,22 +20,6 @@
 #include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
-
-// Where the points fly from. Stored data and offers name a source by
-// number, so the values never change. The popup manager declares it opaquely.
-enum class EnumVipCurrencySource : int32_t {
-  None = 0,
-  Fallback = 1,
-  VipPointOffer1 = 2,
-  VipPointOffer2 = 3,
-  VipPointOffer3 = 4,
-  VideoAdIncentive = 5,
-  DiamondPack = 6,
-  RubyPack = 7,
-  SpecialOffer = 8,
-  RewardClaimPopup = 9,
-  Mailbox = 10,
-};
 
 class UIVipProgressMini : public Engine::Behaviour,
                           public ::Engine::SceneSingleton<UIVipProgressMini, ::Engine::Registration::WhenFound> {

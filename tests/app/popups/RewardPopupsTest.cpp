@@ -13,6 +13,7 @@
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "engine/ui/UIManager.h"
+#include "screens/engagement/vip/UIVipProgressMini.h"
 #include "tests/app/popups/PopupFixture.h"
 
 namespace PopupTests {

@@ -36,7 +36,7 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
 #include "screens/chests/ChestOpenPopupController.h"
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconManager.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"

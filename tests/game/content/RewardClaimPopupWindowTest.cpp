@@ -16,6 +16,7 @@
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
+#include "screens/engagement/vip/UIVipProgressMini.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/PixelBrightness.h"
 #include "tests/support/VirtualDisplay.h"

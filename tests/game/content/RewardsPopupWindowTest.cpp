@@ -18,7 +18,7 @@
 #include "game/content/RewardsInfoPopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/PixelBrightness.h"
 #include "tests/support/VirtualDisplay.h"

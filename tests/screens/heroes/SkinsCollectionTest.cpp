@@ -5,7 +5,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
-#include "screens/heroes/SkinsManager.h"
+#include "state/SkinsManager.h"
 #include "tests/support/CloudSaveFake.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/testing/TestHost.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIAtlases.h"
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconManager.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "screens/chests/ChestOpenPopupController.h"
-#include "screens/heroes/SkinsManager.h"
+#include "state/SkinsManager.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {

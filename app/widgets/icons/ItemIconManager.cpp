@@ -1,4 +1,4 @@
-#include "screens/hub/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconManager.h"
 
 #include "balance/utils/VARNUtils.h"
 #include "engine/particles/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "screens/heroes/SkinsManager.h"
+#include "state/SkinsManager.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/widgets/icons/ItemIconAllInOne.h"
+#include "screens/league/ItemIconAllInOne.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "screens/hub/EventItemIconController.h"
+#include "app/widgets/icons/EventItemIconController.h"
 
 #include "balance/utils/VARNExtensions.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/widgets/icons/ItemIconAllInOne.h"
+#include "screens/league/ItemIconAllInOne.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
