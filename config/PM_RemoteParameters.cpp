@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "app/save/VARNSaveLoadManager.h"
-#include "balance/utils/VARNUtils.h"
+#include "config/CurrentSource.h"
+#include "config/RemoteParametersGame.h"
+#include "config/TextNumbers.h"
 #include "core/Core.h"
 #include "core/logging/Log.h"
 #include "engine/core/Runtime.h"
@@ -15,7 +17,6 @@
 #include "engine/random/Random.h"
 #include "engine/text/NumberParse.h"
 #include "sdk/manager/PluginManager.h"
-#include "state/SharedManager.h"
 
 namespace PMBindings {
 namespace {
@@ -60,7 +61,7 @@ std::optional<int32_t> ToValue(const std::string& text, int32_t*) {
 
 std::optional<float> ToValue(const std::string& text, float*) {
   float value = 0;
-  if (!Quenthal::VARNUtils::TryParseFloat(text, value)) return std::nullopt;
+  if (!Quenthal::TextNumbers::TryParseFloat(text, value)) return std::nullopt;
   return value;
 }
 
@@ -152,7 +153,19 @@ void ReloadOnNextFrame() {
   }
   // Never inside the read that found the change: its caller is still
   // building with the values of the group it asked for.
-  runtime->MainThread().Post([] { Quenthal::SharedManager::ReloadGame(); });
+  runtime->MainThread().Post([] {
+    if (const auto* game = Quenthal::CurrentSource<Quenthal::IRemoteParametersGame>::Get()) {
+      game->ReloadGame();
+      return;
+    }
+    ::Orvandel::Log::Warning("PM_RemoteParameters: the A/B group changed, but there is no game state to reload.");
+  });
+}
+
+// Without the game state there is no save to settle the group with yet.
+bool IsSaveReady() {
+  const auto* game = Quenthal::CurrentSource<Quenthal::IRemoteParametersGame>::Get();
+  return game && game->IsSaveReady();
 }
 
 // The cloud save's group wins over the device's, once per run.
@@ -257,10 +270,10 @@ bool PM_RemoteParameters::IsAB_B_User() {
   if (!Engine::Runtime::Current()) return gGroup.isAB_B_User;
   // A known group only waits for the save to reconcile with; until the save
   // is ready nothing below can change it, so the switch is not read.
-  if (gGroup.isABUserSet && !Quenthal::SharedManager::IsSaveReady()) return gGroup.isAB_B_User;
+  if (gGroup.isABUserSet && !IsSaveReady()) return gGroup.isAB_B_User;
   if (USE_AB_TESTS()) {
     if (!gGroup.isABUserSet) AdoptDeviceGroup();
-    if (!gGroup.isABUserSetDataPoint && gGroup.isABUserSet && Quenthal::SharedManager::IsSaveReady())
+    if (!gGroup.isABUserSetDataPoint && gGroup.isABUserSet && IsSaveReady())
       ReconcileWithCloud();
   } else if (!gGroup.isABUserSet) {
     // Only the stored group counts; the cloud is left alone.

@@ -17,7 +17,9 @@
 #include "combat/records/JsonEntity_Item.h"
 #include "combat/records/RigNames.h"
 #include "config/analytics/ExponeaManager.h"
+#include "config/CurrentSource.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/RemoteParametersGame.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "data/IDataService.h"
@@ -46,6 +48,17 @@ void ForgetAssetsManager() { gAssetsManager = nullptr; }
 void SetUiInput(bool enabled) {
   if (auto* runtime = ::Engine::Runtime::Current()) ::Engine::UIManager::Install(*runtime).SetInputEnabled(enabled);
 }
+
+// The remote parameters settle the A/B group against the save and reload the
+// game when it changed: the state answers them for the whole run.
+class RemoteParametersGame final : public IRemoteParametersGame {
+ public:
+  RemoteParametersGame() { CurrentSource<IRemoteParametersGame>::Set(*this); }
+  ~RemoteParametersGame() { CurrentSource<IRemoteParametersGame>::Clear(*this); }
+  bool IsSaveReady() const override { return SharedManager::IsSaveReady(); }
+  void ReloadGame() const override { SharedManager::ReloadGame(); }
+};
+const RemoteParametersGame gRemoteParametersGame;
 }  // namespace
 
 SharedManager::SharedManager() {

@@ -22,7 +22,7 @@
 #include "balance/skills/SkillsManager.h"
 #include "balance/utils/BalanceMath.h"
 #include "balance/utils/Converters.h"
-#include "balance/utils/CurrentSource.h"
+#include "config/CurrentSource.h"
 #include "combat/records/JsonEntity_Item.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"

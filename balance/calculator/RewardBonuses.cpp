@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "balance/utils/CurrentSource.h"
+#include "config/CurrentSource.h"
 #include "net/server/LeagueConfig.h"
 #include "state/SharedManager.h"
 
@@ -16,6 +16,11 @@ float RewardBonuses::SubscriptionGoldDrop() {
 float RewardBonuses::SubscriptionItemDrop() {
   const auto* shop = CurrentSource<ISubscriptionBonuses>::Get();
   return shop ? shop->SubscriptionItemDropBonus() : 0.0f;
+}
+
+float RewardBonuses::SubscriptionChestTimeReduction() {
+  const auto* shop = CurrentSource<ISubscriptionBonuses>::Get();
+  return shop ? shop->SubscriptionChestTimeReduction() : 0.0f;
 }
 
 float RewardBonuses::VipPercent(BonusType bonus) {

@@ -19,6 +19,8 @@ class ISubscriptionBonuses {
   virtual ~ISubscriptionBonuses() = default;
   virtual float SubscriptionGoldDropBonus() const = 0;
   virtual float SubscriptionItemDropBonus() const = 0;
+  // The part of a chest's refill time the subscription takes off.
+  virtual float SubscriptionChestTimeReduction() const = 0;
 };
 
 // The current VIP level's benefit of a kind, a percentage; none when the
@@ -32,6 +34,7 @@ class IVipBonuses {
 struct RewardBonuses {
   static float SubscriptionGoldDrop();
   static float SubscriptionItemDrop();
+  static float SubscriptionChestTimeReduction();
   static float VipPercent(BonusType bonus);
   // The bonus of the league at the player's best league index.
   static float BestLeague();

@@ -5,7 +5,7 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/PlayerLevel.h"
-#include "balance/utils/CurrentSource.h"
+#include "config/CurrentSource.h"
 #include "combat/records/CurrentFight.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/FightsTunables.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "config/TextNumbers.h"
 #include "core/Core.h"
 #include "core/localization/ILanguage.h"
 #include "core/localization/ILocalizationService.h"
@@ -29,38 +30,6 @@ constexpr double kTimeMargin = 1e-6;
 
 double RealtimeNow() { return Engine::Runtime::Require().GetTime().realtime; }
 
-using Engine::TrimBlanks;
-
-// The invariant culture's whole number form, beyond what the engine reads:
-// a currency sign "¤" before or after, a trailing sign instead of a leading
-// one, or parentheses for a negative number.
-std::optional<float> ParseInvariantNumber(std::string_view text) {
-  constexpr std::string_view currency = "\xC2\xA4";
-  std::string_view rest = TrimBlanks(text);
-  if (rest.starts_with(currency)) {
-    rest = TrimBlanks(rest.substr(currency.size()));
-  } else if (rest.ends_with(currency)) {
-    rest = TrimBlanks(rest.substr(0, rest.size() - currency.size()));
-  }
-  bool negate = false;
-  if (rest.size() >= 2 && rest.front() == '(' && rest.back() == ')') {
-    rest = TrimBlanks(rest.substr(1, rest.size() - 2));
-    // "(-2)" carries two signs.
-    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) return std::nullopt;
-    negate = true;
-  } else if (rest.size() >= 2 && (rest.back() == '-' || rest.back() == '+') &&
-             rest.front() != '-' && rest.front() != '+') {
-    const char last = rest[rest.size() - 2];
-    // "1e-" is an unfinished exponent, not a trailing sign.
-    if (last == 'e' || last == 'E') return std::nullopt;
-    negate = rest.back() == '-';
-    rest = TrimBlanks(rest.substr(0, rest.size() - 1));
-  }
-  auto value = Engine::ParseFloat(rest, Engine::ParseStyle::Float);
-  if (value && negate) *value = -*value;
-  return value;
-}
-
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -68,16 +37,6 @@ int HexValue(char c) {
   return -1;
 }
 
-std::vector<std::string_view> SplitAtCommas(std::string_view text) {
-  std::vector<std::string_view> pieces;
-  size_t start = 0;
-  for (;;) {
-    const size_t comma = text.find(',', start);
-    pieces.push_back(text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-    if (comma == std::string_view::npos) return pieces;
-    start = comma + 1;
-  }
-}
 
 bool IsArabic(char32_t c) {
   return (c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) || (c >= 0xFB50 && c <= 0xFC3F) ||
@@ -149,12 +108,7 @@ Engine::Routine VARNUtils::WaitForAnimationMethod(Engine::Animation* animation, 
 // ---- Numbers and dates from text ---------------------------------------------------
 
 bool VARNUtils::TryParseFloat(std::string_view text, float& result) {
-  std::string pointed(text);
-  for (char& c : pointed)
-    if (c == ',') c = '.';
-  const auto value = ParseInvariantNumber(pointed);
-  result = value.value_or(0.0f);
-  return value.has_value();
+  return TextNumbers::TryParseFloat(text, result);
 }
 
 std::optional<float> VARNUtils::ParseFloat(std::string_view text) {
@@ -236,23 +190,13 @@ std::string VARNUtils::ToCommaString(std::span<const float> values) {
 }
 
 std::optional<std::vector<int32_t>> VARNUtils::CommaStringToIntList(std::string_view text) {
-  std::vector<int32_t> values;
-  if (text.empty()) return values;
-  for (std::string_view piece : SplitAtCommas(text)) {
-    const auto value = Engine::ParseInt(piece, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
-    if (!value) {
-      Engine::Debug::LogError(fmt::format("VARNUtils: \"{}\" in \"{}\" is not a whole number.", piece, text));
-      return std::nullopt;
-    }
-    values.push_back(*value);
-  }
-  return values;
+  return TextNumbers::CommaStringToIntList(text);
 }
 
 std::optional<std::vector<float>> VARNUtils::CommaStringToFloatList(std::string_view text) {
   std::vector<float> values;
   if (text.empty()) return values;
-  for (std::string_view piece : SplitAtCommas(text)) {
+  for (std::string_view piece : TextNumbers::SplitAtCommas(text)) {
     const auto value = ParseFloat(piece);
     if (!value) return std::nullopt;
     values.push_back(*value);
@@ -263,7 +207,7 @@ std::optional<std::vector<float>> VARNUtils::CommaStringToFloatList(std::string_
 std::vector<std::string> VARNUtils::CommaStringToStringList(std::string_view text) {
   std::vector<std::string> values;
   if (text.empty()) return values;
-  for (std::string_view piece : SplitAtCommas(text)) values.emplace_back(piece);
+  for (std::string_view piece : TextNumbers::SplitAtCommas(text)) values.emplace_back(piece);
   return values;
 }
 

@@ -10,8 +10,6 @@
 #include "config/tuning/PvpTunables.h"
 #include "config/tuning/TuningReads.h"
 #include "engine/core/Debug.h"
-#include "engine/math/Mathf.h"
-#include "screens/engagement/vip/VipManager.h"
 
 namespace PMBindings {
 namespace {
@@ -43,16 +41,8 @@ int32_t PM_RemoteParameters::HARDCORE_MODE_FROM_LEVEL() {
   return level == INT32_MIN ? level : level - 1;
 }
 
-int32_t PM_RemoteParameters::STORY_MODE_DAILY_FIGHTS_LIMIT() {
-  int32_t bonus = 0;
-  // Asking for the VIP manager must not create one from a tuning read; a
-  // missing one has no bonus either way.
-  if (const Quenthal::VipManager* vip = Quenthal::VipManager::Current()) {
-    auto entry = vip->bonuses.find(Quenthal::BonusType::StoryModeDailyFightLimit);
-    if (entry != vip->bonuses.end()) bonus = Engine::Mathf::ToInt(entry->second);
-  }
-  return bonus + Read(Progression::STORY_MODE_DAILY_FIGHTS_LIMIT);
-}
+// STORY_MODE_DAILY_FIGHTS_LIMIT adds the VIP level's extra fights: it is
+// defined with the VIP manager, in screens/engagement/vip/VipStoryFights.cpp.
 
 int32_t PM_RemoteParameters::STORY_MODE_DAILY_FIGHTS_LIMIT_SUB() {
   return STORY_MODE_DAILY_FIGHTS_LIMIT() + Read(Progression::STORY_MODE_DAILY_FIGHTS_LIMIT_SUB);

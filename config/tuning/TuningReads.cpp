@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "balance/utils/VARNUtils.h"
+#include "config/TextNumbers.h"
 #include "engine/core/Debug.h"
 #include "engine/text/NumberParse.h"
 
@@ -35,7 +35,7 @@ std::vector<int32_t> ListOrDefault(const TextTunable& list,
 }
 
 std::optional<std::vector<int32_t>> SplitAtCommas(std::string_view text) {
-  return Quenthal::VARNUtils::CommaStringToIntList(text);
+  return Quenthal::TextNumbers::CommaStringToIntList(text);
 }
 
 }  // namespace

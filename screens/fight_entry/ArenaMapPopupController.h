@@ -5,7 +5,7 @@
 // cleared when destroyed, so it answers none while no map is open.
 
 #include "balance/calculator/StoryMapMode.h"
-#include "balance/utils/CurrentSource.h"
+#include "config/CurrentSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 

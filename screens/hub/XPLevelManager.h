@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "balance/constants/PlayerLevel.h"
-#include "balance/utils/CurrentSource.h"
+#include "config/CurrentSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "balance/calculator/RewardBonuses.h"
-#include "balance/utils/CurrentSource.h"
+#include "config/CurrentSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 
@@ -35,6 +35,7 @@ class ShopManager : public ::Engine::Behaviour,
  private:
   float SubscriptionGoldDropBonus() const override { return subscriptionGoldDropBonus; }
   float SubscriptionItemDropBonus() const override { return subscriptionItemDropBonus; }
+  float SubscriptionChestTimeReduction() const override { return subscriptionChestTimeReductionPercentage; }
 };
 
 }  // namespace Quenthal

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "config/CurrentSource.h"
+#include "config/RemoteParametersGame.h"
 #include "core/Core.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -35,6 +37,23 @@ class ReloadCount {
 
  private:
   Engine::Delegate<void()> counter_ = [this] { ++count; };
+};
+
+// No game state answers the remote parameters while it lives.
+class WithoutGameState {
+ public:
+  using Source = Quenthal::CurrentSource<Quenthal::IRemoteParametersGame>;
+  WithoutGameState() : game_(Source::Get()) {
+    if (game_) Source::Clear(*game_);
+  }
+  ~WithoutGameState() {
+    if (game_) Source::Set(*game_);
+  }
+  WithoutGameState(const WithoutGameState&) = delete;
+  WithoutGameState& operator=(const WithoutGameState&) = delete;
+
+ private:
+  const Quenthal::IRemoteParametersGame* game_;
 };
 
 // A remote document in the fake plug-in manager, scripted draws, and the
@@ -330,6 +349,24 @@ TEST_F(RemoteParameters, AnEmptyCloudTakesTheDevicesGroupWithoutReloading) {
   PlayerPrefs::SetInt(Group, 2);
   EXPECT_TRUE(PM_RemoteParameters::IsAB_B_User());
   EXPECT_EQ(CloudGroup(), 2);
+  host->Step(2);
+  EXPECT_EQ(reloads.count, 0);
+}
+
+TEST_F(RemoteParameters, WithoutTheGameStateTheGroupWaitsAndAChangeReloadsNothing) {
+  ASSERT_NE(WithoutGameState::Source::Get(), nullptr) << "the game state answers from the start of the run";
+  ReloadCount reloads;
+  StartCore();
+  VARNSaveLoadManager::Instance().SetIntFromCore(Group, 2);
+  PlayerPrefs::SetInt(Group, 1);
+  remote.remote = {{"K", "3"}, {"K___B", "7"}};
+  {
+    WithoutGameState noState;
+    EXPECT_EQ(PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("K", 1), 3) << "no save to settle with: group A";
+    EXPECT_EQ(PlayerPrefs::GetInt(Group, -1), 1);
+  }
+  EXPECT_EQ(PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("K", 1), 7) << "the save settles it once the state is back";
+  WithoutGameState goneBeforeTheReload;
   host->Step(2);
   EXPECT_EQ(reloads.count, 0);
 }

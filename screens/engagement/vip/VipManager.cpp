@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/save/VARNSaveLoadManager.h"
-#include "balance/utils/CurrentSource.h"
+#include "config/CurrentSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 
