@@ -710,7 +710,9 @@ TEST_F(ItemIconTest, TheArrowFadesOutOnlyFromTheReadyLook) {
     arrow->SetColor(Engine::Color::white());
     icon->FadeOutIndicatorUp();
     host.StepSeconds(0.1);
-    if (ready) EXPECT_LT(arrow->Alpha(), 1);
+    if (ready) {
+      EXPECT_LT(arrow->Alpha(), 1);
+    }
     host.StepSeconds(0.2);
     EXPECT_EQ(Active(icon->arrowIndicatorUp), !ready);
     EXPECT_EQ(arrow->GetColor(), Engine::Color::white()) << "left opaque white either way";
