@@ -18,10 +18,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "screens/engagement/vip/VipManager.h"
-#include "screens/modes/SurvivalTowerManager.h"
+#include "balance/utils/SurvivalTowerManager.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/tutorial/TutorialManager.h"
-#include "state/CharactersManager.h"
+#include "balance/utils/CharactersManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -214,7 +214,7 @@ TEST_F(ChestCurrencies, TheTutorialGivesItsGoldAndNothingElse) {
 // offline game mode (where the offline fight brings none): the chest pays
 // the finished tutorial's currencies, not the tutorial's gold.
 TEST_F(ChestCurrencies, WithoutATutorialManagerTheChestPaysTheFinishedTutorialsCurrencies) {
-  remote.remote[Chests::SkipTokensKey] = "3";
+  remote.remote[Tune::SKIP_TOKENS_IN_CHESTS.key] = "3";
   tutorial->currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::FirstFight;
   EXPECT_EQ(chests->GetDiamonds(40, C::Regular), 0) << "the tutorial is on";
   Engine::GameObject::Destroy(tutorial->GetGameObject());
