@@ -13,7 +13,7 @@
 #include "combat/records/StoryManager.h"
 #include "core/Core.h"
 #include "data/IDataService.h"
-#include "state/CharactersManager.h"
+#include "balance/utils/CharactersManager.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "balance/calculator/Items.h"
 #include "engine/testing/TestHost.h"
 #include "screens/engagement/vip/VipManager.h"
-#include "state/CharactersManager.h"
+#include "balance/utils/CharactersManager.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace {

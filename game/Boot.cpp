@@ -20,7 +20,7 @@
 #include "framework/FrameworkTypes.h"
 #include "game/GameContent.h"
 #include "net/cloud/CloudModuleTypes.h"
-#include "net/server/LeagueConfig.h"
+#include "balance/calculator/LeagueConfig.h"
 #include "sdk/manager/DesktopPluginManagerBackend.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsTypes.h"

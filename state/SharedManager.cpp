@@ -31,7 +31,9 @@
 #include "engine/ui/UIManager.h"
 #include "net/server/MultiplayerState.h"
 #include "balance/calculator/DataHandler.h"
+#include "balance/calculator/LeagueConfig.h"
 #include "balance/constants/VARNConstants.h"
+#include "config/CurrentSource.h"
 #include "core/logging/Log.h"
 #include "engine/tween/Tweens.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
@@ -64,6 +66,7 @@ const RemoteParametersGame gRemoteParametersGame;
 SharedManager::SharedManager() {
   // Before any rig exists: rigs build their resource names from these.
   RigNames::FillNameTables();
+  CurrentSource<ICentralState>::Set(*this);
 }
 
 void SharedManager::setup() {
@@ -159,7 +162,7 @@ void SharedManager::SetupAliasesEvents() {
   aliasesEventsSetUp_ = true;
 }
 
-SharedManager::~SharedManager() = default;
+SharedManager::~SharedManager() { CurrentSource<ICentralState>::Clear(*this); }
 
 void SharedManager::Start() {
   isSetUp_ = true;
@@ -296,12 +299,8 @@ int32_t SharedManager::GetCurrentTutorialLevel(bool endGame) {
   return 1;
 }
 
-int32_t SharedManager::skillPoints() { return Save().GetIntFromCore("Quenthal_Save_SkillPoints", 0); }
-// Debt: the top bar's skill-point reminder hears of the change once it exists.
-void SharedManager::SetskillPoints(int32_t points) {
-  Save().SetIntFromCore("Quenthal_Save_SkillPoints", points);
-  if (auto* skills = SkillsManager::Instance()) skills->allSkillPointsFromLevels = -1;
-}
+int32_t SharedManager::skillPoints() { return SkillsManager::FreeSkillPoints(); }
+void SharedManager::SetskillPoints(int32_t points) { SkillsManager::SetFreeSkillPoints(points); }
 
 bool SharedManager::CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool /*skipVersionChecking*/) {
   if (RequestManager::isPlayerBanned) return false;
@@ -361,8 +360,8 @@ void SharedManager::ShowNoInternetPopup() {
 float SharedManager::Clan_IncreaseGoldGained() const { return Save().GetFloatFromCore("clan_IncreaseGoldGained", 1.0f); }
 void SharedManager::SetClan_IncreaseGoldGained(float factor) { Save().SetFloatFromCore("clan_IncreaseGoldGained", factor); }
 
-int32_t SharedManager::bestLeague() { return Save().GetIntFromCore("bestLeague", 0); }
-void SharedManager::SetbestLeague(int32_t league) { Save().SetIntFromCore("bestLeague", league); }
+int32_t SharedManager::bestLeague() { return OPLUX::LeagueCalculator::BestLeague(); }
+void SharedManager::SetbestLeague(int32_t league) { OPLUX::LeagueCalculator::SetBestLeague(league); }
 
 int32_t SharedManager::allPurchases() const { return Save().GetIntFromCore("allPurchases", 0); }
 void SharedManager::SetallPurchases(int32_t count) { Save().SetIntFromCore("allPurchases", count); }

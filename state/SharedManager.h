@@ -27,6 +27,9 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "app/save/OfflineGameMode.h"
+#include "balance/constants/VARNConstants.h"
+#include "balance/utils/CentralState.h"
+#include "balance/utils/CharactersManager.h"
 #include "balance/types/EnumClass.h"
 #include "balance/types/ItemEnums.h"
 #include "engine/math/Rect.h"
@@ -47,7 +50,9 @@ class CharacterBase;
 class JsonEntity_Item;
 class ProfileDetailsController;
 
-class SharedManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<SharedManager> {
+class SharedManager : public ::Engine::Behaviour,
+                      public ::Engine::SceneSingleton<SharedManager>,
+                      public ICentralState {
  public:
   SharedManager();
   ~SharedManager() override;
@@ -87,7 +92,7 @@ class SharedManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   // Loads the wallet from the save (the set-up's step for it).
   void SetupSharedGameSave();
 
-  float Gold() const { return gold_; }
+  float Gold() const override { return gold_; }
   // The source names where the change came from; with save the balance is
   // written to its key and the facade saves.
   void SetGold(float gold, const std::string& source, bool save);
@@ -95,6 +100,7 @@ class SharedManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   // A balance beyond the 32-bit range is held at its end.
   void SetDiamonds(int64_t diamonds, const std::string& source, bool save);
   int64_t ingots = 0;
+  int64_t IngotsBalance() const override { return ingots; }
   int32_t Rubies() const { return rubies_; }
   void SetRubies(int32_t rubies, const std::string& source, bool save);
   float SkipTokens = 0;
@@ -118,7 +124,7 @@ class SharedManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   // The first record of that rarity, slot and class; none when there is
   // none.
   std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(EnumItemRarity rarity, EnumItemType type,
-                                                          EnumClass enumClass) const;
+                                                          EnumClass enumClass) const override;
   std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(const JsonEntity_Item& item) const;
   // How many items a hero of that class wears whose parts cover their next
   // upgrade; 0 for a value outside the classes.
@@ -129,10 +135,10 @@ class SharedManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
 
   // --- progress kept in the cloud save ---
   // The story level of the current or chosen fight.
-  int32_t CurrentArenaLevel() const;
+  int32_t CurrentArenaLevel() const override;
   void SetCurrentArenaLevel(int32_t level);
   // (CurrentArenaLevel - 1) / 10, truncated.
-  int32_t GetCurrentTier() const;
+  int32_t GetCurrentTier() const override;
   // The level number analytics reports for the seven scripted tutorial
   // fights, -6 to 0, from the fight-and-inventory step; at a fight's end the
   // step has already moved on, hence endGame. 1 outside those fights and
@@ -143,7 +149,7 @@ class SharedManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   static int32_t skillPoints();
   static void SetskillPoints(int32_t points);
   // Gold factor granted by the player's clan.
-  float Clan_IncreaseGoldGained() const;
+  float Clan_IncreaseGoldGained() const override;
   void SetClan_IncreaseGoldGained(float factor);
   // Index of the best PvP league reached.
   static int32_t bestLeague();
@@ -158,14 +164,15 @@ class SharedManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   static int32_t GetNextItemIndex(bool andSave);
 
   // Remote "_GAME_MIN_GOLD_FROM_CHEST" (50).
-  int32_t GoldInTutorialChests() const;
+  int32_t GoldInTutorialChests() const override;
 
   // --- plain state, set by its owners ---
   // The hub's hero figures, index 0 to 2 for party slots 1 to 3; set by the
   // hub's builder.
   std::array<::Engine::Handle<CharacterBase>, 3> PlayerUI;
   // Save keys of per-profile values end in "_" and this id.
-  static inline int32_t CurrentPlayerSaveID = 0;
+  // Kept below the game state, where the per-profile keys are built.
+  static inline int32_t& CurrentPlayerSaveID = VARNConstants::CurrentPlayerSaveID;
   // The ad source named by the next ad analytics event.
   static inline std::string videoProvider;
   int32_t currentWorldBossId = 0;
@@ -212,9 +219,9 @@ class SharedManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   static void EnableTouchUiInput() { EnableUiInput(); }
 
   // The hero records changed: the next save writes them. Cleared by whoever
-  // writes them.
-  static inline bool characterSaveDirty = false;
-  static void MarkCharacterSaveDirty() { characterSaveDirty = true; }
+  // writes them. Kept with the roster, below the game state.
+  static inline bool& characterSaveDirty = CharactersManager::characterSaveDirty;
+  static void MarkCharacterSaveDirty() { CharactersManager::MarkCharacterSaveDirty(); }
 
   // Whether the online features (PvP, clans, chests that roll on the server's
   // terms) may be entered now: not while the game server has banned the

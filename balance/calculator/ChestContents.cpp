@@ -21,6 +21,8 @@
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/skills/SkillsManager.h"
 #include "balance/utils/BalanceMath.h"
+#include "balance/utils/CentralState.h"
+#include "balance/utils/CharactersManager.h"
 #include "balance/utils/Converters.h"
 #include "config/CurrentSource.h"
 #include "combat/records/JsonEntity_Item.h"
@@ -29,8 +31,7 @@
 #include "config/tuning/ChestsTunables.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
-#include "state/CharactersManager.h"
-#include "state/SharedManager.h"
+#include "engine/random/Random.h"
 
 namespace Quenthal::GMCalculator {
 namespace {
@@ -86,7 +87,7 @@ EnumClass PartyPartner(EnumClass enumClass, const Party& party) {
 int Entry(EnumClass enumClass, int type) { return static_cast<int>(enumClass) * 4 + type; }
 int Entry(EnumClass enumClass, Type type) { return Entry(enumClass, static_cast<int>(type)); }
 
-Type RandomType() { return static_cast<Type>(SharedManager::RandomInt(0, 4)); }
+Type RandomType() { return static_cast<Type>(::Engine::Random::Range(0, 4)); }
 
 bool IsItemChest(EnumChestType t) {
   return t == EnumChestType::SmallItems || t == EnumChestType::MediumItems || t == EnumChestType::BigItems ||
@@ -153,7 +154,7 @@ void Chests::ResetItemsGroup() {
       deck.push_back(Entry(enumClass, type));
     }
   const auto n = static_cast<int32_t>(deck.size());
-  for (int32_t i = 0; i < n - 1; ++i) std::swap(deck[i], deck[SharedManager::RandomInt(i, n)]);
+  for (int32_t i = 0; i < n - 1; ++i) std::swap(deck[i], deck[::Engine::Random::Range(i, n)]);
 }
 
 void Chests::LoadGroupOfItems() {
@@ -206,7 +207,7 @@ EnumClass Chests::GetRandomClassId() {
   const std::vector<EnumClass> classes = CharactersManager::GetAvailableClasses(false);
   // No hero unlocked: the first class, and nothing is drawn.
   if (classes.empty()) return EnumClass::WeaponShield;
-  return classes[SharedManager::RandomInt(0, static_cast<int32_t>(classes.size()))];
+  return classes[::Engine::Random::Range(0, static_cast<int32_t>(classes.size()))];
 }
 
 bool Chests::CheckClassInUse(EnumClass enumClass) { return Party::Read().Has(enumClass); }
@@ -248,7 +249,7 @@ std::vector<ItemStats> Chests::GetItemsInChest(EnumChestType chestType, int aren
     } else {
       deck = {Entry(c1, Type::Helmet), Entry(c1, Type::Armor)};
     }
-    if (chestType == EnumChestType::Big) deck.push_back(Entry(c1, SharedManager::RandomInt(0, 4)));
+    if (chestType == EnumChestType::Big) deck.push_back(Entry(c1, ::Engine::Random::Range(0, 4)));
   }
 
   std::vector<ItemStats> items;
@@ -284,9 +285,9 @@ EnumItemRarity Chests::GetItemRarity(EnumChestType chestType, int id) {
   if (slot < g.legendaryItemGuarantee + g.epicItemGuarantee + g.rareItemGuarantee) return Rarity::Rare;
 
   // All three are drawn before any comparison: every free roll takes three.
-  const auto a = static_cast<float>(SharedManager::RandomInt(0, 100));
-  const auto b = static_cast<float>(SharedManager::RandomInt(0, 100));
-  const auto c = static_cast<float>(SharedManager::RandomInt(0, 100));
+  const auto a = static_cast<float>(::Engine::Random::Range(0, 100));
+  const auto b = static_cast<float>(::Engine::Random::Range(0, 100));
+  const auto c = static_cast<float>(::Engine::Random::Range(0, 100));
   const ValuesRarityChances& chances = data.rarityChances;
   auto boosted = [](float chance, BonusType vip) {
     return chance * (1.0f + SkillBonus() * 0.01f * (1.0f + VipBonus(vip) * 0.01f));
@@ -413,7 +414,7 @@ ItemStats Chests::GetItemInChest(EnumChestType chestType, int id, int arenaLevel
     default: item.QUANTITY = drawn(StoryLevel() + 1, true); break;
   }
 
-  const SharedManager* shared = SharedManager::Instance();
+  const ICentralState* shared = CurrentSource<ICentralState>::Get();
   item.TIER = shared ? shared->GetCurrentTier() : 0;
 
   // An item for a hero outside the party goes to the party's hero of the
@@ -423,7 +424,7 @@ ItemStats Chests::GetItemInChest(EnumChestType chestType, int id, int arenaLevel
     const Party party = Party::Read();
     if (!party.Has(enumClass)) {
       const EnumClass partner = PartyPartner(enumClass, party);
-      SharedManager* state = SharedManager::Instance();
+      const ICentralState* state = CurrentSource<ICentralState>::Get();
       const auto held = state ? state->GetEntityFromInventory(item.RARITY, type, partner) : nullptr;
       if (held && held->ItemQuantity == 0) enumClass = partner;
     }
@@ -436,7 +437,7 @@ ItemStats Chests::GetItemInChest(EnumChestType chestType, int id, int arenaLevel
 // ---- Plain records ----------------------------------------------------------------------
 
 ItemStats Chests::GetItemStats(EnumItemRarity itemRarity, EnumItemType itemType, int itemClass, int forcedLevel) {
-  const SharedManager* shared = SharedManager::Instance();
+  const ICentralState* shared = CurrentSource<ICentralState>::Get();
   ItemStats item;
   item.RARITY = itemRarity;
   item.LEVEL = forcedLevel >= 1 ? forcedLevel : (shared ? shared->CurrentArenaLevel() : 0);

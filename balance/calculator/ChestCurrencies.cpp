@@ -13,12 +13,14 @@
 #include "balance/calculator/RewardBonuses.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/utils/BalanceMath.h"
+#include "balance/utils/CentralState.h"
+#include "config/CurrentSource.h"
+#include "balance/utils/SurvivalTowerManager.h"
 #include "balance/utils/TutorialProgress.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/ChestsTunables.h"
-#include "screens/modes/SurvivalTowerManager.h"
-#include "state/SharedManager.h"
+#include "engine/random/Random.h"
 
 namespace Quenthal::GMCalculator {
 
@@ -31,12 +33,12 @@ namespace Tune = PMBindings::Tuning::Chests;
 bool TutorialFinished() { return TutorialProgress::IsFightAndInventoryFinished(); }
 
 int32_t TutorialChestGold() {
-  const SharedManager* shared = SharedManager::Instance();
+  const ICentralState* shared = CurrentSource<ICentralState>::Get();
   return shared ? shared->GoldInTutorialChests() : 0;
 }
 
 float ClanGoldFactor() {
-  const SharedManager* shared = SharedManager::Instance();
+  const ICentralState* shared = CurrentSource<ICentralState>::Get();
   return shared ? shared->Clan_IncreaseGoldGained() : 1.0f;
 }
 
@@ -58,7 +60,7 @@ int32_t NextMultipleAbove(int32_t amount, int32_t step) {
 // the high end; the amount is then the low end.
 int32_t DrawBetween(int32_t lo, int32_t hi) {
   if (lo > hi) return lo;
-  return SharedManager::RandomInt(lo, hi + 1);
+  return ::Engine::Random::Range(lo, hi + 1);
 }
 
 // The amount with the shop, VIP and story gold bonuses.
@@ -112,7 +114,7 @@ int Chests::GetGold(int playerLevel, EnumChestType chestType) {
   const int32_t minGold = Read(Tune::MIN_GOLD_FROM_CHEST);
   if (!TutorialFinished()) return TutorialChestGold();
 
-  const float draw = SharedManager::RandomFloat(0.0f, 1.0f);
+  const float draw = ::Engine::Random::Range(0.0f, 1.0f);
   const bool hardcore = level > Remote::HARDCORE_MODE_FROM_LEVEL();
   if (!Passes(draw, GetChestCurrencyChances(chestType, EnumCurrencyType::Gold, hardcore))) return 0;
 
@@ -142,7 +144,7 @@ int Chests::GetDiamonds(int playerLevel, EnumChestType chestType) {
       ChestRewardLevels::Diamonds(playerLevel, Tune::HARDCORE_REWARDS_MODIFIER_PER_LEVEL_DAIMONDS.defaultValue);
   if (!TutorialFinished()) return 0;
 
-  const float draw = SharedManager::RandomFloat(0.0f, 1.0f);
+  const float draw = ::Engine::Random::Range(0.0f, 1.0f);
   const bool hardcore = level > Remote::HARDCORE_MODE_FROM_LEVEL();
   if (!Passes(draw, GetChestCurrencyChances(chestType, EnumCurrencyType::Diamonds, hardcore))) return 0;
 
@@ -157,7 +159,7 @@ int Chests::GetDiamonds(int playerLevel, EnumChestType chestType) {
 
 int Chests::GetSkipTokens(int playerLevel, EnumChestType chestType) {
   if (!TutorialFinished() || StoryLevelForRewards() <= 59) return 0;
-  const float draw = SharedManager::RandomFloat(0.0f, 1.0f);
+  const float draw = ::Engine::Random::Range(0.0f, 1.0f);
   // The unadjusted level decides hardcore here.
   const bool hardcore = playerLevel > Remote::HARDCORE_MODE_FROM_LEVEL();
   if (!Passes(draw, GetChestCurrencyChances(chestType, EnumCurrencyType::SkipTokens, hardcore))) return 0;
@@ -173,7 +175,7 @@ int Chests::GetSkinCountInChest(EnumChestType chestType) {
     save.SetIntFromCoreOP(FirstSkinKey, 0);
     return 1;
   }
-  const float draw = SharedManager::RandomFloat(0.0f, 1.0f);
+  const float draw = ::Engine::Random::Range(0.0f, 1.0f);
   if (forceGuaranteedSkinOnly) return 50;
   const ValuesChestData& data = GetChestData(chestType);
   return Passes(draw, data.chanceForSkin) ? data.skinsInChest : 0;
@@ -181,7 +183,7 @@ int Chests::GetSkinCountInChest(EnumChestType chestType) {
 
 int Chests::GetResourcesInChest(EnumChestType chestType, bool purchased) {
   if (StoryLevelForRewards() < Remote::HERO_VALLEY_UNLOCK_LEVEL_POTIONS()) return 0;
-  const float draw = SharedManager::RandomFloat(0.0f, 1.0f);
+  const float draw = ::Engine::Random::Range(0.0f, 1.0f);
   float percent = 0;
   if (purchased && chestType == EnumChestType::BigItems)
     percent = Read(Tune::CHEST_CHANCE_FOR_RESOURCE_BIGITEMS);
@@ -194,7 +196,7 @@ int Chests::GetResourcesInChest(EnumChestType chestType, bool purchased) {
 
 int Chests::GetBooksInChest(EnumChestType chestType, bool purchased) {
   if (StoryLevelForRewards() < Remote::HERO_VALLEY_UNLOCK_LEVEL_ENCHANTMENTS()) return 0;
-  const float draw = SharedManager::RandomFloat(0.0f, 1.0f);
+  const float draw = ::Engine::Random::Range(0.0f, 1.0f);
   float percent = 0;
   if (purchased && chestType == EnumChestType::BigItems)
     percent = Read(Tune::CHEST_CHANCE_FOR_BOOK_BIGITEMS);

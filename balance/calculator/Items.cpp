@@ -17,7 +17,7 @@
 #include "config/tuning/ItemsTunables.h"
 #include "engine/core/Debug.h"
 #include "engine/random/Random.h"
-#include "state/CharactersManager.h"
+#include "balance/utils/CharactersManager.h"
 
 namespace Quenthal::GMCalculator {
 namespace {

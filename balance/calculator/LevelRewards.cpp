@@ -3,17 +3,18 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "app/save/OfflineGameMode.h"
 #include "balance/calculator/CalculatorObject.h"
 #include "balance/calculator/RewardBonuses.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/utils/BalanceMath.h"
+#include "balance/utils/CentralState.h"
+#include "balance/utils/CharactersManager.h"
+#include "config/CurrentSource.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/math/Mathf.h"
-#include "screens/engagement/vip/VipManager.h"
-#include "state/CharactersManager.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal::GMCalculator {
 namespace {
@@ -39,21 +40,17 @@ int StepDown(int gold) { return gold - gold % (gold < 100 ? 15 : 50); }
 
 // Read with the central state: without one there is no arena and no clan.
 int CurrentArenaLevel() {
-  const SharedManager* state = SharedManager::Instance();
+  const ICentralState* state = CurrentSource<ICentralState>::Get();
   return state ? state->CurrentArenaLevel() : 0;
 }
 float ClanGoldFactor() {
-  const SharedManager* state = SharedManager::Instance();
+  const ICentralState* state = CurrentSource<ICentralState>::Get();
   return state ? state->Clan_IncreaseGoldGained() : 1.0f;
 }
 
 // The subscription, VIP and story bonuses on gold.
 int WithBonuses(int gold) {
-  float vip = 0;
-  if (VipManager* manager = VipManager::Instance()) {
-    const auto bonus = manager->bonuses.find(BonusType::AdditionalGoldPercentage);
-    if (bonus != manager->bonuses.end()) vip = bonus->second;
-  }
+  const float vip = RewardBonuses::VipPercent(BonusType::AdditionalGoldPercentage);
   const float story = StoryManager::GetGoldBonus(StoryManager::StoryLevel());
   const float subscription = RewardBonuses::SubscriptionGoldDrop();
   const float boosted = (1.0f + subscription + vip * 0.01f) * static_cast<float>(gold);
@@ -141,7 +138,7 @@ int LevelRewards::GetGold(int playerLevel, EnumGameplayMode gameplayMode, bool o
     if (CurrentArenaLevel() > PM_RemoteParameters::HARDCORE_MODE_FROM_LEVEL())
       gold = Int("_GAME_GOLD_ON_HARDCORE", 10000);
   }
-  if (SharedManager::IsOfflineGameMode) gold = ClampFromBelow(gold, kLeastGold, arenaCap);
+  if (OfflineGameMode::IsOfflineGameMode) gold = ClampFromBelow(gold, kLeastGold, arenaCap);
   gold = Trunc(ClanGoldFactor(), gold);
   return forChest ? gold : WithBonuses(gold);
 }

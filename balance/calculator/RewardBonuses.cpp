@@ -2,9 +2,8 @@
 
 #include <cstddef>
 
+#include "balance/calculator/LeagueConfig.h"
 #include "config/CurrentSource.h"
-#include "net/server/LeagueConfig.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal::GMCalculator {
 
@@ -30,7 +29,7 @@ float RewardBonuses::VipPercent(BonusType bonus) {
 
 float RewardBonuses::BestLeague() {
   const auto config = OPLUX::LeagueCalculator::Config();
-  const int32_t league = SharedManager::bestLeague();
+  const int32_t league = OPLUX::LeagueCalculator::BestLeague();
   if (!config || league < 0 || static_cast<size_t>(league) >= config->leagues.size()) return 0.0f;
   return config->leagues[static_cast<size_t>(league)].Bonus;
 }

@@ -9,11 +9,12 @@
 #include "balance/calculator/CalculatorObject.h"
 #include "balance/skills/SkillsManager.h"
 #include "balance/utils/BalanceMath.h"
+#include "balance/utils/CentralState.h"
+#include "config/CurrentSource.h"
 #include "combat/records/JsonEntity_Item.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -215,7 +216,7 @@ int64_t UpgradeCosts::GetCostConversionToIngots(const JsonEntity_Item& itemForCo
   int64_t ingots = quantity * perItem;
   int64_t price = BalanceMath::TruncToLong(static_cast<float>(ingots) / rate);
 
-  const SharedManager* wallet = SharedManager::Instance();
+  const ICentralState* wallet = CurrentSource<ICentralState>::Get();
   const float gold = wallet ? wallet->Gold() : 0.0f;
   // A wallet short of the whole price buys what it can, whole items only.
   if (!total && gold >= static_cast<float>(perItem) / rate) {
@@ -231,10 +232,10 @@ int64_t UpgradeCosts::GetCostConversionToIngots(const JsonEntity_Item& itemForCo
 
 int64_t UpgradeCosts::GetItemQuantityFromIngots(EnumItemRarity itemRarity) const {
   const int64_t product = IngotsProduct(itemRarity);
-  const SharedManager* wallet = SharedManager::Instance();
+  const ICentralState* wallet = CurrentSource<ICentralState>::Get();
   // An evolve cost of 0 makes every item free to count: answer none.
   if (product == 0 || !wallet) return 0;
-  return wallet->ingots / product;
+  return wallet->IngotsBalance() / product;
 }
 
 int64_t UpgradeCosts::GetIngotsFromItemQuantity(int64_t itemQuantity, EnumItemRarity itemRarity,

@@ -3,15 +3,17 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/save/OfflineGameMode.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/PlayerLevel.h"
+#include "balance/constants/SpecialGameEventsManager.h"
+#include "balance/utils/CentralState.h"
 #include "config/CurrentSource.h"
 #include "combat/records/CurrentFight.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/FightsTunables.h"
 #include "engine/math/Mathf.h"
-#include "screens/events/SpecialGameEventsManager.h"
-#include "state/SharedManager.h"
+#include "engine/random/Random.h"
 
 namespace Quenthal {
 
@@ -72,7 +74,7 @@ const std::map<std::string, std::string, std::less<>> VARNConstants::localBaseCo
 
 // ---- Keys ---------------------------------------------------------------------------------
 
-std::string VARNConstants::Quenthal_SaveIDSuffix() { return "_" + std::to_string(SharedManager::CurrentPlayerSaveID); }
+std::string VARNConstants::Quenthal_SaveIDSuffix() { return "_" + std::to_string(CurrentPlayerSaveID); }
 
 std::string VARNConstants::Quenthal_Save_LastPassedLevel() {
   return "Quenthal_Save_LastPassedLevel" + Quenthal_SaveIDSuffix() + "False";
@@ -163,20 +165,20 @@ int32_t AvailableBackgroundsEnd(int32_t tier) { return std::min(tier % 6 + 2, 6)
 
 // Without the central state there is no progress: tier 0, as arena level 0 gives.
 int32_t CurrentTier() {
-  const SharedManager* shared = SharedManager::Instance();
+  const ICentralState* shared = CurrentSource<ICentralState>::Get();
   return shared ? shared->GetCurrentTier() : 0;
 }
 
 }  // namespace
 
 int32_t VARNConstants::GetRandomAvailableBGID(int32_t min) {
-  return SharedManager::RandomInt(min, AvailableBackgroundsEnd(CurrentTier()));
+  return ::Engine::Random::Range(min, AvailableBackgroundsEnd(CurrentTier()));
 }
 
 int32_t VARNConstants::GetInGameBGID(int32_t /*level*/) {
-  if (SharedManager::IsOfflineGameMode) {
+  if (OfflineGameMode::IsOfflineGameMode) {
     const int32_t passed = VARNSaveLoadManager::Instance().GetInt(Quenthal_Save_LastPassedLevel() + "_OFFLINE", 1);
-    return SharedManager::RandomInt(0, AvailableBackgroundsEnd((passed - 1) / 10));
+    return ::Engine::Random::Range(0, AvailableBackgroundsEnd((passed - 1) / 10));
   }
   switch (CurrentFight::CurrentGameType) {
     case GameType::Dummy: return 0;

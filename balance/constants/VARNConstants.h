@@ -89,6 +89,9 @@ class VARNConstants {
   static constexpr std::string_view Quenthal_PlayerBodyTag = "PlayerBody";
 
   // ---- Keys built per profile, and key properties ----------------------------------
+  // The current profile's save id; the game state sets it
+  // (SharedManager::CurrentPlayerSaveID is this value).
+  static inline int32_t CurrentPlayerSaveID = 0;
   // "_" and the current save id in decimal.
   static std::string Quenthal_SaveIDSuffix();
   // The prefix, the save-id suffix, then "False" (the text of a false

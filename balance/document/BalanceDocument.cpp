@@ -16,7 +16,6 @@
 #include "config/tuning/BossesTunables.h"
 #include "engine/core/Debug.h"
 #include "engine/text/NumberParse.h"
-#include "screens/clans/RequestManager.h"
 
 namespace Quenthal::GMCalculator {
 
@@ -161,7 +160,7 @@ std::array<int32_t, kRaidLevels> RemoteRaidDiamonds() {
 }
 
 float RaidHealthMultiplier() {
-  if (RequestManager::bossSystemVersion() == 0)
+  if (PMBindings::Tuning::Read(PMBindings::Tuning::Bosses::BOSS_VERSION) == 0)
     return PMBindings::Tuning::Read(PMBindings::Tuning::Bosses::BOSS_RAID_HP_MULTIPLIER_GLOBAL_V0);
   return PMBindings::Tuning::Read(PMBindings::Tuning::Bosses::BOSS_RAID_HP_MULTIPLIER_GLOBAL_V1);
 }

@@ -8,11 +8,11 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Skills.h"
 #include "balance/utils/BalanceMath.h"
+#include "balance/utils/CharactersManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/logging/Log.h"
 #include "engine/json/JsonReader.h"
 #include "engine/text/NumberParse.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -196,7 +196,7 @@ void SkillsManager::UpgradeSkillToNextLevel(EnumSkills enumSkill, int32_t curren
   RefreshBonus(enumSkill);
   if (RefreshesChests(enumSkill)) RefreshChests();
   SaveSkillPoints();
-  SharedManager::MarkCharacterSaveDirty();
+  CharactersManager::MarkCharacterSaveDirty();
 }
 
 // ---- Resets ------------------------------------------------------------------------------
@@ -289,8 +289,18 @@ void SkillsManager::RefreshBonus(EnumSkills skill) {
 }
 
 void SkillsManager::AddToFreeBalance(int32_t points) {
-  const int64_t balance = static_cast<int64_t>(SharedManager::skillPoints()) + points;
-  SharedManager::SetskillPoints(BalanceMath::SaturatingToInt(static_cast<double>(balance)));
+  const int64_t balance = static_cast<int64_t>(FreeSkillPoints()) + points;
+  SetFreeSkillPoints(BalanceMath::SaturatingToInt(static_cast<double>(balance)));
+}
+
+int32_t SkillsManager::FreeSkillPoints() {
+  return VARNSaveLoadManager::Instance().GetIntFromCore("Quenthal_Save_SkillPoints", 0);
+}
+
+// Debt: the top bar's skill-point reminder hears of the change once it exists.
+void SkillsManager::SetFreeSkillPoints(int32_t points) {
+  VARNSaveLoadManager::Instance().SetIntFromCore("Quenthal_Save_SkillPoints", points);
+  if (auto* skills = Instance()) skills->allSkillPointsFromLevels = -1;
 }
 
 void SkillsManager::ClearGroup(bool active, bool passive) {

@@ -46,6 +46,11 @@ class SkillsManager : public Engine::Behaviour, public ::Engine::SceneSingleton<
   std::map<EnumSkills, int32_t> skillPointsAdded;
   // Set to -1 by the resets and whenever the free balance is written.
   int32_t allSkillPointsFromLevels = -1;
+  // The free skill points, saved at once on the device and in the cloud
+  // (SharedManager::skillPoints reads them here); a write marks the live
+  // manager's total from levels as stale.
+  static int32_t FreeSkillPoints();
+  static void SetFreeSkillPoints(int32_t points);
 
   void LoadSkillPoints();
   void SaveSkillPoints();

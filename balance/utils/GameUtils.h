@@ -77,6 +77,11 @@ class GameUtils {
   // Stores the id as the current world boss first, then the boss's record;
   // none when the resource holds no object.
   static std::optional<Engine::JsonValue> CreateWorldBossJSON(int32_t bossId);
+  // Defined with the central state they write (state/GameUtilsState.cpp):
+  // the id kept as the current world boss (an error logged without the
+  // central state), and a fresh item index, the saved counter moved on.
+  static void KeepCurrentWorldBossId(int32_t bossId);
+  static int32_t TakeNextItemIndex();
   // A new item with random statistics. A rarity is drawn in every case and
   // used only when forcedItemRarity is Count; type Count makes a weapon.
   // The next item index is taken and saved. isFree and packID are not read.

@@ -18,8 +18,8 @@
 #include "config/tuning/BossesTunables.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
+#include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -49,13 +49,13 @@ std::optional<Engine::JsonValue> LoadRecord(const std::string& path, Missing not
 
 std::string DrawColorHex() {
   std::string hex;
-  for (int i = 0; i < 3; ++i) hex += fmt::format("{:02X}", SharedManager::RandomInt(0, 255));
+  for (int i = 0; i < 3; ++i) hex += fmt::format("{:02X}", ::Engine::Random::Range(0, 255));
   return hex;
 }
 
 JsonEntity_Item RandomOpponentItem(int32_t level, EnumClass classType, int32_t rarity, EnumItemType type,
                                    bool additionalChanceOnBleeding) {
-  const int32_t tier = SharedManager::RandomInt(0, 5);
+  const int32_t tier = ::Engine::Random::Range(0, 5);
   return GameUtils::CreateRandomItem(level, 0, tier, 0, EnchantmentType::None, classType,
                                      static_cast<EnumItemRarity>(rarity), type, std::nullopt, false, 0,
                                      additionalChanceOnBleeding, false);
@@ -70,18 +70,18 @@ std::optional<Engine::JsonValue> GameUtils::CreateRandomCharacterJSON(int32_t le
   if (!record) return std::nullopt;
   record->Set("Level", std::to_string(level));
 
-  const int32_t body = SharedManager::RandomInt(0, 4);
+  const int32_t body = ::Engine::Random::Range(0, 4);
   record->Set("Skeleton", std::to_string(body));
   std::string hair = DrawColorHex();
   std::string skin = DrawColorHex();
-  if (SharedManager::RandomFloat(0, 1) <= 0.75f)
+  if (::Engine::Random::Range(0.0f, 1.0f) <= 0.75f)
     hair = std::string(VARNConstants::DefaultColorHairHex(static_cast<EnumSkeleton>(body)));
-  if (SharedManager::RandomFloat(0, 1) <= 0.75f)
+  if (::Engine::Random::Range(0.0f, 1.0f) <= 0.75f)
     skin = std::string(VARNConstants::DefaultColorBodyHex(static_cast<EnumSkeleton>(body)));
   record->Set("Color_Hair", hair);
   record->Set("Color_Skin", skin);
 
-  const auto classType = static_cast<EnumClass>(SharedManager::RandomInt(0, 4));
+  const auto classType = static_cast<EnumClass>(::Engine::Random::Range(0, 4));
   record->Set("Class", std::to_string(static_cast<int32_t>(classType)));
 
   // The template's helmet and armour stay; weapon and gear are drawn anew.
@@ -94,15 +94,15 @@ std::optional<Engine::JsonValue> GameUtils::CreateRandomCharacterJSON(int32_t le
   });
 
   const int32_t bound = maxUnique ? 4 : (maxLegendary ? 5 : 6);
-  const int32_t weaponRarity = SharedManager::RandomInt(1, bound);
-  const int32_t gearRarity = SharedManager::RandomInt(1, bound);
+  const int32_t weaponRarity = ::Engine::Random::Range(1, bound);
+  const int32_t gearRarity = ::Engine::Random::Range(1, bound);
   items->Append(JsonEntity_Item::CreateJSON(
       RandomOpponentItem(level, classType, weaponRarity, EnumItemType::Weapon, additionalChanceOnBleeding)));
   items->Append(JsonEntity_Item::CreateJSON(
       RandomOpponentItem(level, classType, gearRarity, EnumItemType::AdditionalGear, false)));
   const int32_t lowest = allowNoItems ? 0 : 1;
   for (EnumItemType type : {EnumItemType::Helmet, EnumItemType::Armor}) {
-    const int32_t rarity = SharedManager::RandomInt(lowest, bound);
+    const int32_t rarity = ::Engine::Random::Range(lowest, bound);
     if (rarity != 0)
       items->Append(JsonEntity_Item::CreateJSON(RandomOpponentItem(level, classType, rarity, type, false)));
   }
@@ -112,7 +112,7 @@ std::optional<Engine::JsonValue> GameUtils::CreateRandomCharacterJSON(int32_t le
   for (const auto& entry : EnumNames<EnumSkillType>::entries)
     if (skills->Has(entry.name)) skills->Set(entry.name, 0);
   if (const auto defaults = VARNConstants::DefaultSkillsSet(classType)) {
-    for (EnumSkillType skill : *defaults) skills->Set(EnumName(skill), SharedManager::RandomInt(10, 15));
+    for (EnumSkillType skill : *defaults) skills->Set(EnumName(skill), ::Engine::Random::Range(10, 15));
   }
   return record;
 }
@@ -210,10 +210,7 @@ std::optional<Engine::JsonValue> GameUtils::CreateRideBossJSON(int32_t bossID, i
 }
 
 std::optional<Engine::JsonValue> GameUtils::CreateWorldBossJSON(int32_t bossId) {
-  if (SharedManager* state = SharedManager::Instance())
-    state->currentWorldBossId = bossId;
-  else
-    Engine::Debug::LogError("GameUtils: no central game state to keep the world boss id.");
+  KeepCurrentWorldBossId(bossId);
   return LoadRecord(fmt::format("JSONs/WorldBosses/json_worldBoss_{}", bossId), Missing::IsQuiet);
 }
 
@@ -224,7 +221,7 @@ JsonEntity_Item GameUtils::CreateRandomItem(int32_t level, int64_t quantity, int
                                             bool, int32_t, bool additionalChanceOnBleeding, bool isEnemy) {
   // Drawn whether or not it is used, so a forced rarity takes the same
   // number of draws from the stream.
-  const auto drawn = static_cast<EnumItemRarity>(SharedManager::RandomInt(1, 5));
+  const auto drawn = static_cast<EnumItemRarity>(::Engine::Random::Range(1, 5));
   const EnumItemRarity rarity = forcedItemRarity == EnumItemRarity::Count ? drawn : forcedItemRarity;
   const EnumItemType type = forcedItemType == EnumItemType::Count ? EnumItemType::Weapon : forcedItemType;
   const ItemStats stats =
@@ -232,7 +229,7 @@ JsonEntity_Item GameUtils::CreateRandomItem(int32_t level, int64_t quantity, int
                                    additionalChanceOnBleeding, itemStatsDictionary, isEnemy);
   JsonEntity_Item item;
   item.Data = stats.ToJSON();
-  item.Index = SharedManager::GetNextItemIndex(true);
+  item.Index = TakeNextItemIndex();
   item.ItemClass = classType;
   item.Rarity = rarity;
   item.Type = type;

@@ -28,7 +28,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/math/Mathf.h"
 #include "net/server/Client.h"
-#include "net/server/LeagueConfig.h"
+#include "balance/calculator/LeagueConfig.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"

@@ -35,7 +35,7 @@
 #include "screens/engagement/vip/VipManager.h"
 #include "state/SkinsManager.h"
 #include "screens/hub/MenuManager.h"
-#include "state/CharactersManager.h"
+#include "balance/utils/CharactersManager.h"
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
 

@@ -4,7 +4,7 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
-#include "balance/utils/CurrentSource.h"
+#include "config/CurrentSource.h"
 #include "combat/records/StoryManager.h"
 #include "screens/chests/ChestBannerName.h"
 #include "state/SharedManager.h"

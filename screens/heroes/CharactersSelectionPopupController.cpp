@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/popups/VARNBackButtonManager.h"
-#include "state/CharactersManager.h"
+#include "balance/utils/CharactersManager.h"
 
 namespace Quenthal {
 

@@ -23,7 +23,7 @@
 #include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/tutorial/TutorialManager.h"
-#include "state/CharactersManager.h"
+#include "balance/utils/CharactersManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {

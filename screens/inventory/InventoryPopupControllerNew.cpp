@@ -9,7 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/tutorial/TutorialManager.h"
-#include "state/CharactersManager.h"
+#include "balance/utils/CharactersManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {

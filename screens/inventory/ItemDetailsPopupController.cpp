@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "balance/utils/CurrentSource.h"
+#include "config/CurrentSource.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {

@@ -18,7 +18,7 @@
 #include "engine/random/Random.h"
 #include "engine/random/RandomStream.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
-#include "state/CharactersManager.h"
+#include "balance/utils/CharactersManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"

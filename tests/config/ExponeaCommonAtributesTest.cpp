@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "net/server/Client.h"
-#include "net/server/LeagueConfig.h"
+#include "balance/calculator/LeagueConfig.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"

@@ -1,4 +1,4 @@
-#include "net/server/LeagueConfig.h"
+#include "balance/calculator/LeagueConfig.h"
 
 #include <gtest/gtest.h>
 

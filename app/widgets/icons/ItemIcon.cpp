@@ -11,7 +11,7 @@
 #include "balance/calculator/Items.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/constants/UIConstants.h"
-#include "balance/utils/CurrentSource.h"
+#include "config/CurrentSource.h"
 #include "balance/utils/VARNExtensions.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/records/StoryManager.h"

@@ -14,7 +14,7 @@
 #include "app/widgets/icons/ItemIcon.h"
 #include "app/widgets/icons/ItemUpgradeEffects.h"
 #include "balance/constants/UIConstants.h"
-#include "balance/utils/CurrentSource.h"
+#include "config/CurrentSource.h"
 #include "balance/utils/VARNUtils.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/particles/ParticleSystem.h"

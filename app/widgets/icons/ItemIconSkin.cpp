@@ -6,7 +6,7 @@
 #include "app/widgets/icons/ChestOpenGains.h"
 #include "app/widgets/icons/OuterGlowPulse.h"
 #include "balance/constants/UIConstants.h"
-#include "balance/utils/CurrentSource.h"
+#include "config/CurrentSource.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

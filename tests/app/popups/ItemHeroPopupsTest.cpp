@@ -16,7 +16,7 @@
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/inventory/SkillsPopupController.h"
-#include "state/CharactersManager.h"
+#include "balance/utils/CharactersManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/ScreenRecorder.h"
 

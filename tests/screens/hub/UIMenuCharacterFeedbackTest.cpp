@@ -24,7 +24,7 @@
 #include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/tutorial/TutorialManager.h"
-#include "state/CharactersManager.h"
+#include "balance/utils/CharactersManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/InventoryRecords.h"
 #include "tests/support/ShippedCoreHost.h"

@@ -1,4 +1,4 @@
-#include "screens/modes/SurvivalTowerManager.h"
+#include "balance/utils/SurvivalTowerManager.h"
 
 #include <gtest/gtest.h>
 

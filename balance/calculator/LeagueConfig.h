@@ -47,6 +47,10 @@ class LeagueCalculator {
   // is reset; no leagues when the configuration has no "Leagues" section,
   // or while there is no configuration (not kept, so a later call reads it).
   static std::shared_ptr<LeagueConfig> Config();
+  // Index of the best league the player reached, kept in the cloud save as
+  // "bestLeague" (SharedManager::bestLeague reads it here).
+  static int32_t BestLeague();
+  static void SetBestLeague(int32_t league);
 };
 
 }  // namespace OPLUX

@@ -21,6 +21,11 @@ class CharactersManager {
   static int32_t secondCharacterID();
   static int32_t thirdCharacterID();
 
+  // The hero records changed: the next save writes them. Cleared by whoever
+  // writes them (SharedManager::characterSaveDirty is this flag).
+  static inline bool characterSaveDirty = false;
+  static void MarkCharacterSaveDirty() { characterSaveDirty = true; }
+
   // Set by the roster; a class without an entry is locked.
   static inline std::map<EnumClass, int32_t> characterStates;
   // Put back to their start values by RunWideState::Reset.

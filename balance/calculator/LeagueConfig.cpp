@@ -1,5 +1,6 @@
-#include "net/server/LeagueConfig.h"
+#include "balance/calculator/LeagueConfig.h"
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "core/Core.h"
 #include "core/config/Config.h"
 #include "core/reflection/TypeRegistry.h"
@@ -42,6 +43,13 @@ std::shared_ptr<LeagueConfig> LeagueCalculator::Config() {
   Kept() = read ? read : std::make_shared<LeagueConfig>();
   ::Orvandel::Core::AddResetHandler(&Forget);
   return Kept();
+}
+
+int32_t LeagueCalculator::BestLeague() {
+  return ::Quenthal::VARNSaveLoadManager::Instance().GetIntFromCore("bestLeague", 0);
+}
+void LeagueCalculator::SetBestLeague(int32_t league) {
+  ::Quenthal::VARNSaveLoadManager::Instance().SetIntFromCore("bestLeague", league);
 }
 
 }  // namespace OPLUX

@@ -1,4 +1,4 @@
-#include "state/CharactersManager.h"
+#include "balance/utils/CharactersManager.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "screens/events/SpecialGameEventsManager.h"
+#include "balance/constants/SpecialGameEventsManager.h"
 
-#include "state/SharedManager.h"
+#include "engine/random/Random.h"
 
 namespace Quenthal {
 
@@ -11,7 +11,7 @@ int32_t SpecialGameEventsManager::GetInGameBGID(SpecialGameEventType type) {
     case SpecialGameEventType::Sumo:
     case SpecialGameEventType::ClimbFast: return 100;
     case SpecialGameEventType::ArcaneMarksman: return 0;
-    default: return SharedManager::RandomInt(0, 6);
+    default: return ::Engine::Random::Range(0, 6);
   }
 }
 
