@@ -9,16 +9,17 @@
 #include <string_view>
 
 #include "balance/skills/SkillsManager.h"
+#include "balance/utils/CurrentSource.h"
 #include "config/EnumNames.h"
 #include "balance/utils/TutorialProgress.h"
 #include "combat/fight/GameManager.h"
 #include "combat/records/GameType.h"
+#include "config/analytics/AnalyticsSources.h"
 #include "config/analytics/ExponeaManager.h"
 #include "core/logging/Log.h"
 #include "engine/text/GeneralFormat.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/OPLUXRequests.h"
-#include "screens/chests/ChestManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 
@@ -226,8 +227,8 @@ void ExponeaManager::OnLevelStart(
   if (!potion.empty()) map.Set("potion", potion);
   if (GameManager::CurrentGameType == GameType::QuickMatch)
     map.Set("is_old_quick_fight", GameManager::IsOldQuickFight);
-  if (const ChestManager* chests = ChestManager::Instance())
-    map.Set("chest_tokens_boost", chests->currentChestTokensBoost);
+  if (const IChestTokens* chests = CurrentSource<IChestTokens>::Get())
+    map.Set("chest_tokens_boost", chests->ChestTokensBoost());
 
   TrackEvent("level_start", map);
 }
@@ -267,7 +268,8 @@ void ExponeaManager::OnLevelEnd(const std::string& result, int32_t enemy_kills, 
 
   PropertyMap sent = Merge({&levelStartAtributes, &levelEndAtributes});
   // The end carries the pool as it is now; the units keep the start's.
-  if (const ChestManager* chests = ChestManager::Instance()) sent.Set("chest_tokens_boost", chests->currentChestTokensBoost);
+  if (const IChestTokens* chests = CurrentSource<IChestTokens>::Get())
+    sent.Set("chest_tokens_boost", chests->ChestTokensBoost());
   TrackEvent("level_end", sent);
 }
 

@@ -11,10 +11,10 @@
 #include <map>
 #include <string>
 
+#include "config/analytics/ShopEnums.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
-#include "screens/shop/ShopEnums.h"
 
 namespace Quenthal {
 

@@ -12,9 +12,9 @@
 
 #include "balance/utils/TutorialProgress.h"
 #include "combat/fight/FightPauseBlockers.h"
+#include "config/analytics/TutorialStepNumbers.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
-#include "engine/core/RunWide.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -96,9 +96,7 @@ class TutorialManager : public ::Engine::Behaviour,
   EnumTutorialEntryStep currentTutorialEntryStep = EnumTutorialEntryStep::StartEasyFight;
 
   // The running number of each step by its name.
-  static inline std::map<std::string, int32_t> tutorialStepNumber;
-  // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{tutorialStepNumber};
+  static inline std::map<std::string, int32_t>& tutorialStepNumber = TutorialStepNumbers::byName;
 
  private:
   bool IsFightAndInventoryFinished() const override;
