@@ -11,7 +11,6 @@
 #include "config/tuning/ChestsTunables.h"
 #include "config/tuning/ServicesTunables.h"
 #include "core/services/IPluginsService.h"
-#include "screens/shop/IAPManager.h"
 #include "balance/skills/SkillsManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/records/JsonEntity_Item.h"
@@ -63,10 +62,7 @@ void SharedManager::setup() {
     binding->SetupCoreEvents();
     binding->HandleIfNewTickets();
   }
-  if (IAPManager* purchases = IAPManager::Instance()) {
-    purchases->isIAPReady = false;
-    purchases->_restorePurchasesSucceeded = false;
-  }
+  if (SharedManagerNeighbours::ResetPurchaseSetup) SharedManagerNeighbours::ResetPurchaseSetup();
   if (binding) binding->SetupIaps();
 }
 

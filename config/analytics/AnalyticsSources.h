@@ -1,6 +1,6 @@
 #pragma once
-// What the analytics read of the shop, the VIP state and the chests above
-// them. Each of those managers sets itself as the current source while it
+// What the analytics read of the shop, the VIP state, the chests and the
+// fight scene above them. Each of those managers sets itself as the current source while it
 // lives (balance/utils/CurrentSource.h); with none the attributes fall back
 // as they do without that manager. Main thread.
 
@@ -35,6 +35,15 @@ class IChestTokens {
 
  protected:
   ~IChestTokens() = default;
+};
+
+// The fight scene's current opponent.
+class IFightOpponent {
+ public:
+  virtual bool OpponentIsBoss() const = 0;
+
+ protected:
+  ~IFightOpponent() = default;
 };
 
 }  // namespace Quenthal

@@ -12,7 +12,7 @@
 #include "balance/utils/CurrentSource.h"
 #include "config/EnumNames.h"
 #include "balance/utils/TutorialProgress.h"
-#include "combat/fight/GameManager.h"
+#include "combat/records/CurrentFight.h"
 #include "combat/records/GameType.h"
 #include "config/analytics/AnalyticsSources.h"
 #include "config/analytics/ExponeaManager.h"
@@ -168,8 +168,8 @@ void ExponeaManager::OnLevelStart(
   map.Set("game_mode_extension", EnumName(game_mode_extension));
   map.Set("level_number", LevelNumber(game_mode));
   map.Set("ai_level", ai_level == kNoAiLevel ? PropertyValue() : PropertyValue(ai_level));
-  if (GameManager::CurrentGameType == GameType::SpecialGameEvent)
-    map.Set("special_game_event_type", EnumName(GameManager::CurrentSpecialGameEventType));
+  if (CurrentFight::CurrentGameType == GameType::SpecialGameEvent)
+    map.Set("special_game_event_type", EnumName(CurrentFight::CurrentSpecialGameEventType));
 
   const std::array<const std::optional<Record>*, 7> items{&warriorItems,   &archerItems, &mageItems,   &assassinItems,
                                                           &spearmanItems, &reaperItems, &paladinItems};
@@ -212,12 +212,10 @@ void ExponeaManager::OnLevelStart(
     if (kClasses[i].slot < skins.size() && skins[kClasses[i].slot])
       map.Set(PropertyName(kClasses[i].prefix, "_skin"), *skins[kClasses[i].slot]);
 
-  map.Set("used_dmg_boost", GameManager::currentBoost);
+  map.Set("used_dmg_boost", CurrentFight::currentBoost);
 
-  const GameManager* fight = GameManager::Instance();
-  const CharacterBase* enemy = fight ? fight->Enemy.Get() : nullptr;
-  const SkeletonController* enemyRig = enemy ? enemy->Skeleton.Get() : nullptr;
-  if (enemyRig && enemyRig->IsBoss) {
+  const IFightOpponent* fight = CurrentSource<IFightOpponent>::Get();
+  if (fight && fight->OpponentIsBoss()) {
     map.Set("boss_hp", enemy_total_hp);
     map.Set("boss_damage", enemy_total_dmg);
     if (bossLevel > 0) map.Set("boss_level", bossLevel);
@@ -225,8 +223,8 @@ void ExponeaManager::OnLevelStart(
 
   map.Set("mm_bot_diff", matchmakingBotDiffifulty);
   if (!potion.empty()) map.Set("potion", potion);
-  if (GameManager::CurrentGameType == GameType::QuickMatch)
-    map.Set("is_old_quick_fight", GameManager::IsOldQuickFight);
+  if (CurrentFight::CurrentGameType == GameType::QuickMatch)
+    map.Set("is_old_quick_fight", CurrentFight::IsOldQuickFight);
   if (const IChestTokens* chests = CurrentSource<IChestTokens>::Get())
     map.Set("chest_tokens_boost", chests->ChestTokensBoost());
 
@@ -251,9 +249,9 @@ void ExponeaManager::OnLevelEnd(const std::string& result, int32_t enemy_kills, 
   map.Set("%_damage_level", skills ? skills->GetSkillPointsSpentOnSkill(EnumSkills::PercentageDamageBonus) : 0);
   map.Set("%_health_level", skills ? skills->GetSkillPointsSpentOnSkill(EnumSkills::PercentageHealthPointsBonus) : 0);
   if (isBossLvl) map.Set("boss_dead", boss_dead);
-  if (GameManager::CurrentGameType == GameType::SpecialGameEvent)
-    map.Set("special_game_event_score", GameManager::CurrentSpecialGameEventScore);
-  if (GameManager::CurrentGameType == GameType::WorldBoss) map.Set("worldboss_damageDealt", worldboss_damageDealt);
+  if (CurrentFight::CurrentGameType == GameType::SpecialGameEvent)
+    map.Set("special_game_event_score", CurrentFight::CurrentSpecialGameEventScore);
+  if (CurrentFight::CurrentGameType == GameType::WorldBoss) map.Set("worldboss_damageDealt", worldboss_damageDealt);
 
   // The league points the match was worth to the player. An empty id is no
   // id: it would pick the first player of the match, maybe the opponent.

@@ -13,6 +13,7 @@
 #include "balance/utils/TutorialProgress.h"
 #include "combat/fight/FightPauseBlockers.h"
 #include "config/analytics/TutorialStepNumbers.h"
+#include "config/binding/PluginManagerBindingNeighbours.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 #include "state/SharedManagerNeighbours.h"
@@ -102,6 +103,9 @@ class TutorialManager : public ::Engine::Behaviour,
   bool IsFightAndInventoryFinished() const override;
   NeighbourEntry<int32_t()> stepEntry_{SharedManagerNeighbours::TutorialFightAndInventoryStep, [this] {
     return static_cast<int32_t>(currentTutorialFightAndInventoryStep);
+  }};
+  NeighbourEntry<bool()> quickFightEntry_{PluginManagerBindingNeighbours::QuickFightTutorialRunning, [this] {
+    return currentTutorialQuickFightStep != EnumTutorialQuickFightStep::Finished;
   }};
   // The scripted first fight, before the first hero is chosen, has no pause.
   bool BlocksFightPause() const override {
