@@ -1,6 +1,6 @@
 #pragma once
-// What the analytics read of the shop, the VIP state, the chests and the
-// fight scene above them. Each of those managers sets itself as the current source while it
+// What the analytics read of the shop, the VIP state, the chests, the fight
+// scene and the tutorial above them. Each of those managers sets itself as the current source while it
 // lives (balance/utils/CurrentSource.h); with none the attributes fall back
 // as they do without that manager. Main thread.
 
@@ -44,6 +44,17 @@ class IFightOpponent {
 
  protected:
   ~IFightOpponent() = default;
+};
+
+// The tutorial's scripted fights the fight events tell apart: the entry
+// fight, and the third fight of the fight-and-inventory track.
+class ITutorialFights {
+ public:
+  virtual bool IsEntryFight() const = 0;
+  virtual bool IsThirdFight() const = 0;
+
+ protected:
+  ~ITutorialFights() = default;
 };
 
 }  // namespace Quenthal

@@ -20,7 +20,6 @@
 #include "engine/text/GeneralFormat.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/OPLUXRequests.h"
-#include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -94,13 +93,13 @@ std::string Text(const PropertyValue& value) {
 
 // The tutorial's tracks; a game without the tutorial plays no tutorial fights.
 bool FightAndInventoryFinished() { return TutorialProgress::IsFightAndInventoryFinished(); }
-EnumTutorialFightAndInventoryStep FightAndInventoryStep() {
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  return tutorial ? tutorial->currentTutorialFightAndInventoryStep : EnumTutorialFightAndInventoryStep::Finished;
+bool IsEntryFight() {
+  const ITutorialFights* tutorial = CurrentSource<ITutorialFights>::Get();
+  return tutorial && tutorial->IsEntryFight();
 }
-EnumTutorialEntryStep EntryStep() {
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  return tutorial ? tutorial->currentTutorialEntryStep : EnumTutorialEntryStep::Finished;
+bool IsThirdFight() {
+  const ITutorialFights* tutorial = CurrentSource<ITutorialFights>::Get();
+  return tutorial && tutorial->IsThirdFight();
 }
 
 PropertyValue LevelNumber(GameType game_mode) {
@@ -109,7 +108,7 @@ PropertyValue LevelNumber(GameType game_mode) {
     const SharedManager* state = SharedManager::Instance();
     return state ? PropertyValue(state->CurrentArenaLevel()) : PropertyValue();
   }
-  if (EntryStep() == EnumTutorialEntryStep::EntryFight) return -7;
+  if (IsEntryFight()) return -7;
   return SharedManager::GetCurrentTutorialLevel();
 }
 
@@ -194,11 +193,10 @@ void ExponeaManager::OnLevelStart(
   } else {
     // The scripted fights' chests: none for the entry fight, the big one at
     // the third fight.
-    if (EntryStep() == EnumTutorialEntryStep::EntryFight)
+    if (IsEntryFight())
       map.Set("chest_prize", nullptr);
     else
-      map.Set("chest_prize",
-              FightAndInventoryStep() == EnumTutorialFightAndInventoryStep::ThirdFight ? "Big" : "Regular");
+      map.Set("chest_prize", IsThirdFight() ? "Big" : "Regular");
     for (const char* prize : {"coins_prize", "gems_prize", "trophies_prize", "skill_point_prize"})
       map.Set(prize, nullptr);
   }

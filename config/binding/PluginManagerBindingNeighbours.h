@@ -1,7 +1,7 @@
 #pragma once
 // What the plug-in manager binding asks of the screens above it: the
-// purchase manager's store set-up, the special events' ticket mark and the
-// tutorial's quick-fight track. Each manager
+// purchase manager's store set-up, the special events' ticket mark, the
+// tutorial's quick-fight track and the hub's top bar. Each manager
 // fills its own entry while it lives (state/SharedManagerNeighbours.h gives
 // the rules); an empty slot is a manager that is not there, and the binding
 // skips that step, as it did when it looked the manager up itself. Main
@@ -22,6 +22,8 @@ struct PluginManagerBindingNeighbours {
   static inline NeighbourSlot<void(bool ready)> MarkTicketsReadyForCollect;
   // The tutorial: its quick-fight track is still running.
   static inline NeighbourSlot<bool()> QuickFightTutorialRunning;
+  // The hub: shows the wallet counters again in the top bar.
+  static inline NeighbourSlot<void()> RefreshTopHud;
 };
 
 }  // namespace Quenthal

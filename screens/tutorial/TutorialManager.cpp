@@ -1,5 +1,6 @@
 #include "screens/tutorial/TutorialManager.h"
 
+#include "balance/utils/CurrentSource.h"
 #include "config/analytics/PlayersEvaluationManager.h"
 #include "state/SharedManager.h"
 
@@ -16,6 +17,7 @@ TutorialManager::FightAndInventoryStep& TutorialManager::FightAndInventoryStep::
 TutorialManager::TutorialManager() {
   TutorialProgress::Register(*this);
   FightPauseBlockers::Add(*this);
+  CurrentSource<ITutorialFights>::Set(*this);
   if (SharedManager::IsOfflineGameMode) {
     currentTutorialNewCharacters = EnumTutorialNewCharacters::Finished;
     currentTutorialNewItem = EnumTutorialNewItem::Finished;
@@ -27,6 +29,7 @@ TutorialManager::TutorialManager() {
 TutorialManager::~TutorialManager() {
   TutorialProgress::Unregister(*this);
   FightPauseBlockers::Remove(*this);
+  CurrentSource<ITutorialFights>::Clear(*this);
 }
 
 bool TutorialManager::IsFightAndInventoryFinished() const {

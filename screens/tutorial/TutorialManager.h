@@ -11,6 +11,7 @@
 #include <string>
 
 #include "balance/utils/TutorialProgress.h"
+#include "config/analytics/AnalyticsSources.h"
 #include "combat/fight/FightPauseBlockers.h"
 #include "config/analytics/TutorialStepNumbers.h"
 #include "config/binding/PluginManagerBindingNeighbours.h"
@@ -63,7 +64,8 @@ enum class EnumTutorialEntryStep : int32_t {
 class TutorialManager : public ::Engine::Behaviour,
                         public ::Engine::SceneSingleton<TutorialManager>,
                         private ITutorialProgress,
-                        private IFightPauseBlocker {
+                        private IFightPauseBlocker,
+                        private ITutorialFights {
  public:
   // The fight-and-inventory track, read and assigned as a value. Assigning
   // runs the setter: reaching Finished tells the player value evaluation,
@@ -101,6 +103,10 @@ class TutorialManager : public ::Engine::Behaviour,
 
  private:
   bool IsFightAndInventoryFinished() const override;
+  bool IsEntryFight() const override { return currentTutorialEntryStep == EnumTutorialEntryStep::EntryFight; }
+  bool IsThirdFight() const override {
+    return currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::ThirdFight;
+  }
   NeighbourEntry<int32_t()> stepEntry_{SharedManagerNeighbours::TutorialFightAndInventoryStep, [this] {
     return static_cast<int32_t>(currentTutorialFightAndInventoryStep);
   }};
