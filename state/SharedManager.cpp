@@ -6,7 +6,6 @@
 #include <string_view>
 #include <limits>
 
-#include "app/popups/VARNBackButtonManager.h"
 #include "config/binding/PluginManagerBinding.h"
 #include "config/tuning/ChestsTunables.h"
 #include "config/tuning/ServicesTunables.h"
@@ -31,9 +30,9 @@
 #include "balance/constants/VARNConstants.h"
 #include "core/logging/Log.h"
 #include "engine/tween/Tweens.h"
-#include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/clans/RequestManager.h"
 #include "sdk/manager/PluginManager.h"
+#include "state/ItemUpgradeReadiness.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -367,7 +366,7 @@ void SharedManager::ToggleLoadingIndicator(bool shown, bool) {
   if (shown == loadingIndicatorShown_) return;
   loadingIndicatorShown_ = shown;
   if (SharedManagerNeighbours::ShowLoadingIndicator) SharedManagerNeighbours::ShowLoadingIndicator(shown);
-  if (auto* back = VARNBackButtonManager::Instance()) shown ? back->Lock() : back->Unlock();
+  if (SharedManagerNeighbours::LockBackKey) SharedManagerNeighbours::LockBackKey(shown);
 }
 
 // ---------------------------------------------------------------- input, random
@@ -450,7 +449,7 @@ int32_t SharedManager::GetReadyForUpgradeItems(EnumClass characterClass) const {
   int32_t ready = 0;
   for (const auto& record : inventory)
     if (record && record->IsEquiped && record->ItemClass == characterClass &&
-        InventoryItemScrollManager::IsReadyForUpgrade(*record))
+        ItemUpgradeReadiness::IsReadyForUpgrade(*record))
       ++ready;
   return ready;
 }
