@@ -8,7 +8,7 @@ class Client;            // net/server/Client.h
 class Clan;              // net/server/Clan.h
 class MultiplayerState;  // net/server/MultiplayerState.h
 class PlayerProfile;     // net/server/PlayerProfile.h
-class WeekQueue;         // net/server/WeekQueue.h
+class WeekQueue;         // state/WeekQueue.h
 
 }  // namespace OPLUX
 

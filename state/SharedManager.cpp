@@ -6,12 +6,10 @@
 #include <string_view>
 #include <limits>
 
-#include "app/popups/VARNBackButtonManager.h"
 #include "config/binding/PluginManagerBinding.h"
 #include "config/tuning/ChestsTunables.h"
 #include "config/tuning/ServicesTunables.h"
 #include "core/services/IPluginsService.h"
-#include "screens/shop/IAPManager.h"
 #include "balance/skills/SkillsManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/records/JsonEntity_Item.h"
@@ -36,9 +34,9 @@
 #include "config/CurrentSource.h"
 #include "core/logging/Log.h"
 #include "engine/tween/Tweens.h"
-#include "screens/inventory/InventoryItemScrollManager.h"
 #include "screens/clans/RequestManager.h"
 #include "sdk/manager/PluginManager.h"
+#include "state/ItemUpgradeReadiness.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -79,10 +77,7 @@ void SharedManager::setup() {
     binding->SetupCoreEvents();
     binding->HandleIfNewTickets();
   }
-  if (IAPManager* purchases = IAPManager::Instance()) {
-    purchases->isIAPReady = false;
-    purchases->_restorePurchasesSucceeded = false;
-  }
+  if (SharedManagerNeighbours::ResetPurchaseSetup) SharedManagerNeighbours::ResetPurchaseSetup();
   if (binding) binding->SetupIaps();
 }
 
@@ -383,7 +378,7 @@ void SharedManager::ToggleLoadingIndicator(bool shown, bool) {
   if (shown == loadingIndicatorShown_) return;
   loadingIndicatorShown_ = shown;
   if (SharedManagerNeighbours::ShowLoadingIndicator) SharedManagerNeighbours::ShowLoadingIndicator(shown);
-  if (auto* back = VARNBackButtonManager::Instance()) shown ? back->Lock() : back->Unlock();
+  if (SharedManagerNeighbours::LockBackKey) SharedManagerNeighbours::LockBackKey(shown);
 }
 
 // ---------------------------------------------------------------- input, random
@@ -466,7 +461,7 @@ int32_t SharedManager::GetReadyForUpgradeItems(EnumClass characterClass) const {
   int32_t ready = 0;
   for (const auto& record : inventory)
     if (record && record->IsEquiped && record->ItemClass == characterClass &&
-        InventoryItemScrollManager::IsReadyForUpgrade(*record))
+        ItemUpgradeReadiness::IsReadyForUpgrade(*record))
       ++ready;
   return ready;
 }

@@ -35,7 +35,7 @@
 #include "engine/math/Rect.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
-#include "net/server/WeekQueue.h"
+#include "state/WeekQueue.h"
 #include "state/WorldBossData.h"
 
 namespace DownloadAssetsManagerSpace {

@@ -1,10 +1,10 @@
 #pragma once
 // What the central game state asks of the managers above it: the scene
-// manager, the sound, the hub's screens, the tutorial, analytics and the
-// game's popups. Each manager fills its own entry while it lives (an
-// `Entry` member, or the game's start-up for the popups); an empty entry is a
-// manager that is not there, and the state skips that step, as it did when
-// it looked the manager up itself.
+// manager, the purchase manager, the back key, the sound, the hub's screens,
+// the tutorial, analytics and the game's popups. Each manager fills its own
+// entry while it lives (an `Entry` member, or the game's start-up for the
+// popups); an empty entry is a manager that is not there, and the state skips
+// that step, as it did when it looked the manager up itself.
 //
 // Rules it keeps:
 //   - The latest entry of a slot wins; an older one that ends leaves the
@@ -70,6 +70,12 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void(bool shown)> ShowHubHeroes;
   // The hub's loading indicator: shown or hidden.
   static inline NeighbourSlot<void(bool shown)> ShowLoadingIndicator;
+  // The purchase manager: the product list goes to the store again, and the
+  // restore of purchases is to be tried again.
+  static inline NeighbourSlot<void()> ResetPurchaseSetup;
+  // The back key: locked while the loading indicator shows, unlocked as it
+  // hides.
+  static inline NeighbourSlot<void(bool locked)> LockBackKey;
   // The sound: pauses the music.
   static inline NeighbourSlot<void()> PauseMusic;
   // The tutorial's fight-and-inventory step.

@@ -27,6 +27,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -100,6 +101,10 @@ class VARNBackButtonManager final : public Engine::Behaviour, public ::Engine::S
   // The ledgers' marks at the last Clear.
   uint64_t clearMark_ = 0;
   uint64_t clearInputMark_ = 0;
+  // Only the registered manager answers, as its Instance did.
+  NeighbourEntry<void(bool)> lockEntry_{SharedManagerNeighbours::LockBackKey, [this](bool locked) {
+    if (IsInstance()) locked ? Lock() : Unlock();
+  }};
 };
 
 }  // namespace Quenthal

@@ -80,8 +80,8 @@ enum class EnumSkillTab : int32_t;                 // SkillsPopupController::Ski
 enum class EnumShopLocation : int32_t;             // ShopPopupController::PopupLocation
 enum class EnumShopStartingTab : int32_t;          // ShopPopupController::StartingTab
 enum class EnumShopCause : int32_t;                // ShopPopupController::Cause
-enum class EnumSpecialOffers : int32_t;            // screens/shop/ShopEnums.h
-enum class EnumDiamondPackTypes : int32_t;         // screens/shop/ShopEnums.h
+enum class EnumSpecialOffers : int32_t;            // config/analytics/ShopEnums.h
+enum class EnumDiamondPackTypes : int32_t;         // config/analytics/ShopEnums.h
 enum class EnumVipCurrencySource : int32_t;        // UIVipProgressMini::CurrencySource
 enum class EnumRewardType : int;                   // RewardClaimPopupController::RewardType
 

@@ -2,6 +2,7 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "config/CurrentSource.h"
 #include "combat/fight/FightPauseBlockers.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
@@ -9,12 +10,21 @@
 
 namespace Quenthal {
 
-GameManager::GameManager() = default;
+// The current fight scene is also the analytics' opponent source, for as
+// long as it is the Instance.
+GameManager::GameManager() { CurrentSource<IFightOpponent>::Set(*this); }
 
-GameManager::~GameManager() = default;
+GameManager::~GameManager() { CurrentSource<IFightOpponent>::Clear(*this); }
 
 void GameManager::OnDestroy() {
   ReleaseInstance();
+  CurrentSource<IFightOpponent>::Clear(*this);
+}
+
+bool GameManager::OpponentIsBoss() const {
+  const CharacterBase* enemy = Enemy.Get();
+  const SkeletonController* rig = enemy ? enemy->Skeleton.Get() : nullptr;
+  return rig && rig->IsBoss;
 }
 
 void GameManager::ClickPause() {

@@ -12,6 +12,7 @@
 
 #include "combat/fighters/CharacterBase.h"
 #include "combat/records/CurrentFight.h"
+#include "config/analytics/AnalyticsSources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -19,7 +20,9 @@
 
 namespace Quenthal {
 
-class GameManager : public Engine::Behaviour, public ::Engine::SceneSingleton<GameManager> {
+class GameManager : public Engine::Behaviour,
+                    public ::Engine::SceneSingleton<GameManager>,
+                    private IFightOpponent {
  public:
   // The current fight's settings, kept below the fight so the rules can read
   // them (combat/records/CurrentFight.h); these are the same variables.
@@ -64,6 +67,7 @@ class GameManager : public Engine::Behaviour, public ::Engine::SceneSingleton<Ga
   void OnDestroy() override;
 
  private:
+  bool OpponentIsBoss() const override;
 };
 
 }  // namespace Quenthal

@@ -13,9 +13,12 @@
 #include "balance/calculator/CalculatorObject.h"
 #include "balance/calculator/DataHandler.h"
 #include "balance/skills/SkillsManager.h"
+#include "config/CurrentSource.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/analytics/AnalyticsSources.h"
+#include "config/analytics/Event_Manager.h"
 #include "core/Core.h"
 #include "core/services/IPluginsService.h"
 #include "core/localization/ILocalizationService.h"
@@ -33,9 +36,6 @@
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
 #include "net/server/RewardManager.h"
-#include "screens/engagement/vip/VipManager.h"
-#include "screens/events/Event_Manager.h"
-#include "screens/shop/ShopManager.h"
 #include "sdk/providers/Exponea.h"
 #include "state/SharedManager.h"
 
@@ -262,13 +262,13 @@ const PropertyMap& ExponeaManager::GetCommonAtributes() {
   // revisions are not written.
   a.Set("last_passed_level_main", StoryManager::LastPassedLevelMain);
   a.Set("last_passed_level_main_rewards", StoryManager::LastPassedLevelMain_ForRewards);
-  const ShopManager* shop = ShopManager::Instance();
-  a.Set("spender_value", shop ? shop->spenderValue : kNoSpenderValue);
-  a.Set("spender_level", shop ? shop->GetSpenderLevel(false) : kLowestSpenderLevel);
+  const IShopSpending* shop = CurrentSource<IShopSpending>::Get();
+  a.Set("spender_value", shop ? shop->SpenderValue() : kNoSpenderValue);
+  a.Set("spender_level", shop ? shop->SpenderLevel() : kLowestSpenderLevel);
   a.Set("AB_type", PMBindings::PM_RemoteParameters::IsAB_B_User() ? "B" : "A");
-  if (VipManager* vip = VipManager::Current()) {
-    a.Set("vip_points", vip->vipPoints());
-    a.Set("vip_lvl", vip->currentVipLevel);
+  if (const IVipStanding* vip = CurrentSource<IVipStanding>::Get()) {
+    a.Set("vip_points", vip->VipPoints());
+    a.Set("vip_lvl", vip->VipLevel());
   }
   WriteTrophyAtributes();
   if (const auto& rewards = OPLUX::RewardManager::Rewards)

@@ -52,8 +52,8 @@ namespace Quenthal {
 // The fight's kind and mode, declared in the fight manager; named here only.
 enum class GameType : int;
 enum class GameMode : int32_t;
-// The shop's offer and pack kinds, declared with the shop
-// (screens/shop/ShopEnums.h); named here only.
+// The shop's offer and pack kinds, declared beside the analytics
+// (config/analytics/ShopEnums.h); named here only.
 enum class EnumSpecialOffers : int32_t;
 enum class EnumDiamondPackTypes : int32_t;
 

@@ -5,10 +5,10 @@
 
 #include "config/analytics/ExponeaManager.h"
 
+#include "config/analytics/ShopEnums.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/text/TextCase.h"
 #include "state/SharedManager.h"
-#include "screens/shop/ShopEnums.h"
 
 namespace Quenthal {
 

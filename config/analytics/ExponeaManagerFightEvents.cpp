@@ -9,17 +9,17 @@
 #include <string_view>
 
 #include "balance/skills/SkillsManager.h"
+#include "config/CurrentSource.h"
 #include "config/EnumNames.h"
 #include "balance/utils/TutorialProgress.h"
-#include "combat/fight/GameManager.h"
+#include "combat/records/CurrentFight.h"
 #include "combat/records/GameType.h"
+#include "config/analytics/AnalyticsSources.h"
 #include "config/analytics/ExponeaManager.h"
 #include "core/logging/Log.h"
 #include "engine/text/GeneralFormat.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/OPLUXRequests.h"
-#include "screens/chests/ChestManager.h"
-#include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -93,13 +93,13 @@ std::string Text(const PropertyValue& value) {
 
 // The tutorial's tracks; a game without the tutorial plays no tutorial fights.
 bool FightAndInventoryFinished() { return TutorialProgress::IsFightAndInventoryFinished(); }
-EnumTutorialFightAndInventoryStep FightAndInventoryStep() {
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  return tutorial ? tutorial->currentTutorialFightAndInventoryStep : EnumTutorialFightAndInventoryStep::Finished;
+bool IsEntryFight() {
+  const ITutorialFights* tutorial = CurrentSource<ITutorialFights>::Get();
+  return tutorial && tutorial->IsEntryFight();
 }
-EnumTutorialEntryStep EntryStep() {
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  return tutorial ? tutorial->currentTutorialEntryStep : EnumTutorialEntryStep::Finished;
+bool IsThirdFight() {
+  const ITutorialFights* tutorial = CurrentSource<ITutorialFights>::Get();
+  return tutorial && tutorial->IsThirdFight();
 }
 
 PropertyValue LevelNumber(GameType game_mode) {
@@ -108,7 +108,7 @@ PropertyValue LevelNumber(GameType game_mode) {
     const SharedManager* state = SharedManager::Instance();
     return state ? PropertyValue(state->CurrentArenaLevel()) : PropertyValue();
   }
-  if (EntryStep() == EnumTutorialEntryStep::EntryFight) return -7;
+  if (IsEntryFight()) return -7;
   return SharedManager::GetCurrentTutorialLevel();
 }
 
@@ -167,8 +167,8 @@ void ExponeaManager::OnLevelStart(
   map.Set("game_mode_extension", EnumName(game_mode_extension));
   map.Set("level_number", LevelNumber(game_mode));
   map.Set("ai_level", ai_level == kNoAiLevel ? PropertyValue() : PropertyValue(ai_level));
-  if (GameManager::CurrentGameType == GameType::SpecialGameEvent)
-    map.Set("special_game_event_type", EnumName(GameManager::CurrentSpecialGameEventType));
+  if (CurrentFight::CurrentGameType == GameType::SpecialGameEvent)
+    map.Set("special_game_event_type", EnumName(CurrentFight::CurrentSpecialGameEventType));
 
   const std::array<const std::optional<Record>*, 7> items{&warriorItems,   &archerItems, &mageItems,   &assassinItems,
                                                           &spearmanItems, &reaperItems, &paladinItems};
@@ -193,11 +193,10 @@ void ExponeaManager::OnLevelStart(
   } else {
     // The scripted fights' chests: none for the entry fight, the big one at
     // the third fight.
-    if (EntryStep() == EnumTutorialEntryStep::EntryFight)
+    if (IsEntryFight())
       map.Set("chest_prize", nullptr);
     else
-      map.Set("chest_prize",
-              FightAndInventoryStep() == EnumTutorialFightAndInventoryStep::ThirdFight ? "Big" : "Regular");
+      map.Set("chest_prize", IsThirdFight() ? "Big" : "Regular");
     for (const char* prize : {"coins_prize", "gems_prize", "trophies_prize", "skill_point_prize"})
       map.Set(prize, nullptr);
   }
@@ -211,12 +210,10 @@ void ExponeaManager::OnLevelStart(
     if (kClasses[i].slot < skins.size() && skins[kClasses[i].slot])
       map.Set(PropertyName(kClasses[i].prefix, "_skin"), *skins[kClasses[i].slot]);
 
-  map.Set("used_dmg_boost", GameManager::currentBoost);
+  map.Set("used_dmg_boost", CurrentFight::currentBoost);
 
-  const GameManager* fight = GameManager::Instance();
-  const CharacterBase* enemy = fight ? fight->Enemy.Get() : nullptr;
-  const SkeletonController* enemyRig = enemy ? enemy->Skeleton.Get() : nullptr;
-  if (enemyRig && enemyRig->IsBoss) {
+  const IFightOpponent* fight = CurrentSource<IFightOpponent>::Get();
+  if (fight && fight->OpponentIsBoss()) {
     map.Set("boss_hp", enemy_total_hp);
     map.Set("boss_damage", enemy_total_dmg);
     if (bossLevel > 0) map.Set("boss_level", bossLevel);
@@ -224,10 +221,10 @@ void ExponeaManager::OnLevelStart(
 
   map.Set("mm_bot_diff", matchmakingBotDiffifulty);
   if (!potion.empty()) map.Set("potion", potion);
-  if (GameManager::CurrentGameType == GameType::QuickMatch)
-    map.Set("is_old_quick_fight", GameManager::IsOldQuickFight);
-  if (const ChestManager* chests = ChestManager::Instance())
-    map.Set("chest_tokens_boost", chests->currentChestTokensBoost);
+  if (CurrentFight::CurrentGameType == GameType::QuickMatch)
+    map.Set("is_old_quick_fight", CurrentFight::IsOldQuickFight);
+  if (const IChestTokens* chests = CurrentSource<IChestTokens>::Get())
+    map.Set("chest_tokens_boost", chests->ChestTokensBoost());
 
   TrackEvent("level_start", map);
 }
@@ -250,9 +247,9 @@ void ExponeaManager::OnLevelEnd(const std::string& result, int32_t enemy_kills, 
   map.Set("%_damage_level", skills ? skills->GetSkillPointsSpentOnSkill(EnumSkills::PercentageDamageBonus) : 0);
   map.Set("%_health_level", skills ? skills->GetSkillPointsSpentOnSkill(EnumSkills::PercentageHealthPointsBonus) : 0);
   if (isBossLvl) map.Set("boss_dead", boss_dead);
-  if (GameManager::CurrentGameType == GameType::SpecialGameEvent)
-    map.Set("special_game_event_score", GameManager::CurrentSpecialGameEventScore);
-  if (GameManager::CurrentGameType == GameType::WorldBoss) map.Set("worldboss_damageDealt", worldboss_damageDealt);
+  if (CurrentFight::CurrentGameType == GameType::SpecialGameEvent)
+    map.Set("special_game_event_score", CurrentFight::CurrentSpecialGameEventScore);
+  if (CurrentFight::CurrentGameType == GameType::WorldBoss) map.Set("worldboss_damageDealt", worldboss_damageDealt);
 
   // The league points the match was worth to the player. An empty id is no
   // id: it would pick the first player of the match, maybe the opponent.
@@ -267,7 +264,8 @@ void ExponeaManager::OnLevelEnd(const std::string& result, int32_t enemy_kills, 
 
   PropertyMap sent = Merge({&levelStartAtributes, &levelEndAtributes});
   // The end carries the pool as it is now; the units keep the start's.
-  if (const ChestManager* chests = ChestManager::Instance()) sent.Set("chest_tokens_boost", chests->currentChestTokensBoost);
+  if (const IChestTokens* chests = CurrentSource<IChestTokens>::Get())
+    sent.Set("chest_tokens_boost", chests->ChestTokensBoost());
   TrackEvent("level_end", sent);
 }
 

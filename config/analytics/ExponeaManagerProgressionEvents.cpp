@@ -5,7 +5,7 @@
 
 #include "config/EnumLocation.h"
 #include "config/analytics/ExponeaManager.h"
-#include "screens/tutorial/TutorialManager.h"
+#include "config/analytics/TutorialStepNumbers.h"
 #include "sdk/utilities/PMNativeUtils.h"
 
 namespace Quenthal {
@@ -205,7 +205,7 @@ void ExponeaManager::OnNotificationOpen(const std::string& type, const std::stri
 }
 
 void ExponeaManager::OnTutorialStep(const std::string& step_name, int32_t time_from_last_step_start) {
-  const auto& numbers = TutorialManager::tutorialStepNumber;
+  const auto& numbers = TutorialStepNumbers::byName;
   const auto number = numbers.find(step_name);
   TrackEvent("tutorial_step",
              {{"step_name", step_name},

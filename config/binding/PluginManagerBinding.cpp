@@ -7,6 +7,8 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "config/analytics/ExponeaManager.h"
+#include "config/binding/PluginManagerBindingNeighbours.h"
+#include "config/binding/StoreProductIds.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/ShopTunables.h"
 #include "core/Core.h"
@@ -18,9 +20,6 @@
 #include "net/server/OPLUXRequests.h"
 #include "net/server/RewardManager.h"
 #include "screens/clans/RequestManager.h"
-#include "screens/events/SpecialEventsManager.h"
-#include "screens/shop/IAPManager.h"
-#include "screens/tutorial/TutorialManager.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/providers/Exponea.h"
 #include "sdk/store/Store.h"
@@ -140,8 +139,8 @@ void PluginManagerBinding::initPM() {
   if (!isPMInitialized) {
     isPMInitialized = true;
     inputLockState = 0;
-    if (IAPManager* purchases = IAPManager::Instance())
-      purchases->InitInApps();
+    if (const auto& initInApps = PluginManagerBindingNeighbours::InitInApps)
+      initInApps();
     else
       Orvandel::Log::Error("PluginManagerBinding: there is no purchase manager to subscribe to the store's events");
     setupPMEvents();
@@ -155,13 +154,12 @@ void PluginManagerBinding::initPM() {
 void PluginManagerBinding::startPM() { PluginManager::StartPluginManager(); }
 
 void PluginManagerBinding::SetupIaps() {
-  IAPManager* purchases = IAPManager::Instance();
-  if (!purchases) {
+  const auto& markIapReady = PluginManagerBindingNeighbours::MarkIapReady;
+  if (!markIapReady) {
     Orvandel::Log::Error("PluginManagerBinding: there is no purchase manager to take the store products from");
     return;
   }
-  if (purchases->isIAPReady) return;
-  purchases->isIAPReady = true;
+  if (markIapReady()) return;
   if (PluginManager::IsPluginManagerReady())
     setupIaps();
   else if (!PluginManager::PluginManagerIsReadyEvent().Contains(Bound(this, &PluginManagerBinding::setupIaps)))
@@ -174,12 +172,12 @@ void PluginManagerBinding::setupIaps() {
   const auto collect = [&products](const auto& map) {
     for (const auto& entry : map) products.push_back(entry.second);
   };
-  collect(IAPManager::IAPMapOffers);
-  collect(IAPManager::IAPMapDiamonds);
+  collect(StoreProductIds::Offers);
+  collect(StoreProductIds::Diamonds);
   if (PMBindings::Tuning::Read(PMBindings::Tuning::Shop::SUBSCRIPTIONS_ENABLED))
-    collect(IAPManager::IAPMapSubscription);
-  collect(IAPManager::IAPMapRubies);
-  collect(IAPManager::IAPMapEventCurrency);
+    collect(StoreProductIds::Subscription);
+  collect(StoreProductIds::Rubies);
+  collect(StoreProductIds::EventCurrency);
   PluginManager::Store::InitInapps(products);
 }
 
@@ -248,14 +246,14 @@ void PluginManagerBinding::OnQueuedWeekEnded(const OPLUX::WeekQueue& queue) {
 }
 
 void PluginManagerBinding::HandleIfNewTickets() {
-  SpecialEventsManager* events = SpecialEventsManager::Instance();
-  if (events) events->ticketsReadyForCollect = false;
+  const auto& markTickets = PluginManagerBindingNeighbours::MarkTicketsReadyForCollect;
+  if (markTickets) markTickets(false);
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
   int32_t last = save.GetIntFromCore("lastWeekTicketsId", -1);
   if (last == -1) last = save.GetInt("lastWeekTicket", -1);
   SharedManager* shared = SharedManager::Instance();
   if (!shared || !shared->ticketsQueue) return;
-  if (last != shared->ticketsQueue->Week() && events) events->ticketsReadyForCollect = true;
+  if (last != shared->ticketsQueue->Week() && markTickets) markTickets(true);
 }
 
 void PluginManagerBinding::OnBossRewardReceived(const std::string&) {
@@ -288,8 +286,8 @@ void PluginManagerBinding::setupOPLUXEvents() {
 }
 
 void PluginManagerBinding::BettingOnPromotedToLeague(const OPLUX::PromotedToLeagueEventArgs& args) {
-  if (TutorialManager* tutorial = TutorialManager::Instance();
-      tutorial && tutorial->currentTutorialQuickFightStep != EnumTutorialQuickFightStep::Finished)
+  if (const auto& tutorialRunning = PluginManagerBindingNeighbours::QuickFightTutorialRunning;
+      tutorialRunning && tutorialRunning())
     return;
   if (SharedManager* shared = SharedManager::Instance()) shared->firstDownloadLeague = true;
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();

@@ -27,6 +27,7 @@
 #include "config/analytics/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/binding/PluginManagerBinding.h"
+#include "config/binding/PluginManagerBindingNeighbours.h"
 #include "core/logging/Log.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/math/Mathf.h"
@@ -34,7 +35,6 @@
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "state/SkinsManager.h"
-#include "screens/hub/MenuManager.h"
 #include "balance/utils/CharactersManager.h"
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
@@ -52,7 +52,7 @@ constexpr const char* kBody = "ID_YOU_RECEIVED";
 std::string Source() { return std::string(EnumName(EnumRewardSource::Redeem)); }
 void Save() { VARNSaveLoadManager::Instance().Save(); }
 void UpdateHUD() {
-  if (auto* menu = MenuManager::Instance()) menu->UpdateTopHUD(false);
+  if (PluginManagerBindingNeighbours::RefreshTopHud) PluginManagerBindingNeighbours::RefreshTopHud();
 }
 
 // Queues the received popup that `open` makes, when there is a popup manager.

@@ -8,7 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/RunWide.h"
-#include "net/server/WeekQueue.h"
+#include "state/WeekQueue.h"
 
 namespace OPLUX {
 

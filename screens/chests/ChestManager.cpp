@@ -1,15 +1,18 @@
 #include "screens/chests/ChestManager.h"
 
 #include "balance/skills/SkillsManager.h"
+#include "config/CurrentSource.h"
 #include "engine/core/Delegate.h"
 
 namespace Quenthal {
 
 ChestManager::ChestManager() {
+  CurrentSource<IChestTokens>::Set(*this);
   SkillsManager::ChestSkillsChanged.Add(Engine::Delegate<void()>::Bind(this, &ChestManager::OnChestSkillsChanged));
 }
 
 ChestManager::~ChestManager() {
+  CurrentSource<IChestTokens>::Clear(*this);
   SkillsManager::ChestSkillsChanged.Remove(Engine::Delegate<void()>::Bind(this, &ChestManager::OnChestSkillsChanged));
 }
 

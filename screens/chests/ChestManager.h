@@ -9,12 +9,15 @@
 
 #include <cstdint>
 
+#include "config/analytics/AnalyticsSources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
 
-class ChestManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<ChestManager> {
+class ChestManager : public ::Engine::Behaviour,
+                     public ::Engine::SceneSingleton<ChestManager>,
+                     private IChestTokens {
  public:
   // Listens to the chest skills while it exists.
   ChestManager();
@@ -28,6 +31,7 @@ class ChestManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton
 
  private:
   void OnChestSkillsChanged();
+  int32_t ChestTokensBoost() const override { return currentChestTokensBoost; }
 };
 
 }  // namespace Quenthal

@@ -4,6 +4,7 @@
 // special-events screen. Instance is set when created and cleared when
 // destroyed; readers test it before use. Main thread.
 
+#include "config/binding/PluginManagerBindingNeighbours.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 
@@ -17,6 +18,8 @@ class SpecialEventsManager : public ::Engine::Behaviour, public ::Engine::SceneS
   bool ticketsReadyForCollect = false;
 
  private:
+  NeighbourEntry<void(bool)> ticketsEntry_{PluginManagerBindingNeighbours::MarkTicketsReadyForCollect,
+                                          [this](bool ready) { ticketsReadyForCollect = ready; }};
 };
 
 }  // namespace Quenthal

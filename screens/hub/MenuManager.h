@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "app/scenes/EnumTopHudState.h"
+#include "config/binding/PluginManagerBindingNeighbours.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
@@ -40,6 +41,7 @@ class MenuManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
 
  private:
   EnumTopHudState topHudState_ = EnumTopHudState::Hidden;
+  NeighbourEntry<void()> topHudEntry_{PluginManagerBindingNeighbours::RefreshTopHud, [this] { UpdateTopHUD(false); }};
 };
 
 }  // namespace Quenthal

@@ -1,6 +1,6 @@
 #include "screens/inventory/InventoryItemScrollManager.h"
 
-#include "balance/calculator/UpgradeCosts.h"
+#include "state/ItemUpgradeReadiness.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -43,11 +43,7 @@ int32_t InventoryItemScrollManager::ReadyForUpgradeCount(EnumClass characterClas
 }
 
 bool InventoryItemScrollManager::IsReadyForUpgrade(const JsonEntity_Item& item) {
-  // An item not yet found (level 0) has nothing to upgrade.
-  if (item.ItemLevel < 1) return false;
-  const auto* costs = UpgradeCosts::Instance();
-  if (!costs) return false;
-  return item.ItemQuantity >= costs->GetUpgradeCostParts(item.ItemLevel, item.Rarity, item.Tier);
+  return ItemUpgradeReadiness::IsReadyForUpgrade(item);
 }
 
 }  // namespace Quenthal

@@ -25,7 +25,8 @@ class InventoryItemScrollManager : public ::Engine::Behaviour {
   int32_t NewItemsCount(EnumClass characterClass) const;
   int32_t ReadyForUpgradeCount(EnumClass characterClass) const;
 
-  // Whether the item's parts cover the cost of its next level.
+  // Whether the item's parts cover the cost of its next level
+  // (state/ItemUpgradeReadiness.h).
   static bool IsReadyForUpgrade(const JsonEntity_Item& item);
 
  private:

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "config/analytics/ShopEnums.h"
 #include "screens/ScreenStandIn.h"
-#include "screens/shop/ShopEnums.h"
 
 namespace Quenthal {
 

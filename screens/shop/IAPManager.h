@@ -11,10 +11,12 @@
 #include <map>
 #include <string>
 
+#include "config/analytics/ShopEnums.h"
+#include "config/binding/PluginManagerBindingNeighbours.h"
+#include "config/binding/StoreProductIds.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
-#include "engine/core/RunWide.h"
-#include "screens/shop/ShopEnums.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -28,18 +30,25 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
   bool isIAPReady = false;
   bool _restorePurchasesSucceeded = false;
 
-  // Store product ids by kind. The subscription, ruby-pack and event-currency
-  // kinds arrive with the shop, so those maps are keyed by the kind's number.
-  static inline std::map<EnumSpecialOffers, std::string> IAPMapOffers;
-  static inline std::map<EnumDiamondPackTypes, std::string> IAPMapDiamonds;
-  static inline std::map<int32_t, std::string> IAPMapSubscription;
-  static inline std::map<int32_t, std::string> IAPMapRubies;
-  static inline std::map<int32_t, std::string> IAPMapEventCurrency;
-  // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{IAPMapOffers, IAPMapDiamonds, IAPMapSubscription, IAPMapRubies,
-                                           IAPMapEventCurrency};
+  // Store product ids by kind, kept below the shop for the store binding to
+  // read (config/binding/StoreProductIds.h); these are the same maps.
+  static inline std::map<EnumSpecialOffers, std::string>& IAPMapOffers = StoreProductIds::Offers;
+  static inline std::map<EnumDiamondPackTypes, std::string>& IAPMapDiamonds = StoreProductIds::Diamonds;
+  static inline std::map<int32_t, std::string>& IAPMapSubscription = StoreProductIds::Subscription;
+  static inline std::map<int32_t, std::string>& IAPMapRubies = StoreProductIds::Rubies;
+  static inline std::map<int32_t, std::string>& IAPMapEventCurrency = StoreProductIds::EventCurrency;
 
  private:
+  NeighbourEntry<void()> initEntry_{PluginManagerBindingNeighbours::InitInApps, [this] { InitInApps(); }};
+  NeighbourEntry<bool()> readyEntry_{PluginManagerBindingNeighbours::MarkIapReady, [this] {
+    const bool wasReady = isIAPReady;
+    isIAPReady = true;
+    return wasReady;
+  }};
+  NeighbourEntry<void()> resetEntry_{SharedManagerNeighbours::ResetPurchaseSetup, [this] {
+    isIAPReady = false;
+    _restorePurchasesSucceeded = false;
+  }};
 };
 
 }  // namespace Quenthal

@@ -3,8 +3,8 @@
 // the set-up records the offer and whether the popup hides with particles;
 // the offer's tile and checkout come with the shop. Main thread.
 
+#include "config/analytics/ShopEnums.h"
 #include "screens/ScreenStandIn.h"
-#include "screens/shop/ShopEnums.h"
 
 namespace Quenthal {
 

@@ -9,6 +9,7 @@
 
 #include "balance/calculator/RewardBonuses.h"
 #include "config/CurrentSource.h"
+#include "config/analytics/AnalyticsSources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 
@@ -16,11 +17,19 @@ namespace Quenthal {
 
 class ShopManager : public ::Engine::Behaviour,
                     public ::Engine::SceneSingleton<ShopManager>,
-                    private GMCalculator::ISubscriptionBonuses {
+                    private GMCalculator::ISubscriptionBonuses,
+                    private IShopSpending {
  public:
-  // The current shop manager is also the rewards' subscription source.
-  ShopManager() { CurrentSource<GMCalculator::ISubscriptionBonuses>::Set(*this); }
-  ~ShopManager() override { CurrentSource<GMCalculator::ISubscriptionBonuses>::Clear(*this); }
+  // The current shop manager is also the rewards' subscription source and
+  // the analytics' spending source.
+  ShopManager() {
+    CurrentSource<GMCalculator::ISubscriptionBonuses>::Set(*this);
+    CurrentSource<IShopSpending>::Set(*this);
+  }
+  ~ShopManager() override {
+    CurrentSource<GMCalculator::ISubscriptionBonuses>::Clear(*this);
+    CurrentSource<IShopSpending>::Clear(*this);
+  }
 
   // Extra gold and items the chest and reward formulas add to 1.
   float subscriptionGoldDropBonus = 0;
@@ -36,6 +45,8 @@ class ShopManager : public ::Engine::Behaviour,
   float SubscriptionGoldDropBonus() const override { return subscriptionGoldDropBonus; }
   float SubscriptionItemDropBonus() const override { return subscriptionItemDropBonus; }
   float SubscriptionChestTimeReduction() const override { return subscriptionChestTimeReductionPercentage; }
+  int32_t SpenderValue() const override { return spenderValue; }
+  int32_t SpenderLevel() const override { return GetSpenderLevel(false); }
 };
 
 }  // namespace Quenthal

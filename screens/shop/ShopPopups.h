@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "screens/shop/ShopEnums.h"
+#include "config/analytics/ShopEnums.h"
 #include "screens/shop/ShopPopupController.h"
 
 namespace Quenthal {

@@ -1,6 +1,7 @@
 #include "screens/tutorial/TutorialManager.h"
 
 #include "app/widgets/icons/ItemIcon.h"
+#include "config/CurrentSource.h"
 #include "config/analytics/PlayersEvaluationManager.h"
 #include "state/SharedManager.h"
 
@@ -17,6 +18,7 @@ TutorialManager::FightAndInventoryStep& TutorialManager::FightAndInventoryStep::
 TutorialManager::TutorialManager() {
   TutorialProgress::Register(*this);
   FightPauseBlockers::Add(*this);
+  CurrentSource<ITutorialFights>::Set(*this);
   if (SharedManager::IsOfflineGameMode) {
     currentTutorialNewCharacters = EnumTutorialNewCharacters::Finished;
     currentTutorialNewItem = EnumTutorialNewItem::Finished;
@@ -28,6 +30,7 @@ TutorialManager::TutorialManager() {
 TutorialManager::~TutorialManager() {
   TutorialProgress::Unregister(*this);
   FightPauseBlockers::Remove(*this);
+  CurrentSource<ITutorialFights>::Clear(*this);
 }
 
 bool TutorialManager::IsFightAndInventoryFinished() const {

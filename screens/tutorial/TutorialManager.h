@@ -11,10 +11,12 @@
 #include <string>
 
 #include "balance/utils/TutorialProgress.h"
+#include "config/analytics/AnalyticsSources.h"
 #include "combat/fight/FightPauseBlockers.h"
+#include "config/analytics/TutorialStepNumbers.h"
+#include "config/binding/PluginManagerBindingNeighbours.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
-#include "engine/core/RunWide.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -62,7 +64,8 @@ enum class EnumTutorialEntryStep : int32_t {
 class TutorialManager : public ::Engine::Behaviour,
                         public ::Engine::SceneSingleton<TutorialManager>,
                         private ITutorialProgress,
-                        private IFightPauseBlocker {
+                        private IFightPauseBlocker,
+                        private ITutorialFights {
  public:
   // The fight-and-inventory track, read and assigned as a value. Assigning
   // runs the setter: reaching Finished tells the player value evaluation,
@@ -96,14 +99,19 @@ class TutorialManager : public ::Engine::Behaviour,
   EnumTutorialEntryStep currentTutorialEntryStep = EnumTutorialEntryStep::StartEasyFight;
 
   // The running number of each step by its name.
-  static inline std::map<std::string, int32_t> tutorialStepNumber;
-  // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{tutorialStepNumber};
+  static inline std::map<std::string, int32_t>& tutorialStepNumber = TutorialStepNumbers::byName;
 
  private:
   bool IsFightAndInventoryFinished() const override;
+  bool IsEntryFight() const override { return currentTutorialEntryStep == EnumTutorialEntryStep::EntryFight; }
+  bool IsThirdFight() const override {
+    return currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::ThirdFight;
+  }
   NeighbourEntry<int32_t()> stepEntry_{SharedManagerNeighbours::TutorialFightAndInventoryStep, [this] {
     return static_cast<int32_t>(currentTutorialFightAndInventoryStep);
+  }};
+  NeighbourEntry<bool()> quickFightEntry_{PluginManagerBindingNeighbours::QuickFightTutorialRunning, [this] {
+    return currentTutorialQuickFightStep != EnumTutorialQuickFightStep::Finished;
   }};
   // The scripted first fight, before the first hero is chosen, has no pause.
   bool BlocksFightPause() const override {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "config/analytics/ShopEnums.h"
 #include "engine/device/PlayerPrefs.h"
-#include "screens/shop/ShopEnums.h"
 #include "tests/support/AnalyticsEventCase.h"
 #include "tests/support/RemoteParametersFake.h"
 

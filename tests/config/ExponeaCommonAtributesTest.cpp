@@ -19,6 +19,7 @@
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
 #include "net/server/RewardManager.h"
+#include "screens/shop/ShopManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -122,6 +123,19 @@ TEST_F(ExponeaCommonAtributesTest, RewardsCountThePendingServerRewardsOnceTheLis
   EXPECT_EQ(Attribute("rewards"), PropertyValue(int32_t{2}));
   OPLUX::RewardManager::Rewards.reset();
   EXPECT_EQ(Attribute("rewards"), PropertyValue(int32_t{2})) << "kept once the list is gone";
+}
+
+// The spender attributes follow the live shop manager: they read its spending
+// while it exists and fall back to no spending once it is gone.
+TEST_F(ExponeaCommonAtributesTest, SpenderAttributesFollowTheLiveShopManager) {
+  auto* shop = Engine::GameObject::Create("Shop")->AddComponent<Quenthal::ShopManager>();
+  shop->spenderValue = 42;
+  EXPECT_EQ(Attribute("spender_value"), PropertyValue(int32_t{42}));
+  EXPECT_EQ(Attribute("spender_level"), PropertyValue(int32_t{1}));
+  Engine::GameObject::Destroy(shop->GetGameObject());
+  host.Step();
+  EXPECT_EQ(Attribute("spender_value"), PropertyValue(int32_t{0}));
+  EXPECT_EQ(Attribute("spender_level"), PropertyValue(int32_t{1}));
 }
 
 TEST_F(ExponeaCommonAtributesTest, CarryTheWalletCountersAndGroupWithTheirTypes) {

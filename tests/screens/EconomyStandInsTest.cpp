@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/analytics/ShopEnums.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "screens/chests/ChestManager.h"
@@ -11,7 +12,6 @@
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/XPLevelManager.h"
 #include "screens/shop/IAPManager.h"
-#include "screens/shop/ShopEnums.h"
 #include "screens/shop/ShopManager.h"
 #include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/StandInRecorders.h"

@@ -21,15 +21,21 @@ VipManager::VipManager() {
   for (int kind = 0; kind < kBonusTypeCount; ++kind) bonuses[static_cast<BonusType>(kind)] = 0;
 }
 
-VipManager::~VipManager() { CurrentSource<GMCalculator::IVipBonuses>::Clear(*this); }
+VipManager::~VipManager() { ClearSources(); }
 
 void VipManager::Awake() {
   ClaimInstance();
   CurrentSource<GMCalculator::IVipBonuses>::Set(*this);
+  CurrentSource<IVipStanding>::Set(*this);
 }
 
 // Destroyed, it is no one's source any more, even before it is freed.
-void VipManager::OnDestroy() { CurrentSource<GMCalculator::IVipBonuses>::Clear(*this); }
+void VipManager::OnDestroy() { ClearSources(); }
+
+void VipManager::ClearSources() const {
+  CurrentSource<GMCalculator::IVipBonuses>::Clear(*this);
+  CurrentSource<IVipStanding>::Clear(*this);
+}
 
 std::optional<float> VipManager::VipBonus(BonusType bonus) const {
   const auto found = bonuses.find(bonus);

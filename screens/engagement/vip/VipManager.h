@@ -16,6 +16,7 @@
 
 #include "balance/calculator/RewardBonuses.h"
 #include "balance/types/BonusType.h"
+#include "config/analytics/AnalyticsSources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
@@ -24,7 +25,8 @@ namespace Quenthal {
 
 class VipManager : public Engine::Behaviour,
                    public ::Engine::SceneSingleton<VipManager, ::Engine::Registration::WhenFound>,
-                   private GMCalculator::IVipBonuses {
+                   private GMCalculator::IVipBonuses,
+                   private IVipStanding {
  public:
   static VipManager* Instance();
   static VipManager* Current() { return SceneSingleton::Instance(); }
@@ -65,6 +67,9 @@ class VipManager : public Engine::Behaviour,
 
  private:
   std::optional<float> VipBonus(BonusType bonus) const override;
+  int32_t VipPoints() const override { return vipPoints(); }
+  int32_t VipLevel() const override { return currentVipLevel; }
+  void ClearSources() const;
 };
 
 }  // namespace Quenthal

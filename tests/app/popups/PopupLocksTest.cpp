@@ -8,6 +8,7 @@
 
 #include "app/popups/generic/RewardsPopupController.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
+#include "config/analytics/ShopEnums.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "engine/bundles/ContentBundle.h"
@@ -25,7 +26,6 @@
 #include "screens/heroes/UISkinData.h"
 #include "app/widgets/icons/ItemIconManager.h"
 #include "screens/inventory/SkillsPopupController.h"
-#include "screens/shop/ShopEnums.h"
 #include "screens/shop/ShopPopupController.h"
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"

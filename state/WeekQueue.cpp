@@ -1,4 +1,4 @@
-#include "net/server/WeekQueue.h"
+#include "state/WeekQueue.h"
 
 #include "engine/device/PlayerPrefs.h"
 

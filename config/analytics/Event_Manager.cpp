@@ -1,4 +1,4 @@
-#include "screens/events/Event_Manager.h"
+#include "config/analytics/Event_Manager.h"
 
 #include "app/save/VARNSaveLoadManager.h"
 
