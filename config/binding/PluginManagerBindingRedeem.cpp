@@ -32,7 +32,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/TextCase.h"
-#include "screens/engagement/vip/UIVipProgressMini.h"
+#include "app/popups/EnumVipCurrencySource.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "state/SkinsManager.h"
 #include "balance/utils/CharactersManager.h"
@@ -64,7 +64,7 @@ void ShowReceived(Open open) {
 // Queues the reward-claim popup with the arguments every redeemed reward
 // passes, when there is a popup manager.
 void ShowRewardClaim(RewardType kind, int64_t quantity, ItemResourceType resource,
-                     UIVipProgressMini::CurrencySource vipSource, bool isRedeemCode, Action callbackHide) {
+                     EnumVipCurrencySource vipSource, bool isRedeemCode, Action callbackHide) {
   VARNPopupManager* popups = VARNPopupManager::Instance();
   if (!popups) return;
   popups->ShowRewardClaimPopup(kind, quantity, EnumClass::Archer, EnumItemType::Armor, EnumItemRarity::Common,
@@ -151,7 +151,7 @@ void GrantVipPoints(int32_t value) {
   vip->AddVipPoints(value);
   // The popup gives the input back as it hides; a dropped one took nothing.
   ShowRewardClaim(RewardType::VipPoints, vip->vipPointsDifference, ItemResourceType::Beast,
-                  UIVipProgressMini::CurrencySource::RewardClaimPopup, true, Action([] {
+                  EnumVipCurrencySource::RewardClaimPopup, true, Action([] {
                     if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
                     SharedManager::EnableTouchUiInput();
                   }));
@@ -191,7 +191,7 @@ std::optional<ItemResourceType> ResourceOfKey(const std::string& key) {
 void GrantResource(ItemResourceType type, int32_t value) {
   ItemResourcesManager::Instance()->AddItemResource(type, value, Source());
   Save();
-  ShowRewardClaim(RewardType::Resource, value, type, UIVipProgressMini::CurrencySource::Fallback, false, {});
+  ShowRewardClaim(RewardType::Resource, value, type, EnumVipCurrencySource::Fallback, false, {});
 }
 
 }  // namespace
