@@ -35,7 +35,8 @@ class JsonQuickReader {
     SkipSpace();
     if (!Value()) return end_state_;
     SkipSpace();
-    return p_ == end_ ? QuickReadEnd::Done : QuickReadEnd::Fault;
+    // The library takes a NUL byte after the value as the end of the text.
+    return p_ == end_ || *p_ == '\0' ? QuickReadEnd::Done : QuickReadEnd::Fault;
   }
 
  private:

@@ -94,11 +94,17 @@ TEST(JsonScanTest, SoundAndDamagedTextsReadAsTheLibraryReadsThem) {
   };
   for (const char* text : kSeeds) ExpectSameAsLibrary(text);
   for (const char* text : faults) ExpectSameAsLibrary(text);
+  // A NUL byte ends the text after a value, and is refused anywhere else.
+  using namespace std::string_literals;
+  for (const std::string& text : {"1\0"s, "[1]\0garbage"s, "{\"a\":1} \0}}}"s, "\0"s, " \0"s, "[1\0]"s,
+                                  "[\"a\0b\"]"s})
+    ExpectSameAsLibrary(text);
 }
 
 TEST(JsonScanTest, MutatedTextsReadAsTheLibraryReadsThem) {
   // Byte edits of the seeds with the characters that matter to a reader.
-  const std::string alphabet = "{}[]\",:\\ 0123456789-+.eEtrufalsn\t\n\xC3\xA9\xE2\x82\xAC\xF0\x9F\x80\x98\xBF\x01";
+  std::string alphabet = "{}[]\",:\\ 0123456789-+.eEtrufalsn\t\n\xC3\xA9\xE2\x82\xAC\xF0\x9F\x80\x98\xBF\x01";
+  alphabet += '\0';
   std::mt19937 random(20261228);
   for (int round = 0; round < 20000; ++round) {
     std::string text = kSeeds[random() % std::size(kSeeds)];
