@@ -313,9 +313,6 @@ std::optional<std::string> EncodeArray(Engine::JsonValue records) {
 // event reader, and the text takes the tree path, which says what is wrong
 // and treats a repeated key as the tree does.
 
-// A scalar event as the value the tree would hold.
-std::optional<Engine::JsonValue> NumberValue(std::string_view text) { return Engine::JsonValue::FromNumberText(text); }
-
 // Writes records in the compact form while reading them, dropping what
 // StripRecord drops; stops at whatever StripRecord would refuse.
 class CompactEncodeEvents final : public Engine::JsonEvents {
@@ -325,7 +322,7 @@ class CompactEncodeEvents final : public Engine::JsonEvents {
   bool Null() override { return Scalar(Engine::JsonValue(), "null"); }
   bool Bool(bool value) override { return Scalar(Engine::JsonValue(value), value ? "true" : "false"); }
   bool Number(std::string_view text) override {
-    auto value = NumberValue(text);
+    auto value = Engine::JsonValue::FromNumberText(text);
     return value && Scalar(std::move(*value), text);
   }
   bool String(std::string& text) override { return Scalar(Engine::JsonValue(std::move(text)), {}); }
@@ -466,13 +463,13 @@ class RecordFactsEvents final : public Engine::JsonEvents {
  public:
   std::vector<Engine::JsonValue> records;
 
-  bool Null() override { return Scalar(Engine::JsonValue()); }
-  bool Bool(bool value) override { return Scalar(Engine::JsonValue(value)); }
+  bool Null() override { return Place(Engine::JsonValue()); }
+  bool Bool(bool value) override { return Place(Engine::JsonValue(value)); }
   bool Number(std::string_view text) override {
-    auto value = NumberValue(text);
-    return value && Scalar(std::move(*value));
+    auto value = Engine::JsonValue::FromNumberText(text);
+    return value && Place(std::move(*value));
   }
-  bool String(std::string& text) override { return Scalar(Engine::JsonValue(std::move(text))); }
+  bool String(std::string& text) override { return Place(Engine::JsonValue(std::move(text))); }
   bool Key(std::string& key) override {
     if (depth_ == 2) checked_ = IsChecked(key) ? std::optional<std::string>(key) : std::nullopt;
     return true;
@@ -494,7 +491,6 @@ class RecordFactsEvents final : public Engine::JsonEvents {
     if (depth_ == 2 && checked_ && records.back().IsObject()) records.back().Set(*checked_, std::move(value));
     return true;
   }
-  bool Scalar(Engine::JsonValue value) { return Place(std::move(value)); }
   // A container stands in empty: the checks read none.
   bool Open(Engine::JsonValue container) {
     if (depth_ == 1) checked_.reset();

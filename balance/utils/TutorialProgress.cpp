@@ -1,17 +1,12 @@
 #include "balance/utils/TutorialProgress.h"
 
+#include "config/CurrentSource.h"
+
 namespace Quenthal::TutorialProgress {
 
-namespace {
-const ITutorialProgress* gSource = nullptr;
-}  // namespace
-
-void Register(const ITutorialProgress& source) { gSource = &source; }
-
-void Unregister(const ITutorialProgress& source) {
-  if (gSource == &source) gSource = nullptr;
+bool IsFightAndInventoryFinished() {
+  const ITutorialProgress* source = CurrentSource<ITutorialProgress>::Get();
+  return !source || source->IsFightAndInventoryFinished();
 }
-
-bool IsFightAndInventoryFinished() { return !gSource || gSource->IsFightAndInventoryFinished(); }
 
 }  // namespace Quenthal::TutorialProgress

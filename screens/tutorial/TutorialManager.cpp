@@ -16,7 +16,7 @@ TutorialManager::FightAndInventoryStep& TutorialManager::FightAndInventoryStep::
 }
 
 TutorialManager::TutorialManager() {
-  TutorialProgress::Register(*this);
+  CurrentSource<ITutorialProgress>::Set(*this);
   FightPauseBlockers::Add(*this);
   CurrentSource<ITutorialFights>::Set(*this);
   if (SharedManager::IsOfflineGameMode) {
@@ -28,7 +28,7 @@ TutorialManager::TutorialManager() {
 }
 
 TutorialManager::~TutorialManager() {
-  TutorialProgress::Unregister(*this);
+  CurrentSource<ITutorialProgress>::Clear(*this);
   FightPauseBlockers::Remove(*this);
   CurrentSource<ITutorialFights>::Clear(*this);
 }
