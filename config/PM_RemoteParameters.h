@@ -28,12 +28,12 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/assets/download/DownloadAssetsNeighbours.h"
+#include "engine/core/StdFunction.h"
 #include "engine/math/Vector2.h"
 
 namespace PMBindings {

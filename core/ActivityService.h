@@ -7,7 +7,6 @@
 // as done at once; without a state machine the mode is the count and the
 // window alone.
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "core/IActivityService.h"
 #include "core/threading/Semaphore.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel {
 

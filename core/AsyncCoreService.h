@@ -3,9 +3,9 @@
 // report back through a callback, and the base turns that into the
 // contract's events.
 
-#include <functional>
 
 #include "core/ICoreService.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel {
 

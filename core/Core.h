@@ -4,11 +4,11 @@
 // shut-down. The first use of Core sets it up and, when the configuration
 // asks for it, starts it.
 
-#include <functional>
 #include <memory>
 
 #include "core/initialization/CoreInitializer.h"
 #include "engine/core/Event.h"
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 class Scene;

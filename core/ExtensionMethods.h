@@ -1,7 +1,6 @@
 #pragma once
 // Small sequence helpers used by the module core and by game code.
 
-#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StdFunction.h"
 #include "engine/random/Random.h"
 
 namespace Orvandel {

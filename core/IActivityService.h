@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 
 #include "core/ICoreService.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel {
 

@@ -3,12 +3,12 @@
 // events, delayed calls in scaled or real time, and routines run on behalf of
 // services. Reached as Core::EngineHost().
 
-#include <functional>
 
 #include "core/ICoreService.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StdFunction.h"
 
 // The design's namespace for these is Orvandel.Engine (the names stored in
 // configuration keep it); in C++ it is Orvandel::EngineHost, so that inside

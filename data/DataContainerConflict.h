@@ -2,7 +2,6 @@
 // The conflict of one container: the two copies per profile and the
 // provider's three answers, of which at most one ever runs.
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,6 +9,7 @@
 #include "data/OrderedDictionary.h"
 #include "data/Profiles.h"
 #include "data/containers/ConflictingDataContainers.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Data {
 

@@ -6,7 +6,6 @@
 // empty), marks the container corrupted when its stored data cannot be read,
 // saves by the container's saving mode and deletes properties.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -19,6 +18,7 @@
 #include "data/properties/Properties.h"
 #include "engine/core/Event.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Data {
 

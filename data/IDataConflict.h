@@ -4,7 +4,6 @@
 // container, the status reported once every container applied the choice,
 // and the listener type of the single-profile announcement.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "data/OrderedDictionary.h"
 #include "data/containers/IReadonlyDataContainer.h"
 #include "engine/core/Event.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Data {
 

@@ -7,7 +7,6 @@
 // Container and profile keys are texts; the empty text stands for none.
 // Every callback may be omitted and is called at most once.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +20,7 @@
 #include "data/IProfile.h"
 #include "data/properties/Properties.h"
 #include "engine/core/Event.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Data {
 

@@ -16,12 +16,12 @@
 // Main thread.
 
 #include <cstdint>
-#include <functional>
 
 #include "app/popups/PopupController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StdFunction.h"
 #include "engine/tween/Tween.h"
 
 namespace Quenthal {

@@ -14,11 +14,11 @@
 // Main thread.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 
 #include "engine/core/Routine.h"
+#include "engine/core/StdFunction.h"
 
 namespace Quenthal {
 

@@ -30,7 +30,6 @@
 #include <array>
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,6 +53,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/core/StdFunction.h"
 #include "engine/math/Vector3.h"
 #include "state/TalismanType.h"
 

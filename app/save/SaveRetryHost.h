@@ -5,10 +5,10 @@
 // on, and this one lives through every scene load whatever the scenes hold.
 // The wait is in unscaled time, so a paused game (time scale 0) still saves.
 
-#include <functional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StdFunction.h"
 
 namespace Quenthal {
 

@@ -12,12 +12,12 @@
 // Main thread.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "app/Forward.h"
 #include "app/scenes/EnumTopHudState.h"
+#include "engine/core/StdFunction.h"
 
 namespace Quenthal {
 

@@ -17,7 +17,6 @@
 //   - Fades change only the alpha; labels keep their colour.
 // Main thread; Instance is set at creation and cleared when destroyed.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +36,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
+#include "engine/core/StdFunction.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {

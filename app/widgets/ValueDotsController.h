@@ -5,13 +5,13 @@
 // SetVolumeCallback with the new level. The buttons are bound while enabled.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 class UIItem;

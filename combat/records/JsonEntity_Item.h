@@ -14,7 +14,10 @@
 #include "balance/types/EnumClass.h"
 #include "balance/types/ItemEnums.h"
 #include "balance/types/ItemStatEnums.h"
-#include "engine/json/JsonValue.h"
+
+namespace Engine {
+class JsonValue;
+}
 
 namespace Quenthal {
 

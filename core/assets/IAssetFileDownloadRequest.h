@@ -2,9 +2,10 @@
 // One file download on behalf of the asset cache.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Assets {
 

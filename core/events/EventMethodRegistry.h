@@ -5,13 +5,13 @@
 // Game code registers its methods at start-up, next to its types.
 
 #include <any>
-#include <functional>
 #include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel {
 class TypeInfo;

@@ -5,13 +5,13 @@
 // while the app runs in store-review mode.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/utility/SmartProperty.h"
 #include "engine/core/Event.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/StdFunction.h"
 
 namespace SocialIncentive {
 

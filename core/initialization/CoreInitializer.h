@@ -4,7 +4,6 @@
 // their declarations, creates them and starts them one at a time; stops
 // them in reverse order.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "core/initialization/CoreServiceInitializer.h"
 #include "core/initialization/IRemoteConfigHandler.h"
 #include "core/initialization/ServicesFacadeConfig.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Config {
 class Config;

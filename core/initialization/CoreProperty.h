@@ -4,11 +4,11 @@
 // The core class lists its properties once; the initializer writes services
 // into them by type.
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/reflection/TypeRegistry.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel {
 class IPluginsService;

@@ -3,7 +3,6 @@
 // one instance, the core property that publishes it, what it requires and
 // starts after, and its start and stop, synchronous or asynchronous.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 #include "core/ICoreService.h"
 #include "core/ServiceAttributes.h"
 #include "core/initialization/CoreProperty.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel {
 class PropertyTree;

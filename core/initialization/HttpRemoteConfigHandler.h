@@ -4,7 +4,6 @@
 // unless the section allows plain http (for local testing).
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "core/initialization/IRemoteConfigHandler.h"
 #include "engine/core/Handle.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 class GameObject;

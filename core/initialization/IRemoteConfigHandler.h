@@ -1,5 +1,6 @@
 #pragma once
-#include <functional>
+
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Initialization {
 

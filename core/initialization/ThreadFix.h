@@ -2,11 +2,11 @@
 // Runs callbacks handed over from any thread on the main thread, once each,
 // on the next frame.
 
-#include <functional>
 #include <mutex>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::HttpRemoteConfig {
 

@@ -3,7 +3,6 @@
 // a component on its own object under "NativeProxyParent", an object that
 // survives scene loads.
 
-#include <functional>
 #include <map>
 #include <string>
 #include <typeindex>
@@ -11,6 +10,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Native {
 

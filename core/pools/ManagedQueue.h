@@ -2,9 +2,10 @@
 // A first-in-first-out queue from which any element can be removed.
 
 #include <cstddef>
-#include <functional>
 #include <list>
 #include <optional>
+
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel {
 

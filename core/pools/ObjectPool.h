@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
+
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel {
 

@@ -4,13 +4,13 @@
 // with the template's scale when applyScale is set. TemplateObjectPoolOf<T>
 // hands out the copies' component T.
 
-#include <functional>
 #include <string>
 
 #include "core/pools/ObjectPool.h"
 #include "core/reflection/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel {
 

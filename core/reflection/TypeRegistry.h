@@ -26,7 +26,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -41,6 +40,7 @@
 #include <array>
 
 #include "core/utility/SortedVectorMap.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel {
 

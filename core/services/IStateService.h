@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "core/ICoreService.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::States {
 

@@ -1,10 +1,10 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <typeindex>
 #include <typeinfo>
 
 #include "core/ICoreService.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::UI {
 

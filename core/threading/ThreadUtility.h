@@ -10,13 +10,13 @@
 // callbacks. Anything else on the main thread may pump it as well.
 
 #include <atomic>
-#include <functional>
 #include <future>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "engine/core/FrameSystem.h"
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 class Runtime;

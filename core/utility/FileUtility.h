@@ -6,12 +6,13 @@
 // line and reads as missing.
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Utility {
 

@@ -4,10 +4,10 @@
 // written under a temporary name and moved into place only when complete.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/core/StdFunction.h"
 #include "engine/net/HttpResponse.h"
 
 namespace Engine {

@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +23,7 @@
 #include "core/web/IWebRequestPayload.h"
 #include "core/web/WebResponse.h"
 #include "engine/core/Event.h"
+#include "engine/core/StdFunction.h"
 #include "engine/net/HttpResponse.h"
 
 namespace Engine {

@@ -5,7 +5,6 @@
 // further back is dropped in favour of the later one. Only queued tasks take
 // part; the running task is never compared.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -19,6 +18,7 @@
 #include "core/worker/Task.h"
 #include "engine/core/LifetimeGuard.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Worker {
 

@@ -2,9 +2,10 @@
 // The platform's advertising-identifier request. The desktop has no
 // advertising identifier, so its request cannot start; tests put a fake in.
 
-#include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Privacy {
 

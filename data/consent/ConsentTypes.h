@@ -3,12 +3,12 @@
 // view answers, and the interfaces of the views and the status stores.
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Privacy {
 

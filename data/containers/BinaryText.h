@@ -3,11 +3,11 @@
 // text of the binary serializer's bytes, written at once or encoded on a
 // worker thread with the values captured at the call.
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/reflection/TypeRegistry.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Serialization {
 class AsyncEncoding;

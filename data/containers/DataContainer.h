@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +29,7 @@
 #include "data/containers/IReadonlyDataContainer.h"
 #include "data/properties/PropertyData.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Serialization {
 class AsyncEncoding;

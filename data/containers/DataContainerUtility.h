@@ -3,12 +3,12 @@
 // containers for other modules, and initializes lists of containers one
 // after another.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/containers/DataContainer.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Data {
 

@@ -4,7 +4,6 @@
 // reads server copies).
 
 #include <any>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "core/utility/Exceptions.h"
 #include "core/utility/SystemExceptions.h"
 #include "data/properties/PropertyData.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::Data {
 

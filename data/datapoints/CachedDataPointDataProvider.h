@@ -13,7 +13,6 @@
 // in the clear: their length and a short digest stand in for them.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +23,7 @@
 #include "data/providers/IProviderKeysCacheDataProvider.h"
 #include "data/providers/ProviderKeysCache.h"
 #include "engine/core/Event.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::DataPoints {
 

@@ -4,7 +4,6 @@
 // reply. A request that cannot be sent is answered with an error reply.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "data/datapoints/DataPointClientConfiguration.h"
 #include "data/datapoints/DataPointResponse.h"
 #include "engine/core/Event.h"
+#include "engine/core/StdFunction.h"
 #include "engine/net/HttpForm.h"
 
 namespace Orvandel::GameHost {

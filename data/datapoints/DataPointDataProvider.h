@@ -6,7 +6,6 @@
 // (the internal container by default).
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "data/providers/DictionaryDataProvider.h"
 #include "engine/core/Event.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::DataPoints {
 

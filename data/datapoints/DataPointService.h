@@ -3,7 +3,6 @@
 // owns the data-point client and finds the data-point provider of a
 // container through the data service.
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +14,7 @@
 #include "data/containers/IReadonlyDataContainer.h"
 #include "data/datapoints/IDataPointProviderSource.h"
 #include "data/datapoints/aliasing/DataPointAliasing.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::DataPoints {
 

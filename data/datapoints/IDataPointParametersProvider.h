@@ -3,11 +3,11 @@
 // it last saved it, plus free-form parameters of the same store.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/core/Event.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::DataPoints {
 

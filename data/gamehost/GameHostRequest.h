@@ -5,12 +5,12 @@
 // prototype.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/gamehost/IWebRequest.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::GameHost {
 

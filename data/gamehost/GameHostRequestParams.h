@@ -1,11 +1,11 @@
 #pragma once
 // A request waiting for the client's own session to start.
 
-#include <functional>
 #include <memory>
 
 #include "data/gamehost/GameHostRequestArgs.h"
 #include "data/gamehost/GameHostResponse.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::GameHost {
 

@@ -3,11 +3,12 @@
 // made once as a prototype; Create makes the request of each attempt.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::GameHost {
 

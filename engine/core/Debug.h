@@ -11,11 +11,11 @@
 // it was caught as the trace; other lines have an empty trace.
 
 #include <exception>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 

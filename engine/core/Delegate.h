@@ -14,17 +14,16 @@
 //  - an empty delegate stands for an omitted callback.
 
 #include <array>
-#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
 
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/StdFunction.h"
 #include "engine/core/Object.h"
 
 namespace Engine {
@@ -66,10 +65,7 @@ struct DelegateIdentity {
   }
 };
 
-inline uint64_t NextDelegateSerial() {
-  static std::atomic<uint64_t> serial{0};
-  return ++serial;
-}
+uint64_t NextDelegateSerial();
 }  // namespace detail
 
 template <class Signature>

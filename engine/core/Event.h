@@ -4,7 +4,6 @@
 // while it runs: a handler added during a raise is first called by the next
 // raise, and one removed during a raise is not called later in it.
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -43,8 +42,10 @@ class Event {
   }
 
   bool Contains(const Handler& handler) const {
-    return std::any_of(entries_.begin(), entries_.end(),
-                       [&](const auto& e) { return e->handler == handler; });
+    for (const auto& e : entries_) {
+      if (e->handler == handler) return true;
+    }
+    return false;
   }
   bool Empty() const { return entries_.empty(); }
   size_t Count() const { return entries_.size(); }

@@ -26,11 +26,12 @@
 
 #include <atomic>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 

@@ -4,10 +4,11 @@
 // start of the frame; callbacks run in the order they were posted.
 
 #include <atomic>
-#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 

@@ -18,10 +18,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 

@@ -13,9 +13,10 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 

@@ -1,4 +1,6 @@
 #pragma once
+
+#include "engine/core/StdFunction.h"
 // Run-wide state: statics that live for the whole process (an offline flag,
 // a counter, a table kept from the last reply). A class lists its run-wide
 // statics once, in a RunWide declared after them:
@@ -7,7 +9,6 @@
 // recorded static back to it. Production never calls Reset, so start-up is
 // unchanged; test fixtures call it so that no test's flags reach the next.
 
-#include <functional>
 
 namespace Engine {
 

@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -19,6 +18,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/StdFunction.h"
 #include "engine/core/Time.h"
 
 namespace Engine {

@@ -1,8 +1,9 @@
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
+
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 

@@ -12,11 +12,11 @@
 //   script->AddFrame([](InputScript& s) { s.ReleaseKey(KeyCode::A); });
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StdFunction.h"
 #include "engine/input/InputSource.h"
 
 namespace Engine {

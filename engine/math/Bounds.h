@@ -2,7 +2,6 @@
 // An axis-aligned box by its centre and half size (extents), as a mesh keeps
 // its bounds.
 
-#include <algorithm>
 
 #include "engine/math/Vector3.h"
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 
 namespace Engine {
 
@@ -24,7 +23,7 @@ struct Color {
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
   }
   static Color Lerp(Color x, Color y, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
+    t = t < 0 ? 0.0f : (t > 1 ? 1.0f : t);
     return LerpUnclamped(x, y, t);
   }
   static constexpr Color LerpUnclamped(Color x, Color y, float t) {

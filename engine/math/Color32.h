@@ -2,9 +2,9 @@
 // A colour with alpha in 8-bit components, as meshes store vertex colours.
 // From a float colour each component is clamped to 0..1 and rounded.
 
-#include <cmath>
 #include <cstdint>
 
+#include "engine/math/BuiltinMath.h"
 #include "engine/math/Color.h"
 
 namespace Engine {
@@ -23,7 +23,7 @@ struct Color32 {
   static uint8_t Byte(float v) {
     if (!(v > 0)) return 0;  // also NaN
     if (v >= 1) return 255;
-    return static_cast<uint8_t>(std::lround(v * 255.0f));
+    return static_cast<uint8_t>(BuiltinMath::LRound(v * 255.0f));
   }
 };
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <iterator>
 
 #include "engine/math/Vector2.h"
@@ -23,10 +22,11 @@ struct Rect {
     auto it = std::begin(points);
     float x0 = it->x, x1 = x0, y0 = it->y, y1 = y0;
     for (; it != std::end(points); ++it) {
-      x0 = std::min(x0, static_cast<float>(it->x));
-      x1 = std::max(x1, static_cast<float>(it->x));
-      y0 = std::min(y0, static_cast<float>(it->y));
-      y1 = std::max(y1, static_cast<float>(it->y));
+      const auto x = static_cast<float>(it->x), y = static_cast<float>(it->y);
+      if (x < x0) x0 = x;
+      if (x > x1) x1 = x;
+      if (y < y0) y0 = y;
+      if (y > y1) y1 = y;
     }
     return {x0, y0, x1 - x0, y1 - y0};
   }

@@ -1,5 +1,5 @@
 #pragma once
-#include <cmath>
+#include "engine/math/BuiltinMath.h"
 
 namespace Engine {
 
@@ -26,7 +26,7 @@ struct Vector2 {
   Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
   constexpr bool operator==(const Vector2&) const = default;
 
-  float magnitude() const { return std::sqrt(x * x + y * y); }
+  float magnitude() const { return BuiltinMath::Sqrt(x * x + y * y); }
   constexpr float sqrMagnitude() const { return x * x + y * y; }
   Vector2 normalized() const {
     float m = magnitude();

@@ -1,6 +1,4 @@
 #pragma once
-#include <cmath>
-
 #include "engine/math/Vector2.h"
 
 namespace Engine {
@@ -31,7 +29,7 @@ struct Vector3 {
   Vector3& operator*=(float s) { x *= s; y *= s; z *= s; return *this; }
   constexpr bool operator==(const Vector3&) const = default;
 
-  float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+  float magnitude() const { return BuiltinMath::Sqrt(x * x + y * y + z * z); }
   constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
   Vector3 normalized() const {
     float m = magnitude();

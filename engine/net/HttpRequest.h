@@ -3,12 +3,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StdFunction.h"
 #include "engine/net/HttpForm.h"
 #include "engine/net/HttpResponse.h"
 

@@ -7,9 +7,10 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <memory>
 #include <mutex>
+
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 

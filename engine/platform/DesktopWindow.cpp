@@ -1,5 +1,6 @@
 #include "engine/platform/DesktopWindow.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/audio/AudioSystem.h"

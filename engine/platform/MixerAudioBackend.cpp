@@ -1,6 +1,7 @@
 #include "engine/platform/MixerAudioBackend.h"
 
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 

@@ -11,9 +11,9 @@
 
 #include <SDL.h>
 
-#include <functional>
 #include <map>
 
+#include "engine/core/StdFunction.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSource.h"
 

@@ -7,6 +7,7 @@
 // on every machine and library version (no standard distributions).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/random/RandomSource.h"

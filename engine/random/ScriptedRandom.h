@@ -5,6 +5,7 @@
 // range; points are the results of InsideUnitCircle. A draw with nothing
 // scripted comes from a seeded stream, so unscripted draws stay repeatable.
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>

@@ -4,10 +4,11 @@
 // templates registered by path.
 
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 

@@ -3,7 +3,6 @@
 // its name at start-up; loading a scene runs its builder inside a build scope,
 // so Awake sees every value the builder set.
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/StdFunction.h"
 #include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Scene.h"
 

@@ -4,10 +4,10 @@
 // spans frames is tested by stepping a host, never by sleeping.
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 

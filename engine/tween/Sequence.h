@@ -7,8 +7,8 @@
 //  - intervals are pauses; callbacks run when the timeline passes them.
 // A tween's delay and loops are part of its length on the timeline.
 
-#include <functional>
 
+#include "engine/core/StdFunction.h"
 #include "engine/tween/SequenceCore.h"
 #include "engine/tween/Tween.h"
 

@@ -3,10 +3,10 @@
 // an ease and callbacks, and can sit inside another sequence).
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/StdFunction.h"
 #include "engine/tween/TweenCore.h"
 
 namespace Engine::detail {

@@ -7,11 +7,11 @@
 //
 // Settings are made before the tween runs (and before it joins a sequence).
 
-#include <functional>
 #include <memory>
 #include <utility>
 
 #include "engine/core/Object.h"
+#include "engine/core/StdFunction.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/TweenCore.h"

@@ -14,12 +14,12 @@
 // own, made only for the tweens that have them.
 
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
+#include "engine/core/StdFunction.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/TweenId.h"

@@ -10,11 +10,11 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/FrameSystem.h"
+#include "engine/core/StdFunction.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenIndex.h"

@@ -8,9 +8,9 @@
 // target: they stop, without callbacks, when it is destroyed.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
+#include "engine/core/StdFunction.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"

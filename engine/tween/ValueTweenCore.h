@@ -6,9 +6,9 @@
 //    value is, so several can move one value at once;
 //  - shaped tweens (punch, shake): start + an offset curve that ends at 0.
 
-#include <functional>
 #include <utility>
 
+#include "engine/core/StdFunction.h"
 #include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenMath.h"
 

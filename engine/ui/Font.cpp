@@ -166,7 +166,7 @@ Font::Font(Key, std::string name, std::unique_ptr<Impl> impl)
 
 Font::~Font() = default;
 
-std::shared_ptr<Font> Font::FromFiles(std::string name, const std::vector<std::filesystem::path>& files, int fontSize) {
+std::shared_ptr<Font> Font::FromFiles(std::string name, const std::vector<std::string>& files, int fontSize) {
   auto impl = std::make_unique<Impl>();
   impl->ownSize = fontSize > 0 ? fontSize : 32;
   if (FT_Init_FreeType(&impl->library) != 0) {
@@ -175,12 +175,12 @@ std::shared_ptr<Font> Font::FromFiles(std::string name, const std::vector<std::f
   }
   for (const auto& file : files) {
     FT_Face face = nullptr;
-    if (FT_New_Face(impl->library, file.string().c_str(), 0, &face) != 0 || !face) {
-      Debug::LogError("Font '" + name + "': cannot read font file " + file.string());
+    if (FT_New_Face(impl->library, file.c_str(), 0, &face) != 0 || !face) {
+      Debug::LogError("Font '" + name + "': cannot read font file " + file);
       continue;
     }
     if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
-      Debug::LogError("Font '" + name + "': no Unicode character map in " + file.string());
+      Debug::LogError("Font '" + name + "': no Unicode character map in " + file);
       FT_Done_Face(face);
       continue;
     }

@@ -13,7 +13,6 @@
 // Metrics are cached per size and style. Fonts are used from the main thread.
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,7 +56,7 @@ struct FixedFontMetrics {
 class Font {
  public:
   // Null (with an error line) when no file could be read as a font.
-  static std::shared_ptr<Font> FromFiles(std::string name, const std::vector<std::filesystem::path>& files,
+  static std::shared_ptr<Font> FromFiles(std::string name, const std::vector<std::string>& files,
                                          int fontSize = 32);
   static std::shared_ptr<Font> Fixed(std::string name, FixedFontMetrics metrics);
 

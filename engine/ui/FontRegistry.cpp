@@ -35,8 +35,8 @@ State& Registry() {
 std::shared_ptr<Font> LoadBuiltIn(std::string_view name) {
   for (const auto& builtIn : BuiltIns()) {
     if (name != builtIn.name) continue;
-    std::vector<std::filesystem::path> files;
-    for (const char* file : builtIn.files) files.push_back(Resources::Root() / "fonts" / file);
+    std::vector<std::string> files;
+    for (const char* file : builtIn.files) files.push_back((Resources::Root() / "fonts" / file).string());
     return Font::FromFiles(builtIn.name, files);
   }
   return nullptr;

@@ -7,11 +7,11 @@
 // popup's button actions. Every object sits on the UI layer the UI camera
 // draws.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/StdFunction.h"
 #include "engine/math/Vector3.h"
 
 namespace Quenthal {

@@ -3,9 +3,9 @@
 // so it counts as started from its creation and hands each event to an
 // output, by default the log ("AppsFlyer event <name> <values as JSON>").
 
-#include <functional>
 #include <string>
 
+#include "engine/core/StdFunction.h"
 #include "sdk/providers/IAppsFlyerBackend.h"
 
 namespace PM {

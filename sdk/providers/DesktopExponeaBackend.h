@@ -12,11 +12,11 @@
 // go first, followed by every customer parameter the event does not hold.
 // The desktop can always send, so nothing is ever queued.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StdFunction.h"
 #include "sdk/providers/IExponeaBackend.h"
 #include "sdk/providers/PropertyMap.h"
 

@@ -8,13 +8,13 @@
 // object of its own and a recorder; the row sets up whatever state its
 // operation reads, then calls it. Rows live in one file per event group.
 
-#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/StdFunction.h"
 #include "engine/testing/TestHost.h"
 #include "sdk/providers/PropertyMap.h"
 

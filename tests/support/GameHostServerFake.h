@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -18,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/StdFunction.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 namespace TestSupport {

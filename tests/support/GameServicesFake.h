@@ -4,12 +4,12 @@
 // later frame through the engine's main-thread queue (at once without a
 // running engine, or when `answerAtOnce` is set).
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/services/IPluginsService.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/StdFunction.h"
 
 namespace TestSupport {
 

@@ -6,13 +6,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/core/StdFunction.h"
 #include "tests/support/LoopbackHttpServer.h"
 
 namespace TestSupport {

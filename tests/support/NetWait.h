@@ -7,9 +7,9 @@
 // there.
 
 #include <chrono>
-#include <functional>
 #include <thread>
 
+#include "engine/core/StdFunction.h"
 #include "engine/testing/TestHost.h"
 
 namespace TestSupport {

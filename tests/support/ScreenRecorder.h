@@ -12,12 +12,12 @@
 // It goes with the popup's object. Main thread.
 
 #include <cstdint>
-#include <functional>
 
 #include "app/popups/PopupController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StdFunction.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal::Testing {

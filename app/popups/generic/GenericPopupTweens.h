@@ -13,11 +13,11 @@
 // Main thread.
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StdFunction.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Sprite.h"

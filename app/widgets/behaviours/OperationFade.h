@@ -8,10 +8,10 @@
 //   callback runs at most once at its end; destroying the component stops
 //   the fade, so the end never reaches a destroyed sprite.
 
-#include <functional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StdFunction.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {

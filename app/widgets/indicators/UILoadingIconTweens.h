@@ -12,12 +12,12 @@
 //   - With forceTween, 0.1 s of real time after each start, a swing stopped
 //     from outside is started again.
 
-#include <functional>
 #include <vector>
 
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StdFunction.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/ClippedSprite.h"

@@ -15,12 +15,12 @@
 //     fades and the breathing loop; its tiles still fade.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "app/widgets/woven/UIWovenRow.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/StdFunction.h"
 #include "engine/math/Color.h"
 #include "engine/ui/SlicedSprite.h"
 

@@ -3,9 +3,10 @@
 // through the assets service, and the bundle once it is in memory.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
+
+#include "engine/core/StdFunction.h"
 
 namespace Engine {
 class ContentBundle;

@@ -14,7 +14,6 @@
 // GetAssetBundleForID (a scene in a bundle goes by its lower-case name).
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "core/assets/download/DownloadAssetHelper.h"
 #include "core/config/OrderedMap.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StdFunction.h"
 
 namespace DownloadAssetsManagerSpace {
 

@@ -12,7 +12,6 @@
 // alive while it runs; a step that raises ends the request with failure; the
 // callers hear back exactly once, also when the assignment is dropped.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +24,7 @@
 #include "data/datapoints/aliasing/AssignAliasRequest.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::DataPoints {
 class DataPointClient;

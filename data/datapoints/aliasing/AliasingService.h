@@ -3,11 +3,11 @@
 // to. Created by type name from an aliasing service definition of the
 // "dataPointService" section.
 
-#include <functional>
 #include <string>
 
 #include "data/datapoints/DataPointConfigNode.h"
 #include "engine/core/Event.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::DataPoints::Aliasing {
 

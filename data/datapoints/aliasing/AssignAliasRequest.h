@@ -1,12 +1,12 @@
 #pragma once
 // The alias assignment under way (at most one at a time).
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/datapoints/aliasing/AssignAliasArgs.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::DataPoints::Aliasing {
 

@@ -12,7 +12,6 @@
 // copies of the player's data, handed to the data service, and the player's
 // choice decides where the aliases point afterwards.
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +27,7 @@
 #include "data/datapoints/aliasing/AssignAliasRequest.h"
 #include "data/datapoints/aliasing/PendingAliasRemovals.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel::DataPoints {
 class DataPointClient;

@@ -5,7 +5,6 @@
 // opening (a data-point container opens only after its download); a request
 // that succeeds is forgotten, one that fails again stays remembered.
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "data/datapoints/aliasing/AliasArgs.h"
 #include "data/datapoints/aliasing/AssignAliasData.h"
 #include "engine/core/LifetimeGuard.h"
+#include "engine/core/StdFunction.h"
 
 namespace Orvandel {
 template <class T>
