@@ -56,6 +56,8 @@ std::filesystem::path ChooseDataFolder() {
   return folder;
 }
 
+bool StartFailed() { return gStartFailed; }
+
 int ExitCode() {
   if (!gStartFailed) return 0;
   std::cerr << "quenthal: the module core could not start (the log above says why); the game cannot run\n";

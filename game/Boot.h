@@ -22,5 +22,7 @@ void Boot(Engine::Runtime& runtime);
 // After the frame loop: 0, or 1 (with the reason on standard error) when the
 // module core failed to start.
 int ExitCode();
+// Whether the module core failed to start, telling nobody.
+bool StartFailed();
 
 }  // namespace Quenthal

@@ -127,12 +127,14 @@ int main(int argc, char** argv) {
     if (window->WriteScreenshot(args.screenshot)) Engine::Debug::Log("Quenthal: screenshot written to " + args.screenshot);
     else code = 1;
   }
+  // Told before the core's reset: after it, the log would read and parse
+  // the whole configuration document again for this one line.
+  if (code == 0 && !Quenthal::StartFailed())
+    Engine::Debug::Log("Quenthal: ran " + std::to_string(runtime.GetTime().frameCount) + " frames, quit cleanly");
   // The core's services go while the engine they live on is still there.
   Orvandel::Core::Reset();
   int exitCode = Quenthal::ExitCode();
   if (exitCode == 0) exitCode = code;
-  if (exitCode == 0)
-    Engine::Debug::Log("Quenthal: ran " + std::to_string(runtime.GetTime().frameCount) + " frames, quit cleanly");
   window.reset();
   gRuntime = nullptr;
   return exitCode;

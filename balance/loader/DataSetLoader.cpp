@@ -67,7 +67,7 @@ void DataSetLoader::TryToPrepareData() {
     case Copy::BuiltIn: {
       DebugLine("Trying to prepare local set of data.");
       Retrieved builtIn = BuiltIn();
-      PrepareAndApply(builtIn, ParseObject(builtIn.text));
+      PrepareAndApply(builtIn, ParseCopy(builtIn));
       return;
     }
     case Copy::Default:
@@ -94,7 +94,7 @@ void DataSetLoader::PrepareRemoteSource() {
       DebugLine("Plugin Manager isn't ready. Cached data will be used until PM is ready to tell whether a newer "
                 "revision exists.");
     }
-    Parsed parsed = ParseObject(copy.text);
+    Parsed parsed = ParseCopy(copy);
     // Before the apply step, as designed: the tables fill at once and the
     // whole choice runs again at readiness.
     SubscribeToReadiness();
@@ -116,7 +116,7 @@ void DataSetLoader::PrepareRemoteSource() {
                  false, cached);
     return;
   }
-  Parsed remoteParsed = ParseObject(remote.text);
+  Parsed remoteParsed = ParseCopy(remote);
   if (!remoteParsed.root) {
     RefuseRemote(remote, fmt::format("does not parse to an object ({})", remoteParsed.why), false, cached);
     return;
@@ -183,7 +183,7 @@ void DataSetLoader::RefuseRemote(const Retrieved& remote, const std::string& why
     PrepareAndApply({cached, Copy::Cache}, ParseObject(cached));
   } else if (remote.from != Copy::BuiltIn) {
     Retrieved builtIn = BuiltIn();
-    PrepareAndApply(builtIn, ParseObject(builtIn.text));
+    PrepareAndApply(builtIn, ParseCopy(builtIn));
   }
 }
 
@@ -247,6 +247,14 @@ DataSetLoader::Retrieved DataSetLoader::BuiltIn() {
 }
 
 // ---------------------------------------------------------------- preparing
+
+DataSetLoader::Parsed DataSetLoader::ParseCopy(const Retrieved& copy) {
+  if (copy.from != Copy::BuiltIn) return ParseObject(copy.text);
+  // The start applies the built-in text and applies it again when the
+  // plug-in manager is ready: it is parsed once and copied after.
+  if (!builtInParse_ || builtInParse_->text != copy.text) builtInParse_ = ParsedText{copy.text, ParseObject(copy.text)};
+  return builtInParse_->parsed;
+}
 
 void DataSetLoader::PrepareJSON(const std::string& json) { Prepare(json, ParseObject(json), "given"); }
 

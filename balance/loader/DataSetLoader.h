@@ -115,6 +115,8 @@ class DataSetLoader : public Engine::Behaviour {
   };
   Retrieved Remote();
   Retrieved BuiltIn();
+  // The copy's text read as a document; the built-in text is parsed once.
+  Parsed ParseCopy(const Retrieved& copy);
   // Prepares the text and, when it is a document, applies it; on a refusal
   // the document and revision before it come back and the answer is false.
   bool PrepareAndApply(const Retrieved& copy, Parsed parsed);
@@ -136,6 +138,11 @@ class DataSetLoader : public Engine::Behaviour {
 
   Settings settings_;
   Copy appliedCopy_ = Copy::Default;
+  struct ParsedText {
+    std::string text;
+    Parsed parsed;
+  };
+  std::optional<ParsedText> builtInParse_;
 };
 
 }  // namespace Quenthal

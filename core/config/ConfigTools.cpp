@@ -1,8 +1,11 @@
 #include "core/config/ConfigTools.h"
 
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "core/config/ConfigHash.h"
 #include "core/json/InvalidJsonFormatException.h"
@@ -139,12 +142,39 @@ std::shared_ptr<Config> ConfigTools::LoadConfigFromFile() { return LoadConfig(Lo
 std::optional<std::string> ConfigTools::LoadConfigText() {
   std::string path = RelativeConfigPath;
   path.resize(path.size() - std::string_view(".json").size());
+  DocumentText seen;
+  struct stat status {};
+  if (auto file = ::Engine::Resources::Locate(path); file && ::stat(file->c_str(), &status) == 0) {
+    seen.file = file->string();
+    seen.device = status.st_dev;
+    seen.inode = status.st_ino;
+    seen.size = status.st_size;
+    seen.modifiedSeconds = status.st_mtim.tv_sec;
+    seen.modifiedNanoseconds = status.st_mtim.tv_nsec;
+  }
+  const auto& last = lastDocumentText_;
+  if (last && seen.size >= 0 && last->file == seen.file && last->device == seen.device && last->inode == seen.inode &&
+      last->size == seen.size && last->modifiedSeconds == seen.modifiedSeconds &&
+      last->modifiedNanoseconds == seen.modifiedNanoseconds) {
+    isConfigFileUnchanged_ = last->digest == GetConfigHash();
+    return last->text;
+  }
+  lastDocumentText_.reset();
   auto text = ::Engine::Resources::LoadText(path);
   if (!text || text->empty()) {
     Log::Warning("Local config not found");
     return std::nullopt;
   }
-  isConfigFileUnchanged_ = ValidateHash(*text);
+  seen.digest = GetChecksum(*text);
+  isConfigFileUnchanged_ = seen.digest == GetConfigHash();
+  // Only a file identified before the read is known again later, and only
+  // one not written in the last seconds: a file time is coarse, so a file
+  // rewritten right after this read could still show the same time and size.
+  const bool settled = seen.modifiedSeconds + 2 <= static_cast<long long>(std::time(nullptr));
+  if (seen.size >= 0 && static_cast<long long>(text->size()) == seen.size && settled) {
+    seen.text = *text;
+    lastDocumentText_ = std::move(seen);
+  }
   return text;
 }
 

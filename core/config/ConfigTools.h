@@ -75,6 +75,17 @@ class ConfigTools {
   static inline std::exception_ptr lastLoadFault_;
   static inline bool isConfigFileUnchanged_ = false;
   static inline std::optional<std::string> hashOverride_;
+  // The built-in document as last read, with what identified its file and
+  // its digest: the logger and every core after a reset ask for it again,
+  // and the file is read again only when it changed.
+  struct DocumentText {
+    std::string file;
+    unsigned long long device = 0, inode = 0;
+    long long size = -1, modifiedSeconds = 0, modifiedNanoseconds = 0;
+    std::string text;
+    std::string digest;
+  };
+  static inline std::optional<DocumentText> lastDocumentText_;
 };
 
 }  // namespace Orvandel::Config

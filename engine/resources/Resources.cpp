@@ -3,7 +3,6 @@
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <unistd.h>
 
 #include "engine/core/Debug.h"
@@ -24,10 +23,14 @@ std::optional<fs::path>& RootOverride() {
   return root;
 }
 
-fs::path ExecutableFolder() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path{} : exe.parent_path();
+// The program's own file does not move while it runs: asked once.
+const fs::path& ExecutableFolder() {
+  static const fs::path folder = [] {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path{} : exe.parent_path();
+  }();
+  return folder;
 }
 
 std::map<std::string, Templates::Builder, std::less<>>& TemplateMap() {
@@ -81,11 +84,17 @@ bool Resources::Exists(std::string_view path) { return Locate(path).has_value();
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   auto file = Locate(path);
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
+  std::ifstream in(*file, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // One read into a string of the file's size, instead of a growing stream
+  // copied once more at the end.
+  const std::streamoff size = in.tellg();
+  if (size < 0 || !in.seekg(0)) return std::nullopt;
+  std::string text(static_cast<size_t>(size), '\0');
+  in.read(text.data(), size);
+  // A file cut short meanwhile gives what it still holds, as a stream would.
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
 }
 
 void Templates::Register(const std::string& path, Builder builder) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include "core/logging/Log.h"
@@ -31,7 +31,9 @@ std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, st
     return nullptr;
   }
   std::vector<Engine::SpriteDefinition> definitions;
-  std::set<std::string> seen;
+  definitions.reserve(sprites->Items().size());
+  std::unordered_set<std::string> seen;
+  seen.reserve(sprites->Items().size());
   for (const auto& sprite : sprites->Items()) {
     const Engine::JsonValue* spriteName = sprite.IsObject() ? sprite.Find("name") : nullptr;
     const Engine::JsonValue* width = sprite.IsObject() ? sprite.Find("width") : nullptr;
@@ -40,7 +42,7 @@ std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, st
       error = "a sprite has no name";
       return nullptr;
     }
-    const std::string n = spriteName->AsString();
+    std::string n = spriteName->AsString();
     if (!seen.insert(n).second) {
       error = "sprite \"" + n + "\" appears twice";
       return nullptr;
@@ -50,7 +52,7 @@ std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, st
       error = "sprite \"" + n + "\" needs a width and height above 0";
       return nullptr;
     }
-    definitions.push_back(Engine::SpriteDefinition::Centered(n, width->AsFloat(), height->AsFloat()));
+    definitions.push_back(Engine::SpriteDefinition::Centered(std::move(n), width->AsFloat(), height->AsFloat()));
   }
   return std::make_shared<Engine::SpriteCollection>(name->AsString(), std::move(definitions));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "core/config/ConfigNode.h"
@@ -177,6 +179,50 @@ TEST_F(ConfigPatchTest, RefusedPatches) {
     EXPECT_EQ(File("lastPatch.json"), storedBefore) << c.title;
     EXPECT_EQ(Value("servicesFacade/initializeCoreAutomatically"), "false") << c.title;
   }
+}
+
+// The built-in document is read again only when its file changed. A file
+// time is coarse: a file written a moment ago is read again even when its
+// rewrite shows the same time and size.
+TEST_F(ConfigPatchTest, TheDocumentIsReadAgainOnlyWhenItsFileChanged) {
+  const std::string first = R"({"servicesFacade":{"initializeCoreAutomatically":false},"x":{"a":"1"}})";
+  const std::string second = R"({"servicesFacade":{"initializeCoreAutomatically":false},"x":{"a":"2"}})";
+  ASSERT_EQ(first.size(), second.size());
+  const auto file = resources.Path() / "Core" / "config.json";
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const auto longAgo = now - std::chrono::hours(2);
+  struct Case {
+    const char* title;
+    std::filesystem::file_time_type written;   // the file's time when first read
+    std::filesystem::file_time_type rewritten;  // its time after the rewrite
+    const char* seen;                           // x/a after the rewrite
+  };
+  const Case cases[] = {
+      {"written a moment ago, rewritten under the same time", now, now, "2"},
+      {"settled, rewritten at another time", longAgo, longAgo + std::chrono::minutes(1), "2"},
+      {"settled, rewritten under the same time and size", longAgo, longAgo, "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    WriteConfig(first);
+    std::filesystem::last_write_time(file, c.written);
+    ConfigTools::ResetConfigCache();
+    EXPECT_EQ(Value("x/a"), "1");
+    WriteConfig(second);
+    std::filesystem::last_write_time(file, c.rewritten);
+    ConfigTools::ResetConfigCache();
+    EXPECT_EQ(Value("x/a"), c.seen);
+  }
+  // The document known again (the first text, from the last case) is still
+  // judged against the digest in force.
+  ConfigTools::OverrideConfigHash(ConfigTools::GetChecksum(first));
+  ConfigTools::ResetConfigCache();
+  (void)ConfigTools::LoadConfig();
+  EXPECT_TRUE(ConfigTools::IsHashValid());
+  ConfigTools::OverrideConfigHash(ConfigTools::GetChecksum(second));
+  ConfigTools::ResetConfigCache();
+  (void)ConfigTools::LoadConfig();
+  EXPECT_FALSE(ConfigTools::IsHashValid());
 }
 
 TEST_F(ConfigPatchTest, AnUnreadableStoredPatchIsDroppedAtStart) {
