@@ -690,11 +690,18 @@ struct WindowRenderer::Impl {
   void Order() {
     keys.clear();
     size_t total = 0;
+    bool inCreationOrder = true;
     for (size_t i = 0; i < items.size(); ++i) {
       if (items[i].indexCount == 0) continue;
+      if (!keys.empty()) inCreationOrder &= items[keys.back().item].order <= items[i].order;
       keys.push_back({MakeDrawKey(items[i].z, items[i].order), static_cast<uint32_t>(i)});
       total += items[i].indexCount;
     }
+    // Gathered in creation order (as objects mostly are), the stable sort
+    // keeps that order among equal depths by itself: sorting by depth alone
+    // gives the same order in fewer passes.
+    if (inCreationOrder)
+      for (DrawKey& k : keys) k.key &= ~uint64_t{0xFFFFFFFF};
     SortDrawKeys(keys, keyScratch);
     sorted.resize(keys.size());
     indices.Clear();
