@@ -193,8 +193,7 @@ struct WindowRenderer::Impl {
   std::vector<uint32_t> scratchIndices;  // of the items that are not only quads, in gather order
   FrameArray<uint32_t> indices;          // in draw order
   std::vector<Item> items;
-  std::vector<DrawKey> keys, keyScratch;
-  std::vector<Item> sorted;
+  std::vector<DrawKey> keys, keyScratch;  // the items that draw, in draw order
   std::vector<Rect> clips;  // world rectangles
   std::unordered_map<int, TextCache> texts;  // by text mesh instance id
   // Finding a component's kind with dynamic_cast on every component of every
@@ -685,8 +684,8 @@ struct WindowRenderer::Impl {
     Order();
   }
 
-  // Puts the items that draw anything in draw order and writes their indices
-  // in that order.
+  // Puts the items that draw anything in draw order (the keys, which the
+  // items stay beside) and writes their indices in that order.
   void Order() {
     keys.clear();
     size_t total = 0;
@@ -703,12 +702,11 @@ struct WindowRenderer::Impl {
     if (inCreationOrder)
       for (DrawKey& k : keys) k.key &= ~uint64_t{0xFFFFFFFF};
     SortDrawKeys(keys, keyScratch);
-    sorted.resize(keys.size());
     indices.Clear();
     uint32_t* out = indices.Append(total);
     uint32_t written = 0;
     for (size_t k = 0; k < keys.size(); ++k) {
-      Item& item = sorted[k] = items[keys[k].item];
+      Item& item = items[keys[k].item];
       uint32_t* at = out + written;
       if (item.quads) {
         for (uint32_t i = 0, v = item.firstVertex; i < item.indexCount; i += 6, v += 4) {
@@ -725,7 +723,6 @@ struct WindowRenderer::Impl {
       item.firstIndex = written;
       written += item.indexCount;
     }
-    items.swap(sorted);
   }
 
   // ---- submission ----------------------------------------------------------
@@ -775,9 +772,10 @@ struct WindowRenderer::Impl {
     // What lies behind the camera is not seen (as the UI's hit tests skip it).
     const float nearest = camera.GetTransform()->Position().z;
     const auto sees = [&](const Item& item) { return camera.SeesLayer(item.layer) && item.z >= nearest; };
+    const auto drawn = [&](size_t k) -> const Item& { return items[keys[k].item]; };
     size_t i = 0;
-    while (i < items.size()) {
-      const Item& first = items[i];
+    while (i < keys.size()) {
+      const Item& first = drawn(i);
       if (!sees(first) || !first.shader) {
         ++i;
         continue;
@@ -785,10 +783,12 @@ struct WindowRenderer::Impl {
       // Consecutive items of one picture, shader and clip are one call.
       uint32_t count = first.indexCount;
       size_t j = i + 1;
-      while (j < items.size() && items[j].texture == first.texture && items[j].shader == first.shader &&
-             items[j].wide == first.wide && items[j].clip == first.clip && sees(items[j])) {
-        count += items[j].indexCount;
-        ++j;
+      for (; j < keys.size(); ++j) {
+        const Item& next = drawn(j);
+        if (next.texture != first.texture || next.shader != first.shader || next.wide != first.wide ||
+            next.clip != first.clip || !sees(next))
+          break;
+        count += next.indexCount;
       }
       if (first.shader != bound) {
         bound = first.shader;
@@ -828,14 +828,14 @@ void WindowRenderer::Draw(int width, int height) {
   r.Gather();
   r.glyphs.Upload();
   stats_ = {};
-  stats_.items = static_cast<int>(r.items.size());
+  stats_.items = static_cast<int>(r.keys.size());
   stats_.pictureLoads = r.pictures.TakeLoadCount();
 
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
   glClear(GL_COLOR_BUFFER_BIT);
-  if (r.items.empty()) return;
+  if (r.keys.empty()) return;
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
