@@ -3,9 +3,12 @@
 #include "engine/platform/GlFunctions.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/particles/TrailRenderer.h"
+#include "engine/platform/DrawOrder.h"
 #include "engine/platform/GlyphAtlas.h"
 #include "engine/platform/PictureCache.h"
 #include "engine/platform/ShaderLibrary.h"
@@ -53,7 +57,12 @@ struct WideVertex {
   float uv1[4], uv2[4], uv3[4];
 };
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+// Rounds half away from zero as lround does (exactly: a float below 256 plus
+// one half is exact in double), without the library call per channel.
+uint8_t Byte(float v) {
+  const float x = std::clamp(v, 0.0f, 1.0f) * 255.0f;
+  return static_cast<uint8_t>(x >= 0 ? static_cast<int>(static_cast<double>(x) + 0.5) : 0);  // NaN gives 0
+}
 Rgba8 Pack(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 // What the renderer draws of a component, by its dynamic type.
@@ -91,9 +100,11 @@ struct Item {
   GLuint texture;
   const ShaderProgram* shader;
   int clip;  // index into the frame's clip rectangles, -1 for none
-  uint32_t firstIndex = 0;
+  uint32_t firstIndex = 0;  // gathering: into the scratch indices; sorted: into the frame's indices
   uint32_t indexCount = 0;
-  bool wide = false;  // indices into the wide vertices
+  uint32_t firstVertex = 0;
+  bool wide = false;   // indices into the wide vertices
+  bool quads = false;  // only quads from firstVertex on: its indices follow from them, none are kept
 };
 
 // The components of one active object that draw, each the first of its kind
@@ -106,6 +117,37 @@ struct Drawable {
   MeshFilter* filter = nullptr;
   MeshRenderer* meshRenderer = nullptr;
   TrailRenderer* trail = nullptr;
+};
+
+// A growing array of plain values written in place: Append makes room and
+// hands it out unset, and the storage is kept from frame to frame, so
+// filling it costs no check per element and no clearing.
+template <class T>
+class FrameArray {
+  static_assert(std::is_trivially_copyable_v<T>);
+
+ public:
+  T* Append(size_t n) {
+    if (size_ + n > capacity_) Grow(size_ + n);
+    T* at = data_.get() + size_;
+    size_ += n;
+    return at;
+  }
+  void Clear() { size_ = 0; }
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const T* data() const { return data_.get(); }
+
+ private:
+  void Grow(size_t atLeast) {
+    capacity_ = std::max({atLeast, capacity_ * 2, size_t{256}});
+    auto grown = std::make_unique_for_overwrite<T[]>(capacity_);
+    if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_ * sizeof(T));
+    data_ = std::move(grown);
+  }
+
+  std::unique_ptr<T[]> data_;
+  size_t size_ = 0, capacity_ = 0;
 };
 
 // A vertex array with its own growing buffer.
@@ -146,43 +188,36 @@ struct WindowRenderer::Impl {
   GLuint ibo = 0;
   size_t indexCapacity = 0;  // bytes
 
-  std::vector<Vertex> vertices;
+  FrameArray<Vertex> vertices;
   std::vector<WideVertex> wideVertices;
-  std::vector<uint32_t> scratchIndices;  // per item, in gather order
-  std::vector<uint32_t> indices;         // in draw order
+  std::vector<uint32_t> scratchIndices;  // of the items that are not only quads, in gather order
+  FrameArray<uint32_t> indices;          // in draw order
   std::vector<Item> items;
-  struct SortKey {
-    float z;
-    int order;
-    uint32_t item;
-  };
-  std::vector<SortKey> keys;
-  std::vector<Item> sorted;
+  std::vector<DrawKey> keys, keyScratch;  // the items that draw, in draw order
   std::vector<Rect> clips;  // world rectangles
   std::unordered_map<int, TextCache> texts;  // by text mesh instance id
   // Finding a component's kind with dynamic_cast on every component of every
   // object each frame costs more than the rest of the gathering; the kinds
-  // of a type are found once.
+  // of a type are found once. Runs of one type skip the lookup.
   std::unordered_map<const std::type_info*, uint16_t> kinds;
+  const std::type_info* lastType = nullptr;
+  uint16_t lastKind = 0;
   std::vector<Drawable> drawables;
   std::vector<std::pair<const Transform*, int>> containers;  // scroll contents and their clip
   std::vector<int> liveTexts;
   const ShaderProgram* defaultShader = nullptr;  // this frame's
-  struct PictureKey {
-    const SpriteCollection* collection;
-    int spriteId;
-    bool operator==(const PictureKey&) const = default;
+  // The pictures of one sprite collection, by sprite id.
+  struct CollectionPictures {
+    std::string name;  // of the collection they were found for
+    uint64_t checkedFrame = 0;
+    std::vector<SpritePicture> byId;
+    std::vector<bool> known;
   };
-  struct PictureKeyHash {
-    size_t operator()(const PictureKey& k) const {
-      return std::hash<const void*>()(k.collection) ^ (static_cast<size_t>(k.spriteId) * 0x9E3779B97F4A7C15ull);
-    }
-  };
-  struct KnownPicture {
-    std::string collection;
-    SpritePicture picture;
-  };
-  std::unordered_map<PictureKey, KnownPicture, PictureKeyHash> spritePictures;
+  std::unordered_map<const SpriteCollection*, CollectionPictures> collectionPictures;
+  // Consecutive sprites mostly share a collection.
+  const SpriteCollection* lastCollection = nullptr;
+  CollectionPictures* lastPictures = nullptr;
+  uint64_t frame = 0;
 
   Impl() {
     glGenBuffers(1, &ibo);
@@ -217,6 +252,13 @@ struct WindowRenderer::Impl {
   }
 
   uint16_t KindOf(const Component& c) {
+    const std::type_info* type = &typeid(c);
+    if (type == lastType) return lastKind;
+    lastType = type;
+    lastKind = FindKind(c);
+    return lastKind;
+  }
+  uint16_t FindKind(const Component& c) {
     auto [it, fresh] = kinds.try_emplace(&typeid(c), 0);
     if (fresh) {
       uint16_t kind = 0;
@@ -237,28 +279,42 @@ struct WindowRenderer::Impl {
   // ---- gathering -----------------------------------------------------------
 
   Item& Begin(const Component& c, float z, GLuint texture, const ShaderProgram* shader, int clip) {
-    items.push_back({z, c.GetInstanceID(), c.GetGameObject()->Layer(), texture, shader, clip,
-                     static_cast<uint32_t>(scratchIndices.size()), 0});
-    return items.back();
+    Item& item = items.emplace_back();
+    item.z = z;
+    item.order = c.GetInstanceID();
+    item.layer = c.GetGameObject()->Layer();
+    item.texture = texture;
+    item.shader = shader;
+    item.clip = clip;
+    item.firstIndex = static_cast<uint32_t>(scratchIndices.size());
+    item.firstVertex = static_cast<uint32_t>(vertices.size());
+    return item;
   }
 
-  uint32_t Push(const Frame2D& f, float x, float y, float u, float v, Rgba8 color) {
-    Vertex& vx = vertices.emplace_back();
+  static void Set(Vertex& vx, const Frame2D& f, float x, float y, float u, float v, Rgba8 color) {
     f.Map(x, y, vx.x, vx.y);
     vx.u = u;
     vx.v = v;
     vx.color = color;
-    return static_cast<uint32_t>(vertices.size() - 1);
   }
 
-  // A quad from local (x0, y0)-(x1, y1) with picture coordinates (u0, v0)-(u1, v1).
+  uint32_t Push(const Frame2D& f, float x, float y, float u, float v, Rgba8 color) {
+    const auto at = static_cast<uint32_t>(vertices.size());
+    Set(*vertices.Append(1), f, x, y, u, v, color);
+    return at;
+  }
+
+  // A quad from local (x0, y0)-(x1, y1) with picture coordinates (u0, v0)-(u1, v1):
+  // lower left, lower right, upper right, upper left.
   void Quad(Item& item, const Frame2D& f, float x0, float y0, float x1, float y1, float u0, float v0, float u1,
             float v1, Rgba8 color) {
-    const uint32_t a = Push(f, x0, y0, u0, v0, color);
-    const uint32_t b = Push(f, x1, y0, u1, v0, color);
-    const uint32_t c = Push(f, x1, y1, u1, v1, color);
-    const uint32_t d = Push(f, x0, y1, u0, v1, color);
-    scratchIndices.insert(scratchIndices.end(), {a, b, c, a, c, d});
+    assert(item.quads || item.indexCount == 0);  // an item is all quads or all indexed
+    Vertex* v = vertices.Append(4);
+    Set(v[0], f, x0, y0, u0, v0, color);
+    Set(v[1], f, x1, y0, u1, v0, color);
+    Set(v[2], f, x1, y1, u1, v1, color);
+    Set(v[3], f, x0, y1, u0, v1, color);
+    item.quads = true;
     item.indexCount += 6;
   }
 
@@ -294,32 +350,48 @@ struct WindowRenderer::Impl {
     return found;
   }
 
-  // The picture of a sprite's current definition, without building its name
-  // every frame.
-  SpritePicture PictureOf(const Sprite& sprite) {
+  // The picture of a sprite's current definition `def`, without building
+  // its name every frame.
+  SpritePicture PictureOf(const Sprite& sprite, const SpriteDefinition& def) {
     const SpriteCollection* collection = sprite.Collection().get();
-    const PictureKey key{collection, sprite.SpriteId()};
-    auto it = spritePictures.find(key);
-    // A collection freed and another made at its address is told by its name.
-    if (it != spritePictures.end() && collection && it->second.collection == collection->Name())
-      return it->second.picture;
-    const SpriteDefinition* def = sprite.CurrentSprite();
-    const std::string name = collection ? collection->Name() : std::string();
-    const SpritePicture picture = pictures.Find(name, def ? def->name : std::string());
-    spritePictures[key] = {name, picture};
-    return picture;
+    if (collection != lastCollection) {
+      CollectionPictures& entry = collectionPictures[collection];
+      // A collection freed and another made at its address is told by its
+      // name; nothing is freed while a frame gathers, so once a frame will do.
+      if (entry.checkedFrame != frame) {
+        entry.checkedFrame = frame;
+        if (entry.name != collection->Name()) {
+          entry.name = collection->Name();
+          entry.byId.clear();
+          entry.known.clear();
+        }
+      }
+      lastCollection = collection;
+      lastPictures = &entry;
+    }
+    CollectionPictures& entry = *lastPictures;
+    const auto id = static_cast<size_t>(sprite.SpriteId());
+    if (id >= entry.known.size()) {
+      entry.known.resize(id + 1);
+      entry.byId.resize(id + 1);
+    }
+    if (!entry.known[id]) {
+      entry.byId[id] = pictures.Find(entry.name, def.name);
+      entry.known[id] = true;
+    }
+    return entry.byId[id];
   }
 
   void GatherSprite(const Sprite& sprite, uint16_t kind, int clip) {
     const SpriteDefinition* def = sprite.CurrentSprite();
     if (!def || sprite.Alpha() <= 0) return;
-    const SpritePicture picture = PictureOf(sprite);
+    const SpritePicture picture = PictureOf(sprite, *def);
     Rect uv = picture.wholePicture ? Rect{0, 0, 1, 1} : def->uv;
     Color tint = sprite.GetColor();
     if (picture.placeholder) tint = {picture.tint.r * tint.r, picture.tint.g * tint.g, picture.tint.b * tint.b, tint.a};
     const Rgba8 color = Pack(tint);
     const Frame2D f(*sprite.GetTransform());
-    Item& item = Begin(sprite, sprite.Depth(), picture.texture, defaultShader, clip);
+    Item& item = Begin(sprite, f.origin.z, picture.texture, defaultShader, clip);  // the sprite's depth
 
     const Rect r = sprite.LocalBounds();
     if (r.width <= 0 || r.height <= 0) return;
@@ -379,7 +451,7 @@ struct WindowRenderer::Impl {
     bool remap = false;
     Color placeholderTint = Color::white();
     if (const SpriteDefinition* def = sprite ? sprite->CurrentSprite() : nullptr) {
-      const SpritePicture picture = PictureOf(*sprite);
+      const SpritePicture picture = PictureOf(*sprite, *def);
       texture = picture.texture;
       // A missing picture keeps the colour that tells it apart, as its quads would.
       if (picture.placeholder) placeholderTint = {picture.tint.r, picture.tint.g, picture.tint.b, 1};
@@ -406,7 +478,7 @@ struct WindowRenderer::Impl {
       const Color color = i < mesh.colors32.size() ? mesh.colors32[i].ToColor() : Color::white();
       v.color = Pack(color * placeholderTint);
       if (!item.wide) {
-        vertices.push_back(v);
+        *vertices.Append(1) = v;
         continue;
       }
       WideVertex& w = wideVertices.emplace_back();
@@ -543,7 +615,7 @@ struct WindowRenderer::Impl {
       const UIScrollArea* area = nullptr;
       for (const auto& owned : o->Components()) {
         Component* c = owned.get();
-        if (c->IsBeingDestroyed()) continue;
+        if (c == static_cast<const Component*>(o->GetTransform()) || c->IsBeingDestroyed()) continue;
         const uint16_t kind = KindOf(*c);
         if (!kind) continue;
         if ((kind & kSprite) && !d.sprite) {
@@ -562,11 +634,13 @@ struct WindowRenderer::Impl {
   }
 
   void Gather() {
-    vertices.clear();
+    vertices.Clear();
     wideVertices.clear();
     scratchIndices.clear();
     items.clear();
     clips.clear();
+    ++frame;
+    lastCollection = nullptr;
     Runtime* runtime = Runtime::Current();
     if (!runtime) return;
     Collect(runtime->AllGameObjects());
@@ -607,26 +681,48 @@ struct WindowRenderer::Impl {
         return !std::binary_search(liveTexts.begin(), liveTexts.end(), entry.first);
       });
     }
-    std::erase_if(items, [](const Item& item) { return item.indexCount == 0; });
-    // Farther first; equal depths in creation order. Small keys sort faster
-    // than the items themselves.
+    Order();
+  }
+
+  // Puts the items that draw anything in draw order (the keys, which the
+  // items stay beside) and writes their indices in that order.
+  void Order() {
     keys.clear();
-    for (size_t i = 0; i < items.size(); ++i) keys.push_back({items[i].z, items[i].order, static_cast<uint32_t>(i)});
-    std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
-      if (a.z != b.z) return a.z > b.z;
-      return a.order < b.order;
-    });
-    sorted.clear();
-    indices.clear();
-    indices.reserve(scratchIndices.size());
-    for (const SortKey& key : keys) {
-      Item& item = sorted.emplace_back(items[key.item]);
-      const uint32_t first = static_cast<uint32_t>(indices.size());
-      indices.insert(indices.end(), scratchIndices.begin() + item.firstIndex,
-                     scratchIndices.begin() + item.firstIndex + item.indexCount);
-      item.firstIndex = first;
+    size_t total = 0;
+    bool inCreationOrder = true;
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i].indexCount == 0) continue;
+      if (!keys.empty()) inCreationOrder &= items[keys.back().item].order <= items[i].order;
+      keys.push_back({MakeDrawKey(items[i].z, items[i].order), static_cast<uint32_t>(i)});
+      total += items[i].indexCount;
     }
-    items.swap(sorted);
+    // Gathered in creation order (as objects mostly are), the stable sort
+    // keeps that order among equal depths by itself: sorting by depth alone
+    // gives the same order in fewer passes.
+    if (inCreationOrder)
+      for (DrawKey& k : keys) k.key &= ~uint64_t{0xFFFFFFFF};
+    SortDrawKeys(keys, keyScratch);
+    indices.Clear();
+    uint32_t* out = indices.Append(total);
+    uint32_t written = 0;
+    for (size_t k = 0; k < keys.size(); ++k) {
+      Item& item = items[keys[k].item];
+      uint32_t* at = out + written;
+      if (item.quads) {
+        for (uint32_t i = 0, v = item.firstVertex; i < item.indexCount; i += 6, v += 4) {
+          at[i] = v;
+          at[i + 1] = v + 1;
+          at[i + 2] = v + 2;
+          at[i + 3] = v;
+          at[i + 4] = v + 2;
+          at[i + 5] = v + 3;
+        }
+      } else {
+        std::memcpy(at, scratchIndices.data() + item.firstIndex, item.indexCount * sizeof(uint32_t));
+      }
+      item.firstIndex = written;
+      written += item.indexCount;
+    }
   }
 
   // ---- submission ----------------------------------------------------------
@@ -676,9 +772,10 @@ struct WindowRenderer::Impl {
     // What lies behind the camera is not seen (as the UI's hit tests skip it).
     const float nearest = camera.GetTransform()->Position().z;
     const auto sees = [&](const Item& item) { return camera.SeesLayer(item.layer) && item.z >= nearest; };
+    const auto drawn = [&](size_t k) -> const Item& { return items[keys[k].item]; };
     size_t i = 0;
-    while (i < items.size()) {
-      const Item& first = items[i];
+    while (i < keys.size()) {
+      const Item& first = drawn(i);
       if (!sees(first) || !first.shader) {
         ++i;
         continue;
@@ -686,10 +783,12 @@ struct WindowRenderer::Impl {
       // Consecutive items of one picture, shader and clip are one call.
       uint32_t count = first.indexCount;
       size_t j = i + 1;
-      while (j < items.size() && items[j].texture == first.texture && items[j].shader == first.shader &&
-             items[j].wide == first.wide && items[j].clip == first.clip && sees(items[j])) {
-        count += items[j].indexCount;
-        ++j;
+      for (; j < keys.size(); ++j) {
+        const Item& next = drawn(j);
+        if (next.texture != first.texture || next.shader != first.shader || next.wide != first.wide ||
+            next.clip != first.clip || !sees(next))
+          break;
+        count += next.indexCount;
       }
       if (first.shader != bound) {
         bound = first.shader;
@@ -729,14 +828,14 @@ void WindowRenderer::Draw(int width, int height) {
   r.Gather();
   r.glyphs.Upload();
   stats_ = {};
-  stats_.items = static_cast<int>(r.items.size());
+  stats_.items = static_cast<int>(r.keys.size());
   stats_.pictureLoads = r.pictures.TakeLoadCount();
 
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
   glClear(GL_COLOR_BUFFER_BIT);
-  if (r.items.empty()) return;
+  if (r.keys.empty()) return;
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

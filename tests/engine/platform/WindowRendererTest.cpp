@@ -75,6 +75,25 @@ TEST_F(WindowRendererTest, SpritesDrawFarthestFirstWithBlendingSlicingAndFlips) 
   EXPECT_EQ(scene.window->Renderer().LastFrame().items, 6);
 }
 
+TEST_F(WindowRendererTest, EqualDepthsDrawInTheCreationOrderOfTheirSprites) {
+  // The object listed first may get its sprite last: the later sprite is on top either way.
+  GameObject* early = GameObject::Create("Early");
+  early->GetTransform()->SetPosition({-20, 0, 3});
+  scene.MakeSprite("white", {20, 0, 3}, Color::red());
+  Sprite* late = early->AddComponent<Sprite>();
+  late->SetSprite(scene.collection, "white");
+  late->SetColor(Color::green());
+  scene.MakeSprite("white", {0, 60, 3}, Color::red());
+  scene.MakeSprite("white", {20, 60, 3}, Color::blue());
+
+  const WindowPixels pixels = scene.Frame();
+  ExpectPixels(pixels, {
+                           {"sprite added last to the first object, on top", 0, 0, kGreen},
+                           {"the other alone", 40, 0, kRed},
+                           {"made in order, the later on top", 10, 60, kBlue},
+                       });
+}
+
 TEST_F(WindowRendererTest, ClippedRadialAndScrolledSpritesShowOnlyTheirPart) {
   // A list whose visible area is 100 x 40 around the origin.
   GameObject* list = GameObject::Create("List");
