@@ -167,8 +167,7 @@ T VARNSaveLoadManager::GetFromContainer(const std::string& key, const T& default
   std::string container;
   auto* data = UsableContainer(container);
   if (!data) return defaultValue;
-  auto property = data->GetProperty<T>(key, defaultValue, container);
-  return property ? property->Value() : defaultValue;
+  return data->GetPropertyValue<T>(key, defaultValue, container);
 }
 
 template <class T>
