@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
-#include <boost/unordered/unordered_flat_map.hpp>
+#include <memory_resource>
 
 namespace Orvandel::Data {
 
-class Properties::Index : public boost::unordered_flat_map<std::string_view, PropertyData*> {};
+// The entries come from a pool of the index's own, so a large registry is
+// a few blocks side by side rather than one small block per record.
+struct Properties::Index {
+  std::pmr::unsynchronized_pool_resource pool;  // before map: outlives it
+  std::pmr::unordered_map<std::string_view, PropertyData*> map{&pool};
+};
 
 Properties::Properties() : index_(std::make_unique<Index>()) {}
 
@@ -97,7 +102,7 @@ Properties::~Properties() {
   // that also unmarks them (a record may outlive the registry in a cache).
   ForgetContainerLists();
   lastFound_ = nullptr;
-  index_->clear();
+  index_->map.clear();
   for (auto& record : order_) {
     --record->registrations_;
     record.reset();
@@ -105,7 +110,7 @@ Properties::~Properties() {
 }
 
 bool Properties::TryIndex(const Record& record, PropertyData*& present) {
-  const auto [entry, added] = index_->try_emplace(record->Key(), record.get());
+  const auto [entry, added] = index_->map.try_emplace(record->Key(), record.get());
   present = entry->second;
   if (added) ++record->registrations_;
   return added;
@@ -113,14 +118,14 @@ bool Properties::TryIndex(const Record& record, PropertyData*& present) {
 
 void Properties::Unindex(PropertyData& record) {
   lastFound_ = nullptr;
-  index_->erase(std::string_view(record.Key()));
+  index_->map.erase(std::string_view(record.Key()));
   --record.registrations_;
 }
 
 PropertyData* Properties::Find(std::string_view key) const {
   if (lastFound_ && lastFound_->Key() == key) return lastFound_;
-  const auto it = index_->find(key);
-  if (it == index_->end()) return nullptr;
+  const auto it = index_->map.find(key);
+  if (it == index_->map.end()) return nullptr;
   lastFound_ = it->second;
   return lastFound_;
 }
@@ -190,9 +195,9 @@ void Properties::Reserve(size_t more) {
   // registry geometrically.
   const size_t wanted = std::max(order_.size() + more, order_.size() * 2);
   if (order_.capacity() < order_.size() + more) order_.reserve(wanted);
-  if (static_cast<float>(index_->bucket_count()) * index_->max_load_factor() <
-      static_cast<float>(index_->size() + more))
-    index_->reserve(wanted);
+  if (static_cast<float>(index_->map.bucket_count()) * index_->map.max_load_factor() <
+      static_cast<float>(index_->map.size() + more))
+    index_->map.reserve(wanted);
 }
 
 bool Properties::RemoveProperty(const std::string& key) {

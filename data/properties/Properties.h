@@ -173,10 +173,8 @@ class Properties {
   // record is held here; an entry goes before its record does. The entries
   // point at the records `order_` owns: indexing and dropping the index then
   // never touch the records' shared counts, which at ten thousand records
-  // are cache misses of their own. An open-addressing table, so a lookup
-  // probes one flat array instead of walking nodes; defined in the source
-  // file, which keeps its template code in that one unit.
-  class Index;
+  // are cache misses of their own.
+  struct Index;
 
   // The record under the key, or null.
   PropertyData* Find(std::string_view key) const;
