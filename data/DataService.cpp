@@ -432,16 +432,6 @@ void DataService::DeinitializeDataContainer(const std::string& containerKey, Suc
   if (callback) callback(true);
 }
 
-std::shared_ptr<PropertyData> DataService::GetPropertyRecord(const std::string& key, const PropertyFactory& factory,
-                                                             const std::string& dataContainerKey) {
-  return properties->GetPropertyRecord(key, factory, dataContainerKey);
-}
-
-std::shared_ptr<PropertyData> DataService::GetTemporaryPropertyRecord(const std::string& key,
-                                                                      const PropertyFactory& factory) {
-  return properties->GetTemporaryRecord(key, factory);
-}
-
 // --- saving -----------------------------------------------------------------
 
 void DataService::ReportContainerSave(const std::string& key, bool success, const std::string& error) {

@@ -64,10 +64,18 @@ class DataService : public AsyncCoreService, public IDataService {
   // The provider of the container, for the data-point services.
   std::shared_ptr<IDataProvider> GetDataProvider(const std::string& dataContainerKey) const;
 
-  std::shared_ptr<PropertyData> GetPropertyRecord(const std::string& key, const PropertyFactory& factory,
-                                                  const std::string& dataContainerKey) override;
-  std::shared_ptr<PropertyData> GetTemporaryPropertyRecord(const std::string& key,
-                                                           const PropertyFactory& factory) override;
+  std::shared_ptr<ISmartProperty<>> GetPropertyHandle(const std::string& key, const PropertyFactory& factory,
+                                                      const std::string& dataContainerKey) override {
+    return properties->GetPropertyHandle(key, factory, dataContainerKey);
+  }
+  std::shared_ptr<ISmartProperty<>> GetTemporaryPropertyHandle(const std::string& key,
+                                                               const PropertyFactory& factory) override {
+    return properties->GetTemporaryHandle(key, factory);
+  }
+  ISmartProperty<>* PeekPropertyHandle(const std::string& key, const PropertyFactory& factory,
+                                       const std::string& dataContainerKey) override {
+    return properties->PeekPropertyHandle(key, factory, dataContainerKey);
+  }
   bool RemoveProperty(const std::string& key) override { return properties->RemoveProperty(key); }
   void DeleteProperty(const std::string& key, SuccessCallback callback = {}) override;
   void DeleteProperties(const std::vector<std::string>& keys, SuccessCallback callback = {}) override;

@@ -100,24 +100,38 @@ class IDataService : public virtual ::Orvandel::ICoreService {
   template <class T>
   std::shared_ptr<SmartProperty<T>> GetProperty(const std::string& key, const T& defaultValue,
                                                 const std::string& dataContainerKey) {
-    return Properties::GetSmartPropertyFromPropertyData<T>(
-        key, GetPropertyRecord(key, PropertyFactory::Of<T>(defaultValue), dataContainerKey));
+    return Properties::TypedHandle<T>(key,
+                                      GetPropertyHandle(key, PropertyFactory::Of<T>(defaultValue), dataContainerKey));
   }
   // A property of no container: never saved until a GetProperty places it.
   template <class T>
   std::shared_ptr<SmartProperty<T>> GetTemporaryProperty(const std::string& key, const T& defaultValue = T()) {
-    return Properties::GetSmartPropertyFromPropertyData<T>(
-        key, GetTemporaryPropertyRecord(key, PropertyFactory::Of<T>(defaultValue)));
+    return Properties::TypedHandle<T>(key, GetTemporaryPropertyHandle(key, PropertyFactory::Of<T>(defaultValue)));
+  }
+  // The value of GetProperty<T>(key, defaultValue, dataContainerKey), or
+  // the default when that gives none, without sharing the handle out.
+  template <class T>
+  T GetPropertyValue(const std::string& key, const T& defaultValue, const std::string& dataContainerKey) {
+    ISmartProperty<>* handle = PeekPropertyHandle(key, PropertyFactory::Of<T>(defaultValue), dataContainerKey);
+    if (const SmartProperty<T>* typed = Properties::AsSmartProperty<T>(handle)) return typed->Value();
+    if (handle) Properties::LogTypeMismatch(key, handle);
+    return defaultValue;
   }
   template <class T>
   void SetPropertyValue(const std::string& key, const T& value, const std::string& dataContainerKey) {
     if (auto property = GetProperty<T>(key, T(), dataContainerKey)) property->SetValue(value);
   }
 
-  virtual std::shared_ptr<PropertyData> GetPropertyRecord(const std::string& key, const PropertyFactory& factory,
-                                                          const std::string& dataContainerKey) = 0;
-  virtual std::shared_ptr<PropertyData> GetTemporaryPropertyRecord(const std::string& key,
-                                                                   const PropertyFactory& factory) = 0;
+  // The untyped handles behind GetProperty and GetTemporaryProperty: the
+  // handle of the registry's record for the key, found or made.
+  virtual std::shared_ptr<ISmartProperty<>> GetPropertyHandle(const std::string& key, const PropertyFactory& factory,
+                                                              const std::string& dataContainerKey) = 0;
+  virtual std::shared_ptr<ISmartProperty<>> GetTemporaryPropertyHandle(const std::string& key,
+                                                                       const PropertyFactory& factory) = 0;
+  // GetPropertyHandle's handle not shared out: valid while the service
+  // holds the record, so only for reading it at once.
+  virtual ISmartProperty<>* PeekPropertyHandle(const std::string& key, const PropertyFactory& factory,
+                                               const std::string& dataContainerKey) = 0;
   // Removes the property from the table only.
   virtual bool RemoveProperty(const std::string& key) = 0;
   // Deletes it from its container's store, then from the table.

@@ -64,8 +64,7 @@ void VARNSaveLoadManager::ForceSave() {
     isSaving = false;
     return;
   }
-  std::string container;
-  auto* data = UsableContainer(container);
+  const auto [data, container] = UsableContainer();
   if (!data) {
     isSaving = false;
     SaveResult.Raise(false);
@@ -75,8 +74,7 @@ void VARNSaveLoadManager::ForceSave() {
 }
 
 void VARNSaveLoadManager::OnSaved(const std::string& containerKey, bool success) {
-  std::string current;
-  UsableContainer(current);
+  const std::string current = UsableContainer().key;
   if (containerKey != current) {
     // The default container changed while it saved (another profile): that
     // save is over, and what was asked for since goes to the current one.
@@ -154,28 +152,25 @@ void VARNSaveLoadManager::SetBool(const std::string& key, bool value, bool) { Wr
 
 // ---------------------------------------------------------------- the container
 
-Orvandel::Data::IDataService* VARNSaveLoadManager::UsableContainer(std::string& containerKey) const {
-  containerKey.clear();
+VARNSaveLoadManager::CloudContainer VARNSaveLoadManager::UsableContainer() const {
   auto* data = Orvandel::Core::Data();
-  if (!data || !data->IsInitialized()) return nullptr;
-  containerKey = data->DefaultCloudContainerKey();
-  return containerKey.empty() ? nullptr : data;
+  if (!data || !data->IsInitialized()) return {};
+  CloudContainer usable{data, data->DefaultCloudContainerKey()};
+  if (usable.key.empty()) usable.data = nullptr;
+  return usable;
 }
 
 template <class T>
 T VARNSaveLoadManager::GetFromContainer(const std::string& key, const T& defaultValue) {
-  std::string container;
-  auto* data = UsableContainer(container);
+  const auto [data, container] = UsableContainer();
   if (!data) return defaultValue;
-  auto property = data->GetProperty<T>(key, defaultValue, container);
-  return property ? property->Value() : defaultValue;
+  return data->GetPropertyValue<T>(key, defaultValue, container);
 }
 
 template <class T>
 void VARNSaveLoadManager::SetInContainer(const std::string& key, const T& value, bool evenOffline) {
   if (Offline() && !evenOffline) return;
-  std::string container;
-  auto* data = UsableContainer(container);
+  const auto [data, container] = UsableContainer();
   if (!data) return;
   if (auto property = data->GetProperty<T>(key, value, container)) property->SetValue(value);
 }
@@ -227,8 +222,7 @@ template <class T>
 void VARNSaveLoadManager::Migrate(const std::string& key) {
   const std::string suffixed = key + Suffix;
   if (PlayerPrefs::HasKey(suffixed)) return;
-  std::string container;
-  auto* data = UsableContainer(container);
+  const auto [data, container] = UsableContainer();
   if (!data || data->ContainsPropertyKey(suffixed) || !data->ContainsPropertyKey(key)) return;
   // A bool was saved through the int accessors.
   using Bare = std::conditional_t<std::is_same_v<T, bool>, int32_t, T>;

@@ -103,9 +103,15 @@ class VARNSaveLoadManager final : public DownloadAssetsManagerSpace::ISaveLoadMa
   void SetBoolFromCoreOP(const std::string& key, bool value);
 
  private:
-  // The data service and its default cloud container's key, or null when the
-  // container is not usable (service absent or not initialised, no key).
-  Orvandel::Data::IDataService* UsableContainer(std::string& containerKey) const;
+  // The data service and its default cloud container's key; a null service
+  // and an empty key when the container is not usable (service absent or
+  // not initialised, no key).
+  struct CloudContainer {
+    Orvandel::Data::IDataService* data = nullptr;
+    std::string key;
+  };
+  // Returned whole: the key is made in place, not copied into a caller's text.
+  CloudContainer UsableContainer() const;
   template <class T>
   T GetFromContainer(const std::string& key, const T& defaultValue);
   template <class T>

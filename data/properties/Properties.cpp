@@ -2,7 +2,18 @@
 
 #include <algorithm>
 
+#include <memory_resource>
+
 namespace Orvandel::Data {
+
+// The entries come from a pool of the index's own, so a large registry is
+// a few blocks side by side rather than one small block per record.
+struct Properties::Index {
+  std::pmr::unsynchronized_pool_resource pool;  // before map: outlives it
+  std::pmr::unordered_map<std::string_view, PropertyData*> map{&pool};
+};
+
+Properties::Properties() : index_(std::make_unique<Index>()) {}
 
 using Configuration::DataConfigNodeExtensions;
 using Configuration::DataContainerConfiguration;
@@ -52,8 +63,36 @@ Properties::Record Properties::GetTemporaryRecord(const std::string& key, const 
   return CreatePropertyData(key, std::string(), factory, 0);
 }
 
-void Properties::LogTypeMismatch(const std::string& key, const PropertyData& record) {
-  const TypeInfo* type = record.Property() ? TypeRegistry::Find(std::type_index(typeid(*record.Property()))) : nullptr;
+PropertyData* Properties::FindRequested(const std::string& key, const std::string& dataContainerKey) const {
+  // Requested before from this same container: nothing to decide, log or
+  // track.
+  PropertyData* entry = Find(key);
+  return entry && !dataContainerKey.empty() && entry->RequestDataContainerKey() == dataContainerKey ? entry : nullptr;
+}
+
+std::shared_ptr<ISmartProperty<>> Properties::GetPropertyHandle(const std::string& key, const PropertyFactory& factory,
+                                                                const std::string& dataContainerKey) {
+  if (const PropertyData* entry = FindRequested(key, dataContainerKey)) return entry->Property();
+  const Record record = GetPropertyRecord(key, factory, dataContainerKey);
+  return record ? record->Property() : nullptr;
+}
+
+ISmartProperty<>* Properties::PeekPropertyHandle(const std::string& key, const PropertyFactory& factory,
+                                                 const std::string& dataContainerKey) {
+  if (const PropertyData* entry = FindRequested(key, dataContainerKey)) return entry->Property().get();
+  const Record record = GetPropertyRecord(key, factory, dataContainerKey);
+  // Only a record the registry still holds outlives `record` here.
+  return record && record->IsRegistered() ? record->Property().get() : nullptr;
+}
+
+std::shared_ptr<ISmartProperty<>> Properties::GetTemporaryHandle(const std::string& key,
+                                                                 const PropertyFactory& factory) {
+  if (const PropertyData* entry = Find(key)) return entry->Property();
+  return CreatePropertyData(key, std::string(), factory, 0)->Property();
+}
+
+void Properties::LogTypeMismatch(const std::string& key, const ISmartProperty<>* handle) {
+  const TypeInfo* type = handle ? TypeRegistry::Find(std::type_index(typeid(*handle))) : nullptr;
   Log::ErrorFormat("Property with Key '{0}' was already created with different type '{1}'.", key,
                    type ? type->FullName() : "null");
 }
@@ -62,41 +101,51 @@ Properties::~Properties() {
   // The index and the lists go first, so the records are let go in one pass
   // that also unmarks them (a record may outlive the registry in a cache).
   ForgetContainerLists();
-  index_.clear();
+  lastFound_ = nullptr;
+  index_->map.clear();
   for (auto& record : order_) {
     --record->registrations_;
     record.reset();
   }
 }
 
-std::pair<Properties::Index::iterator, bool> Properties::TryIndex(const Record& record) {
-  auto placed = index_.try_emplace(record->Key(), record.get());
-  if (placed.second) ++record->registrations_;
-  return placed;
+bool Properties::TryIndex(const Record& record, PropertyData*& present) {
+  const auto [entry, added] = index_->map.try_emplace(record->Key(), record.get());
+  present = entry->second;
+  if (added) ++record->registrations_;
+  return added;
 }
 
-void Properties::Unindex(Index::iterator entry) {
-  PropertyData* record = entry->second;
-  index_.erase(entry);
-  --record->registrations_;
+void Properties::Unindex(PropertyData& record) {
+  lastFound_ = nullptr;
+  index_->map.erase(std::string_view(record.Key()));
+  --record.registrations_;
+}
+
+PropertyData* Properties::Find(std::string_view key) const {
+  if (lastFound_ && lastFound_->Key() == key) return lastFound_;
+  const auto it = index_->map.find(key);
+  if (it == index_->map.end()) return nullptr;
+  lastFound_ = it->second;
+  return lastFound_;
 }
 
 Properties::Record Properties::GetPropertyData(const std::string& key) const {
-  auto it = index_.find(key);
-  return it == index_.end() ? nullptr : it->second->shared_from_this();
+  PropertyData* record = Find(key);
+  return record ? record->shared_from_this() : nullptr;
 }
 
 void Properties::Store(const Record& record) {
   ForgetContainerLists();
-  if (const auto it = index_.find(record->Key()); it != index_.end()) {
+  if (PropertyData* replaced = Find(record->Key())) {
     // The entry reads the replaced record's key, and `order_` may hold the
     // last reference to it: the entry leaves first.
-    PropertyData* replaced = it->second;
-    Unindex(it);
+    Unindex(*replaced);
     auto pos = std::find_if(order_.begin(), order_.end(), [replaced](const Record& r) { return r.get() == replaced; });
     if (pos != order_.end()) order_.erase(pos);
   }
-  TryIndex(record);
+  PropertyData* present = nullptr;
+  TryIndex(record, present);
   order_.push_back(record);
 }
 
@@ -121,13 +170,12 @@ void Properties::SetPropertyData(const Record& record) {
   if (!record) return;
   Log::InfoFormat("Set Property data '{0}' in Data Container '{1}'", record->Key(), record->CurrentDataContainerKey());
   // One lookup both finds a present record and places a new one.
-  const auto [entry, added] = TryIndex(record);
-  if (added) {
+  PropertyData* existing = nullptr;
+  if (TryIndex(record, existing)) {
     ForgetContainerLists();
     order_.push_back(record);
     return;
   }
-  PropertyData* existing = entry->second;
   if (existing->Property() && record->Property()) {
     if (existing->Property()->ValueType() == record->Property()->ValueType()) {
       existing->Property()->SetBoxedValue(record->Property()->BoxedValue());
@@ -147,16 +195,17 @@ void Properties::Reserve(size_t more) {
   // registry geometrically.
   const size_t wanted = std::max(order_.size() + more, order_.size() * 2);
   if (order_.capacity() < order_.size() + more) order_.reserve(wanted);
-  if (index_.bucket_count() * index_.max_load_factor() < static_cast<float>(index_.size() + more))
-    index_.reserve(wanted);
+  if (static_cast<float>(index_->map.bucket_count()) * index_->map.max_load_factor() <
+      static_cast<float>(index_->map.size() + more))
+    index_->map.reserve(wanted);
 }
 
 bool Properties::RemoveProperty(const std::string& key) {
-  auto it = index_.find(key);
-  if (it == index_.end()) return false;
-  Record record = it->second->shared_from_this();
+  PropertyData* found = Find(key);
+  if (!found) return false;
+  Record record = found->shared_from_this();
   ForgetContainerLists();
-  Unindex(it);
+  Unindex(*found);
   order_.erase(std::find(order_.begin(), order_.end(), record));
   PropertyRemoved.Raise(record);
   return true;

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -63,7 +62,7 @@ class Properties {
   using Record = std::shared_ptr<PropertyData>;
   using RecordEvent = ::Engine::Event<const Record&>;
 
-  Properties() = default;
+  Properties();
   Properties(const Properties&) = delete;
   Properties& operator=(const Properties&) = delete;
   ~Properties();
@@ -85,25 +84,52 @@ class Properties {
   template <class T>
   std::shared_ptr<SmartProperty<T>> GetProperty(const std::string& key, const T& defaultValue,
                                                 const std::string& dataContainerKey) {
-    return GetSmartPropertyFromPropertyData<T>(key, GetPropertyRecord(key, PropertyFactory::Of<T>(defaultValue),
-                                                                      dataContainerKey));
+    return TypedHandle<T>(key, GetPropertyHandle(key, PropertyFactory::Of<T>(defaultValue), dataContainerKey));
   }
   template <class T>
   std::shared_ptr<SmartProperty<T>> GetTemporaryProperty(const std::string& key, const T& defaultValue = T()) {
-    return GetSmartPropertyFromPropertyData<T>(key, GetTemporaryRecord(key, PropertyFactory::Of<T>(defaultValue)));
+    return TypedHandle<T>(key, GetTemporaryHandle(key, PropertyFactory::Of<T>(defaultValue)));
   }
 
   // --- untyped forms behind the typed ones ---
   Record GetPropertyRecord(const std::string& key, const PropertyFactory& factory, const std::string& dataContainerKey);
   Record GetTemporaryRecord(const std::string& key, const PropertyFactory& factory);
+  // The handle of the record those give. Typed requests come here: the
+  // record itself is only shared out on the rare paths that need it.
+  std::shared_ptr<ISmartProperty<>> GetPropertyHandle(const std::string& key, const PropertyFactory& factory,
+                                                      const std::string& dataContainerKey);
+  std::shared_ptr<ISmartProperty<>> GetTemporaryHandle(const std::string& key, const PropertyFactory& factory);
+  // As GetPropertyHandle, but not shared out: for a caller that reads the
+  // value at once. Valid while the registry holds the record; null when
+  // the record made for the request was removed as it was announced.
+  ISmartProperty<>* PeekPropertyHandle(const std::string& key, const PropertyFactory& factory,
+                                       const std::string& dataContainerKey);
 
   template <class T>
   static std::shared_ptr<SmartProperty<T>> GetSmartPropertyFromPropertyData(const std::string& key,
                                                                            const Record& record) {
     if (!record) return nullptr;
-    if (auto typed = std::dynamic_pointer_cast<SmartProperty<T>>(record->Property())) return typed;
-    LogTypeMismatch(key, *record);
+    return TypedHandle<T>(key, record->Property());
+  }
+  // The handle as a SmartProperty of T; otherwise the type error is logged
+  // and the result is null.
+  template <class T>
+  static std::shared_ptr<SmartProperty<T>> TypedHandle(const std::string& key,
+                                                       std::shared_ptr<ISmartProperty<>> handle) {
+    if (SmartProperty<T>* typed = AsSmartProperty<T>(handle.get()))
+      return std::shared_ptr<SmartProperty<T>>(std::move(handle), typed);
+    LogTypeMismatch(key, handle.get());
     return nullptr;
+  }
+  // "Property with Key ... was already created with different type ...".
+  static void LogTypeMismatch(const std::string& key, const ISmartProperty<>* handle);
+  // A handle of exactly SmartProperty<T>, by far the usual one, is told by
+  // its type alone; only others need the full cast.
+  template <class T>
+  static SmartProperty<T>* AsSmartProperty(ISmartProperty<>* handle) {
+    if (!handle) return nullptr;
+    if (typeid(*handle) == typeid(SmartProperty<T>)) return static_cast<SmartProperty<T>*>(handle);
+    return dynamic_cast<SmartProperty<T>*>(handle);
   }
 
   Record GetPropertyData(const std::string& key) const;
@@ -114,7 +140,7 @@ class Properties {
   // not grow the registry step by step.
   void Reserve(size_t more);
   bool RemoveProperty(const std::string& key);
-  bool ContainsPropertyKey(const std::string& key) const { return index_.count(key) > 0; }
+  bool ContainsPropertyKey(const std::string& key) const { return Find(key) != nullptr; }
   const TypeInfo* GetPropertyType(const std::string& key) const;
   const TypeInfo* GetPropertyValueType(const std::string& key) const;
 
@@ -143,20 +169,24 @@ class Properties {
   RecordEvent PropertyRemoved;
 
  private:
-  static void LogTypeMismatch(const std::string& key, const PropertyData& record);
   // Keyed by a view of each record's own key, which cannot change while the
   // record is held here; an entry goes before its record does. The entries
-  // come from a pool of the registry's own, so a large registry is a few
-  // blocks side by side rather than one small block per record. They point
-  // at the records `order_` owns: indexing and dropping the index then never
-  // touch the records' shared counts, which at ten thousand records are
-  // cache misses of their own.
-  using Index = std::pmr::unordered_map<std::string_view, PropertyData*>;
+  // point at the records `order_` owns: indexing and dropping the index then
+  // never touch the records' shared counts, which at ten thousand records
+  // are cache misses of their own.
+  struct Index;
 
+  // The record under the key, or null.
+  PropertyData* Find(std::string_view key) const;
+  // A registered record the request for the key needs nothing more of than
+  // its handle (requested before from this container), or null.
+  PropertyData* FindRequested(const std::string& key, const std::string& dataContainerKey) const;
   void Store(const Record& record);
-  // Indexes a record new to the registry; the present entry when its key is taken.
-  std::pair<Index::iterator, bool> TryIndex(const Record& record);
-  void Unindex(Index::iterator entry);
+  // Indexes a record new to the registry; false, with the record under its
+  // key in `present`, when the key is taken.
+  bool TryIndex(const Record& record, PropertyData*& present);
+  // Drops the entry of the record under the key.
+  void Unindex(PropertyData& record);
   // Drops the per-container lists (they hold records, which a removal must let go).
   void ForgetContainerLists() const {
     byContainer_.clear();
@@ -165,8 +195,11 @@ class Properties {
 
   std::shared_ptr<Configuration::DataConfigNode> dataConfigNode;
   std::vector<Record> order_;
-  std::pmr::unsynchronized_pool_resource indexPool_;  // before index_: outlives it
-  Index index_{&indexPool_};
+  std::unique_ptr<Index> index_;
+  // The record Find gave last: the same key asked again at once (a read
+  // after a write, a read-modify-write) is found without hashing. Cleared
+  // before any record leaves the index.
+  mutable PropertyData* lastFound_ = nullptr;
   mutable std::unordered_map<std::string, std::vector<Record>> byContainer_;
   mutable bool byContainerValid_ = false;
   mutable uint64_t byContainerKeyChanges_ = 0;  // PropertyData::ContainerKeyChanges() when made

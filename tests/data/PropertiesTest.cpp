@@ -188,6 +188,67 @@ TEST_F(PropertiesTest, ARecordMadeAgainUnderItsKeyReplacesTheHeldOne) {
   EXPECT_EQ(properties.GetPropertyData("other")->Key(), "other");
 }
 
+// The key looked up last is answered without the index; a record that
+// leaves (removed, or replaced under its key) must never be answered so.
+TEST_F(PropertiesTest, AKeyLookedUpLastFindsItsCurrentRecordAfterItLeft) {
+  const int32_t zero = 0;
+  const auto factory = Orvandel::Data::PropertyFactory::Of(zero);
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "replaced" : "removed");
+    auto first = properties.GetProperty<int32_t>("gold", 4, "Local");
+    ASSERT_EQ(properties.GetProperty<int32_t>("gold", 0, "Local"), first);  // the last lookup
+    if (replace) {
+      properties.CreatePropertyData("gold", "Local", factory, 0);
+    } else {
+      ASSERT_TRUE(properties.RemoveProperty("gold"));
+      EXPECT_FALSE(properties.ContainsPropertyKey("gold"));
+      EXPECT_EQ(properties.GetPropertyData("gold"), nullptr);
+    }
+    auto again = properties.GetProperty<int32_t>("gold", 9, "Local");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);
+    EXPECT_EQ(again->Value(), replace ? 0 : 9);
+    EXPECT_EQ(properties.GetPropertyData("gold")->Property(), again);
+    ASSERT_TRUE(properties.RemoveProperty("gold"));
+  }
+}
+
+// A handle of a class derived from SmartProperty<T> is still a handle of T.
+TEST_F(PropertiesTest, AHandleOfADerivedClassIsTypedByItsValueType) {
+  struct Counter : Orvandel::SmartProperty<int32_t> {
+    using SmartProperty::SmartProperty;
+  };
+  auto loaded = std::make_shared<PropertyData>();
+  loaded->SetKey("count");
+  loaded->SetLoadingDataContainerKey("Local");
+  auto counter = std::make_shared<Counter>(6);
+  loaded->SetProperty(counter);
+  properties.SetPropertyData(loaded);
+
+  auto handle = properties.GetProperty<int32_t>("count", 0, "Local");
+  EXPECT_EQ(handle.get(), counter.get());
+  EXPECT_EQ(properties.GetProperty<float>("count", 0.0f, "Local"), nullptr);
+  EXPECT_EQ(properties.GetProperty<int64_t>("count", int64_t{0}, "Local"), nullptr);
+}
+
+// Peeking gives the handle a request gives, creating the record as it does;
+// a record taken back while its creation is announced gives none.
+TEST_F(PropertiesTest, APeekedHandleIsTheRequestedOneOrNoneOnceTakenBack) {
+  const int32_t three = 3;
+  const auto factory = Orvandel::Data::PropertyFactory::Of(three);
+  Orvandel::ISmartProperty<>* made = properties.PeekPropertyHandle("kept", factory, "Local");
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(properties.GetProperty<int32_t>("kept", 0, "Local").get(), made);
+  EXPECT_EQ(properties.PeekPropertyHandle("kept", factory, "Local"), made);
+
+  properties.PropertyCreated.Add([this](const Properties::Record& r) {
+    if (r->Key() == "fleeting") properties.RemoveProperty("fleeting");
+  });
+  EXPECT_EQ(properties.PeekPropertyHandle("fleeting", factory, "Local"), nullptr);
+  EXPECT_FALSE(properties.ContainsPropertyKey("fleeting"));
+  EXPECT_EQ(created, (std::vector<std::string>{"kept", "fleeting"}));
+}
+
 TEST_F(PropertiesTest, RecordsWatchTheirHandleOnlyWhileSubscribed) {
   auto handle = properties.GetProperty<int32_t>("gold", 0);
   auto record = properties.GetPropertyData("gold");

@@ -42,13 +42,17 @@ class DataServiceStub : public virtual IDataService {
   bool HasContainer(const std::string&) const override { return false; }
   bool IsDataFormatCorrect(const std::string&) const override { return true; }
 
-  std::shared_ptr<PropertyData> GetPropertyRecord(const std::string& key, const PropertyFactory& factory,
-                                                  const std::string&) override {
-    return properties_.GetTemporaryRecord(key, factory);
+  std::shared_ptr<ISmartProperty<>> GetPropertyHandle(const std::string& key, const PropertyFactory& factory,
+                                                      const std::string&) override {
+    return properties_.GetTemporaryHandle(key, factory);
   }
-  std::shared_ptr<PropertyData> GetTemporaryPropertyRecord(const std::string& key,
-                                                           const PropertyFactory& factory) override {
-    return properties_.GetTemporaryRecord(key, factory);
+  ISmartProperty<>* PeekPropertyHandle(const std::string& key, const PropertyFactory& factory,
+                                       const std::string&) override {
+    return properties_.GetTemporaryHandle(key, factory).get();  // the table keeps it
+  }
+  std::shared_ptr<ISmartProperty<>> GetTemporaryPropertyHandle(const std::string& key,
+                                                               const PropertyFactory& factory) override {
+    return properties_.GetTemporaryHandle(key, factory);
   }
   bool RemoveProperty(const std::string& key) override { return properties_.RemoveProperty(key); }
   void DeleteProperty(const std::string&, SuccessCallback callback) override { Fail(callback); }

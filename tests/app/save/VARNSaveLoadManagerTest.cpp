@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -209,19 +210,40 @@ TEST_F(SaveFacade, TheSaveLockCountsLevelsAndNeverGoesBelowZero) {
   EXPECT_TRUE(facade.Save_Lock()) << "a lowering below zero was counted";
 }
 
+// The real data service with one manually saved default cloud container.
+constexpr const char* kRealCloudContainer =
+    R"({"dataContainers":[{"key":"Cloud","initializeAutomatically":true,"uniqueDataIdentifier":"1","savingMode":2,)"
+    R"("serializeOnThread":false,)"
+    R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
+    R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}]}],)"
+    R"("defaultDataContainerKey":"Cloud","defaultCloudDataContainerKey":"Cloud"})";
+
 TEST_F(SaveFacade, WorksOverTheRealDataService) {
-  StartCore("Orvandel.Data.DataService",
-            R"({"dataContainers":[{"key":"Cloud","initializeAutomatically":true,"uniqueDataIdentifier":"1","savingMode":2,)"
-            R"("serializeOnThread":false,)"
-            R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
-            R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}]}],)"
-            R"("defaultDataContainerKey":"Cloud","defaultCloudDataContainerKey":"Cloud"})");
+  StartCore("Orvandel.Data.DataService", kRealCloudContainer);
   facade.SetIntFromCore("gold", 5);
   EXPECT_EQ(facade.GetIntFromCore("gold", 0), 5);
   facade.Save();
   ASSERT_TRUE(host->RunUntil([&] { return !results.empty(); }, 50));
   EXPECT_EQ(results, std::vector<bool>{true});
   EXPECT_FALSE(facade.IsSaving());
+}
+
+// A read of a key the container holds as another type gives the caller's
+// default and says why, every time, as a request of that type does.
+TEST_F(SaveFacade, AReadOfAKeyHeldAsAnotherTypeGivesTheDefaultAndLogs) {
+  StartCore("Orvandel.Data.DataService", kRealCloudContainer);
+  facade.SetStringFromCore("name", "Ada");
+  Quenthal::Testing::LogCapture log;
+  for (int read = 1; read <= 2; ++read) {
+    EXPECT_EQ(facade.GetIntFromCore("name", 7), 7);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), static_cast<size_t>(read));
+  }
+  EXPECT_TRUE(log.Contains("Property with Key 'name' was already created with different type"));
+  EXPECT_EQ(facade.GetStringFromCore("name", ""), "Ada");
+  // A key never asked for is made with the caller's default, and kept.
+  EXPECT_EQ(facade.GetIntFromCore("fresh", 4), 4);
+  EXPECT_TRUE(Orvandel::Core::Data()->ContainsPropertyKey("fresh"));
+  EXPECT_EQ(facade.GetIntFromCore("fresh", 0), 4);
 }
 
 // ---------------------------------------------------------------- accessors
