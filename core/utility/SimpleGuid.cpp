@@ -9,7 +9,9 @@ namespace Orvandel::Utility {
 
 std::string SimpleGuid::NewGuid(int length) {
   if (length <= 0) return std::string();
-  std::random_device device;
+  // Opened once per thread (opening it costs more than the rest); every
+  // string still starts from fresh entropy.
+  thread_local std::random_device device;
   std::mt19937_64 generator((static_cast<uint64_t>(device()) << 32) ^ device());
   // Uniform over 62 characters: reject the top of the range that 62 does not divide.
   constexpr uint64_t n = Chars.size();

@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -9,13 +10,39 @@
 
 namespace Engine {
 
+namespace {
+
+struct ContextFree {
+  void operator()(EVP_MD_CTX* ctx) const { EVP_MD_CTX_free(ctx); }
+};
+
+// One context per thread, reset by each use: making one for every digest
+// costs more than hashing a short text.
+EVP_MD_CTX* ThreadContext() {
+  thread_local std::unique_ptr<EVP_MD_CTX, ContextFree> ctx(EVP_MD_CTX_new());
+  return ctx.get();
+}
+
+// The provider's algorithm, fetched once: the built-in descriptions make
+// OpenSSL look it up by name again at every use.
+const EVP_MD* Fetched(DigestKind kind) {
+  static const auto fetch = [](DigestKind k) -> const EVP_MD* {
+    const EVP_MD* fetched = EVP_MD_fetch(nullptr, EVP_MD_get0_name(DigestAlgorithm(k)), nullptr);
+    return fetched ? fetched : DigestAlgorithm(k);
+  };
+  static const EVP_MD* const table[] = {fetch(DigestKind::MD5), fetch(DigestKind::SHA1), fetch(DigestKind::SHA256)};
+  static_assert(std::size(table) == static_cast<size_t>(DigestKind::SHA256) + 1, "one entry per digest kind");
+  return table[static_cast<size_t>(kind)];
+}
+
+}  // namespace
+
 std::vector<uint8_t> Digest::Bytes(DigestKind kind, std::string_view data) {
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+  EVP_MD_CTX* ctx = ThreadContext();
   std::vector<uint8_t> out(EVP_MAX_MD_SIZE);
   unsigned int length = 0;
-  if (!ctx || EVP_DigestInit_ex(ctx.get(), DigestAlgorithm(kind), nullptr) != 1 ||
-      EVP_DigestUpdate(ctx.get(), data.data(), data.size()) != 1 ||
-      EVP_DigestFinal_ex(ctx.get(), out.data(), &length) != 1)
+  if (!ctx || EVP_DigestInit_ex(ctx, Fetched(kind), nullptr) != 1 ||
+      EVP_DigestUpdate(ctx, data.data(), data.size()) != 1 || EVP_DigestFinal_ex(ctx, out.data(), &length) != 1)
     throw std::runtime_error("digest failed");
   out.resize(length);
   return out;

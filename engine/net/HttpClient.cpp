@@ -126,6 +126,19 @@ struct Transfer {
 
 class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
  public:
+  // The multi handle lives as long as the core, so any thread that holds the
+  // core may wake the worker without a lock: a wake-up sent under the lock
+  // made the woken worker block on it at once.
+  HttpClientCore() {
+    GlobalInit();
+    multi_ = curl_multi_init();
+  }
+  ~HttpClientCore() {
+    if (multi_) curl_multi_cleanup(multi_);
+  }
+  HttpClientCore(const HttpClientCore&) = delete;
+  HttpClientCore& operator=(const HttpClientCore&) = delete;
+
   void Enqueue(std::unique_ptr<Transfer> transfer) {
     {
       std::lock_guard lock(mutex_);
@@ -134,8 +147,8 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
     }
     Wake();
   }
+  // Any thread: curl_multi_wakeup is the one multi call made for that.
   void Wake() {
-    std::lock_guard lock(mutex_);
     if (multi_) curl_multi_wakeup(multi_);
   }
   void Stop() {
@@ -177,8 +190,8 @@ class HttpClientCore : public std::enable_shared_from_this<HttpClientCore> {
   static size_t OnHeader(char* data, size_t size, size_t count, void* user);
   static int OnProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t ulTotal, curl_off_t ulNow);
 
+  CURLM* multi_ = nullptr;  // driven by the worker, woken from any thread
   std::mutex mutex_;
-  CURLM* multi_ = nullptr;
   bool stopping_ = false;
   uint64_t cancelSerial_ = 0;
   std::vector<std::unique_ptr<Transfer>> incoming_;
@@ -349,7 +362,7 @@ bool HttpClientCore::Setup(Transfer& t) {
       t.upload = r.form->UrlEncoded();
       if (!hasContentType) append("Content-Type: " + std::string(HttpForm::UrlEncodedContentType));
     } else {
-      t.upload = *r.body;
+      t.upload = std::move(*r.body);  // the transfer's own copy; nothing reads it after
       if (!hasContentType && !r.contentType.empty()) {
         if (HasLineBreak(r.contentType)) {
           t.headerList.reset(list);
@@ -472,11 +485,7 @@ void HttpClientCore::Deliver(std::unique_ptr<Transfer> t) {
 }
 
 void HttpClientCore::Run() {
-  CURLM* multi = curl_multi_init();
-  {
-    std::lock_guard lock(mutex_);
-    multi_ = multi;
-  }
+  CURLM* const multi = multi_;
   std::vector<std::unique_ptr<Transfer>> running;
   auto find = [&](CURL* easy) {
     return std::find_if(running.begin(), running.end(), [&](const auto& t) { return t->easy.get() == easy; });
@@ -554,11 +563,6 @@ void HttpClientCore::Run() {
   }
   running.clear();
   spareHandles_.clear();
-  {
-    std::lock_guard lock(mutex_);
-    multi_ = nullptr;
-  }
-  curl_multi_cleanup(multi);
 }
 
 }  // namespace detail
@@ -588,7 +592,6 @@ HttpClient::HttpClient(HttpClientOptions options)
       alive_(std::make_shared<std::atomic<bool>>(true)),
       dispatcher_(std::move(options.dispatcher)),
       caFile_(std::move(options.caFile)) {
-  detail::GlobalInit();
   worker_ = std::thread([core = core_] { Guarded("HTTP worker", [&] { core->Run(); }); });
 }
 

@@ -24,25 +24,36 @@ constexpr bool IsPlain(unsigned char c) {
          c == '_' || c == '~';
 }
 
-// Appends the escaped text: runs of plain characters in one piece, since a
-// body is mostly letters and digits.
+struct PlainTable {
+  bool plain[256] = {};
+  constexpr PlainTable() {
+    for (int c = 0; c < 256; ++c) plain[c] = IsPlain(static_cast<unsigned char>(c));
+  }
+};
+constexpr PlainTable kPlain;
+
+// Appends the escaped text. The string grows once to the worst case and is
+// written through a pointer: a body of short runs between escapes (JSON
+// quotes and colons) otherwise costs an append call per piece.
 void AppendEscaped(std::string& out, std::string_view text) {
   static constexpr char hex[] = "0123456789ABCDEF";
-  const char* const end = text.data() + text.size();
-  const char* at = text.data();
-  while (at != end) {
-    const char* run = at;
-    while (at != end && IsPlain(static_cast<unsigned char>(*at))) ++at;
-    out.append(run, static_cast<size_t>(at - run));
-    if (at == end) break;
-    const auto c = static_cast<unsigned char>(*at++);
-    if (c == ' ') {
-      out.push_back('+');
+  const size_t start = out.size();
+  out.resize(start + 3 * text.size());
+  char* to = out.data() + start;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (kPlain.plain[c]) {
+      *to++ = ch;
+    } else if (c == ' ') {
+      *to++ = '+';
     } else {
-      const char escaped[3] = {'%', hex[c >> 4], hex[c & 0x0F]};
-      out.append(escaped, 3);
+      to[0] = '%';
+      to[1] = hex[c >> 4];
+      to[2] = hex[c & 0x0F];
+      to += 3;
     }
   }
+  out.resize(static_cast<size_t>(to - out.data()));
 }
 
 }  // namespace
