@@ -277,6 +277,8 @@ class ExponeaManager final : public Engine::Behaviour, public ::Engine::SceneSin
   void WriteTrophyAtributes();
 
   PropertyMap commonAtributes_;
+  // The last "level_end_unit" sent, rewritten in place by the next.
+  PropertyMap unitEvent_;
   std::string installer_source_ = "empty";
   bool trophiesWasInitialized_ = false;
   bool pushWaitPending_ = false;

@@ -130,12 +130,6 @@ void WriteClassItems(PropertyMap& map, std::string_view prefix, const Record& re
                                                 " - helmet: " + Text(record[16]) + " - armor: " + Text(record[17]));
 }
 
-// Entry `index` of the record under `name`, when the record holds it; the
-// caller knows the name is not in the map yet.
-void AppendEntry(PropertyMap& map, std::string_view name, const Record& record, size_t index) {
-  if (index < record.size()) map.Append(name, record[index]);
-}
-
 // The parts one after the other, with room for `more` entries after them.
 PropertyMap Merge(std::initializer_list<const PropertyMap*> parts, size_t more = 0) {
   PropertyMap merged;
@@ -279,20 +273,25 @@ void ExponeaManager::OnLevelEndUnit(const std::string& type, bool /*isPlayer: no
       "ability_primary_count", "ability_primary_level", "ability_secondary_count", "ability_secondary_level"};
 
   // The unit's own keys are distinct and follow the fight's kept ones, so
-  // they are appended straight after them.
-  constexpr size_t kUnitEntries = 1 + kUnitItemEntries + kUnitAbilityEntries + 6;
-  PropertyMap sent = Merge({&levelStartAtributes, &levelEndAtributes}, kUnitEntries);
-  sent.Append("type", type);
+  // they go straight after them. The map is kept: every unit of a fight
+  // has the same shape, so each one rewrites the last in place.
+  PropertyMap& sent = unitEvent_;
+  size_t next = 0;
+  const auto put = [&](std::string_view key, const PropertyValue& value) { sent.PutAt(next++, key, value); };
+  for (const PropertyMap* kept : {&levelStartAtributes, &levelEndAtributes})
+    for (const auto& [key, value] : *kept) put(key, value);
+  put("type", type);
   CheckLength(items.size(), kUnitItemEntries, "the item record of ", type);
-  for (size_t i = 0; i < kItemNames.size(); ++i) AppendEntry(sent, kItemNames[i], items, i);
+  for (size_t i = 0; i < kItemNames.size() && i < items.size(); ++i) put(kItemNames[i], items[i]);
   CheckLength(abilitis.size(), kUnitAbilityEntries, "the ability record of ", type);
-  for (size_t i = 0; i < kAbilityNames.size(); ++i) AppendEntry(sent, kAbilityNames[i], abilitis, i);
-  sent.Append("char_kills", char_kills);
-  sent.Append("char_killed", char_killed);
-  sent.Append("char_damage", char_damage);
-  sent.Append("char_damage_dealt", char_damage_dealt);
-  sent.Append("char_hp", char_hp);
-  sent.Append("char_damage_received", char_damage_received);
+  for (size_t i = 0; i < kAbilityNames.size() && i < abilitis.size(); ++i) put(kAbilityNames[i], abilitis[i]);
+  put("char_kills", char_kills);
+  put("char_killed", char_killed);
+  put("char_damage", char_damage);
+  put("char_damage_dealt", char_damage_dealt);
+  put("char_hp", char_hp);
+  put("char_damage_received", char_damage_received);
+  sent.Truncate(next);
 
   TrackEvent("level_end_unit", sent);
 }

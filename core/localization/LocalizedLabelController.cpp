@@ -298,6 +298,7 @@ void LocalizedLabelController::Update() {
   metrics_.font = label->Font();
   metrics_.size = label->FontSize();
   metrics_.style = label->FontStyle();
+  metrics_.asciiKnown.reset();
   if (metrics_.font && metrics_.font->Dynamic())
     metrics_.font->RequestCharactersInTexture(display, metrics_.size, metrics_.style);
   metrics_.spaceWidth = metrics_.font ? metrics_.font->Advance(U' ', metrics_.size, metrics_.style) : 0;
@@ -360,7 +361,20 @@ void LocalizedLabelController::MeasureWord(Word& word) const {
   for (size_t pos = 0; pos < measured.size();) {
     const char32_t c = ::Engine::Utf8::Decode(measured, pos);
     if (!IsWhiteSpace(c) && c != 0x200F) word.isNonWhitespace = true;
-    if (metrics_.font && metrics_.font->GetCharacterInfo(c, info, metrics_.size, metrics_.style)) {
+    if (!metrics_.font) continue;
+    if (c < metrics_.ascii.size()) {
+      Metrics::Glyph& glyph = metrics_.ascii[c];
+      if (!metrics_.asciiKnown[c]) {
+        metrics_.asciiKnown[c] = true;
+        glyph.found = metrics_.font->GetCharacterInfo(c, info, metrics_.size, metrics_.style);
+        glyph.advance = info.advance;
+        glyph.height = info.glyphHeight;
+      }
+      if (glyph.found) {
+        advance += glyph.advance;
+        height = std::max(height, glyph.height);
+      }
+    } else if (metrics_.font->GetCharacterInfo(c, info, metrics_.size, metrics_.style)) {
       advance += info.advance;
       height = std::max(height, info.glyphHeight);
     }

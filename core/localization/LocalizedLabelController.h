@@ -10,6 +10,8 @@
 //
 // Layout lengths are integer glyph advances of the label's font at its size.
 
+#include <array>
+#include <bitset>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -128,6 +130,15 @@ class LocalizedLabelController : public ILanguageChangeObserver {
     ::Engine::FontStyle style = ::Engine::FontStyle::Normal;
     int spaceWidth = 0;
     float realLineHeight = 0;
+    // What the font gives for the ASCII characters measured in this update:
+    // a label measures the same few letters over and over.
+    struct Glyph {
+      int advance = 0;
+      int height = 0;
+      bool found = false;
+    };
+    std::array<Glyph, 128> ascii{};
+    std::bitset<128> asciiKnown;
   };
 
   void Register();
@@ -160,7 +171,7 @@ class LocalizedLabelController : public ILanguageChangeObserver {
   bool alwaysApplyBiDi = false;
   ILocalizedLabel* label = nullptr;
 
-  Metrics metrics_;
+  mutable Metrics metrics_;  // mutable for its glyph cache
   Paragraph logical_;
   Paragraph wrapped_;
   WrapMeasure measure_;

@@ -1,5 +1,7 @@
 #include "core/utility/FontUtility.h"
 
+#include <bitset>
+
 #include <mutex>
 #include <string>
 
@@ -43,8 +45,14 @@ bool FontUtility::FontHasCharacter(const std::shared_ptr<Engine::Font>& font, ch
 
 std::shared_ptr<Engine::Font> FontUtility::ValidateText(const std::shared_ptr<Engine::Font>& font,
                                                         std::string_view text) {
+  // Each ASCII character is asked of the font once: a text repeats them.
+  std::bitset<128> checked;
   for (size_t pos = 0; pos < text.size();) {
     const char32_t c = Engine::Utf8::Decode(text, pos);
+    if (c < checked.size()) {
+      if (checked[c]) continue;
+      checked[c] = true;
+    }
     if (c > 0xFFFF || FontHasCharacter(font, c)) continue;  // characters beyond the first plane are not checked
     std::string character;
     Engine::Utf8::Append(character, c);

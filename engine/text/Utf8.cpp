@@ -57,7 +57,7 @@ size_t OffsetOf(std::string_view text, size_t count) {
 
 }  // namespace
 
-char32_t Utf8::Decode(std::string_view text, size_t& pos) {
+char32_t Utf8::DecodeSequence(std::string_view text, size_t& pos) {
   char32_t cp;
   pos += Step(text, pos, cp);
   return cp;

@@ -21,7 +21,16 @@ class Utf8 {
   // The code point at text[pos], moving pos past it: past the whole sequence,
   // or past the maximal ill-formed subpart for a Replacement. pos must be
   // below text.size().
-  static char32_t Decode(std::string_view text, size_t& pos);
+  static char32_t Decode(std::string_view text, size_t& pos) {
+    // Inline for the common case: an ASCII byte is its own code point, and
+    // layout decodes every character of a label several times a change.
+    const auto b0 = static_cast<unsigned char>(text[pos]);
+    if (b0 < 0x80) {
+      ++pos;
+      return b0;
+    }
+    return DecodeSequence(text, pos);
+  }
   // A surrogate or a value past U+10FFFF is written as Replacement.
   static void Append(std::string& out, char32_t codePoint);
 
@@ -30,6 +39,10 @@ class Utf8 {
   static std::string Sanitize(std::string_view text);
   // Like Sanitize, but leaves `text` untouched when it is valid already.
   static void SanitizeInPlace(std::string& text);
+
+ private:
+  // Decode past its first byte's test.
+  static char32_t DecodeSequence(std::string_view text, size_t& pos);
 };
 
 // Number of code points in the text.

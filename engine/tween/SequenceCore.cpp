@@ -128,7 +128,7 @@ void SequenceCore::Release() {
   for (auto& child : children) child->Release();
 }
 
-void SequenceCore::Prefetch(int step) const {
+void SequenceCore::PrefetchParts(int step) const {
   if (step == 1) {
     Engine::Prefetch(entries_.data(), entries_.size() * sizeof(Entry));
     return;

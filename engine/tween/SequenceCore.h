@@ -13,7 +13,7 @@ namespace Engine::detail {
 
 class SequenceCore final : public TweenCore {
  public:
-  SequenceCore() { ease = Ease::Linear; }
+  SequenceCore() : TweenCore(0, true) { ease = Ease::Linear; }
 
   bool IsSequence() const override { return true; }
 
@@ -30,7 +30,7 @@ class SequenceCore final : public TweenCore {
   bool InsertCallback(double at, std::function<void()> callback);
 
   void GotoTotal(double to, bool fire) override;
-  void Prefetch(int step) const override;
+  void PrefetchParts(int step) const override;
   // How far ahead of the position shown a step may reach, for fetching.
   static constexpr double kPrefetchSeconds = 0.25;
   void Release() override;

@@ -73,22 +73,13 @@ void TweenCore::MakeNested() {
   if (system_) system_->Left(*this);
 }
 
-void TweenCore::RenderAt(double position, int64_t loop) {
+// Inline: the frame step of every plain tween runs through it.
+inline void TweenCore::RenderAt(double position, int64_t loop) {
   if (TargetGone()) return;
   const double d = Duration();
   if (loopType == LoopType::Yoyo && (loop % 2) == 1) position = d - position;
   const float share = d > 0 ? static_cast<float>(position / d) : 1.0f;
   Render(Easing::Evaluate(ease, share, easeParams), loop);
-}
-
-TweenCore::PassPoint TweenCore::PassAt(double full) const {
-  const int n = EffectiveLoops();
-  const double d = duration_;
-  if (n >= 0 && total >= full) return {n - 1, d, true};
-  if (d <= 0) return {};
-  const double t = total - delay;
-  const auto loop = static_cast<int64_t>(std::min(std::floor(t / d), 1e15));
-  return {loop, t - static_cast<double>(loop) * d, false};
 }
 
 void TweenCore::GotoTotal(double to, bool fire) {

@@ -13,6 +13,8 @@
 // and what few tweens use (callbacks, look-up links) lives in blocks of its
 // own, made only for the tweens that have them.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -102,9 +104,13 @@ class alignas(64) TweenCore {
   // Starts fetching what a step will read beyond the tween's own lines:
   // step 1, what its own lines point at; step 2, what those point at. The
   // frame walk calls it a few tweens ahead, once the step before has had
-  // time to arrive; it changes nothing.
-  virtual void Prefetch(int step) const {
-    if (step == 1) target_.Prefetch(kTargetBytes);
+  // time to arrive; it changes nothing. Inline, so that a plain tween costs
+  // the walk no call.
+  void Prefetch(int step) const {
+    if (hasParts_)
+      PrefetchParts(step);
+    else if (step == 1 && hasTarget_)
+      target_.Prefetch(kTargetBytes);
   }
   // The tween's own two lines and the first of its class's.
   void PrefetchLines() const {
@@ -125,10 +131,15 @@ class alignas(64) TweenCore {
   virtual void Release();
 
  protected:
-  explicit TweenCore(double duration = 0) : duration_(NonNegative(duration)) {}
+  // `hasParts`: the class fetches through PrefetchParts.
+  explicit TweenCore(double duration = 0, bool hasParts = false)
+      : duration_(NonNegative(duration)), hasParts_(hasParts) {}
   // Shows the eased share of a pass; `loop` counts passes for incremental loops.
   virtual void Render(float /*easedShare*/, int64_t /*loop*/) {}
   void RenderAt(double position, int64_t loop);
+  // What a class that owns more than its own lines (a sequence's children)
+  // fetches instead of the above; such a class is made with `hasParts`.
+  virtual void PrefetchParts(int /*step*/) const {}
   // Where a time past the delay falls: the pass and the time into it. At the
   // end of a finite run it is the last pass, at its end.
   struct PassPoint {
@@ -136,7 +147,18 @@ class alignas(64) TweenCore {
     double position = 0;
     bool atEnd = false;
   };
-  PassPoint PassAt(double full) const;
+  PassPoint PassAt(double full) const {
+    const int n = EffectiveLoops();
+    const double d = duration_;
+    if (n >= 0 && total >= full) return {n - 1, d, true};
+    if (d <= 0) return {};
+    const double t = total - delay;
+    // Past the delay t is not negative, and the cast's truncation is the
+    // floor: cheaper, on the step's longest chain.
+    const double passes = t / d;
+    const auto loop = static_cast<int64_t>(std::min(passes >= 0 ? passes : std::floor(passes), 1e15));
+    return {loop, t - static_cast<double>(loop) * d, false};
+  }
   // Runs a callback (when set), reporting what it throws; true while the
   // tween is still alive afterwards.
   bool Fire(std::function<void()> TweenCallbacks::*which) {
@@ -204,7 +226,8 @@ class alignas(64) TweenCore {
  private:
   bool active_ = true;
   bool nested_ = false;
-  bool hasTarget_ = false;
+  bool hasTarget_ : 1 = false;
+  bool hasParts_ : 1 = false;  // see PrefetchParts
 
   // --- line 2: target, callbacks, membership ---
   Handle<Object> target_;

@@ -38,14 +38,28 @@ void DesktopExponeaBackend::RefreshSessionParameters() {
 }
 
 void DesktopExponeaBackend::TrackEvent(const std::string& eventName, const PropertyMap& properties) {
+  // Built in a kept map, rewritten in place, so a steady stream of events
+  // allocates little; an event sent from within a send (by a handler of the
+  // refresh event or by the output) gets a map of its own.
+  PropertyMap nested;
+  const bool outermost = !sending_;
+  PropertyMap& merged = outermost ? merged_ : nested;
+  sending_ = true;
+  struct EndOfSend {
+    bool& sending;
+    bool outermost;
+    ~EndOfSend() {
+      if (outermost) sending = false;
+    }
+  } endOfSend{sending_, outermost};
   // Copied first: the handlers of the refresh event may be the caller itself.
-  PropertyMap merged;
   merged.Reserve(properties.Size() + customer_.Size());
-  for (const auto& [key, value] : properties) merged.Append(key, value);
-  const size_t own = merged.Size();
+  size_t next = 0;
+  for (const auto& [key, value] : properties) merged.PutAt(next++, key, value);
+  const size_t own = next;
   RefreshSessionParameters();
   Exponea::UpdateExponeaParametersEvent().Raise();
-  // Room for every customer parameter before the keys are viewed: no append
+  // Room for every customer parameter before the keys are viewed: no write
   // may move them afterwards.
   merged.Reserve(own + customer_.Size());
   // The event's own keys, sorted once, so that each customer parameter is a
@@ -55,13 +69,15 @@ void DesktopExponeaBackend::TrackEvent(const std::string& eventName, const Prope
   const auto shorter = [](std::string_view a, std::string_view b) {
     return a.size() != b.size() ? a.size() < b.size() : a < b;
   };
+  // (No send can start while the keys are in use.)
   ownKeys_.clear();
-  for (const auto& entry : merged) ownKeys_.push_back(entry.first);
+  for (size_t i = 0; i < own; ++i) ownKeys_.push_back(merged.Entries()[i].first);
   std::sort(ownKeys_.begin(), ownKeys_.end(), shorter);
   for (const auto& [key, value] : customer_)
     if (!std::binary_search(ownKeys_.begin(), ownKeys_.end(), std::string_view(key), shorter))
-      merged.Append(key, value);
+      merged.PutAt(next++, key, value);
   ownKeys_.clear();
+  merged.Truncate(next);
   output_(eventName, merged);
 }
 

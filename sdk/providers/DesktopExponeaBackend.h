@@ -41,7 +41,10 @@ class DesktopExponeaBackend : public IExponeaBackend {
 
   Output output_;
   PropertyMap customer_;
-  std::vector<std::string_view> ownKeys_;  // scratch of TrackEvent
+  // Scratch of TrackEvent, kept for its storage; `sending_` while in use.
+  PropertyMap merged_;
+  std::vector<std::string_view> ownKeys_;
+  bool sending_ = false;
   std::string playerId_;
   float startRealtime_;
   float startGameTime_;

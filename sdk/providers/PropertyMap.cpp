@@ -52,6 +52,16 @@ void PropertyMap::Set(std::string_view key, PropertyValue value) {
   entries_.emplace_back(std::string(key), std::move(value));
 }
 
+void PropertyMap::PutAt(size_t index, std::string_view key, const PropertyValue& value) {
+  if (index >= entries_.size()) {
+    entries_.emplace_back(std::string(key), value);
+    return;
+  }
+  Entry& entry = entries_[index];
+  entry.first.assign(key);
+  entry.second = value;
+}
+
 void PropertyMap::SetAll(const PropertyMap& other) {
   // Tries the entry after the last one set before searching.
   size_t next = 0;

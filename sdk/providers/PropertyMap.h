@@ -73,6 +73,14 @@ class PropertyMap {
   void SetAll(const PropertyMap& other);
   // Appends a key the caller knows is absent.
   void Append(std::string_view key, PropertyValue value) { entries_.emplace_back(std::string(key), std::move(value)); }
+  // Writes entry `index` (at most Size(), which appends) over what is
+  // there, with a key the caller knows is absent elsewhere. Reuses the
+  // entry's storage, so a map rebuilt again and again in one shape
+  // allocates nothing after the first time; Truncate then drops the rest.
+  void PutAt(size_t index, std::string_view key, const PropertyValue& value);
+  void Truncate(size_t size) {
+    if (size < entries_.size()) entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(size), entries_.end());
+  }
   // Null when the key is absent.
   const PropertyValue* Find(std::string_view key) const;
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }

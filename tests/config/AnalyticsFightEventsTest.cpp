@@ -60,4 +60,43 @@ TEST_F(AnalyticsFightEvents, EachShortRecordIsNamedInOneErrorLineAndFullRecordsP
   EXPECT_TRUE(logs.Contains("ability record of Mage holds 3 entries instead of 4"));
 }
 
+TEST_F(AnalyticsFightEvents, EachUnitEventHoldsItsFightAndItsOwnValuesWhateverCameBefore) {
+  Quenthal::Testing::LogCapture logs;  // the short records' error lines
+  const auto unit = [&](const std::string& type, const Record& items, const Record& abilities) {
+    manager->OnLevelEndUnit(type, true, items, abilities, 1, false, 1, 2, 3, 4);
+    const auto* sent = recorder.Last("level_end_unit");
+    return sent ? sent->own : PM::PropertyMap{};
+  };
+  const auto keptSize = [&] { return manager->levelStartAtributes.Size() + manager->levelEndAtributes.Size(); };
+
+  Start(Equipment(18), std::vector<int32_t>(8, 1), std::vector<std::optional<std::string>>(8, "HumanMale"));
+  manager->OnLevelEnd("Won", 1, 1, 30, false, false, Quenthal::GameType::QuickMatch, false, 0.f);
+  const PM::PropertyMap mage = unit("Mage", Equipment(12), {1, 2, 3, 4});
+  EXPECT_EQ(mage.Size(), keptSize() + 1 + 12 + 4 + 6);
+  EXPECT_TRUE(mage.Contains("warrior_item_quantity"));
+  EXPECT_TRUE(mage.Contains("result"));
+
+  // A shorter unit leaves nothing of the one before.
+  const PM::PropertyMap archer = unit("Archer", Equipment(11), {1, 2, 3});
+  EXPECT_EQ(archer.Size(), keptSize() + 1 + 11 + 3 + 6);
+  EXPECT_EQ(*archer.Find("type")->Text(), "Archer");
+  EXPECT_FALSE(archer.Contains("offhand_rarity"));
+  EXPECT_FALSE(archer.Contains("ability_secondary_level"));
+  EXPECT_EQ(*archer.Find("char_damage_received")->Float(), 3.f);
+  EXPECT_EQ(archer.Entries().back().first, "char_damage_received");
+
+  // A new fight of other kept properties: the unit carries this fight's.
+  Start(Equipment(17), std::vector<int32_t>(8, 1), std::vector<std::optional<std::string>>(8, "HumanMale"));
+  const PM::PropertyMap next = unit("Mage", Equipment(12), {1, 2, 3, 4});
+  EXPECT_EQ(next.Size(), keptSize() + 1 + 12 + 4 + 6);
+  EXPECT_FALSE(next.Contains("warrior_item_quantity"));
+  size_t i = 0;
+  for (const auto* kept : {&manager->levelStartAtributes, &manager->levelEndAtributes})
+    for (const auto& entry : *kept) {
+      ASSERT_LT(i, next.Size());
+      EXPECT_EQ(next.Entries()[i++], entry);
+    }
+  EXPECT_EQ(next.Entries()[i].first, "type");
+}
+
 }  // namespace

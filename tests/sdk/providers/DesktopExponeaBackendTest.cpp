@@ -73,6 +73,46 @@ TEST_F(DesktopExponeaBackendTest, ParametersPushedWhileTheEventIsRaisedGoWithTha
   EXPECT_EQ(refreshes, 3);
 }
 
+TEST_F(DesktopExponeaBackendTest, AnEventSentWhileAnotherIsBeingSentLeavesTheOtherWhole) {
+  // A refresh handler and the output may both send events of their own (an
+  // exception report, say) while the provider builds or hands out another.
+  bool inRefresh = false, inOutput = false;
+  Exponea::UpdateExponeaParametersEvent() += [&] {
+    if (inRefresh || inOutput) return;
+    inRefresh = true;
+    Exponea::TrackEvent("from_refresh", {{"r", int32_t{1}}});
+    inRefresh = false;
+  };
+  Exponea::SetBackend(std::make_shared<DesktopExponeaBackend>([&](const std::string& name, const PropertyMap& merged) {
+    if (name == "outer" && !inOutput) {
+      inOutput = true;
+      Exponea::TrackEvent("from_output", {{"o", int32_t{2}}, {"session_number", int32_t{9}}});
+      inOutput = false;
+    }
+    sent.push_back({name, merged});
+  }));
+  const PropertyMap own{{"outer_key", "outer value long enough for the heap"}, {"n", int32_t{3}}};
+  Exponea::TrackEvent("outer", own);
+  Exponea::TrackEvent("outer", own);
+
+  ASSERT_EQ(sent.size(), 6u);
+  const std::string outer =
+      R"({"outer_key":"outer value long enough for the heap","n":3,"session_duration":0,"time_in_game":0,"session_number":1})";
+  for (size_t i : {2u, 5u}) {
+    EXPECT_EQ(sent[i].name, "outer");
+    EXPECT_EQ(sent[i].properties.ToCompactJson(), outer);
+  }
+  for (size_t i : {0u, 3u}) {
+    EXPECT_EQ(sent[i].name, "from_refresh");
+    EXPECT_EQ(sent[i].properties.Entries().front().first, "r");
+  }
+  for (size_t i : {1u, 4u}) {
+    EXPECT_EQ(sent[i].name, "from_output");
+    EXPECT_EQ(sent[i].properties.ToCompactJson(),
+              R"({"o":2,"session_number":9,"session_duration":0,"time_in_game":0})");
+  }
+}
+
 TEST(DesktopExponeaBackend, ByDefaultTheBridgeLogsNameAndMergedPropertiesAsCompactJson) {
   Quenthal::Testing::ShippedCoreHost core;
   ASSERT_TRUE(core.Started());

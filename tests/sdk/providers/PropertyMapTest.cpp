@@ -34,6 +34,26 @@ TEST(PropertyMap, SetAllReplacesByNameWhereverTheKeysStandAndAppendsTheNewOnes) 
   EXPECT_EQ(customer.Size(), 5u);
 }
 
+TEST(PropertyMap, RewritingInPlaceGivesTheMapAsIfBuiltAfresh) {
+  // Each shape rewrites the last one: longer, shorter, other keys and other
+  // value types at the same places.
+  const PropertyMap shapes[] = {
+      {{"a", int32_t{1}}, {"b", "a text long enough to live on the heap"}},
+      {{"a", "x"}, {"c", nullptr}, {"a longer key that lives on the heap", 2.5f}, {"d", true}},
+      {{"e", int64_t{7}}},
+      {},
+      {{"b", "again"}, {"a", int32_t{3}}},
+  };
+  PropertyMap rewritten;
+  for (const PropertyMap& shape : shapes) {
+    size_t next = 0;
+    for (const auto& [key, value] : shape) rewritten.PutAt(next++, key, value);
+    rewritten.Truncate(next);
+    EXPECT_EQ(rewritten, shape);
+    EXPECT_EQ(rewritten.ToCompactJson(), shape.ToCompactJson());
+  }
+}
+
 TEST(PropertyMap, ValuesKeepTheirType) {
   const struct {
     PropertyValue value;
