@@ -64,7 +64,8 @@ Engine::LockToken VARNBackButtonManager::Hold(std::string holder, bool ignoreDef
   return back ? back->TakeLock(std::move(holder), ignoreDefaultBackButtonLocking) : Engine::LockToken{};
 }
 
-std::vector<std::string> VARNBackButtonManager::ReportHeldLocks(std::string_view when, bool sinceClear) {
+std::vector<std::string> VARNBackButtonManager::ReportHeldLocks([[maybe_unused]] std::string_view when,
+                                                                bool sinceClear) {
   std::vector<std::string> held;
   auto* back = Instance();
   const uint64_t keyMark = back && sinceClear ? back->clearMark_ : UINT64_MAX;
