@@ -16,7 +16,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/HierarchyVersion.h"
-#include "engine/core/Prefetch.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -688,7 +687,6 @@ struct WindowRenderer::Impl {
         for (const void* part : {static_cast<const void*>(drawn), static_cast<const void*>(next.transform)})
           if (part)
             for (int line = 0; line < 192; line += 64) __builtin_prefetch(static_cast<const char*>(part) + line);
-        Prefetch(next.object, sizeof(GameObject));  // its layer
       }
       if (i + kAhead < drawables.size())
         if (const Sprite* next = drawables[i + kAhead].sprite) __builtin_prefetch(next->CurrentSprite());
