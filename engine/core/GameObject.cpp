@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 
@@ -9,6 +10,7 @@ namespace Engine {
 GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 
 GameObject::~GameObject() {
+  HierarchyChanged();
   // Components go before the object; the transform goes last, as the others
   // may still reach it while they are torn down.
   while (components_.size() > 1) components_.pop_back();
@@ -73,6 +75,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool was = ActiveInHierarchy();
   activeSelf_ = active;
+  HierarchyChanged();
   Runtime::Require().ChildActivationChanged(*this, was);
 }
 
@@ -85,6 +88,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  HierarchyChanged();
   Runtime::Require().OnComponentAttached(*raw);
 }
 

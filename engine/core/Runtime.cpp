@@ -7,6 +7,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Guarded.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Prefetch.h"
 #include "engine/device/Device.h"
 #include "engine/device/PreferenceStore.h"
@@ -373,6 +374,7 @@ void Runtime::Destroy(Object* object, float delaySeconds) {
 
 void Runtime::MarkForDestroy(Object& object) {
   if (object.destroying_) return;
+  HierarchyChanged();
   destroyQueue_.push_back(&object);
   if (auto* go = dynamic_cast<GameObject*>(&object)) {
     // The whole subtree is going: nothing in it is updated again.
@@ -418,6 +420,7 @@ void Runtime::ProcessDestroys() {
 }
 
 void Runtime::DestroyNow(GameObject* root) {
+  HierarchyChanged();
   std::vector<GameObject*> subtree;
   CollectDestroy(*root, subtree);
   std::vector<Behaviour*> doomed;
@@ -449,6 +452,7 @@ void Runtime::DestroyNow(GameObject* root) {
 }
 
 void Runtime::DestroyComponentNow(Component* component) {
+  HierarchyChanged();
   GameObject* owner = component->GetGameObject();
   if (auto* b = dynamic_cast<Behaviour*>(component)) {
     CallDisable(*b);

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -95,6 +96,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  HierarchyChanged();
   MarkStale();
 }
 
@@ -108,6 +110,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const Vector3 worldScale = LossyScale();
   DetachFromParent();
   parent_ = parent;
+  HierarchyChanged();
   MarkStale();
   if (parent) {
     parent->children_.push_back(this);

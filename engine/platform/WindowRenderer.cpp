@@ -6,6 +6,7 @@
 #include <cassert>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -111,6 +113,7 @@ struct Item {
 // that is not being destroyed (as GetComponent finds it).
 struct Drawable {
   GameObject* object = nullptr;
+  const Transform* transform = nullptr;
   Sprite* sprite = nullptr;
   uint16_t spriteKind = 0;
   TextMesh* text = nullptr;
@@ -202,10 +205,19 @@ struct WindowRenderer::Impl {
   std::unordered_map<const std::type_info*, uint16_t> kinds;
   const std::type_info* lastType = nullptr;
   uint16_t lastKind = 0;
+  // What draws, found again only when the object tree changes shape: most
+  // frames move things and change nothing else.
   std::vector<Drawable> drawables;
+  std::vector<const UIScrollArea*> areas;  // of the active objects, in creation order
+  const Runtime* collectedRuntime = nullptr;
+  uint64_t collectedVersion = 0;
   std::vector<std::pair<const Transform*, int>> containers;  // scroll contents and their clip
   std::vector<int> liveTexts;
   const ShaderProgram* defaultShader = nullptr;  // this frame's
+  // The shader of each material name a mesh has asked for, found again only
+  // when the material table changes.
+  std::map<std::string, const ShaderProgram*, std::less<>> materialShaders;
+  uint64_t materialsVersion = UINT64_MAX;
   // The pictures of one sprite collection, by sprite id.
   struct CollectionPictures {
     std::string name;  // of the collection they were found for
@@ -382,7 +394,7 @@ struct WindowRenderer::Impl {
     return entry.byId[id];
   }
 
-  void GatherSprite(const Sprite& sprite, uint16_t kind, int clip) {
+  void GatherSprite(const Sprite& sprite, const Transform& transform, uint16_t kind, int clip) {
     const SpriteDefinition* def = sprite.CurrentSprite();
     if (!def || sprite.Alpha() <= 0) return;
     const SpritePicture picture = PictureOf(sprite, *def);
@@ -390,7 +402,7 @@ struct WindowRenderer::Impl {
     Color tint = sprite.GetColor();
     if (picture.placeholder) tint = {picture.tint.r * tint.r, picture.tint.g * tint.g, picture.tint.b * tint.b, tint.a};
     const Rgba8 color = Pack(tint);
-    const Frame2D f(*sprite.GetTransform());
+    const Frame2D f(transform);
     Item& item = Begin(sprite, f.origin.z, picture.texture, defaultShader, clip);  // the sprite's depth
 
     const Rect r = sprite.LocalBounds();
@@ -443,7 +455,8 @@ struct WindowRenderer::Impl {
 
   // A mesh in place of the sprite's quads, with the sprite's picture and the
   // shader of the renderer's material.
-  void GatherMesh(const Mesh& mesh, const MeshRenderer& renderer, const Sprite* sprite, int clip) {
+  void GatherMesh(const Mesh& mesh, const MeshRenderer& renderer, const Sprite* sprite, const Transform& transform,
+                  int clip) {
     const size_t n = mesh.vertices.size();
     if (n == 0 || mesh.triangles.size() < 3) return;
     GLuint texture = pictures.White();
@@ -459,9 +472,8 @@ struct WindowRenderer::Impl {
       remap = picture.wholePicture && def->uv.width > 0 && def->uv.height > 0;
       atlas = def->uv;
     }
-    const std::optional<Material> material = Materials::Find(renderer.sharedMaterial);
-    const ShaderProgram* shader = shaders.Get(material ? std::string_view(material->shader) : std::string_view());
-    const Frame2D f(*renderer.GetTransform());
+    const ShaderProgram* shader = MaterialShader(renderer.sharedMaterial);
+    const Frame2D f(transform);
     const Component& order = sprite ? static_cast<const Component&>(*sprite) : renderer;
     Item& item = Begin(order, sprite ? sprite->Depth() : f.origin.z, texture, shader, clip);
     // Only a shader that reads the extra channels pays for carrying them.
@@ -500,6 +512,18 @@ struct WindowRenderer::Impl {
                                                    base + static_cast<uint32_t>(c)});
       item.indexCount += 3;
     }
+  }
+
+  const ShaderProgram* MaterialShader(const std::string& name) {
+    if (materialsVersion != Materials::Version()) {
+      materialsVersion = Materials::Version();
+      materialShaders.clear();
+    }
+    if (auto it = materialShaders.find(name); it != materialShaders.end()) return it->second;
+    const std::optional<Material> material = Materials::Find(name);
+    const ShaderProgram* shader = shaders.Get(material ? std::string_view(material->shader) : std::string_view());
+    materialShaders.emplace(name, shader);
+    return shader;
   }
 
   const std::vector<LocalGlyph>& TextGlyphs(const TextMesh& text) {
@@ -543,10 +567,10 @@ struct WindowRenderer::Impl {
     return cache.glyphs;
   }
 
-  void GatherText(const TextMesh& text, int clip) {
+  void GatherText(const TextMesh& text, const Transform& transform, int clip) {
     const std::vector<LocalGlyph>& local = TextGlyphs(text);
     if (local.empty()) return;
-    const Frame2D f(*text.GetTransform());
+    const Frame2D f(transform);
     const float z = f.origin.z + text.OffsetZ();
     Item* item = nullptr;
     for (const LocalGlyph& g : local) {
@@ -558,14 +582,14 @@ struct WindowRenderer::Impl {
 
   // A strip along the trail's points, oldest first, its width and colour
   // running from the end values (oldest) to the start values (newest).
-  void GatherTrail(const TrailRenderer& trail, int clip) {
+  void GatherTrail(const TrailRenderer& trail, const Transform& transform, int clip) {
     const int n = trail.PositionCount();
     if (n < 2) return;
-    Frame2D identity(*trail.GetTransform());
+    Frame2D identity(transform);
     identity.origin = {0, 0, 0};
     identity.ax = {1, 0, 0};
     identity.ay = {0, 1, 0};
-    Item& item = Begin(trail, trail.GetTransform()->Position().z, pictures.White(), defaultShader, clip);
+    Item& item = Begin(trail, transform.Position().z, pictures.White(), defaultShader, clip);
     uint32_t previousLeft = 0, previousRight = 0;
     for (int i = 0; i < n; ++i) {
       const Vector3 p = trail.GetPosition(i);
@@ -590,10 +614,10 @@ struct WindowRenderer::Impl {
     }
   }
 
-  // The active objects' drawing components, and the scroll areas' clips.
+  // The active objects' drawing components and scroll areas.
   void Collect(const std::vector<GameObject*>& objects) {
     drawables.clear();
-    containers.clear();
+    areas.clear();
     // The objects lie scattered in memory, and drawing the last frame has
     // pushed them out of the caches: each object, then its component list,
     // then its components are fetched a few objects ahead of their use.
@@ -612,6 +636,7 @@ struct WindowRenderer::Impl {
       if (!o->ActiveInHierarchy()) continue;
       Drawable d;
       d.object = o;
+      d.transform = o->GetTransform();
       const UIScrollArea* area = nullptr;
       for (const auto& owned : o->Components()) {
         Component* c = owned.get();
@@ -628,7 +653,7 @@ struct WindowRenderer::Impl {
         if ((kind & kTrailRenderer) && !d.trail) d.trail = static_cast<TrailRenderer*>(c);
         if ((kind & kScrollArea) && !area) area = static_cast<const UIScrollArea*>(c);
       }
-      if (area) AddClip(*area);
+      if (area) areas.push_back(area);
       if (d.sprite || d.text || d.trail || (d.filter && d.meshRenderer)) drawables.push_back(d);
     }
   }
@@ -643,7 +668,13 @@ struct WindowRenderer::Impl {
     lastCollection = nullptr;
     Runtime* runtime = Runtime::Current();
     if (!runtime) return;
-    Collect(runtime->AllGameObjects());
+    if (runtime != collectedRuntime || HierarchyVersion() != collectedVersion) {
+      Collect(runtime->AllGameObjects());
+      collectedRuntime = runtime;
+      collectedVersion = HierarchyVersion();
+    }
+    containers.clear();
+    for (const UIScrollArea* area : areas) AddClip(*area);
     liveTexts.clear();
     defaultShader = shaders.Get({});
     constexpr size_t kAhead = 4;
@@ -653,26 +684,25 @@ struct WindowRenderer::Impl {
       if (i + 2 * kAhead < drawables.size()) {
         const Drawable& next = drawables[i + 2 * kAhead];
         const Component* drawn = next.sprite ? static_cast<const Component*>(next.sprite) : next.text;
-        const Transform* transform = next.object->GetTransform();
-        for (const void* part : {static_cast<const void*>(drawn), static_cast<const void*>(transform)})
+        for (const void* part : {static_cast<const void*>(drawn), static_cast<const void*>(next.transform)})
           if (part)
             for (int line = 0; line < 192; line += 64) __builtin_prefetch(static_cast<const char*>(part) + line);
       }
       if (i + kAhead < drawables.size())
         if (const Sprite* next = drawables[i + kAhead].sprite) __builtin_prefetch(next->CurrentSprite());
       const Drawable& d = drawables[i];
-      const int clip = ClipOf(d.object->GetTransform());
+      const int clip = ClipOf(d.transform);
       if (d.filter && d.filter->mesh && d.meshRenderer) {
         if (d.meshRenderer->IsActiveAndEnabled() && (!d.sprite || d.sprite->IsActiveAndEnabled()))
-          GatherMesh(*d.filter->mesh, *d.meshRenderer, d.sprite, clip);
+          GatherMesh(*d.filter->mesh, *d.meshRenderer, d.sprite, *d.transform, clip);
       } else if (d.sprite && d.sprite->IsActiveAndEnabled()) {
-        GatherSprite(*d.sprite, d.spriteKind, clip);
+        GatherSprite(*d.sprite, *d.transform, d.spriteKind, clip);
       }
       if (d.text && d.text->IsActiveAndEnabled()) {
-        if (!d.meshRenderer || d.meshRenderer->IsActiveAndEnabled()) GatherText(*d.text, clip);
+        if (!d.meshRenderer || d.meshRenderer->IsActiveAndEnabled()) GatherText(*d.text, *d.transform, clip);
         liveTexts.push_back(d.text->GetInstanceID());
       }
-      if (d.trail && d.trail->IsActiveAndEnabled()) GatherTrail(*d.trail, clip);
+      if (d.trail && d.trail->IsActiveAndEnabled()) GatherTrail(*d.trail, *d.transform, clip);
     }
     // Text meshes that are gone no longer need their glyphs.
     if (texts.size() > liveTexts.size() * 2 + 16) {

@@ -1,5 +1,6 @@
 #include "engine/ui/Material.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 
@@ -13,12 +14,14 @@ std::map<std::string, Material, std::less<>>& Table() {
   static std::map<std::string, Material, std::less<>> table;
   return table;
 }
+std::atomic<uint64_t> gVersion{0};
 }  // namespace
 
 void Materials::Register(Material material) {
   std::lock_guard lock(Lock());
   std::string name = material.name;
   Table()[std::move(name)] = std::move(material);
+  ++gVersion;
 }
 
 std::optional<Material> Materials::Find(std::string_view name) {
@@ -31,6 +34,9 @@ std::optional<Material> Materials::Find(std::string_view name) {
 void Materials::Unregister(std::string_view name) {
   std::lock_guard lock(Lock());
   if (auto it = Table().find(name); it != Table().end()) Table().erase(it);
+  ++gVersion;
 }
+
+uint64_t Materials::Version() { return gVersion.load(); }
 
 }  // namespace Engine

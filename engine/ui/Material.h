@@ -3,6 +3,7 @@
 // picks the content shader its meshes draw with ("Custom2D/BlinkAnim"); a
 // name that is not registered draws with the default sprite shader.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,6 +32,9 @@ class Materials {
   static void Register(Material material);
   static std::optional<Material> Find(std::string_view name);
   static void Unregister(std::string_view name);
+  // Moves on every change to the table, so what was found by name may be
+  // kept until it moves.
+  static uint64_t Version();
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ class MeshShaderTest : public ::testing::Test {
     Materials::Register({"Test Shine", "Custom2D/BlinkAnim"});
   }
   void TearDown() override {
-    for (const char* name : {"Test Channels", "Test Grey", "Test Broken", "Test Shine"}) Materials::Unregister(name);
+    for (const char* name : {"Test Channels", "Test Grey", "Test Broken", "Test Shine", "Test Swap"})
+      Materials::Unregister(name);
   }
   // An object with a white sprite, drawing the mesh with the material.
   GameObject* MeshObject(Vector3 position, std::shared_ptr<Mesh> mesh, const std::string& material) {
@@ -93,6 +95,31 @@ TEST_F(MeshShaderTest, MaterialsDrawTheirMeshWithTheirShaderAndChannels) {
   EXPECT_EQ(WindowTestScene::At(pixels, 0, 25), kBlack) << "the sprite's own quad is replaced";
   scene.Frame();
   EXPECT_EQ(log.Count(LogType::Error), 1u) << "the missing shader is reported once";
+}
+
+// A material changed, dropped or swapped for another between frames draws
+// with its new shader from the next frame on.
+TEST_F(MeshShaderTest, MeshesFollowChangesToTheirMaterialFromFrameToFrame) {
+  GameObject* object = MeshObject({0, 0, 0}, Quad({0, 0, 1, 0}), "Test Swap");
+  MeshRenderer* renderer = object->GetComponent<MeshRenderer>();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    uint32_t expected;
+  };
+  const std::vector<Step> steps = {
+      {"not registered yet: default shader", [] {}, kRed},
+      {"registered", [] { Materials::Register({"Test Swap", "Custom2D/Grayscale"}); }, 0x4C4C4CFF},
+      {"unregistered", [] { Materials::Unregister("Test Swap"); }, kRed},
+      {"registered again", [] { Materials::Register({"Test Swap", "Custom2D/Grayscale"}); }, 0x4C4C4CFF},
+      {"another material named", [&] { renderer->sharedMaterial = "No Such Material"; }, kRed},
+      {"back to the first", [&] { renderer->sharedMaterial = "Test Swap"; }, 0x4C4C4CFF},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    const uint32_t got = WindowTestScene::At(scene.Frame(), 0, 0);
+    EXPECT_TRUE(Near(got, step.expected, 3)) << step.what << ": " << Hex(got) << ", expected " << Hex(step.expected);
+  }
 }
 
 TEST_F(MeshShaderTest, PlainSpritesAndChannelMeshesInterleaveInDrawOrder) {

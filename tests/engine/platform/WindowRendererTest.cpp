@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/platform/WindowRenderer.h"
 #include "engine/ui/ClippedSprite.h"
 #include "engine/ui/FontRegistry.h"
@@ -220,6 +224,87 @@ TEST_F(WindowRendererTest, MissingPicturesDrawAFramedPlaceholderAndWarnOnce) {
   EXPECT_TRUE(Near(WindowTestScene::At(first, -50, 70), inside)) << Hex(WindowTestScene::At(first, -50, 70));
   EXPECT_EQ(log.Count(LogType::Warning, "Sprite 'Test/missing' has no picture in the resources; drawing a placeholder"),
             1u);
+}
+
+// Runs a change once, in its first update: inside the frame, before it draws.
+class ChangeInUpdate final : public Behaviour {
+ public:
+  std::function<void()> change;
+
+ protected:
+  void Update() override {
+    if (auto run = std::exchange(change, nullptr)) run();
+  }
+};
+
+// What draws is found again after every change to the object tree, made
+// between frames or inside one, and never kept past it.
+TEST_F(WindowRendererTest, WhatDrawsFollowsTheObjectTreeFromFrameToFrame) {
+  GameObject* left = scene.MakeSprite("white", {-100, 40, 0}, Color::red());
+  GameObject* middle = scene.MakeSprite("white", {0, 40, 0}, Color::green());
+  GameObject* plain = GameObject::Create("Plain");
+  plain->GetTransform()->SetPosition({100, 40, 0});
+  GameObject* off = GameObject::Create("Off");
+  off->SetActive(false);
+  ChangeInUpdate* changer = GameObject::Create("Changer")->AddComponent<ChangeInUpdate>();
+  Sprite* added = nullptr;
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool inFrame;
+    uint32_t left, middle, right, below;
+  };
+  const std::vector<Step> steps = {
+      {"as made", [] {}, false, kRed, kGreen, kBlack, kBlack},
+      {"a sprite added to a plain object",
+       [&] {
+         added = plain->AddComponent<Sprite>();
+         added->SetSprite(scene.collection, "white");
+         added->SetColor(Color::blue());
+       },
+       false, kRed, kGreen, kBlue, kBlack},
+      {"an object switched off", [&] { left->SetActive(false); }, false, kBlack, kGreen, kBlue, kBlack},
+      {"moved under an inactive parent", [&] { middle->GetTransform()->SetParent(off->GetTransform()); }, false,
+       kBlack, kBlack, kBlue, kBlack},
+      {"the parent switched on", [&] { off->SetActive(true); }, false, kBlack, kGreen, kBlue, kBlack},
+      {"a sprite destroyed", [&] { Object::Destroy(added); }, false, kBlack, kGreen, kBlack, kBlack},
+      {"a layer the camera does not see", [&] { middle->SetLayer(5); scene.camera->SetCullingMask(~(1 << 5)); },
+       false, kBlack, kBlack, kBlack, kBlack},
+      {"back on a seen layer, the first object on again",
+       [&] {
+         middle->SetLayer(0);
+         left->SetActive(true);
+       },
+       false, kRed, kGreen, kBlack, kBlack},
+      {"made in an update", [&] { scene.MakeSprite("white", {0, -60, 0}, Color::blue()); }, true, kRed, kGreen,
+       kBlack, kBlue},
+      {"destroyed in an update, gone the same frame", [&] { Object::Destroy(left); }, true, kBlack, kGreen,
+       kBlack, kBlue},
+      {"a second sprite takes over from the first, destroyed in an update",
+       [&] {
+         Object::Destroy(middle->GetComponent<Sprite>());
+         Sprite* second = middle->AddComponent<Sprite>();
+         second->SetSprite(scene.collection, "white");
+         second->SetColor(Color::red());
+       },
+       true, kBlack, kRed, kBlack, kBlue},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.inFrame) {
+      changer->change = step.change;
+    } else {
+      step.change();
+    }
+    const WindowPixels pixels = scene.Frame();
+    ExpectPixels(pixels, {
+                             {"left", -100, 40, step.left},
+                             {"middle", 0, 40, step.middle},
+                             {"right", 100, 40, step.right},
+                             {"below", 0, -60, step.below},
+                         });
+  }
 }
 
 }  // namespace
