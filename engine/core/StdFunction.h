@@ -5,7 +5,6 @@
 // std::function has a header of its own there. Elsewhere the standard header.
 #if __has_include(<bits/std_function.h>)
 #include <bits/std_function.h>
-
-#include "engine/core/StdFunction.h"
 #else
+#include <functional>
 #endif
