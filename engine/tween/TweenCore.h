@@ -13,8 +13,6 @@
 // and what few tweens use (callbacks, look-up links) lives in blocks of its
 // own, made only for the tweens that have them.
 
-#include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -22,6 +20,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/StdFunction.h"
+#include "engine/math/BuiltinMath.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/LoopType.h"
 #include "engine/tween/TweenId.h"
@@ -156,7 +155,8 @@ class alignas(64) TweenCore {
     // Past the delay t is not negative, and the cast's truncation is the
     // floor: cheaper, on the step's longest chain.
     const double passes = t / d;
-    const auto loop = static_cast<int64_t>(std::min(passes >= 0 ? passes : std::floor(passes), 1e15));
+    const double whole = passes >= 0 ? passes : BuiltinMath::Floor(passes);
+    const auto loop = static_cast<int64_t>(1e15 < whole ? 1e15 : whole);
     return {loop, t - static_cast<double>(loop) * d, false};
   }
   // Runs a callback (when set), reporting what it throws; true while the
