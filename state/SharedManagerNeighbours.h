@@ -16,11 +16,23 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Routine.h"
 #include "engine/core/StdFunction.h"
 
 namespace Quenthal {
+
+// An information popup as the state asks for it: texts localized, the
+// popup's flags, and what runs once it has closed.
+struct InformationPopupRequest {
+  std::string title;
+  std::string body;
+  std::string buttonText;
+  bool wrapAllowed = true;
+  bool forceOrder = false;
+  std::function<void()> onHidden;
+};
 
 template <class Signature>
 class NeighbourEntry;
@@ -90,6 +102,80 @@ struct SharedManagerNeighbours {
   // the offline training.
   static inline NeighbourSlot<void(const std::string& maintenanceEnd)> ShowMaintenancePopup;
   static inline NeighbourSlot<void()> ShowNoInternetPopup;
+  // An information popup with texts already localized; onHidden runs when
+  // it has closed.
+  static inline NeighbourSlot<void(const InformationPopupRequest& request)> ShowInformationPopup;
+  // The kind (EnumPopup) of the popup on top; the slot answers -1 when none
+  // shows.
+  static inline NeighbourSlot<int32_t()> CurrentPopupType;
+
+  // ---- the set-up's neighbours, in the order the set-up reaches them ----
+  // The game-server client takes the league over when the profile has none:
+  // it marks the league managed by the client and, once the server state is
+  // initialised, asks for it without a level.
+  static inline NeighbourSlot<void()> ManageLeagueByClient;
+  // After a reload: what the previous run left behind is reset.
+  static inline NeighbourSlot<void()> FreePacksTryLoadLastUpdateTime;
+  static inline NeighbourSlot<void(int32_t step, bool save)> TutorialSetEntryStep;
+  static inline NeighbourSlot<void()> DisableMentor;
+  static inline NeighbourSlot<void()> ResetHubHeroesPosition;
+  static inline NeighbourSlot<void()> ForceUnlockBackKey;
+  static inline NeighbourSlot<void()> EnableItemIconButtons;
+  static inline NeighbourSlot<void(int32_t mode)> TweenTopHUD;
+  static inline NeighbourSlot<void()> BindingSetupCoreEvents;
+  static inline NeighbourSlot<void()> BindingHandleIfNewTickets;
+  static inline NeighbourSlot<void()> ClearPurchaseReadiness;
+  static inline NeighbourSlot<void()> BindingSetupIaps;
+  // The clans side panel: moved to the point (its own z kept), which also
+  // becomes its initialHandleXPos; hidden at once when it is open.
+  static inline NeighbourSlot<void(float x, float y)> PlaceClansView;
+  static inline NeighbourSlot<void()> HideClansViewIfOpen;
+  // Step 10: the tutorial, the missions, the free packs.
+  static inline NeighbourSlot<void()> TutorialSetup;
+  static inline NeighbourSlot<void()> MissionsInit;
+  static inline NeighbourSlot<void()> FreePacksInitialSetup;
+  // Step 12, after a reload: the top bar refreshed without animation, the
+  // reachability check restarted.
+  static inline NeighbourSlot<void()> RefreshTopHUDWithoutAnimation;
+  static inline NeighbourSlot<void()> RestartReachabilityCheck;
+  // Step 15, each skipped when its manager is absent.
+  static inline NeighbourSlot<void()> ChestsInitialize;
+  static inline NeighbourSlot<void()> ShopInit;
+  static inline NeighbourSlot<void()> TrophyRoadInit;
+  static inline NeighbourSlot<void()> LoadAvatarCollection;
+  static inline NeighbourSlot<std::vector<std::string>()> BossRewards;
+  static inline NeighbourSlot<void()> LoadDirectDeals;
+  static inline NeighbourSlot<void()> HolidaysInit;
+  static inline NeighbourSlot<void()> LoadWheelOfFortune;
+  static inline NeighbourSlot<void()> LoadFriendShop;
+
+  // ---- pause, resume, frames, reload ----
+  // The tutorial's new-item step (EnumTutorialNewItem).
+  static inline NeighbourSlot<int32_t()> TutorialNewItemStep;
+  // Asks the game server for the new-day flag; the answer is stored through
+  // SharedManager::SetNewDayFlag.
+  static inline NeighbourSlot<void()> RequestNewDayFlag;
+  static inline NeighbourSlot<void()> RefreshMyClan;
+  // The on-screen keyboard closed: the camera comes back.
+  static inline NeighbourSlot<void()> HideKeyboard;
+  // ReloadGame: icons back under their parents, the top bar's rubies and
+  // shared currency hidden and its buttons enabled, the small VIP and chest
+  // progress widgets off.
+  static inline NeighbourSlot<void()> ResetAllIconParents;
+  static inline NeighbourSlot<void()> ResetTopHUDCurrencies;
+  static inline NeighbourSlot<void()> DeactivateProgressMinis;
+  // LoadSaveWithNavigation: the scene loaded with curtain transitions, the
+  // job run while loading, onFullyFinished when all is done.
+  static inline NeighbourSlot<void(const std::string& scene, std::function<void()> onFullyFinished,
+                                   std::function<void()> whileLoading)>
+      LoadSceneWithCurtains;
+  static inline NeighbourSlot<void()> LoadLevelXPFromSave;
+
+  // ---- the wallet ----
+  // An achievement advanced (EnumAchievement, by value).
+  static inline NeighbourSlot<void(int32_t achievement, int32_t value)> AdvanceAchievement;
+  // The top bar's skill-point reminder may show again.
+  static inline NeighbourSlot<void()> ClearSkillReminderShown;
 };
 
 }  // namespace Quenthal
