@@ -25,7 +25,7 @@ namespace Quenthal {
 
 // An information popup as the state asks for it: texts localized, the
 // popup's flags, and what runs once it has closed.
-struct InformationPopupRequest {
+struct StateInformationPopup {
   std::string title;
   std::string body;
   std::string buttonText;
@@ -104,7 +104,7 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void()> ShowNoInternetPopup;
   // An information popup with texts already localized; onHidden runs when
   // it has closed.
-  static inline NeighbourSlot<void(const InformationPopupRequest& request)> ShowInformationPopup;
+  static inline NeighbourSlot<void(const StateInformationPopup& request)> ShowInformationPopup;
   // The kind (EnumPopup) of the popup on top; the slot answers -1 when none
   // shows.
   static inline NeighbourSlot<int32_t()> CurrentPopupType;

@@ -1,0 +1,9 @@
+#include "balance/loader/AllDataSets.h"
+
+#include "balance/calculator/DataHandler.h"
+
+namespace Quenthal {
+
+void PrepareAllDataSets() { GMCalculator::DataHandler::Instance()->TryToPrepareData(); }
+
+}  // namespace Quenthal
