@@ -219,7 +219,10 @@ int32_t SharedManager::GetCurrentTutorialLevel(bool endGame) {
 }
 
 int32_t SharedManager::skillPoints() { return SkillsManager::FreeSkillPoints(); }
-void SharedManager::SetskillPoints(int32_t points) { SkillsManager::SetFreeSkillPoints(points); }
+void SharedManager::SetskillPoints(int32_t points) {
+  SkillsManager::SetFreeSkillPoints(points);
+  if (SharedManagerNeighbours::ClearSkillReminderShown) SharedManagerNeighbours::ClearSkillReminderShown();
+}
 
 bool SharedManager::CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool /*skipVersionChecking*/) {
   if (RequestManager::isPlayerBanned) return false;

@@ -75,8 +75,11 @@ class SharedManager : public ::Engine::Behaviour,
   // first use and kept until the core stops; null while it does not run.
   static DownloadAssetsManagerSpace::DownloadAssetsManager* AssetsManager();
 
-  // --- wallet: each change raises its event after the balance changed ---
-  // The cloud keys of the balances, and what a new player starts with.
+  // --- wallet: the balances the player holds. Each is read through its cap
+  // (the stored value itself is never clamped); a change raises its event
+  // after the balance changed ---
+  // The cloud keys of the balances; the legacy ones are only read by the
+  // one-time migration of SetupSharedGameSave.
   static constexpr const char* GoldSaveKey = "Quenthal_Save_SharedGold2";
   static constexpr const char* LegacyGoldSaveKey = "Quenthal_Save_SharedGold";
   static constexpr const char* DiamondsSaveKey = "Quenthal_Save_SharedDiamonds";
@@ -84,29 +87,82 @@ class SharedManager : public ::Engine::Behaviour,
   static constexpr const char* SkipTokensSaveKey = "Quenthal_Save_SkipTokens";
   static constexpr const char* IngotsSaveKey = "Quenthal_Save_SharedIngots2";
   static constexpr const char* LegacyIngotsSaveKey = "Quenthal_Save_SharedIngots";
-  static constexpr const char* GoldOnStartKey = "_GAME_GOLD_ON_START";
-  static constexpr int32_t DefaultGoldOnStart = 500;
-  static constexpr const char* DiamondsOnStartKey = "_GAME_DIAMONDS_ON_START";
-  static constexpr int32_t DefaultDiamondsOnStart = 10;
+  static constexpr const char* HeartsSaveKey = "hearts";
 
-  // Loads the wallet from the save (the set-up's step for it).
+  // Loads the wallet from the save (the set-up's step for it): a new player
+  // gets the remote starting gold and diamonds; older saves' gold and ingots
+  // keys move over once. Raises the change events in the order gold,
+  // diamonds, ingots, rubies, skip tokens.
   void SetupSharedGameSave();
+  // The set-up's skill points: raised to the points the story has earned
+  // (rewards level - points spent - 2) when fewer are stored.
+  void SetupSkillPoints();
 
-  float Gold() const override { return gold_; }
-  // The source names where the change came from; with save the balance is
-  // written to its key and the facade saves.
+  // Reads: below 0 reads 0, above the remote cap reads the cap; ingots have
+  // no cap.
+  float Gold() const override;
+  int32_t Diamonds() const;
+  int32_t Rubies() const;
+  int64_t ingots() const;
+  float SkipTokens() const;
+  int64_t IngotsBalance() const override { return ingots(); }
+
+  // The balances as properties: the value is held and its event raised;
+  // nothing is reported or saved.
+  void SetGold(float gold);
+  void SetDiamonds(int32_t diamonds);
+  void SetRubies(int32_t rubies);
+  void Setingots(int64_t ingots);
+  void SetSkipTokens(float skipTokens);
+
+  // How a feature grants or spends: a gain over the current (capped)
+  // balance is reported as a reward from source (gold also advances the
+  // gold-collecting achievement); with save the balance, read back through
+  // its cap, is written to its key and the facade saves.
   void SetGold(float gold, const std::string& source, bool save);
-  int32_t Diamonds() const { return diamonds_; }
-  // A balance beyond the 32-bit range is held at its end.
+  // The balance keeps the low 32 bits of the value.
   void SetDiamonds(int64_t diamonds, const std::string& source, bool save);
-  int64_t ingots = 0;
-  int64_t IngotsBalance() const override { return ingots; }
-  int32_t Rubies() const { return rubies_; }
   void SetRubies(int32_t rubies, const std::string& source, bool save);
-  float SkipTokens = 0;
+  void SetIngots(int64_t ingots, const std::string& source, bool save);
+  void SetSkipTokens(float skipTokens, const std::string& source, bool save);
+  // The same without the change event, so that the top bar keeps its old
+  // number until a fly-in updates it; compared with the held value, not the
+  // capped read, and the gold does not count towards the achievement.
+  void setGoldWithoutUIUpdate(float gold, const std::string& source, bool save);
+  void setDiamondsWithoutUIUpdate(int32_t diamonds, const std::string& source, bool save);
+
   ::Engine::Event<> OnGoldChanged;
   ::Engine::Event<> OnDiamondsChanged;
   ::Engine::Event<> OnIngotsChanged;
+  ::Engine::Event<> OnRubiesChanged;
+  ::Engine::Event<> OnSkipTokensChanged;
+
+  // Hearts live in the save only: a write keeps at most heartsLimit and
+  // raises heartsRefresh.
+  static int32_t hearts();
+  static void Sethearts(int32_t hearts);
+  static int32_t heartsLimit();
+  static inline ::Engine::Event<> heartsRefresh;
+
+  // --- small values of the core save, read and written at each access ---
+  // Step of the hub's reminder about unspent skill points.
+  static int32_t skillRemainderStep();
+  static void SetskillRemainderStep(int32_t step);
+  // The hint that any passed level may be replayed: true only while stored
+  // 1 and the last passed level is at most 58. The fight flow stores 2,
+  // after which no write brings it back.
+  static constexpr const char* InfoPlayOnAnyLevelKey = "infoPlayOnAnyLevelActive";
+  static bool infoPlayOnAnyLevelActive();
+  static void SetinfoPlayOnAnyLevelActive(bool active);
+  static bool IsAutoEquipEnabled();
+  static void SetIsAutoEquipEnabled(bool enabled);
+  // Rewarded ads still to watch in the shop today.
+  static int32_t adsLimitInShop();
+  static void SetadsLimitInShop(int32_t limit);
+  // The chest won in the survival tower and not opened yet (EnumChestType;
+  // 19, Count, for none).
+  static int32_t chestFromSurvival();
+  static void SetchestFromSurvival(int32_t chest);
 
   // One switch for the touch input of the whole UI, not counted: one call
   // undoes any number of calls of the other.
@@ -361,11 +417,12 @@ class SharedManager : public ::Engine::Behaviour,
   bool isGamePlayState_ = false;
   int32_t notificationSchedules_ = 0;
   bool isSetUp_ = false;
-  // Balances are held here only; saving them to the player's progress comes
-  // with the progression's own keys.
+  // Loaded from the save at set-up; zero before.
   float gold_ = 0;
   int32_t diamonds_ = 0;
   int32_t rubies_ = 0;
+  int64_t ingots_ = 0;
+  float skipTokens_ = 0;
   bool loadingIndicatorShown_ = false;
   std::optional<float> screenWidth_;
   std::optional<float> screenHeight_;

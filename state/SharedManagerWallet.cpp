@@ -1,87 +1,228 @@
+// The wallet and the small values of the core save.
 #include "state/SharedManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/skills/SkillsManager.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/AdsTunables.h"
+#include "config/tuning/WalletTunables.h"
 #include "engine/math/Mathf.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
-
 namespace {
-// Every gain of a wallet currency is reported as a reward from its source.
-void ReportGain(const char* currency, int64_t increase, const std::string& source) {
-  if (increase <= 0) return;
-  if (SharedManagerNeighbours::ReportReward) SharedManagerNeighbours::ReportReward(currency, currency, increase, source);
+
+using Remote = PMBindings::PM_RemoteParameters;
+namespace Tuning = PMBindings::Tuning;
+
+VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+
+// The missions' achievement that counts the gold collected (EnumAchievement).
+constexpr int32_t kCollectGoldAchievement = 12;
+
+// A gain over the current balance is reported as a reward from its source,
+// with no rarity and not bought.
+void ReportGain(const char* currency, double before, double after, const std::string& source) {
+  if (!(after > before)) return;
+  const int64_t amount = ::Engine::Mathf::ToLong(after - before);
+  if (SharedManagerNeighbours::ReportReward) SharedManagerNeighbours::ReportReward(currency, currency, amount, source);
 }
+
+void CountCollectedGold(double before, double after) {
+  if (!(after > before) || !SharedManagerNeighbours::AdvanceAchievement) return;
+  SharedManagerNeighbours::AdvanceAchievement(kCollectGoldAchievement, ::Engine::Mathf::ToInt(after - before));
+}
+
+template <class T>
+T ClampToCap(T value, T cap) {
+  return value < T{0} ? T{0} : std::min(value, cap);
+}
+
 }  // namespace
 
-void SharedManager::SetGold(float gold, const std::string& source, bool save) {
-  const float before = gold_;
+// ---------------------------------------------------------------- reads
+
+float SharedManager::Gold() const { return ClampToCap(gold_, Remote::MAX_CAP_GOLD()); }
+int32_t SharedManager::Diamonds() const { return ClampToCap(diamonds_, Remote::MAX_CAP_DIAMONDS()); }
+int32_t SharedManager::Rubies() const { return ClampToCap(rubies_, Remote::MAX_CAP_RUBIES()); }
+int64_t SharedManager::ingots() const { return std::max<int64_t>(ingots_, 0); }
+float SharedManager::SkipTokens() const { return ClampToCap(skipTokens_, Remote::MAX_CAP_SKIP_TOKENS()); }
+
+// ---------------------------------------------------------------- properties
+
+void SharedManager::SetGold(float gold) {
   gold_ = gold;
-  ReportGain("Gold", ::Engine::Mathf::ToLong(static_cast<double>(gold) - static_cast<double>(before)), source);
   OnGoldChanged.Raise();
+}
+
+void SharedManager::SetDiamonds(int32_t diamonds) {
+  diamonds_ = diamonds;
+  OnDiamondsChanged.Raise();
+}
+
+void SharedManager::SetRubies(int32_t rubies) {
+  rubies_ = rubies;
+  OnRubiesChanged.Raise();
+}
+
+void SharedManager::Setingots(int64_t ingots) {
+  ingots_ = ingots;
+  OnIngotsChanged.Raise();
+}
+
+void SharedManager::SetSkipTokens(float skipTokens) {
+  skipTokens_ = skipTokens;
+  OnSkipTokensChanged.Raise();
+}
+
+// ---------------------------------------------------------------- changes
+
+// Each change saves the container too, so a grant is kept even when the game
+// is closed before the next save.
+void SharedManager::SetGold(float gold, const std::string& source, bool save) {
+  const float before = Gold();
+  ReportGain("Gold", before, gold, source);
+  CountCollectedGold(before, gold);
+  SetGold(gold);
   if (!save) return;
-  VARNSaveLoadManager::Instance().SetFloatFromCore(GoldSaveKey, gold_);
-  VARNSaveLoadManager::Instance().Save();
+  Save().SetFloatFromCore(GoldSaveKey, Gold());
+  Save().Save();
 }
 
 void SharedManager::SetDiamonds(int64_t diamonds, const std::string& source, bool save) {
-  const int32_t before = diamonds_;
-  diamonds_ = static_cast<int32_t>(std::clamp<int64_t>(diamonds, std::numeric_limits<int32_t>::min(),
-                                                       std::numeric_limits<int32_t>::max()));
-  ReportGain("gems", int64_t{diamonds_} - before, source);
-  OnDiamondsChanged.Raise();
+  const int32_t before = Diamonds();
+  // The balance is 32 bits wide: a value beyond it is held at its end rather
+  // than wrapped into a debt or a fortune.
+  const auto held = static_cast<int32_t>(
+      std::clamp<int64_t>(diamonds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  ReportGain("gems", before, held, source);
+  SetDiamonds(held);
   if (!save) return;
-  VARNSaveLoadManager::Instance().SetIntFromCore(DiamondsSaveKey, diamonds_);
-  VARNSaveLoadManager::Instance().Save();
+  Save().SetIntFromCore(DiamondsSaveKey, Diamonds());
+  Save().Save();
 }
 
 void SharedManager::SetRubies(int32_t rubies, const std::string& source, bool save) {
-  const int32_t before = rubies_;
-  rubies_ = rubies;
-  ReportGain("Rubies", int64_t{rubies} - before, source);
+  ReportGain("Rubies", Rubies(), rubies, source);
+  SetRubies(rubies);
   if (!save) return;
-  VARNSaveLoadManager::Instance().SetIntFromCore(RubiesSaveKey, rubies_);
-  VARNSaveLoadManager::Instance().Save();
+  Save().SetIntFromCore(RubiesSaveKey, Rubies());
+  Save().Save();
 }
 
+void SharedManager::SetIngots(int64_t ingots, const std::string& source, bool save) {
+  ReportGain("ingots", static_cast<double>(this->ingots()), static_cast<double>(ingots), source);
+  Setingots(ingots);
+  if (!save) return;
+  Save().SetLongFromCore(IngotsSaveKey, this->ingots());
+  Save().Save();
+}
+
+void SharedManager::SetSkipTokens(float skipTokens, const std::string& source, bool save) {
+  ReportGain("SkipTokens", SkipTokens(), skipTokens, source);
+  SetSkipTokens(skipTokens);
+  if (!save) return;
+  Save().SetFloatFromCore(SkipTokensSaveKey, SkipTokens());
+  Save().Save();
+}
+
+void SharedManager::setGoldWithoutUIUpdate(float gold, const std::string& source, bool save) {
+  ReportGain("Gold", gold_, gold, source);
+  gold_ = gold;
+  if (!save) return;
+  Save().SetFloatFromCore(GoldSaveKey, Gold());
+  Save().Save();
+}
+
+void SharedManager::setDiamondsWithoutUIUpdate(int32_t diamonds, const std::string& source, bool save) {
+  ReportGain("gems", diamonds_, diamonds, source);
+  diamonds_ = diamonds;
+  if (!save) return;
+  Save().SetIntFromCore(DiamondsSaveKey, Diamonds());
+  Save().Save();
+}
+
+// ---------------------------------------------------------------- loading
+
 void SharedManager::SetupSharedGameSave() {
-  auto& save = VARNSaveLoadManager::Instance();
-  using Remote = PMBindings::PM_RemoteParameters;
+  auto& save = Save();
   // Older saves kept whole gold under another key; it moves over once.
   const int32_t legacyGold = save.GetIntFromCore(LegacyGoldSaveKey, 0);
   float gold = 0;
   if (legacyGold < 1) {
-    gold = save.GetFloatFromCore(
-        GoldSaveKey, static_cast<float>(Remote::GET_REMOTE_PARAMETER_INT(GoldOnStartKey, DefaultGoldOnStart)));
+    gold = save.GetFloatFromCore(GoldSaveKey, static_cast<float>(Tuning::Read(Tuning::Wallet::GOLD_ON_START)));
   } else {
     gold = save.GetFloatFromCore(GoldSaveKey, 0) + static_cast<float>(legacyGold);
     save.SetIntFromCore(LegacyGoldSaveKey, 0);
     save.SetFloatFromCore(GoldSaveKey, gold);
   }
-  const int32_t diamonds =
-      save.GetIntFromCore(DiamondsSaveKey, Remote::GET_REMOTE_PARAMETER_INT(DiamondsOnStartKey, DefaultDiamondsOnStart));
+  const int32_t diamonds = save.GetIntFromCore(DiamondsSaveKey, Tuning::Read(Tuning::Wallet::DIAMONDS_ON_START));
   const float skipTokens = save.GetFloatFromCore(SkipTokensSaveKey, 0);
-  int64_t ingotsSaved = save.GetLongFromCore(IngotsSaveKey, 0);
-  // Likewise the ingots, from a 32-bit key.
+  int64_t ingots = save.GetLongFromCore(IngotsSaveKey, 0);
+  // Likewise the ingots, from a 32-bit key; -1 there means moved already.
   if (const int32_t legacyIngots = save.GetIntFromCore(LegacyIngotsSaveKey, -1); legacyIngots >= 0) {
-    ingotsSaved += legacyIngots;
+    ingots += legacyIngots;
     save.SetIntFromCore(LegacyIngotsSaveKey, -1);
-    save.SetLongFromCore(IngotsSaveKey, ingotsSaved);
+    save.SetLongFromCore(IngotsSaveKey, ingots);
   }
   const int32_t rubies = save.GetIntFromCore(RubiesSaveKey, 0);
 
-  gold_ = gold;
-  OnGoldChanged.Raise();
-  diamonds_ = diamonds;
-  OnDiamondsChanged.Raise();
-  ingots = ingotsSaved;
-  OnIngotsChanged.Raise();
-  rubies_ = rubies;
-  SkipTokens = skipTokens;
+  SetGold(gold);
+  SetDiamonds(diamonds);
+  Setingots(ingots);
+  SetRubies(rubies);
+  SetSkipTokens(skipTokens);
 }
+
+void SharedManager::SetupSkillPoints() {
+  SetskillPoints(Save().GetIntFromCore("Quenthal_Save_SkillPoints", 0));
+  const SkillsManager* skills = SkillsManager::Instance();
+  const int64_t earned = int64_t{StoryManager::LastPassedLevelMain_ForRewards} -
+                         (skills ? skills->GetSkillPointsSpentCumulative() : 0) - 2;
+  if (skillPoints() < earned) SetskillPoints(static_cast<int32_t>(earned));
+}
+
+// ---------------------------------------------------------------- hearts
+
+int32_t SharedManager::hearts() { return Save().GetIntFromCore(HeartsSaveKey, 0); }
+
+void SharedManager::Sethearts(int32_t hearts) {
+  Save().SetIntFromCore(HeartsSaveKey, std::min(hearts, heartsLimit()));
+  heartsRefresh.Raise();
+}
+
+int32_t SharedManager::heartsLimit() { return Tuning::Read(Tuning::Wallet::HEARTS); }
+
+// ---------------------------------------------------------------- core save values
+
+int32_t SharedManager::skillRemainderStep() { return Save().GetIntFromCore("SkillsRemaiderStep", 0); }
+void SharedManager::SetskillRemainderStep(int32_t step) { Save().SetIntFromCore("SkillsRemaiderStep", step); }
+
+bool SharedManager::infoPlayOnAnyLevelActive() {
+  return Save().GetIntFromCore(InfoPlayOnAnyLevelKey, 0) == 1 && StoryManager::LastPassedLevelMain <= 58;
+}
+
+void SharedManager::SetinfoPlayOnAnyLevelActive(bool active) {
+  if (Save().GetIntFromCore(InfoPlayOnAnyLevelKey, 0) > 1) return;
+  Save().SetIntFromCore(InfoPlayOnAnyLevelKey, active ? 1 : 0);
+}
+
+bool SharedManager::IsAutoEquipEnabled() { return Save().GetBoolFromCore("Quenthal_ItemsAutoEquipping", true); }
+void SharedManager::SetIsAutoEquipEnabled(bool enabled) {
+  Save().SetBoolFromCore("Quenthal_ItemsAutoEquipping", enabled);
+}
+
+int32_t SharedManager::adsLimitInShop() {
+  return Save().GetIntFromCore("adsLimitInShop", Tuning::Read(Tuning::Ads::ADS_LIMIT_SHOP_PER_DAY));
+}
+void SharedManager::SetadsLimitInShop(int32_t limit) { Save().SetIntFromCore("adsLimitInShop", limit); }
+
+int32_t SharedManager::chestFromSurvival() { return Save().GetIntFromCore("ChestFromSurvival", 19); }
+void SharedManager::SetchestFromSurvival(int32_t chest) { Save().SetIntFromCore("ChestFromSurvival", chest); }
 
 }  // namespace Quenthal

@@ -232,9 +232,9 @@ const PropertyMap& ExponeaManager::GetCommonAtributes() {
   // one would hold: an empty wallet, no skill points, no spending.
   a.Set("coins_balance", shared ? shared->Gold() : 0.0f);
   a.Set("gems_balance", shared ? shared->Diamonds() : 0);
-  a.Set("ingots_balance", shared ? shared->ingots : int64_t{0});
+  a.Set("ingots_balance", shared ? shared->ingots() : int64_t{0});
   a.Set("rubies_balance", shared ? shared->Rubies() : 0);
-  a.Set("skiptokens_balance", shared ? shared->SkipTokens : 0.0f);
+  a.Set("skiptokens_balance", shared ? shared->SkipTokens() : 0.0f);
   const SkillsManager* skills = SkillsManager::Instance();
   a.Set("skill_points_total", skills ? skills->GetUseSkillPoints() : 0);
   a.Set("wins_total", wins_total());

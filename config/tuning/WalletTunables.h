@@ -12,6 +12,10 @@ inline constexpr Tunable<int32_t> MAX_CAP_RUBIES{"_GAME_MAX_CAP_RUBIES", 100000}
 inline constexpr Tunable<float> MAX_CAP_GOLD{"_GAME_MAX_CAP_GOLD", 10000000000.0f};
 // A whole number; PM_RemoteParameters answers it as a float.
 inline constexpr Tunable<int32_t> MAX_CAP_SKIP_TOKENS{"_GAME_MAX_CAP_SKIP_TOKENS", 1000000};
+// What a new player's wallet starts with, and the most hearts kept.
+inline constexpr Tunable<int32_t> GOLD_ON_START{"_GAME_GOLD_ON_START", 500};
+inline constexpr Tunable<int32_t> DIAMONDS_ON_START{"_GAME_DIAMONDS_ON_START", 10};
+inline constexpr Tunable<int32_t> HEARTS{"_GAME_HEARTS", 5000};
 inline constexpr TextTunable GEMS_FOR_ENTRY_DAYS{"_GAME_GEMS_FOR_ENTRY_DAYS", "3;7;14"};
 inline constexpr TextTunable GEMS_FOR_ENTRY_VALUE{"_GAME_GEMS_FOR_ENTRY_VALUE", "25;50;100"};
 inline constexpr Tunable<int32_t> BACK_DAY3_REWARD_GOLD{"_GAME_BACK_DAY3_REWARD_GOLD", 5000};

@@ -34,7 +34,7 @@ void InventoryPopupControllerNew::Setup(PlayerUIController* characterToShow, int
     popup->onHideEvents.Remove(closing);
     popup->SubscribeToOnHide(closing);
   }
-  if (const auto* shared = SharedManager::Instance()) ingotsShown_ = shared->ingots;
+  if (const auto* shared = SharedManager::Instance()) ingotsShown_ = shared->ingots();
   const auto* tutorial = TutorialManager::Instance();
   const bool heroTutorialDone =
       tutorial && tutorial->currentTutorialNewCharacters == EnumTutorialNewCharacters::Finished;

@@ -265,7 +265,7 @@ TEST_F(Costs, IngotsTakeTheConversionModifierTruncatedUnlessAskedNotTo) {
 TEST_F(Costs, ItemsTheWalletsIngotsBuy) {
   EXPECT_EQ(costs->GetItemQuantityFromIngots(R::Rare), 0) << "no wallet yet";
   SharedManager* wallet = Wallet();
-  wallet->ingots = 125;
+  wallet->Setingots(125);
   const std::pair<R, int64_t> cases[] = {
       {R::Common, 125}, {R::Rare, 25}, {R::Epic, 6}, {R::Legendary, 2}, {R::Mythic, 1}, {R::Basic, 0}, {R::Heroic, 0},
   };

@@ -141,7 +141,7 @@ TEST_F(ExponeaCommonAtributesTest, SpenderAttributesFollowTheLiveShopManager) {
 TEST_F(ExponeaCommonAtributesTest, CarryTheWalletCountersAndGroupWithTheirTypes) {
   shared->SetGold(12.5f, "test", false);
   shared->SetDiamonds(40, "test", false);
-  shared->ingots = 9000000000LL;
+  shared->Setingots(9000000000LL);
   ExponeaManager::Setwin_streak(3);
   PMBindings::PM_RemoteParameters::SetIsAB_B_User(true);
   const auto& a = analytics->GetCommonAtributes();

@@ -117,7 +117,7 @@ TEST_F(ItemHeroStandIns, InventoryScreensReadTheItemsAndIngotsTheGameStateKeeps)
   owned->ItemLevel = 7;
   owned->IsNew = true;
   shared->inventory = {owned, nullptr};
-  shared->ingots = 42;
+  shared->Setingots(42);
 
   auto* scroll = Create<InventoryItemScrollManager>();
   scroll->RefreshItemsCount();

@@ -77,8 +77,8 @@ TEST_F(CentralState, TheWalletIsWrittenWhenSavedAndLoadedBackAtSetUp) {
   EXPECT_EQ(state->Gold(), 500.0f);
   EXPECT_EQ(state->Diamonds(), 10);
   EXPECT_EQ(state->Rubies(), 0);
-  EXPECT_EQ(state->ingots, 0);
-  EXPECT_EQ(state->SkipTokens, 0.0f);
+  EXPECT_EQ(state->ingots(), 0);
+  EXPECT_EQ(state->SkipTokens(), 0.0f);
 
   state->SetGold(1234.5f, "Redeem", true);
   state->SetDiamonds(77, "Redeem", true);
@@ -94,8 +94,8 @@ TEST_F(CentralState, TheWalletIsWrittenWhenSavedAndLoadedBackAtSetUp) {
   EXPECT_EQ(next->Gold(), 1234.5f);
   EXPECT_EQ(next->Diamonds(), 77);
   EXPECT_EQ(next->Rubies(), 5);
-  EXPECT_EQ(next->ingots, 5000000000);
-  EXPECT_EQ(next->SkipTokens, 2.5f);
+  EXPECT_EQ(next->ingots(), 5000000000);
+  EXPECT_EQ(next->SkipTokens(), 2.5f);
 
   save.SetIntFromCore(SharedManager::LegacyGoldSaveKey, 100);
   save.SetIntFromCore(SharedManager::LegacyIngotsSaveKey, 7);
@@ -103,7 +103,7 @@ TEST_F(CentralState, TheWalletIsWrittenWhenSavedAndLoadedBackAtSetUp) {
     SCOPED_TRACE(load);
     next->SetupSharedGameSave();
     EXPECT_EQ(next->Gold(), 1334.5f);
-    EXPECT_EQ(next->ingots, 5000000007);
+    EXPECT_EQ(next->ingots(), 5000000007);
   }
   EXPECT_EQ(save.GetIntFromCore(SharedManager::LegacyGoldSaveKey, -5), 0);
   EXPECT_EQ(save.GetIntFromCore(SharedManager::LegacyIngotsSaveKey, -5), -1);
@@ -171,11 +171,13 @@ TEST_F(CentralState, WalletGainsAreReportedAsRewardsFromTheirSource) {
 }
 
 TEST_F(CentralState, DiamondsBeyondTheirRangeAreHeldAtItsEnds) {
+  Quenthal::Testing::RemoteParametersFake remote;
+  remote.remote["_GAME_MAX_CAP_DIAMONDS"] = std::to_string(std::numeric_limits<int32_t>::max());
   SharedManager* state = Create();
   state->SetDiamonds(int64_t{1} << 40, "", false);
   EXPECT_EQ(state->Diamonds(), std::numeric_limits<int32_t>::max());
   state->SetDiamonds(-(int64_t{1} << 40), "", false);
-  EXPECT_EQ(state->Diamonds(), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(state->Diamonds(), 0) << "a debt reads as none";
 }
 
 TEST_F(CentralState, TheUiInputSwitchIsNotCounted) {

@@ -45,7 +45,7 @@ void CurrencyValue::SetCurrentValue() {
   switch (myType) {
     case EnumCurrencyType::Gold: Write(Engine::Mathf::ToInt(wallet->Gold())); break;
     case EnumCurrencyType::Diamonds: Write(wallet->Diamonds()); break;
-    case EnumCurrencyType::Ingots: SetInglos(wallet->ingots); break;
+    case EnumCurrencyType::Ingots: SetInglos(wallet->ingots()); break;
     default: break;
   }
 }

@@ -302,7 +302,7 @@ ItemIcon::EnumIconState ItemIcon::GetCurrentState() {
   if (parts < 1 && level == 0) return EnumIconState::Unavailable;
   if (parts >= cost) return EnumIconState::Upgrade;
   const auto* shared = SharedManager::Instance();
-  const int64_t ingots = shared ? shared->ingots : 0;
+  const int64_t ingots = shared ? shared->ingots() : 0;
   if (ingots < UpgradeCosts::Instance()->GetIngotsFromItemQuantity(cost, record.Rarity, false))
     return EnumIconState::Normal;
   return EnumIconState::UpgradeByIngots;

@@ -229,7 +229,7 @@ TEST_F(ItemIconTest, StateFromPartsLevelUnlockAndIngots) {
   for (const Case& c : cases) {
     shared->inventory.clear();
     StoryManager::LastPassedLevelMain_ForRewards = c.lastPassed;
-    shared->ingots = c.ingots;
+    shared->Setingots(c.ingots);
     auto record = Record(EnumClass::Archer, T::Weapon, R::Epic, c.level, c.parts);
     SetupList(icon, *record);
     EXPECT_EQ(icon->GetCurrentState(), c.state) << c.level << " " << c.parts << " " << c.lastPassed;

@@ -26,7 +26,7 @@ class CurrencyValueTest : public ::testing::Test {
     shared = GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     shared->SetGold(12340.9f, "test", false);
     shared->SetDiamonds(999, "test", false);
-    shared->ingots = 100;
+    shared->Setingots(100);
     gold = Counter(EnumCurrencyType::Gold);
     diamonds = Counter(EnumCurrencyType::Diamonds);
     ingots = Counter(EnumCurrencyType::Ingots);
@@ -44,7 +44,7 @@ class CurrencyValueTest : public ::testing::Test {
   }
   static std::string Shown(const CurrencyValue* c) { return c->text->Text(); }
   void SetIngots(int64_t value) {
-    shared->ingots = value;
+    shared->Setingots(value);
     shared->OnIngotsChanged();
   }
 
@@ -83,7 +83,7 @@ TEST_F(CurrencyValueTest, AnIngotChangeWaitsASecondThenCountsForASecond) {
 
   // Disabled meanwhile: enabling again counts from the settled value.
   ingots->SetEnabled(false);
-  shared->ingots = 90;
+  shared->Setingots(90);
   ingots->SetEnabled(true);
   host.StepSeconds(2.1);
   EXPECT_EQ(Shown(ingots), "90");
