@@ -8,7 +8,6 @@
 // Main thread.
 
 #include <optional>
-#include <string_view>
 
 #include "balance/loader/DataSetLoader.h"
 #include "engine/core/GameObject.h"
@@ -26,7 +25,7 @@ struct FeatureDataSet {
   // Upper case, without the colon.
   const char* logPrefix;
   // The carrier object found or made by Instance.
-  std::string_view carrierName;
+  const char* carrierName;
 };
 
 class FeatureDataSetLoader : public DataSetLoader {

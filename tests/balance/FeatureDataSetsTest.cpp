@@ -160,15 +160,16 @@ TEST_F(FeatureDataSetsTest, EachLoaderChoosesItsCopyByRevisionUnderItsOwnKeys) {
 TEST_F(FeatureDataSetsTest, BeforeReadinessEachLoaderChoosesAgainOnceAtReadiness) {
   plugins.SetReady(false);
   for (const Loader& row : FeatureLoaders()) plugins.remote[row.key] = Doc("remote", 5);
-  const Loader& characters = FeatureLoaders()[2];
-  Engine::PlayerPrefs::SetString(characters.key, Doc("cache", 2));
+  // One of them has a cached copy from an earlier run.
+  const std::string cachedKey = "CHARACTERS_DATA";
+  Engine::PlayerPrefs::SetString(cachedKey, Doc("cache", 2));
 
   PrepareAllDataSets();
   PrepareAllDataSets();
   EXPECT_TRUE(FetchedDataSets().empty());
   for (const Loader& row : FeatureLoaders()) {
     SCOPED_TRACE(row.key);
-    const bool cached = std::string(row.key) == characters.key;
+    const bool cached = row.key == cachedKey;
     EXPECT_EQ(row.instance()->AppliedCopy(), cached ? DataSetLoader::Copy::Cache : DataSetLoader::Copy::BuiltIn);
     EXPECT_EQ(row.instance()->currentDataStatus, DataStatus::Initialized);
     EXPECT_EQ(Cached(row.key), cached ? Doc("cache", 2) : "<none>");
