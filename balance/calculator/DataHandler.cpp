@@ -14,7 +14,6 @@
 #include "balance/document/TablesSnapshot.h"
 #include "balance/skills/SkillsManager.h"
 #include "engine/core/Debug.h"
-#include "engine/core/GameObject.h"
 
 namespace Quenthal::GMCalculator {
 
@@ -56,11 +55,6 @@ void SetDivider(float value, float& divider, const char* name) {
 DataHandler* DataHandler::Instance() { return CalculatorComponent<DataHandler>(); }
 
 DataHandler::DataHandler() : DataSetLoader({jsonPluginManagerKey, jsonCacheKey, jsonPath, "GMCALCULATOR"}) {}
-
-void DataHandler::Awake() {
-  // The tables it fills are read in every scene.
-  Engine::GameObject::DontDestroyOnLoad(GetGameObject());
-}
 
 DataSetLoader::Copy DataHandler::SourceCopy() const {
   switch (currentDataSource) {

@@ -56,7 +56,6 @@ class DataHandler : public DataSetLoader,
   static bool SetChestData(const Engine::JsonValue* root);
 
  protected:
-  void Awake() override;
   Copy SourceCopy() const override;
   std::optional<Engine::JsonValue>& Document() override { return jsonParsed; }
 

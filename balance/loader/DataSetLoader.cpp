@@ -8,6 +8,7 @@
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
@@ -42,6 +43,8 @@ const char* DataSetLoader::CopyName(Copy copy) {
 }
 
 DataSetLoader::DataSetLoader(Settings settings) : settings_(std::move(settings)) {}
+
+void DataSetLoader::Awake() { Engine::GameObject::DontDestroyOnLoad(GetGameObject()); }
 
 void DataSetLoader::OnDestroy() {
   PM::PluginManager::PluginManagerIsReadyEvent() -=

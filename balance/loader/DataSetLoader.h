@@ -24,7 +24,8 @@
 //   - before the plug-in manager is ready the cached or built-in copy is
 //     applied at once and the whole choice runs again at its readiness
 //     event, to which the loader subscribes once;
-//   - the developer lines are written, wrapped in "^", only with debugMode.
+//   - the developer lines are written, wrapped in "^", only with debugMode;
+//   - the object it lives on is kept across scene loads.
 // Main thread.
 
 #include <cstddef>
@@ -84,6 +85,8 @@ class DataSetLoader : public Engine::Behaviour {
 
  protected:
   explicit DataSetLoader(Settings settings);
+  // The document is read in every scene.
+  void Awake() override;
   void OnDestroy() override;
 
   // The owner's configured source.

@@ -1,0 +1,93 @@
+#pragma once
+// The feature loaders, one data set each, in the order the game state's
+// set-up prepares them (after the balance loader). For every one the remote
+// parameter and the cache entry share its key, the built-in document is
+// resources/<jsonPath>.json (resources/JSONs/README.md) and its developer
+// lines begin "^<logPrefix>: ".
+
+#include "balance/loader/FeatureDataSetLoader.h"
+
+namespace Quenthal {
+
+// The shop's offers, packs and prices.
+class ShopDataHandler final : public FeatureDataHandler<ShopDataHandler> {
+ public:
+  static constexpr FeatureDataSet dataSet{"SHOP_DATA", "JSONs/json_shopData", "SHOP DATA", "ShopData"};
+};
+
+// The special events and their fights.
+class SpecialEventsDataHandler final : public FeatureDataHandler<SpecialEventsDataHandler> {
+ public:
+  static constexpr FeatureDataSet dataSet{"SPECIAL_EVENTS_DATA", "JSONs/json_specialEventsData",
+                                          "SPECIAL EVENTS DATA", "SpecialEventsData"};
+};
+
+// The heroes' unlock prices, levels and tutorial flags, and the skin sales.
+class CharactersDataHandler final : public FeatureDataHandler<CharactersDataHandler> {
+ public:
+  static constexpr FeatureDataSet dataSet{"CHARACTERS_DATA", "JSONs/json_charactersData", "CHARACTERS DATA",
+                                          "CharactersData"};
+};
+
+// The trophy road's steps and rewards.
+class TrophyRoadDataHandler final : public FeatureDataHandler<TrophyRoadDataHandler> {
+ public:
+  static constexpr FeatureDataSet dataSet{"TROPHY_ROAD_DATA", "JSONs/json_trophyRoadData", "TROPHY ROAD DATA",
+                                          "TrophyRoadData"};
+};
+
+// The free rewards.
+class IncentiveRewardsDataHandler final : public FeatureDataHandler<IncentiveRewardsDataHandler> {
+ public:
+  static constexpr FeatureDataSet dataSet{"INCENTIVE_REWARDS_DATA", "JSONs/json_incentiveRewardsData",
+                                          "INCENTIVE REWARDS DATA", "IncentiveRewardsData"};
+};
+
+// The daily and progress missions.
+class MissionsDataHandler final : public FeatureDataHandler<MissionsDataHandler> {
+ public:
+  static constexpr FeatureDataSet dataSet{"MISSIONS_DATA", "JSONs/json_missionsData", "MISSIONS DATA",
+                                          "MissionsData"};
+};
+
+// The world boss fights and their rewards.
+class WorldBossDataHandler final : public FeatureDataHandler<WorldBossDataHandler> {
+ public:
+  static constexpr FeatureDataSet dataSet{"WORLD_BOSS_DATA", "JSONs/json_worldBossData", "WORLD BOSS DATA",
+                                          "WorldBossData"};
+};
+
+// The VIP levels and their bonuses.
+class VipDataHandler final : public FeatureDataHandler<VipDataHandler> {
+ public:
+  static constexpr FeatureDataSet dataSet{"VIP_DATA", "JSONs/json_vipData", "VIP DATA", "VipData"};
+};
+
+// The chests and their opening rules.
+class ChestsDataHandler final : public FeatureDataHandler<ChestsDataHandler> {
+ public:
+  static constexpr FeatureDataSet dataSet{"CHESTS_DATA", "JSONs/json_chestsData", "CHESTS DATA", "ChestsData"};
+};
+
+// The enchantment kinds, their statistics and costs.
+class EnchantmentsDataHandler final : public FeatureDataHandler<EnchantmentsDataHandler> {
+ public:
+  static constexpr FeatureDataSet dataSet{"ENCHANTMENTS_DATA", "JSONs/json_enchantmentsData", "ENCHANTMENTS DATA",
+                                          "EnchantmentsData"};
+};
+
+// The survival tower's floors and rewards.
+class SurvivalTowerDataHandler final : public FeatureDataHandler<SurvivalTowerDataHandler> {
+ public:
+  static constexpr FeatureDataSet dataSet{"SURVIVAL_TOWER_DATA", "JSONs/json_survivalTowerData",
+                                          "SURVIVAL TOWER DATA", "SurvivalTowerData"};
+};
+
+// The colosseum's fights and rewards.
+class ColosseumDataHandler final : public FeatureDataHandler<ColosseumDataHandler> {
+ public:
+  static constexpr FeatureDataSet dataSet{"COLOSSEUM_DATA", "JSONs/json_colosseumData", "COLOSSEUM DATA",
+                                          "ColosseumData"};
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "balance/calculator/DataHandler.h"
+#include "balance/loader/AllDataSets.h"
+#include "balance/loader/FeatureDataHandlers.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestHost.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RemoteParametersFake.h"
+
+namespace Quenthal {
+namespace {
+
+// The feature loaders with the names the rest of the game and the stored
+// copies know them by.
+struct Loader {
+  const char* key;
+  const char* path;
+  const char* prefix;
+  const char* carrier;
+  std::function<FeatureDataSetLoader*()> instance;
+};
+
+template <class T>
+std::function<FeatureDataSetLoader*()> InstanceOf() {
+  return [] { return T::Instance(); };
+}
+
+const std::vector<Loader>& FeatureLoaders() {
+  static const std::vector<Loader> loaders = {
+      {"SHOP_DATA", "JSONs/json_shopData", "SHOP DATA", "ShopData", InstanceOf<ShopDataHandler>()},
+      {"SPECIAL_EVENTS_DATA", "JSONs/json_specialEventsData", "SPECIAL EVENTS DATA", "SpecialEventsData",
+       InstanceOf<SpecialEventsDataHandler>()},
+      {"CHARACTERS_DATA", "JSONs/json_charactersData", "CHARACTERS DATA", "CharactersData",
+       InstanceOf<CharactersDataHandler>()},
+      {"TROPHY_ROAD_DATA", "JSONs/json_trophyRoadData", "TROPHY ROAD DATA", "TrophyRoadData",
+       InstanceOf<TrophyRoadDataHandler>()},
+      {"INCENTIVE_REWARDS_DATA", "JSONs/json_incentiveRewardsData", "INCENTIVE REWARDS DATA", "IncentiveRewardsData",
+       InstanceOf<IncentiveRewardsDataHandler>()},
+      {"MISSIONS_DATA", "JSONs/json_missionsData", "MISSIONS DATA", "MissionsData", InstanceOf<MissionsDataHandler>()},
+      {"WORLD_BOSS_DATA", "JSONs/json_worldBossData", "WORLD BOSS DATA", "WorldBossData",
+       InstanceOf<WorldBossDataHandler>()},
+      {"VIP_DATA", "JSONs/json_vipData", "VIP DATA", "VipData", InstanceOf<VipDataHandler>()},
+      {"CHESTS_DATA", "JSONs/json_chestsData", "CHESTS DATA", "ChestsData", InstanceOf<ChestsDataHandler>()},
+      {"ENCHANTMENTS_DATA", "JSONs/json_enchantmentsData", "ENCHANTMENTS DATA", "EnchantmentsData",
+       InstanceOf<EnchantmentsDataHandler>()},
+      {"SURVIVAL_TOWER_DATA", "JSONs/json_survivalTowerData", "SURVIVAL TOWER DATA", "SurvivalTowerData",
+       InstanceOf<SurvivalTowerDataHandler>()},
+      {"COLOSSEUM_DATA", "JSONs/json_colosseumData", "COLOSSEUM DATA", "ColosseumData",
+       InstanceOf<ColosseumDataHandler>()},
+  };
+  return loaders;
+}
+
+std::string Doc(const std::string& tag, int revision) {
+  return R"({"jsonRevision":)" + std::to_string(revision) + R"(,"tag":")" + tag + R"("})";
+}
+
+std::string TagOf(const FeatureDataSetLoader& loader) {
+  if (!loader.jsonParsedData) return "<none>";
+  const Engine::JsonValue* tag = loader.jsonParsedData->Find("tag");
+  return tag ? tag->AsString() : "<no tag>";
+}
+
+class FeatureDataSetsTest : public ::testing::Test {
+ protected:
+  static std::string Cached(const std::string& key) { return Engine::PlayerPrefs::GetString(key, "<none>"); }
+
+  // The balance loader's key and the features', in the set-up's order.
+  static std::vector<std::string> AllKeys() {
+    std::vector<std::string> keys = {GMCalculator::DataHandler::jsonPluginManagerKey};
+    for (const Loader& loader : FeatureLoaders()) keys.emplace_back(loader.key);
+    return keys;
+  }
+  // The data-set keys fetched from the plug-in manager, in order.
+  std::vector<std::string> FetchedDataSets() const {
+    const std::vector<std::string> all = AllKeys();
+    std::vector<std::string> fetched;
+    for (const std::string& key : plugins.fetched)
+      if (std::find(all.begin(), all.end(), key) != all.end()) fetched.push_back(key);
+    return fetched;
+  }
+
+  Engine::TestHost host;
+  Testing::RemoteParametersFake plugins;
+};
+
+// The set-up's first step prepares the balance tables, then the twelve
+// feature data sets, each once and in this order.
+TEST_F(FeatureDataSetsTest, AllDataSetsArePreparedOnceEachInTheSetUpOrder) {
+  std::vector<std::string> prefixes = {"GMCALCULATOR"};
+  GMCalculator::DataHandler::Instance()->debugMode = true;
+  for (const Loader& loader : FeatureLoaders()) {
+    loader.instance()->debugMode = true;
+    prefixes.emplace_back(loader.prefix);
+  }
+  Testing::LogCapture log;
+
+  PrepareAllDataSets();
+
+  std::vector<std::string> started;
+  for (const auto& line : log.Lines())
+    if (line.message.ends_with(": Trying to prepare remote set of data.^"))
+      started.push_back(line.message.substr(1, line.message.find(':') - 1));
+  EXPECT_EQ(started, prefixes);
+  EXPECT_EQ(FetchedDataSets(), AllKeys());
+}
+
+// Each loader's own key, built-in document and carrier, through the copy it
+// chooses: the built-in one at a first start, a remote one of a higher
+// revision (cached), the cached one on a tie.
+TEST_F(FeatureDataSetsTest, EachLoaderChoosesItsCopyByRevisionUnderItsOwnKeys) {
+  for (const Loader& row : FeatureLoaders()) {
+    SCOPED_TRACE(row.key);
+    FeatureDataSetLoader* loader = row.instance();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->GetGameObject()->Name(), row.carrier);
+    EXPECT_EQ(loader->currentDataSource, FeatureDataSetLoader::DataSource::Remote);
+    const std::string builtIn = Engine::Resources::LoadText(row.path).value_or("<missing>");
+    EXPECT_EQ(builtIn, "{\"jsonRevision\":0}\n");
+
+    // First start: nothing remote, nothing cached.
+    loader->TryToPrepareData();
+    EXPECT_EQ(loader->AppliedCopy(), DataSetLoader::Copy::BuiltIn);
+    EXPECT_EQ(loader->currentDataStatus, DataStatus::Initialized);
+    EXPECT_EQ(loader->jsonRevisionNumber, 0);
+    ASSERT_TRUE(loader->jsonParsedData);
+    EXPECT_EQ(loader->jsonParsedData->ToJson(), R"({"jsonRevision":0})");
+    EXPECT_EQ(Cached(row.key), builtIn);
+
+    // A remote document of a higher revision is used and cached.
+    plugins.remote[row.key] = Doc("remote", 3);
+    loader->TryToPrepareData();
+    EXPECT_EQ(TagOf(*loader), "remote");
+    EXPECT_EQ(loader->jsonRevisionNumber, 3);
+    EXPECT_EQ(Cached(row.key), Doc("remote", 3));
+
+    // On a tie the cached copy is kept in use; the remote text is cached.
+    Engine::PlayerPrefs::SetString(row.key, Doc("cache", 4));
+    plugins.remote[row.key] = Doc("tie", 4);
+    loader->TryToPrepareData();
+    EXPECT_EQ(TagOf(*loader), "cache");
+    EXPECT_EQ(loader->AppliedCopy(), DataSetLoader::Copy::Cache);
+    EXPECT_EQ(Cached(row.key), Doc("tie", 4));
+  }
+}
+
+// Before the plug-in manager is ready every loader applies its built-in (or
+// cached) copy at once, however often the set-up runs, and chooses again
+// exactly once at readiness.
+TEST_F(FeatureDataSetsTest, BeforeReadinessEachLoaderChoosesAgainOnceAtReadiness) {
+  plugins.SetReady(false);
+  for (const Loader& row : FeatureLoaders()) plugins.remote[row.key] = Doc("remote", 5);
+  // One of them has a cached copy from an earlier run.
+  const std::string cachedKey = "CHARACTERS_DATA";
+  Engine::PlayerPrefs::SetString(cachedKey, Doc("cache", 2));
+
+  PrepareAllDataSets();
+  PrepareAllDataSets();
+  EXPECT_TRUE(FetchedDataSets().empty());
+  for (const Loader& row : FeatureLoaders()) {
+    SCOPED_TRACE(row.key);
+    const bool cached = row.key == cachedKey;
+    EXPECT_EQ(row.instance()->AppliedCopy(), cached ? DataSetLoader::Copy::Cache : DataSetLoader::Copy::BuiltIn);
+    EXPECT_EQ(row.instance()->currentDataStatus, DataStatus::Initialized);
+    EXPECT_EQ(Cached(row.key), cached ? Doc("cache", 2) : "<none>");
+  }
+
+  plugins.SetReady(true);
+  EXPECT_EQ(FetchedDataSets(), AllKeys());
+  for (const Loader& row : FeatureLoaders()) {
+    SCOPED_TRACE(row.key);
+    EXPECT_EQ(TagOf(*row.instance()), "remote");
+    EXPECT_EQ(row.instance()->jsonRevisionNumber, 5);
+    EXPECT_EQ(Cached(row.key), Doc("remote", 5));
+  }
+}
+
+// The source numbering counts from the built-in document: 0 reads it even
+// with a remote copy at hand, 1 (the preference store alone) prepares nothing.
+TEST_F(FeatureDataSetsTest, TheBuiltInAndCacheSources) {
+  using Source = FeatureDataSetLoader::DataSource;
+  EXPECT_EQ(static_cast<int>(Source::BuiltIn), 0);
+  EXPECT_EQ(static_cast<int>(Source::Cache), 1);
+  EXPECT_EQ(static_cast<int>(Source::Remote), 2);
+
+  VipDataHandler* vip = VipDataHandler::Instance();
+  plugins.remote["VIP_DATA"] = Doc("remote", 5);
+  vip->currentDataSource = Source::Cache;
+  vip->TryToPrepareData();
+  EXPECT_EQ(vip->currentDataStatus, DataStatus::Preparing);
+  EXPECT_FALSE(vip->jsonParsedData);
+
+  vip->currentDataSource = Source::BuiltIn;
+  vip->TryToPrepareData();
+  EXPECT_EQ(vip->AppliedCopy(), DataSetLoader::Copy::BuiltIn);
+  EXPECT_EQ(vip->currentDataStatus, DataStatus::Initialized);
+  EXPECT_FALSE(plugins.Fetched("VIP_DATA"));
+  EXPECT_EQ(Cached("VIP_DATA"), "<none>");
+}
+
+// One loader of each kind for the whole run: kept across a scene load, and a
+// carrier that a scene builds is the one Instance finds.
+TEST_F(FeatureDataSetsTest, EachLoaderIsOnePerRunAndSurvivesSceneLoads) {
+  std::map<std::string, FeatureDataSetLoader*> before;
+  for (const Loader& row : FeatureLoaders()) before[row.key] = row.instance();
+  Engine::Object::Destroy(ShopDataHandler::Instance()->GetGameObject());
+  host.Step();
+  ShopDataHandler* built = Engine::GameObject::Create("ShopData")->AddComponent<ShopDataHandler>();
+
+  Engine::SceneRegistry::Register("FeatureDataSetsTest_Empty", [](Engine::Scene&) {});
+  ASSERT_TRUE(Engine::SceneManager::LoadScene("FeatureDataSetsTest_Empty"));
+  host.Step(3);
+
+  EXPECT_EQ(ShopDataHandler::Instance(), built);
+  for (const Loader& row : FeatureLoaders()) {
+    SCOPED_TRACE(row.key);
+    if (row.instance() != built) {
+      EXPECT_EQ(row.instance(), before[row.key]);
+    }
+    EXPECT_EQ(Engine::GameObject::Find(row.carrier), row.instance()->GetGameObject());
+  }
+}
+
+}  // namespace
+}  // namespace Quenthal
