@@ -370,8 +370,15 @@ TEST_F(RedeemRewards, EveryNumericKeyHoldsItsBalanceAtTheEndsOfTheRange) {
     std::function<int64_t(int64_t before, int32_t value)> next;
   };
   const Case cases[] = {
-      {"DIAMONDS", [&] { return int64_t{shared->Diamonds()}; }, [&](int64_t b, int32_t v) { return clampInt(b + v); }},
-      {"RUBIES", [&] { return int64_t{shared->Rubies()}; }, [&](int64_t b, int32_t v) { return clampInt(b + v); }},
+      // The wallet reads through its caps: what is held beyond one reads as it.
+      {"DIAMONDS", [&] { return int64_t{shared->Diamonds()}; },
+       [&](int64_t b, int32_t v) {
+         return std::clamp<int64_t>(clampInt(b + v), 0, PMBindings::PM_RemoteParameters::MAX_CAP_DIAMONDS());
+       }},
+      {"RUBIES", [&] { return int64_t{shared->Rubies()}; },
+       [&](int64_t b, int32_t v) {
+         return std::clamp<int64_t>(clampInt(b + v), 0, PMBindings::PM_RemoteParameters::MAX_CAP_RUBIES());
+       }},
       {"SKILL_POINTS", [] { return int64_t{SharedManager::skillPoints()}; },
        [&](int64_t b, int32_t v) { return clampInt(b + v); }},
       {"VIP_POINTS", [&] { return int64_t{vip->vipPoints()}; }, [&](int64_t b, int32_t v) { return clampInt(b + v); }},
