@@ -9,5 +9,10 @@ class PlayerUIController;  // combat/fighters/PlayerUIController.h
 class JsonEntity_Item;     // combat/fighters/JsonEntity_Item.h
 class ItemStats;           // combat/fighters/ItemStats.h
 class GameManager;         // combat/fight/GameManager.h
+class EffectBase;          // combat/effects/EffectBase.h
+class HUDController;       // combat/fight/HUDController.h
+class ComboCounterController;  // combat/fight/HUDController.h
+class AvatarsController;   // combat/fight/HUDController.h
+class TimerInGameplay;     // combat/fight/TimerInGameplay.h
 
 }  // namespace Quenthal

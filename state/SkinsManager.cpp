@@ -48,7 +48,7 @@ bool SkinsManager::IsHumanBody(EnumSkeleton skeleton) {
 EnumSkinStatus SkinsManager::GetSkeletonStatus(EnumSkeleton skeleton) const {
   if (IsHumanBody(skeleton)) return EnumSkinStatus::Normal;
   if (!IsRaceSkin(skeleton)) return EnumSkinStatus::Locked;
-  if (StoryManager::LastPassedLevelMain < GetUnlockLevel(skeleton)) return EnumSkinStatus::Locked;
+  if (StoryManager::LastPassedLevelMain() < GetUnlockLevel(skeleton)) return EnumSkinStatus::Locked;
   if (GetSkinsAmount(skeleton) < GetSkinAmountNeededToUnlock(skeleton)) return EnumSkinStatus::Unavailable;
   return EnumSkinStatus::Normal;
 }

@@ -60,7 +60,7 @@ int WithBonuses(int gold) {
 // An arena pays only for the newest arena: the next one before the fight,
 // the same one once the result is recorded.
 bool ArenaCounts(bool onResult) {
-  const int passed = StoryManager::LastPassedLevelMain;
+  const int passed = StoryManager::LastPassedLevelMain();
   const int arena = CurrentArenaLevel();
   // In 64 bits: a redeemed last level may be the largest int.
   return onResult ? passed == arena : int64_t{passed} + 1 == arena;

@@ -13,7 +13,7 @@ namespace {
 int32_t SortKey(const JsonEntity_Item& item) {
   const int32_t unlock = GMCalculator::Items::Instance()->GetUnlockLevel(item.ItemClass, item.Type, item.Rarity);
   // A locked item the player holds no parts of sorts below every other.
-  if (StoryManager::LastPassedLevelMain < unlock && item.ItemQuantity < 1 && item.ItemLevel < 1) return 20 - unlock;
+  if (StoryManager::LastPassedLevelMain() < unlock && item.ItemQuantity < 1 && item.ItemLevel < 1) return 20 - unlock;
   int32_t base = 40;
   switch (item.Type) {
     case EnumItemType::Helmet: base = 200'000'040; break;

@@ -1,14 +1,27 @@
 #include "combat/fight/GameManager.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "config/CurrentSource.h"
+#include "app/save/OfflineGameMode.h"
+#include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/FightPauseBlockers.h"
+#include "combat/fighters/CharacterBase.h"
+#include "config/CurrentSource.h"
+#include "config/tuning/FightsTunables.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "engine/random/Random.h"
 
 namespace Quenthal {
+
+namespace Tuning = PMBindings::Tuning;
 
 // The current fight scene is also the analytics' opponent source, for as
 // long as it is the Instance.
@@ -27,12 +40,153 @@ bool GameManager::OpponentIsBoss() const {
   return rig && rig->IsBoss;
 }
 
+// ---- what the fight is ----
+
+bool GameManager::IsRealTimePvP() {
+  if (CurrentGameMode == GameMode::MultiPlayerRealTime) return true;
+  return CurrentGameMode == GameMode::SinglePlayer && CurrentGameType == GameType::QuickMatch && !IsOldQuickFight &&
+         (IsMatchmakingGame || OfflineGameMode::IsOfflineGameMode);
+}
+
+bool GameManager::IsRealTimePvPBot() {
+  return CurrentGameMode == GameMode::SinglePlayer && CurrentGameType == GameType::QuickMatch && !IsOldQuickFight &&
+         IsMatchmakingGame;
+}
+
+bool GameManager::IsPredefinedPlayer() {
+  if (CurrentGameType == GameType::Competitive || IsBigEvent) return true;
+  if (CurrentGameType != GameType::SpecialGameEvent) return false;
+  switch (CurrentSpecialGameEventType) {
+    case SpecialGameEventType::BossControl:
+    case SpecialGameEventType::EvasionMaster:
+    case SpecialGameEventType::Sumo:
+    case SpecialGameEventType::ArcaneMarksman:
+    case SpecialGameEventType::ClimbFast:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool GameManager::PlayerTeamSmallerThanThree() const {
+  return CurrentGameMode == GameMode::SinglePlayer && CurrentGameType == GameType::ArenaBattle && Players.size() < 3;
+}
+
+float GameManager::EnemiesHPReductionWhileSmallerTeam() const {
+  return PlayerTeamSmallerThanThree() ? Tuning::Read(Tuning::Fights::REDUCED_HP_ON_SMALLER_TEAM) : 1.0f;
+}
+
+float GameManager::EnemiesDmgReductionWhileSmallerTeam() const {
+  return PlayerTeamSmallerThanThree() ? Tuning::Read(Tuning::Fights::REDUCED_DMG_ON_SMALLER_TEAM) : 1.0f;
+}
+
+// ---- the fighters ----
+
+std::optional<GameManager::EffectRolls> GameManager::HandleEffectsToApply(CharacterBase* creator,
+                                                                          CharacterBase* /*target*/,
+                                                                          bool isFromRealTimePlayer,
+                                                                          EffectRolls rolls) {
+  // In a real-time fight only the attacking device computes a hit.
+  if (CurrentGameMode == GameMode::MultiPlayerRealTime && !isFromRealTimePlayer && creator &&
+      creator == Enemy.Get())
+    return std::nullopt;
+  if (!isFromRealTimePlayer) {
+    rolls[0] = Engine::Random::Range(0.0f, 1.0f);
+    rolls[1] = Engine::Random::Range(0.0f, 1.0f);
+    rolls[2] = Engine::Random::Range(0.0f, 1.0f);
+    rolls[3] = IsRealTimePvP() ? 1.0f : Engine::Random::Range(0.0f, 1.0f);
+  }
+  Engine::Debug::Log(fmt::format("GameManager - effect rolls {} {} {} {}", rolls[0], rolls[1], rolls[2], rolls[3]));
+  return rolls;
+}
+
+void GameManager::ApplyHPRegeneration(CharacterBase* /*creator*/, CharacterBase* /*target*/) {
+  Engine::Debug::Log("GameManager - HP regeneration asked; effects come with the fighters");
+}
+
+CharacterBase* GameManager::CreateAdditionalEnemy(const Engine::JsonValue& /*record*/, CharacterBase* /*beside*/) {
+  Engine::Debug::Log("GameManager - additional enemy asked; enemies come with the fighters");
+  return nullptr;
+}
+
+void GameManager::InitEnemy(bool isTutorial) {
+  Engine::Debug::Log(fmt::format("GameManager - next enemy asked (tutorial {}); enemies come with the fighters",
+                                 isTutorial));
+}
+
+CharacterBase* GameManager::GetClosestOpponent(const CharacterBase* fighter) const {
+  if (!fighter) return nullptr;
+  bool isPlayerSide = false;
+  for (const auto& p : Players)
+    if (p.Get() == fighter) isPlayerSide = true;
+  const auto& others = isPlayerSide ? Enemies : Players;
+  CharacterBase* closest = nullptr;
+  float best = 0;
+  for (const auto& o : others) {
+    CharacterBase* c = o.Get();
+    if (!c || c == fighter) continue;
+    const float distance = std::fabs(c->X() - fighter->X());
+    if (!closest || distance < best) {
+      closest = c;
+      best = distance;
+    }
+  }
+  return closest;
+}
+
+namespace {
+
+Engine::Routine CallBackAfter(float delay, std::function<void()> callback) {
+  co_await Engine::WaitForSeconds{delay};
+  if (callback) callback();
+}
+
+}  // namespace
+
+void GameManager::HideCharacterWithAlpha(CharacterBase* /*fighter*/, float delay, std::function<void()> callback) {
+  StartRoutine(CallBackAfter(delay, std::move(callback)));
+}
+
+void GameManager::SetAsCurrentEnemy(int32_t index, bool /*isFirst*/) {
+  if (index < 0 || static_cast<size_t>(index) >= Enemies.size()) {
+    Engine::Debug::LogError(fmt::format("GameManager.SetAsCurrentEnemy: no enemy {} in a team of {}.", index,
+                                        Enemies.size()));
+    return;
+  }
+  currentEnemy = index;
+  Enemy = Enemies[static_cast<size_t>(index)];
+}
+
+void GameManager::SetAsCurrentPlayer(int32_t index) {
+  if (index < 0 || static_cast<size_t>(index) >= Players.size()) {
+    Engine::Debug::LogError(fmt::format("GameManager.SetAsCurrentPlayer: no hero {} in a team of {}.", index,
+                                        Players.size()));
+    return;
+  }
+  currentPlayer = index;
+  Player = Players[static_cast<size_t>(index)];
+}
+
+// Debt: the auto-battle buttons and the hero's own hand-over come with the
+// fight's controls and the fighters.
+void GameManager::TurnOnAutoBattle() {
+  SimulateAI = true;
+  VARNSaveLoadManager::Instance().SetBool(AutoBattleToggledKey, true);
+}
+
+void GameManager::TurnOffAutoBattle() {
+  SimulateAI = false;
+  VARNSaveLoadManager::Instance().SetBool(AutoBattleToggledKey, false);
+}
+
+// ---- the pause ----
+
 void GameManager::ClickPause() {
   VARNPopupManager* popups = VARNPopupManager::Instance();
   if (!popups || popups->IsWhileShowing() || popups->IsWhileHiding || popups->IsPaused) return;
   // The tutorial's first fight and a shown mentor have no pause.
   if (FightPauseBlockers::AnyBlocks()) return;
-  if (CurrentGameMode != GameMode::MultiPlayerRealTime && (!isGameStarted || isGameFinished)) return;
+  if (CurrentGameMode != GameMode::MultiPlayerRealTime && (!isGameStarted || IsGameFinished)) return;
 
   pauseStartTime = Engine::Time::UnscaledTime();
   isGamePaused = true;

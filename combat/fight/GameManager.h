@@ -1,22 +1,32 @@
 #pragma once
-// The fight scene's manager. Its class-level state (which multiplayer mode
-// the current fight runs in) is written by the caller before the fight scene
-// loads and read by screens outside it; it lives in CurrentFight, below the
-// fight, for the rules to read. The scene instance, for now, holds what the
-// back key and the pause read: whether the result popup is up, the
-// HUD's pause button, whether the fight runs; and the pause itself. The
-// fight's flow arrives with the fight subsystem. Instance is set when
-// created and cleared when destroyed. Main thread.
+// The fight scene's manager. Its class-level state (what the current fight
+// is) is written by the caller before the fight scene loads and read by
+// screens outside it; it lives in CurrentFight, below the fight, for the
+// rules and the game state to read. The scene instance holds the fighters
+// of both sides, the fight's flags, the arena's bounds and the HUD, what
+// the back key and the pause read, and the pause itself. Instance is set
+// when created and cleared when destroyed. Main thread.
+//
+// Debt: the fighters and their effects arrive with the fighters; until then
+// the operations that make or change fighters do what can be done without
+// them and say so in the log.
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include "combat/fighters/CharacterBase.h"
+#include "combat/Forward.h"
 #include "combat/records/CurrentFight.h"
 #include "config/analytics/AnalyticsSources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/json/JsonValue.h"
+#include "state/ConsumableItemType.h"
 
 namespace Quenthal {
 
@@ -35,23 +45,110 @@ class GameManager : public Engine::Behaviour,
   static inline float& realTimePvPEnemyPower = CurrentFight::realTimePvPEnemyPower;
   static inline bool& IsOldQuickFight = CurrentFight::IsOldQuickFight;
   static inline bool& IsBigEvent = CurrentFight::IsBigEvent;
+  static inline bool& IsMatchmakingGame = CurrentFight::IsMatchmakingGame;
+  static inline bool& SimulateAI = CurrentFight::SimulateAI;
+  static inline Engine::JsonValue& ForcedEnemyJSON = CurrentFight::ForcedEnemyJSON;
+  static inline std::string& opponentName = CurrentFight::opponentName;
+  static inline float& bossRaidHPPercent = CurrentFight::bossRaidHPPercent;
+  static inline float& bossRaidMaxHP = CurrentFight::bossRaidMaxHP;
+  static inline float& bossRaidInitialMaxHP = CurrentFight::bossRaidInitialMaxHP;
+  static inline int32_t& amountOfGotHitsThreshold = CurrentFight::amountOfGotHitsThreshold;
+
+  // The device flag that remembers auto battle between fights.
+  static constexpr const char* AutoBattleToggledKey = "is_auto_battle_toggled";
+  // How far inside the arena's bounds a fighter may go.
+  static constexpr float CharacterBoundaryMargin = 10;
+
+  // A real-time fight: the real-time mode, or a single-player quick match
+  // (not an old quick fight) from matchmaking or in the offline game mode.
+  static bool IsRealTimePvP();
+  // A single-player quick match from matchmaking, not an old quick fight: a
+  // bot stands in for a live opponent.
+  static bool IsRealTimePvPBot();
+  // The player's fighter is given by the fight, not taken from the roster:
+  // the competitive mode, big events and the special events that bring
+  // their own hero.
+  static bool IsPredefinedPlayer();
 
   GameManager();
   ~GameManager() override;
 
-  // The current opponent.
+  // ---- the fighters ----
+  // The active fighter of each side and the teams in order.
+  Engine::Handle<CharacterBase> Player;
   Engine::Handle<CharacterBase> Enemy;
+  std::vector<Engine::Handle<CharacterBase>> Players;
+  std::vector<Engine::Handle<CharacterBase>> Enemies;
+  int32_t currentPlayer = 0;
+  int32_t currentEnemy = 0;
+  // The best HP and damage among the player's heroes.
+  float highestTeamHP = 0;
+  float highestTeamDamage = 0;
+
+  // ---- the fight's flags ----
+  bool IsControlsAvailable = true;
+  // Set when a fighter dies, cleared when the fight goes on with another.
+  bool IsGameFinished = false;
+  bool isGameStarted = false;
+  bool IsAfterShowForceAnimation = false;
   // The fight's result popup is up.
   bool IsResultPopupShown = false;
-  // The fight HUD's pause button; the back key presses pause only while it
-  // is active in the scene.
-  Engine::Handle<Engine::GameObject> PauseButton;
-  // The fight has started, and has finished.
-  bool isGameStarted = false;
-  bool isGameFinished = false;
   bool isGamePaused = false;
   // Unscaled time at which the last pause began.
   float pauseStartTime = 0;
+  // The potion chosen for the fight.
+  ConsumableItemType currentConsumableItemUsed = ConsumableItemType::None;
+
+  // ---- the arena and the HUD ----
+  // World x of the arena's boundary objects.
+  float LeftBoundary = 0;
+  float RightBoundary = 0;
+  Engine::Handle<HUDController> HUDPlayerController;
+  Engine::Handle<HUDController> HUDEnemyController;
+  Engine::Handle<TimerInGameplay> timerInGameplay;
+  // The fight HUD's pause button; the back key presses pause only while it
+  // is active in the scene.
+  Engine::Handle<Engine::GameObject> PauseButton;
+
+  // The fighters' clamp limits, inside the arena's bounds.
+  float CharacterLeftBoundary() const { return LeftBoundary + CharacterBoundaryMargin; }
+  float CharacterRightBoundary() const { return RightBoundary - CharacterBoundaryMargin; }
+
+  // The opponents' HP and damage factors: 1, or in a single-player arena
+  // battle with fewer than three heroes in the player's team the remote
+  // "_GAME_REDUCED_HP_ON_SMALLER_TEAM" and "_GAME_REDUCED_DMG_ON_SMALLER_TEAM"
+  // (0.7 each).
+  float EnemiesHPReductionWhileSmallerTeam() const;
+  float EnemiesDmgReductionWhileSmallerTeam() const;
+
+  // The four effect rolls of a hit (bleeding, poison, slow, stun), each in
+  // [0, 1]. Ignored (none) in the real-time mode for a hit the local device
+  // computed for the remote opponent. A local hit draws them (the stun roll
+  // is 1 in real-time fights, drawn from nothing); a hit from the real-time
+  // opponent uses the rolls it sent. Debt: sending the local player's rolls
+  // to the opponent and making the effects come with the fighters.
+  using EffectRolls = std::array<float, 4>;
+  std::optional<EffectRolls> HandleEffectsToApply(CharacterBase* creator, CharacterBase* target,
+                                                  bool isFromRealTimePlayer, EffectRolls rolls = {});
+  // Debt: the effects, the extra enemy and the next enemy come with the
+  // fighters; these log what was asked.
+  void ApplyHPRegeneration(CharacterBase* creator, CharacterBase* target);
+  CharacterBase* CreateAdditionalEnemy(const Engine::JsonValue& record, CharacterBase* beside);
+  void InitEnemy(bool isTutorial);
+  // The nearest living fighter of the other side, by distance along the
+  // arena; none when that side has none.
+  CharacterBase* GetClosestOpponent(const CharacterBase* fighter) const;
+  // After delay seconds of game time, then calls back. Debt: the fade itself
+  // comes with the fighters' tinting.
+  void HideCharacterWithAlpha(CharacterBase* fighter, float delay, std::function<void()> callback);
+  // Make that team member the active fighter; an index outside the team
+  // names the mistake in the log and changes nothing.
+  void SetAsCurrentEnemy(int32_t index, bool isFirst);
+  void SetAsCurrentPlayer(int32_t index);
+
+  // Auto battle on or off, remembered on the device.
+  void TurnOnAutoBattle();
+  void TurnOffAutoBattle();
 
   // Opens the pause popup, unless a popup is being presented or hidden, the
   // game is paused already, the tutorial's first steps run, the mentor is
@@ -68,6 +165,7 @@ class GameManager : public Engine::Behaviour,
 
  private:
   bool OpponentIsBoss() const override;
+  bool PlayerTeamSmallerThanThree() const;
 };
 
 }  // namespace Quenthal

@@ -6,11 +6,13 @@
 // them here, below the fight. Main thread.
 
 #include <cstdint>
+#include <string>
 
 #include "combat/records/GameMode.h"
 #include "combat/records/GameType.h"
 #include "combat/records/SpecialGameEventType.h"
 #include "engine/core/RunWide.h"
+#include "engine/json/JsonValue.h"
 
 namespace Quenthal {
 
@@ -30,10 +32,41 @@ struct CurrentFight {
   // The current fight belongs to a big event; coming back from it reopens
   // no mode screen.
   static inline bool IsBigEvent = false;
+  // The quick match came from matchmaking (a live opponent or a bot standing
+  // in for one).
+  static inline bool IsMatchmakingGame = false;
+  // Auto battle is on: the computer drives the player's fighter.
+  static inline bool SimulateAI = false;
+  // The single opponent of a real-time or offline fight (a character
+  // record); null when the fight makes its own.
+  static inline ::Engine::JsonValue ForcedEnemyJSON;
+  // The name shown above the opponent.
+  static inline std::string opponentName;
+  // A clan raid boss's remaining HP share and its HP values.
+  static inline float bossRaidHPPercent = 0;
+  static inline float bossRaidMaxHP = 0;
+  static inline float bossRaidInitialMaxHP = 0;
+  // Hits a computer fighter takes before it counters; set when the fight
+  // scene starts.
+  static inline int32_t amountOfGotHitsThreshold = 0;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{CurrentGameMode, CurrentGameType, CurrentSpecialGameEventType,
-                                           CurrentSpecialGameEventScore, currentBoost, realTimePvPPlayerPower,
-                                           realTimePvPEnemyPower, IsOldQuickFight, IsBigEvent};
+  static inline ::Engine::RunWide runWide_{CurrentGameMode,
+                                           CurrentGameType,
+                                           CurrentSpecialGameEventType,
+                                           CurrentSpecialGameEventScore,
+                                           currentBoost,
+                                           realTimePvPPlayerPower,
+                                           realTimePvPEnemyPower,
+                                           IsOldQuickFight,
+                                           IsBigEvent,
+                                           IsMatchmakingGame,
+                                           SimulateAI,
+                                           ForcedEnemyJSON,
+                                           opponentName,
+                                           bossRaidHPPercent,
+                                           bossRaidMaxHP,
+                                           bossRaidInitialMaxHP,
+                                           amountOfGotHitsThreshold};
 };
 
 }  // namespace Quenthal

@@ -4,6 +4,7 @@
 
 #include "balance/calculator/CalculatorObject.h"
 #include "engine/core/Debug.h"
+#include "engine/math/Mathf.h"
 
 namespace Quenthal::GMCalculator {
 
@@ -61,6 +62,12 @@ float Enemies::GetDifficultyDistributionEnemyModificators(int32_t level, EnumEne
   }
   auto value = row->enemyModificators.find(modificator);
   return value == row->enemyModificators.end() ? 0 : value->second / 100;
+}
+
+// The data set may write a fraction; the value is read truncated toward zero.
+int32_t Enemies::GetValueForArchEnemyState(EnumArchEnemyState state) const {
+  auto value = archEnemyData.find(state);
+  return value == archEnemyData.end() ? 0 : Engine::Mathf::ToInt(value->second);
 }
 
 }  // namespace Quenthal::GMCalculator

@@ -88,6 +88,9 @@ class Enemies : public Engine::Behaviour, public ::Engine::SceneSingleton<Enemie
   // The row's modifier as a factor (its percentage / 100). The level must
   // have a row: a level below 1 names the mistake in the log and gives 0.
   float GetDifficultyDistributionEnemyModificators(int32_t level, EnumEnemyModificators modificator) const;
+  // An arch-enemy constant as a whole number; a state the table lacks (a
+  // data set cannot remove one) gives 0.
+  int32_t GetValueForArchEnemyState(EnumArchEnemyState state) const;
 
  private:
 };

@@ -260,7 +260,7 @@ const PropertyMap& ExponeaManager::GetCommonAtributes() {
     a.Set("balance_revision_number", balance->jsonRevisionNumber);
   // The shop, live-ops and hero data sets have no loaders yet, so their
   // revisions are not written.
-  a.Set("last_passed_level_main", StoryManager::LastPassedLevelMain);
+  a.Set("last_passed_level_main", StoryManager::LastPassedLevelMain());
   a.Set("last_passed_level_main_rewards", StoryManager::LastPassedLevelMain_ForRewards);
   const IShopSpending* shop = CurrentSource<IShopSpending>::Get();
   a.Set("spender_value", shop ? shop->SpenderValue() : kNoSpenderValue);

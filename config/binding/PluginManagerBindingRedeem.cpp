@@ -102,7 +102,7 @@ void GrantSkillPoints(int32_t value) {
 
 void SetLastPassedLevel(int32_t value) {
   VARNSaveLoadManager::Instance().SetIntFromCore(VARNConstants::Quenthal_Save_LastPassedLevel(), value);
-  StoryManager::LastPassedLevelMain = value;
+  StoryManager::SetLastPassedLevelMain(value);
 }
 
 void AddSkin(EnumSkeleton skeleton, int32_t count) {

@@ -43,4 +43,15 @@ inline constexpr Tunable<float> CLAN_FIGHTS_OPPONENTS_DAMAGE_REDUCTION{
 
 inline constexpr Tunable<float> FIREBALL_MAX_DISTANCE{"_GAME_FIREBALL_MAX_DISTANCE", 900.0f};
 
+// The opponents' HP and damage factors in a story arena fight whose party
+// has fewer than three heroes.
+inline constexpr Tunable<float> REDUCED_HP_ON_SMALLER_TEAM{"_GAME_REDUCED_HP_ON_SMALLER_TEAM", 0.7f};
+inline constexpr Tunable<float> REDUCED_DMG_ON_SMALLER_TEAM{"_GAME_REDUCED_DMG_ON_SMALLER_TEAM", 0.7f};
+
+// Dynamic difficulty: the switch, and the bounds of the stored modifier
+// (whole percent) that a read clamps to.
+inline constexpr Tunable<bool> DDA_ENABLED{"_GAME_DDA_ENABLED", true};
+inline constexpr Tunable<int32_t> DDA_MIN_VALUE{"_GAME_DDA_MIN_VALUE", -20};
+inline constexpr Tunable<int32_t> DDA_MAX_VALUE{"_GAME_DDA_MAX_VALUE", 1000};
+
 }  // namespace PMBindings::Tuning::Fights

@@ -52,5 +52,8 @@ inline constexpr Tunable<int32_t> STAMINA_COST_TO_START_BOSS{"_GAME_STAMINA_COST
 // The story reset's gold and item bonus factors.
 inline constexpr Tunable<float> STORY_RESET_GOLD_BONUS{"_GAME_STORY_RESET_GOLD_BONUS", 2.0f};
 inline constexpr Tunable<float> STORY_RESET_ITEMS_BONUS{"_GAME_STORY_RESET_ITEMS_BONUS", 2.0f};
+// Factors a story reset level adds to the heroes' HP and damage.
+inline constexpr Tunable<float> STORY_RESET_HP_BONUS{"_GAME_STORY_RESET_HP_BONUS", 1.0f};
+inline constexpr Tunable<float> STORY_RESET_DAMAGE_BONUS{"_GAME_STORY_RESET_DAMAGE_BONUS", 1.0f};
 
 }  // namespace PMBindings::Tuning::Progression

@@ -7,6 +7,7 @@
 #include "screens/hub/IdleOverlayController.h"
 #include "app/widgets/UIBackgroundCleanerController.h"
 #include "combat/fight/GameManager.h"
+#include "combat/fighters/CharacterBase.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
+#include "game/content/FightSceneContent.h"
 #include "game/content/HubHeroContent.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/RewardsInfoPopupPrefabs.h"
@@ -126,7 +128,7 @@ void BuildHub() {
 
 void BuildFight() {
   Backdrop("Fight", "FIGHT", Engine::Color::FromBytes(255, 200, 180, 255));
-  Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  BuildFightContent(*Engine::GameObject::Create("GameManager")->AddComponent<GameManager>());
 }
 
 }  // namespace

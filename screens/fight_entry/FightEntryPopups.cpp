@@ -101,7 +101,7 @@ void VARNPopupManager::showBoostsPopup(Action callback, Action callbackHide) {
                       Engine::Handle<BoostsPopupController> screen(controller);
                       steps.onShown = Action([self, shown, screen, callback] {
                         // The created potions come with the hero valley.
-                        if (screen && StoryManager::LastPassedLevelMain >
+                        if (screen && StoryManager::LastPassedLevelMain() >
                                           PMBindings::PM_RemoteParameters::HEROVALLEY_UNLOCK_AT_LEVEL())
                           screen->TweenInButtonCreatedPotions();
                         if (self && shown) self->showPopupFinished(shown.Get(), false);

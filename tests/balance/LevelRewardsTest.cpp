@@ -43,7 +43,7 @@ class Rewards : public Testing::CloudSaveFixture {
   ValuesLevelRewards& Row(Mode mode) { return rewards->levelRewardsForGameplayMode[mode]; }
   // The newest passed arena and the one being fought.
   void Arena(int passed, int fought) {
-    StoryManager::LastPassedLevelMain = passed;
+    StoryManager::lastPassedLevelMain = passed;
     state->SetCurrentArenaLevel(fought);
   }
   int QuickGold(bool realQuickMatch = false, bool isOldPvP = false, bool forChest = false) {

@@ -382,7 +382,7 @@ TEST_F(RedeemRewards, EveryNumericKeyHoldsItsBalanceAtTheEndsOfTheRange) {
       {"SKILL_POINTS", [] { return int64_t{SharedManager::skillPoints()}; },
        [&](int64_t b, int32_t v) { return clampInt(b + v); }},
       {"VIP_POINTS", [&] { return int64_t{vip->vipPoints()}; }, [&](int64_t b, int32_t v) { return clampInt(b + v); }},
-      {"LAST_PASSED_LEVEL", [] { return int64_t{StoryManager::LastPassedLevelMain}; },
+      {"LAST_PASSED_LEVEL", [] { return int64_t{StoryManager::LastPassedLevelMain()}; },
        [](int64_t, int32_t v) { return int64_t{v}; }},
       {"ALL_SKINS", [&] { return int64_t{skins->GetSkinsAmount(S::OrcMale)}; },
        [&](int64_t b, int32_t v) { return std::max<int64_t>(0, clampInt(b + v)); }},
@@ -467,7 +467,7 @@ TEST_F(RedeemRewards, TheLastPassedLevelIsWrittenToDeviceAndCloudWithoutASave) {
   Redeem("LAST_PASSED_LEVEL", 12);
   EXPECT_EQ(PlayerPrefs::GetInt("Quenthal_Save_LastPassedLevel_0False", 0), 12);
   EXPECT_EQ(data->GetProperty<int32_t>("Quenthal_Save_LastPassedLevel_0False", 0, "Cloud")->Value(), 12);
-  EXPECT_EQ(StoryManager::LastPassedLevelMain, 12);
+  EXPECT_EQ(StoryManager::LastPassedLevelMain(), 12);
   EXPECT_EQ(menu->hudUpdates.size(), 1u);
   EXPECT_EQ(TakeSaves(), 0u);
 }

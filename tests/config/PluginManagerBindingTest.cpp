@@ -447,9 +447,9 @@ TEST_F(PluginManagerBindingTest, PluginManagerEventsReachTheGameState) {
   EXPECT_EQ(pm.cachedAdVariants, std::vector<std::string>{"MENU_AD"});
 
   // A redeemed code's reward reaches the redeem handler once.
-  Quenthal::StoryManager::LastPassedLevelMain = 0;
+  Quenthal::StoryManager::lastPassedLevelMain = 0;
   PluginManager::GetRewardSuccessEvent().Raise("LAST_PASSED_LEVEL", 12);
-  EXPECT_EQ(Quenthal::StoryManager::LastPassedLevelMain, 12);
+  EXPECT_EQ(Quenthal::StoryManager::LastPassedLevelMain(), 12);
   EXPECT_EQ(PluginManager::GetRewardSuccessEvent().Count(), 1u);
 
   OPLUX::RewardManager::BossReward = {R"({"boss":2})"};

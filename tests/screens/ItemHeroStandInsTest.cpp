@@ -53,7 +53,7 @@ TEST_F(ItemHeroStandIns, ASkinsStatusFollowsItsStoryLevelAndItsParts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(EnumName(c.skeleton)) + " at level " + std::to_string(c.lastPassedLevel));
-    StoryManager::LastPassedLevelMain = c.lastPassedLevel;
+    StoryManager::lastPassedLevelMain = c.lastPassedLevel;
     EXPECT_EQ(skins->GetSkeletonStatus(c.skeleton), c.status);
   }
 }
@@ -72,7 +72,7 @@ TEST_F(ItemHeroStandIns, OnlyRaceSkinsNeedPartsOrAStoryLevel) {
   }
   // A skin that needs nothing is collected as soon as its level is passed.
   skins->SetSkinAmountNeededToUnlock(S::BeastMale, 0);
-  StoryManager::LastPassedLevelMain = 40;
+  StoryManager::lastPassedLevelMain = 40;
   EXPECT_EQ(skins->GetSkeletonStatus(S::BeastMale), EnumSkinStatus::Normal);
 }
 

@@ -161,7 +161,7 @@ TEST_F(FightPopupsTest, TheCreatedPotionsButtonShowsOnlyAboveTheHeroValleyLevel)
   };
   for (const Case c : {Case{10, false}, Case{11, true}}) {
     SCOPED_TRACE(c.lastPassedLevel);
-    StoryManager::LastPassedLevelMain = c.lastPassedLevel;
+    StoryManager::lastPassedLevelMain = c.lastPassedLevel;
     popups->ShowBoostsPopup();
     Settle();
     auto* boosts = Front()->GetComponent<BoostsPopupController>();

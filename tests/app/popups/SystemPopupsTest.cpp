@@ -286,7 +286,7 @@ TEST_F(SystemPopupsTest, ClickPauseGuards) {
        }, false},
       {"mentor up", [&] { mentor->currentMentorState = Quenthal::EnumMentorState::Visible; }, false},
       {"not started", [&] { fight->isGameStarted = false; }, false},
-      {"finished", [&] { fight->isGameFinished = true; }, false},
+      {"finished", [&] { fight->IsGameFinished = true; }, false},
       {"real-time, not started", [&] {
          fight->isGameStarted = false;
          GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
@@ -297,7 +297,7 @@ TEST_F(SystemPopupsTest, ClickPauseGuards) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     fight->isGameStarted = true;
-    fight->isGameFinished = false;
+    fight->IsGameFinished = false;
     GameManager::CurrentGameMode = GameMode::SinglePlayer;
     tutorial->currentTutorialNewCharacters = Quenthal::EnumTutorialNewCharacters::Finished;
     mentor->currentMentorState = Quenthal::EnumMentorState::Hidden;

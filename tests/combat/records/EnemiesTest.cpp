@@ -52,6 +52,19 @@ TEST_F(EnemyTables, BuiltInRowsHoldTheShippedValues) {
   EXPECT_EQ(enemies->raidDataPerLevel.at(5).gold, 0);
 }
 
+TEST_F(EnemyTables, ArchEnemyValuesReadAsWholeNumbers) {
+  enemies->archEnemyData[EnumArchEnemyState::StartChanceToBecome] = 12.9f;
+  enemies->archEnemyData[EnumArchEnemyState::StartChanceDraw] = -3.5f;
+  enemies->archEnemyData.erase(EnumArchEnemyState::ResetValue);
+  for (const auto& [state, value] : std::vector<std::pair<EnumArchEnemyState, int>>{
+           {EnumArchEnemyState::StartChanceToBecome, 12},
+           {EnumArchEnemyState::StartChanceDraw, -3},
+           {EnumArchEnemyState::GrowthChanceAfterDefeat, 10},
+           {EnumArchEnemyState::ResetValue, 0}}) {
+    EXPECT_EQ(enemies->GetValueForArchEnemyState(state), value) << static_cast<int>(state);
+  }
+}
+
 TEST_F(EnemyTables, AModifierOfALevelWithoutARowIsAnError) {
   Quenthal::Testing::LogCapture log;
   EXPECT_EQ(enemies->GetDifficultyDistributionEnemyModificators(0, EnumEnemyModificators::DMG), 0.0f);

@@ -5,7 +5,9 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/UIBackgroundCleanerController.h"
+#include "combat/fight/FootStepsManager.h"
 #include "combat/fight/GameManager.h"
+#include "combat/fight/HUDController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -23,6 +25,7 @@
 #include "screens/hub/MenuManager.h"
 #include "screens/modes/ModesMapPopupController.h"
 #include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace {
 
@@ -113,6 +116,32 @@ TEST_F(GameScenesTest, AChangeFromTheHubToAFightReachesTheHubsManagers) {
   EXPECT_TRUE(ui.UseMultiTouch());
   EXPECT_EQ(Quenthal::VARNBackButtonManager::Instance()->LockCounter(), 0);
   EXPECT_EQ(scenes->GetPreviousScene(), "Main_Scene");
+}
+
+// The fight scene brings its HUDs, wired to its manager, and its pieces,
+// which leave with it: the central state no longer reaches its camera.
+TEST_F(GameScenesTest, TheFightSceneWiresItsHUDsAndItsPiecesLeaveWithIt) {
+  Change("Main_Scene");
+  Change("FightScene");
+  auto* fight = Quenthal::GameManager::Instance();
+  ASSERT_NE(fight, nullptr);
+  for (Quenthal::HUDController* hud : {fight->HUDPlayerController.Get(), fight->HUDEnemyController.Get()}) {
+    ASSERT_NE(hud, nullptr);
+    EXPECT_NE(hud->ComboCounter.Get(), nullptr);
+    EXPECT_NE(hud->avatars.Get(), nullptr);
+  }
+  EXPECT_NE(fight->HUDPlayerController.Get(), fight->HUDEnemyController.Get());
+  EXPECT_NE(fight->timerInGameplay.Get(), nullptr);
+  EXPECT_NE(Quenthal::FootStepsManager::Instance(), nullptr);
+  EXPECT_TRUE(Quenthal::SharedManagerNeighbours::HideKeyboard);
+
+  // Straight to another scene: the scene change's save waits are not what
+  // this looks at.
+  ASSERT_TRUE(Engine::SceneManager::LoadScene("Event"));
+  host.Step();
+  EXPECT_EQ(Quenthal::GameManager::Instance(), nullptr);
+  EXPECT_EQ(Quenthal::FootStepsManager::Instance(), nullptr);
+  EXPECT_FALSE(Quenthal::SharedManagerNeighbours::HideKeyboard);
 }
 
 }  // namespace
