@@ -204,7 +204,7 @@ int32_t SharedManager::skillRemainderStep() { return Save().GetIntFromCore("Skil
 void SharedManager::SetskillRemainderStep(int32_t step) { Save().SetIntFromCore("SkillsRemaiderStep", step); }
 
 bool SharedManager::infoPlayOnAnyLevelActive() {
-  return Save().GetIntFromCore(InfoPlayOnAnyLevelKey, 0) == 1 && StoryManager::LastPassedLevelMain <= 58;
+  return Save().GetIntFromCore(InfoPlayOnAnyLevelKey, 0) == 1 && StoryManager::LastPassedLevelMain() <= 58;
 }
 
 void SharedManager::SetinfoPlayOnAnyLevelActive(bool active) {

@@ -179,12 +179,12 @@ TEST_F(Wallet, HeartsAreKeptWithinTheirLimitAndEachWriteRefreshes) {
 
 TEST_F(Wallet, TheReplayHintNeverReturnsOnceRetiredAndHidesPastLevel58) {
   SharedManager::SetinfoPlayOnAnyLevelActive(true);
-  Quenthal::StoryManager::LastPassedLevelMain = 58;
+  Quenthal::StoryManager::lastPassedLevelMain = 58;
   EXPECT_TRUE(SharedManager::infoPlayOnAnyLevelActive());
-  Quenthal::StoryManager::LastPassedLevelMain = 59;
+  Quenthal::StoryManager::lastPassedLevelMain = 59;
   EXPECT_FALSE(SharedManager::infoPlayOnAnyLevelActive());
 
-  Quenthal::StoryManager::LastPassedLevelMain = 1;
+  Quenthal::StoryManager::lastPassedLevelMain = 1;
   save.SetIntFromCore(SharedManager::InfoPlayOnAnyLevelKey, 2);
   for (bool set : {true, false}) {
     SharedManager::SetinfoPlayOnAnyLevelActive(set);
