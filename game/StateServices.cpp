@@ -25,7 +25,8 @@ void DeactivateProgressMinis() {
 void RegisterStateServices() {
   static NeighbourEntry<void()> reachability{SharedManagerNeighbours::RestartReachabilityCheck,
                                              [] { InternetReachabilityManager::Instance().StartCheck(); }};
-  static NeighbourEntry<void()> newDayFlag{SharedManagerNeighbours::RequestNewDayFlag, &RequestManager::RequestNewDayFlag};
+  static NeighbourEntry<void()> newDayFlag{SharedManagerNeighbours::RequestNewDayFlag,
+                                           &RequestManager::RequestNewDayFlag};
   static NeighbourEntry<void()> league{SharedManagerNeighbours::ManageLeagueByClient,
                                        &OPLUX::Client::ManageLeagueByClient};
   static NeighbourEntry<std::vector<std::string>()> bossRewards{SharedManagerNeighbours::BossRewards,

@@ -121,7 +121,8 @@ class PluginManagerBinding : public ::Engine::Behaviour, public ::Engine::SceneS
 
   ::Engine::RoutineHandle newDayCheck_;
   // A later set-up of the central state runs these again.
-  NeighbourEntry<void()> coreEventsEntry_{SharedManagerNeighbours::BindingSetupCoreEvents, [this] { SetupCoreEvents(); }};
+  NeighbourEntry<void()> coreEventsEntry_{SharedManagerNeighbours::BindingSetupCoreEvents,
+                                          [this] { SetupCoreEvents(); }};
   NeighbourEntry<void()> ticketsEntry_{SharedManagerNeighbours::BindingHandleIfNewTickets,
                                        [this] { HandleIfNewTickets(); }};
   NeighbourEntry<void()> iapsEntry_{SharedManagerNeighbours::BindingSetupIaps, [this] { SetupIaps(); }};

@@ -29,8 +29,9 @@ class MissionsManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
   std::map<EnumAchievement, int32_t> progress_;
   NeighbourEntry<void()> initEntry_{SharedManagerNeighbours::MissionsInit, [this] { Init(); }};
   NeighbourEntry<void(int32_t, int32_t)> advanceEntry_{
-      SharedManagerNeighbours::AdvanceAchievement,
-      [this](int32_t achievement, int32_t value) { IncreaseProgressBy(static_cast<EnumAchievement>(achievement), value); }};
+      SharedManagerNeighbours::AdvanceAchievement, [this](int32_t achievement, int32_t value) {
+        IncreaseProgressBy(static_cast<EnumAchievement>(achievement), value);
+      }};
 };
 
 }  // namespace Quenthal

@@ -15,7 +15,8 @@ class WheelOfFortuneManager : public ::Engine::Behaviour, public ::Engine::Scene
   void LoadWheelOfFortune();
 
  private:
-  NeighbourEntry<void()> loadWheelOfFortuneEntry_{SharedManagerNeighbours::LoadWheelOfFortune, [this] { LoadWheelOfFortune(); }};
+  NeighbourEntry<void()> loadWheelOfFortuneEntry_{SharedManagerNeighbours::LoadWheelOfFortune,
+                                                  [this] { LoadWheelOfFortune(); }};
 };
 
 }  // namespace Quenthal

@@ -15,7 +15,8 @@ class AvatarManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   void LoadAvatarCollection();
 
  private:
-  NeighbourEntry<void()> loadAvatarCollectionEntry_{SharedManagerNeighbours::LoadAvatarCollection, [this] { LoadAvatarCollection(); }};
+  NeighbourEntry<void()> loadAvatarCollectionEntry_{SharedManagerNeighbours::LoadAvatarCollection,
+                                                    [this] { LoadAvatarCollection(); }};
 };
 
 }  // namespace Quenthal
