@@ -1,7 +1,10 @@
 #include "game/StatePopups.h"
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
+#include "app/popups/PopupController.h"
 #include "app/popups/VARNPopupManager.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -27,6 +30,21 @@ void ShowNoInternetPopup() {
                                 {}, {});
 }
 
+void ShowInformationPopup(const StateInformationPopup& request) {
+  auto* popups = VARNPopupManager::Instance();
+  if (!popups) return;
+  VARNPopupManager::Action onHidden;
+  if (request.onHidden) onHidden = VARNPopupManager::Action(request.onHidden);
+  popups->ShowInformationPopup(request.title, request.body, request.buttonText, {}, {}, std::move(onHidden),
+                               request.wrapAllowed, request.forceOrder);
+}
+
+int32_t CurrentPopupType() {
+  auto* popups = VARNPopupManager::Instance();
+  PopupController* popup = popups ? popups->GetCurrentPopup() : nullptr;
+  return popup ? static_cast<int32_t>(popup->Type) : -1;
+}
+
 }  // namespace
 
 void RegisterStatePopups() {
@@ -34,6 +52,9 @@ void RegisterStatePopups() {
   static NeighbourEntry<void(const std::string&)> maintenance{SharedManagerNeighbours::ShowMaintenancePopup,
                                                               &ShowMaintenancePopup};
   static NeighbourEntry<void()> noInternet{SharedManagerNeighbours::ShowNoInternetPopup, &ShowNoInternetPopup};
+  static NeighbourEntry<void(const StateInformationPopup&)> information{SharedManagerNeighbours::ShowInformationPopup,
+                                                                        &ShowInformationPopup};
+  static NeighbourEntry<int32_t()> currentType{SharedManagerNeighbours::CurrentPopupType, &CurrentPopupType};
 }
 
 }  // namespace Quenthal

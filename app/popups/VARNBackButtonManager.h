@@ -105,6 +105,9 @@ class VARNBackButtonManager final : public Engine::Behaviour, public ::Engine::S
   NeighbourEntry<void(bool)> lockEntry_{SharedManagerNeighbours::LockBackKey, [this](bool locked) {
     if (IsInstance()) locked ? Lock() : Unlock();
   }};
+  NeighbourEntry<void()> forceUnlockEntry_{SharedManagerNeighbours::ForceUnlockBackKey, [this] {
+    if (IsInstance()) ForceUnlock();
+  }};
 };
 
 }  // namespace Quenthal

@@ -197,6 +197,8 @@ class VARNScenesManager final : public Engine::Behaviour, public ::Engine::Scene
   int32_t lastPercent_ = 0;
   float lastPercentTime_ = 0;
   bool stallReported_ = false;
+  // An empty callable stays an omitted callback.
+  static Action ToAction(std::function<void()> call) { return call ? Action(std::move(call)) : Action(); }
   // Last member: callbacks handed out end before the rest goes.
   Engine::LifetimeGuard guard_;
   // The central state's game reload loads the hub through this entry.
@@ -204,6 +206,13 @@ class VARNScenesManager final : public Engine::Behaviour, public ::Engine::Scene
       SharedManagerNeighbours::ReloadIntoHub, [this](std::function<Engine::Routine()> job) {
         LoadLevel("Main_Scene", {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false, 0.25f,
                   0.25f, std::move(job), false, true);
+      }};
+  // The central state's save-slot switch loads its scene behind the side curtains.
+  NeighbourEntry<void(const std::string&, std::function<void()>, std::function<void()>)> curtainsEntry_{
+      SharedManagerNeighbours::LoadSceneWithCurtains,
+      [this](const std::string& scene, std::function<void()> onFullyFinished, std::function<void()> whileLoading) {
+        LoadLevel(scene, {}, TransitionType::LeftRightCurtainIn, TransitionType::LeftRightCurtainOut,
+                  ToAction(std::move(whileLoading)), ToAction(std::move(onFullyFinished)), false, 0.25f, 0.25f);
       }};
 };
 

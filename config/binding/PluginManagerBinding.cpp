@@ -210,9 +210,7 @@ void PluginManagerBinding::OPLUXInitialized() {
 
 void PluginManagerBinding::GetNewDayFlag() {
   if (!PM_RemoteParameters::USE_DAY_CHANGE_FROM_SERVER()) return;
-  RequestManager::GetNewDayFlag([](const OPLUX::GetNewDayFlagArgs& reply) {
-    SharedManager::SetNewDayFlag(reply.newDayFlag);
-  });
+  RequestManager::RequestNewDayFlag();
 }
 
 void PluginManagerBinding::InitSpecialGameEventsQueues() {

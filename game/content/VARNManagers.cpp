@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Camera.h"
 #include "game/StatePopups.h"
+#include "game/StateServices.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
@@ -48,6 +49,8 @@ Engine::GameObject* BuildVARNManagers() {
   else
     ::Orvandel::Log::Error("The clip table " + std::string(AudioClipTable::ResourcePath) + " is refused (" + error +
                            "); the game plays no sound");
+  // The central state reaches its run-wide neighbours from here on.
+  RegisterStateServices();
   BuildPopupManagers(*managers);
   // Every feature reports to analytics from start-up on, in every scene.
   managers->AddComponent<ExponeaManager>();

@@ -1,5 +1,8 @@
 #include "net/server/Client.h"
 
+#include "net/server/MultiplayerState.h"
+#include "net/server/PlayerProfile.h"
+
 namespace OPLUX {
 namespace {
 
@@ -29,6 +32,12 @@ void Client::ManageLeagueRequest(std::optional<int32_t> leagueLevel) {
 }
 
 const std::vector<std::optional<int32_t>>& Client::QueuedLeagueRequests() { return State().leagueRequests; }
+
+void Client::ManageLeagueByClient() {
+  if (PlayerProfile::isAssignedToLeague) return;
+  Config().leagueManagedByClient = true;
+  if (MultiplayerState::isInitialized) ManageLeagueRequest();
+}
 
 void Client::Reset() { State() = {}; }
 

@@ -43,6 +43,10 @@ class Client {
 
   // Queues a league-management request; no level asks the server to pick one.
   static void ManageLeagueRequest(std::optional<int32_t> leagueLevel = std::nullopt);
+  // Takes the league over for a profile that has none: marks the league
+  // managed by the client and, once the server state is initialised, asks
+  // for one without a level. Nothing for a profile already in a league.
+  static void ManageLeagueByClient();
   // The league levels of the requests queued so far, oldest first.
   static const std::vector<std::optional<int32_t>>& QueuedLeagueRequests();
   // Forgets the configuration, the queued requests and the running client

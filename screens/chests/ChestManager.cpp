@@ -2,6 +2,7 @@
 
 #include "balance/skills/SkillsManager.h"
 #include "config/CurrentSource.h"
+#include "core/logging/Log.h"
 #include "engine/core/Delegate.h"
 
 namespace Quenthal {
@@ -19,6 +20,11 @@ ChestManager::~ChestManager() {
 // Only the current chest manager works its tokens out again.
 void ChestManager::OnChestSkillsChanged() {
   if (IsInstance()) RefreshOnPassiveSkills();
+}
+
+void ChestManager::Initialize() {
+  // Debt: the chests' saved state and timers come with the chests.
+  ::Orvandel::Log::Info("ChestManager: no saved chests to read yet");
 }
 
 }  // namespace Quenthal

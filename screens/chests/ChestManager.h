@@ -12,6 +12,7 @@
 #include "config/analytics/AnalyticsSources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -26,12 +27,15 @@ class ChestManager : public ::Engine::Behaviour,
   // Works the token limits and the tokens each chest kind needs out again
   // from the chest skills and the VIP chest-time reductions.
   virtual void RefreshOnPassiveSkills() {}
+  // Reads the chests' state and timers from the save.
+  void Initialize();
 
   int32_t currentChestTokensBoost = 0;
 
  private:
   void OnChestSkillsChanged();
   int32_t ChestTokensBoost() const override { return currentChestTokensBoost; }
+  NeighbourEntry<void()> initializeEntry_{SharedManagerNeighbours::ChestsInitialize, [this] { Initialize(); }};
 };
 
 }  // namespace Quenthal

@@ -24,4 +24,9 @@ void UIChestProgressMini::PrepareMainModeIndependent() {
     if (auto* item = button.Get()) item->SetEnabled(false);
 }
 
+void UIChestProgressMini::DeactivateComponent() {
+  PrepareMainModeIndependent();
+  GetGameObject()->SetActive(false);
+}
+
 }  // namespace Quenthal

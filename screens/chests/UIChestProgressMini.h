@@ -27,6 +27,8 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   // Containers hidden, buttons disabled, the widget's own tweens killed, so
   // nothing of it plays on while the scene changes.
   void PrepareMainModeIndependent();
+  // The plain state above, and the widget switched off.
+  void DeactivateComponent();
 
   // The id of the widget's own tweens: this text and the instance id.
   std::string TweensId() const;

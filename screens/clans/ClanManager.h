@@ -16,6 +16,7 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
 #include "net/server/Clan.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -45,6 +46,7 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   virtual void RequestMyClan(::Engine::Delegate<void()> callback);
 
  private:
+  NeighbourEntry<void()> refreshEntry_{SharedManagerNeighbours::RefreshMyClan, [this] { GetMyClan(); }};
 };
 
 }  // namespace Quenthal

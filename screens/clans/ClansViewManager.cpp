@@ -1,12 +1,19 @@
 #include "screens/clans/ClansViewManager.h"
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "engine/core/Transform.h"
 
 namespace Quenthal {
 
 ClansViewManager::ClansViewManager() = default;
 
 ClansViewManager::~ClansViewManager() = default;
+
+void ClansViewManager::PlaceAt(float x, float y) {
+  ::Engine::Transform* transform = GetTransform();
+  transform->SetPosition({x, y, transform->Position().z});
+  initialHandleXPos = x;
+}
 
 // The clans view, while active, keeps the back key's action.
 bool VARNBackButtonManager::ClansViewActive() {

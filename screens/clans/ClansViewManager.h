@@ -6,6 +6,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -17,9 +18,21 @@ class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
   bool IsActive() const { return _isActive; }
   void Show() { _isActive = true; }
   void Hide() { _isActive = false; }
+  // Hidden with no animation.
+  void InstantHide() { _isActive = false; }
+  // Moved to the world point, its own z kept; x is also where its handle
+  // rests when closed.
+  void PlaceAt(float x, float y);
+  // The panel's closed x, in world units.
+  float initialHandleXPos = 0;
 
  private:
   bool _isActive = false;
+  NeighbourEntry<void(float, float)> placeEntry_{SharedManagerNeighbours::PlaceClansView,
+                                                 [this](float x, float y) { PlaceAt(x, y); }};
+  NeighbourEntry<void()> hideEntry_{SharedManagerNeighbours::HideClansViewIfOpen, [this] {
+    if (IsActive()) InstantHide();
+  }};
 };
 
 }  // namespace Quenthal

@@ -1,6 +1,7 @@
 #include "screens/clans/RequestManager.h"
 
 #include "config/tuning/BossesTunables.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 
@@ -11,6 +12,10 @@ int32_t RequestManager::bossSystemVersion() {
 void RequestManager::GetNewDayFlag(::Engine::Delegate<void(const OPLUX::GetNewDayFlagArgs&)> callback,
                                    ::Engine::Delegate<void()> failure) {
   QueuedNewDayFlagRequests.push_back({std::move(callback), std::move(failure)});
+}
+
+void RequestManager::RequestNewDayFlag() {
+  GetNewDayFlag([](const OPLUX::GetNewDayFlagArgs& reply) { SharedManager::SetNewDayFlag(reply.newDayFlag); });
 }
 
 }  // namespace Quenthal

@@ -29,6 +29,9 @@ class RequestManager {
   // Queues the server's new-day request; failure may be omitted.
   static void GetNewDayFlag(::Engine::Delegate<void(const OPLUX::GetNewDayFlagArgs&)> callback,
                             ::Engine::Delegate<void()> failure = nullptr);
+  // Asks for the new-day flag; the answer is stored through
+  // SharedManager::SetNewDayFlag.
+  static void RequestNewDayFlag();
   // Debt: answered by the clans' request queue once it exists.
   static inline std::vector<NewDayFlagRequest> QueuedNewDayFlagRequests;
   // Put back to their start values by RunWideState::Reset.

@@ -4,6 +4,7 @@
 // reachability, so tests switch both with one fake. Main thread.
 
 #include "data/datapoints/NetworkReachability.h"
+#include "engine/core/Delegate.h"
 
 namespace Quenthal {
 
@@ -15,6 +16,9 @@ class InternetReachabilityManager {
   }
 
   bool connectedToInternet() const { return Orvandel::DataPoints::NetworkReachability::IsNetworkReachable(); }
+  // Restarts the check. The answer is read live from the data service, so
+  // there is nothing to wait for: the callback (may be empty) runs at once.
+  void StartCheck(::Engine::Delegate<void()> callback = {}) { callback.InvokeIfSet(); }
 };
 
 }  // namespace Quenthal

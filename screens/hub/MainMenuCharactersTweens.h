@@ -34,6 +34,8 @@ class MainMenuCharactersTweens : public ::Engine::Behaviour, public ::Engine::Sc
   // The central state shows and hides the figures through this entry.
   NeighbourEntry<void(bool)> showHeroesEntry_{SharedManagerNeighbours::ShowHubHeroes,
                                               [this](bool shown) { SetHeroesActive(shown); }};
+  NeighbourEntry<void()> resetEntry_{SharedManagerNeighbours::ResetHubHeroesPosition,
+                                     [this] { ResetCharactersPosition(); }};
 };
 
 }  // namespace Quenthal

@@ -14,6 +14,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "screens/hub/TopHUDController.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -42,6 +43,9 @@ class MenuManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
  private:
   EnumTopHudState topHudState_ = EnumTopHudState::Hidden;
   NeighbourEntry<void()> topHudEntry_{PluginManagerBindingNeighbours::RefreshTopHud, [this] { UpdateTopHUD(false); }};
+  // The counters are set at once, so the refresh has no animation.
+  NeighbourEntry<void()> refreshEntry_{SharedManagerNeighbours::RefreshTopHUDWithoutAnimation,
+                                       [this] { UpdateTopHUD(false); }};
 };
 
 }  // namespace Quenthal

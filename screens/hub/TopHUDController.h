@@ -8,7 +8,11 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include <vector>
+
 #include "engine/core/SceneSingleton.h"
+#include "engine/ui/UIItem.h"
+#include "state/SharedManagerNeighbours.h"
 #include "screens/hub/TopHUDTweens.h"
 
 namespace Quenthal {
@@ -31,8 +35,20 @@ class TopHUDController : public ::Engine::Behaviour, public ::Engine::SceneSingl
   bool isVisibleInHub = false;
   // The bar's animation part, set by the bar's builder.
   ::Engine::Handle<TopHUDTweens> tweensController;
+  // Content: the buttons of the currency counters.
+  std::vector<::Engine::Handle<::Engine::UIItem>> currencyButtons;
+  // The currency counters react to touches again.
+  void EnableCurrencyButtons();
 
  private:
+  // A reload: rubies and shared currency hidden, the counters' buttons on.
+  NeighbourEntry<void()> currenciesEntry_{SharedManagerNeighbours::ResetTopHUDCurrencies, [this] {
+    if (auto* tweens = tweensController.Get()) {
+      tweens->DisableCurrencyRubies();
+      tweens->DisableCurrencySharedCurrency();
+    }
+    EnableCurrencyButtons();
+  }};
 };
 
 }  // namespace Quenthal

@@ -10,6 +10,7 @@
 #include "config/CurrentSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -23,9 +24,12 @@ class XPLevelManager : public ::Engine::Behaviour,
 
   // The current experience level; others read it, never write it.
   int32_t _level = 0;
+  // Reads the experience of the current save slot and its level.
+  void LoadLevelXPFromSave();
 
  private:
   int32_t PlayerLevel() const override { return _level; }
+  NeighbourEntry<void()> loadEntry_{SharedManagerNeighbours::LoadLevelXPFromSave, [this] { LoadLevelXPFromSave(); }};
 };
 
 }  // namespace Quenthal

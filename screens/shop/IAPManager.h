@@ -45,10 +45,12 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
     isIAPReady = true;
     return wasReady;
   }};
-  NeighbourEntry<void()> resetEntry_{SharedManagerNeighbours::ResetPurchaseSetup, [this] {
+  void ClearReadiness() {
     isIAPReady = false;
     _restorePurchasesSucceeded = false;
-  }};
+  }
+  NeighbourEntry<void()> resetEntry_{SharedManagerNeighbours::ResetPurchaseSetup, [this] { ClearReadiness(); }};
+  NeighbourEntry<void()> clearEntry_{SharedManagerNeighbours::ClearPurchaseReadiness, [this] { ClearReadiness(); }};
 };
 
 }  // namespace Quenthal

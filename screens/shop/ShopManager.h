@@ -12,6 +12,7 @@
 #include "config/analytics/AnalyticsSources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -40,6 +41,8 @@ class ShopManager : public ::Engine::Behaviour,
 
   // The spender tier, 1 to 5.
   int32_t GetSpenderLevel(bool /*flag*/) const { return 1; }
+  // Reads the shop's offers, limits and subscriptions from the save.
+  void Init();
 
  private:
   float SubscriptionGoldDropBonus() const override { return subscriptionGoldDropBonus; }
@@ -47,6 +50,7 @@ class ShopManager : public ::Engine::Behaviour,
   float SubscriptionChestTimeReduction() const override { return subscriptionChestTimeReductionPercentage; }
   int32_t SpenderValue() const override { return spenderValue; }
   int32_t SpenderLevel() const override { return GetSpenderLevel(false); }
+  NeighbourEntry<void()> initEntry_{SharedManagerNeighbours::ShopInit, [this] { Init(); }};
 };
 
 }  // namespace Quenthal

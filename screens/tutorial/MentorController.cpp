@@ -15,6 +15,11 @@ void MentorController::OnClick() {
   if (currentMentorState == EnumMentorState::Visible) currentMentorState = EnumMentorState::Hidden;
 }
 
+void MentorController::DisableMentor() {
+  if (auto* audio = VARNAudioManager::Instance()) audio->StopVO();
+  currentMentorState = EnumMentorState::Hidden;
+}
+
 // The back key asks the mentor first: while shown it takes the key.
 bool VARNBackButtonManager::MentorTakesKey() {
   auto* mentor = MentorController::Instance();

@@ -10,6 +10,7 @@
 #include "combat/fight/FightPauseBlockers.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -26,9 +27,12 @@ class MentorController : public ::Engine::Behaviour,
 
   // The tap on the mentor. Virtual, so a test can record the taps.
   virtual void OnClick();
+  // Takes the mentor off at once, whatever it was doing, voice included.
+  void DisableMentor();
 
  private:
   bool BlocksFightPause() const override { return currentMentorState != EnumMentorState::Hidden; }
+  NeighbourEntry<void()> disableEntry_{SharedManagerNeighbours::DisableMentor, [this] { DisableMentor(); }};
 };
 
 }  // namespace Quenthal

@@ -1,8 +1,11 @@
 #include "screens/tutorial/TutorialManager.h"
 
+#include <string>
+
 #include "app/widgets/icons/ItemIcon.h"
 #include "config/CurrentSource.h"
 #include "config/analytics/PlayersEvaluationManager.h"
+#include "core/logging/Log.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -31,6 +34,20 @@ TutorialManager::~TutorialManager() {
   CurrentSource<ITutorialProgress>::Clear(*this);
   FightPauseBlockers::Remove(*this);
   CurrentSource<ITutorialFights>::Clear(*this);
+}
+
+void TutorialManager::SetTutorialEntryStep(EnumTutorialEntryStep step, bool save) {
+  currentTutorialEntryStep = step;
+  // Debt: the tracks' save comes with the tutorial itself.
+  if (save)
+    ::Orvandel::Log::Info([&] {
+      return "TutorialManager: entry step " + std::to_string(static_cast<int32_t>(step)) + " not stored yet";
+    });
+}
+
+void TutorialManager::Setup() {
+  // Debt: loading the tracks and the tutorial's screens come with the tutorial itself.
+  ::Orvandel::Log::Info("TutorialManager: set-up has no saved tracks to read yet");
 }
 
 bool TutorialManager::IsFightAndInventoryFinished() const {

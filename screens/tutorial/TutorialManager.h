@@ -98,6 +98,11 @@ class TutorialManager : public ::Engine::Behaviour,
   EnumTutorialQuickFightStep currentTutorialQuickFightStep = EnumTutorialQuickFightStep::Locked;
   EnumTutorialEntryStep currentTutorialEntryStep = EnumTutorialEntryStep::StartEasyFight;
 
+  // Sets the first-fight track; with save it is also stored.
+  void SetTutorialEntryStep(EnumTutorialEntryStep step, bool save);
+  // Reads the tracks from the save and prepares the tutorial's screens.
+  void Setup();
+
   // The running number of each step by its name.
   static inline std::map<std::string, int32_t>& tutorialStepNumber = TutorialStepNumbers::byName;
 
@@ -110,6 +115,12 @@ class TutorialManager : public ::Engine::Behaviour,
   NeighbourEntry<int32_t()> stepEntry_{SharedManagerNeighbours::TutorialFightAndInventoryStep, [this] {
     return static_cast<int32_t>(currentTutorialFightAndInventoryStep);
   }};
+  NeighbourEntry<void(int32_t, bool)> entryStepEntry_{
+      SharedManagerNeighbours::TutorialSetEntryStep,
+      [this](int32_t step, bool save) { SetTutorialEntryStep(static_cast<EnumTutorialEntryStep>(step), save); }};
+  NeighbourEntry<void()> setupEntry_{SharedManagerNeighbours::TutorialSetup, [this] { Setup(); }};
+  NeighbourEntry<int32_t()> newItemEntry_{SharedManagerNeighbours::TutorialNewItemStep,
+                                          [this] { return static_cast<int32_t>(currentTutorialNewItem); }};
   NeighbourEntry<bool()> quickFightEntry_{PluginManagerBindingNeighbours::QuickFightTutorialRunning, [this] {
     return currentTutorialQuickFightStep != EnumTutorialQuickFightStep::Finished;
   }};

@@ -1,5 +1,7 @@
 #include "sdk/manager/DesktopPluginManagerBackend.h"
 
+#include <string>
+
 #include "core/logging/Log.h"
 #include "sdk/manager/PluginManager.h"
 
@@ -13,6 +15,37 @@ void DesktopPluginManagerBackend::Start() {
 
 void DesktopPluginManagerBackend::CacheAdWithVariant(const std::string& adVariant) {
   ::Orvandel::Log::Info([&] { return "No ads on the desktop; nothing cached for variant '" + adVariant + "'"; });
+}
+
+void DesktopPluginManagerBackend::ShowCachedAdWithVariant(const std::string& adVariant) {
+  ::Orvandel::Log::Info([&] { return "No ads on the desktop; nothing shown for variant '" + adVariant + "'"; });
+}
+
+void DesktopPluginManagerBackend::ShowVideoForCoin(const std::string& variant) {
+  ::Orvandel::Log::Info([&] { return "No videos on the desktop; nothing shown for variant '" + variant + "'"; });
+}
+
+void DesktopPluginManagerBackend::ScheduleGameNotification(const ScheduledNotification& notification) {
+  notifications_.push_back(notification);
+  ::Orvandel::Log::Info([&] {
+    return "Local notification for " + notification.fireDate.ToString("yyyy-MM-dd HH:mm:ss") + " kept: " +
+           notification.text;
+  });
+}
+
+void DesktopPluginManagerBackend::ClearGameNotifications() {
+  ::Orvandel::Log::Info([&] {
+    return "Local notifications cleared (" + std::to_string(notifications_.size()) + " dropped)";
+  });
+  notifications_.clear();
+}
+
+void DesktopPluginManagerBackend::DisplayAppInStore(const std::string& appId) {
+  ::Orvandel::Log::Info([&] { return "No store on the desktop; the page of '" + appId + "' is not opened"; });
+}
+
+void DesktopPluginManagerBackend::DisplayAppReviewPage(const std::string& appId) {
+  ::Orvandel::Log::Info([&] { return "No store on the desktop; the review page of '" + appId + "' is not opened"; });
 }
 
 }  // namespace PM

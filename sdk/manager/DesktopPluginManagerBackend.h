@@ -1,8 +1,11 @@
 #pragma once
 // The plug-in manager on the desktop, where there are no platform plug-ins:
 // ready as soon as it is started, with no remote or local parameters (every
-// key answers "", as the module core's plug-ins bridge does) and no ads to
-// cache.
+// key answers "", as the module core's plug-ins bridge does), no ads (none
+// available; showing one only logs), no store pages, and local
+// notifications kept in a list and logged instead of shown.
+
+#include <vector>
 
 #include "sdk/manager/IPluginManagerBackend.h"
 
@@ -16,9 +19,25 @@ class DesktopPluginManagerBackend : public IPluginManagerBackend {
   std::string GetRemoteParameter(std::string_view) override { return {}; }
   std::string GetLocalParameter(const std::string&) override { return {}; }
   void CacheAdWithVariant(const std::string& adVariant) override;
+  void ShowCachedAdWithVariant(const std::string& adVariant) override;
+  void ShowVideoForCoin(const std::string& variant) override;
+  void ScheduleGameNotification(const ScheduledNotification& notification) override;
+  void ClearGameNotifications() override;
+  void SetGameState(PMGameState state) override { gameState_ = state; }
+  void SetInGameplay(bool inGameplay) override { inGameplay_ = inGameplay; }
+  void DisplayAppInStore(const std::string& appId) override;
+  void DisplayAppReviewPage(const std::string& appId) override;
+
+  // The notifications scheduled since the last clear, oldest first.
+  const std::vector<ScheduledNotification>& Notifications() const { return notifications_; }
+  PMGameState GameState() const { return gameState_; }
+  bool InGameplay() const { return inGameplay_; }
 
  private:
   bool started_ = false;
+  std::vector<ScheduledNotification> notifications_;
+  PMGameState gameState_ = PMGameState::main_menu;
+  bool inGameplay_ = false;
 };
 
 }  // namespace PM

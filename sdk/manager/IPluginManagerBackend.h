@@ -1,12 +1,17 @@
 #pragma once
 // What the plug-in manager's static facade needs of the platform part behind
-// it: starting it, whether it is ready, and its two parameter documents. One
+// it: starting it, whether it is ready, its two parameter documents, ads,
+// local notifications, the store pages and the device. The later members
+// answer as a platform without those plug-ins does unless overridden. One
 // backend is installed at a time (the desktop one in the game, a fake in
 // tests); a backend that becomes ready tells the facade through
 // PluginManager::NotifyReady, inside Start or later. Main thread.
 
+#include <map>
 #include <string>
 #include <string_view>
+
+#include "sdk/manager/PluginManagerTypes.h"
 
 namespace PM {
 
@@ -28,6 +33,22 @@ class IPluginManagerBackend {
   virtual std::string GetRemoteParameter(std::string_view key) = 0;
   virtual std::string GetLocalParameter(const std::string& key) = 0;
   virtual void CacheAdWithVariant(const std::string& adVariant) = 0;
+  // Interstitials and rewarded videos.
+  virtual void ShowCachedAdWithVariant(const std::string& /*adVariant*/) {}
+  virtual bool IsAnyVideoAdAvaileable(const std::string& /*variant*/, bool /*caching*/) { return false; }
+  virtual void ShowVideoForCoin(const std::string& /*variant*/) {}
+  // Local notifications.
+  virtual void ScheduleGameNotification(const ScheduledNotification& /*notification*/) {}
+  virtual void ClearGameNotifications() {}
+  // What the game is doing, for the ad rules.
+  virtual void SetGameState(PMGameState /*state*/) {}
+  virtual void SetInGameplay(bool /*inGameplay*/) {}
+  // The application is at least the store's current version.
+  virtual bool DoIHaveNewestVersion() { return true; }
+  virtual PMDeviceType GetDeviceType() const { return PMDeviceType::Unknown; }
+  // The application's store page and its review page.
+  virtual void DisplayAppInStore(const std::string& /*appId*/) {}
+  virtual void DisplayAppReviewPage(const std::string& /*appId*/) {}
 };
 
 }  // namespace PM

@@ -83,6 +83,54 @@ void PluginManager::CacheAdWithVariant(const std::string& adVariant) {
   if (auto* backend = Started()) backend->CacheAdWithVariant(adVariant);
 }
 
+void PluginManager::ShowCachedAdWithVariant(const std::string& adVariant) {
+  if (auto* backend = Started()) backend->ShowCachedAdWithVariant(adVariant);
+}
+
+bool PluginManager::IsAnyVideoAdAvaileable(const std::string& variant, bool caching) {
+  auto* backend = Started();
+  return backend && backend->IsAnyVideoAdAvaileable(variant, caching);
+}
+
+void PluginManager::ShowVideoForCoin(const std::string& variant) {
+  if (auto* backend = Started()) backend->ShowVideoForCoin(variant);
+}
+
+void PluginManager::ScheduleGameNotification(const std::string& text, const ::Engine::DateTime& fireDate,
+                                             const std::map<std::string, std::string>& parameters) {
+  if (auto* backend = Started()) backend->ScheduleGameNotification({text, fireDate, parameters});
+}
+
+void PluginManager::ClearGameNotifications() {
+  if (auto* backend = Started()) backend->ClearGameNotifications();
+}
+
+void PluginManager::SetGameState(PMGameState state) {
+  if (auto* backend = Started()) backend->SetGameState(state);
+}
+
+void PluginManager::SetInGameplay(bool inGameplay) {
+  if (auto* backend = Started()) backend->SetInGameplay(inGameplay);
+}
+
+bool PluginManager::DoIHaveNewestVersion() {
+  auto* backend = Started();
+  return !backend || backend->DoIHaveNewestVersion();
+}
+
+PMDeviceType PluginManager::GetDeviceType() {
+  auto* backend = Started();
+  return backend ? backend->GetDeviceType() : PMDeviceType::Unknown;
+}
+
+void PluginManager::DisplayAppInStore(const std::string& appId) {
+  if (auto* backend = Started()) backend->DisplayAppInStore(appId);
+}
+
+void PluginManager::DisplayAppReviewPage(const std::string& appId) {
+  if (auto* backend = Started()) backend->DisplayAppReviewPage(appId);
+}
+
 ::Engine::Event<>& PluginManager::DisableAllTouchesEvent() {
   static ::Engine::Event<> event;
   return event;

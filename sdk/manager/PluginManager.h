@@ -20,6 +20,7 @@
 
 #include "engine/core/Event.h"
 #include "sdk/manager/IPluginManagerBackend.h"
+#include "sdk/manager/PluginManagerTypes.h"
 
 namespace PM {
 
@@ -46,6 +47,23 @@ class PluginManager {
   // The remote text when not empty, else the local one.
   static std::string GetParameter(const std::string& key);
   static void CacheAdWithVariant(const std::string& adVariant);
+  // Shows a cached interstitial of the variant where ads are possible.
+  static void ShowCachedAdWithVariant(const std::string& adVariant);
+  // False without a plug-in manager.
+  static bool IsAnyVideoAdAvaileable(const std::string& variant, bool caching);
+  static void ShowVideoForCoin(const std::string& variant);
+  // fireDate is a local time.
+  static void ScheduleGameNotification(const std::string& text, const ::Engine::DateTime& fireDate,
+                                       const std::map<std::string, std::string>& parameters);
+  static void ClearGameNotifications();
+  static void SetGameState(PMGameState state);
+  static void SetInGameplay(bool inGameplay);
+  // True without a plug-in manager.
+  static bool DoIHaveNewestVersion();
+  // Unknown without a plug-in manager.
+  static PMDeviceType GetDeviceType();
+  static void DisplayAppInStore(const std::string& appId);
+  static void DisplayAppReviewPage(const std::string& appId);
 
   // Raised by the backend.
   static ::Engine::Event<>& DisableAllTouchesEvent();

@@ -30,6 +30,7 @@
 #include "sdk/manager/PluginManager.h"
 #include "sdk/store/Store.h"
 #include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -210,6 +211,22 @@ TEST_F(PluginManagerBindingTest, EachLaterSetUpRunHandsTheProductsOverOnceMore) 
   EXPECT_EQ(PluginManager::Store::InitInappsCount(), before + 1);
   EXPECT_TRUE(purchases->isIAPReady);
   EXPECT_FALSE(purchases->_restorePurchasesSucceeded);
+}
+
+TEST_F(PluginManagerBindingTest, TheCentralStatesReSetupReachesTheBindingWhileItLives) {
+  using N = Quenthal::SharedManagerNeighbours;
+  CreateBinding();
+  host.Step();
+  EXPECT_TRUE(N::BindingSetupCoreEvents && N::BindingHandleIfNewTickets && N::BindingSetupIaps);
+  const int before = PluginManager::Store::InitInappsCount();
+  N::ClearPurchaseReadiness();
+  N::BindingSetupIaps();
+  EXPECT_EQ(PluginManager::Store::InitInappsCount(), before + 1);
+  EXPECT_TRUE(purchases->isIAPReady);
+
+  Engine::Object::Destroy(binding);
+  host.Step();
+  EXPECT_FALSE(N::BindingSetupCoreEvents || N::BindingHandleIfNewTickets || N::BindingSetupIaps);
 }
 
 // ---------------------------------------------------------------- game server initialised

@@ -5,6 +5,7 @@
 
 #include "config/PM_RemoteParameters.h"
 #include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/RemoteParametersFake.h"
 
@@ -54,6 +55,29 @@ TEST_F(StatePopups, AMaintenanceCheckThatShowsNothingShowsNoPopup) {
   EXPECT_FALSE(SharedManager::CheckIfCanEnterPvPAndClans(false, false));
   Settle();
   EXPECT_EQ(Front(), nullptr);
+}
+
+TEST_F(StatePopups, AnInformationPopupKeepsItsTextsAndOrderAndTellsWhenItHasClosed) {
+  using Quenthal::SharedManagerNeighbours;
+  EXPECT_EQ(SharedManagerNeighbours::CurrentPopupType(), -1) << "none shows";
+  float depth[2] = {0, 0};
+  for (bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "forced order" : "queue order");
+    int hidden = 0;
+    SharedManagerNeighbours::ShowInformationPopup(
+        Quenthal::StateInformationPopup{"Title", "The body", "Retry", true, forced, [&] { ++hidden; }});
+    Settle();
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(FrontTitle(), "Title") << "texts come localized already";
+    EXPECT_EQ(FrontBody(), "The body");
+    EXPECT_EQ(SharedManagerNeighbours::CurrentPopupType(), static_cast<int32_t>(Quenthal::EnumPopup::Information));
+    depth[forced] = Front()->GetTransform()->LocalPosition().z;
+    EXPECT_EQ(hidden, 0);
+    CloseFront();
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(SharedManagerNeighbours::CurrentPopupType(), -1);
+  }
+  EXPECT_LT(depth[1], depth[0]) << "a forced popup stands in front of the queue's";
 }
 
 }  // namespace

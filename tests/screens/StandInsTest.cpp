@@ -9,6 +9,14 @@
 #include "engine/testing/TestHost.h"
 #include "engine/core/RunWide.h"
 #include "screens/chests/ChestManager.h"
+#include "screens/chests/FreePacksManager.h"
+#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/WheelOfFortuneManager.h"
+#include "screens/events/HolidaysManager.h"
+#include "screens/heroes/AvatarManager.h"
+#include "screens/league/TrophyRoadManager.h"
+#include "screens/shop/DirectDealsManager.h"
+#include "screens/shop/FriendShopManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/clans/ClansViewManager.h"
 #include "screens/events/SpecialEventsManager.h"
@@ -56,7 +64,9 @@ using Singletons =
                      ProfileDetailsController, ClansViewManager, ClanManager, XPLevelManager, ChestManager,
                      ShopManager, IAPManager, SkinsManager, InventoryPopupControllerNew,
                      ItemDetailsPopupController, SkillsPopupController, SpecialEventsManager,
-                     ArenaMapPopupController>;
+                     ArenaMapPopupController, FreePacksManager, MissionsManager, TrophyRoadManager,
+                     AvatarManager, DirectDealsManager, FriendShopManager, HolidaysManager,
+                     WheelOfFortuneManager>;
 TYPED_TEST_SUITE(ScreenSingleton, Singletons);
 
 TYPED_TEST(ScreenSingleton, InstanceIsTheLatestCreatedUntilItIsDestroyed) {

@@ -2,7 +2,8 @@
 // A plug-in manager for tests: installed as the facade's backend while it
 // lives, already started unless told otherwise (Start then starts it), ready
 // unless told otherwise, answering from the
-// remote and local texts it holds and recording every remote key fetched.
+// remote and local texts it holds and recording every remote key fetched,
+// and the ads, notifications, game states and store pages asked of it.
 
 #include <functional>
 #include <map>
@@ -53,6 +54,19 @@ class RemoteParametersFake : public PM::IPluginManagerBackend {
     return it == local.end() ? std::string() : it->second;
   }
   void CacheAdWithVariant(const std::string& adVariant) override { cachedAdVariants.push_back(adVariant); }
+  void ShowCachedAdWithVariant(const std::string& adVariant) override { shownAdVariants.push_back(adVariant); }
+  bool IsAnyVideoAdAvaileable(const std::string&, bool) override { return videoAvailable; }
+  void ShowVideoForCoin(const std::string& variant) override { shownVideoVariants.push_back(variant); }
+  void ScheduleGameNotification(const PM::ScheduledNotification& notification) override {
+    notifications.push_back(notification);
+  }
+  void ClearGameNotifications() override { notifications.clear(); }
+  void SetGameState(PM::PMGameState state) override { gameStates.push_back(state); }
+  void SetInGameplay(bool value) override { inGameplay = value; }
+  bool DoIHaveNewestVersion() override { return newestVersion; }
+  PM::PMDeviceType GetDeviceType() const override { return deviceType; }
+  void DisplayAppInStore(const std::string& appId) override { storePages.push_back(appId); }
+  void DisplayAppReviewPage(const std::string& appId) override { reviewPages.push_back(appId); }
 
   // Ordered by std::less<> so that a key is found from its view, without a
   // string made for it.
@@ -63,6 +77,16 @@ class RemoteParametersFake : public PM::IPluginManagerBackend {
   std::vector<std::string> fetched;
   bool recordFetched = true;
   std::vector<std::string> cachedAdVariants;
+  std::vector<std::string> shownAdVariants;
+  std::vector<std::string> shownVideoVariants;
+  bool videoAvailable = false;
+  std::vector<PM::ScheduledNotification> notifications;
+  std::vector<PM::PMGameState> gameStates;
+  bool inGameplay = false;
+  bool newestVersion = true;
+  PM::PMDeviceType deviceType = PM::PMDeviceType::Unknown;
+  std::vector<std::string> storePages;
+  std::vector<std::string> reviewPages;
   int starts = 0;
   bool started = true;
 

@@ -2,6 +2,7 @@
 
 #include "balance/utils/VARNUtils.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/UIItem.h"
 
 namespace Quenthal {
 
@@ -28,6 +29,25 @@ void ItemIconManager::DisableAllIcons(::Engine::Transform* parent, bool disableO
   if (disableOnlyCurrencyIcons) return;
   for (const auto& icon : resourceIcons) Return(icon.Get(), parent);
   for (const auto& icon : itemIcons) Return(icon.Get(), parent);
+}
+
+std::vector<::Engine::GameObject*> ItemIconManager::PooledIcons() const {
+  std::vector<::Engine::GameObject*> icons;
+  for (const auto* icon : {&goldIcon2, &diamondIcon2, &skillPointsIcon2, &chestTokensIcon2})
+    if (auto* object = icon->Get()) icons.push_back(object);
+  for (const auto* list : {&resourceIcons, &itemIcons})
+    for (const auto& icon : *list)
+      if (auto* object = icon.Get()) icons.push_back(object);
+  return icons;
+}
+
+void ItemIconManager::ResetAllParents() {
+  for (auto* icon : PooledIcons()) icon->GetTransform()->SetParent(GetTransform());
+}
+
+void ItemIconManager::EnableButtons() {
+  for (auto* icon : PooledIcons())
+    for (auto* button : icon->GetComponentsInChildren<::Engine::UIItem>(true)) button->SetEnabled(true);
 }
 
 ::Engine::GameObject* ItemIconManager::GetFreeResourceIcon(::Engine::Transform* parent) {

@@ -44,6 +44,10 @@ class ItemIconManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
   void DisableAllIcons(::Engine::Transform* parent = nullptr, bool disableOnlyCurrencyIcons = false);
   // The next resource icon of the pool, in turn; moved under parent when one
   // is given. None while the pool is empty.
+  // Every pooled icon back under the manager's object, shown or not.
+  void ResetAllParents();
+  // The pooled icons' buttons react to touches again.
+  void EnableButtons();
   ::Engine::GameObject* GetFreeResourceIcon(::Engine::Transform* parent = nullptr);
 
   // Bursts in front of `target`: item rarities Common to Mythic; currencies
@@ -74,10 +78,16 @@ class ItemIconManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
  private:
   void Play(const Burst& burst, ::Engine::Transform* target);
   void Return(::Engine::GameObject* icon, ::Engine::Transform* parent);
+  // The live icons of the pool: the spare currency ones, then resources, then items.
+  std::vector<::Engine::GameObject*> PooledIcons() const;
 
   size_t nextResourceIcon_ = 0;
   // The central state's reload hides the icons through this entry.
   NeighbourEntry<void()> disableIconsEntry_{SharedManagerNeighbours::DisableAllIcons, [this] { DisableAllIcons(); }};
+  NeighbourEntry<void()> enableButtonsEntry_{SharedManagerNeighbours::EnableItemIconButtons,
+                                             [this] { EnableButtons(); }};
+  NeighbourEntry<void()> resetParentsEntry_{SharedManagerNeighbours::ResetAllIconParents,
+                                            [this] { ResetAllParents(); }};
 };
 
 }  // namespace Quenthal

@@ -63,6 +63,14 @@ void UIVipProgressMini::ResetData() {
   done.InvokeIfSet();
 }
 
+void UIVipProgressMini::DeactivateComponent() {
+  Engine::Tweens::Kill(this);
+  isTweening_ = false;
+  actionOnCompleteAddingPoints_ = {};
+  ReleaseInput();
+  GetGameObject()->SetActive(false);
+}
+
 void UIVipProgressMini::ReleaseInput() {
   if (!inputDisabled_) return;
   inputDisabled_ = false;

@@ -36,6 +36,9 @@ class UIVipProgressMini : public Engine::Behaviour,
 
   void AddPoints(CurrencySource source, Action onComplete = {});
 
+  // Stops the fill without calling the feature back, gives back the input
+  // and the back key, and switches the badge off.
+  void DeactivateComponent();
   bool isTweening() const { return isTweening_; }
   CurrencySource currentCurrencySource() const { return currentCurrencySource_; }
 

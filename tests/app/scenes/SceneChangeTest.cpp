@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +21,7 @@
 #include "engine/core/RunWide.h"
 #include "screens/hub/DownloadIndicatorController.h"
 #include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -583,6 +585,29 @@ TEST_F(SceneChangeTest, TheAsynchronousJobRunsToItsEndBeforeTheSceneLoads) {
   EXPECT_EQ(Between("job starts", "built Event as Event"),
             (std::vector<std::string>{"job starts", "job ends", "built Event as Event"}));
   EXPECT_EQ(rec->Find("job ends")->frame - rec->Find("job starts")->frame, 5);
+}
+
+// The central state's save-slot switch: the side curtains, 0.25 s each, its
+// job while loading and its callback once everything is done.
+TEST_F(SceneChangeTest, TheStatesSaveSwitchLoadsBehindTheSideCurtainsWithItsJobAndCallback) {
+  ASSERT_TRUE(Quenthal::SharedManagerNeighbours::LoadSceneWithCurtains);
+  Quenthal::SharedManagerNeighbours::LoadSceneWithCurtains(
+      "Main_Scene", [this] { rec->Note("fully finished"); }, [this] { rec->Note("while loading"); });
+  EXPECT_EQ(scenes->intro, TransitionType::LeftRightCurtainIn);
+  EXPECT_EQ(scenes->outro, TransitionType::LeftRightCurtainOut);
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(rec->Count("while loading"), 1);
+  EXPECT_EQ(rec->Count("fully finished"), 1);
+  EXPECT_LT(rec->Find("while loading")->frame, rec->Find("built Main_Scene as Main_Scene")->frame);
+  EXPECT_EQ(rec->Names().back(), "fully finished");
+  const float intro = rec->Find("ClearBackButtons")->realtime - rec->Find("Preload(Manu)")->realtime;
+  EXPECT_GE(intro, 0.25f - 1e-4f);
+  EXPECT_LT(intro, 0.25f + kFrame);
+
+  // Omitted callbacks are skipped.
+  Quenthal::SharedManagerNeighbours::LoadSceneWithCurtains("Event", std::function<void()>(), std::function<void()>());
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(scenes->currentSceneName, "Event");
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/Core.h"
 #include "core/config/ConfigTools.h"
 #include "core/services/IPluginsService.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "engine/text/DateTime.h"
 #include "framework/FrameworkTypes.h"
 #include "sdk/manager/DesktopPluginManagerBackend.h"
 #include "sdk/manager/PluginManager.h"
@@ -122,6 +127,85 @@ TEST(PluginManager, ParametersComeFromTheBackendRemoteFirst) {
   }
   EXPECT_EQ(PluginManager::GetParameter("both"), "") << "the fake is gone";
   PluginManager::PluginManagerIsReadyEvent() -= counter;
+}
+
+// What the facade answers and passes on, with a backend and without one.
+TEST(PluginManager, AdsNotificationsStateAndStorePagesGoToTheBackendOnly) {
+  const Engine::DateTime fireDate(2026, 3, 5, 18, 30, 0, Engine::DateTimeKind::Local);
+  const std::map<std::string, std::string> parameters{{"par1", "tag"}, {"par2", "Text"}};
+  auto askEverything = [&] {
+    PluginManager::ShowCachedAdWithVariant("MENU_AD");
+    PluginManager::ShowVideoForCoin("COINS");
+    PluginManager::ScheduleGameNotification("Come back", fireDate, parameters);
+    PluginManager::SetGameState(PM::PMGameState::gameplay);
+    PluginManager::SetInGameplay(true);
+    PluginManager::DisplayAppInStore("app.id");
+    PluginManager::DisplayAppReviewPage("app.id");
+  };
+
+  PluginManager::SetBackend(nullptr);
+  askEverything();
+  EXPECT_FALSE(PluginManager::IsAnyVideoAdAvaileable("COINS", true));
+  EXPECT_TRUE(PluginManager::DoIHaveNewestVersion()) << "no plug-in manager is never outdated";
+  EXPECT_EQ(PluginManager::GetDeviceType(), PM::PMDeviceType::Unknown);
+
+  Quenthal::Testing::RemoteParametersFake fake;
+  fake.videoAvailable = true;
+  fake.newestVersion = false;
+  fake.deviceType = PM::PMDeviceType::iPadMini;
+  askEverything();
+  EXPECT_EQ(fake.shownAdVariants, std::vector<std::string>{"MENU_AD"});
+  EXPECT_EQ(fake.shownVideoVariants, std::vector<std::string>{"COINS"});
+  ASSERT_EQ(fake.notifications.size(), 1u);
+  EXPECT_EQ(fake.notifications[0].text, "Come back");
+  EXPECT_EQ(fake.notifications[0].fireDate, fireDate);
+  EXPECT_EQ(fake.notifications[0].parameters, parameters);
+  EXPECT_EQ(fake.gameStates, std::vector<PM::PMGameState>{PM::PMGameState::gameplay});
+  EXPECT_TRUE(fake.inGameplay);
+  EXPECT_EQ(fake.storePages, std::vector<std::string>{"app.id"});
+  EXPECT_EQ(fake.reviewPages, std::vector<std::string>{"app.id"});
+  EXPECT_TRUE(PluginManager::IsAnyVideoAdAvaileable("COINS", true));
+  EXPECT_FALSE(PluginManager::DoIHaveNewestVersion());
+  EXPECT_EQ(PluginManager::GetDeviceType(), PM::PMDeviceType::iPadMini);
+  PluginManager::ClearGameNotifications();
+  EXPECT_TRUE(fake.notifications.empty());
+
+  // A backend not started is no plug-in manager.
+  fake.started = false;
+  PluginManager::ShowVideoForCoin("COINS");
+  EXPECT_EQ(fake.shownVideoVariants.size(), 1u);
+  EXPECT_FALSE(PluginManager::IsAnyVideoAdAvaileable("COINS", true));
+  EXPECT_TRUE(PluginManager::DoIHaveNewestVersion());
+}
+
+TEST(PluginManager, TheDesktopHasNoAdsAndKeepsItsNotificationsInALog) {
+  Quenthal::Testing::LogCapture logs;
+  auto desktop = std::make_shared<PM::DesktopPluginManagerBackend>();
+  PluginManager::SetBackend(desktop);
+  PluginManager::StartPluginManager();
+
+  EXPECT_FALSE(PluginManager::IsAnyVideoAdAvaileable("COINS", false));
+  PluginManager::ShowCachedAdWithVariant("MENU_AD");
+  EXPECT_TRUE(logs.Contains("nothing shown for variant 'MENU_AD'"));
+  PluginManager::ShowVideoForCoin("COINS");
+  EXPECT_TRUE(logs.Contains("nothing shown for variant 'COINS'"));
+  EXPECT_TRUE(PluginManager::DoIHaveNewestVersion());
+
+  const Engine::DateTime first(2026, 3, 5, 18, 30, 0, Engine::DateTimeKind::Local);
+  PluginManager::ScheduleGameNotification("Your chest is ready", first, {{"par1", "chest"}});
+  PluginManager::ScheduleGameNotification("Come back", first.AddHours(24), {});
+  ASSERT_EQ(desktop->Notifications().size(), 2u);
+  EXPECT_EQ(desktop->Notifications()[0].parameters.at("par1"), "chest");
+  EXPECT_EQ(desktop->Notifications()[1].text, "Come back");
+  EXPECT_TRUE(logs.Contains("Local notification for 2026-03-05 18:30:00 kept: Your chest is ready"));
+  PluginManager::ClearGameNotifications();
+  EXPECT_TRUE(desktop->Notifications().empty());
+
+  PluginManager::SetGameState(PM::PMGameState::gameplay);
+  PluginManager::SetInGameplay(true);
+  EXPECT_EQ(desktop->GameState(), PM::PMGameState::gameplay);
+  EXPECT_TRUE(desktop->InGameplay());
+  PluginManager::SetBackend(nullptr);
 }
 
 }  // namespace

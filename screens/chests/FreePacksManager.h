@@ -1,0 +1,33 @@
+#pragma once
+// The free packs: the sponsor chest and the champions chest that refill on
+// timers. For now their loading and the timers' answers while nothing is
+// known: a time to the next pack of minus infinity and no pack ready; the
+// timers themselves come with the chests. Instance is set when created and
+// cleared when destroyed. Main thread.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
+#include "state/SharedManagerNeighbours.h"
+
+namespace Quenthal {
+
+class FreePacksManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<FreePacksManager> {
+ public:
+  // Reads the time of the packs' last refill from the save.
+  void TryLoadLastUpdateTime();
+  // Starts the packs' timers from what was read.
+  void InitilSetup();
+
+  // Seconds to the sponsor chest; minus infinity while unknown.
+  double GetTimeToNextFreePack_02() const;
+  bool IsFreePackReady_02() const { return false; }
+  // Seconds to the champions chest; minus infinity while unknown.
+  double GetTimeToNextChempionsChest() const;
+
+ private:
+  NeighbourEntry<void()> reloadEntry_{SharedManagerNeighbours::FreePacksTryLoadLastUpdateTime,
+                                      [this] { TryLoadLastUpdateTime(); }};
+  NeighbourEntry<void()> setupEntry_{SharedManagerNeighbours::FreePacksInitialSetup, [this] { InitilSetup(); }};
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,37 @@
+#pragma once
+// The missions: daily quests and achievements. For now the achievements'
+// progress as features report it (added to, or raised to a value and never
+// lowered); the tiers, rewards, daily quests and the save come with the
+// missions. Instance is set when created and cleared when destroyed.
+// Main thread.
+
+#include <cstdint>
+#include <map>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
+#include "screens/engagement/EnumAchievement.h"
+#include "state/SharedManagerNeighbours.h"
+
+namespace Quenthal {
+
+class MissionsManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MissionsManager> {
+ public:
+  // Reads the quests and achievements from the save.
+  void Init();
+  void IncreaseProgressBy(EnumAchievement achievement, int32_t value);
+  // Raises the progress to value; a lower value changes nothing.
+  void SetProgressTo(EnumAchievement achievement, int32_t value);
+  // 0 for an achievement nothing has advanced.
+  int32_t Progress(EnumAchievement achievement) const;
+
+ private:
+  std::map<EnumAchievement, int32_t> progress_;
+  NeighbourEntry<void()> initEntry_{SharedManagerNeighbours::MissionsInit, [this] { Init(); }};
+  NeighbourEntry<void(int32_t, int32_t)> advanceEntry_{
+      SharedManagerNeighbours::AdvanceAchievement, [this](int32_t achievement, int32_t value) {
+        IncreaseProgressBy(static_cast<EnumAchievement>(achievement), value);
+      }};
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,22 @@
+#pragma once
+// The wheel of fortune's state. For now only its loading; the slots, spins
+// and day change come with the wheel. Instance is set when created and
+// cleared when destroyed. Main thread.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/SceneSingleton.h"
+#include "state/SharedManagerNeighbours.h"
+
+namespace Quenthal {
+
+class WheelOfFortuneManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<WheelOfFortuneManager> {
+ public:
+  // Reads the wheel's slots and spins from the save.
+  void LoadWheelOfFortune();
+
+ private:
+  NeighbourEntry<void()> loadWheelOfFortuneEntry_{SharedManagerNeighbours::LoadWheelOfFortune,
+                                                  [this] { LoadWheelOfFortune(); }};
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,12 @@
+#include "screens/league/TrophyRoadManager.h"
+
+#include "core/logging/Log.h"
+
+namespace Quenthal {
+
+void TrophyRoadManager::Init() {
+  // Debt: the road and its claims come with the league screens.
+  ::Orvandel::Log::Info("TrophyRoadManager: no saved road to read yet");
+}
+
+}  // namespace Quenthal

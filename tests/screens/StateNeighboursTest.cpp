@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/core/Transform.h"
+#include "engine/testing/TestHost.h"
+#include "engine/ui/UIItem.h"
+#include "screens/chests/ChestManager.h"
+#include "screens/chests/FreePacksManager.h"
+#include "screens/clans/ClanManager.h"
+#include "screens/clans/ClansViewManager.h"
+#include "screens/clans/RequestManager.h"
+#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/WheelOfFortuneManager.h"
+#include "screens/events/HolidaysManager.h"
+#include "screens/heroes/AvatarManager.h"
+#include "screens/hub/MainMenuCharactersTweens.h"
+#include "screens/hub/MenuManager.h"
+#include "screens/hub/TopHUDController.h"
+#include "screens/hub/TopHUDTweens.h"
+#include "screens/hub/XPLevelManager.h"
+#include "screens/league/TrophyRoadManager.h"
+#include "screens/shop/DirectDealsManager.h"
+#include "screens/shop/FriendShopManager.h"
+#include "screens/shop/IAPManager.h"
+#include "screens/shop/ShopManager.h"
+#include "screens/tutorial/MentorController.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
+
+namespace {
+
+using namespace Quenthal;
+using N = SharedManagerNeighbours;
+
+class StateNeighbours : public ::testing::Test {
+ protected:
+  void TearDown() override { Engine::RunWideState::Reset(); }
+  template <class T>
+  T* Create() {
+    return Engine::GameObject::Create(typeid(T).name())->AddComponent<T>();
+  }
+  Engine::TestHost host;
+};
+
+template <class T>
+Engine::GameObject* Make() {
+  return Engine::GameObject::Create(typeid(T).name())->AddComponent<T>()->GetGameObject();
+}
+
+// Each screen manager answers the central state's slots while it lives, and
+// a destroyed one leaves them empty, so the state skips the step.
+TEST_F(StateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem) {
+  struct Case {
+    const char* name;
+    std::function<Engine::GameObject*()> make;
+    std::vector<std::function<bool()>> filled;
+  };
+  const Case cases[] = {
+      {"tutorial",
+       Make<TutorialManager>,
+       {[] { return bool(N::TutorialSetEntryStep); }, [] { return bool(N::TutorialSetup); },
+        [] { return bool(N::TutorialNewItemStep); }}},
+      {"mentor", Make<MentorController>, {[] { return bool(N::DisableMentor); }}},
+      {"hub heroes", Make<MainMenuCharactersTweens>, {[] { return bool(N::ResetHubHeroesPosition); }}},
+      {"top bar tweens",
+       Make<TopHUDTweens>,
+       {[] { return bool(N::TweenTopHUD); }, [] { return bool(N::ClearSkillReminderShown); }}},
+      {"top bar", Make<TopHUDController>, {[] { return bool(N::ResetTopHUDCurrencies); }}},
+      {"menu", Make<MenuManager>, {[] { return bool(N::RefreshTopHUDWithoutAnimation); }}},
+      {"purchases", Make<IAPManager>, {[] { return bool(N::ClearPurchaseReadiness); }}},
+      {"experience", Make<XPLevelManager>, {[] { return bool(N::LoadLevelXPFromSave); }}},
+      {"clans panel",
+       Make<ClansViewManager>,
+       {[] { return bool(N::PlaceClansView); }, [] { return bool(N::HideClansViewIfOpen); }}},
+      {"clan", Make<ClanManager>, {[] { return bool(N::RefreshMyClan); }}},
+      {"free packs",
+       Make<FreePacksManager>,
+       {[] { return bool(N::FreePacksTryLoadLastUpdateTime); }, [] { return bool(N::FreePacksInitialSetup); }}},
+      {"missions",
+       Make<MissionsManager>,
+       {[] { return bool(N::MissionsInit); }, [] { return bool(N::AdvanceAchievement); }}},
+      {"chests", Make<ChestManager>, {[] { return bool(N::ChestsInitialize); }}},
+      {"shop", Make<ShopManager>, {[] { return bool(N::ShopInit); }}},
+      {"trophy road", Make<TrophyRoadManager>, {[] { return bool(N::TrophyRoadInit); }}},
+      {"avatars", Make<AvatarManager>, {[] { return bool(N::LoadAvatarCollection); }}},
+      {"direct deals", Make<DirectDealsManager>, {[] { return bool(N::LoadDirectDeals); }}},
+      {"holidays", Make<HolidaysManager>, {[] { return bool(N::HolidaysInit); }}},
+      {"wheel", Make<WheelOfFortuneManager>, {[] { return bool(N::LoadWheelOfFortune); }}},
+      {"friend shop", Make<FriendShopManager>, {[] { return bool(N::LoadFriendShop); }}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& filled : c.filled) EXPECT_FALSE(filled()) << "filled before the manager exists";
+    Engine::GameObject* object = c.make();
+    for (const auto& filled : c.filled) EXPECT_TRUE(filled());
+    Engine::Object::Destroy(object);
+    host.Step();
+    for (const auto& filled : c.filled) EXPECT_FALSE(filled()) << "still filled by a destroyed manager";
+  }
+}
+
+TEST_F(StateNeighbours, TheTutorialSetsItsEntryStepAndAnswersItsNewItemStep) {
+  auto* tutorial = Create<TutorialManager>();
+  tutorial->currentTutorialNewItem = EnumTutorialNewItem::Unlocked;
+  EXPECT_EQ(N::TutorialNewItemStep(), static_cast<int32_t>(EnumTutorialNewItem::Unlocked));
+  N::TutorialSetEntryStep(static_cast<int32_t>(EnumTutorialEntryStep::Finished), false);
+  EXPECT_EQ(tutorial->currentTutorialEntryStep, EnumTutorialEntryStep::Finished);
+}
+
+TEST_F(StateNeighbours, TheClansPanelMovesToThePointKeepsItsDepthAndHidesOnlyWhenOpen) {
+  auto* clans = Create<ClansViewManager>();
+  clans->GetTransform()->SetPosition({5, 6, -3});
+  N::PlaceClansView(-12.5f, 4);
+  EXPECT_EQ(clans->GetTransform()->Position().x, -12.5f);
+  EXPECT_EQ(clans->GetTransform()->Position().y, 4);
+  EXPECT_EQ(clans->GetTransform()->Position().z, -3) << "its own depth is kept";
+  EXPECT_EQ(clans->initialHandleXPos, -12.5f);
+
+  N::HideClansViewIfOpen();
+  EXPECT_FALSE(clans->IsActive());
+  clans->Show();
+  N::HideClansViewIfOpen();
+  EXPECT_FALSE(clans->IsActive());
+}
+
+TEST_F(StateNeighbours, AReloadHidesTheBarsRubiesAndSharedCurrencyAndTurnsItsButtonsOn) {
+  auto* bar = Create<TopHUDController>();
+  auto* tweens = Create<TopHUDTweens>();
+  bar->tweensController = tweens;
+  tweens->currencyRubies = Engine::GameObject::Create("Rubies");
+  tweens->currencySharedCurrency = Engine::GameObject::Create("Shared");
+  auto* button = Engine::GameObject::Create("GoldButton")->AddComponent<Engine::UIItem>();
+  button->SetEnabled(false);
+  bar->currencyButtons.push_back(button);
+  tweens->skillRemainderWasShown = true;
+
+  N::ResetTopHUDCurrencies();
+  EXPECT_FALSE(tweens->currencyRubies->ActiveSelf());
+  EXPECT_FALSE(tweens->currencySharedCurrency->ActiveSelf());
+  EXPECT_TRUE(button->Enabled());
+  N::ClearSkillReminderShown();
+  EXPECT_FALSE(tweens->skillRemainderWasShown);
+
+  tweens->topHudElements = Engine::GameObject::Create("Elements");
+  tweens->topHudElements->SetActive(false);
+  N::TweenTopHUD(static_cast<int32_t>(EnumTopHudTweenMode::ShowFull));
+  EXPECT_TRUE(tweens->topHudElements->ActiveSelf());
+}
+
+TEST_F(StateNeighbours, AchievementsAddUpAndASetNeverLowersThem) {
+  auto* missions = Create<MissionsManager>();
+  N::AdvanceAchievement(static_cast<int32_t>(EnumAchievement::CollectGold), 150);
+  N::AdvanceAchievement(static_cast<int32_t>(EnumAchievement::CollectGold), 50);
+  EXPECT_EQ(missions->Progress(EnumAchievement::CollectGold), 200);
+  missions->IncreaseProgressBy(EnumAchievement::CollectGold, 2147483647);
+  EXPECT_EQ(missions->Progress(EnumAchievement::CollectGold), 2147483647) << "stops at the top";
+
+  missions->SetProgressTo(EnumAchievement::GetStarsUpToLevel, 9);
+  missions->SetProgressTo(EnumAchievement::GetStarsUpToLevel, 4);
+  EXPECT_EQ(missions->Progress(EnumAchievement::GetStarsUpToLevel), 9);
+  EXPECT_EQ(missions->Progress(EnumAchievement::ReachTotalTrophies), 0);
+}
+
+TEST_F(StateNeighbours, FreePackTimersAreUnknownUntilThePacksCome) {
+  auto* packs = Create<FreePacksManager>();
+  EXPECT_TRUE(std::isinf(packs->GetTimeToNextFreePack_02()) && packs->GetTimeToNextFreePack_02() < 0);
+  EXPECT_TRUE(std::isinf(packs->GetTimeToNextChempionsChest()) && packs->GetTimeToNextChempionsChest() < 0);
+  EXPECT_FALSE(packs->IsFreePackReady_02());
+}
+
+TEST_F(StateNeighbours, TheNewDayFlagsAnswerIsStoredInTheCentralState) {
+  RequestManager::RequestNewDayFlag();
+  ASSERT_EQ(RequestManager::QueuedNewDayFlagRequests.size(), 1u);
+  EXPECT_EQ(SharedManager::NewDayFlag(), 0);
+  RequestManager::QueuedNewDayFlagRequests[0].callback(OPLUX::GetNewDayFlagArgs{7});
+  EXPECT_EQ(SharedManager::NewDayFlag(), 7);
+}
+
+TEST_F(StateNeighbours, APurchaseReadinessClearForgetsTheStoreAndTheRestore) {
+  auto* iap = Create<IAPManager>();
+  iap->isIAPReady = true;
+  iap->_restorePurchasesSucceeded = true;
+  N::ClearPurchaseReadiness();
+  EXPECT_FALSE(iap->isIAPReady);
+  EXPECT_FALSE(iap->_restorePurchasesSucceeded);
+}
+
+}  // namespace
