@@ -28,12 +28,10 @@
 #include "engine/random/Random.h"
 #include "engine/ui/UIManager.h"
 #include "net/server/MultiplayerState.h"
-#include "balance/calculator/DataHandler.h"
 #include "balance/calculator/LeagueConfig.h"
 #include "balance/constants/VARNConstants.h"
 #include "config/CurrentSource.h"
 #include "core/logging/Log.h"
-#include "engine/tween/Tweens.h"
 #include "screens/clans/RequestManager.h"
 #include "sdk/manager/PluginManager.h"
 #include "state/ItemUpgradeReadiness.h"
@@ -65,20 +63,6 @@ SharedManager::SharedManager() {
   // Before any rig exists: rigs build their resource names from these.
   RigNames::FillNameTables();
   CurrentSource<ICentralState>::Set(*this);
-}
-
-void SharedManager::setup() {
-  GMCalculator::DataHandler::Instance()->TryToPrepareData();
-  if (++setupRuns_ == 1) return;
-  // The first run's binding did these at its start; a reload brings a new
-  // core (and video object) and may bring new products.
-  PluginManagerBinding* binding = PluginManagerBinding::Instance();
-  if (binding) {
-    binding->SetupCoreEvents();
-    binding->HandleIfNewTickets();
-  }
-  if (SharedManagerNeighbours::ResetPurchaseSetup) SharedManagerNeighbours::ResetPurchaseSetup();
-  if (binding) binding->SetupIaps();
 }
 
 void SharedManager::WatchVideo(::Engine::Delegate<void(bool)> callback, const std::string& videoVariant) {
@@ -113,24 +97,6 @@ void SharedManager::GetMyTrophies(::Engine::Delegate<void()> callback) {
   (void)callback;
 }
 
-void SharedManager::ReloadGame() {
-  ::Engine::Time::SetTimeScale(1);
-  if (SharedManagerNeighbours::DisableAllIcons) SharedManagerNeighbours::DisableAllIcons();
-  // Debt: the top bar's currencies, the mini widgets and the clans view are
-  // reset here once those screens exist.
-  ::Engine::Tweens::KillAll(false);
-  ReloadingGame.Raise();
-  if (!SharedManagerNeighbours::ReloadIntoHub) {
-    Orvandel::Log::Error("SharedManager.ReloadGame: there is no scene manager to load the hub with");
-    return;
-  }
-  SharedManagerNeighbours::ReloadIntoHub(&WaitForSaveAndSetUp);
-}
-
-::Engine::Routine SharedManager::WaitForSaveAndSetUp() {
-  while (!IsSaveReady() || (Instance() && !Instance()->isSetUp_)) co_await ::Engine::NextFrame{};
-}
-
 void SharedManager::ShowCharacters(bool enable) {
   if (SharedManagerNeighbours::ShowHubHeroes) SharedManagerNeighbours::ShowHubHeroes(enable);
 }
@@ -157,19 +123,9 @@ void SharedManager::SetupAliasesEvents() {
   aliasesEventsSetUp_ = true;
 }
 
-SharedManager::~SharedManager() { CurrentSource<ICentralState>::Clear(*this); }
+void SharedManager::ForgetCachedAssetsManager() { ForgetAssetsManager(); }
 
-void SharedManager::Start() {
-  isSetUp_ = true;
-  auto* left = leftAnchor.Get();
-  auto* right = rightAnchor.Get();
-  auto* top = topAnchor.Get();
-  auto* bottom = bottomAnchor.Get();
-  if (!left || !right || !top || !bottom) return;
-  const float x = left->Position().x;
-  const float y = bottom->Position().y;
-  screenBounds = ::Engine::Rect(x, y, right->Position().x - x, top->Position().y - y);
-}
+SharedManager::~SharedManager() { CurrentSource<ICentralState>::Clear(*this); }
 
 // ---------------------------------------------------------------- readiness
 
@@ -352,22 +308,6 @@ void SharedManager::ShowMessage(const std::string& message, float time) {
 
 int32_t SharedManager::RandomInt(int32_t min, int32_t max) { return ::Engine::Random::Range(min, max); }
 float SharedManager::RandomFloat(float min, float max) { return ::Engine::Random::Range(min, max); }
-
-// ---------------------------------------------------------------- screen
-
-float SharedManager::ScreenWidth() {
-  if (!screenWidth_)
-    if (auto *left = leftAnchor.Get(), *right = rightAnchor.Get(); left && right)
-      screenWidth_ = right->LocalPosition().x - left->LocalPosition().x;
-  return screenWidth_.value_or(0.0f);
-}
-
-float SharedManager::ScreenHeight() {
-  if (!screenHeight_)
-    if (auto *bottom = bottomAnchor.Get(), *top = topAnchor.Get(); bottom && top)
-      screenHeight_ = top->LocalPosition().y - bottom->LocalPosition().y;
-  return screenHeight_.value_or(0.0f);
-}
 
 std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(const JsonEntity_Item& item) const {
   return GetEntityFromInventory(item.Rarity, item.Type, item.ItemClass);

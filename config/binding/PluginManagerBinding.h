@@ -28,6 +28,7 @@
 #include "engine/core/RunWide.h"
 #include "net/server/OPLUXTypes.h"
 #include "net/Forward.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -119,6 +120,13 @@ class PluginManagerBinding : public ::Engine::Behaviour, public ::Engine::SceneS
   void cancelAllRequests();
 
   ::Engine::RoutineHandle newDayCheck_;
+
+  // A later set-up of the game state re-attaches the new core's events and
+  // hands the products over again.
+  NeighbourEntry<void()> coreEventsEntry_{SharedManagerNeighbours::BindingSetupCoreEvents, [this] { SetupCoreEvents(); }};
+  NeighbourEntry<void()> ticketsEntry_{SharedManagerNeighbours::BindingHandleIfNewTickets,
+                                       [this] { HandleIfNewTickets(); }};
+  NeighbourEntry<void()> iapsEntry_{SharedManagerNeighbours::BindingSetupIaps, [this] { SetupIaps(); }};
 };
 
 }  // namespace Quenthal

@@ -49,6 +49,10 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
     isIAPReady = false;
     _restorePurchasesSucceeded = false;
   }};
+  NeighbourEntry<void()> readinessEntry_{SharedManagerNeighbours::ClearPurchaseReadiness, [this] {
+    isIAPReady = false;
+    _restorePurchasesSucceeded = false;
+  }};
 };
 
 }  // namespace Quenthal

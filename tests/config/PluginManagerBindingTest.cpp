@@ -203,10 +203,10 @@ TEST_F(PluginManagerBindingTest, EachLaterSetUpRunHandsTheProductsOverOnceMore) 
   binding->SetupIaps();
   EXPECT_EQ(PluginManager::Store::InitInappsCount(), afterStart);
 
-  if (SharedManager::SetupRuns() == 0) SharedManager::setup();
+  if (SharedManager::isFirstSetup) shared->setup();
   const int before = PluginManager::Store::InitInappsCount();
   purchases->_restorePurchasesSucceeded = true;
-  SharedManager::setup();
+  shared->setup();
   EXPECT_EQ(PluginManager::Store::InitInappsCount(), before + 1);
   EXPECT_TRUE(purchases->isIAPReady);
   EXPECT_FALSE(purchases->_restorePurchasesSucceeded);
