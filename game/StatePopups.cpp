@@ -27,6 +27,15 @@ void ShowNoInternetPopup() {
                                 {}, {});
 }
 
+void ShowInformationPopup(const StateInformationPopup& request) {
+  auto* popups = VARNPopupManager::Instance();
+  if (!popups) return;
+  VARNPopupManager::Action hidden;
+  if (request.onHidden) hidden = VARNPopupManager::Action(request.onHidden);
+  popups->ShowInformationPopup(request.title, request.body, request.buttonText, {}, {}, std::move(hidden),
+                               request.wrapAllowed, request.forceOrder);
+}
+
 }  // namespace
 
 void RegisterStatePopups() {
@@ -34,6 +43,8 @@ void RegisterStatePopups() {
   static NeighbourEntry<void(const std::string&)> maintenance{SharedManagerNeighbours::ShowMaintenancePopup,
                                                               &ShowMaintenancePopup};
   static NeighbourEntry<void()> noInternet{SharedManagerNeighbours::ShowNoInternetPopup, &ShowNoInternetPopup};
+  static NeighbourEntry<void(const StateInformationPopup&)> information{SharedManagerNeighbours::ShowInformationPopup,
+                                                                        &ShowInformationPopup};
 }
 
 }  // namespace Quenthal

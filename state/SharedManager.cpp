@@ -1,6 +1,7 @@
 #include "state/SharedManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <charconv>
 #include <string_view>
@@ -24,6 +25,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/input/TouchScreenKeyboard.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
 #include "engine/ui/UIManager.h"
@@ -126,6 +129,63 @@ void SharedManager::SetupAliasesEvents() {
 void SharedManager::ForgetCachedAssetsManager() { ForgetAssetsManager(); }
 
 SharedManager::~SharedManager() { CurrentSource<ICentralState>::Clear(*this); }
+
+// ---------------------------------------------------------------- pause, resume, quit, enable, frames
+
+namespace {
+using N = SharedManagerNeighbours;
+// Values of enums that live above the game state, as their slots answer them.
+constexpr int32_t kTutorialNewItemUnlocked = 1;  // EnumTutorialNewItem::Unlocked
+constexpr int32_t kItemDetailsPopup = 6;         // EnumPopup::ItemDetails
+}  // namespace
+
+void SharedManager::OnApplicationPause(bool paused) {
+  if (IsOfflineGameMode) return;
+  if (paused) {
+    leftApp = true;
+    const bool newItemTutorialRunning =
+        N::TutorialNewItemStep && N::TutorialNewItemStep() == kTutorialNewItemUnlocked;
+    const bool itemDetailsOnTop = N::CurrentPopupType && N::CurrentPopupType() == kItemDetailsPopup;
+    if (N::TutorialNewItemStep && !newItemTutorialRunning && !itemDetailsOnTop) {
+      VARNSaveLoadManager::Instance().Save();
+      ::Engine::PlayerPrefs::Save();
+    }
+    lastPauseTime_ = ::Engine::DateTime::UtcNow();
+  } else {
+    const int32_t threshold = PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_TIME_IN_BACKGROUND_TO_RESTART", 600);
+    const double away = std::abs((::Engine::DateTime::UtcNow() - lastPauseTime_).TotalSeconds());
+    if (PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_BOOL("_GAME_CHECK_RELOAD_GAME_ON_BACK_FROM_BG", false) && away > threshold) {
+      ReloadGame();
+      return;
+    }
+    if (PMBindings::PM_RemoteParameters::USE_DAY_CHANGE_FROM_SERVER() && OPLUX::MultiplayerState::isInitialized)
+      if (N::RequestNewDayFlag) N::RequestNewDayFlag();
+    if (N::RefreshMyClan) N::RefreshMyClan();
+  }
+  HandleNotificationsOnPause(paused);
+  if (!paused) handleGetServerTime();
+}
+
+void SharedManager::OnApplicationQuit() { ScheduleLocalNotifications(false); }
+
+void SharedManager::OnEnable() {
+  // Debt: the clan loading indicator has no cancel button yet to subscribe.
+  OPLUX::MultiplayerState::DayEnded += ::Engine::Delegate<void()>::Bind(this, &SharedManager::OnDayEnded);
+}
+
+void SharedManager::OnDisable() {
+  OPLUX::MultiplayerState::DayEnded -= ::Engine::Delegate<void()>::Bind(this, &SharedManager::OnDayEnded);
+}
+
+void SharedManager::OnDayEnded() { OnDayChange(false); }
+
+void SharedManager::Update() {
+  if (MyKeyboard && (MyKeyboard->Done() || MyKeyboard->WasCanceled()) && !MyKeyboard->Active()) {
+    if (N::HideKeyboard) N::HideKeyboard();
+    MyKeyboard.reset();
+  }
+  UpdateClanLoading();
+}
 
 // ---------------------------------------------------------------- readiness
 

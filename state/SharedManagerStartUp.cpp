@@ -1,18 +1,16 @@
 // The central state's start-up road: the first frame, the start-up routine,
-// the maintenance gate, the set-up in its fixed order, pause, resume, quit,
-// reload, the per-frame work, the screen measures and the small lookups.
+// the maintenance gate, the set-up in its fixed order, reload, the screen
+// measures and the small lookups. Pause, resume and the per-frame work are
+// in SharedManager.cpp, beside the day change they reach.
 //
 // [SECTION] first frame and the start-up routine
 // [SECTION] the maintenance gate and setup
-// [SECTION] pause, resume, quit, enable, frames
 // [SECTION] reload and save slots
 // [SECTION] screen, random seed, lookups
 // [SECTION] later parts' least forms
 
 #include "state/SharedManager.h"
 
-#include <cmath>
-#include <cstdlib>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Items.h"
@@ -27,8 +25,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/device/PlayerPrefs.h"
-#include "engine/input/TouchScreenKeyboard.h"
 #include "engine/random/Random.h"
 #include "engine/text/FormatError.h"
 #include "engine/text/StringFormat.h"
@@ -36,7 +32,6 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Screen.h"
-#include "net/server/MultiplayerState.h"
 #include "sdk/manager/PluginManager.h"
 #include "state/ConsumableItemsManager.h"
 #include "state/ItemResourcesManager.h"
@@ -52,8 +47,6 @@ using N = SharedManagerNeighbours;
 
 // Values of enums that live above the game state, as their slots take them.
 constexpr int32_t kTutorialEntryFinished = 8;  // EnumTutorialEntryStep::Finished
-constexpr int32_t kTutorialNewItemUnlocked = 1;  // EnumTutorialNewItem::Unlocked
-constexpr int32_t kItemDetailsPopup = 6;         // EnumPopup::ItemDetails
 constexpr int32_t kTopHudVisibleFull = 1;        // EnumTopHudState::VisibleFull
 // Our text meshes draw their glyph atlas with the sprite shader.
 constexpr const char* kTextShader = "Sprite";
@@ -269,56 +262,6 @@ void SharedManager::replaceFontMaterialShader() {
   };
   give(DefaultFont);
   give(::Orvandel::Utility::FontUtility::DefaultFont());
-}
-
-// ---------------------------------------------------------------- [SECTION] pause, resume, quit, enable, frames
-
-void SharedManager::OnApplicationPause(bool paused) {
-  if (IsOfflineGameMode) return;
-  if (paused) {
-    leftApp = true;
-    const bool newItemTutorialRunning =
-        N::TutorialNewItemStep && N::TutorialNewItemStep() == kTutorialNewItemUnlocked;
-    const bool itemDetailsOnTop = N::CurrentPopupType && N::CurrentPopupType() == kItemDetailsPopup;
-    if (N::TutorialNewItemStep && !newItemTutorialRunning && !itemDetailsOnTop) {
-      VARNSaveLoadManager::Instance().Save();
-      ::Engine::PlayerPrefs::Save();
-    }
-    lastPauseTime_ = ::Engine::DateTime::UtcNow();
-  } else {
-    const int32_t threshold = Remote::GET_REMOTE_PARAMETER_INT("_GAME_TIME_IN_BACKGROUND_TO_RESTART", 600);
-    const double away = std::abs((::Engine::DateTime::UtcNow() - lastPauseTime_).TotalSeconds());
-    if (Remote::GET_REMOTE_PARAMETER_BOOL("_GAME_CHECK_RELOAD_GAME_ON_BACK_FROM_BG", false) && away > threshold) {
-      ReloadGame();
-      return;
-    }
-    if (Remote::USE_DAY_CHANGE_FROM_SERVER() && OPLUX::MultiplayerState::isInitialized)
-      CallIfPresent(N::RequestNewDayFlag);
-    CallIfPresent(N::RefreshMyClan);
-  }
-  HandleNotificationsOnPause(paused);
-  if (!paused) handleGetServerTime();
-}
-
-void SharedManager::OnApplicationQuit() { ScheduleLocalNotifications(false); }
-
-void SharedManager::OnEnable() {
-  // Debt: the clan loading indicator has no cancel button yet to subscribe.
-  OPLUX::MultiplayerState::DayEnded += ::Engine::Delegate<void()>::Bind(this, &SharedManager::OnDayEnded);
-}
-
-void SharedManager::OnDisable() {
-  OPLUX::MultiplayerState::DayEnded -= ::Engine::Delegate<void()>::Bind(this, &SharedManager::OnDayEnded);
-}
-
-void SharedManager::OnDayEnded() { OnDayChange(false); }
-
-void SharedManager::Update() {
-  if (MyKeyboard && (MyKeyboard->Done() || MyKeyboard->WasCanceled()) && !MyKeyboard->Active()) {
-    CallIfPresent(N::HideKeyboard);
-    MyKeyboard.reset();
-  }
-  UpdateClanLoading();
 }
 
 // ---------------------------------------------------------------- [SECTION] reload and save slots

@@ -390,6 +390,7 @@ TEST_F(PluginManagerBindingTest, PromotionIsIgnoredDuringTheQuickFightTutorialAn
   save.SetInt("counterPVP", 9);
   const OPLUX::PromotedToLeagueEventArgs promotion{2, 1, 12};
 
+  shared->firstDownloadLeague = false;
   tutorial->currentTutorialQuickFightStep = Quenthal::EnumTutorialQuickFightStep::QuickFight;
   OPLUX::Client::PromotedToLeague.Raise(promotion);
   EXPECT_FALSE(shared->firstDownloadLeague);
@@ -441,6 +442,8 @@ TEST_F(PluginManagerBindingTest, PluginManagerEventsReachTheGameState) {
   PluginManager::VideoClickedEvent().Raise("applovin");
   EXPECT_EQ(SharedManager::videoProvider, "applovin");
 
+  // The central state's first frame cached one already.
+  pm.cachedAdVariants.clear();
   PluginManager::BackFromBackgroundEvent().Raise();
   pm.remote["GAME_MENU_ADS_ENABLED"] = "false";
   PluginManager::BackFromBackgroundEvent().Raise();
