@@ -24,7 +24,13 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/StringFormat.h"
 #include "engine/text/WallClock.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/Screen.h"
+#include "engine/input/TouchScreenKeyboard.h"
+#include "net/server/MultiplayerState.h"
+#include "config/analytics/ExponeaManager.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "state/ConsumableItemsManager.h"
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
@@ -526,6 +532,63 @@ TEST_F(StartUpRoad, TheSaveSlotIsStoredAndTheSceneLoadsWithTheSlotsJob) {
   EXPECT_EQ(journal.Count("LoadLevelXPFromSave"), 1u);
   fake.sceneFullyFinished();
   EXPECT_EQ(finished, 1);
+}
+
+// ---------------------------------------------------------------- frames, enable, fonts
+
+TEST_F(StartUpRoad, AClosedKeyboardIsForgottenAndItsCameraOffsetHidden) {
+  SharedManager* shared = Create();
+  struct Case {
+    const char* name;
+    void (*end)(Engine::TouchScreenKeyboard&);
+    size_t hides;
+  };
+  const Case cases[] = {
+      {"still typing", [](Engine::TouchScreenKeyboard&) {}, 0},
+      {"confirmed", [](Engine::TouchScreenKeyboard& k) { k.Confirm(); }, 1},
+      {"cancelled", [](Engine::TouchScreenKeyboard& k) { k.Cancel(); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    journal.Clear();
+    shared->MyKeyboard = Engine::TouchScreenKeyboard::Open("name");
+    c.end(*shared->MyKeyboard);
+    host->Step(1);
+    EXPECT_EQ(journal.Count("HideKeyboard"), c.hides);
+    EXPECT_EQ(shared->MyKeyboard == nullptr, c.hides == 1);
+    if (shared->MyKeyboard) shared->MyKeyboard->Cancel();
+    host->Step(1);
+  }
+}
+
+// The server's day end reaches the day change only while the state is enabled.
+TEST_F(StartUpRoad, TheServersDayEndReachesTheDayChangeWhileEnabled) {
+  Quenthal::Testing::AnalyticsRecorder analytics;
+  Engine::GameObject::Create("ExponeaManager")->AddComponent<Quenthal::ExponeaManager>();
+  pm.remote["_GAME_USE_DAY_CHANGE_FROM_SERVER"] = "false";
+  SharedManager* shared = Create();
+  host->Step(1);
+  // Without a server day the day change reports its time error: seen by its report.
+  Quenthal::ExponeaManager::ClearExceptionsHistory();
+  OPLUX::MultiplayerState::DayEnded.Raise();
+  EXPECT_EQ(analytics.Named("exception").size(), 1u);
+  shared->SetEnabled(false);
+  EXPECT_TRUE(OPLUX::MultiplayerState::DayEnded.Empty());
+  Quenthal::ExponeaManager::ClearExceptionsHistory();
+  OPLUX::MultiplayerState::DayEnded.Raise();
+  EXPECT_EQ(analytics.Named("exception").size(), 1u);
+}
+
+TEST_F(StartUpRoad, TheSetUpGivesTheDefaultFontsMaterialTheTextShader) {
+  std::shared_ptr<Engine::Font> font = Engine::Font::Fixed("Game", {});
+  Engine::Materials::Register({font->Material(), "Custom2D/Grayscale"});
+  SharedManager* shared = Create();
+  shared->setup();
+  EXPECT_EQ(Engine::Materials::Find(font->Material())->shader, "Custom2D/Grayscale") << "not the default font yet";
+  shared->DefaultFont = font;
+  shared->setup();
+  EXPECT_EQ(Engine::Materials::Find(font->Material())->shader, "Sprite");
+  Engine::Materials::Unregister(font->Material());
 }
 
 }  // namespace
