@@ -115,7 +115,8 @@ bool DataServiceRuns() {
   }
   if (SharedManager::IsSaveReady() && !SharedManager::isSaveReloaded && self) self->PerformSetup();
   if (SharedManager::IsOfflineGameMode && !SharedManager::isSaveReloaded && self) self->PerformSetup();
-  while (!SharedManager::isSaveReloaded) co_await ::Engine::NextFrame{};
+  // A state that ended meanwhile sets nothing up: the wait ends with it.
+  while (!SharedManager::isSaveReloaded && self) co_await ::Engine::NextFrame{};
 }
 
 ::Engine::Routine NoStartUp() { co_return; }
