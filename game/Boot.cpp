@@ -39,9 +39,15 @@ void LogStartOrder(bool succeeded) {
                       "; services in start order:" + (order.empty() ? std::string(" none") : order));
 }
 
-// The game state's set-up, then which balance data the game runs on.
-void SetUpGameState() {
-  SharedManager::setup();
+// Once the game state has set itself up: which balance data the game runs
+// on and what the wallet holds.
+void LogGameStateSetUp() {
+  const SharedManager* shared = SharedManager::Instance();
+  if (!shared) return;
+  Orvandel::Log::Info(fmt::format("Quenthal: game state set up; wallet {} gold, {} diamonds, {} rubies, {} ingots, {} "
+                                  "skip tokens",
+                                  Engine::FloatToText(shared->Gold()), shared->Diamonds(), shared->Rubies(),
+                                  shared->ingots, Engine::FloatToText(shared->SkipTokens)));
   const auto* balance = GMCalculator::DataHandler::Instance();
   Orvandel::Log::Info(fmt::format("Quenthal: balance data revision {} from the {} copy",
                                   Engine::FloatToText(balance->jsonRevisionNumber),
@@ -87,10 +93,10 @@ void Boot(Engine::Runtime& runtime) {
   PM::PluginManager::SetBackend(std::make_shared<PM::DesktopPluginManagerBackend>());
   DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetRemoteParameters(
       std::make_shared<PMBindings::DownloadRemoteParameters>());
-  Orvandel::Core::InitializationSucceeded() += [] {
-    LogStartOrder(true);
-    SetUpGameState();
-  };
+  Orvandel::Core::InitializationSucceeded() += [] { LogStartOrder(true); };
+  // The game state sets itself up on its own road, after every reload too.
+  SharedManager::OnSetupComplete -= &LogGameStateSetUp;
+  SharedManager::OnSetupComplete += &LogGameStateSetUp;
   Orvandel::Core::InitializationFailed() += [&runtime] {
     LogStartOrder(false);
     gStartFailed = true;

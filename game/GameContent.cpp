@@ -15,6 +15,7 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
 #include "screens/shop/IAPManager.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 
@@ -40,6 +41,14 @@ void RegisterGameContent() {
     // Counts every rewarded video and purchase of the run, so it starts with the run.
     if (!managers->GetComponent<Players_Evaluation::PlayersEvaluationManager>())
       managers->AddComponent<Players_Evaluation::PlayersEvaluationManager>();
+    // The central state after the binding, which starts the plug-in manager
+    // it waits for; it lives for the whole run and sets itself up.
+    if (!SharedManager::Instance()) {
+      Engine::GameObject* shared = Engine::GameObject::Create(kSharedManager);
+      Engine::GameObject::DontDestroyOnLoad(shared);
+      shared->AddComponent<SharedManager>();
+    }
+    AnchorSharedManager();
   });
   RegisterGameScenes();
 }

@@ -17,6 +17,9 @@ ItemResourcesManager* ItemResourcesManager::Instance() {
 
 void ItemResourcesManager::Awake() { ClaimInstance(); }
 
+// Debt: the amounts' save keys come with the crafting resources; the amounts stay in memory.
+void ItemResourcesManager::Init() { initialized_ = true; }
+
 int64_t ItemResourcesManager::GetItemResource(ItemResourceType type) const {
   const auto it = amounts_.find(type);
   return it == amounts_.end() ? 0 : it->second;

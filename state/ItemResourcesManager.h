@@ -26,12 +26,16 @@ class ItemResourcesManager : public Engine::Behaviour,
   // Adds the quantity (never below 0 in all), reports a gain from the
   // source and saves.
   void AddItemResource(ItemResourceType type, int64_t quantity, const std::string& source);
+  // Reads the amounts from the save; the set-up calls it.
+  void Init();
+  bool IsInitialized() const { return initialized_; }
 
  protected:
   void Awake() override;
 
  private:
   std::map<ItemResourceType, int64_t> amounts_;
+  bool initialized_ = false;
 };
 
 }  // namespace Quenthal

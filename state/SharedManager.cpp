@@ -1,6 +1,7 @@
 #include "state/SharedManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <charconv>
 #include <string_view>
@@ -24,16 +25,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/input/TouchScreenKeyboard.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
 #include "engine/ui/UIManager.h"
 #include "net/server/MultiplayerState.h"
-#include "balance/calculator/DataHandler.h"
 #include "balance/calculator/LeagueConfig.h"
 #include "balance/constants/VARNConstants.h"
 #include "config/CurrentSource.h"
 #include "core/logging/Log.h"
-#include "engine/tween/Tweens.h"
 #include "screens/clans/RequestManager.h"
 #include "sdk/manager/PluginManager.h"
 #include "state/ItemUpgradeReadiness.h"
@@ -65,20 +66,6 @@ SharedManager::SharedManager() {
   // Before any rig exists: rigs build their resource names from these.
   RigNames::FillNameTables();
   CurrentSource<ICentralState>::Set(*this);
-}
-
-void SharedManager::setup() {
-  GMCalculator::DataHandler::Instance()->TryToPrepareData();
-  if (++setupRuns_ == 1) return;
-  // The first run's binding did these at its start; a reload brings a new
-  // core (and video object) and may bring new products.
-  PluginManagerBinding* binding = PluginManagerBinding::Instance();
-  if (binding) {
-    binding->SetupCoreEvents();
-    binding->HandleIfNewTickets();
-  }
-  if (SharedManagerNeighbours::ResetPurchaseSetup) SharedManagerNeighbours::ResetPurchaseSetup();
-  if (binding) binding->SetupIaps();
 }
 
 void SharedManager::WatchVideo(::Engine::Delegate<void(bool)> callback, const std::string& videoVariant) {
@@ -113,24 +100,6 @@ void SharedManager::GetMyTrophies(::Engine::Delegate<void()> callback) {
   (void)callback;
 }
 
-void SharedManager::ReloadGame() {
-  ::Engine::Time::SetTimeScale(1);
-  if (SharedManagerNeighbours::DisableAllIcons) SharedManagerNeighbours::DisableAllIcons();
-  // Debt: the top bar's currencies, the mini widgets and the clans view are
-  // reset here once those screens exist.
-  ::Engine::Tweens::KillAll(false);
-  ReloadingGame.Raise();
-  if (!SharedManagerNeighbours::ReloadIntoHub) {
-    Orvandel::Log::Error("SharedManager.ReloadGame: there is no scene manager to load the hub with");
-    return;
-  }
-  SharedManagerNeighbours::ReloadIntoHub(&WaitForSaveAndSetUp);
-}
-
-::Engine::Routine SharedManager::WaitForSaveAndSetUp() {
-  while (!IsSaveReady() || (Instance() && !Instance()->isSetUp_)) co_await ::Engine::NextFrame{};
-}
-
 void SharedManager::ShowCharacters(bool enable) {
   if (SharedManagerNeighbours::ShowHubHeroes) SharedManagerNeighbours::ShowHubHeroes(enable);
 }
@@ -157,18 +126,65 @@ void SharedManager::SetupAliasesEvents() {
   aliasesEventsSetUp_ = true;
 }
 
+void SharedManager::ForgetCachedAssetsManager() { ForgetAssetsManager(); }
+
 SharedManager::~SharedManager() { CurrentSource<ICentralState>::Clear(*this); }
 
-void SharedManager::Start() {
-  isSetUp_ = true;
-  auto* left = leftAnchor.Get();
-  auto* right = rightAnchor.Get();
-  auto* top = topAnchor.Get();
-  auto* bottom = bottomAnchor.Get();
-  if (!left || !right || !top || !bottom) return;
-  const float x = left->Position().x;
-  const float y = bottom->Position().y;
-  screenBounds = ::Engine::Rect(x, y, right->Position().x - x, top->Position().y - y);
+// ---------------------------------------------------------------- pause, resume, quit, enable, frames
+
+namespace {
+using N = SharedManagerNeighbours;
+// Values of enums that live above the game state, as their slots answer them.
+constexpr int32_t kTutorialNewItemUnlocked = 1;  // EnumTutorialNewItem::Unlocked
+constexpr int32_t kItemDetailsPopup = 6;         // EnumPopup::ItemDetails
+}  // namespace
+
+void SharedManager::OnApplicationPause(bool paused) {
+  if (IsOfflineGameMode) return;
+  if (paused) {
+    leftApp = true;
+    const bool newItemTutorialRunning =
+        N::TutorialNewItemStep && N::TutorialNewItemStep() == kTutorialNewItemUnlocked;
+    const bool itemDetailsOnTop = N::CurrentPopupType && N::CurrentPopupType() == kItemDetailsPopup;
+    if (N::TutorialNewItemStep && !newItemTutorialRunning && !itemDetailsOnTop) {
+      VARNSaveLoadManager::Instance().Save();
+      ::Engine::PlayerPrefs::Save();
+    }
+    lastPauseTime_ = ::Engine::DateTime::UtcNow();
+  } else {
+    const int32_t threshold = PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_TIME_IN_BACKGROUND_TO_RESTART", 600);
+    const double away = std::abs((::Engine::DateTime::UtcNow() - lastPauseTime_).TotalSeconds());
+    if (PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_BOOL("_GAME_CHECK_RELOAD_GAME_ON_BACK_FROM_BG", false) && away > threshold) {
+      ReloadGame();
+      return;
+    }
+    if (PMBindings::PM_RemoteParameters::USE_DAY_CHANGE_FROM_SERVER() && OPLUX::MultiplayerState::isInitialized)
+      if (N::RequestNewDayFlag) N::RequestNewDayFlag();
+    if (N::RefreshMyClan) N::RefreshMyClan();
+  }
+  HandleNotificationsOnPause(paused);
+  if (!paused) handleGetServerTime();
+}
+
+void SharedManager::OnApplicationQuit() { ScheduleLocalNotifications(false); }
+
+void SharedManager::OnEnable() {
+  // Debt: the clan loading indicator has no cancel button yet to subscribe.
+  OPLUX::MultiplayerState::DayEnded += ::Engine::Delegate<void()>::Bind(this, &SharedManager::OnDayEnded);
+}
+
+void SharedManager::OnDisable() {
+  OPLUX::MultiplayerState::DayEnded -= ::Engine::Delegate<void()>::Bind(this, &SharedManager::OnDayEnded);
+}
+
+void SharedManager::OnDayEnded() { OnDayChange(false); }
+
+void SharedManager::Update() {
+  if (MyKeyboard && (MyKeyboard->Done() || MyKeyboard->WasCanceled()) && !MyKeyboard->Active()) {
+    if (N::HideKeyboard) N::HideKeyboard();
+    MyKeyboard.reset();
+  }
+  UpdateClanLoading();
 }
 
 // ---------------------------------------------------------------- readiness
@@ -355,22 +371,6 @@ void SharedManager::ShowMessage(const std::string& message, float time) {
 
 int32_t SharedManager::RandomInt(int32_t min, int32_t max) { return ::Engine::Random::Range(min, max); }
 float SharedManager::RandomFloat(float min, float max) { return ::Engine::Random::Range(min, max); }
-
-// ---------------------------------------------------------------- screen
-
-float SharedManager::ScreenWidth() {
-  if (!screenWidth_)
-    if (auto *left = leftAnchor.Get(), *right = rightAnchor.Get(); left && right)
-      screenWidth_ = right->LocalPosition().x - left->LocalPosition().x;
-  return screenWidth_.value_or(0.0f);
-}
-
-float SharedManager::ScreenHeight() {
-  if (!screenHeight_)
-    if (auto *bottom = bottomAnchor.Get(), *top = topAnchor.Get(); bottom && top)
-      screenHeight_ = top->LocalPosition().y - bottom->LocalPosition().y;
-  return screenHeight_.value_or(0.0f);
-}
 
 std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(const JsonEntity_Item& item) const {
   return GetEntityFromInventory(item.Rarity, item.Type, item.ItemClass);

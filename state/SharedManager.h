@@ -22,16 +22,19 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Routine.h"
+#include "engine/core/StdFunction.h"
 #include "engine/core/Event.h"
 #include "engine/core/OwnedLock.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/text/DateTime.h"
 #include "app/save/OfflineGameMode.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/CentralState.h"
 #include "balance/utils/CharactersManager.h"
 #include "balance/types/EnumClass.h"
 #include "balance/types/ItemEnums.h"
+#include "balance/types/EnumSkeleton.h"
 #include "engine/math/Rect.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
@@ -41,6 +44,10 @@
 namespace DownloadAssetsManagerSpace {
 class DownloadAssetsManager;
 }
+namespace Engine {
+class Font;
+class TouchScreenKeyboard;
+}  // namespace Engine
 
 namespace Quenthal {
 
@@ -246,7 +253,43 @@ class SharedManager : public ::Engine::Behaviour,
   // The pending boss rewards as last taken from the game-server client.
   static inline std::vector<std::string> BossRewardData;
   bool cancelSearchOpponent = false;
-  bool firstDownloadLeague = false;
+  // Creation defaults the league, arena and fight screens rely on.
+  std::map<int32_t, int32_t> leaguePositions;
+  bool firstDownloadLeague = true;
+  bool updateLastPositionLeague = true;
+  bool _justWinBestArena = true;
+  bool useDifficultyModifier = true;
+  int32_t _chanceToBecomeArchEnemy = -1;
+  int32_t _chanceToDrowArchEnemy = -1;
+  std::vector<std::string> archEnemies;
+  std::vector<std::shared_ptr<JsonEntity_Item>> EquippedItems;
+  std::vector<std::shared_ptr<JsonEntity_Item>> listToEquip;
+  // Count: no skin change for that party slot.
+  EnumSkeleton skinCharacterSlot0 = EnumSkeleton::Count;
+  EnumSkeleton skinCharacterSlot1 = EnumSkeleton::Count;
+  EnumSkeleton skinCharacterSlot2 = EnumSkeleton::Count;
+  int32_t _currentAscendLevel = -1;
+  int32_t currentArenaMap = -1;
+  int32_t _lastRandomedSurvivalId = -1;
+  bool charactersDirty = true;
+  double serverTimeDifference = 0;
+  double serverTimeDifferenceUtc = 0;
+  // The fight's slow motion.
+  float slowMotionTimeScaleBefore = 1.0f;
+  float slowMotionStrength = 0.01f;
+  float slowMotionTime = 0.6f;
+  float slowMotionDelay = 0.35f;
+  float slowMotionCameraSizeDifference = 70.0f;
+  // The story level chosen for the next fight; -1 for none.
+  int32_t SelectedLevelMain = -1;
+  int32_t SelectedLevelExtra = -1;
+  int32_t SelectedLevelBossID = -1;
+  // Set once a save slot has been loaded through LoadSaveWithNavigation.
+  bool GameLoaded = false;
+  // The game's default font, whose material gets the text shader at set-up.
+  std::shared_ptr<::Engine::Font> DefaultFont;
+  // The keyboard a name or chat field opened, or none.
+  std::shared_ptr<::Engine::TouchScreenKeyboard> MyKeyboard;
   // Pauses the music, keeps the callback as the plug-in manager binding's
   // pending video callback (replacing one still pending) and shows a
   // rewarded video; the binding answers the callback with the video's result.
@@ -305,24 +348,49 @@ class SharedManager : public ::Engine::Behaviour,
   // yet, so withCancelButton changes nothing.
   void ToggleLoadingIndicator(bool shown, bool withCancelButton = false);
 
+  // --- the start-up road: once the plug-in manager is ready and the cloud
+  // save is usable (or in offline game mode), PerformSetup passes the
+  // maintenance gate and setup builds the whole game state in a fixed order;
+  // a reload runs the same road again with the module core restarted ---
+  static inline bool isFirstSetup = true;
+  // Set-up has started: set just before setup runs, cleared by the first
+  // frame and by ReloadGame; the start-up routine waits for it.
+  static inline bool isSaveReloaded = false;
+  // Raised by whoever reloads after a save, profile or consent change;
+  // cleared at the end of setup.
+  static inline bool isWhileReload = false;
+  static inline bool IsSetupComplete = false;
+  static inline bool isSetupAliases = false;
+  static inline bool leftApp = false;
+  // Read by the fight flow; set by setup from the device.
+  static inline float pvpLeagueDifficultyModifier = 1.0f;
+  static inline int32_t lastRealmId = 0;
+  // Raised at the end of every setup, in this order.
+  static inline ::Engine::Event<> OnSetupComplete;
+  static inline ::Engine::Event<> OnSharedManagerLoaded;
+
+  // The start-up routine, not started: it waits for the core's data service,
+  // asks for the cloud container, reacts to the container's events (once per
+  // data service), and ends once set-up has started.
+  ::Engine::Routine WaitForSaveAndSetup();
+  // The maintenance gate in front of setup; also the maintenance popup's
+  // retry.
+  void PerformSetup();
+  // The set-up of the whole game state; the re-setup form after a reload.
+  void setup();
+
   // Builds the game again, so that every screen reads its values anew: the
   // time scale goes back to 1, running tweens are killed without completing,
   // pooled icons are hidden, ReloadingGame is raised, and the hub is loaded
-  // again with a restart of the module core, waiting for the save and the
-  // central state's set-up before the hub's scene loads.
+  // again with a restart of the module core, running the start-up routine
+  // while it loads.
   static void ReloadGame();
   static inline ::Engine::Event<> ReloadingGame;
-  // The game-state set-up, run once the module core has started (at start-up
-  // and after the restart of a game reload). So far its first step only: the
-  // data-set loaders, the balance loader first. Every later run in the
-  // process also binds the plug-in manager binding to the new core's videos,
-  // recomputes the special-event tickets and hands the store products over
-  // again.
-  static void setup();
-  static int32_t SetupRuns() { return setupRuns_; }
-  // Run when the central state has loaded; the offline launch sets it and a
-  // change out of the offline fight drops it.
-  static inline ::Engine::Delegate<void()> OnSharedManagerLoaded;
+  // Stores the save slot and loads the scene with curtains; while loading,
+  // the player's level is read, GameLoaded set and the score reported.
+  void LoadSaveWithNavigation(int32_t id, const std::string& sceneToNavigate, std::function<void()> callback);
+  // Reseeds the engine's random stream from six readings of the local clock.
+  static void SetupRandomSeed();
 
   // --- the hub's screen to reopen when it is entered back from a fight;
   // written by the scene change, read by the hub ---
@@ -359,8 +427,6 @@ class SharedManager : public ::Engine::Behaviour,
   // the server's day change in use it does nothing, and without a server day
   // yet it reports "Time Error" to analytics.
   void OnDayChange(bool fromMenu);
-  // Whether Start has run, which the game reload waits for.
-  bool IsSetUp() const { return isSetUp_; }
 
   // Whether the device's region is one of the remote comma-separated list
   // "_GAME_CHINESE_DEVICE_REGION" (empty: none); such devices get no
@@ -382,17 +448,34 @@ class SharedManager : public ::Engine::Behaviour,
 
   // --- screen: the UI's size in world units between the screen anchors ---
   // Set by the scene's builder.
-  ::Engine::Handle<::Engine::Transform> leftAnchor, rightAnchor, topAnchor, bottomAnchor;
+  ::Engine::Handle<::Engine::Transform> LeftAnchor, RightAnchor, TopAnchor, BottomAnchor;
   // Right minus left anchor's local x, and top minus bottom anchor's local
-  // y; computed on first use and kept, 0 until both anchors exist.
+  // y; 0 until measured. Measured at the first set-up; a read of 0 measures
+  // again, which only the first set-up allows.
+  float screnWidth = 0;
+  float screenHeight = 0;
   float ScreenWidth();
   float ScreenHeight();
   // The world rectangle from the left and bottom to the right and top
-  // anchors, taken once at set-up (empty when an anchor is missing).
+  // anchors, taken at the first set-up (empty when an anchor is missing).
   ::Engine::Rect screenBounds;
-  // A notched screen whose UI needs the safe-area shift; set by the device
-  // detection.
+  // Always false: no notched screen needs the safe-area shift here.
   bool isIphoneX = false;
+  static bool IsIphoneX() { return false; }
+  static bool IsOfflineMode() { return false; }
+  // The screen's aspect ratio over 16:9 (16:9 gives 1).
+  static float GetScreenScaler();
+
+  // --- small lookups ---
+  // The data-set class id of the class (saves and data sets number them
+  // their own way); 0 for a value outside the classes.
+  static int32_t GetClassId(EnumClass characterClass);
+  // The first menu hero whose class has that data-set class id; the first
+  // view when none has.
+  ::Engine::Handle<CharacterBase> GetCharacterByClassType(int32_t classId) const;
+  static bool IsWorldBossCharacter(EnumSkeleton skeleton);
+  // Skeletons whose art comes from downloaded content bundles.
+  static bool IsAssetBundleCharacters(EnumSkeleton skeleton);
 
   // The hub's card of another player's profile; the back key reads whether
   // it is shown.
@@ -400,23 +483,55 @@ class SharedManager : public ::Engine::Behaviour,
 
  protected:
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
 
  private:
-  // The game reload's job: until the save is ready and Start has run.
-  static ::Engine::Routine WaitForSaveAndSetUp();
+  // Steps 3 and 4 of the first frame, at once or once the plug-in manager is
+  // ready.
+  void StartUpOnceReady();
+  void OnPluginManagerReady();
+  void OnDayEnded();
+  // The content-bundle downloader is looked up again after a reload.
+  static void ForgetCachedAssetsManager();
+  // The set-up's own steps.
+  void replaceFontMaterialShader();
+  void measureScreen();
+  void setupClansViewPosition();
+  // Debt: the later parts of the central state (item stats beyond the
+  // balance tables, inventory, arch enemies, hero records, session events,
+  // server time, notifications, clan loading, score reports) fill these in.
+  void setupItemsStats();
+  void SetupInventoryItems();
+  void SetupArchEnemies();
+  void PrepareAllCharacters();
+  void LoadCharactersToMemory();
+  void SetupSessionEvents();
+  void handleGetServerTime();
+  void HandleNotificationsOnPause(bool paused);
+  void ScheduleLocalNotifications(bool manually);
+  void UpdateClanLoading();
+  void ReportScoreToMultiplayer();
 
+  // UTC time of the last pause; the local time of creation until the first.
+  ::Engine::DateTime lastPauseTime_ = ::Engine::DateTime::Now();
   static inline bool aliasesEventsSetUp_ = false;
-  static inline int32_t setupRuns_ = 0;
   static inline int32_t newDayFlag_ = 0;
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{IsOfflineGameMode, IsLaunchingOfflineGameMode, IsTraining,
                                            CurrentPlayerSaveID, characterSaveDirty, lastMessageTime,
-                                           aliasesEventsSetUp_, setupRuns_, newDayFlag_, videoProvider,
-                                           BossRewardData, lastMessage};
+                                           aliasesEventsSetUp_, newDayFlag_, videoProvider,
+                                           BossRewardData, lastMessage, isFirstSetup, isSaveReloaded,
+                                           isWhileReload, IsSetupComplete, isSetupAliases, leftApp,
+                                           pvpLeagueDifficultyModifier, lastRealmId, OnSetupComplete,
+                                           OnSharedManagerLoaded, ReloadingGame};
   int32_t trophiesRequests_ = 0;
   bool isGamePlayState_ = false;
   int32_t notificationSchedules_ = 0;
-  bool isSetUp_ = false;
   // Loaded from the save at set-up; zero before.
   float gold_ = 0;
   int32_t diamonds_ = 0;
@@ -424,8 +539,6 @@ class SharedManager : public ::Engine::Behaviour,
   int64_t ingots_ = 0;
   float skipTokens_ = 0;
   bool loadingIndicatorShown_ = false;
-  std::optional<float> screenWidth_;
-  std::optional<float> screenHeight_;
 };
 
 }  // namespace Quenthal

@@ -82,9 +82,6 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void(bool shown)> ShowHubHeroes;
   // The hub's loading indicator: shown or hidden.
   static inline NeighbourSlot<void(bool shown)> ShowLoadingIndicator;
-  // The purchase manager: the product list goes to the store again, and the
-  // restore of purchases is to be tried again.
-  static inline NeighbourSlot<void()> ResetPurchaseSetup;
   // The back key: locked while the loading indicator shows, unlocked as it
   // hides.
   static inline NeighbourSlot<void(bool locked)> LockBackKey;
@@ -108,6 +105,10 @@ struct SharedManagerNeighbours {
   // The kind (EnumPopup) of the popup on top; the slot answers -1 when none
   // shows.
   static inline NeighbourSlot<int32_t()> CurrentPopupType;
+  // The class (EnumClass, by value) of the hub's hero in that party slot
+  // (0 to 2); -1 when the slot shows none. Debt: filled once the hub's
+  // heroes are fighters that know their class.
+  static inline NeighbourSlot<int32_t(int32_t slot)> MenuHeroClass;
 
   // ---- the set-up's neighbours, in the order the set-up reaches them ----
   // The game-server client takes the league over when the profile has none:

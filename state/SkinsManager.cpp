@@ -84,4 +84,7 @@ void SkinsManager::AddCollectedSkin(EnumSkeleton skeleton, int32_t count) {
   VARNSaveLoadManager::Instance().Save();
 }
 
+// Debt: the collection's content comes with the skins and avatars; nothing is read yet.
+void SkinsManager::Init() { initialized_ = true; }
+
 }  // namespace Quenthal

@@ -50,10 +50,15 @@ class SkinsManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   // sum stays within [0, INT32_MAX]. Virtual so tests can watch the grants.
   virtual void AddCollectedSkin(EnumSkeleton skeleton, int32_t count);
 
+  // Reads the collection's content; the set-up calls it.
+  void Init();
+  bool IsInitialized() const { return initialized_; }
+
  private:
   std::map<EnumSkeleton, int32_t> owned_;
   std::map<EnumSkeleton, int32_t> needed_;
   std::map<EnumSkeleton, int32_t> unlockLevels_;
+  bool initialized_ = false;
 };
 
 }  // namespace Quenthal

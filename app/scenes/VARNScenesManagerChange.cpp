@@ -109,7 +109,7 @@ void VARNScenesManager::LoadLevel(const std::string& scene, Action onFinished, T
     // the save, which only a full reload does.
     SharedManager::IsOfflineGameMode = false;
     SharedManager::IsLaunchingOfflineGameMode = false;
-    SharedManager::OnSharedManagerLoaded = {};
+    SharedManager::OnSharedManagerLoaded.Clear();
     CurrentFight::CurrentGameType = GameType::ArenaBattle;
     if (scene == kHub) {
       // Kept apart, not in the fields: a change still running keeps its own,

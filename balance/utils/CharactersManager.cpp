@@ -64,4 +64,7 @@ void CharactersManager::RefreshGamesLimitInPvP() {
   VARNSaveLoadManager::Instance().SetIntFromCore("PvPGamesLimit", PMBindings::PM_RemoteParameters::PVP_GAMES_LIMIT_MAX());
 }
 
+// Debt: the roster's records and skin sale settings come with the hero roster; nothing is read yet.
+void CharactersManager::Init() { isInitialized = true; }
+
 }  // namespace Quenthal

@@ -28,8 +28,11 @@ class CharactersManager {
 
   // Set by the roster; a class without an entry is locked.
   static inline std::map<EnumClass, int32_t> characterStates;
+  // The roster's set-up, run by the game state's set-up.
+  static void Init();
+  static inline bool isInitialized = false;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{characterStates};
+  static inline ::Engine::RunWide runWide_{characterStates, isInitialized};
 
   // 0 for a value outside WeaponShield to Shinobi.
   static int32_t GetCharacterState(EnumClass characterClass);

@@ -67,26 +67,25 @@ Engine::GameObject* Backdrop(const char* root, const std::string& title, Engine:
   return scene;
 }
 
-// Found or made once, surviving loads, with the scene manager's anchors.
-void EnsureSharedManager() {
-  Engine::GameObject* object = Engine::GameObject::Find(kSharedManager);
-  if (object && object->GetComponent<SharedManager>()) return;
-  if (!object) object = Engine::GameObject::Create(kSharedManager);
-  Engine::GameObject::DontDestroyOnLoad(object);
-  auto* shared = object->AddComponent<SharedManager>();
-  if (VARNScenesManager* scenes = VARNScenesManager::Instance()) {
-    auto anchor = [](const Engine::Handle<Engine::GameObject>& o) {
-      return o ? Engine::Handle<Engine::Transform>(o->GetTransform()) : Engine::Handle<Engine::Transform>();
-    };
-    shared->leftAnchor = anchor(scenes->LeftAnchor);
-    shared->rightAnchor = anchor(scenes->RightAnchor);
-    shared->topAnchor = anchor(scenes->TopAnchor);
-    shared->bottomAnchor = anchor(scenes->BottomAnchor);
-  }
+}  // namespace
+
+void AnchorSharedManager() {
+  SharedManager* shared = SharedManager::Instance();
+  VARNScenesManager* scenes = VARNScenesManager::Instance();
+  if (!shared || !scenes) return;
+  auto anchor = [](const Engine::Handle<Engine::GameObject>& o) {
+    return o ? Engine::Handle<Engine::Transform>(o->GetTransform()) : Engine::Handle<Engine::Transform>();
+  };
+  shared->LeftAnchor = anchor(scenes->LeftAnchor);
+  shared->RightAnchor = anchor(scenes->RightAnchor);
+  shared->TopAnchor = anchor(scenes->TopAnchor);
+  shared->BottomAnchor = anchor(scenes->BottomAnchor);
 }
 
+namespace {
+
 void BuildHub() {
-  EnsureSharedManager();
+  AnchorSharedManager();
   Engine::GameObject* hub = Backdrop("Hub", "QUENTHAL", Engine::Color::white());
   Engine::Transform* root = hub->GetTransform();
 

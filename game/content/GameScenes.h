@@ -3,8 +3,8 @@
 // cutscenes: the hub ("Main_Scene") with the stand-ins of its managers and
 // screens, and the fight, event, holiday, character-creation, intro,
 // real-time and gallery scenes, each for now a backdrop with its title.
-// The central game state lives on a surviving object that the hub makes
-// once, so the flags a fight sets for the hub outlive the fight scene.
+// The central game state lives on a surviving object that the start-up
+// scene makes, so the flags a fight sets for the hub outlive the fight scene.
 
 namespace Quenthal {
 
@@ -12,5 +12,7 @@ inline constexpr const char* kHubScene = "Main_Scene";
 inline constexpr const char* kSharedManager = "SharedManager";
 
 void RegisterGameScenes();
+// Gives the central state the scene manager's screen anchors, when both run.
+void AnchorSharedManager();
 
 }  // namespace Quenthal

@@ -18,12 +18,14 @@ class MultiplayerState {
   static inline std::vector<WeekQueue> queues;
   // Raised with the queue whose week changed.
   static inline ::Engine::Event<const WeekQueue&> QueuedWeekEnded;
+  // Raised when the server day has ended.
+  static inline ::Engine::Event<> DayEnded;
   // Seconds left in the server day.
   static inline int32_t remainingDayTime = 0;
   // The server day's index; 0 until the server has sent one.
   static inline int32_t day = 0;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{isInitialized, remainingDayTime, day, queues};
+  static inline ::Engine::RunWide runWide_{isInitialized, remainingDayTime, day, queues, DayEnded};
 };
 
 }  // namespace OPLUX

@@ -49,7 +49,6 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
     isIAPReady = false;
     _restorePurchasesSucceeded = false;
   }
-  NeighbourEntry<void()> resetEntry_{SharedManagerNeighbours::ResetPurchaseSetup, [this] { ClearReadiness(); }};
   NeighbourEntry<void()> clearEntry_{SharedManagerNeighbours::ClearPurchaseReadiness, [this] { ClearReadiness(); }};
 };
 

@@ -204,10 +204,10 @@ TEST_F(PluginManagerBindingTest, EachLaterSetUpRunHandsTheProductsOverOnceMore) 
   binding->SetupIaps();
   EXPECT_EQ(PluginManager::Store::InitInappsCount(), afterStart);
 
-  if (SharedManager::SetupRuns() == 0) SharedManager::setup();
+  if (SharedManager::isFirstSetup) shared->setup();
   const int before = PluginManager::Store::InitInappsCount();
   purchases->_restorePurchasesSucceeded = true;
-  SharedManager::setup();
+  shared->setup();
   EXPECT_EQ(PluginManager::Store::InitInappsCount(), before + 1);
   EXPECT_TRUE(purchases->isIAPReady);
   EXPECT_FALSE(purchases->_restorePurchasesSucceeded);
@@ -407,6 +407,7 @@ TEST_F(PluginManagerBindingTest, PromotionIsIgnoredDuringTheQuickFightTutorialAn
   save.SetInt("counterPVP", 9);
   const OPLUX::PromotedToLeagueEventArgs promotion{2, 1, 12};
 
+  shared->firstDownloadLeague = false;
   tutorial->currentTutorialQuickFightStep = Quenthal::EnumTutorialQuickFightStep::QuickFight;
   OPLUX::Client::PromotedToLeague.Raise(promotion);
   EXPECT_FALSE(shared->firstDownloadLeague);
@@ -458,6 +459,8 @@ TEST_F(PluginManagerBindingTest, PluginManagerEventsReachTheGameState) {
   PluginManager::VideoClickedEvent().Raise("applovin");
   EXPECT_EQ(SharedManager::videoProvider, "applovin");
 
+  // The central state's first frame cached one already.
+  pm.cachedAdVariants.clear();
   PluginManager::BackFromBackgroundEvent().Raise();
   pm.remote["GAME_MENU_ADS_ENABLED"] = "false";
   PluginManager::BackFromBackgroundEvent().Raise();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/PM_RemoteParameters.h"
+#include "engine/core/GameObject.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/app/popups/PopupFixture.h"
@@ -48,6 +49,23 @@ TEST_F(StatePopups, TheStatesPopupsReachThePopupManager) {
     CloseFront();
     EXPECT_EQ(Front(), nullptr);
   }
+}
+
+// The start-up's maintenance gate: its popup comes again each time it is
+// closed while the maintenance is still announced.
+TEST_F(StatePopups, TheStartUpsMaintenancePopupRetriesWhenClosed) {
+  remote.remote["_GAME_SERVER_MAINTENANCE_ON_GAME_START"] = "true";
+  remote.remote["_GAME_MAINTENANCE_TIME_UNTIL_UTC"] = "10:00";
+  SharedManager* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  shared->PerformSetup();
+  for (int shown = 0; shown < 2; ++shown) {
+    SCOPED_TRACE(shown);
+    Settle();
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_EQ(FrontTitle(), Upper("ID_SERVER_MAINTENANCE_TITLE"));
+    CloseFront();
+  }
+  EXPECT_FALSE(SharedManager::isSaveReloaded);
 }
 
 TEST_F(StatePopups, AMaintenanceCheckThatShowsNothingShowsNoPopup) {

@@ -256,17 +256,17 @@ TEST_F(CentralState, ScreenSizeComesFromTheAnchors) {
     object->GetTransform()->SetLocalPosition(local);
     return object->GetTransform();
   };
-  state->leftAnchor = anchor("Left", {-5, 0, 0});
+  state->LeftAnchor = anchor("Left", {-5, 0, 0});
   EXPECT_EQ(state->ScreenWidth(), 0) << "one anchor only";
-  state->rightAnchor = anchor("Right", {5, 0, 0});
-  state->topAnchor = anchor("Top", {0, 3, 0});
-  state->bottomAnchor = anchor("Bottom", {0, -3, 0});
-  host->Step(1);  // set-up
+  state->RightAnchor = anchor("Right", {5, 0, 0});
+  state->TopAnchor = anchor("Top", {0, 3, 0});
+  state->BottomAnchor = anchor("Bottom", {0, -3, 0});
+  state->setup();
 
   EXPECT_EQ(state->ScreenWidth(), 10);
   EXPECT_EQ(state->ScreenHeight(), 6);
   EXPECT_EQ(state->screenBounds, Engine::Rect(95, 47, 10, 6));
-  state->rightAnchor->SetLocalPosition({8, 0, 0});
+  state->RightAnchor->SetLocalPosition({8, 0, 0});
   EXPECT_EQ(state->ScreenWidth(), 10) << "computed once";
 }
 
@@ -421,7 +421,7 @@ TEST_F(CentralState, TheLoadingIndicatorLocksTheBackKeyOnlyOnAChange) {
 namespace {
 
 // The reload goes through the scene manager: the hub again, with a core
-// restart, after a job that waits for the save and the central state's set-up.
+// restart, running the central state's start-up routine while it loads.
 TEST_F(CentralState, ReloadingTheGameLoadsTheHubWithACoreRestartAfterTheSaveAndSetUp) {
   auto* scenes = Engine::GameObject::Create("VARNManagers")->AddComponent<Quenthal::VARNScenesManager>();
   Quenthal::VARNScenesManager::IsWhileChangingScene = false;
@@ -436,20 +436,17 @@ TEST_F(CentralState, ReloadingTheGameLoadsTheHubWithACoreRestartAfterTheSaveAndS
   ASSERT_TRUE(scenes->asynchronousJobWhileLoading);
   scenes->StopChangingScenes();
 
-  // The job alone: it ends once the save is ready and Start has run. The
-  // central state is made inactive, so its Start waits.
-  Engine::GameObject* object = Engine::GameObject::Create("SharedManager");
-  object->SetActive(false);
-  SharedManager* shared = object->AddComponent<SharedManager>();
+  // The job alone: the central state's start-up routine, which ends once the
+  // save is ready and set-up has run. Without a plug-in manager the state's
+  // own first frame starts nothing.
+  Create();
   Engine::RoutineHandle job = scenes->StartRoutine(scenes->asynchronousJobWhileLoading());
   host->Step(3);
   EXPECT_TRUE(job.IsRunning()) << "no save yet";
+  EXPECT_FALSE(SharedManager::IsSetupComplete);
   StartCore();
   host->Step(2);
-  EXPECT_TRUE(job.IsRunning()) << "not set up yet";
-  object->SetActive(true);
-  host->Step(2);
-  EXPECT_TRUE(shared->IsSetUp());
+  EXPECT_TRUE(SharedManager::IsSetupComplete);
   EXPECT_FALSE(job.IsRunning());
 }
 

@@ -52,6 +52,8 @@ class CloudSaveFake : public Orvandel::CoreService, public Orvandel::Data::Testi
   // Every container key Save was asked for, in order; the saves not answered.
   std::vector<std::string> saveRequests;
   std::deque<PendingSave> pending;
+  // Every container key InitializeDataContainer was asked for, in order.
+  std::vector<std::string> initializeRequests;
 
   // Answers the oldest save waiting, for its own container or, when given,
   // as if for another.
@@ -67,6 +69,7 @@ class CloudSaveFake : public Orvandel::CoreService, public Orvandel::Data::Testi
   bool IsContainerInitialized(const std::string& key) const override { return containerReady && key == cloudKey; }
   bool IsContainerAvailable(const std::string& key) const override { return containerReady && key == cloudKey; }
   bool IsDataFormatCorrect(const std::string&) const override { return formatCorrect; }
+  void InitializeDataContainer(const std::string& key, SuccessCallback) override { initializeRequests.push_back(key); }
   void Save(const std::string& key, KeyedCallback callback) override {
     saveRequests.push_back(key);
     pending.push_back({key, std::move(callback)});

@@ -179,7 +179,7 @@ class SceneChangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Engine::RunWideState::Reset();
-    SharedManager::OnSharedManagerLoaded = {};
+    SharedManager::OnSharedManagerLoaded.Clear();
     for (const char* name : {"Main_Scene", "FightScene", "Event", "CharacterCreationScene", "Winter"})
       Engine::SceneRegistry::Register(name, [this, scene = std::string(name)](Engine::Scene&) {
         rec->Note("built " + scene + " as " + VARNScenesManager::Instance()->currentSceneName);
@@ -301,13 +301,13 @@ TEST_F(SceneChangeTest, LeavingTheOfflineFightForTheHubReloadsTheGameInstead) {
   scenes->currentSceneName = "FightScene";
   SharedManager::IsOfflineGameMode = true;
   SharedManager::IsLaunchingOfflineGameMode = true;
-  SharedManager::OnSharedManagerLoaded = [] {};
+  SharedManager::OnSharedManagerLoaded += Engine::Delegate<void()>([] {});
   GameManager::CurrentGameType = GameType::WorldBoss;
   rec->onReload = [] { SharedManager::ReloadGame(); };
   Load("Main_Scene");
   EXPECT_FALSE(SharedManager::IsOfflineGameMode);
   EXPECT_FALSE(SharedManager::IsLaunchingOfflineGameMode);
-  EXPECT_FALSE(SharedManager::OnSharedManagerLoaded);
+  EXPECT_TRUE(SharedManager::OnSharedManagerLoaded.Empty()) << "the offline launch's handler is dropped";
   EXPECT_EQ(GameManager::CurrentGameType, GameType::ArenaBattle);
   // The caller's change ran no routine of its own: the one running is the
   // reload's, which restarts the core.

@@ -61,10 +61,10 @@ class OperationBehaviours : public ::testing::Test {
       object->GetTransform()->SetLocalPosition(at);
       return object->GetTransform();
     };
-    state->leftAnchor = anchor("Left", {-width / 2, 0, 0});
-    state->rightAnchor = anchor("Right", {width / 2, 0, 0});
-    state->bottomAnchor = anchor("Bottom", {0, -height / 2, 0});
-    state->topAnchor = anchor("Top", {0, height / 2, 0});
+    state->LeftAnchor = anchor("Left", {-width / 2, 0, 0});
+    state->RightAnchor = anchor("Right", {width / 2, 0, 0});
+    state->BottomAnchor = anchor("Bottom", {0, -height / 2, 0});
+    state->TopAnchor = anchor("Top", {0, height / 2, 0});
   }
 
   Engine::TestHost host{{.frameTime = 0.02f}};

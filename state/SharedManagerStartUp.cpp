@@ -1,0 +1,413 @@
+// The central state's start-up road: the first frame, the start-up routine,
+// the maintenance gate, the set-up in its fixed order, reload, the screen
+// measures and the small lookups. Pause, resume and the per-frame work are
+// in SharedManager.cpp, beside the day change they reach.
+//
+// [SECTION] first frame and the start-up routine
+// [SECTION] the maintenance gate and setup
+// [SECTION] reload and save slots
+// [SECTION] screen, random seed, lookups
+// [SECTION] later parts' least forms
+
+#include "state/SharedManager.h"
+
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/calculator/Items.h"
+#include "balance/loader/AllDataSets.h"
+#include "combat/records/StoryManager.h"
+#include "config/PM_RemoteParameters.h"
+#include "core/Core.h"
+#include "core/localization/ILocalizationService.h"
+#include "core/logging/Log.h"
+#include "core/utility/FontUtility.h"
+#include "data/IDataService.h"
+#include "engine/core/Application.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/random/Random.h"
+#include "engine/text/FormatError.h"
+#include "engine/text/StringFormat.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Material.h"
+#include "engine/ui/Screen.h"
+#include "sdk/manager/PluginManager.h"
+#include "state/ConsumableItemsManager.h"
+#include "state/ItemResourcesManager.h"
+#include "state/SharedManagerNeighbours.h"
+#include "state/SkinsManager.h"
+#include "state/TalismansManager.h"
+
+namespace Quenthal {
+namespace {
+
+using Remote = PMBindings::PM_RemoteParameters;
+using N = SharedManagerNeighbours;
+
+// Values of enums that live above the game state, as their slots take them.
+constexpr int32_t kTutorialEntryFinished = 8;  // EnumTutorialEntryStep::Finished
+constexpr int32_t kTopHudVisibleFull = 1;        // EnumTopHudState::VisibleFull
+// Our text meshes draw their glyph atlas with the sprite shader.
+constexpr const char* kTextShader = "Sprite";
+
+template <class Slot, class... Args>
+void CallIfPresent(const Slot& slot, Args&&... args) {
+  if (slot) slot(std::forward<Args>(args)...);
+}
+
+// The core's locale; the key itself without one.
+std::string Localized(std::string_view key) {
+  if (auto* locale = ::Orvandel::Core::Locale()) return locale->GetString(key);
+  return std::string(key);
+}
+
+std::string LocalizedFormat(std::string_view key, const std::string& argument) {
+  const std::string text = Localized(key);
+  try {
+    return ::Engine::Format(text, argument);
+  } catch (const ::Engine::FormatError& error) {
+    ::Orvandel::Log::Error("The text of " + std::string(key) + " does not format: " + error.what());
+    return text;
+  }
+}
+
+bool IsDefaultCloudContainer(const std::string& key) {
+  auto* data = ::Orvandel::Core::Data();
+  return data && key == data->DefaultCloudContainerKey();
+}
+
+// The container's events, each reacting once however often the routine runs.
+void OnContainerInitializationSucceeded(const std::string& key) {
+  if (!IsDefaultCloudContainer(key) || SharedManager::isSaveReloaded) return;
+  if (SharedManager* shared = SharedManager::Instance()) shared->PerformSetup();
+}
+
+void OnContainerFailed(const std::string& key) {
+  if (IsDefaultCloudContainer(key)) SharedManager::ShowNoInternetPopup();
+}
+
+// A restarted core brings a new data service: the handlers go on it once;
+// the old service's events ended with it.
+void SubscribeOnce(::Orvandel::Data::IDataService& data) {
+  data.ContainerInitializationSucceeded() -= &OnContainerInitializationSucceeded;
+  data.ContainerInitializationSucceeded() += &OnContainerInitializationSucceeded;
+  data.ContainerInitializationFailed() -= &OnContainerFailed;
+  data.ContainerInitializationFailed() += &OnContainerFailed;
+  data.DataFormatError() -= &OnContainerFailed;
+  data.DataFormatError() += &OnContainerFailed;
+}
+
+bool DataServiceRuns() {
+  auto* data = ::Orvandel::Core::Data();
+  return data && data->IsInitialized();
+}
+
+// Held by handle: the scene manager may run it on its own object, and the
+// central state may end first.
+::Engine::Routine StartUpRoutine(::Engine::Handle<SharedManager> self) {
+  // The core starts after the first scene has loaded.
+  while (!SharedManager::IsOfflineGameMode && !DataServiceRuns()) co_await ::Engine::NextFrame{};
+  if (auto* data = ::Orvandel::Core::Data(); data && data->IsInitialized()) {
+    const std::string cloud = data->DefaultCloudContainerKey();
+    if (!data->IsContainerAvailable(cloud)) data->InitializeDataContainer(cloud);
+    SubscribeOnce(*data);
+  }
+  if (SharedManager::IsSaveReady() && !SharedManager::isSaveReloaded && self) self->PerformSetup();
+  if (SharedManager::IsOfflineGameMode && !SharedManager::isSaveReloaded && self) self->PerformSetup();
+  // A state that ended meanwhile sets nothing up: the wait ends with it.
+  while (!SharedManager::isSaveReloaded && self) co_await ::Engine::NextFrame{};
+}
+
+::Engine::Routine NoStartUp() { co_return; }
+
+}  // namespace
+
+// ---------------------------------------------------------------- [SECTION] first frame and the start-up routine
+
+void SharedManager::Start() {
+  ::Engine::Application::SetTargetFrameRate(60);
+  isIphoneX = false;
+  if (!::PM::PluginManager::IsPluginManagerReady()) {
+    ::Orvandel::Log::Info("SharedManager - PM not ready setup on PluginManagerIsReadyEvent");
+    ::PM::PluginManager::PluginManagerIsReadyEvent() += ::Engine::Delegate<void()>::Bind(this, &SharedManager::OnPluginManagerReady);
+    return;
+  }
+  StartUpOnceReady();
+}
+
+void SharedManager::OnPluginManagerReady() {
+  ::PM::PluginManager::PluginManagerIsReadyEvent() -= ::Engine::Delegate<void()>::Bind(this, &SharedManager::OnPluginManagerReady);
+  StartUpOnceReady();
+}
+
+void SharedManager::StartUpOnceReady() {
+  isSaveReloaded = false;
+  StartRoutine(WaitForSaveAndSetup());
+  if (Remote::MENU_ADS_ENABLED()) ::PM::PluginManager::CacheAdWithVariant("MENU_AD");
+}
+
+::Engine::Routine SharedManager::WaitForSaveAndSetup() { return StartUpRoutine(::Engine::Handle<SharedManager>(this)); }
+
+void SharedManager::OnDestroy() {
+  ::PM::PluginManager::PluginManagerIsReadyEvent() -= ::Engine::Delegate<void()>::Bind(this, &SharedManager::OnPluginManagerReady);
+}
+
+// ---------------------------------------------------------------- [SECTION] the maintenance gate and setup
+
+void SharedManager::PerformSetup() {
+  const std::string maintenanceEnd = Remote::MAINTENANCE_TIME_UNTIL_UTC();
+  if (Remote::GET_REMOTE_PARAMETER_BOOL("_GAME_SERVER_MAINTENANCE_ON_GAME_START", false) && !maintenanceEnd.empty()) {
+    if (N::ShowInformationPopup) {
+      StateInformationPopup popup;
+      popup.title = Localized("ID_SERVER_MAINTENANCE_TITLE");
+      popup.body = LocalizedFormat("ID_SERVER_MAINTENANCE_UNTIL_UTC", maintenanceEnd);
+      popup.buttonText = Localized("ID_RETRY");
+      popup.wrapAllowed = true;
+      popup.forceOrder = true;
+      popup.onHidden = [self = ::Engine::Handle<SharedManager>(this)] {
+        if (self) self->PerformSetup();
+      };
+      N::ShowInformationPopup(popup);
+    }
+    return;
+  }
+  isSaveReloaded = true;
+  if (VARNSaveLoadManager::Instance().GetIntFromCore("currentTutorialQuickFightStep", 0) >= 1)
+    CallIfPresent(N::ManageLeagueByClient);
+  setup();
+}
+
+void SharedManager::setup() {
+  // 1. The data sets, the balance tables first.
+  PrepareAllDataSets();
+  // 2. The engine's settings, or what the previous run left behind.
+  if (isFirstSetup) {
+    ::Engine::Time::SetTimeScale(1);
+    if (auto* runtime = ::Engine::Runtime::Current()) ::Engine::Tweens::Install(*runtime);
+  } else {
+    CallIfPresent(N::FreePacksTryLoadLastUpdateTime);
+    CallIfPresent(N::TutorialSetEntryStep, kTutorialEntryFinished, false);
+    CallIfPresent(N::DisableMentor);
+    CallIfPresent(N::ResetHubHeroesPosition);
+    CallIfPresent(N::ForceUnlockBackKey);
+    CallIfPresent(N::EnableItemIconButtons);
+    CallIfPresent(N::TweenTopHUD, kTopHudVisibleFull);
+    CallIfPresent(N::BindingSetupCoreEvents);
+    CallIfPresent(N::BindingHandleIfNewTickets);
+    CallIfPresent(N::ClearPurchaseReadiness);
+    CallIfPresent(N::BindingSetupIaps);
+  }
+  // 3 to 9.
+  replaceFontMaterialShader();
+  setupItemsStats();
+  SetupSharedGameSave();
+  SelectedLevelMain = -1;
+  SelectedLevelExtra = -1;
+  SelectedLevelBossID = -1;
+  measureScreen();
+  SetupInventoryItems();
+  SetupArchEnemies();
+  setupClansViewPosition();
+  // 10.
+  CallIfPresent(N::TutorialSetup);
+  CallIfPresent(N::MissionsInit);
+  if (auto* consumables = ConsumableItemsManager::Instance()) consumables->Init();
+  if (auto* resources = ItemResourcesManager::Instance()) resources->Init();
+  CallIfPresent(N::FreePacksInitialSetup);
+  // 11, 12.
+  PrepareAllCharacters();
+  if (!isFirstSetup) {
+    CallIfPresent(N::RefreshTopHUDWithoutAnimation);
+    LoadCharactersToMemory();
+    ShowCharacters(true);
+    CallIfPresent(N::RestartReachabilityCheck);
+  }
+  // 13. Directly, without the story's change action.
+  StoryManager::lastPassedLevelMain =
+      VARNSaveLoadManager::Instance().GetIntFromCore(VARNConstants::Quenthal_Save_LastPassedLevel(), 0);
+  // 14, 15.
+  SetupSkillPoints();
+  CallIfPresent(N::ChestsInitialize);
+  if (auto* skins = SkinsManager::Instance()) skins->Init();
+  CallIfPresent(N::ShopInit);
+  CharactersManager::Init();
+  CallIfPresent(N::TrophyRoadInit);
+  CallIfPresent(N::LoadAvatarCollection);
+  if (N::BossRewards) BossRewardData = N::BossRewards();
+  CallIfPresent(N::LoadDirectDeals);
+  if (auto* talismans = TalismansManager::Instance()) talismans->LoadTalismans();
+  CallIfPresent(N::HolidaysInit);
+  CallIfPresent(N::LoadWheelOfFortune);
+  CallIfPresent(N::LoadFriendShop);
+  // 16 to 18.
+  SetupRandomSeed();
+  pvpLeagueDifficultyModifier = VARNSaveLoadManager::Instance().GetFloat("pvp_modificator_ZV2_UD", 0);
+  SetupSessionEvents();
+  // 19.
+  isWhileReload = false;
+  isFirstSetup = false;
+  isSetupAliases = false;
+  IsSetupComplete = true;
+  OnSetupComplete.Raise();
+  OnSharedManagerLoaded.Raise();
+}
+
+void SharedManager::replaceFontMaterialShader() {
+  auto give = [](const std::shared_ptr<::Engine::Font>& font) {
+    if (!font) return;
+    std::optional<::Engine::Material> material = ::Engine::Materials::Find(font->Material());
+    if (!material || material->shader == kTextShader) return;
+    material->shader = kTextShader;
+    ::Engine::Materials::Register(std::move(*material));
+  };
+  give(DefaultFont);
+  give(::Orvandel::Utility::FontUtility::DefaultFont());
+}
+
+// ---------------------------------------------------------------- [SECTION] reload and save slots
+
+void SharedManager::ReloadGame() {
+  ::Engine::Time::SetTimeScale(1);
+  CallIfPresent(N::ResetAllIconParents);
+  CallIfPresent(N::DisableAllIcons);
+  CallIfPresent(N::ResetTopHUDCurrencies);
+  CallIfPresent(N::DeactivateProgressMinis);
+  ::Engine::Tweens::KillAll(false);
+  CallIfPresent(N::HideClansViewIfOpen);
+  isSaveReloaded = false;
+  ForgetCachedAssetsManager();
+  ReloadingGame.Raise();
+  if (!N::ReloadIntoHub) {
+    ::Orvandel::Log::Error("SharedManager.ReloadGame: there is no scene manager to load the hub with");
+    return;
+  }
+  // The instance at the time the job runs: the one that survived the load.
+  N::ReloadIntoHub([]() -> ::Engine::Routine {
+    if (SharedManager* shared = Instance()) return shared->WaitForSaveAndSetup();
+    ::Orvandel::Log::Error("SharedManager.ReloadGame: there is no central state to set up after the reload");
+    return NoStartUp();
+  });
+}
+
+void SharedManager::LoadSaveWithNavigation(int32_t id, const std::string& sceneToNavigate,
+                                           std::function<void()> callback) {
+  VARNSaveLoadManager::Instance().SetIntFromCore("Quenthal_Save_LastPlayerSaveID", id);
+  if (!N::LoadSceneWithCurtains) {
+    ::Orvandel::Log::Error("SharedManager.LoadSaveWithNavigation: there is no scene manager to load " +
+                           sceneToNavigate + " with");
+    return;
+  }
+  N::LoadSceneWithCurtains(sceneToNavigate, std::move(callback), [self = ::Engine::Handle<SharedManager>(this)] {
+    CallIfPresent(N::LoadLevelXPFromSave);
+    if (!self) return;
+    self->GameLoaded = true;
+    self->ReportScoreToMultiplayer();
+  });
+}
+
+// ---------------------------------------------------------------- [SECTION] screen, random seed, lookups
+
+void SharedManager::measureScreen() {
+  if (!isFirstSetup) return;
+  auto *left = LeftAnchor.Get(), *right = RightAnchor.Get(), *top = TopAnchor.Get(), *bottom = BottomAnchor.Get();
+  if (!left || !right || !top || !bottom) return;
+  screnWidth = right->LocalPosition().x - left->LocalPosition().x;
+  screenHeight = top->LocalPosition().y - bottom->LocalPosition().y;
+  const float x = left->Position().x;
+  const float y = bottom->Position().y;
+  screenBounds = ::Engine::Rect(x, y, right->Position().x - x, top->Position().y - y);
+}
+
+float SharedManager::ScreenWidth() {
+  if (screnWidth == 0 && isFirstSetup)
+    if (auto *left = LeftAnchor.Get(), *right = RightAnchor.Get(); left && right)
+      screnWidth = right->LocalPosition().x - left->LocalPosition().x;
+  return screnWidth;
+}
+
+float SharedManager::ScreenHeight() {
+  if (screenHeight == 0 && isFirstSetup)
+    if (auto *bottom = BottomAnchor.Get(), *top = TopAnchor.Get(); bottom && top)
+      screenHeight = top->LocalPosition().y - bottom->LocalPosition().y;
+  return screenHeight;
+}
+
+void SharedManager::setupClansViewPosition() {
+  if (!isFirstSetup || !N::PlaceClansView) return;
+  if (auto* left = LeftAnchor.Get()) N::PlaceClansView(left->Position().x, left->Position().y);
+}
+
+float SharedManager::GetScreenScaler() {
+  const float aspect = static_cast<float>(::Engine::Screen::Width()) / static_cast<float>(::Engine::Screen::Height());
+  return aspect / 1.7777778f;
+}
+
+void SharedManager::SetupRandomSeed() {
+  using ::Engine::DateTime;
+  const int32_t seed = DateTime::Now().DayOfYear() + DateTime::Now().Day() + DateTime::Now().Hour() +
+                       DateTime::Now().Minute() + DateTime::Now().Second() + DateTime::Now().Millisecond();
+  ::Engine::Random::InitState(seed);
+}
+
+int32_t SharedManager::GetClassId(EnumClass characterClass) {
+  switch (characterClass) {
+    case EnumClass::WeaponShield: return 0;
+    case EnumClass::Spearman: return 5;
+    case EnumClass::Reaper: return 4;
+    case EnumClass::Assassin: return 3;
+    case EnumClass::Archer: return 1;
+    case EnumClass::Mage: return 2;
+    case EnumClass::Paladin: return 6;
+    case EnumClass::Shinobi: return 7;
+    default: return 0;
+  }
+}
+
+::Engine::Handle<CharacterBase> SharedManager::GetCharacterByClassType(int32_t classId) const {
+  if (N::MenuHeroClass)
+    for (int32_t slot = 0; slot < static_cast<int32_t>(PlayerUI.size()); ++slot)
+      if (const int32_t heroClass = N::MenuHeroClass(slot);
+          heroClass >= 0 && GetClassId(static_cast<EnumClass>(heroClass)) == classId)
+        return PlayerUI[static_cast<size_t>(slot)];
+  return PlayerUI[0];
+}
+
+bool SharedManager::IsWorldBossCharacter(EnumSkeleton skeleton) {
+  return skeleton == EnumSkeleton::RedDragon || skeleton == EnumSkeleton::GreenDragon ||
+         skeleton == EnumSkeleton::BlueDragon;
+}
+
+bool SharedManager::IsAssetBundleCharacters(EnumSkeleton skeleton) {
+  const int32_t value = static_cast<int32_t>(skeleton);
+  auto within = [value](int32_t first, int32_t last) { return value >= first && value <= last; };
+  return within(3, 11) || within(19, 21) || within(24, 26) || within(31, 39) || within(43, 48);
+}
+
+// ---------------------------------------------------------------- [SECTION] later parts' least forms
+
+// Debt: the inventory's own stat tables come with the item store; the balance's are rebuilt.
+void SharedManager::setupItemsStats() {
+  if (auto* items = GMCalculator::Items::Instance()) items->PrepareStatsTables();
+}
+// Debt: the item inventory store fills this.
+void SharedManager::SetupInventoryItems() {}
+// Debt: the arch enemies come with the arena progress.
+void SharedManager::SetupArchEnemies() {}
+// Debt: the hero records' defaults come with the hero save records.
+void SharedManager::PrepareAllCharacters() {}
+// Debt: the menu heroes are rebuilt from the save with the hero save records.
+void SharedManager::LoadCharactersToMemory() {}
+// Debt: the game-host connection events come with the cloud save aliases.
+void SharedManager::SetupSessionEvents() {}
+// Debt: the server time comes with the realms and score reports.
+void SharedManager::handleGetServerTime() {}
+// Debt: the notifications and social links come with their own part.
+void SharedManager::HandleNotificationsOnPause(bool) {}
+// Debt: the local notifications come with the daily engagement.
+void SharedManager::ScheduleLocalNotifications(bool) {}
+// Debt: the clan loading indicator comes with the messages and overlays.
+void SharedManager::UpdateClanLoading() {}
+// Debt: score reports come with the realms and score reports.
+void SharedManager::ReportScoreToMultiplayer() {}
+}  // namespace Quenthal
