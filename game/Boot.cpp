@@ -47,7 +47,7 @@ void LogGameStateSetUp() {
   Orvandel::Log::Info(fmt::format("Quenthal: game state set up; wallet {} gold, {} diamonds, {} rubies, {} ingots, {} "
                                   "skip tokens",
                                   Engine::FloatToText(shared->Gold()), shared->Diamonds(), shared->Rubies(),
-                                  shared->ingots, Engine::FloatToText(shared->SkipTokens)));
+                                  shared->ingots(), Engine::FloatToText(shared->SkipTokens())));
   const auto* balance = GMCalculator::DataHandler::Instance();
   Orvandel::Log::Info(fmt::format("Quenthal: balance data revision {} from the {} copy",
                                   Engine::FloatToText(balance->jsonRevisionNumber),

@@ -446,6 +446,17 @@ class SharedManager : public ::Engine::Behaviour,
   // Both ends included.
   static float RandomFloat(float min, float max);
 
+  // --- the fight flow's entry operations ---
+  // An arena fight on a tenth story level (10, 20, ...).
+  bool CheckBossArena() const;
+  // Starts an offline fight against a generated opponent: the game runs in
+  // offline game mode from here.
+  static void LaunchOfflineMode(bool fromMainMenu, bool isTraining, int32_t forcedHeroType);
+  // The slow motion of a hit (0.6 s) or, with onDie, of a death (0.75 s);
+  // none in the single-player survival tower.
+  static void SlowMotionEffect(bool onDie);
+  static void HandleUseUserDataBot(int32_t skeleton);
+
   // --- screen: the UI's size in world units between the screen anchors ---
   // Set by the scene's builder.
   ::Engine::Handle<::Engine::Transform> LeftAnchor, RightAnchor, TopAnchor, BottomAnchor;

@@ -124,6 +124,13 @@ SetupJournalFake::SetupJournalFake(CallJournal& journal) : journal_(journal) {
     Note("AdvanceAchievement(" + std::to_string(achievement) + ", " + std::to_string(value) + ")");
   });
   plain(N::ClearSkillReminderShown, "ClearSkillReminderShown");
+
+  Fill(N::StartOfflineFight, [this](bool fromMainMenu, bool isTraining, int32_t forcedHeroType) {
+    Note("StartOfflineFight(" + Text(fromMainMenu) + ", " + Text(isTraining) + ", " + std::to_string(forcedHeroType) +
+         ")");
+  });
+  Fill(N::PlaySlowMotion, [this](float seconds) { Note("PlaySlowMotion(" + std::to_string(seconds) + ")"); });
+  Fill(N::UseUserDataBot, [this](int32_t skeleton) { Note("UseUserDataBot(" + std::to_string(skeleton) + ")"); });
 }
 
 }  // namespace Quenthal::Testing
