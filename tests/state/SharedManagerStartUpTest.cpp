@@ -263,7 +263,8 @@ TEST_F(StartUpRoad, OneSetUpCallsItsStepsInOrderWithItsOwnStepsDoneBeforeTheNext
 
   const std::vector<std::string> expected = {
       "ManageLeagueByClient", "PlaceClansView(-10, 0)", "TutorialSetup", "MissionsInit", "FreePacksInitialSetup",
-      "ChestsInitialize", "ShopInit", "TrophyRoadInit", "LoadAvatarCollection", "BossRewards", "LoadDirectDeals",
+      // The skill points' write (step 14) lets the top bar's reminder show again.
+      "ClearSkillReminderShown", "ChestsInitialize", "ShopInit", "TrophyRoadInit", "LoadAvatarCollection", "BossRewards", "LoadDirectDeals",
       "HolidaysInit", "LoadWheelOfFortune", "LoadFriendShop", "OnSetupComplete", "OnSharedManagerLoaded"};
   EXPECT_EQ(journal.Calls(), expected);
 
