@@ -15,6 +15,16 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
 #include "screens/shop/IAPManager.h"
+#include "screens/chests/ChestManager.h"
+#include "screens/chests/FreePacksManager.h"
+#include "screens/engagement/MissionsManager.h"
+#include "screens/engagement/WheelOfFortuneManager.h"
+#include "screens/events/HolidaysManager.h"
+#include "screens/heroes/AvatarManager.h"
+#include "screens/league/TrophyRoadManager.h"
+#include "screens/shop/DirectDealsManager.h"
+#include "screens/shop/FriendShopManager.h"
+#include "screens/shop/ShopManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -42,11 +52,23 @@ void RegisterGameContent() {
     if (!managers->GetComponent<Players_Evaluation::PlayersEvaluationManager>())
       managers->AddComponent<Players_Evaluation::PlayersEvaluationManager>();
     // The central state after the binding, which starts the plug-in manager
-    // it waits for; it lives for the whole run and sets itself up.
+    // it waits for; it lives for the whole run and sets itself up, with the
+    // managers its set-up prepares beside it (in its order), so that they
+    // are there at the first set-up and still there after a reload.
     if (!SharedManager::Instance()) {
       Engine::GameObject* shared = Engine::GameObject::Create(kSharedManager);
       Engine::GameObject::DontDestroyOnLoad(shared);
       shared->AddComponent<SharedManager>();
+      shared->AddComponent<MissionsManager>();
+      shared->AddComponent<FreePacksManager>();
+      shared->AddComponent<ChestManager>();
+      shared->AddComponent<ShopManager>();
+      shared->AddComponent<TrophyRoadManager>();
+      shared->AddComponent<AvatarManager>();
+      shared->AddComponent<DirectDealsManager>();
+      shared->AddComponent<HolidaysManager>();
+      shared->AddComponent<WheelOfFortuneManager>();
+      shared->AddComponent<FriendShopManager>();
     }
     AnchorSharedManager();
   });

@@ -12,13 +12,6 @@ namespace Quenthal {
 
 namespace {
 
-void ShowMaintenancePopup(const std::string& maintenanceEnd) {
-  if (auto* popups = VARNPopupManager::Instance())
-    popups->ShowInformationPopup(VARNPopupManager::Localized("ID_SERVER_MAINTENANCE_TITLE"),
-                                 VARNPopupManager::LocalizedFormat("ID_SERVER_MAINTENANCE_UNTIL_UTC", maintenanceEnd),
-                                 VARNPopupManager::Localized("ID_RETRY"));
-}
-
 void ShowNoInternetPopup() {
   auto* popups = VARNPopupManager::Instance();
   if (!popups) return;
@@ -35,9 +28,13 @@ void ShowInformationPopup(const StateInformationPopup& request) {
   if (!popups) return;
   VARNPopupManager::Action onHidden;
   if (request.onHidden) onHidden = VARNPopupManager::Action(request.onHidden);
-  popups->ShowInformationPopup(request.title, request.body, request.buttonText, {}, {}, std::move(onHidden),
+  popups->ShowInformationPopup(VARNPopupManager::Localized(request.titleKey),
+                               VARNPopupManager::LocalizedFormat(request.bodyKey, request.bodyArgument),
+                               VARNPopupManager::Localized(request.buttonKey), {}, {}, std::move(onHidden),
                                request.wrapAllowed, request.forceOrder);
 }
+
+static_assert(static_cast<int32_t>(EnumPopup::ItemDetails) == SharedManagerNeighbours::ItemDetailsPopup);
 
 int32_t CurrentPopupType() {
   auto* popups = VARNPopupManager::Instance();
@@ -49,8 +46,6 @@ int32_t CurrentPopupType() {
 
 void RegisterStatePopups() {
   // For the whole run: the popups are looked up at each call.
-  static NeighbourEntry<void(const std::string&)> maintenance{SharedManagerNeighbours::ShowMaintenancePopup,
-                                                              &ShowMaintenancePopup};
   static NeighbourEntry<void()> noInternet{SharedManagerNeighbours::ShowNoInternetPopup, &ShowNoInternetPopup};
   static NeighbourEntry<void(const StateInformationPopup&)> information{SharedManagerNeighbours::ShowInformationPopup,
                                                                         &ShowInformationPopup};

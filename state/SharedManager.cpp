@@ -134,9 +134,6 @@ SharedManager::~SharedManager() { CurrentSource<ICentralState>::Clear(*this); }
 
 namespace {
 using N = SharedManagerNeighbours;
-// Values of enums that live above the game state, as their slots answer them.
-constexpr int32_t kTutorialNewItemUnlocked = 1;  // EnumTutorialNewItem::Unlocked
-constexpr int32_t kItemDetailsPopup = 6;         // EnumPopup::ItemDetails
 }  // namespace
 
 void SharedManager::OnApplicationPause(bool paused) {
@@ -144,8 +141,8 @@ void SharedManager::OnApplicationPause(bool paused) {
   if (paused) {
     leftApp = true;
     const bool newItemTutorialRunning =
-        N::TutorialNewItemStep && N::TutorialNewItemStep() == kTutorialNewItemUnlocked;
-    const bool itemDetailsOnTop = N::CurrentPopupType && N::CurrentPopupType() == kItemDetailsPopup;
+        N::TutorialNewItemStep && N::TutorialNewItemStep() == N::TutorialNewItemUnlocked;
+    const bool itemDetailsOnTop = N::CurrentPopupType && N::CurrentPopupType() == N::ItemDetailsPopup;
     if (N::TutorialNewItemStep && !newItemTutorialRunning && !itemDetailsOnTop) {
       VARNSaveLoadManager::Instance().Save();
       ::Engine::PlayerPrefs::Save();
@@ -163,6 +160,8 @@ void SharedManager::OnApplicationPause(bool paused) {
     if (N::RefreshMyClan) N::RefreshMyClan();
   }
   HandleNotificationsOnPause(paused);
+  // Debt: the return from an opened community page and the stop of its
+  // opening routine come with the social links.
   if (!paused) handleGetServerTime();
 }
 
@@ -244,9 +243,18 @@ bool SharedManager::CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool /*ski
   if (RequestManager::isPlayerBanned) return false;
   const std::string maintenanceEnd = PMBindings::PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC();
   if (maintenanceEnd.empty()) return true;
-  if (showPopupOnFalse && SharedManagerNeighbours::ShowMaintenancePopup)
-    SharedManagerNeighbours::ShowMaintenancePopup(maintenanceEnd);
+  if (showPopupOnFalse && SharedManagerNeighbours::ShowInformationPopup)
+    SharedManagerNeighbours::ShowInformationPopup(MaintenancePopup(maintenanceEnd));
   return false;
+}
+
+StateInformationPopup SharedManager::MaintenancePopup(const std::string& maintenanceEnd) {
+  StateInformationPopup popup;
+  popup.titleKey = "ID_SERVER_MAINTENANCE_TITLE";
+  popup.bodyKey = "ID_SERVER_MAINTENANCE_UNTIL_UTC";
+  popup.bodyArgument = maintenanceEnd;
+  popup.buttonKey = "ID_RETRY";
+  return popup;
 }
 
 std::vector<int32_t> SharedManager::specialOffertChestSave() {

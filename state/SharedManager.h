@@ -56,6 +56,7 @@ namespace Quenthal {
 class CharacterBase;
 class JsonEntity_Item;
 class ProfileDetailsController;
+struct StateInformationPopup;
 
 class SharedManager : public ::Engine::Behaviour,
                       public ::Engine::SceneSingleton<SharedManager>,
@@ -329,6 +330,8 @@ class SharedManager : public ::Engine::Behaviour,
   // Debt: the required-version check comes with the app flow's version
   // reader, so skipVersionChecking changes nothing yet.
   static bool CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool skipVersionChecking);
+  // The popup that tells of a maintenance window ending at that time.
+  static StateInformationPopup MaintenancePopup(const std::string& maintenanceEnd);
 
   // The bought chests still to open, oldest first, saved as comma-separated
   // chest numbers under "specialOffertChestSave". Purchases append; the
@@ -538,7 +541,7 @@ class SharedManager : public ::Engine::Behaviour,
                                            aliasesEventsSetUp_, newDayFlag_, videoProvider,
                                            BossRewardData, lastMessage, isFirstSetup, isSaveReloaded,
                                            isWhileReload, IsSetupComplete, isSetupAliases, leftApp,
-                                           pvpLeagueDifficultyModifier, lastRealmId, OnSetupComplete,
+                                           pvpLeagueDifficultyModifier, lastRealmId, OnSetupComplete, heartsRefresh,
                                            OnSharedManagerLoaded, ReloadingGame};
   int32_t trophiesRequests_ = 0;
   bool isGamePlayState_ = false;

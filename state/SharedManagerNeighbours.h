@@ -23,12 +23,14 @@
 
 namespace Quenthal {
 
-// An information popup as the state asks for it: texts localized, the
+// An information popup as the state asks for it: the texts' keys (the
+// popup's owner localizes them; the body's "{0}" takes bodyArgument), the
 // popup's flags, and what runs once it has closed.
 struct StateInformationPopup {
-  std::string title;
-  std::string body;
-  std::string buttonText;
+  std::string titleKey;
+  std::string bodyKey;
+  std::string bodyArgument;
+  std::string buttonKey;
   bool wrapAllowed = true;
   bool forceOrder = false;
   std::function<void()> onHidden;
@@ -73,6 +75,15 @@ class NeighbourEntry {
 };
 
 struct SharedManagerNeighbours {
+  // The values of the neighbours' enumerations that the state passes or
+  // compares; each neighbour checks them against its enumeration where it
+  // fills its slot.
+  static constexpr int32_t TutorialEntryFinished = 8;    // EnumTutorialEntryStep::Finished
+  static constexpr int32_t TutorialNewItemUnlocked = 1;  // EnumTutorialNewItem::Unlocked
+  static constexpr int32_t TopHudShowFull = 1;           // EnumTopHudTweenMode::ShowFull
+  static constexpr int32_t ItemDetailsPopup = 6;         // EnumPopup::ItemDetails
+  static constexpr int32_t CollectGoldAchievement = 12;  // EnumAchievement::CollectGold
+
   // The scene manager: loads the hub again with a restart of the module
   // core, running the job before the hub's scene loads.
   static inline NeighbourSlot<void(std::function<::Engine::Routine()> job)> ReloadIntoHub;
@@ -94,13 +105,9 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void(const std::string& type, const std::string& name, int64_t amount,
                                    const std::string& source)>
       ReportReward;
-  // The game's popups: the announced maintenance window (its end as the
-  // remote text gives it), and the unreachable internet with the offer of
-  // the offline training.
-  static inline NeighbourSlot<void(const std::string& maintenanceEnd)> ShowMaintenancePopup;
+  // The game's popups: the unreachable internet with the offer of the
+  // offline training, and an information popup.
   static inline NeighbourSlot<void()> ShowNoInternetPopup;
-  // An information popup with texts already localized; onHidden runs when
-  // it has closed.
   static inline NeighbourSlot<void(const StateInformationPopup& request)> ShowInformationPopup;
   // The kind (EnumPopup) of the popup on top; the slot answers -1 when none
   // shows.

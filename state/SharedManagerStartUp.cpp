@@ -18,7 +18,6 @@
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
-#include "core/localization/ILocalizationService.h"
 #include "core/logging/Log.h"
 #include "core/utility/FontUtility.h"
 #include "data/IDataService.h"
@@ -26,8 +25,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
-#include "engine/text/FormatError.h"
-#include "engine/text/StringFormat.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Material.h"
@@ -46,30 +43,12 @@ using Remote = PMBindings::PM_RemoteParameters;
 using N = SharedManagerNeighbours;
 
 // Values of enums that live above the game state, as their slots take them.
-constexpr int32_t kTutorialEntryFinished = 8;  // EnumTutorialEntryStep::Finished
-constexpr int32_t kTopHudVisibleFull = 1;        // EnumTopHudState::VisibleFull
 // Our text meshes draw their glyph atlas with the sprite shader.
 constexpr const char* kTextShader = "Sprite";
 
 template <class Slot, class... Args>
 void CallIfPresent(const Slot& slot, Args&&... args) {
   if (slot) slot(std::forward<Args>(args)...);
-}
-
-// The core's locale; the key itself without one.
-std::string Localized(std::string_view key) {
-  if (auto* locale = ::Orvandel::Core::Locale()) return locale->GetString(key);
-  return std::string(key);
-}
-
-std::string LocalizedFormat(std::string_view key, const std::string& argument) {
-  const std::string text = Localized(key);
-  try {
-    return ::Engine::Format(text, argument);
-  } catch (const ::Engine::FormatError& error) {
-    ::Orvandel::Log::Error("The text of " + std::string(key) + " does not format: " + error.what());
-    return text;
-  }
 }
 
 bool IsDefaultCloudContainer(const std::string& key) {
@@ -159,11 +138,7 @@ void SharedManager::PerformSetup() {
   const std::string maintenanceEnd = Remote::MAINTENANCE_TIME_UNTIL_UTC();
   if (Remote::GET_REMOTE_PARAMETER_BOOL("_GAME_SERVER_MAINTENANCE_ON_GAME_START", false) && !maintenanceEnd.empty()) {
     if (N::ShowInformationPopup) {
-      StateInformationPopup popup;
-      popup.title = Localized("ID_SERVER_MAINTENANCE_TITLE");
-      popup.body = LocalizedFormat("ID_SERVER_MAINTENANCE_UNTIL_UTC", maintenanceEnd);
-      popup.buttonText = Localized("ID_RETRY");
-      popup.wrapAllowed = true;
+      StateInformationPopup popup = MaintenancePopup(maintenanceEnd);
       popup.forceOrder = true;
       popup.onHidden = [self = ::Engine::Handle<SharedManager>(this)] {
         if (self) self->PerformSetup();
@@ -187,12 +162,12 @@ void SharedManager::setup() {
     if (auto* runtime = ::Engine::Runtime::Current()) ::Engine::Tweens::Install(*runtime);
   } else {
     CallIfPresent(N::FreePacksTryLoadLastUpdateTime);
-    CallIfPresent(N::TutorialSetEntryStep, kTutorialEntryFinished, false);
+    CallIfPresent(N::TutorialSetEntryStep, N::TutorialEntryFinished, false);
     CallIfPresent(N::DisableMentor);
     CallIfPresent(N::ResetHubHeroesPosition);
     CallIfPresent(N::ForceUnlockBackKey);
     CallIfPresent(N::EnableItemIconButtons);
-    CallIfPresent(N::TweenTopHUD, kTopHudVisibleFull);
+    CallIfPresent(N::TweenTopHUD, N::TopHudShowFull);
     CallIfPresent(N::BindingSetupCoreEvents);
     CallIfPresent(N::BindingHandleIfNewTickets);
     CallIfPresent(N::ClearPurchaseReadiness);

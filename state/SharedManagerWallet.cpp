@@ -22,9 +22,6 @@ namespace Tuning = PMBindings::Tuning;
 
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
-// The missions' achievement that counts the gold collected (EnumAchievement).
-constexpr int32_t kCollectGoldAchievement = 12;
-
 // A gain over the current balance is reported as a reward from its source,
 // with no rarity and not bought.
 void ReportGain(const char* currency, double before, double after, const std::string& source) {
@@ -35,7 +32,7 @@ void ReportGain(const char* currency, double before, double after, const std::st
 
 void CountCollectedGold(double before, double after) {
   if (!(after > before) || !SharedManagerNeighbours::AdvanceAchievement) return;
-  SharedManagerNeighbours::AdvanceAchievement(kCollectGoldAchievement, ::Engine::Mathf::ToInt(after - before));
+  SharedManagerNeighbours::AdvanceAchievement(SharedManagerNeighbours::CollectGoldAchievement, ::Engine::Mathf::ToInt(after - before));
 }
 
 template <class T>

@@ -297,7 +297,8 @@ int32_t SkillsManager::FreeSkillPoints() {
   return VARNSaveLoadManager::Instance().GetIntFromCore("Quenthal_Save_SkillPoints", 0);
 }
 
-// Debt: the top bar's skill-point reminder hears of the change once it exists.
+// The top bar's reminder is let show again by the game state's own write
+// (SharedManager::SetskillPoints); spending and refunds here leave it.
 void SkillsManager::SetFreeSkillPoints(int32_t points) {
   VARNSaveLoadManager::Instance().SetIntFromCore("Quenthal_Save_SkillPoints", points);
   if (auto* skills = Instance()) skills->allSkillPointsFromLevels = -1;

@@ -19,12 +19,12 @@ class StoryManager {
   // The largest of the story reset values, the last passed main level and
   // the minimum reward level, kept here by whoever loads the progress.
   static inline int32_t LastPassedLevelMain_ForRewards = 0;
-  // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{lastPassedLevelMain, LastPassedLevelMain_ForRewards};
-
   // Raised with the new level by every write through SetLastPassedLevelMain.
   // A handler is removed by its owner when it ends.
   static inline ::Engine::Event<int32_t> LastPassedLevelMainChanged;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{lastPassedLevelMain, LastPassedLevelMain_ForRewards,
+                                           LastPassedLevelMainChanged};
 
   static int32_t LastPassedLevelMain() { return lastPassedLevelMain; }
   static void SetLastPassedLevelMain(int32_t level);

@@ -25,17 +25,7 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
-#include "screens/chests/ChestManager.h"
-#include "screens/chests/FreePacksManager.h"
 #include "screens/clans/ClanManager.h"
-#include "screens/engagement/MissionsManager.h"
-#include "screens/engagement/WheelOfFortuneManager.h"
-#include "screens/events/HolidaysManager.h"
-#include "screens/heroes/AvatarManager.h"
-#include "screens/league/TrophyRoadManager.h"
-#include "screens/shop/DirectDealsManager.h"
-#include "screens/shop/FriendShopManager.h"
-#include "screens/shop/ShopManager.h"
 #include "app/widgets/icons/ItemIconManager.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuTweens.h"
@@ -119,17 +109,6 @@ void BuildHub() {
   AddHubTouchFeedback(*root);
   auto* clans = managers->AddComponent<ClanManager>();
   clans->socialContainer = UIChild("Social", root, {-kUIHalfWidth + 80, 0, -1});
-  // What the central state's set-up prepares in the hub, in its order.
-  managers->AddComponent<MissionsManager>();
-  managers->AddComponent<FreePacksManager>();
-  managers->AddComponent<ChestManager>();
-  managers->AddComponent<ShopManager>();
-  managers->AddComponent<TrophyRoadManager>();
-  managers->AddComponent<AvatarManager>();
-  managers->AddComponent<DirectDealsManager>();
-  managers->AddComponent<HolidaysManager>();
-  managers->AddComponent<WheelOfFortuneManager>();
-  managers->AddComponent<FriendShopManager>();
 
   // The idle dimmer, hidden until the player has left the screen untouched
   // for the remote time; its controller stays active while it hides.

@@ -28,6 +28,7 @@ class MissionsManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
  private:
   std::map<EnumAchievement, int32_t> progress_;
   NeighbourEntry<void()> initEntry_{SharedManagerNeighbours::MissionsInit, [this] { Init(); }};
+  static_assert(static_cast<int32_t>(EnumAchievement::CollectGold) == SharedManagerNeighbours::CollectGoldAchievement);
   NeighbourEntry<void(int32_t, int32_t)> advanceEntry_{
       SharedManagerNeighbours::AdvanceAchievement, [this](int32_t achievement, int32_t value) {
         IncreaseProgressBy(static_cast<EnumAchievement>(achievement), value);

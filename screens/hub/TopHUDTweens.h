@@ -42,6 +42,7 @@ class TopHUDTweens : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   virtual void SetCurreciesZOrderOnTop() {}
 
  private:
+  static_assert(static_cast<int32_t>(EnumTopHudTweenMode::ShowFull) == SharedManagerNeighbours::TopHudShowFull);
   NeighbourEntry<void(int32_t)> tweenEntry_{SharedManagerNeighbours::TweenTopHUD, [this](int32_t mode) {
     TweenHUD(static_cast<EnumTopHudTweenMode>(mode));
   }};

@@ -115,6 +115,8 @@ class TutorialManager : public ::Engine::Behaviour,
   NeighbourEntry<int32_t()> stepEntry_{SharedManagerNeighbours::TutorialFightAndInventoryStep, [this] {
     return static_cast<int32_t>(currentTutorialFightAndInventoryStep);
   }};
+  static_assert(static_cast<int32_t>(EnumTutorialEntryStep::Finished) == SharedManagerNeighbours::TutorialEntryFinished);
+  static_assert(static_cast<int32_t>(EnumTutorialNewItem::Unlocked) == SharedManagerNeighbours::TutorialNewItemUnlocked);
   NeighbourEntry<void(int32_t, bool)> entryStepEntry_{
       SharedManagerNeighbours::TutorialSetEntryStep,
       [this](int32_t step, bool save) { SetTutorialEntryStep(static_cast<EnumTutorialEntryStep>(step), save); }};

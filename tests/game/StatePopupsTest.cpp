@@ -83,11 +83,11 @@ TEST_F(StatePopups, AnInformationPopupKeepsItsTextsAndOrderAndTellsWhenItHasClos
     SCOPED_TRACE(forced ? "forced order" : "queue order");
     int hidden = 0;
     SharedManagerNeighbours::ShowInformationPopup(
-        Quenthal::StateInformationPopup{"Title", "The body", "Retry", true, forced, [&] { ++hidden; }});
+        Quenthal::StateInformationPopup{"Title", "The body {0}", "10:00", "Retry", true, forced, [&] { ++hidden; }});
     Settle();
     ASSERT_NE(Front(), nullptr);
-    EXPECT_EQ(FrontTitle(), "Title") << "texts come localized already";
-    EXPECT_EQ(FrontBody(), "The body");
+    EXPECT_EQ(FrontTitle(), "Title") << "a key without a text shows as itself";
+    EXPECT_EQ(FrontBody(), "The body 10:00");
     EXPECT_EQ(SharedManagerNeighbours::CurrentPopupType(), static_cast<int32_t>(Quenthal::EnumPopup::Information));
     depth[forced] = Front()->GetTransform()->LocalPosition().z;
     EXPECT_EQ(hidden, 0);

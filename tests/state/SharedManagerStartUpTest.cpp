@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -183,6 +184,15 @@ TEST_F(StartUpRoad, OfflineTheSetUpRunsAtOnceAndAPauseSavesNothing) {
   host->Step(1);
   EXPECT_FALSE(SharedManager::leftApp);
   EXPECT_EQ(journal.Count("TutorialNewItemStep"), 0u) << "nothing is asked offline";
+
+  // With a cloud container that online would be saved at a pause.
+  Engine::Runtime::Require().SetPaused(false);
+  host->Step(1);
+  StartCore();
+  ASSERT_TRUE(data);
+  Engine::Runtime::Require().SetPaused(true);
+  host->Step(1);
+  EXPECT_TRUE(data->saveRequests.empty());
 }
 
 // The fault the road mends: the three container handlers go once on each
@@ -238,6 +248,7 @@ TEST_F(StartUpRoad, OneSetUpCallsItsStepsInOrderWithItsOwnStepsDoneBeforeTheNext
     size_t seeds = 0;
     float pvpModifier = 0;
     bool complete = false;
+    size_t dataSetsFetched = 0;
   };
   std::map<std::string, Seen, std::less<>> seen;
   bool completeAtEvent = false;
@@ -257,7 +268,12 @@ TEST_F(StartUpRoad, OneSetUpCallsItsStepsInOrderWithItsOwnStepsDoneBeforeTheNext
                                Quenthal::StoryManager::lastPassedLevelMain,
                                random->Seeds().size(),
                                SharedManager::pvpLeagueDifficultyModifier,
-                               SharedManager::IsSetupComplete};
+                               SharedManager::IsSetupComplete,
+                               static_cast<size_t>(std::count_if(pm.fetched.begin(), pm.fetched.end(),
+                                                                 [](const std::string& key) {
+                                                                   return key.size() > 5 &&
+                                                                          key.compare(key.size() - 5, 5, "_DATA") == 0;
+                                                                 }))};
   };
   host->Step(1);
 
@@ -267,6 +283,21 @@ TEST_F(StartUpRoad, OneSetUpCallsItsStepsInOrderWithItsOwnStepsDoneBeforeTheNext
       "ClearSkillReminderShown", "ChestsInitialize", "ShopInit", "TrophyRoadInit", "LoadAvatarCollection", "BossRewards", "LoadDirectDeals",
       "HolidaysInit", "LoadWheelOfFortune", "LoadFriendShop", "OnSetupComplete", "OnSharedManagerLoaded"};
   EXPECT_EQ(journal.Calls(), expected);
+
+  // Step 1: the thirteen data sets, in their order, after the league
+  // hand-over and before the first step that reaches a neighbour.
+  const std::vector<std::string> dataSets = {
+      "GMCALCULATOR_DATA", "SHOP_DATA",        "SPECIAL_EVENTS_DATA", "CHARACTERS_DATA",     "TROPHY_ROAD_DATA",
+      "INCENTIVE_REWARDS_DATA", "MISSIONS_DATA", "WORLD_BOSS_DATA",   "VIP_DATA",            "CHESTS_DATA",
+      "ENCHANTMENTS_DATA", "SURVIVAL_TOWER_DATA", "COLOSSEUM_DATA"};
+  std::vector<std::string> fetchedDataSets;
+  for (const std::string& key : pm.fetched)
+    if (std::find(dataSets.begin(), dataSets.end(), key) != dataSets.end() &&
+        std::find(fetchedDataSets.begin(), fetchedDataSets.end(), key) == fetchedDataSets.end())
+      fetchedDataSets.push_back(key);
+  EXPECT_EQ(fetchedDataSets, dataSets);
+  EXPECT_EQ(seen["ManageLeagueByClient"].dataSetsFetched, 0u);
+  EXPECT_EQ(seen["PlaceClansView"].dataSetsFetched, dataSets.size());
 
   // Steps 3 to 9 before the tutorial's set-up: the wallet, the chosen level
   // and the screen.
@@ -370,8 +401,10 @@ TEST_F(StartUpRoad, AnAnnouncedMaintenanceHoldsTheSetUpAndRetriesWhenItsPopupHid
   Create();
   host->Step(3);
   ASSERT_TRUE(fake.informationPopup);
-  EXPECT_EQ(fake.informationPopup->title, "ID_SERVER_MAINTENANCE_TITLE");
-  EXPECT_EQ(fake.informationPopup->buttonText, "ID_RETRY");
+  EXPECT_EQ(fake.informationPopup->titleKey, "ID_SERVER_MAINTENANCE_TITLE");
+  EXPECT_EQ(fake.informationPopup->bodyKey, "ID_SERVER_MAINTENANCE_UNTIL_UTC");
+  EXPECT_EQ(fake.informationPopup->bodyArgument, "10:00");
+  EXPECT_EQ(fake.informationPopup->buttonKey, "ID_RETRY");
   EXPECT_TRUE(fake.informationPopup->wrapAllowed);
   EXPECT_TRUE(fake.informationPopup->forceOrder);
   EXPECT_FALSE(SharedManager::isSaveReloaded);
@@ -396,27 +429,6 @@ TEST_F(StartUpRoad, AMaintenanceSwitchWithoutATimeSetsUpAsUsual) {
   EXPECT_TRUE(SharedManager::IsSetupComplete);
 }
 
-// The body is the localized text with the time in its placeholder.
-TEST(StartUpMaintenance, ThePopupsTextsComeFromTheCoresLocale) {
-  Engine::RunWideState::Reset();
-  Quenthal::Testing::ShippedCoreHost core;
-  ASSERT_TRUE(core.Started());
-  Quenthal::Testing::RemoteParametersFake pm;
-  pm.remote["_GAME_SERVER_MAINTENANCE_ON_GAME_START"] = "true";
-  pm.remote["_GAME_MAINTENANCE_TIME_UNTIL_UTC"] = "10:00";
-  CallJournal journal;
-  SetupJournalFake fake{journal};
-  SharedManager* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-  shared->PerformSetup();
-  auto* locale = Orvandel::Core::Locale();
-  ASSERT_TRUE(locale && fake.informationPopup);
-  EXPECT_EQ(fake.informationPopup->title, locale->GetString("ID_SERVER_MAINTENANCE_TITLE"));
-  EXPECT_EQ(fake.informationPopup->body, Engine::Format(locale->GetString("ID_SERVER_MAINTENANCE_UNTIL_UTC"), "10:00"));
-  EXPECT_NE(fake.informationPopup->body.find("10:00"), std::string::npos);
-  EXPECT_EQ(fake.informationPopup->buttonText, locale->GetString("ID_RETRY"));
-  EXPECT_FALSE(SharedManager::isSaveReloaded);
-  Engine::RunWideState::Reset();
-}
 
 // ---------------------------------------------------------------- pause and resume
 

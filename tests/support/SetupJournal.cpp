@@ -51,11 +51,10 @@ SetupJournalFake::SetupJournalFake(CallJournal& journal) : journal_(journal) {
                                const std::string& source) {
     Note("ReportReward(" + type + ", " + name + ", " + std::to_string(amount) + ", " + source + ")");
   });
-  Fill(N::ShowMaintenancePopup, [this](const std::string& end) { Note("ShowMaintenancePopup(" + end + ")"); });
   plain(N::ShowNoInternetPopup, "ShowNoInternetPopup");
   Fill(N::ShowInformationPopup, [this](const StateInformationPopup& popup) {
     informationPopup = popup;
-    Note("ShowInformationPopup(" + popup.title + ")");
+    Note("ShowInformationPopup(" + popup.titleKey + ")");
   });
   Fill(N::CurrentPopupType, [this] {
     Note("CurrentPopupType");
