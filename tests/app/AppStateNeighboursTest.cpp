@@ -12,6 +12,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIItem.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/SlotOwners.h"
 
 namespace {
 
@@ -29,12 +30,7 @@ class AppStateNeighbours : public ::testing::Test {
 };
 
 TEST_F(AppStateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem) {
-  struct Case {
-    const char* name;
-    std::function<Engine::GameObject*()> make;
-    std::vector<std::function<bool()>> filled;
-  };
-  const Case cases[] = {
+  const std::vector<Testing::SlotOwnerCase> cases = {
       {"back key", [] { return Create<VARNBackButtonManager>()->GetGameObject(); },
        {[] { return bool(N::ForceUnlockBackKey); }}},
       {"item icons", [] { return Create<ItemIconManager>()->GetGameObject(); },
@@ -42,15 +38,7 @@ TEST_F(AppStateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem)
       {"scene manager", [] { return Create<VARNScenesManager>()->GetGameObject(); },
        {[] { return bool(N::LoadSceneWithCurtains); }}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (const auto& filled : c.filled) EXPECT_FALSE(filled()) << "filled before the manager exists";
-    Engine::GameObject* object = c.make();
-    for (const auto& filled : c.filled) EXPECT_TRUE(filled());
-    Engine::Object::Destroy(object);
-    host.Step();
-    for (const auto& filled : c.filled) EXPECT_FALSE(filled()) << "still filled by a destroyed manager";
-  }
+  Testing::ExpectSlotsFollowTheirOwners(cases, host);
 }
 
 TEST_F(AppStateNeighbours, TheForcedUnlockClearsTheCounterOfTheCurrentBackKeyOnly) {

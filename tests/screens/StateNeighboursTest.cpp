@@ -33,6 +33,7 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/SlotOwners.h"
 
 namespace {
 
@@ -57,12 +58,7 @@ Engine::GameObject* Make() {
 // Each screen manager answers the central state's slots while it lives, and
 // a destroyed one leaves them empty, so the state skips the step.
 TEST_F(StateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem) {
-  struct Case {
-    const char* name;
-    std::function<Engine::GameObject*()> make;
-    std::vector<std::function<bool()>> filled;
-  };
-  const Case cases[] = {
+  const std::vector<Testing::SlotOwnerCase> cases = {
       {"tutorial",
        Make<TutorialManager>,
        {[] { return bool(N::TutorialSetEntryStep); }, [] { return bool(N::TutorialSetup); },
@@ -95,15 +91,7 @@ TEST_F(StateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem) {
       {"wheel", Make<WheelOfFortuneManager>, {[] { return bool(N::LoadWheelOfFortune); }}},
       {"friend shop", Make<FriendShopManager>, {[] { return bool(N::LoadFriendShop); }}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (const auto& filled : c.filled) EXPECT_FALSE(filled()) << "filled before the manager exists";
-    Engine::GameObject* object = c.make();
-    for (const auto& filled : c.filled) EXPECT_TRUE(filled());
-    Engine::Object::Destroy(object);
-    host.Step();
-    for (const auto& filled : c.filled) EXPECT_FALSE(filled()) << "still filled by a destroyed manager";
-  }
+  Testing::ExpectSlotsFollowTheirOwners(cases, host);
 }
 
 TEST_F(StateNeighbours, TheTutorialSetsItsEntryStepAndAnswersItsNewItemStep) {
