@@ -32,8 +32,7 @@ void ItemResourcesManager::AddItemResource(ItemResourceType type, int64_t quanti
   const int64_t after = quantity > 0 && before > kMost - quantity ? kMost : std::max<int64_t>(0, before + quantity);
   amounts_[type] = after;
   if (after > before)
-    if (SharedManagerNeighbours::ReportReward)
-      SharedManagerNeighbours::ReportReward("resources", std::string(EnumName(type)), after - before, source);
+    SharedManagerNeighbours::ReportReward.IfPresent("resources", std::string(EnumName(type)), after - before, source);
   VARNSaveLoadManager::Instance().Save();
 }
 

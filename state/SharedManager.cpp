@@ -69,7 +69,7 @@ SharedManager::SharedManager() {
 }
 
 void SharedManager::WatchVideo(::Engine::Delegate<void(bool)> callback, const std::string& videoVariant) {
-  if (SharedManagerNeighbours::PauseMusic) SharedManagerNeighbours::PauseMusic();
+  SharedManagerNeighbours::PauseMusic.IfPresent();
   PluginManagerBinding::VideoCallback = std::move(callback);
   PM::CoreModule::IVideo* video = Orvandel::RewardedVideoOf(Orvandel::Core::Plugins());
   if (!video) {
@@ -101,7 +101,7 @@ void SharedManager::GetMyTrophies(::Engine::Delegate<void()> callback) {
 }
 
 void SharedManager::ShowCharacters(bool enable) {
-  if (SharedManagerNeighbours::ShowHubHeroes) SharedManagerNeighbours::ShowHubHeroes(enable);
+  SharedManagerNeighbours::ShowHubHeroes.IfPresent(enable);
 }
 
 void SharedManager::OnDayChange(bool /*fromMenu*/) {
@@ -156,8 +156,8 @@ void SharedManager::OnApplicationPause(bool paused) {
       return;
     }
     if (PMBindings::PM_RemoteParameters::USE_DAY_CHANGE_FROM_SERVER() && OPLUX::MultiplayerState::isInitialized)
-      if (N::RequestNewDayFlag) N::RequestNewDayFlag();
-    if (N::RefreshMyClan) N::RefreshMyClan();
+      N::RequestNewDayFlag.IfPresent();
+    N::RefreshMyClan.IfPresent();
   }
   HandleNotificationsOnPause(paused);
   // Debt: the return from an opened community page and the stop of its
@@ -180,7 +180,7 @@ void SharedManager::OnDayEnded() { OnDayChange(false); }
 
 void SharedManager::Update() {
   if (MyKeyboard && (MyKeyboard->Done() || MyKeyboard->WasCanceled()) && !MyKeyboard->Active()) {
-    if (N::HideKeyboard) N::HideKeyboard();
+    N::HideKeyboard.IfPresent();
     MyKeyboard.reset();
   }
   UpdateClanLoading();
@@ -236,7 +236,7 @@ int32_t SharedManager::GetCurrentTutorialLevel(bool endGame) {
 int32_t SharedManager::skillPoints() { return SkillsManager::FreeSkillPoints(); }
 void SharedManager::SetskillPoints(int32_t points) {
   SkillsManager::SetFreeSkillPoints(points);
-  if (SharedManagerNeighbours::ClearSkillReminderShown) SharedManagerNeighbours::ClearSkillReminderShown();
+  SharedManagerNeighbours::ClearSkillReminderShown.IfPresent();
 }
 
 bool SharedManager::CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool /*skipVersionChecking*/) {
@@ -300,7 +300,7 @@ void SharedManager::RemoveLastSpecialOfferChest() {
 }
 
 void SharedManager::ShowNoInternetPopup() {
-  if (SharedManagerNeighbours::ShowNoInternetPopup) SharedManagerNeighbours::ShowNoInternetPopup();
+  SharedManagerNeighbours::ShowNoInternetPopup.IfPresent();
 }
 
 float SharedManager::Clan_IncreaseGoldGained() const { return Save().GetFloatFromCore("clan_IncreaseGoldGained", 1.0f); }
@@ -328,8 +328,8 @@ int32_t SharedManager::GoldInTutorialChests() const {
 void SharedManager::ToggleLoadingIndicator(bool shown, bool) {
   if (shown == loadingIndicatorShown_) return;
   loadingIndicatorShown_ = shown;
-  if (SharedManagerNeighbours::ShowLoadingIndicator) SharedManagerNeighbours::ShowLoadingIndicator(shown);
-  if (SharedManagerNeighbours::LockBackKey) SharedManagerNeighbours::LockBackKey(shown);
+  SharedManagerNeighbours::ShowLoadingIndicator.IfPresent(shown);
+  SharedManagerNeighbours::LockBackKey.IfPresent(shown);
 }
 
 // ---------------------------------------------------------------- input, random

@@ -16,19 +16,18 @@ void SharedManager::LaunchOfflineMode(bool fromMainMenu, bool isTraining, int32_
   IsOfflineGameMode = true;
   IsLaunchingOfflineGameMode = true;
   IsTraining = isTraining;
-  if (SharedManagerNeighbours::StartOfflineFight)
-    SharedManagerNeighbours::StartOfflineFight(fromMainMenu, isTraining, forcedHeroType);
+  SharedManagerNeighbours::StartOfflineFight.IfPresent(fromMainMenu, isTraining, forcedHeroType);
 }
 
 void SharedManager::SlowMotionEffect(bool onDie) {
   if (CurrentFight::CurrentGameMode == GameMode::SinglePlayer &&
       CurrentFight::CurrentGameType == GameType::SurvivalTower)
     return;
-  if (SharedManagerNeighbours::PlaySlowMotion) SharedManagerNeighbours::PlaySlowMotion(onDie ? 0.75f : 0.6f);
+  SharedManagerNeighbours::PlaySlowMotion.IfPresent(onDie ? 0.75f : 0.6f);
 }
 
 void SharedManager::HandleUseUserDataBot(int32_t skeleton) {
-  if (SharedManagerNeighbours::UseUserDataBot) SharedManagerNeighbours::UseUserDataBot(skeleton);
+  SharedManagerNeighbours::UseUserDataBot.IfPresent(skeleton);
 }
 
 }  // namespace Quenthal

@@ -47,6 +47,11 @@ class NeighbourSlot {
   decltype(auto) operator()(Args&&... args) const {
     return call_(std::forward<Args>(args)...);
   }
+  // Calls the neighbour when it is there; an absent one is skipped.
+  template <class... Args>
+  void IfPresent(Args&&... args) const {
+    if (call_) call_(std::forward<Args>(args)...);
+  }
 
  private:
   friend class NeighbourEntry<Signature>;

@@ -15,6 +15,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Items.h"
 #include "balance/loader/AllDataSets.h"
+#include "balance/utils/Converters.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
@@ -42,14 +43,8 @@ namespace {
 using Remote = PMBindings::PM_RemoteParameters;
 using N = SharedManagerNeighbours;
 
-// Values of enums that live above the game state, as their slots take them.
 // Our text meshes draw their glyph atlas with the sprite shader.
 constexpr const char* kTextShader = "Sprite";
-
-template <class Slot, class... Args>
-void CallIfPresent(const Slot& slot, Args&&... args) {
-  if (slot) slot(std::forward<Args>(args)...);
-}
 
 bool IsDefaultCloudContainer(const std::string& key) {
   auto* data = ::Orvandel::Core::Data();
@@ -87,10 +82,11 @@ bool DataServiceRuns() {
 ::Engine::Routine StartUpRoutine(::Engine::Handle<SharedManager> self) {
   // The core starts after the first scene has loaded.
   while (!SharedManager::IsOfflineGameMode && !DataServiceRuns()) co_await ::Engine::NextFrame{};
-  if (auto* data = ::Orvandel::Core::Data(); data && data->IsInitialized()) {
-    const std::string cloud = data->DefaultCloudContainerKey();
-    if (!data->IsContainerAvailable(cloud)) data->InitializeDataContainer(cloud);
-    SubscribeOnce(*data);
+  if (DataServiceRuns()) {
+    auto& data = *::Orvandel::Core::Data();
+    const std::string cloud = data.DefaultCloudContainerKey();
+    if (!data.IsContainerAvailable(cloud)) data.InitializeDataContainer(cloud);
+    SubscribeOnce(data);
   }
   if (SharedManager::IsSaveReady() && !SharedManager::isSaveReloaded && self) self->PerformSetup();
   if (SharedManager::IsOfflineGameMode && !SharedManager::isSaveReloaded && self) self->PerformSetup();
@@ -149,7 +145,7 @@ void SharedManager::PerformSetup() {
   }
   isSaveReloaded = true;
   if (VARNSaveLoadManager::Instance().GetIntFromCore("currentTutorialQuickFightStep", 0) >= 1)
-    CallIfPresent(N::ManageLeagueByClient);
+    N::ManageLeagueByClient.IfPresent();
   setup();
 }
 
@@ -161,17 +157,17 @@ void SharedManager::setup() {
     ::Engine::Time::SetTimeScale(1);
     if (auto* runtime = ::Engine::Runtime::Current()) ::Engine::Tweens::Install(*runtime);
   } else {
-    CallIfPresent(N::FreePacksTryLoadLastUpdateTime);
-    CallIfPresent(N::TutorialSetEntryStep, N::TutorialEntryFinished, false);
-    CallIfPresent(N::DisableMentor);
-    CallIfPresent(N::ResetHubHeroesPosition);
-    CallIfPresent(N::ForceUnlockBackKey);
-    CallIfPresent(N::EnableItemIconButtons);
-    CallIfPresent(N::TweenTopHUD, N::TopHudShowFull);
-    CallIfPresent(N::BindingSetupCoreEvents);
-    CallIfPresent(N::BindingHandleIfNewTickets);
-    CallIfPresent(N::ClearPurchaseReadiness);
-    CallIfPresent(N::BindingSetupIaps);
+    N::FreePacksTryLoadLastUpdateTime.IfPresent();
+    N::TutorialSetEntryStep.IfPresent(N::TutorialEntryFinished, false);
+    N::DisableMentor.IfPresent();
+    N::ResetHubHeroesPosition.IfPresent();
+    N::ForceUnlockBackKey.IfPresent();
+    N::EnableItemIconButtons.IfPresent();
+    N::TweenTopHUD.IfPresent(N::TopHudShowFull);
+    N::BindingSetupCoreEvents.IfPresent();
+    N::BindingHandleIfNewTickets.IfPresent();
+    N::ClearPurchaseReadiness.IfPresent();
+    N::BindingSetupIaps.IfPresent();
   }
   // 3 to 9.
   replaceFontMaterialShader();
@@ -185,36 +181,36 @@ void SharedManager::setup() {
   SetupArchEnemies();
   setupClansViewPosition();
   // 10.
-  CallIfPresent(N::TutorialSetup);
-  CallIfPresent(N::MissionsInit);
+  N::TutorialSetup.IfPresent();
+  N::MissionsInit.IfPresent();
   if (auto* consumables = ConsumableItemsManager::Instance()) consumables->Init();
   if (auto* resources = ItemResourcesManager::Instance()) resources->Init();
-  CallIfPresent(N::FreePacksInitialSetup);
+  N::FreePacksInitialSetup.IfPresent();
   // 11, 12.
   PrepareAllCharacters();
   if (!isFirstSetup) {
-    CallIfPresent(N::RefreshTopHUDWithoutAnimation);
+    N::RefreshTopHUDWithoutAnimation.IfPresent();
     LoadCharactersToMemory();
     ShowCharacters(true);
-    CallIfPresent(N::RestartReachabilityCheck);
+    N::RestartReachabilityCheck.IfPresent();
   }
   // 13. Directly, without the story's change action.
   StoryManager::lastPassedLevelMain =
       VARNSaveLoadManager::Instance().GetIntFromCore(VARNConstants::Quenthal_Save_LastPassedLevel(), 0);
   // 14, 15.
   SetupSkillPoints();
-  CallIfPresent(N::ChestsInitialize);
+  N::ChestsInitialize.IfPresent();
   if (auto* skins = SkinsManager::Instance()) skins->Init();
-  CallIfPresent(N::ShopInit);
+  N::ShopInit.IfPresent();
   CharactersManager::Init();
-  CallIfPresent(N::TrophyRoadInit);
-  CallIfPresent(N::LoadAvatarCollection);
+  N::TrophyRoadInit.IfPresent();
+  N::LoadAvatarCollection.IfPresent();
   if (N::BossRewards) BossRewardData = N::BossRewards();
-  CallIfPresent(N::LoadDirectDeals);
+  N::LoadDirectDeals.IfPresent();
   if (auto* talismans = TalismansManager::Instance()) talismans->LoadTalismans();
-  CallIfPresent(N::HolidaysInit);
-  CallIfPresent(N::LoadWheelOfFortune);
-  CallIfPresent(N::LoadFriendShop);
+  N::HolidaysInit.IfPresent();
+  N::LoadWheelOfFortune.IfPresent();
+  N::LoadFriendShop.IfPresent();
   // 16 to 18.
   SetupRandomSeed();
   pvpLeagueDifficultyModifier = VARNSaveLoadManager::Instance().GetFloat("pvp_modificator_ZV2_UD", 0);
@@ -244,12 +240,12 @@ void SharedManager::replaceFontMaterialShader() {
 
 void SharedManager::ReloadGame() {
   ::Engine::Time::SetTimeScale(1);
-  CallIfPresent(N::ResetAllIconParents);
-  CallIfPresent(N::DisableAllIcons);
-  CallIfPresent(N::ResetTopHUDCurrencies);
-  CallIfPresent(N::DeactivateProgressMinis);
+  N::ResetAllIconParents.IfPresent();
+  N::DisableAllIcons.IfPresent();
+  N::ResetTopHUDCurrencies.IfPresent();
+  N::DeactivateProgressMinis.IfPresent();
   ::Engine::Tweens::KillAll(false);
-  CallIfPresent(N::HideClansViewIfOpen);
+  N::HideClansViewIfOpen.IfPresent();
   isSaveReloaded = false;
   ForgetCachedAssetsManager();
   ReloadingGame.Raise();
@@ -274,7 +270,7 @@ void SharedManager::LoadSaveWithNavigation(int32_t id, const std::string& sceneT
     return;
   }
   N::LoadSceneWithCurtains(sceneToNavigate, std::move(callback), [self = ::Engine::Handle<SharedManager>(this)] {
-    CallIfPresent(N::LoadLevelXPFromSave);
+    N::LoadLevelXPFromSave.IfPresent();
     if (!self) return;
     self->GameLoaded = true;
     self->ReportScoreToMultiplayer();
@@ -294,17 +290,14 @@ void SharedManager::measureScreen() {
   screenBounds = ::Engine::Rect(x, y, right->Position().x - x, top->Position().y - y);
 }
 
+// A read of 0 measures again (which only the first set-up's time allows).
 float SharedManager::ScreenWidth() {
-  if (screnWidth == 0 && isFirstSetup)
-    if (auto *left = LeftAnchor.Get(), *right = RightAnchor.Get(); left && right)
-      screnWidth = right->LocalPosition().x - left->LocalPosition().x;
+  if (screnWidth == 0) measureScreen();
   return screnWidth;
 }
 
 float SharedManager::ScreenHeight() {
-  if (screenHeight == 0 && isFirstSetup)
-    if (auto *bottom = BottomAnchor.Get(), *top = TopAnchor.Get(); bottom && top)
-      screenHeight = top->LocalPosition().y - bottom->LocalPosition().y;
+  if (screenHeight == 0) measureScreen();
   return screenHeight;
 }
 
@@ -325,19 +318,7 @@ void SharedManager::SetupRandomSeed() {
   ::Engine::Random::InitState(seed);
 }
 
-int32_t SharedManager::GetClassId(EnumClass characterClass) {
-  switch (characterClass) {
-    case EnumClass::WeaponShield: return 0;
-    case EnumClass::Spearman: return 5;
-    case EnumClass::Reaper: return 4;
-    case EnumClass::Assassin: return 3;
-    case EnumClass::Archer: return 1;
-    case EnumClass::Mage: return 2;
-    case EnumClass::Paladin: return 6;
-    case EnumClass::Shinobi: return 7;
-    default: return 0;
-  }
-}
+int32_t SharedManager::GetClassId(EnumClass characterClass) { return Converters::GetIdInJSONByClass(characterClass); }
 
 ::Engine::Handle<CharacterBase> SharedManager::GetCharacterByClassType(int32_t classId) const {
   if (N::MenuHeroClass)

@@ -27,12 +27,28 @@ VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 void ReportGain(const char* currency, double before, double after, const std::string& source) {
   if (!(after > before)) return;
   const int64_t amount = ::Engine::Mathf::ToLong(after - before);
-  if (SharedManagerNeighbours::ReportReward) SharedManagerNeighbours::ReportReward(currency, currency, amount, source);
+  SharedManagerNeighbours::ReportReward.IfPresent(currency, currency, amount, source);
 }
 
 void CountCollectedGold(double before, double after) {
   if (!(after > before) || !SharedManagerNeighbours::AdvanceAchievement) return;
   SharedManagerNeighbours::AdvanceAchievement(SharedManagerNeighbours::CollectGoldAchievement, ::Engine::Mathf::ToInt(after - before));
+}
+
+// A balance written to its cloud key with the accessor of its type; the
+// container is saved at once, so a grant is kept even when the game is
+// closed before the next save.
+void Store(const char* key, float value) {
+  Save().SetFloatFromCore(key, value);
+  Save().Save();
+}
+void Store(const char* key, int32_t value) {
+  Save().SetIntFromCore(key, value);
+  Save().Save();
+}
+void Store(const char* key, int64_t value) {
+  Save().SetLongFromCore(key, value);
+  Save().Save();
 }
 
 template <class T>
@@ -79,16 +95,12 @@ void SharedManager::SetSkipTokens(float skipTokens) {
 
 // ---------------------------------------------------------------- changes
 
-// Each change saves the container too, so a grant is kept even when the game
-// is closed before the next save.
 void SharedManager::SetGold(float gold, const std::string& source, bool save) {
   const float before = Gold();
   ReportGain("Gold", before, gold, source);
   CountCollectedGold(before, gold);
   SetGold(gold);
-  if (!save) return;
-  Save().SetFloatFromCore(GoldSaveKey, Gold());
-  Save().Save();
+  if (save) Store(GoldSaveKey, Gold());
 }
 
 void SharedManager::SetDiamonds(int64_t diamonds, const std::string& source, bool save) {
@@ -99,49 +111,37 @@ void SharedManager::SetDiamonds(int64_t diamonds, const std::string& source, boo
       std::clamp<int64_t>(diamonds, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
   ReportGain("gems", before, held, source);
   SetDiamonds(held);
-  if (!save) return;
-  Save().SetIntFromCore(DiamondsSaveKey, Diamonds());
-  Save().Save();
+  if (save) Store(DiamondsSaveKey, Diamonds());
 }
 
 void SharedManager::SetRubies(int32_t rubies, const std::string& source, bool save) {
   ReportGain("Rubies", Rubies(), rubies, source);
   SetRubies(rubies);
-  if (!save) return;
-  Save().SetIntFromCore(RubiesSaveKey, Rubies());
-  Save().Save();
+  if (save) Store(RubiesSaveKey, Rubies());
 }
 
 void SharedManager::SetIngots(int64_t ingots, const std::string& source, bool save) {
   ReportGain("ingots", static_cast<double>(this->ingots()), static_cast<double>(ingots), source);
   Setingots(ingots);
-  if (!save) return;
-  Save().SetLongFromCore(IngotsSaveKey, this->ingots());
-  Save().Save();
+  if (save) Store(IngotsSaveKey, this->ingots());
 }
 
 void SharedManager::SetSkipTokens(float skipTokens, const std::string& source, bool save) {
   ReportGain("SkipTokens", SkipTokens(), skipTokens, source);
   SetSkipTokens(skipTokens);
-  if (!save) return;
-  Save().SetFloatFromCore(SkipTokensSaveKey, SkipTokens());
-  Save().Save();
+  if (save) Store(SkipTokensSaveKey, SkipTokens());
 }
 
 void SharedManager::setGoldWithoutUIUpdate(float gold, const std::string& source, bool save) {
   ReportGain("Gold", gold_, gold, source);
   gold_ = gold;
-  if (!save) return;
-  Save().SetFloatFromCore(GoldSaveKey, Gold());
-  Save().Save();
+  if (save) Store(GoldSaveKey, Gold());
 }
 
 void SharedManager::setDiamondsWithoutUIUpdate(int32_t diamonds, const std::string& source, bool save) {
   ReportGain("gems", diamonds_, diamonds, source);
   diamonds_ = diamonds;
-  if (!save) return;
-  Save().SetIntFromCore(DiamondsSaveKey, Diamonds());
-  Save().Save();
+  if (save) Store(DiamondsSaveKey, Diamonds());
 }
 
 // ---------------------------------------------------------------- loading
