@@ -20,6 +20,14 @@ void ItemResourcesManager::Awake() { ClaimInstance(); }
 // Debt: the amounts' save keys come with the crafting resources; the amounts stay in memory.
 void ItemResourcesManager::Init() { initialized_ = true; }
 
+int32_t ItemResourcesManager::todayDroppedResourceQuantityFromArena() {
+  return VARNSaveLoadManager::Instance().GetIntFromCore("todayDroppedResourceQuantityFromArena", 0);
+}
+
+void ItemResourcesManager::SettodayDroppedResourceQuantityFromArena(int32_t quantity) {
+  VARNSaveLoadManager::Instance().SetIntFromCore("todayDroppedResourceQuantityFromArena", quantity);
+}
+
 int64_t ItemResourcesManager::GetItemResource(ItemResourceType type) const {
   const auto it = amounts_.find(type);
   return it == amounts_.end() ? 0 : it->second;

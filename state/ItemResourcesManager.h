@@ -26,6 +26,9 @@ class ItemResourcesManager : public Engine::Behaviour,
   // Adds the quantity (never below 0 in all), reports a gain from the
   // source and saves.
   void AddItemResource(ItemResourceType type, int64_t quantity, const std::string& source);
+  // Resources dropped by arena wins since the last day change (saved).
+  static int32_t todayDroppedResourceQuantityFromArena();
+  static void SettodayDroppedResourceQuantityFromArena(int32_t quantity);
   // Reads the amounts from the save; the set-up calls it.
   void Init();
   bool IsInitialized() const { return initialized_; }

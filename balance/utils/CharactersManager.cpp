@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/Converters.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
@@ -20,6 +21,28 @@ constexpr size_t kBasicCount = 5;
 int32_t CharactersManager::firstCharacterID() { return VARNSaveLoadManager::Instance().GetIntFromCore("firstCharacterID", 0); }
 int32_t CharactersManager::secondCharacterID() { return VARNSaveLoadManager::Instance().GetIntFromCore("secondCharacterID", 1); }
 int32_t CharactersManager::thirdCharacterID() { return VARNSaveLoadManager::Instance().GetIntFromCore("thirdCharacterID", 2); }
+
+// Debt: the swap between slots and the hub's change flags come with the roster itself.
+void CharactersManager::ChangeFirstCharacter(EnumClass characterClass) {
+  VARNSaveLoadManager::Instance().SetIntFromCore("firstCharacterID", Converters::GetIdInJSONByClass(characterClass));
+}
+void CharactersManager::ChangeSecondCharacter(EnumClass characterClass) {
+  VARNSaveLoadManager::Instance().SetIntFromCore("secondCharacterID", Converters::GetIdInJSONByClass(characterClass));
+}
+void CharactersManager::ChangeThirdCharacter(EnumClass characterClass) {
+  VARNSaveLoadManager::Instance().SetIntFromCore("thirdCharacterID", Converters::GetIdInJSONByClass(characterClass));
+}
+
+bool CharactersManager::CheckIfClassIsUnlocked(EnumClass characterClass) { return GetCharacterState(characterClass) > 0; }
+
+void CharactersManager::SetCharacterAsInParty(EnumClass characterClass) {
+  if (characterClass >= EnumClass::WeaponShield && characterClass <= EnumClass::Shinobi) characterStates[characterClass] = 2;
+}
+
+// Debt: the report, the avatar and the records' save come with the roster itself.
+void CharactersManager::SetCharacterAsUnlocked(EnumClass characterClass, bool, int32_t, bool, const std::string&) {
+  if (characterClass >= EnumClass::WeaponShield && characterClass <= EnumClass::Shinobi) characterStates[characterClass] = 1;
+}
 
 int32_t CharactersManager::GetCharacterState(EnumClass characterClass) {
   if (characterClass < EnumClass::WeaponShield || characterClass > EnumClass::Shinobi) return 0;

@@ -20,6 +20,11 @@ class CharactersManager {
   static int32_t firstCharacterID();
   static int32_t secondCharacterID();
   static int32_t thirdCharacterID();
+  // Put the hero into that party slot; a hero already in another slot swaps
+  // with the slot's previous one.
+  static void ChangeFirstCharacter(EnumClass characterClass);
+  static void ChangeSecondCharacter(EnumClass characterClass);
+  static void ChangeThirdCharacter(EnumClass characterClass);
 
   // The hero records changed: the next save writes them. Cleared by whoever
   // writes them (SharedManager::characterSaveDirty is this flag).
@@ -36,6 +41,13 @@ class CharactersManager {
 
   // 0 for a value outside WeaponShield to Shinobi.
   static int32_t GetCharacterState(EnumClass characterClass);
+  // Unlocked or in the party.
+  static bool CheckIfClassIsUnlocked(EnumClass characterClass);
+  // In the party (state 2); not saved, the caller saves.
+  static void SetCharacterAsInParty(EnumClass characterClass);
+  // State 1, from any state; source names the unlock for analytics.
+  static void SetCharacterAsUnlocked(EnumClass characterClass, bool unlockThroughStoryMode, int32_t passedLevel,
+                                     bool paid, const std::string& source);
   // The classes not locked, in the order WeaponShield, Archer, Mage,
   // Assassin, Spearman, then (unless only the basic ones) Reaper, Paladin,
   // Shinobi.

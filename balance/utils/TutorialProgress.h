@@ -1,16 +1,35 @@
 #pragma once
-// Whether the tutorial's fight-and-inventory track is over, for the rules
-// and reports below the tutorial (chest currencies, fight analytics). The
-// tutorial is the current source (config/CurrentSource.h) while it lives;
-// with no tutorial there is none to play, so the track reads as finished
-// (as it always does in offline game mode, which the source answers for).
-// Main thread.
+// The tutorial's tracks as the rules, records and game state below the
+// tutorial read and move them (chest currencies, fight analytics, item
+// stats, the hero roster, the inventory). The tutorial is the current source
+// (config/CurrentSource.h) while it lives; with no tutorial there is none to
+// play, so every track reads as finished and a move is dropped (as in
+// offline game mode, which the source answers for). Main thread.
+
+#include <cstdint>
 
 namespace Quenthal {
+
+enum class EnumTutorialNewCharacters : int32_t {
+  FirstCharacterChose = 0,
+  FirstCharacterChoseCompleted,
+  SecondCharacterChose,
+  SecondCharacterChoseCompleted,
+  ThirdCharacterChose,
+  ThirdCharacterChoseCompleted,
+  Finished
+};
+
+enum class EnumTutorialNewItem : int32_t { Locked = 0, Unlocked, Finished };
 
 class ITutorialProgress {
  public:
   virtual bool IsFightAndInventoryFinished() const = 0;
+  virtual bool IsEntryFinished() const = 0;
+  virtual EnumTutorialNewCharacters NewCharactersStep() const = 0;
+  virtual void SetNewCharactersStep(EnumTutorialNewCharacters step) = 0;
+  virtual EnumTutorialNewItem NewItemStep() const = 0;
+  virtual void SetNewItemStep(EnumTutorialNewItem step) = 0;
 
  protected:
   ~ITutorialProgress() = default;
@@ -19,6 +38,14 @@ class ITutorialProgress {
 namespace TutorialProgress {
 
 bool IsFightAndInventoryFinished();
+// The first fight's track stands at its end.
+bool IsEntryFinished();
+// The hero-choice track.
+EnumTutorialNewCharacters NewCharactersStep();
+void SetNewCharactersStep(EnumTutorialNewCharacters step);
+// The first-new-item track.
+EnumTutorialNewItem NewItemStep();
+void SetNewItemStep(EnumTutorialNewItem step);
 
 }  // namespace TutorialProgress
 

@@ -21,18 +21,6 @@
 
 namespace Quenthal {
 
-enum class EnumTutorialNewCharacters : int32_t {
-  FirstCharacterChose = 0,
-  FirstCharacterChoseCompleted,
-  SecondCharacterChose,
-  SecondCharacterChoseCompleted,
-  ThirdCharacterChose,
-  ThirdCharacterChoseCompleted,
-  Finished
-};
-
-enum class EnumTutorialNewItem : int32_t { Locked = 0, Unlocked, Finished };
-
 enum class EnumTutorialFightAndInventoryStep : int32_t {
   FirstFight = 0,
   SecondFight,
@@ -108,6 +96,11 @@ class TutorialManager : public ::Engine::Behaviour,
 
  private:
   bool IsFightAndInventoryFinished() const override;
+  bool IsEntryFinished() const override { return currentTutorialEntryStep == EnumTutorialEntryStep::Finished; }
+  EnumTutorialNewCharacters NewCharactersStep() const override { return currentTutorialNewCharacters; }
+  void SetNewCharactersStep(EnumTutorialNewCharacters step) override { currentTutorialNewCharacters = step; }
+  EnumTutorialNewItem NewItemStep() const override { return currentTutorialNewItem; }
+  void SetNewItemStep(EnumTutorialNewItem step) override { currentTutorialNewItem = step; }
   bool IsEntryFight() const override { return currentTutorialEntryStep == EnumTutorialEntryStep::EntryFight; }
   bool IsThirdFight() const override {
     return currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::ThirdFight;
