@@ -6,18 +6,14 @@
 // popups); an empty entry is a manager that is not there, and the state skips
 // that step, as it did when it looked the manager up itself.
 //
-// Rules it keeps:
-//   - The latest entry of a slot wins; an older one that ends leaves the
-//     newer one in place (as a singleton's Instance does).
-//   - An entry empties its slot when it ends, so no call reaches a manager
-//     that is gone.
-// Main thread.
+// The slots' rules are config/NeighbourSlot.h's. Main thread.
 
 #include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "config/NeighbourSlot.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StdFunction.h"
 
@@ -34,49 +30,6 @@ struct StateInformationPopup {
   bool wrapAllowed = true;
   bool forceOrder = false;
   std::function<void()> onHidden;
-};
-
-template <class Signature>
-class NeighbourEntry;
-
-template <class Signature>
-class NeighbourSlot {
- public:
-  explicit operator bool() const { return static_cast<bool>(call_); }
-  template <class... Args>
-  decltype(auto) operator()(Args&&... args) const {
-    return call_(std::forward<Args>(args)...);
-  }
-  // Calls the neighbour when it is there; an absent one is skipped.
-  template <class... Args>
-  void IfPresent(Args&&... args) const {
-    if (call_) call_(std::forward<Args>(args)...);
-  }
-
- private:
-  friend class NeighbourEntry<Signature>;
-  std::function<Signature> call_;
-  const void* owner_ = nullptr;
-};
-
-// Fills the slot for as long as it lives.
-template <class Signature>
-class NeighbourEntry {
- public:
-  NeighbourEntry(NeighbourSlot<Signature>& slot, std::function<Signature> call) : slot_(slot) {
-    slot_.call_ = std::move(call);
-    slot_.owner_ = this;
-  }
-  ~NeighbourEntry() {
-    if (slot_.owner_ != this) return;
-    slot_.call_ = nullptr;
-    slot_.owner_ = nullptr;
-  }
-  NeighbourEntry(const NeighbourEntry&) = delete;
-  NeighbourEntry& operator=(const NeighbourEntry&) = delete;
-
- private:
-  NeighbourSlot<Signature>& slot_;
 };
 
 struct SharedManagerNeighbours {

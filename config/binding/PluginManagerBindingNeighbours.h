@@ -2,12 +2,14 @@
 // What the plug-in manager binding asks of the screens above it: the
 // purchase manager's store set-up, the special events' ticket mark, the
 // tutorial's quick-fight track and the hub's top bar. Each manager
-// fills its own entry while it lives (state/SharedManagerNeighbours.h gives
-// the rules); an empty slot is a manager that is not there, and the binding
+// fills its own entry while it lives (config/NeighbourSlot.h gives the
+// rules); an empty slot is a manager that is not there, and the binding
 // skips that step, as it did when it looked the manager up itself. Main
 // thread.
 
-#include "state/SharedManagerNeighbours.h"
+#include <string>
+
+#include "config/NeighbourSlot.h"
 
 namespace Quenthal {
 
