@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "balance/types/EnumClass.h"
 #include "balance/types/ItemEnums.h"
@@ -55,8 +56,14 @@ class ItemStats {
   float DamageReduction = 0;  // the DamagePercentReduction statistic
   float ImmobilityTimeReduction = 0;
 
+  // The statistics the item shows, in display order.
+  std::vector<EnumItemStat> enumStatsInItem;
+  // The extra effects the tables gave the item, in percent.
+  std::vector<std::pair<EnumItemStat, float>> allEffects;
   float POWER = 0;
   bool doNotUseAdditionalData = false;
+  // Every statistic by key; none until a builder makes it.
+  std::optional<std::map<EnumItemStat, float>> ItemStats_DICTIONARY;
 
   // Health and damage with the additional amounts (always 0 so far) unless
   // doNotUseAdditionalData; setting stores the plain field.

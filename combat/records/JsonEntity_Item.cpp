@@ -88,4 +88,9 @@ Engine::JsonValue JsonEntity_Item::CreateJSON(const JsonEntity_Item& entity) {
   return object;
 }
 
+bool JsonEntity_Item::Compare(const JsonEntity_Item& item1, const JsonEntity_Item& item2) {
+  return item1.Data == item2.Data && item1.Index == item2.Index && item1.ItemLevel == item2.ItemLevel &&
+         item1.Rarity == item2.Rarity && item1.Type == item2.Type && item1.ItemClass == item2.ItemClass;
+}
+
 }  // namespace Quenthal

@@ -48,6 +48,9 @@ class JsonEntity_Item {
                                                        bool isEnemy);
   // The record as a JSON object, for the caller to place in a list.
   static Engine::JsonValue CreateJSON(const JsonEntity_Item& entity);
+  // The same item: equal stats texts (two absent ones are equal), index,
+  // level, rarity, slot and class; enchantment, tier, parts and flags aside.
+  static bool Compare(const JsonEntity_Item& item1, const JsonEntity_Item& item2);
 };
 
 }  // namespace Quenthal
