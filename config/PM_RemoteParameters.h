@@ -255,6 +255,24 @@ class PM_RemoteParameters {
   static int32_t CHEST_RESTORE_TIME_BOSS();
   static int32_t CHEST_RESTORE_TIME_BOSS_MAX();
 
+  // -- Potions and crafting resources (config/tuning/ItemsTuning.cpp). Each
+  //    list has the length its readers index: one that is no list of whole
+  //    numbers, or is too short, reads as the built-in list, and the entries
+  //    past that length are ignored; each with a warning.
+  // The brewed count and the bonus in thousandths of passive levels 1 to
+  // 10; ten entries each.
+  static std::vector<int32_t> CONSUMABLE_ITEMS_NEEDED_PER_LEVEL();
+  static std::vector<int32_t> CONSUMABLE_ITEMS_BONUS_PER_LEVEL_IN_PROMIL();
+  // Base, step per 60 levels and cap of the drop chance, in thousandths;
+  // three entries each.
+  static std::vector<int32_t> RESOURCE_PROBABILITY_ARENA_VALUES_IN_PROMILS();
+  static std::vector<int32_t> RESOURCE_PROBABILITY_RAIDBOSS_VALUES_IN_PROMILS();
+  // Pairs of (drops today, percent of the chance kept); an even length.
+  static std::vector<int32_t> RESOURCE_PROBABILITY_MODIFIERS_ARENA();
+  static float RESOURCES_DROP_HARDCORE_MODIFIER();
+  static float RESOURCE_PROBABILITY_WORLD_BOSS();
+  static float DIRECTDEAL_CHANCE_FOR_WING();
+
   // -- Shop, offers and prices
   // JSON documents, parsed by their managers by member name.
   static std::string DIRECT_DEALS_PARAMS();

@@ -1,6 +1,6 @@
 #pragma once
-// The remote tuning values of item statistics, item parts and the mythic
-// forge. The item parts of chests also read the chest group's hardcore step
+// The remote tuning values of item statistics, item parts, the mythic
+// forge, and potions and crafting resources. The item parts of chests also read the chest group's hardcore step
 // and divider (ChestsTunables.h).
 
 #include "config/tuning/Tunable.h"
@@ -33,5 +33,25 @@ inline constexpr Tunable<int32_t> MYTHIC_CREATION_WORLD_BOSS_RESOURCES{
 // Item parts in percent with only two heroes, or one, unlocked.
 inline constexpr Tunable<int32_t> ITEMS_REDUCTION_TWO_CHARACTERS{"_GAME_ITEMS_REDUCTION_TWO_CHARACTERS", -20};
 inline constexpr Tunable<int32_t> ITEMS_REDUCTION_ONE_CHARACTER{"_GAME_ITEMS_REDUCTION_ONE_CHARACTER", -40};
+
+// Potions and crafting resources. The brewed count and the bonus (in
+// thousandths) of each of the ten passive levels; the drop chances of arena
+// and raid-boss fights as base, step per 60 levels and cap, in thousandths;
+// the arena's daily pairs (drops today, percent of the chance kept); the
+// factor beyond the hardcore level; the world boss's chance; the chance that
+// a direct deal offers a dragon wing.
+inline constexpr TextTunable CONSUMABLE_ITEMS_NEEDED_PER_LEVEL{"_GAME_CONSUMABLE_ITEMS_NEEDED_PER_LEVEL",
+                                                               "2,5,10,15,25,35,50,65,80,100"};
+inline constexpr TextTunable CONSUMABLE_ITEMS_BONUS_PER_LEVEL_IN_PROMIL{
+    "_GAME_CONSUMABLE_ITEMS_BONUS_PER_LEVEL_IN_PROMIL", "10,20,30,40,50,60,70,80,90,100"};
+inline constexpr TextTunable RESOURCE_PROBABILITY_ARENA_VALUES_IN_PROMILS{
+    "_GAME_RESOURCE_PROBABILITY_ARENA_VALUES_IN_PROMILS", "50,5,100"};
+inline constexpr TextTunable RESOURCE_PROBABILITY_MODIFIERS_ARENA{"_GAME_RESOURCE_PROBABILITY_MODIFIERS_ARENA",
+                                                                  "4,80,8,60,12,40,16,20,20,10"};
+inline constexpr Tunable<float> RESOURCES_DROP_HARDCORE_MODIFIER{"_GAME_RESOURCES_DROP_HARDCORE_MODIFIER", 2.0f};
+inline constexpr Tunable<float> RESOURCE_PROBABILITY_WORLD_BOSS{"_GAME_RESOURCE_PROBABILITY_WORLD_BOSS", 0.01f};
+inline constexpr TextTunable RESOURCE_PROBABILITY_RAIDBOSS_VALUES_IN_PROMILS{
+    "_GAME_RESOURCE_PROBABILITY_RAIDBOSS_VALUES_IN_PROMILS", "100,5,100"};
+inline constexpr Tunable<float> DIRECTDEAL_CHANCE_FOR_WING{"_GAME_DIRECTDEAL_CHANCE_FOR_WING", 0.65f};
 
 }  // namespace PMBindings::Tuning::Items

@@ -389,7 +389,7 @@ TEST_F(RedeemRewards, EveryNumericKeyHoldsItsBalanceAtTheEndsOfTheRange) {
       {"SKIN", [&] { return int64_t{skins->GetSkinsAmount(S::OrcMale)}; },
        [&](int64_t b, int32_t v) { return v / 10000 == 3 ? std::max<int64_t>(0, clampInt(b + v % 10000)) : b; }},
       {"resource_orc", [&] { return resources->GetItemResource(ItemResourceType::Orc); },
-       [](int64_t b, int32_t v) { return std::max<int64_t>(0, b + v); }},
+       [&](int64_t b, int32_t v) { return std::max<int64_t>(0, clampInt(b + v)); }},
   };
   for (const Case& c : cases) {
     for (const int32_t value : {0, 1, -1, Limits::max(), Limits::min(), 30005}) {
