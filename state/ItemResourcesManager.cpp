@@ -28,9 +28,9 @@ constexpr size_t kKinds = 15;
 constexpr int32_t kRaces = 6;
 
 constexpr std::array<const char*, kKinds> kSpriteNames = {
-    "resourceBeastFur",      "resourceBeastBossTail",     "resourceUndeadBone",     "resourceUndeadBossHeart",
-    "resourceOrcEar",        "resourceOrcBossTooth",      "resourceDrowMushroom",   "resourceDrowBossSpiderweb",
-    "resourceDemonTail",     "resourceDemonBossHorn",     "resourceChaosSoul",      "resourceChaosBossEye",
+    "resourceBeastFur",       "resourceBeastBossTail",   "resourceUndeadBone",    "resourceUndeadBossHeart",
+    "resourceOrcEar",         "resourceOrcBossTooth",    "resourceDrowMushroom",  "resourceDrowBossSpiderweb",
+    "resourceDemonTail",      "resourceDemonBossHorn",   "resourceChaosSoul",     "resourceChaosBossEye",
     "resourceDragonWingBlue", "resourceDragonWingGreen", "resourceDragonWingRed",
 };
 
@@ -108,8 +108,8 @@ int32_t ItemResourcesManager::GetItemResource(ItemResourceType type) const {
 void ItemResourcesManager::AddItemResource(ItemResourceType type, int64_t quantity, const std::string& source) {
   const auto it = allResourceItems.find(type);
   if (it == allResourceItems.end()) {
-    Engine::Debug::LogError(fmt::format("ItemResourcesManager: {} is no resource kind; nothing is added.",
-                                        static_cast<int>(type)));
+    Engine::Debug::LogError(
+        fmt::format("ItemResourcesManager: {} is no resource kind; nothing is added.", static_cast<int>(type)));
     return;
   }
   SharedManagerNeighbours::ReportReward.IfPresent("resources", std::string(EnumName(type)), quantity, source);
@@ -140,8 +140,7 @@ ItemResourceType ItemResourcesManager::GiveResourceFromArena(int32_t currentAren
   if (!Rolled(chance)) return R::None;
 
   // Ten levels a race, the tenth its boss; after the sixth race the first again.
-  const ItemResourceType type =
-      level <= 0 ? R::Beast : RacePart(((level - 1) / 10) % kRaces, level % 10 == 0);
+  const ItemResourceType type = level <= 0 ? R::Beast : RacePart(((level - 1) / 10) % kRaces, level % 10 == 0);
   SettodayDroppedResourceQuantityFromArena(today == INT32_MAX ? today : today + 1);
   AddItemResource(type, DropAmount(), "Match_Win");
   return type;
@@ -163,8 +162,8 @@ ItemResourceType ItemResourcesManager::GiveResourceFromWorldBoss(int32_t current
 }
 
 ItemResourceType ItemResourcesManager::GiveResourceFromRaidBoss(EnumSkeleton currentSkeleton) {
-  const float chance = WithVipDropChance(
-      LevelChance(Tuning::RESOURCE_PROBABILITY_RAIDBOSS_VALUES_IN_PROMILS(), StoryManager::LastPassedLevelMain_ForRewards));
+  const float chance = WithVipDropChance(LevelChance(Tuning::RESOURCE_PROBABILITY_RAIDBOSS_VALUES_IN_PROMILS(),
+                                                     StoryManager::LastPassedLevelMain_ForRewards));
   int32_t race = 0;
   switch (currentSkeleton) {
     case EnumSkeleton::UndeadBoss: race = 1; break;

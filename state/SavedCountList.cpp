@@ -17,15 +17,16 @@ void Load(const std::string& key, size_t kinds, const std::function<void(size_t 
   for (size_t kind = 0; kind < pieces.size() && kind < kinds; ++kind) {
     const auto count = Engine::ParseInt(pieces[kind], Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
     if (!count) {
-      Engine::Debug::LogError(fmt::format("Saved \"{}\": entry {} (\"{}\") is not a whole number; that kind keeps its count.",
-                                          key, kind, pieces[kind]));
+      Engine::Debug::LogError(
+          fmt::format("Saved \"{}\": entry {} (\"{}\") is not a whole number; that kind keeps its count.", key, kind,
+                      pieces[kind]));
       continue;
     }
     set(kind, *count);
   }
   if (pieces.size() > kinds)
-    Engine::Debug::LogWarning(fmt::format("Saved \"{}\" has {} entries for {} kinds; those past the last kind are ignored.",
-                                          key, pieces.size(), kinds));
+    Engine::Debug::LogWarning(fmt::format(
+        "Saved \"{}\" has {} entries for {} kinds; those past the last kind are ignored.", key, pieces.size(), kinds));
 }
 
 void Write(const std::string& key, std::span<const int32_t> counts) {

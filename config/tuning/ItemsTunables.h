@@ -1,7 +1,7 @@
 #pragma once
-// The remote tuning values of item statistics, item parts, the mythic
-// forge, and potions and crafting resources. The item parts of chests also read the chest group's hardcore step
-// and divider (ChestsTunables.h).
+// The remote tuning values of item statistics, item parts, the mythic forge,
+// and potions and crafting resources. The item parts of chests also read the
+// chest group's hardcore step and divider (ChestsTunables.h).
 
 #include "config/tuning/Tunable.h"
 

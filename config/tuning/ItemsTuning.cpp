@@ -21,14 +21,15 @@ using namespace Tuning;
 std::vector<int32_t> ListOfLength(const TextTunable& list, size_t length) {
   std::vector<int32_t> values = CommaIntList(list);
   if (values.size() < length) {
-    Engine::Debug::LogWarning(fmt::format(
-        "PM_RemoteParameters: \"{}\" has {} entries, fewer than {}; the built-in list is used.", list.key,
-        values.size(), length));
+    Engine::Debug::LogWarning(
+        fmt::format("PM_RemoteParameters: \"{}\" has {} entries, fewer than {}; the built-in list is used.", list.key,
+                    values.size(), length));
     return *Quenthal::TextNumbers::CommaStringToIntList(list.defaultValue);
   }
   if (values.size() > length) {
-    Engine::Debug::LogWarning(fmt::format("PM_RemoteParameters: \"{}\" has {} entries; those past the first {} are ignored.",
-                                          list.key, values.size(), length));
+    Engine::Debug::LogWarning(
+        fmt::format("PM_RemoteParameters: \"{}\" has {} entries; those past the first {} are ignored.", list.key,
+                    values.size(), length));
     values.resize(length);
   }
   return values;
@@ -54,8 +55,9 @@ std::vector<int32_t> PM_RemoteParameters::RESOURCE_PROBABILITY_RAIDBOSS_VALUES_I
 std::vector<int32_t> PM_RemoteParameters::RESOURCE_PROBABILITY_MODIFIERS_ARENA() {
   std::vector<int32_t> values = CommaIntList(Items::RESOURCE_PROBABILITY_MODIFIERS_ARENA);
   if (values.size() % 2 != 0) {
-    Engine::Debug::LogWarning(fmt::format("PM_RemoteParameters: \"{}\" ends in an entry without its pair; it is ignored.",
-                                          Items::RESOURCE_PROBABILITY_MODIFIERS_ARENA.key));
+    Engine::Debug::LogWarning(
+        fmt::format("PM_RemoteParameters: \"{}\" ends in an entry without its pair; it is ignored.",
+                    Items::RESOURCE_PROBABILITY_MODIFIERS_ARENA.key));
     values.pop_back();
   }
   return values;

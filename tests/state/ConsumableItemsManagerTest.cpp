@@ -8,6 +8,9 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/JsonReader.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/TestHost.h"
 #include "state/ItemResourcesManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
@@ -31,7 +34,9 @@ class Consumables : public Testing::CloudSaveFixture {
     CloudSaveFixture::TearDown();
   }
 
-  static std::string Saved(const std::string& key) { return VARNSaveLoadManager::Instance().GetStringFromCore(key, ""); }
+  static std::string Saved(const std::string& key) {
+    return VARNSaveLoadManager::Instance().GetStringFromCore(key, "");
+  }
   static void Store(const std::string& key, const std::string& text) {
     VARNSaveLoadManager::Instance().SetStringFromCore(key, text);
   }
@@ -40,7 +45,8 @@ class Consumables : public Testing::CloudSaveFixture {
   }
   static std::vector<int32_t> Resources() {
     std::vector<int32_t> quantities;
-    for (const auto& [type, item] : ItemResourcesManager::Instance()->allResourceItems) quantities.push_back(item.quantity);
+    for (const auto& [type, item] : ItemResourcesManager::Instance()->allResourceItems)
+      quantities.push_back(item.quantity);
     return quantities;
   }
 
@@ -68,7 +74,10 @@ TEST_F(Consumables, TheNinePotionsHaveTheirTextsRecipesAndBonusesInTheScreensOrd
       {C::MovementSpeed, "MOVEMENTSPEED", {R::BeastBoss, R::Drow, R::Chaos, R::ChaosBoss}, 0.2f},
       {C::StunReduction, "STUNREDUCTION", {R::Orc, R::DrowBoss, R::Demon, R::Chaos}, 0.2f},
       {C::HPRegen, "HPREGEN", {R::OrcBoss, R::Demon, R::DemonBoss, R::ChaosBoss}, 0.25f},
-      {C::CooldownReduction, "COOLDOWNREDUCTION", {R::Beast, R::BeastBoss, R::Undead, R::UndeadBoss, R::WorldBoss1}, 0.4f},
+      {C::CooldownReduction,
+       "COOLDOWNREDUCTION",
+       {R::Beast, R::BeastBoss, R::Undead, R::UndeadBoss, R::WorldBoss1},
+       0.4f},
       {C::DodgeBoost, "DODGEBOOST", {R::Orc, R::OrcBoss, R::Drow, R::DrowBoss, R::WorldBoss2}, 0.4f},
       {C::DmgReduction, "DMGREDUCTION", {R::Demon, R::DemonBoss, R::Chaos, R::ChaosBoss, R::WorldBoss3}, 0.4f},
   };
@@ -166,8 +175,8 @@ TEST_F(Consumables, TheBrewedCountSetsThePassiveLevel) {
     int32_t earlier;
   };
   const Case cases[] = {
-      {0, 0, 0.0f, 2, 0},      {1, 0, 0.0f, 2, 0},       {2, 1, 0.01f, 5, 2},    {4, 1, 0.01f, 5, 2},
-      {5, 2, 0.02f, 10, 5},    {49, 6, 0.06f, 50, 35},   {99, 9, 0.09f, 100, 80}, {100, 10, 0.1f, 100, 100},
+      {0, 0, 0.0f, 2, 0},         {1, 0, 0.0f, 2, 0},     {2, 1, 0.01f, 5, 2},     {4, 1, 0.01f, 5, 2},
+      {5, 2, 0.02f, 10, 5},       {49, 6, 0.06f, 50, 35}, {99, 9, 0.09f, 100, 80}, {100, 10, 0.1f, 100, 100},
       {5000, 10, 0.1f, 100, 100}, {-3, 0, 0.0f, 2, 0},
   };
   for (const Case& c : cases) {
@@ -282,11 +291,42 @@ TEST_F(Consumables, ADamagedSavedListKeepsTheCountsItCannotRead) {
   Store(ConsumableItemsManager::QuantitiesKey, "4, 1.5,abc,6,0,0,0,0,0,9");
   manager->LoadQuantities();
   std::vector<int32_t> quantities;
-  for (int32_t kind = 0; kind < 9; ++kind) quantities.push_back(manager->GetConsumableItem(static_cast<C>(kind))->quantity);
+  for (int32_t kind = 0; kind < 9; ++kind)
+    quantities.push_back(manager->GetConsumableItem(static_cast<C>(kind))->quantity);
   EXPECT_EQ(quantities, (std::vector<int32_t>{4, 2, 2, 6, 0, 0, 0, 0, 0}));
   EXPECT_EQ(logs.Count(Engine::LogType::Error), 2u);
   EXPECT_TRUE(logs.Contains("Saved \"collectedQuantitiesConsumableItems\": entry 1 (\" 1.5\")"));
   EXPECT_TRUE(logs.Contains("has 10 entries for 9 kinds; those past the last kind are ignored"));
+}
+
+// ---------------------------------------------------------------- shipped texts
+
+TEST(ConsumablesTexts, EveryPotionAndResourceHasAnEnglishNameAndDescription) {
+  Engine::TestHost host;
+  const auto document = Engine::Resources::LoadText("Core/config.json");
+  ASSERT_TRUE(document);
+  const Engine::JsonReadResult config = Engine::JsonReader::Parse(*document);
+  ASSERT_TRUE(config) << config.error;
+  const Engine::JsonValue* localization = config.value.Find("localization");
+  ASSERT_NE(localization, nullptr);
+  const Engine::JsonValue* texts = localization->Find("languageTranslationsCollection");
+  ASSERT_NE(texts, nullptr);
+  const Engine::JsonValue* english = texts->Find("english");
+  ASSERT_NE(english, nullptr);
+  auto expectText = [&](const std::string& key) {
+    const Engine::JsonValue* text = english->Find(key);
+    ASSERT_NE(text, nullptr) << key;
+    EXPECT_FALSE(text->AsString().empty()) << key;
+  };
+  for (const ConsumableItem& item : ConsumableItemsManager::Instance()->allConsumableItems) {
+    expectText(item.nameID);
+    expectText(item.descriptionID);
+  }
+  for (const auto& [type, item] : ItemResourcesManager::Instance()->allResourceItems) {
+    expectText(item.nameID);
+    expectText(item.descriptionID);
+  }
+  EXPECT_EQ(english->Find("ID_RESOURCE_ITEM_WORLDBOSS3_NAME")->AsString(), "Red Dragon Wing");
 }
 
 }  // namespace

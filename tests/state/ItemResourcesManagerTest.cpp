@@ -66,7 +66,9 @@ class ItemResources : public Testing::CloudSaveFixture {
     return R"({"type":"resources","name":")" + std::string(EnumName(type)) + R"(","rarity":null,"amount":)" +
            std::to_string(amount) + R"(,"source":")" + source + R"(","isBought":false})";
   }
-  static std::string Saved(const std::string& key) { return VARNSaveLoadManager::Instance().GetStringFromCore(key, ""); }
+  static std::string Saved(const std::string& key) {
+    return VARNSaveLoadManager::Instance().GetStringFromCore(key, "");
+  }
   static std::vector<int32_t> Quantities(const ItemResourcesManager& manager) {
     std::vector<int32_t> quantities;
     for (const auto& [type, item] : manager.allResourceItems) quantities.push_back(item.quantity);
@@ -216,9 +218,8 @@ TEST_F(ItemResources, TheArenaChanceGrowsWithTheLevelAndFallsWithTheDaysDrops) {
     float chance;
   };
   const Case cases[] = {
-      {1, 0, 0.05f},     {61, 0, 0.055f},  {601, 0, 0.1f},  {841, 0, 0.1f},
-      {1, 4, 0.05f},     {1, 5, 0.04f},    {1, 9, 0.03f},   {1, 13, 0.02f},
-      {1, 17, 0.01f},    {1, 20, 0.01f},   {1, 21, 0.005f}, {61, 21, 0.0055f},
+      {1, 0, 0.05f}, {61, 0, 0.055f}, {601, 0, 0.1f}, {841, 0, 0.1f}, {1, 4, 0.05f},   {1, 5, 0.04f},
+      {1, 9, 0.03f}, {1, 13, 0.02f},  {1, 17, 0.01f}, {1, 20, 0.01f}, {1, 21, 0.005f}, {61, 21, 0.0055f},
   };
   ItemResourcesManager* manager = ItemResourcesManager::Instance();
   for (const Case& c : cases) {
@@ -242,9 +243,9 @@ TEST_F(ItemResources, TheArenaChanceGrowsWithTheLevelAndFallsWithTheDaysDrops) {
 
 TEST_F(ItemResources, TheArenaLevelPicksTheRaceAndEveryTenthItsBoss) {
   const std::pair<int32_t, R> cases[] = {
-      {1, R::Beast},      {9, R::Beast},     {10, R::BeastBoss}, {11, R::Undead},   {20, R::UndeadBoss},
-      {30, R::OrcBoss},   {31, R::Drow},     {50, R::DemonBoss}, {59, R::Chaos},    {60, R::ChaosBoss},
-      {61, R::Beast},     {120, R::ChaosBoss}, {0, R::Beast},    {-15, R::Beast},
+      {1, R::Beast},    {9, R::Beast},       {10, R::BeastBoss}, {11, R::Undead}, {20, R::UndeadBoss},
+      {30, R::OrcBoss}, {31, R::Drow},       {50, R::DemonBoss}, {59, R::Chaos},  {60, R::ChaosBoss},
+      {61, R::Beast},   {120, R::ChaosBoss}, {0, R::Beast},      {-15, R::Beast},
   };
   ItemResourcesManager* manager = ItemResourcesManager::Instance();
   for (const auto& [level, type] : cases) {
