@@ -498,7 +498,9 @@ class SharedManager : public ::Engine::Behaviour,
   bool IsHubReadyForDayChange() const;
   static bool IsOnHubScene();
   // Writes 1 to ExecuteDayChangeKey and flushes the device store, for the hub
-  // to pick up.
+  // to pick up. Debt: the pickup lives in the hub's tutorial elements, which
+  // come with the hub; until then a deferred day change waits for the next
+  // trigger.
   static void DeferDayChange();
   ::Engine::Routine RefreshClanWarsLater();
   ::Engine::Routine RetryResetNewDayFlag(double delay);
