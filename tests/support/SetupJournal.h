@@ -53,7 +53,15 @@ class SetupJournalFake {
   int32_t currentPopupType = -1;
   std::vector<std::string> bossRewards;
   std::array<int32_t, 3> menuHeroClasses{-1, -1, -1};
-  // The day change's queries: a ready hub, an initialised server on day 1.
+
+  // What the last requests carried.
+  std::function<::Engine::Routine()> reloadJob;
+  std::optional<StateInformationPopup> informationPopup;
+  std::function<void()> sceneJobWhileLoading;
+  std::function<void()> sceneFullyFinished;
+
+  // The day change: what its queries answer (a ready hub, an initialised
+  // server on day 1), and the callbacks of the last reset of the new-day flag.
   std::string sceneName = "Main_Scene";
   bool changingScene = false;
   bool hubHeroRigReady = true;
@@ -61,13 +69,6 @@ class SetupJournalFake {
   bool subscriptionInitialized = true;
   bool serverStateInitialized = true;
   int32_t serverDay = 1;
-
-  // What the last requests carried.
-  std::function<::Engine::Routine()> reloadJob;
-  std::optional<StateInformationPopup> informationPopup;
-  std::function<void()> sceneJobWhileLoading;
-  std::function<void()> sceneFullyFinished;
-  // The callbacks of the last reset of the new-day flag.
   std::function<void(int32_t)> resetNewDayFlagSuccess;
   std::function<void()> resetNewDayFlagFailure;
 
