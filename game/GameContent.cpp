@@ -24,7 +24,9 @@
 #include "screens/league/TrophyRoadManager.h"
 #include "screens/shop/DirectDealsManager.h"
 #include "screens/shop/FriendShopManager.h"
+#include "screens/modes/ColosseumManager.h"
 #include "screens/shop/ShopManager.h"
+#include "screens/social/MailboxManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -69,6 +71,9 @@ void RegisterGameContent() {
       shared->AddComponent<HolidaysManager>();
       shared->AddComponent<WheelOfFortuneManager>();
       shared->AddComponent<FriendShopManager>();
+      // What the day change calls besides them.
+      shared->AddComponent<MailboxManager>();
+      shared->AddComponent<ColosseumManager>();
     }
     AnchorSharedManager();
   });

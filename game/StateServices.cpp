@@ -1,14 +1,20 @@
 #include "game/StateServices.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "combat/fighters/CharacterBase.h"
+#include "config/analytics/ExponeaManager.h"
 #include "net/server/Client.h"
+#include "net/server/MultiplayerState.h"
 #include "net/server/RewardManager.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
+#include "screens/engagement/vip/VipManager.h"
 #include "screens/hub/InternetReachabilityManager.h"
+#include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -18,6 +24,12 @@ namespace {
 void DeactivateProgressMinis() {
   if (auto* vip = UIVipProgressMini::Instance()) vip->DeactivateComponent();
   if (auto* chest = UIChestProgressMini::Instance()) chest->DeactivateComponent();
+}
+
+bool FirstHubHeroHasItsRig() {
+  SharedManager* shared = SharedManager::Instance();
+  CharacterBase* hero = shared ? shared->PlayerUI[0].Get() : nullptr;
+  return hero && hero->Skeleton;
 }
 
 }  // namespace
@@ -32,6 +44,26 @@ void RegisterStateServices() {
   static NeighbourEntry<std::vector<std::string>()> bossRewards{SharedManagerNeighbours::BossRewards,
                                                                 [] { return OPLUX::RewardManager::BossReward; }};
   static NeighbourEntry<void()> minis{SharedManagerNeighbours::DeactivateProgressMinis, &DeactivateProgressMinis};
+
+  // The day change's neighbours without a scene object of their own.
+  static NeighbourEntry<bool()> hubHeroRig{SharedManagerNeighbours::HubHeroRigReady, &FirstHubHeroHasItsRig};
+  static NeighbourEntry<void()> vipDaily{SharedManagerNeighbours::CheckVipDailyBonuses, [] {
+                                           if (VipManager* vip = VipManager::Instance()) vip->CheckDailyBonuses();
+                                         }};
+  static NeighbourEntry<void(const std::string&)> dayChanged{SharedManagerNeighbours::ReportDayChanged,
+                                                             &ExponeaManager::OnDayChanged};
+  static NeighbourEntry<void(const std::string&, const std::string&)> exception{
+      SharedManagerNeighbours::ReportException, &ExponeaManager::LogException};
+  static NeighbourEntry<void(std::function<void(int32_t)>, std::function<void()>)> resetNewDayFlag{
+      SharedManagerNeighbours::ResetNewDayFlag, [](std::function<void(int32_t)> success, std::function<void()> failure) {
+        RequestManager::ResetNewDayFlag(
+            [success = std::move(success)](const OPLUX::GetNewDayFlagArgs& reply) { success(reply.newDayFlag); },
+            failure ? ::Engine::Delegate<void()>(std::move(failure)) : ::Engine::Delegate<void()>());
+      }};
+  static NeighbourEntry<bool()> serverInitialized{SharedManagerNeighbours::ServerStateInitialized,
+                                                  [] { return OPLUX::MultiplayerState::isInitialized; }};
+  static NeighbourEntry<int32_t()> serverDay{SharedManagerNeighbours::ServerDay,
+                                             [] { return OPLUX::MultiplayerState::day; }};
 }
 
 }  // namespace Quenthal

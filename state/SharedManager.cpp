@@ -15,7 +15,6 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/records/JsonEntity_Item.h"
 #include "combat/records/RigNames.h"
-#include "config/analytics/ExponeaManager.h"
 #include "config/CurrentSource.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/RemoteParametersGame.h"
@@ -104,14 +103,6 @@ void SharedManager::ShowCharacters(bool enable) {
   SharedManagerNeighbours::ShowHubHeroes.IfPresent(enable);
 }
 
-void SharedManager::OnDayChange(bool /*fromMenu*/) {
-  if (PMBindings::PM_RemoteParameters::USE_DAY_CHANGE_FROM_SERVER()) return;
-  if (OPLUX::MultiplayerState::day == 0) {
-    ExponeaManager::LogException("Time Error", "Time Error");
-    return;
-  }
-}
-
 void SharedManager::ClickJoinOurCommunity() {
   const std::string link =
       PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_STRING(CommunityLinkKey, DefaultCommunityLink);
@@ -167,16 +158,19 @@ void SharedManager::OnApplicationPause(bool paused) {
 
 void SharedManager::OnApplicationQuit() { ScheduleLocalNotifications(false); }
 
+namespace {
+// The day-ended handler is the day change's form without arguments.
+constexpr void (SharedManager::*kOnDayEnded)() = &SharedManager::OnDayChange;
+}  // namespace
+
 void SharedManager::OnEnable() {
   // Debt: the clan loading indicator has no cancel button yet to subscribe.
-  OPLUX::MultiplayerState::DayEnded += ::Engine::Delegate<void()>::Bind(this, &SharedManager::OnDayEnded);
+  OPLUX::MultiplayerState::DayEnded += ::Engine::Delegate<void()>::Bind(this, kOnDayEnded);
 }
 
 void SharedManager::OnDisable() {
-  OPLUX::MultiplayerState::DayEnded -= ::Engine::Delegate<void()>::Bind(this, &SharedManager::OnDayEnded);
+  OPLUX::MultiplayerState::DayEnded -= ::Engine::Delegate<void()>::Bind(this, kOnDayEnded);
 }
-
-void SharedManager::OnDayEnded() { OnDayChange(false); }
 
 void SharedManager::Update() {
   if (MyKeyboard && (MyKeyboard->Done() || MyKeyboard->WasCanceled()) && !MyKeyboard->Active()) {

@@ -307,11 +307,6 @@ class SharedManager : public ::Engine::Behaviour,
   // request comes with the league and trophies; until then asks are counted.
   void GetMyTrophies(::Engine::Delegate<void()> callback);
   int32_t TrophiesRequests() const { return trophiesRequests_; }
-  // The game server's new-day flag; 1 asks for the server-driven day change.
-  // Debt: the day change itself comes with the progression; the flag is kept.
-  static int32_t NewDayFlag() { return newDayFlag_; }
-  static void SetNewDayFlag(int32_t flag) { newDayFlag_ = flag; }
-
   // Chances to show a menu interstitial counted so far.
   int32_t showAdCounter = 0;
   void ResetAdCounter() { showAdCounter = 0; }
@@ -426,11 +421,6 @@ class SharedManager : public ::Engine::Behaviour,
   static constexpr const char* DefaultCommunityLink = "https://community.quenthal.example/";
   static void ClickJoinOurCommunity();
 
-  // The local trigger of the day change. Only its guards exist so far: with
-  // the server's day change in use it does nothing, and without a server day
-  // yet it reports "Time Error" to analytics.
-  void OnDayChange(bool fromMenu);
-
   // Whether the device's region is one of the remote comma-separated list
   // "_GAME_CHINESE_DEVICE_REGION" (empty: none); such devices get no
   // purchase prompts. The region is the country part of the device culture.
@@ -449,6 +439,75 @@ class SharedManager : public ::Engine::Behaviour,
   // Both ends included.
   static float RandomFloat(float min, float max);
 
+  // --- the day change: once a game day the daily limits are reset and every
+  // feature's day-change handler runs, in a fixed order and under the save
+  // lock, in one frame; then one save, and the game server is told the day
+  // was handled. It runs only on a ready hub (the scene "Main_Scene", no
+  // scene change under way, the first hub hero with its rig, purchases
+  // restored); elsewhere it is deferred through the device flag below, which
+  // survives a restart ---
+  static constexpr const char* ExecuteDayChangeKey = "ExecuteDayChange";
+  static constexpr const char* LastDayOnDayChangeKey = "LastDayOnDayChange";
+  static constexpr const char* StoryModeDailyFightsKey = "storyModeDailyFights";
+  static constexpr const char* HubSceneName = "Main_Scene";
+  // Game seconds after which a day change broken off midway gives its locks
+  // back.
+  static constexpr double DayChangeTimeout = 4.0;
+  // Real seconds before the clan wars are refreshed after a server flag.
+  static constexpr double ClanWarsRefreshDelay = 3.0;
+  // A failed acknowledgement is sent again after these real seconds,
+  // doubling each time; a success starts over.
+  static constexpr double FirstResetRetryDelay = 3.0;
+  static constexpr double LongestResetRetryDelay = 60.0;
+
+  // The game server's new-day flag. Writing 1 runs the server-flag trigger
+  // on the instance (fromMenu false), when there is one.
+  static int32_t NewDayFlag() { return newDayFlag_; }
+  static void SetNewDayFlag(int32_t flag);
+  // The server-flag trigger; nothing while the local day counter is in use.
+  void OnDayChange_NewDayFlag(bool fromMenu);
+  // The local trigger: the game-server client's day index against the day
+  // of the last day change; nothing while the server flag is in use. The
+  // form without arguments is the game-server client's day-ended handler.
+  void OnDayChange();
+  void OnDayChange(bool fromMenu);
+  // Runs the day change now on the hub's scene, else defers it; asks nothing
+  // of the remote switch, the day index or the hub's heroes.
+  void ForceDayChange();
+  // The day change itself; nothing while lock_DayChange is set.
+  void DayChange();
+  // The save facade's answer after a day change: a successful save with the
+  // game-server state initialised sends the acknowledgement.
+  void SaveResult(bool success);
+  // The acknowledgement: the game server resets its new-day flag and answers
+  // the flag it holds now, which is stored (a 1 starts the next day change).
+  void ResetNewDayFlag();
+  // Waits DayChangeTimeout, then gives back the save lock and lock_DayChange.
+  ::Engine::Routine DayChange_Timeout();
+  // Set from the start of a day change until the game server acknowledged it.
+  bool lock_DayChange = false;
+
+  // Story fights started today, in the cloud save; the daily limit is remote.
+  static int32_t storyModeDailyFights();
+  static void SetstoryModeDailyFights(int32_t fights);
+  static bool arenaDailyLimitReached();
+  // The limit minus today's fights; negative once exceeded.
+  static int32_t remainingArenaDailyLimit();
+
+ private:
+  bool IsHubReadyForDayChange() const;
+  static bool IsOnHubScene();
+  // Writes 1 to ExecuteDayChangeKey and flushes the device store, for the hub
+  // to pick up. Debt: the pickup lives in the hub's tutorial elements, which
+  // come with the hub; until then a deferred day change waits for the next
+  // trigger.
+  static void DeferDayChange();
+  ::Engine::Routine RefreshClanWarsLater();
+  ::Engine::Routine RetryResetNewDayFlag(double delay);
+  ::Engine::RoutineHandle dayChangeTimeout_;
+  double resetRetryDelay_ = FirstResetRetryDelay;
+
+ public:
   // --- the fight flow's entry operations ---
   // An arena fight on a tenth story level (10, 20, ...).
   bool CheckBossArena() const;
@@ -509,7 +568,6 @@ class SharedManager : public ::Engine::Behaviour,
   // ready.
   void StartUpOnceReady();
   void OnPluginManagerReady();
-  void OnDayEnded();
   // The content-bundle downloader is looked up again after a reload.
   static void ForgetCachedAssetsManager();
   // The set-up's own steps.

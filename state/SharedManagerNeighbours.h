@@ -154,6 +154,48 @@ struct SharedManagerNeighbours {
   // A bot stands in for another player's stored team of that body
   // (EnumSkeleton by value): its league modifiers are written.
   static inline NeighbourSlot<void(int32_t skeleton)> UseUserDataBot;
+
+  // ---- the day change ----
+  // The scene manager: the current scene's name, and whether a scene change
+  // is under way. Without a scene manager the hub counts as not shown.
+  static inline NeighbourSlot<std::string()> CurrentSceneName;
+  static inline NeighbourSlot<bool()> IsChangingScene;
+  // The first of the hub's hero views exists and has its rig.
+  static inline NeighbourSlot<bool()> HubHeroRigReady;
+  // The purchase manager restored the purchases successfully.
+  static inline NeighbourSlot<bool()> PurchasesRestored;
+  // The shop has applied its subscription state after that restore.
+  static inline NeighbourSlot<bool()> SubscriptionInitialized;
+  // The clans: the clan wars asked for again (forced).
+  static inline NeighbourSlot<void(bool force)> RefreshClanWars;
+  // The day's handlers, in the order the day change calls them.
+  static inline NeighbourSlot<void()> RemoveMailboxInvitations;
+  static inline NeighbourSlot<void()> SetNewDirectDeals;
+  static inline NeighbourSlot<void()> SetNewPurchaseGoldPackLimit;
+  static inline NeighbourSlot<void()> SetDailyMissionsOnDayChange;
+  // The shop marks its subscriptions as changed by the day and handles them.
+  static inline NeighbourSlot<void()> SubscriptionDayChanged;
+  static inline NeighbourSlot<void()> CheckVipDailyBonuses;
+  static inline NeighbourSlot<void()> ChestsOnDayChange;
+  static inline NeighbourSlot<void()> ColosseumOnDayChange;
+  static inline NeighbourSlot<void()> CheckModesMapIndicator;
+  static inline NeighbourSlot<void()> WheelOfFortuneOnDayChange;
+  static inline NeighbourSlot<void()> FriendShopOnDayChange;
+  // The hub's menu tweens, when they exist and show, set up their tutorial
+  // elements again. Debt: the tweens have no tutorial elements yet, so no
+  // one fills it.
+  static inline NeighbourSlot<void()> RefreshHubTutorialElements;
+  // Analytics: the day change's "start" and "finish", and an exception
+  // report (its name and stack text).
+  static inline NeighbourSlot<void(const std::string& step)> ReportDayChanged;
+  static inline NeighbourSlot<void(const std::string& message, const std::string& stacktrace)> ReportException;
+  // The game server: its reset of the new-day flag, answering the flag it
+  // holds now or failing; whether its state is initialised; its day index
+  // (0 until it has sent one).
+  static inline NeighbourSlot<void(std::function<void(int32_t newDayFlag)> success, std::function<void()> failure)>
+      ResetNewDayFlag;
+  static inline NeighbourSlot<bool()> ServerStateInitialized;
+  static inline NeighbourSlot<int32_t()> ServerDay;
 };
 
 }  // namespace Quenthal

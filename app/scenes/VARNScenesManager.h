@@ -214,6 +214,11 @@ class VARNScenesManager final : public Engine::Behaviour, public ::Engine::Scene
         LoadLevel(scene, {}, TransitionType::LeftRightCurtainIn, TransitionType::LeftRightCurtainOut,
                   ToAction(std::move(whileLoading)), ToAction(std::move(onFullyFinished)), false, 0.25f, 0.25f);
       }};
+  // The day change runs only on the hub, and never during a change.
+  NeighbourEntry<std::string()> sceneNameEntry_{SharedManagerNeighbours::CurrentSceneName,
+                                                [this] { return currentSceneName; }};
+  NeighbourEntry<bool()> changingEntry_{SharedManagerNeighbours::IsChangingScene,
+                                        [] { return IsWhileChangingScene; }};
 };
 
 }  // namespace Quenthal

@@ -18,6 +18,9 @@ class SurvivalTowerManager final : public GenericSingleton<SurvivalTowerManager>
 
   // Read from the save at every call, so a restored save counts at once.
   int32_t currentFloor() const;
+  // The tower's daily reset. Debt: the tower's daily tries come with the
+  // tower itself; nothing resets yet.
+  void OnDayChange() {}
 };
 
 }  // namespace Quenthal

@@ -63,5 +63,7 @@ inline constexpr Tunable<bool> SUBSCRIPTIONS_ENABLED{"_GAME_SUBSCRIPTIONS_ENABLE
 // Heroes bought with rubies.
 inline constexpr Tunable<int32_t> COST_PALADIN_IN_RUBIES{"_COST_PALADIN_IN_RUBIES", 40};
 inline constexpr Tunable<int32_t> COST_SHINOBI_IN_RUBIES{"_COST_SHINOBI_IN_RUBIES", 50};
+// The day change waits until the shop has applied its subscription state.
+inline constexpr Tunable<bool> WAIT_FOR_SUB{"_GAME_WAIT_FOR_SUB", true};
 
 }  // namespace PMBindings::Tuning::Shop

@@ -28,6 +28,7 @@
 #include "screens/clans/ClanManager.h"
 #include "app/widgets/icons/ItemIconManager.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
+#include "screens/hub/MainMenuController.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
@@ -107,6 +108,7 @@ void BuildHub() {
   AddSpareRewardIcons(*icons);
   managers->AddComponent<UIBackgroundCleanerController>();
   AddHubTouchFeedback(*root);
+  managers->AddComponent<MainMenuController>();
   auto* clans = managers->AddComponent<ClanManager>();
   clans->socialContainer = UIChild("Social", root, {-kUIHalfWidth + 80, 0, -1});
 

@@ -29,6 +29,9 @@ class ChestManager : public ::Engine::Behaviour,
   virtual void RefreshOnPassiveSkills() {}
   // Reads the chests' state and timers from the save.
   void Initialize();
+  // The chests' daily reset. Debt: the daily chest limits come with the
+  // chests; nothing resets yet.
+  void OnDayChange() {}
 
   int32_t currentChestTokensBoost = 0;
 
@@ -36,6 +39,7 @@ class ChestManager : public ::Engine::Behaviour,
   void OnChestSkillsChanged();
   int32_t ChestTokensBoost() const override { return currentChestTokensBoost; }
   NeighbourEntry<void()> initializeEntry_{SharedManagerNeighbours::ChestsInitialize, [this] { Initialize(); }};
+  NeighbourEntry<void()> dayChangeEntry_{SharedManagerNeighbours::ChestsOnDayChange, [this] { OnDayChange(); }};
 };
 
 }  // namespace Quenthal

@@ -5,6 +5,7 @@
 // server requests come with the clans. Instance is set when created and
 // cleared when destroyed. Main thread.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,6 +41,10 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   void GetMyClan(::Engine::Delegate<void()> callback = {}) { RequestMyClan(std::move(callback)); }
   // Shows the social container only in the hub scene.
   void HandleChangeScenes(const std::string& sceneName);
+  // Asks for the clan wars again (force: even when asked recently). Debt:
+  // the clan wars come with the clans; for now the asks are counted.
+  void RefreshClanWars(bool force) { (void)force; ++clanWarsRefreshes; }
+  int32_t clanWarsRefreshes = 0;
 
  protected:
   // No clan server yet: the answer is in at once.
@@ -47,6 +52,8 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
 
  private:
   NeighbourEntry<void()> refreshEntry_{SharedManagerNeighbours::RefreshMyClan, [this] { GetMyClan(); }};
+  NeighbourEntry<void(bool)> clanWarsEntry_{SharedManagerNeighbours::RefreshClanWars,
+                                            [this](bool force) { RefreshClanWars(force); }};
 };
 
 }  // namespace Quenthal

@@ -14,6 +14,11 @@ void RequestManager::GetNewDayFlag(::Engine::Delegate<void(const OPLUX::GetNewDa
   QueuedNewDayFlagRequests.push_back({std::move(callback), std::move(failure)});
 }
 
+void RequestManager::ResetNewDayFlag(::Engine::Delegate<void(const OPLUX::GetNewDayFlagArgs&)> callback,
+                                     ::Engine::Delegate<void()> failure) {
+  QueuedResetNewDayFlagRequests.push_back({std::move(callback), std::move(failure)});
+}
+
 void RequestManager::RequestNewDayFlag() {
   GetNewDayFlag([](const OPLUX::GetNewDayFlagArgs& reply) { SharedManager::SetNewDayFlag(reply.newDayFlag); });
 }

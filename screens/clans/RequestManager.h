@@ -34,8 +34,14 @@ class RequestManager {
   static void RequestNewDayFlag();
   // Debt: answered by the clans' request queue once it exists.
   static inline std::vector<NewDayFlagRequest> QueuedNewDayFlagRequests;
+  // Queues the server's reset of the new-day flag, which answers the flag
+  // the server holds afterwards; failure may be omitted. Debt: waits in
+  // QueuedResetNewDayFlagRequests like the request above.
+  static void ResetNewDayFlag(::Engine::Delegate<void(const OPLUX::GetNewDayFlagArgs&)> callback,
+                              ::Engine::Delegate<void()> failure = nullptr);
+  static inline std::vector<NewDayFlagRequest> QueuedResetNewDayFlagRequests;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{isPlayerBanned, QueuedNewDayFlagRequests};
+  static inline ::Engine::RunWide runWide_{isPlayerBanned, QueuedNewDayFlagRequests, QueuedResetNewDayFlagRequests};
 };
 
 }  // namespace Quenthal

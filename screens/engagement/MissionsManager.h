@@ -24,10 +24,15 @@ class MissionsManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
   void SetProgressTo(EnumAchievement achievement, int32_t value);
   // 0 for an achievement nothing has advanced.
   int32_t Progress(EnumAchievement achievement) const;
+  // Renews the daily missions. Debt: the daily missions come with the
+  // missions; nothing renews yet.
+  void SetDailyOnDayChange() {}
 
  private:
   std::map<EnumAchievement, int32_t> progress_;
   NeighbourEntry<void()> initEntry_{SharedManagerNeighbours::MissionsInit, [this] { Init(); }};
+  NeighbourEntry<void()> dailyEntry_{SharedManagerNeighbours::SetDailyMissionsOnDayChange,
+                                     [this] { SetDailyOnDayChange(); }};
   static_assert(static_cast<int32_t>(EnumAchievement::CollectGold) == SharedManagerNeighbours::CollectGoldAchievement);
   NeighbourEntry<void(int32_t, int32_t)> advanceEntry_{
       SharedManagerNeighbours::AdvanceAchievement, [this](int32_t achievement, int32_t value) {

@@ -13,10 +13,14 @@ class WheelOfFortuneManager : public ::Engine::Behaviour, public ::Engine::Scene
  public:
   // Reads the wheel's slots and spins from the save.
   void LoadWheelOfFortune();
+  // The wheel's daily spins. Debt: they come with the wheel.
+  void OnDayChange() {}
 
  private:
   NeighbourEntry<void()> loadWheelOfFortuneEntry_{SharedManagerNeighbours::LoadWheelOfFortune,
                                                   [this] { LoadWheelOfFortune(); }};
+  NeighbourEntry<void()> dayChangeEntry_{SharedManagerNeighbours::WheelOfFortuneOnDayChange,
+                                         [this] { OnDayChange(); }};
 };
 
 }  // namespace Quenthal

@@ -13,9 +13,12 @@ class FriendShopManager : public ::Engine::Behaviour, public ::Engine::SceneSing
  public:
   // Reads the friend shop's stock from the save.
   void LoadFriendShop();
+  // The friend shop's daily stock. Debt: it comes with the shop.
+  void OnDayChange() {}
 
  private:
   NeighbourEntry<void()> loadFriendShopEntry_{SharedManagerNeighbours::LoadFriendShop, [this] { LoadFriendShop(); }};
+  NeighbourEntry<void()> dayChangeEntry_{SharedManagerNeighbours::FriendShopOnDayChange, [this] { OnDayChange(); }};
 };
 
 }  // namespace Quenthal

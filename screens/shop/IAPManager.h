@@ -29,6 +29,7 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
 
   bool isIAPReady = false;
   bool _restorePurchasesSucceeded = false;
+  bool restorePurchasesSucceeded() const { return _restorePurchasesSucceeded; }
 
   // Store product ids by kind, kept below the shop for the store binding to
   // read (config/binding/StoreProductIds.h); these are the same maps.
@@ -50,6 +51,8 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
     _restorePurchasesSucceeded = false;
   }
   NeighbourEntry<void()> clearEntry_{SharedManagerNeighbours::ClearPurchaseReadiness, [this] { ClearReadiness(); }};
+  NeighbourEntry<bool()> restoredEntry_{SharedManagerNeighbours::PurchasesRestored,
+                                        [this] { return restorePurchasesSucceeded(); }};
 };
 
 }  // namespace Quenthal

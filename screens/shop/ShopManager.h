@@ -11,6 +11,7 @@
 #include "config/CurrentSource.h"
 #include "config/analytics/AnalyticsSources.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -44,6 +45,20 @@ class ShopManager : public ::Engine::Behaviour,
   // Reads the shop's offers, limits and subscriptions from the save.
   void Init();
 
+  // --- the day change ---
+  // Set once the shop has applied its subscription state after the
+  // purchases were restored. Debt: the subscriptions come with the shop, so
+  // nothing sets it yet.
+  static inline bool subscriptionIsInitialized = false;
+  static inline ::Engine::RunWide runWide_{subscriptionIsInitialized};
+  // The day changed since the subscriptions' daily rewards were last given.
+  bool isDayChangedDirtyToSubscription = false;
+  // Debt: the direct deals, the gold packs' purchase limit and the
+  // subscriptions' daily rewards come with the shop; these renew nothing yet.
+  void SetNewDirectDeals() {}
+  void SetNewPurchaseGoldPackLimit() {}
+  void HandleSubscriptionDayChanged() {}
+
  private:
   float SubscriptionGoldDropBonus() const override { return subscriptionGoldDropBonus; }
   float SubscriptionItemDropBonus() const override { return subscriptionItemDropBonus; }
@@ -51,6 +66,15 @@ class ShopManager : public ::Engine::Behaviour,
   int32_t SpenderValue() const override { return spenderValue; }
   int32_t SpenderLevel() const override { return GetSpenderLevel(false); }
   NeighbourEntry<void()> initEntry_{SharedManagerNeighbours::ShopInit, [this] { Init(); }};
+  NeighbourEntry<bool()> subscriptionEntry_{SharedManagerNeighbours::SubscriptionInitialized,
+                                            [] { return subscriptionIsInitialized; }};
+  NeighbourEntry<void()> directDealsEntry_{SharedManagerNeighbours::SetNewDirectDeals, [this] { SetNewDirectDeals(); }};
+  NeighbourEntry<void()> goldPackEntry_{SharedManagerNeighbours::SetNewPurchaseGoldPackLimit,
+                                        [this] { SetNewPurchaseGoldPackLimit(); }};
+  NeighbourEntry<void()> subscriptionDayEntry_{SharedManagerNeighbours::SubscriptionDayChanged, [this] {
+    isDayChangedDirtyToSubscription = true;
+    HandleSubscriptionDayChanged();
+  }};
 };
 
 }  // namespace Quenthal

@@ -36,9 +36,19 @@ TEST_F(AppStateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem)
       {"item icons", [] { return Create<ItemIconManager>()->GetGameObject(); },
        {[] { return bool(N::EnableItemIconButtons); }, [] { return bool(N::ResetAllIconParents); }}},
       {"scene manager", [] { return Create<VARNScenesManager>()->GetGameObject(); },
-       {[] { return bool(N::LoadSceneWithCurtains); }}},
+       {[] { return bool(N::LoadSceneWithCurtains); }, [] { return bool(N::CurrentSceneName); },
+        [] { return bool(N::IsChangingScene); }}},
   };
   Testing::ExpectSlotsFollowTheirOwners(cases, host);
+}
+
+TEST_F(AppStateNeighbours, TheSceneManagerNamesItsSceneAndWhetherAChangeRuns) {
+  auto* scenes = Create<VARNScenesManager>();
+  scenes->currentSceneName = "Main_Scene";
+  EXPECT_EQ(N::CurrentSceneName(), "Main_Scene");
+  EXPECT_FALSE(N::IsChangingScene());
+  VARNScenesManager::IsWhileChangingScene = true;
+  EXPECT_TRUE(N::IsChangingScene());
 }
 
 TEST_F(AppStateNeighbours, TheForcedUnlockClearsTheCounterOfTheCurrentBackKeyOnly) {

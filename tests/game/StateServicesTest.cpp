@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/testing/TestHost.h"
 #include "game/StateServices.h"
 #include "net/server/Client.h"
+#include "net/server/MultiplayerState.h"
 #include "net/server/RewardManager.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/clans/RequestManager.h"
@@ -47,6 +49,28 @@ TEST_F(StateServices, TheRunWideNeighboursReachTheirOwners) {
   auto* chest = Engine::GameObject::Create("ChestProgress")->AddComponent<Quenthal::UIChestProgressMini>();
   N::DeactivateProgressMinis();
   EXPECT_FALSE(chest->GetGameObject()->ActiveSelf());
+}
+
+// The day change's server neighbours: the reset of the new-day flag goes
+// into the request manager's queue, and its answer and failure come back.
+TEST_F(StateServices, TheDayChangesServerNeighboursReadTheClientAndQueueTheReset) {
+  ASSERT_TRUE(N::ResetNewDayFlag && N::ServerStateInitialized && N::ServerDay && N::ReportDayChanged &&
+              N::ReportException && N::CheckVipDailyBonuses && N::HubHeroRigReady);
+  OPLUX::MultiplayerState::isInitialized = true;
+  OPLUX::MultiplayerState::day = 17;
+  EXPECT_TRUE(N::ServerStateInitialized());
+  EXPECT_EQ(N::ServerDay(), 17);
+  EXPECT_FALSE(N::HubHeroRigReady()) << "no central state, no hub heroes";
+
+  std::vector<int32_t> answers;
+  int failures = 0;
+  N::ResetNewDayFlag([&](int32_t flag) { answers.push_back(flag); }, [&] { ++failures; });
+  auto& queued = Quenthal::RequestManager::QueuedResetNewDayFlagRequests;
+  ASSERT_EQ(queued.size(), 1u);
+  queued[0].callback(OPLUX::GetNewDayFlagArgs{1});
+  queued[0].failure();
+  EXPECT_EQ(answers, std::vector<int32_t>{1});
+  EXPECT_EQ(failures, 1);
 }
 
 }  // namespace

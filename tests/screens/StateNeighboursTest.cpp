@@ -20,15 +20,18 @@
 #include "screens/events/HolidaysManager.h"
 #include "screens/heroes/AvatarManager.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
+#include "screens/hub/MainMenuController.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/TopHUDTweens.h"
 #include "screens/hub/XPLevelManager.h"
 #include "screens/league/TrophyRoadManager.h"
+#include "screens/modes/ColosseumManager.h"
 #include "screens/shop/DirectDealsManager.h"
 #include "screens/shop/FriendShopManager.h"
 #include "screens/shop/IAPManager.h"
 #include "screens/shop/ShopManager.h"
+#include "screens/social/MailboxManager.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
@@ -70,26 +73,42 @@ TEST_F(StateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem) {
        {[] { return bool(N::TweenTopHUD); }, [] { return bool(N::ClearSkillReminderShown); }}},
       {"top bar", Make<TopHUDController>, {[] { return bool(N::ResetTopHUDCurrencies); }}},
       {"menu", Make<MenuManager>, {[] { return bool(N::RefreshTopHUDWithoutAnimation); }}},
-      {"purchases", Make<IAPManager>, {[] { return bool(N::ClearPurchaseReadiness); }}},
+      {"purchases",
+       Make<IAPManager>,
+       {[] { return bool(N::ClearPurchaseReadiness); }, [] { return bool(N::PurchasesRestored); }}},
       {"experience", Make<XPLevelManager>, {[] { return bool(N::LoadLevelXPFromSave); }}},
       {"clans panel",
        Make<ClansViewManager>,
        {[] { return bool(N::PlaceClansView); }, [] { return bool(N::HideClansViewIfOpen); }}},
-      {"clan", Make<ClanManager>, {[] { return bool(N::RefreshMyClan); }}},
+      {"clan", Make<ClanManager>, {[] { return bool(N::RefreshMyClan); }, [] { return bool(N::RefreshClanWars); }}},
       {"free packs",
        Make<FreePacksManager>,
        {[] { return bool(N::FreePacksTryLoadLastUpdateTime); }, [] { return bool(N::FreePacksInitialSetup); }}},
       {"missions",
        Make<MissionsManager>,
-       {[] { return bool(N::MissionsInit); }, [] { return bool(N::AdvanceAchievement); }}},
-      {"chests", Make<ChestManager>, {[] { return bool(N::ChestsInitialize); }}},
-      {"shop", Make<ShopManager>, {[] { return bool(N::ShopInit); }}},
+       {[] { return bool(N::MissionsInit); }, [] { return bool(N::AdvanceAchievement); },
+        [] { return bool(N::SetDailyMissionsOnDayChange); }}},
+      {"chests",
+       Make<ChestManager>,
+       {[] { return bool(N::ChestsInitialize); }, [] { return bool(N::ChestsOnDayChange); }}},
+      {"shop",
+       Make<ShopManager>,
+       {[] { return bool(N::ShopInit); }, [] { return bool(N::SubscriptionInitialized); },
+        [] { return bool(N::SetNewDirectDeals); }, [] { return bool(N::SetNewPurchaseGoldPackLimit); },
+        [] { return bool(N::SubscriptionDayChanged); }}},
       {"trophy road", Make<TrophyRoadManager>, {[] { return bool(N::TrophyRoadInit); }}},
       {"avatars", Make<AvatarManager>, {[] { return bool(N::LoadAvatarCollection); }}},
       {"direct deals", Make<DirectDealsManager>, {[] { return bool(N::LoadDirectDeals); }}},
       {"holidays", Make<HolidaysManager>, {[] { return bool(N::HolidaysInit); }}},
-      {"wheel", Make<WheelOfFortuneManager>, {[] { return bool(N::LoadWheelOfFortune); }}},
-      {"friend shop", Make<FriendShopManager>, {[] { return bool(N::LoadFriendShop); }}},
+      {"wheel",
+       Make<WheelOfFortuneManager>,
+       {[] { return bool(N::LoadWheelOfFortune); }, [] { return bool(N::WheelOfFortuneOnDayChange); }}},
+      {"friend shop",
+       Make<FriendShopManager>,
+       {[] { return bool(N::LoadFriendShop); }, [] { return bool(N::FriendShopOnDayChange); }}},
+      {"mailbox", Make<MailboxManager>, {[] { return bool(N::RemoveMailboxInvitations); }}},
+      {"colosseum", Make<ColosseumManager>, {[] { return bool(N::ColosseumOnDayChange); }}},
+      {"hub screen", Make<MainMenuController>, {[] { return bool(N::CheckModesMapIndicator); }}},
   };
   Testing::ExpectSlotsFollowTheirOwners(cases, host);
 }
@@ -169,6 +188,20 @@ TEST_F(StateNeighbours, TheNewDayFlagsAnswerIsStoredInTheCentralState) {
   EXPECT_EQ(SharedManager::NewDayFlag(), 0);
   RequestManager::QueuedNewDayFlagRequests[0].callback(OPLUX::GetNewDayFlagArgs{7});
   EXPECT_EQ(SharedManager::NewDayFlag(), 7);
+}
+
+TEST_F(StateNeighbours, TheShopsDayMarksItsSubscriptionsAndTheRestoreAndSubscriptionStateAreAnswered) {
+  auto* shop = Create<ShopManager>();
+  EXPECT_FALSE(N::SubscriptionInitialized());
+  ShopManager::subscriptionIsInitialized = true;
+  EXPECT_TRUE(N::SubscriptionInitialized());
+  N::SubscriptionDayChanged();
+  EXPECT_TRUE(shop->isDayChangedDirtyToSubscription);
+
+  auto* iap = Create<IAPManager>();
+  EXPECT_FALSE(N::PurchasesRestored());
+  iap->_restorePurchasesSucceeded = true;
+  EXPECT_TRUE(N::PurchasesRestored());
 }
 
 TEST_F(StateNeighbours, APurchaseReadinessClearForgetsTheStoreAndTheRestore) {

@@ -30,8 +30,6 @@
 #include "engine/ui/Screen.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "net/server/MultiplayerState.h"
-#include "config/analytics/ExponeaManager.h"
-#include "tests/support/AnalyticsRecorder.h"
 #include "state/ConsumableItemsManager.h"
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
@@ -576,20 +574,17 @@ TEST_F(StartUpRoad, AClosedKeyboardIsForgottenAndItsCameraOffsetHidden) {
 
 // The server's day end reaches the day change only while the state is enabled.
 TEST_F(StartUpRoad, TheServersDayEndReachesTheDayChangeWhileEnabled) {
-  Quenthal::Testing::AnalyticsRecorder analytics;
-  Engine::GameObject::Create("ExponeaManager")->AddComponent<Quenthal::ExponeaManager>();
   pm.remote["_GAME_USE_DAY_CHANGE_FROM_SERVER"] = "false";
+  fake.serverDay = 0;
   SharedManager* shared = Create();
   host->Step(1);
   // Without a server day the day change reports its time error: seen by its report.
-  Quenthal::ExponeaManager::ClearExceptionsHistory();
   OPLUX::MultiplayerState::DayEnded.Raise();
-  EXPECT_EQ(analytics.Named("exception").size(), 1u);
+  EXPECT_EQ(journal.Count("ReportException"), 1u);
   shared->SetEnabled(false);
   EXPECT_TRUE(OPLUX::MultiplayerState::DayEnded.Empty());
-  Quenthal::ExponeaManager::ClearExceptionsHistory();
   OPLUX::MultiplayerState::DayEnded.Raise();
-  EXPECT_EQ(analytics.Named("exception").size(), 1u);
+  EXPECT_EQ(journal.Count("ReportException"), 1u);
 }
 
 TEST_F(StartUpRoad, TheSetUpGivesTheDefaultFontsMaterialTheTextShader) {

@@ -34,10 +34,10 @@
 #include "config/binding/PluginManagerBinding.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "balance/calculator/UpgradeCosts.h"
-#include "net/server/MultiplayerState.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/InventoryRecords.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/SetupJournal.h"
 
 namespace {
 
@@ -477,8 +477,10 @@ namespace {
 
 TEST_F(CentralState, ALocalDayChangeWithoutAServerDayReportsATimeError) {
   Quenthal::Testing::RemoteParametersFake remote;
-  Quenthal::Testing::AnalyticsRecorder analytics;
-  Engine::GameObject::Create("ExponeaManager")->AddComponent<Quenthal::ExponeaManager>();
+  Quenthal::Testing::CallJournal journal;
+  Quenthal::Testing::SetupJournalFake neighbours{journal};
+  // Off the hub: a day change that gets past the time check only defers.
+  neighbours.sceneName = "FightScene";
   SharedManager* state = Create();
   struct Case {
     const char* serverDayChange;
@@ -488,18 +490,12 @@ TEST_F(CentralState, ALocalDayChangeWithoutAServerDayReportsATimeError) {
   for (const Case& c : {Case{"true", 0, 0}, Case{"false", 3, 0}, Case{"false", 0, 1}}) {
     SCOPED_TRACE(std::string(c.serverDayChange) + " day " + std::to_string(c.day));
     remote.remote["_GAME_USE_DAY_CHANGE_FROM_SERVER"] = c.serverDayChange;
-    OPLUX::MultiplayerState::day = c.day;
-    analytics.Clear();
-    Quenthal::ExponeaManager::ClearExceptionsHistory();
+    neighbours.serverDay = c.day;
+    journal.Clear();
     state->OnDayChange(false);
-    const auto reports = analytics.Named("exception");
-    ASSERT_EQ(reports.size(), c.reports);
-    if (c.reports > 0) {
-      EXPECT_NE(reports[0]->own.ToCompactJson().find(R"("message":"Time Error")"), std::string::npos)
-          << reports[0]->own.ToCompactJson();
-    }
+    EXPECT_EQ(journal.Only({"ReportException"}),
+              std::vector<std::string>(c.reports, "ReportException(Time Error, Time Error)"));
   }
-  OPLUX::MultiplayerState::day = 0;
 }
 
 TEST_F(CentralState, TheCommunityPageComesFromTheRemoteLinkOrTheBuiltInOne) {

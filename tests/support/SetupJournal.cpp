@@ -130,6 +130,37 @@ SetupJournalFake::SetupJournalFake(CallJournal& journal) : journal_(journal) {
   });
   Fill(N::PlaySlowMotion, [this](float seconds) { Note("PlaySlowMotion(" + std::to_string(seconds) + ")"); });
   Fill(N::UseUserDataBot, [this](int32_t skeleton) { Note("UseUserDataBot(" + std::to_string(skeleton) + ")"); });
+
+  // The day change's queries are not journaled: only its calls are.
+  Fill(N::CurrentSceneName, [this] { return sceneName; });
+  Fill(N::IsChangingScene, [this] { return changingScene; });
+  Fill(N::HubHeroRigReady, [this] { return hubHeroRigReady; });
+  Fill(N::PurchasesRestored, [this] { return purchasesRestored; });
+  Fill(N::SubscriptionInitialized, [this] { return subscriptionInitialized; });
+  Fill(N::RefreshClanWars, [this](bool force) { Note("RefreshClanWars(" + Text(force) + ")"); });
+  plain(N::RemoveMailboxInvitations, "RemoveMailboxInvitations");
+  plain(N::SetNewDirectDeals, "SetNewDirectDeals");
+  plain(N::SetNewPurchaseGoldPackLimit, "SetNewPurchaseGoldPackLimit");
+  plain(N::SetDailyMissionsOnDayChange, "SetDailyMissionsOnDayChange");
+  plain(N::SubscriptionDayChanged, "SubscriptionDayChanged");
+  plain(N::CheckVipDailyBonuses, "CheckVipDailyBonuses");
+  plain(N::ChestsOnDayChange, "ChestsOnDayChange");
+  plain(N::ColosseumOnDayChange, "ColosseumOnDayChange");
+  plain(N::CheckModesMapIndicator, "CheckModesMapIndicator");
+  plain(N::WheelOfFortuneOnDayChange, "WheelOfFortuneOnDayChange");
+  plain(N::FriendShopOnDayChange, "FriendShopOnDayChange");
+  plain(N::RefreshHubTutorialElements, "RefreshHubTutorialElements");
+  Fill(N::ReportDayChanged, [this](const std::string& step) { Note("ReportDayChanged(" + step + ")"); });
+  Fill(N::ReportException, [this](const std::string& message, const std::string& stacktrace) {
+    Note("ReportException(" + message + ", " + stacktrace + ")");
+  });
+  Fill(N::ResetNewDayFlag, [this](std::function<void(int32_t)> success, std::function<void()> failure) {
+    resetNewDayFlagSuccess = std::move(success);
+    resetNewDayFlagFailure = std::move(failure);
+    Note("ResetNewDayFlag");
+  });
+  Fill(N::ServerStateInitialized, [this] { return serverStateInitialized; });
+  Fill(N::ServerDay, [this] { return serverDay; });
 }
 
 }  // namespace Quenthal::Testing

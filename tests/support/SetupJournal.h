@@ -60,6 +60,18 @@ class SetupJournalFake {
   std::function<void()> sceneJobWhileLoading;
   std::function<void()> sceneFullyFinished;
 
+  // The day change: what its queries answer (a ready hub, an initialised
+  // server on day 1), and the callbacks of the last reset of the new-day flag.
+  std::string sceneName = "Main_Scene";
+  bool changingScene = false;
+  bool hubHeroRigReady = true;
+  bool purchasesRestored = true;
+  bool subscriptionInitialized = true;
+  bool serverStateInitialized = true;
+  int32_t serverDay = 1;
+  std::function<void(int32_t)> resetNewDayFlagSuccess;
+  std::function<void()> resetNewDayFlagFailure;
+
   // Runs after each call is journaled, with its name.
   std::function<void(std::string_view name)> onCall;
 

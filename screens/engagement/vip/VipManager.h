@@ -54,6 +54,9 @@ class VipManager : public Engine::Behaviour,
   void SetConsecutiveDailyLogin(int32_t value);
   // The VIP points tomorrow's daily login will grant; 0 while the table is empty.
   int32_t GetDailyBonusTomorrow() const;
+  // The day change's daily login bonus. Debt: the daily bonus's grant comes
+  // with the VIP screens; nothing is granted yet.
+  void CheckDailyBonuses() {}
 
   // Every point ever earned; kept in the cloud save under "vipPoints".
   int32_t vipPoints() const;
