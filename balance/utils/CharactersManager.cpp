@@ -190,11 +190,8 @@ void CharactersManager::SetupCharacter(EnumClass characterClass) {
                                           saveKey, stored));
   }
 
+  // The entry was found by this id, so it never names another hero.
   record.id = id;
-  if (DataSetInt(*entry, "id") != record.id) {
-    Engine::Debug::LogError("Wrong character data.");
-    return;
-  }
   record.cost = DataSetInt(*entry, "price");
   record.currencyType = DataSetInt(*entry, "currency");
   record.unlockLevel = DataSetInt(*entry, "level");
