@@ -126,7 +126,8 @@ bool UnlocksThroughStory(EnumClass characterClass, int32_t passedLevel) {
 void CharactersManager::Init() {
   static const Engine::JsonValue kNone;
   const std::optional<Engine::JsonValue>& document = CharactersDataHandler::Instance()->jsonParsedData;
-  if (!document) Engine::Debug::LogError("CharactersManager: the characters data set is not prepared; its values read as 0.");
+  if (!document)
+    Engine::Debug::LogError("CharactersManager: the characters data set is not prepared; its values read as 0.");
   const Engine::JsonValue& root = document ? *document : kNone;
   const Engine::JsonValue* settings = root.Find("settings");
   const Engine::JsonValue* characters = root.Find("characters");
@@ -269,7 +270,9 @@ int32_t CharactersManager::GetCharacterState(EnumClass characterClass) {
   return record ? record->state : 0;
 }
 
-bool CharactersManager::CheckIfClassIsUnlocked(EnumClass characterClass) { return GetCharacterState(characterClass) > 0; }
+bool CharactersManager::CheckIfClassIsUnlocked(EnumClass characterClass) {
+  return GetCharacterState(characterClass) > 0;
+}
 
 bool CharactersManager::CheckIfClassIsInParty(EnumClass characterClass) {
   const std::vector<EnumClass> party = GetClassesInParty();
@@ -430,7 +433,8 @@ void CharactersManager::ReduceAmountOfGamesPvP() {
 
 int32_t& CharactersManager::GamesLimitEntry(EnumClass characterClass) {
   const auto id = static_cast<size_t>(Converters::GetIdInJSONByClass(characterClass));
-  if (amountOfGamesInPvPPerCharacter.size() <= id) amountOfGamesInPvPPerCharacter.resize(id + 1, GetCurrentMaxGameLimit());
+  if (amountOfGamesInPvPPerCharacter.size() <= id)
+    amountOfGamesInPvPPerCharacter.resize(id + 1, GetCurrentMaxGameLimit());
   return amountOfGamesInPvPPerCharacter[id];
 }
 

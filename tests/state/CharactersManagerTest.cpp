@@ -335,7 +335,8 @@ TEST_F(Roster, ChoosingTheHeroASlotHoldsWritesNothing) {
   CharactersManager::ChangeFirstCharacter(EnumClass::WeaponShield);
   CharactersManager::ChangeSecondCharacter(EnumClass::Archer);
   CharactersManager::ChangeThirdCharacter(EnumClass::Mage);
-  for (const char* key : {"firstCharacterID", "secondCharacterID", "thirdCharacterID"}) EXPECT_FALSE(Written(key)) << key;
+  for (const char* key : {"firstCharacterID", "secondCharacterID", "thirdCharacterID"})
+    EXPECT_FALSE(Written(key)) << key;
   EXPECT_FALSE(CharactersManager::characterChangedFirst);
   EXPECT_FALSE(CharactersManager::characterChangedSecond);
   EXPECT_FALSE(CharactersManager::characterChangedThird);
