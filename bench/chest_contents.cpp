@@ -33,14 +33,16 @@ struct World {
 
   World() {
     remote.recordFetched = false;
-    for (int c = 0; c < 8; ++c) Quenthal::CharactersManager::characterStates[static_cast<Quenthal::EnumClass>(c)] = 1;
-    for (int c = 0; c < 3; ++c) Quenthal::CharactersManager::characterStates[static_cast<Quenthal::EnumClass>(c)] = 2;
+    for (int c = 0; c < 8; ++c) Quenthal::CharactersManager::GetCharacterInfo(static_cast<Quenthal::EnumClass>(c)).state = 1;
+    for (int c = 0; c < 3; ++c) Quenthal::CharactersManager::GetCharacterInfo(static_cast<Quenthal::EnumClass>(c)).state = 2;
     Quenthal::StoryManager::LastPassedLevelMain_ForRewards = 40;
     Quenthal::VARNSaveLoadManager::Instance().SetIntFromCore(Chests::ChestOpenedKey, 25);
     chests = Chests::Instance();
     chests->LoadGroupOfItems();
   }
-  ~World() { Quenthal::CharactersManager::characterStates.clear(); }
+  ~World() {
+    for (int c = 0; c < 8; ++c) Quenthal::CharactersManager::GetCharacterInfo(static_cast<Quenthal::EnumClass>(c)).state = 0;
+  }
 };
 
 void OpenChests(benchmark::State& state, EnumChestType chestType) {

@@ -25,11 +25,13 @@ struct World {
     remote.recordFetched = false;
     for (int i = 0; i < 1'000; ++i) remote.remote["_GAME_TUNING_" + std::to_string(i)] = std::to_string(i);
     remote.remote["_GAME_CLAMP_STATS_EPIC"] = "40";
-    for (int c = 0; c < 5; ++c) Quenthal::CharactersManager::characterStates[static_cast<Quenthal::EnumClass>(c)] = 1;
+    for (int c = 0; c < 5; ++c) Quenthal::CharactersManager::GetCharacterInfo(static_cast<Quenthal::EnumClass>(c)).state = 1;
     Quenthal::VipManager::Instance()->bonuses[Quenthal::BonusType::AdditionalItemsPercentage] = 10;
     items->PrepareStatsTables();
   }
-  ~World() { Quenthal::CharactersManager::characterStates.clear(); }
+  ~World() {
+    for (int c = 0; c < 8; ++c) Quenthal::CharactersManager::GetCharacterInfo(static_cast<Quenthal::EnumClass>(c)).state = 0;
+  }
 
   Engine::TestHost host;
   Quenthal::Testing::RemoteParametersFake remote;

@@ -317,6 +317,11 @@ class SharedManager : public ::Engine::Behaviour,
   // writes them. Kept with the roster, below the game state.
   static inline bool& characterSaveDirty = CharactersManager::characterSaveDirty;
   static void MarkCharacterSaveDirty() { CharactersManager::MarkCharacterSaveDirty(); }
+  // A party slot changed: the hub rebuilds that hero view and clears the
+  // flag. Kept with the roster, below the game state.
+  static inline bool& characterChangedFirst = CharactersManager::characterChangedFirst;
+  static inline bool& characterChangedSecond = CharactersManager::characterChangedSecond;
+  static inline bool& characterChangedThird = CharactersManager::characterChangedThird;
 
   // Whether the online features (PvP, clans, chests that roll on the server's
   // terms) may be entered now: not while the game server has banned the

@@ -37,6 +37,7 @@
 #include "config/analytics/WheelType.h"
 #include "sdk/providers/PropertyMap.h"
 #include "state/SharedManagerNeighbours.h"
+#include "balance/utils/CharactersManagerNeighbours.h"
 #include "balance/Forward.h"
 
 namespace PM::CoreModule {
@@ -292,6 +293,12 @@ class ExponeaManager final : public Engine::Behaviour, public ::Engine::SceneSin
       SharedManagerNeighbours::ReportReward,
       [this](const std::string& type, const std::string& name, int64_t amount, const std::string& source) {
         OnReward(type, name, std::nullopt, amount, source, false);
+      }};
+  // The hero roster reports its unlocks through this entry.
+  NeighbourEntry<void(EnumClass, int32_t, bool, const std::string&)> unlockedCharacterEntry_{
+      CharactersManagerNeighbours::ReportUnlockedCharacter,
+      [this](EnumClass enumClass, int32_t unlockedCharacters, bool paid, const std::string& source) {
+        OnUnlockedCharacter(enumClass, unlockedCharacters, paid, source);
       }};
 };
 

@@ -1,5 +1,8 @@
 #include "screens/heroes/AvatarManager.h"
 
+#include <string>
+
+#include "config/EnumNames.h"
 #include "core/logging/Log.h"
 
 namespace Quenthal {
@@ -7,6 +10,27 @@ namespace Quenthal {
 void AvatarManager::LoadAvatarCollection() {
   // Debt: the avatar collection comes with the profile screens.
   ::Orvandel::Log::Info("AvatarManager: no saved avatar collection to read yet");
+}
+
+int32_t AvatarManager::ClassAvatarId(EnumClass characterClass) {
+  switch (characterClass) {
+    case EnumClass::WeaponShield: return 0;
+    case EnumClass::Archer: return 1;
+    case EnumClass::Mage: return 2;
+    case EnumClass::Spearman: return 3;
+    case EnumClass::Assassin: return 4;
+    case EnumClass::Reaper: return 5;
+    case EnumClass::Paladin: return 6;
+    case EnumClass::Shinobi: return 59;
+    default: return -1;
+  }
+}
+
+void AvatarManager::UnlockFromCharacters(EnumClass characterClass) {
+  // Debt: the avatar is kept and the collection saved once the collection exists.
+  ::Orvandel::Log::Info("AvatarManager: no avatar collection to unlock avatar " +
+                        std::to_string(ClassAvatarId(characterClass)) + " of " +
+                        std::string(EnumName(characterClass)) + " in yet");
 }
 
 }  // namespace Quenthal

@@ -1,8 +1,13 @@
 #pragma once
-// The player's avatar collection. For now only its loading; unlocking,
-// choosing and saving avatars come with the profile screens. Instance is
-// set when created and cleared when destroyed. Main thread.
+// The player's avatar collection. For now only its loading and the class
+// avatars' numbers; keeping, choosing and saving avatars come with the
+// profile screens. Instance is set when created and cleared when destroyed.
+// Main thread.
 
+#include <cstdint>
+
+#include "balance/types/EnumClass.h"
+#include "balance/utils/CharactersManagerNeighbours.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 #include "state/SharedManagerNeighbours.h"
@@ -13,10 +18,18 @@ class AvatarManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
  public:
   // Reads the unlocked avatars and the chosen one from the save.
   void LoadAvatarCollection();
+  // Unlocks the class's avatar when still locked and saves the collection;
+  // any other class only saves.
+  void UnlockFromCharacters(EnumClass characterClass);
+  // The avatar of a hero class; -1 for a value outside the classes.
+  static int32_t ClassAvatarId(EnumClass characterClass);
 
  private:
   NeighbourEntry<void()> loadAvatarCollectionEntry_{SharedManagerNeighbours::LoadAvatarCollection,
                                                     [this] { LoadAvatarCollection(); }};
+  NeighbourEntry<void(EnumClass)> unlockFromCharactersEntry_{
+      CharactersManagerNeighbours::UnlockAvatarFromCharacter,
+      [this](EnumClass characterClass) { UnlockFromCharacters(characterClass); }};
 };
 
 }  // namespace Quenthal

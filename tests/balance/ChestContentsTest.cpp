@@ -23,6 +23,7 @@
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/RosterStates.h"
 
 namespace Quenthal::GMCalculator {
 namespace {
@@ -77,7 +78,7 @@ class ChestContents : public Testing::CloudSaveFixture {
   static std::string SavedDeck() { return Save().GetStringFromCore(Chests::GroupOfItemsKey, "none"); }
   // States 1 (unlocked) or 2 (in the party).
   static void Unlock(std::initializer_list<std::pair<C, int>> states) {
-    for (auto [enumClass, state] : states) CharactersManager::characterStates[enumClass] = state;
+    for (auto [enumClass, state] : states) CharactersManager::GetCharacterInfo(enumClass).state = state;
   }
   // The party slots name heroes by their save ids: WeaponShield 0, Archer 1,
   // Mage 2, Assassin 3, Reaper 4, Spearman 5.
@@ -455,7 +456,7 @@ TEST_F(ChestContents, LockedClassesInTheDeckArePassedOverWithinABudget) {
   EXPECT_EQ(static_cast<C>(chests->GetItemInChest(Chest::Regular, 0, 1).CLASS), C::Mage);
 
   // No hero unlocked at all: the draws give up, and nothing is drawn for a class.
-  CharactersManager::characterStates.clear();
+  Testing::SetRosterStates();
   Testing::LogCapture log;
   draws->ranges.clear();
   EXPECT_EQ(chests->GetRandomClassId(), C::WeaponShield);

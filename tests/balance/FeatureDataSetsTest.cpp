@@ -11,6 +11,7 @@
 #include "balance/loader/FeatureDataHandlers.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
+#include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
@@ -126,7 +127,9 @@ TEST_F(FeatureDataSetsTest, EachLoaderChoosesItsCopyByRevisionUnderItsOwnKeys) {
     EXPECT_EQ(loader->GetGameObject()->Name(), row.carrier);
     EXPECT_EQ(loader->currentDataSource, FeatureDataSetLoader::DataSource::Remote);
     const std::string builtIn = Engine::Resources::LoadText(row.path).value_or("<missing>");
-    EXPECT_EQ(builtIn, "{\"jsonRevision\":0}\n");
+    const Engine::JsonReadResult shipped = Engine::JsonReader::Parse(builtIn);
+    ASSERT_TRUE(shipped) << shipped.error;
+    EXPECT_EQ(DataSetLoader::GetRevisionData(&shipped.value), 0) << "any copy with a revision of its own wins";
 
     // First start: nothing remote, nothing cached.
     loader->TryToPrepareData();
@@ -134,7 +137,7 @@ TEST_F(FeatureDataSetsTest, EachLoaderChoosesItsCopyByRevisionUnderItsOwnKeys) {
     EXPECT_EQ(loader->currentDataStatus, DataStatus::Initialized);
     EXPECT_EQ(loader->jsonRevisionNumber, 0);
     ASSERT_TRUE(loader->jsonParsedData);
-    EXPECT_EQ(loader->jsonParsedData->ToJson(), R"({"jsonRevision":0})");
+    EXPECT_EQ(*loader->jsonParsedData, shipped.value);
     EXPECT_EQ(Cached(row.key), builtIn);
 
     // A remote document of a higher revision is used and cached.

@@ -21,6 +21,7 @@
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/RosterStates.h"
 
 namespace Quenthal {
 namespace {
@@ -34,7 +35,7 @@ class ItemsTest : public ::testing::Test {
  protected:
   ItemsTest() { items->PrepareStatsTables(); }
   ~ItemsTest() override {
-    CharactersManager::characterStates.clear();
+    Testing::SetRosterStates();
     SharedManager::SetbestLeague(0);
   }
 
@@ -50,8 +51,8 @@ class ItemsTest : public ::testing::Test {
 
   // The first `count` classes become available heroes.
   static void SetAvailableHeroes(int count) {
-    CharactersManager::characterStates.clear();
-    for (int c = 0; c < count; ++c) CharactersManager::characterStates[static_cast<EnumClass>(c)] = 1;
+    Testing::SetRosterStates();
+    for (int c = 0; c < count; ++c) CharactersManager::GetCharacterInfo(static_cast<EnumClass>(c)).state = 1;
   }
 
   Engine::TestHost host;

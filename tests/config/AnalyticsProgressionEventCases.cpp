@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "balance/utils/CharactersManagerNeighbours.h"
 #include "config/EnumLocation.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -110,6 +111,10 @@ std::vector<AnalyticsEventCase> ProgressionEventCases() {
        [](Context& c) { c.manager.OnUnlockedCharacter(EnumClass::Paladin, 6, true, "shop"); },
        {{"unlocked_character",
          {{"class", "Paladin"}, {"unlocked_characters", 6}, {"paid", true}, {"source", "shop"}}}}},
+      {"unlocked_character_reported_by_the_roster",
+       [](Context&) { CharactersManagerNeighbours::ReportUnlockedCharacter(EnumClass::Reaper, 4, false, "story"); },
+       {{"unlocked_character",
+         {{"class", "Reaper"}, {"unlocked_characters", 4}, {"paid", false}, {"source", "story"}}}}},
       {"unlockSkin_paid_carries_cost_and_currency_number",
        [](Context&) {
          ExponeaManager::OnUnlockSkin(EnumSkeleton::OrcFemale2, 3, "Warlord", 250, EnumCurrencyType::Rubies, false);

@@ -19,6 +19,7 @@
 #include "balance/utils/CharactersManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/ScreenRecorder.h"
+#include "tests/support/RosterStates.h"
 
 namespace PopupTests {
 namespace {
@@ -259,7 +260,7 @@ TEST_F(ItemHeroPopupsTest, TheRandomSkinBuyRunsTheQueuedOkAction) {
 }
 
 TEST_F(ItemHeroPopupsTest, SetUpsGetTheQueuedValues) {
-  CharactersManager::characterStates = {{EnumClass::WeaponShield, 2}, {EnumClass::Archer, 1}};
+  Testing::SetRosterStates({{EnumClass::WeaponShield, 2}, {EnumClass::Archer, 1}});
   struct Case {
     EnumClass asked;
     EnumClass selected;

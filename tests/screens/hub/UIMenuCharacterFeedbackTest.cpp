@@ -28,6 +28,7 @@
 #include "state/SharedManager.h"
 #include "tests/support/InventoryRecords.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/RosterStates.h"
 
 namespace {
 
@@ -217,14 +218,14 @@ TEST_F(HubHeroFeedback, TheItemsBadgeTellsNewItemsBeforeUpgradeableOnes) {
 }
 
 TEST_F(HubHeroFeedback, SlotsTwoAndThreeShowAPlaceholderUntilTheirHeroIsAvailable) {
-  CharactersManager::characterStates = {{EnumClass::WeaponShield, 2}, {EnumClass::Paladin, 1}};
+  Testing::SetRosterStates({{EnumClass::WeaponShield, 2}, {EnumClass::Paladin, 1}});
   UIMenuCharacterFeedback* second = Hero(2);
   UIMenuCharacterFeedback* third = Hero(3);
   EXPECT_FALSE(second->placeholder->ActiveSelf()) << "Paladin counts among the available heroes";
   EXPECT_TRUE(third->placeholder->ActiveSelf());
   EXPECT_EQ(second->containerCharacterStats->LocalPosition(), (Engine::Vector3{15, -160, -6}));
   EXPECT_EQ(third->containerReadyForUpgradeItemsIndicator->LocalPosition(), (Engine::Vector3{85, -141, 0}));
-  CharactersManager::characterStates.clear();
+  Testing::SetRosterStates();
 }
 
 class HubHeroFloatingStats : public HubHeroFeedback {
