@@ -97,26 +97,12 @@ void SetText(Engine::JsonValue& object, std::string_view key, std::string text) 
   object.Set(key, Engine::JsonValue(std::move(text)));
 }
 
-}  // namespace
-
-std::optional<ItemStats> ItemStats::CreateFromJSON(std::string_view json, bool doNotUseAdditionalData, bool isEnemy,
-                                                   int32_t eLvl) {
-  const Engine::JsonReadResult parsed = Engine::JsonReader::Parse(json);
-  if (!parsed) {
-    Engine::Debug::LogError("ItemStats: the record is not JSON: " + parsed.error);
-    return std::nullopt;
-  }
-  return CreateFromJSON(parsed.value, doNotUseAdditionalData, isEnemy, eLvl);
-}
-
-std::optional<ItemStats> ItemStats::CreateFromJSON(const Engine::JsonValue& json, bool doNotUseAdditionalData, bool,
-                                                   int32_t) {
+// The record's fields from its JSON; false (logged) when it does not read.
+bool ReadFields(const Engine::JsonValue& json, ItemStats& stats) {
   if (!json.IsObject()) {
     Engine::Debug::LogError("ItemStats: the record is not a JSON object.");
-    return std::nullopt;
+    return false;
   }
-  ItemStats stats;
-  stats.doNotUseAdditionalData = doNotUseAdditionalData;
   bool ok = ReadIfPresent(json, "LEVEL", stats.LEVEL, RecordText::Int) &&
             ReadIfPresent(json, "QUANTITY", stats.QUANTITY, RecordText::Long) &&
             ReadIfPresent(json, "RARITY", stats.RARITY, RecordText::Int) &&
@@ -133,11 +119,35 @@ std::optional<ItemStats> ItemStats::CreateFromJSON(const Engine::JsonValue& json
     ok = ReadIfPresent(json, "ElementalType", stats.DamageFromElement.first, RecordText::Int) &&
          ReadIfPresent(json, "DamageFromElement", stats.DamageFromElement.second, RecordText::Int);
   }
-  if (!ok) return std::nullopt;
+  return ok;
+}
+
+}  // namespace
+
+std::optional<ItemStats> ItemStats::CreateFromJSON(std::string_view json, bool doNotUseAdditionalData, bool isEnemy,
+                                                   int32_t eLvl) {
+  const Engine::JsonReadResult parsed = Engine::JsonReader::Parse(json);
+  if (!parsed) {
+    Engine::Debug::LogError("ItemStats: the record is not JSON: " + parsed.error);
+    return std::nullopt;
+  }
+  return CreateFromJSON(parsed.value, doNotUseAdditionalData, isEnemy, eLvl);
+}
+
+std::optional<ItemStats> ItemStats::CreateFromJSON(const Engine::JsonValue& json, bool doNotUseAdditionalData, bool,
+                                                   int32_t) {
+  ItemStats stats;
+  stats.doNotUseAdditionalData = doNotUseAdditionalData;
+  if (!ReadFields(json, stats)) return std::nullopt;
   stats.CreateListOfStats();
   stats.createDictionaryStats();
   (*stats.ItemStats_DICTIONARY)[S::POWER] = stats.POWER;
   return stats;
+}
+
+bool ItemStats::IsReadable(const Engine::JsonValue& json) {
+  ItemStats stats;
+  return ReadFields(json, stats);
 }
 
 float* ItemStats::EffectField(EnumItemStat stat) { return EffectFieldOf(*this, stat); }
@@ -168,6 +178,7 @@ void ItemStats::createDictionaryStats() {
 
 std::string ItemStats::ToJSON() const {
   Engine::JsonValue object = Engine::JsonValue::MakeObject();
+  object.MutableMembers()->reserve(24);
   SetText(object, "TYPE", std::to_string(static_cast<int>(TYPE)));
   SetText(object, "RARITY", std::to_string(static_cast<int>(RARITY)));
   SetText(object, "TIER", std::to_string(TIER));

@@ -88,6 +88,9 @@ class ItemStats {
                                                  int32_t eLvl);
   static std::optional<ItemStats> CreateFromJSON(const Engine::JsonValue& json, bool doNotUseAdditionalData,
                                                  bool isEnemy, int32_t eLvl);
+  // Whether the value reads as a record (logged as CreateFromJSON does),
+  // without building the shown list and the map.
+  static bool IsReadable(const Engine::JsonValue& json);
   // Texts are texts to parse, never a JSON string value.
   static std::optional<ItemStats> CreateFromJSON(const std::string& json, bool doNotUseAdditionalData, bool isEnemy,
                                                  int32_t eLvl) {
@@ -98,13 +101,14 @@ class ItemStats {
     return CreateFromJSON(std::string_view(json), doNotUseAdditionalData, isEnemy, eLvl);
   }
 
-  // A new item's statistics: its identity, then the slot's damage or health
-  // of the balance tables at the level (rarity, level, enemy or not). Once
-  // the early tutorial is over, or with no earlier statistics given, the
-  // tables' extra effects and the enchantment's are added (percent, so each
-  // adds a hundredth); otherwise the given statistics are laid over the
-  // table values. Then the shown list, the map and the power (also in the
-  // map). No number is drawn; additionalChanceOnBleeding changes nothing.
+  // A new or rebuilt item's statistics: its identity, then the slot's damage
+  // or health of the balance tables (rarity, level, enemy or not). With no
+  // earlier statistics given, once the tutorial's fight-and-inventory track
+  // is over, or for a player's item once its entry track is, the tables'
+  // extra effects and the enchantment's are added (in percent, so each adds
+  // a hundredth); otherwise the earlier statistics are laid over the table
+  // values. Then the shown list, the map and the power (also in the map).
+  // No number is drawn; additionalChanceOnBleeding changes nothing.
   static ItemStats CreateRandomStats(int32_t level, int64_t quantity, EnumItemRarity rarity, EnumItemType type,
                                      int32_t tier, EnchantmentType enchantmentType, int32_t enchantmentLevel,
                                      EnumClass weaponType, bool additionalChanceOnBleeding,

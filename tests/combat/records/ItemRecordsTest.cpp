@@ -203,10 +203,8 @@ TEST(ItemRecords, CompareLooksAtStatsIndexLevelRaritySlotAndClassOnly) {
       {"enchantment type", [](JsonEntity_Item& i) { i.EnchantmentType = EnchantmentType::Ice; }, true},
       {"equipped", [](JsonEntity_Item& i) { i.IsEquiped = true; }, true},
       {"new", [](JsonEntity_Item& i) { i.IsNew = true; }, true},
-      {"tier and parts", [](JsonEntity_Item& i) {
-         i.Tier = 2;
-         i.ItemQuantity = 5;
-       }, true},
+      {"tier", [](JsonEntity_Item& i) { i.Tier = 2; }, true},
+      {"parts", [](JsonEntity_Item& i) { i.ItemQuantity = 5; }, true},
       {"theme", [](JsonEntity_Item& i) { i.Theme = "Winter"; }, true},
       {"index", [](JsonEntity_Item& i) { i.Index = 10; }, false},
       {"level", [](JsonEntity_Item& i) { i.ItemLevel = 4; }, false},
