@@ -39,15 +39,10 @@ using S = EnumItemStat;
 // Every statistic of the map, in its order; the shown list keeps the same
 // order without the dodge chance.
 constexpr EnumItemStat kMapOrder[] = {
-    S::Damage,           S::HP,
-    S::DamageFromElement, S::CriticalHitChance,
-    S::CriticalHitDamage, S::HPRegeneration,
-    S::MovementSpeed,    S::DodgeChance,
-    S::SlowChance,       S::DecreaseSkillCooldown,
-    S::StunChance,       S::LifeSteal,
-    S::LethalPoisonChance, S::BleedingChance,
-    S::AttackSpeed,      S::DamagePercentReduction,
-    S::ImmobilityTimeReduction,
+    S::Damage,         S::HP,         S::DamageFromElement,  S::CriticalHitChance,     S::CriticalHitDamage,
+    S::HPRegeneration, S::MovementSpeed, S::DodgeChance,     S::SlowChance,            S::DecreaseSkillCooldown,
+    S::StunChance,     S::LifeSteal,  S::LethalPoisonChance, S::BleedingChance,        S::AttackSpeed,
+    S::DamagePercentReduction,        S::ImmobilityTimeReduction,
 };
 
 template <class Stats>
