@@ -60,6 +60,15 @@ enum class EnchantmentType : int { None = 0, Lightning = 1, Poison = 2, Fire = 3
 enum class EnumDamageType : int { Normal = 0, Arcane = 1, Frost = 2, Poison = 3, Fire = 4, Lightning = 5, Bleed = 6, Count = 7 };
 
 template <>
+struct EnumNames<EnumDamageType> {
+  using D = EnumDamageType;
+  static constexpr auto entries = EnumTable<D::Count>({
+      {D::Normal, "Normal"}, {D::Arcane, "Arcane"},       {D::Frost, "Frost"}, {D::Poison, "Poison"},
+      {D::Fire, "Fire"},     {D::Lightning, "Lightning"}, {D::Bleed, "Bleed"}, {D::Count, "Count"},
+  });
+};
+
+template <>
 struct EnumNames<EnumItemStat> {
   using E = EnumItemStat;
   static constexpr auto entries = EnumTable<E::POWER>({

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "combat/records/RecordText.h"
+#include "config/EnumNames.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "engine/text/GeneralFormat.h"
@@ -13,16 +14,16 @@ namespace {
 
 // The effect statistics in the record's written order, around the element
 // damage, which goes between the two groups.
-struct EffectField {
+struct KeyedEffect {
   const char* key;
   float ItemStats::*field;
 };
-constexpr EffectField kEffectsBeforeElement[] = {
+constexpr KeyedEffect kEffectsBeforeElement[] = {
     {"CriticalHitChance", &ItemStats::CriticalHitChance}, {"CriticalHitDamage", &ItemStats::CriticalHitDamage},
     {"HPRegeneration", &ItemStats::HPRegeneration},       {"MovementSpeed", &ItemStats::MovementSpeed},
     {"DodgeChance", &ItemStats::DodgeChance},             {"SlowChance", &ItemStats::SlowChance},
 };
-constexpr EffectField kEffectsAfterElement[] = {
+constexpr KeyedEffect kEffectsAfterElement[] = {
     {"DecreaseSkillCooldown", &ItemStats::DecreaseSkillCooldown},
     {"StunChance", &ItemStats::StunChance},
     {"LifeSteal", &ItemStats::LifeSteal},
@@ -32,6 +33,38 @@ constexpr EffectField kEffectsAfterElement[] = {
     {"DamageReduction", &ItemStats::DamageReduction},
     {"ImmobilityTimeReduction", &ItemStats::ImmobilityTimeReduction},
 };
+
+using S = EnumItemStat;
+
+// Every statistic of the map, in its order; the shown list keeps the same
+// order without the dodge chance.
+constexpr EnumItemStat kMapOrder[] = {
+    S::Damage,         S::HP,         S::DamageFromElement,  S::CriticalHitChance,     S::CriticalHitDamage,
+    S::HPRegeneration, S::MovementSpeed, S::DodgeChance,     S::SlowChance,            S::DecreaseSkillCooldown,
+    S::StunChance,     S::LifeSteal,  S::LethalPoisonChance, S::BleedingChance,        S::AttackSpeed,
+    S::DamagePercentReduction,        S::ImmobilityTimeReduction,
+};
+
+template <class Stats>
+auto EffectFieldOf(Stats& stats, EnumItemStat stat) -> decltype(&stats.CriticalHitChance) {
+  switch (stat) {
+    case S::CriticalHitChance: return &stats.CriticalHitChance;
+    case S::CriticalHitDamage: return &stats.CriticalHitDamage;
+    case S::HPRegeneration: return &stats.HPRegeneration;
+    case S::MovementSpeed: return &stats.MovementSpeed;
+    case S::DodgeChance: return &stats.DodgeChance;
+    case S::SlowChance: return &stats.SlowChance;
+    case S::DecreaseSkillCooldown: return &stats.DecreaseSkillCooldown;
+    case S::StunChance: return &stats.StunChance;
+    case S::LifeSteal: return &stats.LifeSteal;
+    case S::LethalPoisonChance: return &stats.LethalPoisonChance;
+    case S::BleedingChance: return &stats.BleedingChance;
+    case S::AttackSpeed: return &stats.AttackSpeed;
+    case S::DamagePercentReduction: return &stats.DamageReduction;
+    case S::ImmobilityTimeReduction: return &stats.ImmobilityTimeReduction;
+    default: return nullptr;
+  }
+}
 
 bool Malformed(std::string_view key) {
   Engine::Debug::LogError(fmt::format("ItemStats: \"{}\" is not a number; the record is not read.", key));
@@ -59,6 +92,31 @@ void SetText(Engine::JsonValue& object, std::string_view key, std::string text) 
   object.Set(key, Engine::JsonValue(std::move(text)));
 }
 
+// The record's fields from its JSON; false (logged) when it does not read.
+bool ReadFields(const Engine::JsonValue& json, ItemStats& stats) {
+  if (!json.IsObject()) {
+    Engine::Debug::LogError("ItemStats: the record is not a JSON object.");
+    return false;
+  }
+  bool ok = ReadIfPresent(json, "LEVEL", stats.LEVEL, RecordText::Int) &&
+            ReadIfPresent(json, "QUANTITY", stats.QUANTITY, RecordText::Long) &&
+            ReadIfPresent(json, "RARITY", stats.RARITY, RecordText::Int) &&
+            ReadIfPresent(json, "TYPE", stats.TYPE, RecordText::Int) &&
+            ReadIfPresent(json, "TIER", stats.TIER, RecordText::Int) &&
+            ReadIfPresent(json, "CLASS", stats.CLASS, RecordText::Int) &&
+            ReadIfPresent(json, "POWER", stats.POWER, RecordText::Float) && ReadFloatOrZero(json, "HP", stats.hp) &&
+            ReadFloatOrZero(json, "Damage", stats.minDamage);
+  for (const KeyedEffect& effect : kEffectsBeforeElement)
+    ok = ok && ReadFloatOrZero(json, effect.key, stats.*effect.field);
+  for (const KeyedEffect& effect : kEffectsAfterElement)
+    ok = ok && ReadFloatOrZero(json, effect.key, stats.*effect.field);
+  if (ok && json.Has("ElementalType") && json.Has("DamageFromElement")) {
+    ok = ReadIfPresent(json, "ElementalType", stats.DamageFromElement.first, RecordText::Int) &&
+         ReadIfPresent(json, "DamageFromElement", stats.DamageFromElement.second, RecordText::Int);
+  }
+  return ok;
+}
+
 }  // namespace
 
 std::optional<ItemStats> ItemStats::CreateFromJSON(std::string_view json, bool doNotUseAdditionalData, bool isEnemy,
@@ -73,32 +131,49 @@ std::optional<ItemStats> ItemStats::CreateFromJSON(std::string_view json, bool d
 
 std::optional<ItemStats> ItemStats::CreateFromJSON(const Engine::JsonValue& json, bool doNotUseAdditionalData, bool,
                                                    int32_t) {
-  if (!json.IsObject()) {
-    Engine::Debug::LogError("ItemStats: the record is not a JSON object.");
-    return std::nullopt;
-  }
   ItemStats stats;
   stats.doNotUseAdditionalData = doNotUseAdditionalData;
-  bool ok = ReadIfPresent(json, "LEVEL", stats.LEVEL, RecordText::Int) &&
-            ReadIfPresent(json, "QUANTITY", stats.QUANTITY, RecordText::Long) &&
-            ReadIfPresent(json, "RARITY", stats.RARITY, RecordText::Int) &&
-            ReadIfPresent(json, "TYPE", stats.TYPE, RecordText::Int) &&
-            ReadIfPresent(json, "TIER", stats.TIER, RecordText::Int) &&
-            ReadIfPresent(json, "CLASS", stats.CLASS, RecordText::Int) &&
-            ReadIfPresent(json, "POWER", stats.POWER, RecordText::Float) && ReadFloatOrZero(json, "HP", stats.hp) &&
-            ReadFloatOrZero(json, "Damage", stats.minDamage);
-  for (const EffectField& effect : kEffectsBeforeElement) ok = ok && ReadFloatOrZero(json, effect.key, stats.*effect.field);
-  for (const EffectField& effect : kEffectsAfterElement) ok = ok && ReadFloatOrZero(json, effect.key, stats.*effect.field);
-  if (ok && json.Has("ElementalType") && json.Has("DamageFromElement")) {
-    ok = ReadIfPresent(json, "ElementalType", stats.DamageFromElement.first, RecordText::Int) &&
-         ReadIfPresent(json, "DamageFromElement", stats.DamageFromElement.second, RecordText::Int);
-  }
-  if (!ok) return std::nullopt;
+  if (!ReadFields(json, stats)) return std::nullopt;
+  stats.CreateListOfStats();
+  stats.createDictionaryStats();
+  (*stats.ItemStats_DICTIONARY)[S::POWER] = stats.POWER;
   return stats;
+}
+
+bool ItemStats::IsReadable(const Engine::JsonValue& json) {
+  ItemStats stats;
+  return ReadFields(json, stats);
+}
+
+float* ItemStats::EffectField(EnumItemStat stat) { return EffectFieldOf(*this, stat); }
+const float* ItemStats::EffectField(EnumItemStat stat) const { return EffectFieldOf(*this, stat); }
+
+float ItemStats::StatValue(EnumItemStat stat) const {
+  switch (stat) {
+    case S::Damage: return Damage();
+    case S::HP: return HP();
+    case S::DamageFromElement: return static_cast<float>(DamageFromElement.second);
+    default: {
+      const float* field = EffectField(stat);
+      return field ? *field : 0.0f;
+    }
+  }
+}
+
+void ItemStats::CreateListOfStats() {
+  for (const EnumItemStat stat : kMapOrder)
+    if (stat != S::DodgeChance && StatValue(stat) != 0) enumStatsInItem.push_back(stat);
+}
+
+void ItemStats::createDictionaryStats() {
+  std::map<EnumItemStat, float> map;
+  for (const EnumItemStat stat : kMapOrder) map[stat] = StatValue(stat);
+  ItemStats_DICTIONARY = std::move(map);
 }
 
 std::string ItemStats::ToJSON() const {
   Engine::JsonValue object = Engine::JsonValue::MakeObject();
+  object.MutableMembers()->reserve(24);
   SetText(object, "TYPE", std::to_string(static_cast<int>(TYPE)));
   SetText(object, "RARITY", std::to_string(static_cast<int>(RARITY)));
   SetText(object, "TIER", std::to_string(TIER));
@@ -109,16 +184,57 @@ std::string ItemStats::ToJSON() const {
   if (HP() > 0) SetText(object, "HP", Engine::FloatToText(HP()));
   if (Damage() > 0) SetText(object, "Damage", Engine::FloatToText(Damage()));
   // The point, whatever the device's culture, so every reader agrees.
-  auto effect = [&](const EffectField& e) {
+  auto effect = [&](const KeyedEffect& e) {
     if (this->*e.field > 0) SetText(object, e.key, Engine::FormatSingle(this->*e.field, "F2"));
   };
-  for (const EffectField& e : kEffectsBeforeElement) effect(e);
+  for (const KeyedEffect& e : kEffectsBeforeElement) effect(e);
   if (DamageFromElement.second > 0) {
     SetText(object, "ElementalType", std::to_string(static_cast<int>(DamageFromElement.first)));
     SetText(object, "DamageFromElement", std::to_string(DamageFromElement.second));
   }
-  for (const EffectField& e : kEffectsAfterElement) effect(e);
+  for (const KeyedEffect& e : kEffectsAfterElement) effect(e);
   return object.ToJson();
+}
+
+std::optional<std::string> ItemStats::ToJSON(const std::optional<ItemStats>& stats) {
+  if (!stats) return std::nullopt;
+  return stats->ToJSON();
+}
+
+std::string ItemStats::ToString() const {
+  std::string text = "Item:\n";
+  auto line = [&](std::string_view label, std::string value) {
+    text += label;
+    text += value;
+    text += '\n';
+  };
+  // Effects are fractions, shown in percent.
+  auto percent = [&](std::string_view label, float value) {
+    if (value != 0) line(label, Engine::FloatToText(value * 100) + "%");
+  };
+  text += "COMMON STATS:\n";
+  if (Damage() != 0) line("DMG: ", Engine::FloatToText(Damage()));
+  if (HP() != 0) line("HP: ", Engine::FloatToText(HP()));
+  text += "RARE STATS:\n";
+  if (DamageFromElement.second != 0)
+    line("Elemental DMG: ",
+         std::string(EnumName(DamageFromElement.first)) + " " + std::to_string(DamageFromElement.second));
+  percent("Crit Chance: ", CriticalHitChance);
+  percent("Crit Damage: ", CriticalHitDamage);
+  percent("HP Regen: ", HPRegeneration);
+  percent("Move Speed: ", MovementSpeed);
+  percent("Slow Chance: ", SlowChance);
+  text += "EPIC STATS:\n";
+  percent("Decrease CD: ", DecreaseSkillCooldown);
+  percent("Stun Chance: ", StunChance);
+  percent("Life Steal: ", LifeSteal);
+  percent("Lethal Poison Chance: ", LethalPoisonChance);
+  percent("Bleeding Chance: ", BleedingChance);
+  percent("Attack Speed: ", AttackSpeed);
+  percent("Damage Reduction: ", DamageReduction);
+  percent("Immobility Time Reduction: ", ImmobilityTimeReduction);
+  text += "---------------------";
+  return text;
 }
 
 std::string ItemStats::GetStatIconName(EnumItemStat stat) {

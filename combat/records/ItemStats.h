@@ -74,12 +74,23 @@ class ItemStats {
   float AdditionalHP() const { return 0; }
   float AdditionalDamage() const { return 0; }
 
+  // The field of an effect statistic (DamagePercentReduction is
+  // DamageReduction); null for health, damage, element damage and the rest.
+  float* EffectField(EnumItemStat stat);
+  const float* EffectField(EnumItemStat stat) const;
+  // A statistic's value as the map holds it: health and damage as read,
+  // the element's amount, an effect's field; 0 for any other key.
+  float StatValue(EnumItemStat stat) const;
+
   // isEnemy and eLvl take no part; none for a text or value that is not an
   // object, or a malformed number (logged).
   static std::optional<ItemStats> CreateFromJSON(std::string_view json, bool doNotUseAdditionalData, bool isEnemy,
                                                  int32_t eLvl);
   static std::optional<ItemStats> CreateFromJSON(const Engine::JsonValue& json, bool doNotUseAdditionalData,
                                                  bool isEnemy, int32_t eLvl);
+  // Whether the value reads as a record (logged as CreateFromJSON does),
+  // without building the shown list and the map.
+  static bool IsReadable(const Engine::JsonValue& json);
   // Texts are texts to parse, never a JSON string value.
   static std::optional<ItemStats> CreateFromJSON(const std::string& json, bool doNotUseAdditionalData, bool isEnemy,
                                                  int32_t eLvl) {
@@ -90,21 +101,34 @@ class ItemStats {
     return CreateFromJSON(std::string_view(json), doNotUseAdditionalData, isEnemy, eLvl);
   }
 
-  // A new item's statistics: its identity, the slot's damage or health of
-  // the balance tables at the level, then the given statistics over them,
-  // and its power. Debt: the drawn extra effects, the enchantment's and the
-  // additional bleeding chance come with the fighters' item generator, so
-  // enchantmentType, enchantmentLevel and additionalChanceOnBleeding change
-  // nothing yet.
+  // A new or rebuilt item's statistics: its identity, then the slot's damage
+  // or health of the balance tables (rarity, level, enemy or not). With no
+  // earlier statistics given, once the tutorial's fight-and-inventory track
+  // is over, or for a player's item once its entry track is, the tables'
+  // extra effects and the enchantment's are added (in percent, so each adds
+  // a hundredth); otherwise the earlier statistics are laid over the table
+  // values. Then the shown list, the map and the power (also in the map).
+  // No number is drawn; additionalChanceOnBleeding changes nothing.
   static ItemStats CreateRandomStats(int32_t level, int64_t quantity, EnumItemRarity rarity, EnumItemType type,
                                      int32_t tier, EnchantmentType enchantmentType, int32_t enchantmentLevel,
                                      EnumClass weaponType, bool additionalChanceOnBleeding,
                                      const std::optional<std::map<EnumItemStat, float>>& itemStatsDictionary,
                                      bool isEnemy);
 
+  // Appends the statistics that are not 0 to enumStatsInItem, in display
+  // order; the dodge chance is never shown.
+  void CreateListOfStats();
+  // A new map of every statistic but the power, from the fields.
+  void createDictionaryStats();
+
   // Compact JSON text; the identity and power always, then each statistic
   // above 0 (effects with two decimals).
   std::string ToJSON() const;
+  // The same, or none for no record.
+  static std::optional<std::string> ToJSON(const std::optional<ItemStats>& stats);
+
+  // A multi-line text of the shown statistics (effects in percent), for logs.
+  std::string ToString() const;
 
   // The sprite name of a statistic's icon; "" for a statistic without one.
   static std::string GetStatIconName(EnumItemStat stat);

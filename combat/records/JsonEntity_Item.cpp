@@ -61,7 +61,7 @@ std::optional<JsonEntity_Item> JsonEntity_Item::CreateFromJSON(const Engine::Jso
   if (!ok) return std::nullopt;
   if (const Engine::JsonValue* data = json.Find("Data")) {
     // Read once only to refuse a malformed record; the text is what is kept.
-    if (!ItemStats::CreateFromJSON(*data, false, false, -1)) return std::nullopt;
+    if (!ItemStats::IsReadable(*data)) return std::nullopt;
     item.Data = data->ToJson();
   }
   if (const Engine::JsonValue* theme = json.Find("Theme")) item.Theme = RecordText::Of(*theme).value_or("");
@@ -70,6 +70,7 @@ std::optional<JsonEntity_Item> JsonEntity_Item::CreateFromJSON(const Engine::Jso
 
 Engine::JsonValue JsonEntity_Item::CreateJSON(const JsonEntity_Item& entity) {
   Engine::JsonValue object = Engine::JsonValue::MakeObject();
+  object.MutableMembers()->reserve(12);
   SetText(object, "Type", std::to_string(static_cast<int>(entity.Type)));
   SetText(object, "Class", std::to_string(static_cast<int>(entity.ItemClass)));
   SetText(object, "Rarity", std::to_string(static_cast<int>(entity.Rarity)));
@@ -82,8 +83,8 @@ Engine::JsonValue JsonEntity_Item::CreateJSON(const JsonEntity_Item& entity) {
   SetText(object, "IsEquiped", Flag(entity.IsEquiped));
   SetText(object, "IsNew", Flag(entity.IsNew));
   if (entity.Data && !entity.Data->empty()) {
-    const Engine::JsonReadResult data = Engine::JsonReader::Parse(*entity.Data);
-    object.Set("Data", data && data.value.IsObject() ? data.value : Engine::JsonValue(nullptr));
+    Engine::JsonReadResult data = Engine::JsonReader::Parse(*entity.Data);
+    object.Set("Data", data && data.value.IsObject() ? std::move(data.value) : Engine::JsonValue(nullptr));
   }
   return object;
 }

@@ -23,6 +23,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TutorialProgressFake.h"
 
 namespace Quenthal {
 namespace {
@@ -101,7 +102,8 @@ TEST_F(RandomItemIndex, EachNewItemTakesTheNextSavedIndex) {
   EXPECT_EQ(VARNSaveLoadManager::Instance().GetIntFromCore("NextItemIndex", -1), 44);
 }
 
-TEST_F(Factories, GivenStatisticsReplaceTheTableValues) {
+TEST_F(Factories, GivenStatisticsReplaceTheTableValuesDuringTheEarlyTutorial) {
+  Testing::TutorialProgressFake tutorial(false, false);
   const std::map<EnumItemStat, float> given = {{EnumItemStat::Damage, 77}, {EnumItemStat::StunChance, 0.25f}};
   const JsonEntity_Item item = GameUtils::CreateRandomItem(5, 0, 0, 0, EnchantmentType::None, EnumClass::Archer,
                                                            R::Rare, T::Weapon, given, true, 9, true, true);
