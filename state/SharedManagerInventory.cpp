@@ -31,6 +31,7 @@
 #include "combat/records/ItemStats.h"
 #include "combat/records/JsonEntity_Item.h"
 #include "combat/records/StoryManager.h"
+#include "config/EnumLocation.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -232,19 +233,16 @@ int32_t SharedManager::GetReadyForUpgradeItems(EnumClass characterClass) const {
 }
 
 void SharedManager::SetLevelInInventoryItems(const JsonEntity_Item& item, int32_t lvl) {
-  // Copied first: the item may be one of the entries changed below.
-  const JsonEntity_Item key = item;
   for (const auto& entry : allItemsInInventory)
-    if (entry && SameItem(*entry, key.Rarity, key.Type, key.ItemClass)) {
+    if (entry && SameItem(*entry, item.Rarity, item.Type, item.ItemClass)) {
       entry->ItemLevel = lvl;
       RebuildStats(*entry);
     }
 }
 
 void SharedManager::SetQuantityInInventoryItems(const JsonEntity_Item& item, int64_t quantity, bool andLevel) {
-  const JsonEntity_Item key = item;
   for (const auto& entry : allItemsInInventory)
-    if (entry && SameItem(*entry, key.Rarity, key.Type, key.ItemClass)) {
+    if (entry && SameItem(*entry, item.Rarity, item.Type, item.ItemClass)) {
       entry->ItemQuantity = quantity;
       if (!andLevel) continue;
       entry->ItemLevel = 0;
@@ -288,7 +286,7 @@ void FirstPartArrived(JsonEntity_Item& entry, EnumClass cls) {
     TutorialProgress::SetNewItemStep(EnumTutorialNewItem::Unlocked);
   entry.IsNew = true;
   if (CharactersManager::CheckIfClassIsUnlocked(cls)) return;
-  CharactersManager::SetCharacterAsUnlocked(cls, false, 0, false, "chest_popup");
+  CharactersManager::SetCharacterAsUnlocked(cls, false, 0, false, std::string(EnumName(EnumLocation::chest_popup)));
   if (!PMBindings::PM_RemoteParameters::USE_ONLY_ONE_CHARACTER()) return;
   if (CharactersManager::GetAvailableClasses(false).size() == 2 &&
       TutorialProgress::NewCharactersStep() == EnumTutorialNewCharacters::SecondCharacterChose)
@@ -328,21 +326,25 @@ void SharedManager::BaseItems(InventoryList& loadedInventoryList, EnumClass enum
     }
 }
 
-void SharedManager::SetBeginingItemsState() {
-  for (const auto& entry : allItemsInInventory) {
-    if (!entry) continue;
+namespace {
+// Common entries worn and nothing new, for the entries of one class or, with
+// Count, of all.
+void MarkStartingState(const SharedManager::InventoryList& list, EnumClass only) {
+  for (const auto& entry : list) {
+    if (!entry || (only != EnumClass::Count && entry->ItemClass != only)) continue;
     if (entry->Rarity == EnumItemRarity::Common) entry->IsEquiped = true;
     entry->IsNew = false;
   }
+}
+}  // namespace
+
+void SharedManager::SetBeginingItemsState() {
+  MarkStartingState(allItemsInInventory, EnumClass::Count);
   SaveInventoryObjects();
 }
 
 void SharedManager::SetBeginingItemsState(EnumClass enumClass) {
-  for (const auto& entry : allItemsInInventory) {
-    if (!entry || entry->ItemClass != enumClass) continue;
-    if (entry->Rarity == EnumItemRarity::Common) entry->IsEquiped = true;
-    entry->IsNew = false;
-  }
+  MarkStartingState(allItemsInInventory, enumClass);
   SaveInventoryObjects();
 }
 
