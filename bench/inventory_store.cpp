@@ -25,12 +25,7 @@ using namespace Quenthal;
 // One engine and one central state for the program, with a saved inventory
 // of a player some way into the game.
 struct World {
-  Bench::DataCoreWorld core{
-      {.name = "inventory",
-       .containers = R"({"key":"Cloud","uniqueDataIdentifier":"1","savingMode":2,"serializeOnThread":false,)"
-                     R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
-                     R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}]})",
-       .dataSettings = R"(,"defaultDataContainerKey":"Cloud","defaultCloudDataContainerKey":"Cloud")"}};
+  Bench::DataCoreWorld core{Bench::CloudContainerOptions("inventory")};
   SharedManager* shared = nullptr;
   std::string saved;
 
