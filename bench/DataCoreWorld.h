@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/Core.h"
 #include "core/config/ConfigTools.h"
@@ -26,6 +27,16 @@ struct DataCoreOptions {
   std::string dataSettings;  // further members of "data", each led by a comma
   bool preferencesOnDisk = false;
 };
+
+// The containers and settings of a core whose default and default cloud
+// container is one "Cloud" container kept in the preference store.
+inline DataCoreOptions CloudContainerOptions(std::string name) {
+  return {.name = std::move(name),
+          .containers = R"({"key":"Cloud","uniqueDataIdentifier":"1","savingMode":2,"serializeOnThread":false,)"
+                        R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
+                        R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}]})",
+          .dataSettings = R"(,"defaultDataContainerKey":"Cloud","defaultCloudDataContainerKey":"Cloud")"};
+}
 
 class DataCoreWorld {
  public:

@@ -22,12 +22,7 @@ using Quenthal::EnumChestType;
 using Quenthal::GMCalculator::Chests;
 
 struct World {
-  Bench::DataCoreWorld core{
-      {.name = "chests",
-       .containers = R"({"key":"Cloud","uniqueDataIdentifier":"1","savingMode":2,"serializeOnThread":false,)"
-                     R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
-                     R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}]})",
-       .dataSettings = R"(,"defaultDataContainerKey":"Cloud","defaultCloudDataContainerKey":"Cloud")"}};
+  Bench::DataCoreWorld core{Bench::CloudContainerOptions("chests")};
   Quenthal::Testing::RemoteParametersFake remote;
   Chests* chests = nullptr;
 

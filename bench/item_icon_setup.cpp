@@ -44,16 +44,16 @@ void BM_ItemIconSetupFullInventory(benchmark::State& state) {
         stats.SetDamage(1520);
         stats.SetHP(24300);
         record->Data = stats.ToJSON();
-        shared->inventory.push_back(record);
+        shared->allItemsInInventory.push_back(record);
       }
   Engine::GameObject* root = Engine::Templates::Instantiate(kItemIconTemplate);
   auto* icon = root ? root->GetComponent<ItemIcon>() : nullptr;
-  if (!icon || shared->inventory.size() != 160) {
+  if (!icon || shared->allItemsInInventory.size() != 160) {
     state.SkipWithError("no card or not a full inventory");
     return;
   }
   host.Step();
-  const JsonEntity_Item last = *shared->inventory.back();
+  const JsonEntity_Item last = *shared->allItemsInInventory.back();
   int sinceFrame = 0;
   for (auto _ : state) {
     icon->Setup(last, 0.77f, true, false, nullptr, true, false, false, false, true, false, false, false, false);

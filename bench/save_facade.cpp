@@ -27,12 +27,7 @@ constexpr int kBatch = 100;
 // One engine and one started core for the whole program, its default cloud
 // container filled with kProperties ints.
 struct World {
-  Bench::DataCoreWorld core{
-      {.name = "save",
-       .containers = R"({"key":"Cloud","uniqueDataIdentifier":"1","savingMode":2,"serializeOnThread":false,)"
-                     R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
-                     R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}]})",
-       .dataSettings = R"(,"defaultDataContainerKey":"Cloud","defaultCloudDataContainerKey":"Cloud")"}};
+  Bench::DataCoreWorld core{Bench::CloudContainerOptions("save")};
   std::vector<std::string> keys;
 
   World() {

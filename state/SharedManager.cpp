@@ -13,7 +13,6 @@
 #include "core/services/IPluginsService.h"
 #include "balance/skills/SkillsManager.h"
 #include "app/save/VARNSaveLoadManager.h"
-#include "combat/records/JsonEntity_Item.h"
 #include "combat/records/RigNames.h"
 #include "config/CurrentSource.h"
 #include "config/PM_RemoteParameters.h"
@@ -36,7 +35,6 @@
 #include "core/logging/Log.h"
 #include "screens/clans/RequestManager.h"
 #include "sdk/manager/PluginManager.h"
-#include "state/ItemUpgradeReadiness.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -373,33 +371,5 @@ void SharedManager::ShowMessage(const std::string& message, float time) {
 
 int32_t SharedManager::RandomInt(int32_t min, int32_t max) { return ::Engine::Random::Range(min, max); }
 float SharedManager::RandomFloat(float min, float max) { return ::Engine::Random::Range(min, max); }
-
-std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(const JsonEntity_Item& item) const {
-  return GetEntityFromInventory(item.Rarity, item.Type, item.ItemClass);
-}
-
-std::shared_ptr<JsonEntity_Item> SharedManager::GetEntityFromInventory(EnumItemRarity rarity, EnumItemType type,
-                                                                      EnumClass enumClass) const {
-  for (const auto& record : inventory)
-    if (record && record->Rarity == rarity && record->Type == type && record->ItemClass == enumClass) return record;
-  return nullptr;
-}
-
-int32_t SharedManager::GetReadyForUpgradeItems(EnumClass characterClass) const {
-  if (characterClass < EnumClass::WeaponShield || characterClass >= EnumClass::Count) return 0;
-  int32_t ready = 0;
-  for (const auto& record : inventory)
-    if (record && record->IsEquiped && record->ItemClass == characterClass &&
-        ItemUpgradeReadiness::IsReadyForUpgrade(*record))
-      ++ready;
-  return ready;
-}
-
-void SharedManager::SaveInventoryObjects() {
-  ::Engine::JsonValue list = ::Engine::JsonValue::MakeArray();
-  for (const auto& record : inventory)
-    if (record) list.Append(JsonEntity_Item::CreateJSON(*record));
-  Save().SetStringFromCore(InventorySaveKey, list.ToJson());
-}
 
 }  // namespace Quenthal

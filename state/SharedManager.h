@@ -33,6 +33,7 @@
 #include "balance/utils/CentralState.h"
 #include "balance/utils/CharactersManager.h"
 #include "balance/types/EnumClass.h"
+#include "balance/types/EnumClassAttribute.h"
 #include "balance/types/ItemEnums.h"
 #include "balance/types/EnumSkeleton.h"
 #include "engine/math/Rect.h"
@@ -54,6 +55,7 @@ namespace Quenthal {
 // Named here only: the hub's figures and profile card are held by handle, the
 // inventory's records by shared pointer.
 class CharacterBase;
+class ItemStats;
 class JsonEntity_Item;
 class ProfileDetailsController;
 struct StateInformationPopup;
@@ -180,22 +182,108 @@ class SharedManager : public ::Engine::Behaviour,
   // when given back, exactly once, however its holder ends.
   [[nodiscard]] static ::Engine::LockToken HoldUiInputOff(std::string holder);
 
-  // --- inventory: one record per item the player can own, found or not.
+  // --- inventory: one record per hero class, slot and rarity (Common to
+  // Mythic), 160 entries made once as the starting entries and never added or
+  // removed by play; granting, upgrading and spending change their fields.
   // Screens hold the records themselves (shared), so a change made through
-  // one is seen by all; the list is saved whole by SaveInventoryObjects ---
+  // one is seen by all. Lookups take the first entry of that rarity, slot and
+  // class. Nothing here saves unless it says so; a save writes the whole list
+  // under InventorySaveKey in the device store and the cloud container, and
+  // the container itself is written at the facade's next Save ---
   static constexpr const char* InventorySaveKey = "Quenthal_Save_CharacterInventory";
-  std::vector<std::shared_ptr<JsonEntity_Item>> inventory;
+  // A saved inventory that is no JSON array is kept in a file of this name
+  // (and a time stamp) in the device data folder before it is replaced.
+  static constexpr const char* InventoryDumpPrefix = "InventoryDump_";
+  using InventoryList = std::vector<std::shared_ptr<JsonEntity_Item>>;
+  InventoryList allItemsInInventory;
+
+  // The set-up's step: LoadInventoryObjects.
+  void SetupInventoryItems();
+  // Reads the saved list, rebuilding every entry's stats; a new player gets
+  // the starting entries (saved), a save missing classes or Mythic entries
+  // is completed. An element that does not read is skipped and logged. ID is
+  // not used.
+  void LoadInventoryObjects(int32_t ID);
+  // The saved text; "[]" when none.
+  std::string LoadInventory();
+  // useSave has no effect.
+  void SaveInventory(const std::string& json, bool useSave);
+  void SaveInventoryObjects();
+  void SaveInventoryObjects(bool useSave);
+  // Saves the given list, last element first, in place of the inventory.
+  void SaveProvidedInventory(const InventoryList& inventoryList);
+  // The first entry of the item's rarity, slot and class becomes the item
+  // itself; the list is saved (even without a match) unless withoutSaveObject.
+  void SaveChangeInInventory(std::shared_ptr<JsonEntity_Item> item, bool withoutSaveObject);
+
   // The first record of that rarity, slot and class; none when there is
   // none.
   std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(EnumItemRarity rarity, EnumItemType type,
                                                           EnumClass enumClass) const override;
   std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(const JsonEntity_Item& item) const;
+  // The entry of the item's slot and class one rarity up (Common to Mythic);
+  // the Legendary one for any other rarity.
+  std::shared_ptr<JsonEntity_Item> GetHigherRarityEntityFromInventory(const JsonEntity_Item& item) const;
+  // The parts of the first matching entry; 0 when none.
+  int64_t GetQuantityInInventoryItems(const JsonEntity_Item& item) const;
   // How many items a hero of that class wears whose parts cover their next
   // upgrade; 0 for a value outside the classes.
   int32_t GetReadyForUpgradeItems(EnumClass characterClass) const;
-  // The whole list in its order, as a JSON array of item records, under
-  // InventorySaveKey in the device store and the cloud container.
-  void SaveInventoryObjects();
+
+  // Every matching entry: the level, stats rebuilt.
+  void SetLevelInInventoryItems(const JsonEntity_Item& item, int32_t lvl);
+  // Every matching entry: the parts; with andLevel also level 0 and stats
+  // rebuilt.
+  void SetQuantityInInventoryItems(const JsonEntity_Item& item, int64_t quantity, bool andLevel);
+  // Removes the first entry that is the same item (JsonEntity_Item::Compare)
+  // and saves; nothing without one.
+  void RemoveItemFromInventory(const JsonEntity_Item& item);
+  // Adds the granted items' parts to the matching entries (a first part
+  // marks an entry new and may unlock its hero) and saves; items without a
+  // matching entry are dropped. useSave has no effect.
+  void AddListOfItemsToInventory(const InventoryList& items, bool useSave);
+
+  // A new record through GameUtils::CreateRandomItem (taking the next item
+  // index); not added to the inventory.
+  JsonEntity_Item CreateRandomItem(int32_t level, int32_t quantity, int32_t tier, EnumClass classType,
+                                   EnumItemRarity forcedItemRarity, EnumItemType forcedItemType);
+  // Appends the class's 20 starting entries, rarity by rarity, each in the
+  // slots Weapon, Armor, Helmet, AdditionalGear; Common ones hold 1 part.
+  void BaseItems(InventoryList& loadedInventoryList, EnumClass enumClass);
+  // Common entries (of every class, or of one) equipped, none new; saves.
+  void SetBeginingItemsState();
+  void SetBeginingItemsState(EnumClass enumClass);
+  // Appends the class's four Mythic entries, no parts, not new.
+  void AddOnlyMythicItems(InventoryList& loadedInventoryList, EnumClass enumClass);
+
+  // Base stats by item level, loaded by setupItemsStats from
+  // "JSONs/ItemsBaseStats/"; beyond a table they grow by its last steps.
+  void setupItemsStats();
+  std::vector<int32_t> _item_stats_weapon_min_dmg;
+  std::vector<int32_t> _item_stats_weapon_max_dmg;
+  std::vector<int32_t> _item_stats_hp;
+  // The entry at itemLevel; past the end (n entries) the last one plus
+  // k = itemLevel - n times the step before last and k / 5 times the last
+  // step. A step the table is too short for counts as 0; an empty table
+  // reads 0 and a negative level its first entry.
+  static int32_t getItemStat(const std::vector<int32_t>& array, int32_t itemLevel);
+  int32_t GetWeaponMinDamage(int32_t itemLevel) const;
+  int32_t GetWeaponMaxDamage(int32_t itemLevel) const;
+  int32_t GetItemHP(int32_t itemLevel) const;
+  // min(itemLevel, 1) times the stat at the level rounded up.
+  float GetWeaponMinDamage(float itemLevel) const;
+  float GetWeaponMaxDamage(float itemLevel) const;
+  float GetItemHP(float itemLevel) const;
+  // By the record's rarity: Basic 20, Common 35, Rare 200, Epic 350,
+  // Legendary 2, Mythic 1, any other 0.
+  static int32_t EvaluateItemPrice(const ItemStats& item);
+
+  // The saved class id to the class (the inverse of GetClassId).
+  static EnumClass GetClassEnumFromClassId(int32_t id);
+  // The slot's id in saves and data sets: Armor 0, Helmet 1, Weapon 2,
+  // AdditionalGear 3; 0 for any other value.
+  static int32_t GetItemTypeId(EnumItemType itemType);
+  static EnumClassAttribute GetClassAttribute(EnumClass classType);
 
   // --- progress kept in the cloud save ---
   // The story level of the current or chosen fight.
@@ -579,11 +667,9 @@ class SharedManager : public ::Engine::Behaviour,
   void replaceFontMaterialShader();
   void measureScreen();
   void setupClansViewPosition();
-  // Debt: the later parts of the central state (item stats beyond the
-  // balance tables, inventory, arch enemies, hero records, session events,
-  // server time, notifications, clan loading, score reports) fill these in.
-  void setupItemsStats();
-  void SetupInventoryItems();
+  // Debt: the later parts of the central state (arch enemies, hero
+  // records, session events, server time, notifications, clan loading,
+  // score reports) fill these in.
   void SetupArchEnemies();
   void PrepareAllCharacters();
   void LoadCharactersToMemory();

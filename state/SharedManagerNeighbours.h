@@ -143,6 +143,18 @@ struct SharedManagerNeighbours {
   // The top bar's skill-point reminder may show again.
   static inline NeighbourSlot<void()> ClearSkillReminderShown;
 
+  // ---- the inventory's merge: a granted item brought the second or third
+  // hero into the party, and the hub shows them ----
+  // The hub's hero view of that party slot (1 to 3) set up again for the
+  // hero of that data-set class id, without voices, its ground shadow shown.
+  static inline NeighbourSlot<void(int32_t partySlot, int32_t characterId)> SetUpHubHeroView;
+  // The hub heroes move in (outsideScreen false) or out of the screen around
+  // the selected slot.
+  static inline NeighbourSlot<void(bool outsideScreen, int32_t slotSelected)> TweenHubHeroes;
+  // The hub's choose-second-hero and choose-third-hero buttons scale away.
+  static inline NeighbourSlot<void(bool showCharacter3)> HideChoseCharacter2;
+  static inline NeighbourSlot<void()> HideChoseCharacter3;
+
   // ---- the fight flow's entry operations, which the fights call on the
   // state; each is the fight flow's to carry out. Debt: filled once the
   // fight flow exists ----

@@ -16,6 +16,7 @@
 #include "balance/calculator/Items.h"
 #include "balance/loader/AllDataSets.h"
 #include "balance/utils/Converters.h"
+#include "combat/records/RecordText.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
@@ -24,8 +25,11 @@
 #include "data/IDataService.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/json/JsonReader.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Material.h"
@@ -45,6 +49,30 @@ using N = SharedManagerNeighbours;
 
 // Our text meshes draw their glyph atlas with the sprite shader.
 constexpr const char* kTextShader = "Sprite";
+
+// A base-stat table: a JSON array of whole numbers (numbers or their texts).
+// A missing or unreadable table is empty; a bad element ends it there, so
+// the levels before it keep their values.
+std::vector<int32_t> LoadItemStatsTable(const std::string& path) {
+  std::vector<int32_t> table;
+  const auto text = ::Engine::Resources::LoadText(path);
+  const auto parsed = text ? ::Engine::JsonReader::Parse(*text) : ::Engine::JsonReadResult{};
+  if (!parsed || !parsed.value.IsArray()) {
+    ::Engine::Debug::LogError("SharedManager.setupItemsStats: the resource \"" + path +
+                              "\" is missing or no JSON array; its stats read 0");
+    return table;
+  }
+  for (const auto& element : parsed.value.Items()) {
+    const auto value = RecordText::Int(element);
+    if (!value) {
+      ::Engine::Debug::LogError("SharedManager.setupItemsStats: the resource \"" + path + "\" holds a value that is "
+                                "no whole number at level " + std::to_string(table.size()) + "; the table ends there");
+      break;
+    }
+    table.push_back(*value);
+  }
+  return table;
+}
 
 bool IsDefaultCloudContainer(const std::string& key) {
   auto* data = ::Orvandel::Core::Data();
@@ -343,12 +371,14 @@ bool SharedManager::IsAssetBundleCharacters(EnumSkeleton skeleton) {
 
 // ---------------------------------------------------------------- [SECTION] later parts' least forms
 
-// Debt: the inventory's own stat tables come with the item store; the balance's are rebuilt.
+// The balance's tables are rebuilt beside the inventory's own base stats.
 void SharedManager::setupItemsStats() {
   if (auto* items = GMCalculator::Items::Instance()) items->PrepareStatsTables();
+  _item_stats_weapon_min_dmg = LoadItemStatsTable("JSONs/ItemsBaseStats/json_weapon_min_dmg");
+  _item_stats_weapon_max_dmg = LoadItemStatsTable("JSONs/ItemsBaseStats/json_weapon_max_dmg");
+  _item_stats_hp = LoadItemStatsTable("JSONs/ItemsBaseStats/json_item_hp");
 }
-// Debt: the item inventory store fills this.
-void SharedManager::SetupInventoryItems() {}
+void SharedManager::SetupInventoryItems() { LoadInventoryObjects(0); }
 // Debt: the arch enemies come with the arena progress.
 void SharedManager::SetupArchEnemies() {}
 // Debt: the hero records' defaults come with the hero save records.

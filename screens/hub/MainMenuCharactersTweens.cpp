@@ -25,6 +25,10 @@ void MainMenuCharactersTweens::ResetCharactersPosition() {
   }
 }
 
+void MainMenuCharactersTweens::TweenCharacters(bool outsideScreen, int32_t /*slotSelected*/) {
+  if (!outsideScreen) ResetCharactersPosition();
+}
+
 void MainMenuCharactersTweens::SetHeroesActive(bool active) {
   for (const auto& hero : characters)
     if (::Engine::Transform* t = hero.Get()) t->GetGameObject()->SetActive(active);

@@ -4,6 +4,7 @@
 // screen moved them aside.
 // Main thread; Instance is set when created and cleared when destroyed.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -24,6 +25,10 @@ class MainMenuCharactersTweens : public ::Engine::Behaviour, public ::Engine::Sc
   std::vector<::Engine::Handle<::Engine::Transform>> characters;
 
   void ResetCharactersPosition();
+  // Moves the three heroes in or out of the screen around the selected slot.
+  // Debt: the moves come with the hub's layout; moving in puts the heroes
+  // back in their places, moving out leaves them.
+  void TweenCharacters(bool outsideScreen, int32_t slotSelected);
 
  protected:
   void Start() override;
@@ -36,6 +41,9 @@ class MainMenuCharactersTweens : public ::Engine::Behaviour, public ::Engine::Sc
                                               [this](bool shown) { SetHeroesActive(shown); }};
   NeighbourEntry<void()> resetEntry_{SharedManagerNeighbours::ResetHubHeroesPosition,
                                      [this] { ResetCharactersPosition(); }};
+  NeighbourEntry<void(bool, int32_t)> tweenEntry_{
+      SharedManagerNeighbours::TweenHubHeroes,
+      [this](bool outsideScreen, int32_t slotSelected) { TweenCharacters(outsideScreen, slotSelected); }};
 };
 
 }  // namespace Quenthal

@@ -24,4 +24,8 @@ void MainMenuTweens::TweenScreen(EnumTweenDirection direction, ::Engine::Delegat
              .SetTarget(this);
 }
 
+void MainMenuTweens::HideChoseCharacter2(bool /*showCharacter3*/) {}
+
+void MainMenuTweens::HideChoseCharacter3() {}
+
 }  // namespace Quenthal

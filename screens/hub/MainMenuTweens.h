@@ -11,6 +11,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/tween/Tween.h"
 #include "engine/core/SceneSingleton.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -28,8 +29,18 @@ class MainMenuTweens : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   // not called.
   void TweenScreen(EnumTweenDirection direction, ::Engine::Delegate<void()> callback = {});
 
+  // The choose-second-hero and choose-third-hero buttons scale away. Debt:
+  // the buttons come with the hub's screen; until then there is nothing to
+  // hide.
+  void HideChoseCharacter2(bool showCharacter3);
+  void HideChoseCharacter3();
+
  private:
   ::Engine::Tween run_;
+  NeighbourEntry<void(bool)> hideChose2Entry_{SharedManagerNeighbours::HideChoseCharacter2,
+                                              [this](bool showCharacter3) { HideChoseCharacter2(showCharacter3); }};
+  NeighbourEntry<void()> hideChose3Entry_{SharedManagerNeighbours::HideChoseCharacter3,
+                                          [this] { HideChoseCharacter3(); }};
 };
 
 }  // namespace Quenthal

@@ -17,8 +17,8 @@ bool IsClass(EnumClass characterClass) {
 void InventoryItemScrollManager::RefreshItemsCount() {
   std::vector<JsonEntity_Item> items;
   if (const auto* shared = SharedManager::Instance()) {
-    items.reserve(shared->inventory.size());
-    for (const auto& record : shared->inventory)
+    items.reserve(shared->allItemsInInventory.size());
+    for (const auto& record : shared->allItemsInInventory)
       if (record) items.push_back(*record);
   }
   RefreshItemsCount(items);

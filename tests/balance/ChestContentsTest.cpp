@@ -371,12 +371,12 @@ TEST_F(ChestContents, AnItemOutsideThePartyGoesToItsPartnerOnlyWhenThePartnerHol
   const std::vector<std::pair<std::vector<std::shared_ptr<JsonEntity_Item>>, C>> cases = {
       {held(0), C::Archer}, {held(3), C::Assassin}, {{}, C::Assassin}};
   for (const auto& [inventory, owner] : cases) {
-    state->inventory = inventory;
+    state->allItemsInInventory = inventory;
     LoadDeck("[12]");  // the Assassin's helmet
     EXPECT_EQ(static_cast<C>(chests->GetItemInChest(Chest::Regular, 0, 1).CLASS), owner)
         << (inventory.empty() ? "no entry" : std::to_string(inventory[0]->ItemQuantity));
     // A class chest keeps its class.
-    state->inventory = held(0);
+    state->allItemsInInventory = held(0);
     draws->others = {0};
     EXPECT_EQ(static_cast<C>(chests->GetItemInChest(Chest::ClassAssassin, 2, 1).CLASS), C::Assassin);
   }

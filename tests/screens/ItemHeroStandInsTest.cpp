@@ -116,7 +116,7 @@ TEST_F(ItemHeroStandIns, InventoryScreensReadTheItemsAndIngotsTheGameStateKeeps)
   owned->Rarity = EnumItemRarity::Epic;
   owned->ItemLevel = 7;
   owned->IsNew = true;
-  shared->inventory = {owned, nullptr};
+  shared->allItemsInInventory = {owned, nullptr};
   shared->Setingots(42);
 
   auto* scroll = Create<InventoryItemScrollManager>();

@@ -21,6 +21,7 @@
 #include "screens/heroes/AvatarManager.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuController.h"
+#include "screens/hub/MainMenuTweens.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/TopHUDTweens.h"
@@ -67,7 +68,12 @@ TEST_F(StateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem) {
        {[] { return bool(N::TutorialSetEntryStep); }, [] { return bool(N::TutorialSetup); },
         [] { return bool(N::TutorialNewItemStep); }}},
       {"mentor", Make<MentorController>, {[] { return bool(N::DisableMentor); }}},
-      {"hub heroes", Make<MainMenuCharactersTweens>, {[] { return bool(N::ResetHubHeroesPosition); }}},
+      {"hub heroes",
+       Make<MainMenuCharactersTweens>,
+       {[] { return bool(N::ResetHubHeroesPosition); }, [] { return bool(N::TweenHubHeroes); }}},
+      {"hub screen",
+       Make<MainMenuTweens>,
+       {[] { return bool(N::HideChoseCharacter2); }, [] { return bool(N::HideChoseCharacter3); }}},
       {"top bar tweens",
        Make<TopHUDTweens>,
        {[] { return bool(N::TweenTopHUD); }, [] { return bool(N::ClearSkillReminderShown); }}},

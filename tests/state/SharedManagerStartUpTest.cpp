@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/random/ScriptedRandom.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/StringFormat.h"
@@ -55,6 +57,12 @@ class StartUpRoad : public Quenthal::Testing::CloudSaveFixture {
  protected:
   void SetUp() override {
     CloudSaveFixture::SetUp();
+    // The set-up reads the item base-stat tables the game ships.
+    Engine::Resources::SetRoot({});
+    const std::filesystem::path shipped = Engine::Resources::Root() / "JSONs" / "ItemsBaseStats";
+    Engine::Resources::SetRoot(resources.Path());
+    std::filesystem::create_directories(resources.Path() / "JSONs");
+    std::filesystem::copy(shipped, resources.Path() / "JSONs" / "ItemsBaseStats");
     // Both events go into the journal, so their order against the steps shows.
     SharedManager::OnSetupComplete += Engine::Delegate<void()>([this] { journal.Record("OnSetupComplete"); });
     SharedManager::OnSharedManagerLoaded +=

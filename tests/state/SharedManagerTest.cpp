@@ -57,7 +57,7 @@ TEST_F(CentralState, OnlyWornItemsWhosePartsCoverTheUpgradeCountAsReady) {
     record->IsEquiped = worn;
     return record;
   };
-  shared->inventory = {item(EnumClass::Archer, true, cost),      item(EnumClass::Archer, true, cost + 3),
+  shared->allItemsInInventory = {item(EnumClass::Archer, true, cost),      item(EnumClass::Archer, true, cost + 3),
                        item(EnumClass::Archer, false, cost),     item(EnumClass::Archer, true, cost - 1),
                        item(EnumClass::Mage, true, cost),        nullptr};
   EXPECT_EQ(shared->GetReadyForUpgradeItems(EnumClass::Archer), 2);
@@ -353,7 +353,7 @@ TEST_F(CentralState, TheInventoryLookUpAnswersTheFirstItemOfThatRaritySlotAndCla
     entity->ItemQuantity = quantity;
     return entity;
   };
-  state->inventory = {item(EnumItemRarity::Rare, EnumItemType::Armor, EnumClass::Mage, 4),
+  state->allItemsInInventory = {item(EnumItemRarity::Rare, EnumItemType::Armor, EnumClass::Mage, 4),
                       item(EnumItemRarity::Rare, EnumItemType::Helmet, EnumClass::Mage, 5),
                       item(EnumItemRarity::Rare, EnumItemType::Helmet, EnumClass::Mage, 6)};
   const auto found =
@@ -534,7 +534,7 @@ TEST_F(CentralState, TheInventoryLookupGivesTheFirstRecordOfTheSameRarityTypeAnd
   const auto mageHelmet = Item(EnumClass::Mage, EnumItemType::Helmet, EnumItemRarity::Rare, 1);
   const auto archerHelmet = Item(EnumClass::Archer, EnumItemType::Helmet, EnumItemRarity::Rare, 2);
   const auto archerHelmetAgain = Item(EnumClass::Archer, EnumItemType::Helmet, EnumItemRarity::Rare, 3);
-  shared->inventory = {mageHelmet, archerHelmet, archerHelmetAgain};
+  shared->allItemsInInventory = {mageHelmet, archerHelmet, archerHelmetAgain};
   Quenthal::JsonEntity_Item probe = *archerHelmetAgain;
   probe.ItemLevel = 9;  // only the identity counts
   EXPECT_EQ(shared->GetEntityFromInventory(probe), archerHelmet);
@@ -553,9 +553,9 @@ TEST_F(CentralState, SavingTheInventoryWritesEveryRecordInItsOrder) {
   shared->SaveInventoryObjects();
   auto& save = Quenthal::VARNSaveLoadManager::Instance();
   EXPECT_EQ(save.GetString(SharedManager::InventorySaveKey, "none"), "[]");
-  shared->inventory = {Item(EnumClass::Shinobi, EnumItemType::Weapon, EnumItemRarity::Mythic, 4),
+  shared->allItemsInInventory = {Item(EnumClass::Shinobi, EnumItemType::Weapon, EnumItemRarity::Mythic, 4),
                        Item(EnumClass::Mage, EnumItemType::Armor, EnumItemRarity::Common, 7)};
-  shared->inventory[0]->IsNew = true;
+  shared->allItemsInInventory[0]->IsNew = true;
   shared->SaveInventoryObjects();
   const auto list = Engine::JsonReader::Parse(save.GetString(SharedManager::InventorySaveKey, ""));
   ASSERT_TRUE(list && list.value.IsArray());

@@ -124,6 +124,15 @@ SetupJournalFake::SetupJournalFake(CallJournal& journal) : journal_(journal) {
   });
   plain(N::ClearSkillReminderShown, "ClearSkillReminderShown");
 
+  Fill(N::SetUpHubHeroView, [this](int32_t partySlot, int32_t characterId) {
+    Note("SetUpHubHeroView(" + std::to_string(partySlot) + ", " + std::to_string(characterId) + ")");
+  });
+  Fill(N::TweenHubHeroes, [this](bool outsideScreen, int32_t slotSelected) {
+    Note("TweenHubHeroes(" + Text(outsideScreen) + ", " + std::to_string(slotSelected) + ")");
+  });
+  Fill(N::HideChoseCharacter2, [this](bool showCharacter3) { Note("HideChoseCharacter2(" + Text(showCharacter3) + ")"); });
+  plain(N::HideChoseCharacter3, "HideChoseCharacter3");
+
   Fill(N::StartOfflineFight, [this](bool fromMainMenu, bool isTraining, int32_t forcedHeroType) {
     Note("StartOfflineFight(" + Text(fromMainMenu) + ", " + Text(isTraining) + ", " + std::to_string(forcedHeroType) +
          ")");

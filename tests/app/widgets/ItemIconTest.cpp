@@ -92,7 +92,7 @@ class ItemIconTest : public ::testing::Test {
   std::shared_ptr<JsonEntity_Item> Record(EnumClass cls, T type, R rarity, int32_t level, int64_t parts,
                                           bool add = true) {
     auto record = Testing::InventoryRecord(cls, type, rarity, level, parts, 1234, 56789);
-    if (add) shared->inventory.push_back(record);
+    if (add) shared->allItemsInInventory.push_back(record);
     return record;
   }
   std::shared_ptr<JsonEntity_Item> Weapon(R rarity, int32_t level, int64_t parts) {
@@ -227,7 +227,7 @@ TEST_F(ItemIconTest, StateFromPartsLevelUnlockAndIngots) {
       {1, UpgradeCosts::Instance()->GetUpgradeCostParts(1, R::Epic, -1), unlock, 0, State::Upgrade},
   };
   for (const Case& c : cases) {
-    shared->inventory.clear();
+    shared->allItemsInInventory.clear();
     StoryManager::LastPassedLevelMain_ForRewards = c.lastPassed;
     shared->Setingots(c.ingots);
     auto record = Record(EnumClass::Archer, T::Weapon, R::Epic, c.level, c.parts);
@@ -464,7 +464,7 @@ TEST_F(ItemIconTest, WithoutAnInventoryRecordTheCallersRecordIsShownAndAWarningL
   // A record that left the inventory keeps its card on a refresh.
   const auto held = Weapon(R::Rare, kLevel50, 10);
   SetupList(icon, *held);
-  shared->inventory.clear();
+  shared->allItemsInInventory.clear();
   icon->Refresh();
   EXPECT_EQ(icon->jsonEntity, held);
   EXPECT_EQ(TextOf(icon->labelItemQuantity), "10/50");
@@ -575,7 +575,7 @@ TEST_F(ItemIconTest, NewItemBadgeOnlyForAFirstFind) {
   };
   const Case cases[] = {{0, 3, 3, true}, {0, 5, 3, false}, {2, 3, 3, false}};
   for (const Case& c : cases) {
-    shared->inventory.clear();
+    shared->allItemsInInventory.clear();
     chest->quantityPerItem.clear();
     const auto record = Weapon(R::Legendary, c.level, c.parts);
     chest->quantityPerItem[record] = c.gained;
@@ -585,7 +585,7 @@ TEST_F(ItemIconTest, NewItemBadgeOnlyForAFirstFind) {
     icon->DisableNewItemBadge();
   }
   // A found badge lands, then pulses until it is disabled.
-  shared->inventory.clear();
+  shared->allItemsInInventory.clear();
   const auto found = Weapon(R::Legendary, 0, 3);
   chest->quantityPerItem[found] = 3;
   SetupChest(icon, *found);
@@ -702,7 +702,7 @@ TEST_F(ItemIconTest, HideThenShowFadesTheCardOutAndBackInAndLeavesItShown) {
 TEST_F(ItemIconTest, TheArrowFadesOutOnlyFromTheReadyLook) {
   for (bool ready : {true, false}) {
     SCOPED_TRACE(ready ? "ready" : "not ready");
-    shared->inventory.clear();
+    shared->allItemsInInventory.clear();
     SetupList(icon, *Weapon(R::Rare, kLevel50, ready ? 60 : 10));
     ASSERT_EQ(icon->isReadyForUpgrade, ready);
     icon->arrowIndicatorUp->SetActive(true);
@@ -733,7 +733,7 @@ TEST_F(ItemIconTest, EvolveCountingRunsFromTheOldPartCountToTheRecordsOwn) {
                         Case{"down", 20, 25, false, "45/50", "20/50", false},
                         Case{"up to ready", 55, 30, true, "25/50", "55/50", true}}) {
     SCOPED_TRACE(c.name);
-    shared->inventory.clear();
+    shared->allItemsInInventory.clear();
     const auto record = Weapon(R::Rare, kLevel50, c.parts);
     SetupList(icon, *record);
     ASSERT_EQ(icon->upgradeCost, 50);
@@ -816,7 +816,7 @@ TEST_F(ItemIconTest, BlinkOnceShinesInTheRarityColourForTwoSeconds) {
                         Case{R::Legendary, UIConstants::colorItemIconBlinkItemLegendary},
                         Case{R::Mythic, UIConstants::colorItemIconBlinkItemMythic}}) {
     SCOPED_TRACE(static_cast<int>(c.rarity));
-    shared->inventory.clear();
+    shared->allItemsInInventory.clear();
     SetupList(icon, *Weapon(c.rarity, kLevel50, 10));
     ASSERT_FALSE(blink->Enabled());
     icon->BlinkItemOnce();
@@ -837,7 +837,7 @@ TEST_F(ItemIconTest, TheChestsElectricityFollowsTheRarity) {
   for (const Case& c : {Case{R::Common, false, false}, Case{R::Rare, false, false}, Case{R::Epic, true, false},
                         Case{R::Legendary, false, true}, Case{R::Mythic, false, true}}) {
     SCOPED_TRACE(static_cast<int>(c.rarity));
-    shared->inventory.clear();
+    shared->allItemsInInventory.clear();
     SetupList(icon, *Weapon(c.rarity, kLevel50, 10));
     ASSERT_TRUE(icon->particleChestHoldElectricityEpic && icon->particleChestHoldElectricityLegendary);
     icon->particleChestHoldElectricityEpic->GetGameObject()->SetActive(false);

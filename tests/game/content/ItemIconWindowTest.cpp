@@ -84,7 +84,7 @@ TEST_F(ItemIconWindow, CardsDrawTheirFramesPicturesAndBars) {
       Record(EnumClass::Mage, EnumItemType::Helmet, EnumItemRarity::Epic, 0, 0),
       Record(EnumClass::Assassin, EnumItemType::Weapon, EnumItemRarity::Mythic, 0, 0),
   };
-  for (const auto& r : records) shared->inventory.push_back(r);
+  for (const auto& r : records) shared->allItemsInInventory.push_back(r);
   // The mage helmet is found in the first arena, the assassin's weapon later.
   StoryManager::LastPassedLevelMain_ForRewards = 1;
   const float xs[] = {-480, -240, 0, 240, 480};
@@ -124,7 +124,7 @@ int Spread(uint32_t rgba) {
 // its shine has ended. The picture is kept in the test temp folder.
 TEST_F(ItemIconWindow, ABlinkSwitchedOffOnAGreyPictureLeavesItGrey) {
   const auto record = Record(EnumClass::Archer, EnumItemType::Weapon, EnumItemRarity::Legendary, 30, 10);
-  shared->inventory.push_back(record);
+  shared->allItemsInInventory.push_back(record);
   const float xs[] = {-300, 0, 300};
   ItemIcon* cards[3];
   for (int i = 0; i < 3; ++i) {

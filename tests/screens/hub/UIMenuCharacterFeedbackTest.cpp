@@ -174,21 +174,21 @@ TEST_F(HubHeroFeedback, TheItemsBadgeTellsNewItemsBeforeUpgradeableOnes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    shared->inventory.clear();
+    shared->allItemsInInventory.clear();
     for (int i = 0; i < c.fresh; ++i) {
       auto item = Testing::InventoryRecord(EnumClass::WeaponShield, EnumItemType::Helmet, EnumItemRarity::Rare, 0, 0, 1, 1);
       item->IsNew = true;
-      shared->inventory.push_back(item);
+      shared->allItemsInInventory.push_back(item);
     }
     for (int i = 0; i < c.ready; ++i) {
       auto item = Testing::InventoryRecord(EnumClass::WeaponShield, EnumItemType::Armor, EnumItemRarity::Rare, 4, cost, 1, 1);
       item->IsEquiped = true;
-      shared->inventory.push_back(item);
+      shared->allItemsInInventory.push_back(item);
     }
     // Another class's ready item never counts for this hero.
     auto other = Testing::InventoryRecord(EnumClass::Mage, EnumItemType::Armor, EnumItemRarity::Rare, 4, cost, 1, 1);
     other->IsEquiped = true;
-    shared->inventory.push_back(other);
+    shared->allItemsInInventory.push_back(other);
 
     UIMenuCharacterFeedback* hero = Hero(1);
     host.StepSeconds(0.5);
