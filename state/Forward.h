@@ -5,7 +5,7 @@
 namespace Quenthal {
 
 class SharedManager;          // state/SharedManager.h
-class CharactersManager;      // state/CharactersManager.h
+class CharactersManager;      // balance/utils/CharactersManager.h
 class ItemResourcesManager;   // state/ItemResourcesManager.h
 class WorldBossData;          // state/WorldBossData.h
 

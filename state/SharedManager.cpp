@@ -308,8 +308,9 @@ int32_t SharedManager::realmId() const { return Save().GetIntFromCore("realmId",
 void SharedManager::SetrealmId(int32_t realm) { Save().SetIntFromCore("realmId", realm); }
 
 int32_t SharedManager::GetNextItemIndex(bool andSave) {
-  const int32_t index = Save().GetIntFromCore("NextItemIndex", 0);
-  if (andSave) Save().SetIntFromCore("NextItemIndex", index + 1);
+  // The counter lives on the device only: indexes are unique per device.
+  const int32_t index = Save().GetInt("NextItemIndex", 0);
+  if (andSave) Save().SetInt("NextItemIndex", index + 1);
   return index;
 }
 

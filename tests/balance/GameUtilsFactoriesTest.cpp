@@ -93,13 +93,13 @@ class RandomItemIndex : public Testing::CloudSaveFixture {};
 
 TEST_F(RandomItemIndex, EachNewItemTakesTheNextSavedIndex) {
   StartCore();
-  VARNSaveLoadManager::Instance().SetIntFromCore("NextItemIndex", 41);
+  VARNSaveLoadManager::Instance().SetInt("NextItemIndex", 41);
   for (int32_t expected : {41, 42, 43}) {
     const JsonEntity_Item item = GameUtils::CreateRandomItem(1, 0, 0, 0, EnchantmentType::None, EnumClass::Archer,
                                                              R::Count, T::Count, std::nullopt, false, 0, false, false);
     EXPECT_EQ(item.Index, expected);
   }
-  EXPECT_EQ(VARNSaveLoadManager::Instance().GetIntFromCore("NextItemIndex", -1), 44);
+  EXPECT_EQ(VARNSaveLoadManager::Instance().GetInt("NextItemIndex", -1), 44);
 }
 
 TEST_F(Factories, GivenStatisticsReplaceTheTableValuesDuringTheEarlyTutorial) {

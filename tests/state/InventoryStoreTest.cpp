@@ -14,6 +14,7 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/CharactersManager.h"
+#include "balance/utils/CharactersManagerNeighbours.h"
 #include "balance/utils/Converters.h"
 #include "combat/records/ItemStats.h"
 #include "combat/records/JsonEntity_Item.h"
@@ -25,6 +26,7 @@
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/InventoryRecords.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RosterStates.h"
 #include "tests/support/SetupJournal.h"
 
 namespace {
@@ -278,12 +280,21 @@ TEST_F(InventoryMerge, GrantedItemsWithoutAnEntryAreDroppedAndTheRestMerged) {
 
 TEST_F(InventoryMerge, APartOfALockedClassUnlocksItsHero) {
   ASSERT_FALSE(CharactersManager::CheckIfClassIsUnlocked(EnumClass::Reaper));
+  std::vector<std::string> sources;
+  NeighbourEntry<void(EnumClass, int32_t, bool, const std::string&)> report{
+      CharactersManagerNeighbours::ReportUnlockedCharacter,
+      [&](EnumClass heroClass, int32_t, bool paid, const std::string& source) {
+        EXPECT_EQ(heroClass, EnumClass::Reaper);
+        EXPECT_FALSE(paid);
+        sources.push_back(source);
+      }};
   state->AddListOfItemsToInventory({Part(EnumClass::Reaper, EnumItemType::Armor, EnumItemRarity::Epic, 1)}, true);
   EXPECT_TRUE(CharactersManager::CheckIfClassIsUnlocked(EnumClass::Reaper));
+  EXPECT_EQ(sources, std::vector<std::string>{"chest_popup"});
 }
 
 TEST_F(InventoryMerge, WithOneHeroChosenAtATimeTheNewHeroFillsTheNextPartySlotOnTheHub) {
-  CharactersManager::characterStates.clear();
+  Testing::SetRosterStates();
   CharactersManager::SetCharacterAsUnlocked(EnumClass::WeaponShield, false, 0, false, "start");
   auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
   tutorial->currentTutorialNewCharacters = EnumTutorialNewCharacters::SecondCharacterChose;

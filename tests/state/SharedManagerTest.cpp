@@ -17,7 +17,9 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/rig/SkeletonController.h"
+#include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
+#include "data/IDataService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -316,7 +318,8 @@ TEST_F(CentralState, TierAndItemIndexFollowTheSavedCounters) {
   EXPECT_EQ(state->GetNextItemIndex(false), 0);
   EXPECT_EQ(state->GetNextItemIndex(true), 0);
   EXPECT_EQ(state->GetNextItemIndex(true), 1);
-  EXPECT_EQ(VARNSaveLoadManager::Instance().GetIntFromCore("NextItemIndex", -1), 2);
+  EXPECT_EQ(VARNSaveLoadManager::Instance().GetInt("NextItemIndex", -1), 2);
+  EXPECT_FALSE(Orvandel::Core::Data()->ContainsPropertyKey("NextItemIndex")) << "the counter stays on the device";
 }
 
 TEST_F(CentralState, TutorialFightsReportAsLevelsMinusSixToZeroWithTheEndSeeingTheNextStep) {
