@@ -109,7 +109,12 @@ std::shared_ptr<::Orvandel::Config::Config> Core::Config() {
   EnsureSetUp();
   return State().config;
 }
-Data::IDataService* Core::Data() { EnsureSetUp(); return State().data.get(); }
+Data::IDataService* Core::Data() {
+  // Asked on every saved-value read and write: the set-up call only when needed.
+  CoreState& s = State();
+  if (!s.initializer && !s.settingUp) EnsureSetUp();
+  return s.data.get();
+}
 EngineHost::IEngineHostService* Core::EngineHost() { EnsureSetUp(); return State().engineHost.get(); }
 IActivityService* Core::Activity() { EnsureSetUp(); return State().activity.get(); }
 States::IStateService* Core::States() { EnsureSetUp(); return State().states.get(); }

@@ -332,8 +332,10 @@ std::string DataService::DefaultContainerKey() const {
 std::string DataService::DefaultLocalContainerKey() const {
   return dataConfigNode ? dataConfigNode->defaultLocalDataContainerKey : std::string();
 }
-std::string DataService::DefaultCloudContainerKey() const {
-  return dataConfigNode ? dataConfigNode->defaultCloudDataContainerKey : std::string();
+std::string DataService::DefaultCloudContainerKey() const { return DefaultCloudContainerKeyRef(); }
+const std::string& DataService::DefaultCloudContainerKeyRef() const {
+  static const std::string none;
+  return dataConfigNode ? dataConfigNode->defaultCloudDataContainerKey : none;
 }
 std::string DataService::InternalContainerKey() const {
   return dataConfigNode && dataConfigNode->internalDataContainer ? dataConfigNode->internalDataContainer->key

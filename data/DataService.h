@@ -51,6 +51,7 @@ class DataService : public AsyncCoreService, public IDataService {
   std::string DefaultContainerKey() const override;
   std::string DefaultLocalContainerKey() const override;
   std::string DefaultCloudContainerKey() const override;
+  const std::string& DefaultCloudContainerKeyRef() const override;
   std::string InternalContainerKey() const override;
 
   bool IsContainerInitialized(const std::string& containerKey) const override;
@@ -75,6 +76,9 @@ class DataService : public AsyncCoreService, public IDataService {
   ISmartProperty<>* PeekPropertyHandle(const std::string& key, const PropertyFactory& factory,
                                        const std::string& dataContainerKey) override {
     return properties->PeekPropertyHandle(key, factory, dataContainerKey);
+  }
+  ISmartProperty<>* RequestedPropertyHandle(const std::string& key, const std::string& dataContainerKey) override {
+    return properties->RequestedHandle(key, dataContainerKey);
   }
   bool RemoveProperty(const std::string& key) override { return properties->RemoveProperty(key); }
   void DeleteProperty(const std::string& key, SuccessCallback callback = {}) override;

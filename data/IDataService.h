@@ -61,6 +61,9 @@ class IDataService : public virtual ::Orvandel::ICoreService {
   virtual std::string DefaultContainerKey() const = 0;
   virtual std::string DefaultLocalContainerKey() const = 0;
   virtual std::string DefaultCloudContainerKey() const = 0;
+  // The same text without a copy, for callers that ask on every read and
+  // write; valid until the data configuration changes.
+  virtual const std::string& DefaultCloudContainerKeyRef() const = 0;
   virtual std::string InternalContainerKey() const = 0;
 
   // --- containers ---
@@ -121,6 +124,20 @@ class IDataService : public virtual ::Orvandel::ICoreService {
   void SetPropertyValue(const std::string& key, const T& value, const std::string& dataContainerKey) {
     if (auto property = GetProperty<T>(key, T(), dataContainerKey)) property->SetValue(value);
   }
+  // GetProperty<T>(key, defaultValue, dataContainerKey)->SetValue(value).
+  // A property requested before from that container, whose changes nobody
+  // watches, is set in place: nothing can run during the set that would
+  // drop the handle, so it needs no share.
+  template <class T>
+  void SetPropertyValue(const std::string& key, const T& value, const T& defaultValue,
+                        const std::string& dataContainerKey) {
+    SmartPropertyTypes::Register<T>();
+    if (SmartProperty<T>* unwatched = Properties::AsUnwatched<T>(RequestedPropertyHandle(key, dataContainerKey))) {
+      unwatched->SmartProperty<T>::SetValue(value);
+      return;
+    }
+    if (auto property = GetProperty<T>(key, defaultValue, dataContainerKey)) property->SetValue(value);
+  }
 
   // The untyped handles behind GetProperty and GetTemporaryProperty: the
   // handle of the registry's record for the key, found or made.
@@ -132,6 +149,10 @@ class IDataService : public virtual ::Orvandel::ICoreService {
   // holds the record, so only for reading it at once.
   virtual ISmartProperty<>* PeekPropertyHandle(const std::string& key, const PropertyFactory& factory,
                                                const std::string& dataContainerKey) = 0;
+  // The handle of a property requested before from this container (the
+  // request needs nothing more of it), or null; nothing is made or logged.
+  // Not shared out: only for using it at once.
+  virtual ISmartProperty<>* RequestedPropertyHandle(const std::string& key, const std::string& dataContainerKey) = 0;
   // Removes the property from the table only.
   virtual bool RemoveProperty(const std::string& key) = 0;
   // Deletes it from its container's store, then from the table.

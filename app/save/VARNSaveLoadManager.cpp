@@ -64,12 +64,14 @@ void VARNSaveLoadManager::ForceSave() {
     isSaving = false;
     return;
   }
-  const auto [data, container] = UsableContainer();
+  const auto [data, usableKey] = UsableContainer();
   if (!data) {
     isSaving = false;
     SaveResult.Raise(false);
     return;
   }
+  // A copy: the save's callbacks may change the configuration the key lives in.
+  const std::string container = usableKey;
   data->Save(container, guard_.Wrap([this](const std::string& key, bool success) { OnSaved(key, success); }));
 }
 
@@ -153,11 +155,12 @@ void VARNSaveLoadManager::SetBool(const std::string& key, bool value, bool) { Wr
 // ---------------------------------------------------------------- the container
 
 VARNSaveLoadManager::CloudContainer VARNSaveLoadManager::UsableContainer() const {
+  static const std::string none;
   auto* data = Orvandel::Core::Data();
-  if (!data || !data->IsInitialized()) return {};
-  CloudContainer usable{data, data->DefaultCloudContainerKey()};
-  if (usable.key.empty()) usable.data = nullptr;
-  return usable;
+  if (!data || !data->IsInitialized()) return {nullptr, none};
+  const std::string& key = data->DefaultCloudContainerKeyRef();
+  if (key.empty()) return {nullptr, none};
+  return {data, key};
 }
 
 template <class T>
@@ -172,7 +175,7 @@ void VARNSaveLoadManager::SetInContainer(const std::string& key, const T& value,
   if (Offline() && !evenOffline) return;
   const auto [data, container] = UsableContainer();
   if (!data) return;
-  if (auto property = data->GetProperty<T>(key, value, container)) property->SetValue(value);
+  data->SetPropertyValue<T>(key, value, value, container);
 }
 
 // ---------------------------------------------------------------- "FromCore" family

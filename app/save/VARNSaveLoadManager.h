@@ -105,12 +105,13 @@ class VARNSaveLoadManager final : public DownloadAssetsManagerSpace::ISaveLoadMa
  private:
   // The data service and its default cloud container's key; a null service
   // and an empty key when the container is not usable (service absent or
-  // not initialised, no key).
+  // not initialised, no key). The key is the service's own text, valid until
+  // its data configuration changes: every read and write asks for it, so it
+  // is not copied.
   struct CloudContainer {
     Orvandel::Data::IDataService* data = nullptr;
-    std::string key;
+    const std::string& key;
   };
-  // Returned whole: the key is made in place, not copied into a caller's text.
   CloudContainer UsableContainer() const;
   template <class T>
   T GetFromContainer(const std::string& key, const T& defaultValue);

@@ -66,7 +66,9 @@ bool IsPropertyTreeType(const TypeInfo& type) { return type.InheritsOrImplements
 
 class Filler : public JsonReadSink {
  public:
-  Filler(const TypeInfo& type, DeserializationArgs& args) : rootType_(type), args_(args) {}
+  Filler(const TypeInfo& type, DeserializationArgs& args) : rootType_(type), args_(args) {
+    traits_.reserve(kKnownClasses);  // what TraitsOf hands out stays in place
+  }
 
   void Open(std::string_view key) override { Guarded([&] { OnOpen(key); }); }
   void Close() override { Guarded([&] { OnClose(); }); }
@@ -131,9 +133,28 @@ class Filler : public JsonReadSink {
       CaptureInPlace(pending.referenceType, pending.reference);
     }
   }
-  static bool FilledAsMembersCome(const TypeInfo& type) {
-    return type.IsClass() && !type.IsAbstract() && !IsPropertyTreeType(type) &&
-           !type.InheritsOrImplements(TypeRegistry::Of<ICustomJsonSerialization>());
+  bool FilledAsMembersCome(const TypeInfo& type) {
+    if (!type.IsClass() || type.IsAbstract()) return false;
+    const ClassTraits& traits = TraitsOf(type);
+    return !traits.tree && !traits.custom;
+  }
+  // What the reader asks of a class, found once per class and read: a
+  // container's records ask it of the same few classes thousands of times.
+  struct ClassTraits {
+    const TypeInfo* type = nullptr;
+    bool tree = false;      // a PropertyTree
+    bool custom = false;    // reads itself from a tree
+    bool callback = false;  // told when its members are filled
+  };
+  const ClassTraits& TraitsOf(const TypeInfo& type) {
+    for (const ClassTraits& known : traits_)
+      if (known.type == &type) return known;
+    ClassTraits found{&type, IsPropertyTreeType(type),
+                      type.InheritsOrImplements(TypeRegistry::Of<ICustomJsonSerialization>()),
+                      type.InheritsOrImplements(TypeRegistry::Of<IDeserializationCallback>())};
+    if (traits_.size() < kKnownClasses) return traits_.emplace_back(found);
+    spare_ = found;
+    return spare_;
   }
   // The value at `target` receives a nested level: pushes the frame that
   // fills it. A `fresh` value was just made and needs no reset.
@@ -160,6 +181,9 @@ class Filler : public JsonReadSink {
   std::vector<std::string> others_;
   std::vector<std::string> improper_;
   DeserializedObject result_;
+  static constexpr size_t kKnownClasses = 8;
+  std::vector<ClassTraits> traits_;
+  ClassTraits spare_;  // a class beyond those kept, until the next one
 };
 
 void Filler::OnOpen(std::string_view key) {
@@ -295,8 +319,8 @@ void Filler::OnClose() {
       OnClose();
       return;
     case Kind::Object: {
-      const TypeInfo& callbackType = TypeRegistry::Of<IDeserializationCallback>();
-      if (top.type->InheritsOrImplements(callbackType)) {
+      if (TraitsOf(*top.type).callback) {
+        const TypeInfo& callbackType = TypeRegistry::Of<IDeserializationCallback>();
         if (auto* callback = static_cast<IDeserializationCallback*>(top.type->Upcast(top.target, callbackType)))
           callback->OnDeserialization(nullptr);
       }
@@ -360,11 +384,12 @@ void Filler::BeginValue(const TypeInfo& type, void* target, bool fresh, bool clo
       BeginValue(*type.ElementType(), type.Nullable()->emplace(target), false, closesBelow);
       return;
     case TypeKind::Class: {
-      if (IsPropertyTreeType(type)) {
+      const ClassTraits& traits = TraitsOf(type);
+      if (traits.tree) {
         PushCapture(nullptr, nullptr, closesBelow);
         return;
       }
-      if (type.InheritsOrImplements(TypeRegistry::Of<ICustomJsonSerialization>())) {
+      if (traits.custom) {
         PushCapture(&type, target, closesBelow);
         return;
       }

@@ -132,6 +132,24 @@ class Properties {
     return dynamic_cast<SmartProperty<T>*>(handle);
   }
 
+  // The handle when it is exactly a SmartProperty of T that raises nothing
+  // when set (no subscriber to any of its change events), else null.
+  template <class T>
+  static SmartProperty<T>* AsUnwatched(ISmartProperty<>* handle) {
+    if (!handle || typeid(*handle) != typeid(SmartProperty<T>)) return nullptr;
+    auto* typed = static_cast<SmartProperty<T>*>(handle);
+    // Qualified: the exact type is known, so no virtual call is needed.
+    if (!typed->SmartProperty<T>::ValueChanged().Empty() || !typed->SmartProperty<T>::ValueChangedFrom().Empty() ||
+        !typed->SmartProperty<T>::SmartPropertyValueChanged().Empty())
+      return nullptr;
+    return typed;
+  }
+  // The handle of a record requested before from this container, or null.
+  ISmartProperty<>* RequestedHandle(const std::string& key, const std::string& dataContainerKey) const {
+    const PropertyData* entry = FindRequested(key, dataContainerKey);
+    return entry ? entry->Property().get() : nullptr;
+  }
+
   Record GetPropertyData(const std::string& key) const;
   // A record read from a container: added, or its value copied into the
   // handle already registered under its key.

@@ -62,7 +62,12 @@ class PropertyData : public std::enable_shared_from_this<PropertyData> {
   // Stored fields (read by the serializers through the type registry).
   std::shared_ptr<ISmartProperty<>> property;
   uint32_t version = 0;
-  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
+  // Made on first use: only a watched record binds handlers to itself, and
+  // a container loads thousands that never are.
+  const ::Engine::LifetimeGuard& Guard() const {
+    if (!guard_) guard_ = std::make_unique<::Engine::LifetimeGuard>();
+    return *guard_;
+  }
 
  private:
   void OnHandleChanged(ISmartProperty<>& handle);
@@ -84,7 +89,7 @@ class PropertyData : public std::enable_shared_from_this<PropertyData> {
   std::shared_ptr<ISmartProperty<>> watched_;  // the handle subscribed to
   uint32_t registrations_ = 0;  // registries holding the record
 
-  ::Engine::LifetimeGuard guard_;
+  mutable std::unique_ptr<::Engine::LifetimeGuard> guard_;  // last: it ends before the rest goes
 };
 
 }  // namespace Orvandel::Data

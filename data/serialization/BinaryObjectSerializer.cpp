@@ -69,12 +69,19 @@ bool IsStored(const FieldInfo& field) {
 class FieldCache {
  public:
   const std::vector<const FieldInfo*>& Of(const TypeInfo& type) {
+    // Records of one type come in runs (a container's records, their
+    // handles): the type asked last is answered without hashing.
+    if (&type == lastType_) return *lastFields_;
     auto it = fields_.find(&type);
-    if (it != fields_.end()) return it->second;
-    std::vector<const FieldInfo*> stored;
-    for (const FieldInfo* field : type.AllFields())
-      if (IsStored(*field)) stored.push_back(field);
-    return fields_.emplace(&type, std::move(stored)).first->second;
+    if (it == fields_.end()) {
+      std::vector<const FieldInfo*> stored;
+      for (const FieldInfo* field : type.AllFields())
+        if (IsStored(*field)) stored.push_back(field);
+      it = fields_.emplace(&type, std::move(stored)).first;
+    }
+    lastType_ = &type;
+    lastFields_ = &it->second;  // node-based map: stays valid as others are added
+    return it->second;
   }
   const FieldInfo* Find(const TypeInfo& type, std::string_view name) {
     for (const FieldInfo* field : Of(type))
@@ -84,6 +91,8 @@ class FieldCache {
 
  private:
   std::unordered_map<const TypeInfo*, std::vector<const FieldInfo*>> fields_;
+  const TypeInfo* lastType_ = nullptr;
+  const std::vector<const FieldInfo*>* lastFields_ = nullptr;
 };
 
 class Capturer {
@@ -402,6 +411,7 @@ class Decoder {
     if (ref == 0) {
       names_.push_back(Text());
       types_.push_back(nullptr);
+      fieldsNamed_.emplace_back();
       return names_.size() - 1;
     }
     if (ref - 1 >= names_.size()) Fail("reference to an unknown name");
@@ -615,7 +625,7 @@ class Decoder {
     const size_t count = Count(2);
     for (size_t i = 0; i < count; ++i) {
       const size_t nameIndex = Name();
-      const FieldInfo* field = fields_.Find(type, names_[nameIndex]);
+      const FieldInfo* field = FieldNamed(type, nameIndex);
       const Token tag = ReadTag();
       if (!field) {
         // A field the type no longer has: its value is read past.
@@ -633,6 +643,18 @@ class Decoder {
       Value(fieldType, value.get(), tag, depth + 1);
       field->SetValue(owner, value.get());
     }
+  }
+
+  // The field a name of the table stands for in a type. A name is mostly
+  // a field of one type (a list of records names each field once), so each
+  // name keeps the type it was last looked up in and the answer.
+  const FieldInfo* FieldNamed(const TypeInfo& type, size_t nameIndex) {
+    FieldOfName& memo = fieldsNamed_[nameIndex];
+    if (memo.type != &type) {
+      memo.type = &type;
+      memo.field = fields_.Find(type, names_[nameIndex]);
+    }
+    return memo.field;
   }
 
   void Skip(Token tag, int depth) {
@@ -682,8 +704,13 @@ class Decoder {
   const uint8_t* data_;
   size_t pos_ = HeaderSize;
   size_t end_;
+  struct FieldOfName {
+    const TypeInfo* type = nullptr;
+    const FieldInfo* field = nullptr;
+  };
   std::vector<std::string> names_;
   std::vector<const TypeInfo*> types_;
+  std::vector<FieldOfName> fieldsNamed_;  // beside names_
   FieldCache fields_;
 };
 

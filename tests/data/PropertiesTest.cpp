@@ -249,6 +249,47 @@ TEST_F(PropertiesTest, APeekedHandleIsTheRequestedOneOrNoneOnceTakenBack) {
   EXPECT_EQ(created, (std::vector<std::string>{"kept", "fleeting"}));
 }
 
+// What a set in place may use: the handle of a request made before from
+// the same container, and only while nothing watches its changes.
+TEST_F(PropertiesTest, ARequestedHandleIsOnlyOneAskedForBeforeFromThatContainer) {
+  EXPECT_EQ(properties.RequestedHandle("gold", "Local"), nullptr) << "never asked for";
+  auto loaded = std::make_shared<PropertyData>();
+  loaded->SetKey("loaded");
+  loaded->SetLoadingDataContainerKey("Local");
+  loaded->SetProperty(std::make_shared<Orvandel::SmartProperty<int32_t>>(5));
+  properties.SetPropertyData(loaded);
+  EXPECT_EQ(properties.RequestedHandle("loaded", "Local"), nullptr) << "loaded, not yet asked for";
+
+  auto gold = properties.GetProperty<int32_t>("gold", 0, "Local");
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(properties.RequestedHandle("gold", "Local"), gold.get());
+  EXPECT_EQ(properties.RequestedHandle("gold", "B"), nullptr) << "another container";
+  EXPECT_EQ(properties.RequestedHandle("gold", ""), nullptr);
+  EXPECT_EQ(created, std::vector<std::string>{"gold"}) << "nothing is made by asking";
+
+  EXPECT_EQ(Properties::AsUnwatched<int32_t>(gold.get()), gold.get());
+  EXPECT_EQ(Properties::AsUnwatched<float>(gold.get()), nullptr) << "another value type";
+  EXPECT_EQ(Properties::AsUnwatched<int32_t>(nullptr), nullptr);
+  using Handle = Orvandel::SmartProperty<int32_t>;
+  struct Case {
+    const char* watcher;
+    std::function<void(Handle&, PropertyData&)> subscribe;
+  };
+  const Case cases[] = {
+      {"ValueChanged", [](Handle& h, PropertyData&) { h.ValueChanged().Add([](const int32_t&) {}); }},
+      {"ValueChangedFrom",
+       [](Handle& h, PropertyData&) { h.ValueChangedFrom().Add([](const int32_t&, const int32_t&) {}); }},
+      {"the record's update", [](Handle&, PropertyData& r) { r.AddPropertyUpdated([](PropertyData&) {}); }},
+  };
+  for (const Case& c : cases) {
+    const std::string key = std::string("watched by ") + c.watcher;
+    auto handle = properties.GetProperty<int32_t>(key, 0, "Local");
+    ASSERT_NE(handle, nullptr);
+    c.subscribe(*handle, *properties.GetPropertyData(key));
+    EXPECT_EQ(Properties::AsUnwatched<int32_t>(handle.get()), nullptr) << c.watcher;
+  }
+}
+
 TEST_F(PropertiesTest, RecordsWatchTheirHandleOnlyWhileSubscribed) {
   auto handle = properties.GetProperty<int32_t>("gold", 0);
   auto record = properties.GetPropertyData("gold");

@@ -66,6 +66,7 @@ class CloudSaveFake : public Orvandel::CoreService, public Orvandel::Data::Testi
 
   bool IsInitialized() const override { return reportsInitialized && CoreService::IsInitialized(); }
   std::string DefaultCloudContainerKey() const override { return cloudKey; }
+  const std::string& DefaultCloudContainerKeyRef() const override { return cloudKey; }
   bool IsContainerInitialized(const std::string& key) const override { return containerReady && key == cloudKey; }
   bool IsContainerAvailable(const std::string& key) const override { return containerReady && key == cloudKey; }
   bool IsDataFormatCorrect(const std::string&) const override { return formatCorrect; }

@@ -31,6 +31,7 @@ class DataServiceStub : public virtual IDataService {
   std::string DefaultContainerKey() const override { return {}; }
   std::string DefaultLocalContainerKey() const override { return {}; }
   std::string DefaultCloudContainerKey() const override { return {}; }
+  const std::string& DefaultCloudContainerKeyRef() const override { return none_; }
   std::string InternalContainerKey() const override { return {}; }
 
   bool IsContainerInitialized(const std::string&) const override { return false; }
@@ -50,6 +51,8 @@ class DataServiceStub : public virtual IDataService {
                                        const std::string&) override {
     return properties_.GetTemporaryHandle(key, factory).get();  // the table keeps it
   }
+  // Every request goes through the table's temporary handles.
+  ISmartProperty<>* RequestedPropertyHandle(const std::string&, const std::string&) override { return nullptr; }
   std::shared_ptr<ISmartProperty<>> GetTemporaryPropertyHandle(const std::string& key,
                                                                const PropertyFactory& factory) override {
     return properties_.GetTemporaryHandle(key, factory);
@@ -103,6 +106,7 @@ class DataServiceStub : public virtual IDataService {
   }
   KeyEvent events_[12];
   Properties properties_;
+  const std::string none_;
  private:
   DataConflictEvent dataConflict_;
   DataConflictResolutionFinishedEvent dataConflictResolutionFinished_;

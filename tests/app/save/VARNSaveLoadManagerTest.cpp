@@ -228,6 +228,37 @@ TEST_F(SaveFacade, WorksOverTheRealDataService) {
   EXPECT_FALSE(facade.IsSaving());
 }
 
+// Writes to a property asked for before: a watcher hears each change once,
+// one that drops the property as it hears does not cut the write short, and
+// a key held as another type keeps its value and says why.
+TEST_F(SaveFacade, WritesReachWatchersEvenOneThatDropsThePropertyOverTheRealDataService) {
+  StartCore("Orvandel.Data.DataService", kRealCloudContainer);
+  Orvandel::Data::IDataService* service = Orvandel::Core::Data();
+  facade.SetIntFromCore("gold", 1);
+  std::vector<int32_t> heard;
+  service->GetProperty<int32_t>("gold", 0, "Cloud")->ValueChanged().Add([&](const int32_t& v) { heard.push_back(v); });
+  facade.SetIntFromCore("gold", 2);
+  facade.SetIntFromCore("gold", 2);
+  EXPECT_EQ(heard, std::vector<int32_t>{2});
+  EXPECT_EQ(facade.GetIntFromCore("gold", 0), 2);
+
+  facade.SetIntFromCore("fleeting", 1);
+  // Only the registry holds the handle once this line ends.
+  service->GetProperty<int32_t>("fleeting", 0, "Cloud")->ValueChanged().Add([service](const int32_t&) {
+    service->RemoveProperty("fleeting");
+  });
+  facade.SetIntFromCore("fleeting", 2);
+  EXPECT_FALSE(service->ContainsPropertyKey("fleeting"));
+  EXPECT_EQ(facade.GetIntFromCore("fleeting", 9), 9) << "made again with the caller's default";
+
+  facade.SetStringFromCore("name", "Ada");
+  Quenthal::Testing::LogCapture log;
+  facade.SetIntFromCore("name", 3);
+  EXPECT_TRUE(log.Contains("Property with Key 'name' was already created with different type"));
+  EXPECT_EQ(facade.GetStringFromCore("name", ""), "Ada");
+  EXPECT_EQ(PlayerPrefs::GetInt("name", 0), 3) << "the mirror is written all the same";
+}
+
 // A read of a key the container holds as another type gives the caller's
 // default and says why, every time, as a request of that type does.
 TEST_F(SaveFacade, AReadOfAKeyHeldAsAnotherTypeGivesTheDefaultAndLogs) {
