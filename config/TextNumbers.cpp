@@ -58,7 +58,7 @@ std::optional<std::vector<int32_t>> CommaStringToIntList(std::string_view text) 
   std::vector<int32_t> values;
   if (text.empty()) return values;
   for (std::string_view piece : SplitAtCommas(text)) {
-    const auto value = Engine::ParseInt(piece, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
+    const auto value = ParseListInt(piece);
     if (!value) {
       Engine::Debug::LogError(fmt::format("VARNUtils: \"{}\" in \"{}\" is not a whole number.", piece, text));
       return std::nullopt;
@@ -66,6 +66,10 @@ std::optional<std::vector<int32_t>> CommaStringToIntList(std::string_view text) 
     values.push_back(*value);
   }
   return values;
+}
+
+std::optional<int32_t> ParseListInt(std::string_view piece) {
+  return Engine::ParseInt(piece, Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
 }
 
 std::vector<std::string_view> SplitAtCommas(std::string_view text) {

@@ -17,5 +17,7 @@ bool TryParseFloat(std::string_view text, float& result);
 std::optional<std::vector<int32_t>> CommaStringToIntList(std::string_view text);
 // The pieces between the commas, empty ones included.
 std::vector<std::string_view> SplitAtCommas(std::string_view text);
+// One piece of such a list: a signed whole number, spaces around allowed.
+std::optional<int32_t> ParseListInt(std::string_view piece);
 
 }  // namespace Quenthal::TextNumbers

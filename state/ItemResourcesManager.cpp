@@ -112,7 +112,8 @@ void ItemResourcesManager::AddItemResource(ItemResourceType type, int64_t quanti
         fmt::format("ItemResourcesManager: {} is no resource kind; nothing is added.", static_cast<int>(type)));
     return;
   }
-  SharedManagerNeighbours::ReportReward.IfPresent("resources", std::string(EnumName(type)), quantity, source);
+  SharedManagerNeighbours::ReportReward.IfPresent("resources", std::string(EnumName(type)), std::string(), quantity,
+                                                source);
   // Held within range instead of wrapping on an absurd grant; never below 0.
   const int64_t sum = int64_t{it->second.quantity} + Engine::Mathf::SaturateToInt(quantity);
   it->second.quantity = Engine::Mathf::SaturateToInt(std::max<int64_t>(0, sum));

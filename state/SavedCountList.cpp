@@ -6,7 +6,6 @@
 #include "balance/utils/VARNUtils.h"
 #include "config/TextNumbers.h"
 #include "engine/core/Debug.h"
-#include "engine/text/NumberParse.h"
 
 namespace Quenthal::SavedCountList {
 
@@ -15,7 +14,7 @@ void Load(const std::string& key, size_t kinds, const std::function<void(size_t 
   if (text.empty() || text == "null") return;
   const auto pieces = TextNumbers::SplitAtCommas(text);
   for (size_t kind = 0; kind < pieces.size() && kind < kinds; ++kind) {
-    const auto count = Engine::ParseInt(pieces[kind], Engine::ParseStyle::Whitespace | Engine::ParseStyle::Sign);
+    const auto count = TextNumbers::ParseListInt(pieces[kind]);
     if (!count) {
       Engine::Debug::LogError(
           fmt::format("Saved \"{}\": entry {} (\"{}\") is not a whole number; that kind keeps its count.", key, kind,

@@ -13,6 +13,7 @@
 #include "core/services/IPluginsService.h"
 #include "balance/skills/SkillsManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/TutorialProgress.h"
 #include "combat/records/RigNames.h"
 #include "config/CurrentSource.h"
 #include "config/PM_RemoteParameters.h"
@@ -129,10 +130,9 @@ void SharedManager::OnApplicationPause(bool paused) {
   if (IsOfflineGameMode) return;
   if (paused) {
     leftApp = true;
-    const bool newItemTutorialRunning =
-        N::TutorialNewItemStep && N::TutorialNewItemStep() == N::TutorialNewItemUnlocked;
+    const bool newItemTutorialRunning = TutorialProgress::NewItemStep() == EnumTutorialNewItem::Unlocked;
     const bool itemDetailsOnTop = N::CurrentPopupType && N::CurrentPopupType() == N::ItemDetailsPopup;
-    if (N::TutorialNewItemStep && !newItemTutorialRunning && !itemDetailsOnTop) {
+    if (TutorialProgress::IsPresent() && !newItemTutorialRunning && !itemDetailsOnTop) {
       VARNSaveLoadManager::Instance().Save();
       ::Engine::PlayerPrefs::Save();
     }

@@ -94,7 +94,7 @@ bool IsBlank(const std::string& text) {
 // A damaged inventory is copied aside before the starting entries replace
 // it, under a name of its own (milliseconds, and a number if that is taken),
 // so that support can still recover the player's items.
-void DumpDamagedInventory(const std::string& text) {
+void DumpDamagedInventory(const std::string& text, const std::string& problem, const std::string& outcome) {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   const auto millis =
@@ -116,12 +116,12 @@ void DumpDamagedInventory(const std::string& text) {
   file << text;
   file.close();
   if (!file) {
-    ::Engine::Debug::LogError("SharedManager.LoadInventoryObjects: the saved inventory is no JSON array and could "
-                              "not be kept in '" + path.string() + "'; the starting entries replace it");
+    ::Engine::Debug::LogError("SharedManager.LoadInventoryObjects: the saved inventory " + problem +
+                              " and could not be kept in '" + path.string() + "'; " + outcome);
     return;
   }
-  ::Engine::Debug::LogError("SharedManager.LoadInventoryObjects: the saved inventory is no JSON array; kept it in '" +
-                            path.string() + "', the starting entries replace it");
+  ::Engine::Debug::LogError("SharedManager.LoadInventoryObjects: the saved inventory " + problem + "; kept it in '" +
+                            path.string() + "', " + outcome);
 }
 
 }  // namespace
@@ -133,7 +133,8 @@ void SharedManager::LoadInventoryObjects(int32_t /*ID*/) {
   allItemsInInventory.clear();
   const ::Engine::JsonReadResult parsed = ::Engine::JsonReader::Parse(text);
   const bool isArray = parsed && parsed.value.IsArray();
-  if (!isArray && !IsBlank(text)) DumpDamagedInventory(text);
+  if (!isArray && !IsBlank(text))
+    DumpDamagedInventory(text, "is no JSON array", "the starting entries replace it");
 
   if (!isArray || parsed.value.Items().empty()) {
     BaseItems(allItemsInInventory, EnumClass::WeaponShield);
@@ -142,16 +143,20 @@ void SharedManager::LoadInventoryObjects(int32_t /*ID*/) {
     SetBeginingItemsState();
   } else {
     const auto& elements = parsed.value.Items();
+    bool skipped = false;
     for (size_t i = 0; i < elements.size(); ++i) {
       auto record = JsonEntity_Item::CreateFromJSON(elements[i], EnumClass::Count, false);
       if (!record) {
         ::Engine::Debug::LogError("SharedManager.LoadInventoryObjects: inventory element " + std::to_string(i) +
                                   " does not read as an item; it is skipped");
+        skipped = true;
         continue;
       }
       RebuildStats(*record);
       allItemsInInventory.push_back(std::make_shared<JsonEntity_Item>(std::move(*record)));
     }
+    // The next save drops the skipped ones: keep the whole text first.
+    if (skipped) DumpDamagedInventory(text, "has elements that do not read", "the others are kept");
   }
 
   for (EnumClass cls : {EnumClass::Assassin, EnumClass::Spearman, EnumClass::Reaper, EnumClass::Paladin,

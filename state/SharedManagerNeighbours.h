@@ -9,6 +9,7 @@
 // The slots' rules are config/NeighbourSlot.h's. Main thread.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,7 +38,6 @@ struct SharedManagerNeighbours {
   // compares; each neighbour checks them against its enumeration where it
   // fills its slot.
   static constexpr int32_t TutorialEntryFinished = 8;    // EnumTutorialEntryStep::Finished
-  static constexpr int32_t TutorialNewItemUnlocked = 1;  // EnumTutorialNewItem::Unlocked
   static constexpr int32_t TopHudShowFull = 1;           // EnumTopHudTweenMode::ShowFull
   static constexpr int32_t ItemDetailsPopup = 6;         // EnumPopup::ItemDetails
   static constexpr int32_t CollectGoldAchievement = 12;  // EnumAchievement::CollectGold
@@ -59,8 +59,10 @@ struct SharedManagerNeighbours {
   // The tutorial's fight-and-inventory step.
   static inline NeighbourSlot<int32_t()> TutorialFightAndInventoryStep;
   // Analytics: a gain (a wallet currency, a resource) reported as a reward
-  // from its source, with no rarity and not bought.
-  static inline NeighbourSlot<void(const std::string& type, const std::string& name, int64_t amount,
+  // from its source, not bought; a wallet currency has no rarity (none), a
+  // resource an empty one.
+  static inline NeighbourSlot<void(const std::string& type, const std::string& name,
+                                   const std::optional<std::string>& rarity, int64_t amount,
                                    const std::string& source)>
       ReportReward;
   // The game's popups: the unreachable internet with the offer of the
@@ -116,8 +118,6 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void()> LoadFriendShop;
 
   // ---- pause, resume, frames, reload ----
-  // The tutorial's new-item step (EnumTutorialNewItem).
-  static inline NeighbourSlot<int32_t()> TutorialNewItemStep;
   // Asks the game server for the new-day flag; the answer is stored through
   // SharedManager::SetNewDayFlag.
   static inline NeighbourSlot<void()> RequestNewDayFlag;
@@ -147,6 +147,7 @@ struct SharedManagerNeighbours {
   // hero into the party, and the hub shows them ----
   // The hub's hero view of that party slot (1 to 3) set up again for the
   // hero of that data-set class id, without voices, its ground shadow shown.
+  // Debt: filled once the hub's views are fighters that load a hero.
   static inline NeighbourSlot<void(int32_t partySlot, int32_t characterId)> SetUpHubHeroView;
   // The hub heroes move in (outsideScreen false) or out of the screen around
   // the selected slot.

@@ -27,7 +27,7 @@ VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 void ReportGain(const char* currency, double before, double after, const std::string& source) {
   if (!(after > before)) return;
   const int64_t amount = ::Engine::Mathf::ToLong(after - before);
-  SharedManagerNeighbours::ReportReward.IfPresent(currency, currency, amount, source);
+  SharedManagerNeighbours::ReportReward.IfPresent(currency, currency, std::nullopt, amount, source);
 }
 
 void CountCollectedGold(double before, double after) {

@@ -10,6 +10,8 @@ ITutorialProgress* WritableSource() { return CurrentSource<ITutorialProgress>::G
 
 }  // namespace
 
+bool IsPresent() { return Source() != nullptr; }
+
 bool IsFightAndInventoryFinished() {
   const ITutorialProgress* source = Source();
   return !source || source->IsFightAndInventoryFinished();

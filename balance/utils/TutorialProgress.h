@@ -37,6 +37,9 @@ class ITutorialProgress {
 
 namespace TutorialProgress {
 
+// Whether a tutorial is there at all (the tracks below read as finished
+// without one).
+bool IsPresent();
 bool IsFightAndInventoryFinished();
 // The first fight's track stands at its end.
 bool IsEntryFinished();

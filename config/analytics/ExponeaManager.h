@@ -289,10 +289,12 @@ class ExponeaManager final : public Engine::Behaviour, public ::Engine::SceneSin
   // attributes, and a search walks the whole scene.
   Engine::Handle<GMCalculator::DataHandler> calculator_;
   // The game state reports its currency and resource gains through this entry.
-  NeighbourEntry<void(const std::string&, const std::string&, int64_t, const std::string&)> rewardEntry_{
-      SharedManagerNeighbours::ReportReward,
-      [this](const std::string& type, const std::string& name, int64_t amount, const std::string& source) {
-        OnReward(type, name, std::nullopt, amount, source, false);
+  NeighbourEntry<void(const std::string&, const std::string&, const std::optional<std::string>&, int64_t,
+                      const std::string&)>
+      rewardEntry_{SharedManagerNeighbours::ReportReward,
+                   [this](const std::string& type, const std::string& name, const std::optional<std::string>& rarity,
+                          int64_t amount, const std::string& source) {
+                     OnReward(type, name, rarity, amount, source, false);
       }};
   // The hero roster reports its unlocks through this entry.
   NeighbourEntry<void(EnumClass, int32_t, bool, const std::string&)> unlockedCharacterEntry_{

@@ -109,13 +109,10 @@ class TutorialManager : public ::Engine::Behaviour,
     return static_cast<int32_t>(currentTutorialFightAndInventoryStep);
   }};
   static_assert(static_cast<int32_t>(EnumTutorialEntryStep::Finished) == SharedManagerNeighbours::TutorialEntryFinished);
-  static_assert(static_cast<int32_t>(EnumTutorialNewItem::Unlocked) == SharedManagerNeighbours::TutorialNewItemUnlocked);
   NeighbourEntry<void(int32_t, bool)> entryStepEntry_{
       SharedManagerNeighbours::TutorialSetEntryStep,
       [this](int32_t step, bool save) { SetTutorialEntryStep(static_cast<EnumTutorialEntryStep>(step), save); }};
   NeighbourEntry<void()> setupEntry_{SharedManagerNeighbours::TutorialSetup, [this] { Setup(); }};
-  NeighbourEntry<int32_t()> newItemEntry_{SharedManagerNeighbours::TutorialNewItemStep,
-                                          [this] { return static_cast<int32_t>(currentTutorialNewItem); }};
   NeighbourEntry<bool()> quickFightEntry_{PluginManagerBindingNeighbours::QuickFightTutorialRunning, [this] {
     return currentTutorialQuickFightStep != EnumTutorialQuickFightStep::Finished;
   }};

@@ -65,8 +65,7 @@ TEST_F(StateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem) {
   const std::vector<Testing::SlotOwnerCase> cases = {
       {"tutorial",
        Make<TutorialManager>,
-       {[] { return bool(N::TutorialSetEntryStep); }, [] { return bool(N::TutorialSetup); },
-        [] { return bool(N::TutorialNewItemStep); }}},
+       {[] { return bool(N::TutorialSetEntryStep); }, [] { return bool(N::TutorialSetup); }}},
       {"mentor", Make<MentorController>, {[] { return bool(N::DisableMentor); }}},
       {"hub heroes",
        Make<MainMenuCharactersTweens>,
@@ -122,10 +121,14 @@ TEST_F(StateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem) {
   Testing::ExpectSlotsFollowTheirOwners(cases, host);
 }
 
-TEST_F(StateNeighbours, TheTutorialSetsItsEntryStepAndAnswersItsNewItemStep) {
+TEST_F(StateNeighbours, TheTutorialSetsItsEntryStepAndAnswersItsTracks) {
+  EXPECT_FALSE(TutorialProgress::IsPresent());
   auto* tutorial = Create<TutorialManager>();
   tutorial->currentTutorialNewItem = EnumTutorialNewItem::Unlocked;
-  EXPECT_EQ(N::TutorialNewItemStep(), static_cast<int32_t>(EnumTutorialNewItem::Unlocked));
+  EXPECT_TRUE(TutorialProgress::IsPresent());
+  EXPECT_EQ(TutorialProgress::NewItemStep(), EnumTutorialNewItem::Unlocked);
+  TutorialProgress::SetNewCharactersStep(EnumTutorialNewCharacters::ThirdCharacterChose);
+  EXPECT_EQ(tutorial->currentTutorialNewCharacters, EnumTutorialNewCharacters::ThirdCharacterChose);
   N::TutorialSetEntryStep(static_cast<int32_t>(EnumTutorialEntryStep::Finished), false);
   EXPECT_EQ(tutorial->currentTutorialEntryStep, EnumTutorialEntryStep::Finished);
 }

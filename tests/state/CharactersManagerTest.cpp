@@ -12,7 +12,6 @@
 #include "balance/utils/CharactersManagerNeighbours.h"
 #include "balance/utils/TutorialProgress.h"
 #include "combat/records/StoryManager.h"
-#include "config/CurrentSource.h"
 #include "core/Core.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/resources/Resources.h"
@@ -24,6 +23,7 @@
 #include "tests/support/RosterStates.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TutorialProgressFake.h"
 
 namespace {
 
@@ -32,23 +32,6 @@ using Quenthal::CharactersManager;
 using Quenthal::EnumClass;
 using Quenthal::EnumTutorialNewCharacters;
 namespace Testing = Quenthal::Testing;
-
-// The hero-choice track at a chosen step; the other tracks finished.
-class TutorialTrack : public Quenthal::ITutorialProgress {
- public:
-  explicit TutorialTrack(EnumTutorialNewCharacters at) : step(at) {
-    Quenthal::CurrentSource<Quenthal::ITutorialProgress>::Set(*this);
-  }
-  ~TutorialTrack() { Quenthal::CurrentSource<Quenthal::ITutorialProgress>::Clear(*this); }
-  bool IsFightAndInventoryFinished() const override { return true; }
-  bool IsEntryFinished() const override { return true; }
-  EnumTutorialNewCharacters NewCharactersStep() const override { return step; }
-  void SetNewCharactersStep(EnumTutorialNewCharacters to) override { step = to; }
-  Quenthal::EnumTutorialNewItem NewItemStep() const override { return Quenthal::EnumTutorialNewItem::Finished; }
-  void SetNewItemStep(Quenthal::EnumTutorialNewItem) override {}
-
-  EnumTutorialNewCharacters step;
-};
 
 // A data set: the boost, the basic unlock levels and one entry per id, each
 // with a price of 100 + id, the currency id % 3, and level 10 × id for the
@@ -295,10 +278,11 @@ TEST_F(Roster, HeroesChosenInTheTutorialJoinTheParty) {
                              S::Finished}}) {
     SCOPED_TRACE(static_cast<int>(c.step));
     Testing::SetRosterStates();
-    TutorialTrack track(c.step);
+    Testing::TutorialProgressFake track(true, true);
+    track.newCharacters = c.step;
     InitWith(DataSet(kAllIds));
     EXPECT_EQ(CharactersManager::GetClassesInParty(), c.party);
-    EXPECT_EQ(track.step, c.after) << "three heroes at hand finish the hero choice";
+    EXPECT_EQ(track.newCharacters, c.after) << "three heroes at hand finish the hero choice";
   }
 }
 

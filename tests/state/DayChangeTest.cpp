@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/CharactersManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/PlayerPrefs.h"
@@ -26,6 +27,8 @@
 
 namespace {
 
+using Quenthal::CharactersManager;
+using Quenthal::EnumClass;
 using Quenthal::ItemResourcesManager;
 using Quenthal::SharedManager;
 using Quenthal::VARNSaveLoadManager;
@@ -99,12 +102,16 @@ TEST_F(DayChange, AServerFlagRunsEveryStepInOrderUnderTheSaveLockAndSavesOnceAft
   SharedManager::SetstoryModeDailyFights(7);
   ItemResourcesManager::SettodayDroppedResourceQuantityFromArena(5);
   Engine::PlayerPrefs::SetInt(SharedManager::ExecuteDayChangeKey, 1);
+  // The day's fights used: two quick fights left, and WeaponShield's last
+  // real-time fight gone.
+  Facade().SetIntFromCore("PvPGamesLimit", 2);
+  CharactersManager::amountOfGamesInPvPPerCharacter = {0, 3, 3, 3, 3, 3, 3, 3};
   fake.serverDay = 42;
 
   // What the state looked like as each neighbour was called.
   struct Seen {
     bool saveLocked;
-    int32_t adsLimit, dailyFights, droppedToday, executeDayChange, newDayFlag, lastDay;
+    int32_t adsLimit, dailyFights, droppedToday, executeDayChange, newDayFlag, lastDay, quickFights, heroFights;
     size_t saves;
   };
   std::map<std::string, Seen> seen;
@@ -117,6 +124,8 @@ TEST_F(DayChange, AServerFlagRunsEveryStepInOrderUnderTheSaveLockAndSavesOnceAft
                   ExecuteDayChange(),
                   SharedManager::NewDayFlag(),
                   Facade().GetIntFromCore(SharedManager::LastDayOnDayChangeKey, -1),
+                  CharactersManager::GetCurrentGamesLimitInPvP(),
+                  CharactersManager::GetCurrentGamesLimitPerClass(EnumClass::WeaponShield),
                   data->saveRequests.size()};
   };
 
@@ -137,6 +146,11 @@ TEST_F(DayChange, AServerFlagRunsEveryStepInOrderUnderTheSaveLockAndSavesOnceAft
   EXPECT_EQ(seen["SetNewDirectDeals"].adsLimit, 50);
   EXPECT_EQ(seen["RemoveMailboxInvitations"].dailyFights, 7);
   EXPECT_EQ(seen["SetNewDirectDeals"].dailyFights, 0);
+  // ...the roster's fight allowances refill before the shop's deals (step 7)...
+  EXPECT_EQ(seen["RemoveMailboxInvitations"].quickFights, 2);
+  EXPECT_EQ(seen["RemoveMailboxInvitations"].heroFights, 0);
+  EXPECT_EQ(seen["SetNewDirectDeals"].quickFights, CharactersManager::GetCurrentMaxGameLimitPvP());
+  EXPECT_EQ(seen["SetNewDirectDeals"].heroFights, CharactersManager::GetCurrentMaxGameLimit());
   // ...the arena drops between the missions and the subscriptions (step 10)...
   EXPECT_EQ(seen["SetDailyMissionsOnDayChange"].droppedToday, 5);
   EXPECT_EQ(seen["SubscriptionDayChanged"].droppedToday, 0);

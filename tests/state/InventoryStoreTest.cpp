@@ -173,7 +173,8 @@ TEST_F(InventoryStore, AnElementThatDoesNotReadIsSkippedAndLogged) {
                                *Testing::InventoryRecord(EnumClass::WeaponShield, EnumItemType::Weapon,
                                                          EnumItemRarity::Common, 2, 5, 1, 1))
                                .ToJson();
-  Store("[" + good + R"(,5,{"Type":"Sword"},null])");
+  const std::string saved = "[" + good + R"(,5,{"Type":"Sword"},null])";
+  Store(saved);
   Testing::LogCapture log;
   state->LoadInventoryObjects(0);
   EXPECT_TRUE(log.Contains("inventory element 1 does not read as an item"));
@@ -182,7 +183,12 @@ TEST_F(InventoryStore, AnElementThatDoesNotReadIsSkippedAndLogged) {
   ASSERT_FALSE(state->allItemsInInventory.empty());
   EXPECT_EQ(state->allItemsInInventory[0]->ItemQuantity, 5);
   EXPECT_EQ(state->allItemsInInventory[0]->ItemLevel, 2);
-  EXPECT_TRUE(Dumps().empty()) << "an array is not dumped";
+  // The next save drops the skipped elements, so the whole text is kept aside.
+  const auto dumps = Dumps();
+  ASSERT_EQ(dumps.size(), 1u);
+  std::ifstream kept(dumps[0], std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), saved);
+  EXPECT_TRUE(log.Contains("the saved inventory has elements that do not read; kept it in '"));
 }
 
 TEST_F(InventoryStore, ASavedTextThatIsNoArrayIsKeptInADumpFileBeforeTheStartingEntriesReplaceIt) {

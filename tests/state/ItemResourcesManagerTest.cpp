@@ -63,7 +63,7 @@ class ItemResources : public Testing::CloudSaveFixture {
     return seen;
   }
   static std::string Reward(R type, int64_t amount, const std::string& source) {
-    return R"({"type":"resources","name":")" + std::string(EnumName(type)) + R"(","rarity":null,"amount":)" +
+    return R"({"type":"resources","name":")" + std::string(EnumName(type)) + R"(","rarity":"","amount":)" +
            std::to_string(amount) + R"(,"source":")" + source + R"(","isBought":false})";
   }
   static std::string Saved(const std::string& key) {

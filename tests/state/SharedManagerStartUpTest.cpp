@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/SetupJournal.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/TutorialProgressFake.h"
 
 namespace {
 
@@ -189,7 +191,6 @@ TEST_F(StartUpRoad, OfflineTheSetUpRunsAtOnceAndAPauseSavesNothing) {
   Engine::Runtime::Require().SetPaused(true);
   host->Step(1);
   EXPECT_FALSE(SharedManager::leftApp);
-  EXPECT_EQ(journal.Count("TutorialNewItemStep"), 0u) << "nothing is asked offline";
 
   // With a cloud container that online would be saved at a pause.
   Engine::Runtime::Require().SetPaused(false);
@@ -480,10 +481,12 @@ TEST_F(StartUpRoad, APauseSavesOnlyOutsideTheNewItemTutorialAndTheItemDetails) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     while (!data->pending.empty()) data->Complete(true);
-    fake.tutorialNewItemStep = c.newItemStep;
+    std::optional<Quenthal::Testing::TutorialProgressFake> tutorial;
+    if (c.tutorialManager) {
+      tutorial.emplace(true, true);
+      tutorial->newItem = static_cast<Quenthal::EnumTutorialNewItem>(c.newItemStep);
+    }
     fake.currentPopupType = c.popupOnTop;
-    // The last case: the tutorial manager is gone for good.
-    if (!c.tutorialManager) fake.Leave(N::TutorialNewItemStep);
     const size_t before = data->saveRequests.size();
     Engine::Runtime::Require().SetPaused(true);
     EXPECT_EQ(data->saveRequests.size() - before, c.saves ? 1u : 0u);

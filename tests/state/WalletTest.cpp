@@ -57,10 +57,13 @@ class Wallet : public Quenthal::Testing::CloudSaveFixture {
   std::vector<std::string> raised;
   std::vector<Reward> rewards;
   std::vector<std::pair<int32_t, int32_t>> achievements;
-  NeighbourEntry<void(const std::string&, const std::string&, int64_t, const std::string&)> rewardEntry_{
-      SharedManagerNeighbours::ReportReward,
-      [this](const std::string& type, const std::string& name, int64_t amount, const std::string& source) {
-        rewards.push_back({type, name, amount, source});
+  NeighbourEntry<void(const std::string&, const std::string&, const std::optional<std::string>&, int64_t,
+                      const std::string&)>
+      rewardEntry_{SharedManagerNeighbours::ReportReward,
+                   [this](const std::string& type, const std::string& name, const std::optional<std::string>& rarity,
+                          int64_t amount, const std::string& source) {
+                     EXPECT_FALSE(rarity) << "a wallet currency has no rarity";
+                     rewards.push_back({type, name, amount, source});
       }};
   NeighbourEntry<void(int32_t, int32_t)> achievementEntry_{
       SharedManagerNeighbours::AdvanceAchievement,

@@ -47,9 +47,10 @@ SetupJournalFake::SetupJournalFake(CallJournal& journal) : journal_(journal) {
     Note("TutorialFightAndInventoryStep");
     return tutorialFightAndInventoryStep;
   });
-  Fill(N::ReportReward, [this](const std::string& type, const std::string& name, int64_t amount,
-                               const std::string& source) {
-    Note("ReportReward(" + type + ", " + name + ", " + std::to_string(amount) + ", " + source + ")");
+  Fill(N::ReportReward, [this](const std::string& type, const std::string& name,
+                               const std::optional<std::string>& rarity, int64_t amount, const std::string& source) {
+    Note("ReportReward(" + type + ", " + name + (rarity ? ", \"" + *rarity + "\"" : std::string()) + ", " +
+         std::to_string(amount) + ", " + source + ")");
   });
   plain(N::ShowNoInternetPopup, "ShowNoInternetPopup");
   Fill(N::ShowInformationPopup, [this](const StateInformationPopup& popup) {
@@ -101,10 +102,6 @@ SetupJournalFake::SetupJournalFake(CallJournal& journal) : journal_(journal) {
   plain(N::LoadWheelOfFortune, "LoadWheelOfFortune");
   plain(N::LoadFriendShop, "LoadFriendShop");
 
-  Fill(N::TutorialNewItemStep, [this] {
-    Note("TutorialNewItemStep");
-    return tutorialNewItemStep;
-  });
   plain(N::RequestNewDayFlag, "RequestNewDayFlag");
   plain(N::RefreshMyClan, "RefreshMyClan");
   plain(N::HideKeyboard, "HideKeyboard");

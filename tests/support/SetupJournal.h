@@ -49,7 +49,6 @@ class SetupJournalFake {
 
   // What the queries answer.
   int32_t tutorialFightAndInventoryStep = 8;
-  int32_t tutorialNewItemStep = 0;
   int32_t currentPopupType = -1;
   std::vector<std::string> bossRewards;
   std::array<int32_t, 3> menuHeroClasses{-1, -1, -1};
