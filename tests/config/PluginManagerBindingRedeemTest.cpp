@@ -277,7 +277,7 @@ TEST_F(RedeemRewards, AResourceKeyInAnyCaseIsGrantedAndSavedAtOnceAndItsRewardSh
     Redeem(key, 4);
     EXPECT_EQ(resources->GetItemResource(type), before + 4);
     EXPECT_EQ(Rewards(), std::vector<std::string>{R"({"type":"resources","name":")" + std::string(EnumName(type)) +
-                                                  R"(","rarity":null,"amount":4,"source":"Redeem","isBought":false})"});
+                                                  R"(","rarity":"","amount":4,"source":"Redeem","isBought":false})"});
     EXPECT_GE(TakeSaves(), 1u);
     Settle();
     RewardClaimPopupController* claim = Claim();
