@@ -1,5 +1,6 @@
 #include "engine/json/JsonWriter.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/text/Utf8.h"
@@ -82,8 +83,9 @@ std::string JsonWriter::Write(const JsonValue& value, const JsonWriteOptions& op
 }
 
 void JsonWriter::WriteTo(std::string& out, const JsonValue& value, const JsonWriteOptions& options) {
-  // Room for a short member or element each, instead of growing from nothing.
-  if (out.empty() && value.Size() > 0) out.reserve(value.Size() * 32);
+  // Room for a short member or element each, instead of growing from nothing;
+  // a long list grows as it is written rather than keep an oversized text.
+  if (out.empty() && value.Size() > 0) out.reserve(std::min<size_t>(value.Size() * 32, 4096));
   WriteValue(out, value, options, 0);
 }
 
