@@ -23,8 +23,10 @@ bool ReadIfPresent(const Engine::JsonValue& json, std::string_view key, V& out, 
   return true;
 }
 
-void SetText(Engine::JsonValue& object, std::string_view key, std::string text) {
-  object.Set(key, Engine::JsonValue(std::move(text)));
+// The record's keys are written once each, so a member goes last without a
+// search for the key.
+void AddText(Engine::JsonValue& object, std::string_view key, std::string text) {
+  object.MutableMembers()->push_back(Engine::JsonMember{std::string(key), Engine::JsonValue(std::move(text))});
 }
 
 std::string Flag(bool value) { return value ? "True" : "False"; }
@@ -71,20 +73,21 @@ std::optional<JsonEntity_Item> JsonEntity_Item::CreateFromJSON(const Engine::Jso
 Engine::JsonValue JsonEntity_Item::CreateJSON(const JsonEntity_Item& entity) {
   Engine::JsonValue object = Engine::JsonValue::MakeObject();
   object.MutableMembers()->reserve(12);
-  SetText(object, "Type", std::to_string(static_cast<int>(entity.Type)));
-  SetText(object, "Class", std::to_string(static_cast<int>(entity.ItemClass)));
-  SetText(object, "Rarity", std::to_string(static_cast<int>(entity.Rarity)));
-  SetText(object, "Index", std::to_string(entity.Index));
-  SetText(object, "ItemLevel", std::to_string(entity.ItemLevel));
-  SetText(object, "ItemQuantity", std::to_string(entity.ItemQuantity));
-  SetText(object, "EnchantmentType", std::to_string(static_cast<int>(entity.EnchantmentType)));
-  SetText(object, "EnchantmentLevel", std::to_string(entity.EnchantmentLevel));
-  SetText(object, "Tier", std::to_string(entity.Tier));
-  SetText(object, "IsEquiped", Flag(entity.IsEquiped));
-  SetText(object, "IsNew", Flag(entity.IsNew));
+  AddText(object, "Type", std::to_string(static_cast<int>(entity.Type)));
+  AddText(object, "Class", std::to_string(static_cast<int>(entity.ItemClass)));
+  AddText(object, "Rarity", std::to_string(static_cast<int>(entity.Rarity)));
+  AddText(object, "Index", std::to_string(entity.Index));
+  AddText(object, "ItemLevel", std::to_string(entity.ItemLevel));
+  AddText(object, "ItemQuantity", std::to_string(entity.ItemQuantity));
+  AddText(object, "EnchantmentType", std::to_string(static_cast<int>(entity.EnchantmentType)));
+  AddText(object, "EnchantmentLevel", std::to_string(entity.EnchantmentLevel));
+  AddText(object, "Tier", std::to_string(entity.Tier));
+  AddText(object, "IsEquiped", Flag(entity.IsEquiped));
+  AddText(object, "IsNew", Flag(entity.IsNew));
   if (entity.Data && !entity.Data->empty()) {
     Engine::JsonReadResult data = Engine::JsonReader::Parse(*entity.Data);
-    object.Set("Data", data && data.value.IsObject() ? std::move(data.value) : Engine::JsonValue(nullptr));
+    object.MutableMembers()->push_back(Engine::JsonMember{
+        "Data", data && data.value.IsObject() ? std::move(data.value) : Engine::JsonValue(nullptr)});
   }
   return object;
 }

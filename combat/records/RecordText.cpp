@@ -8,32 +8,45 @@ namespace Quenthal::RecordText {
 
 using Engine::ParseStyle;
 
-std::optional<std::string> Of(const Engine::JsonValue& value) {
-  if (auto text = value.GetString()) return std::string(*text);
-  if (auto number = value.NumberText()) return std::string(*number);
-  if (auto flag = value.GetBool()) return std::string(*flag ? "True" : "False");
+namespace {
+
+// The value's text without a copy; a bool's is its word.
+std::optional<std::string_view> TextOf(const Engine::JsonValue& value) {
+  if (auto text = value.GetString()) return text;
+  if (auto number = value.NumberText()) return number;
+  if (auto flag = value.GetBool()) return *flag ? std::string_view("True") : std::string_view("False");
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> Of(const Engine::JsonValue& value) {
+  const auto text = TextOf(value);
+  return text ? std::optional<std::string>(*text) : std::nullopt;
+}
+
 std::optional<int32_t> Int(const Engine::JsonValue& value) {
-  const auto text = Of(value);
+  const auto text = TextOf(value);
   return text ? Engine::ParseInt(*text, ParseStyle::Whitespace | ParseStyle::Sign) : std::nullopt;
 }
 
 std::optional<int64_t> Long(const Engine::JsonValue& value) {
-  const auto text = Of(value);
+  const auto text = TextOf(value);
   return text ? Engine::ParseLong(*text, ParseStyle::Whitespace | ParseStyle::Sign) : std::nullopt;
 }
 
 std::optional<float> Float(const Engine::JsonValue& value) {
-  auto text = Of(value);
+  const auto text = TextOf(value);
   if (!text) return std::nullopt;
-  std::replace(text->begin(), text->end(), ',', '.');
-  return Engine::ParseFloat(*text, ParseStyle::Whitespace | ParseStyle::Float);
+  constexpr ParseStyle style = ParseStyle::Whitespace | ParseStyle::Float;
+  if (text->find(',') == std::string_view::npos) return Engine::ParseFloat(*text, style);
+  std::string pointed(*text);
+  std::replace(pointed.begin(), pointed.end(), ',', '.');
+  return Engine::ParseFloat(pointed, style);
 }
 
 std::optional<bool> Bool(const Engine::JsonValue& value) {
-  const auto text = Of(value);
+  const auto text = TextOf(value);
   return text ? Engine::ParseBool(*text) : std::nullopt;
 }
 

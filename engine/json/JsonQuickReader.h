@@ -7,6 +7,7 @@
 // positions are the ones reported.
 // Internal to engine/json.
 
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -23,6 +24,14 @@ enum class QuickReadEnd { Done, Fault, Stopped };
 // Sax has the library's handler members (null, boolean, number_integer,
 // number_unsigned, number_float, string, start_object, key, end_object,
 // start_array, end_array).
+// The bytes a string holds as they are: printable ASCII but the quote and
+// the backslash.
+inline constexpr auto kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+  return plain;
+}();
+
 template <class Sax>
 class JsonQuickReader {
  public:
@@ -228,17 +237,12 @@ class JsonQuickReader {
     out.clear();
     for (;;) {
       const char* run = p_;
-      while (p_ < end_) {
-        const auto c = static_cast<unsigned char>(*p_);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
-          ++p_;
-        } else if (c >= 0x80) {
-          const size_t length = Utf8Length();
-          if (length == 0) return Fail();
-          p_ += length;
-        } else {
-          break;
-        }
+      for (;;) {
+        while (p_ < end_ && kPlain[static_cast<unsigned char>(*p_)]) ++p_;
+        if (p_ == end_ || static_cast<unsigned char>(*p_) < 0x80) break;
+        const size_t length = Utf8Length();
+        if (length == 0) return Fail();
+        p_ += length;
       }
       out.append(run, static_cast<size_t>(p_ - run));
       if (p_ == end_ || static_cast<unsigned char>(*p_) < 0x20) return Fail();

@@ -72,40 +72,50 @@ class JsonSaxFaultFinder : public JsonSaxFaults {
   explicit JsonSaxFaultFinder(size_t maxDepth) : JsonSaxFaults(maxDepth) {}
 };
 
-// Builds the value tree from the parser's events. It keeps a pointer to each
-// open container; those stay valid because a container only grows while it
-// is the innermost open one, and none of its closed elements is pointed to.
+// Builds the value tree from the parser's events, each value made in its
+// place. It keeps a pointer to each open container; those stay valid because
+// a container only grows while it is the innermost open one, and none of its
+// closed elements is pointed to.
 class JsonSaxBuilder : public JsonSaxFaults {
  public:
   using json = nlohmann::json;
 
   explicit JsonSaxBuilder(size_t maxDepth) : JsonSaxFaults(maxDepth) { stack_.reserve(std::min<size_t>(maxDepth, 64)); }
 
-  bool null() { return Add(JsonValue()) != nullptr; }
-  bool boolean(bool value) { return Add(JsonValue(value)) != nullptr; }
+  bool null() { return Slot(), true; }
+  bool boolean(bool value) { return Slot().value_.emplace<bool>(value), true; }
   bool number_integer(json::number_integer_t value) {
-    return Add(JsonValue(JsonValue::NumberTag{}, JsonValue::IntegerText(static_cast<int64_t>(value)))) != nullptr;
+    return SetNumber(JsonValue::IntegerText(static_cast<int64_t>(value)));
   }
   bool number_unsigned(json::number_unsigned_t value) {
-    return Add(JsonValue(JsonValue::NumberTag{}, JsonValue::IntegerText(static_cast<uint64_t>(value)))) != nullptr;
+    return SetNumber(JsonValue::IntegerText(static_cast<uint64_t>(value)));
   }
-  bool number_float(json::number_float_t, const json::string_t& text) {
-    return Add(JsonValue(JsonValue::NumberTag{}, text)) != nullptr;
-  }
-  bool string(json::string_t& text) { return Add(JsonValue(std::move(text))) != nullptr; }
+  bool number_float(json::number_float_t, const json::string_t& text) { return SetNumber(text); }
+  bool string(json::string_t& text) { return Slot().value_.emplace<std::string>(std::move(text)), true; }
   bool binary(json::binary_t&) { return false; }  // not produced by JSON text
 
-  bool start_object(std::size_t) { return Open(JsonValue::MakeObject()); }
+  bool start_object(std::size_t) {
+    if (!Deeper()) return false;
+    stack_.push_back({nullptr, &Slot().value_.emplace<JsonObject>()});
+    return true;
+  }
   bool key(json::string_t& key) {
-    stack_.back()->MutableMembers()->push_back(JsonMember{std::move(key), JsonValue()});
+    JsonObject& members = *stack_.back().members;
+    // Records mostly have a few members: skip the first steps of growing.
+    if (members.empty()) members.reserve(4);
+    members.emplace_back().key = std::move(key);
     return true;
   }
   bool end_object() {
-    RemoveDuplicateKeys(*stack_.back()->MutableMembers());
+    RemoveDuplicateKeys(*stack_.back().members);
     stack_.pop_back();
     return true;
   }
-  bool start_array(std::size_t) { return Open(JsonValue::MakeArray()); }
+  bool start_array(std::size_t) {
+    if (!Deeper()) return false;
+    stack_.push_back({&Slot().value_.emplace<JsonArray>(), nullptr});
+    return true;
+  }
   bool end_array() {
     stack_.pop_back();
     return true;
@@ -114,28 +124,35 @@ class JsonSaxBuilder : public JsonSaxFaults {
   JsonValue& Root() { return root_; }
 
  private:
-  JsonValue* Add(JsonValue&& value) {
-    if (stack_.empty()) {
-      root_ = std::move(value);
-      return &root_;
-    }
-    JsonValue* top = stack_.back();
-    if (JsonArray* items = top->MutableItems()) {
-      items->push_back(std::move(value));
-      return &items->back();
-    }
-    JsonValue& slot = top->MutableMembers()->back().value;
-    slot = std::move(value);
-    return &slot;
+  // One open container: an array's elements or an object's members.
+  struct Open {
+    JsonArray* items;
+    JsonObject* members;
+  };
+
+  // Where the next value goes, still null: the root, a new last element of
+  // the open array, or the value of the key just read.
+  JsonValue& Slot() {
+    if (stack_.empty()) return root_;
+    const Open& top = stack_.back();
+    if (top.items) return top.items->emplace_back();
+    return top.members->back().value;
   }
 
-  bool Open(JsonValue&& container) {
-    if (stack_.size() >= maxDepth_) {
-      depthExceeded_ = true;
-      return false;
-    }
-    stack_.push_back(Add(std::move(container)));
+  bool SetNumber(std::string text) {
+    Slot().value_.emplace<JsonValue::Number>(JsonValue::Number{std::move(text)});
     return true;
+  }
+
+  bool Deeper() {
+    if (stack_.size() < maxDepth_) return true;
+    depthExceeded_ = true;
+    return false;
+  }
+
+  // Most keys differ in length or first letter: those need no full compare.
+  static bool SameKey(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
   }
 
   // A key given twice keeps its first place and its last value.
@@ -146,7 +163,7 @@ class JsonSaxBuilder : public JsonSaxFaults {
     if (n <= 16) {
       for (size_t i = 1; i < n && !duplicate; ++i)
         for (size_t j = 0; j < i; ++j)
-          if (members[i].key == members[j].key) {
+          if (SameKey(members[i].key, members[j].key)) {
             duplicate = true;
             break;
           }
@@ -176,7 +193,7 @@ class JsonSaxBuilder : public JsonSaxFaults {
   }
 
   JsonValue root_;
-  std::vector<JsonValue*> stack_;
+  std::vector<Open> stack_;
 };
 
 // Hands the parser's events on to a JsonEvents, numbers as the text a

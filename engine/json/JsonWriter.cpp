@@ -1,11 +1,22 @@
 #include "engine/json/JsonWriter.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/text/Utf8.h"
 
 namespace Engine {
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
+
+// The bytes a string literal holds as they are, whatever the options:
+// printable ASCII but the quote and the backslash.
+constexpr auto kAsIs = [] {
+  std::array<bool, 256> asIs{};
+  for (int c = 0x20; c < 0x7F; ++c) asIs[c] = c != '"' && c != '\\';
+  return asIs;
+}();
 
 void AppendUnit(std::string& out, uint32_t unit) {
   char escape[6] = {'\\', 'u', kHex[(unit >> 12) & 15], kHex[(unit >> 8) & 15], kHex[(unit >> 4) & 15],
@@ -72,6 +83,9 @@ std::string JsonWriter::Write(const JsonValue& value, const JsonWriteOptions& op
 }
 
 void JsonWriter::WriteTo(std::string& out, const JsonValue& value, const JsonWriteOptions& options) {
+  // Room for a short member or element each, instead of growing from nothing;
+  // a long list grows as it is written rather than keep an oversized text.
+  if (out.empty() && value.Size() > 0) out.reserve(std::min<size_t>(value.Size() * 32, 4096));
   WriteValue(out, value, options, 0);
 }
 
@@ -82,11 +96,7 @@ void JsonWriter::WriteString(std::string& out, std::string_view text, bool escap
   while (i < n) {
     // Copy the longest run that needs nothing done.
     size_t run = i;
-    while (run < n) {
-      auto c = static_cast<unsigned char>(text[run]);
-      if (c < 0x20 || c == '"' || c == '\\' || c >= 0x7F) break;
-      ++run;
-    }
+    while (run < n && kAsIs[static_cast<unsigned char>(text[run])]) ++run;
     out.append(text.data() + i, run - i);
     i = run;
     if (i >= n) break;

@@ -68,9 +68,12 @@ std::optional<T> ParseFloating(std::string_view text, ParseStyle styles, const N
 
   // Rebuild the number in the plain form from_chars reads, checking the
   // grammar on the way: digits [. digits] [e [sign] digits].
-  std::string plain;
-  plain.reserve(text.size() + 1);
-  if (negative) plain += '-';
+  // Never longer than the text and its sign: every character written
+  // stands for one or more read.
+  std::string plain(text.size() + 1, '\0');
+  size_t length = 0;
+  auto put = [&](char c) { plain[length++] = c; };
+  if (negative) put('-');
   size_t i = 0;
   bool integerDigits = false, fractionDigits = false;
   long significantExponent = 0;  // decimal exponent of the first non-zero digit, roughly
@@ -78,7 +81,7 @@ std::optional<T> ParseFloating(std::string_view text, ParseStyle styles, const N
   while (i < text.size()) {
     const char c = text[i];
     if (IsDigit(c)) {
-      plain += c;
+      put(c);
       integerDigits = true;
       if (c != '0') seenNonZero = true;
       if (seenNonZero) significantExponent++;
@@ -93,33 +96,33 @@ std::optional<T> ParseFloating(std::string_view text, ParseStyle styles, const N
   }
   if (i < text.size() && HasStyle(styles, ParseStyle::DecimalPoint) && StartsWith(text.substr(i), culture.decimal)) {
     i += culture.decimal.size();
-    plain += '.';
+    put('.');
     while (i < text.size() && IsDigit(text[i])) {
       if (!seenNonZero) {
         if (text[i] != '0') seenNonZero = true;
         else significantExponent--;
       }
-      plain += text[i++];
+      put(text[i++]);
       fractionDigits = true;
     }
   }
   if (!integerDigits && !fractionDigits) return std::nullopt;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E') && HasStyle(styles, ParseStyle::Exponent)) {
     ++i;
-    plain += 'e';
+    put('e');
     std::string_view rest = text.substr(i);
     long exponent = 0;
     bool exponentNegative = false;
     if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
       exponentNegative = rest.front() == '-';
-      plain += rest.front();
+      put(rest.front());
       rest.remove_prefix(1);
       ++i;
     }
     bool exponentDigits = false;
     while (i < text.size() && IsDigit(text[i])) {
       if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
-      plain += text[i++];
+      put(text[i++]);
       exponentDigits = true;
     }
     if (!exponentDigits) return std::nullopt;
@@ -129,8 +132,8 @@ std::optional<T> ParseFloating(std::string_view text, ParseStyle styles, const N
   if (!seenNonZero) return negative ? -T{0} : T{0};
 
   T value{};
-  const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (result.ptr != plain.data() + plain.size()) return std::nullopt;
+  const auto result = std::from_chars(plain.data(), plain.data() + length, value);
+  if (result.ptr != plain.data() + length) return std::nullopt;
   if (result.ec == std::errc::result_out_of_range) {
     // Too large fails; too small is zero (with its sign).
     if (significantExponent > 0) return std::nullopt;
