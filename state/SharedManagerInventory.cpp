@@ -14,10 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -37,6 +34,7 @@
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonValue.h"
+#include "engine/text/DateTime.h"
 #include "state/ItemUpgradeReadiness.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -95,18 +93,9 @@ bool IsBlank(const std::string& text) {
 // it, under a name of its own (milliseconds, and a number if that is taken),
 // so that support can still recover the player's items.
 void DumpDamagedInventory(const std::string& text, const std::string& problem, const std::string& outcome) {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-  char millisText[8];
-  std::snprintf(millisText, sizeof millisText, "-%03d", static_cast<int>(millis));
   const std::filesystem::path folder = ::Engine::Application::PersistentDataPath();
-  const std::string base = std::string(SharedManager::InventoryDumpPrefix) + stamp + millisText;
+  const std::string base =
+      std::string(SharedManager::InventoryDumpPrefix) + ::Engine::DateTime::UtcNow().ToString("yyyyMMdd-HHmmss-fff");
   std::filesystem::path path = folder / (base + ".txt");
   std::error_code error;
   for (int copy = 2; std::filesystem::exists(path, error); ++copy)
