@@ -1,5 +1,7 @@
 #include "state/SharedManager.h"
 
+#include "combat/records/JsonEntity_Item.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cctype>
@@ -372,5 +374,15 @@ void SharedManager::ShowMessage(const std::string& message, float time) {
 
 int32_t SharedManager::RandomInt(int32_t min, int32_t max) { return ::Engine::Random::Range(min, max); }
 float SharedManager::RandomFloat(float min, float max) { return ::Engine::Random::Range(min, max); }
+
+float SharedManager::FPSBasedSpeed() { return ::Engine::Time::DeltaTime() * 60; }
+
+std::vector<EnumItemType> SharedManager::GetEquipedMythicItems(EnumClass enumClass) const {
+  std::vector<EnumItemType> slots;
+  for (const auto& item : allItemsInInventory)
+    if (item && item->ItemClass == enumClass && item->IsEquiped && item->Rarity == EnumItemRarity::Mythic)
+      slots.push_back(item->Type);
+  return slots;
+}
 
 }  // namespace Quenthal

@@ -532,6 +532,19 @@ class SharedManager : public ::Engine::Behaviour,
   // Both ends included.
   static float RandomFloat(float min, float max);
 
+  // The last frame's duration in seconds × 60 (1 at 60 frames a second):
+  // per-frame steps are given per 1/60 s and scaled by it.
+  static float FPSBasedSpeed();
+  // The debug menu's arena margin; 0 is the normal margin.
+  static inline int32_t ArenaSize = 0;
+  // The trophies of the current class noted for a bot game by the quick
+  // match's bot set-up.
+  static inline int32_t thisClassTrophiesInGame = 0;
+  // The slots in which the class's inventory entries are both equipped and
+  // Mythic, in list order; the mythic skill is active when all four are.
+  std::vector<EnumItemType> GetEquipedMythicItems(EnumClass enumClass) const;
+  bool IsMythicSkillActive(EnumClass enumClass) const { return GetEquipedMythicItems(enumClass).size() == 4; }
+
   // --- the day change: once a game day the daily limits are reset and every
   // feature's day-change handler runs, in a fixed order and under the save
   // lock, in one frame; then one save, and the game server is told the day
@@ -691,7 +704,8 @@ class SharedManager : public ::Engine::Behaviour,
                                            BossRewardData, lastMessage, isFirstSetup, isSaveReloaded,
                                            isWhileReload, IsSetupComplete, isSetupAliases, leftApp,
                                            pvpLeagueDifficultyModifier, lastRealmId, OnSetupComplete, heartsRefresh,
-                                           OnSharedManagerLoaded, ReloadingGame};
+                                           OnSharedManagerLoaded, ReloadingGame, ArenaSize,
+                                           thisClassTrophiesInGame};
   int32_t trophiesRequests_ = 0;
   bool isGamePlayState_ = false;
   int32_t notificationSchedules_ = 0;

@@ -1,5 +1,7 @@
 #include "combat/fight/GameManager.h"
 
+#include "combat/rig/SkeletonController.h"
+
 #include <cmath>
 
 #include <fmt/format.h>
@@ -37,7 +39,7 @@ void GameManager::OnDestroy() {
 bool GameManager::OpponentIsBoss() const {
   const CharacterBase* enemy = Enemy.Get();
   const SkeletonController* rig = enemy ? enemy->Skeleton.Get() : nullptr;
-  return rig && rig->IsBoss;
+  return rig && rig->IsBoss();
 }
 
 // ---- what the fight is ----

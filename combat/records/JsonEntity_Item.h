@@ -21,6 +21,8 @@ class JsonValue;
 
 namespace Quenthal {
 
+class ItemBase;
+
 class JsonEntity_Item {
  public:
   EnumItemType Type = EnumItemType::Helmet;
@@ -51,6 +53,9 @@ class JsonEntity_Item {
   // The same item: equal stats texts (two absent ones are equal), index,
   // level, rarity, slot and class; enchantment, tier, parts and flags aside.
   static bool Compare(const JsonEntity_Item& item1, const JsonEntity_Item& item2);
+  // A record of a piece a fighter wears: its identity copied, its stats as
+  // "Data". Defined with the pieces (combat/items/), above these records.
+  static JsonEntity_Item CreateFromItemBase(const ItemBase& item);
 };
 
 }  // namespace Quenthal

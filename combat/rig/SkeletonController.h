@@ -1,19 +1,48 @@
 #pragma once
-// A fighter's animation rig, for now the state other subsystems read: the
-// class it animates, the clip playing, what the fighter is busy with, and
-// whether it is a boss's. The rig's behaviour comes with the rig itself.
-// Its name tables are the rig's records (combat/records/RigNames.h), read
-// here under the rig's names.
+// A fighter's animation rig: the body's bones in the transform tree with a
+// sprite on each, the colliders of its body and head, the containers that
+// worn pieces hang on and the depth anchors that layer them, the clips of
+// its class with their events, and the state every other part of the fight
+// reads (what the rig is busy with, where it faces, its skills). Built by
+// Create from the authored rig and clip tables (resources/Rig/). Its name
+// tables are the rig's records (combat/records/RigNames.h), read here under
+// the rig's names. Main thread.
 
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "balance/types/EnumClass.h"
+#include "balance/types/EnumSkeleton.h"
+#include "combat/records/EnumArmorPartType.h"
+#include "combat/records/EnumAttackType.h"
+#include "combat/records/EnumGender.h"
 #include "combat/records/EnumSkeletonAnimation.h"
+#include "combat/records/EnumSkillType.h"
+#include "combat/records/FaceState.h"
 #include "combat/records/RigNames.h"
+#include "combat/rig/SkillController.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/json/JsonValue.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+class BoxCollider;
+class Sprite;
+}  // namespace Engine
 
 namespace Quenthal {
+
+class CharacterBase;
+class WeaponController;
 
 class SkeletonController : public Engine::Behaviour {
  public:
@@ -23,15 +52,176 @@ class SkeletonController : public Engine::Behaviour {
   static inline std::map<int, std::string>& FaceStateString = RigNames::FaceStateString;
   static void FillNameTables() { RigNames::FillNameTables(); }
 
+  SkeletonController();
+  ~SkeletonController() override;
+
+  // The new rig object for the body and outfit, not yet parented; none
+  // (logged) for a body without a rig table.
+  static SkeletonController* Create(EnumSkeleton body, int32_t outfit, const Engine::JsonValue& record, bool isEnemy,
+                                    bool isUI, bool _isMentor);
+  // The class a body belongs to (in each race Male WeaponShield, Female
+  // Archer, Male2 Mage, Male3 Spearman, Female2 Assassin, Male4 Reaper;
+  // HumanMale5 Paladin, HumanMale6 Shinobi; bosses and dragons
+  // WeaponShield, a world boss taking its class from its record), and its
+  // gender.
+  static EnumClass ClassOfBody(EnumSkeleton body);
+  static EnumGender GenderOfBody(EnumSkeleton body);
+  // The fight's gravity (world units per second squared, downwards), which
+  // the rigs' jump impulses are tuned to: the fight scene sets its physics
+  // world to it.
+  static float FightGravity();
+
+  // ---- identity ----
   EnumClass Type = EnumClass::WeaponShield;
-  EnumSkeletonAnimation CurrentAnimation = EnumSkeletonAnimation::Attack01;
-  bool IsWhileHit = false;
+  EnumSkeleton SkeletonType = EnumSkeleton::Count;
+  int32_t OutfitID = -1;
+  EnumGender Gender = EnumGender::Male;
+  bool isWorldBoss = false;
+  bool IsEnemy = false;
+  bool isUI = false;
+  bool playerInUI = false;
+  Engine::Handle<CharacterBase> ReferencedCharacter;
+  float defaultIndicatorYPosition = 0;
+  // Use counts of skill slots 0 to 2.
+  std::array<int32_t, 3> SkillsCountList{};
+  // The body is a boss body (including the dragons).
+  bool IsBoss() const;
+  // "_" and the body name in lower case for boss bodies, "" otherwise.
+  std::string GetBossSufix() const;
+
+  // ---- what the rig is busy with ----
+  EnumSkeletonAnimation CurrentAnimation = EnumSkeletonAnimation::Idle;
+  EnumSkeletonAnimation DefaultSkeletonAnimation = EnumSkeletonAnimation::Idle;
+  EnumAttackType AttackType = EnumAttackType::AttackChain1;
+  int32_t SuccessfulChainAttacks = 0;
+  bool IsWhileDying = false;
+  bool IsFlipped = false;  // faces left
   bool IsWhileJump = false;
+  bool IsWhileRoll = false;
   bool IsWhileBlock = false;
+  bool IsWhileHit = false;
+  bool IsWhileAttack = false;
+  bool IsWhileAttackChain = false;
   bool IsWhileCharge = false;
   bool IsWhileMageCharge = false;
-  bool IsWhileAttack = false;
-  bool IsBoss = false;
+  bool IsWhileJumpBack = false;
+  bool IsWhileShadowStrike = false;
+  bool IsWhilePreciseHit = false;
+  bool IsWhileBash = false;
+  bool IsWhileChargeDealingDamage = false;
+  bool IsWhileBashDealingDamage = false;
+  bool IsWhileSuperShoot = false;
+  // Set through a swing's damage window; a weapon clears it after its first
+  // damaging contact of the swing.
+  bool IsWhileAttackAnimationAndDamageDealEnabled = false;
+  bool isMageJumpAttackPerformed = false;
+  bool IsGoingBackward = false;
+  bool isVulnerable = true;
+  bool IsProtectedByShield = false;
+  bool IsVulnerableToHurtStrong = true;
+  bool PreventStandAutomatically = false;
+  bool IsBasicAttackHit = false;
+  bool UpdateBlobShadow = true;
+  bool randomStartAnimation = true;
+  float ReceivedDamageFactor = 1;
+  float flipSideDelay = 0.2f;
+  int32_t forcedJumpBlinkDirection = 0;
+  float lightningDamageModification = 1;
+  // The vulnerable flag, and the rig neither charges nor is shielded, and
+  // its fighter is the active one and not walking into or out of the screen.
+  bool IsVulnerable() const;
+  bool IsDirectedRight() const { return !IsFlipped; }
+
+  // ---- colours ----
+  // The body's own colour, which tints and fades start from.
+  Engine::Color BodyColor{1, 1, 1, 1};
+  // The rig's sprites by role, filled by Create: the body's skin, its other
+  // sprites (face, hair, clothes of the body itself) and its effect sprites.
+  std::vector<Engine::Handle<Engine::Sprite>> skinSprites;
+  std::vector<Engine::Handle<Engine::Sprite>> otherSprites;
+  std::vector<Engine::Handle<Engine::Sprite>> effectSprites;
+  void SetColor_Skin(float r, float g, float b, float a);
+  void SetColor_Other(float r, float g, float b, float a);
+  void SetAlpha_Other(float a);
+  void SetAlpha_Effect(float a);
+
+  // ---- the rig's objects ----
+  Engine::Handle<WeaponController> MainWeapon;
+  Engine::Handle<WeaponController> SecondWeapon;
+  Engine::Handle<Engine::GameObject> Container;
+  Engine::Handle<Engine::GameObject> HeadContainer;
+  Engine::Handle<Engine::GameObject> BodyContainer;
+  Engine::Handle<Engine::GameObject> EffectsContainer;
+  Engine::Handle<Engine::GameObject> LeftWeaponContainer;
+  Engine::Handle<Engine::GameObject> RightWeaponContainer;
+  Engine::Handle<Engine::GameObject> BlobShadow;
+  Engine::Handle<Engine::BoxCollider> legsBoxCollider;
+  // The body skin parts by EnumArmorPartType index (none where the body has
+  // no such part), which worn pieces may hide.
+  std::array<Engine::Handle<Engine::Sprite>, static_cast<size_t>(EnumArmorPartType::Count)> SkinElements;
+  // The bone object and the depth anchor of each slot, filled by Create.
+  std::array<Engine::Handle<Engine::GameObject>, static_cast<size_t>(EnumArmorPartType::Count)> armorContainers;
+  std::array<Engine::Handle<Engine::GameObject>, static_cast<size_t>(EnumArmorPartType::Count)> armorZOrders;
+  Engine::GameObject* GetArmor_ReferencedContainer(EnumArmorPartType type) const {
+    return armorContainers[static_cast<size_t>(type)].Get();
+  }
+  Engine::GameObject* GetArmor_ReferencedItem_Z_Order(EnumArmorPartType type) const {
+    return armorZOrders[static_cast<size_t>(type)].Get();
+  }
+  Engine::GameObject* Armor_Body_ReferencedItem_Z_Order() const {
+    return GetArmor_ReferencedItem_Z_Order(EnumArmorPartType::Body);
+  }
+  Engine::Vector3 headPosition;
+  void RefreshHeadPosition();
+  void ChangeFaceState(FaceState state);
+
+  // ---- skills ----
+  std::map<EnumSkillType, std::unique_ptr<SkillController>> Skills;
+  std::map<EnumSkillType, int32_t> ActionListID;
+  EnumSkillType lastUsedSkill = EnumSkillType::Count;
+  // Builds a skill for each skill type with points (and runs its set-up).
+  void PostSetup();
+  void SkillsPostSetup();
+  void SetFullCDOnSkills();
+  void RefreshCDOnSkills();
+  void SetupEnchantments();
+  void SetHelmetEffect();
+  void SetArmorEffect();
+
+  // ---- actions ----
+  void Run(float direction);
+  void StopRunning();
+  // Shield classes only.
+  void Block();
+  void ReleaseBlock();
+  bool Jump(bool forced = false, bool forcedRoll = false, bool doubleCheckFromNetwork = false);
+  void Land();
+  void Attack(bool forceAttackType = false, EnumAttackType forcedAttackType = EnumAttackType::None,
+              bool forceStopOtherAnimations = false, bool useIdleToAttack = true, bool autoAim = false,
+              bool ignoreWhileHitPrevent = false);
+  void StopAttackFromDoubleMove();
+  bool UseSkill1(bool forced = false, bool doubleCheckFromNetwork = false);
+  bool UseSkill2(bool forced = false, bool doubleCheckFromNetwork = false);
+  bool UseSkill3(bool forced = false, bool doubleCheckFromNetwork = false);
+  bool UseSkillX(int32_t id);
+  void Idle(bool stopAll = false);
+  void Hurt(float direction, float xVelocityMultiplier = 1, float yVelocityMultiplier = 1,
+            bool avoidHitAnimation = false);
+  void HurtStrong(float direction, float xVelocityMultiplier = 1, float yVelocityMultiplier = 1,
+                  bool isFromSkill = false);
+  void Stun();
+  void Freeze();
+  void ForcedStand();
+  void Die(float direction, bool isStrong, bool isDistance);
+  void SetFlipX(bool value, bool force = false);
+  void StartSpeaking();
+  void StopSpeaking();
+  // Plays a rig clip; the class's clip of that name first.
+  void SetAnimation(EnumSkeletonAnimation animation, bool stop = false, float crossFade = 0.1f,
+                    float speed = 1, std::function<void()> onFinished = {});
+
+ protected:
+  void Update() override;
 };
 
 }  // namespace Quenthal

@@ -54,4 +54,12 @@ inline constexpr Tunable<bool> DDA_ENABLED{"_GAME_DDA_ENABLED", true};
 inline constexpr Tunable<int32_t> DDA_MIN_VALUE{"_GAME_DDA_MIN_VALUE", -20};
 inline constexpr Tunable<int32_t> DDA_MAX_VALUE{"_GAME_DDA_MAX_VALUE", 1000};
 
+// Fighters: class dodge values from the remote document (off: the class
+// records' own), the regeneration cap, the world boss's weakness factor,
+// the real-time fight's frame-time steps.
+inline constexpr Tunable<bool> USE_REMOTE_DODGE_VALUES{"_GAME_USE_REMOTE_DODGE_VALUES", false};
+inline constexpr Tunable<float> MAX_CAP_HP_REGEN{"_GAME_MAX_CAP_HP_REGEN", 10000000000.0f};
+inline constexpr Tunable<float> WORLD_BOSS_DMG_BONUS_FOR_CLASS{"_GAME_WORLD_BOSS_DMG_BONUS_FOR_CLASS", 5.0f};
+inline constexpr Tunable<bool> REAL_TIME_PVP_USE_FPS_MOVEMENT{"_GAME_REAL_TIME_PVP_USE_FPS_MOVEMENT", false};
+
 }  // namespace PMBindings::Tuning::Fights

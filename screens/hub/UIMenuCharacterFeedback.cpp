@@ -189,8 +189,8 @@ void UIMenuCharacterFeedback::SetupCharacterBadge() {
   if (const auto* shared = SharedManager::Instance(); shared && characterSlotId >= 1 && characterSlotId <= 3)
     hero = shared->PlayerUI[static_cast<size_t>(characterSlotId - 1)].Get();
   if (!hero) return;
-  if (auto* label = labelCharacterStat1.Get()) label->SetTextDirectly(VARNExtensions::KiloFormat(hero->Damage));
-  if (auto* label = labelCharacterStat2.Get()) label->SetTextDirectly(VARNExtensions::KiloFormat(hero->MaxHP));
+  if (auto* label = labelCharacterStat1.Get()) label->SetTextDirectly(VARNExtensions::KiloFormat(hero->Damage()));
+  if (auto* label = labelCharacterStat2.Get()) label->SetTextDirectly(VARNExtensions::KiloFormat(hero->MaxHP()));
 }
 
 void UIMenuCharacterFeedback::ShowCharacterBadge() {

@@ -74,7 +74,7 @@ void Opponent(AnalyticsEventContext& context, bool boss) {
   auto* fight = Add<GameManager>(context, "GameManager");
   auto* enemy = Engine::GameObject::Create("Enemy", context.root.GetTransform());
   auto* rig = enemy->AddComponent<SkeletonController>();
-  rig->IsBoss = boss;
+  rig->SkeletonType = boss ? Quenthal::EnumSkeleton::HumanBoss : Quenthal::EnumSkeleton::HumanMale;
   auto* fighter = enemy->AddComponent<CharacterBase>();
   fighter->Skeleton = rig;
   fight->Enemy = fighter;

@@ -23,7 +23,10 @@ class FightChecks : public ::testing::Test {
     auto* rig = object->AddComponent<SkeletonController>();
     rig->Type = type;
     fighter->Skeleton = rig;
-    fighter->SetCurrentMovementSpeed(speed);
+    // A forced speed the step formula leaves as it stands at 60 frames a
+    // second: base / 1.1 with no bonus.
+    fighter->Stats.emplace();
+    fighter->Stats->baseMovementSpeed = speed / 1.1f;
     object->GetTransform()->SetPosition({x, y, 0});
     return fighter;
   }

@@ -123,8 +123,10 @@ TEST_F(HubHeroFeedback, AClickedHeroStaysInert) {
 TEST_F(HubHeroFeedback, TheStatsBadgeShowsOnlyAfterTheHoldAndStaysUntilRelease) {
   auto* shared = Make<SharedManager>();
   auto* fighter = Make<CharacterBase>();
-  fighter->Damage = 12340.9f;
-  fighter->MaxHP = 880;
+  fighter->IS_FORCED_DAMAGE = true;
+  fighter->FORCED_DAMAGE = 12340.9f;
+  fighter->IS_FORCED_MAX_HP = true;
+  fighter->FORCED_MAX_HP = 880;
   shared->PlayerUI[0] = fighter;
   UIMenuCharacterFeedback* hero = Hero(1);
 

@@ -1,0 +1,34 @@
+#pragma once
+// What the fighters ask of the managers above the fight: the experience
+// level of a save slot, the clans' upgrade bonuses, the colosseum's perk
+// caps and the big events' bonuses. Each owner fills its own entry while it
+// lives (or the game's start-up wiring fills it); an empty one answers the
+// default named beside it. The slots' rules are config/NeighbourSlot.h's.
+// Main thread.
+
+#include <cstdint>
+#include <optional>
+
+#include "balance/types/ItemStatEnums.h"
+#include "combat/records/EnumEventBonus.h"
+#include "combat/records/EnumPerkType.h"
+#include "config/NeighbourSlot.h"
+
+namespace Quenthal {
+
+struct FighterNeighbours {
+  // The level reached with the experience stored for a save slot. Empty:
+  // the record's own level stands.
+  static inline NeighbourSlot<int32_t(int32_t saveID)> LevelOfSaveSlot;
+  // The player's clan upgrade bonus of a stat, in percent; none where the
+  // clans hold no such bonus. Empty: no clan bonus.
+  static inline NeighbourSlot<std::optional<float>(EnumItemStat stat)> ClansUpgradeValue;
+  // The colosseum's cap of a perk. Empty: no cap.
+  static inline NeighbourSlot<float(EnumPerkType perk)> PerkMaxValue;
+  // The bought level of an event bonus, and a bonus's value at a level.
+  // Empty: level 0, value 0.
+  static inline NeighbourSlot<int32_t(Enum_Bonus bonus)> EventBonusLevel;
+  static inline NeighbourSlot<float(int32_t level, Enum_Bonus bonus)> EventBonusValue;
+};
+
+}  // namespace Quenthal
