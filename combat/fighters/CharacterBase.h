@@ -448,6 +448,13 @@ class CharacterBase : public ::Engine::Behaviour {
   float YCenter() const;
   Engine::Vector2 Position2DYCenter() const { return {X(), YCenter()}; }
   float Height() const;
+  // The walking step's factor on top of the speed: w x a x FPSBasedSpeed x
+  // MovementSlow, so that CurrentMovementSpeed = MovementSpeed x this (w the
+  // attack-chain or backward/block slow-down, a the roll or jump speed-up).
+  float MovementStepFactor() const;
+  // The step factor k of a movement step: 1, or in a real-time fight with
+  // the frame-time switch on, the frame time x 60 held in [0.5, 3].
+  float MovementFrameFactor() const;
 
   // ===================================================================
   // [SECTION] tinting and fading (CharacterBaseTint.cpp)
@@ -471,7 +478,14 @@ class CharacterBase : public ::Engine::Behaviour {
   // Movement (CharacterBaseMovement.cpp).
   void updateMove(float direction);
   void updateFootSteps();
+  void clampWhenDue();
+  void clampX();
+  void updateFacing();
+  void walkOutOfScreen();
+  void walkIntoScreen();
+  void doubleMove(float direction);
   float movementDirection_ = 0;
+  Engine::RoutineHandle freezeRoutine_;
 
   Engine::Handle<Engine::Rigidbody> body_;
 };

@@ -1,0 +1,8 @@
+#include "combat/fighters/EnemyController.h"
+
+namespace Quenthal {
+
+void EnemyController::Start() { BaseStart(); }
+void EnemyController::Update() { BaseUpdate(); }
+
+}  // namespace Quenthal

@@ -1,0 +1,63 @@
+#pragma once
+// The real-time session as the fighters use it: the local room player, the
+// input objects and the event that executes a received input, and numbered
+// game messages with a text payload sent to the other players.
+//
+// Debt: no real-time connection exists yet, so SendMessage only keeps what
+// was sent (the last SentMessagesKept messages, oldest first) for the
+// real-time client to come and for tests to read.
+// Static state, put back by RunWideState::Reset; main thread.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+#include "engine/core/Event.h"
+#include "engine/core/RunWide.h"
+#include "net/realtime/CharacterGameInput.h"
+
+namespace Quenthal {
+
+enum class NetworkTargets { Others };
+
+// A player of the real-time room.
+class IPlayer {
+ public:
+  virtual ~IPlayer() = default;
+  int32_t actorID = 0;
+};
+
+class Networking {
+ public:
+  // Game message numbers the fighters send.
+  static constexpr int32_t AttackPressedMessage = 2;
+  static constexpr int32_t AttackReleasedMessage = 3;
+  static constexpr int32_t JumpMessage = 4;
+
+  struct SentMessage {
+    NetworkTargets targets = NetworkTargets::Others;
+    int32_t id = 0;
+    std::string text;
+  };
+  static constexpr size_t SentMessagesKept = 16;
+
+  // A fresh input object with no flags.
+  static CharacterGameInput getInputInstance() { return {}; }
+  // The longest an input may wait before it is executed, in seconds.
+  static inline float maxInputDelay = 0.15f;
+  // Raised with the room player an input came from and the input.
+  static inline Engine::Event<const IPlayer&, const CharacterGameInput&> executeInput;
+  // The local room player; none outside a session.
+  static inline std::shared_ptr<IPlayer> myPlayer;
+
+  static void SendMessage(NetworkTargets targets, int32_t id, const std::string& text);
+  static const std::deque<SentMessage>& SentMessages() { return sent_; }
+
+ private:
+  static inline std::deque<SentMessage> sent_;
+  static inline ::Engine::RunWide runWide_{maxInputDelay, myPlayer, sent_};
+};
+
+}  // namespace Quenthal

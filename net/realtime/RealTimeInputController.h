@@ -1,0 +1,43 @@
+#pragma once
+// The real-time fight's input switches and the fighters' position
+// synchronisation text.
+//
+// Synchronisation text: the player's fighter x and y, then the opponent's,
+// as "x1;y1;x2;y2", each number in the invariant culture's general form
+// (point decimals, 7 significant digits: "-123.5;-70;640;-70"). The fight
+// fills FighterPositions while it runs (the net layer sits below the fight
+// and cannot read its fighters); without it the text is "0;0;0;0".
+// Static state; main thread.
+
+#include <optional>
+#include <string>
+
+#include "config/NeighbourSlot.h"
+#include "engine/core/RunWide.h"
+#include "engine/math/Vector2.h"
+
+namespace Quenthal {
+
+class RealTimeInputController {
+ public:
+  struct SynchronizationPositions {
+    Engine::Vector2 player;
+    Engine::Vector2 enemy;
+  };
+  static inline NeighbourSlot<SynchronizationPositions()> FighterPositions;
+
+  static std::string GetSynchronizationData();
+  static std::string SynchronizationText(const SynchronizationPositions& positions);
+
+  // Jumps sent over the network ask for a double confirmation.
+  static inline bool UseDoubleConfirmationOnAction = false;
+  // The remote switch "_GAME_REAL_TIME_PVP_USE_FPS_MOVEMENT", read on first
+  // use and kept for the run.
+  static bool UseFpsBasedMovement();
+
+ private:
+  static inline std::optional<bool> useFpsBasedMovement_;
+  static inline ::Engine::RunWide runWide_{UseDoubleConfirmationOnAction, useFpsBasedMovement_};
+};
+
+}  // namespace Quenthal
