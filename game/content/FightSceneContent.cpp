@@ -1,5 +1,12 @@
 #include "game/content/FightSceneContent.h"
 
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "balance/utils/Converters.h"
 #include "combat/fight/FightCameras.h"
 #include "combat/fight/FightMoveControls.h"
 #include "combat/fight/FootStepsManager.h"
@@ -7,7 +14,19 @@
 #include "combat/fight/HUDController.h"
 #include "combat/fight/RelationsArmorElements.h"
 #include "combat/fight/TimerInGameplay.h"
+#include "combat/fighters/EnemyController.h"
+#include "combat/fighters/FighterSynchronization.h"
+#include "combat/fighters/PlayerController.h"
+#include "combat/rig/SkeletonController.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/json/JsonReader.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
 
 namespace Quenthal {
 namespace {
@@ -21,7 +40,66 @@ HUDController* SideHUD(const char* name, Engine::Transform* parent) {
   return hud;
 }
 
+// The arena: its floor, whose top edge is the fighters' rest height, and
+// its edges, which the fighters' clamp edges lie inside.
+constexpr float kFloorTopY = -70;
+constexpr float kFloorHalfWidth = 2000;
+constexpr float kFloorDepth = 100;
+constexpr float kFighterEdge = 1000;
+
+void BuildArena(GameManager& fight) {
+  Engine::GameObject* ground = Engine::GameObject::Create("Ground", fight.GetTransform());
+  ground->SetTag("Ground");
+  ground->GetTransform()->SetPosition({0, kFloorTopY - kFloorDepth / 2, 0});
+  ground->AddComponent<Engine::BoxCollider>()->SetSize({2 * kFloorHalfWidth, kFloorDepth});
+  fight.LeftBoundary = -kFighterEdge - GameManager::CharacterBoundaryMargin;
+  fight.RightBoundary = kFighterEdge + GameManager::CharacterBoundaryMargin;
+  if (Engine::Runtime* runtime = Engine::Runtime::Current())
+    Engine::PhysicsWorld::Install(*runtime).SetGravity({0, SkeletonController::FightGravity()});
+}
+
+template <class Controller>
+Controller* SandboxFighter(const char* name, const Engine::JsonValue& entry, bool isEnemy) {
+  Engine::GameObject* object = Engine::GameObject::Create(name);
+  object->GetTransform()->SetPosition({entry["X"].AsFloat(), entry["Y"].AsFloat(), 0});
+  object->AddComponent<Engine::Rigidbody>()->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
+  auto* fighter = object->AddComponent<Controller>();
+  fighter->BaseInitializeFromSave(entry["Character"], isEnemy, -1, true, false, false, true);
+  fighter->SetupFinished();
+  fighter->IsMainCharacter = true;
+  fighter->UpdateClamp = true;
+  fighter->IsAI = isEnemy;
+  return fighter;
+}
+
+void LogFighter(const char* side, const CharacterBase& fighter, const Engine::JsonValue& record) {
+  const EnumClass type = fighter.Skeleton ? fighter.Skeleton->Type
+                                          : Converters::GetClassByIdInJSON(std::atoi(record["Class"].AsString("0").c_str()));
+  Engine::Debug::Log(fmt::format("FightScene: {} {} HP {:.0f}, damage {:.0f}, power {:.0f}", side, EnumName(type),
+                                 fighter.MaxHP(), fighter.Damage(), fighter.POWER()));
+}
+
 }  // namespace
+
+void BuildFightSandbox(GameManager& fight) {
+  const std::optional<std::string> text = Engine::Resources::LoadText(kFightSandboxPath);
+  Engine::JsonReadResult sandbox = text ? Engine::JsonReader::Parse(*text) : Engine::JsonReadResult{};
+  if (!text || !sandbox || !sandbox.value["Hero"].IsObject() || !sandbox.value["Opponent"].IsObject()) {
+    Engine::Debug::LogError(fmt::format("FightScene: the sandbox \"{}\" is missing or holds no two fighters.",
+                                        kFightSandboxPath));
+    return;
+  }
+  const Engine::JsonValue& heroEntry = sandbox.value["Hero"];
+  const Engine::JsonValue& opponentEntry = sandbox.value["Opponent"];
+  CharacterBase* hero = SandboxFighter<PlayerController>("Player", heroEntry, false);
+  CharacterBase* opponent = SandboxFighter<EnemyController>("Enemy", opponentEntry, true);
+  fight.Player = hero;
+  fight.Enemy = opponent;
+  fight.Players = {Engine::Handle<CharacterBase>(hero)};
+  fight.Enemies = {Engine::Handle<CharacterBase>(opponent)};
+  LogFighter("hero", *hero, heroEntry["Character"]);
+  LogFighter("opponent", *opponent, opponentEntry["Character"]);
+}
 
 void BuildFightContent(GameManager& fight) {
   Engine::Transform* root = fight.GetTransform();
@@ -38,6 +116,10 @@ void BuildFightContent(GameManager& fight) {
   Engine::GameObject* cameras = Engine::GameObject::Create("Cameras", root);
   cameras->AddComponent<CameraPositionController>();
   cameras->AddComponent<GamePlayCameraManager>();
+
+  fight.GetGameObject()->AddComponent<FighterSynchronization>();
+  BuildArena(fight);
+  BuildFightSandbox(fight);
 }
 
 }  // namespace Quenthal
