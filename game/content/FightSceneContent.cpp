@@ -68,6 +68,7 @@ Controller* SandboxFighter(const char* name, const Engine::JsonValue& entry, boo
   fighter->SetupFinished();
   fighter->IsMainCharacter = true;
   fighter->UpdateClamp = true;
+  fighter->IsEnemy = isEnemy;
   fighter->IsAI = isEnemy;
   return fighter;
 }

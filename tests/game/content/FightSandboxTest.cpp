@@ -1,0 +1,144 @@
+// The fight scene on its own: its arena, its gravity and the sandbox's two
+// fighters, and two runs of it with one seed and one input script moving
+// the fighters the same way frame by frame.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "combat/fight/GameManager.h"
+#include "combat/fighters/CharacterBase.h"
+#include "combat/fighters/EnemyController.h"
+#include "combat/fighters/PlayerController.h"
+#include "combat/rig/SkeletonController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/random/Random.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestHost.h"
+#include "game/GameContent.h"
+#include "net/realtime/RealTimeInputController.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace Quenthal;
+
+class FightSandbox : public ::testing::Test {
+ protected:
+  FightSandbox() {
+    Engine::RunWideState::Reset();
+    RegisterGameContent();
+  }
+  ~FightSandbox() override { Engine::RunWideState::Reset(); }
+};
+
+TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
+  Engine::TestHost host{{.frameTime = 1.0f / 60}};
+  Testing::LogCapture log;
+  ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
+  host.Step();
+  GameManager* fight = GameManager::Instance();
+  ASSERT_NE(fight, nullptr);
+  EXPECT_EQ(fight->CharacterLeftBoundary(), -1000);
+  EXPECT_EQ(fight->CharacterRightBoundary(), 1000);
+  EXPECT_EQ(Engine::PhysicsWorld::Install(host.GetRuntime()).Gravity().y, SkeletonController::FightGravity());
+
+  Engine::GameObject* ground = Engine::GameObject::FindWithTag("Ground");
+  ASSERT_NE(ground, nullptr);
+  auto* box = ground->GetComponent<Engine::BoxCollider>();
+  ASSERT_NE(box, nullptr);
+  EXPECT_FALSE(box->IsTrigger());
+  const Engine::Vector3 at = ground->GetTransform()->Position();
+  EXPECT_FLOAT_EQ(at.y + box->Center().y + box->Size().y / 2, -70);
+  EXPECT_GE(box->Size().x / 2 - std::abs(at.x), 2000);
+
+  CharacterBase* hero = fight->Player.Get();
+  CharacterBase* opponent = fight->Enemy.Get();
+  ASSERT_NE(hero, nullptr);
+  ASSERT_NE(opponent, nullptr);
+  EXPECT_NE(dynamic_cast<PlayerController*>(hero), nullptr);
+  EXPECT_NE(dynamic_cast<EnemyController*>(opponent), nullptr);
+  ASSERT_EQ(fight->Players.size(), 1u);
+  ASSERT_EQ(fight->Enemies.size(), 1u);
+  EXPECT_EQ(fight->Players[0].Get(), hero);
+  EXPECT_EQ(fight->Enemies[0].Get(), opponent);
+  for (CharacterBase* f : {hero, opponent}) {
+    EXPECT_TRUE(f->IsMainCharacter);
+    EXPECT_TRUE(f->UpdateClamp);
+    auto* body = f->GetGameObject()->GetComponent<Engine::Rigidbody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->Constraints() & Engine::RigidbodyConstraints::FreezeRotation);
+  }
+  EXPECT_FALSE(hero->IsAI);
+  EXPECT_TRUE(opponent->IsAI);
+  EXPECT_TRUE(opponent->IsEnemy);
+  EXPECT_LT(hero->GetTransform()->Position().x, opponent->GetTransform()->Position().x);
+
+  EXPECT_TRUE(log.Contains("FightScene: hero Archer HP "));
+  EXPECT_TRUE(log.Contains("FightScene: opponent WeaponShield HP "));
+  // The fight gives the real-time layer its fighters' positions.
+  EXPECT_NE(RealTimeInputController::GetSynchronizationData(), "0;0;0;0");
+}
+
+struct Frame {
+  float heroX, heroY, opponentX, opponentY;
+  bool operator==(const Frame&) const = default;
+};
+
+std::vector<Frame> RunSandbox(int seed, int frames) {
+  Engine::TestHost host{{.frameTime = 1.0f / 60}};
+  auto keys = std::make_shared<Engine::InputScript>();
+  Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
+  keys->AddFrames(20);
+  keys->AddFrame([](Engine::InputScript& s) { s.PressKey(Engine::KeyCode::D); });
+  keys->AddFrames(60);
+  keys->AddFrame([](Engine::InputScript& s) {
+    s.ReleaseKey(Engine::KeyCode::D);
+    s.TapKey(Engine::KeyCode::Space);
+  });
+  keys->AddFrames(30);
+  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(Engine::KeyCode::J); });
+  keys->AddFrame([](Engine::InputScript& s) { s.PressKey(Engine::KeyCode::LeftArrow); });
+  keys->AddFrames(40);
+  keys->AddFrame([](Engine::InputScript& s) { s.ReleaseAllKeys(); });
+
+  Engine::Random::InitState(seed);
+  EXPECT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
+  std::vector<Frame> trace;
+  for (int i = 0; i < frames; ++i) {
+    host.Step();
+    const GameManager* fight = GameManager::Instance();
+    const CharacterBase* hero = fight ? fight->Player.Get() : nullptr;
+    const CharacterBase* opponent = fight ? fight->Enemy.Get() : nullptr;
+    if (!hero || !opponent) {
+      ADD_FAILURE() << "no fighters at frame " << i;
+      break;
+    }
+    trace.push_back({hero->X(), hero->Y(), opponent->X(), opponent->Y()});
+  }
+  Engine::RunWideState::Reset();
+  return trace;
+}
+
+TEST_F(FightSandbox, TwoRunsWithOneSeedMoveTheFightersAlike) {
+  const int frames = 300;
+  const std::vector<Frame> first = RunSandbox(1234, frames);
+  const std::vector<Frame> second = RunSandbox(1234, frames);
+  ASSERT_EQ(first.size(), static_cast<size_t>(frames));
+  ASSERT_EQ(second.size(), first.size());
+  for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "frame " << i;
+  // Something happened: the fighters did not stand still all along.
+  bool moved = false;
+  for (const Frame& f : first) moved = moved || !(f == first.front());
+  EXPECT_TRUE(moved);
+}
+
+}  // namespace
