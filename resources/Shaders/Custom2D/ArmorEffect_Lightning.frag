@@ -3,8 +3,8 @@
 //   channel 1: xy the fragment's place inside the sprite's bounds (the
 //              longer side 0..1, the shorter one centred on the same scale)
 //   channel 2: x the material's "_Speed", y its "_TimeOffset" (seconds)
-// The arcs light the sprite's own colour and alpha, so tints darken and
-// fades hide them with the sprite.
+// The arcs add to the sprite's colour where it is drawn; a darker tint dims
+// them (a black-out darkens them too) and a fade hides them with the sprite.
 uniform sampler2D uMainTex;
 uniform float uTime;
 in vec2 vUv;
@@ -44,10 +44,12 @@ void main() {
     float fl = float(layer);
     float n = fbm(p + vec2(t * (1.0 + fl), -t * (0.7 + 0.5 * fl)) + fl * 7.3);
     // An arc where the field crosses its middle: thin, bright, with a halo.
-    arcs += clamp(0.015 / max(abs(n - 0.5), 0.003), 0.0, 1.0);
+    float d = abs(n - 0.5);
+    arcs += smoothstep(0.025, 0.0, d) + 0.3 * smoothstep(0.08, 0.0, d);
   }
   // The arcs jump now and then instead of only gliding.
   float flicker = 0.65 + 0.35 * step(0.5, hash(vec2(floor(t * 4.0), 3.0)));
-  vec3 light = vec3(0.55, 0.8, 1.0) * clamp(arcs * flicker, 0.0, 1.0);
-  fragColor = vec4(base.rgb + light * vColor.rgb * base.a, base.a);
+  float dim = max(max(vColor.r, vColor.g), vColor.b);
+  vec3 light = vec3(0.55, 0.8, 1.0) * clamp(arcs * flicker, 0.0, 1.0) * dim * base.a;
+  fragColor = vec4(base.rgb + light, base.a);
 }
