@@ -207,6 +207,8 @@ TEST_F(FighterMovement, WalkingAwayFromTheFacingSideGoesBackwardsAtSixTenths) {
   EXPECT_TRUE(f->Skeleton->IsGoingBackward);
   EXPECT_FLOAT_EQ(f->MovementStepFactor(), 0.6f);
   EXPECT_FLOAT_EQ(LocalX(f), -f->CurrentMovementSpeed());
+  EXPECT_NEAR(LocalX(f), -0.6f * f->MovementSpeed() * SharedManager::FPSBasedSpeed(), 1e-4f);
+  EXPECT_GT(f->MovementSpeed(), 0);
   EXPECT_EQ(f->MovementDirection(), -1);
 
   ASSERT_TRUE(f->updateMovemenetWithXAxis(1, -1));

@@ -135,10 +135,9 @@ TEST_F(FightSandbox, TwoRunsWithOneSeedMoveTheFightersAlike) {
   ASSERT_EQ(first.size(), static_cast<size_t>(frames));
   ASSERT_EQ(second.size(), first.size());
   for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "frame " << i;
-  // Something happened: the fighters did not stand still all along.
-  bool moved = false;
-  for (const Frame& f : first) moved = moved || !(f == first.front());
-  EXPECT_TRUE(moved);
+  // The script walked the hero right, then left.
+  EXPECT_GT(first[90].heroX, first[10].heroX);
+  EXPECT_LT(first[200].heroX, first[100].heroX);
 }
 
 }  // namespace
