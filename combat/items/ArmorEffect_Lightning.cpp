@@ -86,7 +86,8 @@ void ArmorEffect_Lightning::SetEffect(Engine::Sprite* target, float speed, float
 
   renderer->sharedMaterial = effectMaterial->name;
   if (!spriteChangedHandler_) {
-    spriteChangedHandler_ = Engine::Delegate<void(Engine::Sprite*)>::Bind(this, &ArmorEffect_Lightning::OnSpriteChanged);
+    spriteChangedHandler_ =
+        Engine::Delegate<void(Engine::Sprite*)>::Bind(this, &ArmorEffect_Lightning::OnSpriteChanged);
     target->SpriteChanged += spriteChangedHandler_;
   }
   // Rebuilding the sprite refreshes its colours into its mesh; the handler

@@ -41,6 +41,7 @@ class CharacterTint : public ::testing::Test {
   ~CharacterTint() override {
     Engine::Tweens::KillAll();
     Engine::Time::SetTimeScale(1);
+    SpriteBlink::ClearMaterials();
   }
 
   static void SetColours(ItemBase& piece, const std::vector<Engine::Color>& colours) {

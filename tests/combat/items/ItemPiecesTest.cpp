@@ -113,7 +113,11 @@ TEST_F(ItemPieces, EquippingAddsEveryStatAndRemovingRestoresTheTotalsAndTheEleme
     int32_t amount;
   };
   const std::vector<Case> cases = {
-      {"armour with poison", [] { return MakeArmor("Armor", EnumItemType::Armor, FullStats(1, EnumDamageType::Poison, 30), {{EnumArmorPartType::Body}}); },
+      {"armour with poison",
+       [] {
+         return MakeArmor("Armor", EnumItemType::Armor, FullStats(1, EnumDamageType::Poison, 30),
+                          {{EnumArmorPartType::Body}});
+       },
        EnumDamageType::Poison, 30},
       {"weapon with fire", [] { return MakeWeapon("Sword", FullStats(2, EnumDamageType::Fire, 12)); },
        EnumDamageType::Fire, 12},
@@ -223,7 +227,8 @@ TEST_F(ItemPieces, ArmourPartsHangOnTheirBonesWithThePiecesPlaceRotationAndScale
     Engine::Vector3 position;
     float rotation;
   };
-  const Expect expected[] = {{EnumArmorPartType::Body, {3, 4, 0}, 10}, {EnumArmorPartType::LeftForearm, {-1, 2, 0}, 30}};
+  const Expect expected[] = {{EnumArmorPartType::Body, {3, 4, 0}, 10},
+                             {EnumArmorPartType::LeftForearm, {-1, 2, 0}, 30}};
   for (size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE(i);
     AdditionalValues* part = armor->ReferencedItems[i].Get();
