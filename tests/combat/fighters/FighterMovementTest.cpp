@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "combat/fight/FootStepsManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
@@ -20,6 +21,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/random/Random.h"
+#include "engine/random/ScriptedRandom.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "net/realtime/Networking.h"
@@ -513,6 +516,45 @@ TEST_F(FighterMovement, TurningOffCollidersReachesEveryDescendantButTheParent) {
   CharacterBase::TurnOffColliders(parent);
   EXPECT_TRUE(own->Enabled());
   for (Engine::BoxCollider* box : {a, b, deep}) EXPECT_FALSE(box->Enabled());
+}
+
+TEST_F(FighterMovement, StepsLeaveFootprintsUnderTheShadowFootByFoot) {
+  auto rolls = std::make_shared<Engine::ScriptedRandom>();
+  Engine::ScopedRandomSource scripted(rolls);
+  auto* prints = Engine::GameObject::Create("FootStepsManager")->AddComponent<FootStepsManager>();
+  CharacterBase* f = Fighter(0);
+  auto* shadow = Engine::GameObject::Create("BlobShadow", f->Skeleton->GetTransform());
+  shadow->GetTransform()->SetLocalPosition({0, -5, 1});
+  f->Skeleton->BlobShadow = shadow;
+
+  // Each print draws its next time, the print's own life, the foot offset
+  // and the turn, in that order.
+  struct Print {
+    float timeRoll, offsetRoll, turnRoll;
+    float nextTime, dy, turn;
+  };
+  const Print steps[] = {{0.5f, 1, 0, 0.25f, -5, 1}, {1, 0, 1, 0.3f, 3, -3}};
+  for (const Print& p : steps) {
+    rolls->PushValues({p.timeRoll, 0, p.offsetRoll, p.turnRoll});
+    f->timerToCreateFootStep = 0;
+    const bool upper = f->isUpFoot;
+    f->ButtonRight();
+    ASSERT_EQ(prints->PoolSize(), static_cast<size_t>(&p - steps + 1));
+    EXPECT_FLOAT_EQ(f->timerToCreateFootStep, p.nextTime);
+    EXPECT_NE(f->isUpFoot, upper);
+    Engine::Transform* print = prints->GetTransform()->GetChild(static_cast<int>(&p - steps));
+    const Engine::Vector3 at = shadow->GetTransform()->Position();
+    EXPECT_FLOAT_EQ(print->Position().x, at.x);
+    EXPECT_FLOAT_EQ(print->Position().y, at.y + p.dy);
+    EXPECT_FLOAT_EQ(print->Position().z, at.z + 10);
+    EXPECT_FLOAT_EQ(print->EulerZ(), p.turn);
+  }
+  // Between times, and in the air, no print.
+  f->ButtonRight();
+  f->timerToCreateFootStep = 0;
+  f->Skeleton->IsWhileJump = true;
+  f->ButtonRight();
+  EXPECT_EQ(prints->PoolSize(), 2u);
 }
 
 TEST_F(FighterMovement, TheHerosKeysDriveItsInput) {
