@@ -20,7 +20,10 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
+#include "engine/json/JsonValue.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
 #include "engine/scene/SceneManager.h"
@@ -42,6 +45,11 @@ class FighterMovement : public ::testing::Test {
     Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("FightScene"));
     fight->LeftBoundary = -1010;
     fight->RightBoundary = 1010;
+    Engine::PhysicsWorld::Install(host.GetRuntime()).SetGravity({0, SkeletonController::FightGravity()});
+    Engine::GameObject* ground = Engine::GameObject::Create("Ground");
+    ground->SetTag("Ground");
+    ground->GetTransform()->SetPosition({0, -120, 0});
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({4000, 100});
     // Movement steps scale with the last frame's time.
     host.Step();
   }
@@ -64,6 +72,24 @@ class FighterMovement : public ::testing::Test {
     fighter->IsEnemy = isEnemy;
     fighter->IsMainCharacter = true;
     fighter->UpdateClamp = true;
+    fighter->HP = 100;
+    return fighter;
+  }
+  // A fighter with a body and the rig of its body's tables, which jumps and
+  // lands on the ground, set up the way a fight does it.
+  template <class T>
+  T* RiggedFighter(float x, bool isEnemy, EnumSkeleton body) {
+    auto* object = Engine::GameObject::Create(isEnemy ? "Enemy" : "Player");
+    object->GetTransform()->SetPosition({x, -70, 0});
+    T* fighter = object->template AddComponent<T>();
+    object->AddComponent<Engine::Rigidbody>()->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
+    fighter->InitializeSkeleton(body, -1, isEnemy, Engine::JsonValue{}, false, false);
+    if (fighter->Skeleton) fighter->Skeleton->ReferencedCharacter = fighter;
+    EXPECT_TRUE(fighter->Skeleton);
+    fighter->Stats.emplace();
+    fighter->Stats->baseMovementSpeed = 10;
+    fighter->IsEnemy = isEnemy;
+    fighter->IsMainCharacter = true;
     fighter->HP = 100;
     return fighter;
   }
@@ -227,21 +253,31 @@ TEST_F(FighterMovement, WalkingAwayFromTheFacingSideGoesBackwardsAtSixTenths) {
 }
 
 TEST_F(FighterMovement, AComputerEnemyHopsAtEveryTimerEndTheHeroAtMostTwice) {
-  auto* enemy = Fighter<EnemyController>(-1500, true);
+  auto* enemy = RiggedFighter<EnemyController>(-1500, true, EnumSkeleton::OrcMale);
   enemy->IsAI = true;
-  auto* hero = Fighter<PlayerController>(-1500);
+  auto* hero = RiggedFighter<PlayerController>(-1500, false, EnumSkeleton::HumanFemale);
   for (CharacterBase* f : {static_cast<CharacterBase*>(enemy), static_cast<CharacterBase*>(hero)}) {
     f->GoIntoScreen = true;
     f->SetIsControlsAvailable(false);
     f->UpdateClamp = false;
   }
-  const int frames = 90;  // 1.5 s: ten hop intervals
-  host.Step(frames);
-  EXPECT_GE(enemy->jumpsOnGoingIn, 9);
-  EXPECT_LE(enemy->jumpsOnGoingIn, 11);
+  // The enemy hops on every frame where the hop timer has run out.
+  int enemyHops = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    const bool due = enemy->additionalJumpTimer <= 0;
+    const int before = enemy->jumpsOnGoingIn;
+    const float heroX = LocalX(hero);
+    host.Step();
+    EXPECT_EQ(enemy->jumpsOnGoingIn - before, due ? 1 : 0) << frame;
+    enemyHops = enemy->jumpsOnGoingIn;
+    // Six units a frame at 60 frames a second on the ground, whatever the
+    // fighter's speed.
+    if (!hero->Skeleton->IsWhileJump && !hero->Skeleton->IsWhileRoll && hero->GoIntoScreen) {
+      EXPECT_NEAR(LocalX(hero) - heroX, 6, 0.01f) << frame;
+    }
+  }
+  EXPECT_GE(enemyHops, 9);
   EXPECT_EQ(hero->jumpsOnGoingIn, 2);
-  // Six units a frame at 60 frames a second, whatever the fighter's speed.
-  EXPECT_NEAR(LocalX(hero), -1500 + 6.0f * frames, 0.5f);
 
   ASSERT_TRUE(host.RunUntil([&] { return !hero->GoIntoScreen && !enemy->GoIntoScreen; }, 200));
   for (CharacterBase* f : {static_cast<CharacterBase*>(enemy), static_cast<CharacterBase*>(hero)}) {
@@ -281,10 +317,75 @@ TEST_F(FighterMovement, WalkingOutWaitsForTheShowOfForce) {
   f->BaseUpdate();
   EXPECT_EQ(LocalX(f), 0);
   fight->IsAfterShowForceAnimation = true;
-  // Five units a frame, backwards, so at six tenths.
-  for (int i = 0; i < 20; ++i) f->BaseUpdate();
-  EXPECT_NEAR(LocalX(f), -60, 0.01f);
+  // Five units a frame: backwards at six tenths on the ground, then whole in
+  // the air after the first hop.
+  f->BaseUpdate();
+  EXPECT_NEAR(LocalX(f), -3, 0.01f);
+  EXPECT_EQ(f->jumpsOnGoingOut, 1);
+  for (int i = 0; i < 19; ++i) f->BaseUpdate();
+  EXPECT_NEAR(LocalX(f), -3 - 19 * 5, 0.01f);
   EXPECT_EQ(f->jumpsOnGoingOut, 2);
+}
+
+TEST_F(FighterMovement, BackingAwayRaisesAShieldOnlyForShieldClasses) {
+  struct Case {
+    EnumSkeleton body;
+    bool shield;
+  };
+  for (const Case& c : {Case{EnumSkeleton::HumanMale, true}, Case{EnumSkeleton::HumanFemale, false}}) {
+    SCOPED_TRACE(EnumName(c.body));
+    auto* f = RiggedFighter<PlayerController>(0, false, c.body);
+    host.Step(5);
+    ASSERT_FALSE(f->Skeleton->IsFlipped);
+    const float x = LocalX(f);
+    ASSERT_TRUE(f->updateMovemenetWithXAxis(-1, -1));
+    EXPECT_EQ(f->Skeleton->IsWhileBlock, c.shield);
+    EXPECT_TRUE(f->Skeleton->IsGoingBackward);
+    EXPECT_NEAR(x - LocalX(f), 0.6f * f->MovementSpeed() * SharedManager::FPSBasedSpeed(), 1e-4f);
+    // Toward the facing side again: the block goes.
+    ASSERT_TRUE(f->updateMovemenetWithXAxis(1, -1));
+    EXPECT_FALSE(f->Skeleton->IsWhileBlock);
+    EXPECT_FALSE(f->Skeleton->IsGoingBackward);
+
+    f->ButtonBlock();
+    EXPECT_EQ(f->Skeleton->IsWhileBlock, c.shield);
+    f->ReleaseButtonBlock();
+    EXPECT_FALSE(f->Skeleton->IsWhileBlock);
+  }
+}
+
+TEST_F(FighterMovement, TheButtonsReachTheRigWhileControlsAreAvailable) {
+  auto* f = RiggedFighter<PlayerController>(0, false, EnumSkeleton::HumanMale);
+  host.Step(5);
+  // A held attack button asks for an attack every frame.
+  f->ButtonA();
+  host.Step();
+  EXPECT_TRUE(f->Skeleton->IsWhileAttack);
+  f->ButtonARelease();
+  ASSERT_TRUE(host.RunUntil([&] { return !f->Skeleton->IsWhileAttack; }, 300));
+
+  f->ButtonJump();
+  EXPECT_TRUE(f->Skeleton->IsWhileJump);
+  host.Step(10);
+  EXPECT_GT(f->Height(), 0.1f);
+  ASSERT_TRUE(host.RunUntil([&] { return !f->Skeleton->IsWhileJump; }, 300));
+
+  // Held: nothing reaches the rig.
+  f->SetIsControlsAvailable(false);
+  f->ButtonA();
+  host.Step();
+  EXPECT_FALSE(f->Skeleton->IsWhileAttack);
+  f->ButtonJump();
+  f->ButtonBlock();
+  EXPECT_FALSE(f->Skeleton->IsWhileJump);
+  EXPECT_FALSE(f->Skeleton->IsWhileBlock);
+
+  // A real-time jump is forced through the rig's real-time refusal.
+  f->ButtonARelease();
+  f->SetIsControlsAvailable(true);
+  GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
+  f->ButtonJump();
+  EXPECT_TRUE(f->Skeleton->IsWhileJump);
 }
 
 TEST_F(FighterMovement, TheStepFactorFollowsTheFrameTimeOnlyInRealTimeWithTheSwitch) {
