@@ -23,6 +23,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
+#include "state/SharedManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TempFolder.h"
@@ -317,6 +318,40 @@ TEST_F(FighterEquipmentSetup, AnEntryThatFailsToReadIsSkippedAndItsSlotGetsTheBa
   EXPECT_EQ(NameOf(mage->GetItem(T::Helmet)), folder + "Level3/Helmet");
   EXPECT_NE(mage->GetItem(T::Armor), nullptr);
   EXPECT_NE(mage->GetItem(T::AdditionalGear), nullptr);
+}
+
+TEST_F(FighterEquipmentSetup, BossBodiesAlwaysWearTheBossLevel) {
+  art.Armor("Prefabs/Items/Warrior/Male/Human/Level4/Helmet");
+  art.Armor("Prefabs/Items/Warrior/Male/Human/LevelBoss/Helmet");
+  CharacterBase* boss = MakeFighter(EnumSkeleton::HumanBoss);
+  SetupHelmet(boss, R::Legendary);
+  EXPECT_EQ(NameOf(boss->GetItem(T::Helmet)), "Prefabs/Items/Warrior/Male/Human/LevelBoss/Helmet");
+  EXPECT_EQ(boss->GetItem(T::Helmet)->Rarity, R::Legendary);
+}
+
+TEST_F(FighterEquipmentSetup, AHeroWearsItsInventorysEntryUnlessPredefinedOrAnEnemy) {
+  art.Armor("Prefabs/Items/Mage/Male/Human/Level3/Helmet");
+  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  auto stored = std::make_shared<JsonEntity_Item>();
+  stored->Type = T::Helmet;
+  stored->ItemClass = EnumClass::Mage;
+  stored->Rarity = R::Epic;
+  stored->ItemLevel = 9;
+  shared->allItemsInInventory.push_back(stored);
+  struct Case {
+    const char* name;
+    bool isEnemy, isPredefined;
+    int level;
+  };
+  const Case cases[] = {
+      {"hero", false, false, 9}, {"predefined hero", false, true, 0}, {"enemy", true, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CharacterBase* mage = MakeFighter(EnumSkeleton::HumanMale2);
+    mage->SetupItems(List({Record(T::Helmet, EnumClass::Mage, R::Epic)}), c.isEnemy, c.isPredefined);
+    ASSERT_NE(mage->GetItem(T::Helmet), nullptr);
+    EXPECT_EQ(mage->GetItem(T::Helmet)->ItemLevel, c.level);
+  }
 }
 
 TEST_F(FighterEquipmentSetup, TakingEverythingOffKeepsThePiecesForALaterReEquip) {
