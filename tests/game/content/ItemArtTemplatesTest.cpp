@@ -62,6 +62,13 @@ TEST_F(ItemArtTemplatesTest, EveryClassLevelAndTypeOfTheHumanBodiesAndTheBossesH
   }
   EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()), expected);
   EXPECT_EQ(paths.size(), expected.size()) << "no path twice";
+  for (const std::string& path : paths) {
+    Engine::GameObject* piece = Engine::Templates::Instantiate(path);
+    ASSERT_NE(piece, nullptr) << path;
+    auto* sprite = piece->GetComponentInChildren<Engine::Sprite>();
+    EXPECT_TRUE(sprite && sprite->CurrentSprite()) << path << ": the picture exists";
+    Engine::Object::Destroy(piece);
+  }
 
   for (const ClassArt& c : classes) {
     SCOPED_TRACE(c.folder);
