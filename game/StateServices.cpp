@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/fighters/CharacterBase.h"
+#include "combat/fighters/FighterNeighbours.h"
 #include "config/analytics/ExponeaManager.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
@@ -14,6 +15,7 @@
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/hub/InternetReachabilityManager.h"
+#include "screens/hub/XPLevelManager.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -64,6 +66,11 @@ void RegisterStateServices() {
                                                   [] { return OPLUX::MultiplayerState::isInitialized; }};
   static NeighbourEntry<int32_t()> serverDay{SharedManagerNeighbours::ServerDay,
                                              [] { return OPLUX::MultiplayerState::day; }};
+
+  // A hero built for a save slot fights at the level of that slot's stored experience.
+  static NeighbourEntry<int32_t(int32_t)> levelOfSaveSlot{
+      FighterNeighbours::LevelOfSaveSlot,
+      [](int32_t saveID) { return XPLevelManager::GetLevel(XPLevelManager::LoadXP(saveID)); }};
 }
 
 }  // namespace Quenthal

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "combat/records/SpecialGameEventType.h"
+#include "engine/core/RunWide.h"
 
 namespace Quenthal {
 
@@ -14,6 +15,12 @@ class SpecialGameEventsManager {
   // EvasionMaster 2, Sumo and ClimbFast 100, ArcaneMarksman 0; any other
   // event one of the six story backgrounds, 0 to 5, drawn.
   static int32_t GetInGameBGID(SpecialGameEventType type);
+
+  // The survival event's current enemy number; its fights set it.
+  static inline int32_t CurrentSpecialGameEvent_Survival_EnemyId = 0;
+
+ private:
+  static inline ::Engine::RunWide runWide_{CurrentSpecialGameEvent_Survival_EnemyId};
 };
 
 }  // namespace Quenthal

@@ -320,6 +320,10 @@ class CharacterBase : public ::Engine::Behaviour {
   void StopTalkAnimation();
   void SetOpponentName();
   void BaseStart();
+  // HP as a share of MaxHP; 0 without maximum HP.
+  float HPPercent() const;
+  // Stops this side's stoppable sound, when there is an audio manager.
+  void StopAudioLoop();
 
   // Called when the player switches auto battle off; the hero's controller
   // overrides it.
@@ -328,6 +332,12 @@ class CharacterBase : public ::Engine::Behaviour {
   // computer opponent's reactions come with its state machine.
   virtual void OnJumpPerformed() {}
   virtual void ReactToOpponentJump() {}
+
+ private:
+  // Record in and out (CharacterBase.cpp).
+  void PlayDrawnVoice(const std::optional<std::string>& clip);
+
+ public:
 
   // ===================================================================
   // [SECTION] derived stats and power (CharacterBaseStats.cpp)
@@ -361,6 +371,15 @@ class CharacterBase : public ::Engine::Behaviour {
   int32_t SkillPointsLeft() const;
   std::string GetLevelToDisplay() const;
   void ExternalDamageModificatorChanged(float value);
+
+ private:
+  // Derived stats' helpers (CharacterBaseStats.cpp).
+  float ClanBonus(EnumItemStat stat) const;
+  float CapRule(float value, float maximum) const;
+  bool HasBoostedGamesFloor() const;
+  float ItemStatsSum(float ItemStats::*field) const;
+
+ public:
 
   // ===================================================================
   // [SECTION] worn items (CharacterBaseEquipment.cpp)

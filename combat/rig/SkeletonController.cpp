@@ -1,20 +1,65 @@
 #include "combat/rig/SkeletonController.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "combat/fighters/CharacterBase.h"
+#include "combat/rig/RigClipTable.h"
+#include "combat/rig/RigLegsContact.h"
+#include "combat/rig/RigTable.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationEventReceiver.h"
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
 #include "state/SharedManager.h"
 
-// Stand-ins until the rig lands.
 namespace Quenthal {
+
+namespace {
+
+// One sprite collection per rig ("Rig/<rig>"), holding the pictures of its
+// bones at their authored sizes; pictures are looked up as
+// Sprites/Rig/<rig>/<sprite>.
+std::shared_ptr<const Engine::SpriteCollection> CollectionOf(const RigTable& table) {
+  const std::string name = "Rig/" + table.name;
+  if (auto existing = Engine::SpriteCollection::Get(name)) return existing;
+  std::vector<Engine::SpriteDefinition> definitions;
+  for (const auto& bone : table.bones)
+    if (bone.sprite)
+      definitions.push_back(Engine::SpriteDefinition::Centered(bone.sprite->name, bone.sprite->size.x, bone.sprite->size.y));
+  auto collection = std::make_shared<const Engine::SpriteCollection>(name, std::move(definitions));
+  Engine::SpriteCollection::Register(collection);
+  return collection;
+}
+
+Engine::Color Multiply(Engine::Color a, Engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+}  // namespace
 
 SkeletonController::SkeletonController() = default;
 SkeletonController::~SkeletonController() = default;
 
 SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit, const Engine::JsonValue&, bool isEnemy,
                                                bool isUI, bool) {
+  const RigTable* table = RigTable::ForBody(body);
+  if (!table) return nullptr;
+
   Engine::GameObject* object = Engine::GameObject::Create("Skeleton");
+  Engine::Transform* root = object->GetTransform();
+  // InitializeSkeleton keeps this height, scale and rotation when it puts
+  // the rig under the fighter.
+  root->SetLocalPosition({0, table->height, 0});
+  root->SetLocalScale({table->scale, table->scale, 1});
   auto* rig = object->AddComponent<SkeletonController>();
   rig->SkeletonType = body;
   rig->Type = ClassOfBody(body);
@@ -23,6 +68,84 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
   rig->IsEnemy = isEnemy;
   rig->isUI = isUI;
   rig->isWorldBoss = SharedManager::IsWorldBossCharacter(body);
+  rig->defaultIndicatorYPosition = table->defaultIndicatorYPosition;
+  rig->headPositionDefault = table->headPosition;
+  rig->headPositionWithHelmet = table->headPositionWithHelmet;
+  rig->headPosition = table->headPosition;
+  rig->BodyColor = RigTable::SkinColorOf(body);
+
+  // The bone tree, a sprite on each bone that has one.
+  const auto collection = CollectionOf(*table);
+  std::map<std::string, Engine::GameObject*> bones;
+  for (const auto& entry : table->bones) {
+    Engine::Transform* parent = entry.parent.empty() ? root : bones.at(entry.parent)->GetTransform();
+    Engine::GameObject* bone = Engine::GameObject::Create(entry.name, parent);
+    bone->GetTransform()->SetLocalPosition({entry.position.x, entry.position.y, entry.depth});
+    bones[entry.name] = bone;
+    if (!entry.sprite) continue;
+    auto* sprite = bone->AddComponent<Engine::Sprite>();
+    sprite->SetSprite(collection, entry.sprite->name);
+    switch (entry.sprite->role) {
+      case RigSpriteRole::Skin:
+        sprite->SetColor(Multiply(entry.sprite->color, rig->BodyColor));
+        rig->skinSprites.emplace_back(sprite);
+        break;
+      case RigSpriteRole::Other:
+        sprite->SetColor(entry.sprite->color);
+        rig->otherSprites.emplace_back(sprite);
+        break;
+      case RigSpriteRole::Effect:
+        sprite->SetColor(entry.sprite->color);
+        rig->effectSprites.emplace_back(sprite);
+        break;
+    }
+  }
+
+  // Hit boxes, by side; the weapons tell body from head by the tags.
+  for (const auto& entry : table->colliders) {
+    Engine::GameObject* bone = bones.at(entry.bone);
+    const bool head = entry.kind == RigColliderKind::Head;
+    bone->SetTag(isEnemy ? (head ? "EnemyHead" : "EnemyBody") : (head ? "PlayerHead" : "PlayerBody"));
+    bone->AddComponent<Engine::BoxCollider>(entry.center, entry.size, true);
+  }
+  // The solid legs box, whose bottom edge is the fighter's origin.
+  Engine::GameObject* legs = Engine::GameObject::Create("Legs", root);
+  legs->SetLayer(RigLegsContact::LegsLayer);
+  rig->legsBoxCollider = legs->AddComponent<Engine::BoxCollider>(table->legsCenter, table->legsSize, false);
+  legs->AddComponent<RigLegsContact>()->rig = rig;
+  Engine::PhysicsWorld::Install(Engine::Runtime::Require())
+      .IgnoreLayerCollision(RigLegsContact::LegsLayer, RigLegsContact::LegsLayer);
+
+  rig->Container = bones.at(table->container);
+  rig->HeadContainer = bones.at(table->headContainer);
+  rig->BodyContainer = bones.at(table->bodyContainer);
+  rig->EffectsContainer = bones.at(table->effectsContainer);
+  rig->LeftWeaponContainer = bones.at(table->leftWeaponContainer);
+  rig->RightWeaponContainer = bones.at(table->rightWeaponContainer);
+  rig->BlobShadow = bones.at(table->blobShadow);
+
+  // Each slot's bone and its depth anchor under that bone.
+  for (size_t i = 0; i < table->slots.size(); ++i) {
+    const RigSlotEntry& slot = table->slots[i];
+    if (slot.bone.empty()) continue;
+    Engine::GameObject* bone = bones.at(slot.bone);
+    rig->armorContainers[i] = bone;
+    const std::string anchorName = std::string(EnumName(static_cast<EnumArmorPartType>(i))) + "_ZOrder";
+    Engine::GameObject* anchor = Engine::GameObject::Create(anchorName, bone->GetTransform());
+    anchor->GetTransform()->SetLocalPosition({0, 0, slot.depth});
+    rig->armorZOrders[i] = anchor;
+    if (!slot.skin.empty()) rig->SkinElements[i] = bones.at(slot.skin)->GetComponent<Engine::Sprite>();
+  }
+
+  // The class's clips, their events handled by the rig.
+  auto* animation = object->AddComponent<Engine::Animation>();
+  animation->SetPlayAutomatically(false);
+  for (const auto& clip : RigClipTable::ForClass(rig->Type)) animation->AddClip(clip);
+  rig->animation = animation;
+  auto& receiver = Engine::AnimationEventReceiver::On(*object);
+  for (const char* name : {"AttackDamageOn", "AttackDamageOff", "AttackEnd"})
+    receiver.Register(name, Engine::AnimationEventReceiver::Handler::Bind(rig, &SkeletonController::OnAnimationEvent));
+  rig->SetAnimation(EnumSkeletonAnimation::Idle, true, 0);
   return rig;
 }
 
@@ -71,8 +194,20 @@ std::string SkeletonController::GetBossSufix() const {
   return "_" + name;
 }
 
-bool SkeletonController::IsVulnerable() const { return isVulnerable; }
 float SkeletonController::FightGravity() { return -2000; }
+
+float SkeletonController::JumpVelocity() {
+  // The physics steps velocity before position, which loses half a step's
+  // climb: v = g·dt/2 + sqrt((g·dt/2)² + 2·g·h) reaches h exactly.
+  const float g = -FightGravity();
+  const float halfStep = g * Engine::Time::FixedDeltaTime() * 0.5f;
+  return halfStep + std::sqrt(halfStep * halfStep + 2 * g * JumpPeakHeight);
+}
+
+bool SkeletonController::HasRoll() const {
+  const auto* a = animation.Get();
+  return a && a->GetState(std::string(EnumName(EnumSkeletonAnimation::JumpRoll))) != nullptr;
+}
 
 void SkeletonController::SetColor_Skin(float r, float g, float b, float a) {
   for (const auto& sprite : skinSprites)
@@ -93,40 +228,73 @@ void SkeletonController::SetAlpha_Effect(float a) {
   for (const auto& sprite : effectSprites)
     if (auto* s = sprite.Get()) s->SetAlpha(a);
 }
-void SkeletonController::RefreshHeadPosition() {}
+
+void SkeletonController::RefreshHeadPosition() {
+  const CharacterBase* fighter = ReferencedCharacter.Get();
+  headPosition = fighter && fighter->HasItem(EnumItemType::Helmet) ? headPositionWithHelmet : headPositionDefault;
+  auto* head = HeadContainer.Get();
+  if (!head) return;
+  Engine::Vector3 p = headPosition;
+  if (IsFlipped) p.x = -p.x;
+  head->GetTransform()->SetLocalPosition(p);
+}
+
+// Debt: the faces and the speaking mouth come with the rig's face pictures.
 void SkeletonController::ChangeFaceState(FaceState) {}
-void SkeletonController::PostSetup() {}
-void SkeletonController::SkillsPostSetup() {}
-void SkeletonController::SetFullCDOnSkills() {}
-void SkeletonController::RefreshCDOnSkills() {}
-void SkeletonController::SetupEnchantments() {}
-void SkeletonController::SetHelmetEffect() {}
-void SkeletonController::SetArmorEffect() {}
-void SkeletonController::Run(float) {}
-void SkeletonController::StopRunning() {}
-void SkeletonController::Block() {}
-void SkeletonController::ReleaseBlock() {}
-bool SkeletonController::Jump(bool, bool, bool) { return false; }
-void SkeletonController::Land() {}
-void SkeletonController::Attack(bool, EnumAttackType, bool, bool, bool, bool) {}
-void SkeletonController::StopAttackFromDoubleMove() {}
-bool SkeletonController::UseSkill1(bool, bool) { return false; }
-bool SkeletonController::UseSkill2(bool, bool) { return false; }
-bool SkeletonController::UseSkill3(bool, bool) { return false; }
-bool SkeletonController::UseSkillX(int32_t) { return false; }
-void SkeletonController::Idle(bool) {}
-void SkeletonController::Hurt(float, float, float, bool) {}
-void SkeletonController::HurtStrong(float, float, float, bool) {}
-void SkeletonController::Stun() {}
-void SkeletonController::Freeze() {}
-void SkeletonController::ForcedStand() {}
-void SkeletonController::Die(float, bool, bool) {}
-void SkeletonController::SetFlipX(bool value, bool) { IsFlipped = value; }
 void SkeletonController::StartSpeaking() {}
 void SkeletonController::StopSpeaking() {}
-void SkeletonController::SetAnimation(EnumSkeletonAnimation animation, bool, float, float, std::function<void()>) {
-  CurrentAnimation = animation;
+
+void SkeletonController::SetAnimation(EnumSkeletonAnimation clip, bool stop, float crossFade, float speed,
+                                      std::function<void()> onFinished) {
+  const bool dieClip = clip == EnumSkeletonAnimation::Die01 || clip == EnumSkeletonAnimation::Die02 ||
+                       clip == EnumSkeletonAnimation::Die03;
+  // A dying rig plays only its death.
+  if (IsWhileDying && !dieClip) return;
+  CurrentAnimation = clip;
+  onFinished_ = {};
+  Engine::Animation* a = animation.Get();
+  const std::string name(EnumName(clip));
+  Engine::AnimationState* state = a ? a->GetState(name) : nullptr;
+  if (!state) {
+    if (onFinished) onFinished();
+    return;
+  }
+  state->SetSpeed(speed);
+  const bool loops = state->Clip().GetWrapMode() == Engine::WrapMode::Loop;
+  // A clip that runs once starts over; a loop that plays goes on.
+  if (!loops) a->Rewind(name);
+  const Engine::PlayMode mode = stop ? Engine::PlayMode::StopAll : Engine::PlayMode::StopSameLayer;
+  if (crossFade > 0 && !stop)
+    a->CrossFade(name, crossFade, mode);
+  else
+    a->Play(name, mode);
+  if (onFinished) {
+    onFinished_ = std::move(onFinished);
+    onFinishedTimer_ = loops ? 0 : state->Length() / (speed > 0 ? speed : 1);
+  }
 }
-void SkeletonController::Update() {}
+
+void SkeletonController::Update() {
+  const float dt = Engine::Time::DeltaTime();
+  for (auto& [type, skill] : Skills) skill->Tick(dt);
+  if (flipTimer_ > 0) flipTimer_ -= dt;
+  if (IsWhileJump) airTime_ += dt;
+  if (chainTimer_ > 0 && !IsWhileAttack) {
+    chainTimer_ -= dt;
+    if (chainTimer_ <= 0) EndChain();
+  }
+  if (phase_ != Phase::None) {
+    phaseTimer_ -= dt;
+    if (phaseTimer_ <= 0) PhaseEnded();
+  }
+  if (onFinished_) {
+    onFinishedTimer_ -= dt;
+    if (onFinishedTimer_ <= 0) {
+      auto done = std::move(onFinished_);
+      onFinished_ = {};
+      done();
+    }
+  }
+}
 
 }  // namespace Quenthal

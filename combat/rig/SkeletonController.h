@@ -7,6 +7,13 @@
 // Create from the authored rig and clip tables (resources/Rig/). Its name
 // tables are the rig's records (combat/records/RigNames.h), read here under
 // the rig's names. Main thread.
+//
+// The least rig: the fight's actions set the flags, play the clips and push
+// the fighter's body as the fight expects; skills only count their
+// cool-downs. The rig's files:
+//   Create, identity, colours, head, per-frame ..... SkeletonController.cpp
+//   actions (jump, attack chain, hurt, flip ...) .... SkeletonControllerActions.cpp
+//   skills and armour looks ........................ SkeletonControllerSkills.cpp
 
 #include <array>
 #include <cstdint>
@@ -33,6 +40,8 @@
 #include "engine/math/Vector3.h"
 
 namespace Engine {
+class Animation;
+struct AnimationEvent;
 class GameObject;
 class Transform;
 class BoxCollider;
@@ -70,6 +79,12 @@ class SkeletonController : public Engine::Behaviour {
   // the rigs' jump impulses are tuned to: the fight scene sets its physics
   // world to it.
   static float FightGravity();
+  // How high a jump lifts the fighter (world units): Height 0.6 of the
+  // fighter's 270.
+  static constexpr float JumpPeakHeight = 162;
+  // The upward speed that reaches JumpPeakHeight under FightGravity with
+  // the physics world's fixed step.
+  static float JumpVelocity();
 
   // ---- identity ----
   EnumClass Type = EnumClass::WeaponShield;
@@ -131,6 +146,14 @@ class SkeletonController : public Engine::Behaviour {
   // its fighter is the active one and not walking into or out of the screen.
   bool IsVulnerable() const;
   bool IsDirectedRight() const { return !IsFlipped; }
+  // The rig's own jump switch (the fighter has its own).
+  bool IsJumpAvailable = true;
+  // Lying down or getting up.
+  bool IsLying() const {
+    return CurrentAnimation == EnumSkeletonAnimation::Lay || CurrentAnimation == EnumSkeletonAnimation::Stand;
+  }
+  // The class rolls in the air on a double jump (its clips have a roll).
+  bool HasRoll() const;
 
   // ---- colours ----
   // The body's own colour, which tints and fades start from.
@@ -156,6 +179,10 @@ class SkeletonController : public Engine::Behaviour {
   Engine::Handle<Engine::GameObject> RightWeaponContainer;
   Engine::Handle<Engine::GameObject> BlobShadow;
   Engine::Handle<Engine::BoxCollider> legsBoxCollider;
+  Engine::Handle<Engine::Animation> animation;
+  // The head container's local position without and with a helmet.
+  Engine::Vector3 headPositionDefault;
+  Engine::Vector3 headPositionWithHelmet;
   // The body skin parts by EnumArmorPartType index (none where the body has
   // no such part), which worn pieces may hide.
   std::array<Engine::Handle<Engine::Sprite>, static_cast<size_t>(EnumArmorPartType::Count)> SkinElements;
@@ -219,9 +246,52 @@ class SkeletonController : public Engine::Behaviour {
   // Plays a rig clip; the class's clip of that name first.
   void SetAnimation(EnumSkeletonAnimation animation, bool stop = false, float crossFade = 0.1f,
                     float speed = 1, std::function<void()> onFinished = {});
+  // The legs met the collider of another object (the legs' contact calls it).
+  void OnLegsContact(Engine::GameObject* other);
+
+  // Seconds a light hurt, a knock-down, lying and a stand-up last.
+  static constexpr float HurtTime = 0.35f;
+  static constexpr float HurtStrongTime = 0.5f;
+  static constexpr float LayTime = 0.6f;
+  static constexpr float StandTime = 0.5f;
+  // How long after a swing ends the next press still continues the chain.
+  static constexpr float ChainWindow = 0.35f;
+  // Knock-back speeds (world units per second) before the multipliers.
+  static constexpr float HurtVelocityX = 220, HurtVelocityY = 0;
+  static constexpr float HurtStrongVelocityX = 420, HurtStrongVelocityY = 520;
+  // How far the mage's air blink carries.
+  static constexpr float BlinkDistance = 160;
 
  protected:
   void Update() override;
+
+ private:
+  // What the rig is in the middle of, counted down in Update.
+  enum class Phase { None, Hurt, HurtStrong, Lay, Stand };
+  void SetPhase(Phase phase, float seconds);
+  void PhaseEnded();
+  void OnAnimationEvent(const Engine::AnimationEvent& event);
+  void StartSwing(EnumAttackType type);
+  void SwingEnded();
+  void DoubleJump(bool forcedRoll);
+  bool IsShieldClass() const;
+  void EndChain();
+  bool UseSkillSlot(int32_t slot, bool forced);
+  void UseSkill(EnumSkillType type, int32_t slot);
+  void PutLightning(const std::vector<Engine::Sprite*>& sprites);
+  void ApplyFlipScale();
+  void Knock(float direction, float x, float y);
+
+  Phase phase_ = Phase::None;
+  float phaseTimer_ = 0;
+  float flipTimer_ = 0;
+  float airTime_ = 0;
+  bool doubleJumpUsed_ = false;
+  bool jumpAttackDone_ = false;
+  bool attackQueued_ = false;
+  float chainTimer_ = 0;
+  std::function<void()> onFinished_;
+  float onFinishedTimer_ = 0;
 };
 
 }  // namespace Quenthal

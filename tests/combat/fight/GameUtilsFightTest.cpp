@@ -23,12 +23,17 @@ class FightChecks : public ::testing::Test {
     auto* rig = object->AddComponent<SkeletonController>();
     rig->Type = type;
     fighter->Skeleton = rig;
-    // A forced speed the step formula leaves as it stands at 60 frames a
-    // second: base / 1.1 with no bonus.
+    // A speed the step formula leaves as it stands at 60 frames a second:
+    // base / 1.1 with no bonus.
     fighter->Stats.emplace();
     fighter->Stats->baseMovementSpeed = speed / 1.1f;
     object->GetTransform()->SetPosition({x, y, 0});
     return fighter;
+  }
+  void SetUp() override {
+    // One frame of 1/60 s, so the per-frame step factor is 1.
+    host.SetFrameTime(1.0f / 60);
+    host.Step();
   }
   Engine::TestHost host;
 };

@@ -1,0 +1,99 @@
+#include "combat/rig/RigClipTable.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/core/Debug.h"
+#include "engine/json/JsonReader.h"
+#include "engine/resources/Resources.h"
+
+namespace Quenthal {
+
+namespace {
+
+std::optional<Engine::WrapMode> WrapByName(std::string_view name) {
+  if (name == "Once") return Engine::WrapMode::Once;
+  if (name == "Loop") return Engine::WrapMode::Loop;
+  if (name == "PingPong") return Engine::WrapMode::PingPong;
+  if (name == "ClampForever") return Engine::WrapMode::ClampForever;
+  return std::nullopt;
+}
+
+std::optional<Engine::AnimatedProperty> PropertyByName(std::string_view name) {
+  using P = Engine::AnimatedProperty;
+  if (name == "PositionX") return P::PositionX;
+  if (name == "PositionY") return P::PositionY;
+  if (name == "PositionZ") return P::PositionZ;
+  if (name == "RotationZ") return P::RotationZ;
+  if (name == "ScaleX") return P::ScaleX;
+  if (name == "ScaleY") return P::ScaleY;
+  if (name == "ScaleZ") return P::ScaleZ;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::shared_ptr<Engine::AnimationClip>>> RigClipTable::Parse(std::string_view text,
+                                                                                       std::string& error) {
+  const auto read = Engine::JsonReader::Parse(text);
+  if (!read) {
+    error = read.error;
+    return std::nullopt;
+  }
+  std::vector<std::shared_ptr<Engine::AnimationClip>> clips;
+  for (const auto& c : read.value["clips"].Items()) {
+    const std::string name = c["name"].AsString();
+    const auto wrap = WrapByName(c["wrap"].AsString());
+    if (name.empty() || !c["length"].IsNumber() || !wrap) {
+      error = fmt::format("clip \"{}\" needs a name, a length and a wrap mode", name);
+      return std::nullopt;
+    }
+    auto clip = Engine::AnimationClip::Create(name, c["length"].AsFloat(), *wrap);
+    for (const auto& curve : c["curves"].Items()) {
+      const auto property = PropertyByName(curve["property"].AsString());
+      if (!property || !curve["keys"].IsArray()) {
+        error = fmt::format("clip \"{}\" has a curve without a known property or keys", name);
+        return std::nullopt;
+      }
+      Engine::AnimationCurve keys;
+      for (const auto& key : curve["keys"].Items()) {
+        if (!key.IsArray() || key.Size() != 2 || !key[0].IsNumber() || !key[1].IsNumber()) {
+          error = fmt::format("clip \"{}\" has a key that is not [time, value]", name);
+          return std::nullopt;
+        }
+        keys.AddKey(key[0].AsFloat(), key[1].AsFloat());
+      }
+      clip->SetCurve(curve["path"].AsString(), *property, std::move(keys));
+    }
+    // Curves may not reach the end; the table's length holds.
+    clip->SetLength(c["length"].AsFloat());
+    for (const auto& e : c["events"].Items()) {
+      Engine::AnimationEvent event;
+      event.time = e["time"].AsFloat();
+      event.functionName = e["function"].AsString();
+      if (event.functionName.empty() || !e["time"].IsNumber()) {
+        error = fmt::format("clip \"{}\" has an event without a time or function", name);
+        return std::nullopt;
+      }
+      clip->AddEvent(std::move(event));
+    }
+    clips.push_back(std::move(clip));
+  }
+  return clips;
+}
+
+const std::vector<std::shared_ptr<Engine::AnimationClip>>& RigClipTable::ForClass(EnumClass type) {
+  static std::map<EnumClass, std::vector<std::shared_ptr<Engine::AnimationClip>>> tables;
+  auto it = tables.find(type);
+  if (it != tables.end()) return it->second;
+  const std::string path = fmt::format("Rig/clips/{}", EnumName(type));
+  std::string error = "unreadable";
+  const auto text = Engine::Resources::LoadText(path);
+  auto parsed = text ? Parse(*text, error) : std::nullopt;
+  if (!parsed) Engine::Debug::LogError(fmt::format("Rig: the clip table {} is refused ({}).", path, error));
+  return tables.emplace(type, parsed ? std::move(*parsed) : std::vector<std::shared_ptr<Engine::AnimationClip>>{})
+      .first->second;
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,25 @@
+#pragma once
+// The authored clip tables, one per class (resources/Rig/clips/<Class>.json,
+// format in resources/Rig/README.md): each clip's name, length, wrap mode,
+// keyed bone curves and timed events. Read once per class into clips that
+// every rig of the class shares. Main thread.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "balance/types/EnumClass.h"
+#include "engine/animation/AnimationClip.h"
+
+namespace Quenthal {
+
+struct RigClipTable {
+  // The class's clips; empty (logged) when its table cannot be read.
+  static const std::vector<std::shared_ptr<Engine::AnimationClip>>& ForClass(EnumClass type);
+  // Reads a table's text; none with the reason in `error`.
+  static std::optional<std::vector<std::shared_ptr<Engine::AnimationClip>>> Parse(std::string_view text,
+                                                                                   std::string& error);
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,292 @@
+#include "combat/rig/RigTable.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <memory>
+
+#include "engine/core/Debug.h"
+#include "engine/json/JsonReader.h"
+#include "engine/resources/Resources.h"
+
+namespace Quenthal {
+
+namespace {
+
+constexpr std::string_view kBodiesPath = "Rig/bodies";
+
+bool ReadFloat(const Engine::JsonValue& value, float& out) {
+  if (!value.IsNumber()) return false;
+  out = value.AsFloat();
+  return true;
+}
+
+bool ReadVector2(const Engine::JsonValue& value, Engine::Vector2& out) {
+  if (!value.IsArray() || value.Size() != 2 || !value[0].IsNumber() || !value[1].IsNumber()) return false;
+  out = {value[0].AsFloat(), value[1].AsFloat()};
+  return true;
+}
+
+bool ReadVector3(const Engine::JsonValue& value, Engine::Vector3& out) {
+  if (!value.IsArray() || value.Size() != 3) return false;
+  for (size_t i = 0; i < 3; ++i)
+    if (!value[i].IsNumber()) return false;
+  out = {value[0].AsFloat(), value[1].AsFloat(), value[2].AsFloat()};
+  return true;
+}
+
+bool ReadColor(const Engine::JsonValue& value, Engine::Color& out) {
+  if (!value.IsArray() || value.Size() != 4) return false;
+  for (size_t i = 0; i < 4; ++i)
+    if (!value[i].IsNumber()) return false;
+  out = {value[0].AsFloat(), value[1].AsFloat(), value[2].AsFloat(), value[3].AsFloat()};
+  return true;
+}
+
+template <class T>
+std::optional<T> EnumByName(std::string_view name) {
+  for (const auto& entry : EnumNames<T>::entries)
+    if (entry.name == name) return entry.value;
+  return std::nullopt;
+}
+
+struct BodyEntry {
+  std::string rig;
+  Engine::Color skin{1, 1, 1, 1};
+};
+
+// The bodies file, read once.
+const std::map<EnumSkeleton, BodyEntry>& Bodies() {
+  static const std::map<EnumSkeleton, BodyEntry> bodies = [] {
+    std::map<EnumSkeleton, BodyEntry> out;
+    const auto text = Engine::Resources::LoadText(kBodiesPath);
+    const Engine::JsonReadResult read = text ? Engine::JsonReader::Parse(*text) : Engine::JsonReadResult{};
+    if (!text || !read) {
+      Engine::Debug::LogError(fmt::format("Rig: {} cannot be read.", kBodiesPath));
+      return out;
+    }
+    for (const auto& entry : read.value["bodies"].Items()) {
+      const auto body = EnumByName<EnumSkeleton>(entry["body"].AsString());
+      if (!body || !entry["rig"].IsString()) {
+        Engine::Debug::LogError(fmt::format("Rig: {} has an entry without a known body or rig.", kBodiesPath));
+        continue;
+      }
+      BodyEntry b{entry["rig"].AsString()};
+      ReadColor(entry["skinColor"], b.skin);
+      out[*body] = std::move(b);
+    }
+    return out;
+  }();
+  return bodies;
+}
+
+}  // namespace
+
+std::string RigTable::PathOf(const std::string& bone) const {
+  std::string path;
+  std::string current = bone;
+  for (size_t guard = 0; guard <= bones.size(); ++guard) {
+    const RigBoneEntry* entry = nullptr;
+    for (const auto& b : bones)
+      if (b.name == current) entry = &b;
+    if (!entry) return {};
+    path = path.empty() ? entry->name : entry->name + "/" + path;
+    if (entry->parent.empty()) return path;
+    current = entry->parent;
+  }
+  return {};
+}
+
+std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& error) {
+  const auto read = Engine::JsonReader::Parse(text);
+  if (!read) {
+    error = read.error;
+    return std::nullopt;
+  }
+  const Engine::JsonValue& root = read.value;
+  RigTable table;
+  table.name = root["rig"].AsString();
+  table.gender = root["gender"].AsString() == "Female" ? EnumGender::Female : EnumGender::Male;
+  if (!ReadFloat(root["scale"], table.scale) || !(table.scale > 0) || !ReadFloat(root["height"], table.height)) {
+    error = "\"scale\" above 0 and \"height\" are needed";
+    return std::nullopt;
+  }
+  ReadFloat(root["defaultIndicatorYPosition"], table.defaultIndicatorYPosition);
+  if (!ReadVector3(root["headPosition"], table.headPosition)) {
+    error = "\"headPosition\" must be three numbers";
+    return std::nullopt;
+  }
+  if (!ReadVector3(root["headPositionWithHelmet"], table.headPositionWithHelmet))
+    table.headPositionWithHelmet = table.headPosition;
+
+  for (const auto& b : root["bones"].Items()) {
+    RigBoneEntry bone;
+    bone.name = b["name"].AsString();
+    bone.parent = b["parent"].AsString();
+    if (bone.name.empty() || !ReadVector2(b["position"], bone.position)) {
+      error = "a bone needs a name and a position";
+      return std::nullopt;
+    }
+    ReadFloat(b["depth"], bone.depth);
+    if (!bone.parent.empty() && table.PathOf(bone.parent).empty()) {
+      error = fmt::format("bone \"{}\" comes before its parent \"{}\"", bone.name, bone.parent);
+      return std::nullopt;
+    }
+    if (!table.PathOf(bone.name).empty()) {
+      error = fmt::format("bone \"{}\" appears twice", bone.name);
+      return std::nullopt;
+    }
+    if (const auto* s = b.Find("sprite")) {
+      RigSpriteEntry sprite;
+      sprite.name = (*s)["name"].AsString();
+      if (sprite.name.empty() || !ReadVector2((*s)["size"], sprite.size)) {
+        error = fmt::format("the sprite of bone \"{}\" needs a name and a size", bone.name);
+        return std::nullopt;
+      }
+      ReadColor((*s)["color"], sprite.color);
+      const std::string role = (*s)["role"].AsString();
+      sprite.role = role == "skin" ? RigSpriteRole::Skin : role == "effect" ? RigSpriteRole::Effect : RigSpriteRole::Other;
+      bone.sprite = std::move(sprite);
+    }
+    table.bones.push_back(std::move(bone));
+  }
+  if (table.bones.empty()) {
+    error = "the rig has no bones";
+    return std::nullopt;
+  }
+
+  for (const auto& c : root["colliders"].Items()) {
+    RigColliderEntry collider;
+    collider.bone = c["bone"].AsString();
+    collider.kind = c["kind"].AsString() == "Head" ? RigColliderKind::Head : RigColliderKind::Body;
+    if (table.PathOf(collider.bone).empty() || !ReadVector2(c["center"], collider.center) ||
+        !ReadVector2(c["size"], collider.size)) {
+      error = fmt::format("collider on \"{}\" needs a known bone, a centre and a size", collider.bone);
+      return std::nullopt;
+    }
+    table.colliders.push_back(collider);
+  }
+  if (!ReadVector2(root["legs"]["center"], table.legsCenter) || !ReadVector2(root["legs"]["size"], table.legsSize)) {
+    error = "\"legs\" needs a centre and a size";
+    return std::nullopt;
+  }
+
+  const Engine::JsonValue& containers = root["containers"];
+  const std::pair<const char*, std::string*> named[] = {
+      {"Container", &table.container},
+      {"HeadContainer", &table.headContainer},
+      {"BodyContainer", &table.bodyContainer},
+      {"EffectsContainer", &table.effectsContainer},
+      {"LeftWeaponContainer", &table.leftWeaponContainer},
+      {"RightWeaponContainer", &table.rightWeaponContainer},
+      {"BlobShadow", &table.blobShadow},
+  };
+  for (const auto& [key, field] : named) {
+    *field = containers[key].AsString();
+    if (table.PathOf(*field).empty()) {
+      error = fmt::format("container \"{}\" names no bone", key);
+      return std::nullopt;
+    }
+  }
+
+  for (const auto& member : root["slots"].Members()) {
+    const auto slot = EnumByName<EnumArmorPartType>(member.key);
+    if (!slot || *slot == EnumArmorPartType::Count) {
+      error = fmt::format("slot \"{}\" is no armour part", member.key);
+      return std::nullopt;
+    }
+    RigSlotEntry& entry = table.slots[static_cast<size_t>(*slot)];
+    entry.bone = member.value["bone"].AsString();
+    ReadFloat(member.value["depth"], entry.depth);
+    entry.skin = member.value["skin"].AsString();
+    if (table.PathOf(entry.bone).empty() || (!entry.skin.empty() && table.PathOf(entry.skin).empty())) {
+      error = fmt::format("slot \"{}\" names a bone the rig lacks", member.key);
+      return std::nullopt;
+    }
+  }
+  return table;
+}
+
+std::string RigTable::RigNameOf(EnumSkeleton body) {
+  const auto& bodies = Bodies();
+  const auto it = bodies.find(body);
+  return it == bodies.end() ? std::string() : it->second.rig;
+}
+
+Engine::Color RigTable::SkinColorOf(EnumSkeleton body) {
+  const auto& bodies = Bodies();
+  const auto it = bodies.find(body);
+  return it == bodies.end() ? Engine::Color{1, 1, 1, 1} : it->second.skin;
+}
+
+const RigTable* RigTable::ForBody(EnumSkeleton body) {
+  // Tables by rig name, read on first use; a table that failed stays none.
+  static std::map<std::string, std::unique_ptr<RigTable>> tables;
+  const std::string rig = RigNameOf(body);
+  if (rig.empty()) {
+    Engine::Debug::LogError(fmt::format("Rig: body {} has no rig table.", static_cast<int>(body)));
+    return nullptr;
+  }
+  auto it = tables.find(rig);
+  if (it == tables.end()) {
+    const std::string path = "Rig/" + rig;
+    std::string error = "unreadable";
+    const auto text = Engine::Resources::LoadText(path);
+    auto parsed = text ? Parse(*text, error) : std::nullopt;
+    if (!parsed) Engine::Debug::LogError(fmt::format("Rig: the table {} is refused ({}).", path, error));
+    it = tables.emplace(rig, parsed ? std::make_unique<RigTable>(std::move(*parsed)) : nullptr).first;
+  }
+  if (!it->second) Engine::Debug::LogError(fmt::format("Rig: body {} has no rig table.", static_cast<int>(body)));
+  return it->second.get();
+}
+
+namespace {
+
+struct SkillTable {
+  std::map<EnumClass, std::array<EnumSkillType, 3>> slots;
+  std::map<EnumSkillType, float> cooldowns;
+};
+
+const SkillTable& Skills() {
+  static const SkillTable table = [] {
+    SkillTable out;
+    constexpr std::string_view path = "Rig/skills";
+    const auto text = Engine::Resources::LoadText(path);
+    const Engine::JsonReadResult read = text ? Engine::JsonReader::Parse(*text) : Engine::JsonReadResult{};
+    if (!text || !read) {
+      Engine::Debug::LogError(fmt::format("Rig: {} cannot be read.", path));
+      return out;
+    }
+    for (const auto& member : read.value["slots"].Members()) {
+      const auto type = EnumByName<EnumClass>(member.key);
+      if (!type) continue;
+      std::array<EnumSkillType, 3> slots{EnumSkillType::Count, EnumSkillType::Count, EnumSkillType::Count};
+      for (size_t i = 0; i < slots.size() && i < member.value.Size(); ++i)
+        slots[i] = EnumByName<EnumSkillType>(member.value[i].AsString()).value_or(EnumSkillType::Count);
+      out.slots[*type] = slots;
+    }
+    for (const auto& member : read.value["cooldowns"].Members())
+      if (const auto type = EnumByName<EnumSkillType>(member.key); type && member.value.IsNumber())
+        out.cooldowns[*type] = member.value.AsFloat();
+    return out;
+  }();
+  return table;
+}
+
+}  // namespace
+
+EnumSkillType RigSkillTable::SlotSkill(EnumClass type, int32_t slot) {
+  const auto& slots = Skills().slots;
+  const auto it = slots.find(type);
+  if (it == slots.end() || slot < 0 || slot >= 3) return EnumSkillType::Count;
+  return it->second[static_cast<size_t>(slot)];
+}
+
+std::optional<float> RigSkillTable::Cooldown(EnumSkillType type) {
+  const auto& cooldowns = Skills().cooldowns;
+  const auto it = cooldowns.find(type);
+  if (it == cooldowns.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,100 @@
+#pragma once
+// The authored rig tables (resources/Rig/, format in its README): which rig
+// each body stands on and its skin colour, and per rig the bone tree with
+// the sprite of each bone, the colliders, the named containers, the bone
+// and depth anchor of each armour slot, the head positions, the marker
+// height and the rig's scale and height under the fighter. Read once per
+// table and kept; a table that fails to read is logged and is none.
+// Main thread.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "balance/types/EnumClass.h"
+#include "balance/types/EnumSkeleton.h"
+#include "combat/records/EnumArmorPartType.h"
+#include "combat/records/EnumGender.h"
+#include "combat/records/EnumSkillType.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+
+namespace Quenthal {
+
+enum class RigSpriteRole { Skin, Other, Effect };
+
+struct RigSpriteEntry {
+  std::string name;
+  Engine::Vector2 size;
+  Engine::Color color{1, 1, 1, 1};
+  RigSpriteRole role = RigSpriteRole::Other;
+};
+
+struct RigBoneEntry {
+  std::string name;
+  std::string parent;  // empty: right under the rig object
+  Engine::Vector2 position;
+  float depth = 0;
+  std::optional<RigSpriteEntry> sprite;
+};
+
+enum class RigColliderKind { Body, Head };
+
+struct RigColliderEntry {
+  std::string bone;
+  RigColliderKind kind = RigColliderKind::Body;
+  Engine::Vector2 center;
+  Engine::Vector2 size;
+};
+
+struct RigSlotEntry {
+  std::string bone;   // empty: the body has no such slot
+  float depth = 0;    // local depth of the slot's anchor under its bone
+  std::string skin;   // the bone whose sprite is the skin part a piece covers
+};
+
+struct RigTable {
+  std::string name;
+  EnumGender gender = EnumGender::Male;
+  // The rig object's scale (x and y) and its local height under the fighter.
+  float scale = 1;
+  float height = 0;
+  float defaultIndicatorYPosition = 0;
+  Engine::Vector3 headPosition;
+  Engine::Vector3 headPositionWithHelmet;
+  // Parents come before their children.
+  std::vector<RigBoneEntry> bones;
+  std::vector<RigColliderEntry> colliders;
+  // The solid box the fighter stands on, on its own object under the rig.
+  Engine::Vector2 legsCenter;
+  Engine::Vector2 legsSize;
+  std::string container, headContainer, bodyContainer, effectsContainer, leftWeaponContainer,
+      rightWeaponContainer, blobShadow;
+  std::array<RigSlotEntry, static_cast<size_t>(EnumArmorPartType::Count)> slots;
+
+  // The path of a bone from the rig object ("Container/Hips/Body"); empty
+  // for a bone the table lacks.
+  std::string PathOf(const std::string& bone) const;
+
+  // The table of a body's rig, or none (logged) when the body has none.
+  static const RigTable* ForBody(EnumSkeleton body);
+  // The body's own skin colour (white when it has none).
+  static Engine::Color SkinColorOf(EnumSkeleton body);
+  // The name of the rig a body stands on ("" when none).
+  static std::string RigNameOf(EnumSkeleton body);
+  // Reads a table's text; none with the reason in `error`.
+  static std::optional<RigTable> Parse(std::string_view text, std::string& error);
+};
+
+// The rig's skill table (resources/Rig/skills.json): the active skill of
+// each class's three skill slots, and each skill's full cool-down.
+struct RigSkillTable {
+  // The skill of a class's slot 0 to 2; Count when the slot is empty.
+  static EnumSkillType SlotSkill(EnumClass type, int32_t slot);
+  // The full cool-down in seconds; none for a type that is no rig skill.
+  static std::optional<float> Cooldown(EnumSkillType type);
+};
+
+}  // namespace Quenthal
