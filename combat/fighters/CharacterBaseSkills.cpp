@@ -4,6 +4,7 @@
 // floors.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include "balance/skills/SkillsManager.h"
@@ -97,23 +98,30 @@ float EventBonusValue(int32_t level, Enum_Bonus bonus) {
   return FighterNeighbours::EventBonusValue ? FighterNeighbours::EventBonusValue(level, bonus) : 0.0f;
 }
 
+// The set-ups change the skills the map holds and add none: a fighter built
+// without its skills keeps an empty map.
+void SetIfPresent(std::map<EnumSkillType, int32_t>& points, S type, int32_t value) {
+  if (auto it = points.find(type); it != points.end()) it->second = value;
+}
+
 }  // namespace
 
 void CharacterBase::SetupActiveSkills() {
-  if (!Skeleton) return;
-  if (!SkillsDistributedPoints) SkillsDistributedPoints.emplace();
+  if (!Skeleton || !SkillsDistributedPoints) return;
   const SkillsManager* skills = SkillsManager::Instance();
   auto bonus = [&](EnumSkills skill) { return BalanceMath::Trunc(skills ? skills->GetSkillBonus(skill) : 0.0f); };
   for (const ActiveSkills& row : kActiveSkills) {
     if (row.type != Skeleton->Type) continue;
-    (*SkillsDistributedPoints)[row.first] = bonus(row.firstFrom);
-    (*SkillsDistributedPoints)[row.second] = bonus(row.secondFrom);
+    SetIfPresent(*SkillsDistributedPoints, row.first, bonus(row.firstFrom));
+    SetIfPresent(*SkillsDistributedPoints, row.second, bonus(row.secondFrom));
   }
 }
 
 void CharacterBase::SetupPassiveSkills() {
-  if (!Skeleton) return;
-  if (!SkillsDistributedPoints) SkillsDistributedPoints.emplace();
+  if (!Skeleton || !SkillsDistributedPoints) {
+    LoadPassiveSkills();
+    return;
+  }
   auto& points = *SkillsDistributedPoints;
   const SkillsManager* skills = SkillsManager::Instance();
   const ConsumableItemsManager* potions = ConsumableItemsManager::Instance();
@@ -122,10 +130,10 @@ void CharacterBase::SetupPassiveSkills() {
     if (row.potion != P::None && potions)
       if (const ConsumableItem* potion = potions->GetConsumableItem(row.potion))
         sum += potion->currentPassiveBonus * row.scale;
-    points[row.type] = BalanceMath::Trunc(sum);
+    SetIfPresent(points, row.type, BalanceMath::Trunc(sum));
   }
-  points[S::MasterLevel] = StoryManager::StoryLevel();
-  for (const EventSkill& row : kEventSkills) points[row.type] = EventBonusLevel(row.bonus);
+  SetIfPresent(points, S::MasterLevel, StoryManager::StoryLevel());
+  for (const EventSkill& row : kEventSkills) SetIfPresent(points, row.type, EventBonusLevel(row.bonus));
   LoadPassiveSkills();
 }
 

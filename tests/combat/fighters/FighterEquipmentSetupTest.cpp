@@ -24,6 +24,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "state/SharedManager.h"
+#include "tests/support/InventoryRecords.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TempFolder.h"
@@ -354,14 +355,40 @@ TEST_F(FighterEquipmentSetup, AHeroWearsItsInventorysEntryUnlessPredefinedOrAnEn
   }
 }
 
+TEST_F(FighterEquipmentSetup, ThePiecesStatsAddUpOnceAndTakingEverythingOffGivesThemBack) {
+  const std::string folder = "Prefabs/Items/Assassin/Female/Human/Level2/";
+  for (const char* type : {"Helmet", "Armor", "AdditionalGear"}) art.Armor(folder + type);
+  art.Weapon(folder + "Weapon");
+  auto record = [](T type, float damage, float hp) {
+    return JsonEntity_Item::CreateJSON(*Testing::InventoryRecord(EnumClass::Assassin, type, R::Rare, 1, 0, damage, hp));
+  };
+  CharacterBase* assassin = MakeFighter(EnumSkeleton::HumanFemale2);
+  assassin->Stats.emplace();
+  assassin->SetupItems(List({record(T::Helmet, 0, 100), record(T::Armor, 0, 200), record(T::AdditionalGear, 0, 40),
+                             record(T::Weapon, 50, 0)}),
+                       false, true);
+  ASSERT_NE(assassin->SecondaryWeapon.Get(), nullptr);
+  EXPECT_FLOAT_EQ(assassin->Stats->StatsFromItems.HP(), 340);
+  EXPECT_FLOAT_EQ(assassin->Stats->StatsFromItems.Damage(), 50) << "the second copy adds nothing";
+  assassin->UnequipAllItems();
+  EXPECT_FLOAT_EQ(assassin->Stats->StatsFromItems.HP(), 0);
+  EXPECT_FLOAT_EQ(assassin->Stats->StatsFromItems.Damage(), 0);
+}
+
 TEST_F(FighterEquipmentSetup, TakingEverythingOffKeepsThePiecesForALaterReEquip) {
   art.Weapon("Prefabs/Items/Warrior/Male/Human/Level1/Weapon");
   art.Armor("Prefabs/Items/Warrior/Male/Human/Level1/Armor");
   art.Armor("Prefabs/Items/Warrior/Male/Human/Level1/Helmet");
   art.Shield("Prefabs/Items/Warrior/Male/Human/Level1/AdditionalGear");
   CharacterBase* warrior = MakeFighter(EnumSkeleton::HumanMale);
-  warrior->SetupItems(Engine::JsonValue::MakeArray(), false, true);
+  warrior->Stats.emplace();
+  warrior->SetupItems(List({JsonEntity_Item::CreateJSON(*Testing::InventoryRecord(
+                          EnumClass::WeaponShield, T::AdditionalGear, R::Common, 1, 0, 0, 40))}),
+                      false, true);
+  ASSERT_NE(warrior->Shield.Get(), nullptr);
+  EXPECT_GE(warrior->Stats->StatsFromItems.HP(), 40);
   warrior->UnequipAllItems();
+  EXPECT_FLOAT_EQ(warrior->Stats->StatsFromItems.HP(), 0) << "the shield's share too";
   host.Step();
   EXPECT_NE(warrior->Weapon.Get(), nullptr);
   EXPECT_NE(warrior->Shield.Get(), nullptr);

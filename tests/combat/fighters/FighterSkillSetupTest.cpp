@@ -38,6 +38,12 @@ class FighterSkillSetup : public ::testing::Test {
     fighter->Skeleton = rig;
     return fighter;
   }
+  // Every skill at 0, as a record read with its skills gives.
+  static std::map<S, int32_t> AllSkills() {
+    std::map<S, int32_t> points;
+    for (int32_t i = 0; i < static_cast<int32_t>(S::Count); ++i) points[static_cast<S>(i)] = 0;
+    return points;
+  }
   int32_t Points(const CharacterBase* fighter, S type) {
     const auto& points = *fighter->SkillsDistributedPoints;
     auto it = points.find(type);
@@ -76,14 +82,30 @@ TEST_F(FighterSkillSetup, EachClassTakesItsTwoSpecialSkillsFromThePlayersAllocat
   for (const Case& c : cases) {
     SCOPED_TRACE(EnumName(c.first));
     CharacterBase* fighter = Fighter(c.body);
-    fighter->SkillsDistributedPoints.emplace();
-    (*fighter->SkillsDistributedPoints)[S::Charge] = 99;
+    fighter->SkillsDistributedPoints = AllSkills();
+    (*fighter->SkillsDistributedPoints)[S::Nova] = 99;
     fighter->SetupActiveSkills();
     EXPECT_EQ(Points(fighter, c.first), skills->skillBonus[c.firstFrom]);
     EXPECT_EQ(Points(fighter, c.second), skills->skillBonus[c.secondFrom]);
-    const size_t expected = c.first == S::Charge ? 2 : 3;
-    EXPECT_EQ(fighter->SkillsDistributedPoints->size(), expected) << "no other class's skills";
+    if (c.first != S::Nova) {
+      EXPECT_EQ(Points(fighter, S::Nova), 99) << "no other class's skills";
+    }
+    EXPECT_EQ(fighter->SkillsDistributedPoints->size(), static_cast<size_t>(S::Count));
   }
+}
+
+TEST_F(FighterSkillSetup, AFighterBuiltWithoutItsSkillsKeepsAnEmptyMap) {
+  skills->skillBonus[EnumSkills::SpecialAttack1Warrior] = 4;
+  skills->skillBonus[EnumSkills::DodgeChance] = 120;
+  StoryManager::SetStoryLevel(2);
+  CharacterBase* fighter = Fighter(EnumSkeleton::HumanMale);
+  fighter->SkillsDistributedPoints.emplace();
+  fighter->SetupActiveSkills();
+  fighter->SetupPassiveSkills();
+  EXPECT_TRUE(fighter->SkillsDistributedPoints->empty());
+  EXPECT_EQ(fighter->Passive_Chance_To_Dodge, 0);
+  EXPECT_EQ(fighter->Master_Story_HP_Bonus, 0);
+  StoryManager::SetStoryLevel(0);
 }
 
 TEST_F(FighterSkillSetup, APotionsPassiveDodgeAddsToThePlayersBonusInPoints) {
@@ -94,6 +116,7 @@ TEST_F(FighterSkillSetup, APotionsPassiveDodgeAddsToThePlayersBonusInPoints) {
   potions->GetConsumableItem(ConsumableItemType::HPRegen)->currentPassiveBonus = 0.019f;
   potions->GetConsumableItem(ConsumableItemType::DmgBoost)->currentPassiveBonus = 0.3f;
   CharacterBase* archer = Fighter(EnumSkeleton::HumanFemale);
+  archer->SkillsDistributedPoints = AllSkills();
   archer->SetupPassiveSkills();
   EXPECT_EQ(Points(archer, S::DodgeChance), 620);
   EXPECT_FLOAT_EQ(archer->Passive_Chance_To_Dodge, 0.062f);
@@ -113,6 +136,7 @@ TEST_F(FighterSkillSetup, StoryResetsAndBoughtEventBonusesBecomeSkills) {
       FighterNeighbours::EventBonusValue,
       [](int32_t level, Enum_Bonus bonus) { return level * (bonus == Enum_Bonus::Damage ? 0.15f : 1.7f); });
   CharacterBase* mage = Fighter(EnumSkeleton::HumanMale2);
+  mage->SkillsDistributedPoints = AllSkills();
   mage->SetupPassiveSkills();
   EXPECT_EQ(Points(mage, S::MasterLevel), 3);
   EXPECT_EQ(Points(mage, S::E_Damage), 2);
