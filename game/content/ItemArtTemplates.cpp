@@ -201,7 +201,8 @@ std::vector<std::string> RegisterItemArtTemplates() {
   const std::string bossGender = boss["gender"].AsString();
   if (!bossGender.empty()) levels.push_back({"Boss", boss["picture"].AsInt(5), true});
 
-  std::vector<std::string> registered;
+  // One shared table behind every builder, so the registry holds small ones.
+  auto pieces = std::make_shared<std::vector<PieceArt>>();
   for (const ClassArt& art : classes) {
     for (const Level& level : levels) {
       for (const char* type : kTypes) {
@@ -221,10 +222,15 @@ std::vector<std::string> RegisterItemArtTemplates() {
             if (!part.slot) part.slot = art.shield ? EnumArmorPartType::LeftHand : art.gearSlot;
         for (Part& part : piece.parts)
           if (!part.slot) part.slot = EnumArmorPartType::Body;
-        Engine::Templates::Register(piece.path, [piece] { return Build(piece); });
-        registered.push_back(piece.path);
+        pieces->push_back(std::move(piece));
       }
     }
+  }
+  std::vector<std::string> registered;
+  for (size_t i = 0; i < pieces->size(); ++i) {
+    const std::shared_ptr<const std::vector<PieceArt>> table = pieces;
+    Engine::Templates::Register((*pieces)[i].path, [table, i] { return Build((*table)[i]); });
+    registered.push_back((*pieces)[i].path);
   }
   return registered;
 }
