@@ -280,9 +280,6 @@ void CharacterBase::SetupItem(int32_t index, int64_t quantity, bool isNew, bool 
     else
       Hang(piece->GetGameObject(), rig->BodyContainer.Get());
   } else {
-    // Its parts hang on the bones; the piece's own object goes with the
-    // fighter.
-    piece->GetTransform()->SetParent(GetTransform(), false);
     piece->EquipItem(this, false);
   }
   if (itemType == EnumItemType::Helmet) rig->ChangeFaceState(FaceState::Default);

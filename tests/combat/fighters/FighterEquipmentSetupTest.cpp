@@ -61,16 +61,15 @@ class TestArt {
   std::vector<std::string> paths_;
 };
 
-// A fighter on a hand-built rig of the given body: containers for both hands
-// and the body.
+// A fighter on the rig of the given body, with its hands' and body's
+// containers.
 CharacterBase* MakeFighter(EnumSkeleton body, int32_t outfit = 0) {
   auto* fighter = Engine::GameObject::Create("Fighter")->AddComponent<CharacterBase>();
   SkeletonController* rig = SkeletonController::Create(body, outfit, Engine::JsonValue::MakeObject(), false, false, false);
+  EXPECT_NE(rig, nullptr);
   rig->GetTransform()->SetParent(fighter->GetTransform(), false);
-  auto container = [&](const char* name) { return Engine::GameObject::Create(name, rig->GetTransform()); };
-  rig->LeftWeaponContainer = container("LeftWeapon");
-  rig->RightWeaponContainer = container("RightWeapon");
-  rig->BodyContainer = container("Body");
+  rig->ReferencedCharacter = fighter;
+  EXPECT_TRUE(rig->LeftWeaponContainer && rig->RightWeaponContainer && rig->BodyContainer);
   fighter->Skeleton = rig;
   return fighter;
 }
