@@ -14,12 +14,15 @@
 #include "combat/items/ArmorController.h"
 #include "combat/items/ShieldController.h"
 #include "combat/items/WeaponController.h"
+#include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Sprite.h"
 #include "game/content/UIAtlases.h"
+#include "tests/combat/fighters/FighterFromRecord.h"
+#include "tests/support/LogCapture.h"
 
 namespace {
 
@@ -115,6 +118,43 @@ TEST_F(ItemArtTemplatesTest, TheGearHangsWhereTheClassCarriesIt) {
     EXPECT_EQ(piece->GetComponentInChildren<AdditionalValues>()->ArmorType, slot);
     Engine::Object::Destroy(piece);
   }
+}
+
+// Heroes built from their records wear the shipped art.
+class ShippedArtOnFighters : public Testing::FighterFromRecord {
+ protected:
+  void SetUp() override {
+    FighterFromRecord::SetUp();
+    RegisterUIAtlases();
+    paths = RegisterItemArtTemplates();
+  }
+  void TearDown() override {
+    for (const std::string& path : paths) Engine::Templates::Unregister(path);
+    FighterFromRecord::TearDown();
+  }
+  std::vector<std::string> paths;
+};
+
+TEST_F(ShippedArtOnFighters, EveryHumanHeroAndTheHumanBossGetAFullBasicSet) {
+  Testing::LogCapture log;
+  for (EnumSkeleton body : {EnumSkeleton::HumanMale, EnumSkeleton::HumanFemale, EnumSkeleton::HumanMale2,
+                            EnumSkeleton::HumanMale3, EnumSkeleton::HumanFemale2, EnumSkeleton::HumanMale4,
+                            EnumSkeleton::HumanMale5, EnumSkeleton::HumanMale6, EnumSkeleton::HumanBoss}) {
+    SCOPED_TRACE(EnumName(body));
+    CharacterBase* hero = FromRecord(
+        R"({"Skeleton":")" + std::to_string(static_cast<int>(body)) + R"(","Level":"5","Items":[]})");
+    ASSERT_NE(hero->Skeleton.Get(), nullptr);
+    const EnumClass type = hero->Skeleton->Type;
+    EXPECT_NE(hero->GetItem(EnumItemType::Helmet), nullptr);
+    EXPECT_NE(hero->GetItem(EnumItemType::Armor), nullptr);
+    EXPECT_NE(hero->Weapon.Get(), nullptr);
+    const bool shieldClass =
+        type == EnumClass::WeaponShield || type == EnumClass::Spearman || type == EnumClass::Paladin;
+    EXPECT_EQ(hero->Shield.Get() != nullptr, shieldClass);
+    EXPECT_EQ(hero->GetItem(EnumItemType::AdditionalGear) != nullptr, !shieldClass);
+    EXPECT_EQ(hero->SecondaryWeapon.Get() != nullptr, type == EnumClass::Assassin || type == EnumClass::Shinobi);
+  }
+  EXPECT_FALSE(log.Contains("THERE IS NO ANY ITEM AVAILABLE"));
 }
 
 }  // namespace
