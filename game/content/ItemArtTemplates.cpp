@@ -69,7 +69,9 @@ std::optional<Engine::Vector3> ReadVector(const Engine::JsonValue& value) {
   return Engine::Vector3{xyz[0], xyz[1], xyz[2]};
 }
 
-void Fail(const std::string& why) { Engine::Debug::LogError(fmt::format("{}: {}; no item art is registered.", kItemArtTable, why)); }
+void Fail(const std::string& why) {
+  Engine::Debug::LogError(fmt::format("{}: {}; no item art is registered.", kItemArtTable, why));
+}
 
 Engine::GameObject* Build(const PieceArt& art) {
   Engine::GameObject* root = Engine::GameObject::Create(art.path);

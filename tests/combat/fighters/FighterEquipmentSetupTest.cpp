@@ -65,7 +65,8 @@ class TestArt {
 // containers.
 CharacterBase* MakeFighter(EnumSkeleton body, int32_t outfit = 0) {
   auto* fighter = Engine::GameObject::Create("Fighter")->AddComponent<CharacterBase>();
-  SkeletonController* rig = SkeletonController::Create(body, outfit, Engine::JsonValue::MakeObject(), false, false, false);
+  SkeletonController* rig =
+      SkeletonController::Create(body, outfit, Engine::JsonValue::MakeObject(), false, false, false);
   EXPECT_NE(rig, nullptr);
   rig->GetTransform()->SetParent(fighter->GetTransform(), false);
   rig->ReferencedCharacter = fighter;
