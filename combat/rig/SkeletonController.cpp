@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "state/SharedManager.h"
@@ -278,6 +279,12 @@ void SkeletonController::Update() {
   const float dt = Engine::Time::DeltaTime();
   for (auto& [type, skill] : Skills) skill->Tick(dt);
   if (flipTimer_ > 0) flipTimer_ -= dt;
+  if (knockTimer_ > 0) {
+    knockTimer_ -= dt;
+    CharacterBase* fighter = ReferencedCharacter.Get();
+    if (Engine::Rigidbody* body = knockTimer_ <= 0 && fighter ? fighter->Body() : nullptr)
+      body->SetVelocity(Engine::Vector2{0, body->Velocity().y});
+  }
   if (IsWhileJump) airTime_ += dt;
   if (chainTimer_ > 0 && !IsWhileAttack) {
     chainTimer_ -= dt;

@@ -218,6 +218,18 @@ TEST_F(RigMotion, HurtKnocksBackAndRecovers) {
   EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Idle);
 }
 
+TEST_F(RigMotion, AKnockBackCutShortByIdleStillStops) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  host.Step(2);
+  f.rig->Hurt(1, 1, 1);
+  f.rig->Idle();
+  host.StepSeconds(SkeletonController::HurtTime + 0.04);
+  EXPECT_FLOAT_EQ(f.body->Velocity().x, 0);
+  const float x = f.fighter->GetTransform()->Position().x;
+  host.StepSeconds(1);
+  EXPECT_FLOAT_EQ(f.fighter->GetTransform()->Position().x, x);
+}
+
 TEST_F(RigMotion, HurtStrongKnocksDownLaysAndStandsUnlessHeldDown) {
   const auto f = Make(EnumSkeleton::HumanMale);
   host.Step(2);
