@@ -155,10 +155,14 @@ TEST_F(RigMotion, AJumpOfThePlayersFighterTellsTheOpponent) {
 TEST_F(RigMotion, TurningWaitsForItsDelayUnlessForcedAndAWorldBossNeverTurns) {
   const auto f = Make(EnumSkeleton::HumanMale);
   const float scale = f.rig->GetTransform()->LocalScale().x;
+  const Engine::Transform* face = f.rig->HeadContainer->GetTransform()->Find("Face");
+  ASSERT_NE(face, nullptr);
+  EXPECT_GT(face->Position().x, 0);  // faces right
   f.rig->SetFlipX(true);
   EXPECT_TRUE(f.rig->IsFlipped);
   EXPECT_FALSE(f.rig->IsDirectedRight());
   EXPECT_FLOAT_EQ(f.rig->GetTransform()->LocalScale().x, -scale);
+  EXPECT_LT(face->Position().x, 0);
   f.rig->SetFlipX(false);  // within the delay
   EXPECT_TRUE(f.rig->IsFlipped);
   host.StepSeconds(f.rig->flipSideDelay + 0.02);
