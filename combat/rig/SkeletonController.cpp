@@ -124,6 +124,8 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
   rig->LeftWeaponContainer = bones.at(table->leftWeaponContainer);
   rig->RightWeaponContainer = bones.at(table->rightWeaponContainer);
   rig->BlobShadow = bones.at(table->blobShadow);
+  rig->blobShadowRestY_ = root->InverseTransformPoint(rig->BlobShadow->GetTransform()->Position()).y * table->scale +
+                          table->height;
 
   // Each slot's bone and its depth anchor under that bone.
   for (size_t i = 0; i < table->slots.size(); ++i) {
@@ -273,6 +275,19 @@ void SkeletonController::SetAnimation(EnumSkeletonAnimation clip, bool stop, flo
     onFinished_ = std::move(onFinished);
     onFinishedTimer_ = loops ? 0 : state->Length() / (speed > 0 ? speed : 1);
   }
+}
+
+void SkeletonController::LateUpdate() {
+  Engine::GameObject* shadow = BlobShadow.Get();
+  const CharacterBase* fighter = ReferencedCharacter.Get();
+  if (!UpdateBlobShadow || !shadow || !fighter) return;
+  const Engine::Transform* own = fighter->GetTransform();
+  // The fighter's height above the floor is its local height over the rest height.
+  const float floorY = own->Position().y - (own->LocalPosition().y - fighter->landOnGroundLocalY);
+  Engine::Vector3 p = shadow->GetTransform()->Position();
+  p.x = own->Position().x;
+  p.y = std::min(floorY, own->Position().y) + blobShadowRestY_;
+  shadow->GetTransform()->SetPosition(p);
 }
 
 void SkeletonController::Update() {

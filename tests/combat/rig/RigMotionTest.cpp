@@ -9,6 +9,7 @@
 #include <string>
 
 #include "combat/fight/GameManager.h"
+#include "combat/items/ArmorController.h"
 #include "tests/combat/rig/RigFixture.h"
 
 namespace {
@@ -52,6 +53,29 @@ TEST_F(RigMotion, AJumpPeaksAtHeightPointSixAndLandsOnTheGround) {
     Engine::Object::Destroy(f.fighter->GetGameObject());
     host.Step(1);
   }
+}
+
+TEST_F(RigMotion, TheBlobShadowStaysOnTheGroundDuringAJump) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  host.Step(2);
+  const float rest = f.rig->BlobShadow->GetTransform()->Position().y;
+  ASSERT_TRUE(f.rig->Jump());
+  ASSERT_TRUE(host.RunUntil([&] { return HeightOf(f) > 0.5f; }, 100));
+  EXPECT_NEAR(f.rig->BlobShadow->GetTransform()->Position().y, rest, 1e-3);
+  EXPECT_NEAR(f.rig->BlobShadow->GetTransform()->Position().x, f.fighter->GetTransform()->Position().x, 1e-3);
+}
+
+TEST_F(RigMotion, TheHeadSitsLowerUnderAHelmet) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  Engine::Transform* head = f.rig->HeadContainer->GetTransform();
+  f.rig->RefreshHeadPosition();
+  EXPECT_EQ(head->LocalPosition(), f.rig->headPositionDefault);
+  auto* helmet = Engine::GameObject::Create("Helmet")->AddComponent<ArmorController>();
+  f.fighter->SetItem(EnumItemType::Helmet, helmet);
+  f.rig->RefreshHeadPosition();
+  EXPECT_EQ(f.rig->headPosition, f.rig->headPositionWithHelmet);
+  EXPECT_EQ(head->LocalPosition(), f.rig->headPositionWithHelmet);
+  EXPECT_LT(f.rig->headPositionWithHelmet.y, f.rig->headPositionDefault.y);
 }
 
 TEST_F(RigMotion, JumpRefusesWhenUnavailableChargingHurtOrLying) {
