@@ -258,7 +258,8 @@ void SkeletonController::Idle(bool stopAll) {
   isVulnerable = true;
   // Debt: arrow shots and fireballs stop here once the weapons fire them.
   ReceivedDamageFactor = 1;
-  SetAnimation(EnumSkeletonAnimation::Idle, stopAll);
+  // The rig's resting pose: Idle, or Stun while a stun holds it.
+  SetAnimation(DefaultSkeletonAnimation, stopAll);
 }
 
 void SkeletonController::Knock(float direction, float x, float y, float seconds) {

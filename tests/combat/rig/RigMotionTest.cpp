@@ -345,6 +345,12 @@ TEST_F(RigMotion, IdleClearsTheBusyFlagsUnlessDying) {
   EXPECT_FLOAT_EQ(f.rig->ReceivedDamageFactor, 1);
   EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Idle);
 
+  // A stun holding the rig makes its pose the resting one.
+  f.rig->DefaultSkeletonAnimation = EnumSkeletonAnimation::Stun;
+  f.rig->Idle();
+  EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Stun);
+  f.rig->DefaultSkeletonAnimation = EnumSkeletonAnimation::Idle;
+
   // A dying rig keeps its death.
   f.rig->Die(1, false, false);
   f.rig->IsWhileHit = true;
