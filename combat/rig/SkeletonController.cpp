@@ -288,6 +288,8 @@ void SkeletonController::LateUpdate() {
   p.x = own->Position().x;
   p.y = std::min(floorY, own->Position().y) + blobShadowRestY_;
   shadow->GetTransform()->SetPosition(p);
+  // Flat on the floor also while the body lies or rolls.
+  shadow->GetTransform()->SetEulerZ(0);
 }
 
 void SkeletonController::Update() {
