@@ -8,4 +8,6 @@ int32_t SurvivalTowerManager::currentFloor() const {
   return VARNSaveLoadManager::Instance().GetIntFromCore(CurrentFloorKey, 0);
 }
 
+SurvivalTowerManager::FloorData SurvivalTowerManager::GetFloorData(int32_t) const { return {}; }
+
 }  // namespace Quenthal

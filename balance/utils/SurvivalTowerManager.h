@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "balance/types/EnumClass.h"
 
 #include "balance/utils/GenericSingleton.h"
 
@@ -16,8 +19,18 @@ class SurvivalTowerManager final : public GenericSingleton<SurvivalTowerManager>
   static constexpr std::string_view FullTypeName = "SurvivalTowerManager";
   static constexpr const char* CurrentFloorKey = "currentFloor";
 
+  // What a floor makes of its enemies: the attacker classes they are weak
+  // against and the extra damage factor those deal.
+  struct FloorData {
+    std::vector<EnumClass> weaknessAgainstClass;
+    float weaknessDmgModifier = 1;
+  };
+
   // Read from the save at every call, so a restored save counts at once.
   int32_t currentFloor() const;
+  // Debt: the floors' records come with the tower itself; every floor has
+  // no weakness yet.
+  FloorData GetFloorData(int32_t floor) const;
   // The tower's daily reset. Debt: the tower's daily tries come with the
   // tower itself; nothing resets yet.
   void OnDayChange() {}

@@ -91,9 +91,13 @@ const std::vector<std::shared_ptr<Engine::AnimationClip>>& RigClipTable::ForClas
   std::string error = "unreadable";
   const auto text = Engine::Resources::LoadText(path);
   auto parsed = text ? Parse(*text, error) : std::nullopt;
-  if (!parsed) Engine::Debug::LogError(fmt::format("Rig: the clip table {} is refused ({}).", path, error));
-  return tables.emplace(type, parsed ? std::move(*parsed) : std::vector<std::shared_ptr<Engine::AnimationClip>>{})
-      .first->second;
+  if (!parsed) {
+    // Not kept: the next rig of the class tries again.
+    static const std::vector<std::shared_ptr<Engine::AnimationClip>> none;
+    Engine::Debug::LogError(fmt::format("Rig: the clip table {} is refused ({}).", path, error));
+    return none;
+  }
+  return tables.emplace(type, std::move(*parsed)).first->second;
 }
 
 }  // namespace Quenthal

@@ -55,9 +55,11 @@ struct BodyEntry {
   Engine::Color skin{1, 1, 1, 1};
 };
 
-// The bodies file, read once.
+// The bodies file, read on first use; read again while it could not be (a
+// resource folder that is not there yet is no lasting fault).
 const std::map<EnumSkeleton, BodyEntry>& Bodies() {
-  static const std::map<EnumSkeleton, BodyEntry> bodies = [] {
+  static std::map<EnumSkeleton, BodyEntry> bodies;
+  if (bodies.empty()) bodies = [] {
     std::map<EnumSkeleton, BodyEntry> out;
     const auto text = Engine::Resources::LoadText(kBodiesPath);
     const Engine::JsonReadResult read = text ? Engine::JsonReader::Parse(*text) : Engine::JsonReadResult{};
@@ -220,7 +222,7 @@ Engine::Color RigTable::SkinColorOf(EnumSkeleton body) {
 }
 
 const RigTable* RigTable::ForBody(EnumSkeleton body) {
-  // Tables by rig name, read on first use; a table that failed stays none.
+  // Tables by rig name, read on first use; one that fails is tried again.
   static std::map<std::string, std::unique_ptr<RigTable>> tables;
   const std::string rig = RigNameOf(body);
   if (rig.empty()) {
@@ -233,10 +235,12 @@ const RigTable* RigTable::ForBody(EnumSkeleton body) {
     std::string error = "unreadable";
     const auto text = Engine::Resources::LoadText(path);
     auto parsed = text ? Parse(*text, error) : std::nullopt;
-    if (!parsed) Engine::Debug::LogError(fmt::format("Rig: the table {} is refused ({}).", path, error));
-    it = tables.emplace(rig, parsed ? std::make_unique<RigTable>(std::move(*parsed)) : nullptr).first;
+    if (!parsed) {
+      Engine::Debug::LogError(fmt::format("Rig: the table {} is refused ({}).", path, error));
+      return nullptr;
+    }
+    it = tables.emplace(rig, std::make_unique<RigTable>(std::move(*parsed))).first;
   }
-  if (!it->second) Engine::Debug::LogError(fmt::format("Rig: body {} has no rig table.", static_cast<int>(body)));
   return it->second.get();
 }
 
@@ -248,7 +252,8 @@ struct SkillTable {
 };
 
 const SkillTable& Skills() {
-  static const SkillTable table = [] {
+  static SkillTable table;
+  if (table.slots.empty()) table = [] {
     SkillTable out;
     constexpr std::string_view path = "Rig/skills";
     const auto text = Engine::Resources::LoadText(path);

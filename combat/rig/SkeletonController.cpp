@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "state/SharedManager.h"
@@ -123,6 +124,8 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
   rig->LeftWeaponContainer = bones.at(table->leftWeaponContainer);
   rig->RightWeaponContainer = bones.at(table->rightWeaponContainer);
   rig->BlobShadow = bones.at(table->blobShadow);
+  rig->blobShadowRestY_ = root->InverseTransformPoint(rig->BlobShadow->GetTransform()->Position()).y * table->scale +
+                          table->height;
 
   // Each slot's bone and its depth anchor under that bone.
   for (size_t i = 0; i < table->slots.size(); ++i) {
@@ -274,10 +277,31 @@ void SkeletonController::SetAnimation(EnumSkeletonAnimation clip, bool stop, flo
   }
 }
 
+void SkeletonController::LateUpdate() {
+  Engine::GameObject* shadow = BlobShadow.Get();
+  const CharacterBase* fighter = ReferencedCharacter.Get();
+  if (!UpdateBlobShadow || !shadow || !fighter) return;
+  const Engine::Transform* own = fighter->GetTransform();
+  // The fighter's height above the floor is its local height over the rest height.
+  const float floorY = own->Position().y - (own->LocalPosition().y - fighter->landOnGroundLocalY);
+  Engine::Vector3 p = shadow->GetTransform()->Position();
+  p.x = own->Position().x;
+  p.y = std::min(floorY, own->Position().y) + blobShadowRestY_;
+  shadow->GetTransform()->SetPosition(p);
+  // Flat on the floor also while the body lies or rolls.
+  shadow->GetTransform()->SetEulerZ(0);
+}
+
 void SkeletonController::Update() {
   const float dt = Engine::Time::DeltaTime();
   for (auto& [type, skill] : Skills) skill->Tick(dt);
   if (flipTimer_ > 0) flipTimer_ -= dt;
+  if (knockTimer_ > 0) {
+    knockTimer_ -= dt;
+    CharacterBase* fighter = ReferencedCharacter.Get();
+    if (Engine::Rigidbody* body = knockTimer_ <= 0 && fighter ? fighter->Body() : nullptr)
+      body->SetVelocity(Engine::Vector2{0, body->Velocity().y});
+  }
   if (IsWhileJump) airTime_ += dt;
   if (chainTimer_ > 0 && !IsWhileAttack) {
     chainTimer_ -= dt;

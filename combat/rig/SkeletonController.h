@@ -264,6 +264,8 @@ class SkeletonController : public Engine::Behaviour {
 
  protected:
   void Update() override;
+  // Keeps the blob shadow on the ground under a jumping fighter.
+  void LateUpdate() override;
 
  private:
   // What the rig is in the middle of, counted down in Update.
@@ -280,11 +282,15 @@ class SkeletonController : public Engine::Behaviour {
   void UseSkill(EnumSkillType type, int32_t slot);
   void PutLightning(const std::vector<Engine::Sprite*>& sprites);
   void ApplyFlipScale();
-  void Knock(float direction, float x, float y);
+  // Pushes the fighter's body; the sideways push stops after `seconds`.
+  void Knock(float direction, float x, float y, float seconds);
 
   Phase phase_ = Phase::None;
   float phaseTimer_ = 0;
   float flipTimer_ = 0;
+  float knockTimer_ = 0;
+  // The blob shadow's height above the fighter's origin while it stands.
+  float blobShadowRestY_ = 0;
   float airTime_ = 0;
   bool doubleJumpUsed_ = false;
   bool jumpAttackDone_ = false;

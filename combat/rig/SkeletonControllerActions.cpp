@@ -258,15 +258,17 @@ void SkeletonController::Idle(bool stopAll) {
   isVulnerable = true;
   // Debt: arrow shots and fireballs stop here once the weapons fire them.
   ReceivedDamageFactor = 1;
-  SetAnimation(EnumSkeletonAnimation::Idle, stopAll);
+  // The rig's resting pose: Idle, or Stun while a stun holds it.
+  SetAnimation(DefaultSkeletonAnimation, stopAll);
 }
 
-void SkeletonController::Knock(float direction, float x, float y) {
+void SkeletonController::Knock(float direction, float x, float y, float seconds) {
   CharacterBase* fighter = ReferencedCharacter.Get();
   Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr;
   if (!body) return;
   const float side = direction < 0 ? -1.0f : 1.0f;
   body->SetVelocity(Engine::Vector2{side * x, y > 0 ? y : body->Velocity().y});
+  knockTimer_ = seconds;
 }
 
 void SkeletonController::Hurt(float direction, float xVelocityMultiplier, float yVelocityMultiplier,
@@ -278,7 +280,7 @@ void SkeletonController::Hurt(float direction, float xVelocityMultiplier, float 
   chainTimer_ = 0;
   IsWhileBlock = false;
   IsWhileHit = true;
-  Knock(direction, HurtVelocityX * xVelocityMultiplier, HurtVelocityY * yVelocityMultiplier);
+  Knock(direction, HurtVelocityX * xVelocityMultiplier, HurtVelocityY * yVelocityMultiplier, HurtTime);
   if (!avoidHitAnimation) SetAnimation(EnumSkeletonAnimation::Hurt01, false, 0.05f);
   SetPhase(Phase::Hurt, HurtTime);
 }
@@ -295,7 +297,8 @@ void SkeletonController::HurtStrong(float direction, float xVelocityMultiplier, 
   chainTimer_ = 0;
   IsWhileBlock = false;
   IsWhileHit = true;
-  Knock(direction, HurtStrongVelocityX * xVelocityMultiplier, HurtStrongVelocityY * yVelocityMultiplier);
+  Knock(direction, HurtStrongVelocityX * xVelocityMultiplier, HurtStrongVelocityY * yVelocityMultiplier,
+        HurtStrongTime);
   SetAnimation(EnumSkeletonAnimation::Hurt02, false, 0.05f);
   SetPhase(Phase::HurtStrong, HurtStrongTime);
 }
@@ -308,17 +311,13 @@ void SkeletonController::SetPhase(Phase phase, float seconds) {
 void SkeletonController::PhaseEnded() {
   const Phase ended = phase_;
   phase_ = Phase::None;
-  CharacterBase* fighter = ReferencedCharacter.Get();
-  Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr;
   if (IsWhileDying) return;
   switch (ended) {
     case Phase::Hurt:
-      if (body) body->SetVelocity(Engine::Vector2{0, body->Velocity().y});
       IsWhileHit = false;
       SetAnimation(IsWhileJump ? EnumSkeletonAnimation::InAir : EnumSkeletonAnimation::Idle);
       break;
     case Phase::HurtStrong:
-      if (body) body->SetVelocity(Engine::Vector2{0, body->Velocity().y});
       SetAnimation(EnumSkeletonAnimation::Lay, false, 0.05f);
       SetPhase(Phase::Lay, LayTime);
       break;
@@ -366,7 +365,7 @@ void SkeletonController::Die(float direction, bool isStrong, bool isDistance) {
   attackQueued_ = false;
   chainTimer_ = 0;
   phase_ = Phase::None;
-  if (isStrong) Knock(direction, HurtStrongVelocityX, HurtStrongVelocityY * 0.5f);
+  if (isStrong) Knock(direction, HurtStrongVelocityX, HurtStrongVelocityY * 0.5f, HurtStrongTime);
   IsWhileDying = true;
   const auto clip = isStrong ? EnumSkeletonAnimation::Die02
                              : isDistance ? EnumSkeletonAnimation::Die03 : EnumSkeletonAnimation::Die01;

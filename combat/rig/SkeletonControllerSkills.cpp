@@ -94,7 +94,7 @@ void SkeletonController::UseSkill(EnumSkillType type, int32_t slot) {
   SkillController& skill = *Skills.at(type);
   skill.Skill_CD_Timer = skill.FullCooldown;
   lastUsedSkill = type;
-  if (slot >= 0 && slot < static_cast<int32_t>(SkillsCountList.size())) ++SkillsCountList[static_cast<size_t>(slot)];
+  // The fighter counts the slot's uses (SkillsCountList) and speaks.
   if (CharacterBase* fighter = ReferencedCharacter.Get()) fighter->UsedSkill(slot);
 }
 

@@ -102,6 +102,11 @@ void Templates::Register(const std::string& path, Builder builder) {
   TemplateMap()[path] = std::move(builder);
 }
 
+void Templates::Unregister(std::string_view path) {
+  std::lock_guard lock(TemplateMutex());
+  if (auto it = TemplateMap().find(path); it != TemplateMap().end()) TemplateMap().erase(it);
+}
+
 bool Templates::Contains(std::string_view path) {
   std::lock_guard lock(TemplateMutex());
   return TemplateMap().count(path) != 0;

@@ -41,6 +41,8 @@ class Templates {
  public:
   using Builder = std::function<GameObject*()>;
   static void Register(const std::string& path, Builder builder);
+  // Forgets the builder of a path (a test's own templates, once it ends).
+  static void Unregister(std::string_view path);
   static bool Contains(std::string_view path);
   // Builds an instance inside a build scope (so Awake sees the builder's
   // values) and parents it. Null, with a log line, for an unknown path.

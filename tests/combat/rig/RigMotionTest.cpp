@@ -9,6 +9,7 @@
 #include <string>
 
 #include "combat/fight/GameManager.h"
+#include "combat/items/ArmorController.h"
 #include "tests/combat/rig/RigFixture.h"
 
 namespace {
@@ -52,6 +53,29 @@ TEST_F(RigMotion, AJumpPeaksAtHeightPointSixAndLandsOnTheGround) {
     Engine::Object::Destroy(f.fighter->GetGameObject());
     host.Step(1);
   }
+}
+
+TEST_F(RigMotion, TheBlobShadowStaysOnTheGroundDuringAJump) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  host.Step(2);
+  const float rest = f.rig->BlobShadow->GetTransform()->Position().y;
+  ASSERT_TRUE(f.rig->Jump());
+  ASSERT_TRUE(host.RunUntil([&] { return HeightOf(f) > 0.5f; }, 100));
+  EXPECT_NEAR(f.rig->BlobShadow->GetTransform()->Position().y, rest, 1e-3);
+  EXPECT_NEAR(f.rig->BlobShadow->GetTransform()->Position().x, f.fighter->GetTransform()->Position().x, 1e-3);
+}
+
+TEST_F(RigMotion, TheHeadSitsLowerUnderAHelmet) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  Engine::Transform* head = f.rig->HeadContainer->GetTransform();
+  f.rig->RefreshHeadPosition();
+  EXPECT_EQ(head->LocalPosition(), f.rig->headPositionDefault);
+  auto* helmet = Engine::GameObject::Create("Helmet")->AddComponent<ArmorController>();
+  f.fighter->SetItem(EnumItemType::Helmet, helmet);
+  f.rig->RefreshHeadPosition();
+  EXPECT_EQ(f.rig->headPosition, f.rig->headPositionWithHelmet);
+  EXPECT_EQ(head->LocalPosition(), f.rig->headPositionWithHelmet);
+  EXPECT_LT(f.rig->headPositionWithHelmet.y, f.rig->headPositionDefault.y);
 }
 
 TEST_F(RigMotion, JumpRefusesWhenUnavailableChargingHurtOrLying) {
@@ -155,10 +179,14 @@ TEST_F(RigMotion, AJumpOfThePlayersFighterTellsTheOpponent) {
 TEST_F(RigMotion, TurningWaitsForItsDelayUnlessForcedAndAWorldBossNeverTurns) {
   const auto f = Make(EnumSkeleton::HumanMale);
   const float scale = f.rig->GetTransform()->LocalScale().x;
+  const Engine::Transform* face = f.rig->HeadContainer->GetTransform()->Find("Face");
+  ASSERT_NE(face, nullptr);
+  EXPECT_GT(face->Position().x, 0);  // faces right
   f.rig->SetFlipX(true);
   EXPECT_TRUE(f.rig->IsFlipped);
   EXPECT_FALSE(f.rig->IsDirectedRight());
   EXPECT_FLOAT_EQ(f.rig->GetTransform()->LocalScale().x, -scale);
+  EXPECT_LT(face->Position().x, 0);
   f.rig->SetFlipX(false);  // within the delay
   EXPECT_TRUE(f.rig->IsFlipped);
   host.StepSeconds(f.rig->flipSideDelay + 0.02);
@@ -216,6 +244,18 @@ TEST_F(RigMotion, HurtKnocksBackAndRecovers) {
   EXPECT_FALSE(f.rig->IsWhileHit);
   EXPECT_FLOAT_EQ(f.body->Velocity().x, 0);
   EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Idle);
+}
+
+TEST_F(RigMotion, AKnockBackCutShortByIdleStillStops) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  host.Step(2);
+  f.rig->Hurt(1, 1, 1);
+  f.rig->Idle();
+  host.StepSeconds(SkeletonController::HurtTime + 0.04);
+  EXPECT_FLOAT_EQ(f.body->Velocity().x, 0);
+  const float x = f.fighter->GetTransform()->Position().x;
+  host.StepSeconds(1);
+  EXPECT_FLOAT_EQ(f.fighter->GetTransform()->Position().x, x);
 }
 
 TEST_F(RigMotion, HurtStrongKnocksDownLaysAndStandsUnlessHeldDown) {
@@ -304,6 +344,12 @@ TEST_F(RigMotion, IdleClearsTheBusyFlagsUnlessDying) {
   EXPECT_TRUE(f.rig->isVulnerable);
   EXPECT_FLOAT_EQ(f.rig->ReceivedDamageFactor, 1);
   EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Idle);
+
+  // A stun holding the rig makes its pose the resting one.
+  f.rig->DefaultSkeletonAnimation = EnumSkeletonAnimation::Stun;
+  f.rig->Idle();
+  EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Stun);
+  f.rig->DefaultSkeletonAnimation = EnumSkeletonAnimation::Idle;
 
   // A dying rig keeps its death.
   f.rig->Die(1, false, false);

@@ -161,6 +161,10 @@ TEST(Templates, InstantiateBuildsAFreshObjectUnderTheParent) {
   Quenthal::Testing::LogCapture log;
   EXPECT_EQ(Templates::Instantiate("Test/Missing"), nullptr);
   EXPECT_TRUE(log.Contains("Test/Missing"));
+  Templates::Unregister("Test/Popup");
+  EXPECT_FALSE(Templates::Contains("Test/Popup"));
+  EXPECT_EQ(Templates::Instantiate("Test/Popup"), nullptr);
+  Templates::Unregister("Test/Popup");  // forgetting an unknown path is harmless
 }
 
 TEST(Resources, TextIsFoundWithoutItsExtensionAndPathsStayInside) {

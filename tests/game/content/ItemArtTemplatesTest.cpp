@@ -1,0 +1,160 @@
+// The shipped art of the worn pieces: a template for every class, its body's
+// gender, level and type the table claims, each with its piece component and
+// part sprites that the item pictures hold.
+
+#include "game/content/ItemArtTemplates.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "combat/items/AdditionalValues.h"
+#include "combat/items/ArmorController.h"
+#include "combat/items/ShieldController.h"
+#include "combat/items/WeaponController.h"
+#include "combat/rig/SkeletonController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/TestHost.h"
+#include "engine/ui/Sprite.h"
+#include "game/content/UIAtlases.h"
+#include "tests/combat/fighters/FighterFromRecord.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace Quenthal;
+
+class ItemArtTemplatesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterUIAtlases();
+    paths = RegisterItemArtTemplates();
+  }
+  ~ItemArtTemplatesTest() override {
+    for (const std::string& path : paths) Engine::Templates::Unregister(path);
+    Engine::RunWideState::Reset();
+  }
+
+  Engine::TestHost host;
+  std::vector<std::string> paths;
+};
+
+TEST_F(ItemArtTemplatesTest, EveryClassLevelAndTypeOfTheHumanBodiesAndTheBossesHasItsTemplate) {
+  struct ClassArt {
+    const char* folder;  // class and body gender
+    const char* picture;
+    bool shield;
+  };
+  const ClassArt classes[] = {
+      {"Warrior/Male", "warrior", true},     {"Spearman/Male", "spearman", true}, {"Paladin/Male", "paladin", true},
+      {"Archer/Female", "archer", false},    {"Assassin/Female", "assassin", false},
+      {"Shinobi/Male", "shinobi", false},    {"Reaper/Male", "reaper", false},    {"Mage/Male", "mage", false},
+  };
+  std::set<std::string> expected;
+  for (const ClassArt& c : classes) {
+    const std::string cls = std::string(c.folder).substr(0, std::string(c.folder).find('/'));
+    for (const std::string type : {"Helmet", "Armor", "Weapon", "AdditionalGear"}) {
+      for (int level = 0; level <= 4; ++level)
+        expected.insert("Prefabs/Items/" + std::string(c.folder) + "/Human/Level" + std::to_string(level) + "/" + type);
+      expected.insert("Prefabs/Items/" + cls + "/Male/Human/LevelBoss/" + type);
+    }
+  }
+  EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()), expected);
+  EXPECT_EQ(paths.size(), expected.size()) << "no path twice";
+  for (const std::string& path : paths) {
+    Engine::GameObject* piece = Engine::Templates::Instantiate(path);
+    ASSERT_NE(piece, nullptr) << path;
+    auto* sprite = piece->GetComponentInChildren<Engine::Sprite>();
+    EXPECT_TRUE(sprite && sprite->CurrentSprite()) << path << ": the picture exists";
+    Engine::Object::Destroy(piece);
+  }
+
+  for (const ClassArt& c : classes) {
+    SCOPED_TRACE(c.folder);
+    const std::string folder = "Prefabs/Items/" + std::string(c.folder) + "/Human/Level3/";
+    for (const std::string type : {"Helmet", "Armor", "Weapon", "AdditionalGear"}) {
+      SCOPED_TRACE(type);
+      Engine::GameObject* piece = Engine::Templates::Instantiate(folder + type);
+      ASSERT_NE(piece, nullptr);
+      const bool weapon = type == "Weapon";
+      const bool shield = type == "AdditionalGear" && c.shield;
+      EXPECT_EQ(piece->GetComponent<WeaponController>() != nullptr, weapon);
+      EXPECT_EQ(piece->GetComponent<ShieldController>() != nullptr, shield);
+      EXPECT_EQ(piece->GetComponent<ArmorController>() != nullptr, !weapon && !shield);
+      auto* part = piece->GetComponentInChildren<AdditionalValues>();
+      ASSERT_NE(part, nullptr);
+      auto* sprite = part->GetGameObject()->GetComponent<Engine::Sprite>();
+      ASSERT_NE(sprite, nullptr);
+      ASSERT_NE(sprite->CurrentSprite(), nullptr) << "the picture exists";
+      EXPECT_EQ(sprite->CurrentSprite()->name, std::string(c.picture) + "_" + type + "_3");
+      if (auto* armor = piece->GetComponent<ArmorController>()) {
+        EXPECT_FALSE(armor->ReferencedItems.empty());
+        EXPECT_EQ(armor->ItemType == EnumItemType::AdditionalGear, type == "AdditionalGear");
+      }
+      if (auto* s = piece->GetComponent<ShieldController>()) {
+        EXPECT_EQ(s->ShieldSprite.Get(), sprite);
+      }
+      Engine::Object::Destroy(piece);
+    }
+  }
+}
+
+TEST_F(ItemArtTemplatesTest, TheGearHangsWhereTheClassCarriesIt) {
+  const std::pair<const char*, EnumArmorPartType> cases[] = {
+      {"Archer/Female", EnumArmorPartType::ArmorBack},
+      {"Assassin/Female", EnumArmorPartType::Body},
+      {"Mage/Male", EnumArmorPartType::RightHand},
+      {"Warrior/Male", EnumArmorPartType::LeftHand},
+  };
+  for (auto [folder, slot] : cases) {
+    SCOPED_TRACE(folder);
+    Engine::GameObject* piece =
+        Engine::Templates::Instantiate("Prefabs/Items/" + std::string(folder) + "/Human/Level0/AdditionalGear");
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->GetComponentInChildren<AdditionalValues>()->ArmorType, slot);
+    Engine::Object::Destroy(piece);
+  }
+}
+
+// Heroes built from their records wear the shipped art.
+class ShippedArtOnFighters : public Testing::FighterFromRecord {
+ protected:
+  void SetUp() override {
+    FighterFromRecord::SetUp();
+    RegisterUIAtlases();
+    paths = RegisterItemArtTemplates();
+  }
+  void TearDown() override {
+    for (const std::string& path : paths) Engine::Templates::Unregister(path);
+    FighterFromRecord::TearDown();
+  }
+  std::vector<std::string> paths;
+};
+
+TEST_F(ShippedArtOnFighters, EveryHumanHeroAndTheHumanBossGetAFullBasicSet) {
+  Testing::LogCapture log;
+  for (EnumSkeleton body : {EnumSkeleton::HumanMale, EnumSkeleton::HumanFemale, EnumSkeleton::HumanMale2,
+                            EnumSkeleton::HumanMale3, EnumSkeleton::HumanFemale2, EnumSkeleton::HumanMale4,
+                            EnumSkeleton::HumanMale5, EnumSkeleton::HumanMale6, EnumSkeleton::HumanBoss}) {
+    SCOPED_TRACE(EnumName(body));
+    CharacterBase* hero = FromRecord(
+        R"({"Skeleton":")" + std::to_string(static_cast<int>(body)) + R"(","Level":"5","Items":[]})");
+    ASSERT_NE(hero->Skeleton.Get(), nullptr);
+    const EnumClass type = hero->Skeleton->Type;
+    EXPECT_NE(hero->GetItem(EnumItemType::Helmet), nullptr);
+    EXPECT_NE(hero->GetItem(EnumItemType::Armor), nullptr);
+    EXPECT_NE(hero->Weapon.Get(), nullptr);
+    const bool shieldClass =
+        type == EnumClass::WeaponShield || type == EnumClass::Spearman || type == EnumClass::Paladin;
+    EXPECT_EQ(hero->Shield.Get() != nullptr, shieldClass);
+    EXPECT_EQ(hero->GetItem(EnumItemType::AdditionalGear) != nullptr, !shieldClass);
+    EXPECT_EQ(hero->SecondaryWeapon.Get() != nullptr, type == EnumClass::Assassin || type == EnumClass::Shinobi);
+  }
+  EXPECT_FALSE(log.Contains("THERE IS NO ANY ITEM AVAILABLE"));
+}
+
+}  // namespace
