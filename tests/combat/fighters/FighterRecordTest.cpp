@@ -11,6 +11,7 @@
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/TextMesh.h"
 #include "tests/combat/fighters/FighterFromRecord.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -280,6 +281,45 @@ TEST_F(FighterRecord, AForcedBodyWinsOverTheRecordsAndADummyFightFreezesTheEnemy
                               false);
   EXPECT_EQ(fighter->Skeleton->SkeletonType, EnumSkeleton::HumanMale2);
   EXPECT_TRUE(fighter->IsWhileFreeze);
+}
+
+TEST_F(FighterRecord, TheOpponentsNameShowsOnlyInTheNamedFights) {
+  CharacterBase* enemy = FromRecord(R"({"Skeleton":"0"})", true);
+  auto* label = Engine::GameObject::Create("Name", enemy->GetTransform())->AddComponent<Engine::TextMesh>();
+  enemy->opponentName = label;
+  GameManager::opponentName = "Rival";
+  struct Case {
+    const char* name;
+    GameType type;
+    bool bigEvent;
+    bool shown;
+  } cases[] = {
+      {"quick match", GameType::QuickMatch, false, true},
+      {"clan war", GameType::ClanWars, false, true},
+      {"quick match of a big event", GameType::QuickMatch, true, false},
+      {"arena", GameType::ArenaBattle, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameManager::CurrentGameType = c.type;
+    GameManager::IsBigEvent = c.bigEvent;
+    label->GetGameObject()->SetActive(!c.shown);
+    enemy->SetOpponentName();
+    EXPECT_EQ(label->GetGameObject()->ActiveSelf(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(label->Text(), "Rival");
+    }
+  }
+  // At the start a quick match keeps only the active fighter's label.
+  GameManager::CurrentGameType = GameType::QuickMatch;
+  GameManager::IsBigEvent = false;
+  enemy->SetOpponentName();
+  enemy->IsMainCharacter = true;
+  enemy->BaseStart();
+  EXPECT_TRUE(label->GetGameObject()->ActiveSelf());
+  enemy->IsMainCharacter = false;
+  enemy->BaseStart();
+  EXPECT_FALSE(label->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace
