@@ -9,6 +9,8 @@
 #include "combat/fighters/FighterNeighbours.h"
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
+#include "state/SharedManager.h"
+#include "state/TalismansManager.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/TextMesh.h"
@@ -320,6 +322,31 @@ TEST_F(FighterRecord, TheOpponentsNameShowsOnlyInTheNamedFights) {
   enemy->IsMainCharacter = false;
   enemy->BaseStart();
   EXPECT_FALSE(label->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(FighterRecord, ABotOpponentGetsItsDefaultSkillsAndWaitsForTheFightToFinishIt) {
+  GameManager::CurrentGameType = GameType::QuickMatch;
+  GameManager::IsMatchmakingGame = true;
+  ASSERT_TRUE(GameManager::IsRealTimePvPBot());
+  const EnumSkillType ice = TalismansManager::GetTalismanSkill(TalismanType::Ice);
+  const std::string record = std::string(R"({"Skeleton":"0","Level":"20","Skills":{"Charge":"4",")") +
+                             std::string(EnumName(ice)) + R"(":"3"}})";
+  struct Case {
+    int32_t trophies;
+    int32_t talismanPoints;
+  } cases[] = {{25, 0}, {26, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trophies);
+    SharedManager::thisClassTrophiesInGame = c.trophies;
+    CharacterBase* bot = Blank("Bot");
+    bot->IsAI = true;
+    bot->InitializeFromJson(Json(record), true, EnumSkeleton::Count, -1, true, false, false, false);
+    const auto& points = *bot->SkillsDistributedPoints;
+    EXPECT_EQ(points.at(EnumSkillType::Charge), 4);
+    EXPECT_EQ(points.at(EnumSkillType::PowerField), 1);
+    EXPECT_EQ(points.at(ice), c.talismanPoints);
+    EXPECT_FLOAT_EQ(bot->HP, 0);
+  }
 }
 
 }  // namespace
