@@ -1,11 +1,25 @@
 #include "combat/items/ShieldController.h"
 
+#include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 
-// Stand-ins until the pieces land.
 namespace Quenthal {
 
-void ShieldController::Init(std::string_view statsJSON, bool isEnemy) { BaseInit(statsJSON, isEnemy); }
-void ShieldController::UnequipItem(CharacterBase* fighter) { ItemBase::UnequipItem(fighter); }
+void ShieldController::Init(std::string_view statsJSON, bool isEnemy) {
+  BaseInit(statsJSON, isEnemy);
+  if (auto* body = GetGameObject()->GetComponent<Engine::Rigidbody>()) Engine::Object::Destroy(body);
+}
+
+void ShieldController::UnequipItem(CharacterBase* fighter) {
+  if (!fighter) return;
+  fighter->RemoveItem(ItemType);
+  ItemBase::UnequipItem(fighter);
+  Engine::Object::Destroy(GetGameObject());
+}
+
+// Debt: hand `other` to WeaponToPassColliders once weapons detect their own contacts.
+void ShieldController::OnTriggerEnter(Engine::Collider*) {}
 
 }  // namespace Quenthal

@@ -6,12 +6,13 @@
 #include <string_view>
 
 #include "combat/items/ItemBase.h"
+#include "engine/physics/IPhysicsListener.h"
 
 namespace Quenthal {
 
 class WeaponController;
 
-class ShieldController : public ItemBase {
+class ShieldController : public ItemBase, public Engine::IPhysicsListener {
  public:
   Engine::Handle<WeaponController> WeaponToPassColliders;
   int32_t ShieldID = 0;
@@ -19,6 +20,10 @@ class ShieldController : public ItemBase {
 
   void Init(std::string_view statsJSON, bool isEnemy);
   void UnequipItem(CharacterBase* fighter) override;
+
+ protected:
+  // Contacts on the shield count as its weapon's.
+  void OnTriggerEnter(Engine::Collider* other) override;
 };
 
 }  // namespace Quenthal

@@ -18,6 +18,10 @@ struct Material {
   // The window draws a sprite's mesh with the sprite's own picture; the
   // slots say what a material was made for.
   std::map<std::string, std::string, std::less<>> textures = {};
+  // Number inputs by their shader name ("_Speed"). The window draws many
+  // meshes of one shader together, so a shader reads per-mesh numbers from
+  // its mesh's channels; these are the values the material was made with.
+  std::map<std::string, float, std::less<>> floats = {};
 
   static constexpr const char* MainTextureSlot = "_MainTex";
   std::string MainTexture() const {
