@@ -33,6 +33,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/GeneralFormat.h"
+#include "engine/text/TextCase.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextMesh.h"
 #include "state/SharedManager.h"
@@ -49,13 +50,6 @@ constexpr int32_t kSkillTypes = static_cast<int32_t>(EnumSkillType::Count);
 constexpr const char* kIndicatorTag = "CharacterIndicator";
 constexpr float kIndicatorDepth = 140;
 constexpr float kRigDepth = 2.5f;
-
-std::string LowerCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return out;
-}
 
 bool IsKnownBody(int32_t value) {
   const std::string_view name = EnumName(static_cast<EnumSkeleton>(value));
@@ -77,7 +71,7 @@ bool IsSpecialEvent(SpecialGameEventType type) {
 }
 
 std::string ClassRecordPath(EnumClass type, std::string_view bossSuffix) {
-  return "DefaultJSON/default_json_player_" + LowerCase(Converters::ClassToShortPrefix(type)) + std::string(bossSuffix);
+  return "DefaultJSON/default_json_player_" + Engine::ToLowerInvariant(Converters::ClassToShortPrefix(type)) + std::string(bossSuffix);
 }
 
 void AppendPiece(Engine::JsonValue& items, const ItemBase& piece, int32_t id) {

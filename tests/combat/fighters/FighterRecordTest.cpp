@@ -9,8 +9,11 @@
 #include "combat/fighters/FighterNeighbours.h"
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
+#include "state/SharedManager.h"
+#include "state/TalismansManager.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/TextMesh.h"
 #include "tests/combat/fighters/FighterFromRecord.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
@@ -280,6 +283,70 @@ TEST_F(FighterRecord, AForcedBodyWinsOverTheRecordsAndADummyFightFreezesTheEnemy
                               false);
   EXPECT_EQ(fighter->Skeleton->SkeletonType, EnumSkeleton::HumanMale2);
   EXPECT_TRUE(fighter->IsWhileFreeze);
+}
+
+TEST_F(FighterRecord, TheOpponentsNameShowsOnlyInTheNamedFights) {
+  CharacterBase* enemy = FromRecord(R"({"Skeleton":"0"})", true);
+  auto* label = Engine::GameObject::Create("Name", enemy->GetTransform())->AddComponent<Engine::TextMesh>();
+  enemy->opponentName = label;
+  GameManager::opponentName = "Rival";
+  struct Case {
+    const char* name;
+    GameType type;
+    bool bigEvent;
+    bool shown;
+  } cases[] = {
+      {"quick match", GameType::QuickMatch, false, true},
+      {"clan war", GameType::ClanWars, false, true},
+      {"quick match of a big event", GameType::QuickMatch, true, false},
+      {"arena", GameType::ArenaBattle, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameManager::CurrentGameType = c.type;
+    GameManager::IsBigEvent = c.bigEvent;
+    label->GetGameObject()->SetActive(!c.shown);
+    enemy->SetOpponentName();
+    EXPECT_EQ(label->GetGameObject()->ActiveSelf(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(label->Text(), "Rival");
+    }
+  }
+  // At the start a quick match keeps only the active fighter's label.
+  GameManager::CurrentGameType = GameType::QuickMatch;
+  GameManager::IsBigEvent = false;
+  enemy->SetOpponentName();
+  enemy->IsMainCharacter = true;
+  enemy->BaseStart();
+  EXPECT_TRUE(label->GetGameObject()->ActiveSelf());
+  enemy->IsMainCharacter = false;
+  enemy->BaseStart();
+  EXPECT_FALSE(label->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(FighterRecord, ABotOpponentGetsItsDefaultSkillsAndWaitsForTheFightToFinishIt) {
+  GameManager::CurrentGameType = GameType::QuickMatch;
+  GameManager::IsMatchmakingGame = true;
+  ASSERT_TRUE(GameManager::IsRealTimePvPBot());
+  const EnumSkillType ice = TalismansManager::GetTalismanSkill(TalismanType::Ice);
+  const std::string record = std::string(R"({"Skeleton":"0","Level":"20","Skills":{"Charge":"4",")") +
+                             std::string(EnumName(ice)) + R"(":"3"}})";
+  struct Case {
+    int32_t trophies;
+    int32_t talismanPoints;
+  } cases[] = {{25, 0}, {26, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.trophies);
+    SharedManager::thisClassTrophiesInGame = c.trophies;
+    CharacterBase* bot = Blank("Bot");
+    bot->IsAI = true;
+    bot->InitializeFromJson(Json(record), true, EnumSkeleton::Count, -1, true, false, false, false);
+    const auto& points = *bot->SkillsDistributedPoints;
+    EXPECT_EQ(points.at(EnumSkillType::Charge), 4);
+    EXPECT_EQ(points.at(EnumSkillType::PowerField), 1);
+    EXPECT_EQ(points.at(ice), c.talismanPoints);
+    EXPECT_FLOAT_EQ(bot->HP, 0);
+  }
 }
 
 }  // namespace
