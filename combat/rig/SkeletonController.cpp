@@ -82,6 +82,7 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
     Engine::Transform* parent = entry.parent.empty() ? root : bones.at(entry.parent)->GetTransform();
     Engine::GameObject* bone = Engine::GameObject::Create(entry.name, parent);
     bone->GetTransform()->SetLocalPosition({entry.position.x, entry.position.y, entry.depth});
+    rig->authoredDepths_.emplace_back(bone->GetTransform(), entry.depth);
     bones[entry.name] = bone;
     if (!entry.sprite) continue;
     auto* sprite = bone->AddComponent<Engine::Sprite>();
@@ -136,6 +137,7 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
     const std::string anchorName = std::string(EnumName(static_cast<EnumArmorPartType>(i))) + "_ZOrder";
     Engine::GameObject* anchor = Engine::GameObject::Create(anchorName, bone->GetTransform());
     anchor->GetTransform()->SetLocalPosition({0, 0, slot.depth});
+    rig->authoredDepths_.emplace_back(anchor->GetTransform(), slot.depth);
     rig->armorZOrders[i] = anchor;
     if (!slot.skin.empty()) rig->SkinElements[i] = bones.at(slot.skin)->GetComponent<Engine::Sprite>();
   }
@@ -238,7 +240,10 @@ void SkeletonController::RefreshHeadPosition() {
   auto* head = HeadContainer.Get();
   if (!head) return;
   Engine::Vector3 p = headPosition;
-  if (IsFlipped) p.x = -p.x;
+  if (IsFlipped) {
+    p.x = -p.x;
+    p.z = -p.z;
+  }
   head->GetTransform()->SetLocalPosition(p);
 }
 

@@ -291,6 +291,11 @@ class SkeletonController : public Engine::Behaviour {
   float knockTimer_ = 0;
   // The blob shadow's height above the fighter's origin while it stands.
   float blobShadowRestY_ = 0;
+  // The authored depth of every bone and depth anchor: turning the rig is a
+  // half turn about the vertical axis (x and depth mirrored, so the worn
+  // pieces' flipped layering holds), and the bones take back their authored
+  // order in front of the viewer.
+  std::vector<std::pair<Engine::Handle<Engine::Transform>, float>> authoredDepths_;
   float airTime_ = 0;
   bool doubleJumpUsed_ = false;
   bool jumpAttackDone_ = false;

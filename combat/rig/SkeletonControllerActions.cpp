@@ -377,8 +377,17 @@ void SkeletonController::Die(float direction, bool isStrong, bool isDistance) {
 void SkeletonController::ApplyFlipScale() {
   Engine::Transform* t = GetTransform();
   Engine::Vector3 scale = t->LocalScale();
-  scale.x = std::fabs(scale.x) * (IsFlipped ? -1.0f : 1.0f);
+  const float turn = IsFlipped ? -1.0f : 1.0f;
+  scale.x = std::fabs(scale.x) * turn;
+  scale.z = std::fabs(scale.z) * turn;
   t->SetLocalScale(scale);
+  for (const auto& [bone, depth] : authoredDepths_) {
+    Engine::Transform* b = bone.Get();
+    if (!b) continue;
+    Engine::Vector3 p = b->LocalPosition();
+    p.z = depth * turn;
+    b->SetLocalPosition(p);
+  }
 }
 
 void SkeletonController::SetFlipX(bool value, bool force) {

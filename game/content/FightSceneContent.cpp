@@ -27,6 +27,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
+#include "game/content/PopupPrefabs.h"
+#include "game/content/SceneTransitions.h"
 
 namespace Quenthal {
 namespace {
@@ -46,6 +51,38 @@ constexpr float kFloorTopY = -70;
 constexpr float kFloorHalfWidth = 2000;
 constexpr float kFloorDepth = 100;
 constexpr float kFighterEdge = 1000;
+
+// The fight's world view: 1.25 world units a pixel at 720 pixels high, so
+// the clamped arena (x -800..800) fills a 16:9 width and the floor's top
+// lies 120 pixels above the bottom. It draws before the UI camera and never
+// sees the UI layer, so popups stay on top of the fighters.
+constexpr float kViewHalfHeight = 450;
+constexpr float kViewCentreY = 230;
+// Far behind the fighters (the rigs sit at depth 2.5 under their fighter).
+constexpr float kBackdropDepth = 50;
+
+void BuildView(GameManager& fight) {
+  Engine::GameObject* cameraObject = Engine::GameObject::Create("FightCamera", fight.GetTransform());
+  cameraObject->SetTag("MainCamera");
+  cameraObject->GetTransform()->SetPosition({0, kViewCentreY, -100});
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
+  camera->SetOrthographicSize(kViewHalfHeight);
+  camera->SetDepth(0);
+  camera->SetCullingMask(~(1 << kUILayer));
+
+  Engine::GameObject* backdrop = Engine::GameObject::Create("Backdrop", fight.GetTransform());
+  backdrop->GetTransform()->SetPosition({0, kViewCentreY, kBackdropDepth});
+  auto* picture = backdrop->AddComponent<Engine::Sprite>();
+  if (auto atlas = Engine::SpriteCollection::Get(kScenesAtlas)) {
+    picture->SetSprite(atlas, "hubBackground");
+    // As high as the view, its own proportions kept (wider than the view).
+    if (const auto* definition = picture->CurrentSprite()) {
+      const float scale = kViewHalfHeight * 2 / definition->bounds.height;
+      picture->SetScale({scale, scale, 1});
+    }
+  }
+  picture->SetColor(Engine::Color::FromBytes(255, 200, 180, 255));
+}
 
 void BuildArena(GameManager& fight) {
   Engine::GameObject* ground = Engine::GameObject::Create("Ground", fight.GetTransform());
@@ -119,6 +156,7 @@ void BuildFightContent(GameManager& fight) {
   cameras->AddComponent<GamePlayCameraManager>();
 
   fight.GetGameObject()->AddComponent<FighterSynchronization>();
+  BuildView(fight);
   BuildArena(fight);
   BuildFightSandbox(fight);
 }

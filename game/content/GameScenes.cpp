@@ -127,10 +127,8 @@ void BuildHub() {
   Engine::Templates::Instantiate(std::string(kPopupTemplateFolder) + "VARNPopupInventory");
 }
 
-void BuildFight() {
-  Backdrop("Fight", "FIGHT", Engine::Color::FromBytes(255, 200, 180, 255));
-  BuildFightContent(*Engine::GameObject::Create("GameManager")->AddComponent<GameManager>());
-}
+// The fight draws its own backdrop in the world, behind the fighters.
+void BuildFight() { BuildFightContent(*Engine::GameObject::Create("GameManager")->AddComponent<GameManager>()); }
 
 }  // namespace
 

@@ -27,6 +27,8 @@ struct Part {
   Engine::Vector3 place;
   Engine::Vector3 rotation;
   float shift = 0;
+  // The picture's size on the body: item pictures are drawn as icons.
+  float scale = 1;
 };
 
 struct ClassArt {
@@ -100,6 +102,9 @@ Engine::GameObject* Build(const PieceArt& art) {
     const EnumArmorPartType slot = part.slot.value_or(EnumArmorPartType::Body);
     Engine::GameObject* object = Engine::GameObject::Create(std::string(EnumName(slot)), root->GetTransform());
     object->GetTransform()->SetLocalPosition(part.place);
+    object->GetTransform()->SetLocalScale({part.scale, part.scale, 1});
+    // Armour pieces give their parts the piece's scale when worn.
+    if (armor) armor->DesitnationLocalScale = {part.scale, part.scale, 1};
     auto* sprite = object->AddComponent<Engine::Sprite>();
     // Without the collection the sprite keeps its name unset; the window
     // shows the placeholder of a missing picture.
@@ -181,6 +186,14 @@ std::vector<std::string> RegisterItemArtTemplates() {
       part.place = *place;
       part.rotation = *rotation;
       part.shift = *shift;
+      if (const auto* scale = entry.Find("scale")) {
+        const auto value = scale->GetFloat();
+        if (!value || *value <= 0) {
+          Fail(fmt::format("a part of {} has a \"scale\" that is no positive number", type));
+          return {};
+        }
+        part.scale = *value;
+      }
       parts[type].push_back(part);
     }
   }
