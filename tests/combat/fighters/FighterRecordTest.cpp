@@ -94,6 +94,9 @@ TEST_F(FighterRecord, AMissingBossRecordFallsBackToTheClassRecordAndSaysSo) {
   std::filesystem::create_directories(folder / "DefaultJSON");
   std::filesystem::copy_file(Engine::Resources::Locate("DefaultJSON/default_json_player_ws").value(),
                              folder / "DefaultJSON" / "default_json_player_ws.json");
+  // The rig's tables too, which a fighter run first in its process has not read yet.
+  std::filesystem::copy(Engine::Resources::Locate("Rig/bodies").value().parent_path(), folder / "Rig",
+                        std::filesystem::copy_options::recursive);
   Engine::Resources::SetRoot(folder.Path());
   Testing::LogCapture log;
   CharacterBase* boss = FromRecord(R"({"Skeleton":"18"})", true);

@@ -18,6 +18,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/testing/TestHost.h"
 #include "state/ConsumableItemsManager.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace {
@@ -25,6 +26,19 @@ namespace {
 using namespace Quenthal;
 using S = EnumSkillType;
 using C = EnumClass;
+
+// Every skill at 0, as a record read with its skills gives.
+std::map<S, int32_t> AllSkills() {
+  std::map<S, int32_t> points;
+  for (int32_t i = 0; i < static_cast<int32_t>(S::Count); ++i) points[static_cast<S>(i)] = 0;
+  return points;
+}
+
+int32_t Points(const CharacterBase* fighter, S type) {
+  const auto& points = *fighter->SkillsDistributedPoints;
+  auto it = points.find(type);
+  return it == points.end() ? -100 : it->second;
+}
 
 class FighterSkillSetup : public ::testing::Test {
  protected:
@@ -37,17 +51,6 @@ class FighterSkillSetup : public ::testing::Test {
     rig->GetTransform()->SetParent(fighter->GetTransform(), false);
     fighter->Skeleton = rig;
     return fighter;
-  }
-  // Every skill at 0, as a record read with its skills gives.
-  static std::map<S, int32_t> AllSkills() {
-    std::map<S, int32_t> points;
-    for (int32_t i = 0; i < static_cast<int32_t>(S::Count); ++i) points[static_cast<S>(i)] = 0;
-    return points;
-  }
-  int32_t Points(const CharacterBase* fighter, S type) {
-    const auto& points = *fighter->SkillsDistributedPoints;
-    auto it = points.find(type);
-    return it == points.end() ? -100 : it->second;
   }
 
   Engine::TestHost host;
@@ -126,27 +129,6 @@ TEST_F(FighterSkillSetup, APotionsPassiveDodgeAddsToThePlayersBonusInPoints) {
   EXPECT_EQ(Points(archer, S::IncreasedHealth), 0);
 }
 
-TEST_F(FighterSkillSetup, StoryResetsAndBoughtEventBonusesBecomeSkills) {
-  StoryManager::SetStoryLevel(3);
-  remote.remote["_GAME_STORY_RESET_HP_BONUS"] = "2";
-  std::map<Enum_Bonus, int32_t> bought{{Enum_Bonus::Damage, 2}, {Enum_Bonus::Rage, 1}, {Enum_Bonus::Multishot, 3}};
-  NeighbourEntry<int32_t(Enum_Bonus)> levels(FighterNeighbours::EventBonusLevel,
-                                             [&](Enum_Bonus bonus) { return bought[bonus]; });
-  NeighbourEntry<float(int32_t, Enum_Bonus)> values(
-      FighterNeighbours::EventBonusValue,
-      [](int32_t level, Enum_Bonus bonus) { return level * (bonus == Enum_Bonus::Damage ? 0.15f : 1.7f); });
-  CharacterBase* mage = Fighter(EnumSkeleton::HumanMale2);
-  mage->SkillsDistributedPoints = AllSkills();
-  mage->SetupPassiveSkills();
-  EXPECT_EQ(Points(mage, S::MasterLevel), 3);
-  EXPECT_EQ(Points(mage, S::E_Damage), 2);
-  EXPECT_EQ(Points(mage, S::E_HP), 0);
-  EXPECT_FLOAT_EQ(mage->Master_Story_HP_Bonus, 6);
-  EXPECT_FLOAT_EQ(mage->E_Damage, 0.3f);
-  EXPECT_EQ(mage->E_Rage, 1) << "1.7 as a whole number";
-  EXPECT_EQ(mage->E_Multishot, 5);
-  StoryManager::SetStoryLevel(0);
-}
 
 TEST_F(FighterSkillSetup, PassivePointsBecomeValuesByTheirScale) {
   struct Case {
@@ -183,18 +165,6 @@ TEST_F(FighterSkillSetup, PassivePointsBecomeValuesByTheirScale) {
   }
 }
 
-TEST_F(FighterSkillSetup, StoryBonusesNeedAMasterEntryAndFollowTheCurrentResetCount) {
-  StoryManager::SetStoryLevel(4);
-  remote.remote["_GAME_STORY_RESET_HP_BONUS"] = "2";
-  CharacterBase* fighter = Fighter(EnumSkeleton::HumanMale);
-  fighter->SkillsDistributedPoints = std::map<S, int32_t>{};
-  fighter->LoadPassiveSkills();
-  EXPECT_EQ(fighter->Master_Story_HP_Bonus, 0);
-  fighter->SkillsDistributedPoints = std::map<S, int32_t>{{S::MasterLevel, 1}};
-  fighter->LoadPassiveSkills();
-  EXPECT_FLOAT_EQ(fighter->Master_Story_HP_Bonus, 8);
-  StoryManager::SetStoryLevel(0);
-}
 
 TEST_F(FighterSkillSetup, WithNoTalismanWornEveryTalismanSkillIsZeroAndAnEnemyIsLeftAlone) {
   const std::map<S, int32_t> carried{{S::A_Fury, 3}, {S::A_Heal, 1}, {S::Charge, 2}};
@@ -318,6 +288,59 @@ TEST_F(FighterSkillSetup, ResettingClearsEveryPassiveAndEventValueButTheSkillsAt
   EXPECT_EQ(fighter->E_Rage, 0);
   EXPECT_EQ(fighter->E_HP, 0);
   EXPECT_FLOAT_EQ(fighter->SkillIncreasedAttackSpeed, 0.3f);
+}
+
+// The story's reset count lives in the cloud save: these start the module
+// core with a save, and give the fighter a bare rig of its class.
+class FighterStorySkills : public Testing::CloudSaveFixture {
+ protected:
+  void SetUp() override {
+    CloudSaveFixture::SetUp();
+    StartCore();
+    Engine::GameObject::Create("SkillsManager")->AddComponent<SkillsManager>();
+  }
+  CharacterBase* Fighter(C type) {
+    Engine::GameObject* object = Engine::GameObject::Create("Fighter");
+    auto* fighter = object->AddComponent<CharacterBase>();
+    auto* rig = Engine::GameObject::Create("Skeleton", object->GetTransform())->AddComponent<SkeletonController>();
+    rig->Type = type;
+    fighter->Skeleton = rig;
+    return fighter;
+  }
+  Testing::RemoteParametersFake remote;
+};
+
+TEST_F(FighterStorySkills, StoryResetsAndBoughtEventBonusesBecomeSkills) {
+  StoryManager::SetStoryLevel(3);
+  remote.remote["_GAME_STORY_RESET_HP_BONUS"] = "2";
+  std::map<Enum_Bonus, int32_t> bought{{Enum_Bonus::Damage, 2}, {Enum_Bonus::Rage, 1}, {Enum_Bonus::Multishot, 3}};
+  NeighbourEntry<int32_t(Enum_Bonus)> levels(FighterNeighbours::EventBonusLevel,
+                                             [&](Enum_Bonus bonus) { return bought[bonus]; });
+  NeighbourEntry<float(int32_t, Enum_Bonus)> values(
+      FighterNeighbours::EventBonusValue,
+      [](int32_t level, Enum_Bonus bonus) { return level * (bonus == Enum_Bonus::Damage ? 0.15f : 1.7f); });
+  CharacterBase* mage = Fighter(C::Mage);
+  mage->SkillsDistributedPoints = AllSkills();
+  mage->SetupPassiveSkills();
+  EXPECT_EQ(Points(mage, S::MasterLevel), 3);
+  EXPECT_EQ(Points(mage, S::E_Damage), 2);
+  EXPECT_EQ(Points(mage, S::E_HP), 0);
+  EXPECT_FLOAT_EQ(mage->Master_Story_HP_Bonus, 6);
+  EXPECT_FLOAT_EQ(mage->E_Damage, 0.3f);
+  EXPECT_EQ(mage->E_Rage, 1) << "1.7 as a whole number";
+  EXPECT_EQ(mage->E_Multishot, 5);
+}
+
+TEST_F(FighterStorySkills, StoryBonusesNeedAMasterEntryAndFollowTheCurrentResetCount) {
+  StoryManager::SetStoryLevel(4);
+  remote.remote["_GAME_STORY_RESET_HP_BONUS"] = "2";
+  CharacterBase* fighter = Fighter(C::WeaponShield);
+  fighter->SkillsDistributedPoints = std::map<S, int32_t>{};
+  fighter->LoadPassiveSkills();
+  EXPECT_EQ(fighter->Master_Story_HP_Bonus, 0);
+  fighter->SkillsDistributedPoints = std::map<S, int32_t>{{S::MasterLevel, 1}};
+  fighter->LoadPassiveSkills();
+  EXPECT_FLOAT_EQ(fighter->Master_Story_HP_Bonus, 8);
 }
 
 }  // namespace
