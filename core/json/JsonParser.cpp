@@ -183,7 +183,10 @@ void Reader::ReadLevel(size_t start, size_t& end, int depth, bool& closed) {
   if (n == 0) return;
 
   const bool isList = start > 0 && start <= n && json[start - 1] == '[';
-  std::string currentKey = isList ? "0" : "";
+  // A plain key is a view of the input; one that met an escape, high bytes
+  // or a list index is kept in `ownKey`, so no key is copied per member.
+  std::string ownKey;
+  std::string_view currentKey = isList ? "0" : "";
   bool expectingValue = isList;
   bool readingKey = false;
   bool inQuotes = false;
@@ -301,7 +304,7 @@ void Reader::ReadLevel(size_t start, size_t& end, int depth, bool& closed) {
       }
       sink_.Scalar(currentKey, text, kind);
       resetToken();
-      currentKey.clear();
+      currentKey = {};
       expectingValue = false;
     }
 
@@ -312,7 +315,14 @@ void Reader::ReadLevel(size_t start, size_t& end, int depth, bool& closed) {
           inQuotes = true;
           tokenStart = i + 1;
         } else if (readingKey) {
-          currentKey.assign(tokenText(i));
+          const bool plain = !buffer.Active() && !tokenHasHighBytes;
+          const std::string_view key = tokenText(i);
+          if (plain) {
+            currentKey = key;
+          } else {
+            ownKey.assign(key);
+            currentKey = ownKey;
+          }
           readingKey = false;
           inQuotes = false;
           resetToken();
@@ -332,7 +342,8 @@ void Reader::ReadLevel(size_t start, size_t& end, int depth, bool& closed) {
           if (expectingValue && tokenStart == npos)
             FailAt(json, i, "Read a ',' character where a value is missing.");
           ++elementIndex;
-          currentKey = std::to_string(elementIndex);
+          ownKey = std::to_string(elementIndex);
+          currentKey = ownKey;
           expectingValue = true;
         }
         break;
@@ -355,7 +366,7 @@ void Reader::ReadLevel(size_t start, size_t& end, int depth, bool& closed) {
           closed = nestedClosed;
           return;
         }
-        currentKey.clear();
+        currentKey = {};
         expectingValue = false;
         resetToken();
         // An unclosed nested level ran to the end of the text; so does this one.

@@ -24,15 +24,22 @@ EVP_MD_CTX* ThreadContext() {
 }
 
 // The provider's algorithm, fetched once: the built-in descriptions make
-// OpenSSL look it up by name again at every use.
+// OpenSSL look it up by name again at every use. Each kind is fetched on its
+// first use only: the start asks for one kind, and a fetch is not cheap.
+template <DigestKind Kind>
+const EVP_MD* FetchedOnce() {
+  static const EVP_MD* const fetched = [] {
+    const EVP_MD* found = EVP_MD_fetch(nullptr, EVP_MD_get0_name(DigestAlgorithm(Kind)), nullptr);
+    return found ? found : DigestAlgorithm(Kind);
+  }();
+  return fetched;
+}
+
 const EVP_MD* Fetched(DigestKind kind) {
-  static const auto fetch = [](DigestKind k) -> const EVP_MD* {
-    const EVP_MD* fetched = EVP_MD_fetch(nullptr, EVP_MD_get0_name(DigestAlgorithm(k)), nullptr);
-    return fetched ? fetched : DigestAlgorithm(k);
-  };
-  static const EVP_MD* const table[] = {fetch(DigestKind::MD5), fetch(DigestKind::SHA1), fetch(DigestKind::SHA256)};
+  static constexpr const EVP_MD* (*table[])() = {&FetchedOnce<DigestKind::MD5>, &FetchedOnce<DigestKind::SHA1>,
+                                                 &FetchedOnce<DigestKind::SHA256>};
   static_assert(std::size(table) == static_cast<size_t>(DigestKind::SHA256) + 1, "one entry per digest kind");
-  return table[static_cast<size_t>(kind)];
+  return table[static_cast<size_t>(kind)]();
 }
 
 }  // namespace

@@ -194,6 +194,37 @@ TEST(JsonText, ReadsEscapes) {
   EXPECT_TRUE(keyed->ContainsPropertyKey("k\"eyA"));
 }
 
+// A key read from an escape or from high bytes is held apart from the text of
+// the value read after it, which may need a rebuilt text of its own too.
+TEST(JsonText, AnEscapedKeyKeepsItsTextWhileItsValueIsRead) {
+  struct Case {
+    const char* json;
+    std::string key;
+    std::string value;
+  };
+  const std::vector<Case> cases = {
+      {R"({"k\u0041":"v\u0042"})", "kA", "vB"},
+      {"{\"k\xC3\xA9\":\"v\xC3\xA8\"}", "k\xC3\xA9", "v\xC3\xA8"},
+      {"{\"k\\n\":\"v\xC3\xA8\"}", "k\n", "v\xC3\xA8"},
+      {"{\"k\xC3\xA9\":\"v\\t\"}", "k\xC3\xA9", "v\t"},
+      {R"({"k\"":12})", "k\"", "12"},
+      {R"({"plain":"v\u0042"})", "plain", "vB"},
+  };
+  for (const auto& c : cases) {
+    auto tree = Read(c.json);
+    EXPECT_EQ(JsonAt(*tree, c.key).Value(), c.value) << c.json;
+  }
+  auto nested = Read(R"({"o\u0041":{"i\u0042":"x\u0043"},"l\u0044":["a\u0045",{"m":"n\u0046"}],"z":1})");
+  ASSERT_TRUE(nested->GetPropertyTree("oA"));
+  EXPECT_EQ(JsonAt(*nested->GetPropertyTree("oA"), "iB").Value(), "xC");
+  auto list = nested->GetPropertyTree("lD");
+  ASSERT_TRUE(list);
+  EXPECT_EQ(JsonAt(*list, "0").Value(), "aE");
+  ASSERT_TRUE(list->GetPropertyTree("1"));
+  EXPECT_EQ(JsonAt(*list->GetPropertyTree("1"), "m").Value(), "nF");
+  EXPECT_EQ(JsonAt(*nested, "z").Value(), "1");
+}
+
 TEST(JsonText, EscapesWithTheFixedTable) {
   struct Case {
     std::string text;
