@@ -66,9 +66,6 @@ EnumSkeleton HumanBodyOfClass(EnumClass type) {
   return EnumSkeleton::HumanMale;
 }
 
-bool IsSpecialEvent(SpecialGameEventType type) {
-  return GameManager::CurrentGameType == GameType::SpecialGameEvent && GameManager::CurrentSpecialGameEventType == type;
-}
 
 std::string ClassRecordPath(EnumClass type, std::string_view bossSuffix) {
   return "DefaultJSON/default_json_player_" + Engine::ToLowerInvariant(Converters::ClassToShortPrefix(type)) + std::string(bossSuffix);
@@ -199,7 +196,7 @@ void CharacterBase::InitializeFromJson(const Engine::JsonValue& json, bool isEne
 
   if (loadSkills) {
     auto& points = *SkillsDistributedPoints;
-    if (isEnemy && IsSpecialEvent(SpecialGameEventType::Skillsinger)) {
+    if (isEnemy && CurrentFight::IsSpecialEvent(SpecialGameEventType::Skillsinger)) {
       switch (rig->Type) {
         case EnumClass::Mage:
           points[EnumSkillType::Nova] = 2;
@@ -230,8 +227,8 @@ void CharacterBase::InitializeFromJson(const Engine::JsonValue& json, bool isEne
 
   const bool recordPointsStand =
       GameManager::IsBigEvent || isEnemy || GameManager::CurrentGameMode == GameMode::MultiPlayerRealTime ||
-      GameManager::CurrentGameType == GameType::Competitive || IsSpecialEvent(SpecialGameEventType::BossControl) ||
-      IsSpecialEvent(SpecialGameEventType::Sumo) || SharedManager::IsOfflineGameMode;
+      GameManager::CurrentGameType == GameType::Competitive || CurrentFight::IsSpecialEvent(SpecialGameEventType::BossControl) ||
+      CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo) || SharedManager::IsOfflineGameMode;
   if (recordPointsStand) {
     LoadPassiveSkills();
   } else {

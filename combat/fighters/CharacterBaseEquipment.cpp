@@ -29,6 +29,7 @@
 #include "engine/bundles/ContentBundle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/text/TextCase.h"
 #include "engine/resources/Resources.h"
 #include "state/SharedManager.h"
 
@@ -37,9 +38,6 @@ namespace {
 
 constexpr std::string_view kItemArtFolder = "Prefabs/Items/";
 
-bool IsShieldClass(EnumClass type) {
-  return type == EnumClass::WeaponShield || type == EnumClass::Spearman || type == EnumClass::Paladin;
-}
 
 bool WieldsTwoWeapons(EnumClass type) { return type == EnumClass::Assassin || type == EnumClass::Shinobi; }
 
@@ -55,13 +53,6 @@ std::string_view RelatedClassName(EnumClass type) {
     default:
       return Converters::ClassToZuli2NameNew(type);
   }
-}
-
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
 }
 
 std::string Trimmed(const std::string& text) {
@@ -96,7 +87,7 @@ struct ArtSearch {
   // downloaded text may name nothing else.
   std::optional<std::string> FromBundle(std::string_view race, int32_t level) const {
     auto* assets = SharedManager::AssetsManager();
-    const std::string bundleID = "characters_" + LowerCase(race);
+    const std::string bundleID = "characters_" + Engine::ToLowerInvariant(race);
     if (!assets || !assets->AssetBundleExist(bundleID)) return std::nullopt;
     auto bundle = assets->GetAssetBundleForID(bundleID);
     if (!bundle) return std::nullopt;
@@ -229,7 +220,7 @@ void CharacterBase::SetupItems(const Engine::JsonValue& itemsJson, bool isEnemy,
   if (!HasItem(EnumItemType::Armor)) basic(EnumItemType::Armor, "Basic armor setup");
   if (!HasItem(EnumItemType::Helmet)) basic(EnumItemType::Helmet, "Basic helmet setup");
   if (!weaponInList) basic(EnumItemType::Weapon, "Basic weapon setup");
-  const bool hasGear = IsShieldClass(rigClass) ? static_cast<bool>(Shield) : HasItem(EnumItemType::AdditionalGear);
+  const bool hasGear = SkeletonController::IsShieldClass(rigClass) ? static_cast<bool>(Shield) : HasItem(EnumItemType::AdditionalGear);
   if (!hasGear) basic(EnumItemType::AdditionalGear, "Basic Additional Gear setup");
 
   rig->SetHelmetEffect();
@@ -247,7 +238,7 @@ void CharacterBase::SetupItem(int32_t index, int64_t quantity, bool isNew, bool 
     return;
   }
   const EnumClass rigClass = rig->Type;
-  if (IsShieldClass(rigClass) && itemType == EnumItemType::AdditionalGear) {
+  if (SkeletonController::IsShieldClass(rigClass) && itemType == EnumItemType::AdditionalGear) {
     SetupShield(index, isNew, isEquiped, rarity, enchantmentType, enchantmentLevel, itemTierLevel, itemJSON, playBlink,
                 itemLevel);
     return;

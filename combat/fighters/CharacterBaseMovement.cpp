@@ -35,20 +35,15 @@ constexpr float kDoubleMoveInterval = 0.5f;
 constexpr float kDoubleMoveTime = 0.25f;
 constexpr float kBackwardSlow = 0.6f;
 constexpr float kHeightUnit = 270;
-// The floor guard: the arena floor's rest height, how far below it a fighter
+// The floor guard: how far below its rest height on the floor a fighter
 // counts as fallen through, and where it is put back.
-constexpr float kFloorRestY = -70;
 constexpr float kFallenBelowFloor = 10;
 constexpr float kFloorGuardResetY = 120;
 constexpr float kTargetSearchDistance = 10000;
 
-bool InSpecialEvent(SpecialGameEventType event) {
-  return GameManager::CurrentGameType == GameType::SpecialGameEvent &&
-         GameManager::CurrentSpecialGameEventType == event;
-}
 
 bool InSinglePlayerEvent(SpecialGameEventType event) {
-  return GameManager::CurrentGameMode == GameMode::SinglePlayer && InSpecialEvent(event);
+  return GameManager::CurrentGameMode == GameMode::SinglePlayer && CurrentFight::IsSpecialEvent(event);
 }
 
 bool InSinglePlayerSumoOrClimb() {
@@ -117,10 +112,10 @@ void CharacterBase::BaseUpdate() {
   walkOutOfScreen();
   walkIntoScreen();
   // A fighter that fell through the floor comes back from above it.
-  if (!IsUI && !InSpecialEvent(SpecialGameEventType::Sumo)) {
+  if (!IsUI && !CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo)) {
     Engine::Transform* t = GetTransform();
     Engine::Vector3 p = t->LocalPosition();
-    if (p.y < kFloorRestY - kFallenBelowFloor) {
+    if (p.y < landOnGroundLocalY - kFallenBelowFloor) {
       p.y = kFloorGuardResetY;
       t->SetLocalPosition(p);
     }
@@ -157,7 +152,7 @@ void CharacterBase::clampX() {
 }
 
 void CharacterBase::updateFacing() {
-  if (InSpecialEvent(SpecialGameEventType::ClimbFast)) return;
+  if (CurrentFight::IsSpecialEvent(SpecialGameEventType::ClimbFast)) return;
   minTimeToChangeFlip -= Engine::Time::DeltaTime();
   const SkeletonController* rig = Skeleton.Get();
   if (minTimeToChangeFlip > 0 || !rig || rig->IsWhileDying || HP <= 0) return;
@@ -273,7 +268,7 @@ void CharacterBase::updateMove(float direction) {
   movementDirection_ = direction;
   const float k = MovementFrameFactor();
   SkeletonController* rig = Skeleton.Get();
-  if (rig && InSpecialEvent(SpecialGameEventType::ClimbFast)) rig->SetFlipX(direction < 0);
+  if (rig && CurrentFight::IsSpecialEvent(SpecialGameEventType::ClimbFast)) rig->SetFlipX(direction < 0);
 
   Engine::Transform* t = GetTransform();
   const float x = t->LocalPosition().x;

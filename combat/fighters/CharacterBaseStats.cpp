@@ -36,10 +36,6 @@ bool InFightScene() {
   return scenes && scenes->currentSceneName == VARNConstants::FightSceneName;
 }
 
-bool IsSkillsinger() {
-  return GameManager::CurrentGameType == GameType::SpecialGameEvent &&
-         GameManager::CurrentSpecialGameEventType == SpecialGameEventType::Skillsinger;
-}
 
 bool IsBigEventOrCompetitive() {
   return GameManager::IsBigEvent || GameManager::CurrentGameType == GameType::Competitive;
@@ -101,7 +97,7 @@ float CharacterBase::MaxHP() const {
   const bool inFight = InFightScene();
   const bool realTime = GameManager::IsRealTimePvP();
   const float pvp = inFight && realTime ? Tuning::Read(Fights::PVP_HP_MULTIPLIER) : 1.0f;
-  const float ev = IsEnemy && inFight && IsSkillsinger() ? Tuning::Read(Fights::SPECIAL_EVENT_SKILLSINGER_HP_MULTIPLIER)
+  const float ev = IsEnemy && inFight && CurrentFight::IsSpecialEvent(SpecialGameEventType::Skillsinger) ? Tuning::Read(Fights::SPECIAL_EVENT_SKILLSINGER_HP_MULTIPLIER)
                                                          : 1.0f;
   const float c = realTime ? 0.0f : ClanBonus(EnumItemStat::HP);
   const float rt = realTime ? RealTimeAutoBalanceModifier_HP : 1.0f;
@@ -132,7 +128,7 @@ float CharacterBase::Damage() const {
 
   const bool realTime = GameManager::IsRealTimePvP();
   const float c = realTime ? 0.0f : ClanBonus(EnumItemStat::Damage);
-  const float ev = IsEnemy && inFight && IsSkillsinger()
+  const float ev = IsEnemy && inFight && CurrentFight::IsSpecialEvent(SpecialGameEventType::Skillsinger)
                        ? Tuning::Read(Fights::SPECIAL_EVENT_SKILLSINGER_DMG_MULTIPLIER)
                        : 1.0f;
   const float rt = realTime ? RealTimeAutoBalanceModifier_Damage : 1.0f;
@@ -242,19 +238,9 @@ float CharacterBase::MovementSpeed() const {
   return m * base * 1.1f * (1 + IncreasedMovementSpeed());
 }
 
-float CharacterBase::CurrentMovementSpeed() const {
-  float a = 1;
-  float w = 1;
-  if (const SkeletonController* rig = Skeleton.Get(); rig && Stats) {
-    if (rig->IsWhileRoll)
-      a = 1 + Stats->MovementSpeedIncreasedWhileRoll;
-    else if (rig->IsWhileJump)
-      a = 1 + Stats->MovementSpeedIncreasedWhileJump;
-    if (rig->IsWhileAttackChain) w = Stats->MovementSpeedDecreasedWileAttacking;
-    if (rig->IsWhileBlock || (rig->IsGoingBackward && !rig->IsWhileJump)) w = 0.6f;
-  }
-  return w * a * MovementSpeed() * SharedManager::FPSBasedSpeed() * MovementSlow;
-}
+// The step factors (roll or jump, attack chain, block or walking backwards,
+// frame time, slow) are the movement step's own (CharacterBaseMovement.cpp).
+float CharacterBase::CurrentMovementSpeed() const { return MovementSpeed() * MovementStepFactor(); }
 
 float CharacterBase::IncreasedAttackSpeed() const {
   if (IS_FORCED_ATTACK_SPEED) return FORCED_ATTACK_SPEED;

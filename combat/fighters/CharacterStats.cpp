@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonValue.h"
+#include "engine/text/TextCase.h"
 
 namespace Quenthal {
 namespace {
@@ -26,12 +27,6 @@ std::optional<float> ReadNumber(const Engine::JsonValue& record, std::string_vie
   return std::nullopt;
 }
 
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 }  // namespace
 
@@ -78,7 +73,7 @@ std::optional<CharacterStats> CharacterStats::CreateFromJSON(const Engine::JsonV
     stats.PercentDamagePerAttack[n] = *value;
   }
   if (Tuning::Read(Tuning::Fights::USE_REMOTE_DODGE_VALUES)) {
-    const std::string key = "_GAME_DODGE_VALUE_" + UpperCase(EnumName(type));
+    const std::string key = "_GAME_DODGE_VALUE_" + Engine::ToUpperInvariant(EnumName(type));
     stats.baseDodgeChance = PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT(key, stats.baseDodgeChance);
   }
   return stats;

@@ -14,10 +14,6 @@ namespace Quenthal {
 
 namespace {
 
-bool IsSumoEvent() {
-  return GameManager::CurrentGameType == GameType::SpecialGameEvent &&
-         GameManager::CurrentSpecialGameEventType == SpecialGameEventType::Sumo;
-}
 
 // The depth offset of a part type for the rig's facing, before its anchor
 // and shift.
@@ -84,7 +80,7 @@ void ArmorController::EquipItem(CharacterBase* fighter, bool onlyBase) {
   ItemBase::EquipItem(fighter, onlyBase);
 
   if (rigContainer) GetTransform()->SetParent(rigContainer->GetTransform(), false);
-  const bool sumo = IsSumoEvent();
+  const bool sumo = CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo);
   for (const auto& handle : ReferencedItems) {
     AdditionalValues* part = handle.Get();
     if (!part) continue;

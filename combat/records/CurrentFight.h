@@ -17,6 +17,11 @@
 namespace Quenthal {
 
 struct CurrentFight {
+  // The fight is that special event.
+  static bool IsSpecialEvent(SpecialGameEventType type) {
+    return CurrentGameType == GameType::SpecialGameEvent && CurrentSpecialGameEventType == type;
+  }
+
   static inline GameMode CurrentGameMode = GameMode::SinglePlayer;
   static inline GameType CurrentGameType = GameType::ArenaBattle;
   // The special event of a SpecialGameEvent fight, and its score so far.

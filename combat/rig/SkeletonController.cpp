@@ -1,5 +1,7 @@
 #include "combat/rig/SkeletonController.h"
 
+#include "balance/utils/Converters.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -154,20 +156,7 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
   return rig;
 }
 
-EnumClass SkeletonController::ClassOfBody(EnumSkeleton body) {
-  const std::string_view name = EnumName(body);
-  if (body == EnumSkeleton::HumanMale5) return EnumClass::Paladin;
-  if (body == EnumSkeleton::HumanMale6) return EnumClass::Shinobi;
-  auto endsWith = [&](std::string_view suffix) {
-    return name.size() > suffix.size() && name.substr(name.size() - suffix.size()) == suffix;
-  };
-  if (endsWith("Female2")) return EnumClass::Assassin;
-  if (endsWith("Female")) return EnumClass::Archer;
-  if (endsWith("Male2")) return EnumClass::Mage;
-  if (endsWith("Male3")) return EnumClass::Spearman;
-  if (endsWith("Male4")) return EnumClass::Reaper;
-  return EnumClass::WeaponShield;
-}
+EnumClass SkeletonController::ClassOfBody(EnumSkeleton body) { return Converters::SkeletonToClass(body); }
 
 EnumGender SkeletonController::GenderOfBody(EnumSkeleton body) {
   return EnumName(body).find("Female") != std::string_view::npos ? EnumGender::Female : EnumGender::Male;

@@ -68,12 +68,13 @@ class SkeletonController : public Engine::Behaviour {
   // (logged) for a body without a rig table.
   static SkeletonController* Create(EnumSkeleton body, int32_t outfit, const Engine::JsonValue& record, bool isEnemy,
                                     bool isUI, bool _isMentor);
-  // The class a body belongs to (in each race Male WeaponShield, Female
-  // Archer, Male2 Mage, Male3 Spearman, Female2 Assassin, Male4 Reaper;
-  // HumanMale5 Paladin, HumanMale6 Shinobi; bosses and dragons
-  // WeaponShield, a world boss taking its class from its record), and its
-  // gender.
+  // The class a body belongs to (the converters' table: bosses included,
+  // the dragons WeaponShield, a world boss taking its class from its
+  // record), and its gender.
   static EnumClass ClassOfBody(EnumSkeleton body);
+  // WeaponShield, Spearman and Paladin carry their additional gear as a
+  // shield (and block with it).
+  static bool IsShieldClass(EnumClass type);
   static EnumGender GenderOfBody(EnumSkeleton body);
   // The fight's gravity (world units per second squared, downwards), which
   // the rigs' jump impulses are tuned to: the fight scene sets its physics
@@ -276,7 +277,7 @@ class SkeletonController : public Engine::Behaviour {
   void StartSwing(EnumAttackType type);
   void SwingEnded();
   void DoubleJump(bool forcedRoll);
-  bool IsShieldClass() const;
+  bool IsShieldClass() const { return IsShieldClass(Type); }
   void EndChain();
   bool UseSkillSlot(int32_t slot, bool forced);
   void UseSkill(EnumSkillType type, int32_t slot);

@@ -32,8 +32,8 @@ EnumSkeletonAnimation SwingClip(EnumAttackType type) {
 
 }  // namespace
 
-bool SkeletonController::IsShieldClass() const {
-  return Type == EnumClass::WeaponShield || Type == EnumClass::Spearman || Type == EnumClass::Paladin;
+bool SkeletonController::IsShieldClass(EnumClass type) {
+  return type == EnumClass::WeaponShield || type == EnumClass::Spearman || type == EnumClass::Paladin;
 }
 
 bool SkeletonController::IsVulnerable() const {

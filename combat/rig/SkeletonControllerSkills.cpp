@@ -8,6 +8,7 @@
 #include "combat/items/ArmorEffect_Lightning.h"
 #include "combat/rig/RigTable.h"
 #include "combat/rig/SkeletonController.h"
+#include "state/TalismansManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
@@ -19,9 +20,6 @@ namespace {
 // The skill button id of talisman skills, after the three class slots.
 constexpr int32_t kTalismanButton = 3;
 
-bool IsTalismanSkill(EnumSkillType type) {
-  return type >= EnumSkillType::A_GlacialCube && type <= EnumSkillType::A_Earthquake;
-}
 
 }  // namespace
 
@@ -36,7 +34,7 @@ void SkeletonController::PostSetup() {
       if (!cooldown) continue;  // passive and event values have no skill
       auto skill = std::make_unique<SkillController>(*this, type, points);
       skill->FullCooldown = *cooldown;
-      if (IsTalismanSkill(type)) ActionListID[type] = kTalismanButton;
+      if (TalismansManager::GetTalismanSkill(type) != TalismanType::Count) ActionListID[type] = kTalismanButton;
       Skills[type] = std::move(skill);
     }
   }

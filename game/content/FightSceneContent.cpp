@@ -101,12 +101,12 @@ Controller* SandboxFighter(const char* name, const Engine::JsonValue& entry, boo
   object->GetTransform()->SetPosition({entry["X"].AsFloat(), entry["Y"].AsFloat(), 0});
   object->AddComponent<Engine::Rigidbody>()->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
   auto* fighter = object->AddComponent<Controller>();
-  fighter->BaseInitializeFromSave(entry["Character"], isEnemy, -1, true, false, false, true);
-  fighter->SetupFinished();
+  // Its role first: the build reads whether the computer drives it. The
+  // build finishes its set-up (full health) itself.
   fighter->IsMainCharacter = true;
   fighter->UpdateClamp = true;
-  fighter->IsEnemy = isEnemy;
   fighter->IsAI = isEnemy;
+  fighter->BaseInitializeFromSave(entry["Character"], isEnemy, -1, true, false, false, true);
   return fighter;
 }
 

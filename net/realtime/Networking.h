@@ -57,7 +57,7 @@ class Networking {
 
  private:
   static inline std::deque<SentMessage> sent_;
-  static inline ::Engine::RunWide runWide_{maxInputDelay, myPlayer, sent_};
+  static inline ::Engine::RunWide runWide_{maxInputDelay, myPlayer, sent_, executeInput};
 };
 
 }  // namespace Quenthal

@@ -39,6 +39,8 @@ TEST_F(FighterRecord, TheRecordsBodyAndClassMakeTheRigAndItsClassRecord) {
       {R"({"Skeleton":"1000001","Class":"9"})", EnumSkeleton::GreenDragon, EnumClass::WeaponShield, 1000},
       {R"({"Skeleton":"1000000","Class":"5"})", EnumSkeleton::RedDragon, EnumClass::Mage, 1000},
       {R"({"Skeleton":"12"})", EnumSkeleton::OrcBoss, EnumClass::WeaponShield, 1000},
+      {R"({"Skeleton":"17"})", EnumSkeleton::UndeadBoss, EnumClass::Mage, 950},
+      {R"({"Skeleton":"23"})", EnumSkeleton::DrowBoss, EnumClass::Archer, 950},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
@@ -84,9 +86,9 @@ TEST_F(FighterRecord, EveryClassAndBossBodyTheLookupMeetsHasItsRecord) {
       EXPECT_TRUE(Engine::Resources::Exists(std::string("DefaultJSON/default_json_player_") + prefix + dragon))
           << prefix << dragon;
   }
-  for (const char* boss : {"_orcboss", "_beastboss", "_undeadboss", "_humanboss", "_demonboss", "_drowboss",
-                           "_chaosboss"})
-    EXPECT_TRUE(Engine::Resources::Exists(std::string("DefaultJSON/default_json_player_ws") + boss)) << boss;
+  for (const char* boss : {"ws_orcboss", "ws_beastboss", "mg_undeadboss", "ws_humanboss", "mg_demonboss",
+                           "ar_drowboss", "ws_chaosboss"})
+    EXPECT_TRUE(Engine::Resources::Exists(std::string("DefaultJSON/default_json_player_") + boss)) << boss;
 }
 
 TEST_F(FighterRecord, AMissingBossRecordFallsBackToTheClassRecordAndSaysSo) {

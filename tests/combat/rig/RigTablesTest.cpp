@@ -45,7 +45,7 @@ TEST_F(RigTables, CreateBuildsBonesSpritesHitBoxesContainersAndSlots) {
       {EnumSkeleton::HumanFemale, true, EnumClass::Archer, EnumGender::Female, false, true},
       {EnumSkeleton::OrcFemale2, false, EnumClass::Assassin, EnumGender::Female, false, true},
       {EnumSkeleton::HumanMale5, true, EnumClass::Paladin, EnumGender::Male, false, true},
-      {EnumSkeleton::UndeadBoss, true, EnumClass::WeaponShield, EnumGender::Male, false, true},
+      {EnumSkeleton::UndeadBoss, true, EnumClass::Mage, EnumGender::Male, false, true},
       {EnumSkeleton::GreenDragon, true, EnumClass::WeaponShield, EnumGender::Male, true, false},
   };
   for (const Case& c : cases) {
@@ -156,13 +156,14 @@ TEST_F(RigTables, EveryBodyHasATableWhoseLegsEndAtTheFightersOrigin) {
   EXPECT_EQ(RigTable::RigNameOf(EnumSkeleton::BlueDragon), "Dragon");
 }
 
-TEST_F(RigTables, ClassOfBodyFollowsTheFixedMapping) {
+TEST_F(RigTables, ClassOfBodyFollowsTheConvertersTable) {
   const std::pair<EnumSkeleton, EnumClass> cases[] = {
       {EnumSkeleton::DemonMale, EnumClass::WeaponShield}, {EnumSkeleton::DemonFemale, EnumClass::Archer},
       {EnumSkeleton::DemonMale2, EnumClass::Mage},        {EnumSkeleton::DemonMale3, EnumClass::Spearman},
       {EnumSkeleton::DemonFemale2, EnumClass::Assassin},  {EnumSkeleton::DemonMale4, EnumClass::Reaper},
       {EnumSkeleton::HumanMale5, EnumClass::Paladin},     {EnumSkeleton::HumanMale6, EnumClass::Shinobi},
-      {EnumSkeleton::DrowBoss, EnumClass::WeaponShield},  {EnumSkeleton::RedDragon, EnumClass::WeaponShield},
+      {EnumSkeleton::DrowBoss, EnumClass::Archer},        {EnumSkeleton::RedDragon, EnumClass::WeaponShield},
+      {EnumSkeleton::OrcBoss, EnumClass::WeaponShield},   {EnumSkeleton::UndeadMale2, EnumClass::Mage},
   };
   for (const auto& [body, type] : cases) EXPECT_EQ(SkeletonController::ClassOfBody(body), type) << EnumName(body);
 }
