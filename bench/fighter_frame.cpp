@@ -178,7 +178,6 @@ void BM_TwoFighterFrame(benchmark::State& state) {
     duel->seen = &seen;
     // Settle on the floor and start the clips before timing.
     host.Step(30);
-    const float startX = hero->X();
     const float heroPose = PoseSum(hero);
 
     for (auto _ : state) host.Step(1);
@@ -203,7 +202,6 @@ void BM_TwoFighterFrame(benchmark::State& state) {
     if (!fault.empty()) state.SkipWithError(fault.c_str());
     state.counters["swings"] = seen.swingsStarted;
     state.counters["walked"] = seen.heroMaxX - seen.heroMinX;
-    state.counters["start_x"] = startX;
     state.counters["goal_us"] = kGoalUs;
     for (const std::string& path : art) Engine::Templates::Unregister(path);
   }
