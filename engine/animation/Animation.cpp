@@ -1,7 +1,10 @@
 #include "engine/animation/Animation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/core/Debug.h"
@@ -164,7 +167,11 @@ bool Animation::IsPlaying(const std::string& name) const {
 void Animation::Sample() { SampleStates(); }
 
 void Animation::AdvanceAnimation(float dt) {
+  // The handlers below may reach this animation again; they work on a list
+  // of their own, and its room comes back for the next frame.
   std::vector<AnimationEvent> fired;
+  fired.swap(fired_);
+  fired.clear();
   for (auto& s : states_)
     if (s->enabled_) Advance(*s, dt, fired);
   SampleStates();
@@ -174,6 +181,8 @@ void Animation::AdvanceAnimation(float dt) {
   }
   // Handlers may play, stop or remove clips: they run last, on copies.
   for (const AnimationEvent& e : fired) Deliver(e);
+  fired.clear();
+  if (fired.capacity() > fired_.capacity()) fired_.swap(fired);
 }
 
 void Animation::Advance(AnimationState& s, float dt, std::vector<AnimationEvent>& fired) {
@@ -255,28 +264,30 @@ void Animation::CollectEvents(const AnimationState& state, WrapMode mode, double
   }
 }
 
-Transform* Animation::Target(const std::string& path) {
-  for (CachedTarget& t : targets_) {
-    if (t.path != path) continue;
-    if (Transform* found = t.transform.Get()) return found;
-    t.transform = path.empty() ? GetTransform() : GetTransform()->Find(path);
-    return t.transform.Get();
-  }
+uint32_t Animation::TargetSlot(const std::string& path) {
+  for (size_t i = 0; i < targets_.size(); ++i)
+    if (targets_[i].path == path) return static_cast<uint32_t>(i);
   Transform* found = path.empty() ? GetTransform() : GetTransform()->Find(path);
   targets_.push_back({path, Handle<Transform>(found)});
-  return found;
+  return static_cast<uint32_t>(targets_.size() - 1);
 }
 
+Transform* Animation::TargetAt(uint32_t slot) {
+  CachedTarget& t = targets_[slot];
+  if (Transform* found = t.transform.Get()) return found;
+  t.transform = t.path.empty() ? GetTransform() : GetTransform()->Find(t.path);
+  return t.transform.Get();
+}
+
+namespace {
+// Writes a value only when it differs in its bits: an unchanged pose leaves
+// the object's cached world values good.
+bool Differs(float a, float b) { return std::bit_cast<uint32_t>(a) != std::bit_cast<uint32_t>(b); }
+}  // namespace
+
 void Animation::SampleStates() {
-  struct Contribution {
-    Transform* target;
-    AnimatedProperty property;
-    int layer;
-    float weight;
-    float value;
-    size_t order;
-  };
-  std::vector<Contribution> parts;
+  std::vector<Contribution>& parts = parts_;
+  parts.clear();
   for (const auto& s : states_) {
     if (!s->enabled_ || s->weight_ <= 0) continue;
     const WrapMode mode = Resolve(*s);
@@ -294,53 +305,73 @@ void Animation::SampleStates() {
     } else {
       t = std::clamp(t, 0.0, length);
     }
-    for (const AnimationBinding& b : s->Clip().Bindings()) {
-      Transform* target = Target(b.path);
+    const AnimationClip& clip = s->Clip();
+    const std::vector<AnimationBinding>& bindings = clip.Bindings();
+    if (s->targetSlotsRevision_ != clip.BindingsRevision() || s->targetSlots_.size() != bindings.size()) {
+      s->targetSlots_.clear();
+      for (const AnimationBinding& b : bindings) s->targetSlots_.push_back(TargetSlot(b.path));
+      s->targetSlotsRevision_ = clip.BindingsRevision();
+    }
+    for (size_t i = 0; i < bindings.size(); ++i) {
+      Transform* target = TargetAt(s->targetSlots_[i]);
       if (!target) continue;
+      const AnimationBinding& b = bindings[i];
       parts.push_back({target, b.property, s->layer_, s->weight_, b.curve.Evaluate(static_cast<float>(t)),
-                       parts.size()});
+                       static_cast<uint32_t>(parts.size())});
     }
   }
-  // Group by target and property in first-seen order, layers high to low.
-  std::vector<std::pair<Transform*, AnimatedProperty>> keys;
-  for (const Contribution& c : parts) {
-    std::pair<Transform*, AnimatedProperty> key{c.target, c.property};
-    if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
-  }
-  for (const auto& key : keys) {
-    std::vector<const Contribution*> group;
-    for (const Contribution& c : parts)
-      if (c.target == key.first && c.property == key.second) group.push_back(&c);
-    std::stable_sort(group.begin(), group.end(),
-                     [](const Contribution* x, const Contribution* y) { return x->layer > y->layer; });
-    float remaining = 1, sum = 0, total = 0;
-    for (size_t i = 0; i < group.size() && remaining > 0;) {
-      const int layer = group[i]->layer;
-      size_t j = i;
-      float layerWeight = 0;
-      while (j < group.size() && group[j]->layer == layer) layerWeight += group[j++]->weight;
-      const float scale = layerWeight > remaining ? remaining / layerWeight : 1.0f;
-      for (size_t k = i; k < j; ++k) {
-        sum += group[k]->value * group[k]->weight * scale;
-        total += group[k]->weight * scale;
-      }
-      remaining -= layerWeight * scale;
-      i = j;
-    }
-    if (total <= 0) continue;
-    const float value = sum / total;
-    Transform* t = key.first;
+  // Group by object and property, layers high to low, in the order seen
+  // within a layer. Which group is written first does not matter: each
+  // writes its own property.
+  std::sort(parts.begin(), parts.end(), [](const Contribution& x, const Contribution& y) {
+    if (x.target != y.target) return std::less<Transform*>()(x.target, y.target);
+    if (x.property != y.property) return x.property < y.property;
+    if (x.layer != y.layer) return x.layer > y.layer;
+    return x.order < y.order;
+  });
+  size_t g = 0;
+  while (g < parts.size()) {
+    // One object's properties, written together.
+    Transform* t = parts[g].target;
     Vector3 p = t->LocalPosition();
     Vector3 sc = t->LocalScale();
-    switch (key.second) {
-      case AnimatedProperty::PositionX: p.x = value; t->SetLocalPosition(p); break;
-      case AnimatedProperty::PositionY: p.y = value; t->SetLocalPosition(p); break;
-      case AnimatedProperty::PositionZ: p.z = value; t->SetLocalPosition(p); break;
-      case AnimatedProperty::RotationZ: t->SetLocalEulerZ(value); break;
-      case AnimatedProperty::ScaleX: sc.x = value; t->SetLocalScale(sc); break;
-      case AnimatedProperty::ScaleY: sc.y = value; t->SetLocalScale(sc); break;
-      case AnimatedProperty::ScaleZ: sc.z = value; t->SetLocalScale(sc); break;
+    float turn = t->LocalEulerZ();
+    const Vector3 p0 = p, sc0 = sc;
+    const float turn0 = turn;
+    for (; g < parts.size() && parts[g].target == t;) {
+      const AnimatedProperty property = parts[g].property;
+      size_t end = g;
+      while (end < parts.size() && parts[end].target == t && parts[end].property == property) ++end;
+      float remaining = 1, sum = 0, total = 0;
+      for (size_t i = g; i < end && remaining > 0;) {
+        const int layer = parts[i].layer;
+        size_t j = i;
+        float layerWeight = 0;
+        while (j < end && parts[j].layer == layer) layerWeight += parts[j++].weight;
+        const float scale = layerWeight > remaining ? remaining / layerWeight : 1.0f;
+        for (size_t k = i; k < j; ++k) {
+          sum += parts[k].value * parts[k].weight * scale;
+          total += parts[k].weight * scale;
+        }
+        remaining -= layerWeight * scale;
+        i = j;
+      }
+      g = end;
+      if (total <= 0) continue;
+      const float value = sum / total;
+      switch (property) {
+        case AnimatedProperty::PositionX: p.x = value; break;
+        case AnimatedProperty::PositionY: p.y = value; break;
+        case AnimatedProperty::PositionZ: p.z = value; break;
+        case AnimatedProperty::RotationZ: turn = value; break;
+        case AnimatedProperty::ScaleX: sc.x = value; break;
+        case AnimatedProperty::ScaleY: sc.y = value; break;
+        case AnimatedProperty::ScaleZ: sc.z = value; break;
+      }
     }
+    if (Differs(p.x, p0.x) || Differs(p.y, p0.y) || Differs(p.z, p0.z)) t->SetLocalPosition(p);
+    if (Differs(turn, turn0)) t->SetLocalEulerZ(turn);
+    if (Differs(sc.x, sc0.x) || Differs(sc.y, sc0.y) || Differs(sc.z, sc0.z)) t->SetLocalScale(sc);
   }
 }
 

@@ -11,6 +11,7 @@
 // lower layers share what is left; within the result the weights are
 // normalised, so one clip alone poses fully whatever its weight.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,7 +90,10 @@ class Animation final : public Behaviour, public AnimationTicker {
   void CollectEvents(const AnimationState& state, WrapMode mode, double from, double to, bool inclusive,
                      std::vector<AnimationEvent>& out) const;
   void SampleStates();
-  Transform* Target(const std::string& path);
+  // The slot of the path in the target cache, added on first sight.
+  uint32_t TargetSlot(const std::string& path);
+  // The slot's object, looked up again once the one found is gone.
+  Transform* TargetAt(uint32_t slot);
   void Deliver(const AnimationEvent& event);
 
   std::vector<std::unique_ptr<AnimationState>> states_;
@@ -102,6 +106,18 @@ class Animation final : public Behaviour, public AnimationTicker {
     Handle<Transform> transform;
   };
   std::vector<CachedTarget> targets_;
+  // One curve's value for one object's property this frame; kept between
+  // frames so sampling allocates nothing once warmed up.
+  struct Contribution {
+    Transform* target;
+    AnimatedProperty property;
+    int layer;
+    float weight;
+    float value;
+    uint32_t order;
+  };
+  std::vector<Contribution> parts_;
+  std::vector<AnimationEvent> fired_;
   std::vector<std::string> warnedNames_;
 };
 

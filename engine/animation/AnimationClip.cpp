@@ -16,6 +16,7 @@ void AnimationClip::SetCurve(std::string path, AnimatedProperty property, Animat
     }
   }
   bindings_.push_back({std::move(path), property, std::move(curve)});
+  ++bindingsRevision_;
 }
 
 void AnimationClip::AddEvent(AnimationEvent event) {

@@ -3,6 +3,7 @@
 // path from the animated object; "" is the object itself) and timed events.
 // Clips are content, shared between the animations that play them.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,9 +41,16 @@ class AnimationClip {
   void SetCurve(std::string path, AnimatedProperty property, AnimationCurve curve);
   // Events are kept in time order (equal times in the order added).
   void AddEvent(AnimationEvent event);
-  void ClearCurves() { bindings_.clear(); }
+  void ClearCurves() {
+    bindings_.clear();
+    ++bindingsRevision_;
+  }
 
   const std::vector<AnimationBinding>& Bindings() const { return bindings_; }
+  // Moves whenever a binding is added or the bindings are cleared (a curve
+  // replaced in place keeps its path): what is built from the bindings'
+  // paths stays good while it stands still.
+  uint64_t BindingsRevision() const { return bindingsRevision_; }
   const std::vector<AnimationEvent>& Events() const { return events_; }
 
  private:
@@ -50,6 +58,7 @@ class AnimationClip {
   float length_;
   WrapMode wrapMode_;
   std::vector<AnimationBinding> bindings_;
+  uint64_t bindingsRevision_ = 0;
   std::vector<AnimationEvent> events_;
 };
 

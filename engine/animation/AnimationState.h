@@ -2,8 +2,10 @@
 // The playing state of one clip inside an Animation: time, speed, layer,
 // weight, wrap mode and whether it plays. Owned by its Animation.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/WrapMode.h"
@@ -58,6 +60,10 @@ class AnimationState {
   // The next advance also calls the events at the starting time itself.
   bool eventsFromStart_ = true;
   bool finishing_ = false;  // reached the end of a Once clip this frame
+  // Per binding of the clip, its slot in the animation's target cache; good
+  // while the clip's bindings revision is the one it was built at.
+  std::vector<uint32_t> targetSlots_;
+  uint64_t targetSlotsRevision_ = UINT64_MAX;
 };
 
 }  // namespace Engine

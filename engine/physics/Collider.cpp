@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -11,7 +12,14 @@ Collider::Collider() : world_(&PhysicsWorld::Install(Runtime::Require())) { seri
 
 float Collider::Depth() const { return GetTransform()->Position().z; }
 
-Rigidbody* Collider::AttachedRigidbody() const { return GetComponentInParent<Rigidbody>(); }
+Rigidbody* Collider::AttachedRigidbody() const {
+  const uint64_t version = HierarchyVersion();
+  if (cachedBodyVersion_ != version) {
+    cachedBody_ = GetComponentInParent<Rigidbody>();
+    cachedBodyVersion_ = version;
+  }
+  return cachedBody_;
+}
 
 void Collider::OnDisable() { world_->ColliderDisabled(*this); }
 

@@ -41,6 +41,10 @@ class Collider : public Behaviour {
   PhysicsWorld* world_;
   uint64_t serial_ = 0;
   bool isTrigger_ = false;
+  // The body found for the tree's shape at that hierarchy version: the
+  // physics asks every step, and the walk up is the same until it changes.
+  mutable Rigidbody* cachedBody_ = nullptr;
+  mutable uint64_t cachedBodyVersion_ = UINT64_MAX;
 };
 
 }  // namespace Engine

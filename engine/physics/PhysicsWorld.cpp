@@ -7,6 +7,7 @@
 
 #include "engine/core/Guarded.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collision.h"
@@ -300,15 +301,13 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
   size_t count = 0;
   for (GameObject* object : objects) {
     if (!object || object->IsBeingDestroyed() || !object->ActiveInHierarchy()) continue;
-    for (const auto& component : object->Components()) {
+    for (const auto& [component, listener] : ListenersOf(*object)) {
       if (component->IsBeingDestroyed()) continue;
-      auto* listener = dynamic_cast<IPhysicsListener*>(component.get());
-      if (!listener) continue;
       if (count < kInline) {
         inlineReceivers[count] = listener;
-        inlineOwners[count] = component.get();
+        inlineOwners[count] = component;
       } else {
-        more.emplace_back(component.get(), listener);
+        more.emplace_back(component, listener);
       }
       ++count;
     }
@@ -354,6 +353,21 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
       }
     });
   }
+}
+
+const PhysicsWorld::ListenerList& PhysicsWorld::ListenersOf(const GameObject& object) {
+  // Components come and go only with a new hierarchy version, and a gone
+  // object's address cannot come back before one.
+  if (listenersVersion_ != HierarchyVersion()) {
+    listeners_.clear();
+    listenersVersion_ = HierarchyVersion();
+  }
+  auto [it, added] = listeners_.try_emplace(&object);
+  if (added)
+    for (const auto& component : object.Components())
+      if (auto* listener = dynamic_cast<IPhysicsListener*>(component.get()))
+        it->second.emplace_back(component.get(), listener);
+  return it->second;
 }
 
 bool PhysicsWorld::Accepts(const Collider& c, int layerMask, bool hitTriggers) const {

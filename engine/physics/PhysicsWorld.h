@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,8 @@ namespace Engine {
 
 class Runtime;
 class GameObject;
+class Component;
+class IPhysicsListener;
 
 class PhysicsWorld final : public FrameSystem {
  public:
@@ -101,6 +104,10 @@ class PhysicsWorld final : public FrameSystem {
   void PushBody(Rigidbody& body, Vector2 delta);
   void Dispatch(const PendingEvent& event);
   void Notify(Phase phase, const Contact& contact, bool sideA);
+  using ListenerList = std::vector<std::pair<Component*, IPhysicsListener*>>;
+  // The object's components that listen for contacts, in their order; the
+  // answer holds while the hierarchy version stands still.
+  const ListenerList& ListenersOf(const GameObject& object);
   bool Accepts(const Collider& c, int layerMask, bool hitTriggers) const;
 
   Runtime& runtime_;
@@ -116,6 +123,8 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<Candidate> candidates_;
   std::vector<PendingEvent> events_;
   std::vector<std::pair<PairKey, Contact>> nextContacts_;
+  std::unordered_map<const GameObject*, ListenerList> listeners_;
+  uint64_t listenersVersion_ = UINT64_MAX;
 };
 
 }  // namespace Engine

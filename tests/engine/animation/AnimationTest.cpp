@@ -210,5 +210,38 @@ TEST_F(AnimationTest, HandlerMayStopTheClipAndMissingHandlersAreSkipped) {
   EXPECT_FALSE(animation->IsPlaying());
 }
 
+// Curves find their objects by path as the clip and the tree are now: a clip
+// given other curves while it plays, an object that appears only later and
+// one that replaces a destroyed one of the same name.
+TEST_F(AnimationTest, CurvesFollowTheirPathsWhenTheClipOrTheTreeChanges) {
+  auto clip = AnimationClip::Create("Wave", 1, WrapMode::Loop);
+  clip->SetCurve("Body/Arm", AnimatedProperty::PositionX, AnimationCurve{{0, 5}});
+  animation->AddClip(clip);
+  animation->Play("Wave");
+  host.Step();
+  EXPECT_FLOAT_EQ(arm->GetTransform()->LocalPosition().x, 5);
+
+  // As many curves as before, on another object.
+  Transform* body = arm->GetTransform()->Parent();
+  clip->ClearCurves();
+  clip->SetCurve("Body", AnimatedProperty::PositionX, AnimationCurve{{0, 7}});
+  arm->GetTransform()->SetLocalPosition({});
+  host.Step();
+  EXPECT_FLOAT_EQ(body->LocalPosition().x, 7);
+  EXPECT_FLOAT_EQ(arm->GetTransform()->LocalPosition().x, 0);  // no longer animated
+
+  clip->SetCurve("Body/Hand", AnimatedProperty::RotationZ, AnimationCurve{{0, 30}});
+  host.Step();
+
+  GameObject* hand = GameObject::Create("Hand", body);
+  host.Step();
+  EXPECT_FLOAT_EQ(hand->GetTransform()->LocalEulerZ(), 30);
+  Object::Destroy(hand);
+  host.Step();
+  GameObject* newHand = GameObject::Create("Hand", body);
+  host.Step();
+  EXPECT_FLOAT_EQ(newHand->GetTransform()->LocalEulerZ(), 30);
+}
+
 }  // namespace
 }  // namespace Engine

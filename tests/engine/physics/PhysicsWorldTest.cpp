@@ -159,6 +159,33 @@ TEST_F(PhysicsWorldTest, CallbacksReachTheBodyObjectOfAChildCollider) {
   EXPECT_EQ(Count(log, "Legs:TriggerEnter:Head"), 0);
 }
 
+// The listeners of an object are the components it holds at each step: one
+// added while a contact lasts hears the rest of it, one destroyed is silent
+// from the frame it goes, also on the body's object above a collider.
+TEST_F(PhysicsWorldTest, ListenersAddedOrRemovedDuringAContactHearFromTheNextStep) {
+  GameObject* root = GameObject::Create("Fighter");
+  root->AddComponent<Rigidbody>()->SetUseGravity(false);
+  GameObject* legs = GameObject::Create("Legs", root->GetTransform());
+  legs->AddComponent<BoxCollider>(Vector2{}, Vector2{1, 1}, true);
+  Box("Zone", {0, 0}, {4, 4}, true);
+  host.Step(1);
+  EXPECT_EQ(Count(log, "Zone:TriggerEnter:Legs"), 1);
+
+  auto* onLegs = legs->AddComponent<ContactLog>(&log, "Legs");
+  auto* onBody = root->AddComponent<ContactLog>(&log, "Fighter");
+  host.Step(1);
+  EXPECT_EQ(Count(log, "Legs:TriggerStay:Zone"), 1);
+  EXPECT_EQ(Count(log, "Fighter:TriggerStay:Zone"), 1);
+
+  Object::Destroy(onLegs);
+  host.Step(1);
+  Object::Destroy(onBody);
+  host.Step(1);
+  EXPECT_EQ(Count(log, "Legs:TriggerStay:Zone"), 1);
+  EXPECT_EQ(Count(log, "Fighter:TriggerStay:Zone"), 2);
+  EXPECT_EQ(Count(log, "Zone:TriggerStay:Legs"), 3);
+}
+
 TEST_F(PhysicsWorldTest, DisabledDeactivatedOrDestroyedColliderGivesExitAndStopsReporting) {
   enum class How { Disable, Deactivate, Destroy };
   for (How how : {How::Disable, How::Deactivate, How::Destroy}) {

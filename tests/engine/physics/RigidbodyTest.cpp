@@ -138,5 +138,27 @@ TEST_F(RigidbodyTest, BodyFallsAgainWhenItsGroundIsRemoved) {
   EXPECT_LT(b->Position().y, rest - 0.1f);
 }
 
+// A collider's body follows the tree: the body of whatever it hangs under
+// now, one added or removed later, never the one it was first asked about.
+TEST_F(RigidbodyTest, AColliderFindsTheBodyOfTheTreeItHangsInNow) {
+  Rigidbody* first = Body();
+  Rigidbody* second = Body();
+  GameObject* bone = GameObject::Create("Bone", first->GetTransform());
+  GameObject* tip = GameObject::Create("Tip", bone->GetTransform());
+  auto* box = tip->AddComponent<BoxCollider>(Vector2{}, Vector2{1, 1}, true);
+  EXPECT_EQ(box->AttachedRigidbody(), first);
+  host.Step();
+  bone->GetTransform()->SetParent(second->GetTransform(), false);
+  EXPECT_EQ(box->AttachedRigidbody(), second);
+  Rigidbody* own = bone->AddComponent<Rigidbody>();
+  EXPECT_EQ(box->AttachedRigidbody(), own);
+  Object::Destroy(own);
+  EXPECT_EQ(box->AttachedRigidbody(), second);  // going already
+  host.Step();
+  EXPECT_EQ(box->AttachedRigidbody(), second);
+  bone->GetTransform()->SetParent(nullptr, false);
+  EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+}
+
 }  // namespace
 }  // namespace Engine
