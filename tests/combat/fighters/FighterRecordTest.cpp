@@ -7,6 +7,8 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/FighterNeighbours.h"
+#include "combat/items/ArmorController.h"
+#include "combat/items/ShieldController.h"
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
 #include "state/SharedManager.h"
@@ -252,6 +254,51 @@ TEST_F(FighterRecord, AnAssassinWritesItsMainWeaponOnly) {
   EXPECT_EQ(items[0]["Index"].AsString(), "11");
   EXPECT_EQ(items[0]["Rarity"].AsString(), std::to_string(static_cast<int>(EnumItemRarity::Epic)));
   EXPECT_FLOAT_EQ(assassin->POWER(), 40);
+}
+
+TEST_F(FighterRecord, TheWornPiecesAreWrittenWeaponFirstThenArmourAsPutOnThenTheShield) {
+  CharacterBase* knight = FromRecord(R"({"Skeleton":"0","Level":"5"})", true, false);
+  auto fill = [](ItemBase* piece, EnumItemType type, EnumItemRarity rarity) {
+    piece->ItemType = type;
+    piece->Rarity = rarity;
+    piece->ItemClass = EnumClass::WeaponShield;
+    piece->Index = 99;  // the piece's own id is what is written
+  };
+  auto* shield = Engine::GameObject::Create("Shield", knight->GetTransform())->AddComponent<ShieldController>();
+  fill(shield, EnumItemType::AdditionalGear, EnumItemRarity::Rare);
+  shield->ShieldID = 4;
+  knight->Shield = shield;
+  auto* armor = Engine::GameObject::Create("Armor", knight->GetTransform())->AddComponent<ArmorController>();
+  fill(armor, EnumItemType::Armor, EnumItemRarity::Epic);
+  armor->ArmorID = 2;
+  auto* helmet = Engine::GameObject::Create("Helmet", knight->GetTransform())->AddComponent<ArmorController>();
+  fill(helmet, EnumItemType::Helmet, EnumItemRarity::Common);
+  helmet->ArmorID = 3;
+  knight->Items.clear();
+  knight->SetItem(EnumItemType::Armor, armor);
+  knight->SetItem(EnumItemType::Helmet, helmet);
+  auto* sword = Engine::GameObject::Create("Sword", knight->GetTransform())->AddComponent<WeaponController>();
+  fill(sword, EnumItemType::Weapon, EnumItemRarity::Legendary);
+  sword->WeaponID = 1;
+  knight->Weapon = sword;
+
+  const Engine::JsonValue record = CharacterBase::ToJSON(*knight);
+  const Engine::JsonValue& items = record["Items"];
+  ASSERT_EQ(items.Size(), 4u);
+  const struct {
+    EnumItemType type;
+    const char* index;
+    EnumItemRarity rarity;
+  } expected[] = {{EnumItemType::Weapon, "1", EnumItemRarity::Legendary},
+                  {EnumItemType::Armor, "2", EnumItemRarity::Epic},
+                  {EnumItemType::Helmet, "3", EnumItemRarity::Common},
+                  {EnumItemType::AdditionalGear, "4", EnumItemRarity::Rare}};
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(items[i]["Type"].AsString(), std::to_string(static_cast<int>(expected[i].type)));
+    EXPECT_EQ(items[i]["Index"].AsString(), expected[i].index);
+    EXPECT_EQ(items[i]["Rarity"].AsString(), std::to_string(static_cast<int>(expected[i].rarity)));
+  }
 }
 
 TEST_F(FighterRecord, TheHeroSaveRecordAddsTheSaveClassIdAndKeepsItsOwnLevel) {
