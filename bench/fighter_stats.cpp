@@ -21,6 +21,7 @@
 #include "engine/json/JsonReader.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/TestHost.h"
+#include "game/content/ItemArtTemplates.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace {
@@ -41,6 +42,8 @@ struct World {
     scenes->currentSceneName = "FightScene";
     fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
 
+    // The game's item art, so the fighter wears its basic pieces.
+    static const auto artPaths = RegisterItemArtTemplates();
     auto* object = Engine::GameObject::Create("Hero");
     object->AddComponent<Engine::Rigidbody>();
     hero = object->AddComponent<CharacterBase>();
