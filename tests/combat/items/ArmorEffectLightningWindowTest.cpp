@@ -16,9 +16,9 @@
 #include "engine/platform/DesktopWindow.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
-#include "engine/ui/Camera.h"
 #include "tests/combat/items/PieceFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PixelCamera.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -50,10 +50,7 @@ class ArmorLightningWindow : public ::testing::Test {
     window = Engine::DesktopWindow::Open(host.GetRuntime(), {.width = kWidth, .height = kHeight, .title = "lightning",
                                                              .vsync = false, .sound = false});
     ASSERT_NE(window, nullptr);
-    Engine::GameObject* cameraObject = Engine::GameObject::Create("Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->GetTransform()->SetPosition({0, 0, -20});
-    cameraObject->AddComponent<Engine::Camera>()->SetOrthographicSize(kHeight / 2.0f);
+    Testing::PixelCamera({0, 0, -20}, kHeight);
   }
   void TearDown() override {
     host.GetRuntime().Shutdown();

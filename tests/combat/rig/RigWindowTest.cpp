@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "engine/platform/DesktopWindow.h"
-#include "engine/ui/Camera.h"
 #include "tests/combat/rig/RigFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/PixelCamera.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
@@ -32,10 +32,7 @@ class RigWindow : public Testing::RigFixture {
                                                              .vsync = false, .sound = false});
     ASSERT_NE(window, nullptr);
     // One world unit a pixel, the ground's top (y -70) 100 pixels below the middle.
-    Engine::GameObject* cameraObject = Engine::GameObject::Create("Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->GetTransform()->SetPosition({0, 30, -20});
-    cameraObject->AddComponent<Engine::Camera>()->SetOrthographicSize(kHeight / 2.0f);
+    Testing::PixelCamera({0, 30, -20}, kHeight);
   }
   void TearDown() override {
     host.GetRuntime().Shutdown();
