@@ -10,13 +10,16 @@ setup:
 	@scripts/setup
 
 # The sanitizer test build compiles without optimisation: a clean build is
-# then a third faster, which outweighs the slower test run.
+# then a third faster, which outweighs the slower test run. Both builds keep
+# line tables only (-g1): stack traces still name file and line, and the two
+# build folders take far less disk than with full debug information.
 build/test/build.ninja: | setup
-	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O0" \
+	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g1 -O0" \
 	  -DQUENTHAL_SANITIZE=ON -DQUENTHAL_BENCH=OFF
 
 build/release/build.ninja: | setup
-	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENTHAL_TESTS=OFF
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DQUENTHAL_TESTS=OFF
 
 test: setup build/test/build.ninja
 	@scripts/test build/test $(JOBS)
