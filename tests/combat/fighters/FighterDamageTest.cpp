@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/popups/VARNPopupManager.h"
 #include "combat/fight/DamageDisplayController.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
@@ -165,7 +166,8 @@ TEST_F(FighterDamage, TheFirstHitsAreIgnoredWhileImmune) {
     target->GotDamage(attacker, 100);
     EXPECT_FLOAT_EQ(target->HP, kMaxHP) << hit;
     const DamageDisplayController::Shown& shown = target->Skeleton->damageDisplay->LastShown();
-    EXPECT_EQ(shown.text, "ID_IMMUNE");
+    // The key in the running language (the key itself without one).
+    EXPECT_EQ(shown.text, VARNPopupManager::Localized("ID_IMMUNE"));
     EXPECT_EQ(shown.colour, (Engine::Color{1, 0, 1, 1}));
     EXPECT_FLOAT_EQ(shown.time, 0.5f);
     EXPECT_FLOAT_EQ(shown.delay, 0.6f);
@@ -290,7 +292,7 @@ TEST_F(FighterDamage, ADodgeShowsItsTextAndEndsTheInvulnerabilityLater) {
   CharacterBase* target = Fighter(0, false);
   target->Dodge(attacker);
   const DamageDisplayController::Shown& shown = target->Skeleton->damageDisplay->LastShown();
-  EXPECT_EQ(shown.text, "ID_DODGE");
+  EXPECT_EQ(shown.text, VARNPopupManager::Localized("ID_DODGE"));
   EXPECT_EQ(shown.colour, Engine::Color::yellow());
   EXPECT_FALSE(target->Skeleton->isVulnerable);
   host.SetFrameTime(0.1f);
