@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 #include "state/SharedManager.h"
 #include "tests/combat/fighters/FighterFromRecord.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/TutorialProgressFake.h"
 
 namespace {
 
@@ -244,6 +246,32 @@ TEST_F(FighterDamage, AWorldBossAndAnImmortalFighterAreHealedInsteadOfDying) {
   EXPECT_TRUE(mortal->Skeleton->IsWhileDying);
 }
 
+TEST_F(FighterDamage, TheFirstFightsImmortalHeroWaitsForTheMentorBeforeStandingUp) {
+  // The first fight is over, the fights-and-inventory lesson is not.
+  Testing::TutorialProgressFake tutorial(false, true);
+  CharacterBase* hero = Fighter(0, false);
+  CharacterBase* enemy = Fighter(300, true);
+  fight->Player = hero;
+  fight->Enemy = enemy;
+  hero->IsCheatImmortal = true;
+  std::function<void()> standUp;
+  NeighbourEntry<void(std::function<void()>)> mentor(FighterNeighbours::TutorialHealMentor,
+                                                     [&standUp](std::function<void()> done) { standUp = done; });
+  hero->GotDamage(enemy, kMaxHP + 50);
+  EXPECT_FLOAT_EQ(hero->HP, -50);
+  EXPECT_FALSE(hero->Skeleton->IsWhileDying);
+  EXPECT_FALSE(hero->Skeleton->isVulnerable);
+  EXPECT_TRUE(hero->Skeleton->PreventStandAutomatically);
+  EXPECT_FALSE(hero->isControlsAvailable);
+  EXPECT_FALSE(enemy->isControlsAvailable);
+  ASSERT_TRUE(standUp);
+  standUp();
+  EXPECT_GT(hero->HP, 0);
+  EXPECT_TRUE(hero->Skeleton->isVulnerable);
+  EXPECT_TRUE(hero->isControlsAvailable);
+  EXPECT_TRUE(enemy->isControlsAvailable);
+}
+
 TEST_F(FighterDamage, RealTimeHitsOfTheLocalPlayerAreReducedAndSent) {
   GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
   CharacterBase* player = Fighter(-300, false);
@@ -278,13 +306,22 @@ TEST_F(FighterDamage, RealTimeHitsOfTheLocalPlayerAreReducedAndSent) {
   EXPECT_FLOAT_EQ(Lost(player), 1000);
   EXPECT_EQ(Networking::SentMessages().size(), 1u);
 
-  enemy->Dodge(player);
+
+  // A dying fighter loses nothing more but still reports the hit as it came.
+  enemy->Skeleton->IsWhileDying = true;
+  enemy->GotDamage(player, 1000, {.doHurtAnimation = false});
+  EXPECT_FLOAT_EQ(Lost(enemy), 400);
   ASSERT_EQ(Networking::SentMessages().size(), 2u);
+  EXPECT_EQ(Networking::SentMessages().back().text.substr(0, 39), "1000;False;FFFFFFFF;False;1;False;True;");
+  enemy->Skeleton->IsWhileDying = false;
+
+  enemy->Dodge(player);
+  ASSERT_EQ(Networking::SentMessages().size(), 3u);
   EXPECT_EQ(Networking::SentMessages().back().id, 16);
   EXPECT_EQ(Networking::SentMessages().back().text, "");
   // The remote side's dodge is not sent back.
   player->Dodge(enemy);
-  EXPECT_EQ(Networking::SentMessages().size(), 2u);
+  EXPECT_EQ(Networking::SentMessages().size(), 3u);
 }
 
 TEST_F(FighterDamage, ADodgeShowsItsTextAndEndsTheInvulnerabilityLater) {
