@@ -160,6 +160,40 @@ TEST_F(FighterDamage, OneHitCostsWhatTheFightsRulesLeave) {
   }
 }
 
+TEST_F(FighterDamage, ABasicBlowDealsItsShareAndIsCriticalAtOrBelowTheChance) {
+  struct Case {
+    const char* name;
+    float roll;
+    bool forceNoCritical;
+    bool critical;
+    float damage;
+  };
+  // Share 0.5 of damage 200; critical chance 0.3 at three times the damage.
+  const Case cases[] = {
+      {"above the chance", 0.31f, false, false, 100},
+      {"at the chance", 0.3f, false, true, 300},
+      {"below the chance, no critical allowed", 0.1f, true, false, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto rolls = std::make_shared<Engine::ScriptedRandom>();
+    Engine::ScopedRandomSource scripted(rolls);
+    rolls->PushValue(c.roll);
+    CharacterBase* fighter = Fighter(0, false);
+    fighter->Stats->PercentDamagePerAttack[static_cast<size_t>(EnumAttackType::AttackChain2)] = 0.5f;
+    fighter->Stats->baseCriticalHitChance = 0.3f;
+    fighter->Stats->baseCriticalHitDamage = 3;
+    fighter->IS_FORCED_DAMAGE = true;
+    fighter->FORCED_DAMAGE = 200;
+    bool critical = !c.critical;
+    EXPECT_FLOAT_EQ(fighter->RandomDamage(EnumAttackType::AttackChain2, critical, c.forceNoCritical), c.damage);
+    EXPECT_EQ(critical, c.critical);
+    // The roll is drawn even when no critical may come of it.
+    EXPECT_EQ(rolls->PendingValues(), 0u);
+    Engine::Object::Destroy(fighter->GetGameObject());
+  }
+}
+
 TEST_F(FighterDamage, TheFirstHitsAreIgnoredWhileImmune) {
   CharacterBase* attacker = Fighter(300, true);
   CharacterBase* target = Fighter(0, false);
