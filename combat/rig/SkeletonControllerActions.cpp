@@ -316,7 +316,9 @@ void SkeletonController::PhaseEnded() {
   switch (ended) {
     case Phase::Hurt:
       IsWhileHit = false;
-      SetAnimation(IsWhileJump ? EnumSkeletonAnimation::InAir : EnumSkeletonAnimation::Idle);
+      SetAnimation(IsWhileJump    ? EnumSkeletonAnimation::InAir
+                   : IsWhileBlock ? EnumSkeletonAnimation::BlockLoop
+                                  : EnumSkeletonAnimation::Idle);
       break;
     case Phase::HurtStrong:
       SetAnimation(EnumSkeletonAnimation::Lay, false, 0.05f);

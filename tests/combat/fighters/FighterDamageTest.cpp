@@ -246,6 +246,11 @@ TEST_F(FighterDamage, ABlockHoldsFromTheFrontAndBreaksFromBehind) {
     target->GotDamage(attacker, 1000, {.bypassBlock = c.bypass});
     EXPECT_FLOAT_EQ(Lost(target), c.lost);
     EXPECT_EQ(target->Skeleton->IsWhileBlock, c.stillBlocking);
+    // The knock-back ends in the guard it was taken in.
+    host.SetFrameTime(0.1f);
+    for (int frame = 0; frame < 5; ++frame) host.Step();
+    EXPECT_EQ(target->Skeleton->IsWhileBlock, c.stillBlocking);
+    EXPECT_EQ(target->Skeleton->CurrentAnimation == EnumSkeletonAnimation::BlockLoop, c.stillBlocking);
     // Blood shows only on an open guard.
     EXPECT_EQ(target->Skeleton->damageDisplay->LastShown().blood, !c.stillBlocking);
     Engine::Object::Destroy(attacker->GetGameObject());
