@@ -65,9 +65,12 @@ class ArmorController;
 class ItemBase;
 
 // How a hit lands, beside who dealt it and how much: every flag of a hit
-// with its usual value, so that a caller names only what differs.
+// with the plain blow's value (hurt, combo, reflect and the computer's hit
+// count on, the rest off, multipliers 1), so that a caller names only what
+// differs.
 struct GotDamageOptions {
   bool isCritical = false;
+  // The basic damage colour (VARNConstants::DamageColor_Basic).
   Engine::Color damageColor = Engine::Color::white();
   bool isStrong = false;
   // The knock direction, +1 or -1.
