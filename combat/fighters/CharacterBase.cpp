@@ -510,21 +510,11 @@ std::shared_ptr<const CharacterVoicesController> CharacterBase::LoadVoices() con
   return CharacterVoicesController::Load("Audio/AudioPrefabs/" + body + "Audio");
 }
 
-// Debt: the voice rules (chances, hurt counter, show-force groups) come with
-// the damage road; a voice asked for here plays the drawn line at once.
-void CharacterBase::PlayDrawnVoice(const std::optional<std::string>& clip) {
-  if (!clip) return;
-  voiceAudioClip = *clip;
-  if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(*clip);
-}
-
 void CharacterBase::UsedSkill(int32_t skillID) {
   if (skillID < 0 || skillID > 2) return;
-  if (const CharacterVoicesController* voices = characterAudioController.get()) {
-    if (skillID == 0) PlayDrawnVoice(voices->GetUseSkill1Audio());
-    if (skillID == 1) PlayDrawnVoice(voices->GetUseSkill2Audio());
-    if (skillID == 2) PlayDrawnVoice(voices->GetUseSkill3Audio());
-  }
+  constexpr EnumCharacterVoices lines[] = {EnumCharacterVoices::USE_SKILL_1, EnumCharacterVoices::USE_SKILL_2,
+                                           EnumCharacterVoices::USE_SKILL_3};
+  PlayVoice(lines[skillID], false);
   if (SkeletonController* rig = Skeleton.Get()) ++rig->SkillsCountList[static_cast<size_t>(skillID)];
 }
 

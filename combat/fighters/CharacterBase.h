@@ -18,6 +18,8 @@
 //   skill points and passive values ........... CharacterBaseSkills.cpp
 //   movement and input ........................ CharacterBaseMovement.cpp
 //   tinting and fading ........................ CharacterBaseTint.cpp
+//   damage intake and healing ................. CharacterBaseDamage.cpp
+//   death ..................................... CharacterBaseDeath.cpp
 // Main thread.
 
 #include <cstdint>
@@ -34,6 +36,7 @@
 #include "balance/types/ItemStatEnums.h"
 #include "combat/Forward.h"
 #include "combat/fighters/CharacterStats.h"
+#include "combat/records/EnumAttackType.h"
 #include "combat/records/EnumSkillType.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -60,6 +63,40 @@ class WeaponController;
 class ShieldController;
 class ArmorController;
 class ItemBase;
+
+// How a hit lands, beside who dealt it and how much: every flag of a hit
+// with the plain blow's value (hurt, combo, reflect and the computer's hit
+// count on, the rest off, multipliers 1), so that a caller names only what
+// differs.
+struct GotDamageOptions {
+  bool isCritical = false;
+  // The basic damage colour (VARNConstants::DamageColor_Basic).
+  Engine::Color damageColor = Engine::Color::white();
+  bool isStrong = false;
+  // The knock direction, +1 or -1.
+  float direction = 1;
+  bool doHurtAnimation = true;
+  bool shouldIncreaseCombo = true;
+  float xVelocityMultiplier = 1;
+  float yVelocityMultiplier = 1;
+  bool useReflect = true;
+  bool noHurtAnimationWhenLaying = false;
+  bool increaseAIComboCounter = true;
+  bool bypassBlock = false;
+  // The hit came in a real-time opponent's damage record.
+  bool isFromRealTimePlayer = false;
+  bool isFromProjectile = false;
+  bool ignoreHurtAudio = false;
+  bool isFromChargeOrNova = false;
+  bool alternative_attack = false;
+  bool avoidHurtAnimation = false;
+  bool isWarriorFromJumpAttack = false;
+  bool isFromArcherMele = false;
+  bool forcedHurt = false;
+  float freezeTime = 0;
+  bool ignoreReceivedDamageFactor = false;
+  bool isFromSkill = false;
+};
 
 class CharacterBase : public ::Engine::Behaviour {
  public:
@@ -333,11 +370,6 @@ class CharacterBase : public ::Engine::Behaviour {
   virtual void OnJumpPerformed() {}
   virtual void ReactToOpponentJump() {}
 
- private:
-  // Record in and out (CharacterBase.cpp).
-  void PlayDrawnVoice(const std::optional<std::string>& clip);
-
- public:
 
   // ===================================================================
   // [SECTION] derived stats and power (CharacterBaseStats.cpp)
@@ -490,6 +522,64 @@ class CharacterBase : public ::Engine::Behaviour {
   void SetupBasicColorWhite();
   void StopBlinkAnimations();
 
+  // ===================================================================
+  // [SECTION] damage intake and healing (CharacterBaseDamage.cpp)
+  // ===================================================================
+
+  enum class EnumCharacterSounds : int32_t {
+    IMPACT = 0,
+    WHOOSH = 1,
+    BLEEDING = 2,
+    JUMPING = 3,
+    LANDING = 4,
+    FALL = 5,
+    STUN = 6,
+    SLOW_START = 7,
+    ADDITIONAL_WHOOSH = 8,
+    ARCHER_BOW_PREPARE_WHOOSH = 9,
+    MAGE_TELEPORT = 10,
+    MAGE_NOT_IMPACT = 11,
+    WARRIOR_BLOCK_IMPACT = 12,
+  };
+  enum class EnumCharacterVoices : int32_t {
+    DYING = 0,
+    GEAR_UP = 1,
+    HURT = 2,
+    ATTACK = 3,
+    SHOW_FORCE = 4,
+    USE_SKILL_1 = 5,
+    USE_SKILL_2 = 6,
+    USE_SKILL_3 = 7,
+  };
+
+
+  // Turns an incoming hit into lost HP by the fight's rules, shows it, drives
+  // combo, hurt and voice, hands a fighter out of HP to Die and, in a
+  // real-time fight, reports the local player's hits to the peer.
+  void GotDamage(CharacterBase* attacker, float damage, const GotDamageOptions& options = {});
+  // One basic blow of that attack type; isCritical reports the roll.
+  float RandomDamage(EnumAttackType attackType, bool& isCritical, bool forceNoCritical);
+  void Dodge(CharacterBase* attacker);
+  void GotHealing(float heal);
+  void heal_no_animation(float heal, bool skipAnimation, bool useAnimationOnBar);
+  // Run on the attacker after its hit dealt that damage.
+  void HandleLifeSteal(float damage);
+  void GlobalUpdateHPBar();
+  void PlaySounds(EnumCharacterSounds sound, EnumClass _class, bool alternativeImpact);
+  void PlayVoice(EnumCharacterVoices voice, bool isStrongHurt);
+  // Ends the combo chain one second after the last hit; every frame.
+  void updateComboCounterTimer();
+
+  // The text form of a hit for the peer: twenty ";" fields, "@", the HP
+  // after the hit, "@", the fight's position text.
+  std::string DamageRecordText(float damage, const GotDamageOptions& options, bool hurt, bool avoid) const;
+
+  // ===================================================================
+  // [SECTION] death (CharacterBaseDeath.cpp)
+  // ===================================================================
+
+  void Die(float direction, bool isStrong, bool isDistance, bool directionForced);
+
  protected:
   void OnDestroy() override;
 
@@ -503,6 +593,11 @@ class CharacterBase : public ::Engine::Behaviour {
   void walkOutOfScreen();
   void walkIntoScreen();
   void doubleMove(float direction);
+
+  // Damage intake (CharacterBaseDamage.cpp).
+  void playClip(const std::optional<std::string>& clip);
+  bool hurtAvoided(const GotDamageOptions& options);
+  void tutorialHealScene(float direction);
   float movementDirection_ = 0;
   Engine::RoutineHandle freezeRoutine_;
 

@@ -1,12 +1,14 @@
 #pragma once
 // What the fighters ask of the managers above the fight: the experience
 // level of a save slot, the clans' upgrade bonuses, the colosseum's perk
-// caps and the big events' bonuses. Each owner fills its own entry while it
+// caps, the big events' bonuses, the raid and world bosses and the
+// tutorial's mentor. Each owner fills its own entry while it
 // lives (or the game's start-up wiring fills it); an empty one answers the
 // default named beside it. The slots' rules are config/NeighbourSlot.h's.
 // Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "balance/types/ItemStatEnums.h"
@@ -29,6 +31,14 @@ struct FighterNeighbours {
   // Empty: level 0, value 0.
   static inline NeighbourSlot<int32_t(Enum_Bonus bonus)> EventBonusLevel;
   static inline NeighbourSlot<float(int32_t level, Enum_Bonus bonus)> EventBonusValue;
+  // The level of the clan's raid boss. Empty: level 0 (no reduction).
+  static inline NeighbourSlot<int32_t()> ClanRaidBossLevel;
+  // The world boss fight's count of a hit on its boss. Empty: not counted.
+  static inline NeighbourSlot<void(float damage)> WorldBossGotDamage;
+  // The tutorial's mentor over a fighter knocked down in its first fight:
+  // shows its heal texts and calls standUp once they are read. Empty: the
+  // fighter stands up at once.
+  static inline NeighbourSlot<void(std::function<void()> standUp)> TutorialHealMentor;
 };
 
 }  // namespace Quenthal

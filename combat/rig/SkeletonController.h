@@ -51,6 +51,7 @@ class Sprite;
 namespace Quenthal {
 
 class CharacterBase;
+class DamageDisplayController;
 class WeaponController;
 
 class SkeletonController : public Engine::Behaviour {
@@ -179,6 +180,8 @@ class SkeletonController : public Engine::Behaviour {
   Engine::Handle<Engine::GameObject> LeftWeaponContainer;
   Engine::Handle<Engine::GameObject> RightWeaponContainer;
   Engine::Handle<Engine::GameObject> BlobShadow;
+  // The floating numbers over the rig; none on a rig without them.
+  Engine::Handle<DamageDisplayController> damageDisplay;
   Engine::Handle<Engine::BoxCollider> legsBoxCollider;
   Engine::Handle<Engine::Animation> animation;
   // The head container's local position without and with a helmet.

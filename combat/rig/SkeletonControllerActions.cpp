@@ -278,10 +278,11 @@ void SkeletonController::Hurt(float direction, float xVelocityMultiplier, float 
   AttackType = EnumAttackType::AttackChain1;
   attackQueued_ = false;
   chainTimer_ = 0;
-  IsWhileBlock = false;
+  // A hit taken on the raised shield pushes the fighter back inside its guard.
+  const bool guarding = IsWhileBlock;
   IsWhileHit = true;
   Knock(direction, HurtVelocityX * xVelocityMultiplier, HurtVelocityY * yVelocityMultiplier, HurtTime);
-  if (!avoidHitAnimation) SetAnimation(EnumSkeletonAnimation::Hurt01, false, 0.05f);
+  if (!avoidHitAnimation && !guarding) SetAnimation(EnumSkeletonAnimation::Hurt01, false, 0.05f);
   SetPhase(Phase::Hurt, HurtTime);
 }
 
@@ -315,7 +316,9 @@ void SkeletonController::PhaseEnded() {
   switch (ended) {
     case Phase::Hurt:
       IsWhileHit = false;
-      SetAnimation(IsWhileJump ? EnumSkeletonAnimation::InAir : EnumSkeletonAnimation::Idle);
+      SetAnimation(IsWhileJump    ? EnumSkeletonAnimation::InAir
+                   : IsWhileBlock ? EnumSkeletonAnimation::BlockLoop
+                                  : EnumSkeletonAnimation::Idle);
       break;
     case Phase::HurtStrong:
       SetAnimation(EnumSkeletonAnimation::Lay, false, 0.05f);

@@ -3,6 +3,8 @@
 // Descriptors read the key as it stands; a named value of PM_RemoteParameters
 // that computes on top of its key says so where it is declared.
 
+#include <limits>
+
 #include "config/tuning/Tunable.h"
 
 namespace PMBindings::Tuning::Fights {
@@ -61,5 +63,29 @@ inline constexpr Tunable<bool> USE_REMOTE_DODGE_VALUES{"_GAME_USE_REMOTE_DODGE_V
 inline constexpr Tunable<float> MAX_CAP_HP_REGEN{"_GAME_MAX_CAP_HP_REGEN", 10000000000.0f};
 inline constexpr Tunable<float> WORLD_BOSS_DMG_BONUS_FOR_CLASS{"_GAME_WORLD_BOSS_DMG_BONUS_FOR_CLASS", 5.0f};
 inline constexpr Tunable<bool> REAL_TIME_PVP_USE_FPS_MOVEMENT{"_GAME_REAL_TIME_PVP_USE_FPS_MOVEMENT", false};
+
+
+// A fighter's damage intake and healing: the raid boss's reduction per level
+// above 750 and its cap, the poison weakness, the highest damage one hit may
+// cost a computer fighter and a player's one (unset: no cap), the healing
+// and life-steal caps as shares of max HP, and whether real-time PvP also
+// cuts healing.
+inline constexpr Tunable<float> BOSS_RAID_PERCENT_DAMAGE_REDUCTION_PER_LEVEL_AFTER_750{
+    "_GAME_BOSS_RAID_PERCENT_DAMAGE_REDUCTION_PER_LEVEL_AFTER_750_V2", 0.001f};
+inline constexpr Tunable<float> BOSS_PERCENT_DAMAGE_REDUCTION_MAX_VALUE{
+    "_GAME_BOSS_PERCENT_DAMAGE_REDUCTION_MAX_VALUE_V2", 0.9f};
+inline constexpr Tunable<float> ENCHANTMENTS_POISON_WEAKNESS_MODIFIER{"_GAME_ENCHANTMENTS_POISON_WEAKNESS_MODIFIER",
+                                                                      0.1f};
+inline constexpr Tunable<float> OPPONENT_MAX_GOT_DAMAGE{"_GAME_OPPONENT_MAX_GOT_DAMAGE",
+                                                        std::numeric_limits<float>::max()};
+inline constexpr Tunable<float> PLAYER_MAX_GOT_DAMAGE{"_GAME_PLAYER_MAX_GOT_DAMAGE",
+                                                      std::numeric_limits<float>::max()};
+inline constexpr Tunable<float> MAX_PERCENT_OF_HEALTH_HEALING{"_GAME_MAX_PERCENT_OF_HEALTH_HEALING", 0.3f};
+inline constexpr Tunable<float> MAX_PERCENT_OF_HEALTH_HEALING_SURVIVALTOWER{
+    "_GAME_MAX_PERCENT_OF_HEALTH_HEALING_SURVIVALTOWER", 0.05f};
+inline constexpr Tunable<float> MAX_PERCENT_OF_HEALTH_LIFESTEAL{"_GAME_MAX_PERCENT_OF_HEALTH_LIFESTEAL", 0.1f};
+inline constexpr Tunable<float> MAX_PERCENT_OF_HEALTH_LIFESTEAL_PvP{"_GAME_MAX_PERCENT_OF_HEALTH_LIFESTEAL_PvP", 0.05f};
+inline constexpr Tunable<bool> PVP_DECREASE_HEALING_BY_DAMAGE_REDUCTION{
+    "_GAME_PVP_DECREASE_HEALING_BY_DAMAGE_REDUCTION", true};
 
 }  // namespace PMBindings::Tuning::Fights

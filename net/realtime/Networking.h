@@ -35,6 +35,9 @@ class Networking {
   static constexpr int32_t AttackPressedMessage = 2;
   static constexpr int32_t AttackReleasedMessage = 3;
   static constexpr int32_t JumpMessage = 4;
+  // A hit's damage record, and a dodge (no payload).
+  static constexpr int32_t DamageRecordMessage = 12;
+  static constexpr int32_t DodgeMessage = 16;
 
   struct SentMessage {
     NetworkTargets targets = NetworkTargets::Others;
