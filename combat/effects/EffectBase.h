@@ -1,7 +1,8 @@
 #pragma once
 // A status effect on a fighter, as the fight HUD lists it: its running id,
 // its sign and its kind. The effect's clock, ticks and removal come with the
-// fighters (debt: this is the least form the HUD needs). Main thread.
+// effect kinds (debt: this is the least form the HUD and death need). Main
+// thread.
 
 #include <cstdint>
 
@@ -42,6 +43,10 @@ class EffectBase : public ::Engine::Behaviour {
   int32_t ID = 0;
   EnumEffectType EffectType = EnumEffectType::None;
   EnumEffect Effect = EnumEffect::Count;
+
+  // Ends the effect from outside or inside: it leaves the target's HUD list
+  // and, with forceDestroy, its object goes at once.
+  virtual void EffectFinished(bool updateTimer, bool forceDestroy);
 };
 
 }  // namespace Quenthal
