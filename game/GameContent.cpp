@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/content/BackdropPrefabs.h"
 #include "game/content/CutsceneScenes.h"
+#include "game/content/EffectTemplates.h"
 #include "game/content/GameScenes.h"
 #include "game/content/ItemArtTemplates.h"
 #include "game/content/ItemIconPrefabs.h"
@@ -42,6 +43,8 @@ void RegisterGameContent() {
   RegisterCutsceneScenes();
   // The worn pieces' art, which the fighters' equipment set-up finds by path.
   RegisterItemArtTemplates();
+  // The status effects, which the fight's effects factory copies by path.
+  RegisterEffectTemplates();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {

@@ -122,17 +122,21 @@ class GameManager : public Engine::Behaviour,
   float EnemiesDmgReductionWhileSmallerTeam() const;
 
   // The four effect rolls of a hit (bleeding, poison, slow, stun), each in
-  // [0, 1]. Ignored (none) in the real-time mode for a hit the local device
-  // computed for the remote opponent. A local hit draws them (the stun roll
-  // is 1 in real-time fights, drawn from nothing); a hit from the real-time
-  // opponent uses the rolls it sent. Debt: sending the local player's rolls
-  // to the opponent and making the effects come with the fighters.
+  // [0, 1], and the effects they bring (GameManagerEffects.cpp): each
+  // applies when its roll is at most the attacker's chance. Ignored (none)
+  // in the real-time mode for a hit the local device computed for the
+  // remote opponent. A local hit draws them (the stun roll is drawn, then 1
+  // in real-time fights) and, in the real-time mode, the local player's
+  // rolls go to the opponent as message 13; a hit from the real-time
+  // opponent uses the rolls it sent.
   using EffectRolls = std::array<float, 4>;
+  static constexpr int32_t EffectRollsMessage = 13;
   std::optional<EffectRolls> HandleEffectsToApply(CharacterBase* creator, CharacterBase* target,
                                                   bool isFromRealTimePlayer, EffectRolls rolls = {});
-  // Debt: the effects, the extra enemy and the next enemy come with the
-  // fighters; these log what was asked.
+  // HP regeneration from the creator on the target (GameManagerEffects.cpp).
   void ApplyHPRegeneration(CharacterBase* creator, CharacterBase* target);
+  // Debt: the extra enemy and the next enemy come with the fighters; these
+  // log what was asked.
   CharacterBase* CreateAdditionalEnemy(const Engine::JsonValue& record, CharacterBase* beside);
   void InitEnemy(bool isTutorial);
   // The nearest living fighter of the other side, by distance along the

@@ -599,7 +599,6 @@ class CharacterBase : public ::Engine::Behaviour {
   bool hurtAvoided(const GotDamageOptions& options);
   void tutorialHealScene(float direction);
   float movementDirection_ = 0;
-  Engine::RoutineHandle freezeRoutine_;
 
   Engine::Handle<Engine::Rigidbody> body_;
 };

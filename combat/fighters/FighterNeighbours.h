@@ -39,6 +39,10 @@ struct FighterNeighbours {
   // shows its heal texts and calls standUp once they are read. Empty: the
   // fighter stands up at once.
   static inline NeighbourSlot<void(std::function<void()> standUp)> TutorialHealMentor;
+
+  // ---- status effects ----
+  // The colosseum's perk-choice popup is open. Empty: it is not.
+  static inline NeighbourSlot<bool()> PerksPopupActive;
 };
 
 }  // namespace Quenthal
