@@ -17,6 +17,7 @@ namespace Quenthal {
 // ---- set-up and application ----
 
 void EffectBase::BaseInit(CharacterBase* creator, CharacterBase* target, const EffectData* data) {
+  inSetup_ = true;
   isFinished = false;
   isNearToFinish = false;
   EffectCreator = creator;
@@ -34,6 +35,16 @@ void EffectBase::BaseInit(CharacterBase* creator, CharacterBase* target, const E
   // values there and adjusts time and strength afterwards.
   Init(data);
   effectFullTime = EffectTime;
+  inSetup_ = false;
+  if (destroyAfterSetup_) ::Engine::Object::Destroy(GetGameObject());
+}
+
+void EffectBase::DestroySelf() {
+  if (inSetup_) {
+    destroyAfterSetup_ = true;
+    return;
+  }
+  ::Engine::Object::Destroy(GetGameObject());
 }
 
 void EffectBase::EffectBaseApply() {
@@ -46,7 +57,7 @@ void EffectBase::EffectBaseApply() {
 void EffectBase::Init(const EffectData*) {}
 void EffectBase::EffectApply() {}
 void EffectBase::EffectApplyOverTime() {}
-void EffectBase::EffectRemove() { ::Engine::Object::Destroy(GetGameObject()); }
+void EffectBase::EffectRemove() { DestroySelf(); }
 
 void EffectBase::SetIntervalTime(float time) {
   EffectInterval = time;
@@ -104,7 +115,7 @@ void EffectBase::EffectRemoveFromList(bool forceDestroy) {
   if (target && (EffectTimeType == EnumEffectTimeType::Duration || EffectTimeType == EnumEffectTimeType::OverTime))
     if (HUDController* hud = target->ReferencedHUD.Get()) hud->RemoveEffect(this);
   if (forceDestroy) {
-    ::Engine::Object::Destroy(GetGameObject());
+    DestroySelf();
     return;
   }
   EffectRemove();
@@ -183,7 +194,7 @@ void EffectBase::PlayParticle() {
 void EffectBase::DestroyAfter(float seconds) {
   VARNUtils::WaitForSecondsGlobal(this, seconds, [this] {
     if (::Engine::ParticleSystem* p = particle.Get()) ::Engine::Object::Destroy(p->GetGameObject());
-    ::Engine::Object::Destroy(GetGameObject());
+    DestroySelf();
   });
 }
 

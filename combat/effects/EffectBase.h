@@ -181,6 +181,14 @@ class EffectBase : public ::Engine::Behaviour {
   void DealEnchantmentDamage(CharacterBase* target, float factor, bool forcedHurt);
   // The particle goes with the effect, wherever it was moved.
   void OnDestroy() override;
+  // Destroys the effect's object, or right after the set-up when the set-up
+  // itself ended the effect (an instant one): outside a frame a destroy is
+  // immediate, and the set-up still has Init to run.
+  void DestroySelf();
+
+ private:
+  bool inSetup_ = false;
+  bool destroyAfterSetup_ = false;
 };
 
 }  // namespace Quenthal

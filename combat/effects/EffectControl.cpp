@@ -39,7 +39,7 @@ void EffectSlow::EffectApply() {
 void EffectSlow::EffectRemove() {
   if (CharacterBase* target = Target()) target->MovementSlow = VARNConstants::DefaultMovementSlow;
   if (::Engine::ParticleSystem* p = particle.Get()) ::Engine::Object::Destroy(p->GetGameObject());
-  ::Engine::Object::Destroy(GetGameObject());
+  DestroySelf();
 }
 
 // ---- stun ----
@@ -132,7 +132,7 @@ void EffectFreeze::EffectRemove() {
       ice->GetGameObject()->SetActive(false);
       ::Engine::Object::Destroy(ice->GetGameObject());
     }
-    ::Engine::Object::Destroy(GetGameObject());
+    DestroySelf();
   });
 }
 

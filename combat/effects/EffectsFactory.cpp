@@ -53,8 +53,10 @@ EffectBase* EffectsFactory::CreateEffect(EnumEffect effectType, CharacterBase* c
     return nullptr;
   }
   effect->Effect = effectType;
+  // Outside a frame an instant effect is gone once its set-up ends.
+  const ::Engine::Handle<EffectBase> made(effect);
   effect->BaseInit(creator, target, data);
-  return effect;
+  return made.Get();
 }
 
 }  // namespace Quenthal
