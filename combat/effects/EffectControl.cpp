@@ -136,4 +136,10 @@ void EffectFreeze::EffectRemove() {
   });
 }
 
+void EffectFreeze::OnDestroy() {
+  EffectBase::OnDestroy();
+  if (::Engine::Sprite* ice = iceSprite.Get(); ice && !ice->GetTransform()->IsChildOf(GetTransform()))
+    ::Engine::Object::Destroy(ice->GetGameObject());
+}
+
 }  // namespace Quenthal

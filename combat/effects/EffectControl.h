@@ -55,6 +55,10 @@ class EffectFreeze : public EffectBase {
   void EffectApply() override;
   void EffectRemove() override;
   void handleCurrentAnimation() {}
+
+ protected:
+  // The ice hangs under the target while it shows.
+  void OnDestroy() override;
 };
 
 }  // namespace Quenthal
