@@ -254,8 +254,11 @@ void CharacterBase::GroundContact(Engine::GameObject* other) {
     const Engine::BoxCollider* legs = rig ? rig->legsBoxCollider.Get() : nullptr;
     if (box && legs) {
       const float top = other->GetTransform()->Position().y + box->Center().y + box->Size().y / 2;
-      const float feet = legs->GetGameObject()->GetTransform()->Position().y -
-                         legs->Size().y / 2 * rig->GetTransform()->LocalScale().y + legs->Center().y;
+      // The legs box is authored in the rig's own units: its centre scales
+      // with the rig as its height does.
+      const Engine::Transform* legsAt = legs->GetGameObject()->GetTransform();
+      const float scale = legsAt->LossyScale().y;
+      const float feet = legsAt->Position().y + (legs->Center().y - legs->Size().y / 2) * scale;
       counts = top < feet + kClimbFastLandingTolerance;
     }
   }
