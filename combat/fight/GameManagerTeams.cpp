@@ -20,6 +20,9 @@
 namespace Quenthal {
 namespace {
 
+// The height fighters stand at: the fight's floor top.
+constexpr float kFloorY = -70;
+
 // A new enemy fighter standing at x on the fight's floor height, driven by
 // the computer unless useAI is off; none when its record makes no fighter.
 EnemyController* SpawnEnemy(GameManager& fight, const Engine::JsonValue& record, Engine::Vector3 at, bool useAI,
@@ -70,7 +73,7 @@ void BindButtons(GameManager& fight, CharacterBase* fighter, bool bind) {
 }  // namespace
 
 CharacterBase* GameManager::CreateAdditionalEnemy(const Engine::JsonValue& record, CharacterBase* beside) {
-  Engine::Vector3 at{CharacterRightBoundary() - NewEnemyInsetFromRightBoundary, -70, 0};
+  Engine::Vector3 at{CharacterRightBoundary() - NewEnemyInsetFromRightBoundary, kFloorY, 0};
   if (beside) {
     at = beside->GetTransform()->Position();
     const CharacterBase* player = Player.Get();
@@ -99,7 +102,7 @@ void GameManager::InitEnemy(bool /*isTutorial*/) {
     record = std::move(parsed.value);
   }
   const bool useAI = CurrentGameMode != GameMode::MultiPlayerRealTime;
-  const Engine::Vector3 at{CharacterRightBoundary() - NewEnemyInsetFromRightBoundary, -70, 0};
+  const Engine::Vector3 at{CharacterRightBoundary() - NewEnemyInsetFromRightBoundary, kFloorY, 0};
   if (!SpawnEnemy(*this, record, at, useAI, false)) return;
   SetAsCurrentEnemy(static_cast<int32_t>(Enemies.size()) - 1, false);
 }

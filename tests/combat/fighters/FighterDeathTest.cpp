@@ -10,6 +10,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/SpecialGameEventsManager.h"
 #include "combat/effects/EffectBase.h"
+#include "combat/fight/FootStepsManager.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/FighterNeighbours.h"
 #include "combat/records/ModeRunCounters.h"
@@ -288,6 +289,14 @@ TEST_F(FighterDeath, AJumpingFighterLandsOnTheGround) {
   ASSERT_TRUE(host.RunUntil([&] { return !hero->Skeleton->IsWhileJump; }, 180));
   EXPECT_NEAR(hero->landOnGroundLocalY, -70, 3);
   EXPECT_FALSE(hero->isUpFoot);
+}
+
+TEST_F(FighterDeath, StandingOnTheGroundLeavesOnePairOfFootprints) {
+  auto* prints = Engine::GameObject::Create("FootSteps")->AddComponent<FootStepsManager>();
+  CharacterBase* hero = Fighter(0, false);
+  host.StepSeconds(2);
+  EXPECT_EQ(prints->PoolSize(), 2u);
+  EXPECT_NEAR(hero->landOnGroundLocalY, hero->GetTransform()->LocalPosition().y, 1);
 }
 
 TEST_F(FighterDeath, AClimbFastLedgeAboveTheFeetIsNoLanding) {
