@@ -275,7 +275,9 @@ void CharacterBase::GroundContact(Engine::GameObject* other) {
           print->GetTransform()->SetPosition({p.x + dx, p.y - 15, p.z});
     }
   }
-  if (other->Tag() == "GroundDead") {
+  // A fighter already dying is not killed twice (its death's counters would
+  // count it again).
+  if (other->Tag() == "GroundDead" && !(rig && rig->IsWhileDying)) {
     const float x = GetTransform()->Position().x;
     const bool flipped = rig && rig->IsFlipped;
     const float d = ((x < 0 && flipped) || (x > 0 && !flipped)) ? 1.0f : -1.0f;

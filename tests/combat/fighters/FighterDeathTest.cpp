@@ -278,6 +278,10 @@ TEST_F(FighterDeath, ADeadlyGroundKillsWithADistanceDeathWhateverTheHP) {
   EXPECT_EQ(enemy->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Die03);
   ASSERT_NE(Shot(), nullptr);
   EXPECT_EQ(Shot()->fighter.Get(), enemy);
+  // Touching the pit again kills nobody twice.
+  const int32_t kills = fight->Player->char_kills;
+  enemy->GroundContact(pit);
+  EXPECT_EQ(fight->Player->char_kills, kills);
 }
 
 TEST_F(FighterDeath, AJumpingFighterLandsOnTheGround) {
