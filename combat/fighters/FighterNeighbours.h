@@ -41,6 +41,7 @@ struct FighterNeighbours {
   // shows its heal texts and calls standUp once they are read. Empty: the
   // fighter stands up at once.
   static inline NeighbourSlot<void(std::function<void()> standUp)> TutorialHealMentor;
+
   // ---- death and the controllers ----
   // The developer's character gallery is the scene: nobody dies there.
   // Empty: not the gallery.
@@ -65,6 +66,5 @@ struct FighterNeighbours {
   // Empty: it does not.
   static inline NeighbourSlot<bool()> IsTutorialSeventhFight;
 };
-
 
 }  // namespace Quenthal
