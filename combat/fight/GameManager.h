@@ -5,11 +5,9 @@
 // rules and the game state to read. The scene instance holds the fighters
 // of both sides, the fight's flags, the arena's bounds and the HUD, what
 // the back key and the pause read, and the pause itself. Instance is set
-// when created and cleared when destroyed. Main thread.
-//
-// Debt: the fighters and their effects arrive with the fighters; until then
-// the operations that make or change fighters do what can be done without
-// them and say so in the log.
+// when created and cleared when destroyed. Main thread. The team operations
+// are in GameManagerTeams.cpp, the hit's effect rolls and regeneration in
+// GameManagerEffects.cpp.
 
 #include <array>
 #include <cstdint>
