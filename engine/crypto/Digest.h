@@ -1,5 +1,6 @@
 #pragma once
-// Message digests (OpenSSL EVP), as raw bytes or lower-case hex.
+// Message digests, as raw bytes or lower-case hex: MD5 and SHA-256 computed
+// here (BuiltInDigests.h), SHA-1 through OpenSSL EVP.
 
 #include <cstdint>
 #include <string>

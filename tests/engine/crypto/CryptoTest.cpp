@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+
+#include <random>
 #include <set>
 #include <string>
 
@@ -26,6 +29,37 @@ TEST(DigestTest, PublishedVectors) {
   EXPECT_EQ(Digest::SHA256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   EXPECT_EQ(Digest::MD5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(Digest::Bytes(DigestKind::SHA1, "abc"), FromHex("a9993e364706816aba3e25717850c26c9cd0d89d"));
+}
+
+// MD5 and SHA-256 are computed by our own code: they must give OpenSSL's
+// digest for every length around the block and padding edges (55, 56, 63,
+// 64, 119, 120 bytes...) and for a long text of every byte value.
+TEST(DigestTest, OwnDigestsMatchOpenSsl) {
+  std::mt19937 random(49);
+  std::vector<std::string> texts;
+  for (size_t length = 0; length <= 260; ++length) {
+    std::string text(length, '\0');
+    for (char& c : text) c = static_cast<char>(random());
+    texts.push_back(std::move(text));
+  }
+  texts.emplace_back(100003, '\xff');
+  const struct {
+    DigestKind kind;
+    const EVP_MD* peer;
+  } kinds[] = {{DigestKind::MD5, EVP_md5()}, {DigestKind::SHA256, EVP_sha256()}};
+  for (const auto& [kind, peer] : kinds)
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " over " + std::to_string(text.size()) + " bytes");
+      std::vector<uint8_t> expected(EVP_MAX_MD_SIZE);
+      unsigned int length = 0;
+      ASSERT_EQ(EVP_Digest(text.data(), text.size(), expected.data(), &length, peer, nullptr), 1);
+      expected.resize(length);
+      EXPECT_EQ(Digest::Bytes(kind, text), expected);
+    }
+  EXPECT_EQ(Digest::SHA256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(Digest::MD5Hex(std::string(1000000, 'a')), "7707d6ae4e027c70eea2a935c2296f21");
+  EXPECT_EQ(Digest::SHA256Hex(std::string(1000000, 'a')),
+            "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 TEST(HmacTest, PublishedVectors) {
