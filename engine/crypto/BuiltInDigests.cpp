@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 namespace Engine::BuiltInDigests {
 
@@ -46,6 +47,10 @@ constexpr uint32_t kMD5Sines[64] = {
     0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
     0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
     0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
+// The message word each step reads: i, then 5i + 1, 3i + 5 and 7i, mod 16.
+constexpr int kMD5Words[64] = {0, 1, 2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 1, 6,  11, 0,  5,  10,
+                               15, 4, 9, 14, 3, 8, 13, 2, 7, 12, 5, 8,  11, 14, 1,  4,  7,  10, 13, 0,  3,  6,
+                               9,  12, 15, 2, 0, 7, 14, 5, 12, 3, 10, 1, 8, 15, 6, 13, 4, 11, 2, 9};
 constexpr int kMD5Shifts[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
 
 constexpr uint32_t kSHA256Roots[64] = {
@@ -66,21 +71,29 @@ std::array<uint8_t, 16> MD5(std::string_view data) {
     uint32_t m[16];
     for (int i = 0; i < 16; ++i) m[i] = LoadLittle(block + 4 * i);
     uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
-    for (int i = 0; i < 64; ++i) {
+    // One step of round R; a, b, c, d turn by one place each step. The steps
+    // are unrolled, each round's function and shifts then being constants.
+    auto step = [&](auto round, int i) {
+      constexpr int R = decltype(round)::value;
       uint32_t f;
-      int g;
-      switch (i / 16) {
-        case 0: f = (b & c) | (~b & d); g = i; break;
-        case 1: f = (d & b) | (~d & c); g = (5 * i + 1) % 16; break;
-        case 2: f = b ^ c ^ d; g = (3 * i + 5) % 16; break;
-        default: f = c ^ (b | ~d); g = (7 * i) % 16; break;
-      }
-      const uint32_t rotated = std::rotl(a + f + kMD5Sines[i] + m[g], kMD5Shifts[i / 16][i % 4]);
+      if constexpr (R == 0) f = (b & c) | (~b & d);
+      if constexpr (R == 1) f = (d & b) | (~d & c);
+      if constexpr (R == 2) f = b ^ c ^ d;
+      if constexpr (R == 3) f = c ^ (b | ~d);
+      const uint32_t rotated = std::rotl(a + f + kMD5Sines[i] + m[kMD5Words[i]], kMD5Shifts[R][i % 4]);
       a = d;
       d = c;
       c = b;
       b += rotated;
-    }
+    };
+#pragma GCC unroll 16
+    for (int i = 0; i < 16; ++i) step(std::integral_constant<int, 0>{}, i);
+#pragma GCC unroll 16
+    for (int i = 16; i < 32; ++i) step(std::integral_constant<int, 1>{}, i);
+#pragma GCC unroll 16
+    for (int i = 32; i < 48; ++i) step(std::integral_constant<int, 2>{}, i);
+#pragma GCC unroll 16
+    for (int i = 48; i < 64; ++i) step(std::integral_constant<int, 3>{}, i);
     state[0] += a;
     state[1] += b;
     state[2] += c;

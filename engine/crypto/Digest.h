@@ -1,6 +1,7 @@
 #pragma once
-// Message digests, as raw bytes or lower-case hex: MD5 and SHA-256 computed
-// here (BuiltInDigests.h), SHA-1 through OpenSSL EVP.
+// Message digests, as raw bytes or lower-case hex: MD5 and short SHA-256
+// texts computed by our own code (BuiltInDigests.h), the rest through
+// OpenSSL EVP.
 
 #include <cstdint>
 #include <string>
