@@ -85,6 +85,16 @@ std::string ListText(const SharedManager::InventoryList& list, bool reversed) {
   return array.ToJson();
 }
 
+// Common entries worn and nothing new, for the entries of one class or, with
+// Count, of all.
+void MarkStartingState(const SharedManager::InventoryList& list, EnumClass only) {
+  for (const auto& entry : list) {
+    if (!entry || (only != EnumClass::Count && entry->ItemClass != only)) continue;
+    if (entry->Rarity == EnumItemRarity::Common) entry->IsEquiped = true;
+    entry->IsNew = false;
+  }
+}
+
 bool IsBlank(const std::string& text) {
   return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
@@ -125,11 +135,17 @@ void SharedManager::LoadInventoryObjects(int32_t /*ID*/) {
   if (!isArray && !IsBlank(text))
     DumpDamagedInventory(text, "is no JSON array", "the starting entries replace it");
 
+  // Starting entries are marked as each class's are added, and the list is
+  // saved once after the last of them: the stored text is the one the last
+  // of one save per class would leave, without writing the growing list
+  // again for every class.
+  bool addedStartingEntries = false;
   if (!isArray || parsed.value.Items().empty()) {
     BaseItems(allItemsInInventory, EnumClass::WeaponShield);
     BaseItems(allItemsInInventory, EnumClass::Archer);
     BaseItems(allItemsInInventory, EnumClass::Mage);
-    SetBeginingItemsState();
+    MarkStartingState(allItemsInInventory, EnumClass::Count);
+    addedStartingEntries = true;
   } else {
     const auto& elements = parsed.value.Items();
     bool skipped = false;
@@ -152,8 +168,10 @@ void SharedManager::LoadInventoryObjects(int32_t /*ID*/) {
                         EnumClass::Shinobi}) {
     if (HasEntry(allItemsInInventory, EnumItemRarity::Common, cls)) continue;
     BaseItems(allItemsInInventory, cls);
-    SetBeginingItemsState(cls);
+    MarkStartingState(allItemsInInventory, cls);
+    addedStartingEntries = true;
   }
+  if (addedStartingEntries) SaveInventoryObjects();
   for (EnumClass cls : {EnumClass::WeaponShield, EnumClass::Paladin, EnumClass::Shinobi, EnumClass::Archer,
                         EnumClass::Mage, EnumClass::Assassin, EnumClass::Spearman, EnumClass::Reaper})
     if (!HasEntry(allItemsInInventory, EnumItemRarity::Mythic, cls)) AddOnlyMythicItems(allItemsInInventory, cls);
@@ -319,18 +337,6 @@ void SharedManager::BaseItems(InventoryList& loadedInventoryList, EnumClass enum
       loadedInventoryList.push_back(std::make_shared<JsonEntity_Item>(CreateRandomItem(0, parts, 0, enumClass, rarity, slot)));
     }
 }
-
-namespace {
-// Common entries worn and nothing new, for the entries of one class or, with
-// Count, of all.
-void MarkStartingState(const SharedManager::InventoryList& list, EnumClass only) {
-  for (const auto& entry : list) {
-    if (!entry || (only != EnumClass::Count && entry->ItemClass != only)) continue;
-    if (entry->Rarity == EnumItemRarity::Common) entry->IsEquiped = true;
-    entry->IsNew = false;
-  }
-}
-}  // namespace
 
 void SharedManager::SetBeginingItemsState() {
   MarkStartingState(allItemsInInventory, EnumClass::Count);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/crypto/BuiltInDigests.h"
 #include "engine/crypto/DigestAlgorithm.h"
 
 namespace Engine {
@@ -25,7 +26,7 @@ EVP_MD_CTX* ThreadContext() {
 
 // The provider's algorithm, fetched once: the built-in descriptions make
 // OpenSSL look it up by name again at every use. Each kind is fetched on its
-// first use only: the start asks for one kind, and a fetch is not cheap.
+// first use only: a fetch is not cheap.
 template <DigestKind Kind>
 const EVP_MD* FetchedOnce() {
   static const EVP_MD* const fetched = [] {
@@ -45,6 +46,18 @@ const EVP_MD* Fetched(DigestKind kind) {
 }  // namespace
 
 std::vector<uint8_t> Digest::Bytes(DigestKind kind, std::string_view data) {
+  // The digests the start takes are computed here, so a start that signs
+  // and ciphers nothing never brings OpenSSL up. Our MD5 keeps pace with
+  // OpenSSL's; our SHA-256 lacks its processor instructions, so only short
+  // texts (the log lines' digests) are taken here.
+  if (kind == DigestKind::MD5) {
+    const auto digest = BuiltInDigests::MD5(data);
+    return {digest.begin(), digest.end()};
+  }
+  if (kind == DigestKind::SHA256 && data.size() <= BuiltInDigests::kShortSHA256Text) {
+    const auto digest = BuiltInDigests::SHA256(data);
+    return {digest.begin(), digest.end()};
+  }
   EVP_MD_CTX* ctx = ThreadContext();
   std::vector<uint8_t> out(EVP_MAX_MD_SIZE);
   unsigned int length = 0;

@@ -1,5 +1,7 @@
 #pragma once
-// Message digests (OpenSSL EVP), as raw bytes or lower-case hex.
+// Message digests, as raw bytes or lower-case hex: MD5 and short SHA-256
+// texts computed by our own code (BuiltInDigests.h), the rest through
+// OpenSSL EVP.
 
 #include <cstdint>
 #include <string>

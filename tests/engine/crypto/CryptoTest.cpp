@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <openssl/evp.h>
+
+#include <random>
 #include <set>
 #include <string>
 
 #include "engine/crypto/Aes.h"
 #include "engine/crypto/Base64.h"
+#include "engine/crypto/BuiltInDigests.h"
 #include "engine/crypto/Digest.h"
 #include "engine/crypto/Guid.h"
 #include "engine/crypto/Hmac.h"
@@ -26,6 +30,43 @@ TEST(DigestTest, PublishedVectors) {
   EXPECT_EQ(Digest::SHA256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   EXPECT_EQ(Digest::MD5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(Digest::Bytes(DigestKind::SHA1, "abc"), FromHex("a9993e364706816aba3e25717850c26c9cd0d89d"));
+}
+
+// MD5 and short SHA-256 texts are computed by our own code, longer ones by
+// OpenSSL: both must give OpenSSL's digest for every length around the
+// block and padding edges (55, 56, 63, 64, 119, 120 bytes...), on each side
+// of the length where Digest changes hands, and for a long text.
+TEST(DigestTest, OwnDigestsMatchOpenSsl) {
+  std::mt19937 random(49);
+  std::vector<size_t> lengths;
+  for (size_t length = 0; length <= 260; ++length) lengths.push_back(length);
+  for (size_t length : {BuiltInDigests::kShortSHA256Text - 1, BuiltInDigests::kShortSHA256Text,
+                        BuiltInDigests::kShortSHA256Text + 1, size_t{100003}})
+    lengths.push_back(length);
+  auto peer = [](const EVP_MD* algorithm, const std::string& text) {
+    std::vector<uint8_t> digest(EVP_MAX_MD_SIZE);
+    unsigned int length = 0;
+    EXPECT_EQ(EVP_Digest(text.data(), text.size(), digest.data(), &length, algorithm, nullptr), 1);
+    digest.resize(length);
+    return digest;
+  };
+  for (size_t length : lengths) {
+    SCOPED_TRACE(std::to_string(length) + " bytes");
+    std::string text(length, '\0');
+    for (char& c : text) c = static_cast<char>(random());
+    const std::vector<uint8_t> md5 = peer(EVP_md5(), text), sha256 = peer(EVP_sha256(), text);
+    const auto ownMD5 = BuiltInDigests::MD5(text);
+    const auto ownSHA256 = BuiltInDigests::SHA256(text);
+    EXPECT_EQ(std::vector<uint8_t>(ownMD5.begin(), ownMD5.end()), md5);
+    EXPECT_EQ(std::vector<uint8_t>(ownSHA256.begin(), ownSHA256.end()), sha256);
+    EXPECT_EQ(Digest::Bytes(DigestKind::MD5, text), md5);
+    EXPECT_EQ(Digest::Bytes(DigestKind::SHA256, text), sha256);
+  }
+  EXPECT_EQ(Digest::SHA256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+  EXPECT_EQ(Digest::MD5Hex(std::string(1000000, 'a')), "7707d6ae4e027c70eea2a935c2296f21");
+  const auto million = BuiltInDigests::SHA256(std::string(1000000, 'a'));
+  EXPECT_EQ(Digest::ToHex(std::vector<uint8_t>(million.begin(), million.end())),
+            "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 TEST(HmacTest, PublishedVectors) {
