@@ -9,6 +9,7 @@
 #include "game/content/CutsceneScenes.h"
 #include "game/content/GameScenes.h"
 #include "game/content/ItemArtTemplates.h"
+#include "game/content/WeaponTemplates.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/RewardIconPrefabs.h"
@@ -42,6 +43,8 @@ void RegisterGameContent() {
   RegisterCutsceneScenes();
   // The worn pieces' art, which the fighters' equipment set-up finds by path.
   RegisterItemArtTemplates();
+  // The arrows and the weapons' particle effects.
+  RegisterWeaponTemplates();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {

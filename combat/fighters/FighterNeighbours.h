@@ -15,6 +15,7 @@
 #include "combat/records/EnumEventBonus.h"
 #include "combat/records/EnumPerkType.h"
 #include "config/NeighbourSlot.h"
+#include "engine/math/Vector2.h"
 
 namespace Quenthal {
 
@@ -39,6 +40,11 @@ struct FighterNeighbours {
   // shows its heal texts and calls standUp once they are read. Empty: the
   // fighter stands up at once.
   static inline NeighbourSlot<void(std::function<void()> standUp)> TutorialHealMentor;
+
+  // ---- weapons ----
+  // The world boss's fixed point in its fight, which an arrow passing it
+  // hits. Empty: no boss to pass.
+  static inline NeighbourSlot<std::optional<Engine::Vector2>()> WorldBossPosition2D;
 };
 
 }  // namespace Quenthal
