@@ -1,6 +1,7 @@
 // The archer's arrows: a pool of five made when the quiver is set, drawn,
 // released, flying, hitting once and going back to the pool, growing only
-// when every arrow is busy, and several arrows of one shot.
+// when every arrow is busy, several arrows of one shot, and the archer's
+// swing that draws and releases them.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "tests/combat/items/WeaponFixture.h"
+#include "tests/combat/rig/RigFixture.h"
 
 namespace {
 
@@ -147,6 +149,59 @@ TEST_F(WeaponArrows, AMultishotReleasesItsArrowsAFewHundredthsApartInGameTime) {
   EXPECT_EQ(Busy(), 3u);
   host.StepSeconds(0.1);
   EXPECT_EQ(Busy(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Quenthal;
+
+// An archer on the authored rig, its bow in its right hand.
+class ArcherSwing : public Testing::RigFixture {
+ protected:
+  ArcherSwing() {
+    Engine::Templates::Register(WeaponController::ArrowTemplatePath, [] {
+      Engine::GameObject* root = Engine::GameObject::Create("Arrow");
+      root->AddComponent<WeaponController>()->IsSecondary = true;
+      return root;
+    });
+    archer = Make(EnumSkeleton::HumanFemale);
+    Engine::GameObject* object =
+        Engine::GameObject::Create("Bow", archer.rig->RightWeaponContainer->GetTransform());
+    bow = object->AddComponent<WeaponController>();
+    bow->Parent = archer.fighter;
+    archer.fighter->Weapon = bow;
+    archer.rig->MainWeapon = bow;
+    bow->InitArrows(nullptr);
+    host.Step(2);
+  }
+  ~ArcherSwing() override { Engine::Templates::Unregister(WeaponController::ArrowTemplatePath); }
+
+  Testing::RigFighter archer;
+  WeaponController* bow = nullptr;
+};
+
+TEST_F(ArcherSwing, ASwingDrawsAnArrowAndReleasesItWhenItsBlowWouldLand) {
+  ASSERT_EQ(archer.rig->Type, EnumClass::Archer);
+  archer.rig->Attack();
+  WeaponController* arrow = bow->_currentArrow.Get();
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_TRUE(arrow->isArrowWhilePrepare);
+  ASSERT_TRUE(host.RunUntil([&] { return arrow->isArrowInUse; }, 30));
+  EXPECT_TRUE(archer.rig->IsWhileAttackAnimationAndDamageDealEnabled);
+  EXPECT_EQ(bow->_currentArrow.Get(), nullptr);
+
+  // Back to idle before the release: the drawn arrow goes back.
+  ASSERT_TRUE(host.RunUntil([&] { return !archer.rig->IsWhileAttack; }, 30));
+  archer.rig->Attack();
+  WeaponController* second = bow->_currentArrow.Get();
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, arrow);
+  archer.rig->Idle(true);
+  EXPECT_FALSE(second->isArrowWhilePrepare);
+  EXPECT_FALSE(second->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(arrow->isArrowInUse) << "a flying arrow flies on";
 }
 
 }  // namespace

@@ -445,4 +445,38 @@ TEST_F(WeaponContact, AShieldsContactCountsAsItsWeapons) {
   EXPECT_FLOAT_EQ(Lost(target), kDamage);
 }
 
+TEST_F(WeaponContact, TheSurvivalTowersListAndTheWorldBossChooseWhoIsHit) {
+  Meet(EnumClass::WeaponShield);
+  Engine::Collider* body = target->Skeleton->Container->GetTransform()->Children().front()->Children().front()
+                               ->GetGameObject()->GetComponent<Engine::BoxCollider>();
+  ASSERT_NE(body, nullptr);
+  auto swing = [&] {
+    attacker->Skeleton->IsWhileAttackAnimationAndDamageDealEnabled = true;
+    HitRolls();
+    weapon->detectCollision(body);
+    while (rolls->PendingValues() > 0) rolls->Value();
+  };
+  GameManager::CurrentGameType = GameType::SurvivalTower;
+  target->indexHelper = 1;
+  weapon->isForcedActiveToDealDamageList = {true, false};
+  swing();
+  EXPECT_FLOAT_EQ(Lost(target), 0) << "this weapon may no longer hit fighter 1";
+  weapon->isForcedActiveToDealDamageList = {false, true};
+  swing();
+  EXPECT_FLOAT_EQ(Lost(target), kDamage);
+  // A bash in the tower needs a list.
+  weapon->isForcedActiveToDealDamageList.clear();
+  attacker->Skeleton->IsWhileBash = true;
+  swing();
+  EXPECT_FLOAT_EQ(Lost(target), kDamage);
+  attacker->Skeleton->IsWhileBash = false;
+
+  // In the world boss's fight the player's weapon always hits the boss.
+  GameManager::CurrentGameType = GameType::WorldBoss;
+  CharacterBase* boss = Fighter(900, true);
+  swing();
+  EXPECT_FLOAT_EQ(Lost(boss), kDamage);
+  EXPECT_FLOAT_EQ(Lost(target), kDamage);
+}
+
 }  // namespace
