@@ -193,6 +193,55 @@ TEST_F(WeaponHit, TheThirdChainBlowIsStrongAfterSixChainHitsOrNineForAComputerEn
   }
 }
 
+TEST_F(WeaponHit, StrongBlowsFromTheJumpOutOfTheAirAndInSumoFollowTheirChances) {
+  struct Case {
+    const char* name;
+    bool computerEnemy;
+    EnumClass attackerType, targetType;
+    bool fromJump, targetJumps, sumo;
+    std::initializer_list<float> strongRolls;  // after the jump roll
+    float jumpRoll;
+    bool strong;
+  };
+  using C = EnumClass;
+  const Case cases[] = {
+      {"struck out of the air", false, C::WeaponShield, C::Archer, false, true, false, {0.2f}, 1, true},
+      {"not struck out of the air", false, C::WeaponShield, C::Archer, false, true, false, {0.21f}, 1, false},
+      {"a computer strikes out of the air less", true, C::WeaponShield, C::Archer, false, true, false, {0.11f}, 1,
+       false},
+      {"a shield class is never struck out of the air", false, C::WeaponShield, C::Paladin, false, true, false, {}, 1,
+       false},
+      {"a jump attack on a jumping target", false, C::WeaponShield, C::WeaponShield, true, true, false, {}, 0.4f,
+       true},
+      {"a computer's jump attack on a jumping target", true, C::WeaponShield, C::WeaponShield, true, true, false, {},
+       0.21f, false},
+      {"an archer's jump attack", false, C::Archer, C::WeaponShield, true, false, false, {}, 0, false},
+      {"sumo, grounded target", false, C::WeaponShield, C::WeaponShield, true, false, true, {0.125f}, 1, true},
+      {"sumo, grounded target, above the chance", false, C::WeaponShield, C::WeaponShield, true, false, true,
+       {0.13f}, 1, false},
+      {"sumo, a computer against a jumping target", true, C::WeaponShield, C::WeaponShield, true, true, true,
+       {0.65f}, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CharacterBase* attacker = Fighter(0, c.computerEnemy, c.attackerType);
+    CharacterBase* target = Fighter(100, !c.computerEnemy, c.targetType);
+    WeaponController* weapon = Arm(attacker);
+    if (c.fromJump) attacker->Skeleton->AttackType = EnumAttackType::AttackFromJump;
+    target->Skeleton->IsWhileJump = c.targetJumps;
+    HitRolls(1, c.jumpRoll);
+    rolls->PushValues(c.strongRolls);
+    rolls->PushInt(1);
+    weapon->DealDamage(target->Skeleton.Get(), c.sumo);
+    EXPECT_EQ(rolls->PendingValues(), 0u) << "every roll the rules draw, no more";
+    EXPECT_EQ(target->Skeleton->CurrentAnimation == EnumSkeletonAnimation::Hurt02, c.strong);
+    Engine::Object::Destroy(attacker->GetGameObject());
+    Engine::Object::Destroy(target->GetGameObject());
+    host.Step();
+    while (rolls->PendingInts() > 0) rolls->Range(0, 10);
+  }
+}
+
 TEST_F(WeaponHit, AStrongBlowFromAJumpSkipsTheJumpRollOnTheNextHitsItDraws) {
   CharacterBase* attacker = Fighter(0, false);
   CharacterBase* target = Fighter(100, true);
