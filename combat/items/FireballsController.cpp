@@ -15,6 +15,7 @@ void FireballsController::Init(SkeletonController* rig, WeaponController* weapon
   if (!weapon || projectile_) return;
   Engine::GameObject* object = Engine::GameObject::Create("Fireball", weapon->GetTransform());
   auto* fireball = object->AddComponent<WeaponController>();
+  fireball->ItemType = weapon->ItemType;
   fireball->Parent = rig ? rig->ReferencedCharacter : weapon->Parent;
   fireball->ItemClass = weapon->ItemClass;
   fireball->IsSecondary = true;  // no stats of its own

@@ -289,8 +289,10 @@ void WeaponController::DealDamage(SkeletonController* otherSkeleton, bool isSumo
   const bool isStrong = isStrongBlow(*rig, *attacker, *otherSkeleton, attackType, isSumoChallenge);
 
   bool bypassBlock = ForceBypassBlock;
+  // A charge's or bash's hit is a skill blow; the weapon's own flag stays as
+  // it is, so the swings after the skill are plain blows again.
+  const bool skillBlow = rig->IsWhileCharge || rig->IsWhileBash;
   if (rig->IsWhileCharge) {
-    isFromSkill = true;
     bypassBlock = true;
     if (SkillController* skill =
             SkillOf(*rig, rig->IsWhileShadowStrike ? EnumSkillType::ShadowStrike : EnumSkillType::Charge)) {
@@ -299,7 +301,6 @@ void WeaponController::DealDamage(SkeletonController* otherSkeleton, bool isSumo
     }
   }
   if (rig->IsWhileBash) {
-    isFromSkill = true;
     bypassBlock = true;
     if (SkillController* skill = SkillOf(*rig, EnumSkillType::Bash)) {
       damage *= skill->Skill_DamagePercent;
@@ -333,6 +334,7 @@ void WeaponController::DealDamage(SkeletonController* otherSkeleton, bool isSumo
   blow.velocity = otherSkeleton->IsVulnerableToHurtStrong ? 1.0f : kVelocityAgainstSteadyRig;
   blow.bypassBlock = bypassBlock;
   blow.attackType = attackType;
+  blow.isFromSkill = skillBlow;
 
   const int32_t blows = blowsCount(*rig, *attacker);
   if (blows >= 1) deliverBlow(*otherSkeleton, blow, true);
@@ -444,7 +446,7 @@ void WeaponController::deliverBlow(SkeletonController& targetRig, const Blow& bl
   options.forcedHurt = ForcedHurt.value_or(false);
   options.freezeTime = freezeTimeOnHit;
   options.ignoreReceivedDamageFactor = ignoreReceivedDamageFactor;
-  options.isFromSkill = isFromSkill;
+  options.isFromSkill = isFromSkill || blow.isFromSkill;
   target->GotDamage(attacker, blow.damage, options);
 
   // Debt: the attacker's poison and lightning auras strike here once the

@@ -166,6 +166,8 @@ class WeaponController : public ItemBase, public Engine::IPhysicsListener {
     bool bypassBlock = false;
     bool isFromProjectile = false;
     EnumAttackType attackType = EnumAttackType::None;
+    // A charge's or bash's blow, a skill blow whatever the weapon's flag.
+    bool isFromSkill = false;
   };
   void deliverBlow(SkeletonController& target, const Blow& blow, bool isFirst);
   bool isStrongBlow(SkeletonController& rig, CharacterBase& attacker, SkeletonController& target,

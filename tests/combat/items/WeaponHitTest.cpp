@@ -75,9 +75,9 @@ TEST_F(WeaponHit, AChargingAttackerIsNeverDodged) {
   attacker->Skeleton->IsWhileCharge = true;
   HitRolls(0);
   weapon->DealDamage(target->Skeleton.Get(), false);
-  // A charge lands as a skill blow.
+  // A charge lands as a skill blow, and the weapon's next swings are plain.
   EXPECT_FLOAT_EQ(Lost(target), 140);
-  EXPECT_TRUE(weapon->isFromSkill);
+  EXPECT_FALSE(weapon->isFromSkill);
 }
 
 TEST_F(WeaponHit, AChargingOrShieldedTargetIsNeverHit) {
