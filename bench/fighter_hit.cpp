@@ -72,10 +72,12 @@ void BM_SingleBlowHit(benchmark::State& state) {
     fight->Enemy = enemy;
     fight->Players = {hero};
     fight->Enemies = {enemy};
-    // Enough health for every timed hit, so the fight never ends.
+    // Health that a hit visibly lowers (a float keeps whole units here),
+    // topped up before it could run out, so the fight never ends.
+    constexpr float kMaxHP = 1e6f;
     enemy->IS_FORCED_MAX_HP = true;
-    enemy->FORCED_MAX_HP = 1e30f;
-    enemy->HP = enemy->MaxHP();
+    enemy->FORCED_MAX_HP = kMaxHP;
+    enemy->HP = kMaxHP;
     // Every hit lands: no dodge.
     enemy->IS_FORCED_DODGE = true;
     enemy->FORCED_DODGE = 0;
@@ -100,6 +102,7 @@ void BM_SingleBlowHit(benchmark::State& state) {
     for (auto _ : state) {
       rig->IsWhileAttack = true;
       rig->IsWhileAttackAnimationAndDamageDealEnabled = true;
+      if (enemy->HP < kMaxHP / 2) enemy->HP = kMaxHP;
       const float before = enemy->HP;
       weapon->detectCollision(body);
       if (enemy->HP < before)
