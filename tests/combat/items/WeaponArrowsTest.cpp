@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/fighters/FighterNeighbours.h"
+#include "config/NeighbourSlot.h"
 #include "engine/core/Object.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
@@ -116,6 +118,21 @@ TEST_F(WeaponArrows, AnArrowHitsOnceWithOneBlowAndGoesBackToThePool) {
   host.StepSeconds(0.2);
   // An arrow lands as the chain's first shot (the third step's share).
   EXPECT_FLOAT_EQ(Lost(enemy), 120);
+}
+
+TEST_F(WeaponArrows, InTheWorldBossesFightAnArrowHitsTheBossWhenItPassesItsPoint) {
+  GameManager::CurrentGameType = GameType::WorldBoss;
+  CharacterBase* boss = Fighter(1000, true);
+  NeighbourEntry<std::optional<Engine::Vector2>()> point(FighterNeighbours::WorldBossPosition2D,
+                                                         [] { return Engine::Vector2{100, 0}; });
+  WeaponController* arrow = Shoot();
+  host.Step(3);
+  EXPECT_TRUE(arrow->isArrowInUse);
+  EXPECT_FLOAT_EQ(Lost(boss), 0);
+  rolls->PushValue(1);  // no critical
+  host.Step();
+  EXPECT_FALSE(arrow->isArrowInUse) << "past x 100 after four frames";
+  EXPECT_FLOAT_EQ(Lost(boss), kDamage) << "a basic first-step hit";
 }
 
 TEST_F(WeaponArrows, ThePoolGrowsOnlyWhenEveryArrowIsBusy) {
