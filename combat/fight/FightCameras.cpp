@@ -1,5 +1,7 @@
 #include "combat/fight/FightCameras.h"
 
+#include "combat/fighters/CharacterBase.h"
+
 namespace Quenthal {
 
 void CameraPositionController::HideKeyboard() {
@@ -7,8 +9,9 @@ void CameraPositionController::HideKeyboard() {
   KeyboardHidden.Raise();
 }
 
-void GamePlayCameraManager::ZoomToPlayerWithDieAnimation(CharacterBase* /*fighter*/, bool /*doZoomAndFlash*/,
-                                                         bool /*doResultScreen*/, std::function<void()> callback) {
+void GamePlayCameraManager::ZoomToPlayerWithDieAnimation(CharacterBase* fighter, bool doZoomAndFlash,
+                                                         bool doResultScreen, std::function<void()> callback) {
+  lastDeathShot_ = DeathShot{::Engine::Handle<CharacterBase>(fighter), doZoomAndFlash, doResultScreen};
   if (callback) callback();
 }
 

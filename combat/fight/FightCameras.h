@@ -3,10 +3,12 @@
 // keyboard, and the death camera. Main thread.
 
 #include <functional>
+#include <optional>
 
 #include "combat/Forward.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -34,14 +36,25 @@ class CameraPositionController : public ::Engine::Behaviour,
 // The camera that follows a fighter's death.
 class GamePlayCameraManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<GamePlayCameraManager> {
  public:
+  // What the death camera was last asked to show.
+  struct DeathShot {
+    ::Engine::Handle<CharacterBase> fighter;
+    bool doZoomAndFlash = false;
+    bool doResultScreen = false;
+  };
+
   // Debt: the zoom and flash come with the fight's cameras; for now the death
-  // camera only calls back (the result screen is the fight flow's, once it
-  // exists).
+  // camera keeps what it was asked and calls back (the result screen is the
+  // fight flow's, once it exists).
   void ZoomToPlayerWithDieAnimation(CharacterBase* fighter, bool doZoomAndFlash, bool doResultScreen,
                                     std::function<void()> callback = {});
+  const std::optional<DeathShot>& LastDeathShot() const { return lastDeathShot_; }
 
  protected:
   void OnDestroy() override { ReleaseInstance(); }
+
+ private:
+  std::optional<DeathShot> lastDeathShot_;
 };
 
 }  // namespace Quenthal

@@ -17,7 +17,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Routine.h"
 #include "engine/core/Time.h"
 #include "engine/random/Random.h"
 
@@ -106,16 +105,6 @@ void GameManager::ApplyHPRegeneration(CharacterBase* /*creator*/, CharacterBase*
   Engine::Debug::Log("GameManager - HP regeneration asked; effects come with the fighters");
 }
 
-CharacterBase* GameManager::CreateAdditionalEnemy(const Engine::JsonValue& /*record*/, CharacterBase* /*beside*/) {
-  Engine::Debug::Log("GameManager - additional enemy asked; enemies come with the fighters");
-  return nullptr;
-}
-
-void GameManager::InitEnemy(bool isTutorial) {
-  Engine::Debug::Log(fmt::format("GameManager - next enemy asked (tutorial {}); enemies come with the fighters",
-                                 isTutorial));
-}
-
 CharacterBase* GameManager::GetClosestOpponent(const CharacterBase* fighter) const {
   if (!fighter) return nullptr;
   bool isPlayerSide = false;
@@ -136,41 +125,7 @@ CharacterBase* GameManager::GetClosestOpponent(const CharacterBase* fighter) con
   return closest;
 }
 
-namespace {
-
-Engine::Routine CallBackAfter(float delay, std::function<void()> callback) {
-  co_await Engine::WaitForSeconds{delay};
-  if (callback) callback();
-}
-
-}  // namespace
-
-void GameManager::HideCharacterWithAlpha(CharacterBase* /*fighter*/, float delay, std::function<void()> callback) {
-  StartRoutine(CallBackAfter(delay, std::move(callback)));
-}
-
-void GameManager::SetAsCurrentEnemy(int32_t index, bool /*isFirst*/) {
-  if (index < 0 || static_cast<size_t>(index) >= Enemies.size()) {
-    Engine::Debug::LogError(fmt::format("GameManager.SetAsCurrentEnemy: no enemy {} in a team of {}.", index,
-                                        Enemies.size()));
-    return;
-  }
-  currentEnemy = index;
-  Enemy = Enemies[static_cast<size_t>(index)];
-}
-
-void GameManager::SetAsCurrentPlayer(int32_t index) {
-  if (index < 0 || static_cast<size_t>(index) >= Players.size()) {
-    Engine::Debug::LogError(fmt::format("GameManager.SetAsCurrentPlayer: no hero {} in a team of {}.", index,
-                                        Players.size()));
-    return;
-  }
-  currentPlayer = index;
-  Player = Players[static_cast<size_t>(index)];
-}
-
-// Debt: the auto-battle buttons and the hero's own hand-over come with the
-// fight's controls and the fighters.
+// Debt: the auto-battle buttons come with the fight's controls.
 void GameManager::TurnOnAutoBattle() {
   SimulateAI = true;
   VARNSaveLoadManager::Instance().SetBool(AutoBattleToggledKey, true);
@@ -179,6 +134,7 @@ void GameManager::TurnOnAutoBattle() {
 void GameManager::TurnOffAutoBattle() {
   SimulateAI = false;
   VARNSaveLoadManager::Instance().SetBool(AutoBattleToggledKey, false);
+  if (CharacterBase* player = Player.Get()) player->AutoBattleTurnedOff();
 }
 
 // ---- the pause ----

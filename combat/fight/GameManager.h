@@ -28,6 +28,10 @@
 #include "engine/json/JsonValue.h"
 #include "state/ConsumableItemType.h"
 
+namespace Engine {
+class UIItem;
+}
+
 namespace Quenthal {
 
 class GameManager : public Engine::Behaviour,
@@ -130,21 +134,37 @@ class GameManager : public Engine::Behaviour,
   using EffectRolls = std::array<float, 4>;
   std::optional<EffectRolls> HandleEffectsToApply(CharacterBase* creator, CharacterBase* target,
                                                   bool isFromRealTimePlayer, EffectRolls rolls = {});
-  // Debt: the effects, the extra enemy and the next enemy come with the
-  // fighters; these log what was asked.
+  // Debt: the effects come with the fighters; this logs what was asked.
   void ApplyHPRegeneration(CharacterBase* creator, CharacterBase* target);
+  // An extra enemy from its record, next to the given one (further from the
+  // player), in the enemies' team but not the current enemy; none (logged)
+  // when the record makes no fighter.
   CharacterBase* CreateAdditionalEnemy(const Engine::JsonValue& record, CharacterBase* beside);
+  // The fight's next enemy: from ForcedEnemyJSON when it holds a record,
+  // else the built-in record numbered after the enemies so far (debt: the
+  // fight flow's choice of the next record). It joins the enemies' team at
+  // the arena's right side as the current enemy; the computer drives it
+  // except in real-time fights.
   void InitEnemy(bool isTutorial);
   // The nearest living fighter of the other side, by distance along the
   // arena; none when that side has none.
   CharacterBase* GetClosestOpponent(const CharacterBase* fighter) const;
-  // After delay seconds of game time, then calls back. Debt: the fade itself
-  // comes with the fighters' tinting.
+  // After delay seconds of game time fades the fighter out (its tint's
+  // HideWithAlpha), then calls back; a fighter gone by then is not faded.
   void HideCharacterWithAlpha(CharacterBase* fighter, float delay, std::function<void()> callback);
   // Make that team member the active fighter; an index outside the team
-  // names the mistake in the log and changes nothing.
+  // names the mistake in the log and changes nothing. A new current player
+  // takes the attack and jump buttons from the one before.
   void SetAsCurrentEnemy(int32_t index, bool isFirst);
   void SetAsCurrentPlayer(int32_t index);
+  // The fight's attack and jump buttons; none where the fight has no touch
+  // controls.
+  Engine::Handle<Engine::UIItem> AttackButton;
+  Engine::Handle<Engine::UIItem> JumpButton;
+  // Where a new enemy stands, inside the arena's right bound.
+  static constexpr float NewEnemyInsetFromRightBoundary = 200;
+  // How far beside its fighter an additional enemy stands.
+  static constexpr float AdditionalEnemyDistance = 120;
 
   // Auto battle on or off, remembered on the device.
   void TurnOnAutoBattle();

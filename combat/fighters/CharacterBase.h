@@ -19,7 +19,8 @@
 //   movement and input ........................ CharacterBaseMovement.cpp
 //   tinting and fading ........................ CharacterBaseTint.cpp
 //   damage intake and healing ................. CharacterBaseDamage.cpp
-//   death ..................................... CharacterBaseDeath.cpp
+//   death and ground contact .................. CharacterBaseDeath.cpp
+//   computer-opponent hooks ................... CharacterBaseAI.cpp
 // Main thread.
 
 #include <cstdint>
@@ -46,6 +47,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/IPhysicsListener.h"
 
 namespace Engine {
 class GameObject;
@@ -63,6 +65,8 @@ class WeaponController;
 class ShieldController;
 class ArmorController;
 class ItemBase;
+class FSMSystem;
+struct AIProbabilities;
 
 // How a hit lands, beside who dealt it and how much: every flag of a hit
 // with the plain blow's value (hurt, combo, reflect and the computer's hit
@@ -98,7 +102,7 @@ struct GotDamageOptions {
   bool isFromSkill = false;
 };
 
-class CharacterBase : public ::Engine::Behaviour {
+class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListener {
  public:
   CharacterBase();
   ~CharacterBase() override;
@@ -575,10 +579,40 @@ class CharacterBase : public ::Engine::Behaviour {
   std::string DamageRecordText(float damage, const GotDamageOptions& options, bool hurt, bool avoid) const;
 
   // ===================================================================
-  // [SECTION] death (CharacterBaseDeath.cpp)
+  // [SECTION] death and ground contact (CharacterBaseDeath.cpp)
   // ===================================================================
 
   void Die(float direction, bool isStrong, bool isDistance, bool directionForced);
+  // The kill bonus of a big event on the fight manager's Player.
+  void OnEnemyDie(CharacterBase* fighter);
+  // The fighter's collider touched another object first: it lands on a
+  // "Ground" object and dies on a "GroundDead" one.
+  void GroundContact(Engine::GameObject* other);
+  void OnCollisionEnter(const Engine::Collision& collision) override;
+
+  // The MultiPlayer mode's win and loss counters (device preferences).
+  static constexpr const char* PvpCurrentWinStreakKey = "Quenthal_PVP_CurrentWinStreak";
+  static constexpr const char* PvpLongestWinStreakKey = "Quenthal_PVP_LongestWinStreak";
+  static constexpr const char* PvpWinsKey = "Quenthal_PVP_Wins";
+  static constexpr const char* PvpLosesKey = "Quenthal_PVP_Loses";
+  // Seconds after a death before the fighter fades out.
+  static constexpr float HideAfterDeathDelay = 2;
+
+  // ===================================================================
+  // [SECTION] computer-opponent hooks (CharacterBaseAI.cpp)
+  // ===================================================================
+
+  // The fighter's state machine and its tuning; none until set up.
+  std::shared_ptr<FSMSystem> fsm;
+  std::shared_ptr<AIProbabilities> AIValues;
+  // Debt: until the computer opponent comes, each gives the inactive
+  // machine of SetInactiveAI and the per-frame steps run that machine.
+  void InitAI();
+  void InitAIPlayer();
+  void AIUpdatePlayer(CharacterBase* enemy);
+  void AIUpdateEnemy(CharacterBase* player);
+  // A machine that stays in Idle, with default tuning.
+  void SetInactiveAI();
 
  protected:
   void OnDestroy() override;

@@ -19,6 +19,8 @@
 
 namespace Quenthal {
 
+class CharacterBase;
+
 struct FighterNeighbours {
   // The level reached with the experience stored for a save slot. Empty:
   // the record's own level stands.
@@ -40,6 +42,30 @@ struct FighterNeighbours {
   // shows its heal texts and calls standUp once they are read. Empty: the
   // fighter stands up at once.
   static inline NeighbourSlot<void(std::function<void()> standUp)> TutorialHealMentor;
+
+  // ---- death and the controllers ----
+  // The developer's character gallery is the scene: nobody dies there.
+  // Empty: not the gallery.
+  static inline NeighbourSlot<bool()> IsCharacterGallery;
+  // The colosseum: shows its counter, takes an enemy's death, and the
+  // enemies of one run. Empty: nothing shown, 250 enemies.
+  static inline NeighbourSlot<void(int32_t value)> CompetitiveSetValue;
+  static inline NeighbourSlot<void(CharacterBase* fighter)> CompetitiveOnEnemyDie;
+  static inline NeighbourSlot<int32_t()> CompetitiveMaxAmountOfEnemies;
+  // The survival tower: frees an enemy's depth slot, shows its counter,
+  // takes an enemy's death, and the enemies of one run. Empty: nothing
+  // freed or shown, 50 enemies.
+  static inline NeighbourSlot<void(float depth)> SurvivalTowerReleaseZOrder;
+  static inline NeighbourSlot<void(int32_t value)> SurvivalTowerSetValue;
+  static inline NeighbourSlot<void(CharacterBase* fighter)> SurvivalTowerOnEnemyDie;
+  static inline NeighbourSlot<int32_t()> SurvivalTowerMaxAmountOfEnemies;
+  // The Survival event's counter. Empty: nothing shown.
+  static inline NeighbourSlot<void(int32_t value)> SurvivalChallengeSetValue;
+  // The special event of the fight is against a boss. Empty: it is not.
+  static inline NeighbourSlot<bool()> IsVsBoss;
+  // The tutorial's fight-and-inventory track stands at its seventh fight.
+  // Empty: it does not.
+  static inline NeighbourSlot<bool()> IsTutorialSeventhFight;
 
   // ---- weapons ----
   // The world boss's fixed point in its fight, which an arrow passing it

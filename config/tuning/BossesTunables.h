@@ -22,4 +22,13 @@ inline constexpr Tunable<float> BOSS_RAID_HP_MULTIPLIER_GLOBAL_V0{"_GAME_BOSS_RA
 inline constexpr Tunable<float> BOSS_RAID_HP_MULTIPLIER_GLOBAL_V1{"_GAME_BOSS_RAID_HP_MULTIPLIER_GLOBAL_V1", 1.5f};
 inline constexpr Tunable<int32_t> BOSS_RAID_MAX_DIAMONDS_REWARD_CAP{"_GAME_BOSS_RAID_MAX_DIAMONDS_REWARD_CAP", 400};
 
+// A raid boss's rage: every 2.5 s of the fight its damage factor grows by
+// the step of the tier the fight's time is in (up to tier 1's time, up to
+// tier 2's, later).
+inline constexpr Tunable<float> BOSS_RAGE_TIER_1_TIME{"_GAME_BOSS_RAGE_TIER_1_TIME", 20.0f};
+inline constexpr Tunable<float> BOSS_RAGE_TIER_1_DAMAGE{"_GAME_BOSS_RAGE_TIER_1_DAMAGE", 0.25f};
+inline constexpr Tunable<float> BOSS_RAGE_TIER_2_TIME{"_GAME_BOSS_RAGE_TIER_2_TIME", 40.0f};
+inline constexpr Tunable<float> BOSS_RAGE_TIER_2_DAMAGE{"_GAME_BOSS_RAGE_TIER_2_DAMAGE", 0.5f};
+inline constexpr Tunable<float> BOSS_RAGE_TIER_3_DAMAGE{"_GAME_BOSS_RAGE_TIER_3_DAMAGE", 1.0f};
+
 }  // namespace PMBindings::Tuning::Bosses

@@ -34,10 +34,14 @@ class RealTimeInputController {
   // The remote switch "_GAME_REAL_TIME_PVP_USE_FPS_MOVEMENT", read on first
   // use and kept for the run.
   static bool UseFpsBasedMovement();
+  // Local input waits to be confirmed by the real-time layer; running the
+  // local player's own input marks it clean.
+  static inline bool isNetworkingInputDirty = false;
 
  private:
   static inline std::optional<bool> useFpsBasedMovement_;
-  static inline ::Engine::RunWide runWide_{UseDoubleConfirmationOnAction, useFpsBasedMovement_};
+  static inline ::Engine::RunWide runWide_{UseDoubleConfirmationOnAction, useFpsBasedMovement_,
+                                           isNetworkingInputDirty};
 };
 
 }  // namespace Quenthal

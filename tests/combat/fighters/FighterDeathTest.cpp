@@ -1,0 +1,323 @@
+// A fighter's death: the team's next fighter or the run's next enemy steps
+// in, or the death camera ends the fight; the modes' counters, the kill
+// bonus of big events, what the dead fighter leaves behind, and the ground
+// rules of the fighter's collider.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/constants/SpecialGameEventsManager.h"
+#include "combat/effects/EffectBase.h"
+#include "combat/fight/FootStepsManager.h"
+#include "combat/fight/TimerInGameplay.h"
+#include "combat/fighters/FighterNeighbours.h"
+#include "combat/records/ModeRunCounters.h"
+#include "engine/core/Object.h"
+#include "engine/physics/BoxCollider.h"
+#include "tests/combat/fighters/TeamFightFixture.h"
+
+namespace {
+
+using namespace Quenthal;
+
+class FighterDeath : public Testing::TeamFightFixture {
+ protected:
+  const GamePlayCameraManager::DeathShot* Shot() const {
+    return camera->LastDeathShot() ? &*camera->LastDeathShot() : nullptr;
+  }
+};
+
+TEST_F(FighterDeath, ATeamFightBringsInTheNextLivingEnemyUntilTheLastOneDies) {
+  CharacterBase* hero = Fighter(-300, false);
+  CharacterBase* first = Fighter(300, true);
+  CharacterBase* fallen = Fighter(350, true);
+  fallen->HP = 0;
+  CharacterBase* last = Fighter(400, true);
+  fight->isGameStarted = true;
+
+  first->Die(1, false, false, false);
+  EXPECT_EQ(fight->Enemy.Get(), last);
+  EXPECT_EQ(fight->currentEnemy, 2);
+  EXPECT_FALSE(fight->IsGameFinished);
+  EXPECT_EQ(Shot(), nullptr);
+  EXPECT_EQ(slowMotions, std::vector<float>{0.75f});
+  EXPECT_EQ(hero->char_kills, 1);
+  EXPECT_FLOAT_EQ(first->HP, 0);
+  EXPECT_TRUE(first->Skeleton->IsWhileDying);
+  EXPECT_FALSE(first->Skeleton->isVulnerable);
+  EXPECT_FALSE(first->isControlsAvailable);
+  EXPECT_EQ(first->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Die01);
+
+  last->Die(1, true, false, false);
+  EXPECT_TRUE(fight->IsGameFinished);
+  ASSERT_NE(Shot(), nullptr);
+  EXPECT_EQ(Shot()->fighter.Get(), last);
+  EXPECT_TRUE(Shot()->doResultScreen);
+  EXPECT_TRUE(Shot()->doZoomAndFlash);
+  EXPECT_EQ(slowMotions.size(), 1u);
+  EXPECT_EQ(last->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Die02);
+  EXPECT_EQ(hero->char_kills, 2);
+}
+
+TEST_F(FighterDeath, TheHerosTeamGoesOnWithItsNextLivingHero) {
+  CharacterBase* hero = Fighter(-300, false);
+  CharacterBase* second = Fighter(-350, false);
+  CharacterBase* enemy = Fighter(300, true);
+  hero->Die(-1, false, false, false);
+  EXPECT_EQ(fight->Player.Get(), second);
+  EXPECT_FALSE(fight->IsGameFinished);
+  EXPECT_EQ(Shot(), nullptr);
+  EXPECT_EQ(enemy->char_kills, 1);
+  second->Die(-1, false, false, false);
+  ASSERT_NE(Shot(), nullptr);
+  EXPECT_EQ(Shot()->fighter.Get(), second);
+}
+
+TEST_F(FighterDeath, EachModeDecidesWhetherItsRunGoesOn) {
+  struct Case {
+    const char* name;
+    GameMode mode;
+    GameType type;
+    SpecialGameEventType event;
+    int32_t enemyId;  // of the colosseum, the tower or the Survival event
+    bool enemyDies;
+    bool runGoesOn;
+    bool resultScreen;  // when the camera runs
+  };
+  const Case cases[] = {
+      {"colosseum before its last enemy", GameMode::SinglePlayer, GameType::Competitive,
+       SpecialGameEventType::BossControl, 3, true, true, false},
+      {"colosseum at its last enemy", GameMode::SinglePlayer, GameType::Competitive, SpecialGameEventType::BossControl,
+       250, true, false, true},
+      {"colosseum hero", GameMode::SinglePlayer, GameType::Competitive, SpecialGameEventType::BossControl, 3, false,
+       false, true},
+      {"Survival event's enemy 5", GameMode::SinglePlayer, GameType::SpecialGameEvent, SpecialGameEventType::Survival,
+       5, true, true, false},
+      {"Survival event's enemy 19", GameMode::SinglePlayer, GameType::SpecialGameEvent,
+       SpecialGameEventType::Survival, 19, true, true, false},
+      {"Survival event's enemy 20", GameMode::SinglePlayer, GameType::SpecialGameEvent,
+       SpecialGameEventType::Survival, 20, true, false, true},
+      {"tower before its last enemy", GameMode::SinglePlayer, GameType::SurvivalTower,
+       SpecialGameEventType::BossControl, 10, true, true, false},
+      {"tower at its last enemy", GameMode::SinglePlayer, GameType::SurvivalTower, SpecialGameEventType::BossControl,
+       50, true, false, true},
+      {"clan fights end without a result", GameMode::ClanFights, GameType::ArenaBattle,
+       SpecialGameEventType::BossControl, 0, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::RunWideState::Reset();
+    GameManager::CurrentGameMode = c.mode;
+    GameManager::CurrentGameType = c.type;
+    GameManager::CurrentSpecialGameEventType = c.event;
+    CompetitiveGameplayCounters::enemyId = c.enemyId;
+    SurvivalTowerGameplayCounters::enemyId = c.enemyId;
+    SpecialGameEventsManager::CurrentSpecialGameEvent_Survival_EnemyId = c.enemyId;
+    int32_t shown = -1;
+    NeighbourEntry<void(int32_t)> colosseum(FighterNeighbours::CompetitiveSetValue, [&](int32_t v) { shown = v; });
+    NeighbourEntry<void(int32_t)> survival(FighterNeighbours::SurvivalChallengeSetValue,
+                                           [&](int32_t v) { shown = v; });
+    fight->Players.clear();
+    fight->Enemies.clear();
+    fight->Player = nullptr;
+    fight->Enemy = nullptr;
+    camera->ZoomToPlayerWithDieAnimation(nullptr, false, false);
+    CharacterBase* hero = Fighter(-300, false);
+    CharacterBase* enemy = Fighter(300, true);
+    const size_t enemiesBefore = fight->Enemies.size();
+
+    (c.enemyDies ? enemy : hero)->Die(1, false, false, false);
+    const bool cameraRan = Shot()->fighter.Get() != nullptr;
+    EXPECT_EQ(cameraRan, !c.runGoesOn);
+    EXPECT_EQ(fight->IsGameFinished, !c.runGoesOn);
+    if (cameraRan) {
+      EXPECT_EQ(Shot()->doResultScreen, c.resultScreen);
+    }
+    if (c.type == GameType::SurvivalTower) {
+      EXPECT_EQ(SurvivalTowerGameplayCounters::WIN, 1);
+    }
+    if (c.type == GameType::Competitive && c.enemyDies) {
+      EXPECT_EQ(shown, c.enemyId);
+    }
+    if (c.event == SpecialGameEventType::Survival) {
+      EXPECT_EQ(shown, c.enemyId);
+      // The event's next enemy comes in.
+      EXPECT_EQ(fight->Enemies.size(), enemiesBefore + (c.runGoesOn ? 1 : 0));
+      if (c.runGoesOn) {
+        EXPECT_NE(fight->Enemy.Get(), enemy);
+      }
+    }
+  }
+}
+
+TEST_F(FighterDeath, TheTowersFallenEnemyLeavesTheTeamAfterItsFade) {
+  GameManager::CurrentGameType = GameType::SurvivalTower;
+  Fighter(-300, false);
+  CharacterBase* enemy = Fighter(300, true);
+  Fighter(400, true);
+  enemy->Die(1, false, false, false);
+  EXPECT_EQ(SurvivalTowerGameplayCounters::amountOfEnemiesOnBattlefield, 1);
+  // Two seconds, then the fade of two more.
+  host.StepSeconds(3.9);
+  EXPECT_EQ(fight->Enemies.size(), 2u);
+  host.StepSeconds(0.3);
+  ASSERT_EQ(fight->Enemies.size(), 1u);
+  EXPECT_NE(fight->Enemies[0].Get(), enemy);
+}
+
+TEST_F(FighterDeath, MultiPlayerKeepsTheStreaksWinsAndLosses) {
+  struct Case {
+    const char* name;
+    bool computerDies;
+    int32_t streak, longest, wins, losses;
+  };
+  const Case cases[] = {
+      {"the computer dies", true, 4, 4, 6, 2},
+      {"the player dies", false, 0, 3, 5, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::RunWideState::Reset();
+    GameManager::CurrentGameMode = GameMode::MultiPlayer;
+    VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+    save.SetInt(CharacterBase::PvpCurrentWinStreakKey, 3);
+    save.SetInt(CharacterBase::PvpLongestWinStreakKey, 3);
+    save.SetInt(CharacterBase::PvpWinsKey, 5);
+    save.SetInt(CharacterBase::PvpLosesKey, 2);
+    CharacterBase* dying = Fighter(0, c.computerDies);
+    dying->Die(1, false, false, false);
+    EXPECT_EQ(save.GetInt("Quenthal_PVP_CurrentWinStreak", -1), c.streak);
+    EXPECT_EQ(save.GetInt("Quenthal_PVP_LongestWinStreak", -1), c.longest);
+    EXPECT_EQ(save.GetInt("Quenthal_PVP_Wins", -1), c.wins);
+    EXPECT_EQ(save.GetInt("Quenthal_PVP_Loses", -1), c.losses);
+  }
+}
+
+TEST_F(FighterDeath, TheDeathEndsTheFightersNegativeEffectsOnly) {
+  CharacterBase* hero = Fighter(-300, false);
+  HUDController* hud = hero->ReferencedHUD.Get();
+  auto effect = [&](EnumEffectType sign, EnumEffect kind) {
+    auto* e = Engine::GameObject::Create("Effect", hero->GetTransform())->AddComponent<EffectBase>();
+    e->EffectType = sign;
+    e->Effect = kind;
+    hud->AddEffect(e);
+    return Engine::Handle<EffectBase>(e);
+  };
+  effect(EnumEffectType::Negative, EnumEffect::LethalPoison);
+  const Engine::Handle<EffectBase> regen = effect(EnumEffectType::Positive, EnumEffect::HPRegen);
+  hero->Die(-1, false, false, false);
+  host.Step();
+  EXPECT_TRUE(hud->NegativeEffectsList().empty());
+  EXPECT_TRUE(regen);
+  bool regenListed = false;
+  for (const auto& e : hud->EffectsList) regenListed = regenListed || e.Get() == regen.Get();
+  EXPECT_TRUE(regenListed);
+}
+
+TEST_F(FighterDeath, WhatTheFightAroundTheDeathIsTold) {
+  // A world boss fight's timer stops when a hero dies.
+  GameManager::CurrentGameType = GameType::WorldBoss;
+  fight->timerInGameplay = Engine::GameObject::Create("Timer")->AddComponent<TimerInGameplay>();
+  fight->timerInGameplay->StartTimer(60);
+  CharacterBase* hero = Fighter(-300, false);
+  CharacterBase* enemy = Fighter(300, true);
+  hero->Die(-1, false, false, false);
+  EXPECT_FALSE(fight->timerInGameplay->IsRunning());
+
+  // A special event counts its fallen enemies; in a Sumo event the camera
+  // shows the winner.
+  Engine::RunWideState::Reset();
+  GameManager::CurrentGameType = GameType::SpecialGameEvent;
+  GameManager::CurrentSpecialGameEventType = SpecialGameEventType::Sumo;
+  fight->Enemies = {Engine::Handle<CharacterBase>(enemy)};
+  CharacterBase* winner = Fighter(-200, false);
+  fight->Player = winner;
+  enemy->Die(1, false, false, false);
+  EXPECT_EQ(GameManager::CurrentSpecialGameEventScore, 1);
+  ASSERT_NE(Shot(), nullptr);
+  EXPECT_EQ(Shot()->fighter.Get(), winner);
+}
+
+TEST_F(FighterDeath, NobodyDiesInTheCharacterGallery) {
+  NeighbourEntry<bool()> gallery(FighterNeighbours::IsCharacterGallery, [] { return true; });
+  CharacterBase* enemy = Fighter(300, true);
+  enemy->Die(1, false, false, false);
+  EXPECT_FLOAT_EQ(enemy->HP, kMaxHP);
+  EXPECT_FALSE(enemy->Skeleton->IsWhileDying);
+  EXPECT_FALSE(fight->IsGameFinished);
+}
+
+TEST_F(FighterDeath, ABigEventKillHealsTheHeroAndRestartsItsImmunity) {
+  GameManager::IsBigEvent = true;
+  CharacterBase* hero = Fighter(-300, false);
+  hero->IS_FORCED_HEAL_AFTER_KILL = true;
+  hero->FORCED_HEAL_AFTER_KILL = 0.3f;
+  hero->FORCED_IMMUNE_TO_HITS_RECEIVED = 2;
+  hero->HP = 500;
+  Fighter(300, true)->Die(1, false, false, false);
+  EXPECT_FLOAT_EQ(hero->HP, 800);
+  EXPECT_EQ(hero->FORCED_IMMUNE_TO_HITS_RECEIVED, 0);
+  // Capped at the maximum.
+  hero->OnEnemyDie(nullptr);
+  EXPECT_FLOAT_EQ(hero->HP, kMaxHP);
+}
+
+TEST_F(FighterDeath, ADeadlyGroundKillsWithADistanceDeathWhateverTheHP) {
+  // A pit beside the floor, its top at the floor's height.
+  Engine::GameObject* pit = Engine::GameObject::Create("Pit");
+  pit->SetTag("GroundDead");
+  pit->GetTransform()->SetPosition({3000, -120, 0});
+  pit->AddComponent<Engine::BoxCollider>()->SetSize({400, 100});
+  Fighter(-300, false);
+  CharacterBase* enemy = Fighter(3000, true);
+  enemy->GetTransform()->SetPosition({3000, -40, 0});
+  ASSERT_TRUE(host.RunUntil([&] { return enemy->HP <= 0; }, 120));
+  EXPECT_TRUE(enemy->Skeleton->IsWhileDying);
+  EXPECT_EQ(enemy->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Die03);
+  ASSERT_NE(Shot(), nullptr);
+  EXPECT_EQ(Shot()->fighter.Get(), enemy);
+  // Touching the pit again kills nobody twice.
+  const int32_t kills = fight->Player->char_kills;
+  enemy->GroundContact(pit);
+  EXPECT_EQ(fight->Player->char_kills, kills);
+}
+
+TEST_F(FighterDeath, AJumpingFighterLandsOnTheGround) {
+  CharacterBase* hero = Fighter(0, false);
+  host.StepSeconds(0.5);
+  hero->landOnGroundLocalY = -75;
+  ASSERT_TRUE(hero->Skeleton->Jump());
+  ASSERT_TRUE(host.RunUntil([&] { return hero->Y() > -60; }, 60));
+  ASSERT_TRUE(host.RunUntil([&] { return !hero->Skeleton->IsWhileJump; }, 180));
+  EXPECT_NEAR(hero->landOnGroundLocalY, -70, 3);
+  EXPECT_FALSE(hero->isUpFoot);
+}
+
+TEST_F(FighterDeath, StandingOnTheGroundLeavesOnePairOfFootprints) {
+  auto* prints = Engine::GameObject::Create("FootSteps")->AddComponent<FootStepsManager>();
+  CharacterBase* hero = Fighter(0, false);
+  host.StepSeconds(2);
+  EXPECT_EQ(prints->PoolSize(), 2u);
+  EXPECT_NEAR(hero->landOnGroundLocalY, hero->GetTransform()->LocalPosition().y, 1);
+}
+
+TEST_F(FighterDeath, AClimbFastLedgeAboveTheFeetIsNoLanding) {
+  GameManager::CurrentGameType = GameType::SpecialGameEvent;
+  GameManager::CurrentSpecialGameEventType = SpecialGameEventType::ClimbFast;
+  CharacterBase* hero = Fighter(0, false);
+  host.StepSeconds(0.5);
+  hero->landOnGroundLocalY = 123;
+  Engine::GameObject* ledge = Engine::GameObject::Create("Ledge");
+  ledge->SetTag("Ground");
+  ledge->GetTransform()->SetPosition({0, 0, 0});
+  ledge->AddComponent<Engine::BoxCollider>()->SetSize({200, 100});
+  hero->GroundContact(ledge);
+  EXPECT_FLOAT_EQ(hero->landOnGroundLocalY, 123);
+  ledge->GetTransform()->SetPosition({0, -110, 0});
+  hero->GroundContact(ledge);
+  EXPECT_NEAR(hero->landOnGroundLocalY, -70, 5);
+}
+
+}  // namespace

@@ -1,0 +1,100 @@
+#pragma once
+// A fight scene on a test host: the fight manager with its arena, both HUDs
+// and the death camera, a floor tagged "Ground" whose top is at y -70, the
+// game's scene manager in the fight scene, and fighters made the way the
+// fight makes them (an object with a rigid body, the fighter and a rig). The
+// slow motion a death asks for is counted.
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "app/scenes/VARNScenesManager.h"
+#include "balance/constants/VARNConstants.h"
+#include "combat/fight/FightCameras.h"
+#include "combat/fight/GameManager.h"
+#include "combat/fight/HUDController.h"
+#include "combat/fighters/CharacterBase.h"
+#include "combat/rig/SkeletonController.h"
+#include "config/NeighbourSlot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/core/Transform.h"
+#include "engine/json/JsonReader.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestHost.h"
+#include "state/SharedManagerNeighbours.h"
+#include "tests/support/RemoteParametersFake.h"
+
+namespace Quenthal::Testing {
+
+class TeamFightFixture : public ::testing::Test {
+ protected:
+  static constexpr float kMaxHP = 1000;
+
+  TeamFightFixture() {
+    Engine::RunWideState::Reset();
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("FightScene"));
+    Engine::PhysicsWorld::Install(host.GetRuntime()).SetGravity({0, SkeletonController::FightGravity()});
+    scenes = Engine::GameObject::Create("VARNManagers")->AddComponent<VARNScenesManager>();
+    scenes->currentSceneName = std::string(VARNConstants::FightSceneName);
+    fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    fight->LeftBoundary = -1000;
+    fight->RightBoundary = 1000;
+    fight->HUDPlayerController = Engine::GameObject::Create("HUDPlayer")->AddComponent<HUDController>();
+    fight->HUDEnemyController = Engine::GameObject::Create("HUDEnemy")->AddComponent<HUDController>();
+    camera = Engine::GameObject::Create("Cameras")->AddComponent<GamePlayCameraManager>();
+    Engine::GameObject* ground = Engine::GameObject::Create("Ground");
+    ground->SetTag("Ground");
+    ground->GetTransform()->SetPosition({0, -120, 0});
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({4000, 100});
+    host.Step();
+  }
+  ~TeamFightFixture() override { Engine::RunWideState::Reset(); }
+
+  static Engine::JsonValue Json(std::string_view text) {
+    auto parsed = Engine::JsonReader::Parse(text);
+    EXPECT_TRUE(parsed.ok) << text;
+    return parsed.value;
+  }
+
+  // A fighter of that kind standing at x with the rig of its body's tables,
+  // at full health of kMaxHP, in its side's team and HUD.
+  template <class T = CharacterBase>
+  T* Fighter(float x, bool isEnemy, EnumSkeleton body = EnumSkeleton::HumanMale) {
+    auto* object = Engine::GameObject::Create(isEnemy ? "Enemy" : "Player");
+    object->GetTransform()->SetPosition({x, -70, 0});
+    object->AddComponent<Engine::Rigidbody>()->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
+    T* fighter = object->template AddComponent<T>();
+    fighter->InitializeSkeleton(body, -1, isEnemy, Engine::JsonValue{}, false, false);
+    EXPECT_TRUE(fighter->Skeleton);
+    if (fighter->Skeleton) fighter->Skeleton->ReferencedCharacter = fighter;
+    fighter->Stats.emplace();
+    fighter->IsEnemy = isEnemy;
+    fighter->IsAI = isEnemy;
+    fighter->IsMainCharacter = true;
+    fighter->IS_FORCED_MAX_HP = true;
+    fighter->FORCED_MAX_HP = kMaxHP;
+    fighter->HP = kMaxHP;
+    fighter->ReferencedHUD = isEnemy ? fight->HUDEnemyController : fight->HUDPlayerController;
+    (isEnemy ? fight->Enemies : fight->Players).emplace_back(fighter);
+    if (isEnemy && !fight->Enemy) fight->Enemy = fighter;
+    if (!isEnemy && !fight->Player) fight->Player = fighter;
+    return fighter;
+  }
+
+  Engine::TestHost host{{.frameTime = 1.0f / 60}};
+  RemoteParametersFake remote;
+  VARNScenesManager* scenes = nullptr;
+  GameManager* fight = nullptr;
+  GamePlayCameraManager* camera = nullptr;
+  std::vector<float> slowMotions;
+  NeighbourEntry<void(float)> slowMotion{SharedManagerNeighbours::PlaySlowMotion,
+                                         [this](float seconds) { slowMotions.push_back(seconds); }};
+};
+
+}  // namespace Quenthal::Testing
