@@ -2,6 +2,7 @@
 // arrows are in WeaponControllerArrows.cpp).
 #include "combat/items/WeaponController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -13,14 +14,12 @@
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
-#include "combat/items/ArmorController.h"
 #include "combat/items/FireballsController.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/rig/SkillController.h"
 #include "config/tuning/FightsTunables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/particles/TrailRenderer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
