@@ -7,6 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/content/BackdropPrefabs.h"
 #include "game/content/CutsceneScenes.h"
+#include "game/content/EffectTemplates.h"
 #include "game/content/GameScenes.h"
 #include "game/content/ItemArtTemplates.h"
 #include "game/content/WeaponTemplates.h"
@@ -43,6 +44,8 @@ void RegisterGameContent() {
   RegisterCutsceneScenes();
   // The worn pieces' art, which the fighters' equipment set-up finds by path.
   RegisterItemArtTemplates();
+  // The status effects, which the fight's effects factory copies by path.
+  RegisterEffectTemplates();
   // The arrows and the weapons' particle effects.
   RegisterWeaponTemplates();
   // The start-up scene: the managers that live for the whole run; the rest

@@ -83,28 +83,6 @@ float GameManager::EnemiesDmgReductionWhileSmallerTeam() const {
 
 // ---- the fighters ----
 
-std::optional<GameManager::EffectRolls> GameManager::HandleEffectsToApply(CharacterBase* creator,
-                                                                          CharacterBase* /*target*/,
-                                                                          bool isFromRealTimePlayer,
-                                                                          EffectRolls rolls) {
-  // In a real-time fight only the attacking device computes a hit.
-  if (CurrentGameMode == GameMode::MultiPlayerRealTime && !isFromRealTimePlayer && creator &&
-      creator == Enemy.Get())
-    return std::nullopt;
-  if (!isFromRealTimePlayer) {
-    rolls[0] = Engine::Random::Range(0.0f, 1.0f);
-    rolls[1] = Engine::Random::Range(0.0f, 1.0f);
-    rolls[2] = Engine::Random::Range(0.0f, 1.0f);
-    rolls[3] = IsRealTimePvP() ? 1.0f : Engine::Random::Range(0.0f, 1.0f);
-  }
-  Engine::Debug::Log(fmt::format("GameManager - effect rolls {} {} {} {}", rolls[0], rolls[1], rolls[2], rolls[3]));
-  return rolls;
-}
-
-void GameManager::ApplyHPRegeneration(CharacterBase* /*creator*/, CharacterBase* /*target*/) {
-  Engine::Debug::Log("GameManager - HP regeneration asked; effects come with the fighters");
-}
-
 CharacterBase* GameManager::GetClosestOpponent(const CharacterBase* fighter) const {
   if (!fighter) return nullptr;
   bool isPlayerSide = false;

@@ -5,11 +5,9 @@
 // rules and the game state to read. The scene instance holds the fighters
 // of both sides, the fight's flags, the arena's bounds and the HUD, what
 // the back key and the pause read, and the pause itself. Instance is set
-// when created and cleared when destroyed. Main thread.
-//
-// Debt: the fighters and their effects arrive with the fighters; until then
-// the operations that make or change fighters do what can be done without
-// them and say so in the log.
+// when created and cleared when destroyed. Main thread. The team operations
+// are in GameManagerTeams.cpp, the hit's effect rolls and regeneration in
+// GameManagerEffects.cpp.
 
 #include <array>
 #include <cstdint>
@@ -126,15 +124,18 @@ class GameManager : public Engine::Behaviour,
   float EnemiesDmgReductionWhileSmallerTeam() const;
 
   // The four effect rolls of a hit (bleeding, poison, slow, stun), each in
-  // [0, 1]. Ignored (none) in the real-time mode for a hit the local device
-  // computed for the remote opponent. A local hit draws them (the stun roll
-  // is 1 in real-time fights, drawn from nothing); a hit from the real-time
-  // opponent uses the rolls it sent. Debt: sending the local player's rolls
-  // to the opponent and making the effects come with the fighters.
+  // [0, 1], and the effects they bring (GameManagerEffects.cpp): each
+  // applies when its roll is at most the attacker's chance. Ignored (none)
+  // in the real-time mode for a hit the local device computed for the
+  // remote opponent. A local hit draws them (the stun roll is drawn, then 1
+  // in real-time fights) and, in the real-time mode, the local player's
+  // rolls go to the opponent as message 13; a hit from the real-time
+  // opponent uses the rolls it sent.
   using EffectRolls = std::array<float, 4>;
+  static constexpr int32_t EffectRollsMessage = 13;
   std::optional<EffectRolls> HandleEffectsToApply(CharacterBase* creator, CharacterBase* target,
                                                   bool isFromRealTimePlayer, EffectRolls rolls = {});
-  // Debt: the effects come with the fighters; this logs what was asked.
+  // HP regeneration from the creator on the target (GameManagerEffects.cpp).
   void ApplyHPRegeneration(CharacterBase* creator, CharacterBase* target);
   // An extra enemy from its record, next to the given one (further from the
   // player), in the enemies' team but not the current enemy; none (logged)

@@ -27,6 +27,12 @@ void HUDController::AddEffect(EffectBase* effect) {
     Engine::Debug::LogError("HUDController.AddEffect: no effect given.");
     return;
   }
+  // Effects destroyed without ending (a scene teardown) leave empty entries.
+  for (size_t i = EffectsList.size(); i-- > 0;) {
+    if (EffectsList[i]) continue;
+    EffectsList.erase(EffectsList.begin() + static_cast<std::ptrdiff_t>(i));
+    EffectsTypes.erase(EffectsTypes.begin() + static_cast<std::ptrdiff_t>(i));
+  }
   effect->ID = nextEffectId_++;
   effect->GetTransform()->SetLocalPosition({0, 0, 0});
   EffectsList.emplace_back(effect);

@@ -1,7 +1,8 @@
 #pragma once
 // One side's fight HUD: its life bar, the status effects shown under it, its
 // combo counter and its portraits. The HUD only refers to running effects;
-// an effect that ends unregisters itself. Main thread.
+// an effect that ends unregisters itself, except one that never counts down,
+// which stays listed until it is gone. Main thread.
 //
 // Debt: the bar's animation, the effect icons' layout and the portraits'
 // particles are drawn with the fight's art; until then each piece keeps the
@@ -58,7 +59,7 @@ class HUDController : public ::Engine::Behaviour {
   ::Engine::Handle<AvatarsController> avatars;
 
   // Gives the effect the next running id, puts it at the HUD's origin and
-  // registers it with its kind.
+  // registers it with its kind; entries of effects already gone are dropped.
   void AddEffect(EffectBase* effect);
   // Unregisters the effect and its kind; one not registered is ignored.
   void RemoveEffect(EffectBase* effect);

@@ -633,7 +633,6 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
   bool hurtAvoided(const GotDamageOptions& options);
   void tutorialHealScene(float direction);
   float movementDirection_ = 0;
-  Engine::RoutineHandle freezeRoutine_;
 
   Engine::Handle<Engine::Rigidbody> body_;
 };

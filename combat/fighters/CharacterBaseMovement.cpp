@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/audio/VARNAudioManager.h"
+#include "combat/effects/EffectsFactory.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/GameUtils.h"
 #include "combat/fight/FootStepsManager.h"
@@ -73,14 +74,6 @@ Engine::Routine EndDoubleMoveAfter(CharacterBase* fighter, float seconds) {
   fighter->IsWhileDoubleMove = false;
   fighter->IsWhileDoubleMoveForward = false;
   if (SkeletonController* rig = fighter->Skeleton.Get()) rig->StopAttackFromDoubleMove();
-}
-
-// Debt: the freeze status effect comes with the status effects; until then a
-// freeze only holds the fighter's flag for its time.
-Engine::Routine FreezeFor(CharacterBase* fighter, float seconds) {
-  fighter->IsWhileFreeze = true;
-  co_await Engine::WaitForSeconds{seconds};
-  fighter->IsWhileFreeze = false;
 }
 
 }  // namespace
@@ -447,9 +440,11 @@ void CharacterBase::doubleMove(float direction) {
   StartRoutine(EndDoubleMoveAfter(this, kDoubleMoveTime));
 }
 
-void CharacterBase::Freeze(CharacterBase*, float time) {
-  if (freezeRoutine_.IsRunning()) StopRoutine(freezeRoutine_);
-  freezeRoutine_ = StartRoutine(FreezeFor(this, time));
+void CharacterBase::Freeze(CharacterBase* caster, float time) {
+  EffectsFactory* factory = EffectsFactory::Instance();
+  if (!factory) return;
+  const EffectData data{time};
+  factory->CreateEffect(EnumEffect::Freeze, caster, this, &data, false);
 }
 
 void CharacterBase::TurnOffColliders(Engine::GameObject* parent) {

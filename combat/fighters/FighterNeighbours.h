@@ -67,6 +67,10 @@ struct FighterNeighbours {
   // Empty: it does not.
   static inline NeighbourSlot<bool()> IsTutorialSeventhFight;
 
+  // ---- status effects ----
+  // The colosseum's perk-choice popup is open. Empty: it is not.
+  static inline NeighbourSlot<bool()> PerksPopupActive;
+
   // ---- weapons ----
   // The world boss's fixed point in its fight, which an arrow passing it
   // hits. Empty: no boss to pass.

@@ -14,6 +14,7 @@
 //   Create, identity, colours, head, per-frame ..... SkeletonController.cpp
 //   actions (jump, attack chain, hurt, flip ...) .... SkeletonControllerActions.cpp
 //   skills and armour looks ........................ SkeletonControllerSkills.cpp
+//   enchantments and effect reactions .............. SkeletonControllerEnchantments.cpp
 
 #include <array>
 #include <cstdint>
@@ -32,6 +33,8 @@
 #include "combat/records/EnumSkillType.h"
 #include "combat/records/FaceState.h"
 #include "combat/records/RigNames.h"
+#include "combat/effects/EffectAura.h"
+#include "combat/effects/EffectBase.h"
 #include "combat/rig/SkillController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -270,6 +273,45 @@ class SkeletonController : public Engine::Behaviour {
   static constexpr float HurtStrongVelocityX = 420, HurtStrongVelocityY = 520;
   // How far the mage's air blink carries.
   static constexpr float BlinkDistance = 160;
+
+  // ---- enchantments and effect reactions (SkeletonControllerEnchantments.cpp) ----
+  // What one aura kind's enchantment does: its damage factor, its tick time
+  // and its cast chance.
+  struct EnchantmentParameters {
+    float damageModifier = 1;
+    float ticksTime = 1;
+    float castChance = 0;
+  };
+  // The rig's enchantment effects by key: "A" and the aura kind's name for
+  // an aura, the kind's name for the others.
+  std::map<std::string, Engine::Handle<EffectBase>> effectsMap;
+  // One set per aura kind, Poison to Fire.
+  std::array<EnchantmentParameters, 4> enchantmentParameters{};
+  // The aura of that kind on this rig's fighter, made once (a repeated one
+  // only takes the new parameters); the fire aura brings its fire field.
+  void PlayEnchantmentAura(EffectAura::EnumAura aura, const EnchantmentParameters& parameters);
+  // Makes the enchantment effect of that kind, or applies the one kept:
+  // fire field and ice bullet in the creator's map, poison bubbles and
+  // lightning in the target's. A running lightning or ice bullet is applied
+  // again; poison bubbles take a new creator and its arguments.
+  EffectBase* PlayEnchantmentEffect(EnumEffect kind, CharacterBase* creator, CharacterBase* target,
+                                    const EffectData& data);
+  // Ends every enchantment effect of this rig's map at once.
+  void ClearEnchantmentEffect();
+  // With a poison aura, by chance poisons the target and weakens it.
+  void PlayPoisonEffect(CharacterBase* target, float chance);
+  // With a lightning aura (or forced), by its cast chance strikes the
+  // target; a damage modifier below 0 takes the aura's own.
+  void PlayLightningEffect(CharacterBase* target, float damageModifier, bool forced);
+  // With an ice aura, by its cast chance throws an ice bullet.
+  void PlayIceEffect();
+  // Removes every running freeze of a frozen fighter; true when one was.
+  bool RemoveFreezeEffects();
+  // The fighter's HUD lists a whirlwind.
+  bool IsWhileWhirldwind() const;
+  // The key of an aura kind in the map.
+  static std::string AuraKey(EffectAura::EnumAura aura);
+  // ---- end of enchantments and effect reactions ----
 
  protected:
   void Update() override;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "balance/utils/Converters.h"
+#include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
 #include "combat/fight/FightMoveControls.h"
 #include "combat/fight/FootStepsManager.h"
@@ -149,6 +150,7 @@ void BuildFightContent(GameManager& fight) {
   input->AddComponent<LeftRightButtonsController>();
   input->AddComponent<ThumbstickController>();
 
+  Engine::GameObject::Create("EffectsFactory", root)->AddComponent<EffectsFactory>();
   Engine::GameObject::Create("FootStepsManager", root)->AddComponent<FootStepsManager>();
   Engine::GameObject::Create("RelationsArmorElements", root)->AddComponent<RelationsArmorElements>();
   Engine::GameObject* cameras = Engine::GameObject::Create("Cameras", root);

@@ -163,9 +163,9 @@ TEST_F(GameManagerRules, EffectRollsAreDrawnForLocalHitsAndTakenFromTheRealTimeO
   scripted->PushValues({0.1f, 0.2f, 0.3f, 0.4f});
   EXPECT_EQ(fight->HandleEffectsToApply(hero, enemy, false), (Rolls{0.1f, 0.2f, 0.3f, 0.4f}));
 
-  // A real-time fight: the stun roll is 1 and not drawn.
+  // A real-time fight: the stun roll is drawn and then 1.
   GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
-  scripted->PushValues({0.5f, 0.6f, 0.7f, 0.8f});
+  scripted->PushValues({0.5f, 0.6f, 0.7f, 0.8f, 0.05f});
   EXPECT_EQ(fight->HandleEffectsToApply(hero, enemy, false), (Rolls{0.5f, 0.6f, 0.7f, 1.0f}));
   EXPECT_EQ(scripted->PendingValues(), 1u);
   // The opponent's hit computed here is the opponent's device's to compute.

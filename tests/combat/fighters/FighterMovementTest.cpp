@@ -552,20 +552,6 @@ TEST_F(FighterMovement, TheDashLastsAQuarterSecondWithHalfASecondBetween) {
   EXPECT_FALSE(stunned->IsWhileDoubleMove);
 }
 
-TEST_F(FighterMovement, AFreezeHoldsTheFighterForItsTime) {
-  CharacterBase* f = Fighter(0);
-  f->Freeze(nullptr, 0.5f);
-  EXPECT_TRUE(f->IsWhileFreeze);
-  EXPECT_FALSE(f->IsControlsAvailable());
-  host.StepSeconds(0.3);
-  // A second freeze starts the time again.
-  f->Freeze(nullptr, 0.5f);
-  host.StepSeconds(0.3);
-  EXPECT_TRUE(f->IsWhileFreeze);
-  host.StepSeconds(0.25);
-  EXPECT_FALSE(f->IsWhileFreeze);
-}
-
 TEST_F(FighterMovement, PlacementsAndTheFloorGuard) {
   CharacterBase* f = Fighter(-2000);
   f->SetGoIntoScreenPosition();

@@ -1,0 +1,15 @@
+#pragma once
+// The remote tuning values of the fighters' status and enchantment effects.
+
+#include "config/tuning/Tunable.h"
+
+namespace PMBindings::Tuning::Effects {
+
+// Seconds between two ticks of HP regeneration.
+inline constexpr Tunable<float> HP_REGEN_INTERVAL{"_GAME_HPRegenInterval", 10.0f};
+// The fire field's reach and size factor.
+inline constexpr Tunable<float> FIRE_EFFECT_DISTANCE{"_GAME_FIRE_EFFECT_DISTANCE", 1.0f};
+// The least time between two ice shots.
+inline constexpr Tunable<float> ICE_BULLET_INTERVAL_TIME{"_GAME_ICE_BULLET_INTERVAL_TIME", 0.2f};
+
+}  // namespace PMBindings::Tuning::Effects

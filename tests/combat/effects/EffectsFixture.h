@@ -1,0 +1,87 @@
+#pragma once
+// A fight for status-effect tests: the fight manager with its arena edges,
+// the effects factory with the shipped effect templates, and fighters with
+// a bare rig (its effects anchor and ground shadow), a HUD, a fixed maximum
+// HP and a fixed basic blow. Frames of 1/60 s.
+
+#include <gtest/gtest.h>
+
+#include "combat/effects/EffectBase.h"
+#include "combat/effects/EffectsFactory.h"
+#include "combat/fight/DamageDisplayController.h"
+#include "combat/fight/GameManager.h"
+#include "combat/fight/HUDController.h"
+#include "combat/fighters/CharacterBase.h"
+#include "combat/records/EnumAttackType.h"
+#include "combat/rig/SkeletonController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/content/EffectTemplates.h"
+#include "tests/combat/fighters/FighterFromRecord.h"
+#include "tests/support/RemoteParametersFake.h"
+
+namespace Quenthal::Testing {
+
+class EffectsFixture : public FighterFromRecord {
+ protected:
+  static constexpr float kMaxHP = 10000;
+
+  void SetUp() override {
+    FighterFromRecord::SetUp();
+    RegisterEffectTemplates();
+    fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    fight->LeftBoundary = -1000;
+    fight->RightBoundary = 1000;
+    factory = Engine::GameObject::Create("EffectsFactory")->AddComponent<EffectsFactory>();
+  }
+  void TearDown() override {
+    UnregisterEffectTemplates();
+    FighterFromRecord::TearDown();
+  }
+
+  // An active fighter of its side at x, whose basic blow is `blow`.
+  CharacterBase* Fighter(float x, bool isEnemy, float blow = 100) {
+    CharacterBase* fighter = Blank(isEnemy ? "Enemy" : "Player");
+    fighter->GetTransform()->SetPosition({x, -70, 0});
+    auto* rig = Engine::GameObject::Create("Skeleton", fighter->GetTransform())->AddComponent<SkeletonController>();
+    rig->IsEnemy = isEnemy;
+    rig->IsFlipped = isEnemy;
+    rig->ReferencedCharacter = fighter;
+    rig->EffectsContainer = Engine::GameObject::Create("EffectsContainer", rig->GetTransform());
+    rig->BlobShadow = Engine::GameObject::Create("BlobShadow", rig->GetTransform());
+    rig->damageDisplay =
+        Engine::GameObject::Create("Damage", fighter->GetTransform())->AddComponent<DamageDisplayController>();
+    fighter->Skeleton = rig;
+    fighter->ReferencedHUD = Engine::GameObject::Create("HUD")->AddComponent<HUDController>();
+    fighter->Stats.emplace();
+    fighter->Stats->PercentDamagePerAttack[static_cast<size_t>(EnumAttackType::AttackChain1)] = 1;
+    fighter->IsEnemy = isEnemy;
+    fighter->IsAI = isEnemy;
+    fighter->IsMainCharacter = true;
+    fighter->IS_FORCED_MAX_HP = true;
+    fighter->FORCED_MAX_HP = kMaxHP;
+    fighter->HP = kMaxHP;
+    fighter->IS_FORCED_DAMAGE = true;
+    fighter->FORCED_DAMAGE = blow;
+    (isEnemy ? fight->Enemies : fight->Players).emplace_back(fighter);
+    if (isEnemy && !fight->Enemy) fight->Enemy = fighter;
+    if (!isEnemy && !fight->Player) fight->Player = fighter;
+    return fighter;
+  }
+
+  EffectBase* Create(EnumEffect kind, CharacterBase* creator, CharacterBase* target, const EffectData* data = nullptr) {
+    return factory->CreateEffect(kind, creator, target, data, false);
+  }
+  static float Lost(const CharacterBase* f) { return kMaxHP - f->HP; }
+  static std::vector<EnumEffect> Listed(const CharacterBase* f) { return f->ReferencedHUD->EffectsTypes; }
+  static void Reduction(CharacterBase* f, float share) {
+    f->IS_FORCED_IMMOBILITY_REDUCTION = true;
+    f->FORCED_IMMOBILITY_REDUCTION = share;
+  }
+
+  RemoteParametersFake remote;
+  GameManager* fight = nullptr;
+  EffectsFactory* factory = nullptr;
+};
+
+}  // namespace Quenthal::Testing
