@@ -448,8 +448,11 @@ void WeaponController::deliverBlow(SkeletonController& targetRig, const Blow& bl
   options.isFromSkill = isFromSkill || blow.isFromSkill;
   target->GotDamage(attacker, blow.damage, options);
 
-  // Debt: the attacker's poison and lightning auras strike here once the
-  // rig has its enchantment layer.
+  // The attacker's poison and lightning auras strike with the blow.
+  if (SkeletonController* attackerRig = attacker ? attacker->Skeleton.Get() : nullptr) {
+    attackerRig->PlayPoisonEffect(target, 1);
+    if (!lockLightning) attackerRig->PlayLightningEffect(target, -1, false);
+  }
   lockLightning = false;
   if (OnDealDamage) OnDealDamage(ParameterToPassToOnDealDamage, target);
   if (freezeEffect && !target->IsWhileFreeze && !targetRig.IsWhileDying && target->HP > 0)
