@@ -10,6 +10,7 @@
 #include "game/content/EffectTemplates.h"
 #include "game/content/GameScenes.h"
 #include "game/content/ItemArtTemplates.h"
+#include "game/content/WeaponTemplates.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/RewardIconPrefabs.h"
@@ -45,6 +46,8 @@ void RegisterGameContent() {
   RegisterItemArtTemplates();
   // The status effects, which the fight's effects factory copies by path.
   RegisterEffectTemplates();
+  // The arrows and the weapons' particle effects.
+  RegisterWeaponTemplates();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {

@@ -15,6 +15,7 @@
 #include "combat/records/EnumEventBonus.h"
 #include "combat/records/EnumPerkType.h"
 #include "config/NeighbourSlot.h"
+#include "engine/math/Vector2.h"
 
 namespace Quenthal {
 
@@ -69,6 +70,11 @@ struct FighterNeighbours {
   // ---- status effects ----
   // The colosseum's perk-choice popup is open. Empty: it is not.
   static inline NeighbourSlot<bool()> PerksPopupActive;
+
+  // ---- weapons ----
+  // The world boss's fixed point in its fight, which an arrow passing it
+  // hits. Empty: no boss to pass.
+  static inline NeighbourSlot<std::optional<Engine::Vector2>()> WorldBossPosition2D;
 };
 
 }  // namespace Quenthal

@@ -19,7 +19,8 @@ void ShieldController::UnequipItem(CharacterBase* fighter) {
   Engine::Object::Destroy(GetGameObject());
 }
 
-// Debt: hand `other` to WeaponToPassColliders once weapons detect their own contacts.
-void ShieldController::OnTriggerEnter(Engine::Collider*) {}
+void ShieldController::OnTriggerEnter(Engine::Collider* other) {
+  if (WeaponController* weapon = WeaponToPassColliders.Get()) weapon->detectCollision(other);
+}
 
 }  // namespace Quenthal

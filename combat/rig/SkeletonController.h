@@ -221,6 +221,11 @@ class SkeletonController : public Engine::Behaviour {
   void SetupEnchantments();
   void SetHelmetEffect();
   void SetArmorEffect();
+  // End the Charge skill (with a shadow strike), a mage charge and the
+  // PreciseBlow skill, after their hit landed.
+  void StopSkill_StopCharge();
+  void StopMageCharge();
+  void StopSkill_PreciseBlow();
 
   // ---- actions ----
   void Run(float direction);

@@ -6,6 +6,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/ArmorController.h"
+#include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/animation/AnimationEvent.h"
 #include "engine/core/GameObject.h"
@@ -197,6 +198,10 @@ void SkeletonController::StartSwing(EnumAttackType type) {
     AttackType = type;
   }
   SetAnimation(SwingClip(type), false, 0);
+  // The archer draws an arrow with each swing on the ground; from a jump it
+  // shoots down without drawing.
+  if (Type == EnumClass::Archer && type != EnumAttackType::AttackFromJump)
+    if (WeaponController* bow = MainWeapon.Get()) bow->PrepareArrow(0, false, false, false, false, false);
 }
 
 void SkeletonController::SwingEnded() {
@@ -233,8 +238,16 @@ void SkeletonController::EndChain() {
 void SkeletonController::OnAnimationEvent(const Engine::AnimationEvent& event) {
   // Events of a swing that something else cut short mean nothing.
   if (!IsWhileAttack) return;
-  if (event.functionName == "AttackDamageOn")
+  if (event.functionName == "AttackDamageOn") {
     IsWhileAttackAnimationAndDamageDealEnabled = true;
+    // The archer's swing releases its arrow when its blow would land.
+    if (WeaponController* bow = Type == EnumClass::Archer ? MainWeapon.Get() : nullptr) {
+      if (IsWhileAttackChain)
+        bow->ShotArrow(std::nullopt, false);
+      else
+        bow->ShotArrowDown();
+    }
+  }
   else if (event.functionName == "AttackDamageOff")
     IsWhileAttackAnimationAndDamageDealEnabled = false;
   else if (event.functionName == "AttackEnd")
@@ -256,7 +269,9 @@ void SkeletonController::Idle(bool stopAll) {
   chainTimer_ = 0;
   phase_ = Phase::None;
   isVulnerable = true;
-  // Debt: arrow shots and fireballs stop here once the weapons fire them.
+  // An arrow still on the bow goes back to the quiver. Debt: fireballs stop
+  // here once the mage launches them.
+  if (WeaponController* weapon = MainWeapon.Get()) weapon->StopShot();
   ReceivedDamageFactor = 1;
   // The rig's resting pose: Idle, or Stun while a stun holds it.
   SetAnimation(DefaultSkeletonAnimation, stopAll);
@@ -403,6 +418,7 @@ void SkeletonController::SetFlipX(bool value, bool force) {
   if (const CharacterBase* fighter = ReferencedCharacter.Get())
     for (const auto& [type, piece] : fighter->Items)
       if (ArmorController* armor = piece.Get()) armor->NotifyFlipChanged(value);
+  if (WeaponController* weapon = MainWeapon.Get()) weapon->NotifyFlipChanged(value);
 }
 
 }  // namespace Quenthal

@@ -58,6 +58,19 @@ void SkeletonController::RefreshCDOnSkills() {
   for (auto& [type, skill] : Skills) skill->Skill_CD_Timer = 0;
 }
 
+void SkeletonController::StopSkill_StopCharge() {
+  const EnumSkillType type = IsWhileShadowStrike ? EnumSkillType::ShadowStrike : EnumSkillType::Charge;
+  IsWhileCharge = IsWhileChargeDealingDamage = IsWhileShadowStrike = false;
+  if (auto it = Skills.find(type); it != Skills.end()) it->second->StopSkill();
+}
+
+void SkeletonController::StopMageCharge() { IsWhileMageCharge = IsWhileChargeDealingDamage = false; }
+
+void SkeletonController::StopSkill_PreciseBlow() {
+  IsWhilePreciseHit = false;
+  if (auto it = Skills.find(EnumSkillType::PreciseBlow); it != Skills.end()) it->second->StopSkill();
+}
+
 bool SkeletonController::UseSkill1(bool forced, bool) { return UseSkillSlot(0, forced); }
 bool SkeletonController::UseSkill2(bool forced, bool) { return UseSkillSlot(1, forced); }
 bool SkeletonController::UseSkill3(bool forced, bool) { return UseSkillSlot(2, forced); }

@@ -44,6 +44,8 @@ inline constexpr Tunable<float> CLAN_FIGHTS_OPPONENTS_DAMAGE_REDUCTION{
     "_GAME_CLAN_FIGHTS_OPPONENTS_DAMAGE_REDUCTION", 0.2f};
 
 inline constexpr Tunable<float> FIREBALL_MAX_DISTANCE{"_GAME_FIREBALL_MAX_DISTANCE", 900.0f};
+// How long a freezing weapon's blow freezes its target, in seconds.
+inline constexpr Tunable<float> WEAPON_FREEZE_TIME{"_GAME_WEAPON_FREEZE_TIME", 1.5f};
 
 // The opponents' HP and damage factors in a story arena fight whose party
 // has fewer than three heroes.

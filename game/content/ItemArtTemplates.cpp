@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
+#include "game/content/WeaponTemplates.h"
 
 namespace Quenthal {
 namespace {
@@ -83,10 +84,12 @@ Engine::GameObject* Build(const PieceArt& art) {
   if (art.type == "Weapon") {
     auto* weapon = root->AddComponent<WeaponController>();
     weapon->WeaponID = art.id;
+    AddWeaponParts(*root, *weapon);
     piece = weapon;
   } else if (art.shield) {
     shield = root->AddComponent<ShieldController>();
     shield->ShieldID = art.id;
+    AddShieldParts(*root);
     piece = shield;
   } else {
     armor = root->AddComponent<ArmorController>();

@@ -250,9 +250,9 @@ TEST_F(FighterEquipmentSetup, AListedPieceLeavesItsSlotToItAndAWeaponRecordWitho
   EXPECT_EQ(archer->GetItem(T::Helmet)->Rarity, R::Legendary);
   ASSERT_NE(archer->Weapon.Get(), nullptr);
   EXPECT_EQ(NameOf(archer->Weapon.Get()), "Prefabs/Items/Archer/Female/Human/Level3/Weapon");
-  EXPECT_TRUE(archer->Weapon->IsBowOrStaff);
+  EXPECT_TRUE(archer->Weapon->isBowOrStaff);
   EXPECT_EQ(archer->Weapon->Parent.Get(), archer);
-  EXPECT_EQ(archer->Weapon->Quiver.Get(), archer->GetItem(T::AdditionalGear)) << "the bow's arrows from the quiver";
+  EXPECT_EQ(archer->Weapon->quiver.Get(), archer->GetItem(T::AdditionalGear)) << "the bow's arrows from the quiver";
   EXPECT_EQ(archer->SecondaryWeapon.Get(), nullptr);
 }
 

@@ -1,0 +1,113 @@
+#pragma once
+// Two fighters of a fight for weapon tests: each an object with a rigid
+// body, a bare rig of its class that keeps its floating numbers, and body
+// and head boxes tagged for its side at the depths the rigs have them
+// (Skeleton/Container/Hips/Body, and Head under Body). The fight manager
+// knows both as the active fighters. Damage 100 with a distinct share per
+// attack type (AttackChain1 1.0, AttackChain2 1.1, AttackChain3 1.2,
+// AttackFromJump 1.3, AttackSkill 1.4, AttackStab 1.5), so the HP a blow
+// costs names the attack type it was dealt as; no criticals, no reduction.
+// A rig names the next step of its chain while a swing lands: the rigs
+// start in their first swing (next AttackChain2), which lands for 100.
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+
+#include "combat/fight/DamageDisplayController.h"
+#include "combat/fight/GameManager.h"
+#include "combat/fighters/CharacterBase.h"
+#include "combat/items/WeaponController.h"
+#include "combat/rig/SkeletonController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/random/Random.h"
+#include "engine/random/ScriptedRandom.h"
+#include "tests/combat/fighters/FighterFromRecord.h"
+#include "tests/support/RemoteParametersFake.h"
+
+namespace Quenthal::Testing {
+
+class WeaponFixture : public FighterFromRecord {
+ protected:
+  static constexpr float kMaxHP = 5000;
+  static constexpr float kDamage = 100;
+
+  void SetUp() override {
+    FighterFromRecord::SetUp();
+    Engine::PhysicsWorld::Install(host.GetRuntime()).SetGravity({0, 0});
+    fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    rolls = std::make_shared<Engine::ScriptedRandom>();
+    scripted = std::make_unique<Engine::ScopedRandomSource>(rolls);
+  }
+  void TearDown() override {
+    scripted.reset();
+    FighterFromRecord::TearDown();
+  }
+
+  CharacterBase* Fighter(float x, bool isEnemy, EnumClass type = EnumClass::WeaponShield) {
+    CharacterBase* fighter = Blank(isEnemy ? "Enemy" : "Player");
+    fighter->GetTransform()->SetPosition({x, -70, 0});
+    auto* rig = Engine::GameObject::Create("Skeleton", fighter->GetTransform())->AddComponent<SkeletonController>();
+    rig->Type = type;
+    rig->IsEnemy = isEnemy;
+    rig->ReferencedCharacter = fighter;
+    rig->AttackType = EnumAttackType::AttackChain2;
+    rig->damageDisplay =
+        Engine::GameObject::Create("Damage", fighter->GetTransform())->AddComponent<DamageDisplayController>();
+    Engine::GameObject* container = Engine::GameObject::Create("Container", rig->GetTransform());
+    Engine::GameObject* hips = Engine::GameObject::Create("Hips", container->GetTransform());
+    Engine::GameObject* body = Engine::GameObject::Create("Body", hips->GetTransform());
+    body->SetTag(isEnemy ? "EnemyBody" : "PlayerBody");
+    body->AddComponent<Engine::BoxCollider>(Engine::Vector2{0, 50}, Engine::Vector2{40, 100}, true);
+    Engine::GameObject* head = Engine::GameObject::Create("Head", body->GetTransform());
+    head->SetTag(isEnemy ? "EnemyHead" : "PlayerHead");
+    head->GetTransform()->SetLocalPosition({0, 120, 0});
+    head->AddComponent<Engine::BoxCollider>(Engine::Vector2{}, Engine::Vector2{30, 30}, true);
+    rig->Container = container;
+    fighter->Skeleton = rig;
+    fighter->Stats.emplace();
+    fighter->Stats->PercentDamagePerAttack = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
+    fighter->IsEnemy = isEnemy;
+    fighter->IsAI = isEnemy;
+    fighter->IsMainCharacter = true;
+    fighter->IS_FORCED_MAX_HP = true;
+    fighter->FORCED_MAX_HP = kMaxHP;
+    fighter->HP = kMaxHP;
+    fighter->IS_FORCED_DAMAGE = true;
+    fighter->FORCED_DAMAGE = kDamage;
+    (isEnemy ? fight->Enemy : fight->Player) = fighter;
+    return fighter;
+  }
+
+  // A weapon in the fighter's hand: a box of `size` at `offset` from the
+  // fighter, when given one.
+  WeaponController* Arm(CharacterBase* fighter, Engine::Vector2 size = {}, Engine::Vector2 offset = {}) {
+    Engine::GameObject* object = Engine::GameObject::Create("Weapon", fighter->Skeleton->GetTransform());
+    object->GetTransform()->SetLocalPosition({offset.x, offset.y, 0});
+    if (size.x > 0) object->AddComponent<Engine::BoxCollider>(Engine::Vector2{}, size, true);
+    auto* weapon = object->AddComponent<WeaponController>();
+    weapon->ItemType = EnumItemType::Weapon;
+    weapon->ItemClass = fighter->Skeleton->Type;
+    weapon->Parent = fighter;
+    fighter->Weapon = weapon;
+    fighter->Skeleton->MainWeapon = weapon;
+    return weapon;
+  }
+
+  // The rolls of one melee hit that lands: the dodge roll, no critical, the
+  // fight's four effect rolls, and the strong-from-jump roll.
+  void HitRolls(float dodge = 1, float jump = 1) { rolls->PushValues({dodge, 1, 1, 1, 1, 1, jump}); }
+
+  static float Lost(const CharacterBase* f) { return kMaxHP - f->HP; }
+
+  RemoteParametersFake remote;
+  GameManager* fight = nullptr;
+  std::shared_ptr<Engine::ScriptedRandom> rolls;
+  std::unique_ptr<Engine::ScopedRandomSource> scripted;
+};
+
+}  // namespace Quenthal::Testing
