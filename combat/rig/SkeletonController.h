@@ -112,6 +112,8 @@ class SkeletonController : public Engine::Behaviour {
   // ---- what the rig is busy with ----
   EnumSkeletonAnimation CurrentAnimation = EnumSkeletonAnimation::Idle;
   EnumSkeletonAnimation DefaultSkeletonAnimation = EnumSkeletonAnimation::Idle;
+  // The next step of the basic attack chain: during a swing it already
+  // names the step after the one swinging.
   EnumAttackType AttackType = EnumAttackType::AttackChain1;
   int32_t SuccessfulChainAttacks = 0;
   bool IsWhileDying = false;
@@ -351,6 +353,8 @@ class SkeletonController : public Engine::Behaviour {
   bool doubleJumpUsed_ = false;
   bool jumpAttackDone_ = false;
   bool attackQueued_ = false;
+  // The chain step now swinging (AttackType is the one after it).
+  EnumAttackType swingingStep_ = EnumAttackType::AttackChain1;
   float chainTimer_ = 0;
   std::function<void()> onFinished_;
   float onFinishedTimer_ = 0;

@@ -22,6 +22,14 @@ bool IsChainStep(EnumAttackType type) {
          type == EnumAttackType::AttackChain3;
 }
 
+EnumAttackType NextChainStep(EnumAttackType type) {
+  switch (type) {
+    case EnumAttackType::AttackChain1: return EnumAttackType::AttackChain2;
+    case EnumAttackType::AttackChain2: return EnumAttackType::AttackChain3;
+    default: return EnumAttackType::AttackChain1;
+  }
+}
+
 EnumSkeletonAnimation SwingClip(EnumAttackType type) {
   switch (type) {
     case EnumAttackType::AttackChain2: return EnumSkeletonAnimation::Attack02;
@@ -195,7 +203,8 @@ void SkeletonController::StartSwing(EnumAttackType type) {
   IsWhileAttackAnimationAndDamageDealEnabled = false;
   if (IsChainStep(type)) {
     IsWhileAttackChain = true;
-    AttackType = type;
+    swingingStep_ = type;
+    AttackType = NextChainStep(type);
   }
   SetAnimation(SwingClip(type), false, 0);
   // The archer draws an arrow with each swing on the ground; from a jump it
@@ -212,11 +221,10 @@ void SkeletonController::SwingEnded() {
     if (IsWhileJump) SetAnimation(EnumSkeletonAnimation::InAir);
     return;
   }
-  if (AttackType == EnumAttackType::AttackChain3) {
+  if (swingingStep_ == EnumAttackType::AttackChain3) {
     EndChain();
     return;
   }
-  AttackType = AttackType == EnumAttackType::AttackChain1 ? EnumAttackType::AttackChain2 : EnumAttackType::AttackChain3;
   IsWhileAttack = false;
   if (attackQueued_) {
     StartSwing(AttackType);

@@ -41,26 +41,13 @@ class EffectsFixture : public FighterFromRecord {
 
   // An active fighter of its side at x, whose basic blow is `blow`.
   CharacterBase* Fighter(float x, bool isEnemy, float blow = 100) {
-    CharacterBase* fighter = Blank(isEnemy ? "Enemy" : "Player");
-    fighter->GetTransform()->SetPosition({x, -70, 0});
-    auto* rig = Engine::GameObject::Create("Skeleton", fighter->GetTransform())->AddComponent<SkeletonController>();
-    rig->IsEnemy = isEnemy;
+    CharacterBase* fighter = Bare(x, isEnemy, EnumClass::WeaponShield, kMaxHP);
+    SkeletonController* rig = fighter->Skeleton.Get();
     rig->IsFlipped = isEnemy;
-    rig->ReferencedCharacter = fighter;
     rig->EffectsContainer = Engine::GameObject::Create("EffectsContainer", rig->GetTransform());
     rig->BlobShadow = Engine::GameObject::Create("BlobShadow", rig->GetTransform());
-    rig->damageDisplay =
-        Engine::GameObject::Create("Damage", fighter->GetTransform())->AddComponent<DamageDisplayController>();
-    fighter->Skeleton = rig;
     fighter->ReferencedHUD = Engine::GameObject::Create("HUD")->AddComponent<HUDController>();
-    fighter->Stats.emplace();
     fighter->Stats->PercentDamagePerAttack[static_cast<size_t>(EnumAttackType::AttackChain1)] = 1;
-    fighter->IsEnemy = isEnemy;
-    fighter->IsAI = isEnemy;
-    fighter->IsMainCharacter = true;
-    fighter->IS_FORCED_MAX_HP = true;
-    fighter->FORCED_MAX_HP = kMaxHP;
-    fighter->HP = kMaxHP;
     fighter->IS_FORCED_DAMAGE = true;
     fighter->FORCED_DAMAGE = blow;
     (isEnemy ? fight->Enemies : fight->Players).emplace_back(fighter);

@@ -44,26 +44,8 @@ class FighterDamage : public Testing::FighterFromRecord {
     fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
   }
 
-  // An active fighter at x with a bare rig of that class, floating numbers
-  // over it and a fixed maximum HP, at full health.
   CharacterBase* Fighter(float x, bool isEnemy, EnumClass type = EnumClass::WeaponShield) {
-    CharacterBase* fighter = Blank(isEnemy ? "Enemy" : "Player");
-    fighter->GetTransform()->SetPosition({x, -70, 0});
-    auto* rig = Engine::GameObject::Create("Skeleton", fighter->GetTransform())->AddComponent<SkeletonController>();
-    rig->Type = type;
-    rig->IsEnemy = isEnemy;
-    rig->ReferencedCharacter = fighter;
-    rig->damageDisplay =
-        Engine::GameObject::Create("Damage", fighter->GetTransform())->AddComponent<DamageDisplayController>();
-    fighter->Skeleton = rig;
-    fighter->Stats.emplace();
-    fighter->IsEnemy = isEnemy;
-    fighter->IsAI = isEnemy;
-    fighter->IsMainCharacter = true;
-    fighter->IS_FORCED_MAX_HP = true;
-    fighter->FORCED_MAX_HP = kMaxHP;
-    fighter->HP = kMaxHP;
-    return fighter;
+    return Bare(x, isEnemy, type, kMaxHP);
   }
   static void Reduction(CharacterBase* f, float share) {
     f->IS_FORCED_DAMAGE_REDUCTION = true;

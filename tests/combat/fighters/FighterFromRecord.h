@@ -8,7 +8,9 @@
 #include <string_view>
 
 #include "app/scenes/VARNScenesManager.h"
+#include "combat/fight/DamageDisplayController.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/json/JsonReader.h"
@@ -39,6 +41,29 @@ class FighterFromRecord : public ::testing::Test {
     auto* object = Engine::GameObject::Create(name);
     object->AddComponent<Engine::Rigidbody>();
     return object->AddComponent<CharacterBase>();
+  }
+
+  // The active fighter of its side standing at x on a bare rig of that
+  // class, with floating numbers over it, empty class stats and a fixed
+  // maximum HP, at full health: what the hit rules need and nothing more.
+  CharacterBase* Bare(float x, bool isEnemy, EnumClass type, float maxHP) {
+    CharacterBase* fighter = Blank(isEnemy ? "Enemy" : "Player");
+    fighter->GetTransform()->SetPosition({x, -70, 0});
+    auto* rig = Engine::GameObject::Create("Skeleton", fighter->GetTransform())->AddComponent<SkeletonController>();
+    rig->Type = type;
+    rig->IsEnemy = isEnemy;
+    rig->ReferencedCharacter = fighter;
+    rig->damageDisplay =
+        Engine::GameObject::Create("Damage", fighter->GetTransform())->AddComponent<DamageDisplayController>();
+    fighter->Skeleton = rig;
+    fighter->Stats.emplace();
+    fighter->IsEnemy = isEnemy;
+    fighter->IsAI = isEnemy;
+    fighter->IsMainCharacter = true;
+    fighter->IS_FORCED_MAX_HP = true;
+    fighter->FORCED_MAX_HP = maxHP;
+    fighter->HP = maxHP;
+    return fighter;
   }
 
   CharacterBase* FromRecord(std::string_view record, bool isEnemy = false, bool loadSkills = true,

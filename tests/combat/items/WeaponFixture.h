@@ -49,15 +49,9 @@ class WeaponFixture : public FighterFromRecord {
   }
 
   CharacterBase* Fighter(float x, bool isEnemy, EnumClass type = EnumClass::WeaponShield) {
-    CharacterBase* fighter = Blank(isEnemy ? "Enemy" : "Player");
-    fighter->GetTransform()->SetPosition({x, -70, 0});
-    auto* rig = Engine::GameObject::Create("Skeleton", fighter->GetTransform())->AddComponent<SkeletonController>();
-    rig->Type = type;
-    rig->IsEnemy = isEnemy;
-    rig->ReferencedCharacter = fighter;
+    CharacterBase* fighter = Bare(x, isEnemy, type, kMaxHP);
+    SkeletonController* rig = fighter->Skeleton.Get();
     rig->AttackType = EnumAttackType::AttackChain2;
-    rig->damageDisplay =
-        Engine::GameObject::Create("Damage", fighter->GetTransform())->AddComponent<DamageDisplayController>();
     Engine::GameObject* container = Engine::GameObject::Create("Container", rig->GetTransform());
     Engine::GameObject* hips = Engine::GameObject::Create("Hips", container->GetTransform());
     Engine::GameObject* body = Engine::GameObject::Create("Body", hips->GetTransform());
@@ -68,15 +62,7 @@ class WeaponFixture : public FighterFromRecord {
     head->GetTransform()->SetLocalPosition({0, 120, 0});
     head->AddComponent<Engine::BoxCollider>(Engine::Vector2{}, Engine::Vector2{30, 30}, true);
     rig->Container = container;
-    fighter->Skeleton = rig;
-    fighter->Stats.emplace();
     fighter->Stats->PercentDamagePerAttack = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
-    fighter->IsEnemy = isEnemy;
-    fighter->IsAI = isEnemy;
-    fighter->IsMainCharacter = true;
-    fighter->IS_FORCED_MAX_HP = true;
-    fighter->FORCED_MAX_HP = kMaxHP;
-    fighter->HP = kMaxHP;
     fighter->IS_FORCED_DAMAGE = true;
     fighter->FORCED_DAMAGE = kDamage;
     (isEnemy ? fight->Enemy : fight->Player) = fighter;

@@ -21,14 +21,15 @@ TEST_F(RigAttack, PressesInTimeRunTheChainOneTwoThreeWithTheDamageWindowBetween)
   const auto f = Make(EnumSkeleton::HumanMale);
   host.Step(2);
   SkeletonController& rig = *f.rig;
+  // During each swing the rig already names the chain's next step.
   const std::pair<EnumAttackType, EnumSkeletonAnimation> steps[] = {
-      {EnumAttackType::AttackChain1, EnumSkeletonAnimation::Attack01},
-      {EnumAttackType::AttackChain2, EnumSkeletonAnimation::Attack02},
-      {EnumAttackType::AttackChain3, EnumSkeletonAnimation::Attack03},
+      {EnumAttackType::AttackChain2, EnumSkeletonAnimation::Attack01},
+      {EnumAttackType::AttackChain3, EnumSkeletonAnimation::Attack02},
+      {EnumAttackType::AttackChain1, EnumSkeletonAnimation::Attack03},
   };
   rig.Attack();
   for (const auto& [type, clip] : steps) {
-    SCOPED_TRACE(static_cast<int>(type));
+    SCOPED_TRACE(static_cast<int>(clip));
     // The press during the swing before starts this one when that swing ends.
     ASSERT_TRUE(host.RunUntil([&] { return rig.CurrentAnimation == clip; }, 50));
     EXPECT_TRUE(rig.IsWhileAttack);
