@@ -1,12 +1,14 @@
 // The fight scene on its own: its arena, its gravity and the sandbox's two
-// fighters, and two runs of it with one seed and one input script moving
-// the fighters the same way frame by frame.
+// fighters, two runs of it with one seed and one input script moving the
+// fighters the same way frame by frame, and the hero's attack key reaching
+// the opponent across the arena.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "app/scenes/VARNScenesManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
@@ -26,6 +28,7 @@
 #include "game/GameContent.h"
 #include "net/realtime/RealTimeInputController.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RemoteParametersFake.h"
 
 namespace {
 
@@ -138,6 +141,37 @@ TEST_F(FightSandbox, TwoRunsWithOneSeedMoveTheFightersAlike) {
   // The script walked the hero right, then left.
   EXPECT_GT(first[90].heroX, first[10].heroX);
   EXPECT_LT(first[200].heroX, first[100].heroX);
+}
+
+// The sandbox hero is an archer: one press of the attack key draws and
+// shoots an arrow, which crosses the arena and costs the opponent HP.
+TEST_F(FightSandbox, TheHerosAttackKeyShootsAnArrowThatHurtsTheOpponent) {
+  Engine::TestHost host{{.frameTime = 1.0f / 60}};
+  // The stats' remote settings at their defaults, as a game without a
+  // network has them, and the game's scene manager, which the fighters'
+  // stats ask whether they stand in a fight.
+  Testing::RemoteParametersFake remote;
+  Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
+  managers->AddComponent<VARNScenesManager>();
+  Engine::GameObject::DontDestroyOnLoad(managers);
+  auto keys = std::make_shared<Engine::InputScript>();
+  Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
+  keys->AddFrames(20);
+  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(Engine::KeyCode::J); });
+  keys->AddFrames(200);
+
+  Engine::Random::InitState(99);
+  ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
+  host.Step(2);
+  const GameManager* fight = GameManager::Instance();
+  ASSERT_TRUE(fight && fight->Enemy);
+  const CharacterBase* opponent = fight->Enemy.Get();
+  const float fullHP = opponent->HP;
+  ASSERT_GT(fullHP, 0);
+  for (int i = 0; i < 200 && opponent->HP == fullHP; ++i) host.Step();
+  EXPECT_LT(opponent->HP, fullHP);
+  EXPECT_GT(opponent->HP, 0);
+  Engine::RunWideState::Reset();
 }
 
 }  // namespace
