@@ -89,6 +89,8 @@ void EffectBase::BaseUpdate() {
   if (intervalTimer <= 0 && EffectTimeType == EnumEffectTimeType::OverTime) {
     EffectApplyOverTime();
     intervalTimer = EffectInterval;
+    // A tick that killed the target has ended the effect already.
+    if (isFinished) return;
   }
   if (EffectTime <= 0 && !IsInfinite) {
     const bool overTime = EffectTimeType == EnumEffectTimeType::OverTime;

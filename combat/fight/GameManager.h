@@ -132,7 +132,6 @@ class GameManager : public Engine::Behaviour,
   // rolls go to the opponent as message 13; a hit from the real-time
   // opponent uses the rolls it sent.
   using EffectRolls = std::array<float, 4>;
-  static constexpr int32_t EffectRollsMessage = 13;
   std::optional<EffectRolls> HandleEffectsToApply(CharacterBase* creator, CharacterBase* target,
                                                   bool isFromRealTimePlayer, EffectRolls rolls = {});
   // HP regeneration from the creator on the target (GameManagerEffects.cpp).
@@ -145,8 +144,8 @@ class GameManager : public Engine::Behaviour,
   // else the built-in record numbered after the enemies so far (debt: the
   // fight flow's choice of the next record). It joins the enemies' team at
   // the arena's right side as the current enemy; the computer drives it
-  // except in real-time fights.
-  void InitEnemy(bool isTutorial);
+  // except in real-time fights. False (logged) when no enemy could be made.
+  bool InitEnemy(bool isTutorial);
   // The nearest living fighter of the other side, by distance along the
   // arena; none when that side has none.
   CharacterBase* GetClosestOpponent(const CharacterBase* fighter) const;

@@ -37,7 +37,7 @@ std::optional<GameManager::EffectRolls> GameManager::HandleEffectsToApply(Charac
     std::string text;
     for (float roll : rolls) text += Engine::FloatToText(roll) + "@";
     text += RealTimeInputController::GetSynchronizationData();
-    Networking::SendMessage(NetworkTargets::Others, EffectRollsMessage, text);
+    Networking::SendMessage(NetworkTargets::Others, Networking::EffectRollsMessage, text);
   }
   if (!creator || !target) return rolls;
   if (rolls[0] <= creator->BleedingChance()) Create(EnumEffect::Bleeding, creator, target);

@@ -87,7 +87,7 @@ CharacterBase* GameManager::CreateAdditionalEnemy(const Engine::JsonValue& recor
   return enemy;
 }
 
-void GameManager::InitEnemy(bool /*isTutorial*/) {
+bool GameManager::InitEnemy(bool /*isTutorial*/) {
   Engine::JsonValue record;
   if (ForcedEnemyJSON.IsObject()) {
     record = ForcedEnemyJSON;
@@ -97,14 +97,15 @@ void GameManager::InitEnemy(bool /*isTutorial*/) {
     Engine::JsonReadResult parsed = text ? Engine::JsonReader::Parse(*text) : Engine::JsonReadResult{};
     if (!parsed || !parsed.value.IsObject()) {
       Engine::Debug::LogError(fmt::format("GameManager.InitEnemy: no enemy record \"{}\".", path));
-      return;
+      return false;
     }
     record = std::move(parsed.value);
   }
   const bool useAI = CurrentGameMode != GameMode::MultiPlayerRealTime;
   const Engine::Vector3 at{CharacterRightBoundary() - NewEnemyInsetFromRightBoundary, kFloorY, 0};
-  if (!SpawnEnemy(*this, record, at, useAI, false)) return;
+  if (!SpawnEnemy(*this, record, at, useAI, false)) return false;
   SetAsCurrentEnemy(static_cast<int32_t>(Enemies.size()) - 1, false);
+  return true;
 }
 
 void GameManager::HideCharacterWithAlpha(CharacterBase* fighter, float delay, std::function<void()> callback) {

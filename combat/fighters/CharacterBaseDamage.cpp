@@ -48,10 +48,6 @@ constexpr float kTalkEndsBeforeClip = 0.4f;
 
 bool RealTime() { return GameManager::CurrentGameMode == GameMode::MultiPlayerRealTime; }
 
-bool InSumo() {
-  return GameManager::CurrentGameType == GameType::SpecialGameEvent &&
-         GameManager::CurrentSpecialGameEventType == SpecialGameEventType::Sumo;
-}
 
 // Single-player quick matches against matchmade or offline opponents halve
 // the damage and forbid healing.
@@ -133,7 +129,7 @@ void CharacterBase::GotDamage(CharacterBase* attacker, float damage, const GotDa
 
   if (QuickMatchRule()) damage *= 0.5f;
   if (IsWhileFury) damage += damage * Skill_Fury_DamageReceived;
-  if (InSumo()) damage = 1;
+  if (CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo)) damage = 1;
   const float vipBonus =
       GMCalculator::RewardBonuses::VipPercent(BonusType::AdditionalDamageWorldAndRaidBossPercentage);
   if (IsBoss && GameManager::CurrentGameType == GameType::RaidBoss) {
@@ -240,7 +236,7 @@ void CharacterBase::GotDamage(CharacterBase* attacker, float damage, const GotDa
 
     const bool lyingSkipped = options.noHurtAnimationWhenLaying && rig->IsLying();
     if (hurt && !rig->IsWhileDying && !lyingSkipped) {
-      const bool sumo = InSumo();
+      const bool sumo = CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo);
       const float k = sumo && IsPlayerSide(*this) ? 1.1f : 1.0f;
       const float m = sumo ? 1.25f : 1.0f;
       if (options.isStrong) {

@@ -123,7 +123,8 @@ DeathFlags ChooseDeathFlags(CharacterBase& dying, GameManager* fight) {
     const int32_t enemyId = SpecialGameEventsManager::CurrentSpecialGameEvent_Survival_EnemyId;
     FighterNeighbours::SurvivalChallengeSetValue.IfPresent(enemyId);
     if (enemyId > kSurvivalEventLastEnemyId) return kFightEnds;
-    if (fight) fight->InitEnemy(false);
+    // Without a next enemy the event cannot go on.
+    if (!fight || !fight->InitEnemy(false)) return kFightEnds;
     return RunEnemyDied(fight, false);
   }
   return kFightEnds;
@@ -172,7 +173,7 @@ void CharacterBase::Die(float direction, bool isStrong, bool isDistance, bool /*
   SkeletonController* rig = Skeleton.Get();
 
   if (GameManager::CurrentGameMode == GameMode::MultiPlayer) KeepMultiPlayerCounters(IsAI);
-  if (GameManager::CurrentGameType == GameType::WorldBoss && !IsEnemy && fight)
+  if (GameManager::CurrentGameType == GameType::WorldBoss && (!IsAI || IsPlayerControlledByAI) && fight)
     if (TimerInGameplay* timer = fight->timerInGameplay.Get()) timer->StopTimer();
   if (GameManager::CurrentGameType == GameType::SpecialGameEvent && IsEnemy)
     ++GameManager::CurrentSpecialGameEventScore;

@@ -111,9 +111,11 @@ void PlayerController::OnDestroy() {
 }
 
 void PlayerController::Update() {
-  handleKeyboardInput();
   BaseUpdate();
   if (!IsControlsAvailable()) return;
+  // The window's keys drive the team's current hero only.
+  const GameManager* fight = GameManager::Instance();
+  if (!fight || fight->Player.Get() == this) handleKeyboardInput();
   if (isButtonBlockHold) ButtonBlock();
   SkeletonController* rig = Skeleton.Get();
   // The move buttons are template content: a fighter without them walks by
@@ -127,10 +129,7 @@ void PlayerController::Update() {
       stopRunningFromInput();
     }
   }
-  if (GameManager::SimulateAI) {
-    const GameManager* fight = GameManager::Instance();
-    AIUpdatePlayer(fight ? fight->Enemy.Get() : nullptr);
-  }
+  if (GameManager::SimulateAI) AIUpdatePlayer(fight ? fight->Enemy.Get() : nullptr);
 }
 
 void PlayerController::stopRunningFromInput() {

@@ -6,7 +6,8 @@
 // inputs the real-time layer hands it.
 //
 // Input front-ends (each one step of a frame's reading; the per-frame update
-// calls the keyboard's, the scene's wiring may call the others):
+// calls the keyboard's for the team's current hero while it has control, the
+// scene's wiring may call the others):
 //   keyboard: Left arrow or A walks left, Right arrow or D right (left wins
 //     when both are held); Up arrow, W or Space jumps; Left Shift is skill
 //     1, Left Control skill 2; J or X presses the attack button (released

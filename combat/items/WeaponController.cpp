@@ -46,10 +46,6 @@ EnumAttackType LandingChainStep(EnumAttackType next) {
   }
 }
 
-bool InSumo() {
-  return GameManager::CurrentGameType == GameType::SpecialGameEvent &&
-         GameManager::CurrentSpecialGameEventType == SpecialGameEventType::Sumo;
-}
 
 float Roll() { return SharedManager::RandomFloat(0.0f, 1.0f); }
 
@@ -237,7 +233,7 @@ void WeaponController::detectCollision(Engine::Collider* other) {
     }
     if (rig->IsWhileBash && isForcedActiveToDealDamageList.empty()) return;
   }
-  DealDamage(target, InSumo());
+  DealDamage(target, CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo));
 }
 
 // ---- hit resolution ----

@@ -113,7 +113,8 @@ class SkeletonController : public Engine::Behaviour {
   EnumSkeletonAnimation CurrentAnimation = EnumSkeletonAnimation::Idle;
   EnumSkeletonAnimation DefaultSkeletonAnimation = EnumSkeletonAnimation::Idle;
   // The next step of the basic attack chain: during a swing it already
-  // names the step after the one swinging.
+  // names the step after the one swinging. During a swing from a jump it is
+  // AttackFromJump, and the chain's step comes back when that swing ends.
   EnumAttackType AttackType = EnumAttackType::AttackChain1;
   int32_t SuccessfulChainAttacks = 0;
   bool IsWhileDying = false;
@@ -355,6 +356,9 @@ class SkeletonController : public Engine::Behaviour {
   bool attackQueued_ = false;
   // The chain step now swinging (AttackType is the one after it).
   EnumAttackType swingingStep_ = EnumAttackType::AttackChain1;
+  // The chain's next step, kept while a jump swing shows AttackFromJump.
+  EnumAttackType chainBeforeJumpSwing_ = EnumAttackType::AttackChain1;
+  void EndJumpSwingType();
   float chainTimer_ = 0;
   std::function<void()> onFinished_;
   float onFinishedTimer_ = 0;

@@ -155,6 +155,7 @@ void SkeletonController::OnLegsContact(Engine::GameObject* other) {
 
 void SkeletonController::Land() {
   const bool wasJumpSwing = IsWhileAttack && !IsWhileAttackChain;
+  EndJumpSwingType();
   IsWhileJump = false;
   IsWhileRoll = false;
   isMageJumpAttackPerformed = false;
@@ -193,6 +194,7 @@ void SkeletonController::Attack(bool forceAttackType, EnumAttackType forcedAttac
     attackQueued_ = true;
     return;
   }
+  EndJumpSwingType();
   StartSwing(AttackType);
 }
 
@@ -205,6 +207,10 @@ void SkeletonController::StartSwing(EnumAttackType type) {
     IsWhileAttackChain = true;
     swingingStep_ = type;
     AttackType = NextChainStep(type);
+  } else if (type == EnumAttackType::AttackFromJump) {
+    // The weapon reads the swing's kind from AttackType.
+    if (IsChainStep(AttackType)) chainBeforeJumpSwing_ = AttackType;
+    AttackType = type;
   }
   SetAnimation(SwingClip(type), false, 0);
   // The archer draws an arrow with each swing on the ground; from a jump it
@@ -218,6 +224,7 @@ void SkeletonController::SwingEnded() {
   if (!IsWhileAttackChain) {
     // The swing of a jump.
     IsWhileAttack = false;
+    EndJumpSwingType();
     if (IsWhileJump) SetAnimation(EnumSkeletonAnimation::InAir);
     return;
   }
@@ -232,6 +239,10 @@ void SkeletonController::SwingEnded() {
   }
   chainTimer_ = ChainWindow;
   SetAnimation(EnumSkeletonAnimation::Idle);
+}
+
+void SkeletonController::EndJumpSwingType() {
+  if (AttackType == EnumAttackType::AttackFromJump) AttackType = chainBeforeJumpSwing_;
 }
 
 void SkeletonController::EndChain() {

@@ -35,8 +35,9 @@ class Networking {
   static constexpr int32_t AttackPressedMessage = 2;
   static constexpr int32_t AttackReleasedMessage = 3;
   static constexpr int32_t JumpMessage = 4;
-  // A hit's damage record, and a dodge (no payload).
+  // A hit's damage record, its four effect rolls, and a dodge (no payload).
   static constexpr int32_t DamageRecordMessage = 12;
+  static constexpr int32_t EffectRollsMessage = 13;
   static constexpr int32_t DodgeMessage = 16;
 
   struct SentMessage {

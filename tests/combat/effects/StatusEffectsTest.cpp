@@ -24,7 +24,13 @@ using namespace Quenthal;
 class TickCounter : public EffectBase {
  public:
   std::vector<float>* ticks = nullptr;
-  void EffectApplyOverTime() override { ticks->push_back(Engine::Time::CurrentTime()); }
+  // A tick that kills its target: the death ends the target's negative
+  // effects from outside.
+  bool killsTarget = false;
+  void EffectApplyOverTime() override {
+    ticks->push_back(Engine::Time::CurrentTime());
+    if (killsTarget && Target()) Target()->Die(1, false, false, false);
+  }
 };
 
 class StatusEffects : public Testing::EffectsFixture {};
@@ -59,6 +65,30 @@ TEST_F(StatusEffects, AnOverTimeEffectTicksAtEachIntervalAndOnceMoreAtItsEnd) {
   ASSERT_EQ(ticks.size(), 3u) << "once more at the end";
   EXPECT_NEAR(ticks[2] - start, 3, 0.02);
   EXPECT_FALSE(effect) << "the base removal destroys it";
+  EXPECT_TRUE(Listed(target).empty());
+}
+
+// A tick on the frame the time runs out that kills the target ends the
+// effect; no second ending and no further tick on the dying fighter.
+TEST_F(StatusEffects, ATickThatKillsOnTheLastFrameEndsTheEffectOnce) {
+  std::vector<float> ticks;
+  Engine::Templates::Register(EffectsFactory::TemplatePath(EnumEffect::Rage), [&ticks] {
+    Engine::GameObject* root = Engine::GameObject::Create("Counter");
+    auto* counter = root->AddComponent<TickCounter>();
+    counter->ticks = &ticks;
+    counter->killsTarget = true;
+    counter->EffectTimeType = EnumEffectTimeType::OverTime;
+    counter->EffectType = EnumEffectType::Negative;
+    counter->EffectTime = 1;
+    counter->EffectInterval = 1;
+    return root;
+  });
+  Fighter(-300, false);
+  CharacterBase* target = Fighter(300, true);
+  ASSERT_TRUE(Create(EnumEffect::Rage, target, target));
+  host.StepSeconds(1.5);
+  EXPECT_EQ(target->HP, 0);
+  EXPECT_EQ(ticks.size(), 1u);
   EXPECT_TRUE(Listed(target).empty());
 }
 

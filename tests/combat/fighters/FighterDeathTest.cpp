@@ -152,6 +152,24 @@ TEST_F(FighterDeath, EachModeDecidesWhetherItsRunGoesOn) {
   }
 }
 
+// When the event's next enemy cannot be made, the fight ends with its result
+// instead of going on with a dead current enemy.
+TEST_F(FighterDeath, TheSurvivalEventEndsWhenItsNextEnemyCannotBeMade) {
+  GameManager::CurrentGameType = GameType::SpecialGameEvent;
+  GameManager::CurrentSpecialGameEventType = SpecialGameEventType::Survival;
+  SpecialGameEventsManager::CurrentSpecialGameEvent_Survival_EnemyId = 5;
+  Fighter(-300, false);
+  CharacterBase* enemy = Fighter(300, true);
+  // Six enemies so far: the seventh record does not ship.
+  for (int i = 0; i < 5; ++i) Fighter(400 + 10.0f * i, true)->HP = 0;
+  ASSERT_EQ(fight->Enemy.Get(), enemy);
+  enemy->Die(1, false, false, false);
+  EXPECT_TRUE(fight->IsGameFinished);
+  EXPECT_EQ(fight->Enemies.size(), 6u);
+  ASSERT_NE(Shot()->fighter.Get(), nullptr);
+  EXPECT_TRUE(Shot()->doResultScreen);
+}
+
 TEST_F(FighterDeath, TheTowersFallenEnemyLeavesTheTeamAfterItsFade) {
   GameManager::CurrentGameType = GameType::SurvivalTower;
   Fighter(-300, false);

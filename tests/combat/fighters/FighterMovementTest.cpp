@@ -648,6 +648,9 @@ TEST_F(FighterMovement, TheHerosKeysDriveItsInput) {
   auto keys = std::make_shared<Engine::InputScript>();
   Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
   auto* hero = Fighter<PlayerController>(0);
+  auto* benched = Fighter<PlayerController>(-200);
+  // The keys drive the team's current hero only.
+  fight->Player = hero;
   host.Step();
 
   keys->PressKey(Engine::KeyCode::D);
@@ -665,6 +668,15 @@ TEST_F(FighterMovement, TheHerosKeysDriveItsInput) {
   keys->ReleaseKey(Engine::KeyCode::J);
   host.Step();
   EXPECT_FALSE(hero->isButtonAttackHold);
+  EXPECT_FLOAT_EQ(LocalX(benched), -200);
+
+  // Without control the keys do nothing.
+  hero->SetIsControlsAvailable(false);
+  const float x = LocalX(hero);
+  keys->PressKey(Engine::KeyCode::D);
+  host.Step(3);
+  EXPECT_FLOAT_EQ(LocalX(hero), x);
+  keys->ReleaseKey(Engine::KeyCode::D);
 }
 
 }  // namespace

@@ -88,7 +88,10 @@ TEST_F(RigAttack, AttackIsRefusedWhenBusyAndOnceInTheAir) {
   EXPECT_TRUE(rig.IsWhileAttack);
   EXPECT_FALSE(rig.IsWhileAttackChain);
   EXPECT_EQ(rig.CurrentAnimation, EnumSkeletonAnimation::AttackWhileJump);
+  // The weapon reads a jump swing's kind from the rig.
+  EXPECT_EQ(rig.AttackType, EnumAttackType::AttackFromJump);
   ASSERT_TRUE(host.RunUntil([&] { return !rig.IsWhileAttack; }, 50));
+  EXPECT_EQ(rig.AttackType, EnumAttackType::AttackChain1);
   rig.Attack();  // one swing per jump
   EXPECT_FALSE(rig.IsWhileAttack);
   ASSERT_TRUE(host.RunUntil([&] { return !rig.IsWhileJump; }, 200));
