@@ -20,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/scenes/SceneChangeNeighbours.h"
@@ -78,6 +79,11 @@ class VARNScenesManager final : public Engine::Behaviour, public ::Engine::Scene
   // --- state of the change ---
   // Named the target as soon as its load starts.
   std::string currentSceneName = "SplashScene";
+  // The scene manager runs and its current scene is that one.
+  static bool IsCurrentScene(std::string_view name) {
+    const VARNScenesManager* scenes = Instance();
+    return scenes && scenes->currentSceneName == name;
+  }
   // The engine's loaded scene when the last change was accepted.
   std::string previousScene;
   TransitionType intro = TransitionType::Skip;

@@ -162,9 +162,7 @@ float EffectBase::HitDirection(const CharacterBase* creator, const CharacterBase
   const SkeletonController* targetRig = target ? target->Skeleton.Get() : nullptr;
   const SkeletonController* creatorRig = creator ? creator->Skeleton.Get() : nullptr;
   if (!targetRig || !creatorRig) return 1;
-  const bool creatorLeft = creatorRig->GetTransform()->Position().x < targetRig->GetTransform()->Position().x;
-  if (targetRig->IsFlipped) return creatorLeft ? -1.0f : 1.0f;
-  return creatorLeft ? 1.0f : -1.0f;
+  return targetRig->KnockDirection(creatorRig->GetTransform()->Position().x);
 }
 
 void EffectBase::SetupParticle(bool resetRotation, bool mirrored) {

@@ -12,9 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/json/JsonReader.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/resources/Resources.h"
 #include "engine/ui/UIItem.h"
 
 namespace Quenthal {
@@ -93,13 +91,12 @@ bool GameManager::InitEnemy(bool /*isTutorial*/) {
     record = ForcedEnemyJSON;
   } else {
     const std::string path = EnemyController::EnemyRecordPath(static_cast<int32_t>(Enemies.size()) + 1, true);
-    const std::optional<std::string> text = Engine::Resources::LoadText(path);
-    Engine::JsonReadResult parsed = text ? Engine::JsonReader::Parse(*text) : Engine::JsonReadResult{};
-    if (!parsed || !parsed.value.IsObject()) {
+    std::optional<Engine::JsonValue> loaded = EnemyController::LoadEnemyRecord(path);
+    if (!loaded) {
       Engine::Debug::LogError(fmt::format("GameManager.InitEnemy: no enemy record \"{}\".", path));
       return false;
     }
-    record = std::move(parsed.value);
+    record = std::move(*loaded);
   }
   const bool useAI = CurrentGameMode != GameMode::MultiPlayerRealTime;
   const Engine::Vector3 at{CharacterRightBoundary() - NewEnemyInsetFromRightBoundary, kFloorY, 0};

@@ -154,6 +154,9 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
   bool IsEnemy = false;
   bool IsAI = false;
   bool IsPlayerControlledByAI = false;
+  // On the player's side: not the computer's, or the player's own fighter
+  // that auto battle drives.
+  bool IsPlayerSide() const { return !IsAI || IsPlayerControlledByAI; }
   bool IsMainCharacter = false;
   bool IsUI = false;
   bool IsRealTimePVPEnemy = false;
@@ -466,6 +469,9 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
   void ButtonLeft();
   void ButtonRight();
   bool updateMovemenetWithXAxis(float xAxisLocal, float newThumbstickSensitivity);
+  // The end of a run that input drove: the rig stops running, a held block
+  // goes, and the fighter no longer walks backward.
+  void StopRunningFromInput();
   void ButtonLeft_Continous();
   void ButtonRight_Continous();
   void ButtonLeftRightReleased_Continous();

@@ -62,8 +62,6 @@ bool IsWorldBossInItsFight(const SkeletonController* rig) {
   return rig && rig->isWorldBoss && GameManager::CurrentGameType == GameType::WorldBoss;
 }
 
-bool IsPlayerSide(const CharacterBase& fighter) { return !fighter.IsAI || fighter.IsPlayerControlledByAI; }
-
 const char* Flag(bool value) { return value ? "True" : "False"; }
 
 Engine::Color Magenta() { return {1, 0, 1, 1}; }
@@ -193,7 +191,7 @@ void CharacterBase::GotDamage(CharacterBase* attacker, float damage, const GotDa
       if (fight)
         if (HUDController* hud = fight->HUDPlayerController.Get())
           if (ComboCounterController* combo = hud->ComboCounter.Get()) combo->IncreaseCombo();
-    } else if (IsPlayerSide(*this) && GameManager::SimulateAI && options.increaseAIComboCounter) {
+    } else if (IsPlayerSide() && GameManager::SimulateAI && options.increaseAIComboCounter) {
       ++GotHitsCounterForAI;
     }
 
@@ -222,7 +220,7 @@ void CharacterBase::GotDamage(CharacterBase* attacker, float damage, const GotDa
         const bool isDistance =
             attacker && !GameUtils::IsMinimumDistanceReached(*this, *attacker, kDistantDeathX, true);
         Die(options.direction, options.isStrong, isDistance, false);
-        const bool playerSide = IsPlayerSide(*this);
+        const bool playerSide = IsPlayerSide();
         updateLifeBar(false, false, [playerSide] {
           GameManager* manager = GameManager::Instance();
           if (!manager) return;
@@ -237,7 +235,7 @@ void CharacterBase::GotDamage(CharacterBase* attacker, float damage, const GotDa
     const bool lyingSkipped = options.noHurtAnimationWhenLaying && rig->IsLying();
     if (hurt && !rig->IsWhileDying && !lyingSkipped) {
       const bool sumo = CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo);
-      const float k = sumo && IsPlayerSide(*this) ? 1.1f : 1.0f;
+      const float k = sumo && IsPlayerSide() ? 1.1f : 1.0f;
       const float m = sumo ? 1.25f : 1.0f;
       if (options.isStrong) {
         const float s = sumo && options.isFromChargeOrNova ? 1.5f : 1.0f;
@@ -323,8 +321,7 @@ void CharacterBase::GotHealing(float heal) {
   if (IsEnemy && (!IsMainCharacter || GameManager::CurrentGameType == GameType::SpecialGameEvent)) return;
   if (QuickMatchRule()) return;
   if (!IsCheatImmortal) {
-    const VARNScenesManager* scenes = VARNScenesManager::Instance();
-    if (scenes && scenes->currentSceneName == VARNConstants::FightSceneName) {
+    if (VARNScenesManager::IsCurrentScene(VARNConstants::FightSceneName)) {
       if (GameManager::IsRealTimePvP() && Tuning::Read(Fights::PVP_DECREASE_HEALING_BY_DAMAGE_REDUCTION))
         heal *= Tuning::Read(Fights::REALTIME_PVP_DAMAGE_REDUCTION);
       const float share = GameManager::CurrentGameType == GameType::SurvivalTower
@@ -347,7 +344,7 @@ void CharacterBase::HandleLifeSteal(float damage) {
   const SkeletonController* rig = Skeleton.Get();
   if (!IsHealingEnabled) return;
   if (rig && (rig->IsWhileCharge || rig->IsWhileSuperShoot || rig->IsWhileJumpBack)) return;
-  if (IsPlayerSide(*this) && GameManager::CurrentGameType == GameType::SurvivalTower) return;
+  if (IsPlayerSide() && GameManager::CurrentGameType == GameType::SurvivalTower) return;
   const float lifeSteal = LifeSteal();
   float heal = lifeSteal * damage;
   if (heal < 1 && lifeSteal > 0) heal = 1;

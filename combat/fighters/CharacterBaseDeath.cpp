@@ -139,7 +139,7 @@ bool SwitchToNextFighter(CharacterBase& dying, GameManager* fight, const DeathFl
   if (!fight) return !flags.goOnCheck;
   const bool survivalRun = CurrentFight::IsSpecialEvent(SpecialGameEventType::Survival) ||
                            GameManager::CurrentGameType == GameType::SurvivalTower;
-  if (!survivalRun && dying.IsAI && !dying.IsPlayerControlledByAI) {
+  if (!survivalRun && !dying.IsPlayerSide()) {
     const int32_t next = FirstAliveIndex(fight->Enemies);
     if (next >= 0) {
       fight->SetAsCurrentEnemy(next, true);
@@ -148,7 +148,7 @@ bool SwitchToNextFighter(CharacterBase& dying, GameManager* fight, const DeathFl
     }
   }
   if (!flags.goOnCheck) return true;
-  if (!dying.IsAI || dying.IsPlayerControlledByAI) {
+  if (dying.IsPlayerSide()) {
     const int32_t next = FirstAliveIndex(fight->Players);
     if (next >= 0) {
       fight->SetAsCurrentPlayer(next);
@@ -173,7 +173,7 @@ void CharacterBase::Die(float direction, bool isStrong, bool isDistance, bool /*
   SkeletonController* rig = Skeleton.Get();
 
   if (GameManager::CurrentGameMode == GameMode::MultiPlayer) KeepMultiPlayerCounters(IsAI);
-  if (GameManager::CurrentGameType == GameType::WorldBoss && (!IsAI || IsPlayerControlledByAI) && fight)
+  if (GameManager::CurrentGameType == GameType::WorldBoss && IsPlayerSide() && fight)
     if (TimerInGameplay* timer = fight->timerInGameplay.Get()) timer->StopTimer();
   if (GameManager::CurrentGameType == GameType::SpecialGameEvent && IsEnemy)
     ++GameManager::CurrentSpecialGameEventScore;

@@ -184,7 +184,7 @@ void CharacterBase::walkIntoScreen() {
   SkeletonController* rig = Skeleton.Get();
   if (!GoIntoScreen || !rig) return;
   updateMovemenetWithXAxis(rig->IsFlipped ? -1.0f : 1.0f, -1);
-  const bool hopsFreely = (IsAI && !IsPlayerControlledByAI) || rig->Type == EnumClass::Mage;
+  const bool hopsFreely = !IsPlayerSide() || rig->Type == EnumClass::Mage;
   if (additionalJumpTimer <= 0 && (jumpsOnGoingIn < kHeroHops || hopsFreely)) {
     rig->Jump();
     additionalJumpTimer = kHopInterval;
@@ -221,6 +221,15 @@ bool CharacterBase::updateMovemenetWithXAxis(float xAxisLocal, float newThumbsti
   }
   updateMove(direction);
   return true;
+}
+
+void CharacterBase::StopRunningFromInput() {
+  isRunning = false;
+  if (SkeletonController* rig = Skeleton.Get()) {
+    rig->StopRunning();
+    if (rig->IsWhileBlock) ReleaseButtonBlock();
+    rig->IsGoingBackward = false;
+  }
 }
 
 void CharacterBase::ButtonLeft_Continous() {

@@ -31,10 +31,7 @@ constexpr float kShareCap = 0.85f;
 constexpr float kDamageReductionCap = 0.95f;
 constexpr float kWorldBossPower = 9999999.0f;
 
-bool InFightScene() {
-  const VARNScenesManager* scenes = VARNScenesManager::Instance();
-  return scenes && scenes->currentSceneName == VARNConstants::FightSceneName;
-}
+bool InFightScene() { return VARNScenesManager::IsCurrentScene(VARNConstants::FightSceneName); }
 
 
 bool IsBigEventOrCompetitive() {
@@ -59,7 +56,7 @@ float RageShare(float hp, float maxHP) {
 // The clan upgrade bonus of a stat as a share: only for the player's own
 // fighters (not computer-driven, or its hero in auto battle).
 float CharacterBase::ClanBonus(EnumItemStat stat) const {
-  if (IsAI && !IsPlayerControlledByAI) return 0;
+  if (!IsPlayerSide()) return 0;
   if (!FighterNeighbours::ClansUpgradeValue) return 0;
   const std::optional<float> percent = FighterNeighbours::ClansUpgradeValue(stat);
   return percent ? *percent / 100 : 0;

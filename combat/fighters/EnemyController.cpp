@@ -20,10 +20,7 @@ namespace {
 
 namespace Tuning = PMBindings::Tuning;
 
-bool InFightScene() {
-  const VARNScenesManager* scenes = VARNScenesManager::Instance();
-  return scenes && scenes->currentSceneName == VARNConstants::FightSceneName;
-}
+bool InFightScene() { return VARNScenesManager::IsCurrentScene(VARNConstants::FightSceneName); }
 
 bool BossOverridesApply() {
   const SharedManager* shared = SharedManager::Instance();
@@ -38,6 +35,13 @@ bool BossOverridesApply() {
 
 std::string EnemyController::EnemyRecordPath(int32_t id, bool mainLevel) {
   return fmt::format("JSONs/Enemies/{}{:04d}", mainLevel ? "json_enemy_" : "_extra_json_enemy_", id);
+}
+
+std::optional<Engine::JsonValue> EnemyController::LoadEnemyRecord(const std::string& path) {
+  const std::optional<std::string> text = Engine::Resources::LoadText(path);
+  Engine::JsonReadResult parsed = text ? Engine::JsonReader::Parse(*text) : Engine::JsonReadResult{};
+  if (!parsed || !parsed.value.IsObject()) return std::nullopt;
+  return std::move(parsed.value);
 }
 
 bool EnemyController::InitEnemy(int32_t id, bool useAI, bool mainLevel, bool loadSkills, bool loadVoices) {
@@ -86,14 +90,13 @@ bool EnemyController::InitEnemy(const Engine::JsonValue& json, bool useAI, bool 
 
   if (BossOverridesApply()) SetupBoss(json);
   if (AdditionalEnemyJsonPath && InFightScene()) {
-    const std::optional<std::string> text = Engine::Resources::LoadText(*AdditionalEnemyJsonPath);
-    Engine::JsonReadResult additional = text ? Engine::JsonReader::Parse(*text) : Engine::JsonReadResult{};
+    const std::optional<Engine::JsonValue> additional = LoadEnemyRecord(*AdditionalEnemyJsonPath);
     GameManager* fight = GameManager::Instance();
-    if (!additional || !additional.value.IsObject())
+    if (!additional)
       Engine::Debug::LogError(fmt::format("EnemyController.InitEnemy: no additional enemy record \"{}\".",
                                           *AdditionalEnemyJsonPath));
     else if (fight)
-      fight->CreateAdditionalEnemy(additional.value, this);
+      fight->CreateAdditionalEnemy(*additional, this);
   }
   isRaidBoss = GameManager::CurrentGameType == GameType::RaidBoss && InFightScene();
   return true;
@@ -124,12 +127,8 @@ void EnemyController::updateNetworkedRun() {
     return;
   }
   if (!isRunningHelper) return;
-  isRunning = isRunningHelper = false;
-  if (SkeletonController* rig = Skeleton.Get()) {
-    rig->StopRunning();
-    if (rig->IsWhileBlock) ReleaseButtonBlock();
-    rig->IsGoingBackward = false;
-  }
+  isRunningHelper = false;
+  StopRunningFromInput();
 }
 
 void EnemyController::updateRage() {

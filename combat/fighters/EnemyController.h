@@ -10,6 +10,7 @@
 // Main thread.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "combat/fighters/CharacterBase.h"
@@ -38,6 +39,9 @@ class EnemyController : public CharacterBase {
   bool InitEnemy(const Engine::JsonValue& json, bool useAI, bool loadSkills, bool forcedJson, bool loadVoices);
   // The resource path of an enemy's record.
   static std::string EnemyRecordPath(int32_t enemyID, bool isMainLevel);
+  // The built-in enemy record at that resource path, when it reads as a
+  // JSON object.
+  static std::optional<Engine::JsonValue> LoadEnemyRecord(const std::string& path);
 
   int32_t GetEnemyID() const { return enemyID; }
   void SetEnemyID(int32_t value) { enemyID = value; }

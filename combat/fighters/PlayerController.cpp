@@ -126,20 +126,15 @@ void PlayerController::Update() {
       isRunning = true;
       updateMovemenetWithXAxis(buttons->IsLeft() ? -1.0f : 1.0f, thumbstickSensitivity);
     } else if (isRunning && !IsWhileDoubleMove) {
-      stopRunningFromInput();
+      endButtonOrStickRun();
     }
   }
   if (GameManager::SimulateAI) AIUpdatePlayer(fight ? fight->Enemy.Get() : nullptr);
 }
 
-void PlayerController::stopRunningFromInput() {
-  isRunning = false;
+void PlayerController::endButtonOrStickRun() {
   isWhileThumbstickManipulation = false;
-  if (SkeletonController* rig = Skeleton.Get()) {
-    rig->StopRunning();
-    if (rig->IsWhileBlock) ReleaseButtonBlock();
-    rig->IsGoingBackward = false;
-  }
+  StopRunningFromInput();
 }
 
 // ---- the fight's controls ----
@@ -199,7 +194,7 @@ void PlayerController::handleAppleTVInput() {
   const float vertical = Input::GetAxisRaw("Vertical");
   const float horizontal = Input::GetAxisRaw("Horizontal");
   if (updateMovemenetWithXAxis(-vertical, 0.2f)) isRunning = true;
-  if (std::fabs(vertical) < 0.2f && isRunning) stopRunningFromInput();
+  if (std::fabs(vertical) < 0.2f && isRunning) endButtonOrStickRun();
   if (horizontal >= 0.7f && !isAppleTVJumpPefrormed) {
     isAppleTVJumpPefrormed = true;
     handleButtonB();
@@ -227,7 +222,7 @@ void PlayerController::handleThumbstickManipulationLeftRight() {
 
 void PlayerController::handleStopThumbstickManipulation() {
   const ThumbstickController* stick = Thumbstick.Get();
-  if (stick && stick->IsIdle() && isWhileThumbstickManipulation) stopRunningFromInput();
+  if (stick && stick->IsIdle() && isWhileThumbstickManipulation) endButtonOrStickRun();
 }
 
 void PlayerController::handleThumbstickManipulationUpDown() {

@@ -105,7 +105,7 @@ class PlayerController : public CharacterBase {
 
  private:
   // Stops the walk the move buttons or the stick started.
-  void stopRunningFromInput();
+  void endButtonOrStickRun();
 };
 
 }  // namespace Quenthal

@@ -260,9 +260,7 @@ void WeaponController::DealDamage(SkeletonController* otherSkeleton, bool isSumo
 
   const float attackerX = rig->GetTransform()->Position().x;
   const float targetX = otherSkeleton->GetTransform()->Position().x;
-  float direction = attackerX < targetX ? 1.0f : -1.0f;
-  if (ForcedDirection) direction = *ForcedDirection;
-  if (otherSkeleton->IsFlipped) direction = -direction;
+  const float direction = otherSkeleton->KnockDirection(attackerX, ForcedDirection);
 
   EnumAttackType attackType = ForcedAttackType == EnumAttackType::None ? rig->AttackType : ForcedAttackType;
   if (rig->IsWhileCharge || rig->IsWhileBash) {

@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,10 @@ class SkeletonController : public Engine::Behaviour {
   // its fighter is the active one and not walking into or out of the screen.
   bool IsVulnerable() const;
   bool IsDirectedRight() const { return !IsFlipped; }
+  // The knock direction of a hit on this rig from a wielder standing at
+  // attackerX (or the given direction): +1 away from a wielder on the left,
+  // turned round when the rig is flipped.
+  float KnockDirection(float attackerX, std::optional<float> forced = std::nullopt) const;
   // The rig's own jump switch (the fighter has its own).
   bool IsJumpAvailable = true;
   // Lying down or getting up.

@@ -169,6 +169,11 @@ void SkeletonController::Land() {
   SetAnimation(running ? EnumSkeletonAnimation::Run : EnumSkeletonAnimation::Idle);
 }
 
+float SkeletonController::KnockDirection(float attackerX, std::optional<float> forced) const {
+  const float d = forced ? *forced : (attackerX < GetTransform()->Position().x ? 1.0f : -1.0f);
+  return IsFlipped ? -d : d;
+}
+
 // ---- the attack chain ----
 
 void SkeletonController::Attack(bool forceAttackType, EnumAttackType forcedAttackType, bool, bool, bool,
