@@ -2,32 +2,35 @@
 
 namespace Quenthal {
 
-StateID FSMState::GetOutputState(Transition transition) const {
-  const auto it = map_.find(transition);
-  return it == map_.end() ? StateID::NullStateID : it->second;
+// Debt: the least machine; its owner makes it whole.
+void FSMSystem::AddState(std::unique_ptr<FSMState> s) {
+  if (!s) return;
+  for (const auto& existing : states)
+    if (existing->ID() == s->ID()) return;
+  states.push_back(std::move(s));
+  if (!currentState) {
+    currentState = states.back().get();
+    currentStateID = currentState->ID();
+  }
 }
 
-void FSMSystem::AddState(std::unique_ptr<FSMState> state) {
-  if (!state) return;
-  for (const auto& s : states_)
-    if (s->ID() == state->ID()) return;
-  states_.push_back(std::move(state));
-  if (!current_) current_ = states_.back().get();
-}
+void FSMSystem::DeleteState(StateID) {}
 
-void FSMSystem::PerformTransition(Transition transition) {
-  if (!current_) return;
-  const StateID next = current_->GetOutputState(transition);
-  if (next == StateID::NullStateID) return;
-  for (const auto& s : states_)
-    if (s->ID() == next) current_ = s.get();
-}
+void FSMSystem::ForceSetCurrentState(FSMState* state) { currentState = state; }
 
-void FSMSystem::Step(CharacterBase* self, CharacterBase* opponent) {
-  if (!current_) return;
-  FSMState* before = current_;
-  before->Reason(self, opponent);
-  if (current_ == before) current_->Act(self, opponent);
+void FSMSystem::PerformTransition(Transition trans) {
+  if (!isActive || !currentState) return;
+  const StateID id = currentState->GetOutputState(trans);
+  if (id == StateID::NullStateID) return;
+  if (currentStateID != StateID::MakeDecision) PreviousStateID = currentStateID;
+  currentStateID = id;
+  for (const auto& s : states)
+    if (s->ID() == id) {
+      currentState->DoBeforeLeaving();
+      currentState = s.get();
+      currentState->DoBeforeEntering();
+      return;
+    }
 }
 
 }  // namespace Quenthal

@@ -36,6 +36,7 @@
 #include "balance/types/ItemEnums.h"
 #include "balance/types/ItemStatEnums.h"
 #include "combat/Forward.h"
+#include "combat/ai/AIDifficulty.h"
 #include "combat/fighters/CharacterStats.h"
 #include "combat/records/EnumAttackType.h"
 #include "combat/records/EnumSkillType.h"
@@ -66,6 +67,7 @@ class ShieldController;
 class ArmorController;
 class ItemBase;
 class FSMSystem;
+enum class Transition : int32_t;
 struct AIProbabilities;
 
 // How a hit lands, beside who dealt it and how much: every flag of a hit
@@ -609,14 +611,18 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
   // ===================================================================
 
   // The fighter's state machine and its tuning; none until set up.
-  std::shared_ptr<FSMSystem> fsm;
+  std::shared_ptr<FSMSystem> FSMController;
   std::shared_ptr<AIProbabilities> AIValues;
+  AIDifficulty MyDifficulty = AIDifficulty::Medium;
   // Debt: until the computer opponent comes, each gives the inactive
   // machine of SetInactiveAI and the per-frame steps run that machine.
   void InitAI();
   void InitAIPlayer();
   void AIUpdatePlayer(CharacterBase* enemy);
   void AIUpdateEnemy(CharacterBase* player);
+  // Fires a transition at the fighter's machine; ignored without one or
+  // once it is in DieSelf.
+  void SetTransition(Transition transition);
   // A machine that stays in Idle, with default tuning.
   void SetInactiveAI();
 

@@ -1,15 +1,15 @@
 // CharacterBase: computer-opponent hooks (see the header's section list).
 
 #include "combat/ai/AIProbabilities.h"
-#include "combat/ai/FSMIdleState.h"
 #include "combat/ai/FSMSystem.h"
+#include "combat/ai/actions/FSMIdleState.h"
 #include "combat/fighters/CharacterBase.h"
 
 namespace Quenthal {
 
 void CharacterBase::SetInactiveAI() {
-  fsm = std::make_shared<FSMSystem>();
-  fsm->AddState(std::make_unique<FSMIdleState>());
+  FSMController = std::make_shared<FSMSystem>();
+  FSMController->AddState(std::make_unique<FSMIdleState>());
   AIValues = std::make_shared<AIProbabilities>();
 }
 
@@ -17,12 +17,21 @@ void CharacterBase::InitAI() { SetInactiveAI(); }
 
 void CharacterBase::InitAIPlayer() { SetInactiveAI(); }
 
-void CharacterBase::AIUpdatePlayer(CharacterBase* enemy) {
-  if (fsm) fsm->Step(this, enemy);
+void CharacterBase::SetTransition(Transition transition) {
+  if (FSMController && FSMController->CurrentStateID() != StateID::DieSelf)
+    FSMController->PerformTransition(transition);
 }
 
-void CharacterBase::AIUpdateEnemy(CharacterBase* player) {
-  if (fsm) fsm->Step(this, player);
+static void StepMachine(FSMSystem* machine, CharacterBase* self, CharacterBase* opponent) {
+  FSMState* state = machine ? machine->CurrentState() : nullptr;
+  if (!state) return;
+  const StateID before = state->ID();
+  state->Reason(opponent, self);
+  if (machine->CurrentState()->ID() == before) machine->CurrentState()->Act(opponent, self);
 }
+
+void CharacterBase::AIUpdatePlayer(CharacterBase* enemy) { StepMachine(FSMController.get(), this, enemy); }
+
+void CharacterBase::AIUpdateEnemy(CharacterBase* player) { StepMachine(FSMController.get(), this, player); }
 
 }  // namespace Quenthal

@@ -172,8 +172,8 @@ TEST_F(FighterControllers, EnemiesLoadTheirRecordsByNumber) {
     EXPECT_TRUE(enemy->IsEnemy);
     ASSERT_NE(enemy->Skeleton.Get(), nullptr);
     // Until the computer opponent comes, its machine stands in Idle.
-    ASSERT_TRUE(enemy->fsm);
-    EXPECT_EQ(enemy->fsm->CurrentStateID(), StateID::Idle);
+    ASSERT_TRUE(enemy->FSMController);
+    EXPECT_EQ(enemy->FSMController->CurrentStateID(), StateID::Idle);
   }
 }
 
@@ -225,8 +225,8 @@ TEST_F(FighterControllers, AHeroFromTheDefaultRosterWhenTheSaveHasNone) {
   ASSERT_TRUE(hero->InitPlayer(1, false));
   EXPECT_EQ(hero->Name, "Archer");
   EXPECT_EQ(hero->Skeleton->Type, EnumClass::Archer);
-  ASSERT_TRUE(hero->fsm);
-  EXPECT_EQ(hero->fsm->CurrentStateID(), StateID::Idle);
+  ASSERT_TRUE(hero->FSMController);
+  EXPECT_EQ(hero->FSMController->CurrentStateID(), StateID::Idle);
 }
 
 TEST_F(FighterControllers, AForcedRecordGivesNoBossNoAdditionalEnemyAndNoRaidBoss) {
@@ -270,8 +270,8 @@ TEST_F(FighterControllers, TheNetworkedModesAndWorldBossesGetTheIdleMachineEvenW
     if (mode == GameMode::SinglePlayer) GameManager::CurrentGameType = GameType::WorldBoss;
     EnemyController* enemy = NewEnemy();
     ASSERT_TRUE(enemy->InitEnemy(EnemyRecord(3), true, true, false, false));
-    ASSERT_TRUE(enemy->fsm);
-    EXPECT_EQ(enemy->fsm->CurrentStateID(), StateID::Idle);
+    ASSERT_TRUE(enemy->FSMController);
+    EXPECT_EQ(enemy->FSMController->CurrentStateID(), StateID::Idle);
     ASSERT_TRUE(enemy->AIValues);
   }
 }

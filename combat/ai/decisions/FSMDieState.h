@@ -1,0 +1,16 @@
+#pragma once
+// The final state of a dead fighter's machine.
+// Debt: stand-ins that stand still; their owner makes them act.
+
+#include "combat/ai/FSMState.h"
+
+namespace Quenthal {
+
+class FSMDieState final : public FSMState {
+ public:
+  FSMDieState() : FSMState(StateID::DieSelf) {}
+  void Reason(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
+  void Act(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
+};
+
+}  // namespace Quenthal
