@@ -9,6 +9,7 @@
 #include "balance/types/EnumClass.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
+#include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
 #include "tests/combat/fighters/TeamFightFixture.h"
 
