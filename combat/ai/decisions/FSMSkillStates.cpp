@@ -120,7 +120,11 @@ void FSMSkillState::chase(CharacterBase* player, CharacterBase* npc) {
       }
     } else if (!isSecondJumpPerformed) {
       timeToSecondJump -= dt;
-      if (timeToSecondJump <= 0 && rig->Jump(false)) isSecondJumpPerformed = true;
+      // In the air the rig turns the press into its double jump.
+      if (timeToSecondJump <= 0) {
+        rig->Jump(false);
+        isSecondJumpPerformed = true;
+      }
     }
     return;
   }

@@ -155,6 +155,30 @@ TEST_F(DecisionSkillStatesTest, SetUpDecidesHowCloseToGetAndWhenTheSkillGoesOff)
   }
 }
 
+TEST_F(DecisionSkillStatesTest, ChaseJumpsOnceTheRigAcceptsAndPlansTheSecondJumpThen) {
+  for (bool refusedFirst : {false, true}) {
+    SCOPED_TRACE(refusedFirst ? "first press refused" : "first press taken");
+    Pair p = SkillUser(1400);
+    GiveCountedSkill(p.npc, K::Charge, 1);
+    SkeletonController* rig = p.npc->Skeleton.Get();
+    rolls->PushValue(0.5f);  // jumps on the chase
+    Enter(p, false, K::Charge);
+    Step(p.npc, p.opponent);  // set-up
+    EXPECT_FALSE(rig->IsWhileJump);
+    rolls->PushValues({0.5f, 0});  // a second jump, 0.25 s later
+    if (refusedFirst) {
+      rig->IsJumpAvailable = false;
+      Step(p.npc, p.opponent);
+      EXPECT_FALSE(rig->IsWhileJump);
+      EXPECT_EQ(rolls->PendingValues(), 2u) << "a refused jump plans nothing";
+      rig->IsJumpAvailable = true;
+    }
+    Step(p.npc, p.opponent);
+    EXPECT_TRUE(rig->IsWhileJump);
+    EXPECT_EQ(rolls->PendingValues(), 0u);
+  }
+}
+
 TEST_F(DecisionSkillStatesTest, SkillWithoutDurationUsedAtOnceFinishesNextFrame) {
   for (bool defensive : {false, true}) {
     SCOPED_TRACE(defensive ? "defensive" : "offensive");
