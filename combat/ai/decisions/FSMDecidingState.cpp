@@ -7,6 +7,7 @@
 #include "balance/utils/VARNUtils.h"
 #include "combat/ai/AIProbabilities.h"
 #include "combat/ai/FSMSystem.h"
+#include "combat/ai/decisions/AIRoll.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/rig/SkeletonController.h"
@@ -17,8 +18,6 @@
 namespace Quenthal {
 
 namespace {
-
-float Roll() { return SharedManager::RandomFloat(0, 1); }
 
 // How far a charge toward the faced edge must have room to run in sumo.
 constexpr float kSumoChargeRoom = 450;
@@ -71,7 +70,7 @@ bool FSMDecidingState::SelectOffensiveSkill(CharacterBase* npc, bool sumoRules) 
   const bool sumo = sumoRules && CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo);
 
   std::vector<EnumSkillType> candidates;
-  if (Roll() <= values->ChanceToUseOffensiveSkill && rig && npc->SkillsDistributedPoints) {
+  if (AIRoll() <= values->ChanceToUseOffensiveSkill && rig && npc->SkillsDistributedPoints) {
     for (int i = 0; i < static_cast<int>(EnumSkillType::Count); ++i) {
       const auto type = static_cast<EnumSkillType>(i);
       if (!GameUtils::IsOffensiveSkill(type)) continue;
@@ -80,7 +79,7 @@ bool FSMDecidingState::SelectOffensiveSkill(CharacterBase* npc, bool sumoRules) 
       if (!npc->IsControlsAvailable()) continue;
       const auto skill = rig->Skills.find(type);
       if (skill == rig->Skills.end() || !skill->second || !skill->second->IsSkillReady()) continue;
-      if (sumo && type == EnumSkillType::PowerField && Roll() > 0.1f) continue;
+      if (sumo && type == EnumSkillType::PowerField && AIRoll() > 0.1f) continue;
       candidates.push_back(type);
     }
   }

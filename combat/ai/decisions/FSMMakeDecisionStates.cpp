@@ -5,6 +5,7 @@
 #include "balance/utils/GameUtils.h"
 #include "combat/ai/AIProbabilities.h"
 #include "combat/ai/FSMSystem.h"
+#include "combat/ai/decisions/AIRoll.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/FireballsController.h"
 #include "combat/rig/SkeletonController.h"
@@ -13,8 +14,6 @@
 namespace Quenthal {
 
 namespace {
-
-float Roll() { return SharedManager::RandomFloat(0, 1); }
 
 // Beyond this horizontal gap a ranged opponent is worth a chase jump.
 constexpr float kChaseJumpGapVsRanged = 300;
@@ -49,7 +48,7 @@ void FSMMakeDecisionState::Reason(CharacterBase* player, CharacterBase* npc) {
   if (!npc->AIValues || !ClaimDecision(player, npc)) return;
   const AIProbabilities& values = *npc->AIValues;
 
-  if (npc->HPPercent() <= hpPercentToRunAway && Roll() <= values.ChanceToDecideToRunAway) {
+  if (npc->HPPercent() <= hpPercentToRunAway && AIRoll() <= values.ChanceToDecideToRunAway) {
     npc->SetTransition(Transition::DecisionRunAway);
     return;
   }
@@ -72,7 +71,7 @@ void FSMMakeDecisionState::Reason(CharacterBase* player, CharacterBase* npc) {
       return;
     case StateID::ChasePlayer:
     case StateID::ChaseAttacking: {
-      const float roll = Roll();
+      const float roll = AIRoll();
       if (roll <= SharedManager::RandomFloat(0.05f, 0.2f))
         chooseJumpOver(npc);
       else
@@ -81,7 +80,7 @@ void FSMMakeDecisionState::Reason(CharacterBase* player, CharacterBase* npc) {
     }
     case StateID::UseOffensiveSkill:
       if (cls == EnumClass::Assassin) {
-        const float r = Roll();
+        const float r = AIRoll();
         const SkeletonController* rig = npc->Skeleton.Get();
         if (rig && rig->lastUsedSkill == EnumSkillType::ShadowTeleport)
           npc->SetTransition(r <= 0.6f ? Transition::DecisionDoubleAttack : Transition::DecisionTripleAttack);
@@ -90,7 +89,7 @@ void FSMMakeDecisionState::Reason(CharacterBase* player, CharacterBase* npc) {
         else
           thinkAboutAttacking(player, npc);
       } else if (cls == EnumClass::Spearman) {
-        const float r = Roll();
+        const float r = AIRoll();
         npc->SetTransition(r <= 0.4f   ? Transition::DecisionDoubleAttack
                            : r <= 0.8f ? Transition::DecisionTripleAttack
                                        : Transition::DecisionChaseAttacking);
@@ -100,7 +99,7 @@ void FSMMakeDecisionState::Reason(CharacterBase* player, CharacterBase* npc) {
       return;
     case StateID::UseDefensiveSkill:
       if (cls == EnumClass::Assassin)
-        npc->SetTransition(Roll() <= 0.6f ? Transition::DecisionDoubleAttack : Transition::DecisionTripleAttack);
+        npc->SetTransition(AIRoll() <= 0.6f ? Transition::DecisionDoubleAttack : Transition::DecisionTripleAttack);
       else
         thinkAboutAttacking(player, npc);
       return;
@@ -115,7 +114,7 @@ void FSMMakeDecisionState::thinkAboutAttacking(CharacterBase* player, CharacterB
     chooseChase(npc, DecisionDelay(npc));
     return;
   }
-  const float roll = Roll();
+  const float roll = AIRoll();
   if (roll <= SharedManager::RandomFloat(0.05f, 0.15f))
     chooseJumpOver(npc);
   else
@@ -123,20 +122,20 @@ void FSMMakeDecisionState::thinkAboutAttacking(CharacterBase* player, CharacterB
 }
 
 void FSMMakeDecisionState::chooseJumpOver(CharacterBase* npc) {
-  npc->SetTransition(Roll() <= 0.4f ? Transition::DecisionJumpOver : Transition::DecisionDoubleJumpOver);
+  npc->SetTransition(AIRoll() <= 0.4f ? Transition::DecisionJumpOver : Transition::DecisionDoubleJumpOver);
 }
 
 void FSMMakeDecisionState::chooseChase(CharacterBase* npc, float delay) {
   Transition t = Transition::DecisionUseOffensiveSkill;
   if (!SelectOffensiveSkill(npc, true))
-    t = Roll() <= 0.05f ? Transition::DecisionChaseAttacking : Transition::DecisionChase;
+    t = AIRoll() <= 0.05f ? Transition::DecisionChaseAttacking : Transition::DecisionChase;
   FireAfter(npc, t, delay);
 }
 
 void FSMMakeDecisionState::chooseAttack(CharacterBase* player, CharacterBase* npc) {
   const AIProbabilities& values = *npc->AIValues;
   if (player->IsRangedCharacter() && GapX(player, npc) > kChaseJumpGapVsRanged &&
-      Roll() < values.ChanceToChaseJumpingVSRanged) {
+      AIRoll() < values.ChanceToChaseJumpingVSRanged) {
     npc->SetTransition(Transition::DecisionChaseJump);
     return;
   }
@@ -145,12 +144,12 @@ void FSMMakeDecisionState::chooseAttack(CharacterBase* player, CharacterBase* np
     return;
   }
   const bool inReach = InReach(player, npc);
-  if ((!inReach || Roll() <= 0.4f) && Roll() < values.ChanceToDecideToJumpAttack) {
-    npc->SetTransition(Roll() <= 0.3f ? Transition::DecisionJumpAttack : Transition::DecisionDoubleJumpAttack);
+  if ((!inReach || AIRoll() <= 0.4f) && AIRoll() < values.ChanceToDecideToJumpAttack) {
+    npc->SetTransition(AIRoll() <= 0.3f ? Transition::DecisionJumpAttack : Transition::DecisionDoubleJumpAttack);
     return;
   }
   const float k = inReach ? 0 : values.ChaseChanceIncreaserWhileGotHitDecision;
-  if (Roll() <= k + 0.05f) {
+  if (AIRoll() <= k + 0.05f) {
     npc->SetTransition(Transition::DecisionChaseAttacking);
     return;
   }
@@ -158,7 +157,7 @@ void FSMMakeDecisionState::chooseAttack(CharacterBase* player, CharacterBase* np
     npc->SetTransition(Transition::DecisionSingleAttack);
     return;
   }
-  const float r = Roll();
+  const float r = AIRoll();
   npc->SetTransition(r <= 0.5f   ? Transition::DecisionSingleAttack
                      : r <= 0.8f ? Transition::DecisionDoubleAttack
                                  : Transition::DecisionTripleAttack);
@@ -170,8 +169,8 @@ void FSMMakeDecisionRangedState::Reason(CharacterBase* player, CharacterBase* np
   if (!npc->AIValues || !ClaimDecision(player, npc)) return;
   const AIProbabilities& values = *npc->AIValues;
 
-  if (npc->HPPercent() <= hpPercentToRunAway && Roll() <= values.ChanceToDecideToRunAway) {
-    npc->SetTransition(Roll() <= 0.5f ? Transition::DecisionRunAway : Transition::DecisionRunAwayJumping);
+  if (npc->HPPercent() <= hpPercentToRunAway && AIRoll() <= values.ChanceToDecideToRunAway) {
+    npc->SetTransition(AIRoll() <= 0.5f ? Transition::DecisionRunAway : Transition::DecisionRunAwayJumping);
     return;
   }
 
@@ -195,7 +194,7 @@ void FSMMakeDecisionRangedState::Reason(CharacterBase* player, CharacterBase* np
       return;
     case StateID::ChasePlayer:
     case StateID::ChaseAttacking:
-      if (Roll() <= values.ChanceToJumpOverRanged)
+      if (AIRoll() <= values.ChanceToJumpOverRanged)
         npc->SetTransition(Transition::DecisionJumpOver);
       else
         chooseRangedAttack(player, npc, 0);
@@ -211,19 +210,19 @@ void FSMMakeDecisionRangedState::chooseRangedAttack(CharacterBase* player, Chara
   const bool mage = ClassOf(npc) == EnumClass::Mage;
   const float gap = GapX(player, npc);
   if (mage && player->IsRangedCharacter() && gap > FireballsController::FireballMaxDistance() &&
-      Roll() < values.ChanceToForwardJumpAndShootByMage) {
+      AIRoll() < values.ChanceToForwardJumpAndShootByMage) {
     npc->SetTransition(Transition::DecisionJumpForwardAndShoot);
     return;
   }
   if (mage && ClassOf(player) == EnumClass::Archer && gap > kMageChaseJumpGapVsArcher &&
-      Roll() < values.ChanceToChaseJumpingVSRanged) {
+      AIRoll() < values.ChanceToChaseJumpingVSRanged) {
     npc->SetTransition(Transition::DecisionChaseJump);
     return;
   }
   Transition t = Transition::DecisionUseOffensiveSkill;
   if (!SelectOffensiveSkill(npc, false)) {
-    const float r1 = Roll();
-    const float r2 = Roll();
+    const float r1 = AIRoll();
+    const float r2 = AIRoll();
     if (r1 < values.ChanceToDecideToJumpAttack)
       t = r2 <= 0.35f ? Transition::DecisionJumpBackAttack : Transition::DecisionDoubleJumpAttack;
     else

@@ -1,17 +1,15 @@
 #include "combat/ai/decisions/FSMReactToSkillState.h"
 
 #include "combat/ai/AIProbabilities.h"
+#include "combat/ai/decisions/AIRoll.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/rig/SkillController.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
 
 namespace {
-
-float Roll() { return SharedManager::RandomFloat(0, 1); }
 
 // The rig has the skill and its cool-down has run out.
 bool Ready(const SkeletonController* rig, EnumSkillType type) {
@@ -22,7 +20,7 @@ bool Ready(const SkeletonController* rig, EnumSkillType type) {
 
 // The skill when it is ready and the roll allows it; otherwise the chase jump.
 void UseReadyOrChaseJump(CharacterBase* npc, EnumSkillType type, float chance) {
-  if (Ready(npc->Skeleton.Get(), type) && Roll() <= chance) {
+  if (Ready(npc->Skeleton.Get(), type) && AIRoll() <= chance) {
     npc->SkillToUse = type;
     npc->SetTransition(Transition::DecisionUseOffensiveSkill);
     return;
@@ -49,7 +47,7 @@ void FSMReactToSkillState::Reason(CharacterBase* player, CharacterBase* npc) {
       return;
     case EnumClass::Spearman:
     case EnumClass::Archer:
-      if (Roll() <= 0.65f)
+      if (AIRoll() <= 0.65f)
         npc->SetTransition(Transition::DecisionJumpBackAttack);
       else
         UseReadyOrChaseJump(npc, EnumSkillType::JumpBack, 0.65f);
@@ -57,11 +55,11 @@ void FSMReactToSkillState::Reason(CharacterBase* player, CharacterBase* npc) {
     case EnumClass::Reaper:
     case EnumClass::Mage:
     case EnumClass::Paladin:
-      npc->SetTransition(Roll() <= 0.65f ? Transition::DecisionJumpBackAttack : Transition::DecisionChaseJump);
+      npc->SetTransition(AIRoll() <= 0.65f ? Transition::DecisionJumpBackAttack : Transition::DecisionChaseJump);
       return;
     case EnumClass::Assassin:
     case EnumClass::Shinobi:
-      if (Ready(rig, EnumSkillType::Charge) && Roll() <= 0.75f) {
+      if (Ready(rig, EnumSkillType::Charge) && AIRoll() <= 0.75f) {
         npc->SkillToUse = EnumSkillType::Charge;
         npc->SetTransition(Transition::DecisionUseOffensiveSkill);
       } else {

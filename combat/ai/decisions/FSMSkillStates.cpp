@@ -4,6 +4,7 @@
 
 #include "balance/utils/GameUtils.h"
 #include "combat/ai/AIProbabilities.h"
+#include "combat/ai/decisions/AIRoll.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/rig/SkillController.h"
@@ -13,8 +14,6 @@
 namespace Quenthal {
 
 namespace {
-
-float Roll() { return SharedManager::RandomFloat(0, 1); }
 
 // The base of the nova's chase distances.
 constexpr float kNovaReach = 400;
@@ -33,7 +32,7 @@ void FSMSkillState::DoBeforeEntering() {
   isJumpPerformed = false;
   isSecondJumpPerformed = false;
   timeToSecondJump = 0;
-  jumpOnChasing = Roll() <= 0.5f;
+  jumpOnChasing = AIRoll() <= 0.5f;
 }
 
 void FSMSkillState::Reason(CharacterBase* player, CharacterBase* npc) {
@@ -113,7 +112,7 @@ void FSMSkillState::chase(CharacterBase* player, CharacterBase* npc) {
       if (rig->Jump(false)) {
         isJumpPerformed = true;
         // Half the time a second jump follows shortly; otherwise none.
-        if (Roll() <= 0.5f)
+        if (AIRoll() <= 0.5f)
           timeToSecondJump = SharedManager::RandomFloat(0.25f, 0.5f);
         else
           isSecondJumpPerformed = true;
@@ -145,7 +144,7 @@ void FSMSkillState::trySynergySkill(CharacterBase* npc) {
   if (!rig || !paired || !npc->AIValues) return;
   for (const EnumSkillType type : *paired) {
     if (!rig->Skills.count(type)) continue;
-    if (npc->AIValues->ChanceToUseSynergySkill >= Roll()) {
+    if (npc->AIValues->ChanceToUseSynergySkill >= AIRoll()) {
       const auto id = rig->ActionListID.find(type);
       if (id != rig->ActionListID.end()) npc->ButtonSkillX(id->second);
       return;
@@ -165,7 +164,7 @@ bool FSMOffensiveSkill::plan(CharacterBase* npc, Plan& out) {
     case EnumSkillType::Nova:
       out = {true, kNovaReach, false, false};
       if (npc->IsEnemy) {
-        const float r = Roll();
+        const float r = AIRoll();
         if (r < 0.1f)
           out = {false, 0, true, false};
         else if (r < 0.45f)
@@ -190,7 +189,7 @@ bool FSMDefensiveSkill::plan(CharacterBase* npc, Plan& out) {
     case EnumSkillType::Whirldwind: out = {true, 0, true, false}; break;
     case EnumSkillType::Nova: {
       out = {true, kNovaReach, false, false};
-      const float r = Roll();
+      const float r = AIRoll();
       if (r < 0.1f)
         out = {false, 0, true, false};
       else if (r < 0.65f)
