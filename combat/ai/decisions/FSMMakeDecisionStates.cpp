@@ -45,7 +45,7 @@ float GapX(const CharacterBase* player, const CharacterBase* npc) { return std::
 // ---- melee ----
 
 void FSMMakeDecisionState::Reason(CharacterBase* player, CharacterBase* npc) {
-  if (!npc->AIValues || !ClaimDecision(player, npc)) return;
+  if (!ClaimDecision(player, npc) || !npc->AIValues) return;
   const AIProbabilities& values = *npc->AIValues;
 
   if (npc->HPPercent() <= hpPercentToRunAway && AIRoll() <= values.ChanceToDecideToRunAway) {
@@ -166,7 +166,7 @@ void FSMMakeDecisionState::chooseAttack(CharacterBase* player, CharacterBase* np
 // ---- archer and mage ----
 
 void FSMMakeDecisionRangedState::Reason(CharacterBase* player, CharacterBase* npc) {
-  if (!npc->AIValues || !ClaimDecision(player, npc)) return;
+  if (!ClaimDecision(player, npc) || !npc->AIValues) return;
   const AIProbabilities& values = *npc->AIValues;
 
   if (npc->HPPercent() <= hpPercentToRunAway && AIRoll() <= values.ChanceToDecideToRunAway) {
