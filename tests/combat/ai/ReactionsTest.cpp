@@ -26,6 +26,7 @@ class ReactionsTest : public AIFightFixture {
   CharacterBase* Npc(EnumClass cls, float x = 300) {
     CharacterBase* npc = ClassFighter(cls, x, true);
     npc->MakeFSM();
+    npc->AIValues = std::make_shared<AIProbabilities>();
     npc->AIValues->ChanceToUseDefensiveSkill = 0;
     npc->AIValues->ChanceToCounterGotHitWithJumpAttack = 0;
     npc->AIValues->ChanceToCounterGotHitWithCounterAttack = 0;
@@ -221,14 +222,19 @@ TEST_F(ReactionsTest, NpcMakesRoomWhileTheOpponentWalksIn) {
   EXPECT_TRUE(state->BaseAct(player, npc));
   EXPECT_EQ(npc->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Idle);
 
-  // Nearer the middle it walks away from the opponent.
-  MoveTo(npc, 0);
-  const float start = npc->X();
-  for (int frame = 0; frame < 10; ++frame) {
+  // Nearer the middle it walks away from the opponent, as its buttons do.
+  const struct {
+    float npcX, playerX;
+    bool facesLeft;
+  } cases[] = {{0, 600, true}, {100, -600, false}};
+  for (const auto& c : cases) {
+    MoveTo(npc, c.npcX);
+    MoveTo(player, c.playerX);
+    npc->Skeleton->IsFlipped = c.facesLeft;
+    npc->Skeleton->Idle();
     EXPECT_TRUE(state->BaseAct(player, npc));
-    host.Step();
+    EXPECT_EQ(npc->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Run) << c.npcX;
   }
-  EXPECT_LT(npc->X(), start);
 }
 
 TEST_F(ReactionsTest, OpponentSkillsFireTheMatchingReaction) {
@@ -292,7 +298,9 @@ TEST_F(ReactionsTest, ShieldRaisesItsReadyPowerFieldAgainstACharge) {
     for (float r : c.rolls) rolls->PushValue(r);
     npc->ReactToOpponentSkill(c.skill, 1);
     EXPECT_EQ(Current(npc), c.expected) << EnumName(c.skill) << " " << EnumName(c.cls);
-    if (c.expected == S::UseDefensiveSkill) EXPECT_EQ(npc->SkillToUse, EnumSkillType::PowerField);
+    if (c.expected == S::UseDefensiveSkill) {
+      EXPECT_EQ(npc->SkillToUse, EnumSkillType::PowerField);
+    }
     EXPECT_EQ(rolls->PendingValues(), 0u);
   }
 }
