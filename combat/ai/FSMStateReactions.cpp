@@ -6,6 +6,7 @@
 
 #include "balance/utils/GameUtils.h"
 #include "combat/ai/AIProbabilities.h"
+#include "combat/ai/AIRoll.h"
 #include "combat/ai/FSMState.h"
 #include "combat/ai/FSMSystem.h"
 #include "combat/fight/GameManager.h"
@@ -17,8 +18,6 @@
 namespace Quenthal {
 
 namespace {
-
-float roll() { return SharedManager::RandomFloat(0, 1); }
 
 bool isOneOf(EnumClass cls, std::initializer_list<EnumClass> classes) {
   for (EnumClass c : classes)
@@ -65,17 +64,17 @@ bool FSMState::BaseReasonReached(CharacterBase* player, CharacterBase* npc) {
   // An enemy still walking in from outside the survival arena.
   if (npc->PreventClampOnSurvival) {
     if (!isGotAnyHit) {
-      npc->SetTransition(roll() <= 0.9f ? Transition::DecisionChase : Transition::DecisionChaseAttacking);
+      npc->SetTransition(AIRoll() <= 0.9f ? Transition::DecisionChase : Transition::DecisionChaseAttacking);
       return true;
     }
     if (GameManager::CurrentGameMode == GameMode::SurvivalTower) {
-      if (roll() > 0.5f) return true;
+      if (AIRoll() > 0.5f) return true;
       const EnumClass cls = rig->Type;
       if (isOneOf(cls, {EnumClass::WeaponShield, EnumClass::Reaper, EnumClass::Assassin, EnumClass::Paladin,
                         EnumClass::Shinobi})) {
         useSkillOfType(*rig, EnumSkillType::ShadowJump);
       } else if (cls == EnumClass::Spearman) {
-        useSkillOfType(*rig, roll() <= 0.5f ? EnumSkillType::Earthquake : EnumSkillType::SpearThrow);
+        useSkillOfType(*rig, AIRoll() <= 0.5f ? EnumSkillType::Earthquake : EnumSkillType::SpearThrow);
       } else {
         return true;
       }
@@ -87,7 +86,7 @@ bool FSMState::BaseReasonReached(CharacterBase* player, CharacterBase* npc) {
 
   // Answering a run of hits.
   if (!rig->IsWhileJump && !rig->IsLying() && npc->GotHitsCounterForAI >= GameManager::amountOfGotHitsThreshold) {
-    if (roll() <= ai.ChanceToUseDefensiveSkill) {
+    if (AIRoll() <= ai.ChanceToUseDefensiveSkill) {
       const std::vector<EnumSkillType> candidates = readyDefensiveSkills(*npc, *rig);
       if (!candidates.empty() && !rig->IsWhileWhirldwind()) {
         npc->GotHitsCounterForAI = 0;
@@ -96,8 +95,8 @@ bool FSMState::BaseReasonReached(CharacterBase* player, CharacterBase* npc) {
         return true;
       }
     }
-    const bool jump = roll() <= ai.ChanceToCounterGotHitWithJumpAttack;
-    bool counter = roll() <= ai.ChanceToCounterGotHitWithCounterAttack;
+    const bool jump = AIRoll() <= ai.ChanceToCounterGotHitWithJumpAttack;
+    bool counter = AIRoll() <= ai.ChanceToCounterGotHitWithCounterAttack;
     // The shield and spear classes only trade blows with their own kind.
     const std::initializer_list<EnumClass> blockers = {EnumClass::WeaponShield, EnumClass::Spearman,
                                                        EnumClass::Paladin};
@@ -108,7 +107,7 @@ bool FSMState::BaseReasonReached(CharacterBase* player, CharacterBase* npc) {
       bool useCounter = counter;
       if (jump && counter) {
         const bool shield = rig->Type == EnumClass::WeaponShield || rig->Type == EnumClass::Paladin;
-        useCounter = roll() <= (shield ? 0.25f : 0.5f);
+        useCounter = AIRoll() <= (shield ? 0.25f : 0.5f);
       }
       npc->GotHitsCounterForAI = 0;
       npc->SetTransition(useCounter ? Transition::CounterGotHitWithCounterAttack
@@ -134,8 +133,8 @@ bool FSMState::BaseReasonReached(CharacterBase* player, CharacterBase* npc) {
   const StateID current = npc->FSMController ? npc->FSMController->CurrentStateID() : StateID::NullStateID;
   if (current == StateID::ChaseAttacking || current == StateID::RunAwayJumping) return false;
   const float distance = std::fabs(npc->X() - player->X());
-  if (distance < previousDist && roll() <= ai.ChanceToRunIfOpponentGettingCloser) {
-    npc->SetTransition(roll() <= 0.9f ? Transition::DecisionChaseAttacking : Transition::DecisionRunAwayJumping);
+  if (distance < previousDist && AIRoll() <= ai.ChanceToRunIfOpponentGettingCloser) {
+    npc->SetTransition(AIRoll() <= 0.9f ? Transition::DecisionChaseAttacking : Transition::DecisionRunAwayJumping);
     return true;
   }
   previousDist = distance;

@@ -2,6 +2,7 @@
 // set-up, the per-frame step and the jump budget.
 
 #include "combat/ai/AIProbabilities.h"
+#include "combat/ai/AIRoll.h"
 #include "combat/ai/FSMSystem.h"
 #include "combat/ai/actions/FSMIdleState.h"
 #include "combat/fight/GameManager.h"
@@ -96,7 +97,7 @@ void CharacterBase::OnJumpPerformed() {
 
 void CharacterBase::ReactToOpponentJump() {
   if (!IsAI || !AIValues) return;
-  if (SharedManager::RandomFloat(0, 1) <= AIValues->ChanceToCounterJump) SetTransition(Transition::CounterOpponentJump);
+  if (AIRoll() <= AIValues->ChanceToCounterJump) SetTransition(Transition::CounterOpponentJump);
 }
 
 // ---- skill cool-downs ----

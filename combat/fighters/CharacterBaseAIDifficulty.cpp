@@ -6,6 +6,7 @@
 
 #include "balance/utils/TutorialProgress.h"
 #include "combat/ai/AIProbabilities.h"
+#include "combat/ai/AIRoll.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterNeighbours.h"
@@ -19,23 +20,22 @@ namespace Quenthal {
 
 namespace {
 
-float roll() { return SharedManager::RandomFloat(0, 1); }
 float uniform(float min, float max) { return SharedManager::RandomFloat(min, max); }
 
 AIDifficulty byStoryLevel(int32_t level) {
   if (level > 40) {
-    if (roll() <= 0.15f) return AIDifficulty::Insane;
-    return roll() <= 0.3f ? AIDifficulty::VeryHard : AIDifficulty::Hard;
+    if (AIRoll() <= 0.15f) return AIDifficulty::Insane;
+    return AIRoll() <= 0.3f ? AIDifficulty::VeryHard : AIDifficulty::Hard;
   }
   if (level > 30) {
-    if (roll() <= 0.1f) return AIDifficulty::Insane;
-    return roll() <= 0.2f ? AIDifficulty::VeryHard : AIDifficulty::Hard;
+    if (AIRoll() <= 0.1f) return AIDifficulty::Insane;
+    return AIRoll() <= 0.2f ? AIDifficulty::VeryHard : AIDifficulty::Hard;
   }
   if (level > 20) {
-    if (roll() <= 0.1f) return AIDifficulty::VeryHard;
-    return roll() <= 0.4f ? AIDifficulty::Hard : AIDifficulty::Medium;
+    if (AIRoll() <= 0.1f) return AIDifficulty::VeryHard;
+    return AIRoll() <= 0.4f ? AIDifficulty::Hard : AIDifficulty::Medium;
   }
-  if (level > 10) return roll() <= 0.3f ? AIDifficulty::Hard : AIDifficulty::Medium;
+  if (level > 10) return AIRoll() <= 0.3f ? AIDifficulty::Hard : AIDifficulty::Medium;
   if (level > 5) return AIDifficulty::Medium;
   if (level > 2) return AIDifficulty::Easy;
   return AIDifficulty::VeryEasy;
@@ -100,7 +100,7 @@ void CharacterBase::chooseDifficulty() {
   if (type == GameType::SpecialGameEvent && IsEnemy &&
       (event == SpecialGameEventType::BossControl || event == SpecialGameEventType::BossKiller ||
        event == SpecialGameEventType::Survival)) {
-    setupAI_Difficulty(roll() <= 0.2f ? AIDifficulty::Hard : AIDifficulty::Medium);
+    setupAI_Difficulty(AIRoll() <= 0.2f ? AIDifficulty::Hard : AIDifficulty::Medium);
     ai.JumpTimeDelays = 5;
     ai.JumpTimeCost = 3;
     return;
@@ -115,20 +115,20 @@ void CharacterBase::chooseDifficulty() {
   }
   if (type == GameType::QuickMatch) {
     if (level > 20)
-      setupAI_Difficulty(roll() <= 0.2f ? AIDifficulty::Insane : AIDifficulty::VeryHard);
+      setupAI_Difficulty(AIRoll() <= 0.2f ? AIDifficulty::Insane : AIDifficulty::VeryHard);
     else if (level > 10 || SharedManager::pvpLeagueDifficultyModifier >= 2)
-      setupAI_Difficulty(roll() <= 0.2f ? AIDifficulty::VeryHard : AIDifficulty::Hard);
+      setupAI_Difficulty(AIRoll() <= 0.2f ? AIDifficulty::VeryHard : AIDifficulty::Hard);
     else
       setupAI_Difficulty(AIDifficulty::Medium);
     return;
   }
   if (type == GameType::ArenaBattle && rig && rig->Type == EnumClass::Archer && level >= 11) {
     const float p1 = level <= 20 ? 0.1f : 0.2f;
-    if (roll() > p1) {
+    if (AIRoll() > p1) {
       setupAI_Difficulty(AIDifficulty::Medium);
     } else {
       const float p2 = level <= 30 ? 0.1f : 0.2f;
-      setupAI_Difficulty(roll() <= p2 ? AIDifficulty::VeryHard : AIDifficulty::Hard);
+      setupAI_Difficulty(AIRoll() <= p2 ? AIDifficulty::VeryHard : AIDifficulty::Hard);
     }
     return;
   }

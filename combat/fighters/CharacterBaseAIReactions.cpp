@@ -3,6 +3,7 @@
 // tuning record and fires the matching transition.
 
 #include "combat/ai/AIProbabilities.h"
+#include "combat/ai/AIRoll.h"
 #include "combat/ai/FSMSystem.h"
 #include "combat/ai/actions/FSMRunAwayStates.h"
 #include "combat/fighters/CharacterBase.h"
@@ -14,7 +15,7 @@ namespace Quenthal {
 
 namespace {
 
-bool rollBelow(float chance) { return SharedManager::RandomFloat(0, 1) <= chance; }
+bool rollBelow(float chance) { return AIRoll() <= chance; }
 
 // Runs from a field or a whirlwind for as long as the skill lasts.
 void runAway(CharacterBase& target, Transition trans, float skillDuration) {
