@@ -4,8 +4,8 @@
 
 #include "balance/utils/GameUtils.h"
 #include "combat/ai/AIProbabilities.h"
+#include "combat/ai/AIRoll.h"
 #include "combat/ai/FSMSystem.h"
-#include "combat/ai/decisions/AIRoll.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/FireballsController.h"
 #include "combat/rig/SkeletonController.h"

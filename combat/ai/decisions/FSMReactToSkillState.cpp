@@ -1,7 +1,7 @@
 #include "combat/ai/decisions/FSMReactToSkillState.h"
 
 #include "combat/ai/AIProbabilities.h"
-#include "combat/ai/decisions/AIRoll.h"
+#include "combat/ai/AIRoll.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/rig/SkeletonController.h"

@@ -4,7 +4,7 @@
 
 #include "balance/utils/GameUtils.h"
 #include "combat/ai/AIProbabilities.h"
-#include "combat/ai/decisions/AIRoll.h"
+#include "combat/ai/AIRoll.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/rig/SkillController.h"
