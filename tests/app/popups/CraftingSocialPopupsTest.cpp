@@ -39,6 +39,14 @@ struct Probe {
   bool entryRunning = false;
 };
 
+// A talisman as a screen is handed it.
+Talisman Shown(TalismanType type, int32_t level) {
+  Talisman talisman;
+  talisman.type = type;
+  talisman.level = level;
+  return talisman;
+}
+
 // What a set-up was given, as the screen keeps it.
 template <class Controller>
 std::string Arguments(Controller&) {
@@ -102,7 +110,7 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
     bool runsCallback;      // right after the entry started
     bool hook;              // the set-up sets the after-back-action hook
   };
-  const Talisman ice{.type = TalismanType::Ice, .level = 3};
+  const Talisman ice = Shown(TalismanType::Ice, 3);
   const Case cases[] = {
       {EnumPopup::PotionsCreation, "VARNPopupPotionsCreation",
        [&](Action c, Action h) { popups->ShowPotionsCreationPopup(c, h); },
@@ -279,8 +287,7 @@ TEST_F(CraftingSocialPopupsTest, TheMessageFormSitsAtItsOwnDepthOverAnyNumberOfP
 
 TEST_F(CraftingSocialPopupsTest, EachTalismanShowsInItsOwnNewInstance) {
   TalismanDetailsPopupController* firstScreen = nullptr;
-  for (const Talisman& talisman :
-       {Talisman{.type = TalismanType::Fury}, Talisman{.type = TalismanType::Heal, .level = 4}}) {
+  for (const Talisman& talisman : {Shown(TalismanType::Fury, -1), Shown(TalismanType::Heal, 4)}) {
     SCOPED_TRACE(std::string(EnumName(talisman.type)));
     popups->ShowTalismansDetailsPopup(talisman);
     Settle();

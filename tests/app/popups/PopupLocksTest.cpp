@@ -127,7 +127,9 @@ TEST_F(PopupLocksTest, EveryWayAPopupEndsGivesBackWhatWasTakenForIt) {
     item.ItemLevel = 3;
     return item;
   }();
-  const Talisman ice{.type = TalismanType::Ice, .level = 3};
+  Talisman ice;
+  ice.type = TalismanType::Ice;
+  ice.level = 3;
   const std::shared_ptr<OPLUX::Clan> clan = std::make_shared<OPLUX::Clan>();
   auto* clanWarsLine = Engine::GameObject::Create("ClanWarsLine")->AddComponent<ClanWarsEntryController>();
   const Kind kinds[] = {
