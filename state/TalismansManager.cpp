@@ -76,6 +76,9 @@ const TalismanEntry* EntryOf(TalismanType type) {
   return index >= 0 && index < kTalismans ? &kEntries[index] : nullptr;
 }
 
+// The hub shows the three heroes of the party.
+constexpr int32_t kHubHeroViews = 3;
+
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
 // The data service holds the key with some text other than "null".
@@ -334,7 +337,8 @@ void TalismansManager::UnequipTalisman(const Talisman& talisman) {
 void TalismansManager::SaveCharactersIfDirty() {
   if (!isDirty) return;
   isDirty = false;
-  for (int32_t view = 0; view < 3; ++view) SharedManagerNeighbours::RebuildHubHeroSkillsAndSave.IfPresent(view);
+  for (int32_t view = 0; view < kHubHeroViews; ++view)
+    SharedManagerNeighbours::RebuildHubHeroSkillsAndSave.IfPresent(view);
   if (SharedManager* shared = SharedManager::Instance()) shared->TryExecuteCharacterSave();
 }
 

@@ -15,8 +15,9 @@
 // The skill statistics come from the built-in files under
 // "JSONs/Talismans/Skills/" (their README says what they hold).
 //
-// The operations that take a talisman act on the manager's record of the
-// talisman's type, so a screen's copy changes the player's own record.
+// The changes that take a talisman (upgrade, equip, unequip) act on the
+// manager's record of the talisman's type, so a screen's copy changes the
+// player's own record.
 
 #include <cstdint>
 #include <vector>

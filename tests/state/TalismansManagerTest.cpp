@@ -125,7 +125,8 @@ class Talismans : public Testing::CloudSaveFixture {
         reports.push_back("upgrade " + name + " " + std::to_string(level) + " " + std::to_string(price));
       }};
   NeighbourEntry<void(const std::string&)> newEntry_{
-      SharedManagerNeighbours::ReportNewTalisman, [this](const std::string& name) { reports.push_back("new " + name); }};
+      SharedManagerNeighbours::ReportNewTalisman,
+      [this](const std::string& name) { reports.push_back("new " + name); }};
   NeighbourEntry<void(int32_t)> rebuildEntry_{SharedManagerNeighbours::RebuildHubHeroSkillsAndSave,
                                               [this](int32_t view) { rebuiltViews.push_back(view); }};
 };
