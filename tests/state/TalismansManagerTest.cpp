@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,8 @@ struct ConversionCase {
   std::map<std::string, int> flags;  // unset: the flag's default, true
   std::vector<std::string> expected;
 };
+
+void PrintTo(const ConversionCase& c, std::ostream* os) { *os << c.name; }
 
 class TalismanConversions : public Talismans, public ::testing::WithParamInterface<ConversionCase> {};
 
