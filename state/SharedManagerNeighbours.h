@@ -33,8 +33,6 @@ struct StateInformationPopup {
   std::function<void()> onHidden;
 };
 
-enum class EnumCurrencyType : int;
-
 struct SharedManagerNeighbours {
   // The values of the neighbours' enumerations that the state passes or
   // compares; each neighbour checks them against its enumeration where it
@@ -228,15 +226,15 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void()> ItemDetailsInstantiateItemIconEvolve;
 
   // --- the talismans ---
-  // (EnumCurrencyType is balance/types/EnumCurrencyType.h's.)
   static constexpr int32_t UpgradeTalismanToAchievement = 7;  // EnumAchievement::UpgradeTalismanTo
-  // An achievement's progress raised to the value (EnumAchievement, by
-  // value); a lower value leaves it.
-  static inline NeighbourSlot<void(int32_t achievement, int32_t value)> RaiseAchievementTo;
-  // Analytics: a talisman upgrade paid for, the talisman's new level as
-  // shown with the price of its next upgrade, and a talisman granted.
-  static inline NeighbourSlot<void(const std::string& purchasedItem, int32_t price, const std::string& cause,
-                                   int32_t amount, EnumCurrencyType currency)>
+  // Missions: an achievement's progress raised to the value (EnumAchievement
+  // by value).
+  static inline NeighbourSlot<void(int32_t achievement, int32_t value)> SetAchievementProgress;
+  // Analytics: an in-game currency spent (currency an EnumCurrencyType by
+  // value), a talisman's new level as shown with the price of its next
+  // upgrade, and a talisman granted.
+  static inline NeighbourSlot<void(const std::string& item, int32_t price, const std::string& cause, int32_t amount,
+                                   int32_t currency)>
       ReportVirtualPayment;
   static inline NeighbourSlot<void(const std::string& name, int32_t shownLevel, int32_t nextPrice)>
       ReportTalismanUpgrade;

@@ -247,8 +247,8 @@ void TalismansManager::PrepareSkillsInTalismans() {
 }
 
 void TalismansManager::ReportUpgradeAchievement() const {
-  SharedManagerNeighbours::RaiseAchievementTo.IfPresent(SharedManagerNeighbours::UpgradeTalismanToAchievement,
-                                                        GetSumOfUpgradesOnTalismans());
+  SharedManagerNeighbours::SetAchievementProgress.IfPresent(SharedManagerNeighbours::UpgradeTalismanToAchievement,
+                                                            GetSumOfUpgradesOnTalismans());
 }
 
 // ---------------------------------------------------------------- upgrading
@@ -303,7 +303,8 @@ bool TalismansManager::UpgradeTalisman(const Talisman& talisman) {
   ReportUpgradeAchievement();
 
   const std::string name(EnumName(record->type));
-  SharedManagerNeighbours::ReportVirtualPayment.IfPresent("Talisman", price, name, 1, EnumCurrencyType::Gold);
+  SharedManagerNeighbours::ReportVirtualPayment.IfPresent("Talisman", price, name, 1,
+                                                          static_cast<int32_t>(EnumCurrencyType::Gold));
   // The level as the screens show it (from 1), and what the next step costs.
   SharedManagerNeighbours::ReportTalismanUpgrade.IfPresent(name, record->level + 1,
                                                            GetUpgradeCostInGold(record->level));

@@ -303,12 +303,11 @@ class ExponeaManager final : public Engine::Behaviour, public ::Engine::SceneSin
         OnUnlockedCharacter(enumClass, unlockedCharacters, paid, source);
       }};
   // The talismans report their payments, upgrades and grants through these.
-  NeighbourEntry<void(const std::string&, int32_t, const std::string&, int32_t, EnumCurrencyType)>
-      virtualPaymentEntry_{SharedManagerNeighbours::ReportVirtualPayment,
-                           [this](const std::string& purchasedItem, int32_t price, const std::string& cause,
-                                  int32_t amount, EnumCurrencyType currency) {
-                             OnVirtualPayment(purchasedItem, price, cause, amount, currency);
-                           }};
+  NeighbourEntry<void(const std::string&, int32_t, const std::string&, int32_t, int32_t)> virtualPaymentEntry_{
+      SharedManagerNeighbours::ReportVirtualPayment,
+      [this](const std::string& item, int32_t price, const std::string& cause, int32_t amount, int32_t currency) {
+        OnVirtualPayment(item, price, cause, amount, static_cast<EnumCurrencyType>(currency));
+      }};
   NeighbourEntry<void(const std::string&, int32_t, int32_t)> talismanUpgradeEntry_{
       SharedManagerNeighbours::ReportTalismanUpgrade,
       [this](const std::string& name, int32_t shownLevel, int32_t nextPrice) {

@@ -110,7 +110,8 @@ std::vector<AnalyticsEventCase> ProgressionEventCases() {
        {{"new_talisman", {{"name", "Bats"}}}}},
       {"talisman_reports_of_the_game_state",
        [](Context&) {
-         SharedManagerNeighbours::ReportVirtualPayment("Talisman", 400000, "Ice", 1, EnumCurrencyType::Gold);
+         SharedManagerNeighbours::ReportVirtualPayment("Talisman", 400000, "Ice", 1,
+                                                      static_cast<int32_t>(EnumCurrencyType::Gold));
          SharedManagerNeighbours::ReportTalismanUpgrade("Ice", 10, 450000);
          SharedManagerNeighbours::ReportNewTalisman("Heal");
        },

@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
@@ -113,13 +114,14 @@ class Talismans : public Testing::CloudSaveFixture {
   std::vector<int32_t> rebuiltViews;
 
   NeighbourEntry<void(int32_t, int32_t)> achievementEntry_{
-      SharedManagerNeighbours::RaiseAchievementTo,
+      SharedManagerNeighbours::SetAchievementProgress,
       [this](int32_t achievement, int32_t value) { achievements.emplace_back(achievement, value); }};
-  NeighbourEntry<void(const std::string&, int32_t, const std::string&, int32_t, EnumCurrencyType)> paymentEntry_{
+  NeighbourEntry<void(const std::string&, int32_t, const std::string&, int32_t, int32_t)> paymentEntry_{
       SharedManagerNeighbours::ReportVirtualPayment,
-      [this](const std::string& item, int32_t price, const std::string& cause, int32_t amount, EnumCurrencyType c) {
+      [this](const std::string& item, int32_t price, const std::string& cause, int32_t amount, int32_t currency) {
+        const std::string_view currencyName = EnumName(static_cast<EnumCurrencyType>(currency));
         reports.push_back("payment " + item + " " + std::to_string(price) + " " + cause + " " +
-                          std::to_string(amount) + " " + std::string(EnumName(c)));
+                          std::to_string(amount) + " " + std::string(currencyName));
       }};
   NeighbourEntry<void(const std::string&, int32_t, int32_t)> upgradeEntry_{
       SharedManagerNeighbours::ReportTalismanUpgrade, [this](const std::string& name, int32_t level, int32_t price) {
