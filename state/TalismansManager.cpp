@@ -171,13 +171,17 @@ void TalismansManager::SaveAllTalismans() {
 }
 
 void TalismansManager::LoadTalismans() {
+  // Reads the first group and, when its first key is there, the second;
+  // answers the end of the types read.
   const auto readGroups = [this](bool oldKeys, const char* secondGroupKey) {
     ReadRecords(0, kFirstGroupEnd, oldKeys);
-    if (Present(secondGroupKey)) ReadRecords(kFirstGroupEnd, kTalismans, oldKeys);
+    if (!Present(secondGroupKey)) return kFirstGroupEnd;
+    ReadRecords(kFirstGroupEnd, kTalismans, oldKeys);
+    return kTalismans;
   };
-  const auto takeOff = [this](EnumClass playerClass) {
-    for (const TalismanEntry& entry : kEntries)
-      if (Talisman& record = *RecordOf(entry.type); record.playerClass == playerClass)
+  const auto takeOff = [this](int32_t readEnd, EnumClass playerClass) {
+    for (int32_t i = 0; i < readEnd; ++i)
+      if (Talisman& record = *RecordOf(kEntries[i].type); record.playerClass == playerClass)
         record.playerClass = EnumClass::Count;
   };
   const auto typesByField = [this](int32_t first, int32_t last) {
@@ -186,14 +190,12 @@ void TalismansManager::LoadTalismans() {
 
   // The oldest saves: the Paladin came without talismans.
   if (Save().GetBoolFromCore(ConvertFlagKey, true) && Present(kEntries[0].oldSaveKey)) {
-    readGroups(true, kEntries[kFirstGroupEnd].oldSaveKey);
-    takeOff(EnumClass::Paladin);
+    takeOff(readGroups(true, kEntries[kFirstGroupEnd].oldSaveKey), EnumClass::Paladin);
     SaveAllTalismans();
   }
   // The next ones: likewise the Shinobi.
   if (Save().GetBoolFromCore(ConvertFlagV2Key, true) && Present(kEntries[0].saveKey)) {
-    readGroups(false, kEntries[kFirstGroupEnd].saveKey);
-    takeOff(EnumClass::Shinobi);
+    takeOff(readGroups(false, kEntries[kFirstGroupEnd].saveKey), EnumClass::Shinobi);
     SaveAllTalismans();
   }
 
