@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/records/MenuHero.h"
 #include "config/NeighbourSlot.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StdFunction.h"
@@ -224,6 +225,11 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void()> InventoryOutButtonEvolveAll;
   // The item details screen shows the evolved icon beside the current one.
   static inline NeighbourSlot<void()> ItemDetailsInstantiateItemIconEvolve;
+
+  // --- the hub's hero views ---
+  // A new menu figure from its template, not yet initialised; an empty view
+  // where the figures cannot be made.
+  static inline NeighbourSlot<MenuHeroView()> CreateMenuHero;
 };
 
 }  // namespace Quenthal
