@@ -40,6 +40,12 @@ class Equipping : public Testing::CloudSaveFixture {
     warrior = TestSupport::FakeMenuHero::Make(EnumClass::WeaponShield, 500);
     state->PlayerUI[0] = MenuHeroView(warrior);
   }
+  // The saves asked for are answered, so the next test's saves are not
+  // held behind them.
+  void TearDown() override {
+    while (data && !data->pending.empty()) data->Complete(true);
+    CloudSaveFixture::TearDown();
+  }
 
   std::shared_ptr<JsonEntity_Item> Entry(EnumClass heroClass, R rarity, T slot) const {
     return state->GetEntityFromInventory(rarity, slot, heroClass);

@@ -52,6 +52,12 @@ class HeroRecords : public Testing::CloudSaveFixture {
     std::ofstream(resources.Path() / "DefaultJSON" / "default_json_save_characters.json") << Roster(8, "default ");
     state = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   }
+  // The saves asked for are answered, so the next test's saves are not
+  // held behind them.
+  void TearDown() override {
+    while (data && !data->pending.empty()) data->Complete(true);
+    CloudSaveFixture::TearDown();
+  }
   static void Store(const std::string& text) {
     VARNSaveLoadManager::Instance().SetStringFromCore(std::string(VARNConstants::Quenthal_Save_AllCharacters), text);
   }

@@ -33,6 +33,12 @@ class PlayersData : public Testing::CloudSaveFixture {
     Testing::SetRosterStates({{EnumClass::WeaponShield, 2}, {EnumClass::Archer, 2}, {EnumClass::Shinobi, 1}});
     CharactersManager::isInitialized = true;
   }
+  // The saves asked for are answered, so the next test's saves are not
+  // held behind them.
+  void TearDown() override {
+    while (data && !data->pending.empty()) data->Complete(true);
+    CloudSaveFixture::TearDown();
+  }
   static VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
   static std::string Powers() { return Save().GetStringFromCore(P::ClassPowerKey, "unset"); }
   static void StoreRoster(const std::string& text) {
