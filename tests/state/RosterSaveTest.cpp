@@ -12,7 +12,9 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/VARNConstants.h"
+#include "balance/utils/CharactersManager.h"
 #include "balance/utils/Converters.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "combat/records/RosterSave.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,6 +22,7 @@
 #include "engine/json/JsonWriter.h"
 #include "engine/ui/Screen.h"
 #include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/FakeMenuHero.h"
 #include "tests/support/LogCapture.h"
@@ -243,6 +246,81 @@ TEST_F(HeroRecords, TeamPowerCountsUnlockedViewsAndFallsBackToTheLastPositiveSum
   EXPECT_EQ(state->GetPlayerIDByClass(EnumClass::Archer), 1);
   EXPECT_EQ(state->GetPlayerIDByClass(EnumClass::Shinobi), 0);
   EXPECT_EQ(state->GetPlayerIDByIdInJSON(2), 2) << "data-set id 2 is the Mage";
+}
+
+
+// The hub views come from the figure maker, show party slots 1 to 3 on
+// their stands, and fill the worn-item records from what they wear.
+TEST_F(HeroRecords, TheHubViewsAreBuiltOnTheirStandsAndTheirWornPiecesMarkedInTheInventory) {
+  state->LoadInventoryObjects(0);
+  Testing::SetRosterStates({{EnumClass::WeaponShield, 2}, {EnumClass::Archer, 2}, {EnumClass::Mage, 2}});
+  std::vector<TestSupport::FakeMenuHero*> made;
+  NeighbourEntry<MenuHeroView()> maker{SharedManagerNeighbours::CreateMenuHero, [&] {
+    made.push_back(TestSupport::FakeMenuHero::Make(EnumClass::Count));
+    if (made.size() == 2) {
+      JsonEntity_Item helmet = *state->GetEntityFromInventory(EnumItemRarity::Rare, EnumItemType::Helmet,
+                                                              EnumClass::Archer);
+      made.back()->worn[EnumItemType::Helmet] = helmet;
+    }
+    return MenuHeroView(made.back());
+  }};
+  state->GetEntityFromInventory(EnumItemRarity::Rare, EnumItemType::Helmet, EnumClass::Archer)->ItemQuantity = 6;
+  for (size_t i = 0; i < 3; ++i) state->SharedPlayerContainer[i] = Engine::GameObject::Create("Stand")->GetTransform();
+
+  state->LoadCharactersToMemory();
+  ASSERT_EQ(made.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(state->PlayerUI[i].Get(), made[i]);
+    EXPECT_EQ(made[i]->notes, std::vector<std::string>{"InitFromSave(" + std::to_string(i) + ")"}) << "party slot ids";
+    EXPECT_FALSE(made[i]->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(made[i]->updatesShadow);
+    EXPECT_TRUE(made[i]->shadowShown);
+    Engine::Transform* transform = made[i]->GetTransform();
+    EXPECT_EQ(transform->Parent(), state->SharedPlayerContainer[i].Get());
+    EXPECT_FLOAT_EQ(transform->LocalScale().x, 1.4f);
+    EXPECT_FLOAT_EQ(transform->LocalPosition().y, -10);
+  }
+  ASSERT_EQ(state->EquippedItems.size(), 1u);
+  EXPECT_EQ(state->EquippedItems[0]->Rarity, EnumItemRarity::Rare);
+  EXPECT_TRUE(state->EquippedItems[0]->IsEquiped);
+  EXPECT_EQ(state->EquippedItems[0]->ItemQuantity, 6) << "the inventory's parts";
+  EXPECT_TRUE(state->GetEntityFromInventory(EnumItemRarity::Rare, EnumItemType::Helmet, EnumClass::Archer)->IsEquiped);
+  EXPECT_FALSE(state->GetEntityFromInventory(EnumItemRarity::Common, EnumItemType::Helmet, EnumClass::Archer)->IsEquiped);
+
+  state->ShowCharacters(true);
+  EXPECT_TRUE(made[2]->GetGameObject()->ActiveSelf());
+  state->ShowCharacters(false);
+  EXPECT_TRUE(made[2]->GetGameObject()->ActiveSelf()) << "hidden views stay active";
+  EXPECT_FLOAT_EQ(made[2]->GetTransform()->Position().x, SharedManager::HiddenHeroViewX);
+
+  // Party slot 2 now holds the Shinobi: only that view is saved and rebuilt.
+  CharactersManager::GetCharacterInfo(EnumClass::Shinobi).state = 2;
+  CharactersManager::SetsecondCharacterID(7);
+  SharedManager::characterChangedSecond = true;
+  state->RefreshCharacters();
+  EXPECT_EQ(made[1]->notes.back(), "InitFromSave(7)");
+  EXPECT_EQ(made[0]->notes.size(), 1u);
+  EXPECT_FALSE(SharedManager::characterChangedSecond);
+}
+
+TEST_F(HeroRecords, ArchEnemiesAreReadKeptWhenUnreadableAndDrawnFrom) {
+  VARNSaveLoadManager::Instance().SetStringFromCore(SharedManager::ArchEnemiesKey, R"([{"Name":"Grosk"},7])");
+  state->SetupArchEnemies();
+  ASSERT_EQ(state->archEnemyList.size(), 2u);
+  EXPECT_EQ((*state->archEnemyList[0])["Name"].AsString(), "Grosk");
+  EXPECT_FALSE(state->archEnemyList[1]) << "not a record";
+
+  VARNSaveLoadManager::Instance().SetStringFromCore(SharedManager::ArchEnemiesKey, "{broken");
+  state->SetupArchEnemies();
+  EXPECT_EQ(state->archEnemyList.size(), 2u) << "kept";
+
+  state->archEnemyList.clear();
+  EXPECT_FALSE(state->GetArchEnemy());
+  state->AddArchEnemy(Engine::JsonReader::Parse(R"({"Name":"Vell"})").value);
+  EXPECT_EQ(VARNSaveLoadManager::Instance().GetStringFromCore(SharedManager::ArchEnemiesKey, ""), R"([{"Name":"Vell"}])");
+  ASSERT_TRUE(state->GetArchEnemy());
+  EXPECT_EQ((*state->GetArchEnemy())["Name"].AsString(), "Vell");
 }
 
 }  // namespace
