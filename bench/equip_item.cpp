@@ -20,6 +20,8 @@
 #include "engine/core/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
+#include "game/content/ItemArtTemplates.h"
+#include "game/content/UIAtlases.h"
 #include "state/SharedManager.h"
 
 namespace {
@@ -39,6 +41,8 @@ struct World {
 
   World() {
     Engine::Resources::SetRoot(shipped);
+    RegisterUIAtlases();
+    RegisterItemArtTemplates();
     Engine::LayerMask::SetLayerName(8, PlayerUIController::LayerName);
     Orvandel::DataPoints::NetworkReachability::SetCurrent(std::make_shared<Online>());
     CharactersManager::GetCharacterInfo(EnumClass::WeaponShield).state = 2;
