@@ -42,6 +42,7 @@
 #include "combat/records/MenuHero.h"
 #include "combat/records/PlayersDataController.h"
 #include "engine/json/JsonValue.h"
+#include "state/SharedManagerNeighbours.h"
 #include "state/WeekQueue.h"
 #include "state/WorldBossData.h"
 
@@ -761,6 +762,17 @@ class SharedManager : public ::Engine::Behaviour,
     for (const MenuHeroView& view : PlayerUI) heroes.push_back(view.Get());
     return heroes;
   }};
+  // A talisman change rebuilds a hub hero's skills and saves its record.
+  NeighbourEntry<void(int32_t)> rebuildHeroSkillsEntry_{SharedManagerNeighbours::RebuildHubHeroSkillsAndSave,
+                                                        [this](int32_t view) {
+                                                          if (view < 0 || view >= static_cast<int32_t>(PlayerUI.size()))
+                                                            return;
+                                                          if (IMenuHero* hero = PlayerUI[view].Get()) {
+                                                            hero->RebuildSkills();
+                                                            SaveCurrentCharacterUnderSpecifiedID(
+                                                                *hero, PlayerExperienceLevel(), false);
+                                                          }
+                                                        }};
 
  public:
 

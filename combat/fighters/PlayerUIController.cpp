@@ -125,6 +125,12 @@ void PlayerUIController::SetHeroBody(EnumSkeleton body) {
   if (SkeletonController* rig = Skeleton.Get()) rig->SkeletonType = body;
 }
 
+void PlayerUIController::RebuildSkills() {
+  SetupActiveSkills();
+  SetupPassiveSkills();
+  SetupPlayerTalismanSkills();
+}
+
 void PlayerUIController::Wear(const JsonEntity_Item& entry, bool playBlink, bool fromUnequip) {
   const EnumClass heroClass = HeroClass();
   const bool shieldClass = SkeletonController::IsShieldClass(heroClass);

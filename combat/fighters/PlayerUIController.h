@@ -47,6 +47,7 @@ class PlayerUIController : public PlayerController, public IMenuHero {
   std::map<EnumSkillType, int32_t>& DistributedSkillPoints() override;
   int32_t HeroSkillPointsLeft() const override { return SkillPointsLeft(); }
   void ApplyItemsParameters() override { SetItemsParameters(); }
+  void RebuildSkills() override;
   void ShowShadow(bool shown) override;
   void SetUpdateShadow(bool update) override;
   void FaceRight() override;

@@ -70,6 +70,9 @@ class IMenuHero {
   virtual int32_t HeroSkillPointsLeft() const = 0;
   // The equipment-dependent rig parameters.
   virtual void ApplyItemsParameters() = 0;
+  // Its active, passive and talisman skills set up again (after a talisman
+  // change).
+  virtual void RebuildSkills() = 0;
   virtual void ShowShadow(bool shown) = 0;
   // The rig stops (or resumes) updating its ground shadow.
   virtual void SetUpdateShadow(bool update) = 0;

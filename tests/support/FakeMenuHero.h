@@ -83,6 +83,7 @@ class StubMenuHero : public ::Quenthal::IMenuHero {
   std::map<::Quenthal::EnumSkillType, int32_t>& DistributedSkillPoints() override { return skillPoints; }
   int32_t HeroSkillPointsLeft() const override { return skillPointsLeft; }
   void ApplyItemsParameters() override {}
+  void RebuildSkills() override {}
   void ShowShadow(bool shown) override { shadowShown = shown; }
   void SetUpdateShadow(bool update) override { updatesShadow = update; }
   void FaceRight() override {}
