@@ -57,8 +57,11 @@ void FSMChainAttackState::Act(CharacterBase* player, CharacterBase* npc) {
     isAttackPerformed = true;
     return;
   }
-  Step(*player, *npc);
+  // The blow before the step: a shield fighter stepping back raises its
+  // shield, and a raised shield refuses the blow, so stepping first would
+  // hold it in a block without ever striking.
   FaceAndAttack(*npc, *player);
+  Step(*player, *npc);
   isChainStarted = true;
 }
 
