@@ -32,8 +32,8 @@ TEST_F(ActionGroundStates, IdleFinishesOnceItsDrawnTimeHasPassedAfterTheRigWentI
   for (const Case c : {Case{0, 0.7f, 2, 0}, Case{0.5f, 1, 31, 1}, Case{0.5f, 0.5f, 16, 1}}) {
     SCOPED_TRACE(c.maxIdleTime);
     SCOPED_TRACE(c.unit);
-    CharacterBase* player = ClassFighter(EnumClass::WeaponShield, -300, false);
-    CharacterBase* npc = ClassFighter(EnumClass::WeaponShield, 300, true);
+    CharacterBase* player = Mover(EnumClass::WeaponShield, -300, false);
+    CharacterBase* npc = Mover(EnumClass::WeaponShield, 300, true);
     npc->AIValues = std::make_shared<AIProbabilities>();
     npc->AIValues->MaxIdleTime = c.maxIdleTime;
     Enter<FSMIdleState>(npc, Transition::IdleFinished);
@@ -64,8 +64,8 @@ TEST_F(ActionGroundStates, ChaseAttackingOfARangedFighterBackingOffRunsItsTimers
                        Case{EnumClass::Mage, 0.9f, 76, -1}, Case{EnumClass::Archer, 0.95f, 151, +1}}) {
     SCOPED_TRACE(std::string(EnumName(c.npcClass)));
     SCOPED_TRACE(c.awayRoll);
-    CharacterBase* player = ClassFighter(EnumClass::WeaponShield, 600, false);
-    CharacterBase* npc = ClassFighter(c.npcClass, -400, true);
+    CharacterBase* player = Mover(EnumClass::WeaponShield, 600, false);
+    CharacterBase* npc = Mover(c.npcClass, -400, true);
     npc->MinDistanceToAttackScale = 0.001f;
     rolls->PushValues({1, 1, c.awayRoll});
     Enter<FSMChaseAttackingState>(npc, Transition::PlayerChaseAttackingFinished);
@@ -85,7 +85,8 @@ TEST_F(ActionGroundStates, ChainAttacksWalkTheDrawnWayOrAwayFromANearEdgeAndLand
     float directionRoll;
     float walk;
   };
-  // The edges are at -800 and 800; the opponent is a melee fighter.
+  // The edges are 790 either side of the centre; the opponent is a melee
+  // fighter.
   for (const Case c : {Case{false, 0, 100, 0.3f, -1}, Case{false, 0, 100, 0.8f, +1},
                        Case{false, -700, -600, 0.3f, +1}, Case{false, 700, 600, 0.8f, -1},
                        Case{true, 0, -100, 0.3f, -1}, Case{true, 0, -100, 0.8f, +1},
@@ -93,8 +94,8 @@ TEST_F(ActionGroundStates, ChainAttacksWalkTheDrawnWayOrAwayFromANearEdgeAndLand
     SCOPED_TRACE(c.triple ? "triple" : "double");
     SCOPED_TRACE(c.npcX);
     SCOPED_TRACE(c.directionRoll);
-    CharacterBase* player = ClassFighter(EnumClass::Spearman, c.playerX, false);
-    CharacterBase* npc = ClassFighter(EnumClass::WeaponShield, c.npcX, true);
+    CharacterBase* player = Mover(EnumClass::Spearman, c.playerX, false);
+    CharacterBase* npc = Mover(EnumClass::WeaponShield, c.npcX, true);
     rolls->PushValue(c.directionRoll);
     if (c.triple)
       Enter<FSMTripleAttackState>(npc, Transition::TripleAttackFinished);
@@ -117,6 +118,7 @@ TEST_F(ActionGroundStates, ChainAttacksWalkTheDrawnWayOrAwayFromANearEdgeAndLand
     }
     EXPECT_EQ(npc->FSMController->CurrentStateID(), StateID::MakeDecision);
     EXPECT_GT(presses, 0);
+    EXPECT_GT((npc->X() - c.npcX) * c.walk, 5) << "it walked the way it pressed";
     const std::set<EnumSkeletonAnimation> blows =
         c.triple ? std::set{EnumSkeletonAnimation::Attack01, EnumSkeletonAnimation::Attack02,
                             EnumSkeletonAnimation::Attack03}
@@ -137,8 +139,8 @@ TEST_F(ActionGroundStates, TheCounterAttackStepsAwayFromMeleeAndAtRangedAndLetsG
   // a ranged one (the timer falls twice a frame).
   for (const Case c : {Case{EnumClass::Reaper, +1, 31}, Case{EnumClass::Archer, -1, 16}}) {
     SCOPED_TRACE(std::string(EnumName(c.opponent)));
-    CharacterBase* player = ClassFighter(c.opponent, -200, false);
-    CharacterBase* npc = ClassFighter(EnumClass::WeaponShield, 0, true);
+    CharacterBase* player = Mover(c.opponent, -200, false);
+    CharacterBase* npc = Mover(EnumClass::WeaponShield, 0, true);
     npc->SetProperDirection(player);
     rolls->PushValue(0.5f);
     Enter<FSMCounterAttackState>(npc, Transition::PlayerCounterAttackFinished);

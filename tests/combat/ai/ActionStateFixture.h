@@ -26,6 +26,14 @@ class ActionStateFixture : public AIFightFixture {
     void Act(CharacterBase*, CharacterBase*) override {}
   };
 
+  // A fighter of that class at x that walks at a class's usual speeds.
+  CharacterBase* Mover(EnumClass cls, float x, bool isEnemy) {
+    CharacterBase* fighter = ClassFighter(cls, x, isEnemy);
+    fighter->Stats->baseMovementSpeed = 6;
+    fighter->Stats->MovementSpeedDecreasedWileAttacking = 0.6f;
+    return fighter;
+  }
+
   template <class S>
   S* Enter(CharacterBase* npc, Transition finished, StateID target = StateID::MakeDecision) {
     auto owned = std::make_unique<S>();
