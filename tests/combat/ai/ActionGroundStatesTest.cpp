@@ -10,6 +10,7 @@
 #include "combat/ai/actions/FSMAttackStates.h"
 #include "combat/ai/actions/FSMChaseStates.h"
 #include "combat/ai/actions/FSMIdleState.h"
+#include "combat/ai/actions/FSMRunAwayStates.h"
 #include "combat/records/EnumSkeletonAnimation.h"
 #include "tests/combat/ai/ActionStateFixture.h"
 
@@ -47,6 +48,32 @@ TEST_F(ActionGroundStates, IdleFinishesOnceItsDrawnTimeHasPassedAfterTheRigWentI
     const int frames = 1 + FramesToLeave(player, npc);
     EXPECT_NEAR(frames, c.frames, c.tolerance);
     EXPECT_EQ(npc->FSMController->CurrentStateID(), StateID::MakeDecision);
+    RemoveFighters();
+  }
+}
+
+TEST_F(ActionGroundStates, ARunAwayRunsFromTheOpponentForItsDrawnOrSetTime) {
+  struct Case {
+    float playerX;
+    float setTime;  // 0: the drawn time, U(0.5, 1.5) at 0.5 = 1 s
+    int frames;
+  };
+  // The timer runs out in Act, which marks the run finished for the next
+  // frame's Reason.
+  for (const Case c : {Case{-200, 0, 62}, Case{200, 0, 62}, Case{200, 0.25f, 17}}) {
+    SCOPED_TRACE(c.playerX);
+    SCOPED_TRACE(c.setTime);
+    CharacterBase* player = Mover(EnumClass::WeaponShield, c.playerX, false);
+    CharacterBase* npc = Mover(EnumClass::Reaper, 0, true);
+    rolls->PushValue(0.5f);
+    auto* state = Enter<FSMRunAwayState>(npc, Transition::RunAwayFinished);
+    if (c.setTime > 0) state->SetRunTimer(c.setTime);
+    Step(player, npc);
+    const float away = c.playerX < 0 ? 1.0f : -1.0f;
+    EXPECT_EQ(PressedDirection(npc), away);
+    EXPECT_NEAR(1 + FramesToLeave(player, npc), c.frames, 1);
+    EXPECT_EQ(npc->FSMController->CurrentStateID(), StateID::MakeDecision);
+    EXPECT_GT(npc->X() * away, 5) << "it ran away";
     RemoveFighters();
   }
 }
