@@ -2,8 +2,9 @@
 // Jumping over the opponent, once or with a second jump: run at it, and
 // from near enough (nearer for a faster fighter) jump and keep running
 // through. The jump is skipped where landing behind the opponent makes no
-// sense: an opponent with its back to its edge, or a jump off the arena's
-// side of a Sumo ring or toward the far left.
+// sense: for a melee fighter, an opponent with its back to its edge; in a
+// Sumo ring, a jump toward the right from the ring's right half; anywhere,
+// a jump toward the left from the arena's left half.
 
 #include "combat/ai/FSMState.h"
 
