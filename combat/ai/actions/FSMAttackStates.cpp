@@ -1,5 +1,6 @@
 #include "combat/ai/actions/FSMAttackStates.h"
 
+#include "combat/ai/AIRoll.h"
 #include "combat/ai/actions/ActionMoves.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/records/EnumAttackType.h"
@@ -38,7 +39,7 @@ void FSMAttackState::Act(CharacterBase* player, CharacterBase* npc) {
 // ---- two or three blows ----
 
 void FSMChainAttackState::DoBeforeEntering() {
-  direction = SharedManager::RandomFloat(0, 1) <= 0.5f;
+  direction = AIRoll() <= 0.5f;
   isAttackPerformed = false;
   isChainStarted = false;
 }

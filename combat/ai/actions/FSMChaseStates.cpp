@@ -1,5 +1,6 @@
 #include "combat/ai/actions/FSMChaseStates.h"
 
+#include "combat/ai/AIRoll.h"
 #include "combat/ai/actions/ActionMoves.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
@@ -51,7 +52,7 @@ void FSMChaseAttackingState::DoBeforeEntering() {
   isPlayerReachedOrTimeFinished = false;
   minChasingTime = SharedManager::RandomFloat(0.5f, 1);
   maxChasingTime = minChasingTime + SharedManager::RandomFloat(0.5f, 1.5f);
-  isAway = SharedManager::RandomFloat(0, 1) <= 0.9f;
+  isAway = AIRoll() <= 0.9f;
 }
 
 void FSMChaseAttackingState::Reason(CharacterBase* player, CharacterBase* npc) {
@@ -126,7 +127,7 @@ void FSMChaseJumpOrDoubleState::Act(CharacterBase* player, CharacterBase* npc) {
     // A refused jump counts as made, so the chase ends on the ground.
     Jump(*npc);
     isJumpPerformed = true;
-    if (SharedManager::RandomFloat(0, 1) <= 0.5f)
+    if (AIRoll() <= 0.5f)
       timeToSecondJump = SharedManager::RandomFloat(0.25f, 0.5f);
     else
       isSecondJumpPerformed = true;

@@ -2,6 +2,7 @@
 
 #include "balance/types/EnumClass.h"
 #include "balance/utils/GameUtils.h"
+#include "combat/ai/AIRoll.h"
 #include "combat/ai/actions/ActionMoves.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/FireballsController.h"
@@ -86,10 +87,10 @@ void FSMJumpAttackState::Act(CharacterBase* player, CharacterBase* npc) {
 void FSMDoubleJumpAttackState::DoBeforeEntering() {
   isPlayerReached = isJumpPerformed = isSecondJumpPerformed = isProperDirectionSet = isAttackPerformed = false;
   timeToSecondJump = timeToAttack = 0;
-  performShortJumpAttack = SharedManager::RandomFloat(0, 1) <= 0.5f;
+  performShortJumpAttack = AIRoll() <= 0.5f;
   shortJumpHeight = SharedManager::RandomFloat(0.3f, 0.6f);
-  doubleJumpOverInstead_IfCloseToTheEdgeAndNoKnight = SharedManager::RandomFloat(0, 1) <= 0.3f;
-  doubleJumpOverInstead_IfCloseToTheEdgeAndKnight = SharedManager::RandomFloat(0, 1) <= 0.1f;
+  doubleJumpOverInstead_IfCloseToTheEdgeAndNoKnight = AIRoll() <= 0.3f;
+  doubleJumpOverInstead_IfCloseToTheEdgeAndKnight = AIRoll() <= 0.1f;
   performJumpOverInstead = false;
 }
 
@@ -173,7 +174,7 @@ void FSMDoubleJumpAttackState::JumpsAndBlow(CharacterBase& player, CharacterBase
 void FSMJumpBackAttackState::DoBeforeEntering() {
   isJumpPerformed = isSecondJumpPerformed = isProperDirectionSet = isAttackPerformed = false;
   timeToSecondJump = timeToAttack = 0;
-  skipSecondJump = SharedManager::RandomFloat(0, 1) <= 0.7f;
+  skipSecondJump = AIRoll() <= 0.7f;
 }
 
 void FSMJumpBackAttackState::Reason(CharacterBase* player, CharacterBase* npc) {

@@ -1,6 +1,7 @@
 #include "combat/ai/actions/FSMRunAwayStates.h"
 
 #include "balance/types/EnumClass.h"
+#include "combat/ai/AIRoll.h"
 #include "combat/ai/actions/ActionMoves.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
@@ -97,7 +98,7 @@ void FSMRunAwayJumpingState::JumpAndFollowUp(CharacterBase& npc) {
     if (IsClass(npc, EnumClass::Mage)) {
       tryShoot = false;
       timeToSecondJumpOrShoot = SharedManager::RandomFloat(0.15f, 0.25f);
-    } else if (SharedManager::RandomFloat(0, 1) <= 0.5f) {
+    } else if (AIRoll() <= 0.5f) {
       tryShoot = true;
       timeToSecondJumpOrShoot = SharedManager::RandomFloat(0.15f, 0.25f);
     } else {
