@@ -197,6 +197,35 @@ TEST_F(ActionJumpStates, AJumpOverIsSkippedWhereThereIsNoLandingBehindTheOpponen
   }
 }
 
+TEST_F(ActionJumpStates, AJumpAttackStrikesOnceNearItsPeakOnlyWithTheOpponentInReach) {
+  struct Case {
+    float playerX;
+    bool strikes;
+  };
+  // A WeaponShield's reach is 250, so a strike from the air needs the
+  // opponent within 225 horizontally; the jump starts from within 800.
+  for (const Case c : {Case{200, true}, Case{-150, true}, Case{700, false}}) {
+    SCOPED_TRACE(c.playerX);
+    CharacterBase* player = Mover(EnumClass::Spearman, c.playerX, false);
+    CharacterBase* npc = Mover(EnumClass::WeaponShield, 0, true);
+    Enter<FSMJumpAttackState>(npc, Transition::JumpAttackFinished);
+    int airSwings = 0;
+    bool wasSwinging = false;
+    bool airborne = false;
+    for (int frame = 0; frame < 300 && npc->FSMController->CurrentStateID() == StateID::JumpAttack; ++frame) {
+      Step(player, npc);
+      airborne = airborne || npc->Skeleton->IsWhileJump;
+      const bool swinging = npc->Skeleton->IsWhileAttack && npc->Skeleton->IsWhileJump;
+      if (swinging && !wasSwinging) ++airSwings;
+      wasSwinging = swinging;
+    }
+    EXPECT_EQ(npc->FSMController->CurrentStateID(), StateID::MakeDecision);
+    EXPECT_TRUE(airborne);
+    EXPECT_EQ(airSwings, c.strikes ? 1 : 0);
+    RemoveFighters();
+  }
+}
+
 TEST_F(ActionJumpStates, ADoubleJumpAttackPinnedNearAnEdgeMayJumpOverInstead) {
   struct Case {
     const char* name;
