@@ -20,8 +20,10 @@
 #include "engine/core/Object.h"
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
+#include "combat/records/RosterSave.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/FakeMenuHero.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -111,7 +113,6 @@ class Talismans : public Testing::CloudSaveFixture {
   Testing::RemoteParametersFake remote;
   std::vector<std::string> reports;
   std::vector<std::pair<int32_t, int32_t>> achievements;
-  std::vector<int32_t> rebuiltViews;
 
   NeighbourEntry<void(int32_t, int32_t)> achievementEntry_{
       SharedManagerNeighbours::SetAchievementProgress,
@@ -130,8 +131,6 @@ class Talismans : public Testing::CloudSaveFixture {
   NeighbourEntry<void(const std::string&)> newEntry_{
       SharedManagerNeighbours::ReportNewTalisman,
       [this](const std::string& name) { reports.push_back("new " + name); }};
-  NeighbourEntry<void(int32_t)> rebuildEntry_{SharedManagerNeighbours::RebuildHubHeroSkillsAndSave,
-                                              [this](int32_t view) { rebuiltViews.push_back(view); }};
 };
 
 // ---------------------------------------------------------------- loading
@@ -481,16 +480,27 @@ TEST_F(Talismans, TheWornTalismanGivesTheClassItsSkillAtTheLevelShown) {
 }
 
 TEST_F(Talismans, AChangeRebuildsTheHubHeroesOnceAndSavesTheirRecords) {
+  std::vector<TestSupport::FakeMenuHero*> heroes;
+  for (EnumClass c : {EnumClass::WeaponShield, EnumClass::Mage, EnumClass::Archer}) {
+    heroes.push_back(TestSupport::FakeMenuHero::Make(c));
+    state->PlayerUI[heroes.size() - 1] = Quenthal::MenuHeroView(heroes.back());
+  }
+  // A roster with a record of each hub hero's class.
+  Engine::JsonValue roster = Engine::JsonValue::MakeArray();
+  for (auto* hero : heroes) roster.Append(hero->SaveRecord(1));
+  Quenthal::RosterSave::Write(roster);
+  for (auto* hero : heroes) hero->notes.clear();
   manager->LoadTalismans();
   Give(TalismanType::Ice, 0);
   state->saveCharacterIsDirty = true;
   manager->SaveCharactersIfDirty();
-  EXPECT_TRUE(rebuiltViews.empty()) << "nothing changed";
+  for (auto* hero : heroes) EXPECT_TRUE(hero->notes.empty()) << "nothing changed";
 
   manager->EquipTalisman(manager->ice, EnumClass::Mage);
   manager->SaveCharactersIfDirty();
   manager->SaveCharactersIfDirty();
-  EXPECT_EQ(rebuiltViews, (std::vector<int32_t>{0, 1, 2}));
+  for (auto* hero : heroes)
+    EXPECT_EQ(hero->notes, (std::vector<std::string>{"RebuildSkills", "SaveRecord"})) << EnumName(hero->heroClass);
   EXPECT_FALSE(manager->isDirty);
   EXPECT_FALSE(state->saveCharacterIsDirty) << "the hero records' save ran";
 }

@@ -42,7 +42,8 @@ class StubMenuHero : public ::Quenthal::IMenuHero {
   int32_t skillPointsLeft = 0;
   bool shadowShown = false;
   bool updatesShadow = true;
-  // What happened to it, in order: "Wear(<slot> <rarity>)", "InitFromSave(<id>)".
+  // What happened to it, in order: "Wear(<slot> <rarity>)", "InitFromSave(<id>)",
+  // "RebuildSkills", "SaveRecord".
   std::vector<std::string> notes;
 
   EnumClass HeroClass() const override { return heroClass; }
@@ -69,6 +70,7 @@ class StubMenuHero : public ::Quenthal::IMenuHero {
     return true;
   }
   ::Engine::JsonValue SaveRecord(int32_t) override {
+    notes.push_back("SaveRecord");
     if (record) return *record;
     ::Engine::JsonValue made = ::Engine::JsonValue::MakeObject();
     made.Set("Class", ::Engine::JsonValue(std::to_string(static_cast<int32_t>(heroClass))));
@@ -83,7 +85,7 @@ class StubMenuHero : public ::Quenthal::IMenuHero {
   std::map<::Quenthal::EnumSkillType, int32_t>& DistributedSkillPoints() override { return skillPoints; }
   int32_t HeroSkillPointsLeft() const override { return skillPointsLeft; }
   void ApplyItemsParameters() override {}
-  void RebuildSkills() override {}
+  void RebuildSkills() override { notes.push_back("RebuildSkills"); }
   void ShowShadow(bool shown) override { shadowShown = shown; }
   void SetUpdateShadow(bool update) override { updatesShadow = update; }
   void FaceRight() override {}
