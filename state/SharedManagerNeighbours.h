@@ -224,6 +224,70 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void()> InventoryOutButtonEvolveAll;
   // The item details screen shows the evolved icon beside the current one.
   static inline NeighbourSlot<void()> ItemDetailsInstantiateItemIconEvolve;
+
+  // ---- the item operations (upgrade, evolve, smelt, enchant, forge): the
+  // sound, the icons, the mentor and tutorial, missions and analytics ----
+  // What an item upgrade reports to analytics: the item's names, its new
+  // level, what was paid, and the stat changes as texts (damage and health as
+  // plain numbers, the shares × 100 with "%").
+  struct ItemUpgradeReport {
+    std::string type;
+    std::string name;
+    int32_t skillTier = -1;
+    std::string classType;
+    std::string slot;
+    std::string rarity;
+    int32_t newLevel = 0;
+    int32_t skillPointCost = 0;
+    int32_t partsCost = 0;
+    int32_t goldCost = 0;
+    int32_t diamondsCost = 0;
+    std::string damage, health, regeneration, movementSpeed, slow, cooldownReduction, stun, lifeSteal, bleeding,
+        attackSpeed;
+  };
+
+  // What an evolution reports to analytics.
+  struct ItemEvolveReport {
+    std::string name;
+    std::string slot;
+    std::string classType;
+    std::string rarity;
+    int32_t coinCost = 0;
+    int64_t amount = 0;
+    int64_t newAmount = 0;
+    bool enoughForUpgrade = false;
+  };
+  static constexpr int32_t UpgradeLegendaryAchievement = 1;  // EnumAchievement::UpgradeLegendaryToLevel
+  static constexpr int32_t CurrencyGold = 0;                 // EnumCurrencyType::Gold
+  static constexpr int32_t CurrencyDiamonds = 1;             // EnumCurrencyType::Diamonds
+  // The sound manager: a one-shot sound by clip name.
+  static inline NeighbourSlot<void(const std::string& clip)> PlayOneShot;
+  // Every item icon redraws.
+  static inline NeighbourSlot<void()> RefreshAllItemIcons;
+  // The mentor speaks the text of the key, its "{0}", "{1}" ... taken from
+  // the arguments: on the left, fully visible, bubble above, background
+  // dimmed, a tap hides it; onConfirm (may be empty) runs when the player
+  // confirms. Debt: the mentor's speech comes with the mentor itself.
+  static inline NeighbourSlot<void(const std::string& key, const std::vector<std::string>& arguments,
+                                   std::function<void()> onConfirm)>
+      ShowMentorMessage;
+  static inline NeighbourSlot<void()> HideMentor;
+  // The tutorial's highlight on the item details' upgrade button: whether it
+  // is on, and switching it off. Debt: the tutorial has no highlight yet.
+  static inline NeighbourSlot<bool()> UpgradeButtonHighlighted;
+  static inline NeighbourSlot<void()> SwitchOffUpgradeButtonHighlight;
+  // Missions: an achievement's progress raised to the value (EnumAchievement
+  // by value); a daily quest advanced by its name. Debt: the daily quests
+  // come with the missions.
+  static inline NeighbourSlot<void(int32_t achievement, int32_t value)> SetAchievementProgress;
+  static inline NeighbourSlot<void(const std::string& quest, int32_t value)> AdvanceDailyQuest;
+  // Analytics: an in-game currency spent (currency an EnumCurrencyType by
+  // value), an item upgraded, an item evolved.
+  static inline NeighbourSlot<void(const std::string& item, int32_t price, const std::string& cause, int32_t amount,
+                                   int32_t currency)>
+      ReportVirtualPayment;
+  static inline NeighbourSlot<void(const ItemUpgradeReport& report)> ReportItemUpgrade;
+  static inline NeighbourSlot<void(const ItemEvolveReport& report)> ReportItemEvolve;
 };
 
 }  // namespace Quenthal

@@ -296,6 +296,23 @@ class ExponeaManager final : public Engine::Behaviour, public ::Engine::SceneSin
                           int64_t amount, const std::string& source) {
                      OnReward(type, name, rarity, amount, source, false);
       }};
+  // The item operations report payments, upgrades and evolutions through
+  // these.
+  NeighbourEntry<void(const std::string&, int32_t, const std::string&, int32_t, int32_t)> virtualPaymentEntry_{
+      SharedManagerNeighbours::ReportVirtualPayment,
+      [this](const std::string& item, int32_t price, const std::string& cause, int32_t amount, int32_t currency) {
+        OnVirtualPayment(item, price, cause, amount, static_cast<EnumCurrencyType>(currency));
+      }};
+  NeighbourEntry<void(const SharedManagerNeighbours::ItemUpgradeReport&)> itemUpgradeEntry_{
+      SharedManagerNeighbours::ReportItemUpgrade, [this](const SharedManagerNeighbours::ItemUpgradeReport& r) {
+        OnUpgrade(r.type, r.name, r.skillTier, r.classType, r.slot, r.rarity, r.newLevel, r.skillPointCost,
+                  r.partsCost, r.goldCost, r.diamondsCost, r.damage, r.health, r.regeneration, r.movementSpeed,
+                  r.slow, r.cooldownReduction, r.stun, r.lifeSteal, r.bleeding, r.attackSpeed);
+      }};
+  NeighbourEntry<void(const SharedManagerNeighbours::ItemEvolveReport&)> itemEvolveEntry_{
+      SharedManagerNeighbours::ReportItemEvolve, [this](const SharedManagerNeighbours::ItemEvolveReport& r) {
+        OnEvolve(r.name, r.slot, r.classType, r.rarity, r.coinCost, r.amount, r.newAmount, r.enoughForUpgrade);
+      }};
   // The hero roster reports its unlocks through this entry.
   NeighbourEntry<void(EnumClass, int32_t, bool, const std::string&)> unlockedCharacterEntry_{
       CharactersManagerNeighbours::ReportUnlockedCharacter,
