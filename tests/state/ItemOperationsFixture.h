@@ -52,6 +52,9 @@ class ItemOperationsFixture : public CloudSaveFixture {
   }
   void TearDown() override {
     costs->evolveCost = savedEvolveCost;
+    // The operations save as they go; a save left waiting would hold the
+    // facade busy for the next test.
+    while (data && !data->pending.empty()) data->Complete(true);
     CloudSaveFixture::TearDown();
   }
 
