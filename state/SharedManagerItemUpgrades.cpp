@@ -394,7 +394,7 @@ void SharedManager::ConvertItemsToIngots(const JsonEntity_Item& itemForConvert, 
   int64_t converted = quantityReduction;
   if (wholeItem) {
     converted = costs.GetTotalItemQuantity(*entry);
-    if (converted == 0) {
+    if (converted <= 0) {
       N::ShowMentorMessage.IfPresent(std::string("ID_YOU_NEED_TO_HAVE_PARTS"), std::vector<std::string>{"1"},
                                      std::function<void()>());
       return;
@@ -402,7 +402,7 @@ void SharedManager::ConvertItemsToIngots(const JsonEntity_Item& itemForConvert, 
   } else if (!upgraded) {
     // One part always stays with an item that was never upgraded.
     if (converted == held) --converted;
-    if (converted == 0) {
+    if (converted <= 0) {
       N::ShowMentorMessage.IfPresent(std::string("ID_YOU_NEED_TO_HAVE_PARTS"), std::vector<std::string>{"2"},
                                      std::function<void()>());
       return;

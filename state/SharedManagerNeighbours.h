@@ -267,7 +267,8 @@ struct SharedManagerNeighbours {
   // The mentor speaks the text of the key, its "{0}", "{1}" ... taken from
   // the arguments: on the left, fully visible, bubble above, background
   // dimmed, a tap hides it; onConfirm (may be empty) runs when the player
-  // confirms. Debt: the mentor's speech comes with the mentor itself.
+  // confirms; HideMentor sends a shown mentor away. Debt: the mentor's
+  // speech and its going away come with the mentor itself.
   static inline NeighbourSlot<void(const std::string& key, const std::vector<std::string>& arguments,
                                    std::function<void()> onConfirm)>
       ShowMentorMessage;

@@ -311,7 +311,8 @@ TEST_F(ItemUpgrade, SmeltingMorePartsThanHeldOrFewerThanOneIsRefusedAndChangesNo
     int32_t level;
     int64_t held, asked;
   };
-  for (const Case& c : {Case{2, 5, 6}, Case{2, 5, 0}, Case{2, 5, -3}, Case{0, 3, 4}, Case{0, 3, -1}}) {
+  for (const Case& c : {Case{2, 5, 6}, Case{2, 5, 0}, Case{2, 5, -3}, Case{0, 3, 4}, Case{0, 3, -1},
+                        Case{0, 0, 0}}) {
     SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::to_string(c.asked) + " of " +
                  std::to_string(c.held));
     auto entry = Entry(C::Shinobi, R::Rare, T::Armor);
