@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "balance/calculator/Items.h"
 #include "combat/records/EnchantmentsManager.h"
@@ -12,6 +14,7 @@
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
 #include "tests/state/ItemOperationsFixture.h"
+#include "tests/support/RosterStates.h"
 
 namespace {
 
@@ -194,6 +197,21 @@ TEST_F(MythicForge, AMythicThatHoldsAPartOrRequirementsShortSpendNothing) {
     EXPECT_EQ(state->Diamonds(), diamonds);
     for (const auto& [type, amount] : requirement.itemRecipe) EXPECT_EQ(resources->GetItemResource(type), amount + 2);
   }
+}
+
+TEST_F(MythicForge, TheForgeListsTheUnforgedMythicsOfUnlockedHeroesInListOrder) {
+  Testing::SetRosterStates({{C::Mage, 2}, {C::Reaper, 1}});
+  Entry(C::Mage, R::Mythic, T::Armor)->ItemLevel = 1;
+
+  const auto toForge = state->GetItemsToForge();
+
+  std::vector<std::pair<C, T>> seen;
+  for (const auto& entry : toForge) seen.emplace_back(entry->ItemClass, entry->Type);
+  const std::vector<std::pair<C, T>> expected = {{C::Mage, T::Weapon},      {C::Mage, T::Helmet},
+                                                 {C::Mage, T::AdditionalGear}, {C::Reaper, T::Weapon},
+                                                 {C::Reaper, T::Armor},     {C::Reaper, T::Helmet},
+                                                 {C::Reaper, T::AdditionalGear}};
+  EXPECT_EQ(seen, expected);
 }
 
 TEST_F(MythicForge, TheMythicSkillNeedsMythicItemsWornInAllFourSlots) {
