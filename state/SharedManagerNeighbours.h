@@ -225,6 +225,26 @@ struct SharedManagerNeighbours {
   // The item details screen shows the evolved icon beside the current one.
   static inline NeighbourSlot<void()> ItemDetailsInstantiateItemIconEvolve;
 
+  // --- the talismans ---
+  static constexpr int32_t UpgradeTalismanToAchievement = 7;  // EnumAchievement::UpgradeTalismanTo
+  // Missions: an achievement's progress raised to the value (EnumAchievement
+  // by value).
+  static inline NeighbourSlot<void(int32_t achievement, int32_t value)> SetAchievementProgress;
+  // Analytics: an in-game currency spent (currency an EnumCurrencyType by
+  // value), a talisman's new level as shown with the price of its next
+  // upgrade, and a talisman granted.
+  static inline NeighbourSlot<void(const std::string& item, int32_t price, const std::string& cause, int32_t amount,
+                                   int32_t currency)>
+      ReportVirtualPayment;
+  static inline NeighbourSlot<void(const std::string& name, int32_t shownLevel, int32_t nextPrice)>
+      ReportTalismanUpgrade;
+  static inline NeighbourSlot<void(const std::string& name)> ReportNewTalisman;
+  // The hub's hero view (0 to 2) rebuilds its active, passive and talisman
+  // skills and its hero's record is saved at the player's experience level.
+  // Debt: filled once the hub's views are menu fighters that save their
+  // hero.
+  static inline NeighbourSlot<void(int32_t view)> RebuildHubHeroSkillsAndSave;
+
   // ---- the item operations (upgrade, evolve, smelt, enchant, forge): the
   // sound, the icons, the mentor and tutorial, missions and analytics ----
   // What an item upgrade reports to analytics: the item's names, its new
@@ -277,16 +297,12 @@ struct SharedManagerNeighbours {
   // is on, and switching it off. Debt: the tutorial has no highlight yet.
   static inline NeighbourSlot<bool()> UpgradeButtonHighlighted;
   static inline NeighbourSlot<void()> SwitchOffUpgradeButtonHighlight;
-  // Missions: an achievement's progress raised to the value (EnumAchievement
-  // by value); a daily quest advanced by its name. Debt: the daily quests
-  // come with the missions.
-  static inline NeighbourSlot<void(int32_t achievement, int32_t value)> SetAchievementProgress;
+  // Missions (the achievements through the talismans' SetAchievementProgress
+  // above): a daily quest advanced by its name. Debt: the daily quests come
+  // with the missions.
   static inline NeighbourSlot<void(const std::string& quest, int32_t value)> AdvanceDailyQuest;
-  // Analytics: an in-game currency spent (currency an EnumCurrencyType by
-  // value), an item upgraded, an item evolved.
-  static inline NeighbourSlot<void(const std::string& item, int32_t price, const std::string& cause, int32_t amount,
-                                   int32_t currency)>
-      ReportVirtualPayment;
+  // Analytics (payments through the talismans' ReportVirtualPayment above):
+  // an item upgraded, an item evolved.
   static inline NeighbourSlot<void(const ItemUpgradeReport& report)> ReportItemUpgrade;
   static inline NeighbourSlot<void(const ItemEvolveReport& report)> ReportItemEvolve;
 };

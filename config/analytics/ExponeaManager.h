@@ -296,13 +296,8 @@ class ExponeaManager final : public Engine::Behaviour, public ::Engine::SceneSin
                           int64_t amount, const std::string& source) {
                      OnReward(type, name, rarity, amount, source, false);
       }};
-  // The item operations report payments, upgrades and evolutions through
-  // these.
-  NeighbourEntry<void(const std::string&, int32_t, const std::string&, int32_t, int32_t)> virtualPaymentEntry_{
-      SharedManagerNeighbours::ReportVirtualPayment,
-      [this](const std::string& item, int32_t price, const std::string& cause, int32_t amount, int32_t currency) {
-        OnVirtualPayment(item, price, cause, amount, static_cast<EnumCurrencyType>(currency));
-      }};
+  // The item operations report their upgrades and evolutions through these
+  // (their payments go through the talismans' payment entry below).
   NeighbourEntry<void(const SharedManagerNeighbours::ItemUpgradeReport&)> itemUpgradeEntry_{
       SharedManagerNeighbours::ReportItemUpgrade, [this](const SharedManagerNeighbours::ItemUpgradeReport& r) {
         OnUpgrade(r.type, r.name, r.skillTier, r.classType, r.slot, r.rarity, r.newLevel, r.skillPointCost,
@@ -319,6 +314,19 @@ class ExponeaManager final : public Engine::Behaviour, public ::Engine::SceneSin
       [this](EnumClass enumClass, int32_t unlockedCharacters, bool paid, const std::string& source) {
         OnUnlockedCharacter(enumClass, unlockedCharacters, paid, source);
       }};
+  // The talismans report their payments, upgrades and grants through these.
+  NeighbourEntry<void(const std::string&, int32_t, const std::string&, int32_t, int32_t)> virtualPaymentEntry_{
+      SharedManagerNeighbours::ReportVirtualPayment,
+      [this](const std::string& item, int32_t price, const std::string& cause, int32_t amount, int32_t currency) {
+        OnVirtualPayment(item, price, cause, amount, static_cast<EnumCurrencyType>(currency));
+      }};
+  NeighbourEntry<void(const std::string&, int32_t, int32_t)> talismanUpgradeEntry_{
+      SharedManagerNeighbours::ReportTalismanUpgrade,
+      [this](const std::string& name, int32_t shownLevel, int32_t nextPrice) {
+        OnTalismanUpgrade(name, shownLevel, nextPrice);
+      }};
+  NeighbourEntry<void(const std::string&)> newTalismanEntry_{
+      SharedManagerNeighbours::ReportNewTalisman, [this](const std::string& name) { OnNewTalisman(name); }};
 };
 
 }  // namespace Quenthal

@@ -36,13 +36,15 @@ class MissionsManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
   static_assert(static_cast<int32_t>(EnumAchievement::CollectGold) == SharedManagerNeighbours::CollectGoldAchievement);
   static_assert(static_cast<int32_t>(EnumAchievement::UpgradeLegendaryToLevel) ==
                 SharedManagerNeighbours::UpgradeLegendaryAchievement);
-  NeighbourEntry<void(int32_t, int32_t)> setEntry_{
-      SharedManagerNeighbours::SetAchievementProgress, [this](int32_t achievement, int32_t value) {
-        SetProgressTo(static_cast<EnumAchievement>(achievement), value);
-      }};
   NeighbourEntry<void(int32_t, int32_t)> advanceEntry_{
       SharedManagerNeighbours::AdvanceAchievement, [this](int32_t achievement, int32_t value) {
         IncreaseProgressBy(static_cast<EnumAchievement>(achievement), value);
+      }};
+  static_assert(static_cast<int32_t>(EnumAchievement::UpgradeTalismanTo) ==
+                SharedManagerNeighbours::UpgradeTalismanToAchievement);
+  NeighbourEntry<void(int32_t, int32_t)> setEntry_{
+      SharedManagerNeighbours::SetAchievementProgress, [this](int32_t achievement, int32_t value) {
+        SetProgressTo(static_cast<EnumAchievement>(achievement), value);
       }};
 };
 

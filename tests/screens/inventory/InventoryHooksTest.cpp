@@ -8,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/testing/TestHost.h"
-#include "screens/engagement/MissionsManager.h"
 #include "screens/inventory/EQManager.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/inventory/InventoryPopupTweens.h"
@@ -46,7 +45,6 @@ TEST_F(InventoryHooks, EachScreenFillsItsSlotsWhileItLives) {
       {"item details",
        Make<ItemDetailsPopupController>,
        {[] { return bool(N::ItemDetailsInstantiateItemIconEvolve); }}},
-      {"missions", Make<MissionsManager>, {[] { return bool(N::SetAchievementProgress); }}},
   };
   Testing::ExpectSlotsFollowTheirOwners(cases, host);
 }
