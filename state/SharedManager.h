@@ -35,6 +35,7 @@
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumClassAttribute.h"
 #include "balance/types/ItemEnums.h"
+#include "balance/types/ItemStatEnums.h"
 #include "balance/types/EnumSkeleton.h"
 #include "engine/math/Rect.h"
 #include "engine/core/SceneSingleton.h"
@@ -775,6 +776,68 @@ class SharedManager : public ::Engine::Behaviour,
                                                         }};
 
  public:
+
+  // --- item upgrades: a level bought with gold and parts or with gold and
+  // ingots (when the gold is short, a diamond offer through the mentor),
+  // parts of one rarity evolved into the next, and smelting into ingots
+  // (SharedManagerItemUpgrades.cpp). Each works on the stored entry of the
+  // given record's rarity, slot and class; those that change anything need
+  // the internet (else the no-internet popup, nothing changed). Prices come
+  // from UpgradeCosts; nothing is rolled ---
+  using ItemAction = ::Engine::Delegate<void()>;
+  // The device reaches the internet, as InternetReachabilityManager answers.
+  static bool IsConnectedToInternet();
+  void UpgradeCurrentItem(const JsonEntity_Item& itemForUpgrade, bool disableAllIconsRefresh, ItemAction onSuccess);
+  // The parts stay untouched; the ingots their price is worth are paid.
+  void UpgradeCurrentItemByIngots(const JsonEntity_Item& itemForUpgrade, bool disableAllIconsRefresh,
+                                  ItemAction onSuccess);
+  // Whole sets of parts become parts of the next rarity, whose entry must be
+  // owned (parts or a level); a level-0 entry keeps at least one part.
+  void EvolveCurrentItem(const JsonEntity_Item& itemForUpgrade, bool disableAllIconsRefresh, ItemAction onSuccess);
+  // Every entry in turn, lowest rarity first, so that parts gained can evolve
+  // again within the pass; the list stays sorted by rarity.
+  void EvolveAll();
+  // Some non-Mythic entry holds its evolve price and its next rarity is owned.
+  bool IsAnyItemRedyToEvolve() const;
+  // Parts (quantityReduction of them) or, for an upgraded item holding at
+  // most one, the whole item smelted into ingots for gold. Refused (logged,
+  // nothing changed) for a part count below 1 or above the parts held.
+  void ConvertItemsToIngots(const JsonEntity_Item& itemForConvert, int64_t quantityReduction,
+                            bool disableAllIconsRefresh, ItemAction onSuccess);
+  // The gold and ingots of smelting all of a class's entries (equipped ones
+  // only with includeEquiped); a level-0 entry keeps one part.
+  void GetCostConvertPerClass(EnumClass enumClass, int64_t& convertPrice, int64_t& ingotsFromConversion,
+                              bool includeEquiped) const;
+  // The diamond price offered for an upgrade that lacks gold: the missing
+  // share of the gold price times the diamond price, truncated, at least 1.
+  static int32_t DiamondsForMissingGold(float gold, int32_t goldPrice, int32_t diamondPrice);
+  // The item's name in payment reports: class display name, slot, rarity,
+  // "Lvl" and the level, run together.
+  static std::string ItemPaymentName(const JsonEntity_Item& item);
+
+  // --- enchanting and mythic items: an element's level bought with gold and
+  // tomes, taken off for diamonds with the tomes given back; a mythic item
+  // forged once per class and slot from crafting resources and diamonds
+  // (SharedManagerEnchanting.cpp) ---
+  // The Legendary entry's ItemLevel (shown 50) a mythic needs.
+  static constexpr int32_t MythicReadyItemLevel = 49;
+  // What IsMythicItemCreatable answers.
+  static constexpr int32_t MythicCreatable = 0;
+  static constexpr int32_t MythicResourcesShort = 1;
+  static constexpr int32_t MythicLegendaryLevelShort = 2;
+  static constexpr int32_t MythicDiamondsShort = 3;
+  // The enchantment level limit of the slot (remote: weapons 20, others 10).
+  static int32_t EnchantmentMaxLevel(EnumItemType itemType);
+  void EnchantCurrentItem(const JsonEntity_Item& itemForEnchant, EnchantmentType enchantmentType,
+                          ItemAction onSuccess);
+  void DisenchantCurrentItem(const JsonEntity_Item& itemForDisenchant, ItemAction onSuccess);
+  // True also when the class has no Legendary entry of the slot.
+  bool IsLegendaryItemMythicReady(EnumItemType itemType, EnumClass enumClass) const;
+  int32_t IsMythicItemCreatable(EnumItemType itemType, EnumClass enumClass) const;
+  void CreateMythicItem(EnumItemType itemType, EnumClass enumClass, bool checkRequirements);
+  // The Mythic entries not forged yet (level 0) of unlocked classes, in list
+  // order.
+  InventoryList GetItemsToForge() const;
 
   // --- the fight flow's entry operations ---
   // An arena fight on a tenth story level (10, 20, ...).

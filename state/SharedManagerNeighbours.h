@@ -250,6 +250,67 @@ struct SharedManagerNeighbours {
   // A new menu figure from its template, not yet initialised; an empty view
   // where the figures cannot be made.
   static inline NeighbourSlot<MenuHeroView()> CreateMenuHero;
+
+  // ---- the item operations (upgrade, evolve, smelt, enchant, forge): the
+  // sound, the icons, the mentor and tutorial, missions and analytics ----
+  // What an item upgrade reports to analytics: the item's names, its new
+  // level, what was paid, and the stat changes as texts (damage and health as
+  // plain numbers, the shares × 100 with "%").
+  struct ItemUpgradeReport {
+    std::string type;
+    std::string name;
+    int32_t skillTier = -1;
+    std::string classType;
+    std::string slot;
+    std::string rarity;
+    int32_t newLevel = 0;
+    int32_t skillPointCost = 0;
+    int32_t partsCost = 0;
+    int32_t goldCost = 0;
+    int32_t diamondsCost = 0;
+    std::string damage, health, regeneration, movementSpeed, slow, cooldownReduction, stun, lifeSteal, bleeding,
+        attackSpeed;
+  };
+
+  // What an evolution reports to analytics.
+  struct ItemEvolveReport {
+    std::string name;
+    std::string slot;
+    std::string classType;
+    std::string rarity;
+    int32_t coinCost = 0;
+    int64_t amount = 0;
+    int64_t newAmount = 0;
+    bool enoughForUpgrade = false;
+  };
+  static constexpr int32_t UpgradeLegendaryAchievement = 1;  // EnumAchievement::UpgradeLegendaryToLevel
+  static constexpr int32_t CurrencyGold = 0;                 // EnumCurrencyType::Gold
+  static constexpr int32_t CurrencyDiamonds = 1;             // EnumCurrencyType::Diamonds
+  // The sound manager: a one-shot sound by clip name.
+  static inline NeighbourSlot<void(const std::string& clip)> PlayOneShot;
+  // Every item icon redraws.
+  static inline NeighbourSlot<void()> RefreshAllItemIcons;
+  // The mentor speaks the text of the key, its "{0}", "{1}" ... taken from
+  // the arguments: on the left, fully visible, bubble above, background
+  // dimmed, a tap hides it; onConfirm (may be empty) runs when the player
+  // confirms; HideMentor sends a shown mentor away. Debt: the mentor's
+  // speech and its going away come with the mentor itself.
+  static inline NeighbourSlot<void(const std::string& key, const std::vector<std::string>& arguments,
+                                   std::function<void()> onConfirm)>
+      ShowMentorMessage;
+  static inline NeighbourSlot<void()> HideMentor;
+  // The tutorial's highlight on the item details' upgrade button: whether it
+  // is on, and switching it off. Debt: the tutorial has no highlight yet.
+  static inline NeighbourSlot<bool()> UpgradeButtonHighlighted;
+  static inline NeighbourSlot<void()> SwitchOffUpgradeButtonHighlight;
+  // Missions (the achievements through the talismans' SetAchievementProgress
+  // above): a daily quest advanced by its name. Debt: the daily quests come
+  // with the missions.
+  static inline NeighbourSlot<void(const std::string& quest, int32_t value)> AdvanceDailyQuest;
+  // Analytics (payments through the talismans' ReportVirtualPayment above):
+  // an item upgraded, an item evolved.
+  static inline NeighbourSlot<void(const ItemUpgradeReport& report)> ReportItemUpgrade;
+  static inline NeighbourSlot<void(const ItemEvolveReport& report)> ReportItemEvolve;
 };
 
 }  // namespace Quenthal

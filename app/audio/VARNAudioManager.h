@@ -101,6 +101,8 @@ class VARNAudioManager final : public Engine::Behaviour {
 
   Engine::RoutineHandle voiceOverWatch_;
   NeighbourEntry<void()> pauseMusicEntry_{SharedManagerNeighbours::PauseMusic, [this] { PauseMusic(); }};
+  NeighbourEntry<void(const std::string&)> oneShotEntry_{SharedManagerNeighbours::PlayOneShot,
+                                                        [this](const std::string& clip) { PlayOneShoot(clip); }};
 };
 
 }  // namespace Quenthal

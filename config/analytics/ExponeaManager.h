@@ -296,6 +296,18 @@ class ExponeaManager final : public Engine::Behaviour, public ::Engine::SceneSin
                           int64_t amount, const std::string& source) {
                      OnReward(type, name, rarity, amount, source, false);
       }};
+  // The item operations report their upgrades and evolutions through these
+  // (their payments go through the talismans' payment entry below).
+  NeighbourEntry<void(const SharedManagerNeighbours::ItemUpgradeReport&)> itemUpgradeEntry_{
+      SharedManagerNeighbours::ReportItemUpgrade, [this](const SharedManagerNeighbours::ItemUpgradeReport& r) {
+        OnUpgrade(r.type, r.name, r.skillTier, r.classType, r.slot, r.rarity, r.newLevel, r.skillPointCost,
+                  r.partsCost, r.goldCost, r.diamondsCost, r.damage, r.health, r.regeneration, r.movementSpeed,
+                  r.slow, r.cooldownReduction, r.stun, r.lifeSteal, r.bleeding, r.attackSpeed);
+      }};
+  NeighbourEntry<void(const SharedManagerNeighbours::ItemEvolveReport&)> itemEvolveEntry_{
+      SharedManagerNeighbours::ReportItemEvolve, [this](const SharedManagerNeighbours::ItemEvolveReport& r) {
+        OnEvolve(r.name, r.slot, r.classType, r.rarity, r.coinCost, r.amount, r.newAmount, r.enoughForUpgrade);
+      }};
   // The hero roster reports its unlocks through this entry.
   NeighbourEntry<void(EnumClass, int32_t, bool, const std::string&)> unlockedCharacterEntry_{
       CharactersManagerNeighbours::ReportUnlockedCharacter,

@@ -34,6 +34,8 @@ class MissionsManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
   NeighbourEntry<void()> dailyEntry_{SharedManagerNeighbours::SetDailyMissionsOnDayChange,
                                      [this] { SetDailyOnDayChange(); }};
   static_assert(static_cast<int32_t>(EnumAchievement::CollectGold) == SharedManagerNeighbours::CollectGoldAchievement);
+  static_assert(static_cast<int32_t>(EnumAchievement::UpgradeLegendaryToLevel) ==
+                SharedManagerNeighbours::UpgradeLegendaryAchievement);
   NeighbourEntry<void(int32_t, int32_t)> advanceEntry_{
       SharedManagerNeighbours::AdvanceAchievement, [this](int32_t achievement, int32_t value) {
         IncreaseProgressBy(static_cast<EnumAchievement>(achievement), value);

@@ -5,6 +5,7 @@
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/widgets/icons/ItemIcon.h"
+#include "combat/fighters/CharacterBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
@@ -55,6 +56,20 @@ int32_t InventoryPopupControllerNew::GetNewItemCountClass(EnumClass characterCla
 }
 
 void InventoryPopupControllerNew::OnPopupHide() { ::Engine::Tweens::Kill("FloatingStatistics"); }
+
+void InventoryPopupControllerNew::SetHeroStatistics() { ++heroStatisticsRefreshes_; }
+
+void InventoryPopupControllerNew::SpawnFloatingText(PlayerUIController* hero, float statBefore, EnumItemStat stat,
+                                                    float delay) {
+  floatingTexts_.push_back({::Engine::Handle<PlayerUIController>(hero), statBefore, stat, delay});
+}
+
+PlayerUIController* InventoryPopupControllerNew::PartyHero(int32_t heroSlot) {
+  const auto* shared = SharedManager::Instance();
+  if (!shared || heroSlot < 0 || heroSlot >= static_cast<int32_t>(shared->PlayerUI.size())) return nullptr;
+  auto* figure = shared->PlayerUI[static_cast<size_t>(heroSlot)].Get();
+  return figure ? figure->GetGameObject()->GetComponent<PlayerUIController>() : nullptr;
+}
 
 bool ItemIcon::InventoryOpen() {
   auto* inventory = InventoryPopupControllerNew::Instance();

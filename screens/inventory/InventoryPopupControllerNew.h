@@ -5,23 +5,29 @@
 // building a template) and hides its object until a set-up shows it. The
 // screen counts as open while its component is active and enabled.
 // The hero views, equipped items and statistics come with the inventory
-// itself; the set-up records what it was given.
+// itself; the set-up records what it was given, and the statistics panel's
+// refreshes and floating stat changes are recorded as they are asked for.
+// While the screen lives it answers the state's inventory-screen entries.
 // Main thread; Instance is set when created and cleared when destroyed.
 
 #include <cstdint>
+#include <vector>
 
 #include "balance/types/EnumClass.h"
+#include "balance/types/ItemStatEnums.h"
 #include "combat/fighters/PlayerUIController.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/inventory/InventoryPopupTweens.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
 class InventoryItemScrollManager;
 
-class InventoryPopupControllerNew : public ScreenControllerBase,
+class InventoryPopupControllerNew : public ScreenController<InventoryPopupTweens>,
                                     public ::Engine::SceneSingleton<InventoryPopupControllerNew> {
  public:
   InventoryPopupControllerNew() = default;
@@ -43,6 +49,20 @@ class InventoryPopupControllerNew : public ScreenControllerBase,
   // The closing step: the floating statistics ("FloatingStatistics") stop.
   void OnPopupHide();
 
+  // The hero statistics panel shows the selected hero's values again.
+  void SetHeroStatistics();
+  // The change of HP or damage floats over the hero, measured against
+  // statBefore, after delay seconds.
+  struct FloatingText {
+    ::Engine::Handle<PlayerUIController> hero;
+    float statBefore = 0;
+    EnumItemStat stat = EnumItemStat::HP;
+    float delay = 0;
+  };
+  void SpawnFloatingText(PlayerUIController* hero, float statBefore, EnumItemStat stat, float delay);
+  int32_t HeroStatisticsRefreshes() const { return heroStatisticsRefreshes_; }
+  const std::vector<FloatingText>& FloatingTexts() const { return floatingTexts_; }
+
   // What the last set-up was given and the hero selected since.
   PlayerUIController* CharacterToShow() const { return characterToShow_.Get(); }
   int32_t SlotId() const { return slotId_; }
@@ -62,6 +82,23 @@ class InventoryPopupControllerNew : public ScreenControllerBase,
   bool swapButtonShown_ = false;
   int64_t ingotsShown_ = 0;
   ::Engine::RoutineHandle selecting_;
+  int32_t heroStatisticsRefreshes_ = 0;
+  std::vector<FloatingText> floatingTexts_;
+
+  // The hub hero of a party slot (0 to 2), when it has a menu figure.
+  static PlayerUIController* PartyHero(int32_t heroSlot);
+  NeighbourEntry<bool()> activeEntry_{SharedManagerNeighbours::InventoryScreenActive,
+                                      [this] { return IsActiveAndEnabled(); }};
+  NeighbourEntry<void()> statisticsEntry_{SharedManagerNeighbours::InventorySetHeroStatistics,
+                                          [this] { SetHeroStatistics(); }};
+  NeighbourEntry<void(int32_t, float, int32_t, float)> floatingEntry_{
+      SharedManagerNeighbours::InventorySpawnFloatingText,
+      [this](int32_t heroSlot, float statBefore, int32_t itemStat, float delay) {
+        SpawnFloatingText(PartyHero(heroSlot), statBefore, static_cast<EnumItemStat>(itemStat), delay);
+      }};
+  NeighbourEntry<void()> evolveAllEntry_{SharedManagerNeighbours::InventoryOutButtonEvolveAll, [this] {
+    if (auto* tweens = tweensController.Get()) tweens->OutButtonEvolveAll();
+  }};
 };
 
 }  // namespace Quenthal

@@ -16,6 +16,7 @@
 #include "combat/records/JsonEntity_Item.h"
 #include "screens/ScreenStandIn.h"
 #include "engine/core/SceneSingleton.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
@@ -48,11 +49,19 @@ class ItemDetailsPopupController final : public ScreenController<ItemDetailsPopu
 
   void Setup(const JsonEntity_Item& item, bool selectionMode);
 
+  // The evolved item's icon appears beside the current one, with a sound.
+  // Debt: the icons come with the screen; for now the showings are counted.
+  void InstantiateItemIconEvolve() { ++evolveIconShowings_; }
+  int32_t EvolveIconShowings() const { return evolveIconShowings_; }
+
   // The item shown; none before the first set-up.
   std::optional<JsonEntity_Item> item;
   bool selectionMode = false;
 
  private:
+  int32_t evolveIconShowings_ = 0;
+  NeighbourEntry<void()> evolveIconEntry_{SharedManagerNeighbours::ItemDetailsInstantiateItemIconEvolve,
+                                          [this] { InstantiateItemIconEvolve(); }};
 };
 
 }  // namespace Quenthal

@@ -84,6 +84,7 @@ class ItemIconManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
   size_t nextResourceIcon_ = 0;
   // The central state's reload hides the icons through this entry.
   NeighbourEntry<void()> disableIconsEntry_{SharedManagerNeighbours::DisableAllIcons, [this] { DisableAllIcons(); }};
+  NeighbourEntry<void()> refreshIconsEntry_{SharedManagerNeighbours::RefreshAllItemIcons, [] { RefreshAllIcons(); }};
   NeighbourEntry<void()> enableButtonsEntry_{SharedManagerNeighbours::EnableItemIconButtons,
                                              [this] { EnableButtons(); }};
   NeighbourEntry<void()> resetParentsEntry_{SharedManagerNeighbours::ResetAllIconParents,

@@ -1,0 +1,7 @@
+#include "screens/inventory/InventoryPopupTweens.h"
+
+namespace Quenthal {
+
+void InventoryPopupTweens::OutButtonEvolveAll() { ++evolveAllButtonOuts_; }
+
+}  // namespace Quenthal
