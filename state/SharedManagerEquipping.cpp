@@ -12,7 +12,6 @@
 #include "combat/records/PlayersDataController.h"
 #include "config/EnumNames.h"
 #include "config/PM_RemoteParameters.h"
-#include "data/datapoints/NetworkReachability.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
@@ -26,8 +25,6 @@ using ::Engine::JsonValue;
 using N = SharedManagerNeighbours;
 
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
-
-bool Online() { return Orvandel::DataPoints::NetworkReachability::IsNetworkReachable(); }
 
 // What a swap notes of one hero's entries before relabelling them.
 struct SlotRarity {
@@ -109,7 +106,7 @@ bool SharedManager::EquipItem(std::shared_ptr<JsonEntity_Item> item, bool, bool 
   }
   const bool weapon = entry->Type == EnumItemType::Weapon;
   const float before = weapon ? hero->HeroAverageDamage() : hero->HeroMaxHP();
-  if (!Online()) {
+  if (!IsConnectedToInternet()) {
     ShowNoInternetPopup();
     return false;
   }
