@@ -1,13 +1,15 @@
 // The fight scene on its own: its arena, its gravity and the sandbox's two
-// fighters, two runs of it with one seed and one input script moving the
-// fighters the same way frame by frame, and the hero's attack key reaching
-// the opponent across the arena.
+// fighters in auto battle, the auto-battle key handing the hero to the
+// keyboard, two keyboard runs with one seed and one input script moving the
+// fighters the same way frame by frame, the hero's attack key reaching the
+// opponent across the arena, and the fight's end in the log.
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
@@ -16,6 +18,7 @@
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -26,6 +29,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "game/GameContent.h"
+#include "game/content/AutoBattleKey.h"
 #include "net/realtime/RealTimeInputController.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -80,9 +84,16 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
     ASSERT_NE(body, nullptr);
     EXPECT_TRUE(body->Constraints() & Engine::RigidbodyConstraints::FreezeRotation);
   }
-  EXPECT_FALSE(hero->IsAI);
+  EXPECT_TRUE(hero->IsPlayerSide());
+  EXPECT_FALSE(opponent->IsPlayerSide());
   EXPECT_TRUE(opponent->IsAI);
   EXPECT_TRUE(opponent->IsEnemy);
+  // Both have a computer player, and auto battle drives the hero.
+  EXPECT_TRUE(GameManager::SimulateAI);
+  EXPECT_NE(hero->FSMController, nullptr);
+  EXPECT_NE(opponent->FSMController, nullptr);
+  EXPECT_NE(hero->FSMController, opponent->FSMController);
+  EXPECT_FALSE(fight->fightEnd);
   EXPECT_LT(hero->GetTransform()->Position().x, opponent->GetTransform()->Position().x);
 
   EXPECT_TRUE(log.Contains("FightScene: hero Archer HP "));
@@ -100,7 +111,9 @@ std::vector<Frame> RunSandbox(int seed, int frames) {
   Engine::TestHost host{{.frameTime = 1.0f / 60}};
   auto keys = std::make_shared<Engine::InputScript>();
   Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
-  keys->AddFrames(20);
+  // The keys take the hero over from the computer.
+  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(AutoBattleKey::Key); });
+  keys->AddFrames(19);
   keys->AddFrame([](Engine::InputScript& s) { s.PressKey(Engine::KeyCode::D); });
   keys->AddFrames(60);
   keys->AddFrame([](Engine::InputScript& s) {
@@ -156,7 +169,8 @@ TEST_F(FightSandbox, TheHerosAttackKeyShootsAnArrowThatHurtsTheOpponent) {
   Engine::GameObject::DontDestroyOnLoad(managers);
   auto keys = std::make_shared<Engine::InputScript>();
   Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
-  keys->AddFrames(20);
+  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(AutoBattleKey::Key); });
+  keys->AddFrames(19);
   keys->AddFrame([](Engine::InputScript& s) { s.TapKey(Engine::KeyCode::J); });
   keys->AddFrames(200);
 
@@ -172,6 +186,85 @@ TEST_F(FightSandbox, TheHerosAttackKeyShootsAnArrowThatHurtsTheOpponent) {
   EXPECT_LT(opponent->HP, fullHP);
   EXPECT_GT(opponent->HP, 0);
   Engine::RunWideState::Reset();
+}
+
+// The auto-battle key switches the computer off and on for the hero, as the
+// fight's own switch does, remembered on the device; the keys then move the
+// hero, and the computer's machine waits meanwhile.
+TEST_F(FightSandbox, TheAutoBattleKeyHandsTheHeroToTheKeysAndBack) {
+  Engine::TestHost host{{.frameTime = 1.0f / 60}};
+  auto keys = std::make_shared<Engine::InputScript>();
+  Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
+  ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
+  host.Step();
+  ASSERT_TRUE(GameManager::SimulateAI);
+  auto& save = VARNSaveLoadManager::Instance();
+  EXPECT_TRUE(save.GetBool(GameManager::AutoBattleToggledKey, false));
+
+  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(AutoBattleKey::Key); });
+  host.Step();
+  EXPECT_FALSE(GameManager::SimulateAI);
+  EXPECT_FALSE(save.GetBool(GameManager::AutoBattleToggledKey, true));
+  const CharacterBase* hero = GameManager::Instance()->Player.Get();
+  ASSERT_NE(hero, nullptr);
+  const float before = hero->X();
+  keys->AddFrame([](Engine::InputScript& s) { s.PressKey(Engine::KeyCode::D); });
+  keys->AddFrames(30);
+  keys->AddFrame([](Engine::InputScript& s) { s.ReleaseKey(Engine::KeyCode::D); });
+  host.Step(32);
+  EXPECT_GT(hero->X(), before) << "the keys walk the hero";
+
+  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(AutoBattleKey::Key); });
+  host.Step();
+  EXPECT_TRUE(GameManager::SimulateAI);
+  EXPECT_TRUE(save.GetBool(GameManager::AutoBattleToggledKey, false));
+  Engine::RunWideState::Reset();
+}
+
+// When a side's last fighter dies the fight manager logs the winner and the
+// frame once; the fight's end stays set after it.
+TEST_F(FightSandbox, TheFightsEndLogsItsWinnerAndFrameOnce) {
+  struct Case {
+    const char* name;
+    bool heroDies;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"the opponent falls", false, "Fight over: Sandbox Archer (Archer) won at frame "},
+      {"the hero falls", true, "Fight over: Sandbox Orc (WeaponShield) won at frame "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    {
+      Engine::TestHost host{{.frameTime = 1.0f / 60}};
+      // The fighters' stats as a game without a network has them (full HP).
+      Testing::RemoteParametersFake remote;
+      Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
+      managers->AddComponent<VARNScenesManager>();
+      Engine::GameObject::DontDestroyOnLoad(managers);
+      Testing::LogCapture log;
+      ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
+      host.Step(10);
+      GameManager* fight = GameManager::Instance();
+      ASSERT_TRUE(fight && fight->Player && fight->Enemy);
+      ASSERT_GT(fight->Player->HP, 0);
+      ASSERT_GT(fight->Enemy->HP, 0);
+      EXPECT_FALSE(log.Contains("Fight over"));
+      CharacterBase* loser = c.heroDies ? fight->Player.Get() : fight->Enemy.Get();
+      CharacterBase* winner = c.heroDies ? fight->Enemy.Get() : fight->Player.Get();
+      loser->Die(1, false, false, false);
+      const int64_t deathFrame = Engine::Time::FrameCount() + 1;
+      host.Step();
+      EXPECT_TRUE(fight->IsGameFinished);
+      ASSERT_TRUE(fight->fightEnd);
+      EXPECT_EQ(fight->fightEnd->winner.Get(), winner);
+      EXPECT_EQ(fight->fightEnd->frame, deathFrame);
+      host.Step(30);
+      EXPECT_EQ(log.Count(Engine::LogType::Info, c.line + std::to_string(deathFrame)), 1u);
+      EXPECT_FALSE(log.Contains("no winner"));
+    }
+    Engine::RunWideState::Reset();
+  }
 }
 
 }  // namespace
