@@ -614,6 +614,24 @@ class SharedManager : public ::Engine::Behaviour,
   double resetRetryDelay_ = FirstResetRetryDelay;
 
  public:
+  // --- equipping: the inventory's equipped marks kept in step with the
+  // pieces the hub heroes wear, the saved equip queue, the hero records'
+  // cloud save (SharedManagerEquipping.cpp) ---
+  // Debt: stand-ins until the hub heroes wear items; the item operations
+  // already call them.
+  // Equips the item on its hub hero and saves the hero record.
+  void EquipItemBase(std::shared_ptr<JsonEntity_Item> item);
+  // Every entry of the item's class and slot is marked equipped exactly when
+  // it has the item's rarity. No save.
+  void MarkItemEquiped(const JsonEntity_Item& item);
+  // Queues the record for equipping later (once per object) and saves the
+  // queue on the device.
+  void AddItemToEquipList(std::shared_ptr<JsonEntity_Item> item);
+  // When the hero records changed, reports the score and saves the cloud
+  // container; clears the flag in every case.
+  void TryExecuteCharacterSave();
+  bool saveCharacterIsDirty = false;
+
   // --- the fight flow's entry operations ---
   // An arena fight on a tenth story level (10, 20, ...).
   bool CheckBossArena() const;

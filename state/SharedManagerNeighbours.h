@@ -209,6 +209,21 @@ struct SharedManagerNeighbours {
       ResetNewDayFlag;
   static inline NeighbourSlot<bool()> ServerStateInitialized;
   static inline NeighbourSlot<int32_t()> ServerDay;
+
+  // --- the inventory and item-details screens, for the item operations ---
+  // The equip particle effect (one second).
+  static inline NeighbourSlot<void()> EQManagerPlay;
+  // The inventory screen, while it exists and is active: its hero
+  // statistics panel, and the floating change of HP or damage over the hub
+  // hero of that party slot (0 to 2) against the value before.
+  static inline NeighbourSlot<bool()> InventoryScreenActive;
+  static inline NeighbourSlot<void()> InventorySetHeroStatistics;
+  static inline NeighbourSlot<void(int32_t heroSlot, float statBefore, int32_t itemStat, float delay)>
+      InventorySpawnFloatingText;
+  // The inventory screen's evolve-all button tweens away.
+  static inline NeighbourSlot<void()> InventoryOutButtonEvolveAll;
+  // The item details screen shows the evolved icon beside the current one.
+  static inline NeighbourSlot<void()> ItemDetailsInstantiateItemIconEvolve;
 };
 
 }  // namespace Quenthal

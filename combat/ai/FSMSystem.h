@@ -6,9 +6,14 @@
 // Main thread.
 
 #include <memory>
+#include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
+#include "balance/types/EnumClass.h"
 #include "combat/ai/FSMState.h"
+#include "engine/core/RunWide.h"
 
 namespace Quenthal {
 
@@ -32,13 +37,24 @@ class FSMSystem {
   // An inactive machine ignores every transition.
   bool isActive = true;
   // The state this machine's last transition left (leaving MakeDecision
-  // never overwrites it); what the decision states read.
+  // never overwrites it); what the decision states read. Kept per machine:
+  // an enemy and the auto-battle hero must not read each other's.
   StateID PreviousStateID = StateID::NullStateID;
+  // The class whose graph the machine holds, named in the log of a target
+  // it lacks; set when the fighter builds it.
+  std::optional<EnumClass> OwnerClass;
 
  private:
   std::vector<std::unique_ptr<FSMState>> states;
   StateID currentStateID = StateID::NullStateID;
   FSMState* currentState = nullptr;
+
+  // A transition whose target this machine does not hold goes to
+  // MakeDecision, so a fighter that has already decided never stands still
+  // waiting to be hit. Logged once per class and transition.
+  bool redirectMissingTarget(Transition trans, StateID target);
+  static inline std::set<std::pair<int, Transition>> loggedMissingTargets;
+  static inline ::Engine::RunWide runWide_{loggedMissingTargets};
 };
 
 }  // namespace Quenthal

@@ -67,6 +67,7 @@ class ShieldController;
 class ArmorController;
 class ItemBase;
 class FSMSystem;
+class FSMState;
 enum class Transition : int32_t;
 struct AIProbabilities;
 
@@ -374,10 +375,6 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
   // Called when the player switches auto battle off; the hero's controller
   // overrides it.
   virtual void AutoBattleTurnedOff() {}
-  // The rig's jump tells the jumper and the computer opponent. Debt: the
-  // computer opponent's reactions come with its state machine.
-  virtual void OnJumpPerformed() {}
-  virtual void ReactToOpponentJump() {}
 
 
   // ===================================================================
@@ -614,22 +611,66 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
   std::shared_ptr<FSMSystem> FSMController;
   std::shared_ptr<AIProbabilities> AIValues;
   AIDifficulty MyDifficulty = AIDifficulty::Medium;
-  // Debt: until the computer opponent comes, each gives the inactive
-  // machine of SetInactiveAI and the per-frame steps run that machine.
+  // An enemy's AI: tuning, the machine of its class and the difficulty
+  // its fight calls for. A hero's: the same machine at VeryHard, run only
+  // while auto battle is on.
   void InitAI();
   void InitAIPlayer();
+  // Builds the machine of the fighter's class into FSMController.
+  void MakeFSM();
+  // The tuning a difficulty gives (stores MyDifficulty too).
+  void setupAI_Difficulty(AIDifficulty difficulty);
+  // SkillsTimeDelay = U(min, max).
+  void setupAI_SkillDelay(float min, float max);
+  // Two tuning presets; no fight applies them.
+  void setupAI_Jumper();
+  void setupAI_Agile();
+  // The per-frame steps, against the fighter's opponent.
   void AIUpdatePlayer(CharacterBase* enemy);
   void AIUpdateEnemy(CharacterBase* player);
+  // The jump budget runs down on the ground.
+  void UpdateJumpTimers();
+  void UpdateJumpTimersPlayerAI();
+  // The rig calls these after each of its jumps: on the jumper, and on the
+  // fight's enemy when a human jumped.
+  virtual void OnJumpPerformed();
+  virtual void ReactToOpponentJump();
+  // An opponent's skill asks this fighter's machine to react: it rolls
+  // against the tuning and fires the matching transition. skillDuration sets
+  // the run of a run-away; pullOpponents are the other fighters a Pull
+  // reaches.
+  void ReactToOpponentSkill(EnumSkillType skill, float skillDuration,
+                            const std::vector<CharacterBase*>* pullOpponents = nullptr);
+  // Every skill on its full cool-down, or none cooling down.
+  void SetFullCDOnSkills();
+  void RefreshCDOnSkills();
   // Fires a transition at the fighter's machine; ignored without one or
   // once it is in DieSelf.
   void SetTransition(Transition transition);
-  // A machine that stays in Idle, with default tuning.
+  // A machine that stays in Idle, with default tuning: for enemies that
+  // must stand still.
   void SetInactiveAI();
 
  protected:
   void OnDestroy() override;
 
  private:
+  // Building the machine (CharacterBaseAIGraph.cpp): the transitions every
+  // state gets, and the states of the fighter's class.
+  void addDefaultStates(FSMState& state);
+  void addDefaultStatesPerClass(FSMState& state);
+  void addReactionsToSkillsToState(FSMState& state);
+  void addStatesPerClass();
+  // One class state with the default transitions, into the machine.
+  void addClassState(std::unique_ptr<FSMState> state);
+  void addStates_MeleHero();
+  void addStates_Mage();
+  void addStates_ArcherAndMage();
+  // The difficulty the fight calls for (CharacterBaseAIDifficulty.cpp).
+  void chooseDifficulty();
+  // The per-frame step shared by an enemy and an auto-battle hero.
+  void stepMachine(CharacterBase* opponent);
+
   // Movement (CharacterBaseMovement.cpp).
   void updateMove(float direction);
   void updateFootSteps();

@@ -75,6 +75,11 @@ struct FighterNeighbours {
   // The world boss's fixed point in its fight, which an arrow passing it
   // hits. Empty: no boss to pass.
   static inline NeighbourSlot<std::optional<Engine::Vector2>()> WorldBossPosition2D;
+
+  // ---- computer opponent ----
+  // The player's points in the running special event, which soften the
+  // Sumo opponent. Empty: no points.
+  static inline NeighbourSlot<int32_t()> PointsInEvent;
 };
 
 }  // namespace Quenthal
