@@ -1,6 +1,6 @@
 #pragma once
-// The final state of a dead fighter's machine.
-// Debt: stand-ins that stand still; their owner makes them act.
+// The final state of a dead fighter's machine. It does nothing; the fighter's
+// SetTransition ignores every transition while the machine is here.
 
 #include "combat/ai/FSMState.h"
 

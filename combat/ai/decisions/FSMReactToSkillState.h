@@ -1,16 +1,16 @@
 #pragma once
-// The answer to the opponent's ranged skills.
-// Debt: stand-ins that stand still; their owner makes them act.
+// The answer to the opponent's ranged skills (the glacial cube, the spinning
+// axe, the zombie fall): by class, a jump-back attack, a skill of its own or
+// a chase jump, decided once per visit. Main thread.
 
-#include "combat/ai/FSMState.h"
+#include "combat/ai/decisions/FSMDecidingState.h"
 
 namespace Quenthal {
 
-class FSMReactToSkillState final : public FSMState {
+class FSMReactToSkillState final : public FSMDecidingState {
  public:
-  FSMReactToSkillState() : FSMState(StateID::ReactToSkill) {}
-  void Reason(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
-  void Act(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
+  FSMReactToSkillState() : FSMDecidingState(StateID::ReactToSkill) {}
+  void Reason(CharacterBase* player, CharacterBase* npc) override;
 };
 
 }  // namespace Quenthal
