@@ -224,6 +224,26 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void()> InventoryOutButtonEvolveAll;
   // The item details screen shows the evolved icon beside the current one.
   static inline NeighbourSlot<void()> ItemDetailsInstantiateItemIconEvolve;
+
+  // --- the talismans ---
+  static constexpr int32_t UpgradeTalismanToAchievement = 7;  // EnumAchievement::UpgradeTalismanTo
+  // Missions: an achievement's progress raised to the value (EnumAchievement
+  // by value).
+  static inline NeighbourSlot<void(int32_t achievement, int32_t value)> SetAchievementProgress;
+  // Analytics: an in-game currency spent (currency an EnumCurrencyType by
+  // value), a talisman's new level as shown with the price of its next
+  // upgrade, and a talisman granted.
+  static inline NeighbourSlot<void(const std::string& item, int32_t price, const std::string& cause, int32_t amount,
+                                   int32_t currency)>
+      ReportVirtualPayment;
+  static inline NeighbourSlot<void(const std::string& name, int32_t shownLevel, int32_t nextPrice)>
+      ReportTalismanUpgrade;
+  static inline NeighbourSlot<void(const std::string& name)> ReportNewTalisman;
+  // The hub's hero view (0 to 2) rebuilds its active, passive and talisman
+  // skills and its hero's record is saved at the player's experience level.
+  // Debt: filled once the hub's views are menu fighters that save their
+  // hero.
+  static inline NeighbourSlot<void(int32_t view)> RebuildHubHeroSkillsAndSave;
 };
 
 }  // namespace Quenthal

@@ -20,7 +20,10 @@
 //   tinting and fading ........................ CharacterBaseTint.cpp
 //   damage intake and healing ................. CharacterBaseDamage.cpp
 //   death and ground contact .................. CharacterBaseDeath.cpp
-//   computer-opponent hooks ................... CharacterBaseAI.cpp
+//   computer-opponent hooks ................... CharacterBaseAI.cpp, with
+//     the machine's graph in CharacterBaseAIGraph.cpp, the difficulty and
+//     tuning in CharacterBaseAIDifficulty.cpp and the answers to the
+//     opponent's skills in CharacterBaseAIReactions.cpp
 // Main thread.
 
 #include <cstdint>
@@ -604,7 +607,7 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
   static constexpr float HideAfterDeathDelay = 2;
 
   // ===================================================================
-  // [SECTION] computer-opponent hooks (CharacterBaseAI.cpp)
+  // [SECTION] computer-opponent hooks (CharacterBaseAI*.cpp)
   // ===================================================================
 
   // The fighter's state machine and its tuning; none until set up.

@@ -302,6 +302,19 @@ class ExponeaManager final : public Engine::Behaviour, public ::Engine::SceneSin
       [this](EnumClass enumClass, int32_t unlockedCharacters, bool paid, const std::string& source) {
         OnUnlockedCharacter(enumClass, unlockedCharacters, paid, source);
       }};
+  // The talismans report their payments, upgrades and grants through these.
+  NeighbourEntry<void(const std::string&, int32_t, const std::string&, int32_t, int32_t)> virtualPaymentEntry_{
+      SharedManagerNeighbours::ReportVirtualPayment,
+      [this](const std::string& item, int32_t price, const std::string& cause, int32_t amount, int32_t currency) {
+        OnVirtualPayment(item, price, cause, amount, static_cast<EnumCurrencyType>(currency));
+      }};
+  NeighbourEntry<void(const std::string&, int32_t, int32_t)> talismanUpgradeEntry_{
+      SharedManagerNeighbours::ReportTalismanUpgrade,
+      [this](const std::string& name, int32_t shownLevel, int32_t nextPrice) {
+        OnTalismanUpgrade(name, shownLevel, nextPrice);
+      }};
+  NeighbourEntry<void(const std::string&)> newTalismanEntry_{
+      SharedManagerNeighbours::ReportNewTalisman, [this](const std::string& name) { OnNewTalisman(name); }};
 };
 
 }  // namespace Quenthal

@@ -2,7 +2,7 @@
 // The arguments of the crafting popups that take any (their openers are in
 // CraftingPopups.cpp).
 
-#include "screens/crafting/Talisman.h"
+#include "state/Talisman.h"
 
 namespace Quenthal {
 

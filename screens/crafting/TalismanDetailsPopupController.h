@@ -5,7 +5,7 @@
 // screen. Main thread.
 
 #include "screens/ScreenStandIn.h"
-#include "screens/crafting/Talisman.h"
+#include "state/Talisman.h"
 
 namespace Quenthal {
 

@@ -38,6 +38,12 @@ class MissionsManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
       SharedManagerNeighbours::AdvanceAchievement, [this](int32_t achievement, int32_t value) {
         IncreaseProgressBy(static_cast<EnumAchievement>(achievement), value);
       }};
+  static_assert(static_cast<int32_t>(EnumAchievement::UpgradeTalismanTo) ==
+                SharedManagerNeighbours::UpgradeTalismanToAchievement);
+  NeighbourEntry<void(int32_t, int32_t)> setEntry_{
+      SharedManagerNeighbours::SetAchievementProgress, [this](int32_t achievement, int32_t value) {
+        SetProgressTo(static_cast<EnumAchievement>(achievement), value);
+      }};
 };
 
 }  // namespace Quenthal

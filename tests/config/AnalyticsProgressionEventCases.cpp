@@ -6,6 +6,7 @@
 #include "config/EnumLocation.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "state/SharedManagerNeighbours.h"
 #include "tests/support/AnalyticsEventCase.h"
 
 namespace Quenthal::Testing {
@@ -107,6 +108,17 @@ std::vector<AnalyticsEventCase> ProgressionEventCases() {
       {"new_talisman",
        [](Context& c) { c.manager.OnNewTalisman("Bats"); },
        {{"new_talisman", {{"name", "Bats"}}}}},
+      {"talisman_reports_of_the_game_state",
+       [](Context&) {
+         SharedManagerNeighbours::ReportVirtualPayment("Talisman", 400000, "Ice", 1,
+                                                      static_cast<int32_t>(EnumCurrencyType::Gold));
+         SharedManagerNeighbours::ReportTalismanUpgrade("Ice", 10, 450000);
+         SharedManagerNeighbours::ReportNewTalisman("Heal");
+       },
+       {{"virtual_payment",
+         {{"purchased_item", "Talisman"}, {"price", 400000}, {"cause", "Ice"}, {"amount", 1}, {"currency", "Gold"}}},
+        {"talisman_upgrade", {{"name", "Ice"}, {"talsman_lvl", 10}, {"prize", 450000}}},
+        {"new_talisman", {{"name", "Heal"}}}}},
       {"unlocked_character_by_class_name",
        [](Context& c) { c.manager.OnUnlockedCharacter(EnumClass::Paladin, 6, true, "shop"); },
        {{"unlocked_character",

@@ -92,7 +92,7 @@ TEST_F(StateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem) {
       {"missions",
        Make<MissionsManager>,
        {[] { return bool(N::MissionsInit); }, [] { return bool(N::AdvanceAchievement); },
-        [] { return bool(N::SetDailyMissionsOnDayChange); }}},
+        [] { return bool(N::SetAchievementProgress); }, [] { return bool(N::SetDailyMissionsOnDayChange); }}},
       {"chests",
        Make<ChestManager>,
        {[] { return bool(N::ChestsInitialize); }, [] { return bool(N::ChestsOnDayChange); }}},
@@ -184,6 +184,9 @@ TEST_F(StateNeighbours, AchievementsAddUpAndASetNeverLowersThem) {
   missions->SetProgressTo(EnumAchievement::GetStarsUpToLevel, 9);
   missions->SetProgressTo(EnumAchievement::GetStarsUpToLevel, 4);
   EXPECT_EQ(missions->Progress(EnumAchievement::GetStarsUpToLevel), 9);
+  N::SetAchievementProgress(static_cast<int32_t>(EnumAchievement::UpgradeTalismanTo), 6);
+  N::SetAchievementProgress(static_cast<int32_t>(EnumAchievement::UpgradeTalismanTo), 2);
+  EXPECT_EQ(missions->Progress(EnumAchievement::UpgradeTalismanTo), 6);
   EXPECT_EQ(missions->Progress(EnumAchievement::ReachTotalTrophies), 0);
 }
 

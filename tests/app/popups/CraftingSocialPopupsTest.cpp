@@ -11,7 +11,6 @@
 #include "screens/crafting/MythicForgePopupController.h"
 #include "screens/crafting/PotionsCollectedPopupController.h"
 #include "screens/crafting/PotionsCreationPopupController.h"
-#include "screens/crafting/Talisman.h"
 #include "screens/crafting/TalismanDetailsPopupController.h"
 #include "screens/crafting/TalismansSelectionPopupController.h"
 #include "screens/engagement/MissionsPopupController.h"
@@ -21,6 +20,7 @@
 #include "screens/heroes/ProfilesPopupController.h"
 #include "screens/heroes/RealmsPopupController.h"
 #include "screens/hub/EnterYourNameController.h"
+#include "state/Talisman.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/ScreenRecorder.h"
 
@@ -39,6 +39,14 @@ struct Probe {
   bool entryRunning = false;
 };
 
+// A talisman as a screen is handed it.
+Talisman Shown(TalismanType type, int32_t level) {
+  Talisman talisman;
+  talisman.type = type;
+  talisman.level = level;
+  return talisman;
+}
+
 // What a set-up was given, as the screen keeps it.
 template <class Controller>
 std::string Arguments(Controller&) {
@@ -47,7 +55,7 @@ std::string Arguments(Controller&) {
 template <>
 std::string Arguments(TalismanDetailsPopupController& c) {
   return std::string(EnumName(c.talisman.type)) + " " + std::to_string(c.talisman.level) + " " +
-         (c.talisman.isUnlocked ? "true" : "false");
+         (c.talisman.locked() ? "false" : "true");
 }
 template <>
 std::string Arguments(SendMessagePopupController& c) {
@@ -102,7 +110,7 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
     bool runsCallback;      // right after the entry started
     bool hook;              // the set-up sets the after-back-action hook
   };
-  const Talisman ice{TalismanType::Ice, 3, true};
+  const Talisman ice = Shown(TalismanType::Ice, 3);
   const Case cases[] = {
       {EnumPopup::PotionsCreation, "VARNPopupPotionsCreation",
        [&](Action c, Action h) { popups->ShowPotionsCreationPopup(c, h); },
@@ -279,7 +287,7 @@ TEST_F(CraftingSocialPopupsTest, TheMessageFormSitsAtItsOwnDepthOverAnyNumberOfP
 
 TEST_F(CraftingSocialPopupsTest, EachTalismanShowsInItsOwnNewInstance) {
   TalismanDetailsPopupController* firstScreen = nullptr;
-  for (const Talisman& talisman : {Talisman{TalismanType::Fury, 1, false}, Talisman{TalismanType::Heal, 4, true}}) {
+  for (const Talisman& talisman : {Shown(TalismanType::Fury, -1), Shown(TalismanType::Heal, 4)}) {
     SCOPED_TRACE(std::string(EnumName(talisman.type)));
     popups->ShowTalismansDetailsPopup(talisman);
     Settle();

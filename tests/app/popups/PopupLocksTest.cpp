@@ -15,7 +15,6 @@
 #include "combat/records/JsonEntity_Item.h"
 #include "net/server/Clan.h"
 #include "screens/clans/ClanWarsEntryController.h"
-#include "screens/crafting/Talisman.h"
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/events/Event_Mode.h"
 #include "engine/ui/UIManager.h"
@@ -28,6 +27,7 @@
 #include "screens/inventory/SkillsPopupController.h"
 #include "screens/shop/ShopPopupController.h"
 #include "state/SharedManager.h"
+#include "state/Talisman.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -127,7 +127,9 @@ TEST_F(PopupLocksTest, EveryWayAPopupEndsGivesBackWhatWasTakenForIt) {
     item.ItemLevel = 3;
     return item;
   }();
-  const Talisman ice{TalismanType::Ice, 3, true};
+  Talisman ice;
+  ice.type = TalismanType::Ice;
+  ice.level = 3;
   const std::shared_ptr<OPLUX::Clan> clan = std::make_shared<OPLUX::Clan>();
   auto* clanWarsLine = Engine::GameObject::Create("ClanWarsLine")->AddComponent<ClanWarsEntryController>();
   const Kind kinds[] = {

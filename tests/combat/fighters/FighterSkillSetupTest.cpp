@@ -18,6 +18,7 @@
 #include "engine/json/JsonValue.h"
 #include "engine/testing/TestHost.h"
 #include "state/ConsumableItemsManager.h"
+#include "state/TalismansManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
 
@@ -178,6 +179,18 @@ TEST_F(FighterSkillSetup, WithNoTalismanWornEveryTalismanSkillIsZeroAndAnEnemyIs
   enemy->SkillsDistributedPoints = carried;
   enemy->SetupPlayerTalismanSkills();
   EXPECT_EQ(*enemy->SkillsDistributedPoints, carried);
+}
+
+TEST_F(FighterSkillSetup, TheWornTalismanGivesItsSkillTheLevelShownAndTheOtherTalismanSkillsZero) {
+  CharacterBase* hero = Fighter(EnumSkeleton::HumanMale);
+  TalismansManager& talismans = *TalismansManager::Instance();
+  talismans.fury.type = TalismanType::Fury;
+  talismans.fury.playerClass = hero->Skeleton->Type;
+  talismans.fury.level = 2;
+  talismans.heal.level = 5;
+  hero->SkillsDistributedPoints = std::map<S, int32_t>{{S::A_Heal, 4}, {S::Charge, 2}};
+  hero->SetupPlayerTalismanSkills();
+  EXPECT_EQ(*hero->SkillsDistributedPoints, (std::map<S, int32_t>{{S::A_Fury, 3}, {S::A_Heal, 0}, {S::Charge, 2}}));
 }
 
 TEST_F(FighterSkillSetup, AWorldBossIsWeakAgainstTheClassesOfTheOtherGroups) {
