@@ -9,6 +9,7 @@
 #include "game/content/CutsceneScenes.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/GameScenes.h"
+#include "game/content/HubHeroFigures.h"
 #include "game/content/ItemArtTemplates.h"
 #include "game/content/WeaponTemplates.h"
 #include "game/content/ItemIconPrefabs.h"
@@ -48,6 +49,8 @@ void RegisterGameContent() {
   RegisterEffectTemplates();
   // The arrows and the weapons' particle effects.
   RegisterWeaponTemplates();
+  // The hub's menu figures.
+  RegisterHubHeroFigures();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {

@@ -7,6 +7,7 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterNeighbours.h"
 #include "config/analytics/ExponeaManager.h"
+#include "game/content/HubHeroFigures.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/RewardManager.h"
@@ -30,7 +31,7 @@ void DeactivateProgressMinis() {
 
 bool FirstHubHeroHasItsRig() {
   SharedManager* shared = SharedManager::Instance();
-  CharacterBase* hero = shared ? shared->PlayerUI[0].Get() : nullptr;
+  const auto* hero = shared ? dynamic_cast<CharacterBase*>(shared->PlayerUI[0].owner.Get()) : nullptr;
   return hero && hero->Skeleton;
 }
 
@@ -46,6 +47,7 @@ void RegisterStateServices() {
   static NeighbourEntry<std::vector<std::string>()> bossRewards{SharedManagerNeighbours::BossRewards,
                                                                 [] { return OPLUX::RewardManager::BossReward; }};
   static NeighbourEntry<void()> minis{SharedManagerNeighbours::DeactivateProgressMinis, &DeactivateProgressMinis};
+  static NeighbourEntry<MenuHeroView()> menuHero{SharedManagerNeighbours::CreateMenuHero, &CreateHubHeroFigure};
 
   // The day change's neighbours without a scene object of their own.
   static NeighbourEntry<bool()> hubHeroRig{SharedManagerNeighbours::HubHeroRigReady, &FirstHubHeroHasItsRig};

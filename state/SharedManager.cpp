@@ -100,10 +100,6 @@ void SharedManager::GetMyTrophies(::Engine::Delegate<void()> callback) {
   (void)callback;
 }
 
-void SharedManager::ShowCharacters(bool enable) {
-  SharedManagerNeighbours::ShowHubHeroes.IfPresent(enable);
-}
-
 void SharedManager::ClickJoinOurCommunity() {
   const std::string link =
       PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_STRING(CommunityLinkKey, DefaultCommunityLink);

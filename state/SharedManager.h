@@ -39,6 +39,10 @@
 #include "engine/math/Rect.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
+#include "combat/records/MenuHero.h"
+#include "combat/records/PlayersDataController.h"
+#include "engine/json/JsonValue.h"
+#include "state/SharedManagerNeighbours.h"
 #include "state/WeekQueue.h"
 #include "state/WorldBossData.h"
 
@@ -319,9 +323,9 @@ class SharedManager : public ::Engine::Behaviour,
   int32_t GoldInTutorialChests() const override;
 
   // --- plain state, set by its owners ---
-  // The hub's hero figures, index 0 to 2 for party slots 1 to 3; set by the
-  // hub's builder.
-  std::array<::Engine::Handle<CharacterBase>, 3> PlayerUI;
+  // The hub's hero views, index 0 to 2 for party slots 1 to 3 (hero
+  // records and menu heroes below).
+  std::array<MenuHeroView, 3> PlayerUI;
   // Save keys of per-profile values end in "_" and this id.
   // Kept below the game state, where the per-profile keys are built.
   static inline int32_t& CurrentPlayerSaveID = VARNConstants::CurrentPlayerSaveID;
@@ -329,7 +333,6 @@ class SharedManager : public ::Engine::Behaviour,
   static inline std::string videoProvider;
   int32_t currentWorldBossId = 0;
   WorldBossData worldBossData;
-  float MyTeamPower = 0;
   int32_t trophiesAll = 0;
   // Absent or partial until the trophies are loaded.
   std::map<EnumClass, int32_t> trophiesPerClass;
@@ -352,7 +355,6 @@ class SharedManager : public ::Engine::Behaviour,
   int32_t _chanceToDrowArchEnemy = -1;
   std::vector<std::string> archEnemies;
   std::vector<std::shared_ptr<JsonEntity_Item>> EquippedItems;
-  std::vector<std::shared_ptr<JsonEntity_Item>> listToEquip;
   // Count: no skin change for that party slot.
   EnumSkeleton skinCharacterSlot0 = EnumSkeleton::Count;
   EnumSkeleton skinCharacterSlot1 = EnumSkeleton::Count;
@@ -492,8 +494,6 @@ class SharedManager : public ::Engine::Behaviour,
   bool IsEnteringMenuFromColosseum = false;
   bool IsEnteringMenuFromSpecialGameEvent = false;
 
-  // Shows or hides the hub's hero figures.
-  void ShowCharacters(bool enable);
   // Tells the plug-in manager whether gameplay or the menu is active. Debt:
   // the facade has no such switch yet; the last state is kept for it.
   void HandlePMState(bool isGamePlay);
@@ -617,8 +617,6 @@ class SharedManager : public ::Engine::Behaviour,
   // --- equipping: the inventory's equipped marks kept in step with the
   // pieces the hub heroes wear, the saved equip queue, the hero records'
   // cloud save (SharedManagerEquipping.cpp) ---
-  // Debt: stand-ins until the hub heroes wear items; the item operations
-  // already call them.
   // Equips the item on its hub hero and saves the hero record.
   void EquipItemBase(std::shared_ptr<JsonEntity_Item> item);
   // Every entry of the item's class and slot is marked equipped exactly when
@@ -631,6 +629,152 @@ class SharedManager : public ::Engine::Behaviour,
   // container; clears the flag in every case.
   void TryExecuteCharacterSave();
   bool saveCharacterIsDirty = false;
+  // The saved equip queue, on the device only: the records as a JSON array,
+  // the last queued first.
+  static constexpr const char* ItemsForEquipKey = "ItemsForEquip";
+  std::vector<std::shared_ptr<JsonEntity_Item>> listToEquip;
+  // Equips the item without the hero record's save; false when it stopped
+  // (its hero is not of its class, it has no entry, or offline) and nothing
+  // changed. fromUnequip holds back the equip particles.
+  // addToInventoryLastequiped has no effect.
+  bool EquipItem(std::shared_ptr<JsonEntity_Item> item, bool addToInventoryLastequiped, bool fromUnequip);
+  // EquipItemBase for every entry of the class marked equipped, in list
+  // order.
+  void SetupEquipedItemsFromInventory(EnumClass enumClass);
+  void SaveItemsForEquip();
+  // The stored queue replaces the one in memory, in stored order, and is
+  // equipped.
+  void ExecuteItemsForEquipFromSave();
+  // Equips the queue in order, then empties it and stores "[]".
+  void ExecuteItemsForEquip();
+  // The inventories of two heroes trade places for the remote diamond price:
+  // equipped rarities, enchantments (kept with withEnchantments, else each
+  // entry takes the one its new owner had there) and the stored powers of
+  // heroes outside the party.
+  void SwapInventoryItems(EnumClass fromClass, EnumClass toClass, bool withEnchantments);
+  // The automatic pick of the best items; nothing calls it yet.
+  bool AutoPickBestItems(IMenuHero& referencedCharacter, InventoryList& items);
+  bool AutoPickBestItem(IMenuHero& referencedCharacter, InventoryList& items, EnumItemType itemType);
+  int32_t FindBestItemIndexInInventory(const InventoryList& items, EnumItemType itemType,
+                                       const IMenuHero& referencedCharacter) const;
+  bool compareWithEquippedItemAndEquipBest(IMenuHero& referencedCharacter, InventoryList& items,
+                                           EnumItemType itemType, int32_t index);
+  void UseItem(IMenuHero& referencedCharacter, InventoryList& items, const JsonEntity_Item& item, bool isAlsoEquipped);
+  // Skill points of a fighter's record; nothing calls them yet. Skills stop
+  // at 25 points.
+  static constexpr int32_t MaxSkillPoints = 25;
+  bool DistributeSkillPoint(EnumSkillType skill, IMenuHero& character);
+  void ResetSkillPoints(IMenuHero& character);
+
+  // --- hero records and menu heroes: the roster save (RosterSave), the
+  // hub's three hero views on their stands, the records sent to the game
+  // server, team power, arch enemies and the small lookups of the story map,
+  // cutscenes and fights (SharedManagerHeroes.cpp) ---
+  static constexpr const char* ArchEnemiesKey = "archEnemiesList";
+  static constexpr const char* NewSaveIDKey = "Quenthal_NewSaveID";
+  // The hub views' local scale and place on their stands.
+  static constexpr float HeroViewScale = 1.4f;
+  static constexpr float HeroViewY = -10;
+  // Where hidden views wait.
+  static constexpr float HiddenHeroViewX = -5000;
+
+  static std::string GetDefaultSaveCharactersData();
+  // The stored roster save; the default document for an empty text.
+  static std::string GetAllCharactersData();
+  // The default's records beyond the end of the stored ones are appended.
+  void PrepareAllCharacters();
+  // The first record of the fighter's class becomes its record; both dirty
+  // flags rise. reportScore has no effect.
+  void SaveCurrentCharacterUnderSpecifiedID(IMenuHero& fighter, int32_t Level, bool reportScore);
+  // Appends the fighter's record; the new value of NewSaveIDKey.
+  int32_t SaveNewCharacter(IMenuHero& fighter);
+  void DeleteCharacter(const std::string& id);
+  // The "ID" of every record, in order.
+  static std::vector<int32_t> SavesIDs();
+  // A saved record at random, never the one of the last call (unless it is
+  // the only one); none without records.
+  std::optional<::Engine::JsonValue> GetRandomCharacterData(bool reloadCharacters);
+  // The saved records of the hub's heroes (of unlocked classes only while
+  // the remote one-character switch is on), rebuilt after a record changed.
+  std::string GetCharactersDataForOplux();
+
+  // A view made from the template; 0 to 2 show party slots 1 to 3, other
+  // ids leave it uninitialised. Empty without the hub.
+  MenuHeroView LoadCharacter(int32_t id);
+  void LoadCharactersToMemory();
+  void RefreshCharactersPosition();
+  void SortCharacters();
+  // Shown: active and sorted onto the stands; hidden: moved aside, active.
+  void ShowCharacters(bool enable);
+  // Stands 1 and 2 at mirrored offsets for the screen's shape.
+  void SetCharactersPositionsGivenAspectRatio();
+  // EquippedItems from what the views wear; the inventory marked to match.
+  void SetupEquipedItems();
+  // Applies party slot changes to the views.
+  void RefreshCharacters();
+  void SetPlayerSkeleton(int32_t slot, EnumSkeleton skeleton);
+  void RefreshSkins();
+  std::vector<MenuHeroView> PreloadAllSaves();
+  void PreloadAllSavesWithDestroy();
+  // The view showing that class; 0 when none does.
+  int32_t GetPlayerIDByClass(EnumClass enumClass) const;
+  int32_t GetPlayerIDByIdInJSON(int32_t id) const;
+  // Sum over the views of unlocked classes / the largest over all views; a
+  // result that is not positive answers the last positive one.
+  float MyTeamPower();
+  float HighestPowerInTeam();
+  // The player's experience level, as the hero records are saved with; 1
+  // (the fighter keeps its own) without the hub's experience model.
+  static int32_t PlayerExperienceLevel();
+
+  void SetupArchEnemies();
+  void AddArchEnemy(::Engine::JsonValue record);
+  void SaveArchEnemies();
+  std::optional<::Engine::JsonValue> GetArchEnemy() const;
+
+  // The story cutscene 3 to 8, moving on every 10 levels.
+  int32_t GetCurrentCutsceneID() const;
+  // (level - 1) / 60, computed at the first read.
+  int32_t currentAscendLevel();
+  void SetcurrentAscendLevel(int32_t level) { _currentAscendLevel = level; }
+  static std::string LevelIDInSave(int32_t id, bool isMain);
+  // The stored modifier + 1, clamped to [0.5, 2].
+  static float PvPLeagueDifficultyModifier();
+  static void SetPvPLeagueDifficultyModifier(float modifier) { pvpLeagueDifficultyModifier = modifier; }
+  static inline int32_t STARS = 0;
+  static int32_t GetAmountOfEarnedStars() { return STARS; }
+
+  // The hub's three stands; set by the hub's builder.
+  std::array<::Engine::Handle<::Engine::Transform>, 3> SharedPlayerContainer;
+  bool skinChangedCharacterSlot0 = false;
+  bool skinChangedCharacterSlot1 = false;
+  bool skinChangedCharacterSlot2 = false;
+  std::vector<::Engine::JsonValue> _myCharactersJSONs;
+  std::optional<std::vector<::Engine::JsonValue>> _myCharactersOplux;
+  float lastTeamPower = 0;
+  float lastHighestPower = 0;
+  // None for an element that was not a record.
+  std::vector<std::optional<::Engine::JsonValue>> archEnemyList;
+ private:
+  // The roster queries read the hub views while this state lives.
+  NeighbourEntry<std::vector<IMenuHero*>()> menuHeroesEntry_{PlayersDataController::MenuHeroes, [this] {
+    std::vector<IMenuHero*> heroes;
+    for (const MenuHeroView& view : PlayerUI) heroes.push_back(view.Get());
+    return heroes;
+  }};
+  // A talisman change rebuilds a hub hero's skills and saves its record.
+  NeighbourEntry<void(int32_t)> rebuildHeroSkillsEntry_{SharedManagerNeighbours::RebuildHubHeroSkillsAndSave,
+                                                        [this](int32_t view) {
+                                                          if (view < 0 || view >= static_cast<int32_t>(PlayerUI.size()))
+                                                            return;
+                                                          if (IMenuHero* hero = PlayerUI[view].Get()) {
+                                                            hero->RebuildSkills();
+                                                            SaveCurrentCharacterUnderSpecifiedID(
+                                                                *hero, PlayerExperienceLevel(), false);
+                                                          }
+                                                        }};
+
+ public:
 
   // --- the fight flow's entry operations ---
   // An arena fight on a tenth story level (10, 20, ...).
@@ -669,7 +813,7 @@ class SharedManager : public ::Engine::Behaviour,
   static int32_t GetClassId(EnumClass characterClass);
   // The first menu hero whose class has that data-set class id; the first
   // view when none has.
-  ::Engine::Handle<CharacterBase> GetCharacterByClassType(int32_t classId) const;
+  MenuHeroView GetCharacterByClassType(int32_t classId) const;
   static bool IsWorldBossCharacter(EnumSkeleton skeleton);
   // Skeletons whose art comes from downloaded content bundles.
   static bool IsAssetBundleCharacters(EnumSkeleton skeleton);
@@ -698,12 +842,8 @@ class SharedManager : public ::Engine::Behaviour,
   void replaceFontMaterialShader();
   void measureScreen();
   void setupClansViewPosition();
-  // Debt: the later parts of the central state (arch enemies, hero
-  // records, session events, server time, notifications, clan loading,
-  // score reports) fill these in.
-  void SetupArchEnemies();
-  void PrepareAllCharacters();
-  void LoadCharactersToMemory();
+  // Debt: the later parts of the central state (session events, server
+  // time, notifications, clan loading, score reports) fill these in.
   void SetupSessionEvents();
   void handleGetServerTime();
   void HandleNotificationsOnPause(bool paused);
@@ -723,7 +863,7 @@ class SharedManager : public ::Engine::Behaviour,
                                            isWhileReload, IsSetupComplete, isSetupAliases, leftApp,
                                            pvpLeagueDifficultyModifier, lastRealmId, OnSetupComplete, heartsRefresh,
                                            OnSharedManagerLoaded, ReloadingGame, ArenaSize,
-                                           thisClassTrophiesInGame};
+                                           thisClassTrophiesInGame, STARS};
   int32_t trophiesRequests_ = 0;
   bool isGamePlayState_ = false;
   int32_t notificationSchedules_ = 0;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "combat/records/MenuHero.h"
 #include "config/NeighbourSlot.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StdFunction.h"
@@ -244,6 +245,11 @@ struct SharedManagerNeighbours {
   // Debt: filled once the hub's views are menu fighters that save their
   // hero.
   static inline NeighbourSlot<void(int32_t view)> RebuildHubHeroSkillsAndSave;
+
+  // --- the hub's hero views ---
+  // A new menu figure from its template, not yet initialised; an empty view
+  // where the figures cannot be made.
+  static inline NeighbourSlot<MenuHeroView()> CreateMenuHero;
 };
 
 }  // namespace Quenthal

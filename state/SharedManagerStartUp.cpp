@@ -349,12 +349,9 @@ void SharedManager::SetupRandomSeed() {
 
 int32_t SharedManager::GetClassId(EnumClass characterClass) { return Converters::GetIdInJSONByClass(characterClass); }
 
-::Engine::Handle<CharacterBase> SharedManager::GetCharacterByClassType(int32_t classId) const {
-  if (N::MenuHeroClass)
-    for (int32_t slot = 0; slot < static_cast<int32_t>(PlayerUI.size()); ++slot)
-      if (const int32_t heroClass = N::MenuHeroClass(slot);
-          heroClass >= 0 && GetClassId(static_cast<EnumClass>(heroClass)) == classId)
-        return PlayerUI[static_cast<size_t>(slot)];
+MenuHeroView SharedManager::GetCharacterByClassType(int32_t classId) const {
+  for (const MenuHeroView& view : PlayerUI)
+    if (const IMenuHero* hero = view.Get(); hero && GetClassId(hero->HeroClass()) == classId) return view;
   return PlayerUI[0];
 }
 
@@ -379,12 +376,6 @@ void SharedManager::setupItemsStats() {
   _item_stats_hp = LoadItemStatsTable("JSONs/ItemsBaseStats/json_item_hp");
 }
 void SharedManager::SetupInventoryItems() { LoadInventoryObjects(0); }
-// Debt: the arch enemies come with the arena progress.
-void SharedManager::SetupArchEnemies() {}
-// Debt: the hero records' defaults come with the hero save records.
-void SharedManager::PrepareAllCharacters() {}
-// Debt: the menu heroes are rebuilt from the save with the hero save records.
-void SharedManager::LoadCharactersToMemory() {}
 // Debt: the game-host connection events come with the cloud save aliases.
 void SharedManager::SetupSessionEvents() {}
 // Debt: the server time comes with the realms and score reports.

@@ -253,7 +253,7 @@ const PropertyMap& ExponeaManager::GetCommonAtributes() {
   a.Set("datapoint_id", DataPointId());
   a.Set("purchases_total", shared ? shared->allPurchases() : 0);
   a.Set("installer_source", installer_source_);
-  const float power = shared ? shared->MyTeamPower : 0.0f;
+  const float power = shared ? shared->MyTeamPower() : 0.0f;
   a.Set("team_power", power > 0 ? PropertyValue(Engine::Mathf::ToInt(power)) : PropertyValue());
   if (!calculator_) calculator_ = Existing<GMCalculator::DataHandler>(kCalculatorObjectName);
   if (GMCalculator::DataHandler* balance = calculator_.Get())

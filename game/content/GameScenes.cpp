@@ -1,5 +1,6 @@
 #include "game/content/GameScenes.h"
 
+#include <array>
 #include <string>
 
 #include "app/popups/PopupTemplates.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/UIHitArea.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/HubHeroContent.h"
+#include "game/content/HubHeroFigures.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/RewardsInfoPopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
@@ -90,15 +92,18 @@ void BuildHub() {
   // The hub screen, its heroes in party-slot order, and the modes map.
   Engine::GameObject* screen = UIChild("MainMenu", root, {0, 0, -1});
   screen->AddComponent<MainMenuTweens>();
+  // Each hero's stand carries its figure; the front one stands in the middle
+  // and the other two move with the screen's shape.
   auto* heroes = screen->AddComponent<MainMenuCharactersTweens>();
+  std::array<Engine::GameObject*, 3> stands{};
   for (int slot = 0; slot < 3; ++slot) {
     Engine::GameObject* hero =
-        UIChild(("Hero" + std::to_string(slot + 1)).c_str(), screen->GetTransform(), {-300.0f + 300 * slot, -150, 0});
+        UIChild(("Hero" + std::to_string(slot + 1)).c_str(), screen->GetTransform(), {0, -150, 0});
     heroes->characters.push_back(Engine::Handle<Engine::Transform>(hero->GetTransform()));
     AddHubHeroFeedback(*hero, slot + 1);
-    if (SharedManager* shared = SharedManager::Instance())
-      shared->PlayerUI[static_cast<size_t>(slot)] = hero->GetComponent<CharacterBase>();
+    stands[static_cast<size_t>(slot)] = hero;
   }
+  SetUpHubHeroStands(stands);
   UIChild("ModesMap", root, {0, 0, -1.5f})->AddComponent<ModesMapPopupController>();
 
   // Managers of the hub's screens.

@@ -4,7 +4,6 @@
 
 #include "screens/hub/UIMenuCharacterFeedback.h"
 #include "app/widgets/icons/UIClassAvatarSetter.h"
-#include "combat/fighters/CharacterBase.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -18,7 +17,6 @@ namespace Quenthal {
 
 UIMenuCharacterFeedback* AddHubHeroFeedback(Engine::GameObject& hero, int slot) {
   Engine::Transform* root = hero.GetTransform();
-  hero.AddComponent<CharacterBase>();
   hero.AddComponent<Engine::UIHitArea>()->SetSize({220, 320, 1});
   hero.AddComponent<Engine::UIItem>();
   auto* feedback = hero.AddComponent<UIMenuCharacterFeedback>();

@@ -1,6 +1,6 @@
 #pragma once
-// A hub hero's touch area as the "Main_Scene" builder makes it: the menu
-// fighter whose damage and HP the stats badge reads, the touch item, and the
+// A hub hero's stand as the "Main_Scene" builder makes it: the touch item
+// over the menu figure it carries (HubHeroFigures), and the
 // press indicator, stats badge, items badge, floating stat labels and (for
 // slots 2 and 3) the placeholder that UIMenuCharacterFeedback drives.
 

@@ -185,12 +185,12 @@ void UIMenuCharacterFeedback::SetupCharacterBadge() {
                                      : characterSlotId == 2 ? CharactersManager::secondCharacterID()
                                                             : CharactersManager::firstCharacterID());
   if (auto* label = labelCharacterName.Get()) label->SetTextDirectly(CharactersManager::GetCharacterClassName(heroClass));
-  const CharacterBase* hero = nullptr;
+  const IMenuHero* hero = nullptr;
   if (const auto* shared = SharedManager::Instance(); shared && characterSlotId >= 1 && characterSlotId <= 3)
     hero = shared->PlayerUI[static_cast<size_t>(characterSlotId - 1)].Get();
   if (!hero) return;
-  if (auto* label = labelCharacterStat1.Get()) label->SetTextDirectly(VARNExtensions::KiloFormat(hero->Damage()));
-  if (auto* label = labelCharacterStat2.Get()) label->SetTextDirectly(VARNExtensions::KiloFormat(hero->MaxHP()));
+  if (auto* label = labelCharacterStat1.Get()) label->SetTextDirectly(VARNExtensions::KiloFormat(hero->HeroAverageDamage()));
+  if (auto* label = labelCharacterStat2.Get()) label->SetTextDirectly(VARNExtensions::KiloFormat(hero->HeroMaxHP()));
 }
 
 void UIMenuCharacterFeedback::ShowCharacterBadge() {

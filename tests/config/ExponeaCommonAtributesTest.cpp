@@ -164,7 +164,7 @@ TEST_F(ExponeaCommonAtributesTest, TeamPowerIsTruncatedAndNullUnlessAboveZero) {
     PropertyValue sent;
   } cases[] = {{1234.9f, int32_t{1234}}, {0.5f, int32_t{0}}, {0, nullptr}, {-3, nullptr}, {5e12f, int32_t{2147483647}}};
   for (const auto& k : cases) {
-    shared->MyTeamPower = k.power;
+    shared->lastTeamPower = k.power;
     EXPECT_EQ(Attribute("team_power"), k.sent) << k.power;
   }
 }

@@ -370,6 +370,26 @@ TEST(QuenthalProgram, SceneArgumentChangesToThatSceneThroughTheSceneManager) {
   }
 }
 
+// The hub's stands carry the party from the default roster, each hero
+// logged with its items, then the team's power.
+TEST(QuenthalProgram, TheHubsStandsCarryThePartyAndLogIt) {
+  TempFolder data;
+  Child child = Launch({"--headless", "--frames", "300", "--scene", "Main_Scene"}, data.Path().string());
+  std::string output;
+  int status = Wait(child, &output);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  size_t at = 0;
+  for (const char* line : {"Hub hero 1: WeaponShield (save id 0), power ", "Hub hero 2: Archer (save id 1), power ",
+                           "Hub hero 3: Mage (save id 2), power ", "Hub team power: "}) {
+    const size_t found = output.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << " missing or out of order:\n" << output;
+    at = found;
+  }
+  EXPECT_NE(output.find("wears Helmet Common, Armor Common, Weapon Common"), std::string::npos) << output;
+  EXPECT_EQ(output.find("Hub team power: 0\n"), std::string::npos) << "the party has power";
+}
+
 TEST(QuenthalProgram, AnUnknownSceneArgumentIsRefused) {
   TempFolder data;
   Child child = Launch({"--headless", "--frames", "5", "--scene", "NoSuchScene"}, data.Path().string());

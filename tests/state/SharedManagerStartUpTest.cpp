@@ -38,6 +38,7 @@
 #include "state/SharedManager.h"
 #include "state/SkinsManager.h"
 #include "state/TalismansManager.h"
+#include "tests/support/FakeMenuHero.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -531,10 +532,11 @@ TEST_F(StartUpRoad, ClassIdsBundleSkeletonsAndTheScreenScaler) {
 
 TEST_F(StartUpRoad, TheHeroViewOfAClassIsTheFirstOfThatClassOrElseTheFirstView) {
   SharedManager* shared = Create();
-  for (size_t slot = 0; slot < 3; ++slot)
-    shared->PlayerUI[slot] = Engine::GameObject::Create("Hero")->AddComponent<Quenthal::CharacterBase>();
   // Mage, Archer, Mage: data-set ids 2, 1, 2.
-  fake.menuHeroClasses = {5, 4, 5};
+  const Quenthal::EnumClass classes[] = {Quenthal::EnumClass::Mage, Quenthal::EnumClass::Archer,
+                                         Quenthal::EnumClass::Mage};
+  for (size_t slot = 0; slot < 3; ++slot)
+    shared->PlayerUI[slot] = Quenthal::MenuHeroView(TestSupport::FakeMenuHero::Make(classes[slot]));
   EXPECT_EQ(shared->GetCharacterByClassType(1).Get(), shared->PlayerUI[1].Get());
   EXPECT_EQ(shared->GetCharacterByClassType(2).Get(), shared->PlayerUI[0].Get());
   EXPECT_EQ(shared->GetCharacterByClassType(7).Get(), shared->PlayerUI[0].Get());

@@ -1,6 +1,7 @@
 #pragma once
-// Closing in on the opponent: on foot, while attacking, or in jumps.
-// Debt: stand-ins that stand still; their owner makes them act.
+// Closing in on the opponent: on foot until in reach or out of time, while
+// attacking (a ranged fighter usually backing off as it shoots), or in a
+// jump with a possible second one.
 
 #include "combat/ai/FSMState.h"
 
@@ -9,22 +10,46 @@ namespace Quenthal {
 class FSMChasePlayerState final : public FSMState {
  public:
   FSMChasePlayerState() : FSMState(StateID::ChasePlayer) {}
-  void Reason(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
-  void Act(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
+  void DoBeforeEntering() override;
+  void Reason(CharacterBase* player, CharacterBase* npc) override;
+  void Act(CharacterBase* player, CharacterBase* npc) override;
+
+ private:
+  bool isPlayerReached = false;
+  float chasingTimer = 0;
 };
 
 class FSMChaseAttackingState final : public FSMState {
  public:
   FSMChaseAttackingState() : FSMState(StateID::ChaseAttacking) {}
-  void Reason(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
-  void Act(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
+  void DoBeforeEntering() override;
+  void Reason(CharacterBase* player, CharacterBase* npc) override;
+  void Act(CharacterBase* player, CharacterBase* npc) override;
+
+ private:
+  // Both timers fall by the frame time; the longer one ends the state.
+  void CountDown();
+
+  bool isPlayerReachedOrTimeFinished = false;
+  float minChasingTime = 0;
+  float maxChasingTime = 0;
+  // A ranged fighter backs off while it shoots.
+  bool isAway = false;
 };
 
 class FSMChaseJumpOrDoubleState final : public FSMState {
  public:
   FSMChaseJumpOrDoubleState() : FSMState(StateID::ChaseJump) {}
-  void Reason(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
-  void Act(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
+  void DoBeforeEntering() override;
+  void Reason(CharacterBase* player, CharacterBase* npc) override;
+  void Act(CharacterBase* player, CharacterBase* npc) override;
+
+ private:
+  bool isJumpPerformed = false;
+  bool isProperDirectionSet = false;
+  bool isSecondJumpPerformed = false;
+  float direction = 1;
+  float timeToSecondJump = 0;
 };
 
 }  // namespace Quenthal

@@ -1,6 +1,6 @@
 #pragma once
-// The idle state: the fighter stands for a short drawn time.
-// Debt: stand-ins that stand still; their owner makes them act.
+// The idle state: the fighter stands for a drawn time of up to the tuning's
+// MaxIdleTime, then asks for a new decision.
 
 #include "combat/ai/FSMState.h"
 
@@ -9,8 +9,13 @@ namespace Quenthal {
 class FSMIdleState final : public FSMState {
  public:
   FSMIdleState() : FSMState(StateID::Idle) {}
-  void Reason(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
-  void Act(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
+  void DoBeforeEntering() override;
+  void Reason(CharacterBase* player, CharacterBase* npc) override;
+  void Act(CharacterBase* player, CharacterBase* npc) override;
+
+ private:
+  bool isIdlePerformed = false;
+  float idleTimer = 0;
 };
 
 }  // namespace Quenthal

@@ -1,23 +1,49 @@
 #pragma once
-// Jumping over the opponent, once or twice.
-// Debt: stand-ins that stand still; their owner makes them act.
+// Jumping over the opponent, once or with a second jump: run at it, and
+// from near enough (nearer for a faster fighter) jump and keep running
+// through. The jump is skipped where landing behind the opponent makes no
+// sense: for a melee fighter, an opponent with its back to its edge; in a
+// Sumo ring, a jump toward the right from the ring's right half; anywhere,
+// a jump toward the left from the arena's left half.
 
 #include "combat/ai/FSMState.h"
 
 namespace Quenthal {
 
-class FSMJumpOverState final : public FSMState {
+class FSMJumpOverBaseState : public FSMState {
  public:
-  FSMJumpOverState() : FSMState(StateID::JumpOver) {}
-  void Reason(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
-  void Act(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
+  void DoBeforeEntering() override;
+  void Reason(CharacterBase* player, CharacterBase* npc) override;
+  void Act(CharacterBase* player, CharacterBase* npc) override;
+
+ protected:
+  FSMJumpOverBaseState(StateID id, Transition finished, bool withSecondJump)
+      : FSMState(id), finished(finished), withSecondJump(withSecondJump) {}
+
+ private:
+  bool IsJumpSkipped(const CharacterBase& player, const CharacterBase& npc) const;
+  bool IsNearEnough(const CharacterBase& player, const CharacterBase& npc) const;
+
+  Transition finished;
+  bool withSecondJump;
+
+  bool isPlayerReached = false;
+  bool isJumpPerformed = false;
+  bool isProperDirectionSet = false;
+  float direction = 1;
+  bool isSecondJumpPerformed = false;
+  float timeToSecondJump = 0;
 };
 
-class FSMDoubleJumpOverState final : public FSMState {
+class FSMJumpOverState final : public FSMJumpOverBaseState {
  public:
-  FSMDoubleJumpOverState() : FSMState(StateID::DoubleJumpOver) {}
-  void Reason(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
-  void Act(CharacterBase* /*player*/, CharacterBase* /*npc*/) override {}
+  FSMJumpOverState() : FSMJumpOverBaseState(StateID::JumpOver, Transition::JumpOverFinished, false) {}
+};
+
+class FSMDoubleJumpOverState final : public FSMJumpOverBaseState {
+ public:
+  FSMDoubleJumpOverState()
+      : FSMJumpOverBaseState(StateID::DoubleJumpOver, Transition::DoubleJumpOverFinished, true) {}
 };
 
 }  // namespace Quenthal

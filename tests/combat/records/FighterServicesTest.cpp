@@ -1,10 +1,8 @@
-// What the widgets read of the fighters: the stat icons and the per-class
-// wear of the player's heroes.
+// What the widgets read of the fighters: the stat icons.
 
 #include <gtest/gtest.h>
 
 #include "combat/records/ItemStats.h"
-#include "combat/records/PlayersDataController.h"
 
 namespace {
 
@@ -34,27 +32,6 @@ TEST(StatIcons, EveryStatWithAnIconNamesItAndTheRestGiveNone) {
       {static_cast<EnumItemStat>(-1), ""},
   };
   for (auto [stat, name] : cases) EXPECT_EQ(ItemStats::GetStatIconName(stat), name) << static_cast<int>(stat);
-}
-
-class HeroWear : public ::testing::Test {
- protected:
-  void TearDown() override { PlayersDataController::Reset(); }
-};
-
-TEST_F(HeroWear, DefaultsThenWhatWasSetWithMythicHelmetsReadAsLegendaryWhenAsked) {
-  EXPECT_EQ(PlayersDataController::GetHelmetRarity(EnumClass::Mage, false), EnumItemRarity::Common);
-  EXPECT_EQ(PlayersDataController::GetOutfit(EnumClass::Mage), 0);
-  EXPECT_EQ(PlayersDataController::GetSkeletonType(EnumClass::Archer), EnumSkeleton::HumanFemale);
-  EXPECT_EQ(PlayersDataController::GetSkeletonType(EnumClass::Shinobi), EnumSkeleton::HumanMale6);
-
-  PlayersDataController::SetHelmetRarity(EnumClass::Mage, EnumItemRarity::Mythic);
-  PlayersDataController::SetOutfit(EnumClass::Mage, -1);
-  PlayersDataController::SetSkeletonType(EnumClass::Mage, EnumSkeleton::DrowMale2);
-  EXPECT_EQ(PlayersDataController::GetHelmetRarity(EnumClass::Mage, false), EnumItemRarity::Mythic);
-  EXPECT_EQ(PlayersDataController::GetHelmetRarity(EnumClass::Mage, true), EnumItemRarity::Legendary);
-  EXPECT_EQ(PlayersDataController::GetOutfit(EnumClass::Mage), 0) << "a stored -1 is no outfit";
-  EXPECT_EQ(PlayersDataController::GetSkeletonType(EnumClass::Mage), EnumSkeleton::DrowMale2);
-  EXPECT_EQ(PlayersDataController::GetHelmetRarity(EnumClass::Archer, true), EnumItemRarity::Common);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/constants/UIConstants.h"
-#include "combat/fighters/CharacterBase.h"
+#include "tests/support/FakeMenuHero.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -122,12 +122,10 @@ TEST_F(HubHeroFeedback, AClickedHeroStaysInert) {
 
 TEST_F(HubHeroFeedback, TheStatsBadgeShowsOnlyAfterTheHoldAndStaysUntilRelease) {
   auto* shared = Make<SharedManager>();
-  auto* fighter = Make<CharacterBase>();
-  fighter->IS_FORCED_DAMAGE = true;
-  fighter->FORCED_DAMAGE = 12340.9f;
-  fighter->IS_FORCED_MAX_HP = true;
-  fighter->FORCED_MAX_HP = 880;
-  shared->PlayerUI[0] = fighter;
+  auto* fighter = Make<TestSupport::FakeMenuHero>();
+  fighter->averageDamage = 12340.9f;
+  fighter->maxHP = 880;
+  shared->PlayerUI[0] = MenuHeroView(fighter);
   UIMenuCharacterFeedback* hero = Hero(1);
 
   Press(hero);

@@ -13,6 +13,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "game/content/UIAtlases.h"
+#include "tests/support/FakeMenuHero.h"
 
 namespace {
 
@@ -34,12 +35,18 @@ class ClassAvatar : public ::testing::Test {
     avatar->avatarPos = {3, 4, 0};
     avatar->avatarScale = {0.5f, 0.5f, 1};
   }
-  void TearDown() override { PlayersDataController::Reset(); }
   void Wear(EnumClass heroClass, S body, R helmet, int outfit) {
-    PlayersDataController::SetSkeletonType(heroClass, body);
-    PlayersDataController::SetHelmetRarity(heroClass, helmet);
-    PlayersDataController::SetOutfit(heroClass, outfit);
+    TestSupport::StubMenuHero& hero = heroes.Of(heroClass);
+    hero.body = body;
+    SetHelmet(heroClass, helmet);
+    hero.outfit = outfit;
   }
+  void SetHelmet(EnumClass heroClass, R helmet) {
+    TestSupport::StubMenuHero& hero = heroes.Of(heroClass);
+    hero.worn[EnumItemType::Helmet].Rarity = helmet;
+    hero.worn[EnumItemType::Helmet].Type = EnumItemType::Helmet;
+  }
+  TestSupport::StubMenuHeroes heroes;
   std::string Shown() const { return avatar->spriteAvatar->SpriteName(); }
 
   Engine::TestHost host;
@@ -105,7 +112,7 @@ TEST_F(ClassAvatar, ASpecificSkinClampsBaseRaritiesAndNamesOutfits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.portrait);
-    PlayersDataController::SetHelmetRarity(EnumClass::WeaponShield, c.warriorHelmet);
+    SetHelmet(EnumClass::WeaponShield, c.warriorHelmet);
     avatar->SetSpecificAvatar(c.body, false, c.type, c.skin);
     EXPECT_EQ(Shown(), c.portrait);
   }
@@ -161,8 +168,7 @@ TEST_F(ClassAvatar, EveryBuildablePortraitIsInTheCollection) {
           const S body = static_cast<S>(value);
           // Outfits exist for the human bodies only.
           if (type == EnumSkinType::Purchasable && !UIClassAvatarSetter::IsHumanBody(body)) continue;
-          PlayersDataController::Reset();
-          for (EnumClass heroClass : classes) PlayersDataController::SetHelmetRarity(heroClass, static_cast<R>(rarity));
+          for (EnumClass heroClass : classes) SetHelmet(heroClass, static_cast<R>(rarity));
           avatar->spriteAvatar->SetSprite(portraits, neverFromSpecific);
           avatar->SetSpecificAvatar(body, mini, type, 1 + rarity % 3);
           EXPECT_NE(Shown(), "HumanWarrior_big_04")

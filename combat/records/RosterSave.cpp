@@ -1,0 +1,54 @@
+#include "combat/records/RosterSave.h"
+
+#include <fmt/format.h>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "balance/constants/VARNConstants.h"
+#include "engine/core/Debug.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/NumberParse.h"
+
+namespace Quenthal {
+
+const std::string& RosterSave::DefaultText() {
+  if (!defaultText_) defaultText_ = ::Engine::Resources::LoadText(DefaultPath).value_or("[]");
+  return *defaultText_;
+}
+
+std::string RosterSave::StoredText() {
+  std::string stored = VARNSaveLoadManager::Instance().GetStringFromCore(
+      std::string(VARNConstants::Quenthal_Save_AllCharacters), DefaultText());
+  return stored.empty() ? DefaultText() : stored;
+}
+
+void RosterSave::Write(const ::Engine::JsonValue& records) {
+  VARNSaveLoadManager::Instance().SetStringFromCore(std::string(VARNConstants::Quenthal_Save_AllCharacters),
+                                                    ::Engine::JsonWriter::Write(records));
+}
+
+std::optional<::Engine::JsonValue> RosterSave::Parse(std::string_view text, std::string_view reader) {
+  ::Engine::JsonReadResult parsed = ::Engine::JsonReader::Parse(text);
+  if (!parsed || !parsed.value.IsArray()) {
+    ::Engine::Debug::LogError(fmt::format("{}: the roster save is not a JSON array; read as empty.", reader));
+    return std::nullopt;
+  }
+  for (const ::Engine::JsonValue& record : parsed.value.Items())
+    if (RecordClass(record) < 0) {
+      ::Engine::Debug::LogError(fmt::format("{}: a roster save record has no \"Class\"; read as empty.", reader));
+      return std::nullopt;
+    }
+  return std::move(parsed.value);
+}
+
+int32_t RosterSave::RecordClass(const ::Engine::JsonValue& record) {
+  if (!record.IsObject()) return -1;
+  const ::Engine::JsonValue* value = record.Find("Class");
+  if (!value) return -1;
+  if (value->IsNumber()) return value->AsInt(-1);
+  if (value->IsString()) return ::Engine::ParseInt(value->AsString()).value_or(-1);
+  return -1;
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,48 @@
+#pragma once
+// The roster save "Quenthal_Save_AllCharacters": one hero record per
+// data-set class id, in id order, as a JSON array in the cloud save; its
+// default is the built-in "DefaultJSON/default_json_save_characters".
+//
+// A stored text that is not a JSON array, or holds a record without
+// "Class", is unreadable: readers get no records (and an error line naming
+// the reader) and writers must leave such a text as it is, so a damaged
+// save is never replaced by an empty list. Main thread.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/RunWide.h"
+#include "engine/json/JsonValue.h"
+
+namespace Quenthal {
+
+class RosterSave {
+ public:
+  static constexpr const char* DefaultPath = "DefaultJSON/default_json_save_characters";
+
+  // The built-in default document, read once ("[]" when the resource is
+  // missing).
+  static const std::string& DefaultText();
+  // The stored text, or the default document when nothing (or an empty
+  // text) is stored.
+  static std::string StoredText();
+  static void Write(const ::Engine::JsonValue& records);
+
+  // The records of a roster text; none (logged with the reader's name) when
+  // it is unreadable.
+  static std::optional<::Engine::JsonValue> Parse(std::string_view text, std::string_view reader);
+  // StoredText parsed.
+  static std::optional<::Engine::JsonValue> Read(std::string_view reader) { return Parse(StoredText(), reader); }
+
+  // A record's "Class" (text or number) as an integer; -1 when it has none.
+  static int32_t RecordClass(const ::Engine::JsonValue& record);
+
+ private:
+  static inline std::optional<std::string> defaultText_;
+  // Put back to their start values by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{defaultText_};
+};
+
+}  // namespace Quenthal

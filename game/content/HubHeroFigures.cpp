@@ -1,0 +1,89 @@
+#include "game/content/HubHeroFigures.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "combat/fighters/PlayerUIController.h"
+#include "config/EnumNames.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/GeneralFormat.h"
+#include "state/SharedManager.h"
+
+namespace Quenthal {
+namespace {
+
+// The layer the menu figures are drawn on.
+constexpr int kUserInterfaceLayer = 8;
+
+Engine::GameObject* BuildPlayerUI() {
+  Engine::GameObject* figure = Engine::GameObject::Create("PlayerUI");
+  // The figure stands still on its stand.
+  Engine::Rigidbody* body = figure->AddComponent<Engine::Rigidbody>();
+  body->SetGravityScale(0);
+  figure->AddComponent<PlayerUIController>();
+  return figure;
+}
+
+void LogParty(SharedManager& shared) {
+  for (size_t slot = 0; slot < shared.PlayerUI.size(); ++slot) {
+    const IMenuHero* hero = shared.PlayerUI[slot].Get();
+    if (!hero) {
+      Engine::Debug::Log(fmt::format("Hub hero {}: none", slot + 1));
+      continue;
+    }
+    std::string items;
+    for (const JsonEntity_Item& piece : hero->WornPieces())
+      items += fmt::format("{}{} {}", items.empty() ? "" : ", ", EnumName(piece.Type), EnumName(piece.Rarity));
+    Engine::Debug::Log(fmt::format("Hub hero {}: {} (save id {}), power {}, wears {}", slot + 1,
+                                   EnumName(hero->HeroClass()), hero->HeroSaveID(),
+                                   Engine::FloatToText(hero->HeroPower()), items.empty() ? "nothing" : items));
+  }
+  Engine::Debug::Log(fmt::format("Hub team power: {}", Engine::FloatToText(shared.MyTeamPower())));
+}
+
+// Waits for the game state's set-up, then gives the stands their figures
+// (a reload's set-up has made them already) and logs the party once.
+class HubHeroStands : public Engine::Behaviour {
+ protected:
+  void Update() override {
+    SharedManager* shared = SharedManager::Instance();
+    if (!shared || !SharedManager::IsSetupComplete) return;
+    if (!shared->PlayerUI[0]) {
+      shared->LoadCharactersToMemory();
+      shared->ShowCharacters(true);
+    }
+    LogParty(*shared);
+    SetEnabled(false);
+  }
+};
+
+}  // namespace
+
+void RegisterHubHeroFigures() {
+  if (Engine::LayerMask::NameToLayer(PlayerUIController::LayerName) < 0)
+    Engine::LayerMask::SetLayerName(kUserInterfaceLayer, PlayerUIController::LayerName);
+  Engine::Templates::Register(PlayerUIController::TemplatePath, &BuildPlayerUI);
+}
+
+MenuHeroView CreateHubHeroFigure() {
+  Engine::GameObject* figure = Engine::Templates::Instantiate(PlayerUIController::TemplatePath);
+  return MenuHeroView(figure ? figure->GetComponent<PlayerUIController>() : nullptr);
+}
+
+void SetUpHubHeroStands(const std::array<Engine::GameObject*, 3>& stands) {
+  SharedManager* shared = SharedManager::Instance();
+  if (!shared) return;
+  for (size_t i = 0; i < stands.size(); ++i)
+    shared->SharedPlayerContainer[i] = stands[i] ? stands[i]->GetTransform() : nullptr;
+  shared->SetCharactersPositionsGivenAspectRatio();
+  if (stands[0]) stands[0]->AddComponent<HubHeroStands>();
+}
+
+}  // namespace Quenthal
