@@ -2,20 +2,28 @@
 // fighters in auto battle, the auto-battle key handing the hero to the
 // keyboard, two keyboard runs with one seed and one input script moving the
 // fighters the same way frame by frame, the hero's attack key reaching the
-// opponent across the arena, and the fight's end in the log.
+// opponent across the arena, the fight's end in the log, and two computer
+// fights with one seed played alike.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
+#include "combat/ai/AIDifficulty.h"
+#include "combat/ai/FSMIds.h"
+#include "combat/ai/FSMSystem.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
 #include "combat/fighters/PlayerController.h"
 #include "combat/rig/SkeletonController.h"
+#include "config/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Time.h"
@@ -37,6 +45,18 @@
 namespace {
 
 using namespace Quenthal;
+
+// What the fighters' stats read in a game without a network: the remote
+// settings at their defaults, and the game's scene manager, which they ask
+// whether they stand in a fight. Made after the test host.
+struct GameServices {
+  Testing::RemoteParametersFake remote;
+  GameServices() {
+    Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
+    managers->AddComponent<VARNScenesManager>();
+    Engine::GameObject::DontDestroyOnLoad(managers);
+  }
+};
 
 class FightSandbox : public ::testing::Test {
  protected:
@@ -93,6 +113,10 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   EXPECT_NE(hero->FSMController, nullptr);
   EXPECT_NE(opponent->FSMController, nullptr);
   EXPECT_NE(hero->FSMController, opponent->FSMController);
+  EXPECT_TRUE(hero->IsPlayerControlledByAI);
+  EXPECT_EQ(hero->MyDifficulty, AIDifficulty::VeryHard);
+  // A fresh save: no story level passed, the tutorial not done.
+  EXPECT_EQ(opponent->MyDifficulty, AIDifficulty::VeryEasy);
   EXPECT_FALSE(fight->fightEnd);
   EXPECT_LT(hero->GetTransform()->Position().x, opponent->GetTransform()->Position().x);
 
@@ -160,13 +184,7 @@ TEST_F(FightSandbox, TwoRunsWithOneSeedMoveTheFightersAlike) {
 // shoots an arrow, which crosses the arena and costs the opponent HP.
 TEST_F(FightSandbox, TheHerosAttackKeyShootsAnArrowThatHurtsTheOpponent) {
   Engine::TestHost host{{.frameTime = 1.0f / 60}};
-  // The stats' remote settings at their defaults, as a game without a
-  // network has them, and the game's scene manager, which the fighters'
-  // stats ask whether they stand in a fight.
-  Testing::RemoteParametersFake remote;
-  Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
-  managers->AddComponent<VARNScenesManager>();
-  Engine::GameObject::DontDestroyOnLoad(managers);
+  GameServices services;
   auto keys = std::make_shared<Engine::InputScript>();
   Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
   keys->AddFrame([](Engine::InputScript& s) { s.TapKey(AutoBattleKey::Key); });
@@ -179,13 +197,87 @@ TEST_F(FightSandbox, TheHerosAttackKeyShootsAnArrowThatHurtsTheOpponent) {
   host.Step(2);
   const GameManager* fight = GameManager::Instance();
   ASSERT_TRUE(fight && fight->Enemy);
-  const CharacterBase* opponent = fight->Enemy.Get();
+  CharacterBase* opponent = fight->Enemy.Get();
+  // The opponent stands where the arrow flies: its computer player idles.
+  opponent->SetInactiveAI();
   const float fullHP = opponent->HP;
   ASSERT_GT(fullHP, 0);
   for (int i = 0; i < 200 && opponent->HP == fullHP; ++i) host.Step();
   EXPECT_LT(opponent->HP, fullHP);
   EXPECT_GT(opponent->HP, 0);
   Engine::RunWideState::Reset();
+}
+
+// ---- the computer on both sides ----
+
+// The headless game's run: two minutes of fight.
+constexpr int kFrameLimit = 7200;
+
+struct Played {
+  // The hero's and the opponent's state on every frame.
+  std::vector<std::pair<StateID, StateID>> trace;
+  std::string winner;
+  int64_t endFrame = -1;
+};
+
+StateID CurrentState(const CharacterBase* fighter) {
+  return fighter && fighter->FSMController ? fighter->FSMController->CurrentStateID() : StateID::NullStateID;
+}
+
+Played PlayOut(int seed) {
+  Played played;
+  {
+    Engine::TestHost host{{.frameTime = 1.0f / 60}};
+    GameServices services;
+    Engine::Random::InitState(seed);
+    EXPECT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
+    for (int i = 0; i < kFrameLimit; ++i) {
+      host.Step();
+      const GameManager* fight = GameManager::Instance();
+      if (!fight) {
+        ADD_FAILURE() << "no fight at frame " << i;
+        break;
+      }
+      played.trace.emplace_back(CurrentState(fight->Player.Get()), CurrentState(fight->Enemy.Get()));
+      if (fight->fightEnd) {
+        const CharacterBase* winner = fight->fightEnd->winner.Get();
+        played.winner = winner ? winner->Name : "";
+        played.endFrame = fight->fightEnd->frame;
+        break;
+      }
+    }
+  }
+  Engine::RunWideState::Reset();
+  return played;
+}
+
+// The computer on both sides plays the fight out twice with one seed: the
+// machines go through the same states frame by frame and the fight ends
+// with the same winner on the same frame.
+TEST_F(FightSandbox, OneSeedPlaysTheSameComputerFightTwice) {
+  const Played first = PlayOut(20261228);
+  const Played second = PlayOut(20261228);
+
+  ASSERT_GE(first.endFrame, 0) << "the fight did not end in " << kFrameLimit << " frames";
+  EXPECT_FALSE(first.winner.empty());
+  EXPECT_EQ(second.winner, first.winner);
+  EXPECT_EQ(second.endFrame, first.endFrame);
+  ASSERT_EQ(second.trace.size(), first.trace.size());
+  for (size_t i = 0; i < first.trace.size(); ++i) {
+    ASSERT_EQ(second.trace[i], first.trace[i])
+        << "frame " << i << ": hero " << EnumName(first.trace[i].first) << " / "
+        << EnumName(second.trace[i].first) << ", opponent " << EnumName(first.trace[i].second) << " / "
+        << EnumName(second.trace[i].second);
+  }
+  // Both machines played: each went through three states or more.
+  auto statesOf = [&](auto side) {
+    std::vector<StateID> seen;
+    for (const auto& frame : first.trace)
+      if (std::find(seen.begin(), seen.end(), frame.*side) == seen.end()) seen.push_back(frame.*side);
+    return seen.size();
+  };
+  EXPECT_GT(statesOf(&std::pair<StateID, StateID>::first), 2u);
+  EXPECT_GT(statesOf(&std::pair<StateID, StateID>::second), 2u);
 }
 
 // The auto-battle key switches the computer off and on for the hero, as the
@@ -237,11 +329,7 @@ TEST_F(FightSandbox, TheFightsEndLogsItsWinnerAndFrameOnce) {
     SCOPED_TRACE(c.name);
     {
       Engine::TestHost host{{.frameTime = 1.0f / 60}};
-      // The fighters' stats as a game without a network has them (full HP).
-      Testing::RemoteParametersFake remote;
-      Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
-      managers->AddComponent<VARNScenesManager>();
-      Engine::GameObject::DontDestroyOnLoad(managers);
+      GameServices services;
       Testing::LogCapture log;
       ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
       host.Step(10);
