@@ -10,9 +10,11 @@
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/OfflineGameMode.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/types/EnumClass.h"
 #include "combat/fight/FightPauseBlockers.h"
 #include "combat/fighters/CharacterBase.h"
 #include "config/CurrentSource.h"
+#include "config/EnumNames.h"
 #include "config/tuning/FightsTunables.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
@@ -101,6 +103,39 @@ CharacterBase* GameManager::GetClosestOpponent(const CharacterBase* fighter) con
     }
   }
   return closest;
+}
+
+// ---- the fight's end ----
+
+namespace {
+
+bool StillStanding(const CharacterBase* fighter) {
+  if (!fighter || fighter->HP <= 0) return false;
+  const SkeletonController* rig = fighter->Skeleton.Get();
+  return !rig || !rig->IsWhileDying;
+}
+
+}  // namespace
+
+void GameManager::LateUpdate() {
+  // A death that another fighter steps in for clears the flag within the
+  // same call, so a flag still set here is the end.
+  if (!IsGameFinished) {
+    fightEnd.reset();
+    return;
+  }
+  if (fightEnd) return;
+  CharacterBase* winner = StillStanding(Player.Get())  ? Player.Get()
+                          : StillStanding(Enemy.Get()) ? Enemy.Get()
+                                                       : nullptr;
+  fightEnd = FightEnd{Engine::Handle<CharacterBase>(winner), Engine::Time::FrameCount()};
+  if (!winner) {
+    Engine::Debug::Log(fmt::format("Fight over: no winner at frame {}", fightEnd->frame));
+    return;
+  }
+  const SkeletonController* rig = winner->Skeleton.Get();
+  Engine::Debug::Log(fmt::format("Fight over: {} ({}) won at frame {}", winner->Name,
+                                 rig ? EnumName(rig->Type) : std::string_view("no rig"), fightEnd->frame));
 }
 
 // Debt: the auto-battle buttons come with the fight's controls.

@@ -95,6 +95,13 @@ class GameManager : public Engine::Behaviour,
   bool IsAfterShowForceAnimation = false;
   // The fight's result popup is up.
   bool IsResultPopupShown = false;
+  // The fight's end as the log shows it: the winner (none when both sides
+  // fell) and the frame it ended; unset while the fight runs.
+  struct FightEnd {
+    Engine::Handle<CharacterBase> winner;
+    int64_t frame = 0;
+  };
+  std::optional<FightEnd> fightEnd;
   bool isGamePaused = false;
   // Unscaled time at which the last pause began.
   float pauseStartTime = 0;
@@ -181,6 +188,9 @@ class GameManager : public Engine::Behaviour,
   virtual void ExitGame();
 
  protected:
+  // Notices the end of the fight (IsGameFinished still set once the frame's
+  // deaths are done with) and logs its winner and frame, once.
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:

@@ -31,6 +31,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
+#include "game/content/AutoBattleKey.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
 
@@ -136,6 +137,12 @@ void BuildFightSandbox(GameManager& fight) {
   fight.Enemy = opponent;
   fight.Players = {Engine::Handle<CharacterBase>(hero)};
   fight.Enemies = {Engine::Handle<CharacterBase>(opponent)};
+  // Auto battle, as the controllers' own set-up would give it: the hero's
+  // computer player (the strongest), the opponent's by the player's
+  // progress; the computer drives both until the auto-battle key.
+  hero->InitAIPlayer();
+  opponent->InitAI();
+  fight.TurnOnAutoBattle();
   LogFighter("hero", *hero, heroEntry["Character"]);
   LogFighter("opponent", *opponent, opponentEntry["Character"]);
 }
@@ -158,6 +165,7 @@ void BuildFightContent(GameManager& fight) {
   cameras->AddComponent<GamePlayCameraManager>();
 
   fight.GetGameObject()->AddComponent<FighterSynchronization>();
+  fight.GetGameObject()->AddComponent<AutoBattleKey>();
   BuildView(fight);
   BuildArena(fight);
   BuildFightSandbox(fight);

@@ -1,0 +1,18 @@
+#include "game/content/AutoBattleKey.h"
+
+#include "combat/fight/GameManager.h"
+#include "engine/input/Input.h"
+
+namespace Quenthal {
+
+void AutoBattleKey::Update() {
+  if (!Engine::Input::GetKeyDown(Key)) return;
+  GameManager* fight = GameManager::Instance();
+  if (!fight) return;
+  if (GameManager::SimulateAI)
+    fight->TurnOffAutoBattle();
+  else
+    fight->TurnOnAutoBattle();
+}
+
+}  // namespace Quenthal
