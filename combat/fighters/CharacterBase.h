@@ -653,6 +653,10 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
   // A machine that stays in Idle, with default tuning: for enemies that
   // must stand still.
   void SetInactiveAI();
+  // Whether the computer plays this fighter now: an opponent with its AI,
+  // or a hero prepared for auto battle while auto battle is on. A hero's
+  // idle computer player leaves it the player's.
+  bool IsComputerControlled() const;
 
  protected:
   void OnDestroy() override;

@@ -34,6 +34,10 @@ void CharacterBase::InitAIPlayer() {
   IsPlayerControlledByAI = true;
 }
 
+bool CharacterBase::IsComputerControlled() const {
+  return IsPlayerControlledByAI ? GameManager::SimulateAI : IsAI;
+}
+
 void CharacterBase::SetTransition(Transition transition) {
   if (FSMController && FSMController->CurrentStateID() != StateID::DieSelf)
     FSMController->PerformTransition(transition);

@@ -41,7 +41,7 @@ void answerCharge(CharacterBase& target, bool shieldMayBlock) {
   if (rollBelow(ai.ChanceToJumpWhileCharge)) target.SetTransition(Transition::OpponentCharge);
 }
 
-bool hasTuning(const CharacterBase* fighter) { return fighter && fighter->IsAI && fighter->AIValues; }
+bool hasTuning(const CharacterBase* fighter) { return fighter && fighter->IsComputerControlled() && fighter->AIValues; }
 
 }  // namespace
 

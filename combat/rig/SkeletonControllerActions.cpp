@@ -116,7 +116,7 @@ bool SkeletonController::Jump(bool forced, bool forcedRoll, bool) {
   SetAnimation(EnumSkeletonAnimation::Jump, false, 0.05f, 1, [this] {
     if (IsWhileJump && CurrentAnimation == EnumSkeletonAnimation::Jump) SetAnimation(EnumSkeletonAnimation::InAir);
   });
-  if (fighter && !fighter->IsAI)
+  if (fighter && !fighter->IsComputerControlled())
     if (const GameManager* manager = GameManager::Instance())
       if (CharacterBase* enemy = manager->Enemy.Get(); enemy && enemy != fighter) enemy->ReactToOpponentJump();
   if (fighter) fighter->OnJumpPerformed();

@@ -19,6 +19,7 @@
 #include "combat/fighters/FighterSynchronization.h"
 #include "combat/fighters/PlayerController.h"
 #include "combat/rig/SkeletonController.h"
+#include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -141,7 +142,14 @@ void BuildFightSandbox(GameManager& fight) {
   // computer player (the strongest), the opponent's by the player's
   // progress; the computer drives both until the auto-battle key.
   hero->InitAIPlayer();
+  // The fight marks its own computer fighters: the hero stays the player's
+  // (its damage cap, critical hits and death counts are a hero's); its
+  // computer player drives it only while auto battle is on.
+  hero->IsAI = false;
   opponent->InitAI();
+  // Hits a computer fighter takes before it answers them.
+  GameManager::amountOfGotHitsThreshold =
+      PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_COUNTER_JUMP_HITS_THRESHOLD", 3);
   fight.TurnOnAutoBattle();
   LogFighter("hero", *hero, heroEntry["Character"]);
   LogFighter("opponent", *opponent, opponentEntry["Character"]);

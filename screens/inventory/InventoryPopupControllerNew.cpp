@@ -68,7 +68,7 @@ PlayerUIController* InventoryPopupControllerNew::PartyHero(int32_t heroSlot) {
   const auto* shared = SharedManager::Instance();
   if (!shared || heroSlot < 0 || heroSlot >= static_cast<int32_t>(shared->PlayerUI.size())) return nullptr;
   auto* figure = shared->PlayerUI[static_cast<size_t>(heroSlot)].Get();
-  return figure ? figure->GetGameObject()->GetComponent<PlayerUIController>() : nullptr;
+  return dynamic_cast<PlayerUIController*>(figure);
 }
 
 bool ItemIcon::InventoryOpen() {

@@ -317,25 +317,35 @@ TEST_F(SetupDifficultyTest, JumpBudgetWaitsTwoSecondsThenEachJumpCostsItsPrice) 
 }
 
 TEST_F(SetupDifficultyTest, OnlyAHumansJumpIsAnswered) {
+  // The hero as a fight makes it: its computer player ready for auto
+  // battle, the hero itself the player's.
   CharacterBase* human = ClassFighter(EnumClass::WeaponShield, -300, false);
+  human->InitAIPlayer();
+  human->IsAI = false;
   CharacterBase* npc = Enemy();
   npc->InitAI();
   npc->AIValues->ChanceToCounterJump = 0.5f;
+  const auto land = [&] {
+    human->Skeleton->IsWhileJump = false;
+    human->EnemyJumpTimer = 0;
+  };
 
-  // A computer-driven jumper (the auto-battle hero) is never answered.
-  human->IsAI = true;
+  // While auto battle drives the hero its jumps are a computer's: never
+  // answered, and no roll is drawn.
+  GameManager::SimulateAI = true;
   rolls->PushValue(0);
   ASSERT_TRUE(human->Skeleton->Jump());
   EXPECT_EQ(npc->FSMController->CurrentStateID(), StateID::Idle);
   EXPECT_EQ(rolls->PendingValues(), 1u);
   rolls->Value();
-  human->Skeleton->IsWhileJump = false;
+  land();
 
-  human->IsAI = false;
+  // With auto battle off the player jumps, and the opponent rolls.
+  GameManager::SimulateAI = false;
   rolls->PushValue(0.51f);
   ASSERT_TRUE(human->Skeleton->Jump());
   EXPECT_EQ(npc->FSMController->CurrentStateID(), StateID::Idle);
-  human->Skeleton->IsWhileJump = false;
+  land();
   rolls->PushValue(0.5f);
   ASSERT_TRUE(human->Skeleton->Jump());
   EXPECT_EQ(npc->FSMController->CurrentStateID(), StateID::DoubleJumpAttack);
