@@ -66,7 +66,8 @@ void SharedManager::PrepareAllCharacters() {
 }
 
 void SharedManager::SaveCurrentCharacterUnderSpecifiedID(IMenuHero& fighter, int32_t Level, bool) {
-  const std::string text = GetAllCharactersData();
+  // An empty stored text starts an empty list, not the default document.
+  const std::string text = RosterSave::RawText();
   std::optional<JsonValue> records =
       text.empty() ? JsonValue::MakeArray() : RosterSave::Parse(text, "SaveCurrentCharacterUnderSpecifiedID");
   if (!records) return;

@@ -73,10 +73,6 @@ struct SharedManagerNeighbours {
   // The kind (EnumPopup) of the popup on top; the slot answers -1 when none
   // shows.
   static inline NeighbourSlot<int32_t()> CurrentPopupType;
-  // The class (EnumClass, by value) of the hub's hero in that party slot
-  // (0 to 2); -1 when the slot shows none. Debt: filled once the hub's
-  // heroes are fighters that know their class.
-  static inline NeighbourSlot<int32_t(int32_t slot)> MenuHeroClass;
 
   // ---- the set-up's neighbours, in the order the set-up reaches them ----
   // The game-server client takes the league over when the profile has none:

@@ -7,6 +7,7 @@
 #include "balance/utils/GameUtils.h"
 #include "combat/ai/AIProbabilities.h"
 #include "combat/ai/AIRoll.h"
+#include "combat/ai/AISkills.h"
 #include "combat/ai/FSMState.h"
 #include "combat/ai/FSMSystem.h"
 #include "combat/fight/GameManager.h"
@@ -30,22 +31,6 @@ bool isOneOf(EnumClass cls, std::initializer_list<EnumClass> classes) {
 void useSkillOfType(SkeletonController& rig, EnumSkillType type) {
   const auto it = rig.ActionListID.find(type);
   if (it != rig.ActionListID.end()) rig.UseSkillX(it->second);
-}
-
-// The defensive skills the npc may use now, in skill-type order.
-std::vector<EnumSkillType> readyDefensiveSkills(const CharacterBase& npc, const SkeletonController& rig) {
-  std::vector<EnumSkillType> candidates;
-  if (!npc.SkillsDistributedPoints || !npc.IsControlsAvailable()) return candidates;
-  for (int i = 0; i < static_cast<int>(EnumSkillType::Count); ++i) {
-    const auto type = static_cast<EnumSkillType>(i);
-    if (!GameUtils::IsDefensiveSkill(type)) continue;
-    const auto points = npc.SkillsDistributedPoints->find(type);
-    if (points == npc.SkillsDistributedPoints->end() || (points->second <= 0 && points->second != -1)) continue;
-    const auto skill = rig.Skills.find(type);
-    if (skill == rig.Skills.end() || !skill->second || !skill->second->IsSkillReady()) continue;
-    candidates.push_back(type);
-  }
-  return candidates;
 }
 
 }  // namespace
@@ -87,7 +72,7 @@ bool FSMState::BaseReasonReached(CharacterBase* player, CharacterBase* npc) {
   // Answering a run of hits.
   if (!rig->IsWhileJump && !rig->IsLying() && npc->GotHitsCounterForAI >= GameManager::amountOfGotHitsThreshold) {
     if (AIRoll() <= ai.ChanceToUseDefensiveSkill) {
-      const std::vector<EnumSkillType> candidates = readyDefensiveSkills(*npc, *rig);
+      const std::vector<EnumSkillType> candidates = ReadySkills(*npc, &GameUtils::IsDefensiveSkill);
       if (!candidates.empty() && !rig->IsWhileWhirldwind()) {
         npc->GotHitsCounterForAI = 0;
         npc->SkillToUse = candidates[SharedManager::RandomInt(0, static_cast<int32_t>(candidates.size()))];

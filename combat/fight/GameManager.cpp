@@ -125,9 +125,11 @@ void GameManager::LateUpdate() {
     return;
   }
   if (fightEnd) return;
-  CharacterBase* winner = StillStanding(Player.Get())  ? Player.Get()
-                          : StillStanding(Enemy.Get()) ? Enemy.Get()
-                                                       : nullptr;
+  // A winner only where exactly one side still stands (a fight that ends
+  // with both standing, on time for one, has none).
+  const bool heroStands = StillStanding(Player.Get());
+  const bool opponentStands = StillStanding(Enemy.Get());
+  CharacterBase* winner = heroStands == opponentStands ? nullptr : heroStands ? Player.Get() : Enemy.Get();
   fightEnd = FightEnd{Engine::Handle<CharacterBase>(winner), Engine::Time::FrameCount()};
   if (!winner) {
     Engine::Debug::Log(fmt::format("Fight over: no winner at frame {}", fightEnd->frame));

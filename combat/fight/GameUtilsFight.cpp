@@ -14,10 +14,6 @@ namespace Quenthal {
 namespace {
 
 // A fighter without its rig yet counts as the rig's default class.
-EnumClass ClassOf(const CharacterBase& fighter) {
-  const SkeletonController* rig = fighter.Skeleton.Get();
-  return rig ? rig->Type : EnumClass::WeaponShield;
-}
 
 bool WithinDistance(const CharacterBase& from, const CharacterBase& to, float distance, bool onlyX) {
   const float toY = onlyX ? from.Y() : to.Y();
@@ -25,7 +21,7 @@ bool WithinDistance(const CharacterBase& from, const CharacterBase& to, float di
 }
 
 float WeaponDistance(const CharacterBase& fighter, bool isCloseRange) {
-  return VARNConstants::MinimumDinstancePerWeapon(ClassOf(fighter), isCloseRange);
+  return VARNConstants::MinimumDinstancePerWeapon(fighter.RigClass(), isCloseRange);
 }
 
 }  // namespace

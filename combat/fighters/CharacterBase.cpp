@@ -484,6 +484,11 @@ bool CharacterBase::IsAlive() const { return IsAliveBypassGoIntoScreen() && !GoI
 
 bool CharacterBase::CheckAlive(bool bypass) const { return bypass ? IsAliveBypassGoIntoScreen() : IsAlive(); }
 
+EnumClass CharacterBase::RigClass() const {
+  const SkeletonController* rig = Skeleton.Get();
+  return rig ? rig->Type : EnumClass::WeaponShield;
+}
+
 bool CharacterBase::IsRangedCharacter() const {
   const SkeletonController* rig = Skeleton.Get();
   return rig && (rig->Type == EnumClass::Archer || rig->Type == EnumClass::Mage);

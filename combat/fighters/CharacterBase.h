@@ -363,6 +363,8 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
   bool IsAliveBypassGoIntoScreen() const;
   bool CheckAlive(bool bypassGoIntoScreen) const;
   bool IsRangedCharacter() const;
+  // The class of its rig; WeaponShield while it has none.
+  EnumClass RigClass() const;
   void updateLifeBar(bool skipAnimation, bool useAnimationOnBar, std::function<void()> callback = {});
   std::shared_ptr<const CharacterVoicesController> LoadVoices() const;
   void UsedSkill(int32_t skillID);

@@ -44,7 +44,9 @@ void CharacterBase::SetTransition(Transition transition) {
 }
 
 void CharacterBase::stepMachine(CharacterBase* opponent) {
-  FSMState* state = FSMController ? FSMController->CurrentState() : nullptr;
+  // With no opponent (between waves, or the fight manager gone) the states
+  // have no one to read; the delays still run down.
+  FSMState* state = FSMController && opponent ? FSMController->CurrentState() : nullptr;
   if (state) {
     // A state that fired a transition has handed over: the next one acts
     // from the next frame on (a re-entry of the same state acts now).

@@ -148,9 +148,7 @@ void CharacterBase::setupAI_Difficulty(AIDifficulty difficulty) {
   const float e = (4 - d) * 0.1f;
   const float f = (4 - d) * 0.2f;
   const bool insane = difficulty == AIDifficulty::Insane;
-  const SkeletonController* rig = Skeleton.Get();
-
-  switch (rig ? rig->Type : EnumClass::WeaponShield) {
+  switch (RigClass()) {
     case EnumClass::WeaponShield:
     case EnumClass::Paladin:
       ai.ChanceToDecideToJumpAttack = insane ? 0.7f : std::clamp(0.2f - a, 0.1f, 0.7f);
@@ -162,7 +160,7 @@ void CharacterBase::setupAI_Difficulty(AIDifficulty difficulty) {
       break;
     case EnumClass::Reaper:
     case EnumClass::Mage: {
-      const float cap = rig && rig->Type == EnumClass::Mage ? 0.8f : 1.0f;
+      const float cap = RigClass() == EnumClass::Mage ? 0.8f : 1.0f;
       if (insane) {
         ai.ChanceToDecideToJumpAttack = ai.ChanceToChaseJumpingVSRanged = ai.ChanceToForwardJumpAndShootByMage = 0.6f;
       } else {
@@ -176,7 +174,7 @@ void CharacterBase::setupAI_Difficulty(AIDifficulty difficulty) {
     case EnumClass::Shinobi:
     case EnumClass::Archer:
     default: {
-      const bool archer = rig && rig->Type == EnumClass::Archer;
+      const bool archer = RigClass() == EnumClass::Archer;
       if (insane) {
         ai.ChanceToDecideToJumpAttack = ai.ChanceToChaseJumpingVSRanged = archer ? 0.6f : 0.7f;
       } else {

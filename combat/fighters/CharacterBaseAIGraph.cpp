@@ -24,13 +24,6 @@ namespace {
 using T = Transition;
 using S = StateID;
 
-EnumClass classOf(const CharacterBase& fighter) {
-  const SkeletonController* rig = fighter.Skeleton.Get();
-  return rig ? rig->Type : EnumClass::WeaponShield;
-}
-
-bool isRangedClass(EnumClass cls) { return cls == EnumClass::Archer || cls == EnumClass::Mage; }
-
 template <class State>
 std::unique_ptr<FSMState> makeState(std::initializer_list<std::pair<Transition, StateID>> own) {
   auto state = std::make_unique<State>();
@@ -55,7 +48,7 @@ void CharacterBase::addDefaultStates(FSMState& state) {
 }
 
 void CharacterBase::addDefaultStatesPerClass(FSMState& state) {
-  if (isRangedClass(classOf(*this))) {
+  if (IsRangedCharacter()) {
     state.AddTransition(T::CounterGotHitWithCounterAttack, S::RunAwayJumping);
     state.AddTransition(T::DecisionRunAwayJumping, S::RunAwayJumping);
   } else {
@@ -98,14 +91,14 @@ void CharacterBase::MakeFSM() {
     addReactionsToSkillsToState(*state);
   }
   FSMController = std::make_shared<FSMSystem>();
-  FSMController->OwnerClass = classOf(*this);
+  FSMController->OwnerClass = RigClass();
   for (auto& state : common) FSMController->AddState(std::move(state));
   addStatesPerClass();
   isAIReady = true;
 }
 
 void CharacterBase::addStatesPerClass() {
-  switch (classOf(*this)) {
+  switch (RigClass()) {
     case EnumClass::Mage:
       addStates_Mage();
       addStates_ArcherAndMage();
@@ -161,7 +154,7 @@ void CharacterBase::addStates_Mage() {
 }
 
 void CharacterBase::addStates_ArcherAndMage() {
-  const bool mage = classOf(*this) == EnumClass::Mage;
+  const bool mage = RigClass() == EnumClass::Mage;
   auto decision = makeState<FSMMakeDecisionRangedState>({{T::DecisionSingleAttack, S::BasicAttack},
                                                          {T::DecisionJumpOver, S::JumpOver},
                                                          {T::DecisionChaseJump, S::ChaseJump},

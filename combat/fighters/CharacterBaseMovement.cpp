@@ -8,6 +8,7 @@
 #include "balance/utils/GameUtils.h"
 #include "combat/fight/FootStepsManager.h"
 #include "combat/fight/GameManager.h"
+#include "combat/ai/FSMIds.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
@@ -303,10 +304,12 @@ void CharacterBase::updateMove(float direction) {
         rig->Idle();
       }
       if (IsAI) {
-        // Debt: the roll picks the state machine's entry transition (below 3
-        // decide, 3 to 5 attack, 6 to 9 jump) once the computer opponent's
-        // states exist; it is drawn now so the random stream stays the same.
-        (void)SharedManager::RandomInt(0, 10);
+        // The computer opens the fight: 3 in 10 decide, 3 in 10 chase and
+        // attack, 4 in 10 a double jump attack.
+        const int32_t opening = SharedManager::RandomInt(0, 10);
+        SetTransition(opening < 3   ? Transition::EnterArenaMakeDecision
+                      : opening < 6 ? Transition::EnterArenaAttack
+                                    : Transition::EnterArenaJump);
       }
     }
   } else if (IsMainCharacter && !(!IsEnemy && InSinglePlayerSumoOrClimb())) {

@@ -84,10 +84,7 @@ void PlayerUIController::Update() {
 
 // ---- as a menu hero ----
 
-EnumClass PlayerUIController::HeroClass() const {
-  const SkeletonController* rig = Skeleton.Get();
-  return rig ? rig->Type : EnumClass::WeaponShield;
-}
+EnumClass PlayerUIController::HeroClass() const { return RigClass(); }
 
 EnumItemRarity PlayerUIController::WornRarity(EnumItemType slot) const {
   const ItemBase* piece = nullptr;

@@ -17,9 +17,13 @@ const std::string& RosterSave::DefaultText() {
   return *defaultText_;
 }
 
+std::string RosterSave::RawText() {
+  return VARNSaveLoadManager::Instance().GetStringFromCore(std::string(VARNConstants::Quenthal_Save_AllCharacters),
+                                                           DefaultText());
+}
+
 std::string RosterSave::StoredText() {
-  std::string stored = VARNSaveLoadManager::Instance().GetStringFromCore(
-      std::string(VARNConstants::Quenthal_Save_AllCharacters), DefaultText());
+  std::string stored = RawText();
   return stored.empty() ? DefaultText() : stored;
 }
 

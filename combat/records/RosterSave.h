@@ -28,6 +28,9 @@ class RosterSave {
   // The stored text, or the default document when nothing (or an empty
   // text) is stored.
   static std::string StoredText();
+  // The stored text as it is: the default document only when nothing is
+  // stored, an empty text stays empty.
+  static std::string RawText();
   static void Write(const ::Engine::JsonValue& records);
 
   // The records of a roster text; none (logged with the reader's name) when

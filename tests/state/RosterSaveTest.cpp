@@ -117,6 +117,12 @@ TEST_F(HeroRecords, SavingAHeroRewritesOnlyTheRecordOfItsClassAndRaisesBothDirty
     EXPECT_EQ(after[i], i == 3 ? Record(3, "rewritten") : before[i]) << "record " << i;
   EXPECT_TRUE(state->charactersDirty);
   EXPECT_TRUE(state->saveCharacterIsDirty);
+
+  // An empty stored roster stays an empty list: the default document is
+  // what readers see, not what a hero's save writes over.
+  Store("");
+  state->SaveCurrentCharacterUnderSpecifiedID(*hero, 7, false);
+  EXPECT_EQ(Stored(), "[]");
 }
 
 TEST_F(HeroRecords, TheServersRecordsSkipLockedHeroesAndStayTheSameUntilARecordChanges) {

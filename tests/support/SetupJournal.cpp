@@ -61,10 +61,6 @@ SetupJournalFake::SetupJournalFake(CallJournal& journal) : journal_(journal) {
     Note("CurrentPopupType");
     return currentPopupType;
   });
-  Fill(N::MenuHeroClass, [this](int32_t slot) {
-    Note("MenuHeroClass(" + std::to_string(slot) + ")");
-    return slot >= 0 && slot < 3 ? menuHeroClasses[static_cast<size_t>(slot)] : -1;
-  });
 
   plain(N::ManageLeagueByClient, "ManageLeagueByClient");
   plain(N::FreePacksTryLoadLastUpdateTime, "FreePacksTryLoadLastUpdateTime");

@@ -51,7 +51,6 @@ class SetupJournalFake {
   int32_t tutorialFightAndInventoryStep = 8;
   int32_t currentPopupType = -1;
   std::vector<std::string> bossRewards;
-  std::array<int32_t, 3> menuHeroClasses{-1, -1, -1};
 
   // What the last requests carried.
   std::function<::Engine::Routine()> reloadJob;

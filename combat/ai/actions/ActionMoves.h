@@ -1,10 +1,11 @@
 #pragma once
-// What the action states share: the frame time, where the opponent stands,
-// running at it, away from it or in a jump direction, the direction the rig
-// faces, the rig's jump, reach and edge tests, and the count-down of a
-// planned step (a second jump, a shot, an attack from the air). Every move
-// goes through the fighter's own input operations or the rig's jump, so the
-// computer plays by the rules a human plays by.
+// What the computer opponent's states share (the action states most): the
+// frame time, where the opponent stands, running at it, away from it or in a
+// jump direction, the direction the rig faces, the rig's jump, reach and
+// edge tests, and the count-down of a planned step (a second jump, a shot,
+// an attack from the air). Every move goes through the fighter's own input
+// operations or the rig's jump, so the computer plays by the rules a human
+// plays by.
 // Main thread.
 
 #include "balance/types/EnumClass.h"

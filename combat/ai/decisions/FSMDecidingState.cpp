@@ -7,6 +7,7 @@
 #include "balance/utils/VARNUtils.h"
 #include "combat/ai/AIProbabilities.h"
 #include "combat/ai/AIRoll.h"
+#include "combat/ai/AISkills.h"
 #include "combat/ai/FSMSystem.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/records/CurrentFight.h"
@@ -70,19 +71,11 @@ bool FSMDecidingState::SelectOffensiveSkill(CharacterBase* npc, bool sumoRules) 
   const bool sumo = sumoRules && CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo);
 
   std::vector<EnumSkillType> candidates;
-  if (AIRoll() <= values->ChanceToUseOffensiveSkill && rig && npc->SkillsDistributedPoints) {
-    for (int i = 0; i < static_cast<int>(EnumSkillType::Count); ++i) {
-      const auto type = static_cast<EnumSkillType>(i);
-      if (!GameUtils::IsOffensiveSkill(type)) continue;
-      const auto points = npc->SkillsDistributedPoints->find(type);
-      if (points == npc->SkillsDistributedPoints->end() || (points->second <= 0 && points->second != -1)) continue;
-      if (!npc->IsControlsAvailable()) continue;
-      const auto skill = rig->Skills.find(type);
-      if (skill == rig->Skills.end() || !skill->second || !skill->second->IsSkillReady()) continue;
-      if (sumo && type == EnumSkillType::PowerField && AIRoll() > 0.1f) continue;
-      candidates.push_back(type);
-    }
-  }
+  if (AIRoll() <= values->ChanceToUseOffensiveSkill)
+    candidates = ReadySkills(*npc, &GameUtils::IsOffensiveSkill, [sumo](EnumSkillType type) {
+      // In Sumo the power field is a rare choice.
+      return !(sumo && type == EnumSkillType::PowerField && AIRoll() > 0.1f);
+    });
   if (candidates.empty()) return false;
 
   npc->SkillToUse = candidates[SharedManager::RandomInt(0, static_cast<int32_t>(candidates.size()))];

@@ -1,11 +1,9 @@
 #include "combat/ai/decisions/FSMMakeDecisionStates.h"
 
-#include <cmath>
-
-#include "balance/utils/GameUtils.h"
 #include "combat/ai/AIProbabilities.h"
 #include "combat/ai/AIRoll.h"
 #include "combat/ai/FSMSystem.h"
+#include "combat/ai/actions/ActionMoves.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/FireballsController.h"
 #include "combat/rig/SkeletonController.h"
@@ -24,21 +22,16 @@ StateID PreviousOf(const CharacterBase* npc) {
   return npc->FSMController ? npc->FSMController->PreviousStateID : StateID::NullStateID;
 }
 
-EnumClass ClassOf(const CharacterBase* fighter) {
-  const SkeletonController* rig = fighter->Skeleton.Get();
-  return rig ? rig->Type : EnumClass::WeaponShield;
-}
-
 float DecisionDelay(const CharacterBase* npc) {
   const AIProbabilities& values = *npc->AIValues;
   return SharedManager::RandomFloat(values.MakeDecisionMinDelay, values.MakeDecisionMaxDelay);
 }
 
-bool InReach(const CharacterBase* player, const CharacterBase* npc) {
-  return GameUtils::IsMinimumDistanceTo_AttackReached(*npc, *player, npc->MinDistanceToAttackScale);
-}
+bool InReach(const CharacterBase* player, const CharacterBase* npc) { return ActionMoves::InReach(*npc, *player); }
 
-float GapX(const CharacterBase* player, const CharacterBase* npc) { return std::fabs(player->X() - npc->X()); }
+float GapX(const CharacterBase* player, const CharacterBase* npc) {
+  return ActionMoves::HorizontalDistance(*player, *npc);
+}
 
 }  // namespace
 
@@ -53,7 +46,7 @@ void FSMMakeDecisionState::Reason(CharacterBase* player, CharacterBase* npc) {
     return;
   }
 
-  const EnumClass cls = ClassOf(npc);
+  const EnumClass cls = npc->RigClass();
   switch (PreviousOf(npc)) {
     case StateID::Idle:
     case StateID::DoubleJumpOver:
@@ -207,14 +200,14 @@ void FSMMakeDecisionRangedState::Reason(CharacterBase* player, CharacterBase* np
 
 void FSMMakeDecisionRangedState::chooseRangedAttack(CharacterBase* player, CharacterBase* npc, float delay) {
   const AIProbabilities& values = *npc->AIValues;
-  const bool mage = ClassOf(npc) == EnumClass::Mage;
+  const bool mage = npc->RigClass() == EnumClass::Mage;
   const float gap = GapX(player, npc);
   if (mage && player->IsRangedCharacter() && gap > FireballsController::FireballMaxDistance() &&
       AIRoll() < values.ChanceToForwardJumpAndShootByMage) {
     npc->SetTransition(Transition::DecisionJumpForwardAndShoot);
     return;
   }
-  if (mage && ClassOf(player) == EnumClass::Archer && gap > kMageChaseJumpGapVsArcher &&
+  if (mage && player->RigClass() == EnumClass::Archer && gap > kMageChaseJumpGapVsArcher &&
       AIRoll() < values.ChanceToChaseJumpingVSRanged) {
     npc->SetTransition(Transition::DecisionChaseJump);
     return;

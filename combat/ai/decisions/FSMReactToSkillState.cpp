@@ -37,8 +37,7 @@ void FSMReactToSkillState::Reason(CharacterBase* player, CharacterBase* npc) {
     npc->AIValues->SkillsTimeDelay = 0;
     npc->AIValues->BetweenSkillsDelay = 0;
   }
-  const SkeletonController* rig = npc->Skeleton.Get();
-  switch (rig ? rig->Type : EnumClass::WeaponShield) {
+  switch (npc->RigClass()) {
     case EnumClass::WeaponShield:
       if (CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo))
         UseReadyOrChaseJump(npc, EnumSkillType::PowerField, 0.75f);
@@ -59,7 +58,7 @@ void FSMReactToSkillState::Reason(CharacterBase* player, CharacterBase* npc) {
       return;
     case EnumClass::Assassin:
     case EnumClass::Shinobi:
-      if (Ready(rig, EnumSkillType::Charge) && AIRoll() <= 0.75f) {
+      if (Ready(npc->Skeleton.Get(), EnumSkillType::Charge) && AIRoll() <= 0.75f) {
         npc->SkillToUse = EnumSkillType::Charge;
         npc->SetTransition(Transition::DecisionUseOffensiveSkill);
       } else {

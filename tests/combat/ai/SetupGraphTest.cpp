@@ -5,7 +5,9 @@
 
 #include <vector>
 
+#include "combat/ai/AIProbabilities.h"
 #include "combat/ai/FSMSystem.h"
+#include "combat/fighters/EnemyController.h"
 #include "tests/combat/ai/AIFightFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -161,6 +163,46 @@ TEST_F(SetupGraphTest, BuiltMachineFollowsItsTablesFromIdle) {
   npc->SetTransition(T::DecisionJumpForwardAndShoot);
   EXPECT_EQ(machine.CurrentState()->ID(), S::JumpForwardAttack);
   EXPECT_EQ(machine.PreviousStateID, S::DoubleJumpAttack);
+}
+
+// The end of an enemy's walk into the arena opens its machine with the
+// drawn entry: 3 in 10 decide, 3 in 10 chase and attack, 4 in 10 a double
+// jump attack.
+TEST_F(SetupGraphTest, TheEndOfTheWalkInOpensTheMachineWithTheDrawnEntry) {
+  struct Case {
+    int32_t roll;
+    StateID entered;
+  };
+  for (const Case c : {Case{0, S::MakeDecision}, Case{2, S::MakeDecision}, Case{3, S::ChaseAttacking},
+                       Case{5, S::ChaseAttacking}, Case{6, S::DoubleJumpAttack}, Case{9, S::DoubleJumpAttack}}) {
+    auto* enemy = Fighter<EnemyController>(700, true);
+    enemy->Skeleton->Type = EnumClass::WeaponShield;
+    enemy->InitAI();
+    enemy->GoIntoScreen = true;
+    enemy->SetIsControlsAvailable(false);
+    rolls->PushInt(c.roll);
+    ASSERT_TRUE(host.RunUntil([&] { return !enemy->GoIntoScreen; }, 200)) << c.roll;
+    EXPECT_EQ(enemy->FSMController->CurrentStateID(), c.entered) << c.roll;
+    Engine::Object::Destroy(enemy->GetGameObject());
+    fight->Enemies.clear();
+    fight->Enemy = nullptr;
+    host.Step();
+  }
+}
+
+// Between waves a computer fighter has no opponent: its machine waits where
+// it is (no state reads a missing opponent) and its skill delays run down.
+TEST_F(SetupGraphTest, WithoutAnOpponentTheMachineWaitsAndItsDelaysRunDown) {
+  CharacterBase* npc = ClassFighter(EnumClass::Spearman, 300, true);
+  npc->InitAI();
+  npc->SetTransition(Transition::EnterArenaMakeDecision);
+  npc->AIValues->SkillsTimeDelay = 1;
+  for (int frame = 0; frame < 30; ++frame) {
+    host.Step();
+    npc->AIUpdateEnemy(nullptr);
+  }
+  EXPECT_EQ(npc->FSMController->CurrentStateID(), S::MakeDecision);
+  EXPECT_NEAR(npc->AIValues->SkillsTimeDelay, 0.5f, 1e-4);
 }
 
 }  // namespace

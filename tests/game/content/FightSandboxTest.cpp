@@ -373,4 +373,24 @@ TEST_F(FightSandbox, TheFightsEndLogsItsWinnerAndFrameOnce) {
   }
 }
 
+// A fight that ends with both sides standing has no winner.
+TEST_F(FightSandbox, AFightThatEndsWithBothStandingHasNoWinner) {
+  {
+    Engine::TestHost host{{.frameTime = 1.0f / 60}};
+    GameServices services;
+    Testing::LogCapture log;
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
+    host.Step(10);
+    GameManager* fight = GameManager::Instance();
+    ASSERT_TRUE(fight && fight->Player && fight->Enemy);
+    fight->IsGameFinished = true;
+    host.Step();
+    ASSERT_TRUE(fight->fightEnd);
+    EXPECT_FALSE(fight->fightEnd->winner);
+    EXPECT_TRUE(log.Contains("Fight over: no winner at frame "));
+    EXPECT_FALSE(log.Contains(" won at frame "));
+  }
+  Engine::RunWideState::Reset();
+}
+
 }  // namespace
