@@ -58,10 +58,10 @@ struct GameServices {
   }
 };
 
-// Debt: the first sandbox fight in a process plays differently from every
-// later one (something made on first use and kept past the run-wide reset
-// changes what the fighters do); until it is found, runs compared for
-// sameness follow one short fight.
+// The first remote-parameter read of a process draws the device's A/B
+// group from the shared random stream, once (the group is the device's and
+// outlives a run), so the first fight's rolls run one draw behind every
+// later one's. Runs compared for sameness follow one short fight.
 void FirstFightInProcess() {
   static bool played = false;
   if (played) return;
