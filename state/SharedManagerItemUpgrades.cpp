@@ -136,6 +136,26 @@ void ReportUpgrade(const JsonEntity_Item& entry, const std::optional<ItemStats>&
   N::ReportItemUpgrade(report);
 }
 
+// An upgraded entry is kept: an equipped one through the equip queue (its
+// hero wears it again later, which saves), any other saved at once.
+void KeepUpgraded(SharedManager& state, const std::shared_ptr<JsonEntity_Item>& entry) {
+  if (entry->IsEquiped)
+    state.AddItemToEquipList(entry);
+  else
+    state.SaveChangeInInventory(entry, false);
+}
+
+// What every paid upgrade ends with: the icons, the caller, the missions
+// and the report.
+void EndUpgrade(const JsonEntity_Item& entry, const std::optional<ItemStats>& before, int32_t partsPrice,
+                int32_t goldPrice, int32_t diamondsCost, bool disableAllIconsRefresh,
+                const SharedManager::ItemAction& onSuccess) {
+  RefreshIcons(disableAllIconsRefresh);
+  onSuccess.InvokeIfSet();
+  ReportUpgradeMissions(entry);
+  ReportUpgrade(entry, before, partsPrice, goldPrice, diamondsCost);
+}
+
 }  // namespace
 
 bool SharedManager::IsConnectedToInternet() { return Orvandel::DataPoints::NetworkReachability::IsNetworkReachable(); }
@@ -169,15 +189,9 @@ void SharedManager::UpgradeCurrentItem(const JsonEntity_Item& itemForUpgrade, bo
     SetLevelInInventoryItems(*entry, entry->ItemLevel + 1);
     entry->ItemQuantity -= prices.parts;
     ReportPayment(*entry, prices.gold, N::CurrencyGold);
-    if (entry->IsEquiped)
-      AddItemToEquipList(entry);
-    else
-      SaveChangeInInventory(entry, false);
+    KeepUpgraded(*this, entry);
     SetGold(Gold() - static_cast<float>(prices.gold), "Upgrade", true);
-    RefreshIcons(disableAllIconsRefresh);
-    onSuccess.InvokeIfSet();
-    ReportUpgradeMissions(*entry);
-    ReportUpgrade(*entry, before, prices.parts, prices.gold, 0);
+    EndUpgrade(*entry, before, prices.parts, prices.gold, 0, disableAllIconsRefresh, onSuccess);
     return;
   }
 
@@ -200,15 +214,9 @@ void SharedManager::UpgradeCurrentItem(const JsonEntity_Item& itemForUpgrade, bo
     state->SetGold(0.0f, "Upgrade", true);
     ReportPayment(*entry, offer, N::CurrencyDiamonds);
     entry->ItemQuantity -= prices.parts;
-    if (entry->IsEquiped)
-      state->AddItemToEquipList(entry);
-    else
-      state->SaveChangeInInventory(entry, false);
+    KeepUpgraded(*state, entry);
     state->SetDiamonds(static_cast<int64_t>(state->Diamonds()) - offer, "Upgrade", true);
-    RefreshIcons(disableAllIconsRefresh);
-    onSuccess.InvokeIfSet();
-    ReportUpgradeMissions(*entry);
-    ReportUpgrade(*entry, before, prices.parts, prices.gold, offer);
+    EndUpgrade(*entry, before, prices.parts, prices.gold, offer, disableAllIconsRefresh, onSuccess);
   };
   N::ShowMentorMessage.IfPresent(std::string("ID_YOU_NEED_TO_PAY_GOLD_DIAMONDS"),
                                  std::vector<std::string>{std::to_string(missingGold), std::to_string(offer)},
@@ -235,14 +243,8 @@ void SharedManager::UpgradeCurrentItemByIngots(const JsonEntity_Item& itemForUpg
     SetIngots(ingots() - ingotPrice, "Upgrade", true);
     ReportPayment(*entry, prices.gold, N::CurrencyGold);
     SetGold(Gold() - static_cast<float>(prices.gold), "Upgrade", true);
-    if (entry->IsEquiped)
-      AddItemToEquipList(entry);
-    else
-      SaveChangeInInventory(entry, false);
-    RefreshIcons(disableAllIconsRefresh);
-    onSuccess.InvokeIfSet();
-    ReportUpgradeMissions(*entry);
-    ReportUpgrade(*entry, before, prices.parts, prices.gold, 0);
+    KeepUpgraded(*this, entry);
+    EndUpgrade(*entry, before, prices.parts, prices.gold, 0, disableAllIconsRefresh, onSuccess);
     return;
   }
 
@@ -269,14 +271,8 @@ void SharedManager::UpgradeCurrentItemByIngots(const JsonEntity_Item& itemForUpg
     ReportPayment(*entry, offer, N::CurrencyDiamonds);
     state->SetDiamonds(static_cast<int64_t>(state->Diamonds()) - offer, "Upgrade", true);
     state->SetIngots(state->ingots() - ingotPrice, "Upgrade", true);
-    if (entry->IsEquiped)
-      state->AddItemToEquipList(entry);
-    else
-      state->SaveChangeInInventory(entry, false);
-    RefreshIcons(disableAllIconsRefresh);
-    onSuccess.InvokeIfSet();
-    ReportUpgradeMissions(*entry);
-    ReportUpgrade(*entry, before, prices.parts, prices.gold, offer);
+    KeepUpgraded(*state, entry);
+    EndUpgrade(*entry, before, prices.parts, prices.gold, offer, disableAllIconsRefresh, onSuccess);
   };
   N::ShowMentorMessage.IfPresent(std::string("ID_YOU_NEED_TO_PAY_GOLD_DIAMONDS"),
                                  std::vector<std::string>{std::to_string(missingGold), std::to_string(offer)},
