@@ -215,8 +215,9 @@ void TalismansManager::LoadTalismans() {
     SaveAllTalismans();
   }
 
-  Save().SetBoolFromCore(ConvertFlagKey, false);
-  Save().SetBoolFromCore(ConvertFlagV2Key, false);
+  // Both conversions are behind this save now; the flags are written once.
+  for (const char* flag : {ConvertFlagKey, ConvertFlagV2Key})
+    if (Save().GetBoolFromCore(flag, true)) Save().SetBoolFromCore(flag, false);
   PrepareSkillsInTalismans();
   ReportUpgradeAchievement();
   loaded_ = true;
