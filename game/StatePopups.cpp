@@ -36,6 +36,26 @@ void ShowInformationPopup(const StateInformationPopup& request) {
 
 static_assert(static_cast<int32_t>(EnumPopup::ItemDetails) == SharedManagerNeighbours::ItemDetailsPopup);
 
+VARNPopupManager::Action ActionOf(std::function<void()> f) {
+  return f ? VARNPopupManager::Action(std::move(f)) : VARNPopupManager::Action();
+}
+
+void ShowConfirmationPopup(const StateConfirmationPopup& request) {
+  auto* popups = VARNPopupManager::Instance();
+  if (!popups) return;
+  popups->ShowConfirmationPopup(VARNPopupManager::Localized(request.titleKey), request.body, ActionOf(request.onCancel),
+                                ActionOf(request.onConfirm), {}, ActionOf(request.onHidden), "", request.forceOrder,
+                                request.closeOnOverlayClick);
+}
+
+void ShowDiamondsReceivedPopup(int32_t amount, const std::string& titleKey, const std::string& bodyKey,
+                               std::function<void()> onShown, std::function<void()> onHidden) {
+  auto* popups = VARNPopupManager::Instance();
+  if (!popups) return;
+  popups->ShowDiamondsReceivedPopup(amount, {}, ActionOf(std::move(onShown)), ActionOf(std::move(onHidden)), titleKey,
+                                    bodyKey);
+}
+
 int32_t CurrentPopupType() {
   auto* popups = VARNPopupManager::Instance();
   PopupController* popup = popups ? popups->GetCurrentPopup() : nullptr;
@@ -50,6 +70,11 @@ void RegisterStatePopups() {
   static NeighbourEntry<void(const StateInformationPopup&)> information{SharedManagerNeighbours::ShowInformationPopup,
                                                                         &ShowInformationPopup};
   static NeighbourEntry<int32_t()> currentType{SharedManagerNeighbours::CurrentPopupType, &CurrentPopupType};
+  static NeighbourEntry<void(const StateConfirmationPopup&)> confirmation{SharedManagerNeighbours::ShowConfirmationPopup,
+                                                                          &ShowConfirmationPopup};
+  static NeighbourEntry<void(int32_t, const std::string&, const std::string&, std::function<void()>,
+                             std::function<void()>)>
+      diamondsReceived{SharedManagerNeighbours::ShowDiamondsReceivedPopup, &ShowDiamondsReceivedPopup};
 }
 
 }  // namespace Quenthal

@@ -10,6 +10,7 @@
 #include "game/content/HubHeroFigures.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
+#include "net/server/PlayerProfile.h"
 #include "net/server/RewardManager.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/clans/RequestManager.h"
@@ -38,6 +39,12 @@ bool FirstHubHeroHasItsRig() {
 }  // namespace
 
 void RegisterStateServices() {
+  RegisterArenaProgressServices();
+  RegisterMessagesServices();
+  RegisterNotificationsServices();
+  RegisterServerServices();
+  RegisterAliasesServices();
+
   static NeighbourEntry<void()> reachability{SharedManagerNeighbours::RestartReachabilityCheck,
                                              [] { InternetReachabilityManager::Instance().StartCheck(); }};
   static NeighbourEntry<void()> newDayFlag{SharedManagerNeighbours::RequestNewDayFlag,
@@ -68,6 +75,14 @@ void RegisterStateServices() {
                                                   [] { return OPLUX::MultiplayerState::isInitialized; }};
   static NeighbourEntry<int32_t()> serverDay{SharedManagerNeighbours::ServerDay,
                                              [] { return OPLUX::MultiplayerState::day; }};
+  static NeighbourEntry<int64_t()> serverTime{SharedManagerNeighbours::ServerTimeNow,
+                                              [] { return OPLUX::MultiplayerState::currentTime; }};
+  static NeighbourEntry<int32_t()> dayLeft{SharedManagerNeighbours::RemainingDayTime,
+                                           [] { return OPLUX::MultiplayerState::remainingDayTime; }};
+  static NeighbourEntry<int32_t()> leagueLeft{SharedManagerNeighbours::RemainingLeagueTime,
+                                              [] { return OPLUX::MultiplayerState::remainingLeagueTime; }};
+  static NeighbourEntry<std::string()> country{SharedManagerNeighbours::PlayerCountry,
+                                               [] { return OPLUX::PlayerProfile::country; }};
 
   // A hero built for a save slot fights at the level of that slot's stored experience.
   static NeighbourEntry<int32_t(int32_t)> levelOfSaveSlot{

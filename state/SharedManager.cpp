@@ -4,14 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cctype>
-#include <charconv>
-#include <string_view>
 #include <limits>
 
 #include "config/binding/PluginManagerBinding.h"
 #include "config/tuning/ChestsTunables.h"
-#include "config/tuning/ServicesTunables.h"
 #include "core/services/IPluginsService.h"
 #include "balance/skills/SkillsManager.h"
 #include "app/save/VARNSaveLoadManager.h"
@@ -23,16 +19,12 @@
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "data/IDataService.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/device/Device.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
-#include "engine/ui/UIManager.h"
 #include "net/server/MultiplayerState.h"
-#include "balance/calculator/LeagueConfig.h"
 #include "balance/constants/VARNConstants.h"
 #include "config/CurrentSource.h"
 #include "core/logging/Log.h"
@@ -45,10 +37,6 @@ namespace {
 DownloadAssetsManagerSpace::DownloadAssetsManager* gAssetsManager = nullptr;
 // The core destroys its services when it stops: the kept one goes with them.
 void ForgetAssetsManager() { gAssetsManager = nullptr; }
-
-void SetUiInput(bool enabled) {
-  if (auto* runtime = ::Engine::Runtime::Current()) ::Engine::UIManager::Install(*runtime).SetInputEnabled(enabled);
-}
 
 // The remote parameters settle the A/B group against the save and reload the
 // game when it changed: the state answers them for the whole run.
@@ -78,40 +66,16 @@ void SharedManager::WatchVideo(::Engine::Delegate<void(bool)> callback, const st
     PluginManagerBinding::AnswerVideo(false);
     return;
   }
-  // Debt: the plug-ins service picks the placement itself; the variant is
-  // not handed over yet.
-  video->Show();
+  video->Show(videoVariant);
 }
 
-void SharedManager::SwitchRealm(const std::string& realm) {
-  if (realm.empty() || realm == std::to_string(realmId())) return;
-  int32_t target = 0;
-  const auto [end, error] = std::from_chars(realm.data(), realm.data() + realm.size(), target);
-  VARNSaveLoadManager::Instance().SetString("ForceRealm", "");
-  if (error != std::errc() || end != realm.data() + realm.size()) {
-    Orvandel::Log::Error("SharedManager.SwitchRealm: '" + realm + "' names no realm; the player stays in the realm");
-    return;
-  }
-  requestedRealmChanges.push_back(target);
-}
-
-void SharedManager::GetMyTrophies(::Engine::Delegate<void()> callback) {
-  ++trophiesRequests_;
-  (void)callback;
-}
-
-void SharedManager::ClickJoinOurCommunity() {
-  const std::string link =
-      PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_STRING(CommunityLinkKey, DefaultCommunityLink);
-  if (!::Engine::Device::OpenURL(link))
-    Orvandel::Log::Warning("SharedManager.ClickJoinOurCommunity: the community page could not be opened");
-}
-
-void SharedManager::HandlePMState(bool isGamePlay) { isGamePlayState_ = isGamePlay; }
-
-void SharedManager::SetupAliasesEvents() {
-  if (aliasesEventsSetUp_ || IsOfflineGameMode) return;
-  aliasesEventsSetUp_ = true;
+bool SharedManager::CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool /*skipVersionChecking*/) {
+  if (RequestManager::isPlayerBanned) return false;
+  const std::string maintenanceEnd = PMBindings::PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC();
+  if (maintenanceEnd.empty()) return true;
+  if (showPopupOnFalse && SharedManagerNeighbours::ShowInformationPopup)
+    SharedManagerNeighbours::ShowInformationPopup(MaintenancePopup(maintenanceEnd));
+  return false;
 }
 
 void SharedManager::ForgetCachedAssetsManager() { ForgetAssetsManager(); }
@@ -211,9 +175,6 @@ namespace {
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 }  // namespace
 
-int32_t SharedManager::CurrentArenaLevel() const { return Save().GetIntFromCore("Quenthal_Save_CurrentArenaLevel", 0); }
-void SharedManager::SetCurrentArenaLevel(int32_t level) { Save().SetIntFromCore("Quenthal_Save_CurrentArenaLevel", level); }
-int32_t SharedManager::GetCurrentTier() const { return (CurrentArenaLevel() - 1) / 10; }
 
 int32_t SharedManager::GetCurrentTutorialLevel(bool endGame) {
   if (!SharedManagerNeighbours::TutorialFightAndInventoryStep) return 1;
@@ -229,81 +190,11 @@ void SharedManager::SetskillPoints(int32_t points) {
   SharedManagerNeighbours::ClearSkillReminderShown.IfPresent();
 }
 
-bool SharedManager::CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool /*skipVersionChecking*/) {
-  if (RequestManager::isPlayerBanned) return false;
-  const std::string maintenanceEnd = PMBindings::PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC();
-  if (maintenanceEnd.empty()) return true;
-  if (showPopupOnFalse && SharedManagerNeighbours::ShowInformationPopup)
-    SharedManagerNeighbours::ShowInformationPopup(MaintenancePopup(maintenanceEnd));
-  return false;
-}
-
-StateInformationPopup SharedManager::MaintenancePopup(const std::string& maintenanceEnd) {
-  StateInformationPopup popup;
-  popup.titleKey = "ID_SERVER_MAINTENANCE_TITLE";
-  popup.bodyKey = "ID_SERVER_MAINTENANCE_UNTIL_UTC";
-  popup.bodyArgument = maintenanceEnd;
-  popup.buttonKey = "ID_RETRY";
-  return popup;
-}
-
-std::vector<int32_t> SharedManager::specialOffertChestSave() {
-  std::vector<int32_t> chests;
-  const std::string text = Save().GetStringFromCore(SpecialOfferChestSaveKey, "");
-  size_t begin = 0;
-  while (begin < text.size()) {
-    size_t end = text.find(',', begin);
-    if (end == std::string::npos) end = text.size();
-    int32_t chest = 0;
-    const char* first = text.data() + begin;
-    const char* last = text.data() + end;
-    // A damaged entry is skipped rather than opening a chest of no kind.
-    if (auto [ptr, ec] = std::from_chars(first, last, chest); ec == std::errc() && ptr == last)
-      chests.push_back(chest);
-    begin = end + 1;
-  }
-  return chests;
-}
-
-namespace {
-void WriteSpecialOfferChests(const std::vector<int32_t>& chests) {
-  std::string text;
-  for (int32_t chest : chests) {
-    if (!text.empty()) text += ',';
-    text += std::to_string(chest);
-  }
-  VARNSaveLoadManager::Instance().SetStringFromCore(SharedManager::SpecialOfferChestSaveKey, text);
-}
-}  // namespace
-
-void SharedManager::AddSpecialOfferChest(int32_t chestType) {
-  std::vector<int32_t> chests = specialOffertChestSave();
-  chests.push_back(chestType);
-  WriteSpecialOfferChests(chests);
-}
-
-void SharedManager::RemoveLastSpecialOfferChest() {
-  std::vector<int32_t> chests = specialOffertChestSave();
-  if (chests.empty()) return;
-  chests.pop_back();
-  WriteSpecialOfferChests(chests);
-}
-
-void SharedManager::ShowNoInternetPopup() {
-  SharedManagerNeighbours::ShowNoInternetPopup.IfPresent();
-}
-
 float SharedManager::Clan_IncreaseGoldGained() const { return Save().GetFloatFromCore("clan_IncreaseGoldGained", 1.0f); }
 void SharedManager::SetClan_IncreaseGoldGained(float factor) { Save().SetFloatFromCore("clan_IncreaseGoldGained", factor); }
 
-int32_t SharedManager::bestLeague() { return OPLUX::LeagueCalculator::BestLeague(); }
-void SharedManager::SetbestLeague(int32_t league) { OPLUX::LeagueCalculator::SetBestLeague(league); }
-
 int32_t SharedManager::allPurchases() const { return Save().GetIntFromCore("allPurchases", 0); }
 void SharedManager::SetallPurchases(int32_t count) { Save().SetIntFromCore("allPurchases", count); }
-
-int32_t SharedManager::realmId() const { return Save().GetIntFromCore("realmId", -1); }
-void SharedManager::SetrealmId(int32_t realm) { Save().SetIntFromCore("realmId", realm); }
 
 int32_t SharedManager::GetNextItemIndex(bool andSave) {
   // The counter lives on the device only: indexes are unique per device.
@@ -316,56 +207,11 @@ int32_t SharedManager::GoldInTutorialChests() const {
   return PMBindings::Tuning::Read(PMBindings::Tuning::Chests::TUTORIAL_CHEST_GOLD);
 }
 
-void SharedManager::ToggleLoadingIndicator(bool shown, bool) {
-  if (shown == loadingIndicatorShown_) return;
-  loadingIndicatorShown_ = shown;
-  SharedManagerNeighbours::ShowLoadingIndicator.IfPresent(shown);
-  SharedManagerNeighbours::LockBackKey.IfPresent(shown);
-}
-
 // ---------------------------------------------------------------- input, random
-
-void SharedManager::DisableUiInput() { SetUiInput(false); }
-void SharedManager::EnableUiInput() { SetUiInput(true); }
-
-::Engine::LockToken SharedManager::HoldUiInputOff(std::string holder) {
-  auto* runtime = ::Engine::Runtime::Current();
-  if (!runtime) return {};
-  return ::Engine::UIManager::Install(*runtime).DisableInput(std::move(holder));
-}
 
 std::string SharedManager::GetBaseCost(const std::string& id) {
   std::string remote = ::PM::PluginManager::GetParameter("base_cost_" + id);
   return remote.empty() ? VARNConstants::GetLocalBaseCost(id) : remote;
-}
-
-bool SharedManager::IsChineseDeviceRegionForPurchases() {
-  const std::string regions = PMBindings::Tuning::Read(PMBindings::Tuning::Services::CHINESE_DEVICE_REGION);
-  const std::string culture = ::Engine::Device::CurrentCultureName();
-  const size_t dash = culture.find_last_of("-_");
-  if (regions.empty() || dash == std::string::npos) return false;
-  const std::string country = culture.substr(dash + 1);
-  auto sameLetters = [](std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-             return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-  };
-  size_t start = 0;
-  while (start <= regions.size()) {
-    size_t end = regions.find(',', start);
-    if (end == std::string::npos) end = regions.size();
-    std::string_view region(regions.data() + start, end - start);
-    while (!region.empty() && region.front() == ' ') region.remove_prefix(1);
-    while (!region.empty() && region.back() == ' ') region.remove_suffix(1);
-    if (sameLetters(region, country)) return true;
-    start = end + 1;
-  }
-  return false;
-}
-
-void SharedManager::ShowMessage(const std::string& message, float time) {
-  lastMessage = message;
-  lastMessageTime = time;
 }
 
 int32_t SharedManager::RandomInt(int32_t min, int32_t max) { return ::Engine::Random::Range(min, max); }

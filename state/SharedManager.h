@@ -44,6 +44,7 @@
 #include "combat/records/PlayersDataController.h"
 #include "engine/json/JsonValue.h"
 #include "state/SharedManagerNeighbours.h"
+#include "state/VideoVariants.h"
 #include "state/WeekQueue.h"
 #include "state/WorldBossData.h"
 
@@ -290,12 +291,28 @@ class SharedManager : public ::Engine::Behaviour,
   static int32_t GetItemTypeId(EnumItemType itemType);
   static EnumClassAttribute GetClassAttribute(EnumClass classType);
 
-  // --- progress kept in the cloud save ---
+  // --- arena progress: the story's stars per level, the tier chests, the
+  // arena counters, the special-offer chest queue, the party formation and
+  // the heroes chosen for PvP and the world boss, the one-time translation of
+  // endgame players (SharedManagerArenaProgress.cpp) ---
   // The story level of the current or chosen fight.
   int32_t CurrentArenaLevel() const override;
   void SetCurrentArenaLevel(int32_t level);
   // (CurrentArenaLevel - 1) / 10, truncated.
   int32_t GetCurrentTier() const override;
+  // The bought chests still to open, oldest first, saved as comma-separated
+  // chest numbers under "specialOffertChestSave". Purchases append; the
+  // chest opening removes the last one when it rolls a bought chest.
+  static constexpr const char* SpecialOfferChestSaveKey = "specialOffertChestSave";
+  static std::vector<int32_t> specialOffertChestSave();
+  static void AddSpecialOfferChest(int32_t chestType);
+  static void RemoveLastSpecialOfferChest();
+  bool _justWinBestArena = true;
+  int32_t _chanceToBecomeArchEnemy = -1;
+  int32_t _chanceToDrowArchEnemy = -1;
+
+
+  // --- progress kept in the cloud save ---
   // The level number analytics reports for the seven scripted tutorial
   // fights, -6 to 0, from the fight-and-inventory step; at a fight's end the
   // step has already moved on, hence endGame. 1 outside those fights and
@@ -308,15 +325,9 @@ class SharedManager : public ::Engine::Behaviour,
   // Gold factor granted by the player's clan.
   float Clan_IncreaseGoldGained() const override;
   void SetClan_IncreaseGoldGained(float factor);
-  // Index of the best PvP league reached.
-  static int32_t bestLeague();
-  static void SetbestLeague(int32_t league);
   // Real-money purchases made.
   int32_t allPurchases() const;
   void SetallPurchases(int32_t count);
-  // The player's realm; -1 before one is known.
-  int32_t realmId() const;
-  void SetrealmId(int32_t realm);
   // A fresh index per new item: the saved counter, moved on when andSave.
   static int32_t GetNextItemIndex(bool andSave);
 
@@ -330,13 +341,8 @@ class SharedManager : public ::Engine::Behaviour,
   // Save keys of per-profile values end in "_" and this id.
   // Kept below the game state, where the per-profile keys are built.
   static inline int32_t& CurrentPlayerSaveID = VARNConstants::CurrentPlayerSaveID;
-  // The ad source named by the next ad analytics event.
-  static inline std::string videoProvider;
   int32_t currentWorldBossId = 0;
   WorldBossData worldBossData;
-  int32_t trophiesAll = 0;
-  // Absent or partial until the trophies are loaded.
-  std::map<EnumClass, int32_t> trophiesPerClass;
   // The server's week queues of the live-ops tickets and of the live-ops
   // events, once the game-server client has named them.
   std::optional<OPLUX::WeekQueue> ticketsQueue;
@@ -350,10 +356,7 @@ class SharedManager : public ::Engine::Behaviour,
   std::map<int32_t, int32_t> leaguePositions;
   bool firstDownloadLeague = true;
   bool updateLastPositionLeague = true;
-  bool _justWinBestArena = true;
   bool useDifficultyModifier = true;
-  int32_t _chanceToBecomeArchEnemy = -1;
-  int32_t _chanceToDrowArchEnemy = -1;
   std::vector<std::string> archEnemies;
   std::vector<std::shared_ptr<JsonEntity_Item>> EquippedItems;
   // Count: no skin change for that party slot.
@@ -364,8 +367,6 @@ class SharedManager : public ::Engine::Behaviour,
   int32_t currentArenaMap = -1;
   int32_t _lastRandomedSurvivalId = -1;
   bool charactersDirty = true;
-  double serverTimeDifference = 0;
-  double serverTimeDifferenceUtc = 0;
   // The fight's slow motion.
   float slowMotionTimeScaleBefore = 1.0f;
   float slowMotionStrength = 0.01f;
@@ -382,12 +383,8 @@ class SharedManager : public ::Engine::Behaviour,
   std::shared_ptr<::Engine::Font> DefaultFont;
   // The keyboard a name or chat field opened, or none.
   std::shared_ptr<::Engine::TouchScreenKeyboard> MyKeyboard;
-  // Pauses the music, keeps the callback as the plug-in manager binding's
-  // pending video callback (replacing one still pending) and shows a
-  // rewarded video; the binding answers the callback with the video's result.
-  // Without a plug-ins service no video can show: the callback gets false.
-  static void WatchVideo(::Engine::Delegate<void(bool)> callback, const std::string& videoVariant);
-
+  // --- server time, realms, the online gate, score and trophy reports,
+  // league records and region questions (SharedManagerServer.cpp) ---
   // Moves the player to the realm named by the text; nothing for an empty
   // text or the current realm. The device string "ForceRealm" is cleared.
   // Debt: the realm change request comes with the profiles and realms; until
@@ -398,9 +395,38 @@ class SharedManager : public ::Engine::Behaviour,
   // request comes with the league and trophies; until then asks are counted.
   void GetMyTrophies(::Engine::Delegate<void()> callback);
   int32_t TrophiesRequests() const { return trophiesRequests_; }
-  // Chances to show a menu interstitial counted so far.
-  int32_t showAdCounter = 0;
-  void ResetAdCounter() { showAdCounter = 0; }
+  // Whether the online features (PvP, clans, chests that roll on the server's
+  // terms) may be entered now: not while the game server has banned the
+  // player, nor while a maintenance window is announced; with
+  // showPopupOnFalse the maintenance window is told in an information popup.
+  // Debt: the required-version check comes with the app flow's version
+  // reader, so skipVersionChecking changes nothing yet.
+  static bool CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool skipVersionChecking);
+  // The popup that tells of a maintenance window ending at that time.
+  static StateInformationPopup MaintenancePopup(const std::string& maintenanceEnd);
+  // Index of the best PvP league reached.
+  static int32_t bestLeague();
+  static void SetbestLeague(int32_t league);
+  // The player's realm; -1 before one is known.
+  int32_t realmId() const;
+  void SetrealmId(int32_t realm);
+  // Whether the device's region is one of the remote comma-separated list
+  // "_GAME_CHINESE_DEVICE_REGION" (empty: none); such devices get no
+  // purchase prompts. The region is the country part of the device culture.
+  static bool IsChineseDeviceRegionForPurchases();
+  int32_t trophiesAll = 0;
+  // Absent or partial until the trophies are loaded.
+  std::map<EnumClass, int32_t> trophiesPerClass;
+  double serverTimeDifference = 0;
+  double serverTimeDifferenceUtc = 0;
+
+ private:
+  void handleGetServerTime();
+  void ReportScoreToMultiplayer();
+  int32_t trophiesRequests_ = 0;
+
+ public:
+
   // The same switch as EnableUiInput.
   static void EnableTouchUiInput() { EnableUiInput(); }
 
@@ -414,33 +440,28 @@ class SharedManager : public ::Engine::Behaviour,
   static inline bool& characterChangedSecond = CharactersManager::characterChangedSecond;
   static inline bool& characterChangedThird = CharactersManager::characterChangedThird;
 
-  // Whether the online features (PvP, clans, chests that roll on the server's
-  // terms) may be entered now: not while the game server has banned the
-  // player, nor while a maintenance window is announced; with
-  // showPopupOnFalse the maintenance window is told in an information popup.
-  // Debt: the required-version check comes with the app flow's version
-  // reader, so skipVersionChecking changes nothing yet.
-  static bool CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool skipVersionChecking);
-  // The popup that tells of a maintenance window ending at that time.
-  static StateInformationPopup MaintenancePopup(const std::string& maintenanceEnd);
-
-  // The bought chests still to open, oldest first, saved as comma-separated
-  // chest numbers under "specialOffertChestSave". Purchases append; the
-  // chest opening removes the last one when it rolls a bought chest.
-  static constexpr const char* SpecialOfferChestSaveKey = "specialOffertChestSave";
-  static std::vector<int32_t> specialOffertChestSave();
-  static void AddSpecialOfferChest(int32_t chestType);
-  static void RemoveLastSpecialOfferChest();
-
+  // --- messages and overlays: the toast, the clan waiting overlay, the
+  // loading indicator, the no-internet question, the UI input lock and the
+  // profile card of another player (SharedManagerMessages.cpp) ---
   // Queues the connection-error confirmation: the internet is not reachable,
   // would the player like the offline training instead. Nothing without a
   // popup manager.
   static void ShowNoInternetPopup();
-
   // Shows or hides the loading indicator; a change of the shown state also
   // locks or unlocks the back key. Debt: the indicator has no cancel button
   // yet, so withCancelButton changes nothing.
   void ToggleLoadingIndicator(bool shown, bool withCancelButton = false);
+  // A short message for `time` seconds. Debt: the game's message label comes
+  // with the hub; until then the last message and its time are kept.
+  static void ShowMessage(const std::string& message, float time);
+  static inline std::string lastMessage;
+  static inline float lastMessageTime = 0;
+
+ private:
+  void UpdateClanLoading();
+  bool loadingIndicatorShown_ = false;
+
+ public:
 
   // --- the start-up road: once the plug-in manager is ready and the cloud
   // save is usable (or in offline game mode), PerformSetup passes the
@@ -495,6 +516,29 @@ class SharedManager : public ::Engine::Behaviour,
   bool IsEnteringMenuFromColosseum = false;
   bool IsEnteringMenuFromSpecialGameEvent = false;
 
+  // --- notifications, advertisements, rewarded videos, the rating
+  // request, the come-back reward and the community links
+  // (SharedManagerNotifications.cpp) ---
+  // Pauses the music, keeps the callback as the plug-in manager binding's
+  // pending video callback (replacing one still pending) and shows a
+  // rewarded video; the binding answers the callback with the video's result.
+  // Without a plug-ins service no video can show: the callback gets false.
+  static void WatchVideo(::Engine::Delegate<void(bool)> callback, const std::string& videoVariant);
+  static void WatchVideo(::Engine::Delegate<void(bool)> callback, VIDEO_VARIANTS variant) {
+    WatchVideo(std::move(callback), VideoVariantName(variant));
+  }
+  // Whether a rewarded video of the placement can show now: the plug-ins
+  // service's answer (false without one); clears videoProvider.
+  static bool IsVideoAvailable(VIDEO_VARIANTS variant);
+  // Whether the player's story progress is still below the level from which
+  // rewarded-video offers show. Debt: the country rules come with the
+  // advertisement limits; until then no player is limited.
+  static bool IsAdLimited();
+  // Chances to show a menu interstitial counted so far.
+  int32_t showAdCounter = 0;
+  void ResetAdCounter() { showAdCounter = 0; }
+  // The ad source named by the next ad analytics event.
+  static inline std::string videoProvider;
   // Tells the plug-in manager whether gameplay or the menu is active. Debt:
   // the facade has no such switch yet; the last state is kept for it.
   void HandlePMState(bool isGamePlay);
@@ -503,31 +547,23 @@ class SharedManager : public ::Engine::Behaviour,
   // come with the daily engagement; until then only the asks are counted.
   void ScheduleLocalNotifications_Manually() { ++notificationSchedules_; }
   int32_t NotificationSchedules() const { return notificationSchedules_; }
-  // Once per run and never in offline game mode: the data-conflict
-  // subscription and the game-services sign-in that set account aliases.
-  // Debt: the sign-in comes with the platform game services; the subscription
-  // is marked done.
-  void SetupAliasesEvents();
-  static bool AliasesEventsSetUp() { return aliasesEventsSetUp_; }
   // Opens the game's community page in the system browser: the remote
   // "_GAME_FB_FAN_PAGE_LINK", or the built-in address.
   static constexpr const char* CommunityLinkKey = "_GAME_FB_FAN_PAGE_LINK";
   static constexpr const char* DefaultCommunityLink = "https://community.quenthal.example/";
   static void ClickJoinOurCommunity();
 
-  // Whether the device's region is one of the remote comma-separated list
-  // "_GAME_CHINESE_DEVICE_REGION" (empty: none); such devices get no
-  // purchase prompts. The region is the country part of the device culture.
-  static bool IsChineseDeviceRegionForPurchases();
+ private:
+  void HandleNotificationsOnPause(bool paused);
+  void ScheduleLocalNotifications(bool manually);
+  bool isGamePlayState_ = false;
+  int32_t notificationSchedules_ = 0;
+
+ public:
+
   // The base price text of a store product or offer: the plug-in manager's
   // "base_cost_" + id when not empty, else the built-in price ("" for none).
   static std::string GetBaseCost(const std::string& id);
-  // A short message for `time` seconds. Debt: the game's message label comes
-  // with the hub; until then the last message and its time are kept.
-  static void ShowMessage(const std::string& message, float time);
-  static inline std::string lastMessage;
-  static inline float lastMessageTime = 0;
-
   // From the engine's random stream: min included, max excluded.
   static int32_t RandomInt(int32_t min, int32_t max);
   // Both ends included.
@@ -545,6 +581,22 @@ class SharedManager : public ::Engine::Behaviour,
   // Mythic, in list order; the mythic skill is active when all four are.
   std::vector<EnumItemType> GetEquipedMythicItems(EnumClass enumClass) const;
   bool IsMythicSkillActive(EnumClass enumClass) const { return GetEquipedMythicItems(enumClass).size() == 4; }
+
+  // --- cloud save aliases and data conflicts: the "GameServices" alias of
+  // the save's data point, the player's answer to a data conflict, the
+  // expired game-host session (SharedManagerAliases.cpp) ---
+  // Once per run and never in offline game mode: the data-conflict
+  // subscription and the game-services sign-in that set account aliases.
+  // Debt: the sign-in comes with the platform game services; the subscription
+  // is marked done.
+  void SetupAliasesEvents();
+  static bool AliasesEventsSetUp() { return aliasesEventsSetUp_; }
+
+ private:
+  void SetupSessionEvents();
+  static inline bool aliasesEventsSetUp_ = false;
+
+ public:
 
   // --- the day change: once a game day the daily limits are reset and every
   // feature's day-change handler runs, in a fixed order and under the save
@@ -905,18 +957,9 @@ class SharedManager : public ::Engine::Behaviour,
   void replaceFontMaterialShader();
   void measureScreen();
   void setupClansViewPosition();
-  // Debt: the later parts of the central state (session events, server
-  // time, notifications, clan loading, score reports) fill these in.
-  void SetupSessionEvents();
-  void handleGetServerTime();
-  void HandleNotificationsOnPause(bool paused);
-  void ScheduleLocalNotifications(bool manually);
-  void UpdateClanLoading();
-  void ReportScoreToMultiplayer();
 
   // UTC time of the last pause; the local time of creation until the first.
   ::Engine::DateTime lastPauseTime_ = ::Engine::DateTime::Now();
-  static inline bool aliasesEventsSetUp_ = false;
   static inline int32_t newDayFlag_ = 0;
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{IsOfflineGameMode, IsLaunchingOfflineGameMode, IsTraining,
@@ -927,16 +970,12 @@ class SharedManager : public ::Engine::Behaviour,
                                            pvpLeagueDifficultyModifier, lastRealmId, OnSetupComplete, heartsRefresh,
                                            OnSharedManagerLoaded, ReloadingGame, ArenaSize,
                                            thisClassTrophiesInGame, STARS};
-  int32_t trophiesRequests_ = 0;
-  bool isGamePlayState_ = false;
-  int32_t notificationSchedules_ = 0;
   // Loaded from the save at set-up; zero before.
   float gold_ = 0;
   int32_t diamonds_ = 0;
   int32_t rubies_ = 0;
   int64_t ingots_ = 0;
   float skipTokens_ = 0;
-  bool loadingIndicatorShown_ = false;
 };
 
 }  // namespace Quenthal

@@ -34,6 +34,20 @@ struct StateInformationPopup {
   std::function<void()> onHidden;
 };
 
+// A confirmation popup as the state asks for it: the title's key (the popup's
+// owner localizes it), the body as shown (the state builds it from its keys'
+// texts), the popup's flags, and the three actions: confirmed, cancelled,
+// and closed by either way.
+struct StateConfirmationPopup {
+  std::string titleKey;
+  std::string body;
+  bool forceOrder = false;
+  bool closeOnOverlayClick = true;
+  std::function<void()> onConfirm;
+  std::function<void()> onCancel;
+  std::function<void()> onHidden;
+};
+
 struct SharedManagerNeighbours {
   // The values of the neighbours' enumerations that the state passes or
   // compares; each neighbour checks them against its enumeration where it
@@ -73,6 +87,23 @@ struct SharedManagerNeighbours {
   // The kind (EnumPopup) of the popup on top; the slot answers -1 when none
   // shows.
   static inline NeighbourSlot<int32_t()> CurrentPopupType;
+  static inline NeighbourSlot<void(const StateConfirmationPopup& request)> ShowConfirmationPopup;
+  // The diamonds-received popup of that amount with the title's and body's
+  // keys; onShown runs when it shows, onHidden once it has closed.
+  static inline NeighbourSlot<void(int32_t amount, const std::string& titleKey, const std::string& bodyKey,
+                                   std::function<void()> onShown, std::function<void()> onHidden)>
+      ShowDiamondsReceivedPopup;
+  // The hub's top bar shows the wallet anew.
+  static inline NeighbourSlot<void()> UpdateTopHUD;
+  // The game server's clock and profile: its time in seconds since 1970 (0
+  // while unknown), the seconds left in the server day and in the league
+  // week, and the player's country code as its profile reports it.
+  static inline NeighbourSlot<int64_t()> ServerTimeNow;
+  static inline NeighbourSlot<int32_t()> RemainingDayTime;
+  static inline NeighbourSlot<int32_t()> RemainingLeagueTime;
+  static inline NeighbourSlot<std::string()> PlayerCountry;
+
+  // ---- arena progress (SharedManagerArenaProgress.cpp) ----
 
   // ---- the set-up's neighbours, in the order the set-up reaches them ----
   // The game-server client takes the league over when the profile has none:
@@ -114,6 +145,8 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void()> LoadWheelOfFortune;
   static inline NeighbourSlot<void()> LoadFriendShop;
 
+  // ---- messages and overlays (SharedManagerMessages.cpp) ----
+
   // ---- pause, resume, frames, reload ----
   // Asks the game server for the new-day flag; the answer is stored through
   // SharedManager::SetNewDayFlag.
@@ -134,11 +167,17 @@ struct SharedManagerNeighbours {
       LoadSceneWithCurtains;
   static inline NeighbourSlot<void()> LoadLevelXPFromSave;
 
+  // ---- notifications, advertisements and social links
+  // (SharedManagerNotifications.cpp) ----
+
   // ---- the wallet ----
   // An achievement advanced (EnumAchievement, by value).
   static inline NeighbourSlot<void(int32_t achievement, int32_t value)> AdvanceAchievement;
   // The top bar's skill-point reminder may show again.
   static inline NeighbourSlot<void()> ClearSkillReminderShown;
+
+  // ---- server time, realms, the online gate and the reports
+  // (SharedManagerServer.cpp) ----
 
   // ---- the inventory's merge: a granted item brought the second or third
   // hero into the party, and the hub shows them ----
@@ -152,6 +191,8 @@ struct SharedManagerNeighbours {
   // The hub's choose-second-hero and choose-third-hero buttons scale away.
   static inline NeighbourSlot<void(bool showCharacter3)> HideChoseCharacter2;
   static inline NeighbourSlot<void()> HideChoseCharacter3;
+
+  // ---- cloud save aliases and data conflicts (SharedManagerAliases.cpp) ----
 
   // ---- the fight flow's entry operations, which the fights call on the
   // state; each is the fight flow's to carry out. Debt: filled once the

@@ -376,16 +376,4 @@ void SharedManager::setupItemsStats() {
   _item_stats_hp = LoadItemStatsTable("JSONs/ItemsBaseStats/json_item_hp");
 }
 void SharedManager::SetupInventoryItems() { LoadInventoryObjects(0); }
-// Debt: the game-host connection events come with the cloud save aliases.
-void SharedManager::SetupSessionEvents() {}
-// Debt: the server time comes with the realms and score reports.
-void SharedManager::handleGetServerTime() {}
-// Debt: the notifications and social links come with their own part.
-void SharedManager::HandleNotificationsOnPause(bool) {}
-// Debt: the local notifications come with the daily engagement.
-void SharedManager::ScheduleLocalNotifications(bool) {}
-// Debt: the clan loading indicator comes with the messages and overlays.
-void SharedManager::UpdateClanLoading() {}
-// Debt: score reports come with the realms and score reports.
-void SharedManager::ReportScoreToMultiplayer() {}
 }  // namespace Quenthal

@@ -37,12 +37,16 @@ class ISystem {
   virtual std::string GetDeviceLocalization() = 0;
 };
 
-// Rewarded videos. Each shown video ends in exactly one of the three events,
-// with one text (the placement, or why it failed).
+// Rewarded videos, by placement name. Each shown video ends in exactly one
+// of the three events, with one text (the placement, or why it failed).
 class IVideo {
  public:
   virtual ~IVideo() = default;
-  virtual void Show() = 0;
+  // Whether a video of the placement can show now; a change of the answer
+  // since the last ask raises AvailabilityChanged with the new answer.
+  virtual bool IsAvailable(const std::string& variant) = 0;
+  virtual ::Engine::Event<bool>& AvailabilityChanged() = 0;
+  virtual void Show(const std::string& variant) = 0;
   virtual ::Engine::Event<const std::string&>& ShowingSuccess() = 0;
   virtual ::Engine::Event<const std::string&>& ShowingCancel() = 0;
   virtual ::Engine::Event<const std::string&>& ShowingFail() = 0;

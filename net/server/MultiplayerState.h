@@ -20,12 +20,16 @@ class MultiplayerState {
   static inline ::Engine::Event<const WeekQueue&> QueuedWeekEnded;
   // Raised when the server day has ended.
   static inline ::Engine::Event<> DayEnded;
-  // Seconds left in the server day.
+  // Seconds left in the server day and in the league week.
   static inline int32_t remainingDayTime = 0;
+  static inline int32_t remainingLeagueTime = 0;
+  // The server's clock in seconds since 1970; 0 until the server has sent it.
+  static inline int64_t currentTime = 0;
   // The server day's index; 0 until the server has sent one.
   static inline int32_t day = 0;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{isInitialized, remainingDayTime, day, queues, DayEnded};
+  static inline ::Engine::RunWide runWide_{isInitialized, remainingDayTime, remainingLeagueTime, currentTime, day, queues,
+                                           DayEnded};
 };
 
 }  // namespace OPLUX

@@ -18,12 +18,14 @@ class PlayerProfile {
   // Index of the player's league; 0 is the first.
   static inline int32_t league = 0;
   static inline std::string myNickname;
+  // The player's country code as the server's profile reports it.
+  static inline std::string country;
   // The JSON text of the profile's small custom data, sent with the
   // player-data request; empty until set.
   static inline std::string smallCustomData;
   static void SetSmallCustomData(const SmallCustomData& data) { smallCustomData = data.ToJson(); }
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{isAssignedToLeague, league, myNickname, smallCustomData};
+  static inline ::Engine::RunWide runWide_{isAssignedToLeague, league, myNickname, country, smallCustomData};
 };
 
 }  // namespace OPLUX

@@ -43,6 +43,7 @@ class MenuManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
  private:
   EnumTopHudState topHudState_ = EnumTopHudState::Hidden;
   NeighbourEntry<void()> topHudEntry_{PluginManagerBindingNeighbours::RefreshTopHud, [this] { UpdateTopHUD(false); }};
+  NeighbourEntry<void()> stateTopHudEntry_{SharedManagerNeighbours::UpdateTopHUD, [this] { UpdateTopHUD(false); }};
   // The counters are set at once, so the refresh has no animation.
   NeighbourEntry<void()> refreshEntry_{SharedManagerNeighbours::RefreshTopHUDWithoutAnimation,
                                        [this] { UpdateTopHUD(false); }};

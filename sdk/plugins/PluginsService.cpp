@@ -4,6 +4,7 @@
 
 #include "core/logging/Log.h"
 #include "engine/device/Device.h"
+#include "sdk/manager/PluginManager.h"
 
 namespace PM::CoreModule {
 
@@ -35,7 +36,17 @@ std::string PluginsSystem::GetDeviceLocalization() {
   return region;
 }
 
-void PluginsVideo::Show() { showingFail_.Raise("no video on desktop"); }
+bool PluginsVideo::IsAvailable(const std::string& variant) {
+  const bool available = ::PM::PluginManager::IsAnyVideoAdAvaileable(variant, false);
+  if (available != lastAvailable_) {
+    lastAvailable_ = available;
+    availabilityChanged_.Raise(available);
+  }
+  return available;
+}
+
+// Debt: the video is not handed to the plug-in manager yet.
+void PluginsVideo::Show(const std::string&) { showingFail_.Raise("no video on desktop"); }
 
 void PluginsService::Initialize() {
   if (isInitialized_) {

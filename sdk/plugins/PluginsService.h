@@ -47,13 +47,18 @@ class PluginsSystem : public ISystem {
 
 class PluginsVideo : public IVideo {
  public:
-  void Show() override;
+  // The plug-in manager's answer for the placement.
+  bool IsAvailable(const std::string& variant) override;
+  ::Engine::Event<bool>& AvailabilityChanged() override { return availabilityChanged_; }
+  void Show(const std::string& variant) override;
   ::Engine::Event<const std::string&>& ShowingSuccess() override { return showingSuccess_; }
   ::Engine::Event<const std::string&>& ShowingCancel() override { return showingCancel_; }
   ::Engine::Event<const std::string&>& ShowingFail() override { return showingFail_; }
 
  private:
   ::Engine::Event<const std::string&> showingSuccess_, showingCancel_, showingFail_;
+  ::Engine::Event<bool> availabilityChanged_;
+  bool lastAvailable_ = false;
 };
 
 class PluginsAds : public IAds {

@@ -83,7 +83,7 @@ TEST(DesktopPluginsService, EveryVideoFailsAndTrackingLogsPropertiesAsCompactJso
   int succeeded = 0;
   bridge.Ads()->Video()->ShowingFail() += [&](const std::string& why) { failed.push_back(why); };
   bridge.Ads()->Video()->ShowingSuccess() += [&](const std::string&) { ++succeeded; };
-  bridge.Ads()->Video()->Show();
+  bridge.Ads()->Video()->Show("MENU");
   EXPECT_EQ(failed, std::vector<std::string>{"no video on desktop"});
   EXPECT_EQ(succeeded, 0);
   ASSERT_NE(bridge.Social()->Facebook(), nullptr);
