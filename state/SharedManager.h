@@ -48,6 +48,13 @@
 #include "state/WeekQueue.h"
 #include "state/WorldBossData.h"
 
+namespace Orvandel::Data {
+class IDataConflict;
+}
+namespace Orvandel::Privacy {
+enum class ConsentType : int32_t;
+enum class ConsentStatus : int32_t;
+}  // namespace Orvandel::Privacy
 namespace DownloadAssetsManagerSpace {
 class DownloadAssetsManager;
 }
@@ -585,16 +592,55 @@ class SharedManager : public ::Engine::Behaviour,
   // --- cloud save aliases and data conflicts: the "GameServices" alias of
   // the save's data point, the player's answer to a data conflict, the
   // expired game-host session (SharedManagerAliases.cpp) ---
-  // Once per run and never in offline game mode: the data-conflict
-  // subscription and the game-services sign-in that set account aliases.
-  // Debt: the sign-in comes with the platform game services; the subscription
-  // is marked done.
+  // The game-host client's session expiry asks the player to restart (once
+  // per reload); subscribed again at every set-up, never twice.
+  void SetupSessionEvents();
+  // After every scene change, once per set-up and never in offline game
+  // mode: answers the data service's conflicts and, once the player is
+  // signed in to the platform game services (signing in as soon as the
+  // privacy policy is accepted), links the save's data point to the account.
   void SetupAliasesEvents();
-  static bool AliasesEventsSetUp() { return aliasesEventsSetUp_; }
+  // Asks the data-point service for the "GameServices" alias of the cloud
+  // container, waiting first for the data service and the container; a
+  // failure asks the player to restart, a success that needs the core
+  // restarted reloads the game.
+  void SetupAliases();
+  // One-shot retries of SetupAliases: the data service started, and a
+  // container was initialised (only the cloud container counts).
+  void SetupAliasesOnCoreDataInitialized();
+  void SetupAliasesOnContainerInitialization(const std::string& containerKey);
+  // The privacy policy accepted: the game services are asked to sign in.
+  void OnConsentStatusChanged(::Orvandel::Privacy::ConsentType consentType,
+                              ::Orvandel::Privacy::ConsentStatus consentStatus);
+  // The player chooses between the cloud progress and the device's, with a
+  // second warning before the cloud one is discarded; every way the
+  // dialogue ends applies exactly one choice to the conflict. A cloud
+  // container of incorrect format only tells of the connection and quits.
+  void HandleDataConflict(const std::shared_ptr<::Orvandel::Data::IDataConflict>& conflict);
+  // The same dialogue with no conflict behind it: loading the cloud progress
+  // reloads the game, keeping the device's changes nothing.
+  void HandleDataConflictFake();
+  // The dialogue's two popups; the back key is held while each shows and
+  // hide runs once it has closed.
+  void ShowDataConflictPopup(std::function<void()> confirmation, std::function<void()> cancel,
+                             std::function<void()> hide);
+  void ShowConfirmationPopup(std::function<void()> confirmation, std::function<void()> cancel,
+                             std::function<void()> hide);
+  // The in-game tutorial overlay was hidden for the dialogue and returns if
+  // the player keeps the device progress.
+  bool isTutorialTurnedOff = false;
 
  private:
-  void SetupSessionEvents();
-  static inline bool aliasesEventsSetUp_ = false;
+  struct DataConflictAnswer;
+  void StartDataConflictDialogue(const std::shared_ptr<::Orvandel::Data::IDataConflict>& conflict, bool fake);
+  void AskDataConflict(const std::shared_ptr<DataConflictAnswer>& answer);
+  void AskNewGameWarning(const std::shared_ptr<DataConflictAnswer>& answer);
+  void EndDataConflictDialogue(const std::shared_ptr<DataConflictAnswer>& answer);
+  void OnSessionExpired(const std::string& reason);
+  void OnWebRequestError(const std::string& error);
+  void OnAliasAssigned(bool isSuccessful, bool requiresCoreRestart);
+  // Unsubscribes from the core's services as the state ends.
+  void EndAliasesEvents();
 
  public:
 
@@ -964,7 +1010,7 @@ class SharedManager : public ::Engine::Behaviour,
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{IsOfflineGameMode, IsLaunchingOfflineGameMode, IsTraining,
                                            CurrentPlayerSaveID, characterSaveDirty, lastMessageTime,
-                                           aliasesEventsSetUp_, newDayFlag_, videoProvider,
+                                           newDayFlag_, videoProvider,
                                            BossRewardData, lastMessage, isFirstSetup, isSaveReloaded,
                                            isWhileReload, IsSetupComplete, isSetupAliases, leftApp,
                                            pvpLeagueDifficultyModifier, lastRealmId, OnSetupComplete, heartsRefresh,

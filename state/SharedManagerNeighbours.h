@@ -16,6 +16,7 @@
 
 #include "combat/records/MenuHero.h"
 #include "config/NeighbourSlot.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StdFunction.h"
 
@@ -193,6 +194,18 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void()> HideChoseCharacter3;
 
   // ---- cloud save aliases and data conflicts (SharedManagerAliases.cpp) ----
+  // The back key held off for that holder until the token is given back.
+  static inline NeighbourSlot<::Engine::LockToken(const std::string& holder)> HoldBackKey;
+  // The popup that tells of the unreachable connection; onOk runs on its
+  // button, onHidden once it has closed.
+  static inline NeighbourSlot<void(std::function<void()> onOk, std::function<void()> onHidden, bool wrapAllowed)>
+      ShowNoInternetInformationPopup;
+  // The tutorial's overlay inside a fight, while there is one: whether it
+  // is active, switched on or off, destroyed, its next-step button enabled.
+  static inline NeighbourSlot<bool()> TutorialOverlayActive;
+  static inline NeighbourSlot<void(bool active)> SetTutorialOverlayActive;
+  static inline NeighbourSlot<void()> DestroyTutorialOverlay;
+  static inline NeighbourSlot<void()> EnableTutorialOverlayNextStep;
 
   // ---- the fight flow's entry operations, which the fights call on the
   // state; each is the fight flow's to carry out. Debt: filled once the

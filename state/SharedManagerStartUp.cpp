@@ -155,6 +155,7 @@ void SharedManager::StartUpOnceReady() {
 void SharedManager::OnDestroy() {
   ::PM::PluginManager::PluginManagerIsReadyEvent() -= ::Engine::Delegate<void()>::Bind(this, &SharedManager::OnPluginManagerReady);
   VARNSaveLoadManager::Instance().SaveResult -= ::Engine::Delegate<void(bool)>::Bind(this, &SharedManager::SaveResult);
+  EndAliasesEvents();
 }
 
 // ---------------------------------------------------------------- [SECTION] the maintenance gate and setup

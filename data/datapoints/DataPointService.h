@@ -55,11 +55,11 @@ class DataPointService : public CoreService {
   // forms with an AssignAliasCallback are the deprecated ones) ---
   void AssignAlias(const std::string& containerKey, SuccessCallback callback);
   void AssignAlias(const std::string& containerKey, const std::string& serviceKey, SuccessCallback callback);
-  void AssignAlias(const std::string& containerKey,
-                                                                          AssignAliasCallback callback);
-  void AssignAlias(const std::string& containerKey,
-                                                                          const std::string& serviceKey,
-                                                                          AssignAliasCallback callback);
+  void AssignAlias(const std::string& containerKey, AssignAliasCallback callback);
+  // Virtual, with HasAlias of a service, so that the game's tests can stand
+  // in for the server's answers.
+  virtual void AssignAlias(const std::string& containerKey, const std::string& serviceKey,
+                           AssignAliasCallback callback);
   void AssignAliases(const std::vector<std::string>& containerKeys, SuccessCallback callback);
   void AssignAliases(const std::vector<std::string>& containerKeys, const std::string& serviceKey,
                      SuccessCallback callback);
@@ -73,7 +73,7 @@ class DataPointService : public CoreService {
   void ClearAliases(const std::vector<std::string>& containerKeys, const std::string& serviceKey,
                     SuccessCallback callback);
   bool HasAlias(const std::string& containerKey);
-  bool HasAlias(const std::string& containerKey, const std::string& serviceKey);
+  virtual bool HasAlias(const std::string& containerKey, const std::string& serviceKey);
   bool HasAlias(const std::string& containerKey, const std::string& serviceKey, const std::string& uniqueIdentifier);
   bool AllHaveAlias(const std::vector<std::string>& containerKeys);
   bool AllHaveAlias(const std::vector<std::string>& containerKeys, const std::string& serviceKey);

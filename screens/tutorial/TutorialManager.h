@@ -16,10 +16,13 @@
 #include "config/analytics/TutorialStepNumbers.h"
 #include "config/binding/PluginManagerBindingNeighbours.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
+
+class UITutorialInGameController;
 
 enum class EnumTutorialFightAndInventoryStep : int32_t {
   FirstFight = 0,
@@ -85,6 +88,8 @@ class TutorialManager : public ::Engine::Behaviour,
   EnumTutorialSponsorChest currentTutorialSponsorChest = EnumTutorialSponsorChest::None;
   EnumTutorialQuickFightStep currentTutorialQuickFightStep = EnumTutorialQuickFightStep::Locked;
   EnumTutorialEntryStep currentTutorialEntryStep = EnumTutorialEntryStep::StartEasyFight;
+  // The tutorial's overlay inside the fight, while one is there.
+  ::Engine::Handle<UITutorialInGameController> tutorialInGameController;
 
   // Sets the first-fight track; with save it is also stored.
   void SetTutorialEntryStep(EnumTutorialEntryStep step, bool save);

@@ -468,10 +468,10 @@ TEST_F(CentralState, AliasEventsAreSetUpOnceAndNeverInOfflineGameMode) {
   SharedManager* shared = Create();
   SharedManager::IsOfflineGameMode = true;
   shared->SetupAliasesEvents();
-  EXPECT_FALSE(SharedManager::AliasesEventsSetUp());
+  EXPECT_FALSE(SharedManager::isSetupAliases);
   SharedManager::IsOfflineGameMode = false;
   shared->SetupAliasesEvents();
-  EXPECT_TRUE(SharedManager::AliasesEventsSetUp());
+  EXPECT_TRUE(SharedManager::isSetupAliases);
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+#pragma once
+// A data-point service whose alias answers the test gives: it reports the
+// alias as present or not, records every assignment asked for and answers
+// the last one when the test says. It talks to no server. Install it in
+// place of the real service before the core starts; Remove puts the real one
+// back.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/CoreService.h"
+#include "core/ServiceAttributes.h"
+#include "core/reflection/TypeRegistry.h"
+#include "data/datapoints/DataPointService.h"
+#include "data/datapoints/DataPointTypes.h"
+
+namespace Quenthal::Testing {
+
+class DataPointAliasesFake : public Orvandel::DataPoints::DataPointService {
+ public:
+  static constexpr const char* TypeName = "Tests.DataPointAliasesFake";
+  static DataPointAliasesFake*& Current() {
+    static DataPointAliasesFake* current = nullptr;
+    return current;
+  }
+  DataPointAliasesFake() { Current() = this; }
+  ~DataPointAliasesFake() override {
+    if (Current() == this) Current() = nullptr;
+  }
+
+  static void Install() {
+    Orvandel::TypeRegistry::Unregister(Orvandel::TypeRegistry::Of<Orvandel::DataPoints::DataPointService>());
+    Orvandel::TypeRegistry::Register<DataPointAliasesFake>(TypeName)
+        .Base<Orvandel::CoreService>()
+        .Declare<Orvandel::RequiredServicesAttribute>(std::vector<std::string>{});
+  }
+  static void Remove() {
+    Orvandel::TypeRegistry::Unregister(Orvandel::TypeRegistry::Of<DataPointAliasesFake>());
+    Orvandel::DataPoints::RegisterDataPointServices();
+  }
+
+  using DataPointService::AssignAlias;
+  using DataPointService::HasAlias;
+  bool HasAlias(const std::string& containerKey, const std::string& serviceKey) override {
+    return aliased && containerKey == aliasedContainer && serviceKey == aliasedService;
+  }
+  void AssignAlias(const std::string& containerKey, const std::string& serviceKey,
+                   AssignAliasCallback callback) override {
+    requests.emplace_back(containerKey, serviceKey);
+    pending = std::move(callback);
+  }
+
+  // Answers the last assignment asked for.
+  void Answer(bool isSuccessful, bool requiresCoreRestart) {
+    auto callback = std::move(pending);
+    pending = nullptr;
+    if (callback) callback(isSuccessful, requiresCoreRestart);
+  }
+
+  // Which container already carries which alias, when aliased.
+  bool aliased = false;
+  std::string aliasedContainer;
+  std::string aliasedService;
+  // (container key, alias) of every assignment, in order.
+  std::vector<std::pair<std::string, std::string>> requests;
+  AssignAliasCallback pending;
+
+ protected:
+  // No aliasing of its own to start or stop.
+  void OnInitialize() override {}
+  void OnDeinitialize() override {}
+};
+
+}  // namespace Quenthal::Testing
