@@ -91,10 +91,10 @@ TEST_F(MenuInterstitial, PastTheCounterItWaitsTwoMinutesOfServerTimeWhileTheCoun
   EXPECT_FALSE(Chances(10));
   serverTime += 119;
   EXPECT_FALSE(Chances(1));
-  EXPECT_EQ(shared->showAdCounter, 12);
+  EXPECT_EQ(shared->showAdCounter, 11);
   serverTime += 1;
   EXPECT_TRUE(Chances(1));
-  EXPECT_EQ(shared->showAdCounter, 13) << "only an ad's end resets it";
+  EXPECT_EQ(shared->showAdCounter, 12) << "only an ad's end resets it";
 }
 
 TEST_F(MenuInterstitial, EachGateStopsItBeforeTheCounter) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/text/DateTime.h"
@@ -40,6 +41,8 @@ class OutsideServicesFixture : public ::testing::Test {
     shared = ::Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   }
   void TearDown() override {
+    // The save facade outlives the test: no save of this one stays running.
+    EXPECT_TRUE(core->Host().RunUntil([] { return !VARNSaveLoadManager::Instance().IsSaving(); }, 200));
     if (shared) ::Engine::Object::Destroy(shared->GetGameObject());
     core->Host().Step();
     core.reset();
