@@ -111,8 +111,8 @@ void SharedManager::OnApplicationPause(bool paused) {
     N::RefreshMyClan.IfPresent();
   }
   HandleNotificationsOnPause(paused);
-  // Debt: the return from an opened community page and the stop of its
-  // opening routine come with the social links.
+  checkFBAndTwitter(paused);
+  if (openFacebookPage_.IsRunning()) StopRoutine(openFacebookPage_);
   if (!paused) handleGetServerTime();
 }
 

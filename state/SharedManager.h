@@ -525,7 +525,65 @@ class SharedManager : public ::Engine::Behaviour,
 
   // --- notifications, advertisements, rewarded videos, the rating
   // request, the come-back reward and the community links
-  // (SharedManagerNotifications.cpp) ---
+  // (SharedManagerNotifications.cpp, SharedManagerAds.cpp) ---
+  // Device keys: the server time (seconds) of the last come-back check, the
+  // index of the come-back reward earned (-1 for none), the rating asked.
+  static constexpr const char* EntryTimerKey = "entryTimer";
+  static constexpr const char* DayIdKey = "dayID";
+  static constexpr const char* RateMeShowedKey = "RateMeShowed";
+  // The notifications' tags, their "par1".
+  static constexpr const char* ChestReadyTag = "Chest_Ready";
+  static constexpr const char* VipPointsTag = "Vip_Points_Available";
+  static constexpr const char* NewLeagueTag = "New_League";
+  static constexpr const char* GemsForEntryTag = "Gems_for_entry";
+  // The interstitial placement of the menus.
+  static constexpr const char* MenuAdVariant = "MENU_AD";
+
+  // Remote "_GAME_NOTIFICATIONS_ENABLED" (true by default).
+  static bool NotificationsEnabled();
+  // Clears every scheduled local notification and, while notifications are
+  // enabled, schedules them anew: the two chests when their times are known,
+  // the VIP rewards at the end of the server day, the new league at the end
+  // of the league week and, with server time known, one come-back reminder
+  // per entry of the days list. The come-back check runs on the way: it
+  // stores the reward earned since the last check, hands it out in the hub
+  // and starts the next period. The flag is not used.
+  void ScheduleLocalNotifications(bool manually);
+  void ScheduleLocalNotifications_Manually() { ScheduleLocalNotifications(true); }
+  static void ClearLocalNotifications();
+  // Hands out an earned come-back reward once: the diamonds-received popup,
+  // and on its showing the diamonds, the save and the top bar. A stored
+  // index out of the values list grants nothing and stays.
+  void EntryRewards();
+
+  // A chance to show a menu interstitial (the result screens): shown only
+  // with menu ads on and no store review, past the story level and the
+  // fights tutorial, for a player who never paid, on every tenth chance
+  // (remote frequency) and at most once per two minutes of server time.
+  void ShowMenuInterstitialAd();
+  // Chances to show a menu interstitial since the last ad ended, and the
+  // server time (seconds) of the last one shown; neither is saved.
+  int32_t showAdCounter = 0;
+  int64_t lastAdTime = 0;
+  // Runs when any ad ends (the plug-in manager binding calls it).
+  void ResetAdCounter() { showAdCounter = 0; }
+  // Tells the plug-in manager whether the game plays or shows its menus: by
+  // the current scene (the fight and the splash play), or by the flag.
+  void HandlePMState();
+  void HandlePMState(bool isGamePlay);
+
+  // The top-tier countries (remote "_GAME_TOP_TIER_COUNTRIES" split at ","),
+  // read on first use and kept for the run.
+  static const std::vector<std::string>& countryListLimitedAds();
+  // The player's country (the game server's profile) is a top-tier one.
+  static bool isHiTierCountry();
+  // Whether the player's story progress is still below the level from which
+  // video offers show (a higher one for top-tier countries); the shop, the
+  // boosts, the fight summary and the chest progress hide theirs then.
+  static bool IsAdLimited();
+  // The same for the chests' token refill by video.
+  static bool IsChestTokensRefillByAdLimited();
+
   // Pauses the music, keeps the callback as the plug-in manager binding's
   // pending video callback (replacing one still pending) and shows a
   // rewarded video; the binding answers the callback with the video's result.
@@ -537,34 +595,57 @@ class SharedManager : public ::Engine::Behaviour,
   // Whether a rewarded video of the placement can show now: the plug-ins
   // service's answer (false without one); clears videoProvider.
   static bool IsVideoAvailable(VIDEO_VARIANTS variant);
-  // Whether the player's story progress is still below the level from which
-  // rewarded-video offers show. Debt: the country rules come with the
-  // advertisement limits; until then no player is limited.
-  static bool IsAdLimited();
-  // Chances to show a menu interstitial counted so far.
-  int32_t showAdCounter = 0;
-  void ResetAdCounter() { showAdCounter = 0; }
   // The ad source named by the next ad analytics event.
   static inline std::string videoProvider;
-  // Tells the plug-in manager whether gameplay or the menu is active. Debt:
-  // the facade has no such switch yet; the last state is kept for it.
-  void HandlePMState(bool isGamePlay);
-  bool IsGamePlayState() const { return isGamePlayState_; }
-  // Re-schedules the game's local notifications. Debt: the notifications
-  // come with the daily engagement; until then only the asks are counted.
-  void ScheduleLocalNotifications_Manually() { ++notificationSchedules_; }
-  int32_t NotificationSchedules() const { return notificationSchedules_; }
+
+  // Opens the store's review page of the game (local parameter "appId").
+  static void RateGame();
+  // The mentor asks for a rating (the soft text when remote
+  // "_GAME_SAFE_RATE_ME_POPUP_ENABLED" is on or in store review, else the
+  // hard one); confirming opens the review page, hiding it stores
+  // "RateMeShowed".
+  void ShowRateMe();
+
   // Opens the game's community page in the system browser: the remote
   // "_GAME_FB_FAN_PAGE_LINK", or the built-in address.
   static constexpr const char* CommunityLinkKey = "_GAME_FB_FAN_PAGE_LINK";
   static constexpr const char* DefaultCommunityLink = "https://community.quenthal.example/";
   static void ClickJoinOurCommunity();
+  // Opens the game's community chat: the remote "_GAME_DISCORD_LINK" read
+  // for every player alike, or the built-in address.
+  static constexpr const char* DiscordLinkKey = "_GAME_DISCORD_LINK";
+  static constexpr const char* DefaultDiscordLink = "https://chat.quenthal.example/";
+  static void OpenDiscord();
+  // Opens the community page with a reward for coming back from it: the
+  // callback runs once when the game returns more than 5 s of real time
+  // later. The caller's script is not needed: the opening runs on the
+  // state, where the pause handling stops it.
+  void OpenFacebookPage(::Engine::Behaviour* script, ::Engine::Delegate<void()> callback);
+  // The return check of the community page, from the pause handling.
+  void checkFBAndTwitter(bool pause);
+  ::Engine::Delegate<void()> LikeCallback;
+  bool waitForLike = false;
+  // Real time since start-up at which the page was opened.
+  float waitForLikeFollowTime = 0;
+  // Real seconds the player must stay on the page for its reward.
+  static constexpr float LikeFollowSeconds = 5.0f;
 
  private:
+  // The pause handling's step: schedules on the way to the background,
+  // and again shortly after coming back.
   void HandleNotificationsOnPause(bool paused);
-  void ScheduleLocalNotifications(bool manually);
-  bool isGamePlayState_ = false;
-  int32_t notificationSchedules_ = 0;
+  ::Engine::Routine WaitAndScheduleNotification();
+  ::Engine::Routine OpenFacebookPageEnum();
+  // One local notification: its text as shown, its fire date (local), its
+  // tag and the key whose English text goes with it.
+  static void ScheduleNotification(const std::string& text, const ::Engine::DateTime& fireDate, const char* tag,
+                                   const char* key);
+  // The come-back step of the scheduling, with the server time known.
+  void ScheduleEntryNotifications(int64_t serverTime, const ::Engine::DateTime& now);
+  ::Engine::RoutineHandle waitAndSchedule_;
+  ::Engine::RoutineHandle openFacebookPage_;
+  static inline std::vector<std::string> _countryListLimitedAds;
+  static inline ::Engine::RunWide runWideNotifications_{_countryListLimitedAds};
 
  public:
 

@@ -170,6 +170,26 @@ struct SharedManagerNeighbours {
 
   // ---- notifications, advertisements and social links
   // (SharedManagerNotifications.cpp) ----
+  // The free packs' timers, for the chest notifications: seconds to the
+  // sponsor chest and to the champions chest (minus infinity while unknown)
+  // and whether the sponsor chest is ready; none without a free-packs
+  // manager.
+  struct FreePackTimers {
+    double toSponsorChest = 0;
+    bool sponsorChestReady = false;
+    double toChampionsChest = 0;
+  };
+  static inline NeighbourSlot<std::optional<FreePackTimers>()> FreePackTimes;
+  // The player's VIP level; none without a VIP manager.
+  static inline NeighbourSlot<std::optional<int32_t>()> CurrentVipLevel;
+  // The mentor asks for a store rating: the text as shown, its key as the
+  // voice id; on the right, fully visible, bubble up, background dimmed, no
+  // tap-to-hide, no delay, no video, five stars, not a boss. onConfirm runs
+  // when the player confirms, onHide when the mentor hides. Debt: the
+  // mentor's speech comes with the mentor itself; until then no one fills it.
+  static inline NeighbourSlot<void(const std::string& text, const std::string& voiceId,
+                                   std::function<void()> onConfirm, std::function<void()> onHide)>
+      ShowRateMeMentor;
 
   // ---- the wallet ----
   // An achievement advanced (EnumAchievement, by value).

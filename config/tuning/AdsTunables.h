@@ -10,6 +10,10 @@ namespace PMBindings::Tuning::Ads {
 // The key has no leading underscore.
 inline constexpr Tunable<bool> MENU_ADS_ENABLED{"GAME_MENU_ADS_ENABLED", true};
 inline constexpr Tunable<int32_t> INTERSTITIALS_FREQUENCY{"_GAME_FREQUENCY_OF_INTERSTITIALS", 10};
+// The menu interstitial's lowest passed story level and its least spacing in
+// seconds of server time (both keys without a leading underscore).
+inline constexpr Tunable<int32_t> MENU_ADS_LEVEL{"GAME_MENU_ADS_LEVEL", 20};
+inline constexpr Tunable<int32_t> MENU_ADS_TIME{"GAME_MENU_ADS_TIME", 120};
 inline constexpr Tunable<int32_t> ADS_RESTORE_TIME{"_GAME_ADS_RESTORE_TIME", 43200};
 inline constexpr Tunable<int32_t> ADS_LIMIT{"_GAME_ADS_LIMIT", 10};
 inline constexpr Tunable<int32_t> ADS_LIMIT_NO_PAYERS{"_GAME_ADS_LIMIT_NO_PAYERS", 15};

@@ -23,6 +23,8 @@ void DesktopPluginManagerBackend::ShowCachedAdWithVariant(const std::string& adV
 
 void DesktopPluginManagerBackend::ShowVideoForCoin(const std::string& variant) {
   ::Orvandel::Log::Info([&] { return "No videos on the desktop; nothing shown for variant '" + variant + "'"; });
+  // The player is waiting for the video's result: it fails at once.
+  PluginManager::VideoFailEvent().Raise("no video on desktop");
 }
 
 void DesktopPluginManagerBackend::ScheduleGameNotification(const ScheduledNotification& notification) {

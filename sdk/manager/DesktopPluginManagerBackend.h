@@ -2,7 +2,7 @@
 // The plug-in manager on the desktop, where there are no platform plug-ins:
 // ready as soon as it is started, with no remote or local parameters (every
 // key answers "", as the module core's plug-ins bridge does), no ads (none
-// available; showing one only logs), no store pages, and local
+// available; showing one only logs, and a video fails at once), no store pages, and local
 // notifications kept in a list and logged instead of shown.
 
 #include <vector>

@@ -33,7 +33,9 @@ class IPluginManagerBackend {
   virtual std::string GetRemoteParameter(std::string_view key) = 0;
   virtual std::string GetLocalParameter(const std::string& key) = 0;
   virtual void CacheAdWithVariant(const std::string& adVariant) = 0;
-  // Interstitials and rewarded videos.
+  // Interstitials and rewarded videos. A shown video ends by the backend
+  // raising one of the facade's video events (PluginManager::VideoSuccessEvent
+  // and its cancel and fail forms).
   virtual void ShowCachedAdWithVariant(const std::string& /*adVariant*/) {}
   virtual bool IsAnyVideoAdAvaileable(const std::string& /*variant*/, bool /*caching*/) { return false; }
   virtual void ShowVideoForCoin(const std::string& /*variant*/) {}

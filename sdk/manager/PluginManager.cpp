@@ -93,7 +93,13 @@ bool PluginManager::IsAnyVideoAdAvaileable(const std::string& variant, bool cach
 }
 
 void PluginManager::ShowVideoForCoin(const std::string& variant) {
-  if (auto* backend = Started()) backend->ShowVideoForCoin(variant);
+  auto* backend = Started();
+  if (!backend) {
+    // Nobody else would ever answer: the caller must not wait for good.
+    VideoFailEvent().Raise("no plug-in manager");
+    return;
+  }
+  backend->ShowVideoForCoin(variant);
 }
 
 void PluginManager::ScheduleGameNotification(const std::string& text, const ::Engine::DateTime& fireDate,
@@ -162,6 +168,21 @@ void PluginManager::DisplayAppReviewPage(const std::string& appId) {
 }
 
 ::Engine::Event<const std::string&>& PluginManager::VideoClickedEvent() {
+  static ::Engine::Event<const std::string&> event;
+  return event;
+}
+
+::Engine::Event<const std::string&>& PluginManager::VideoSuccessEvent() {
+  static ::Engine::Event<const std::string&> event;
+  return event;
+}
+
+::Engine::Event<const std::string&>& PluginManager::VideoCancelEvent() {
+  static ::Engine::Event<const std::string&> event;
+  return event;
+}
+
+::Engine::Event<const std::string&>& PluginManager::VideoFailEvent() {
   static ::Engine::Event<const std::string&> event;
   return event;
 }

@@ -51,6 +51,8 @@ class PluginManager {
   static void ShowCachedAdWithVariant(const std::string& adVariant);
   // False without a plug-in manager.
   static bool IsAnyVideoAdAvaileable(const std::string& variant, bool caching);
+  // Every video asked for ends in one of the three video events below; with
+  // no plug-in manager to show it, it fails at once.
   static void ShowVideoForCoin(const std::string& variant);
   // fireDate is a local time.
   static void ScheduleGameNotification(const std::string& text, const ::Engine::DateTime& fireDate,
@@ -75,6 +77,11 @@ class PluginManager {
   static ::Engine::Event<>& BackFromBackgroundEvent();
   // The provider tag of the clicked video.
   static ::Engine::Event<const std::string&>& VideoClickedEvent();
+  // How a video of ShowVideoForCoin ended: watched to its end, closed by the
+  // player, or failed; each with the placement, or why it failed.
+  static ::Engine::Event<const std::string&>& VideoSuccessEvent();
+  static ::Engine::Event<const std::string&>& VideoCancelEvent();
+  static ::Engine::Event<const std::string&>& VideoFailEvent();
 
   // True while the bridge's configuration says this build is under store review.
   static bool IsInReview();

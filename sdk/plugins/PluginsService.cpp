@@ -36,17 +36,59 @@ std::string PluginsSystem::GetDeviceLocalization() {
   return region;
 }
 
+PluginsVideo::~PluginsVideo() { StopListening(); }
+
 bool PluginsVideo::IsAvailable(const std::string& variant) {
   const bool available = ::PM::PluginManager::IsAnyVideoAdAvaileable(variant, false);
-  if (available != lastAvailable_) {
-    lastAvailable_ = available;
+  bool& last = lastAvailable_[variant];
+  if (available != last) {
+    last = available;
     availabilityChanged_.Raise(available);
   }
   return available;
 }
 
-// Debt: the video is not handed to the plug-in manager yet.
-void PluginsVideo::Show(const std::string&) { showingFail_.Raise("no video on desktop"); }
+void PluginsVideo::Show(const std::string& variant) {
+  ListenToFacade();
+  showing_ = true;
+  ::PM::PluginManager::ShowVideoForCoin(variant);
+}
+
+namespace {
+using FacadeHandler = ::Engine::Delegate<void(const std::string&)>;
+}  // namespace
+
+// Once however often videos are shown: each handler is taken off first.
+void PluginsVideo::ListenToFacade() {
+  StopListening();
+  ::PM::PluginManager::VideoSuccessEvent() += FacadeHandler::Bind(this, &PluginsVideo::OnFacadeSuccess);
+  ::PM::PluginManager::VideoCancelEvent() += FacadeHandler::Bind(this, &PluginsVideo::OnFacadeCancel);
+  ::PM::PluginManager::VideoFailEvent() += FacadeHandler::Bind(this, &PluginsVideo::OnFacadeFail);
+}
+
+void PluginsVideo::StopListening() {
+  ::PM::PluginManager::VideoSuccessEvent() -= FacadeHandler::Bind(this, &PluginsVideo::OnFacadeSuccess);
+  ::PM::PluginManager::VideoCancelEvent() -= FacadeHandler::Bind(this, &PluginsVideo::OnFacadeCancel);
+  ::PM::PluginManager::VideoFailEvent() -= FacadeHandler::Bind(this, &PluginsVideo::OnFacadeFail);
+}
+
+bool PluginsVideo::TakeShowing() {
+  const bool wasShowing = showing_;
+  showing_ = false;
+  return wasShowing;
+}
+
+void PluginsVideo::OnFacadeSuccess(const std::string& text) {
+  if (TakeShowing()) showingSuccess_.Raise(text);
+}
+
+void PluginsVideo::OnFacadeCancel(const std::string& text) {
+  if (TakeShowing()) showingCancel_.Raise(text);
+}
+
+void PluginsVideo::OnFacadeFail(const std::string& text) {
+  if (TakeShowing()) showingFail_.Raise(text);
+}
 
 void PluginsService::Initialize() {
   if (isInitialized_) {

@@ -6,14 +6,17 @@
 // parameters are always the defaults the caller gives, the build is never in
 // store review, analytics events go to the log, the system's touch and
 // foreground events are never raised, the device's country is the region of
-// its culture ("pl-PL" gives "PL"), every rewarded video fails ("no video on
+// its culture ("pl-PL" gives "PL"), rewarded videos are what the plug-in
+// manager's backend answers (the desktop one fails each: "no video on
 // desktop") and Facebook never logs in. The platform game services are the
 // desktop sign-in (an account id from a setting) unless a caller sets others.
 
+#include <map>
 #include <memory>
 #include <string>
 
 #include "core/services/IPluginsService.h"
+#include "engine/core/LifetimeGuard.h"
 #include "sdk/plugins/DesktopGameServices.h"
 
 namespace PM::CoreModule {
@@ -45,9 +48,15 @@ class PluginsSystem : public ISystem {
   ::Engine::Event<> enableAllTouches_, disableAllTouches_, backFromBackground_;
 };
 
+// The rewarded video over the plug-in manager's facade. Show hands the
+// placement to PluginManager::ShowVideoForCoin and passes the facade's answer
+// on as one of its own three events; answers that come while it shows
+// nothing are not its videos and are dropped.
 class PluginsVideo : public IVideo {
  public:
-  // The plug-in manager's answer for the placement.
+  ~PluginsVideo() override;
+  // The plug-in manager's answer for the placement; a change of it since the
+  // last ask for the same placement raises AvailabilityChanged.
   bool IsAvailable(const std::string& variant) override;
   ::Engine::Event<bool>& AvailabilityChanged() override { return availabilityChanged_; }
   void Show(const std::string& variant) override;
@@ -55,10 +64,22 @@ class PluginsVideo : public IVideo {
   ::Engine::Event<const std::string&>& ShowingCancel() override { return showingCancel_; }
   ::Engine::Event<const std::string&>& ShowingFail() override { return showingFail_; }
 
+  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
+
  private:
+  void ListenToFacade();
+  void StopListening();
+  void OnFacadeSuccess(const std::string& text);
+  void OnFacadeCancel(const std::string& text);
+  void OnFacadeFail(const std::string& text);
+  // The video shown has ended: the next answer belongs to no video.
+  bool TakeShowing();
+
   ::Engine::Event<const std::string&> showingSuccess_, showingCancel_, showingFail_;
   ::Engine::Event<bool> availabilityChanged_;
-  bool lastAvailable_ = false;
+  std::map<std::string, bool> lastAvailable_;
+  bool showing_ = false;
+  ::Engine::LifetimeGuard guard_;
 };
 
 class PluginsAds : public IAds {

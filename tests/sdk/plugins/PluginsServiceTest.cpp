@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/device/Device.h"
+#include "sdk/manager/DesktopPluginManagerBackend.h"
+#include "sdk/manager/PluginManager.h"
 #include "sdk/plugins/PluginsService.h"
 #include "framework/FrameworkTypes.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RemoteParametersFake.h"
 
 namespace {
 
@@ -75,21 +78,103 @@ TEST(DesktopPluginsService, CountryIsTheRegionOfTheDeviceCulture) {
   Engine::Device::SetCurrentCultureName(std::nullopt);
 }
 
-TEST(DesktopPluginsService, EveryVideoFailsAndTrackingLogsPropertiesAsCompactJson) {
+TEST(DesktopPluginsService, TrackingLogsPropertiesAsCompactJson) {
   Orvandel::RegisterFrameworkTypes();
   Quenthal::Testing::LogCapture logs;
   PluginsService bridge;
-  std::vector<std::string> failed;
-  int succeeded = 0;
-  bridge.Ads()->Video()->ShowingFail() += [&](const std::string& why) { failed.push_back(why); };
-  bridge.Ads()->Video()->ShowingSuccess() += [&](const std::string&) { ++succeeded; };
-  bridge.Ads()->Video()->Show("MENU");
-  EXPECT_EQ(failed, std::vector<std::string>{"no video on desktop"});
-  EXPECT_EQ(succeeded, 0);
   ASSERT_NE(bridge.Social()->Facebook(), nullptr);
-
   bridge.Tracking()->LogEvent("reward", R"({"amount":3})");
   EXPECT_TRUE(logs.Contains(R"('reward' {"amount":3})"));
+}
+
+// ---------------------------------------------------------------- rewarded videos
+
+// The three results of a video as the bridge's video raises them.
+struct VideoResults {
+  explicit VideoResults(PM::CoreModule::IVideo& video) {
+    video.ShowingSuccess() += [this](const std::string& text) { seen.push_back("success:" + text); };
+    video.ShowingCancel() += [this](const std::string& text) { seen.push_back("cancel:" + text); };
+    video.ShowingFail() += [this](const std::string& text) { seen.push_back("fail:" + text); };
+  }
+  std::vector<std::string> seen;
+};
+
+TEST(PluginsVideo, AShownVideoGoesToThePlugInManagerAndItsAnswerComesBackOnce) {
+  Quenthal::Testing::RemoteParametersFake pm;
+  PluginsService bridge;
+  PM::CoreModule::IVideo& video = *bridge.Ads()->Video();
+  VideoResults results(video);
+  using Raise = Engine::Event<const std::string&>& (*)();
+  const struct {
+    const char* name;
+    Raise facadeEvent;
+    const char* seen;
+  } cases[] = {{"success", &PM::PluginManager::VideoSuccessEvent, "success:MENU"},
+               {"cancel", &PM::PluginManager::VideoCancelEvent, "cancel:MENU"},
+               {"fail", &PM::PluginManager::VideoFailEvent, "fail:MENU"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    results.seen.clear();
+    pm.shownVideoVariants.clear();
+    video.Show("MENU");
+    EXPECT_EQ(pm.shownVideoVariants, std::vector<std::string>{"MENU"});
+    EXPECT_TRUE(results.seen.empty()) << "nothing before the plug-in manager answers";
+    c.facadeEvent().Raise("MENU");
+    // A second answer for the same video is not another result.
+    c.facadeEvent().Raise("MENU");
+    PM::PluginManager::VideoSuccessEvent().Raise("MENU");
+    EXPECT_EQ(results.seen, std::vector<std::string>{c.seen});
+  }
+  // However many videos were shown, one handler per facade event.
+  EXPECT_EQ(PM::PluginManager::VideoSuccessEvent().Count(), 1u);
+}
+
+TEST(PluginsVideo, WithoutAPlugInManagerOrOnTheDesktopAVideoFailsAtOnce) {
+  PluginsService bridge;
+  VideoResults results(*bridge.Ads()->Video());
+  PM::PluginManager::SetBackend(nullptr);
+  bridge.Ads()->Video()->Show("MENU");
+  EXPECT_EQ(results.seen, std::vector<std::string>{"fail:no plug-in manager"});
+
+  Quenthal::Testing::LogCapture logs;
+  auto desktop = std::make_shared<PM::DesktopPluginManagerBackend>();
+  PM::PluginManager::SetBackend(desktop);
+  PM::PluginManager::StartPluginManager();
+  results.seen.clear();
+  bridge.Ads()->Video()->Show("MENU");
+  EXPECT_EQ(results.seen, std::vector<std::string>{"fail:no video on desktop"});
+  PM::PluginManager::SetBackend(nullptr);
+}
+
+TEST(PluginsVideo, AGoneVideoLeavesTheFacadeEvents) {
+  Quenthal::Testing::RemoteParametersFake pm;
+  {
+    PluginsService bridge;
+    bridge.Ads()->Video()->Show("MENU");
+    EXPECT_EQ(PM::PluginManager::VideoFailEvent().Count(), 1u);
+  }
+  EXPECT_EQ(PM::PluginManager::VideoSuccessEvent().Count(), 0u);
+  EXPECT_EQ(PM::PluginManager::VideoCancelEvent().Count(), 0u);
+  EXPECT_EQ(PM::PluginManager::VideoFailEvent().Count(), 0u);
+  PM::PluginManager::VideoFailEvent().Raise("late");  // reaches nobody
+}
+
+TEST(PluginsVideo, AvailabilityChangesAreRaisedPerPlacement) {
+  Quenthal::Testing::RemoteParametersFake pm;
+  PluginsService bridge;
+  PM::CoreModule::IVideo& video = *bridge.Ads()->Video();
+  std::vector<bool> changes;
+  video.AvailabilityChanged() += [&](bool available) { changes.push_back(available); };
+  EXPECT_FALSE(video.IsAvailable("MENU"));
+  EXPECT_TRUE(changes.empty()) << "unavailable is where every placement starts";
+  pm.videoAvailable = true;
+  EXPECT_TRUE(video.IsAvailable("MENU"));
+  EXPECT_TRUE(video.IsAvailable("MENU"));
+  // Another placement has its own last answer.
+  EXPECT_TRUE(video.IsAvailable("SHOP"));
+  pm.videoAvailable = false;
+  EXPECT_FALSE(video.IsAvailable("MENU"));
+  EXPECT_EQ(changes, (std::vector<bool>{true, true, false}));
 }
 
 TEST(DesktopPluginsService, GameServicesAreTheDesktopSignInUnlessReplaced) {
