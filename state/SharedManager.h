@@ -302,22 +302,113 @@ class SharedManager : public ::Engine::Behaviour,
   // arena counters, the special-offer chest queue, the party formation and
   // the heroes chosen for PvP and the world boss, the one-time translation of
   // endgame players (SharedManagerArenaProgress.cpp) ---
-  // The story level of the current or chosen fight.
+  // The story is a ladder of levels in tiers of ten. P is the last passed
+  // main level; tiers below P / 10 - 5 are old tiers, which read as fully
+  // starred with their chests opened. Stars and chest states are texts of
+  // one decimal digit per element in the cloud save; both grow lazily and
+  // are stored at once.
+  static constexpr const char* StarsOnLevelKey = "starsOnLevel";
+  static constexpr const char* ChestStatePerTierKey = "chestStatePerTier";
+  static constexpr const char* GameWasTranslatedKey = "gameWasTranslated";
+  static constexpr const char* PvpCharacterKey = "PvpCharacter";
+  static constexpr const char* WorldBossCharacterKey = "WorldBossCharacter";
+  static constexpr int32_t LevelsPerTier = 10;
+  // GetChestState's answers.
+  static constexpr int32_t TierChestLocked = 0;
+  static constexpr int32_t TierChestReady = 1;
+  static constexpr int32_t TierChestOpened = 2;
+
+  // Records a win on the 1-based level: old tiers are filled with 3 stars,
+  // skipped levels with 1. Fewer stars than stored change and save nothing;
+  // a level below 1 is refused with an error line. Sets the achievement of
+  // the levels starred 3 from the first on.
+  static void SetStarOnLevel(int32_t level, int32_t stars);
+  // Stars of the level at the 0-based index; beyond the stored list 3 on old
+  // tiers, 1 on a passed level, else 0.
+  static int32_t GetStarsOnLevel(int32_t index);
+  // The stars of the tier's ten levels together (30 when all have 3).
+  static int32_t GetStarsCountOnTier(int32_t tier);
+  // TierChestLocked, TierChestReady (all 30 stars, not opened) or
+  // TierChestOpened. Grows the stored list up to P's tier; a tier beyond it
+  // is refused with an error line and reads locked.
+  static int32_t GetChestState(int32_t tier);
+  // Marks the tier's chest opened and opens a Boss chest, the callback being
+  // its hide action. A tier outside the list only hides (an error line).
+  static void OnTierChestOpen(int32_t tier, ::Engine::Delegate<void()> callback);
+  // 7 once the story was reset, else P / 10.
+  static int32_t LastAvailableTier();
+  // Once per save: a player beyond level 900 is moved back to the first hard
+  // mode level, losing the stars above it and the skill points the lost
+  // levels earned beyond those spent on active skills.
+  static void TranslateEndgamePlayers();
+
+  // The story level of the current or chosen fight (1-based).
   int32_t CurrentArenaLevel() const override;
   void SetCurrentArenaLevel(int32_t level);
   // (CurrentArenaLevel - 1) / 10, truncated.
   int32_t GetCurrentTier() const override;
-  // The bought chests still to open, oldest first, saved as comma-separated
-  // chest numbers under "specialOffertChestSave". Purchases append; the
-  // chest opening removes the last one when it rolls a bought chest.
-  static constexpr const char* SpecialOfferChestSaveKey = "specialOffertChestSave";
-  static std::vector<int32_t> specialOffertChestSave();
-  static void AddSpecialOfferChest(int32_t chestType);
-  static void RemoveLastSpecialOfferChest();
+  // How often the story was reset.
+  static int32_t arenaResetCount();
+  static void SetarenaResetCount(int32_t count);
+  // The fight flow's flags, kept in the cloud save and cached in the fields
+  // below on every read and write.
+  bool arenaEntry();
+  void SetarenaEntry(bool entry);
+  bool justWinBestArena();
+  void SetjustWinBestArena(bool won);
+  bool _arenaEntry = false;
   bool _justWinBestArena = true;
+  // Tries on the current level.
+  static int32_t arenaTries();
+  static void SetarenaTries(int32_t tries);
+  // Written for the record only; always reads 0.
+  static int32_t difficultyModifier() { return 0; }
+  static void SetdifficultyModifier(int32_t modifier);
+  // The arch-enemy chances, loaded from the save at the first read (the
+  // enemies table's start values by default) and cached; -1 is not read yet.
+  int32_t chanceToBecomeArchEnemy();
+  void SetchanceToBecomeArchEnemy(int32_t chance);
+  int32_t chanceToDrowArchEnemy();
+  void SetchanceToDrowArchEnemy(int32_t chance);
   int32_t _chanceToBecomeArchEnemy = -1;
   int32_t _chanceToDrowArchEnemy = -1;
 
+  // Chests won from offers and rewards still to open, newest first, as
+  // comma-separated chest numbers on the device. The chest opening takes the
+  // last one, the oldest. While the save is locked (the day change) the
+  // queue is a list in memory, appended to the stored one at the first read
+  // after the lock.
+  static constexpr const char* SpecialOfferChestSaveKey = "specialOffertChestSave";
+  static std::vector<int32_t> specialOffertChestSave();
+  static void SetspecialOffertChestSave(const std::vector<int32_t>& chests);
+  // The chests (EnumChestType values) go before those already queued, in
+  // the given order.
+  static void AddSpecialOfferChest(const std::vector<int32_t>& chestTypes);
+  static void AddSpecialOfferChest(int32_t chestType);
+  static void RemoveLastSpecialOfferChest();
+
+  // The party's slot order on the device, "2,1,0" by default (also for a
+  // text that does not read).
+  static std::vector<int32_t> partyFormation();
+  static void SetpartyFormation(const std::vector<int32_t>& formation);
+  // The party slot selected on the party formation screen.
+  static int32_t currentSelectedPlayerInFormation();
+  static void SetcurrentSelectedPlayerInFormation(int32_t slot);
+  // The heroes chosen for PvP and the world boss, kept on the device as
+  // data-set class ids: WeaponShield in offline game mode, the first menu
+  // hero's class while none was chosen.
+  EnumClass currentPvpCharacter() const;
+  void SetcurrentPvpCharacter(EnumClass characterClass);
+  EnumClass currentWorldBossCharacter() const;
+  void SetcurrentWorldBossCharacter(EnumClass characterClass);
+
+ private:
+  EnumClass ChosenCharacter(const char* key) const;
+  // The chest queue's writes while the save is locked.
+  static inline std::vector<int32_t> tmpSpecialOffertChestSave;
+  static inline ::Engine::RunWide runWideArenaProgress_{tmpSpecialOffertChestSave};
+
+ public:
 
   // --- progress kept in the cloud save ---
   // The level number analytics reports for the seven scripted tutorial

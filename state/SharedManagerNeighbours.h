@@ -105,6 +105,11 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<std::string()> PlayerCountry;
 
   // ---- arena progress (SharedManagerArenaProgress.cpp) ----
+  static constexpr int32_t GetStarsUpToLevelAchievement = 22;  // EnumAchievement::GetStarsUpToLevel
+  // The popup manager opens a chest of that kind (EnumChestType by value):
+  // not bought, not from a fight, not the champions chest, the rewards'
+  // arena level, not forced into the queue; onHidden runs once it closed.
+  static inline NeighbourSlot<void(int32_t chestType, std::function<void()> onHidden)> ShowChestOpen;
 
   // ---- the set-up's neighbours, in the order the set-up reaches them ----
   // The game-server client takes the league over when the profile has none:

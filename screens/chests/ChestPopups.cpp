@@ -3,8 +3,8 @@
 //
 // The chest opening chains the bought chests still pending: when one hides
 // and the pending list has shrunk since it was asked for, the last pending
-// chest opens next, force-added because the hiding popup is still on the
-// visible stack. The caller's callbackHide runs once, after the last chest.
+// chest (the oldest) opens next, force-added because the hiding popup is
+// still on the visible stack. The caller's callbackHide runs once, after the last chest.
 
 #include "screens/chests/ChestPopups.h"
 

@@ -30,7 +30,7 @@ class ChestShopPopupsTest : public PopupFixture {
  protected:
   void SetUp() override {
     PopupFixture::SetUp();
-    // The pending bought chests live in the cloud save.
+    // The screens run under the module core, as in the game.
     core = std::make_unique<Testing::ShippedCoreHost>(host);
     ASSERT_TRUE(core->Started());
   }
@@ -119,7 +119,7 @@ TEST_F(ChestShopPopupsTest, AChestOpeningCarriesItsLevelAndRunsTheCallbackWhenRe
   }
 }
 
-TEST_F(ChestShopPopupsTest, PendingBoughtChestsOpenOneAfterTheOtherLastFirst) {
+TEST_F(ChestShopPopupsTest, PendingBoughtChestsOpenOneAfterTheOtherOldestFirst) {
   SharedManager::AddSpecialOfferChest(static_cast<int32_t>(EnumChestType::Big));
   SharedManager::AddSpecialOfferChest(static_cast<int32_t>(EnumChestType::Sparking));
   int hides = 0;
@@ -139,7 +139,7 @@ TEST_F(ChestShopPopupsTest, PendingBoughtChestsOpenOneAfterTheOtherLastFirst) {
     opened.push_back(next->chestType);
     EXPECT_EQ(hides, 0) << "callbackHide waits for the last chest of the chain";
   }
-  EXPECT_EQ(opened, (std::vector<EnumChestType>{EnumChestType::Sparking, EnumChestType::Big}));
+  EXPECT_EQ(opened, (std::vector<EnumChestType>{EnumChestType::Big, EnumChestType::Sparking}));
   EXPECT_TRUE(SharedManager::specialOffertChestSave().empty());
   CloseFront();
   EXPECT_EQ(hides, 1);
@@ -147,7 +147,7 @@ TEST_F(ChestShopPopupsTest, PendingBoughtChestsOpenOneAfterTheOtherLastFirst) {
   EXPECT_EQ(back->LockCounter(), 0);
 }
 
-TEST_F(ChestShopPopupsTest, TheChainStopsWhenTheGateRefusesOrAChestUsedUpNoEntry) {
+TEST_F(ChestShopPopupsTest, TheChainStopsWhenTheGateRefusesAndRunsOutOfflineToo) {
   // The gate closes while the first chest is open: no lock may be left.
   SharedManager::AddSpecialOfferChest(static_cast<int32_t>(EnumChestType::Big));
   int hides = 0;
@@ -160,8 +160,8 @@ TEST_F(ChestShopPopupsTest, TheChainStopsWhenTheGateRefusesOrAChestUsedUpNoEntry
   EXPECT_EQ(back->LockCounter(), 0);
   RequestManager::isPlayerBanned = false;
 
-  // In offline game mode the cloud save keeps the entry a chained chest used
-  // up: the chain ends rather than opening the same chest again and again.
+  // The queue is kept on the device, so in offline game mode too a chained
+  // chest uses up its entry and the chain ends with the queue.
   hides = 0;
   popups->ShowChestOpen(EnumChestType::Regular, {}, Action([&] { ++hides; }));
   ChestOpenPopupController* first = ReadyChest();
@@ -175,7 +175,7 @@ TEST_F(ChestShopPopupsTest, TheChainStopsWhenTheGateRefusesOrAChestUsedUpNoEntry
   CloseFront();
   EXPECT_EQ(hides, 1);
   EXPECT_EQ(FrontChest(), nullptr);
-  EXPECT_EQ(SharedManager::specialOffertChestSave().size(), 1u);
+  EXPECT_TRUE(SharedManager::specialOffertChestSave().empty());
   EXPECT_EQ(back->LockCounter(), 0);
 }
 
