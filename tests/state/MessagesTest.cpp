@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/UIParts.h"
 #include "state/SharedManager.h"
@@ -56,10 +58,11 @@ class Messages : public ::testing::Test {
     Engine::RunWideState::Reset();
   }
 
-  // Runs frames until `seconds` have passed since the last mark.
+  // Runs whole frames of 0.1 s until `seconds` since the start of the case.
   void RunTo(double seconds) {
-    host->StepSeconds(seconds - elapsed);
-    elapsed = seconds;
+    const int frames = static_cast<int>(std::lround((seconds - elapsed) / host->FrameTime()));
+    host->Step(frames);
+    elapsed += frames * static_cast<double>(host->FrameTime());
   }
   Orvandel::Localization::TextMeshOutline* Label() const { return shared->MessageLabel.Get(); }
   float LabelY() const { return Label()->GetTransform()->LocalPosition().y; }
@@ -96,7 +99,7 @@ TEST_F(Messages, AToastOfTwoAndAHalfSecondsPopsInRisesAndHidesAfterThreeSeconds)
   };
   // v = t^2 while popping in (t the share of 0.5 s), 1 - (1 - t)^2 while fading.
   for (const Sample& s : {Sample{0.2, 3.2f, 0.48f, 1, 0.32f}, Sample{0.5, 20, 1, 1, 0.5f},
-                          Sample{1.75, 50, 1, 0.25f, 0.125f}}) {
+                          Sample{1.5, 45.6f, 1, 0.36f, 0.18f}}) {
     SCOPED_TRACE(s.at);
     RunTo(s.at);
     EXPECT_NEAR(LabelY(), s.y, kNear);
