@@ -15,6 +15,7 @@
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/RewardIconPrefabs.h"
+#include "game/content/SharedManagerContent.h"
 #include "game/content/TooltipPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
@@ -86,6 +87,8 @@ void RegisterGameContent() {
       // What the day change calls besides them.
       shared->AddComponent<MailboxManager>();
       shared->AddComponent<ColosseumManager>();
+      // Its toast and overlays, on its own object.
+      BuildSharedManagerContent(*shared->GetComponent<SharedManager>(), *managers);
     }
     AnchorSharedManager();
   });

@@ -6,6 +6,8 @@
 
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNPopupManager.h"
+#include "balance/types/EnumClass.h"
+#include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -15,12 +17,13 @@ namespace {
 void ShowNoInternetPopup() {
   auto* popups = VARNPopupManager::Instance();
   if (!popups) return;
-  // Debt: confirming offers the offline training once that fight can be
-  // launched from here; until then both buttons only close the popup.
+  // Confirming starts the offline training from the menu, with no hero class forced.
   popups->ShowConfirmationPopup(VARNPopupManager::Localized("ID_MULTIPLAYER_ERROR_TITLE"),
                                 VARNPopupManager::Localized("ID_INTERNET_NOT_REACHABLE") + "\n\n" +
                                     VARNPopupManager::Localized("ID_WOULD_YOU_LIKE_TO_PLAY_OFFLINE_TRAINING"),
-                                {}, {});
+                                {}, VARNPopupManager::Action([] {
+                                  SharedManager::LaunchOfflineMode(true, false, static_cast<int32_t>(EnumClass::Count));
+                                }));
 }
 
 void ShowInformationPopup(const StateInformationPopup& request) {

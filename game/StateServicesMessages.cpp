@@ -1,8 +1,34 @@
-// The central state's neighbours for messages and overlays (toast, waiting overlay, loading indicator).
+// The central state's neighbours for messages and overlays: the game-server
+// client's request queue and the profile card.
 #include "game/StateServices.h"
+
+#include "net/server/Client.h"
+#include "screens/clans/ClanMember.h"
+#include "screens/heroes/ProfileDetailsController.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
-void RegisterMessagesServices() {}
+namespace {
+
+void CancelAllServerRequests() {
+  if (OPLUX::Client* client = OPLUX::Client::Instance()) client->requestQueue.CancelAll();
+}
+
+void ShowProfileCard(ProfileDetailsController& card, const StateProfileCardRequest& request) {
+  if (card.isVisible) return;
+  const ClanMember* member = request.clanMember;
+  card.Show(member ? member->playerId : request.playerId, member ? member->nickname : request.nickname,
+            request.loadingFinished, request.onHide, member, request.clan, request.nickColorId, request.membersView);
+}
+
+}  // namespace
+
+void RegisterMessagesServices() {
+  static NeighbourEntry<void()> cancelRequests{SharedManagerNeighbours::CancelAllServerRequests,
+                                               &CancelAllServerRequests};
+  static NeighbourEntry<void(ProfileDetailsController&, const StateProfileCardRequest&)> profileCard{
+      SharedManagerNeighbours::ShowProfileCard, &ShowProfileCard};
+}
 
 }  // namespace Quenthal

@@ -124,11 +124,12 @@ constexpr void (SharedManager::*kOnDayEnded)() = &SharedManager::OnDayChange;
 }  // namespace
 
 void SharedManager::OnEnable() {
-  // Debt: the clan loading indicator has no cancel button yet to subscribe.
+  ListenToClanLoadingCancel(true);
   OPLUX::MultiplayerState::DayEnded += ::Engine::Delegate<void()>::Bind(this, kOnDayEnded);
 }
 
 void SharedManager::OnDisable() {
+  ListenToClanLoadingCancel(false);
   OPLUX::MultiplayerState::DayEnded -= ::Engine::Delegate<void()>::Bind(this, kOnDayEnded);
 }
 

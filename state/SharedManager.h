@@ -28,6 +28,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/text/DateTime.h"
+#include "engine/tween/Sequence.h"
 #include "app/save/OfflineGameMode.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/CentralState.h"
@@ -60,8 +61,17 @@ class DownloadAssetsManager;
 }
 namespace Engine {
 class Font;
+class GameObject;
+class Sprite;
 class TouchScreenKeyboard;
+class UIItem;
 }  // namespace Engine
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
+namespace OPLUX {
+class Clan;
+}
 
 namespace Quenthal {
 
@@ -70,6 +80,7 @@ namespace Quenthal {
 class CharacterBase;
 class ItemStats;
 class JsonEntity_Item;
+class ClanMember;
 class ProfileDetailsController;
 struct StateInformationPopup;
 
@@ -545,18 +556,63 @@ class SharedManager : public ::Engine::Behaviour,
   // would the player like the offline training instead. Nothing without a
   // popup manager.
   static void ShowNoInternetPopup();
-  // Shows or hides the loading indicator; a change of the shown state also
-  // locks or unlocks the back key. Debt: the indicator has no cancel button
-  // yet, so withCancelButton changes nothing.
-  void ToggleLoadingIndicator(bool shown, bool withCancelButton = false);
-  // A short message for `time` seconds. Debt: the game's message label comes
-  // with the hub; until then the last message and its time are kept.
+
+  // The toast: pops in over 0.5 s, then rises and fades over `time` seconds
+  // and hides. The text is shown as given (callers localize it). A new
+  // toast takes the label over from a running one. Without an instance, or
+  // before the template set the label and background, only the last message
+  // and its time are kept.
   static void ShowMessage(const std::string& message, float time);
   static inline std::string lastMessage;
   static inline float lastMessageTime = 0;
+  ::Engine::Handle<::Engine::Sprite> MessageBackground;
+  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> MessageLabel;
+  ::Engine::Sequence showMessageTweener;
+
+  // The waiting overlay of clan requests: a dimmer and animated elements,
+  // with a refresh/cancel button after 10 s. loadingNotify runs once,
+  // timeToNotify seconds after the show (0: never). A show while it is up
+  // changes nothing, so the first caller's timers and notification stay.
+  void ShowClanLoading(float timeToNotify = 0, ::Engine::Delegate<void()> loadingNotify = {});
+  void HideClanLoading();
+  bool IsClanLoadingActive() const { return _isLoadingActive; }
+  void ShowRefreshButton();
+  // The overlay's button: hides it and drops every queued game-server request.
+  void Click_Cancel();
+  static constexpr float _timeToShowRefreshButton = 10.0f;
+  ::Engine::Handle<::Engine::GameObject> LoadingContainer;
+  std::vector<::Engine::Handle<::Engine::GameObject>> LoadingObjects;
+  ::Engine::Handle<::Engine::Sprite> LoadingDimmer;
+  ::Engine::Handle<::Engine::GameObject> LoadingCloseButton;
+  ::Engine::Handle<::Engine::UIItem> buttonClanLoadingCancel;
+
+  // Shows or hides the small loading indicator, and its cancel button with
+  // it as asked; a change of the shown state also locks or unlocks the back
+  // key, so repeated calls leave the lock count as it is.
+  void ToggleLoadingIndicator(bool value, bool cancelButton = false);
+  ::Engine::Handle<::Engine::GameObject> LoadingIndicator;
+  ::Engine::Handle<::Engine::GameObject> LoadingIndicator_CancelButton;
+
+  // Another player's profile card (ProfileDetails), unless it already shows:
+  // from a clan member record (its player id and name, no callbacks), or
+  // from the player's id and name with the card's callbacks.
+  void ShowProfileDetails(const ClanMember& member, const OPLUX::Clan* memberClan, bool membersView,
+                          int32_t nickColorId);
+  void ShowProfileDetails(const std::string& playerId, const std::string& name, int32_t nickColorId,
+                          ::Engine::Delegate<void()> loadingFinished = {}, ::Engine::Delegate<void()> onHide = {},
+                          const OPLUX::Clan* memberClan = nullptr, bool membersView = false);
 
  private:
   void UpdateClanLoading();
+  // The button is heard while the state is enabled.
+  void ListenToClanLoadingCancel(bool listen);
+  void ShowMessageOnLabel(const std::string& message, float time);
+  bool _isLoadingActive = false;
+  float _loadingActiveTime = 0;
+  float _loadingActiveTimeToNotify = 0;
+  ::Engine::Delegate<void()> _loadingNotify;
+  float _timeToNotifyLoading = 0;
+  bool _isRefreshButtonActive = false;
   bool loadingIndicatorShown_ = false;
 
  public:

@@ -19,6 +19,7 @@
 #include "engine/core/OwnedLock.h"
 #include "engine/core/Routine.h"
 #include "engine/core/StdFunction.h"
+#include "state/StateProfileCardRequest.h"
 
 namespace Quenthal {
 
@@ -152,6 +153,12 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void()> LoadFriendShop;
 
   // ---- messages and overlays (SharedManagerMessages.cpp) ----
+  // The game-server client's queue drops every queued request and ignores
+  // the answer of the one in flight.
+  static inline NeighbourSlot<void()> CancelAllServerRequests;
+  // Opens the card with the request unless it already shows.
+  static inline NeighbourSlot<void(ProfileDetailsController& card, const StateProfileCardRequest& request)>
+      ShowProfileCard;
 
   // ---- pause, resume, frames, reload ----
   // Asks the game server for the new-day flag; the answer is stored through

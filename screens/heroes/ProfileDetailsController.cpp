@@ -27,7 +27,7 @@ void ProfileDetailsController::OnDestroy() {
 }
 
 void ProfileDetailsController::Show(const std::string& playerId, const std::string& nickname, Action callback,
-                                    Action hideCallback, const ClanMember* /*clanMember*/, const Clan* /*clan*/,
+                                    Action hideCallback, const ClanMember* /*clanMember*/, const OPLUX::Clan* /*clan*/,
                                     int32_t nickColorId, bool /*membersView*/) {
   if (isWhileAnimation) return;
   playerId_ = playerId;

@@ -16,9 +16,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/core/SceneSingleton.h"
 
+namespace OPLUX {
+class Clan;
+}
+
 namespace Quenthal {
 
-class Clan;
 class ClanMember;
 
 class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::SceneSingleton<ProfileDetailsController> {
@@ -37,7 +40,7 @@ class ProfileDetailsController : public ::Engine::Behaviour, public ::Engine::Sc
 
   // clanMember and clan may be absent (then the card asks the server).
   void Show(const std::string& playerId, const std::string& nickname, Action callback = {}, Action hideCallback = {},
-            const ClanMember* clanMember = nullptr, const Clan* clan = nullptr, int32_t nickColorId = 0,
+            const ClanMember* clanMember = nullptr, const OPLUX::Clan* clan = nullptr, int32_t nickColorId = 0,
             bool membersView = false);
   // Fades the card out, then onHide and the callback; a card not shown runs
   // the callback at once.

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "balance/types/EnumClass.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/GameObject.h"
 #include "state/SharedManager.h"
@@ -49,6 +51,26 @@ TEST_F(StatePopups, TheStatesPopupsReachThePopupManager) {
     CloseFront();
     EXPECT_EQ(Front(), nullptr);
   }
+}
+
+// Confirming the no-internet question starts the offline training from the
+// menu with no hero class forced; cancelling only closes it.
+TEST_F(StatePopups, ConfirmingTheNoInternetQuestionStartsTheOfflineTraining) {
+  std::vector<std::string> fights;
+  Quenthal::NeighbourEntry<void(bool, bool, int32_t)> fight{
+      Quenthal::SharedManagerNeighbours::StartOfflineFight, [&](bool fromMenu, bool training, int32_t hero) {
+        fights.push_back(std::to_string(fromMenu) + std::to_string(training) + "/" + std::to_string(hero));
+      }};
+  for (bool confirm : {false, true}) {
+    SCOPED_TRACE(confirm ? "confirm" : "cancel");
+    SharedManager::ShowNoInternetPopup();
+    Settle();
+    Click(Front(), confirm ? 1 : 0);
+    Settle();
+    EXPECT_EQ(SharedManager::IsOfflineGameMode, confirm);
+  }
+  EXPECT_EQ(fights, std::vector<std::string>{"10/" + std::to_string(static_cast<int>(Quenthal::EnumClass::Count))});
+  EXPECT_FALSE(SharedManager::IsTraining);
 }
 
 // The start-up's maintenance gate: its popup comes again each time it is

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "core/Core.h"
@@ -28,7 +27,6 @@
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
 #include "engine/tween/Tweens.h"
-#include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "engine/device/Device.h"
@@ -399,24 +397,6 @@ TEST_F(CentralState, CreatingItFillsTheRigsNameTables) {
       {0, "Default"}, {1, "EyesClosed"},          {2, "Hurt"},          {3, "Anger"},          {4, "Rage"},
       {5, "empty"},   {6, "EyesClosed_Indirect"}, {7, "Hurt_Indirect"}, {8, "Anger_Indirect"}, {9, "Rage_Indirect"}};
   EXPECT_EQ(SkeletonController::FaceStateString, faces);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(CentralState, TheLoadingIndicatorLocksTheBackKeyOnlyOnAChange) {
-  SharedManager* state = Create();
-  auto* back = Engine::GameObject::Create("Back")->AddComponent<Quenthal::VARNBackButtonManager>();
-  auto* indicator = Engine::GameObject::Create("Loading")->AddComponent<Quenthal::LoadingIndicatorController>();
-  state->ToggleLoadingIndicator(true);
-  state->ToggleLoadingIndicator(true);
-  EXPECT_EQ(back->LockCounter(), 1);
-  EXPECT_TRUE(indicator->IsShown());
-  state->ToggleLoadingIndicator(false);
-  state->ToggleLoadingIndicator(false);
-  EXPECT_EQ(back->LockCounter(), 0);
-  EXPECT_EQ(indicator->UseCount(), 0);
 }
 
 }  // namespace
