@@ -71,19 +71,20 @@ void UIBoostController::Setup(int32_t id, BoostPriceType priceType, int32_t perc
       system->Stop();
   }
 
-  const bool byVideo = PaidByVideo();
-  if (byVideo) BoostsPopupController::ReportAdView(::Quenthal::EnumVideoAction::offered, boostID);
-  Show(labelTextWatchAd.Get(), byVideo);
-  Show(spriteIconWatchAd.Get(), byVideo);
-  Show(labelPrice.Get(), !byVideo);
-  Show(spriteIconCurrency.Get(), !byVideo);
-
+  // The texts first: a label takes its text in while it is still shown.
   if (auto* value = labelBoostValue.Get()) value->SetTextDirectly("+" + std::to_string(boostVisualIncrease) + "%");
   const std::string priceText = std::to_string(boostPrice);
   if (auto* label = labelPrice.Get()) label->SetTextDirectly(priceText);
   const PricePlacement placement = PlacementForDigits(priceText.size());
   SetLocalX(spriteIconCurrency.Get(), placement.icon);
   SetLocalX(labelPrice.Get(), placement.label);
+
+  const bool byVideo = PaidByVideo();
+  if (byVideo) BoostsPopupController::ReportAdView(::Quenthal::EnumVideoAction::offered, boostID);
+  Show(labelTextWatchAd.Get(), byVideo);
+  Show(spriteIconWatchAd.Get(), byVideo);
+  Show(labelPrice.Get(), !byVideo);
+  Show(spriteIconCurrency.Get(), !byVideo);
 }
 
 void UIBoostController::TryToBuy() {

@@ -50,10 +50,11 @@ TEST(BoostsPopupWindow, TheThreeBoostsStandSideBySideInTheirLevelColours) {
   Quenthal::BuildPopupManagers(*managers);
   auto* popups = managers->GetComponent<Quenthal::VARNPopupManager>();
   auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<Quenthal::SharedManager>();
+  host.Step();
+  // After the game state's first frame, which loads its own.
   shared->SetDiamonds(1250, "Test", false);
   Quenthal::StoryManager::lastPassedLevelMain = 20;
   Quenthal::StoryManager::LastPassedLevelMain_ForRewards = 20;
-  host.Step();
 
   popups->ShowBoostsPopup();
   host.StepSeconds(1.5);
@@ -73,6 +74,9 @@ TEST(BoostsPopupWindow, TheThreeBoostsStandSideBySideInTheirLevelColours) {
   EXPECT_GT(second.b, second.r + 60) << "level 2 is blue";
   EXPECT_GT(third.r, third.g + 40) << "level 3 is purple";
   EXPECT_GT(third.b, third.g + 40);
+  // The potion button's blue stands in the panel's lower part, below its label.
+  const Rgb potions = Channels(shown.At(640, 360 + 208));
+  EXPECT_GT(potions.b, potions.r + 60) << "the potion button is shown";
   host.GetRuntime().Shutdown();
   Engine::RunWideState::Reset();
 }

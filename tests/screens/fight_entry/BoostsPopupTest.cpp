@@ -279,6 +279,7 @@ TEST_F(BoostsPopupTest, ThePotionButtonComesWithTheHeroValley) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Active(screen->buttonCreatedPotions.Get()), c.shown);
     EXPECT_FLOAT_EQ(screen->containerBoosts->GetTransform()->LocalPosition().y, c.boostsY);
+    StepSeconds(0.5);
     if (c.shown) {
       EXPECT_FLOAT_EQ(screen->spriteButtonCreatedPotionsBg->Alpha(), 1) << "tweened in once shown";
       EXPECT_FLOAT_EQ(screen->labelButtonCreatedPotions->Alpha(), 1);
@@ -415,7 +416,7 @@ TEST_F(BoostsPopupTest, ABrokenRemoteListFallsBackToTheBuiltInOneWithAnError) {
       {"_GAME_BOOSTS_PRICES", "30;60"},
       {"_GAME_BOOSTS_PRICES", "30;sixty;90"},
       {"_GAME_BOOSTS_VALUES", "10;1.5;30"},
-      {"_GAME_BOOSTS_VALUES", ""},
+      {"_GAME_BOOSTS_VALUES", "20;;75"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.text);
