@@ -3,7 +3,11 @@
 #include "app/popups/PopupController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
+#include "engine/ui/UIItem.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
@@ -11,11 +15,13 @@
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/modes/PerksPopupController.h"
 #include "screens/fight_entry/BoostsPopupController.h"
+#include "screens/fight_entry/UIBoostController.h"
 
 namespace Quenthal {
 namespace {
 
 constexpr float kPanelWidth = 900, kPanelHeight = 560;
+constexpr const char* kIconsCollection = "Icons";
 
 // The panel the popup's own parts go on.
 Engine::Transform* Panel(Engine::GameObject& root) {
@@ -23,20 +29,105 @@ Engine::Transform* Panel(Engine::GameObject& root) {
   return popup && popup->Content ? popup->Content->GetTransform() : root.GetTransform();
 }
 
+// ---- Boosts ------------------------------------------------------------------------------
+
+constexpr float kBoostCardWidth = 210, kBoostCardHeight = 250, kBoostCardSpacing = 240;
+constexpr float kBoostBuyWidth = 170, kBoostBuyHeight = 60;
+
+Engine::ParticleSystem* BoostParticles(const char* name, Engine::Transform* parent, float size, float rate) {
+  auto* particles = UIChild(name, parent, {0, 0, 0.5f})->AddComponent<Engine::ParticleSystem>();
+  particles->SetLoop(true);
+  particles->SetPlayOnAwake(false);
+  particles->SetDuration(1.5f);
+  particles->SetRateOverTime(rate);
+  particles->SetStartSpeed(40);
+  particles->SetStartSize(size);
+  particles->SetStartLifetime(1.0f);
+  particles->SetMaxParticles(40);
+  return particles;
+}
+
+// A button on a panel: its picture, its hit area and its press.
+Engine::UIItem* AddBoostButton(Engine::GameObject* object, const char* sprite, float width, float height) {
+  AddUISprite(object, kUICollection, sprite, width, height);
+  object->AddComponent<Engine::UIHitArea>()->FitTo(Engine::Rect{-width / 2, -height / 2, width, height});
+  return object->AddComponent<Engine::UIItem>();
+}
+
+UIBoostController* BuildBoostCard(int32_t level, Engine::Transform* parent, BoostsPopupController* screen) {
+  Engine::GameObject* card =
+      UIChild("Boost", parent, {kBoostCardSpacing * static_cast<float>(level - 2), 0, -0.5f});
+  AddUISlicedSprite(card, kUICollection, "popupFrame", kBoostCardWidth, kBoostCardHeight, 14);
+  auto* boost = card->AddComponent<UIBoostController>();
+  boost->boostsPopupController = screen;
+  Engine::Transform* at = card->GetTransform();
+
+  // The particles glow behind the icon, one more for each level.
+  boost->particleLvl1 = BoostParticles("ParticleLvl1", at, 10, 8);
+  boost->particleLvl2 = BoostParticles("ParticleLvl2", at, 14, 6);
+  boost->particleLvl3 = BoostParticles("ParticleLvl3", at, 18, 4);
+  for (auto* particles : {boost->particleLvl1.Get(), boost->particleLvl2.Get(), boost->particleLvl3.Get()})
+    particles->GetTransform()->SetLocalPosition({0, 45, 0.5f});
+  boost->spriteIcon = AddUISprite(UIChild("Icon", at, {0, 45, -0.5f}), kUICollection,
+                                  "boostLevel" + std::to_string(level), 110, 110);
+  boost->labelBoostValue = AddUILabel(UIChild("Value", at, {0, -30, -0.5f}), 40, kBoostCardWidth - 30, 50);
+
+  Engine::GameObject* buy = UIChild("ButtonBuy", at, {0, -90, -0.5f});
+  boost->buttonBuy = AddBoostButton(buy, "buttonYellow", kBoostBuyWidth, kBoostBuyHeight);
+  Engine::Transform* onBuy = buy->GetTransform();
+  boost->spriteIconCurrency = AddUISprite(UIChild("IconCurrency", onBuy, {-14, 0, -0.5f}), kIconsCollection, "iconCurrencyGems", 34, 34);
+  auto* price = AddUILabel(UIChild("Price", onBuy, {5, 0, -0.5f}), 30, 90, 44);
+  // The price grows to the right of its place, so the icon's place can follow its digits.
+  price->TextMesh()->SetAnchor(Engine::TextAnchor::MiddleLeft);
+  boost->labelPrice = price;
+  auto* watchAd = AddUILabel(UIChild("TextWatchAd", onBuy, {18, 0, -0.5f}), 30, 100, 44);
+  watchAd->SetText("ID_BOOST_WATCH_AD");
+  boost->labelTextWatchAd = watchAd;
+  boost->spriteIconWatchAd = AddUISprite(UIChild("IconWatchAd", onBuy, {-52, 0, -0.5f}), kUICollection, "iconWatchAd", 40, 40);
+  return boost;
+}
+
 void FinishBoosts(Engine::GameObject& root) {
   auto* boosts = root.AddComponent<BoostsPopupController>();
+  boosts->ReferencedPopup = root.GetComponent<PopupController>();
   Engine::Transform* panel = Panel(root);
 
-  Engine::GameObject* button = UIChild("ButtonCreatedPotions", panel, {0, -170, -1});
-  boosts->buttonCreatedPotions = button;
-  boosts->buttonCreatedPotionsSprite = AddUISprite(button, kUICollection, "buttonBlue", 300, 84);
-  Engine::GameObject* label = UIChild("Label", button->GetTransform(), {0, 0, -0.5f});
-  AddUILabel(label, 30, 260, 60)->SetText("ID_CREATED_POTIONS");
+  // The balance sits in the title bar's left end.
+  Engine::GameObject* diamonds = UIChild("CurrentDiamonds", panel, {-330, 215, -1.5f});
+  AddUISprite(UIChild("Icon", diamonds->GetTransform(), {0, 0, 0}), kIconsCollection, "iconCurrencyGems", 40, 40);
+  auto* amount = AddUILabel(UIChild("Amount", diamonds->GetTransform(), {26, 0, 0}), 30, 110, 44);
+  amount->TextMesh()->SetAnchor(Engine::TextAnchor::MiddleLeft);
+  boosts->labelCurrentDiamondsAmount = amount;
 
-  // The badge sits on the button's upper right corner.
-  Engine::GameObject* badge = UIChild("UsedPotionBadge", panel, {140, -135, -2});
-  boosts->usedPotionBadge = badge;
-  AddUISprite(badge, kUICollection, "buttonYellow", 48, 48);
+  Engine::GameObject* holder = UIChild("ContainerBoosts", panel, {0, 0, -1});
+  boosts->containerBoosts = holder;
+  boosts->boost1 = BuildBoostCard(1, holder->GetTransform(), boosts);
+  boosts->boost2 = BuildBoostCard(2, holder->GetTransform(), boosts);
+  boosts->boost3 = BuildBoostCard(3, holder->GetTransform(), boosts);
+
+  Engine::GameObject* button = UIChild("ButtonCreatedPotions", panel, {0, -180, -1});
+  boosts->buttonCreatedPotions = button->AddComponent<Engine::UIItem>();
+  button->AddComponent<Engine::UIHitArea>()->FitTo(Engine::Rect{-150, -42, 300, 84});
+  boosts->spriteButtonCreatedPotionsBg =
+      AddUISprite(UIChild("Background", button->GetTransform(), {0, 0, 0}), kUICollection, "buttonBlue", 300, 84);
+  boosts->spriteButtonCreatedPotionsIcon =
+      AddUISprite(UIChild("Icon", button->GetTransform(), {-110, 0, -0.3f}), kUICollection, "potionHPBoost", 56, 56);
+  auto* label = AddUILabel(UIChild("Label", button->GetTransform(), {25, 0, -0.5f}), 30, 200, 60);
+  label->SetText("ID_CREATED_POTIONS");
+  boosts->labelButtonCreatedPotions = label;
+
+  // The badge takes the button's place once a potion is drunk: the potion
+  // on the left, its name and effect beside it, the caption above.
+  Engine::GameObject* badge = UIChild("ContainerUsedPotion", panel, {0, -180, -1.2f});
+  boosts->containerUsedPotion = badge;
+  Engine::Transform* onBadge = badge->GetTransform();
+  auto* caption = AddUILabel(UIChild("TextUsedPotions", onBadge, {0, 52, 0}), 26, 400, 36);
+  caption->SetText("ID_BOOST_USED_POTION");
+  boosts->labelTextUsedPotions = caption;
+  boosts->spriteUsedPotion = AddUISprite(UIChild("SpriteUsedPotion", onBadge, {-150, -8, 0}), kUICollection,
+                                         "potionHPBoost", 60, 60);
+  boosts->labelPotionName = AddUILabel(UIChild("PotionName", onBadge, {30, 6, 0}), 28, 320, 34);
+  boosts->labelPotionEffect = AddUILabel(UIChild("PotionEffect", onBadge, {30, -18, 0}), 22, 320, 30, true);
 }
 
 void FinishPerks(Engine::GameObject& root) {

@@ -7,6 +7,8 @@
 #include "combat/records/StoryManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/core/RunWide.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/modes/PerksPopupController.h"
@@ -162,21 +164,22 @@ TEST_F(FightPopupsTest, TheCreatedPotionsButtonShowsOnlyAboveTheHeroValleyLevel)
   for (const Case c : {Case{10, false}, Case{11, true}}) {
     SCOPED_TRACE(c.lastPassedLevel);
     StoryManager::lastPassedLevelMain = c.lastPassedLevel;
+    StoryManager::LastPassedLevelMain_ForRewards = c.lastPassedLevel;
     popups->ShowBoostsPopup();
     Settle();
     auto* boosts = Front()->GetComponent<BoostsPopupController>();
     ASSERT_NE(boosts, nullptr);
     StepSeconds(0.5);
-    Engine::GameObject* button = boosts->buttonCreatedPotions.Get();
-    Engine::GameObject* badge = boosts->usedPotionBadge.Get();
-    EXPECT_EQ(button->GetTransform()->LocalScale(), c.buttonShown ? Engine::Vector3::one() : Engine::Vector3::zero());
-    EXPECT_FLOAT_EQ(boosts->buttonCreatedPotionsSprite->GetColor().a, c.buttonShown ? 1.0f : 0.0f);
-    EXPECT_EQ(badge->GetTransform()->LocalScale(), Engine::Vector3::one());
+    Engine::GameObject* button = boosts->buttonCreatedPotions->GetGameObject();
+    Engine::Sprite* background = boosts->spriteButtonCreatedPotionsBg.Get();
+    EXPECT_EQ(button->ActiveSelf(), c.buttonShown);
+    EXPECT_FLOAT_EQ(background->GetColor().a, c.buttonShown ? 1.0f : 0.0f);
+    EXPECT_FLOAT_EQ(background->GetTransform()->LocalScale().x, c.buttonShown ? 1.0f : 0.7f);
 
-    // The exit takes both away.
+    // The exit fades the button away.
     PressBack();
-    StepSeconds(0.2);
-    EXPECT_LT(badge->GetTransform()->LocalScale().x, 1.0f);
+    StepSeconds(0.1);
+    EXPECT_LT(background->GetColor().a, c.buttonShown ? 1.0f : 0.01f);
     Settle();
     StepSeconds(0.5);
   }
