@@ -1,6 +1,8 @@
 // Server time, realms, the online gate's version check, score and trophy
 // reports, the league records and the region and device questions. The game
-// server is reached through the state's neighbour slots.
+// server is reached through the state's neighbour slots. The gate itself and
+// the clan-join reward live in SharedManager.cpp, the one file that reads the
+// clans' request manager.
 #include <algorithm>
 #include <cctype>
 #include <charconv>
