@@ -1,8 +1,98 @@
 // The central state's neighbours for server time, realms, the online gate and the score and trophy reports.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "game/StateServices.h"
+#include "net/server/Client.h"
+#include "net/server/OPLUXRequests.h"
+#include "net/server/PlayerProfile.h"
+#include "net/server/ZuliCustomData.h"
+#include "net/social/ChatManager.h"
+#include "screens/clans/ClanManager.h"
+#include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
-void RegisterServerServices() {}
+namespace {
+
+using N = SharedManagerNeighbours;
+
+// A request's failure ends it: the failure callback runs once, and the
+// request lets go of the handler.
+template <class Request>
+void OnFailure(const std::shared_ptr<Request>& request, std::function<void()> failure) {
+  if (!failure) return;
+  request->RequestFailed += [failure = std::move(failure)](OPLUX::ErrorType, const std::string&,
+                                                          const OPLUX::OPLUXRequest&) { failure(); };
+}
+
+void SelectRealm(const std::string& realm, bool paidChange, std::function<void()> success,
+                 std::function<void()> failure) {
+  auto request = OPLUX::OPLUXRequests::SelectRealm(success ? ::Engine::Delegate<void()>(std::move(success))
+                                                           : ::Engine::Delegate<void()>(),
+                                                   realm, paidChange);
+  OnFailure(request, std::move(failure));
+}
+
+void ReportZuliScore(const N::ServerScoreReport& report) {
+  OPLUX::OPLUXRequests::ReportZuliScore(nullptr, report.category, report.score, report.primaryData,
+                                        report.heroesPowers, report.heroesAmount);
+}
+
+void CreateReport(const std::string& reportedPlayerId, const std::string& category, const std::string& comment,
+                  const std::string& dataPointId, std::function<void()> success, std::function<void()> failure) {
+  auto request = OPLUX::OPLUXRequests::CreateReport(
+      success ? ::Engine::Delegate<void()>(std::move(success)) : ::Engine::Delegate<void()>(), reportedPlayerId,
+      category, comment, dataPointId);
+  OnFailure(request, std::move(failure));
+}
+
+void GetHeroesTrophies(std::function<void(const N::ServerHeroesTrophies&)> success, std::function<void()> failure) {
+  auto request = OPLUX::OPLUXRequests::GetHeroesTrophies([success = std::move(success)](
+                                                             const OPLUX::GetHeroesTrophiesArgs& answer) {
+    if (success) success({answer.userGeneralTrophies, answer.heroTrophies, answer.seasonScore});
+  });
+  OnFailure(request, std::move(failure));
+}
+
+void SendPlayerData(const std::optional<std::string>& profileId, int64_t partyPower, const std::string& customData) {
+  if (profileId) OPLUX::PlayerProfile::SetPlayerProfileId(*profileId);
+  OPLUX::PlayerProfile::SetSmallCustomData(ZuliCustomData(partyPower));
+  OPLUX::PlayerProfile::SetCustomData(customData);
+  OPLUX::Client::SetPlayerDataRequest(OPLUX::PlayerProfile::myNickname, std::nullopt, partyPower);
+}
+
+void ClearClanChat() {
+  ClanManager* clans = ClanManager::Instance();
+  if (!clans || !clans->clanViewChat) return;
+  clans->clanViewChat->ClearAllChats();
+  clans->clanViewChat->ClearEntries();
+  clans->clanRefresh = true;
+}
+
+}  // namespace
+
+void RegisterServerServices() {
+  static NeighbourEntry<void(const std::string&, bool, std::function<void()>, std::function<void()>)> selectRealm{
+      N::SelectRealm, &SelectRealm};
+  static NeighbourEntry<void(const N::ServerScoreReport&)> reportScore{N::ReportZuliScore, &ReportZuliScore};
+  static NeighbourEntry<void(const std::string&, const std::string&, const std::string&, const std::string&,
+                             std::function<void()>, std::function<void()>)>
+      createReport{N::CreateReport, &CreateReport};
+  static NeighbourEntry<void(std::function<void(const N::ServerHeroesTrophies&)>, std::function<void()>)> trophies{
+      N::GetHeroesTrophies, &GetHeroesTrophies};
+  static NeighbourEntry<void(const std::optional<std::string>&, int64_t, const std::string&)> playerData{
+      N::SendPlayerData, &SendPlayerData};
+  static NeighbourEntry<bool()> loggedIn{N::IsLoggedInOnServer, &OPLUX::OPLUXHandler::IsLoggedIn};
+  static NeighbourEntry<void()> playerProfile{N::GetPlayerProfile, [] {
+                                                if (ClanManager* clans = ClanManager::Instance())
+                                                  clans->GetPlayerProfile();
+                                              }};
+  static NeighbourEntry<void()> chat{N::ClearChat, &ChatManager::Clear};
+  static NeighbourEntry<void()> clanChat{N::ClearClanChat, &ClearClanChat};
+}
 
 }  // namespace Quenthal

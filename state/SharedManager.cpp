@@ -69,13 +69,34 @@ void SharedManager::WatchVideo(::Engine::Delegate<void(bool)> callback, const st
   video->Show(videoVariant);
 }
 
-bool SharedManager::CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool /*skipVersionChecking*/) {
+bool SharedManager::CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool skipVersionChecking) {
   if (RequestManager::isPlayerBanned) return false;
   const std::string maintenanceEnd = PMBindings::PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC();
-  if (maintenanceEnd.empty()) return true;
-  if (showPopupOnFalse && SharedManagerNeighbours::ShowInformationPopup)
-    SharedManagerNeighbours::ShowInformationPopup(MaintenancePopup(maintenanceEnd));
-  return false;
+  if (!maintenanceEnd.empty()) {
+    // Told whatever the caller asked: the player must know why nothing opens.
+    SharedManagerNeighbours::ShowInformationPopup.IfPresent(MaintenancePopup(maintenanceEnd));
+    return false;
+  }
+  return skipVersionChecking || DoIHaveNewestVersion(showPopupOnFalse);
+}
+
+void SharedManager::GiveClanJoinReward() {
+  if (!RequestManager::isAvailableReward) return;
+  if (!SharedManagerNeighbours::ShowDiamondsReceivedPopup) {
+    ::Orvandel::Log::Warning("SharedManager.GiveClanJoinReward: no popups to show the clan-join reward with; it waits");
+    return;
+  }
+  const int32_t amount = PMBindings::PM_RemoteParameters::JOIN_TO_CLAN_BRIBE();
+  const ::Engine::Handle<SharedManager> self(this);
+  SharedManagerNeighbours::ShowDiamondsReceivedPopup(amount, "ID_CONGRATULATIONS", "ID_REWARD_CLAN", nullptr,
+                                                     [self, amount] {
+                                                       if (!self || !RequestManager::isAvailableReward) return;
+                                                       self->SetDiamonds(
+                                                           static_cast<int64_t>(self->Diamonds()) + amount, "Bribe",
+                                                           true);
+                                                       SharedManagerNeighbours::RefreshTopHUDWithoutAnimation.IfPresent();
+                                                       RequestManager::isAvailableReward = false;
+                                                     });
 }
 
 void SharedManager::ForgetCachedAssetsManager() { ForgetAssetsManager(); }

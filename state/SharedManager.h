@@ -494,45 +494,135 @@ class SharedManager : public ::Engine::Behaviour,
   std::shared_ptr<::Engine::TouchScreenKeyboard> MyKeyboard;
   // --- server time, realms, the online gate, score and trophy reports,
   // league records and region questions (SharedManagerServer.cpp) ---
-  // Moves the player to the realm named by the text; nothing for an empty
-  // text or the current realm. The device string "ForceRealm" is cleared.
-  // Debt: the realm change request comes with the profiles and realms; until
-  // then the realms asked for are kept, oldest first.
-  void SwitchRealm(const std::string& realm);
-  std::vector<int32_t> requestedRealmChanges;
-  // Asks the game server for the player's trophies per hero. Debt: the
-  // request comes with the league and trophies; until then asks are counted.
-  void GetMyTrophies(::Engine::Delegate<void()> callback);
-  int32_t TrophiesRequests() const { return trophiesRequests_; }
-  // Whether the online features (PvP, clans, chests that roll on the server's
-  // terms) may be entered now: not while the game server has banned the
-  // player, nor while a maintenance window is announced; with
-  // showPopupOnFalse the maintenance window is told in an information popup.
-  // Debt: the required-version check comes with the app flow's version
-  // reader, so skipVersionChecking changes nothing yet.
+
+  // Server time. With trueServer false the success callback runs at once
+  // with the device's UTC clock less the offset last measured; with it true
+  // requestServerTime waits for the game server's clock (a failure after
+  // `timeout` seconds).
+  void GetServerTime(::Engine::Delegate<void(const ::Engine::DateTime&)> success, ::Engine::Delegate<void()> failure,
+                     bool trueServer);
+  // The true-server wait behind GetServerTime, answering these callbacks.
+  ::Engine::Routine requestServerTime(::Engine::Delegate<void(const ::Engine::DateTime&)> success,
+                                      ::Engine::Delegate<void()> failure);
+  // The fetch on every resume, unless one is in flight; it stores the time
+  // in serverTimeData.
+  void handleGetServerTime();
+  static constexpr float timeout = 30;
+  // Device UTC now and device local now, less the server time, as measured
+  // by the last successful true-server request; zero until then.
+  ::Engine::TimeSpan timeDifferenceUtc;
+  ::Engine::TimeSpan timeDifference;
+  ::Engine::DateTime serverTimeData;
+  // A resume-time request is in flight.
+  bool isServerTimeRetrieved = false;
+  // The callbacks of the latest true-server request.
+  ::Engine::Delegate<void(const ::Engine::DateTime&)> onServerTimeGet_Success;
+  ::Engine::Delegate<void()> onServerTimeGet_Failed;
+
+  // The player's realm: the cloud int "realmId"; before one is stored
+  // (-1) it reads lastRealmId. A write also stores the realm under the data
+  // service's current profile key + "Realm" on the device; a realm other
+  // than the stored one is stored and saved, and one other than lastRealmId
+  // moves the player there (league flag, chats, avatar, score, trophies,
+  // world boss).
+  static int32_t realmId();
+  static void SetrealmId(int32_t realm);
+  static int32_t realmChangedCount();
+  static void SetrealmChangedCount(int32_t count);
+  // Raised by a move to another realm; the league screens clear it.
+  bool changeLeague = false;
+  // Asks the game server to move the player to that realm (its number as
+  // text); nothing for an empty text or the current realm. The device
+  // string "ForceRealm" is cleared.
+  static void SwitchRealm(const std::string& realm);
+  // Switches the data service to the profile "Profile" + two digits, or to
+  // that profile key, and reloads the game.
+  static void SwitchProfile(int32_t profile);
+  static void SwitchProfile(const std::string& profileKey);
+
+  // League and real-time PvP records, read by the league and trophy-road
+  // screens. The "previous" ones are kept on the device and in the cloud;
+  // they read the better of the two and are written to the cloud.
+  static int32_t bestLeague();
+  // Stored only when greater than the stored league.
+  static void SetbestLeague(int32_t league);
+  static int32_t previousHighestPosition();
+  static void SetpreviousHighestPosition(int32_t position);
+  static int32_t previousHighestPositionLeague();
+  static void SetpreviousHighestPositionLeague(int32_t league);
+  static int32_t previousMostWins();
+  static void SetpreviousMostWins(int32_t wins);
+  static int32_t previousMostWinsLeague();
+  static void SetpreviousMostWinsLeague(int32_t league);
+  static int32_t realTimePvP_wins();
+  static void SetrealTimePvP_wins(int32_t wins);
+  static int32_t realTimePvP_losses();
+  static void SetrealTimePvP_losses(int32_t losses);
+  static int32_t GetAmountOfWinsRealtimePvP();
+  static void SetAmountOfWinsRealtimePvP(int32_t wins);
+  // A data-set class id.
+  static int32_t GetCurrentlySelectedPvPClassIdCharacter();
+  static void SetCurrentlySelectedPvPClassIdCharacter(int32_t classId);
+
+  // Whether the online features may be entered now: not while the game
+  // server has banned the player, nor while a maintenance window is
+  // announced (told in its popup, whatever showPopupOnFalse says), nor with
+  // an outdated application unless skipVersionChecking.
   static bool CheckIfCanEnterPvPAndClans(bool showPopupOnFalse, bool skipVersionChecking);
   // The popup that tells of a maintenance window ending at that time.
   static StateInformationPopup MaintenancePopup(const std::string& maintenanceEnd);
-  // Index of the best PvP league reached.
-  static int32_t bestLeague();
-  static void SetbestLeague(int32_t league);
-  // The player's realm; -1 before one is known.
-  int32_t realmId() const;
-  void SetrealmId(int32_t realm);
-  // Whether the device's region is one of the remote comma-separated list
-  // "_GAME_CHINESE_DEVICE_REGION" (empty: none); such devices get no
-  // purchase prompts. The region is the country part of the device culture.
-  static bool IsChineseDeviceRegionForPurchases();
+  // Whether this is the store's newest version (true while the remote check
+  // is off); with showPopupOnFalse an outdated one asks, once at a time, to
+  // update from the store.
+  static bool DoIHaveNewestVersion(bool showPopupOnFalse);
+  // The update popup shows.
+  static inline bool newestVersionPopup = false;
+  // The clan-join reward, when the game server offers one: shown, then
+  // granted once its popup has closed.
+  void GiveClanJoinReward();
+
+  // Score reports, once the game server's state is initialised and the
+  // player logged in: team power, hero records and the heroes' power.
+  void ReportScoreToMultiplayer();
+  static void ReportScore(float score, const std::string& playersDataEncoded);
+  // "n@power" for every hero class n from 0 to 7, joined by "#".
+  static std::string HeroesPowerText();
+  static void ReportPlayerScoreTrophyRoad(float score, const std::string& playersDataEncoded,
+                                          const std::string& charactersScore);
+  static void SendPlayerDataRequest(const std::string& playerData, int64_t teamPower);
+  // Reports another player; the callback (may be empty) hears whether the
+  // server took the report.
+  static void ReportPlayer(const std::string& reportedPlayerId, const std::string& reportedPlayerDataPoint,
+                           const std::string& reportCategory, ::Engine::Delegate<void(bool)> callback);
+
+  // Asks the game server for the player's trophies; the callback (may be
+  // empty) runs once they are in. A failure asks again, without callback,
+  // after 3 s, doubling to at most 60 s; a success starts that over.
+  void GetMyTrophies(::Engine::Delegate<void()> callback = {});
+  static constexpr double FirstTrophiesRetryDelay = 3;
+  static constexpr double LongestTrophiesRetryDelay = 60;
+  // A hero's battle result: its trophies and the player's in all.
+  void HandleTrophies(EnumClass heroType, int32_t userHeroTrophies, int32_t userGeneralTrophies);
   int32_t trophiesAll = 0;
-  // Absent or partial until the trophies are loaded.
+  // Empty until the trophies are loaded; then one entry per class.
   std::map<EnumClass, int32_t> trophiesPerClass;
-  double serverTimeDifference = 0;
-  double serverTimeDifferenceUtc = 0;
+  // The trophy road's season score, as the last trophies answer told it.
+  int32_t seasonScore = 0;
+
+  // Whether the device's region (the country found by IP address, else the
+  // device region) is one of the remote comma-separated lists
+  // "_GAME_SPECIFIED_DEVICE_REGION" / "_GAME_CHINESE_DEVICE_REGION" (empty:
+  // none). Chinese-region devices get no purchase prompts.
+  static bool IsSpecifiedDeviceRegion();
+  static bool IsChineseDeviceRegionForPurchases();
+  // False on the old, slow devices; computed once.
+  static bool IsGoodDevice();
 
  private:
-  void handleGetServerTime();
-  void ReportScoreToMultiplayer();
-  int32_t trophiesRequests_ = 0;
+  ::Engine::Routine RetryGetMyTrophies(double delay);
+  double trophiesRetryDelay_ = FirstTrophiesRetryDelay;
+  static inline std::optional<bool> isGoodDevice_;
+  static inline ::Engine::RunWide runWideServer_{newestVersionPopup, isGoodDevice_};
 
  public:
 

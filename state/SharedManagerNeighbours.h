@@ -9,6 +9,7 @@
 // The slots' rules are config/NeighbourSlot.h's. Main thread.
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -211,6 +212,59 @@ struct SharedManagerNeighbours {
 
   // ---- server time, realms, the online gate and the reports
   // (SharedManagerServer.cpp) ----
+  static constexpr int32_t ReachTotalTrophiesAchievement = 10;  // EnumAchievement::ReachTotalTrophies
+  // The player's trophies as the game server answers them: in all, per
+  // hero (keyed by the hero class's number as text), and the trophy road's
+  // season score.
+  struct ServerHeroesTrophies {
+    int32_t userGeneralTrophies = 0;
+    std::map<std::string, int32_t> heroTrophies;
+    int32_t seasonScore = 0;
+  };
+  // The score report: category, score, encoded hero records, the heroes'
+  // power text and how many heroes it holds; its answer is not awaited.
+  struct ServerScoreReport {
+    std::string category;
+    float score = 0;
+    std::string primaryData;
+    std::string heroesPowers;
+    int32_t heroesAmount = 0;
+  };
+  // The game server's requests. Each answers once: success or failure.
+  static inline NeighbourSlot<void(const std::string& realm, bool paidChange, std::function<void()> success,
+                                   std::function<void()> failure)>
+      SelectRealm;
+  static inline NeighbourSlot<void(const ServerScoreReport& report)> ReportZuliScore;
+  static inline NeighbourSlot<void(const std::string& reportedPlayerId, const std::string& category,
+                                   const std::string& comment, const std::string& dataPointId,
+                                   std::function<void()> success, std::function<void()> failure)>
+      CreateReport;
+  static inline NeighbourSlot<void(std::function<void(const ServerHeroesTrophies&)> success,
+                                   std::function<void()> failure)>
+      GetHeroesTrophies;
+  // The player's server profile: its id (none: kept as it is), the party
+  // power as its small custom data and the encoded hero records as its
+  // custom data; then the player-data update is queued with the nickname
+  // and the party power as user level.
+  static inline NeighbourSlot<void(const std::optional<std::string>& profileId, int64_t partyPower,
+                                   const std::string& customData)>
+      SendPlayerData;
+  // The player has a session on the game server.
+  static inline NeighbourSlot<bool()> IsLoggedInOnServer;
+  // The clans: the player's server profile asked for.
+  static inline NeighbourSlot<void()> GetPlayerProfile;
+  // After a move to another realm: the chat forgotten; the clan view's chats
+  // and entries cleared and the clan marked for refresh, where they exist.
+  static inline NeighbourSlot<void()> ClearChat;
+  static inline NeighbourSlot<void()> ClearClanChat;
+  // The player's avatar shown anew. Debt: filled once the avatar shows on
+  // the hub.
+  static inline NeighbourSlot<void()> UpdateAvatar;
+  // The trophy road takes the player's trophies in all as its start.
+  static inline NeighbourSlot<void()> SetInitialTrophiesAmount;
+  // The mentor's dimmer over the screen while the server time is awaited;
+  // it goes with HideMentor. Debt: filled once the mentor exists.
+  static inline NeighbourSlot<void()> ShowMentorDimmer;
 
   // ---- the inventory's merge: a granted item brought the second or third
   // hero into the party, and the hub shows them ----

@@ -49,6 +49,7 @@ int32_t LeagueCalculator::BestLeague() {
   return ::Quenthal::VARNSaveLoadManager::Instance().GetIntFromCore("bestLeague", 0);
 }
 void LeagueCalculator::SetBestLeague(int32_t league) {
+  if (league <= BestLeague()) return;
   ::Quenthal::VARNSaveLoadManager::Instance().SetIntFromCore("bestLeague", league);
 }
 

@@ -48,7 +48,8 @@ class LeagueCalculator {
   // or while there is no configuration (not kept, so a later call reads it).
   static std::shared_ptr<LeagueConfig> Config();
   // Index of the best league the player reached, kept in the cloud save as
-  // "bestLeague" (SharedManager::bestLeague reads it here).
+  // "bestLeague" (SharedManager::bestLeague reads it here); a league is
+  // stored only when greater than the stored one.
   static int32_t BestLeague();
   static void SetBestLeague(int32_t league);
 };

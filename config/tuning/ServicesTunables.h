@@ -31,5 +31,7 @@ inline constexpr Tunable<int32_t> TIME_TO_REALM_CHANGE{"_GAME_TIME_TO_REALM_CHAN
 inline constexpr Tunable<float> DOWNLOAD_ASSETS_TIMEOUT{"_DOWNLOAD_ASSETS_TIMEOUT", 5.0f};
 // Region codes whose devices buy through the Chinese store rules; none by default.
 inline constexpr TextTunable CHINESE_DEVICE_REGION{"_GAME_CHINESE_DEVICE_REGION", ""};
+// Region codes the hub treats apart; none by default.
+inline constexpr TextTunable SPECIFIED_DEVICE_REGION{"_GAME_SPECIFIED_DEVICE_REGION", ""};
 
 }  // namespace PMBindings::Tuning::Services

@@ -1,5 +1,7 @@
 #include "net/server/Client.h"
 
+#include <utility>
+
 #include "net/server/MultiplayerState.h"
 #include "net/server/PlayerProfile.h"
 
@@ -9,6 +11,7 @@ namespace {
 struct ClientState {
   OPLUXConfig config;
   std::vector<std::optional<int32_t>> leagueRequests;
+  std::vector<Client::PlayerDataRequest> playerDataRequests;
   std::unique_ptr<Client> running;
 };
 
@@ -32,6 +35,13 @@ void Client::ManageLeagueRequest(std::optional<int32_t> leagueLevel) {
 }
 
 const std::vector<std::optional<int32_t>>& Client::QueuedLeagueRequests() { return State().leagueRequests; }
+
+void Client::SetPlayerDataRequest(const std::string& nickname, std::optional<std::vector<std::string>> friendsIds,
+                                  int64_t userLevel) {
+  State().playerDataRequests.push_back({nickname, std::move(friendsIds), userLevel});
+}
+
+const std::vector<Client::PlayerDataRequest>& Client::QueuedPlayerDataRequests() { return State().playerDataRequests; }
 
 void Client::ManageLeagueByClient() {
   if (PlayerProfile::isAssignedToLeague) return;

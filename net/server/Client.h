@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/RunWide.h"
 #include "net/server/OPLUXTypes.h"
 
 namespace OPLUX {
@@ -49,6 +50,19 @@ class Client {
   static void ManageLeagueByClient();
   // The league levels of the requests queued so far, oldest first.
   static const std::vector<std::optional<int32_t>>& QueuedLeagueRequests();
+
+  // The player's data as the server shows it to others: the nickname, the
+  // friends' ids (none: the list is left as it is) and the user level.
+  struct PlayerDataRequest {
+    std::string nickname;
+    std::optional<std::vector<std::string>> friendsIds;
+    int64_t userLevel = 0;
+  };
+  // Queues the player-data update.
+  static void SetPlayerDataRequest(const std::string& nickname, std::optional<std::vector<std::string>> friendsIds,
+                                   int64_t userLevel);
+  // The updates queued so far, oldest first.
+  static const std::vector<PlayerDataRequest>& QueuedPlayerDataRequests();
   // Forgets the configuration, the queued requests and the running client
   // (a new run).
   static void Reset();
@@ -70,6 +84,11 @@ class Client {
 
 class OPLUXHandler {
  public:
+  // Whether the player has a session on the game server; set by the client
+  // as its login succeeds or ends.
+  static bool IsLoggedIn() { return isLoggedIn; }
+  static inline bool isLoggedIn = false;
+  static inline ::Engine::RunWide runWide_{isLoggedIn};
   // Creates the client once; later calls keep it.
   static void StartOPLUXManager();
   // Raised when the client has set the player's data on the server;

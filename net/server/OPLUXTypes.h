@@ -3,8 +3,10 @@
 // failure, the new-day reply and the league change.
 
 #include <cstdint>
+#include <map>
 #include <string>
 
+#include "balance/types/EnumClass.h"
 
 namespace OPLUX {
 
@@ -20,6 +22,21 @@ inline constexpr const char* BannedPlayerErrorCode = "340";
 
 struct GetNewDayFlagArgs {
   int32_t newDayFlag = 0;
+};
+
+// The player's trophies: in all, per hero (keyed by the hero class's number
+// as text), and the trophy road's season score.
+struct GetHeroesTrophiesArgs {
+  int32_t userGeneralTrophies = 0;
+  std::map<std::string, int32_t> heroTrophies;
+  int32_t seasonScore = 0;
+};
+
+// The trophies after a hero's battle: that hero's and the player's in all.
+struct ReportHeroesBattleResultArgs {
+  ::Quenthal::EnumClass heroType = ::Quenthal::EnumClass::WeaponShield;
+  int32_t userHeroTrophies = 0;
+  int32_t userGeneralTrophies = 0;
 };
 
 struct PromotedToLeagueEventArgs {

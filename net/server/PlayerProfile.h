@@ -24,8 +24,16 @@ class PlayerProfile {
   // player-data request; empty until set.
   static inline std::string smallCustomData;
   static void SetSmallCustomData(const SmallCustomData& data) { smallCustomData = data.ToJson(); }
+  // The id the server files the player's profile under (the save's data
+  // point id) and the profile's custom data (the encoded hero records);
+  // both empty until set, and sent with the next player-data request.
+  static inline std::string playerProfileId;
+  static inline std::string customData;
+  static void SetPlayerProfileId(const std::string& id) { playerProfileId = id; }
+  static void SetCustomData(const std::string& data) { customData = data; }
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{isAssignedToLeague, league, myNickname, country, smallCustomData};
+  static inline ::Engine::RunWide runWide_{isAssignedToLeague, league,    myNickname, country, smallCustomData,
+                                           playerProfileId,    customData};
 };
 
 }  // namespace OPLUX

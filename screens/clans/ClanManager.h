@@ -17,6 +17,7 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
 #include "net/server/Clan.h"
+#include "screens/clans/ClanViewChatController.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -33,6 +34,8 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
 
   // The hub arrival asks for the player's clan while this is set.
   bool clanRefresh = false;
+  // The clan view's chat panel; none while the view is not built.
+  ::Engine::Handle<ClanViewChatController> clanViewChat;
   // Content: the clan and chat buttons of the hub.
   ::Engine::Handle<::Engine::GameObject> socialContainer;
 
@@ -45,6 +48,15 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   // the clan wars come with the clans; for now the asks are counted.
   void RefreshClanWars(bool force) { (void)force; ++clanWarsRefreshes; }
   int32_t clanWarsRefreshes = 0;
+  // Asks for the player's server profile (new-day flag, realm, realm
+  // changes, best league); the callback (may be empty) runs when it is in.
+  // Debt: the profile request comes with the clans; for now the asks are
+  // counted.
+  void GetPlayerProfile(::Engine::Delegate<void()> callback = {}) {
+    (void)callback;
+    ++playerProfileRequests;
+  }
+  int32_t playerProfileRequests = 0;
 
  protected:
   // No clan server yet: the answer is in at once.

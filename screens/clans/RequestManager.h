@@ -21,6 +21,8 @@ class RequestManager {
   static int32_t bossSystemVersion();
   // While set, PvP and clans refuse entry and boss results are not reported.
   static inline bool isPlayerBanned = false;
+  // The game server offers the clan-join reward; cleared once it is granted.
+  static inline bool isAvailableReward = false;
 
   struct NewDayFlagRequest {
     ::Engine::Delegate<void(const OPLUX::GetNewDayFlagArgs&)> callback;
@@ -41,7 +43,7 @@ class RequestManager {
                               ::Engine::Delegate<void()> failure = nullptr);
   static inline std::vector<NewDayFlagRequest> QueuedResetNewDayFlagRequests;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{isPlayerBanned, QueuedNewDayFlagRequests, QueuedResetNewDayFlagRequests};
+  static inline ::Engine::RunWide runWide_{isPlayerBanned, isAvailableReward, QueuedNewDayFlagRequests, QueuedResetNewDayFlagRequests};
 };
 
 }  // namespace Quenthal

@@ -42,6 +42,8 @@ class MissionsManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
       }};
   static_assert(static_cast<int32_t>(EnumAchievement::UpgradeTalismanTo) ==
                 SharedManagerNeighbours::UpgradeTalismanToAchievement);
+  static_assert(static_cast<int32_t>(EnumAchievement::ReachTotalTrophies) ==
+                SharedManagerNeighbours::ReachTotalTrophiesAchievement);
   NeighbourEntry<void(int32_t, int32_t)> setEntry_{
       SharedManagerNeighbours::SetAchievementProgress, [this](int32_t achievement, int32_t value) {
         SetProgressTo(static_cast<EnumAchievement>(achievement), value);

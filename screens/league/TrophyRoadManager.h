@@ -4,6 +4,8 @@
 // screens. Instance is set when created and cleared when destroyed.
 // Main thread.
 
+#include <cstdint>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
 #include "state/SharedManagerNeighbours.h"
@@ -14,9 +16,16 @@ class TrophyRoadManager : public ::Engine::Behaviour, public ::Engine::SceneSing
  public:
   // Reads the road and its claimed rewards from the save.
   void Init();
+  // Takes the player's trophies in all, as the game server last told them,
+  // as the amount the road starts from.
+  void SetInitialTrophiesAmount();
+  // Debt: the road reads it once its rewards come with the league screens.
+  int32_t initialTrophiesAmount = 0;
 
  private:
   NeighbourEntry<void()> initEntry_{SharedManagerNeighbours::TrophyRoadInit, [this] { Init(); }};
+  NeighbourEntry<void()> initialTrophiesEntry_{SharedManagerNeighbours::SetInitialTrophiesAmount,
+                                               [this] { SetInitialTrophiesAmount(); }};
 };
 
 }  // namespace Quenthal

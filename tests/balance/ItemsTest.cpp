@@ -4,6 +4,7 @@
 #include <memory>
 #include <tuple>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Items.h"
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
@@ -31,12 +32,15 @@ using R = EnumItemRarity;
 using T = EnumItemType;
 using S = EnumItemStat;
 
+// The best league as stored: the setter only ever raises it.
+void StoreBestLeague(int32_t league) { VARNSaveLoadManager::Instance().SetIntFromCore("bestLeague", league); }
+
 class ItemsTest : public ::testing::Test {
  protected:
   ItemsTest() { items->PrepareStatsTables(); }
   ~ItemsTest() override {
     Testing::SetRosterStates();
-    SharedManager::SetbestLeague(0);
+    StoreBestLeague(0);
   }
 
   // The statistic an operation answers, by slot.
@@ -262,7 +266,7 @@ TEST_F(ItemsTest, QuantityOnlyGrowsByTheWeaponRowsModifier) {
 TEST_F(ItemsTest, QuantityBonusesMultiply) {
   SetAvailableHeroes(5);                                           // +20 %
   VipManager::Instance()->bonuses[BonusType::AdditionalItemsPercentage] = 50;  // +50 %
-  SharedManager::SetbestLeague(7);  // outside the (empty) league list: nothing added
+  StoreBestLeague(7);  // outside the (empty) league list: nothing added
   // (20.01 * 1.5) * 1.2 = 36.018
   EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Rare, 10, true), 37);
   SetAvailableHeroes(1);  // -40 %: 20.01 * 1.5 * 0.6 = 18.009
@@ -283,7 +287,7 @@ class ItemsLeagueTest : public Testing::CloudSaveFixture {
         R"({"Leagues":{"leagues":[{"Id":1,"Bonus":0},{"Id":2,"Bonus":0.5}]}})"));
   }
   void TearDown() override {
-    SharedManager::SetbestLeague(0);
+    StoreBestLeague(0);
     CloudSaveFixture::TearDown();
   }
 };
@@ -294,7 +298,7 @@ TEST_F(ItemsLeagueTest, QuantityTakesTheBestLeaguesBonusAndNothingOutsideTheList
   items->PrepareStatsTables();
   const std::pair<int, int64_t> cases[] = {{0, 21}, {1, 31}, {2, 21}, {-1, 21}};  // 20.01, times 1.5 in league 1
   for (auto [league, parts] : cases) {
-    SharedManager::SetbestLeague(league);
+    StoreBestLeague(league);
     EXPECT_EQ(items->GetItemQuantity(T::Weapon, R::Rare, 10, true), parts) << league;
   }
 }

@@ -19,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIManager.h"
+#include "game/StateServices.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXRequests.h"
@@ -57,6 +58,8 @@ void ForgetRun() {
   MultiplayerState::queues.clear();
   MultiplayerState::remainingDayTime = 0;
   OPLUX::OPLUXRequests::playerID.clear();
+  OPLUX::OPLUXRequests::queuedSelectRealm.clear();
+  OPLUX::OPLUXRequests::queuedGetHeroesTrophies.clear();
   OPLUX::RewardManager::BossReward.clear();
   RequestManager::QueuedNewDayFlagRequests.clear();
   RequestManager::isPlayerBanned = false;
@@ -72,7 +75,11 @@ void ForgetRun() {
 
 class PluginManagerBindingTest : public ::testing::Test {
  protected:
-  void SetUp() override { ForgetRun(); }
+  void SetUp() override {
+    ForgetRun();
+    // The game server's requests are recorded by its client.
+    Quenthal::RegisterServerServices();
+  }
   void TearDown() override {
     // The binding leaves the static events as it goes.
     Engine::Object::Destroy(managers);
@@ -242,7 +249,8 @@ TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBoss
   EXPECT_TRUE(recorder.Provider().PlayerId().empty()) << "nothing before the client reports itself initialised";
 
   ServerInitialised();
-  EXPECT_EQ(shared->requestedRealmChanges, std::vector<int32_t>{7});
+  ASSERT_EQ(OPLUX::OPLUXRequests::queuedSelectRealm.size(), 1u);
+  EXPECT_EQ(OPLUX::OPLUXRequests::queuedSelectRealm[0]->realmId, "7");
   EXPECT_EQ(VARNSaveLoadManager::Instance().GetString("ForceRealm", "unset"), "");
   EXPECT_EQ(recorder.Provider().PlayerId(), "P-42");
   ASSERT_TRUE(shared->ticketsQueue);
@@ -252,14 +260,14 @@ TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBoss
   EXPECT_TRUE(shared->isLiveOpsDataReady);
   EXPECT_EQ(liveOpsReady, 1);
   EXPECT_TRUE(shared->worldBossData.infoRequested);
-  EXPECT_EQ(shared->TrophiesRequests(), 1);
+  EXPECT_EQ(OPLUX::OPLUXRequests::queuedGetHeroesTrophies.size(), 1u);
   // Cleared, so the second report's refresh shows.
   shared->worldBossData.infoRequested = false;
 
-  // A second report runs it all again, with the realm already applied; the
+  // A second report runs it all again, with the forced realm already cleared; the
   // week-end subscription stays single.
   ServerInitialised();
-  EXPECT_EQ(shared->requestedRealmChanges.size(), 1u);
+  EXPECT_EQ(OPLUX::OPLUXRequests::queuedSelectRealm.size(), 1u);
   EXPECT_TRUE(shared->worldBossData.infoRequested) << "asked for again";
   EXPECT_EQ(MultiplayerState::QueuedWeekEnded.Count(), 1u);
 }

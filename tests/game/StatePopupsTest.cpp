@@ -90,11 +90,15 @@ TEST_F(StatePopups, TheStartUpsMaintenancePopupRetriesWhenClosed) {
   EXPECT_FALSE(SharedManager::isSaveReloaded);
 }
 
-TEST_F(StatePopups, AMaintenanceCheckThatShowsNothingShowsNoPopup) {
+// The player must learn why an online feature stays shut, so the window is
+// told whatever the caller asked.
+TEST_F(StatePopups, AMaintenanceCheckThatAsksForNoPopupStillTellsTheWindow) {
   remote.remote["_GAME_MAINTENANCE_TIME_UNTIL_UTC"] = "2031-01-02 03:00";
   EXPECT_FALSE(SharedManager::CheckIfCanEnterPvPAndClans(false, false));
   Settle();
-  EXPECT_EQ(Front(), nullptr);
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(FrontTitle(), Upper("ID_SERVER_MAINTENANCE_TITLE"));
+  CloseFront();
 }
 
 TEST_F(StatePopups, AnInformationPopupKeepsItsTextsAndOrderAndTellsWhenItHasClosed) {

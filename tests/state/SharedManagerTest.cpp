@@ -291,7 +291,6 @@ TEST_F(CentralState, ProgressIsKeptInTheCloudSaveUnderItsKeys) {
       {"Quenthal_Save_SkillPoints", 0, [&] { return state->skillPoints(); }, [&](int32_t v) { state->SetskillPoints(v); }},
       {"bestLeague", 0, [] { return SharedManager::bestLeague(); }, [](int32_t v) { SharedManager::SetbestLeague(v); }},
       {"allPurchases", 0, [&] { return state->allPurchases(); }, [&](int32_t v) { state->SetallPurchases(v); }},
-      {"realmId", -1, [&] { return state->realmId(); }, [&](int32_t v) { state->SetrealmId(v); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -558,26 +557,30 @@ namespace {
 TEST_F(CentralState, SwitchRealmMovesOnlyToAnotherRealmAndClearsTheForcedOne) {
   StartCore();
   SharedManager* state = Create();
-  state->SetrealmId(3);
+  Quenthal::VARNSaveLoadManager::Instance().SetIntFromCore("realmId", 3);
+  std::vector<std::string> selected;
+  Quenthal::NeighbourEntry<void(const std::string&, bool, std::function<void()>, std::function<void()>)> server{
+      Quenthal::SharedManagerNeighbours::SelectRealm,
+      [&](const std::string& realm, bool, std::function<void()>, std::function<void()>) { selected.push_back(realm); }};
   struct Case {
     const char* realm;
     bool cleared;
-    std::vector<int32_t> requested;
+    std::vector<std::string> requested;
   };
   const Case cases[] = {
       {"", false, {}},
       {"3", false, {}},
       {"x9", true, {}},
-      {"9", true, {9}},
+      {"9", true, {"9"}},
   };
   auto& save = VARNSaveLoadManager::Instance();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.realm);
-    state->requestedRealmChanges.clear();
+    selected.clear();
     save.SetString("ForceRealm", "kept");
     state->SwitchRealm(c.realm);
     EXPECT_EQ(save.GetString("ForceRealm", ""), c.cleared ? "" : "kept");
-    EXPECT_EQ(state->requestedRealmChanges, c.requested);
+    EXPECT_EQ(selected, c.requested);
   }
 }
 

@@ -54,6 +54,8 @@ class CloudSaveFake : public Orvandel::CoreService, public Orvandel::Data::Testi
   std::deque<PendingSave> pending;
   // Every container key InitializeDataContainer was asked for, in order.
   std::vector<std::string> initializeRequests;
+  // The current profile's key; SwitchProfile makes another current.
+  std::string currentProfile;
 
   // Answers the oldest save waiting, for its own container or, when given,
   // as if for another.
@@ -71,6 +73,8 @@ class CloudSaveFake : public Orvandel::CoreService, public Orvandel::Data::Testi
   bool IsContainerAvailable(const std::string& key) const override { return containerReady && key == cloudKey; }
   bool IsDataFormatCorrect(const std::string&) const override { return formatCorrect; }
   void InitializeDataContainer(const std::string& key, SuccessCallback) override { initializeRequests.push_back(key); }
+  std::string CurrentProfileKey() override { return currentProfile; }
+  void SwitchProfile(const std::string& profileKey) override { currentProfile = profileKey; }
   void Save(const std::string& key, KeyedCallback callback) override {
     saveRequests.push_back(key);
     pending.push_back({key, std::move(callback)});

@@ -1,0 +1,56 @@
+#include "net/server/OPLUXRequests.h"
+
+#include <utility>
+
+namespace OPLUX {
+
+std::shared_ptr<SelectRealmRequest> OPLUXRequests::SelectRealm(::Engine::Delegate<void()> callback,
+                                                               const std::string& realmId, bool changeType) {
+  auto request = std::make_shared<SelectRealmRequest>();
+  request->callback = std::move(callback);
+  request->realmId = realmId;
+  request->changeType = changeType;
+  queuedSelectRealm.push_back(request);
+  return request;
+}
+
+std::shared_ptr<ReportZuliScoreRequest> OPLUXRequests::ReportZuliScore(::Engine::Delegate<void()> callback,
+                                                                       const std::string& category, float score,
+                                                                       const std::string& primaryData,
+                                                                       const std::string& heroesPowers,
+                                                                       int32_t heroesAmount) {
+  auto request = std::make_shared<ReportZuliScoreRequest>();
+  request->callback = std::move(callback);
+  request->category = category;
+  request->score = score;
+  request->primaryData = primaryData;
+  request->heroesPowers = heroesPowers;
+  request->heroesAmount = heroesAmount;
+  queuedReportZuliScore.push_back(request);
+  return request;
+}
+
+std::shared_ptr<CreateReportRequest> OPLUXRequests::CreateReport(::Engine::Delegate<void()> callback,
+                                                                 const std::string& reportedPlayerId,
+                                                                 const std::string& category,
+                                                                 const std::string& comment,
+                                                                 const std::string& dataPointId) {
+  auto request = std::make_shared<CreateReportRequest>();
+  request->callback = std::move(callback);
+  request->reportedPlayerId = reportedPlayerId;
+  request->category = category;
+  request->comment = comment;
+  request->dataPointId = dataPointId;
+  queuedCreateReport.push_back(request);
+  return request;
+}
+
+std::shared_ptr<GetHeroesTrophiesRequest> OPLUXRequests::GetHeroesTrophies(
+    ::Engine::Delegate<void(const GetHeroesTrophiesArgs&)> callback) {
+  auto request = std::make_shared<GetHeroesTrophiesRequest>();
+  request->callback = std::move(callback);
+  queuedGetHeroesTrophies.push_back(request);
+  return request;
+}
+
+}  // namespace OPLUX

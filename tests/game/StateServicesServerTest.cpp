@@ -1,0 +1,117 @@
+// The central state's game-server neighbours reach the client's requests:
+// each queued with its arguments, its answer and its failure coming back;
+// the player's server profile written before its update is queued; the
+// realm move's chat clearing reaching the chat and the clan view.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/testing/TestHost.h"
+#include "game/StateServices.h"
+#include "net/server/Client.h"
+#include "net/server/OPLUXRequests.h"
+#include "net/server/PlayerProfile.h"
+#include "net/social/ChatManager.h"
+#include "screens/clans/ClanManager.h"
+#include "state/SharedManagerNeighbours.h"
+
+namespace {
+
+using N = Quenthal::SharedManagerNeighbours;
+using OPLUX::OPLUXRequests;
+
+class ServerServices : public ::testing::Test {
+ protected:
+  void SetUp() override { Quenthal::RegisterStateServices(); }
+  void TearDown() override {
+    Engine::RunWideState::Reset();
+    OPLUX::Client::Reset();
+  }
+  Engine::TestHost host;
+};
+
+TEST_F(ServerServices, RequestsAreQueuedWithTheirArgumentsAndAnswerOrFailOnce) {
+  ASSERT_TRUE(N::SelectRealm && N::CreateReport && N::GetHeroesTrophies && N::ReportZuliScore);
+  std::vector<std::string> heard;
+  N::SelectRealm("12", true, [&] { heard.push_back("realm selected"); }, [&] { heard.push_back("realm refused"); });
+  N::CreateReport("P-1", "cheating", "none", "null", [&] { heard.push_back("reported"); },
+                  [&] { heard.push_back("report failed"); });
+  N::GetHeroesTrophies([&](const N::ServerHeroesTrophies& answer) {
+    heard.push_back("trophies " + std::to_string(answer.userGeneralTrophies) + " " +
+                    std::to_string(answer.heroTrophies.at("3")) + " " + std::to_string(answer.seasonScore));
+  }, [&] { heard.push_back("trophies failed"); });
+  N::ReportZuliScore(N::ServerScoreReport{"open", 12.5f, "records", "0@1", 8});
+
+  ASSERT_EQ(OPLUXRequests::queuedSelectRealm.size(), 1u);
+  EXPECT_EQ(OPLUXRequests::queuedSelectRealm[0]->realmId, "12");
+  EXPECT_TRUE(OPLUXRequests::queuedSelectRealm[0]->changeType);
+  ASSERT_EQ(OPLUXRequests::queuedCreateReport.size(), 1u);
+  const auto& report = *OPLUXRequests::queuedCreateReport[0];
+  EXPECT_EQ(report.reportedPlayerId + "|" + report.category + "|" + report.comment + "|" + report.dataPointId,
+            "P-1|cheating|none|null");
+  ASSERT_EQ(OPLUXRequests::queuedReportZuliScore.size(), 1u);
+  const auto& score = *OPLUXRequests::queuedReportZuliScore[0];
+  EXPECT_EQ(score.category, "open");
+  EXPECT_EQ(score.score, 12.5f);
+  EXPECT_EQ(score.primaryData, "records");
+  EXPECT_EQ(score.heroesPowers, "0@1");
+  EXPECT_EQ(score.heroesAmount, 8);
+  ASSERT_EQ(OPLUXRequests::queuedGetHeroesTrophies.size(), 1u);
+
+  OPLUXRequests::queuedSelectRealm[0]->callback();
+  OPLUXRequests::queuedCreateReport[0]->Fail(OPLUX::ErrorType::HTTP, "503");
+  OPLUXRequests::queuedGetHeroesTrophies[0]->callback({300, {{"3", 40}}, 9});
+  OPLUXRequests::queuedGetHeroesTrophies[0]->Fail(OPLUX::ErrorType::Timeout, "");
+  EXPECT_EQ(heard, (std::vector<std::string>{"realm selected", "report failed", "trophies 300 40 9", "trophies failed"}));
+}
+
+TEST_F(ServerServices, ThePlayersProfileIsWrittenBeforeItsUpdateIsQueued) {
+  OPLUX::PlayerProfile::myNickname = "Keld";
+  N::SendPlayerData(std::string("dp-77"), 4321, "records");
+  EXPECT_EQ(OPLUX::PlayerProfile::playerProfileId, "dp-77");
+  EXPECT_EQ(OPLUX::PlayerProfile::smallCustomData, R"({"power":4321})");
+  EXPECT_EQ(OPLUX::PlayerProfile::customData, "records");
+  ASSERT_EQ(OPLUX::Client::QueuedPlayerDataRequests().size(), 1u);
+  const auto& request = OPLUX::Client::QueuedPlayerDataRequests()[0];
+  EXPECT_EQ(request.nickname, "Keld");
+  EXPECT_FALSE(request.friendsIds);
+  EXPECT_EQ(request.userLevel, 4321);
+
+  // Without a data point the profile keeps the id it has.
+  N::SendPlayerData(std::nullopt, 5, "other");
+  EXPECT_EQ(OPLUX::PlayerProfile::playerProfileId, "dp-77");
+
+  EXPECT_FALSE(N::IsLoggedInOnServer());
+  OPLUX::OPLUXHandler::isLoggedIn = true;
+  EXPECT_TRUE(N::IsLoggedInOnServer());
+}
+
+TEST_F(ServerServices, ARealmMoveClearsTheChatAndTheClanViewWhereTheyExist) {
+  Quenthal::ChatManager::messages = {"hello"};
+  N::ClearChat();
+  EXPECT_TRUE(Quenthal::ChatManager::messages.empty());
+
+  N::ClearClanChat();  // no clans: nothing to do
+  N::GetPlayerProfile();
+  auto* clans = Engine::GameObject::Create("Clans")->AddComponent<Quenthal::ClanManager>();
+  N::ClearClanChat();
+  EXPECT_FALSE(clans->clanRefresh) << "no chat view, nothing to refresh for";
+
+  auto* chat = Engine::GameObject::Create("ClanChat")->AddComponent<Quenthal::ClanViewChatController>();
+  chat->chats = {"clan"};
+  chat->entries = {"a", "b"};
+  clans->clanViewChat = Engine::Handle<Quenthal::ClanViewChatController>(chat);
+  N::ClearClanChat();
+  EXPECT_TRUE(chat->chats.empty());
+  EXPECT_TRUE(chat->entries.empty());
+  EXPECT_TRUE(clans->clanRefresh);
+
+  N::GetPlayerProfile();
+  EXPECT_EQ(clans->playerProfileRequests, 1);
+}
+
+}  // namespace
