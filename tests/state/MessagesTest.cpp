@@ -19,6 +19,7 @@
 #include "game/content/UIParts.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
@@ -33,6 +34,11 @@ class Messages : public ::testing::Test {
   void SetUp() override {
     Engine::RunWideState::Reset();
     host = std::make_unique<Engine::TestHost>(Engine::TestHostOptions{.frameTime = 0.1f});
+    // Labels show their text only under a running module core; started here
+    // rather than left to the first label, which an earlier test's stopped
+    // core would keep from starting.
+    core = std::make_unique<Quenthal::Testing::ShippedCoreHost>(*host);
+    ASSERT_TRUE(core->Started());
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     Engine::Transform* root = shared->GetTransform();
     shared->MessageBackground = Engine::GameObject::Create("Background", root)->AddComponent<Engine::Sprite>();
@@ -54,6 +60,7 @@ class Messages : public ::testing::Test {
     shared->SetEnabled(true);
   }
   void TearDown() override {
+    core.reset();
     host.reset();
     Engine::RunWideState::Reset();
   }
@@ -75,6 +82,7 @@ class Messages : public ::testing::Test {
   bool ContainerShown() const { return shared->LoadingContainer->ActiveSelf(); }
 
   std::unique_ptr<Engine::TestHost> host;
+  std::unique_ptr<Quenthal::Testing::ShippedCoreHost> core;
   SharedManager* shared = nullptr;
   Engine::UIItem* cancel = nullptr;
   double elapsed = 0;

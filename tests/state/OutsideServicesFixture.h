@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
@@ -42,7 +44,14 @@ class OutsideServicesFixture : public ::testing::Test {
   }
   void TearDown() override {
     // The save facade outlives the test: no save of this one stays running.
-    EXPECT_TRUE(core->Host().RunUntil([] { return !VARNSaveLoadManager::Instance().IsSaving(); }, 200));
+    // The data service gathers saves for a span of real time, so the wait is
+    // bounded by wall time rather than by a count of frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (VARNSaveLoadManager::Instance().IsSaving() && std::chrono::steady_clock::now() < deadline) {
+      core->Host().Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(VARNSaveLoadManager::Instance().IsSaving());
     if (shared) ::Engine::Object::Destroy(shared->GetGameObject());
     core->Host().Step();
     core.reset();

@@ -59,6 +59,9 @@ class BoostsPopupTest : public PopupFixture {
     second = Fighter(-200, false);
     enemy = Fighter(300, true);
     Step();
+    // Far enough into the story that video offers are not limited in any
+    // country tier (the state's start has read the empty save's level).
+    StoryManager::lastPassedLevelMain = 40;
   }
   void TearDown() override {
     // A video still pending must not answer into the next test.
@@ -212,6 +215,16 @@ TEST_F(BoostsPopupTest, WithoutAVideoTheFirstBoostCostsDiamondsAndBoostsTheWhole
   EXPECT_EQ(TrackedEvents(log), (std::vector<std::string>{"GEMS_USED_BOOST_1", "BOOST_1"}));
   Settle();
   EXPECT_FALSE(BoostsShown()) << "buying closes the screen";
+}
+
+TEST_F(BoostsPopupTest, APlayerEarlyInTheStoryIsOfferedNoVideoEvenWhenOneIsReady) {
+  remote.videoAvailable = true;
+  StoryManager::lastPassedLevelMain = 19;
+  BoostsPopupController* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(screen->isVideoAdAvailable);
+  EXPECT_FALSE(Active(screen->boost1->labelTextWatchAd.Get()));
+  EXPECT_EQ(Text(screen->boost1->labelPrice), "25");
 }
 
 TEST_F(BoostsPopupTest, TheVideoBoostIsGrantedOnlyForAFinishedVideo) {
