@@ -8,6 +8,7 @@
 #include "core/Core.h"
 #include "core/logging/Log.h"
 #include "data/IDataService.h"
+#include "engine/core/RunWide.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/text/NumberParse.h"
 
@@ -28,7 +29,21 @@ void WritePreference(const std::string& key, bool value) { PlayerPrefs::SetInt(k
 
 VARNSaveLoadManager& VARNSaveLoadManager::Instance() {
   static VARNSaveLoadManager instance;
+  // The game's facade outlives every module core a test starts: a save still
+  // in flight when that core went would never answer and would hold back
+  // every later save, so a run-wide reset forgets it too.
+  static const bool enrolled = (::Engine::RunWideState::Enrol([] { instance.ForgetSaveInFlight(); }), true);
+  (void)enrolled;
   return instance;
+}
+
+void VARNSaveLoadManager::ForgetSaveInFlight() {
+  retry_ = {};
+  waitingForRetry_ = false;
+  isSaving = false;
+  forceSaveOnFinish = false;
+  save_lock = 0;
+  retryDelay_ = FirstRetryDelay;
 }
 
 // ---------------------------------------------------------------- saving

@@ -126,6 +126,8 @@ class VARNSaveLoadManager final : public DownloadAssetsManagerSpace::ISaveLoadMa
   void ForceSave();
   void OnSaved(const std::string& containerKey, bool success);
   void ScheduleRetry();
+  // Back to no save running, no lock and the first retry delay.
+  void ForgetSaveInFlight();
 
   bool forceSaveOnFinish = false;
   int32_t save_lock = 0;
