@@ -20,7 +20,7 @@
 #include "net/server/MultiplayerState.h"
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
-#include "tests/support/CloudSaveFake.h"
+#include "tests/state/SetUpStateFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/SetupJournal.h"
@@ -48,30 +48,15 @@ const std::vector<std::string> kDayChangeCalls = {
 VARNSaveLoadManager& Facade() { return VARNSaveLoadManager::Instance(); }
 int32_t ExecuteDayChange() { return Engine::PlayerPrefs::GetInt(SharedManager::ExecuteDayChangeKey, 0); }
 
-class DayChange : public Quenthal::Testing::CloudSaveFixture {
+class DayChange : public Quenthal::Testing::SetUpStateFixture {
  protected:
-  void SetUp() override {
-    CloudSaveFixture::SetUp();
-    StartCore();
-    Engine::GameObject* object = Engine::GameObject::Create("SharedManager");
-    Engine::GameObject::DontDestroyOnLoad(object);
-    shared = object->AddComponent<SharedManager>();
-    host->Step(1);
-    ASSERT_TRUE(SharedManager::IsSetupComplete);
-    FinishSaves();
-    journal.Clear();
-    data->saveRequests.clear();
-  }
   void TearDown() override {
     // The save facade outlives the test: no save or lock of this one stays.
     // What a test watched with is gone by now.
     fake.onCall = nullptr;
     FinishSaves();
     EXPECT_FALSE(Facade().Save_Lock()) << "the save lock was left held";
-    CloudSaveFixture::TearDown();
-  }
-  void FinishSaves() {
-    while (data && !data->pending.empty()) data->Complete(true);
+    SetUpStateFixture::TearDown();
   }
   // The calls of the day change and its trigger, in journal order.
   std::vector<std::string> DayChangeCalls() const {
@@ -88,11 +73,7 @@ class DayChange : public Quenthal::Testing::CloudSaveFixture {
   }
   void LocalMode() { pm.remote["_GAME_USE_DAY_CHANGE_FROM_SERVER"] = "false"; }
 
-  Quenthal::Testing::RemoteParametersFake pm;
-  CallJournal journal;
-  SetupJournalFake fake{journal};
   Quenthal::Testing::LogCapture logs;
-  SharedManager* shared = nullptr;
 };
 
 // ---------------------------------------------------------------- the steps

@@ -19,7 +19,7 @@
 #include "sdk/manager/PluginManagerTypes.h"
 #include "sdk/utilities/PMLocalizationManager.h"
 #include "state/SharedManager.h"
-#include "tests/support/CloudSaveFake.h"
+#include "tests/state/SetUpStateFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/RosterStates.h"
@@ -38,36 +38,12 @@ using Quenthal::Testing::ServerNeighboursFake;
 using Quenthal::Testing::SetupJournalFake;
 using N = Quenthal::SharedManagerNeighbours;
 
-class OnlineState : public Quenthal::Testing::CloudSaveFixture {
+class OnlineState : public Quenthal::Testing::SetUpStateFixture {
  protected:
-  void SetUp() override {
-    CloudSaveFixture::SetUp();
-    StartCore();
-    Engine::GameObject* object = Engine::GameObject::Create("SharedManager");
-    Engine::GameObject::DontDestroyOnLoad(object);
-    shared = object->AddComponent<SharedManager>();
-    host->Step(1);
-    ASSERT_TRUE(SharedManager::IsSetupComplete);
-    FinishSaves();
-    data->saveRequests.clear();
-    journal.Clear();
-  }
-  void TearDown() override {
-    FinishSaves();
-    CloudSaveFixture::TearDown();
-  }
-  void FinishSaves() {
-    while (data && !data->pending.empty()) data->Complete(true);
-  }
-
-  Quenthal::Testing::RemoteParametersFake pm;
-  CallJournal journal;
-  SetupJournalFake fake{journal};
   ServerNeighboursFake server;
   std::vector<StateConfirmationPopup> confirmations;
   NeighbourEntry<void(const StateConfirmationPopup&)> confirmationEntry{
       N::ShowConfirmationPopup, [this](const StateConfirmationPopup& popup) { confirmations.push_back(popup); }};
-  SharedManager* shared = nullptr;
 };
 
 // ---------------------------------------------------------------- the gate

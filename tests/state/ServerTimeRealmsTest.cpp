@@ -14,7 +14,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/WallClock.h"
 #include "state/SharedManager.h"
-#include "tests/support/CloudSaveFake.h"
+#include "tests/state/SetUpStateFixture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ServerNeighboursFake.h"
 #include "tests/support/SetupJournal.h"
@@ -31,27 +31,11 @@ using Quenthal::Testing::SetupJournalFake;
 
 VARNSaveLoadManager& Facade() { return VARNSaveLoadManager::Instance(); }
 
-class ServerState : public Quenthal::Testing::CloudSaveFixture {
+class ServerState : public Quenthal::Testing::SetUpStateFixture {
  protected:
-  void SetUp() override {
-    CloudSaveFixture::SetUp();
-    StartCore();
-    Engine::GameObject* object = Engine::GameObject::Create("SharedManager");
-    Engine::GameObject::DontDestroyOnLoad(object);
-    shared = object->AddComponent<SharedManager>();
-    host->Step(1);
-    ASSERT_TRUE(SharedManager::IsSetupComplete);
-    FinishSaves();
-    data->saveRequests.clear();
-    journal.Clear();
-  }
   void TearDown() override {
-    FinishSaves();
     DateTime::SetClock(nullptr);
-    CloudSaveFixture::TearDown();
-  }
-  void FinishSaves() {
-    while (data && !data->pending.empty()) data->Complete(true);
+    SetUpStateFixture::TearDown();
   }
   // The device's clock stands still at 2030-06-01 12:00 UTC, two hours
   // ahead locally.
@@ -62,11 +46,7 @@ class ServerState : public Quenthal::Testing::CloudSaveFixture {
     return clock;
   }
 
-  Quenthal::Testing::RemoteParametersFake pm;
-  CallJournal journal;
-  SetupJournalFake fake{journal};
   ServerNeighboursFake server;
-  SharedManager* shared = nullptr;
 };
 
 // ---------------------------------------------------------------- server time
