@@ -1,6 +1,7 @@
-// Our MD5 of a text the size of the built-in configuration document, and our
-// SHA-256 of the longest text Digest takes it of (a log line's digest is
-// shorter), against OpenSSL's EVP digests of the same text in the same run.
+// Our MD5 of a text the size of the built-in configuration document, our
+// plain SHA-256 of the longest text Digest takes it of without the
+// processor's SHA extensions, and our SHA-256 with them of a save-sized text,
+// against OpenSSL's EVP digests of the same text in the same run.
 // The two digests are compared after the loop: a difference fails the
 // benchmark.
 
@@ -46,9 +47,20 @@ BENCHMARK(BM_MD5ConfigSized)->Unit(benchmark::kMicrosecond);
 
 void BM_SHA256LongestShortText(benchmark::State& state) {
   Compare<32>(state, EVP_sha256(), Engine::BuiltInDigests::kShortSHA256Text,
-              [](const std::string& t) { return Engine::BuiltInDigests::SHA256(t); });
-  state.SetLabel("peer: OpenSSL EVP, with the processor's SHA instructions");
+              [](const std::string& t) { return Engine::BuiltInDigests::SHA256Portable(t); });
+  state.SetLabel("ours without SHA extensions; peer: OpenSSL EVP, with them");
 }
 BENCHMARK(BM_SHA256LongestShortText)->Unit(benchmark::kMicrosecond);
+
+// The size of a fresh cloud save, whose digest a start's log line carries.
+void BM_SHA256SaveSized(benchmark::State& state) {
+  if (!Engine::BuiltInDigests::HasSHAInstructions()) {
+    state.SkipWithError("the processor has no SHA extensions; Digest hands long texts to OpenSSL");
+    return;
+  }
+  Compare<32>(state, EVP_sha256(), 85 * 1024, [](const std::string& t) { return Engine::BuiltInDigests::SHA256(t); });
+  state.SetLabel("both with the processor's SHA extensions; peer: OpenSSL EVP");
+}
+BENCHMARK(BM_SHA256SaveSized)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

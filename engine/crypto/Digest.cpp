@@ -48,13 +48,14 @@ const EVP_MD* Fetched(DigestKind kind) {
 std::vector<uint8_t> Digest::Bytes(DigestKind kind, std::string_view data) {
   // The digests the start takes are computed here, so a start that signs
   // and ciphers nothing never brings OpenSSL up. Our MD5 keeps pace with
-  // OpenSSL's; our SHA-256 lacks its processor instructions, so only short
-  // texts (the log lines' digests) are taken here.
+  // OpenSSL's, and so does our SHA-256 with the processor's SHA extensions;
+  // without them, only short texts are taken here.
   if (kind == DigestKind::MD5) {
     const auto digest = BuiltInDigests::MD5(data);
     return {digest.begin(), digest.end()};
   }
-  if (kind == DigestKind::SHA256 && data.size() <= BuiltInDigests::kShortSHA256Text) {
+  if (kind == DigestKind::SHA256 &&
+      (BuiltInDigests::HasSHAInstructions() || data.size() <= BuiltInDigests::kShortSHA256Text)) {
     const auto digest = BuiltInDigests::SHA256(data);
     return {digest.begin(), digest.end()};
   }

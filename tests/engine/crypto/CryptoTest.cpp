@@ -32,10 +32,12 @@ TEST(DigestTest, PublishedVectors) {
   EXPECT_EQ(Digest::Bytes(DigestKind::SHA1, "abc"), FromHex("a9993e364706816aba3e25717850c26c9cd0d89d"));
 }
 
-// MD5 and short SHA-256 texts are computed by our own code, longer ones by
-// OpenSSL: both must give OpenSSL's digest for every length around the
-// block and padding edges (55, 56, 63, 64, 119, 120 bytes...), on each side
-// of the length where Digest changes hands, and for a long text.
+// MD5 and SHA-256 are computed by our own code (SHA-256 with the processor's
+// SHA extensions where it has them, and by OpenSSL for long texts where it
+// has not): the fast rounds, the plain ones and Digest must all give
+// OpenSSL's digest for every length around the block and padding edges (55,
+// 56, 63, 64, 119, 120 bytes...), on each side of the length where Digest
+// changes hands without the extensions, and for a long text.
 TEST(DigestTest, OwnDigestsMatchOpenSsl) {
   std::mt19937 random(49);
   std::vector<size_t> lengths;
@@ -59,14 +61,17 @@ TEST(DigestTest, OwnDigestsMatchOpenSsl) {
     const auto ownSHA256 = BuiltInDigests::SHA256(text);
     EXPECT_EQ(std::vector<uint8_t>(ownMD5.begin(), ownMD5.end()), md5);
     EXPECT_EQ(std::vector<uint8_t>(ownSHA256.begin(), ownSHA256.end()), sha256);
+    const auto plainSHA256 = BuiltInDigests::SHA256Portable(text);
+    EXPECT_EQ(std::vector<uint8_t>(plainSHA256.begin(), plainSHA256.end()), sha256);
     EXPECT_EQ(Digest::Bytes(DigestKind::MD5, text), md5);
     EXPECT_EQ(Digest::Bytes(DigestKind::SHA256, text), sha256);
   }
   EXPECT_EQ(Digest::SHA256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
   EXPECT_EQ(Digest::MD5Hex(std::string(1000000, 'a')), "7707d6ae4e027c70eea2a935c2296f21");
-  const auto million = BuiltInDigests::SHA256(std::string(1000000, 'a'));
-  EXPECT_EQ(Digest::ToHex(std::vector<uint8_t>(million.begin(), million.end())),
-            "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+  for (const auto& million : {BuiltInDigests::SHA256(std::string(1000000, 'a')),
+                               BuiltInDigests::SHA256Portable(std::string(1000000, 'a'))})
+    EXPECT_EQ(Digest::ToHex(std::vector<uint8_t>(million.begin(), million.end())),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 TEST(HmacTest, PublishedVectors) {
