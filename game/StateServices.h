@@ -12,7 +12,7 @@ namespace Quenthal {
 void RegisterStateServices();
 
 // The same for each outward-facing part of the central state, one file each
-// (game/StateServices<Part>.cpp); RegisterStateServices calls them.
+// (game/StateServices<Topic>.cpp); RegisterStateServices calls them.
 void RegisterArenaProgressServices();
 void RegisterMessagesServices();
 void RegisterNotificationsServices();

@@ -621,6 +621,8 @@ class SharedManager : public ::Engine::Behaviour,
  private:
   ::Engine::Routine RetryGetMyTrophies(double delay);
   double trophiesRetryDelay_ = FirstTrophiesRetryDelay;
+  // The one retry waiting, so that calls failing meanwhile start no more.
+  ::Engine::RoutineHandle trophiesRetry_;
   static inline std::optional<bool> isGoodDevice_;
   static inline ::Engine::RunWide runWideServer_{newestVersionPopup, isGoodDevice_};
 
@@ -778,8 +780,8 @@ class SharedManager : public ::Engine::Behaviour,
 
   // Remote "_GAME_NOTIFICATIONS_ENABLED" (true by default).
   static bool NotificationsEnabled();
-  // Clears every scheduled local notification and, while notifications are
-  // enabled, schedules them anew: the two chests when their times are known,
+  // While notifications are enabled, clears every scheduled local
+  // notification and schedules them anew: the two chests when their times are known,
   // the VIP rewards at the end of the server day, the new league at the end
   // of the league week and, with server time known, one come-back reminder
   // per entry of the days list. The come-back check runs on the way: it

@@ -371,6 +371,7 @@ void SharedManager::GetMyTrophies(::Engine::Delegate<void()> callback) {
       [self, callback](const N::ServerHeroesTrophies& answer) {
         if (!self) return;
         self->trophiesRetryDelay_ = FirstTrophiesRetryDelay;
+        if (self->trophiesRetry_.IsRunning()) self->StopRoutine(self->trophiesRetry_);
         std::map<EnumClass, int32_t> trophies;
         for (int32_t c = 0; c < static_cast<int32_t>(EnumClass::Count); ++c) trophies[static_cast<EnumClass>(c)] = 0;
         self->trophiesAll = answer.userGeneralTrophies;
@@ -390,10 +391,10 @@ void SharedManager::GetMyTrophies(::Engine::Delegate<void()> callback) {
         if (callback) callback();
       },
       [self] {
-        if (!self) return;
+        if (!self || self->trophiesRetry_.IsRunning()) return;
         const double delay = self->trophiesRetryDelay_;
         self->trophiesRetryDelay_ = std::min(delay * 2, LongestTrophiesRetryDelay);
-        self->StartRoutine(self->RetryGetMyTrophies(delay));
+        self->trophiesRetry_ = self->StartRoutine(self->RetryGetMyTrophies(delay));
       });
 }
 

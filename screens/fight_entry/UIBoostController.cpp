@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/popups/PopupController.h"
 #include "app/widgets/holders/EventsManager.h"
 #include "balance/types/EnumCurrencyType.h"
 #include "balance/utils/GameUtils.h"
@@ -88,6 +89,11 @@ void UIBoostController::Setup(int32_t id, BoostPriceType priceType, int32_t perc
 }
 
 void UIBoostController::TryToBuy() {
+  // The screen keeps its buttons while it animates away after a purchase: a
+  // tap then must not pay a second time for a boost that only replaces the
+  // first.
+  if (BoostsPopupController* screen = boostsPopupController.Get())
+    if (PopupController* popup = screen->ReferencedPopup.Get(); popup && popup->IsWhileHiding) return;
   clicked = true;
   if (PaidByVideo())
     BuyWithVideo();

@@ -272,6 +272,20 @@ TEST_F(OnlineState, AFailedTrophiesRequestIsRetriedAfterAGrowingPauseThatASucces
   EXPECT_EQ(server.trophiesRequests.size(), requests + 2) << "back to 3 s after a success";
 }
 
+TEST_F(OnlineState, CallsFailingWhileARetryWaitsStartNoSecondRetry) {
+  shared->GetMyTrophies();
+  server.trophiesRequests.back().failure();
+  // A realm change asks again while the server is still down.
+  shared->GetMyTrophies();
+  server.trophiesRequests.back().failure();
+  ASSERT_EQ(server.trophiesRequests.size(), 2u);
+  host->StepSeconds(3.25);
+  EXPECT_EQ(server.trophiesRequests.size(), 3u) << "one retry, not one per failed call";
+  server.trophiesRequests.back().failure();
+  host->StepSeconds(6.5);
+  EXPECT_EQ(server.trophiesRequests.size(), 4u);
+}
+
 TEST_F(OnlineState, ABattleResultSetsItsHerosTrophiesAndTheTotalAchievement) {
   std::vector<std::pair<int32_t, int32_t>> achievements;
   NeighbourEntry<void(int32_t, int32_t)> missions{

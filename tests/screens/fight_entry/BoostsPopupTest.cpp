@@ -217,6 +217,20 @@ TEST_F(BoostsPopupTest, WithoutAVideoTheFirstBoostCostsDiamondsAndBoostsTheWhole
   EXPECT_FALSE(BoostsShown()) << "buying closes the screen";
 }
 
+TEST_F(BoostsPopupTest, TapsWhileTheScreenClosesAfterAPurchasePayNothingMore) {
+  shared->SetDiamonds(200, "Test", false);
+  BoostsPopupController* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  screen->boost2->buttonBuy->SimulateClick();
+  EXPECT_EQ(shared->Diamonds(), 150);
+  screen->boost2->buttonBuy->SimulateClick();
+  screen->boost3->buttonBuy->SimulateClick();
+  EXPECT_EQ(shared->Diamonds(), 150);
+  ExpectTeamBoosted(1.35f, 2);
+  Settle();
+  EXPECT_FALSE(BoostsShown());
+}
+
 TEST_F(BoostsPopupTest, APlayerEarlyInTheStoryIsOfferedNoVideoEvenWhenOneIsReady) {
   remote.videoAvailable = true;
   StoryManager::lastPassedLevelMain = 19;
