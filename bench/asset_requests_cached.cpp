@@ -60,6 +60,7 @@ void BM_CachedAssetRequests(benchmark::State& state) {
     benchmark::DoNotOptimize(upToDate);
   }
   service.Deinitialize();
+  state.SetLabel("goal: < 10 ms");
   Orvandel::Core::Reset();
   Orvandel::Utility::Application::SetPersistentDataPath(previous);
   Engine::Resources::SetRoot({});

@@ -32,6 +32,7 @@ void BM_TryToPrepareDataCachedAndRemote(benchmark::State& state) {
     loader->TryToPrepareData();
   }
   if (loader->jsonRevisionNumber != 2) state.SkipWithError("the remote copy was not applied");
+  state.SetLabel("goal: < 10 ms");
 }
 BENCHMARK(BM_TryToPrepareDataCachedAndRemote)->Unit(benchmark::kMillisecond);
 

@@ -44,6 +44,7 @@ void BM_ParseAndApplyBuiltInDocument(benchmark::State& state) {
   }
   if (Quenthal::GMCalculator::Enemies::Instance()->raidDataPerLevel.at(1).bossHp != 150000)
     state.SkipWithError("the raid section was not applied");
+  state.SetLabel("goal: < 5 ms");
 }
 BENCHMARK(BM_ParseAndApplyBuiltInDocument)->Unit(benchmark::kMillisecond);
 

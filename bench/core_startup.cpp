@@ -43,6 +43,7 @@ void BM_CoreStartUp(benchmark::State& state) {
     host.Step(1);  // lets the engine host's object go
     state.ResumeTiming();
   }
+  state.SetLabel("goal: < 5 ms");
   Orvandel::Core::Reset();
   Fakes::Unregister();
   Engine::Resources::SetRoot({});

@@ -173,6 +173,7 @@ void BM_ConflictCheckOfEqualCopies(benchmark::State& state) {
     }
   }
   state.counters["properties"] = kContainers * kProperties;
+  state.SetLabel("goal: < 50 ms");
 }
 BENCHMARK(BM_ConflictCheckOfEqualCopies)->Unit(benchmark::kMillisecond);
 
@@ -208,6 +209,7 @@ void BM_ConflictAnnouncedAfterEveryCheck(benchmark::State& state) {
       return;
     }
   }
+  state.SetLabel("goal: < 50 ms");
 }
 BENCHMARK(BM_ConflictAnnouncedAfterEveryCheck)->Unit(benchmark::kMillisecond);
 

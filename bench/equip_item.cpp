@@ -89,6 +89,7 @@ void BM_EquipItemBase(benchmark::State& state) {
   }
   const EnumItemRarity last = turn % 2 ? EnumItemRarity::Rare : EnumItemRarity::Common;
   if (turn == 0 || !world.Wears(last)) state.SkipWithError("the equipped helmet is not the one marked and worn");
+  state.SetLabel("goal: < 1 ms");
 }
 BENCHMARK(BM_EquipItemBase)->Unit(benchmark::kMicrosecond);
 

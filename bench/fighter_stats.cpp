@@ -83,6 +83,7 @@ void BM_FighterMaxHP(benchmark::State& state) {
   }
   // (900 class + 2400 items) × 1.05 clan × 1.1 passive.
   if (!Near(hp, 3300 * 1.05f * 1.1f)) state.SkipWithError("the maximum HP is not the record's and items'");
+  state.SetLabel("goal: < 2 us");
 }
 BENCHMARK(BM_FighterMaxHP);
 
@@ -94,6 +95,7 @@ void BM_FighterDamage(benchmark::State& state) {
     benchmark::DoNotOptimize(damage);
   }
   if (!Near(damage, 310 * 1.05f * 1.05f)) state.SkipWithError("the damage is not the items' with the bonuses");
+  state.SetLabel("goal: < 2 us");
 }
 BENCHMARK(BM_FighterDamage);
 
@@ -110,6 +112,7 @@ void BM_FighterCurrentMovementSpeed(benchmark::State& state) {
   }
   rig->IsWhileJump = false;
   if (!Near(world.hero->CurrentMovementSpeed(), 6 * 1.1f * 1.12f)) state.SkipWithError("the step is not the class's");
+  state.SetLabel("goal: < 2 us");
 }
 BENCHMARK(BM_FighterCurrentMovementSpeed);
 

@@ -56,6 +56,7 @@ void BM_FrameLoopAgainstPlainLoop(benchmark::State& state) {
   state.counters["ratio"] = plainNs > 0 ? frameNs / plainNs : 0.0;
   state.counters["ns_per_behaviour"] = frameNs / count;
   state.SetItemsProcessed(state.iterations() * count);
+  state.SetLabel("goal: ratio <= 1.5, ns_per_behaviour flat over 1k/10k/100k");
 }
 BENCHMARK(BM_FrameLoopAgainstPlainLoop)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 

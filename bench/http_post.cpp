@@ -124,6 +124,7 @@ void BM_HttpPostSequentialAgainstCurl(benchmark::State& state) {
   });
   state.counters["failures"] = static_cast<double>(failures);
   state.counters["connections"] = server.Connections();  // 2: each side reused its first connection
+  state.SetLabel("goal: client_us < 200");
 }
 BENCHMARK(BM_HttpPostSequentialAgainstCurl)->Iterations(1000)->Unit(benchmark::kMicrosecond);
 

@@ -67,6 +67,7 @@ void BM_ItemIconSetupFullInventory(benchmark::State& state) {
     }
   }
   StoryManager::LastPassedLevelMain_ForRewards = 0;
+  state.SetLabel("goal: < 50 us");
 }
 BENCHMARK(BM_ItemIconSetupFullInventory)->Unit(benchmark::kMicrosecond);
 

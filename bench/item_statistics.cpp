@@ -45,6 +45,7 @@ void BM_PrepareStatsTables(benchmark::State& state) {
     benchmark::DoNotOptimize(world.items->mythicStatAdditionalGear.back());
   }
   if (world.items->commonStatWeapon[149] != 73463) state.SkipWithError("the tables did not grow as shipped");
+  state.SetLabel("goal: < 50 us");
 }
 BENCHMARK(BM_PrepareStatsTables);
 
@@ -55,6 +56,7 @@ void BM_PlayerGetItemDmg(benchmark::State& state) {
     benchmark::DoNotOptimize(world.items->GetItemDmg(EnumItemRarity::Epic, level, false));
     level = (level + 7) % 60;  // inside the table and past the clamp
   }
+  state.SetLabel("goal: < 2 us");
 }
 BENCHMARK(BM_PlayerGetItemDmg);
 
@@ -65,6 +67,7 @@ void BM_PlayerGetItemQuantity(benchmark::State& state) {
     benchmark::DoNotOptimize(world.items->GetItemQuantity(EnumItemType::Armor, EnumItemRarity::Rare, level, false));
     level = (level + 13) % 120;  // below and above the compression level
   }
+  state.SetLabel("goal: < 2 us");
 }
 BENCHMARK(BM_PlayerGetItemQuantity);
 

@@ -103,6 +103,7 @@ void BM_LabelLayout(benchmark::State& state) {
   for (auto _ : state) bench.Show(texts[turn++ % 2]);
   state.SetItemsProcessed(state.iterations() * 1000);
   bench.Report(state, texts[0]);
+  state.SetLabel("goal: < 10 ms");
 }
 BENCHMARK(BM_LabelLayout)->Unit(benchmark::kMillisecond);
 
@@ -133,6 +134,7 @@ void BM_LabelLayoutLongAgainstShort(benchmark::State& state) {
   state.counters["short_chars"] = static_cast<double>(shortTexts[0].size());
   state.counters["long_chars"] = static_cast<double>(longTexts[0].size());
   bench.Report(state, longTexts[0]);
+  state.SetLabel("goal: ratio <= 5");
 }
 BENCHMARK(BM_LabelLayoutLongAgainstShort)->Arg(40)->Arg(160)->Unit(benchmark::kMillisecond);
 

@@ -61,6 +61,7 @@ void RefusedBySeverity_Message(benchmark::State& state) {
   for (auto _ : state) Log::Info("a message nobody reads");
   Log::RemoveConfig(config);
   state.counters["written"] = static_cast<double>(written);
+  state.SetLabel("goal: < 20 ns");
 }
 BENCHMARK(RefusedBySeverity_Message);
 
@@ -73,6 +74,7 @@ void RefusedBySeverity_Builder(benchmark::State& state) {
   }
   Log::RemoveConfig(config);
   state.counters["written"] = static_cast<double>(written);
+  state.SetLabel("goal: < 20 ns");
 }
 BENCHMARK(RefusedBySeverity_Builder);
 
@@ -83,6 +85,7 @@ void RefusedBySeverity_Format(benchmark::State& state) {
   for (auto _ : state) Log::InfoFormat("{0} is {1}", name, value);
   Log::RemoveConfig(config);
   state.counters["written"] = static_cast<double>(written);
+  state.SetLabel("goal: < 20 ns");
 }
 BENCHMARK(RefusedBySeverity_Format);
 
@@ -96,6 +99,7 @@ void RefusedBySeverity_CachedValueDigest(benchmark::State& state) {
   for (auto _ : state) provider.SetCacheString(key, value);
   Log::RemoveConfig(config);
   state.counters["written"] = static_cast<double>(written);
+  state.SetLabel("goal: < 20 ns");
 }
 BENCHMARK(RefusedBySeverity_CachedValueDigest);
 
@@ -106,6 +110,7 @@ void RefusedByCategoryPriority(benchmark::State& state) {
   for (auto _ : state) Bench::Caller::Log();
   Log::RemoveConfig(config);
   state.counters["written"] = static_cast<double>(written);
+  state.SetLabel("goal: < 20 ns");
 }
 BENCHMARK(RefusedByCategoryPriority);
 

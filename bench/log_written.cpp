@@ -102,6 +102,7 @@ void RunFrames(benchmark::State& state, WriteLine&& writeLine, PeerWrite&& peerL
   state.counters["peer_ns_per_line"] = peerNs;
   state.counters["ratio"] = peerNs > 0 ? oursNs / peerNs : 0.0;
   state.SetItemsProcessed(state.iterations() * linesPerFrame);
+  state.SetLabel("goal: ns_per_line < 100");
 }
 
 void WrittenInfo_Message(benchmark::State& state) {

@@ -31,6 +31,7 @@ void DamagedPngIsRefused(benchmark::State& state) {
     if (Engine::ImageDecoder::Decode(png, image, error)) state.SkipWithError("the damaged picture was accepted");
     benchmark::DoNotOptimize(error);
   }
+  state.SetLabel("goal: well under 1 ms");
 }
 BENCHMARK(DamagedPngIsRefused)->Unit(benchmark::kMicrosecond);
 
@@ -44,6 +45,7 @@ void PictureIsDecoded(benchmark::State& state) {
     if (!Engine::ImageDecoder::Decode(png, image, error)) state.SkipWithError(error.c_str());
     benchmark::DoNotOptimize(image.pixels.data());
   }
+  state.SetLabel("goal: < 100 ms");
 }
 BENCHMARK(PictureIsDecoded)->Unit(benchmark::kMillisecond);
 

@@ -40,6 +40,7 @@ void BM_VariantIntRead(benchmark::State& state) {
   const std::string key = "_GAME_TUNING_500";
   for (auto _ : state) benchmark::DoNotOptimize(PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(key, 1));
   if (PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(key, 1) != 7) state.SkipWithError("the variant was not read");
+  state.SetLabel("goal: < 1 us");
 }
 BENCHMARK(BM_VariantIntRead);
 
@@ -48,6 +49,7 @@ void BM_HardcoreFromLevel(benchmark::State& state) {
   world.remote.remote.insert_or_assign("_GAME_HARDCORE_MODE_FROM_LEVEL___B", std::string("500"));
   for (auto _ : state) benchmark::DoNotOptimize(PM_RemoteParameters::HARDCORE_MODE_FROM_LEVEL());
   if (PM_RemoteParameters::HARDCORE_MODE_FROM_LEVEL() != 499) state.SkipWithError("the variant was not read");
+  state.SetLabel("goal: < 1 us");
 }
 BENCHMARK(BM_HardcoreFromLevel);
 

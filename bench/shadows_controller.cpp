@@ -66,11 +66,13 @@ void Measure(benchmark::State& state, Position&& at) {
 
 void BM_ShadowsAtRest(benchmark::State& state) {
   Measure(state, [](long long) { return 800.0f; });
+  state.SetLabel("goal: < 1 us");
 }
 BENCHMARK(BM_ShadowsAtRest);
 
 void BM_ShadowsScrollingBetweenTheLimits(benchmark::State& state) {
   Measure(state, [](long long frame) { return 100.0f + static_cast<float>(frame % 1800); });
+  state.SetLabel("goal: < 1 us");
 }
 BENCHMARK(BM_ShadowsScrollingBetweenTheLimits);
 

@@ -50,6 +50,7 @@ void BM_RadialSpriteVisibleAmount(benchmark::State& state) {
   auto* sprite = Engine::GameObject::Create("Clock")->AddComponent<Quenthal::RadialSprite>();
   sprite->SetSprite(Atlas(), "clock");
   Measure(state, [&](long long frame) { sprite->SetVisibleAmount(AmountAt(frame)); });
+  state.SetLabel("goal: < 2 us, 0 allocs/op, < 2x BM_RadialFillSpriteSetFillAmount");
 }
 BENCHMARK(BM_RadialSpriteVisibleAmount);
 
@@ -71,6 +72,7 @@ void BM_BlinkRefresh(benchmark::State& state) {
     blink->Refresh();
   });
   Quenthal::SpriteBlink::ClearMaterials();
+  state.SetLabel("goal: < 5 us");
 }
 BENCHMARK(BM_BlinkRefresh);
 
@@ -83,6 +85,7 @@ void BM_BlinkFollowsAFrameChange(benchmark::State& state) {
   sprite->GetGameObject()->AddComponent<Quenthal::SpriteBlink>();
   Measure(state, [&](long long frame) { sprite->SetSprite(frame % 2 ? "card" : "clock"); });
   Quenthal::SpriteBlink::ClearMaterials();
+  state.SetLabel("goal: < 5 us");
 }
 BENCHMARK(BM_BlinkFollowsAFrameChange);
 
@@ -94,6 +97,7 @@ void BM_GrayscaleRefreshOfASlicedSprite(benchmark::State& state) {
   bar->SetDimensions({300, 40});
   auto* grey = bar->GetGameObject()->AddComponent<Quenthal::SpriteGrayscale>();
   Measure(state, [&](long long frame) { grey->SetGrayscaleAmount(frame % 2 ? 1.0f : 0.5f); });
+  state.SetLabel("goal: < 5 us");
 }
 BENCHMARK(BM_GrayscaleRefreshOfASlicedSprite);
 

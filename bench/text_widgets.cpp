@@ -85,6 +85,7 @@ void BM_TextFieldFormatLongText(benchmark::State& state) {
     benchmark::DoNotOptimize(field->inputLabel->TextMesh()->Text().size());
   }
   state.counters["shown_chars"] = static_cast<double>(field->inputLabel->TextMesh()->Text().size());
+  state.SetLabel("goal: < 1 ms");
 }
 BENCHMARK(BM_TextFieldFormatLongText)->Unit(benchmark::kMicrosecond);
 
@@ -106,6 +107,7 @@ void BM_TimedWriteFrame(benchmark::State& state) {
     }
     bench.host.Step();
   }
+  state.SetLabel("goal: < 20 us");
 }
 BENCHMARK(BM_TimedWriteFrame)->Unit(benchmark::kMicrosecond);
 

@@ -210,6 +210,7 @@ void KillAmongCrowd(benchmark::State& state, bool byTarget) {
   state.counters["allocs/kill"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
   state.counters["goal_allocs/kill"] = 0;
   state.counters["crowd"] = static_cast<double>(state.range(0));
+  state.SetLabel("goal: time flat over 1k/10k/100k crowds");
 }
 
 void BM_KillById(benchmark::State& state) { KillAmongCrowd(state, false); }

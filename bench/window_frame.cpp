@@ -120,6 +120,7 @@ void BM_GatherSortSubmit(benchmark::State& state) {
   state.counters["draw_calls"] = renderer.LastFrame().drawCalls;
   state.counters["items"] = renderer.LastFrame().items;
   state.counters["quads"] = renderer.LastFrame().triangles / 2;
+  state.SetLabel("goal: CPU < 2 ms");
 }
 BENCHMARK(BM_GatherSortSubmit)->Unit(benchmark::kMillisecond);
 
@@ -133,6 +134,7 @@ void BM_FrameToFinish(benchmark::State& state) {
   }
   state.counters["draw_calls"] = renderer.LastFrame().drawCalls;
   state.counters["quads"] = renderer.LastFrame().triangles / 2;
+  state.SetLabel("goal: < 16 ms");
 }
 BENCHMARK(BM_FrameToFinish)->Unit(benchmark::kMillisecond);
 
