@@ -20,6 +20,11 @@ namespace {
 
 using N = SharedManagerNeighbours;
 
+// An empty callback stays an empty delegate, which the request skips.
+::Engine::Delegate<void()> AsDelegate(std::function<void()> callback) {
+  return callback ? ::Engine::Delegate<void()>(std::move(callback)) : ::Engine::Delegate<void()>();
+}
+
 // A request's failure ends it: the failure callback runs once, and the
 // request lets go of the handler.
 template <class Request>
@@ -31,9 +36,7 @@ void OnFailure(const std::shared_ptr<Request>& request, std::function<void()> fa
 
 void SelectRealm(const std::string& realm, bool paidChange, std::function<void()> success,
                  std::function<void()> failure) {
-  auto request = OPLUX::OPLUXRequests::SelectRealm(success ? ::Engine::Delegate<void()>(std::move(success))
-                                                           : ::Engine::Delegate<void()>(),
-                                                   realm, paidChange);
+  auto request = OPLUX::OPLUXRequests::SelectRealm(AsDelegate(std::move(success)), realm, paidChange);
   OnFailure(request, std::move(failure));
 }
 
@@ -44,9 +47,8 @@ void ReportZuliScore(const N::ServerScoreReport& report) {
 
 void CreateReport(const std::string& reportedPlayerId, const std::string& category, const std::string& comment,
                   const std::string& dataPointId, std::function<void()> success, std::function<void()> failure) {
-  auto request = OPLUX::OPLUXRequests::CreateReport(
-      success ? ::Engine::Delegate<void()>(std::move(success)) : ::Engine::Delegate<void()>(), reportedPlayerId,
-      category, comment, dataPointId);
+  auto request = OPLUX::OPLUXRequests::CreateReport(AsDelegate(std::move(success)), reportedPlayerId, category,
+                                                    comment, dataPointId);
   OnFailure(request, std::move(failure));
 }
 

@@ -515,9 +515,6 @@ class SharedManager : public ::Engine::Behaviour,
   ::Engine::DateTime serverTimeData;
   // A resume-time request is in flight.
   bool isServerTimeRetrieved = false;
-  // The callbacks of the latest true-server request.
-  ::Engine::Delegate<void(const ::Engine::DateTime&)> onServerTimeGet_Success;
-  ::Engine::Delegate<void()> onServerTimeGet_Failed;
 
   // The player's realm: the cloud int "realmId"; before one is stored
   // (-1) it reads lastRealmId. A write also stores the realm under the data

@@ -12,7 +12,6 @@
 
 #include "core/Core.h"
 #include "core/ICoreService.h"
-#include "core/localization/ILocalizationService.h"
 #include "core/logging/Log.h"
 #include "core/services/IPluginsService.h"
 #include "data/IDataConflict.h"
@@ -21,6 +20,7 @@
 #include "data/datapoints/DataPointService.h"
 #include "data/gamehost/GameHostClient.h"
 #include "engine/core/Application.h"
+#include "state/LocalText.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -81,12 +81,6 @@ PM::CoreModule::IGameServices* GameServices() {
 
 // The data service's own start, which only an asynchronous service reports.
 ::Orvandel::IAsyncCoreService* AsyncDataService() { return dynamic_cast<::Orvandel::IAsyncCoreService*>(DataService()); }
-
-// The player's language; without a locale the key itself.
-std::string Text(const char* key) {
-  auto* locale = ::Orvandel::Core::Locale();
-  return locale ? locale->GetString(key) : std::string(key);
-}
 
 // Subscribes once however often it is asked: bound delegates compare equal.
 template <class Event, class Handler>
@@ -375,7 +369,7 @@ void SharedManager::EndDataConflictDialogue(const std::shared_ptr<DataConflictAn
 void SharedManager::ShowDataConflictPopup(std::function<void()> confirmation, std::function<void()> cancel,
                                           std::function<void()> hide) {
   ShowDialoguePopup("SharedManager.ShowDataConflictPopup", "ID_CLOUD_GOOGLE_ACCOUNT_ALERT",
-                    Text("ID_CLOUD_LOAD_PROGRESS_BUTTON_ALERT"), std::move(confirmation), std::move(cancel),
+                    LocalText("ID_CLOUD_LOAD_PROGRESS_BUTTON_ALERT"), std::move(confirmation), std::move(cancel),
                     std::move(hide));
 }
 
@@ -383,7 +377,7 @@ void SharedManager::ShowConfirmationPopup(std::function<void()> confirmation, st
                                           std::function<void()> hide) {
   // A red headline, an empty line, then the warning.
   ShowDialoguePopup("SharedManager.ShowConfirmationPopup", "ID_NEW_GAME_BTN",
-                    "<color=#FF3128FF>" + Text("ID_CHEATS_DETECTED_TITLE") + "</color>\n\n" + Text("ID_NEW_GAME_ALERT"),
+                    "<color=#FF3128FF>" + LocalText("ID_CHEATS_DETECTED_TITLE") + "</color>\n\n" + LocalText("ID_NEW_GAME_ALERT"),
                     std::move(confirmation), std::move(cancel), std::move(hide));
 }
 

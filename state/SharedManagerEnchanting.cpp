@@ -11,10 +11,9 @@
 #include "combat/records/EnchantmentsManager.h"
 #include "combat/records/JsonEntity_Item.h"
 #include "config/tuning/EnchantmentsTunables.h"
-#include "core/Core.h"
-#include "core/localization/ILocalizationService.h"
 #include "engine/core/Debug.h"
 #include "state/ItemResourcesManager.h"
+#include "state/LocalText.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -22,11 +21,7 @@ namespace {
 
 constexpr float kShortageMessageTime = 2.5f;
 
-// The toast shows the player's language; without a locale the key itself.
-void ShowShortage(const char* key) {
-  auto* locale = ::Orvandel::Core::Locale();
-  SharedManager::ShowMessage(locale ? locale->GetString(key) : std::string(key), kShortageMessageTime);
-}
+void ShowShortage(const char* key) { SharedManager::ShowMessage(LocalText(key), kShortageMessageTime); }
 
 // The entry's stats made again from its fields (level unchanged).
 void RebuildStats(SharedManager& state, const JsonEntity_Item& entry) {

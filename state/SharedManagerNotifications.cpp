@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "sdk/manager/PluginManager.h"
+#include "state/LocalText.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -29,17 +30,11 @@ constexpr int64_t kSecondsPerDay = 86400;
 // The wait after coming back before scheduling, in real seconds.
 constexpr float kScheduleAfterResumeSeconds = 0.1f;
 
-// The key's text in the player's language, its "{0}" filled when given;
-// the key itself without a locale.
-std::string LocalText(const char* key, const std::string* parameter = nullptr) {
+// The key's text in the player's language with its "{0}" filled; the key
+// itself without a locale.
+std::string LocalTextWith(const char* key, const std::string& parameter) {
   auto* locale = ::Orvandel::Core::Locale();
-  if (!locale) return key;
-  return parameter ? locale->GetStringFormat(key, std::vector<std::string>{*parameter}) : locale->GetString(key);
-}
-
-std::string EnglishText(const char* key) {
-  auto* locale = ::Orvandel::Core::Locale();
-  return locale ? locale->GetString(key, "English") : std::string(key);
+  return locale ? locale->GetStringFormat(key, std::vector<std::string>{parameter}) : std::string(key);
 }
 
 bool KnownPositive(double seconds) { return seconds > 0 && seconds != -std::numeric_limits<double>::infinity(); }
@@ -63,7 +58,7 @@ void SharedManager::ClearLocalNotifications() { PM::PluginManager::ClearGameNoti
 
 void SharedManager::ScheduleNotification(const std::string& text, const ::Engine::DateTime& fireDate, const char* tag,
                                          const char* key) {
-  PM::PluginManager::ScheduleGameNotification(text, fireDate, {{"par1", tag}, {"par2", EnglishText(key)}});
+  PM::PluginManager::ScheduleGameNotification(text, fireDate, {{"par1", tag}, {"par2", LocalText(key, "English")}});
 }
 
 void SharedManager::ScheduleLocalNotifications(bool /*manually*/) {
@@ -91,7 +86,7 @@ void SharedManager::ScheduleLocalNotifications(bool /*manually*/) {
     constexpr const char* key = "ID_VIP_MAIL_COLLECT_YOUR_REWARDS";
     const std::optional<int32_t> level = N::CurrentVipLevel ? N::CurrentVipLevel() : std::nullopt;
     const std::string shownLevel = level ? std::to_string(*level) : std::string();
-    ScheduleNotification(LocalText(key, &shownLevel),
+    ScheduleNotification(LocalTextWith(key, shownLevel),
                          now.AddSeconds(dayLeft).AddMinutes(kVipNotificationDelayMinutes), VipPointsTag, key);
   }
 
@@ -124,7 +119,7 @@ void SharedManager::ScheduleEntryNotifications(int64_t serverTime, const ::Engin
       continue;
     }
     const std::string value = std::to_string(gems[i]);
-    ScheduleNotification(LocalText(key, &value), now.AddDays(days[i]), GemsForEntryTag, key);
+    ScheduleNotification(LocalTextWith(key, value), now.AddDays(days[i]), GemsForEntryTag, key);
   }
   if (N::CurrentSceneName && N::CurrentSceneName() == HubSceneName) EntryRewards();
   save.SetInt(EntryTimerKey, StoredSeconds(serverTime));

@@ -18,7 +18,6 @@
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/ServicesTunables.h"
 #include "core/Core.h"
-#include "core/localization/ILocalizationService.h"
 #include "core/logging/Log.h"
 #include "data/IDataService.h"
 #include "data/datapoints/DataPointService.h"
@@ -27,6 +26,7 @@
 #include "engine/text/NumberFormat.h"
 #include "sdk/manager/PluginManager.h"
 #include "sdk/utilities/PMLocalizationManager.h"
+#include "state/LocalText.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -48,11 +48,6 @@ std::optional<int32_t> ParseWhole(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return value;
-}
-
-std::string Localized(const std::string& key) {
-  auto* locale = ::Orvandel::Core::Locale();
-  return locale ? locale->GetString(key) : key;
 }
 
 // Whether the comma-separated list names the country, letters compared
@@ -103,8 +98,6 @@ void SharedManager::GetServerTime(::Engine::Delegate<void(const ::Engine::DateTi
     if (success) success(::Engine::DateTime::UtcNow() - timeDifferenceUtc);
     return;
   }
-  onServerTimeGet_Success = success;
-  onServerTimeGet_Failed = failure;
   // Each wait answers its own caller, so a second request never takes the
   // first one's answer away.
   StartRoutine(requestServerTime(std::move(success), std::move(failure)));
@@ -281,7 +274,7 @@ bool SharedManager::DoIHaveNewestVersion(bool showPopupOnFalse) {
     newestVersionPopup = true;
     StateConfirmationPopup popup;
     popup.titleKey = "ID_CLAN_UPDATE";
-    popup.body = Localized("ID_GAME_UPDATE_REQUIRED");
+    popup.body = LocalText("ID_GAME_UPDATE_REQUIRED");
     popup.forceOrder = false;
     popup.closeOnOverlayClick = true;
     popup.onConfirm = [] { PM::PluginManager::DisplayAppInStore(PM::PluginManager::GetLocalParameter("appId")); };
