@@ -187,6 +187,18 @@ class GameManager : public Engine::Behaviour,
   virtual void RestartGame();
   virtual void ExitGame();
 
+  // ==== the start of a fight: mode state, life cycle (GameManagerStart.cpp) ====
+
+  // ==== end of the start of a fight ====
+
+  // ==== the player's team (GameManagerTeams.cpp) ====
+
+  // ==== end of the player's team ====
+
+  // ==== the opponents (GameManagerEnemies.cpp) ====
+
+  // ==== end of the opponents ====
+
  protected:
   // Notices the end of the fight (IsGameFinished still set once the frame's
   // deaths are done with) and logs its winner and frame, once.
@@ -196,6 +208,14 @@ class GameManager : public Engine::Behaviour,
  private:
   bool OpponentIsBoss() const override;
   bool PlayerTeamSmallerThanThree() const;
+
+  // ---- private: the start of a fight (GameManagerStart.cpp) ----
+
+  // ---- private: the player's team (GameManagerTeams.cpp) ----
+
+  // ---- private: the opponents (GameManagerEnemies.cpp) ----
+
+  // ---- end of the private sections ----
 };
 
 }  // namespace Quenthal

@@ -15,6 +15,7 @@
 //   actions (jump, attack chain, hurt, flip ...) .... SkeletonControllerActions.cpp
 //   skills and armour looks ........................ SkeletonControllerSkills.cpp
 //   enchantments and effect reactions .............. SkeletonControllerEnchantments.cpp
+//   animation layer, idle and the victory pose ...... SkeletonControllerAnimation.cpp
 
 #include <array>
 #include <cstdint>
@@ -281,6 +282,10 @@ class SkeletonController : public Engine::Behaviour {
   static constexpr float HurtStrongVelocityX = 420, HurtStrongVelocityY = 520;
   // How far the mage's air blink carries.
   static constexpr float BlinkDistance = 160;
+
+  // ==== animation layer, idle and the victory pose (SkeletonControllerAnimation.cpp) ====
+
+  // ==== end of the animation layer ====
 
   // ---- enchantments and effect reactions (SkeletonControllerEnchantments.cpp) ----
   // What one aura kind's enchantment does: its damage factor, its tick time

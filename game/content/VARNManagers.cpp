@@ -13,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/Camera.h"
 #include "game/StatePopups.h"
+#include "game/FightServices.h"
 #include "game/StateServices.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
@@ -51,6 +52,8 @@ Engine::GameObject* BuildVARNManagers() {
                            "); the game plays no sound");
   // The central state reaches its run-wide neighbours from here on.
   RegisterStateServices();
+  // The fight scene reaches its run-wide neighbours from here on.
+  RegisterFightServices();
   BuildPopupManagers(*managers);
   // Every feature reports to analytics from start-up on, in every scene.
   managers->AddComponent<ExponeaManager>();

@@ -1,0 +1,5 @@
+#include "combat/fight/GameManager.h"
+
+#include "combat/fight/FightNeighbours.h"
+
+namespace Quenthal {}  // namespace Quenthal

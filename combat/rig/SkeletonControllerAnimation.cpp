@@ -1,0 +1,3 @@
+#include "combat/rig/SkeletonController.h"
+
+namespace Quenthal {}  // namespace Quenthal

@@ -1,0 +1,10 @@
+#include "game/FightServices.h"
+
+namespace Quenthal {
+
+void RegisterFightServices() {
+  RegisterFightStartServices();
+  RegisterFightTeamServices();
+}
+
+}  // namespace Quenthal

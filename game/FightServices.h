@@ -1,0 +1,14 @@
+#pragma once
+// The fight scene manager's run-wide neighbours (combat/fight/FightNeighbours.h):
+// registered once at start-up, for the rest of the run; each call finds its
+// owner at that moment. One file per group (game/FightServices<Topic>.cpp).
+// Main thread.
+
+namespace Quenthal {
+
+void RegisterFightServices();
+
+void RegisterFightStartServices();
+void RegisterFightTeamServices();
+
+}  // namespace Quenthal
