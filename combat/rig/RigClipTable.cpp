@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "balance/utils/Converters.h"
+#include "combat/records/RigNames.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
@@ -98,6 +100,24 @@ const std::vector<std::shared_ptr<Engine::AnimationClip>>& RigClipTable::ForClas
     return none;
   }
   return tables.emplace(type, std::move(*parsed)).first->second;
+}
+
+const std::vector<std::shared_ptr<Engine::AnimationClip>>& RigClipTable::ForPath(std::string_view path) {
+  static const std::vector<std::shared_ptr<Engine::AnimationClip>> none;
+  constexpr std::string_view characters = "Animations/Characters/";
+  if (!path.starts_with(characters)) return none;
+  std::string_view body = path.substr(characters.size());
+  if (body.ends_with("_Game"))
+    body.remove_suffix(5);
+  else if (body.ends_with("_Menu"))
+    body.remove_suffix(5);
+  else
+    return none;
+  // Every body of a class plays its class's set, in the fight and in menus.
+  if (RigNames::EnumSkeletonString.empty()) RigNames::FillNameTables();
+  for (const auto& [value, name] : RigNames::EnumSkeletonString)
+    if (name == body) return ForClass(Converters::SkeletonToClass(static_cast<EnumSkeleton>(value)));
+  return none;
 }
 
 }  // namespace Quenthal

@@ -17,6 +17,11 @@ namespace Quenthal {
 struct RigClipTable {
   // The class's clips; empty (logged) when its table cannot be read.
   static const std::vector<std::shared_ptr<Engine::AnimationClip>>& ForClass(EnumClass type);
+  // The clips served under a resource path: "Animations/Characters/{Body}_Game"
+  // (a body's fight set) and "Animations/Characters/{Body}_Menu" (its menu
+  // set), "Animations/Skills/Skill_{Type}" (a skill's clip). Empty for a
+  // path that names none.
+  static const std::vector<std::shared_ptr<Engine::AnimationClip>>& ForPath(std::string_view path);
   // Reads a table's text; none with the reason in `error`.
   static std::optional<std::vector<std::shared_ptr<Engine::AnimationClip>>> Parse(std::string_view text,
                                                                                    std::string& error);
