@@ -5,6 +5,7 @@
 #include "config/binding/PluginManagerBinding.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "game/content/ArenaTemplates.h"
 #include "game/content/BackdropPrefabs.h"
 #include "game/content/CutsceneScenes.h"
 #include "game/content/EffectTemplates.h"
@@ -52,6 +53,8 @@ void RegisterGameContent() {
   RegisterWeaponTemplates();
   // The hub's menu figures.
   RegisterHubHeroFigures();
+  // The built-in arenas, which the fight instantiates by number.
+  RegisterArenaTemplates();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {

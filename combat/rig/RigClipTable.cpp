@@ -102,8 +102,30 @@ const std::vector<std::shared_ptr<Engine::AnimationClip>>& RigClipTable::ForClas
   return tables.emplace(type, std::move(*parsed)).first->second;
 }
 
+const std::vector<std::shared_ptr<Engine::AnimationClip>>& RigClipTable::ForSkill(std::string_view clipName) {
+  using Clips = std::vector<std::shared_ptr<Engine::AnimationClip>>;
+  static const Clips none;
+  // One table holds every skill's clip; each is served on its own.
+  static std::map<std::string, Clips, std::less<>> byName;
+  if (byName.empty()) {
+    constexpr const char* path = "Rig/clips/Skills";
+    std::string error = "unreadable";
+    const auto text = Engine::Resources::LoadText(path);
+    auto parsed = text ? Parse(*text, error) : std::nullopt;
+    if (!parsed) {
+      Engine::Debug::LogError(fmt::format("Rig: the clip table {} is refused ({}).", path, error));
+      return none;
+    }
+    for (auto& clip : *parsed) byName[clip->Name()].push_back(std::move(clip));
+  }
+  const auto it = byName.find(clipName);
+  return it == byName.end() ? none : it->second;
+}
+
 const std::vector<std::shared_ptr<Engine::AnimationClip>>& RigClipTable::ForPath(std::string_view path) {
   static const std::vector<std::shared_ptr<Engine::AnimationClip>> none;
+  constexpr std::string_view skills = "Animations/Skills/";
+  if (path.starts_with(skills)) return ForSkill(path.substr(skills.size()));
   constexpr std::string_view characters = "Animations/Characters/";
   if (!path.starts_with(characters)) return none;
   std::string_view body = path.substr(characters.size());

@@ -22,6 +22,9 @@ struct RigClipTable {
   // set), "Animations/Skills/Skill_{Type}" (a skill's clip). Empty for a
   // path that names none.
   static const std::vector<std::shared_ptr<Engine::AnimationClip>>& ForPath(std::string_view path);
+  // The clip of one skill by its clip name ("Skill_Nova"): a set of one, or
+  // empty when the skill has none.
+  static const std::vector<std::shared_ptr<Engine::AnimationClip>>& ForSkill(std::string_view clipName);
   // Reads a table's text; none with the reason in `error`.
   static std::optional<std::vector<std::shared_ptr<Engine::AnimationClip>>> Parse(std::string_view text,
                                                                                    std::string& error);

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "combat/fighters/CharacterBase.h"
+#include "combat/rig/FightPhysics.h"
 #include "combat/rig/RigClipTable.h"
 #include "combat/rig/RigLegsContact.h"
 #include "combat/rig/RigTable.h"
@@ -150,7 +151,10 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
   for (const auto& clip : RigClipTable::ForClass(rig->Type)) animation->AddClip(clip);
   rig->animation = animation;
   auto& receiver = Engine::AnimationEventReceiver::On(*object);
-  for (const char* name : {"AttackDamageOn", "AttackDamageOff", "AttackEnd"})
+  for (const char* name : {"startDoingDamageInAttackAnimation", "stopDoingDamageInAttackAniamtion", "arrowShot",
+                           "fireballShot", "attack01Finished", "attack02Finished", "attack03Finished",
+                           "attackCloseRangeFinished", "idleToAttackFinished", "loopBlock", "inAir", "stand",
+                           "emitGroundEffectWhileLaying", "loopPull"})
     receiver.Register(name, Engine::AnimationEventReceiver::Handler::Bind(rig, &SkeletonController::OnAnimationEvent));
   rig->SetAnimation(EnumSkeletonAnimation::Idle, true, 0);
   return rig;
@@ -188,14 +192,11 @@ std::string SkeletonController::GetBossSufix() const {
   return "_" + name;
 }
 
-float SkeletonController::FightGravity() { return -2000; }
+float SkeletonController::FightGravity() { return FightPhysics::Shipped().gravity; }
 
 float SkeletonController::JumpVelocity() {
-  // The physics steps velocity before position, which loses half a step's
-  // climb: v = g·dt/2 + sqrt((g·dt/2)² + 2·g·h) reaches h exactly.
-  const float g = -FightGravity();
-  const float halfStep = g * Engine::Time::FixedDeltaTime() * 0.5f;
-  return halfStep + std::sqrt(halfStep * halfStep + 2 * g * JumpPeakHeight);
+  // What the jump's force gives the fighter's body in one fixed step.
+  return FightPhysics::JumpForce * Engine::Time::FixedDeltaTime() / FightPhysics::Shipped().fighterMass;
 }
 
 bool SkeletonController::HasRoll() const {

@@ -89,8 +89,8 @@ class SkeletonController : public Engine::Behaviour {
   // How high a jump lifts the fighter (world units): Height 0.6 of the
   // fighter's 270.
   static constexpr float JumpPeakHeight = 162;
-  // The upward speed that reaches JumpPeakHeight under FightGravity with
-  // the physics world's fixed step.
+  // The upward speed the jump's force gives the fighter's mass in one fixed
+  // step; the fight's physics content is tuned so it peaks at JumpPeakHeight.
   static float JumpVelocity();
 
   // ---- identity ----

@@ -260,10 +260,32 @@ void SkeletonController::EndChain() {
 }
 
 void SkeletonController::OnAnimationEvent(const Engine::AnimationEvent& event) {
+  const std::string& name = event.functionName;
+  // The pose's own steps: the block held, the jump's rise over, up again.
+  if (name == "loopBlock") {
+    if (IsWhileBlock && IsShieldClass()) SetAnimation(EnumSkeletonAnimation::BlockLoop, false, 0);
+    return;
+  }
+  if (name == "inAir") {
+    if (IsWhileJump && !IsWhileAttack) SetAnimation(EnumSkeletonAnimation::InAir);
+    return;
+  }
+  if (name == "stand") {
+    if (!PreventStandAutomatically && !IsWhileDying) ForcedStand();
+    return;
+  }
+  // Dust of the fall comes with the fight's particles.
+  if (name == "emitGroundEffectWhileLaying") return;
+  // Held for the skill that pulls in a loop.
+  if (name == "loopPull") return;
+
   // Events of a swing that something else cut short mean nothing.
   if (!IsWhileAttack) return;
-  if (event.functionName == "AttackDamageOn") {
+  if (name == "startDoingDamageInAttackAnimation") {
     IsWhileAttackAnimationAndDamageDealEnabled = true;
+  } else if (name == "stopDoingDamageInAttackAniamtion") {
+    IsWhileAttackAnimationAndDamageDealEnabled = false;
+  } else if (name == "arrowShot") {
     // The archer's swing releases its arrow when its blow would land.
     if (WeaponController* bow = Type == EnumClass::Archer ? MainWeapon.Get() : nullptr) {
       if (IsWhileAttackChain)
@@ -271,11 +293,12 @@ void SkeletonController::OnAnimationEvent(const Engine::AnimationEvent& event) {
       else
         bow->ShotArrowDown();
     }
-  }
-  else if (event.functionName == "AttackDamageOff")
-    IsWhileAttackAnimationAndDamageDealEnabled = false;
-  else if (event.functionName == "AttackEnd")
+  } else if (name == "attack01Finished" || name == "attack02Finished" || name == "attack03Finished") {
     SwingEnded();
+  }
+  // "fireballShot", "idleToAttackFinished", "attackCloseRangeFinished": the
+  // mage's fireballs, the raised bow and the close-range blow come later;
+  // until then the swing ends through its chain events.
 }
 
 void SkeletonController::StopAttackFromDoubleMove() {

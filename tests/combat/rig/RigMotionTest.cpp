@@ -116,7 +116,8 @@ TEST_F(RigMotion, JumpRefusesWhenUnavailableChargingHurtOrLying) {
 }
 
 TEST_F(RigMotion, InTheAirJumpIsTheClassesDoubleJumpOnce) {
-  // Archer rolls, the mage blinks ahead, the sword and shield has none.
+  // Every class but the mage rolls (the sword and shield too); the mage
+  // blinks ahead.
   {
     const auto archer = Make(EnumSkeleton::HumanFemale);
     host.Step(2);
@@ -150,12 +151,13 @@ TEST_F(RigMotion, InTheAirJumpIsTheClassesDoubleJumpOnce) {
     const auto knight = Make(EnumSkeleton::HumanMale, 300);
     host.Step(2);
     ASSERT_TRUE(knight.rig->Jump());
-    host.Step(3);
+    host.Step(15);  // near the top
     const float vy = knight.body->Velocity().y;
     EXPECT_FALSE(knight.rig->Jump());
-    EXPECT_FALSE(knight.rig->IsWhileRoll);
-    EXPECT_FLOAT_EQ(knight.body->Velocity().y, vy);
-    EXPECT_EQ(knight.fighter->jumpsPerformed, 1);
+    EXPECT_TRUE(knight.rig->IsWhileRoll);
+    EXPECT_EQ(knight.rig->CurrentAnimation, EnumSkeletonAnimation::JumpRoll);
+    EXPECT_GT(knight.body->Velocity().y, vy);
+    EXPECT_EQ(knight.fighter->jumpsPerformed, 1) << "a roll is no second jump";
   }
 }
 

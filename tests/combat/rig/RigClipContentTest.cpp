@@ -1,0 +1,243 @@
+// The shipped clip content the rig plays: every body clip in every class's
+// table, the swing events in their order, the pose events the rig expects
+// where it expects them, a receiver for every event the content calls, and
+// one clip for every skill.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "combat/records/EnumSkillType.h"
+#include "combat/records/EnumSkeletonAnimation.h"
+#include "combat/rig/RigClipTable.h"
+#include "engine/animation/AnimationEventReceiver.h"
+#include "tests/combat/rig/RigFixture.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using namespace Quenthal;
+using Clips = std::vector<std::shared_ptr<Engine::AnimationClip>>;
+
+const Engine::AnimationClip* Find(const Clips& clips, std::string_view name) {
+  const auto it = std::find_if(clips.begin(), clips.end(), [&](const auto& c) { return c->Name() == name; });
+  return it == clips.end() ? nullptr : it->get();
+}
+
+std::vector<EnumClass> Classes() {
+  std::vector<EnumClass> out;
+  for (const auto& entry : EnumNames<EnumClass>::entries)
+    if (entry.value != EnumClass::Count) out.push_back(entry.value);
+  return out;
+}
+
+// Times of the events of that name in the clip.
+std::vector<float> TimesOf(const Engine::AnimationClip& clip, std::string_view function) {
+  std::vector<float> times;
+  for (const auto& e : clip.Events())
+    if (e.functionName == function) times.push_back(e.time);
+  return times;
+}
+
+std::set<std::pair<std::string, int>> Channels(const Engine::AnimationClip& clip) {
+  std::set<std::pair<std::string, int>> out;
+  for (const auto& b : clip.Bindings()) out.emplace(b.path, static_cast<int>(b.property));
+  return out;
+}
+
+TEST(RigClipContent, EveryClipSetsTheWholePose) {
+  // A channel a clip leaves out keeps whatever the clip before left there.
+  const Engine::AnimationClip* reference = Find(RigClipTable::ForClass(EnumClass::WeaponShield), "Idle");
+  ASSERT_NE(reference, nullptr);
+  const auto expected = Channels(*reference);
+  EXPECT_GE(expected.size(), 10u);
+  std::vector<const Clips*> tables;
+  for (const EnumClass type : Classes()) tables.push_back(&RigClipTable::ForClass(type));
+  std::vector<Clips> skills;
+  for (const auto& entry : EnumNames<EnumSkillType>::entries)
+    skills.push_back(RigClipTable::ForSkill("Skill_" + std::string(entry.name)));
+  for (const Clips& s : skills) tables.push_back(&s);
+  for (const Clips* table : tables)
+    for (const auto& clip : *table) EXPECT_EQ(Channels(*clip), expected) << clip->Name();
+}
+
+TEST(RigClipContent, EveryClassHoldsEveryBodyClipAndTheMenuClips) {
+  for (const EnumClass type : Classes()) {
+    SCOPED_TRACE(std::string(EnumName(type)));
+    const Clips& clips = RigClipTable::ForClass(type);
+    for (int i = 0; i < static_cast<int>(EnumSkeletonAnimation::Count_Player_Animations); ++i) {
+      const auto clip = static_cast<EnumSkeletonAnimation>(i);
+      const Engine::AnimationClip* found = Find(clips, EnumName(clip));
+      ASSERT_NE(found, nullptr) << EnumName(clip);
+      EXPECT_GT(found->Length(), 0) << EnumName(clip);
+    }
+    for (const auto clip : {EnumSkeletonAnimation::Talk_Lobby, EnumSkeletonAnimation::Talk})
+      EXPECT_NE(Find(clips, EnumName(clip)), nullptr) << EnumName(clip);
+    // The menu set is the same table.
+    EXPECT_EQ(&RigClipTable::ForPath("Animations/Characters/HumanMale_Menu"),
+              &RigClipTable::ForPath("Animations/Characters/HumanMale_Game"));
+  }
+}
+
+TEST(RigClipContent, EverySwingOpensItsWindowBeforeItClosesAndEndsAfter) {
+  struct Swing {
+    const char* clip;
+    const char* finish;  // "" when the landing ends it
+  };
+  const Swing swings[] = {
+      {"Attack01", "attack01Finished"},
+      {"Attack02", "attack02Finished"},
+      {"Attack03", "attack03Finished"},
+      {"AttackWhileJump", "attack01Finished"},
+      {"AttackCloseRange", "attackCloseRangeFinished"},
+      {"AttackWhileJumpRoll", ""},
+  };
+  for (const EnumClass type : Classes()) {
+    for (const Swing& s : swings) {
+      SCOPED_TRACE(std::string(EnumName(type)) + " " + s.clip);
+      const Engine::AnimationClip* clip = Find(RigClipTable::ForClass(type), s.clip);
+      ASSERT_NE(clip, nullptr);
+      const auto open = TimesOf(*clip, "startDoingDamageInAttackAnimation");
+      const auto close = TimesOf(*clip, "stopDoingDamageInAttackAniamtion");
+      ASSERT_EQ(open.size(), 1u);
+      ASSERT_EQ(close.size(), 1u);
+      EXPECT_GT(open[0], 0);
+      EXPECT_LT(open[0], close[0]);
+      EXPECT_LE(close[0], clip->Length());
+      if (*s.finish) {
+        const auto finish = TimesOf(*clip, s.finish);
+        ASSERT_EQ(finish.size(), 1u);
+        EXPECT_GT(finish[0], close[0]);
+        EXPECT_LE(finish[0], clip->Length());
+      }
+      // The shots leave with the blow, never outside the window.
+      for (const char* shot : {"arrowShot", "fireballShot"})
+        for (const float t : TimesOf(*clip, shot)) {
+          EXPECT_GE(t, open[0]) << shot;
+          EXPECT_LT(t, close[0]) << shot;
+        }
+    }
+    // Archers release arrows, mages fireballs, on each of their three shots.
+    for (const char* shotClip : {"Attack01", "Attack02", "Attack03"}) {
+      const Engine::AnimationClip* clip = Find(RigClipTable::ForClass(type), shotClip);
+      EXPECT_EQ(TimesOf(*clip, "arrowShot").size(), type == EnumClass::Archer ? 1u : 0u) << shotClip;
+      EXPECT_EQ(TimesOf(*clip, "fireballShot").size(), type == EnumClass::Mage ? 1u : 0u) << shotClip;
+    }
+  }
+}
+
+TEST(RigClipContent, ThePoseEventsSitWhereTheRigExpectsThem) {
+  struct Pose {
+    const char* clip;
+    const char* function;
+    bool atEnd;
+  };
+  const Pose poses[] = {
+      {"Block", "loopBlock", true},
+      {"Lay", "stand", true},
+      {"Lay", "emitGroundEffectWhileLaying", false},
+      {"Jump", "inAir", false},
+  };
+  for (const EnumClass type : Classes()) {
+    for (const Pose& p : poses) {
+      SCOPED_TRACE(std::string(EnumName(type)) + " " + p.clip + " " + p.function);
+      const Engine::AnimationClip* clip = Find(RigClipTable::ForClass(type), p.clip);
+      ASSERT_NE(clip, nullptr);
+      const auto times = TimesOf(*clip, p.function);
+      ASSERT_EQ(times.size(), 1u);
+      if (p.atEnd) {
+        EXPECT_FLOAT_EQ(times[0], clip->Length());
+      } else {
+        EXPECT_LE(times[0], clip->Length());
+      }
+    }
+    // The fall's dust rises before the figure gets up.
+    const Engine::AnimationClip* lay = Find(RigClipTable::ForClass(type), "Lay");
+    EXPECT_LT(TimesOf(*lay, "emitGroundEffectWhileLaying")[0], TimesOf(*lay, "stand")[0]);
+  }
+}
+
+TEST(RigClipContent, EverySkillClipIsServedByItsSkillsPath) {
+  std::set<std::string> served;
+  for (int i = static_cast<int>(EnumSkeletonAnimation::Count_Player_Animations) + 1;
+       i < static_cast<int>(EnumSkeletonAnimation::Talk_Lobby); ++i) {
+    std::string name(EnumName(static_cast<EnumSkeletonAnimation>(i)));
+    // The three steps of the talisman pull all play the pull's one clip.
+    for (const char* step : {"_1", "_2", "_3"})
+      if (name.ends_with(step)) name.resize(name.size() - 2);
+    SCOPED_TRACE(name);
+    const Clips& clips = RigClipTable::ForPath("Animations/Skills/" + name);
+    ASSERT_EQ(clips.size(), 1u);
+    EXPECT_EQ(clips[0]->Name(), name);
+    EXPECT_GT(clips[0]->Length(), 0);
+    served.insert(name);
+  }
+  // Every active and talisman skill has its clip.
+  for (const auto& entry : EnumNames<EnumSkillType>::entries) {
+    const int v = static_cast<int>(entry.value);
+    if ((v >= 0 && v <= 17) || (v >= 31 && v <= 53))
+      EXPECT_TRUE(served.count("Skill_" + std::string(entry.name))) << entry.name;
+  }
+  EXPECT_EQ(TimesOf(*RigClipTable::ForPath("Animations/Skills/Skill_A_Pull")[0], "loopPull").size(), 1u);
+  EXPECT_TRUE(RigClipTable::ForPath("Animations/Skills/Skill_IncreasedHealth").empty());
+  EXPECT_TRUE(RigClipTable::ForPath("Animations/Skills/").empty());
+}
+
+class RigClipEvents : public Testing::RigFixture {};
+
+TEST_F(RigClipEvents, EveryEventTheContentCallsHasAReceiverOnTheRig) {
+  std::set<std::string> names;
+  for (const EnumClass type : Classes())
+    for (const auto& clip : RigClipTable::ForClass(type))
+      for (const auto& e : clip->Events()) names.insert(e.functionName);
+  for (const auto& clip : RigClipTable::ForSkill("Skill_A_Pull"))
+    for (const auto& e : clip->Events()) names.insert(e.functionName);
+  ASSERT_FALSE(names.empty());
+  const auto made = Make(EnumSkeleton::HumanMale);
+  ASSERT_NE(made.rig, nullptr);
+  auto& receiver = Engine::AnimationEventReceiver::On(*made.rig->GetGameObject());
+  for (const std::string& name : names) EXPECT_TRUE(receiver.Has(name)) << name;
+}
+
+TEST_F(RigClipEvents, ThePoseEventsMoveTheRigOn) {
+  Testing::LogCapture log;
+  const auto made = Make(EnumSkeleton::HumanMale);
+  SkeletonController* rig = made.rig;
+  auto& receiver = Engine::AnimationEventReceiver::On(*rig->GetGameObject());
+  auto send = [&](const char* name) { return receiver.Send(Engine::AnimationEvent{0, name}); };
+  host.Step(2);
+
+  // Held block: from Block to its loop, only while still blocking.
+  rig->Block();
+  ASSERT_TRUE(rig->IsWhileBlock);
+  EXPECT_TRUE(send("loopBlock"));
+  EXPECT_EQ(rig->CurrentAnimation, EnumSkeletonAnimation::BlockLoop);
+  rig->ReleaseBlock();
+  send("loopBlock");
+  EXPECT_NE(rig->CurrentAnimation, EnumSkeletonAnimation::BlockLoop);
+
+  // Knocked down: "stand" gets it up unless something holds it down.
+  rig->SetAnimation(EnumSkeletonAnimation::Lay);
+  rig->PreventStandAutomatically = true;
+  send("stand");
+  EXPECT_EQ(rig->CurrentAnimation, EnumSkeletonAnimation::Lay);
+  rig->PreventStandAutomatically = false;
+  send("stand");
+  EXPECT_EQ(rig->CurrentAnimation, EnumSkeletonAnimation::Stand);
+
+  // The rise of a jump gives way to the air pose; a swing in the air keeps its clip.
+  ASSERT_TRUE(host.RunUntil([&] { return !rig->IsLying(); }, 200));
+  ASSERT_TRUE(rig->Jump());
+  send("inAir");
+  EXPECT_EQ(rig->CurrentAnimation, EnumSkeletonAnimation::InAir);
+  rig->IsWhileAttack = true;
+  rig->SetAnimation(EnumSkeletonAnimation::AttackWhileJump);
+  send("inAir");
+  EXPECT_EQ(rig->CurrentAnimation, EnumSkeletonAnimation::AttackWhileJump);
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
+}
+
+}  // namespace
