@@ -85,45 +85,47 @@ std::optional<std::vector<std::shared_ptr<Engine::AnimationClip>>> RigClipTable:
   return clips;
 }
 
-const std::vector<std::shared_ptr<Engine::AnimationClip>>& RigClipTable::ForClass(EnumClass type) {
-  static std::map<EnumClass, std::vector<std::shared_ptr<Engine::AnimationClip>>> tables;
-  auto it = tables.find(type);
-  if (it != tables.end()) return it->second;
-  const std::string path = fmt::format("Rig/clips/{}", EnumName(type));
+namespace {
+
+using Clips = std::vector<std::shared_ptr<Engine::AnimationClip>>;
+
+// A shipped table's clips; none, logged, when it cannot be read. Nothing is
+// kept on failure: the next rig tries again.
+std::optional<Clips> LoadTable(const std::string& path) {
   std::string error = "unreadable";
   const auto text = Engine::Resources::LoadText(path);
-  auto parsed = text ? Parse(*text, error) : std::nullopt;
-  if (!parsed) {
-    // Not kept: the next rig of the class tries again.
-    static const std::vector<std::shared_ptr<Engine::AnimationClip>> none;
-    Engine::Debug::LogError(fmt::format("Rig: the clip table {} is refused ({}).", path, error));
-    return none;
-  }
+  auto parsed = text ? RigClipTable::Parse(*text, error) : std::nullopt;
+  if (!parsed) Engine::Debug::LogError(fmt::format("Rig: the clip table {} is refused ({}).", path, error));
+  return parsed;
+}
+
+const Clips kNone;
+
+}  // namespace
+
+const Clips& RigClipTable::ForClass(EnumClass type) {
+  static std::map<EnumClass, Clips> tables;
+  auto it = tables.find(type);
+  if (it != tables.end()) return it->second;
+  auto parsed = LoadTable(fmt::format("Rig/clips/{}", EnumName(type)));
+  if (!parsed) return kNone;
   return tables.emplace(type, std::move(*parsed)).first->second;
 }
 
-const std::vector<std::shared_ptr<Engine::AnimationClip>>& RigClipTable::ForSkill(std::string_view clipName) {
-  using Clips = std::vector<std::shared_ptr<Engine::AnimationClip>>;
-  static const Clips none;
+const Clips& RigClipTable::ForSkill(std::string_view clipName) {
   // One table holds every skill's clip; each is served on its own.
   static std::map<std::string, Clips, std::less<>> byName;
   if (byName.empty()) {
-    constexpr const char* path = "Rig/clips/Skills";
-    std::string error = "unreadable";
-    const auto text = Engine::Resources::LoadText(path);
-    auto parsed = text ? Parse(*text, error) : std::nullopt;
-    if (!parsed) {
-      Engine::Debug::LogError(fmt::format("Rig: the clip table {} is refused ({}).", path, error));
-      return none;
-    }
+    auto parsed = LoadTable("Rig/clips/Skills");
+    if (!parsed) return kNone;
     for (auto& clip : *parsed) byName[clip->Name()].push_back(std::move(clip));
   }
   const auto it = byName.find(clipName);
-  return it == byName.end() ? none : it->second;
+  return it == byName.end() ? kNone : it->second;
 }
 
-const std::vector<std::shared_ptr<Engine::AnimationClip>>& RigClipTable::ForPath(std::string_view path) {
-  static const std::vector<std::shared_ptr<Engine::AnimationClip>> none;
+const Clips& RigClipTable::ForPath(std::string_view path) {
+  const Clips& none = kNone;
   constexpr std::string_view skills = "Animations/Skills/";
   if (path.starts_with(skills)) return ForSkill(path.substr(skills.size()));
   constexpr std::string_view characters = "Animations/Characters/";

@@ -98,16 +98,25 @@ std::vector<DataFile> Files() {
   return files;
 }
 
+// The file's object; a null value (failing the caller's checks) when it is
+// missing or no JSON object.
+Engine::JsonValue Read(const std::string& path) {
+  const auto text = Engine::Resources::LoadText(path);
+  EXPECT_TRUE(text.has_value());
+  if (!text) return {};
+  auto read = Engine::JsonReader::Parse(*text);
+  EXPECT_TRUE(read) << read.error;
+  EXPECT_TRUE(read.value.IsObject());
+  return read.value;
+}
+
 TEST(SkillDataFiles, EveryFileParsesAndHoldsEveryKeyItsSkillReads) {
   for (const DataFile& file : Files()) {
     SCOPED_TRACE(file.path);
-    const auto text = Engine::Resources::LoadText(file.path);
-    ASSERT_TRUE(text.has_value());
-    const auto read = Engine::JsonReader::Parse(*text);
-    ASSERT_TRUE(read) << read.error;
-    ASSERT_TRUE(read.value.IsObject());
-    for (const char* key : file.keys) EXPECT_TRUE(IsNumeric(read.value[key])) << key;
-    const Engine::JsonValue& perLevel = read.value["IncreasePerUpgrade"];
+    const Engine::JsonValue data = Read(file.path);
+    ASSERT_TRUE(data.IsObject());
+    for (const char* key : file.keys) EXPECT_TRUE(IsNumeric(data[key])) << key;
+    const Engine::JsonValue& perLevel = data["IncreasePerUpgrade"];
     ASSERT_TRUE(perLevel.IsObject());
     for (const char* key : file.perLevel) EXPECT_TRUE(IsNumeric(perLevel[key])) << key;
   }
@@ -116,21 +125,18 @@ TEST(SkillDataFiles, EveryFileParsesAndHoldsEveryKeyItsSkillReads) {
 TEST(SkillDataFiles, PercentagesAreWholeNumbersAndTimesPlausibleSeconds) {
   for (const DataFile& file : Files()) {
     SCOPED_TRACE(file.path);
-    const auto text = Engine::Resources::LoadText(file.path);
-    ASSERT_TRUE(text.has_value());
-    const auto read = Engine::JsonReader::Parse(*text);
-    ASSERT_TRUE(read);
+    const Engine::JsonValue data = Read(file.path);
     auto number = [&](const char* key) {
-      const Engine::JsonValue& v = read.value[key];
+      const Engine::JsonValue& v = data[key];
       return v.IsNumber() ? v.AsDouble() : std::strtod(v.AsString("0").c_str(), nullptr);
     };
     for (const char* key : {"DamagePercent", "HealPercent", "MAX_LEVEL_DamagePercent", "MAX_LEVEL_HealPercent"})
-      if (read.value[key].IsString() || read.value[key].IsNumber()) {
+      if (IsNumeric(data[key])) {
         // A fraction (1.5 for 150 %) here would make the skill deal 1.5 % of a hit.
         EXPECT_GE(number(key), 1) << key;
       }
     for (const char* key : {"CD", "CD_Boss"})
-      if (read.value[key].IsString() || read.value[key].IsNumber()) {
+      if (IsNumeric(data[key])) {
         EXPECT_GT(number(key), 0) << key;
         EXPECT_LE(number(key), 60) << key;
       }
