@@ -1,6 +1,7 @@
 #include "game/GameContent.h"
 
 #include "balance/skills/SkillsManager.h"
+#include "combat/rig/RigTemplates.h"
 #include "config/analytics/PlayersEvaluationManager.h"
 #include "config/binding/PluginManagerBinding.h"
 #include "engine/core/GameObject.h"
@@ -45,6 +46,8 @@ void RegisterGameContent() {
   RegisterTooltipTemplates();
   RegisterBackdropTemplates();
   RegisterCutsceneScenes();
+  // The fighters' rigs, one per body.
+  RigTemplates::Register();
   // The worn pieces' art, which the fighters' equipment set-up finds by path.
   RegisterItemArtTemplates();
   // The status effects, which the fight's effects factory copies by path.

@@ -10,8 +10,14 @@
 
 namespace Quenthal {
 
+class SkeletonController;
+
 class DamageDisplayController : public ::Engine::Behaviour {
  public:
+  // Readies the display for the rig it floats over.
+  void Init(SkeletonController* rig) { owner_ = rig; }
+  SkeletonController* Owner() const { return owner_; }
+
   struct Shown {
     std::string text;
     ::Engine::Color colour = ::Engine::Color::white();
@@ -32,6 +38,7 @@ class DamageDisplayController : public ::Engine::Behaviour {
 
  private:
   Shown last_;
+  SkeletonController* owner_ = nullptr;
 };
 
 }  // namespace Quenthal

@@ -114,6 +114,19 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
     return std::nullopt;
   }
   ReadFloat(root["defaultIndicatorYPosition"], table.defaultIndicatorYPosition);
+  if (root.Find("containerScale") && (!ReadFloat(root["containerScale"], table.containerScale) || !(table.containerScale > 0))) {
+    error = "\"containerScale\" must be above 0";
+    return std::nullopt;
+  }
+  const Engine::JsonValue& flags = root["flags"];
+  const std::pair<const char*, bool*> flagFields[] = {
+      {"isWorldBoss", &table.isWorldBoss},
+      {"randomStartAnimation", &table.randomStartAnimation},
+      {"UseBasicIdleInterrupts", &table.useBasicIdleInterrupts},
+      {"ShakeScreenOnLand", &table.shakeScreenOnLand},
+  };
+  for (const auto& [key, field] : flagFields)
+    if (flags[key].IsBool()) *field = flags[key].AsBool();
   if (!ReadVector3(root["headPosition"], table.headPosition)) {
     error = "\"headPosition\" must be three numbers";
     return std::nullopt;
@@ -206,13 +219,38 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
       return std::nullopt;
     }
   }
+  // The depth-ordered parts, checked against the bones and slot anchors.
+  const Engine::JsonValue& parts = root["partsSortedByZOrder"];
+  if (!parts.IsArray() || parts.Size() != kRigZOrderParts) {
+    error = fmt::format("\"partsSortedByZOrder\" must list {} names", kRigZOrderParts);
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < kRigZOrderParts; ++i) {
+    const std::string name = parts[i].AsString();
+    bool known = name.empty() || !table.PathOf(name).empty();
+    for (size_t s = 0; !known && s < table.slots.size(); ++s)
+      known = !table.slots[s].bone.empty() && name == AnchorName(static_cast<EnumArmorPartType>(s));
+    if (!known) {
+      error = fmt::format("\"partsSortedByZOrder\" entry {} (\"{}\") names nothing of the rig", i, name);
+      return std::nullopt;
+    }
+    table.partsSortedByZOrder[i] = name;
+  }
   return table;
 }
+
+std::string RigTable::AnchorName(EnumArmorPartType slot) { return std::string(EnumName(slot)) + "_ZOrder"; }
 
 std::string RigTable::RigNameOf(EnumSkeleton body) {
   const auto& bodies = Bodies();
   const auto it = bodies.find(body);
   return it == bodies.end() ? std::string() : it->second.rig;
+}
+
+std::vector<EnumSkeleton> RigTable::KnownBodies() {
+  std::vector<EnumSkeleton> out;
+  for (const auto& [body, entry] : Bodies()) out.push_back(body);
+  return out;
 }
 
 Engine::Color RigTable::SkinColorOf(EnumSkeleton body) {

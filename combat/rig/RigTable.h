@@ -55,12 +55,26 @@ struct RigSlotEntry {
   std::string skin;   // the bone whose sprite is the skin part a piece covers
 };
 
+// How many objects a rig lays out by depth per facing.
+inline constexpr size_t kRigZOrderParts = 61;
+
 struct RigTable {
   std::string name;
   EnumGender gender = EnumGender::Male;
   // The rig object's scale (x and y) and its local height under the fighter.
   float scale = 1;
   float height = 0;
+  // The Container bone's own scale: the bones below it keep their world size
+  // whatever the rig object's scale is.
+  float containerScale = 1;
+  // The template's flags.
+  bool isWorldBoss = false;
+  bool randomStartAnimation = true;
+  bool useBasicIdleInterrupts = false;
+  bool shakeScreenOnLand = false;
+  // The objects laid out by the facing's depth table, in table order: a bone
+  // name, a slot anchor ("<Slot>_ZOrder") or "" where the rig has none.
+  std::array<std::string, kRigZOrderParts> partsSortedByZOrder;
   float defaultIndicatorYPosition = 0;
   Engine::Vector3 headPosition;
   Engine::Vector3 headPositionWithHelmet;
@@ -84,6 +98,10 @@ struct RigTable {
   static Engine::Color SkinColorOf(EnumSkeleton body);
   // The name of the rig a body stands on ("" when none).
   static std::string RigNameOf(EnumSkeleton body);
+  // Every body the bodies file gives a rig.
+  static std::vector<EnumSkeleton> KnownBodies();
+  // The name of a slot's depth anchor under its bone ("Helmet_ZOrder").
+  static std::string AnchorName(EnumArmorPartType slot);
   // Reads a table's text; none with the reason in `error`.
   static std::optional<RigTable> Parse(std::string_view text, std::string& error);
 };

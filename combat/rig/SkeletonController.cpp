@@ -13,6 +13,12 @@
 #include "combat/rig/RigClipTable.h"
 #include "combat/rig/RigLegsContact.h"
 #include "combat/rig/RigTable.h"
+#include "combat/rig/RigTemplates.h"
+#include "combat/fight/DamageDisplayController.h"
+#include "core/assets/download/DownloadAssetsManager.h"
+#include "engine/bundles/ContentBundle.h"
+#include "engine/resources/Resources.h"
+#include "engine/text/TextCase.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/core/Debug.h"
@@ -53,10 +59,8 @@ Engine::Color Multiply(Engine::Color a, Engine::Color b) { return {a.r * b.r, a.
 SkeletonController::SkeletonController() = default;
 SkeletonController::~SkeletonController() = default;
 
-SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit, const Engine::JsonValue&, bool isEnemy,
-                                               bool isUI, bool) {
-  const RigTable* table = RigTable::ForBody(body);
-  if (!table) return nullptr;
+SkeletonController* SkeletonController::BuildFromTable(EnumSkeleton body, const RigTable& t) {
+  const RigTable* table = &t;
 
   Engine::GameObject* object = Engine::GameObject::Create("Skeleton");
   Engine::Transform* root = object->GetTransform();
@@ -66,12 +70,11 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
   root->SetLocalScale({table->scale, table->scale, 1});
   auto* rig = object->AddComponent<SkeletonController>();
   rig->SkeletonType = body;
-  rig->Type = ClassOfBody(body);
   rig->Gender = GenderOfBody(body);
-  rig->OutfitID = outfit;
-  rig->IsEnemy = isEnemy;
-  rig->isUI = isUI;
-  rig->isWorldBoss = SharedManager::IsWorldBossCharacter(body);
+  rig->isWorldBoss = table->isWorldBoss;
+  rig->randomStartAnimation = table->randomStartAnimation;
+  rig->UseBasicIdleInterrupts = table->useBasicIdleInterrupts;
+  rig->ShakeScreenOnLand = table->shakeScreenOnLand;
   rig->defaultIndicatorYPosition = table->defaultIndicatorYPosition;
   rig->headPositionDefault = table->headPosition;
   rig->headPositionWithHelmet = table->headPositionWithHelmet;
@@ -87,6 +90,9 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
     bone->GetTransform()->SetLocalPosition({entry.position.x, entry.position.y, entry.depth});
     rig->authoredDepths_.emplace_back(bone->GetTransform(), entry.depth);
     bones[entry.name] = bone;
+    // The bones below the Container keep their world size under the rig's scale.
+    if (entry.name == table->container)
+      bone->GetTransform()->SetLocalScale({table->containerScale, table->containerScale, 1});
     if (!entry.sprite) continue;
     auto* sprite = bone->AddComponent<Engine::Sprite>();
     sprite->SetSprite(collection, entry.sprite->name);
@@ -106,11 +112,10 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
     }
   }
 
-  // Hit boxes, by side; the weapons tell body from head by the tags.
+  // Hit boxes; their side's tags come with the rig's side.
   for (const auto& entry : table->colliders) {
     Engine::GameObject* bone = bones.at(entry.bone);
-    const bool head = entry.kind == RigColliderKind::Head;
-    bone->SetTag(isEnemy ? (head ? "EnemyHead" : "EnemyBody") : (head ? "PlayerHead" : "PlayerBody"));
+    (entry.kind == RigColliderKind::Head ? rig->HeadCollider : rig->BodyCollider).emplace_back(bone);
     bone->AddComponent<Engine::BoxCollider>(entry.center, entry.size, true);
   }
   // The solid legs box, whose bottom edge is the fighter's origin.
@@ -137,18 +142,25 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
     if (slot.bone.empty()) continue;
     Engine::GameObject* bone = bones.at(slot.bone);
     rig->armorContainers[i] = bone;
-    const std::string anchorName = std::string(EnumName(static_cast<EnumArmorPartType>(i))) + "_ZOrder";
-    Engine::GameObject* anchor = Engine::GameObject::Create(anchorName, bone->GetTransform());
+    Engine::GameObject* anchor =
+        Engine::GameObject::Create(RigTable::AnchorName(static_cast<EnumArmorPartType>(i)), bone->GetTransform());
     anchor->GetTransform()->SetLocalPosition({0, 0, slot.depth});
     rig->authoredDepths_.emplace_back(anchor->GetTransform(), slot.depth);
     rig->armorZOrders[i] = anchor;
+    bones[anchor->Name()] = anchor;
     if (!slot.skin.empty()) rig->SkinElements[i] = bones.at(slot.skin)->GetComponent<Engine::Sprite>();
   }
+  for (size_t i = 0; i < table->partsSortedByZOrder.size(); ++i)
+    if (const std::string& part = table->partsSortedByZOrder[i]; !part.empty()) rig->PartsSortedByZOrder[i] = bones.at(part);
 
-  // The class's clips, their events handled by the rig.
+  // The floating numbers, over the marker's height.
+  Engine::GameObject* numbers = Engine::GameObject::Create("DamagesIndicator", root);
+  numbers->GetTransform()->SetLocalPosition({0, table->defaultIndicatorYPosition / table->scale, 0});
+  rig->damageDisplay = numbers->AddComponent<DamageDisplayController>();
+
+  // The player of the clips SetClassType loads, their events handled by the rig.
   auto* animation = object->AddComponent<Engine::Animation>();
   animation->SetPlayAutomatically(false);
-  for (const auto& clip : RigClipTable::ForClass(rig->Type)) animation->AddClip(clip);
   rig->animation = animation;
   auto& receiver = Engine::AnimationEventReceiver::On(*object);
   for (const char* name : {"startDoingDamageInAttackAnimation", "stopDoingDamageInAttackAniamtion", "arrowShot",
@@ -156,8 +168,139 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
                            "attackCloseRangeFinished", "idleToAttackFinished", "loopBlock", "inAir", "stand",
                            "emitGroundEffectWhileLaying", "loopPull"})
     receiver.Register(name, Engine::AnimationEventReceiver::Handler::Bind(rig, &SkeletonController::OnAnimationEvent));
+  return rig;
+}
+
+
+namespace {
+
+std::string BodyName(EnumSkeleton body) { return std::string(EnumName(body)); }
+
+// A rig from a loaded content bundle: its asset of that name is a rig table.
+// None when the bundle is not loaded or has no such rig.
+SkeletonController* FromBundle(const std::string& bundleID, EnumSkeleton body) {
+  auto* assets = SharedManager::AssetsManager();
+  if (!assets || !assets->AssetBundleExist(bundleID)) return nullptr;
+  const auto bundle = assets->GetAssetBundleForID(bundleID);
+  const auto text = bundle ? bundle->LoadAsset(BodyName(body) + "Skeleton") : std::nullopt;
+  if (!text) return nullptr;
+  std::string error;
+  const auto table = RigTable::Parse(*text, error);
+  if (!table) {
+    Engine::Debug::LogError(fmt::format("Rig: the rig {} of bundle {} is refused ({}).", BodyName(body), bundleID, error));
+    return nullptr;
+  }
+  return SkeletonController::BuildFromTable(body, *table);
+}
+
+SkeletonController* FromTemplate(const std::string& path) {
+  if (!Engine::Templates::Contains(path)) return nullptr;
+  Engine::GameObject* object = Engine::Templates::Instantiate(path);
+  return object ? object->GetComponent<SkeletonController>() : nullptr;
+}
+
+}  // namespace
+
+SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit, const Engine::JsonValue&, bool isEnemy,
+                                               bool isUI, bool _isMentor) {
+  if (!RigTable::ForBody(body)) return nullptr;
+  RigTemplates::EnsureRegistered();
+  const EnumClass type = Converters::SkeletonToClass(body);
+  SkeletonController* rig = nullptr;
+  if (SharedManager::IsWorldBossCharacter(body)) {
+    auto* assets = SharedManager::AssetsManager();
+    if (assets && assets->AssetBundleExist("world_bosses")) {
+      rig = FromBundle("world_bosses", body);
+    } else {
+      Engine::Debug::LogError("ERROR");
+    }
+    if (!rig) rig = FromTemplate(RigTemplates::PathOf(body));
+  } else if (outfit != 0 || !SharedManager::IsAssetBundleCharacters(body)) {
+    rig = FromTemplate(outfit != 0 ? fmt::format("{}_{}", RigTemplates::PathOf(body), outfit) : RigTemplates::PathOf(body));
+  } else {
+    rig = FromBundle(fmt::format("characters_{}", Engine::ToLowerInvariant(Converters::RaceToZuli2Name(body))), body);
+  }
+  if (!rig) {
+    // The class's base human body stands in, without an outfit.
+    body = BaseBodyOf(type);
+    outfit = 0;
+    rig = FromTemplate(RigTemplates::PathOf(body));
+  }
+  if (!rig) {
+    Engine::Debug::LogError(fmt::format("Rig: body {} has no rig template.", static_cast<int>(body)));
+    return nullptr;
+  }
+  rig->IsEnemy = isEnemy;
+  rig->isUI = isUI;
+  rig->isMentor = _isMentor;
+  rig->TagColliders();
+  rig->SetClassType(type, outfit);
   rig->SetAnimation(EnumSkeletonAnimation::Idle, true, 0);
   return rig;
+}
+
+EnumSkeleton SkeletonController::BaseBodyOf(EnumClass type) {
+  switch (type) {
+    case EnumClass::Spearman: return EnumSkeleton::HumanMale3;
+    case EnumClass::Reaper: return EnumSkeleton::HumanMale4;
+    case EnumClass::Assassin: return EnumSkeleton::HumanFemale2;
+    case EnumClass::Archer: return EnumSkeleton::HumanFemale;
+    case EnumClass::Mage: return EnumSkeleton::HumanMale2;
+    case EnumClass::Paladin: return EnumSkeleton::HumanMale5;
+    case EnumClass::Shinobi: return EnumSkeleton::HumanMale6;
+    default: return EnumSkeleton::HumanMale;
+  }
+}
+
+void SkeletonController::SetClassType(EnumClass type, int32_t outfitID) {
+  Type = type;
+  OutfitID = outfitID;
+  if (type == EnumClass::Mage || type == EnumClass::Reaper) {
+    notFlippedZOrders[2] = mageSpecialCaseForRightWeaponContainerZOrder_notFlipped;
+    flippedZOrders[2] = mageSpecialCaseForRightWeaponContainerZOrder_flipped;
+  }
+  // The facing applied again, with the tables as they now are; the turn
+  // delay stays as it was.
+  const bool previous = IsFlipped;
+  const float delay = flipTimer_;
+  IsFlipped = !IsFlipped;
+  SetFlipX(previous);
+  IsFlipped = previous;
+  flipTimer_ = delay;
+  loadAnimationsSet();
+}
+
+void SkeletonController::loadAnimationsSet() {
+  if (isWorldBoss) return;
+  Engine::Animation* player = Animation_component();
+  if (!player) return;
+  const std::string path =
+      fmt::format("Animations/Characters/{}_{}", BodyName(SkeletonType), isUI || isMentor ? "Menu" : "Game");
+  for (const auto& clip : RigClipTable::ForPath(path)) player->AddClip(clip);
+}
+
+Engine::Animation* SkeletonController::Animation_component() {
+  if (!animation.Get()) animation = GetGameObject()->GetComponent<Engine::Animation>();
+  return animation.Get();
+}
+
+void SkeletonController::PreloadDamagesIndicators() {
+  DamageDisplayController* display = damageDisplay.Get();
+  if (!display) return;
+  isDamagesIndicatorLoaded = true;
+  display->Init(this);
+}
+
+bool SkeletonController::IsAI() const {
+  const CharacterBase* fighter = ReferencedCharacter.Get();
+  return fighter && fighter->IsAI;
+}
+
+void SkeletonController::TagColliders() {
+  for (const auto& head : HeadCollider)
+    if (Engine::GameObject* o = head.Get()) o->SetTag(IsEnemy ? "EnemyHead" : "PlayerHead");
+  for (const auto& body : BodyCollider)
+    if (Engine::GameObject* o = body.Get()) o->SetTag(IsEnemy ? "EnemyBody" : "PlayerBody");
 }
 
 EnumClass SkeletonController::ClassOfBody(EnumSkeleton body) { return Converters::SkeletonToClass(body); }
@@ -314,6 +457,101 @@ void SkeletonController::Update() {
       done();
     }
   }
+  if (!isUI) UpdateDuties(dt);
+}
+
+void SkeletonController::UpdateDuties(float dt) {
+  if (timerToNextDoubleSlideAttack > 0) timerToNextDoubleSlideAttack -= dt;
+  // Nothing playing: back to idle, unless the rig just swung or ran (their
+  // next step picks up from there).
+  Engine::Animation* player = Animation_component();
+  if (player && !player->IsPlaying() && ForceIdleIfNoAnimation) {
+    switch (CurrentAnimation) {
+      case EnumSkeletonAnimation::Attack01:
+      case EnumSkeletonAnimation::Attack02:
+      case EnumSkeletonAnimation::Attack03:
+      case EnumSkeletonAnimation::Run:
+        break;
+      default:
+        Idle(false);
+    }
+  }
+  updateAttackIdleState(dt);
+  if (IsWhileHit) {
+    const bool settled = CurrentAnimation == EnumSkeletonAnimation::Block ||
+                         CurrentAnimation == EnumSkeletonAnimation::BlockLoop ||
+                         CurrentAnimation == EnumSkeletonAnimation::Idle ||
+                         (CurrentAnimation == EnumSkeletonAnimation::RunBackwards && IsWhileBlock);
+    if (settled) IsWhileHit = false;
+  }
+  if (UseBasicIdleInterrupts) handleBasicIdleInterrupts();
+}
+
+void SkeletonController::updateAttackIdleState(float dt) {
+  if (IsWhileAttack || AttackType == EnumAttackType::AttackChain1) return;
+  attackIdleTimer += dt;
+  if (attackIdleTimer < 1) return;
+  IsWhileAttackChain = false;
+  attackIdleTimer = 0;
+  AttackType = EnumAttackType::AttackChain1;
+}
+
+// moved to the animation layer at merge
+void SkeletonController::handleBasicIdleInterrupts() {}
+
+void SkeletonController::Start() {
+  if (isUI)
+    StartMenuRig();
+  else
+    StartFightRig();
+}
+
+void SkeletonController::StartMenuRig() {
+  if (Engine::GameObject* ground = GroundEffectsContainer.Get()) Engine::Object::Destroy(ground);
+  if (DamageDisplayController* display = damageDisplay.Get()) display->GetGameObject()->SetActive(false);
+}
+
+void SkeletonController::StartFightRig() {
+  TagColliders();
+  // A rig turned half round about the vertical axis (x mirrored) faces left.
+  IsFlipped = GetTransform()->LocalScale().x < 0;
+  if (!isDamagesIndicatorLoaded) PreloadDamagesIndicators();
+  Engine::Transform* effects = EffectsContainer.Get() ? EffectsContainer->GetTransform() : nullptr;
+  // Effects that come with a template of their own, when it is there.
+  auto place = [](std::string_view path, Engine::Transform* parent) -> Engine::GameObject* {
+    if (!Engine::Templates::Contains(path)) return nullptr;
+    Engine::GameObject* made = Engine::Templates::Instantiate(path, parent);
+    if (made) made->GetTransform()->SetLocalScale({1, 1, 1});
+    return made;
+  };
+  if (Type == EnumClass::Mage)
+    if (Engine::GameObject* made = place("Prefabs/Players/MageAdditionalEffects/MageEffects", effects)) {
+      made->GetTransform()->SetLocalPosition({0, 0, 0});
+      mageAdditionalEffects = made;
+    }
+  if (IsAI() && IsEnemy)
+    if (Engine::GameObject* made = place("Prefabs/Effects/Particles/Effect_Rage_VFX_Animation", effects)) {
+      const CharacterBase* fighter = ReferencedCharacter.Get();
+      if (const Engine::GameObject* marker = fighter ? fighter->CharacterIndicator.Get() : nullptr) {
+        Engine::Vector3 p = marker->GetTransform()->Position();
+        p.y += 50;
+        made->GetTransform()->SetPosition(p);
+      }
+      Engine::Vector3 local = made->GetTransform()->LocalPosition();
+      local.z = 0;
+      made->GetTransform()->SetLocalPosition(local);
+      useSkillIndicatorParticle = made;
+    }
+  Engine::Transform* ground =
+      effects && GroundEffectsContainer.Get() ? GroundEffectsContainer->GetTransform() : nullptr;
+  const std::pair<const char*, Engine::Vector3> dusts[] = {
+      {"Effects/DustJump", {0, -37.50928f, 0}}, {"Effects/DustLand", {0, -37.50928f, 0}}, {"Effects/DustLay", {-200, -100, 0}}};
+  Engine::Handle<Engine::GameObject>* slots[] = {&jumpDustEffect, &landDustEffect, &layDustEffect};
+  for (size_t i = 0; i < 3; ++i)
+    if (Engine::GameObject* made = place(dusts[i].first, ground)) {
+      made->GetTransform()->SetLocalPosition(dusts[i].second);
+      *slots[i] = made;
+    }
 }
 
 }  // namespace Quenthal

@@ -56,6 +56,7 @@ class Sprite;
 namespace Quenthal {
 
 class CharacterBase;
+struct RigTable;
 class DamageDisplayController;
 class WeaponController;
 
@@ -70,10 +71,20 @@ class SkeletonController : public Engine::Behaviour {
   SkeletonController();
   ~SkeletonController() override;
 
-  // The new rig object for the body and outfit, not yet parented; none
-  // (logged) for a body without a rig table.
+  // The new rig object for the body and outfit, not yet parented, made
+  // from the body's template: a world boss's from the "world_bosses" bundle
+  // when it is loaded (else, logged, the built-in one); a body with an
+  // outfit, or whose art is built in, from "Prefabs/Players/{Body}Skeleton"
+  // (with "_{outfit}"); a body with downloaded art from its race's bundle.
+  // A template that is not there gives the class's base human body with
+  // outfit 0. None (logged) when even that has no template. The record is
+  // not read.
   static SkeletonController* Create(EnumSkeleton body, int32_t outfit, const Engine::JsonValue& record, bool isEnemy,
                                     bool isUI, bool _isMentor);
+  // A rig object built from a rig table for the body (the templates' builder).
+  static SkeletonController* BuildFromTable(EnumSkeleton body, const RigTable& table);
+  // The base human body of a class (the fallback of a missing template).
+  static EnumSkeleton BaseBodyOf(EnumClass type);
   // The class a body belongs to (the converters' table: bosses included,
   // the dragons WeaponShield, a world boss taking its class from its
   // record), and its gender.
@@ -96,17 +107,27 @@ class SkeletonController : public Engine::Behaviour {
   // ---- identity ----
   EnumClass Type = EnumClass::WeaponShield;
   EnumSkeleton SkeletonType = EnumSkeleton::Count;
-  int32_t OutfitID = -1;
+  int32_t OutfitID = 0;
   EnumGender Gender = EnumGender::Male;
   bool isWorldBoss = false;
   bool IsEnemy = false;
   bool isUI = false;
+  bool isMentor = false;
   bool playerInUI = false;
   Engine::Handle<CharacterBase> ReferencedCharacter;
   float defaultIndicatorYPosition = 0;
   // Use counts of skill slots 0 to 2.
   std::array<int32_t, 3> SkillsCountList{};
-  // The body is a boss body (including the dragons).
+  // Stores the class and outfit, gives the Mage and the Reaper their right
+  // weapon depth, applies the facing again with the tables and loads the
+  // clip set.
+  void SetClassType(EnumClass type, int32_t outfitID);
+  // Adds the body's fight clips ("Animations/Characters/{Body}_Game"), or
+  // its menu clips for a menu or mentor rig; nothing for a world boss.
+  void loadAnimationsSet();
+  // The owning fighter is computer-controlled.
+  bool IsAI() const;
+  // The body is one of the seven boss bodies.
   bool IsBoss() const;
   // "_" and the body name in lower case for boss bodies, "" otherwise.
   std::string GetBossSufix() const;
@@ -147,7 +168,16 @@ class SkeletonController : public Engine::Behaviour {
   bool PreventStandAutomatically = false;
   bool IsBasicAttackHit = false;
   bool UpdateBlobShadow = true;
+  // Template flags.
   bool randomStartAnimation = true;
+  bool UseBasicIdleInterrupts = false;
+  bool ShakeScreenOnLand = false;
+  // With nothing playing the rig goes back to idle each frame.
+  bool ForceIdleIfNoAnimation = true;
+  // Seconds without a swing while the chain is past its first step; at 1 s
+  // the chain starts over.
+  float attackIdleTimer = 0;
+  float timerToNextDoubleSlideAttack = 0;
   float ReceivedDamageFactor = 1;
   float flipSideDelay = 0.2f;
   int32_t forcedJumpBlinkDirection = 0;
@@ -155,6 +185,8 @@ class SkeletonController : public Engine::Behaviour {
   // The vulnerable flag, and the rig neither charges nor is shielded, and
   // its fighter is the active one and not walking into or out of the screen.
   bool IsVulnerable() const;
+  void IsVulnerable(bool value) { isVulnerable = value; }
+  bool IsDirectedLeft() const { return IsFlipped; }
   bool IsDirectedRight() const { return !IsFlipped; }
   // The knock direction of a hit on this rig from a wielder standing at
   // attackerX (or the given direction): +1 away from a wielder on the left,
@@ -192,8 +224,43 @@ class SkeletonController : public Engine::Behaviour {
   Engine::Handle<Engine::GameObject> LeftWeaponContainer;
   Engine::Handle<Engine::GameObject> RightWeaponContainer;
   Engine::Handle<Engine::GameObject> BlobShadow;
+  Engine::Handle<Engine::GameObject> GroundEffectsContainer;
+  // The hit boxes of the head and the body, tagged by side on the first frame.
+  std::vector<Engine::Handle<Engine::GameObject>> HeadCollider;
+  std::vector<Engine::Handle<Engine::GameObject>> BodyCollider;
+  // Made on a fight rig's first frame when their templates are there.
+  Engine::Handle<Engine::GameObject> mageAdditionalEffects;
+  Engine::Handle<Engine::GameObject> useSkillIndicatorParticle;
+  Engine::Handle<Engine::GameObject> jumpDustEffect;
+  Engine::Handle<Engine::GameObject> landDustEffect;
+  Engine::Handle<Engine::GameObject> layDustEffect;
   // The floating numbers over the rig; none on a rig without them.
   Engine::Handle<DamageDisplayController> damageDisplay;
+  bool isDamagesIndicatorLoaded = false;
+  // Marks the damage display loaded and readies it for this rig.
+  void PreloadDamagesIndicators();
+  // The rig object's animation player, looked up once.
+  Engine::Animation* Animation_component();
+
+  // The objects laid out by depth (entry 2 the right weapon container; none
+  // where the rig has no such part) and the depth of each, facing right and
+  // facing left. Each rig has its own copy of the tables.
+  static constexpr size_t ZOrderParts = 61;
+  static constexpr float mageSpecialCaseForRightWeaponContainerZOrder_notFlipped = -5;
+  static constexpr float mageSpecialCaseForRightWeaponContainerZOrder_flipped = 2;
+  static constexpr std::array<float, ZOrderParts> DefaultNotFlippedZOrders{
+      -50, -6,  -6.5, -5,   -4,  3.4,  3.5,  -1.5, 0,    3,   2,    1,     4,    5,   3,   2,
+      -4,  -5.25, -3, 0,    -4.4, -2.5, -5,  7,    9,    8,   2,    1.5,   -0.2, 9.01, -0.01, -5,
+      3.4, 4,   4.2,  0.9,  1,   1,    1,    -6.1, 4.6,  -6,  3.4,  1,     1,    10,  -0.11, 0,
+      0.11, 1.01, -5.1, 1.1, 0.1, -1.55, 2,   11,   2.5,  5,   -5.9, -2.51, -3.5};
+  static constexpr std::array<float, ZOrderParts> DefaultFlippedZOrders{
+      50,   3,    4,    2,    1.5,  -7.9, -8,   0.75, 0,    -7.7, -5.5, -3.5, -8.5, -9,   -7.7, -5.5,
+      0.5,  0.8,  1.4,  0.775, 2.9, 2.5,  -5.2, -7,   -7,   -9,   -6.6, -4.4, 0.2,  -9.01, 0.01, 3.1,
+      -5,   -10,  1.92, -3.4, 0,    0,    -1,   6.1,  -2,   6,    -7,   -6,   -4,   -12,  0.11, -3.5,
+      -2,   -1.01, 2,   -7,   -5.3, -7.6, -7.7, -11,  -4.7, -9,   2.9,  1.01, 0};
+  std::array<Engine::Handle<Engine::GameObject>, ZOrderParts> PartsSortedByZOrder;
+  std::array<float, ZOrderParts> notFlippedZOrders = DefaultNotFlippedZOrders;
+  std::array<float, ZOrderParts> flippedZOrders = DefaultFlippedZOrders;
   Engine::Handle<Engine::BoxCollider> legsBoxCollider;
   Engine::Handle<Engine::Animation> animation;
   // The head container's local position without and with a helmet.
@@ -327,11 +394,21 @@ class SkeletonController : public Engine::Behaviour {
   // ---- end of enchantments and effect reactions ----
 
  protected:
+  // The first frame's set-up of a fight rig or a menu rig.
+  void Start() override;
   void Update() override;
   // Keeps the blob shadow on the ground under a jumping fighter.
   void LateUpdate() override;
 
  private:
+  void StartFightRig();
+  void StartMenuRig();
+  void TagColliders();
+  // The per-frame duties after the actions' own timers.
+  void UpdateDuties(float dt);
+  void updateAttackIdleState(float dt);
+  // moved to the animation layer at merge
+  void handleBasicIdleInterrupts();
   // What the rig is in the middle of, counted down in Update.
   enum class Phase { None, Hurt, HurtStrong, Lay, Stand };
   void SetPhase(Phase phase, float seconds);

@@ -205,6 +205,7 @@ void SkeletonController::Attack(bool forceAttackType, EnumAttackType forcedAttac
 
 void SkeletonController::StartSwing(EnumAttackType type) {
   IsWhileAttack = true;
+  attackIdleTimer = 0;
   attackQueued_ = false;
   chainTimer_ = 0;
   IsWhileAttackAnimationAndDamageDealEnabled = false;

@@ -83,7 +83,7 @@ class FighterMovement : public ::testing::Test {
     object->GetTransform()->SetPosition({x, -70, 0});
     T* fighter = object->template AddComponent<T>();
     object->AddComponent<Engine::Rigidbody>()->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
-    fighter->InitializeSkeleton(body, -1, isEnemy, Engine::JsonValue{}, false, false);
+    fighter->InitializeSkeleton(body, 0, isEnemy, Engine::JsonValue{}, false, false);
     if (fighter->Skeleton) fighter->Skeleton->ReferencedCharacter = fighter;
     EXPECT_TRUE(fighter->Skeleton);
     fighter->Stats.emplace();

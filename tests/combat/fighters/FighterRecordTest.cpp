@@ -36,7 +36,7 @@ TEST_F(FighterRecord, TheRecordsBodyAndClassMakeTheRigAndItsClassRecord) {
   } cases[] = {
       {R"({"Skeleton":"60"})", EnumSkeleton::HumanFemale2, EnumClass::Assassin, 650},
       {R"({"Skeleton":1})", EnumSkeleton::HumanFemale, EnumClass::Archer, 600},
-      {R"({"Skeleton":"4","Class":"0"})", EnumSkeleton::OrcFemale, EnumClass::Archer, 600},
+      {R"({"Skeleton":"15","Class":"0"})", EnumSkeleton::BeastFemale, EnumClass::Archer, 600},
       {R"({"Skeleton":"1000001"})", EnumSkeleton::GreenDragon, EnumClass::WeaponShield, 1000},
       {R"({"Skeleton":"1000001","Class":"9"})", EnumSkeleton::GreenDragon, EnumClass::WeaponShield, 1000},
       {R"({"Skeleton":"1000000","Class":"5"})", EnumSkeleton::RedDragon, EnumClass::Mage, 1000},

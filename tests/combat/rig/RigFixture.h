@@ -58,7 +58,7 @@ class RigFixture : public ::testing::Test {
     made.fighter = object->AddComponent<RigTestFighter>();
     made.body = object->AddComponent<Engine::Rigidbody>();
     made.body->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
-    made.rig = SkeletonController::Create(body, -1, Engine::JsonValue{}, isEnemy, false, false);
+    made.rig = SkeletonController::Create(body, 0, Engine::JsonValue{}, isEnemy, false, false);
     if (!made.rig) return made;
     Engine::Transform* t = made.rig->GetTransform();
     const Engine::Vector3 scale = t->LocalScale();

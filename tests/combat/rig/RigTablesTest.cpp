@@ -43,7 +43,7 @@ TEST_F(RigTables, CreateBuildsBonesSpritesHitBoxesContainersAndSlots) {
   const Case cases[] = {
       {EnumSkeleton::HumanMale, false, EnumClass::WeaponShield, EnumGender::Male, false, true},
       {EnumSkeleton::HumanFemale, true, EnumClass::Archer, EnumGender::Female, false, true},
-      {EnumSkeleton::OrcFemale2, false, EnumClass::Assassin, EnumGender::Female, false, true},
+      {EnumSkeleton::BeastFemale2, false, EnumClass::Assassin, EnumGender::Female, false, true},
       {EnumSkeleton::HumanMale5, true, EnumClass::Paladin, EnumGender::Male, false, true},
       {EnumSkeleton::UndeadBoss, true, EnumClass::Mage, EnumGender::Male, false, true},
       {EnumSkeleton::GreenDragon, true, EnumClass::WeaponShield, EnumGender::Male, true, false},
@@ -58,7 +58,7 @@ TEST_F(RigTables, CreateBuildsBonesSpritesHitBoxesContainersAndSlots) {
     EXPECT_EQ(rig->Gender, c.gender);
     EXPECT_EQ(rig->isWorldBoss, c.worldBoss);
     EXPECT_EQ(rig->IsEnemy, c.isEnemy);
-    EXPECT_EQ(rig->OutfitID, -1);
+    EXPECT_EQ(rig->OutfitID, 0);
 
     // Every sprite of the rig is in exactly one of the three lists.
     std::set<const Engine::Sprite*> listed;
@@ -118,9 +118,9 @@ TEST_F(RigTables, CreateBuildsBonesSpritesHitBoxesContainersAndSlots) {
       EXPECT_EQ(rig->GetArmor_ReferencedContainer(EnumArmorPartType::LeftArm), nullptr);
     }
 
-    // The class's clips, idle playing.
+    // The class's clips, idle playing; a world boss keeps its own.
     ASSERT_NE(rig->animation.Get(), nullptr);
-    EXPECT_TRUE(rig->animation->IsPlaying("Idle"));
+    EXPECT_EQ(rig->animation->IsPlaying("Idle"), !c.worldBoss);
     EXPECT_EQ(rig->CurrentAnimation, EnumSkeletonAnimation::Idle);
     Engine::Object::Destroy(rig->GetGameObject()->GetTransform()->Parent()->GetGameObject());
     host.Step(1);
@@ -147,9 +147,10 @@ TEST_F(RigTables, EveryBodyHasATableWhoseLegsEndAtTheFightersOrigin) {
   // A few shipped values the fighters' set-up leans on.
   const RigTable* human = RigTable::ForBody(EnumSkeleton::HumanMale);
   ASSERT_NE(human, nullptr);
-  EXPECT_FLOAT_EQ(human->scale, 0.2f);
+  EXPECT_FLOAT_EQ(human->scale, 0.35f);
+  EXPECT_NEAR(human->scale * human->containerScale, 0.2f, 1e-6);
   EXPECT_FLOAT_EQ(human->height, 90);
-  EXPECT_FLOAT_EQ(human->defaultIndicatorYPosition, 240);
+  EXPECT_FLOAT_EQ(human->defaultIndicatorYPosition, 174.545f);
   EXPECT_EQ(RigTable::RigNameOf(EnumSkeleton::OrcMale4), "Male");
   EXPECT_EQ(RigTable::RigNameOf(EnumSkeleton::DrowFemale2), "Female");
   EXPECT_EQ(RigTable::RigNameOf(EnumSkeleton::ChaosBoss), "Boss");

@@ -49,8 +49,9 @@ class RigWindow : public Testing::RigFixture {
 TEST_F(RigWindow, TheFigureStandsOnTheGroundInItsPictures) {
   Testing::LogCapture log;
   Make(EnumSkeleton::HumanMale, -60);
-  const auto orc = Make(EnumSkeleton::OrcMale, 60, true);
-  orc.rig->SetFlipX(true, true);
+  // A beast's art is built in (an orc's comes with its bundle).
+  const auto beast = Make(EnumSkeleton::BeastMale, 60, true);
+  beast.rig->SetFlipX(true, true);
   host.StepSeconds(0.3);
   const Engine::WindowPixels pixels = window->ReadPixels();
   EXPECT_TRUE(window->WriteScreenshot(std::filesystem::path(testing::TempDir()) / "rig_figures.png"));
@@ -66,11 +67,11 @@ TEST_F(RigWindow, TheFigureStandsOnTheGroundInItsPictures) {
     EXPECT_EQ(Brightness(pixels.At(Px(x), Py(-70 + 200))), 0);
     EXPECT_EQ(Brightness(pixels.At(Px(x), Py(-70 - 10))), 0);
   }
-  // Skin tints: the human's torso is warmer (redder) than the orc's green.
+  // Skin tints: the human's torso is lighter than the beast's brown.
   const uint32_t human = pixels.At(Px(-60), Py(-70 + 120));
-  const uint32_t orcSkin = pixels.At(Px(60), Py(-70 + 120));
-  EXPECT_GT((human >> 24) & 0xFF, (orcSkin >> 24) & 0xFF);
-  EXPECT_GT((orcSkin >> 16) & 0xFF, (orcSkin >> 24) & 0xFF);
+  const uint32_t beastSkin = pixels.At(Px(60), Py(-70 + 120));
+  EXPECT_GT((human >> 24) & 0xFF, (beastSkin >> 24) & 0xFF);
+  EXPECT_GT((beastSkin >> 24) & 0xFF, (beastSkin >> 8) & 0xFF);
   EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u) << "every bone has its picture";
   EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
