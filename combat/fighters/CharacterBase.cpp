@@ -268,6 +268,8 @@ void CharacterBase::InitializeSkeleton(EnumSkeleton skeletonType, int32_t outfit
   }
 
   SkeletonController* rig = SkeletonController::Create(skeletonType, outfitID, json, isEnemy, isUI, _isMentor);
+  recordBody_ = skeletonType;
+  recordOutfit_ = outfitID;
   Skeleton = rig;
   if (!rig) return;
 
@@ -405,9 +407,10 @@ Engine::JsonValue CharacterBase::ToJSON(CharacterBase& character) {
 
   record.Set("Class", std::to_string(static_cast<int32_t>(rig->Type)));
   record.Set("Level", std::to_string(character.Level));
-  record.Set("Skeleton", std::to_string(static_cast<int32_t>(rig->SkeletonType)));
+  const bool asked = character.recordBody_ != EnumSkeleton::Count;
+  record.Set("Skeleton", std::to_string(static_cast<int32_t>(asked ? character.recordBody_ : rig->SkeletonType)));
   record.Set("Name", character.Name);
-  record.Set("Outfit", rig->OutfitID);
+  record.Set("Outfit", asked ? character.recordOutfit_ : rig->OutfitID);
 
   Engine::JsonValue skills = Engine::JsonValue::MakeObject();
   if (character.SkillsDistributedPoints)

@@ -695,6 +695,11 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
   bool hurtAvoided(const GotDamageOptions& options);
   void tutorialHealScene(float direction);
   float movementDirection_ = 0;
+  // The body and outfit the fighter's record asked for. A rig made from a
+  // fallback template (art or outfit not there) carries the fallback's body
+  // and outfit 0; the record written back keeps what the player owns.
+  EnumSkeleton recordBody_ = EnumSkeleton::Count;
+  int32_t recordOutfit_ = 0;
 
   Engine::Handle<Engine::Rigidbody> body_;
 };

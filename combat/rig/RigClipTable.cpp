@@ -6,6 +6,7 @@
 
 #include "balance/utils/Converters.h"
 #include "combat/records/RigNames.h"
+#include "combat/rig/RigTable.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
@@ -139,9 +140,36 @@ const Clips& RigClipTable::ForPath(std::string_view path) {
     return none;
   // Every body of a class plays its class's set, in the fight and in menus.
   if (RigNames::EnumSkeletonString.empty()) RigNames::FillNameTables();
-  for (const auto& [value, name] : RigNames::EnumSkeletonString)
-    if (name == body) return ForClass(Converters::SkeletonToClass(static_cast<EnumSkeleton>(value)));
+  for (const auto& [value, name] : RigNames::EnumSkeletonString) {
+    if (name != body) continue;
+    const auto skeleton = static_cast<EnumSkeleton>(value);
+    const Clips& clips = ForClass(Converters::SkeletonToClass(skeleton));
+    const RigTable* table = RigTable::ForBody(skeleton);
+    return table ? ForContainerScale(clips, table->containerScale) : clips;
+  }
   return none;
+}
+
+// The clips move the Container in the body's own units (a figure that lies
+// down drops it 330); a rig whose Container is scaled inside the rig object
+// gets copies whose Container heights are scaled alike, so every frame sinks
+// a lying figure just onto the ground. One copy per set and scale.
+const Clips& RigClipTable::ForContainerScale(const Clips& clips, float containerScale) {
+  if (containerScale == 1) return clips;
+  static std::map<std::pair<const Clips*, float>, Clips> scaled;
+  auto [entry, added] = scaled.try_emplace({&clips, containerScale});
+  if (!added) return entry->second;
+  for (const auto& clip : clips) {
+    auto copy = std::make_shared<Engine::AnimationClip>(*clip);
+    for (const auto& binding : clip->Bindings()) {
+      if (binding.path != "Container" || binding.property != Engine::AnimatedProperty::PositionY) continue;
+      Engine::AnimationCurve curve;
+      for (const auto& key : binding.curve.Keys()) curve.AddKey(key.time, key.value * containerScale);
+      copy->SetCurve(binding.path, binding.property, std::move(curve));
+    }
+    entry->second.push_back(std::move(copy));
+  }
+  return entry->second;
 }
 
 }  // namespace Quenthal

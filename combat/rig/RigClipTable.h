@@ -22,6 +22,10 @@ struct RigClipTable {
   // set), "Animations/Skills/Skill_{Type}" (a skill's clip). Empty for a
   // path that names none.
   static const std::vector<std::shared_ptr<Engine::AnimationClip>>& ForPath(std::string_view path);
+  // The clips for a rig whose Container is scaled by containerScale inside
+  // the rig object: the Container's authored heights scaled alike (kept).
+  static const std::vector<std::shared_ptr<Engine::AnimationClip>>& ForContainerScale(
+      const std::vector<std::shared_ptr<Engine::AnimationClip>>& clips, float containerScale);
   // The clip of one skill by its clip name ("Skill_Nova"): a set of one, or
   // empty when the skill has none.
   static const std::vector<std::shared_ptr<Engine::AnimationClip>>& ForSkill(std::string_view clipName);

@@ -13,6 +13,7 @@
 #include "engine/random/ScriptedRandom.h"
 #include "engine/testing/TestHost.h"
 #include "tests/combat/fighters/FighterFromRecord.h"
+#include "tests/combat/rig/OutfitRigTemplates.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 
@@ -93,6 +94,7 @@ TEST_F(Voices, EachGetterDrawsFromItsOwnListAndAnEmptyOneGivesNone) {
 }
 
 TEST_F(Voices, AnOutfitWithoutItsOwnSetSpeaksWithItsBodysSet) {
+  Testing::OutfitRigTemplates outfits({{EnumSkeleton::HumanMale, 1}, {EnumSkeleton::HumanMale, 4}});
   CharacterBase* dressed = FromRecord(R"({"Skeleton":"0","Outfit":"1"})");
   CharacterBase* other = FromRecord(R"({"Skeleton":"0","Outfit":"4"})");
   CharacterBase* nobody = FromRecord(R"({"Skeleton":"12"})");

@@ -24,6 +24,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "state/SharedManager.h"
+#include "tests/combat/rig/OutfitRigTemplates.h"
 #include "tests/support/InventoryRecords.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -170,6 +171,7 @@ TEST_F(FighterEquipmentSetup, OtherRacesWearTheRelatedClassesArmourButTheirOwnWe
 }
 
 TEST_F(FighterEquipmentSetup, ASkinUsesItsOwnTemplateAtEveryLevelOrFallsBackToTheHumanArt) {
+  Testing::OutfitRigTemplates outfits({{EnumSkeleton::HumanMale2, 3}});
   art.Armor("Prefabs/Items/Skins/Mage_Helmet_1_3");
   art.Armor("Prefabs/Items/Mage/Male/Human/Level2/Armor");
   CharacterBase* mage = MakeFighter(EnumSkeleton::HumanMale2, 3);
@@ -431,7 +433,9 @@ TEST_F(FighterEquipmentFromBundles, AnOrcAssassinsArmourComesFromTheArcherArtAnd
   art.Armor("Popups/ArcherHelmet");
   LoadBundle("characters_orc", {{"Archer_Armor_2", "Prefabs/Items/Archer/Female/Orc/Level2/Armor\n"},
                                 {"Assassin_Weapon_2", "Prefabs/Items/Assassin/Female/Orc/Level2/Weapon"},
-                                {"Archer_Helmet_2", "Popups/ArcherHelmet"}});
+                                {"Archer_Helmet_2", "Popups/ArcherHelmet"},
+                                // The race's bundle brings the body's rig too.
+                                {"OrcFemale2Skeleton", *Engine::Resources::LoadText("Rig/Female")}});
   CharacterBase* assassin = MakeFighter(EnumSkeleton::OrcFemale2);
   assassin->SetupItem(0, 0, false, true, T::Armor, 0, R::Rare, EnchantmentType::None, 0, "", 0, false);
   assassin->SetupItem(0, 0, false, true, T::Helmet, 0, R::Rare, EnchantmentType::None, 0, "", 0, false);

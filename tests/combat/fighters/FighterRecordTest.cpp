@@ -17,6 +17,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/TextMesh.h"
 #include "tests/combat/fighters/FighterFromRecord.h"
+#include "tests/combat/rig/OutfitRigTemplates.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 
@@ -135,6 +136,7 @@ TEST_F(FighterRecord, ARecordWithoutAReadableBodyTakesItsClasssHumanBody) {
 }
 
 TEST_F(FighterRecord, TheRecordsPlainFieldsAndSkillPointsAreRead) {
+  Testing::OutfitRigTemplates outfits({{EnumSkeleton::HumanMale, 3}});
   CharacterBase* fighter = FromRecord(
       R"({"Skeleton":"0","Level":"9","Outfit":"3","Name":"Brann","IsMythic":"true","AdditionalEnemyPath":"Enemies/x",
           "Skills":{"Charge":"3","E_Rage":1,"Nova":"x"}})",
@@ -221,6 +223,9 @@ TEST_F(FighterRecord, TheWrittenRecordIsExactToTheByte) {
       R"({"Skeleton":"1","Class":"4","Level":"7","Name":"Lyra","Outfit":"2","IsMythic":"True",
           "Skills":{"Whirldwind":"2","Charge":"-1","Nova":"0","E_Rage":"1"}})",
       true);
+  // Outfit 2 has no rig of its own: the fighter wears the base look, and the
+  // record it writes still keeps the outfit its owner has.
+  EXPECT_EQ(enemy->Skeleton->OutfitID, 0);
   EXPECT_EQ(CharacterBase::ToJSON(*enemy).ToJson(),
             R"({"Class":"4","Level":"7","Skeleton":"1","Name":"Lyra","Outfit":2,)"
             R"("Skills":{"Whirldwind":"2","E_Rage":"1"},"Items":[],"IsMythic":true})");

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "combat/records/EnumSkillType.h"
 #include "combat/records/EnumSkeletonAnimation.h"
 #include "combat/rig/RigClipTable.h"
+#include "combat/rig/RigTable.h"
+#include "config/EnumNames.h"
 #include "engine/animation/AnimationEventReceiver.h"
 #include "tests/combat/rig/RigFixture.h"
 #include "tests/support/LogCapture.h"
@@ -241,3 +244,27 @@ TEST_F(RigClipEvents, ThePoseEventsMoveTheRigOn) {
 }
 
 }  // namespace
+
+// A lying figure's body drops by the same share of its drawn height on every
+// rig, however its Container is scaled inside the rig object: the clips are
+// authored in the body's own units.
+TEST(RigClipContent, ALyingFigureDropsByItsOwnHeightsShareOnEveryRig) {
+  struct Case {
+    EnumSkeleton body;
+    float drawnScale;  // world units per body unit
+  } cases[] = {{EnumSkeleton::HumanMale, 0.2f}, {EnumSkeleton::HumanFemale, 0.19f}, {EnumSkeleton::OrcBoss, 0.26f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EnumName(c.body));
+    const RigTable* table = RigTable::ForBody(c.body);
+    ASSERT_NE(table, nullptr);
+    const auto& clips = RigClipTable::ForPath("Animations/Characters/" + std::string(EnumName(c.body)) + "_Game");
+    const auto lay = std::find_if(clips.begin(), clips.end(), [](const auto& clip) { return clip->Name() == "Lay"; });
+    ASSERT_NE(lay, clips.end());
+    std::optional<float> drop;
+    for (const auto& binding : (*lay)->Bindings())
+      if (binding.path == "Container" && binding.property == Engine::AnimatedProperty::PositionY)
+        drop = binding.curve.Keys().back().value;
+    ASSERT_TRUE(drop);
+    EXPECT_NEAR(*drop * table->scale, -330 * c.drawnScale, 0.5f);
+  }
+}
