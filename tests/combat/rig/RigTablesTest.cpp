@@ -118,10 +118,11 @@ TEST_F(RigTables, CreateBuildsBonesSpritesHitBoxesContainersAndSlots) {
       EXPECT_EQ(rig->GetArmor_ReferencedContainer(EnumArmorPartType::LeftArm), nullptr);
     }
 
-    // The class's clips, idle playing.
+    // The class's clips, idle playing; a world boss plays it by itself and
+    // takes no requests.
     ASSERT_NE(rig->animation.Get(), nullptr);
     EXPECT_TRUE(rig->animation->IsPlaying("Idle"));
-    EXPECT_EQ(rig->CurrentAnimation, EnumSkeletonAnimation::Idle);
+    EXPECT_EQ(rig->CurrentAnimation, rig->isWorldBoss ? EnumSkeletonAnimation::Attack01 : EnumSkeletonAnimation::Idle);
     Engine::Object::Destroy(rig->GetGameObject()->GetTransform()->Parent()->GetGameObject());
     host.Step(1);
   }
