@@ -77,7 +77,7 @@ TEST_F(RigAnimation, DeathFreezeAndRunningLocksLetThroughOnlyWhatTheyShould) {
       {"a death pose holds against Idle", Setup::Die02, A::Idle, false, false},
       {"and against itself", Setup::Die02, A::Die02, false, false},
       {"a forced request goes through a death pose", Setup::Die02, A::Stand, true, true},
-      {"a forced death clip restarts", Setup::Die02, A::Die02, true, true},
+      {"a forced death clip is let through", Setup::Die02, A::Die02, true, true},
       {"a frozen fighter's freeze holds against a hurt", Setup::FrozenInFreeze, A::Hurt01, false, false},
       {"and against itself", Setup::FrozenInFreeze, A::Freeze, false, false},
       {"a forced hurt goes through a freeze", Setup::FrozenInFreeze, A::Hurt01, true, true},
