@@ -263,8 +263,8 @@ void PlayerController::PlayShowForceAnimation(bool playNormalIdleAndThenIdleLobb
       r->Idle();
       return;
     }
-    r->SetAnimation(r->DefaultSkeletonAnimation, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false,
-                    1, 0.5f);
+    r->SetAnimation(r->DefaultSkeletonAnimation, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer,
+                    false, 1, 0.5f);
     VARNUtils::WaitForSecondsGlobal(me, 0.2f, VARNUtils::Action([self] {
                                       if (PlayerController* p = self.Get())
                                         if (SkeletonController* lobby = p->Skeleton.Get())

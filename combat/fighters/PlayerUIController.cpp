@@ -79,8 +79,8 @@ void PlayerUIController::Update() {
   if (SkeletonController* rig = Skeleton.Get())
     rig->SetAnimation(idle, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1, 0.5f, false,
                       [self = Engine::Handle<PlayerUIController>(this)] {
-      if (PlayerUIController* figure = self.Get()) figure->SetBaseIdleAnimation();
-    });
+                        if (PlayerUIController* figure = self.Get()) figure->SetBaseIdleAnimation();
+                      });
   DrawTimer();
 }
 

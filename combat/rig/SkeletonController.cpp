@@ -157,7 +157,8 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
   if (rig->isWorldBoss)
     animation->Play(std::string(EnumName(EnumSkeletonAnimation::Idle)), Engine::PlayMode::StopAll);
   else
-    rig->SetAnimation(EnumSkeletonAnimation::Idle, true, false, false, 0, 1, true, Engine::PlayMode::StopAll, false, 1, 0);
+    rig->SetAnimation(EnumSkeletonAnimation::Idle, true, false, false, 0, 1, true, Engine::PlayMode::StopAll, false, 1,
+                      0);
   return rig;
 }
 

@@ -118,8 +118,9 @@ bool SkeletonController::Jump(bool forced, bool forcedRoll, bool) {
     body->SetVelocity(Engine::Vector2{body->Velocity().x, JumpVelocity()});
   SetAnimation(EnumSkeletonAnimation::Jump, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
                0.05f, false, [this] {
-    if (IsWhileJump && CurrentAnimation == EnumSkeletonAnimation::Jump) SetAnimation(EnumSkeletonAnimation::InAir);
-  });
+                 if (IsWhileJump && CurrentAnimation == EnumSkeletonAnimation::Jump)
+                   SetAnimation(EnumSkeletonAnimation::InAir);
+               });
   if (fighter && !fighter->IsComputerControlled())
     if (const GameManager* manager = GameManager::Instance())
       if (CharacterBase* enemy = manager->Enemy.Get(); enemy && enemy != fighter) enemy->ReactToOpponentJump();
@@ -143,10 +144,11 @@ void SkeletonController::DoubleJump(bool forcedRoll) {
   IsWhileRoll = true;
   if (Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr)
     body->SetVelocity(Engine::Vector2{body->Velocity().x, JumpVelocity() * 0.75f});
-  SetAnimation(EnumSkeletonAnimation::JumpRoll, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
-               0.05f, false, [this] {
-    if (IsWhileJump && CurrentAnimation == EnumSkeletonAnimation::JumpRoll) SetAnimation(EnumSkeletonAnimation::InAir);
-  });
+  SetAnimation(EnumSkeletonAnimation::JumpRoll, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false,
+               1, 0.05f, false, [this] {
+                 if (IsWhileJump && CurrentAnimation == EnumSkeletonAnimation::JumpRoll)
+                   SetAnimation(EnumSkeletonAnimation::InAir);
+               });
 }
 
 void SkeletonController::OnLegsContact(Engine::GameObject* other) {
@@ -310,8 +312,8 @@ void SkeletonController::Hurt(float direction, float xVelocityMultiplier, float 
   IsWhileHit = true;
   Knock(direction, HurtVelocityX * xVelocityMultiplier, HurtVelocityY * yVelocityMultiplier, HurtTime);
   if (!avoidHitAnimation && !guarding)
-    SetAnimation(EnumSkeletonAnimation::Hurt01, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
-                 0.05f);
+    SetAnimation(EnumSkeletonAnimation::Hurt01, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false,
+                 1, 0.05f);
   SetPhase(Phase::Hurt, HurtTime);
 }
 
@@ -329,8 +331,8 @@ void SkeletonController::HurtStrong(float direction, float xVelocityMultiplier, 
   IsWhileHit = true;
   Knock(direction, HurtStrongVelocityX * xVelocityMultiplier, HurtStrongVelocityY * yVelocityMultiplier,
         HurtStrongTime);
-  SetAnimation(EnumSkeletonAnimation::Hurt02, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
-               0.05f);
+  SetAnimation(EnumSkeletonAnimation::Hurt02, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false,
+               1, 0.05f);
   SetPhase(Phase::HurtStrong, HurtStrongTime);
 }
 
@@ -390,7 +392,8 @@ void SkeletonController::Freeze() {
   IsWhileAttack = IsWhileAttackChain = IsWhileAttackAnimationAndDamageDealEnabled = false;
   AttackType = EnumAttackType::AttackChain1;
   attackQueued_ = false;
-  SetAnimation(EnumSkeletonAnimation::Freeze, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1, 0);
+  SetAnimation(EnumSkeletonAnimation::Freeze, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false,
+               1, 0);
 }
 
 void SkeletonController::Die(float direction, bool isStrong, bool isDistance) {

@@ -51,8 +51,8 @@ A DrawExcept(int first, int end, A except, A (SkeletonController::*draw)(), Skel
 
 void SkeletonController::SetAnimation(EnumSkeletonAnimation newAnimation, bool stopAnimations,
                                       bool setToDefaultRotation, bool blend, int32_t /*layer*/, float weight,
-                                      bool setMode, Engine::PlayMode mode, bool setAnimationSpeed,
-                                      float animationSpeed, float crossFadeSpeed, bool /*forceAddClassPreffix*/,
+                                      bool setMode, Engine::PlayMode mode, bool setAnimationSpeed, float animationSpeed,
+                                      float crossFadeSpeed, bool /*forceAddClassPreffix*/,
                                       AnimationCallback onAnimationFinished, bool randomStart, bool forceIgnoreDie) {
   if (isWorldBoss) return;
 
@@ -72,7 +72,8 @@ void SkeletonController::SetAnimation(EnumSkeletonAnimation newAnimation, bool s
   // The body hits the floor a moment after the clip starts.
   if (fighter && (newAnimation == A::Lay || overDeath)) {
     VARNUtils::WaitForSecondsGlobal(this, FallSoundDelay, [target = Engine::Handle<CharacterBase>(fighter)] {
-      if (CharacterBase* f = target.Get()) f->PlaySounds(CharacterBase::EnumCharacterSounds::FALL, EnumClass::Count, false);
+      if (CharacterBase* f = target.Get())
+        f->PlaySounds(CharacterBase::EnumCharacterSounds::FALL, EnumClass::Count, false);
     });
   }
 
@@ -128,8 +129,8 @@ void SkeletonController::Idle(bool stopAll) {
   if (WeaponController* weapon = MainWeapon.Get()) weapon->StopShot();
   // The resting pose: Idle, or Stun while a stun holds the rig; the lobby's
   // own idle in the menus.
-  SetAnimation(playerInUI ? DefaultLobbySkeletonAnimation : DefaultSkeletonAnimation, false, true, false, 0, 1,
-               stopAll, Engine::PlayMode::StopAll, false, 1, 0.5f, false, {}, randomStartAnimation);
+  SetAnimation(playerInUI ? DefaultLobbySkeletonAnimation : DefaultSkeletonAnimation, false, true, false, 0, 1, stopAll,
+               Engine::PlayMode::StopAll, false, 1, 0.5f, false, {}, randomStartAnimation);
 }
 
 void SkeletonController::setDefaultRotation() {
@@ -160,8 +161,8 @@ EnumSkeletonAnimation SkeletonController::getRandomBasicIdleAnimation() {
 }
 
 void SkeletonController::BasicIdle_UsedWithBasicIdleInterrupts() {
-  lastBasicIdle =
-      DrawExcept(kBasicIdleFirst, kBasicIdleEnd, lastBasicIdle, &SkeletonController::getRandomBasicIdleAnimation, *this);
+  lastBasicIdle = DrawExcept(kBasicIdleFirst, kBasicIdleEnd, lastBasicIdle,
+                             &SkeletonController::getRandomBasicIdleAnimation, *this);
   SetAnimation(lastBasicIdle);
 }
 
