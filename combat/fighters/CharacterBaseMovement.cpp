@@ -447,7 +447,9 @@ void CharacterBase::doubleMove(float direction) {
   UpdateClamp = true;
   rig->IsWhileAttack = false;
   rig->IsWhileAttackChain = false;
-  rig->SetAnimation(EnumSkeletonAnimation::Count, true, 0.5f);
+  // Count blended: the rig holds no such clip, so its clips stay as they are.
+  rig->SetAnimation(EnumSkeletonAnimation::Count, true, false, true, 0, 1, true, Engine::PlayMode::StopAll, false, 1,
+                    0.5f);
   IsWhileDoubleMoveForward = rig->IsFlipped ? direction < 0 : direction > 0;
   StartRoutine(EndDoubleMoveAfter(this, kDoubleMoveTime));
 }

@@ -251,11 +251,9 @@ void PlayerController::PlayShowForceAnimation(bool playNormalIdleAndThenIdleLobb
   if (isShowForceAnimation || !rig) return;
   rig->randomStartAnimation = false;
   isShowForceAnimation = true;
-  // Debt: the rig has one show-force clip; its random pick comes with the
-  // rig's poses.
-  PlayVoice(EnumCharacterVoices::SHOW_FORCE, false);
   Engine::Handle<PlayerController> self(this);
-  rig->SetAnimation(EnumSkeletonAnimation::ShowForce01, false, 0.1f, 1, [self, playNormalIdleAndThenIdleLobby] {
+  // The rig's victory pose speaks its own SHOW_FORCE line.
+  rig->PlayRandomShowForceAnimation([self, playNormalIdleAndThenIdleLobby] {
     PlayerController* me = self.Get();
     if (!me) return;
     me->isShowForceAnimation = false;
@@ -265,11 +263,14 @@ void PlayerController::PlayShowForceAnimation(bool playNormalIdleAndThenIdleLobb
       r->Idle();
       return;
     }
-    r->SetAnimation(r->DefaultSkeletonAnimation, false, 0.5f);
+    r->SetAnimation(r->DefaultSkeletonAnimation, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer,
+                    false, 1, 0.5f);
     VARNUtils::WaitForSecondsGlobal(me, 0.2f, VARNUtils::Action([self] {
                                       if (PlayerController* p = self.Get())
                                         if (SkeletonController* lobby = p->Skeleton.Get())
-                                          lobby->SetAnimation(EnumSkeletonAnimation::Idle_LobbyBase, true, 0.5f);
+                                          lobby->SetAnimation(EnumSkeletonAnimation::Idle_LobbyBase, false, false,
+                                                              false, 0, 1, true, Engine::PlayMode::StopAll, false, 1,
+                                                              0.5f);
                                     }));
   });
 }

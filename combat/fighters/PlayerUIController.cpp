@@ -47,7 +47,8 @@ void PlayerUIController::SettleAsFigure() {
 
 void PlayerUIController::SetBaseIdleAnimation() {
   if (SkeletonController* rig = Skeleton.Get())
-    rig->SetAnimation(EnumSkeletonAnimation::Idle_LobbyBase, false, 0.5f, 1);
+    rig->SetAnimation(EnumSkeletonAnimation::Idle_LobbyBase, false, false, false, 0, 1, true,
+                      Engine::PlayMode::StopSameLayer, false, 1, 0.5f);
 }
 
 // ---- life cycle ----
@@ -76,9 +77,10 @@ void PlayerUIController::Update() {
   const auto idle = SharedManager::RandomInt(0, 100) > 49 ? EnumSkeletonAnimation::Idle_Lobby02
                                                           : EnumSkeletonAnimation::Idle_Lobby01;
   if (SkeletonController* rig = Skeleton.Get())
-    rig->SetAnimation(idle, false, 0.5f, 1, [self = Engine::Handle<PlayerUIController>(this)] {
-      if (PlayerUIController* figure = self.Get()) figure->SetBaseIdleAnimation();
-    });
+    rig->SetAnimation(idle, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1, 0.5f, false,
+                      [self = Engine::Handle<PlayerUIController>(this)] {
+                        if (PlayerUIController* figure = self.Get()) figure->SetBaseIdleAnimation();
+                      });
   DrawTimer();
 }
 

@@ -168,6 +168,7 @@ SkeletonController* SkeletonController::BuildFromTable(EnumSkeleton body, const 
                            "attackCloseRangeFinished", "idleToAttackFinished", "loopBlock", "inAir", "stand",
                            "emitGroundEffectWhileLaying", "loopPull"})
     receiver.Register(name, Engine::AnimationEventReceiver::Handler::Bind(rig, &SkeletonController::OnAnimationEvent));
+  rig->RegisterIdleEvents(receiver);
   return rig;
 }
 
@@ -235,7 +236,14 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
   rig->isMentor = _isMentor;
   rig->TagColliders();
   rig->SetClassType(type, outfit);
-  rig->SetAnimation(EnumSkeletonAnimation::Idle, true, 0);
+  // A world boss takes no clip requests: its own idle plays by itself.
+  if (rig->isWorldBoss) {
+    if (Engine::Animation* player = rig->Animation_component())
+      player->Play(std::string(EnumName(EnumSkeletonAnimation::Idle)), Engine::PlayMode::StopAll);
+  } else {
+    rig->SetAnimation(EnumSkeletonAnimation::Idle, true, false, false, 0, 1, true, Engine::PlayMode::StopAll, false, 1,
+                      0);
+  }
   return rig;
 }
 
@@ -385,36 +393,6 @@ void SkeletonController::ChangeFaceState(FaceState) {}
 void SkeletonController::StartSpeaking() {}
 void SkeletonController::StopSpeaking() {}
 
-void SkeletonController::SetAnimation(EnumSkeletonAnimation clip, bool stop, float crossFade, float speed,
-                                      std::function<void()> onFinished) {
-  const bool dieClip = clip == EnumSkeletonAnimation::Die01 || clip == EnumSkeletonAnimation::Die02 ||
-                       clip == EnumSkeletonAnimation::Die03;
-  // A dying rig plays only its death.
-  if (IsWhileDying && !dieClip) return;
-  CurrentAnimation = clip;
-  onFinished_ = {};
-  Engine::Animation* a = animation.Get();
-  const std::string name(EnumName(clip));
-  Engine::AnimationState* state = a ? a->GetState(name) : nullptr;
-  if (!state) {
-    if (onFinished) onFinished();
-    return;
-  }
-  state->SetSpeed(speed);
-  const bool loops = state->Clip().GetWrapMode() == Engine::WrapMode::Loop;
-  // A clip that runs once starts over; a loop that plays goes on.
-  if (!loops) a->Rewind(name);
-  const Engine::PlayMode mode = stop ? Engine::PlayMode::StopAll : Engine::PlayMode::StopSameLayer;
-  if (crossFade > 0 && !stop)
-    a->CrossFade(name, crossFade, mode);
-  else
-    a->Play(name, mode);
-  if (onFinished) {
-    onFinished_ = std::move(onFinished);
-    onFinishedTimer_ = loops ? 0 : state->Length() / (speed > 0 ? speed : 1);
-  }
-}
-
 void SkeletonController::LateUpdate() {
   Engine::GameObject* shadow = BlobShadow.Get();
   const CharacterBase* fighter = ReferencedCharacter.Get();
@@ -448,14 +426,6 @@ void SkeletonController::Update() {
   if (phase_ != Phase::None) {
     phaseTimer_ -= dt;
     if (phaseTimer_ <= 0) PhaseEnded();
-  }
-  if (onFinished_) {
-    onFinishedTimer_ -= dt;
-    if (onFinishedTimer_ <= 0) {
-      auto done = std::move(onFinished_);
-      onFinished_ = {};
-      done();
-    }
   }
   if (!isUI) UpdateDuties(dt);
 }
@@ -495,9 +465,6 @@ void SkeletonController::updateAttackIdleState(float dt) {
   attackIdleTimer = 0;
   AttackType = EnumAttackType::AttackChain1;
 }
-
-// moved to the animation layer at merge
-void SkeletonController::handleBasicIdleInterrupts() {}
 
 void SkeletonController::Start() {
   if (isUI)

@@ -38,8 +38,11 @@
 #include "combat/effects/EffectAura.h"
 #include "combat/effects/EffectBase.h"
 #include "combat/rig/SkillController.h"
+#include "engine/animation/PlayMode.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/RunWide.h"
 #include "engine/json/JsonValue.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -47,6 +50,7 @@
 namespace Engine {
 class Animation;
 struct AnimationEvent;
+class AnimationEventReceiver;
 class GameObject;
 class Transform;
 class BoxCollider;
@@ -133,7 +137,7 @@ class SkeletonController : public Engine::Behaviour {
   std::string GetBossSufix() const;
 
   // ---- what the rig is busy with ----
-  EnumSkeletonAnimation CurrentAnimation = EnumSkeletonAnimation::Idle;
+  EnumSkeletonAnimation CurrentAnimation = EnumSkeletonAnimation::Attack01;
   EnumSkeletonAnimation DefaultSkeletonAnimation = EnumSkeletonAnimation::Idle;
   // The next step of the basic attack chain: during a swing it already
   // names the step after the one swinging. During a swing from a jump it is
@@ -170,7 +174,6 @@ class SkeletonController : public Engine::Behaviour {
   bool UpdateBlobShadow = true;
   // Template flags.
   bool randomStartAnimation = true;
-  bool UseBasicIdleInterrupts = false;
   bool ShakeScreenOnLand = false;
   // With nothing playing the rig goes back to idle each frame.
   bool ForceIdleIfNoAnimation = true;
@@ -319,7 +322,6 @@ class SkeletonController : public Engine::Behaviour {
   bool UseSkill2(bool forced = false, bool doubleCheckFromNetwork = false);
   bool UseSkill3(bool forced = false, bool doubleCheckFromNetwork = false);
   bool UseSkillX(int32_t id);
-  void Idle(bool stopAll = false);
   void Hurt(float direction, float xVelocityMultiplier = 1, float yVelocityMultiplier = 1,
             bool avoidHitAnimation = false);
   void HurtStrong(float direction, float xVelocityMultiplier = 1, float yVelocityMultiplier = 1,
@@ -331,9 +333,6 @@ class SkeletonController : public Engine::Behaviour {
   void SetFlipX(bool value, bool force = false);
   void StartSpeaking();
   void StopSpeaking();
-  // Plays a rig clip; the class's clip of that name first.
-  void SetAnimation(EnumSkeletonAnimation animation, bool stop = false, float crossFade = 0.1f,
-                    float speed = 1, std::function<void()> onFinished = {});
   // The legs met the collider of another object (the legs' contact calls it).
   void OnLegsContact(Engine::GameObject* other);
 
@@ -351,7 +350,51 @@ class SkeletonController : public Engine::Behaviour {
   static constexpr float BlinkDistance = 160;
 
   // ==== animation layer, idle and the victory pose (SkeletonControllerAnimation.cpp) ====
+  using AnimationCallback = Engine::Delegate<void()>;
+  // The one way a rig plays a clip (named as the member). A world boss
+  // ignores it; a death pose, and the freeze pose while frozen, hold against
+  // every request without forceIgnoreDie, and a running clip is never
+  // restarted; in a dummy fight an enemy plays only Hurt01, Hurt02 and Idle.
+  // `layer` and `forceAddClassPreffix` are not used: a blended clip always
+  // goes on layer 1. Without setMode the player's default cross-fade (0.3 s,
+  // stopping the same layer). The callback runs after the clip's length at
+  // speed 1 (whatever the speed), only when the rig is active.
+  void SetAnimation(EnumSkeletonAnimation newAnimation, bool stopAnimations = false, bool setToDefaultRotation = false,
+                    bool blend = false, int32_t layer = 0, float weight = 1, bool setMode = false,
+                    Engine::PlayMode mode = Engine::PlayMode::StopAll, bool setAnimationSpeed = false,
+                    float animationSpeed = 1, float crossFadeSpeed = 0.5f, bool forceAddClassPreffix = false,
+                    AnimationCallback onAnimationFinished = {}, bool randomStart = false, bool forceIgnoreDie = false);
+  // Waits `delay` seconds of game time on the rig, then calls back once; a
+  // wait dies with the rig or when its routines are stopped.
+  void ExcecuteOnAnimationFinished(float delay, AnimationCallback callback);
+  // Back to the resting pose with the action flags cleared (a dying rig only
+  // forgets its kept direction).
+  void Idle(bool stopAll = false);
+  void setDefaultRotation();
+  // The idle interrupt timer, for rigs whose template asks for interrupts.
+  void handleBasicIdleInterrupts();
+  EnumSkeletonAnimation getRandomIdleInterruptAnimation();
+  EnumSkeletonAnimation getRandomIdleInterruptAnimationExcept(EnumSkeletonAnimation except);
+  EnumSkeletonAnimation getRandomBasicIdleAnimation();
+  void BasicIdle_UsedWithBasicIdleInterrupts();
+  // Called by the interrupt clips' event of that name (registered by
+  // RegisterIdleEvents on the rig's event receiver).
+  void basicIdleInterruptFinished();
+  void RegisterIdleEvents(Engine::AnimationEventReceiver& receiver);
+  void OnIdleInterruptEvent(const Engine::AnimationEvent& event);
+  // The victory pose and its SHOW_FORCE voice; the other clips stop first
+  // only when nobody waits for the pose's end.
+  void PlayRandomShowForceAnimation(AnimationCallback callback = {});
 
+  EnumSkeletonAnimation DefaultLobbySkeletonAnimation = EnumSkeletonAnimation::Idle_LobbyBase;
+  bool UseBasicIdleInterrupts = false;
+  // Seconds to the next idle interrupt; -10 until the first is drawn.
+  float timeToNextInterrupt = -10;
+  // Shared by all rigs, so neighbours do not repeat each other's interrupt.
+  static inline EnumSkeletonAnimation lastIdleInterruptAnimation = EnumSkeletonAnimation::Count_Player_Animations;
+  static inline EnumSkeletonAnimation lastBasicIdle = EnumSkeletonAnimation::Count_Player_Animations;
+  static inline ::Engine::RunWide animationRunWide_{lastIdleInterruptAnimation, lastBasicIdle};
+  static constexpr float FallSoundDelay = 0.3f;
   // ==== end of the animation layer ====
 
   // ---- enchantments and effect reactions (SkeletonControllerEnchantments.cpp) ----
@@ -407,8 +450,6 @@ class SkeletonController : public Engine::Behaviour {
   // The per-frame duties after the actions' own timers.
   void UpdateDuties(float dt);
   void updateAttackIdleState(float dt);
-  // moved to the animation layer at merge
-  void handleBasicIdleInterrupts();
   // What the rig is in the middle of, counted down in Update.
   enum class Phase { None, Hurt, HurtStrong, Lay, Stand };
   void SetPhase(Phase phase, float seconds);
@@ -447,8 +488,6 @@ class SkeletonController : public Engine::Behaviour {
   EnumAttackType chainBeforeJumpSwing_ = EnumAttackType::AttackChain1;
   void EndJumpSwingType();
   float chainTimer_ = 0;
-  std::function<void()> onFinished_;
-  float onFinishedTimer_ = 0;
 };
 
 }  // namespace Quenthal

@@ -76,9 +76,12 @@ void SkeletonController::Block() {
   if (!IsShieldClass() || IsWhileBlock) return;
   if (IsWhileDying || IsWhileHit || IsLying() || IsWhileJump || IsWhileAttack) return;
   IsWhileBlock = true;
-  SetAnimation(EnumSkeletonAnimation::Block, false, 0.05f, 1, [this] {
-    if (IsWhileBlock) SetAnimation(EnumSkeletonAnimation::BlockLoop, false, 0);
-  });
+  SetAnimation(EnumSkeletonAnimation::Block, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
+               0.05f, false, [this] {
+                 if (IsWhileBlock)
+                   SetAnimation(EnumSkeletonAnimation::BlockLoop, false, false, false, 0, 1, true,
+                                Engine::PlayMode::StopSameLayer, false, 1, 0);
+               });
 }
 
 void SkeletonController::ReleaseBlock() {
@@ -113,9 +116,11 @@ bool SkeletonController::Jump(bool forced, bool forcedRoll, bool) {
   // Debt: the jump's sound and dust come with the fight's sounds and particles.
   if (Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr)
     body->SetVelocity(Engine::Vector2{body->Velocity().x, JumpVelocity()});
-  SetAnimation(EnumSkeletonAnimation::Jump, false, 0.05f, 1, [this] {
-    if (IsWhileJump && CurrentAnimation == EnumSkeletonAnimation::Jump) SetAnimation(EnumSkeletonAnimation::InAir);
-  });
+  SetAnimation(EnumSkeletonAnimation::Jump, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
+               0.05f, false, [this] {
+                 if (IsWhileJump && CurrentAnimation == EnumSkeletonAnimation::Jump)
+                   SetAnimation(EnumSkeletonAnimation::InAir);
+               });
   if (fighter && !fighter->IsComputerControlled())
     if (const GameManager* manager = GameManager::Instance())
       if (CharacterBase* enemy = manager->Enemy.Get(); enemy && enemy != fighter) enemy->ReactToOpponentJump();
@@ -139,9 +144,11 @@ void SkeletonController::DoubleJump(bool forcedRoll) {
   IsWhileRoll = true;
   if (Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr)
     body->SetVelocity(Engine::Vector2{body->Velocity().x, JumpVelocity() * 0.75f});
-  SetAnimation(EnumSkeletonAnimation::JumpRoll, false, 0.05f, 1, [this] {
-    if (IsWhileJump && CurrentAnimation == EnumSkeletonAnimation::JumpRoll) SetAnimation(EnumSkeletonAnimation::InAir);
-  });
+  SetAnimation(EnumSkeletonAnimation::JumpRoll, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false,
+               1, 0.05f, false, [this] {
+                 if (IsWhileJump && CurrentAnimation == EnumSkeletonAnimation::JumpRoll)
+                   SetAnimation(EnumSkeletonAnimation::InAir);
+               });
 }
 
 void SkeletonController::OnLegsContact(Engine::GameObject* other) {
@@ -218,7 +225,7 @@ void SkeletonController::StartSwing(EnumAttackType type) {
     if (IsChainStep(AttackType)) chainBeforeJumpSwing_ = AttackType;
     AttackType = type;
   }
-  SetAnimation(SwingClip(type), false, 0);
+  SetAnimation(SwingClip(type), false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1, 0);
   // The archer draws an arrow with each swing on the ground; from a jump it
   // shoots down without drawing.
   if (Type == EnumClass::Archer && type != EnumAttackType::AttackFromJump)
@@ -308,23 +315,6 @@ void SkeletonController::StopAttackFromDoubleMove() {
 
 // ---- idle, hurt and lying ----
 
-void SkeletonController::Idle(bool stopAll) {
-  if (CharacterBase* fighter = ReferencedCharacter.Get()) fighter->CancelMovementDirection();
-  if (IsWhileDying) return;
-  IsWhileAttack = IsWhileAttackChain = IsWhileHit = IsWhileAttackAnimationAndDamageDealEnabled = false;
-  AttackType = EnumAttackType::AttackChain1;
-  attackQueued_ = false;
-  chainTimer_ = 0;
-  phase_ = Phase::None;
-  isVulnerable = true;
-  // An arrow still on the bow goes back to the quiver. Debt: fireballs stop
-  // here once the mage launches them.
-  if (WeaponController* weapon = MainWeapon.Get()) weapon->StopShot();
-  ReceivedDamageFactor = 1;
-  // The rig's resting pose: Idle, or Stun while a stun holds it.
-  SetAnimation(DefaultSkeletonAnimation, stopAll);
-}
-
 void SkeletonController::Knock(float direction, float x, float y, float seconds) {
   CharacterBase* fighter = ReferencedCharacter.Get();
   Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr;
@@ -345,7 +335,9 @@ void SkeletonController::Hurt(float direction, float xVelocityMultiplier, float 
   const bool guarding = IsWhileBlock;
   IsWhileHit = true;
   Knock(direction, HurtVelocityX * xVelocityMultiplier, HurtVelocityY * yVelocityMultiplier, HurtTime);
-  if (!avoidHitAnimation && !guarding) SetAnimation(EnumSkeletonAnimation::Hurt01, false, 0.05f);
+  if (!avoidHitAnimation && !guarding)
+    SetAnimation(EnumSkeletonAnimation::Hurt01, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false,
+                 1, 0.05f);
   SetPhase(Phase::Hurt, HurtTime);
 }
 
@@ -363,7 +355,8 @@ void SkeletonController::HurtStrong(float direction, float xVelocityMultiplier, 
   IsWhileHit = true;
   Knock(direction, HurtStrongVelocityX * xVelocityMultiplier, HurtStrongVelocityY * yVelocityMultiplier,
         HurtStrongTime);
-  SetAnimation(EnumSkeletonAnimation::Hurt02, false, 0.05f);
+  SetAnimation(EnumSkeletonAnimation::Hurt02, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false,
+               1, 0.05f);
   SetPhase(Phase::HurtStrong, HurtStrongTime);
 }
 
@@ -384,7 +377,8 @@ void SkeletonController::PhaseEnded() {
                                   : EnumSkeletonAnimation::Idle);
       break;
     case Phase::HurtStrong:
-      SetAnimation(EnumSkeletonAnimation::Lay, false, 0.05f);
+      SetAnimation(EnumSkeletonAnimation::Lay, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false,
+                   1, 0.05f);
       SetPhase(Phase::Lay, LayTime);
       break;
     case Phase::Lay:
@@ -401,7 +395,8 @@ void SkeletonController::PhaseEnded() {
 
 void SkeletonController::ForcedStand() {
   if (IsWhileDying || CurrentAnimation != EnumSkeletonAnimation::Lay) return;
-  SetAnimation(EnumSkeletonAnimation::Stand, false, 0.05f);
+  SetAnimation(EnumSkeletonAnimation::Stand, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
+               0.05f);
   SetPhase(Phase::Stand, StandTime);
 }
 
@@ -421,11 +416,14 @@ void SkeletonController::Freeze() {
   IsWhileAttack = IsWhileAttackChain = IsWhileAttackAnimationAndDamageDealEnabled = false;
   AttackType = EnumAttackType::AttackChain1;
   attackQueued_ = false;
-  SetAnimation(EnumSkeletonAnimation::Freeze, false, 0);
+  SetAnimation(EnumSkeletonAnimation::Freeze, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false,
+               1, 0);
 }
 
 void SkeletonController::Die(float direction, bool isStrong, bool isDistance) {
   if (IsWhileDying) return;
+  // A frozen pose would hold against the death clip.
+  RemoveFreezeEffects();
   IsWhileAttack = IsWhileAttackChain = IsWhileAttackAnimationAndDamageDealEnabled = false;
   IsWhileBlock = IsWhileRoll = false;
   attackQueued_ = false;
@@ -435,7 +433,7 @@ void SkeletonController::Die(float direction, bool isStrong, bool isDistance) {
   IsWhileDying = true;
   const auto clip = isStrong ? EnumSkeletonAnimation::Die02
                              : isDistance ? EnumSkeletonAnimation::Die03 : EnumSkeletonAnimation::Die01;
-  SetAnimation(clip, true, 0);
+  SetAnimation(clip, true, false, false, 0, 1, true, Engine::PlayMode::StopAll, false, 1, 0);
 }
 
 // ---- turning ----

@@ -19,14 +19,13 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/PlayMode.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 
 namespace Engine {
 
 class Transform;
-
-enum class PlayMode { StopSameLayer = 0, StopAll = 4 };
 
 class Animation final : public Behaviour, public AnimationTicker {
  public:

@@ -118,10 +118,11 @@ TEST_F(RigTables, CreateBuildsBonesSpritesHitBoxesContainersAndSlots) {
       EXPECT_EQ(rig->GetArmor_ReferencedContainer(EnumArmorPartType::LeftArm), nullptr);
     }
 
-    // The class's clips, idle playing; a world boss keeps its own.
+    // The class's clips, idle playing; a world boss loads no clip set and
+    // takes no requests.
     ASSERT_NE(rig->animation.Get(), nullptr);
     EXPECT_EQ(rig->animation->IsPlaying("Idle"), !c.worldBoss);
-    EXPECT_EQ(rig->CurrentAnimation, EnumSkeletonAnimation::Idle);
+    EXPECT_EQ(rig->CurrentAnimation, c.worldBoss ? EnumSkeletonAnimation::Attack01 : EnumSkeletonAnimation::Idle);
     Engine::Object::Destroy(rig->GetGameObject()->GetTransform()->Parent()->GetGameObject());
     host.Step(1);
   }
