@@ -6,9 +6,9 @@
 #include "combat/items/WeaponController.h"
 #include "combat/records/JsonEntity_Item.h"
 #include "combat/rig/SkeletonController.h"
+#include "engine/random/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
 
@@ -65,7 +65,7 @@ void PlayerUIController::OnEnable() {
 }
 
 void PlayerUIController::DrawTimer() {
-  timer = SharedManager::RandomFloat(lobbyAnimationFrequency.x, lobbyAnimationFrequency.y);
+  timer = Engine::PresentationRandom::Range(lobbyAnimationFrequency.x, lobbyAnimationFrequency.y);
 }
 
 // A menu figure takes no fight input: only the lobby idles move it.
@@ -73,7 +73,7 @@ void PlayerUIController::Update() {
   if (!randomLobbyAnimations || timer <= 0) return;
   timer -= Engine::Time::DeltaTime();
   if (timer > 0) return;
-  const auto idle = SharedManager::RandomInt(0, 100) > 49 ? EnumSkeletonAnimation::Idle_Lobby02
+  const auto idle = Engine::PresentationRandom::Range(0, 100) > 49 ? EnumSkeletonAnimation::Idle_Lobby02
                                                           : EnumSkeletonAnimation::Idle_Lobby01;
   if (SkeletonController* rig = Skeleton.Get())
     rig->SetAnimation(idle, false, 0.5f, 1, [self = Engine::Handle<PlayerUIController>(this)] {

@@ -12,6 +12,11 @@ std::shared_ptr<RandomSource>& Current() {
   return current;
 }
 
+std::shared_ptr<RandomSource>& CurrentPresentation() {
+  static std::shared_ptr<RandomSource> current;
+  return current;
+}
+
 std::shared_ptr<RandomSource> MakeDefault() {
   std::random_device entropy;
   return std::make_shared<RandomStream>(static_cast<int32_t>(entropy()));
@@ -26,6 +31,16 @@ RandomSource& Random::Source() {
 }
 
 void Random::SetSource(std::shared_ptr<RandomSource> source) { Current() = std::move(source); }
+
+RandomSource& PresentationRandom::Source() {
+  auto& current = CurrentPresentation();
+  if (!current) current = MakeDefault();
+  return *current;
+}
+
+void PresentationRandom::SetSource(std::shared_ptr<RandomSource> source) {
+  CurrentPresentation() = std::move(source);
+}
 
 ScopedRandomSource::ScopedRandomSource(std::shared_ptr<RandomSource> source) : previous_(Current()) {
   Random::SetSource(std::move(source));
