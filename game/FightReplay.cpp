@@ -132,8 +132,8 @@ FightReplay::FightReplay(Engine::Runtime& runtime, Options options) : runtime_(r
     Engine::Random::InitState(*options_.seed);
     SharedManager::FixedRandomSeed = options_.seed;
   }
-  if (options_.presentationSeed || options_.seed)
-    Engine::PresentationRandom::InitState(options_.presentationSeed.value_or(PresentationSeedFor(*options_.seed)));
+  if (options_.presentationSeed) Engine::PresentationRandom::InitState(*options_.presentationSeed);
+  else if (options_.seed) Engine::PresentationRandom::InitState(PresentationSeedFor(*options_.seed));
   if (!options_.script.empty()) {
     // The script is the only input: a headless run has no keyboard to mix in.
     input_ = std::make_shared<Engine::InputScript>();

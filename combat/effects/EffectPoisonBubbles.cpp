@@ -6,10 +6,10 @@
 #include "balance/constants/VARNConstants.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
-#include "engine/random/Random.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/random/Random.h"
 
 namespace Quenthal {
 

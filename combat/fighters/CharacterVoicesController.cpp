@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/random/Random.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonValue.h"
+#include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 
 namespace Quenthal {

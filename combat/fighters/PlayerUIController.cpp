@@ -6,9 +6,9 @@
 #include "combat/items/WeaponController.h"
 #include "combat/records/JsonEntity_Item.h"
 #include "combat/rig/SkeletonController.h"
-#include "engine/random/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/random/Random.h"
 
 namespace Quenthal {
 

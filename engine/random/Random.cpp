@@ -42,10 +42,15 @@ void PresentationRandom::SetSource(std::shared_ptr<RandomSource> source) {
   CurrentPresentation() = std::move(source);
 }
 
-ScopedRandomSource::ScopedRandomSource(std::shared_ptr<RandomSource> source) : previous_(Current()) {
-  Random::SetSource(std::move(source));
+ScopedRandomSource::ScopedRandomSource(std::shared_ptr<RandomSource> source, RandomStreamKind stream)
+    : stream_(stream), previous_(stream == RandomStreamKind::Gameplay ? Current() : CurrentPresentation()) {
+  if (stream_ == RandomStreamKind::Gameplay) Random::SetSource(std::move(source));
+  else PresentationRandom::SetSource(std::move(source));
 }
 
-ScopedRandomSource::~ScopedRandomSource() { Random::SetSource(std::move(previous_)); }
+ScopedRandomSource::~ScopedRandomSource() {
+  if (stream_ == RandomStreamKind::Gameplay) Random::SetSource(std::move(previous_));
+  else PresentationRandom::SetSource(std::move(previous_));
+}
 
 }  // namespace Engine

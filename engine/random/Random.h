@@ -46,16 +46,20 @@ class PresentationRandom {
   static void SetSource(std::shared_ptr<RandomSource> source);
 };
 
-// Puts a source behind the facade for a scope (a test), then restores the
-// one that was there before.
+enum class RandomStreamKind { Gameplay, Presentation };
+
+// Puts a source behind a facade (the gameplay one unless told) for a scope
+// (a test), then restores the one that was there before.
 class ScopedRandomSource {
  public:
-  explicit ScopedRandomSource(std::shared_ptr<RandomSource> source);
+  explicit ScopedRandomSource(std::shared_ptr<RandomSource> source,
+                              RandomStreamKind stream = RandomStreamKind::Gameplay);
   ~ScopedRandomSource();
   ScopedRandomSource(const ScopedRandomSource&) = delete;
   ScopedRandomSource& operator=(const ScopedRandomSource&) = delete;
 
  private:
+  RandomStreamKind stream_;
   std::shared_ptr<RandomSource> previous_;
 };
 

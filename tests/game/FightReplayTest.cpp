@@ -124,7 +124,7 @@ Traced RunTraced(int32_t seed, int32_t presentationSeed, int frames) {
     Engine::GameObject::DontDestroyOnLoad(managers);
     auto text = std::make_shared<std::ostringstream>();
     FightReplay replay(host.GetRuntime(), {.seed = seed, .presentationSeed = presentationSeed, .trace = text});
-    EXPECT_EQ(SharedManager::FixedRandomSeed, seed);
+    EXPECT_EQ(SharedManager::FixedRandomSeed.value_or(-1), seed);
     EXPECT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
     host.Step(frames);
     out.trace = text->str();
