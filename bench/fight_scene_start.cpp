@@ -12,15 +12,13 @@
 
 #include <string>
 
-#include "app/scenes/VARNScenesManager.h"
 #include "combat/fight/GameManager.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "game/GameContent.h"
-#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/FightSceneServices.h"
 
 namespace {
 
@@ -39,10 +37,7 @@ void BM_FightSceneStartToCountdown(benchmark::State& state) {
     state.PauseTiming();
     {
       Engine::TestHost host{{.frameTime = 1.0f / 60}};
-      Testing::RemoteParametersFake remote;
-      Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
-      managers->AddComponent<VARNScenesManager>();
-      Engine::GameObject::DontDestroyOnLoad(managers);
+      Testing::FightSceneServices services;
       Engine::Random::InitState(seed++);
       state.ResumeTiming();
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/VARNScenesManager.h"
 #include "combat/fight/FightTrace.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
@@ -23,7 +22,7 @@
 #include "game/FightReplay.h"
 #include "game/GameContent.h"
 #include "state/SharedManager.h"
-#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/FightSceneServices.h"
 
 namespace {
 
@@ -118,10 +117,7 @@ Traced RunTraced(int32_t seed, int32_t presentationSeed, int frames) {
   Traced out;
   {
     Engine::TestHost host{{.frameTime = 1.0f / 60}};
-    Testing::RemoteParametersFake remote;
-    Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
-    managers->AddComponent<VARNScenesManager>();
-    Engine::GameObject::DontDestroyOnLoad(managers);
+    Testing::FightSceneServices services;
     auto text = std::make_shared<std::ostringstream>();
     FightReplay replay(host.GetRuntime(), {.seed = seed, .presentationSeed = presentationSeed, .trace = text});
     EXPECT_EQ(SharedManager::FixedRandomSeed.value_or(-1), seed);
