@@ -16,10 +16,10 @@
 // --script presses the keys of FILE on the fight's frames (format:
 // game/FightReplay.h).
 
-#include <csignal>
-#include <cstdlib>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
