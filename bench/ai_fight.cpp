@@ -13,17 +13,15 @@
 #include <optional>
 #include <string>
 
-#include "app/scenes/VARNScenesManager.h"
 #include "combat/ai/FSMSystem.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/random/Random.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "game/GameContent.h"
-#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/FightSceneServices.h"
 
 namespace {
 
@@ -58,10 +56,7 @@ void BM_AIFightMinute(benchmark::State& state) {
     Outcome seen;
     {
       Engine::TestHost host{{.frameTime = 1.0f / 60}};
-      Testing::RemoteParametersFake remote;
-      Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
-      managers->AddComponent<VARNScenesManager>();
-      Engine::GameObject::DontDestroyOnLoad(managers);
+      Testing::FightSceneServices services;
       Engine::Random::InitState(seed++);
       if (!Engine::SceneManager::LoadScene("FightScene")) fault = "the fight scene did not load";
       const GameManager* fight = GameManager::Instance();

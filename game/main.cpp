@@ -1,6 +1,7 @@
 // quenthal: boots the engine and the game and runs the frame loop.
 //
 //   quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]
+//            [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]
 //
 // With a display it opens the game's window; without one, or with
 // --headless, it runs the same loop with nothing drawn. Without --frames it
@@ -8,21 +9,35 @@
 // cleanly (quit callbacks run and the preference store is committed).
 // --screenshot writes the window's pixels after the last frame. --scene
 // changes from the start-up scene to the named one, the way the game does.
+// --seed seeds the gameplay random stream (and the presentation stream with
+// a seed made from it, unless --presentation-seed names one) and, headless,
+// runs on frames of exactly 1/60 s as fast as they go, so one seed and one
+// script play the same run. --trace writes the fight's trace to FILE, and
+// --script presses the keys of FILE on the fight's frames (format:
+// game/FightReplay.h).
 
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/scenes/VARNScenesManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/scene/SceneManager.h"
 #include "core/Core.h"
 #include "game/Boot.h"
+#include "game/FightReplay.h"
 #include "game/GameContent.h"
 
 namespace {
@@ -38,7 +53,23 @@ struct Arguments {
   long long frames = -1;
   std::string screenshot;
   std::string scene;
+  std::optional<int32_t> seed;
+  std::optional<int32_t> presentationSeed;
+  std::string trace;
+  std::string script;
 };
+
+bool ParseSeed(const char* text, const char* option, std::optional<int32_t>& seed) {
+  char* end = nullptr;
+  errno = 0;
+  const long long value = std::strtoll(text, &end, 10);
+  if (!end || end == text || *end || errno || value < INT32_MIN || value > INT32_MAX) {
+    std::cerr << "quenthal: " << option << " needs a whole number that fits 32 bits\n";
+    return false;
+  }
+  seed = static_cast<int32_t>(value);
+  return true;
+}
 
 bool Parse(int argc, char** argv, Arguments& args) {
   for (int i = 1; i < argc; ++i) {
@@ -56,8 +87,17 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.screenshot = argv[++i];
     } else if (a == "--scene" && i + 1 < argc) {
       args.scene = argv[++i];
+    } else if (a == "--seed" && i + 1 < argc) {
+      if (!ParseSeed(argv[++i], "--seed", args.seed)) return false;
+    } else if (a == "--presentation-seed" && i + 1 < argc) {
+      if (!ParseSeed(argv[++i], "--presentation-seed", args.presentationSeed)) return false;
+    } else if (a == "--trace" && i + 1 < argc) {
+      args.trace = argv[++i];
+    } else if (a == "--script" && i + 1 < argc) {
+      args.script = argv[++i];
     } else if (a == "--help" || a == "-h") {
-      std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n";
+      std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n"
+                   "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n";
       std::exit(0);
     } else {
       std::cerr << "quenthal: unknown argument '" << a << "'\n";
@@ -82,10 +122,36 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  Quenthal::FightReplay::Options replay;
+  replay.seed = args.seed;
+  replay.presentationSeed = args.presentationSeed;
+  if (!args.script.empty()) {
+    std::ifstream in(args.script, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error;
+    std::optional<std::vector<Quenthal::FightScriptStep>> steps = Quenthal::ParseFightScript(text, error);
+    if (!in.is_open() || !steps) {
+      std::cerr << "quenthal: --script: cannot read '" << args.script << "'"
+                << (error.empty() ? std::string() : ": " + error) << "\n";
+      return 2;
+    }
+    replay.script = std::move(*steps);
+  }
+  if (!args.trace.empty()) {
+    auto out = std::make_shared<std::ofstream>(args.trace, std::ios::binary | std::ios::trunc);
+    if (!*out) {
+      std::cerr << "quenthal: --trace: cannot write '" << args.trace << "'\n";
+      return 2;
+    }
+    replay.trace = std::move(out);
+  }
+
   const std::filesystem::path dataFolder = Quenthal::ChooseDataFolder();
   if (dataFolder.empty()) return 1;
   Engine::RuntimeOptions options;
   options.dataFolder = dataFolder;
+  // A seeded headless run keeps time by frames, not by the wall clock.
+  if (args.seed && !wantsWindow) options.clock = std::make_unique<Engine::ManualClock>();
   Engine::Runtime runtime(std::move(options));
   // Before the game starts, so the screen has the window's size from the first frame.
   std::unique_ptr<Engine::DesktopWindow> window;
@@ -104,6 +170,7 @@ int main(int argc, char** argv) {
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
 
+  Quenthal::FightReplay fightReplay(runtime, std::move(replay));
   Quenthal::Boot(runtime);
   if (!args.scene.empty() && !Engine::SceneRegistry::Contains(args.scene)) {
     std::cerr << "quenthal: --scene: there is no scene named '" << args.scene << "'\n";

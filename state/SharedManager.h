@@ -747,8 +747,12 @@ class SharedManager : public ::Engine::Behaviour,
   // Stores the save slot and loads the scene with curtains; while loading,
   // the player's level is read, GameLoaded set and the score reported.
   void LoadSaveWithNavigation(int32_t id, const std::string& sceneToNavigate, std::function<void()> callback);
-  // Reseeds the engine's random stream from six readings of the local clock.
+  // Reseeds the engine's random stream from six readings of the local clock,
+  // or with FixedRandomSeed when the program was given one (a reproducible
+  // run).
   static void SetupRandomSeed();
+  static inline std::optional<int32_t> FixedRandomSeed;
+  static inline ::Engine::RunWide runWideSeed_{FixedRandomSeed};
 
   // --- the hub's screen to reopen when it is entered back from a fight;
   // written by the scene change, read by the hub ---

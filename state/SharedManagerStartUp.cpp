@@ -342,6 +342,10 @@ float SharedManager::GetScreenScaler() {
 }
 
 void SharedManager::SetupRandomSeed() {
+  if (FixedRandomSeed) {
+    ::Engine::Random::InitState(*FixedRandomSeed);
+    return;
+  }
   using ::Engine::DateTime;
   const int32_t seed = DateTime::Now().DayOfYear() + DateTime::Now().Day() + DateTime::Now().Hour() +
                        DateTime::Now().Minute() + DateTime::Now().Second() + DateTime::Now().Millisecond();

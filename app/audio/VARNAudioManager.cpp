@@ -123,7 +123,7 @@ void VARNAudioManager::PlayRandomGameMusic(bool isBoss, bool isWorldBoss) {
   } else if (isBoss) {
     PlayMusic(MusicBoss);
   } else if (!MusicsToGame.empty()) {
-    PlayMusic(MusicsToGame[Engine::Random::Range(0, static_cast<int32_t>(MusicsToGame.size()))]);
+    PlayMusic(MusicsToGame[Engine::PresentationRandom::Range(0, static_cast<int32_t>(MusicsToGame.size()))]);
   }
 }
 
@@ -173,7 +173,7 @@ void VARNAudioManager::StopStopableSFX(bool isPlayer) {
 
 void VARNAudioManager::PlayOneShoot_FootStep_Grass() {
   const auto& names = SoundEffects::FootSteps_Grass;
-  PlayOneShoot(names[Engine::Random::Range(0, static_cast<int32_t>(names.size()))]);
+  PlayOneShoot(names[Engine::PresentationRandom::Range(0, static_cast<int32_t>(names.size()))]);
 }
 
 // --- voice-over -------------------------------------------------------------

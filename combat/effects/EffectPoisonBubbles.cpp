@@ -9,7 +9,7 @@
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "state/SharedManager.h"
+#include "engine/random/Random.h"
 
 namespace Quenthal {
 
@@ -50,8 +50,8 @@ void EffectPoisonBubbles::EffectApplyOverTime() {
   if (!animation.empty()) {
     index %= animation.size();
     if (::Engine::SpriteAnimator* bubble = animation[index].Get()) {
-      const float x = SharedManager::RandomFloat(-deviationPosition.x, deviationPosition.x);
-      const float y = SharedManager::RandomFloat(-deviationPosition.y, deviationPosition.y) + 250;
+      const float x = ::Engine::PresentationRandom::Range(-deviationPosition.x, deviationPosition.x);
+      const float y = ::Engine::PresentationRandom::Range(-deviationPosition.y, deviationPosition.y) + 250;
       bubble->GetTransform()->SetLocalPosition({x, y, 0});
       bubble->Play();
     }

@@ -9,7 +9,7 @@
 namespace Quenthal {
 
 void FootStep::Begin() {
-  visibleTime_ = Engine::Random::Range(MinVisibleTime, MaxVisibleTime);
+  visibleTime_ = Engine::PresentationRandom::Range(MinVisibleTime, MaxVisibleTime);
   elapsed_ = 0;
   if (auto* sprite = GetComponent<Engine::Sprite>()) sprite->SetAlpha(1);
 }

@@ -26,6 +26,7 @@
 #include "config/tuning/FightsTunables.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
+#include "engine/random/Random.h"
 #include "engine/text/GeneralFormat.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/RealTimeInputController.h"
@@ -418,24 +419,24 @@ void CharacterBase::PlayVoice(EnumCharacterVoices voice, bool isStrongHurt) {
       if (hurtCounter == 1) break;
       const bool speaks =
           hurtCounter > 3 ||
-          SharedManager::RandomInt(0, 100) < (isStrongHurt ? strongHurtVoiceProbability : hurtVoiceProbability);
+          Engine::PresentationRandom::Range(0, 100) < (isStrongHurt ? strongHurtVoiceProbability : hurtVoiceProbability);
       if (!speaks) break;
       hurtCounter = 0;
       playClip(voices->GetHurtAudio());
       break;
     }
     case EnumCharacterVoices::ATTACK:
-      if (SharedManager::RandomInt(0, 100) < attackVoiceProbability) playClip(voices->GetAttackAudio());
+      if (Engine::PresentationRandom::Range(0, 100) < attackVoiceProbability) playClip(voices->GetAttackAudio());
       break;
     case EnumCharacterVoices::SHOW_FORCE: {
-      int32_t group = SharedManager::RandomInt(0, 2);
+      int32_t group = Engine::PresentationRandom::Range(0, 2);
       const GameManager* fight = GameManager::Instance();
       const CharacterBase* player = fight ? fight->Player.Get() : nullptr;
       const CharacterBase* enemy = fight ? fight->Enemy.Get() : nullptr;
       if (player && enemy && player->Skeleton && enemy->Skeleton &&
           player->Skeleton->SkeletonType == enemy->Skeleton->SkeletonType) {
         const int32_t other = IsAI ? player->showForce_AudioGroup : enemy->showForce_AudioGroup;
-        group = other == 0 ? 1 : other == -1 ? SharedManager::RandomInt(0, 2) : 0;
+        group = other == 0 ? 1 : other == -1 ? Engine::PresentationRandom::Range(0, 2) : 0;
       }
       showForce_AudioGroup = group;
       const std::optional<std::string> clip = voices->GetShowForceAudio(group);

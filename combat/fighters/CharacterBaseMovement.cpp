@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "net/realtime/Networking.h"
@@ -331,13 +332,13 @@ void CharacterBase::updateFootSteps() {
   timerToCreateFootStep -= Engine::Time::DeltaTime();
   FootStepsManager* prints = FootStepsManager::Instance();
   if (timerToCreateFootStep > 0 || !prints) return;
-  timerToCreateFootStep = SharedManager::RandomFloat(minTimeToCreateFootStep, maxTimeToCreateFootStep);
+  timerToCreateFootStep = Engine::PresentationRandom::Range(minTimeToCreateFootStep, maxTimeToCreateFootStep);
   Engine::GameObject* print = prints->GetFootStep();
   const Engine::Vector3 shadow =
       rig->BlobShadow ? rig->BlobShadow->GetTransform()->Position() : rig->GetTransform()->Position();
-  const float r = SharedManager::RandomFloat(3, 5);
+  const float r = Engine::PresentationRandom::Range(3.0f, 5.0f);
   print->GetTransform()->SetPosition({shadow.x, shadow.y + (isUpFoot ? r : -r), shadow.z + 10});
-  const float turn = SharedManager::RandomFloat(1, 3);
+  const float turn = Engine::PresentationRandom::Range(1.0f, 3.0f);
   print->GetTransform()->SetEulerZ(isUpFoot ? -turn : turn);
   isUpFoot = !isUpFoot;
   if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot_FootStep_Grass();

@@ -5,8 +5,8 @@
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonValue.h"
+#include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
 
@@ -54,7 +54,7 @@ std::shared_ptr<const CharacterVoicesController> CharacterVoicesController::Load
 
 std::optional<std::string> CharacterVoicesController::Draw(const Clips& clips) {
   if (clips.empty()) return std::nullopt;
-  return clips[static_cast<std::size_t>(SharedManager::RandomInt(0, static_cast<int32_t>(clips.size())))];
+  return clips[static_cast<std::size_t>(Engine::PresentationRandom::Range(0, static_cast<int32_t>(clips.size())))];
 }
 
 std::optional<std::string> CharacterVoicesController::GetImpactAudio(EnumClass attackerClass,

@@ -8,7 +8,7 @@
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "state/SharedManager.h"
+#include "engine/random/Random.h"
 
 namespace Quenthal {
 
@@ -66,7 +66,7 @@ void PlayerUIController::OnEnable() {
 }
 
 void PlayerUIController::DrawTimer() {
-  timer = SharedManager::RandomFloat(lobbyAnimationFrequency.x, lobbyAnimationFrequency.y);
+  timer = Engine::PresentationRandom::Range(lobbyAnimationFrequency.x, lobbyAnimationFrequency.y);
 }
 
 // A menu figure takes no fight input: only the lobby idles move it.
@@ -74,7 +74,7 @@ void PlayerUIController::Update() {
   if (!randomLobbyAnimations || timer <= 0) return;
   timer -= Engine::Time::DeltaTime();
   if (timer > 0) return;
-  const auto idle = SharedManager::RandomInt(0, 100) > 49 ? EnumSkeletonAnimation::Idle_Lobby02
+  const auto idle = Engine::PresentationRandom::Range(0, 100) > 49 ? EnumSkeletonAnimation::Idle_Lobby02
                                                           : EnumSkeletonAnimation::Idle_Lobby01;
   if (SkeletonController* rig = Skeleton.Get())
     rig->SetAnimation(idle, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1, 0.5f, false,

@@ -12,6 +12,11 @@ std::shared_ptr<RandomSource>& Current() {
   return current;
 }
 
+std::shared_ptr<RandomSource>& CurrentPresentation() {
+  static std::shared_ptr<RandomSource> current;
+  return current;
+}
+
 std::shared_ptr<RandomSource> MakeDefault() {
   std::random_device entropy;
   return std::make_shared<RandomStream>(static_cast<int32_t>(entropy()));
@@ -27,10 +32,25 @@ RandomSource& Random::Source() {
 
 void Random::SetSource(std::shared_ptr<RandomSource> source) { Current() = std::move(source); }
 
-ScopedRandomSource::ScopedRandomSource(std::shared_ptr<RandomSource> source) : previous_(Current()) {
-  Random::SetSource(std::move(source));
+RandomSource& PresentationRandom::Source() {
+  auto& current = CurrentPresentation();
+  if (!current) current = MakeDefault();
+  return *current;
 }
 
-ScopedRandomSource::~ScopedRandomSource() { Random::SetSource(std::move(previous_)); }
+void PresentationRandom::SetSource(std::shared_ptr<RandomSource> source) {
+  CurrentPresentation() = std::move(source);
+}
+
+ScopedRandomSource::ScopedRandomSource(std::shared_ptr<RandomSource> source, RandomStreamKind stream)
+    : stream_(stream), previous_(stream == RandomStreamKind::Gameplay ? Current() : CurrentPresentation()) {
+  if (stream_ == RandomStreamKind::Gameplay) Random::SetSource(std::move(source));
+  else PresentationRandom::SetSource(std::move(source));
+}
+
+ScopedRandomSource::~ScopedRandomSource() {
+  if (stream_ == RandomStreamKind::Gameplay) Random::SetSource(std::move(previous_));
+  else PresentationRandom::SetSource(std::move(previous_));
+}
 
 }  // namespace Engine

@@ -1,7 +1,11 @@
 #pragma once
-// The engine's default random stream as a static facade. All game logic draws
-// from this one stream; tests put a scripted source behind it. Main thread
-// only, like the rest of the frame loop.
+// The engine's random streams as static facades. All game logic draws from
+// the default stream (Random); what only changes what is seen or heard
+// (footprints, voices, music choice, idle widget motion) draws from the
+// presentation stream (PresentationRandom), so that a visual draw never moves
+// a fight: one gameplay seed plays alike whatever the other is seeded with.
+// Tests put a scripted source behind either. Main thread only, like the rest
+// of the frame loop.
 
 #include <cstdint>
 #include <memory>
@@ -28,16 +32,34 @@ class Random {
   static void SetSource(std::shared_ptr<RandomSource> source);
 };
 
-// Puts a source behind the facade for a scope (a test), then restores the
-// one that was there before.
+// The presentation stream, with the same draws; its own default stream,
+// seeded apart from the gameplay one.
+class PresentationRandom {
+ public:
+  static void InitState(int32_t seed) { Source().InitState(seed); }
+  static int32_t Range(int32_t min, int32_t max) { return Source().Range(min, max); }
+  static float Range(float min, float max) { return Source().Range(min, max); }
+  static float Value() { return Source().Value(); }
+
+  static RandomSource& Source();
+  // Null restores the default stream.
+  static void SetSource(std::shared_ptr<RandomSource> source);
+};
+
+enum class RandomStreamKind { Gameplay, Presentation };
+
+// Puts a source behind a facade (the gameplay one unless told) for a scope
+// (a test), then restores the one that was there before.
 class ScopedRandomSource {
  public:
-  explicit ScopedRandomSource(std::shared_ptr<RandomSource> source);
+  explicit ScopedRandomSource(std::shared_ptr<RandomSource> source,
+                              RandomStreamKind stream = RandomStreamKind::Gameplay);
   ~ScopedRandomSource();
   ScopedRandomSource(const ScopedRandomSource&) = delete;
   ScopedRandomSource& operator=(const ScopedRandomSource&) = delete;
 
  private:
+  RandomStreamKind stream_;
   std::shared_ptr<RandomSource> previous_;
 };
 

@@ -6,13 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/device/PreferenceStore.h"
 #include "engine/image/ImageDecoder.h"
@@ -398,6 +401,115 @@ TEST(QuenthalProgram, AnUnknownSceneArgumentIsRefused) {
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 2) << output;
   EXPECT_NE(output.find("no scene named 'NoSuchScene'"), std::string::npos) << output;
+}
+
+// ---- reproducible fights ----
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::filesystem::path kGolden = QUENTHAL_GOLDEN_DIR;
+
+// The fight scene for ten seconds with the golden script, traced; the trace's
+// text, or empty (with a failure) when the run did not end cleanly.
+std::string TraceFight(const std::vector<std::string>& seeds) {
+  TempFolder data;
+  const auto trace = data.Path() / "fight.trace";
+  std::vector<std::string> args = {"--headless", "--scene", "FightScene", "--frames", "600", "--trace",
+                                   trace.string(), "--script", (kGolden / "exchange.script").string()};
+  args.insert(args.end(), seeds.begin(), seeds.end());
+  Child child = Launch(args, data.Path().string());
+  std::string output;
+  const int status = Wait(child, &output);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  return ReadFile(trace);
+}
+
+size_t LineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+// One seed and one script play the same fight frame by frame; the
+// presentation seed changes only what is seen, never the fight; another
+// gameplay seed plays another fight.
+TEST(QuenthalProgram, ASeedAndAScriptPlayTheSameFightEveryTime) {
+  const std::string first = TraceFight({"--seed", "7"});
+  ASSERT_EQ(first.rfind("# quenthal fight trace 1\n0 ", 0), 0u) << first.substr(0, 300);
+  // The fight scene runs most of the run's frames.
+  EXPECT_GT(LineCount(first), 400u);
+  EXPECT_NE(first.find(" | P0 x="), std::string::npos);
+  EXPECT_NE(first.find(" | E0 x="), std::string::npos);
+  struct Case {
+    const char* name;
+    std::vector<std::string> seeds;
+    bool same;
+  };
+  const Case cases[] = {
+      {"the same seed again", {"--seed", "7"}, true},
+      {"another presentation seed", {"--seed", "7", "--presentation-seed", "424242"}, true},
+      {"another gameplay seed", {"--seed", "8", "--presentation-seed", std::to_string(~7)}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string again = TraceFight(c.seeds);
+    if (c.same) {
+      ASSERT_EQ(again.size(), first.size());
+      EXPECT_TRUE(again == first) << "the runs part at byte " << std::mismatch(first.begin(), first.end(), again.begin()).first - first.begin();
+    } else {
+      EXPECT_NE(again, first);
+    }
+  }
+}
+
+// The start of the sandbox fight and the scripted exchange, against the
+// known trace (tests/game/golden/README.md says how to renew it).
+TEST(QuenthalProgram, TheFightTraceMatchesTheGoldenOne) {
+  const std::string trace = TraceFight({"--seed", "7"});
+  ASSERT_FALSE(trace.empty());
+  const auto golden = kGolden / "fight-seed7.trace";
+  if (const char* update = std::getenv("QUENTHAL_UPDATE_GOLDEN"); update && *update == '1') {
+    std::ofstream(golden, std::ios::binary | std::ios::trunc) << trace;
+    GTEST_SKIP() << "wrote " << golden;
+  }
+  const std::string expected = ReadFile(golden);
+  ASSERT_FALSE(expected.empty()) << golden << " is missing";
+  if (trace == expected) return;
+  // The first line that differs, with its frame, is where the fight changed.
+  std::istringstream want(expected), got(trace);
+  std::string wantLine, gotLine;
+  int line = 1;
+  while (std::getline(want, wantLine) && std::getline(got, gotLine) && wantLine == gotLine) ++line;
+  ADD_FAILURE() << "the trace leaves the golden one at line " << line << ":\n  golden: " << wantLine
+                << "\n  now:    " << gotLine;
+}
+
+TEST(QuenthalProgram, BadReplayArgumentsAreRefused) {
+  TempFolder data;
+  const auto badScript = data.Path() / "bad.script";
+  std::ofstream(badScript) << "10 tap B\n20 hold D\n";
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--seed", "seven"}, "--seed needs a whole number"},
+      {{"--seed", "4294967296"}, "--seed needs a whole number"},
+      {{"--presentation-seed", "1x"}, "--presentation-seed needs a whole number"},
+      {{"--script", (data.Path() / "none.script").string()}, "--script: cannot read"},
+      {{"--script", badScript.string()}, "line 2: 'hold' is not press, release or tap"},
+      {{"--trace", (data.Path() / "no" / "such" / "folder.trace").string()}, "--trace: cannot write"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::vector<std::string> args = {"--headless", "--frames", "3"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Child child = Launch(args, data.Path().string());
+    std::string output;
+    const int status = Wait(child, &output);
+    ASSERT_TRUE(WIFEXITED(status)) << output;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+    EXPECT_NE(output.find(c.message), std::string::npos) << output;
+  }
 }
 
 }  // namespace

@@ -497,14 +497,25 @@ TEST_F(StartUpRoad, APauseSavesOnlyOutsideTheNewItemTutorialAndTheItemDetails) {
 
 // ---------------------------------------------------------------- seed and lookups
 
-TEST_F(StartUpRoad, TheSeedIsTheSumOfSixClockReadings) {
+// The clock's seed, unless the program was given one to reproduce a run.
+TEST_F(StartUpRoad, TheSeedIsTheSumOfSixClockReadingsUnlessOneIsFixed) {
+  struct Case {
+    std::optional<int32_t> fixed;
+    int32_t seed;
+  };
   // 2026-03-05 is day 64 of its year: 64 + 5 + 14 + 7 + 9 + 250.
+  const Case cases[] = {{std::nullopt, 349}, {7, 7}, {0, 0}};
   Engine::DateTime::SetClock(
       std::make_shared<Engine::ManualWallClock>(Engine::DateTime(2026, 3, 5, 14, 7, 9, 250).Ticks()));
-  auto random = std::make_shared<Engine::ScriptedRandom>();
-  Engine::ScopedRandomSource scoped(random);
-  SharedManager::SetupRandomSeed();
-  EXPECT_EQ(random->Seeds(), std::vector<int32_t>{349});
+  for (const Case& c : cases) {
+    auto random = std::make_shared<Engine::ScriptedRandom>();
+    Engine::ScopedRandomSource scoped(random);
+    SharedManager::FixedRandomSeed = c.fixed;
+    SharedManager::SetupRandomSeed();
+    EXPECT_EQ(random->Seeds(), std::vector<int32_t>{c.seed});
+  }
+  Engine::RunWideState::Reset();
+  EXPECT_FALSE(SharedManager::FixedRandomSeed);
 }
 
 TEST_F(StartUpRoad, ClassIdsBundleSkeletonsAndTheScreenScaler) {

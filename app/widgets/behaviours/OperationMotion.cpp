@@ -18,7 +18,7 @@ void Operation_Object_Rotate::Update() {
 }
 
 void Operation_Object_ShakeRandomly::DrawInterval() {
-  timer = ::Engine::Random::Range(MinTimeIntervals, MaxTimeIntervals);
+  timer = ::Engine::PresentationRandom::Range(MinTimeIntervals, MaxTimeIntervals);
 }
 
 void Operation_Object_ShakeRandomly::Start() { DrawInterval(); }

@@ -27,10 +27,10 @@ void Operation_Object_AlphaUpAndDown::OnDisable() { pulse_.Kill(); }
 void Operation_Object_ScaleUpAndDown::OnEnable() {
   if (!objectTransform) objectTransform = GetTransform();
   if (RandomStats) {
-    const float s = ::Engine::Random::Range(0.9f, 1.1f);
+    const float s = ::Engine::PresentationRandom::Range(0.9f, 1.1f);
     DownScale = {s, s, s};
     UpScale = {s + 0.1f, s + 0.1f, s + 0.1f};
-    Time = ::Engine::Random::Range(0.35f, 0.75f);
+    Time = ::Engine::PresentationRandom::Range(0.35f, 0.75f);
   }
   if (PlayAutomatically) Scale();
 }

@@ -90,7 +90,7 @@ TEST_F(FightPieces, TheLifeBarTakesAShareOfFullHealthAndCallsBack) {
 
 TEST_F(FightPieces, FootprintsFadeOutAfterTheirRandomTimeAndAreUsedAgain) {
   auto scripted = std::make_shared<Engine::ScriptedRandom>();
-  Engine::ScopedRandomSource source(scripted);
+  Engine::ScopedRandomSource source(scripted, Engine::RandomStreamKind::Presentation);
   auto* steps = Engine::GameObject::Create("FootSteps")->AddComponent<FootStepsManager>();
   ASSERT_EQ(FootStepsManager::Instance(), steps);
 

@@ -72,7 +72,7 @@ TEST_F(ClassStats, TheRemoteDodgeReplacesTheRecordsOnlyWhenSwitchedOn) {
 class Voices : public Testing::FighterFromRecord {
  protected:
   std::shared_ptr<Engine::ScriptedRandom> rolls = std::make_shared<Engine::ScriptedRandom>();
-  Engine::ScopedRandomSource source{rolls};
+  Engine::ScopedRandomSource source{rolls, Engine::RandomStreamKind::Presentation};
 };
 
 TEST_F(Voices, EachGetterDrawsFromItsOwnListAndAnEmptyOneGivesNone) {

@@ -379,7 +379,7 @@ TEST_F(FighterDamage, TheHurtVoiceWaitsASilentHitThenSpeaksByChanceAndSurelyOnTh
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto rolls = std::make_shared<Engine::ScriptedRandom>();
-    Engine::ScopedRandomSource scripted(rolls);
+    Engine::ScopedRandomSource scripted(rolls, Engine::RandomStreamKind::Presentation);
     // Each chance draws one integer; a line that plays draws its clip.
     rolls->PushInts(c.rolls);
     CharacterBase* fighter = Fighter(0, false);
@@ -396,7 +396,7 @@ TEST_F(FighterDamage, TheHurtVoiceWaitsASilentHitThenSpeaksByChanceAndSurelyOnTh
 
 TEST_F(FighterDamage, AttackAndShowForceLinesFollowTheirRolls) {
   auto rolls = std::make_shared<Engine::ScriptedRandom>();
-  Engine::ScopedRandomSource scripted(rolls);
+  Engine::ScopedRandomSource scripted(rolls, Engine::RandomStreamKind::Presentation);
   CharacterBase* player = Fighter(-300, false);
   CharacterBase* enemy = Fighter(300, true);
   fight->Player = player;

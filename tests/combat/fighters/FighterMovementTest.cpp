@@ -607,7 +607,7 @@ TEST_F(FighterMovement, TurningOffCollidersReachesEveryDescendantButTheParent) {
 
 TEST_F(FighterMovement, StepsLeaveFootprintsUnderTheShadowFootByFoot) {
   auto rolls = std::make_shared<Engine::ScriptedRandom>();
-  Engine::ScopedRandomSource scripted(rolls);
+  Engine::ScopedRandomSource scripted(rolls, Engine::RandomStreamKind::Presentation);
   auto* prints = Engine::GameObject::Create("FootStepsManager")->AddComponent<FootStepsManager>();
   CharacterBase* f = Fighter(0);
   auto* shadow = Engine::GameObject::Create("BlobShadow", f->Skeleton->GetTransform());

@@ -197,5 +197,29 @@ TEST(RandomFacadeScopeTest, ScopeRestoresThePreviousSource) {
   EXPECT_EQ(Random::Range(0, 100), expected.Range(0, 100));
 }
 
+// The presentation stream is a stream of its own: its seed and its draws
+// never move the gameplay stream, and a scope puts a source behind the one
+// it names only.
+TEST(RandomFacadeScopeTest, ThePresentationStreamNeverMovesTheGameplayStream) {
+  Random::InitState(7);
+  RandomStream expected(7);
+  PresentationRandom::InitState(7);
+  EXPECT_EQ(PresentationRandom::Range(0, 1000000), expected.Range(0, 1000000)) << "the same generator";
+  for (int i = 0; i < 10; ++i) PresentationRandom::Value();
+  PresentationRandom::InitState(99);
+  RandomStream gameplay(7);
+  EXPECT_EQ(Random::Range(0, 1000000), gameplay.Range(0, 1000000));
+  {
+    auto visual = std::make_shared<ScriptedRandom>();
+    visual->PushInt(3);
+    ScopedRandomSource scope(visual, RandomStreamKind::Presentation);
+    EXPECT_EQ(Random::Range(0, 1000000), gameplay.Range(0, 1000000));
+    EXPECT_EQ(PresentationRandom::Range(0, 5), 3);
+  }
+  RandomStream presentation(99);
+  EXPECT_EQ(PresentationRandom::Range(0, 1000000), presentation.Range(0, 1000000)) << "the scope restored it";
+  PresentationRandom::SetSource(nullptr);
+}
+
 }  // namespace
 }  // namespace Engine

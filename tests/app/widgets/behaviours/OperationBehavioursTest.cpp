@@ -157,7 +157,7 @@ TEST_F(OperationBehaviours, MotionRunsOnGameTimeAndStandsStillWhilePaused) {
 TEST_F(OperationBehaviours, RandomShakeWaitsADrawnIntervalAndStaysWithinItsStrength) {
   auto scripted = std::make_shared<Engine::ScriptedRandom>();
   scripted->PushValues({0.5f, 1.0f});  // 4 s, then 5 s
-  Engine::ScopedRandomSource random(scripted);
+  Engine::ScopedRandomSource random(scripted, Engine::RandomStreamKind::Presentation);
   auto* shaker = Add<Operation_Object_ShakeRandomly>(GameObject::Create("Shaker"), [](auto&) {});
   host.Step();
   EXPECT_FLOAT_EQ(shaker->timer, 4 - 0.02f);
@@ -201,7 +201,7 @@ TEST_F(OperationBehaviours, AlphaPulseSwingsBetweenItsLimitsUntilDisabled) {
 TEST_F(OperationBehaviours, RandomScalePulseHasItsOwnBaseAndPaceAndEndsAtTheUpperScale) {
   auto scripted = std::make_shared<Engine::ScriptedRandom>();
   scripted->PushValues({0.75f, 0.25f});  // s = 1.05, time = 0.45 s
-  Engine::ScopedRandomSource random(scripted);
+  Engine::ScopedRandomSource random(scripted, Engine::RandomStreamKind::Presentation);
   GameObject* object = GameObject::Create("Pulse");
   auto* pulse = Add<Operation_Object_ScaleUpAndDown>(object, [](auto& p) { p.RandomStats = true; });
   EXPECT_NEAR(pulse->DownScale.x, 1.05f, 1e-5f);

@@ -1,0 +1,59 @@
+#include "combat/fight/FightTrace.h"
+
+#include <fmt/format.h>
+
+#include <ostream>
+
+#include "combat/fight/GameManager.h"
+#include "combat/fighters/CharacterBase.h"
+#include "combat/rig/SkeletonController.h"
+#include "config/EnumNames.h"
+
+namespace Quenthal {
+namespace {
+
+char Flag(bool on, char letter) { return on ? letter : '-'; }
+
+// Fixed decimals: the same value always reads the same, and a change in the
+// third decimal of a position is a fight that went another way.
+std::string Number(float value) { return fmt::format("{:.3f}", value); }
+
+}  // namespace
+
+std::string FightTrace::FighterPart(const std::string& label, const CharacterBase* fighter) {
+  if (!fighter) return label + " gone";
+  std::string part = fmt::format("{} x={} y={} hp={}", label, Number(fighter->X()), Number(fighter->Y()),
+                                 Number(fighter->HP));
+  const SkeletonController* rig = fighter->Skeleton.Get();
+  if (!rig) return part + " clip=- attack=- acts=--------";
+  const std::string acts{Flag(rig->IsWhileDying, 'D'),       Flag(rig->IsWhileJump, 'J'),
+                         Flag(rig->IsWhileRoll, 'R'),        Flag(rig->IsWhileBlock, 'B'),
+                         Flag(rig->IsWhileHit, 'H'),         Flag(rig->IsWhileAttack, 'A'),
+                         Flag(rig->IsWhileAttackChain, 'C'), Flag(rig->IsFlipped, 'L')};
+  return part + fmt::format(" clip={} attack={} acts={}", EnumName(rig->CurrentAnimation), EnumName(rig->AttackType),
+                            acts);
+}
+
+std::string FightTrace::FrameLine(const GameManager& fight, int64_t frame) {
+  std::string line = fmt::format(
+      "{} started={:d} finished={:d} controls={:d} afterShowForce={:d} paused={:d} result={:d} auto={:d}", frame,
+      fight.isGameStarted, fight.IsGameFinished, fight.IsControlsAvailable, fight.IsAfterShowForceAnimation,
+      fight.isGamePaused, fight.IsResultPopupShown, GameManager::SimulateAI);
+  for (size_t i = 0; i < fight.Players.size(); ++i)
+    line += " | " + FighterPart(fmt::format("P{}", i), fight.Players[i].Get());
+  for (size_t i = 0; i < fight.Enemies.size(); ++i)
+    line += " | " + FighterPart(fmt::format("E{}", i), fight.Enemies[i].Get());
+  return line;
+}
+
+void FightTrace::Start() {
+  if (Output) *Output << Header << '\n';
+}
+
+void FightTrace::LateUpdate() {
+  const GameManager* fight = GameManager::Instance();
+  if (!Output || !fight) return;
+  *Output << FrameLine(*fight, frame_++) << '\n';
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,44 @@
+#pragma once
+// The fight's trace: one plain text line a frame with the fight manager's
+// flags and, for every fighter of both teams, its place, health, clip,
+// attack kind and action flags. Two runs with one seed and one input script
+// give the same lines, so a diff of two traces shows where a fight went
+// another way (format: combat/fight/README.md). The program adds it to the
+// fight scene when asked to trace; it writes a header when it starts and a
+// line at the end of each frame's late updates, from the fight scene's first
+// frame on. Main thread.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "combat/Forward.h"
+#include "engine/core/Behaviour.h"
+
+namespace Quenthal {
+
+class FightTrace : public Engine::Behaviour {
+ public:
+  // The first line of every fight's trace; it names the format's version.
+  static constexpr const char* Header = "# quenthal fight trace 1";
+
+  // Where the lines go; the program keeps the stream open for the whole run.
+  std::shared_ptr<std::ostream> Output;
+
+  // One frame's line, without its end of line; frame counts from the fight
+  // scene's first frame.
+  static std::string FrameLine(const GameManager& fight, int64_t frame);
+  // One fighter's part of the line: its side and place in its team, then its
+  // values.
+  static std::string FighterPart(const std::string& label, const CharacterBase* fighter);
+
+ protected:
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  int64_t frame_ = 0;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,82 @@
+#pragma once
+// What makes a run of the program reproducible and recorded: the seeds of
+// the gameplay and presentation random streams, an input script that presses
+// the hero's keys on given frames of the fight, and the fight's trace
+// (combat/fight/FightTrace.h) written to a file.
+//
+// A script is plain text, one press a line, "#" starting a comment:
+//
+//   <frame> press|release|tap <key>
+//
+// where frame counts from the fight scene's first frame (as the trace's
+// lines do) and key is a letter, a digit, Space, Return, Escape, Tab,
+// LeftShift, UpArrow, DownArrow, LeftArrow or RightArrow. Lines may come in
+// any order; presses of one frame run in the order written.
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/input/KeyCode.h"
+
+namespace Engine {
+class InputScript;
+class Runtime;
+class Scene;
+enum class LoadSceneMode;
+}  // namespace Engine
+
+namespace Quenthal {
+
+struct FightScriptStep {
+  enum class Action { Press, Release, Tap };
+  int64_t frame = 0;
+  Action action = Action::Tap;
+  Engine::KeyCode key = Engine::KeyCode::None;
+  bool operator==(const FightScriptStep&) const = default;
+};
+
+// The steps of a script in frame order; none, with the line and its fault in
+// error, when a line cannot be read.
+std::optional<std::vector<FightScriptStep>> ParseFightScript(std::string_view text, std::string& error);
+
+// Queues the steps on the input script, step k on the k-th frame from the
+// next one on.
+void QueueFightScript(Engine::InputScript& input, const std::vector<FightScriptStep>& steps);
+
+// The presentation seed a gameplay seed gives when none is named.
+int32_t PresentationSeedFor(int32_t seed);
+
+// Seeds the streams and, while it lives, traces and scripts every fight
+// scene that loads.
+class FightReplay {
+ public:
+  struct Options {
+    std::optional<int32_t> seed;
+    std::optional<int32_t> presentationSeed;
+    std::shared_ptr<std::ostream> trace;
+    std::vector<FightScriptStep> script;
+  };
+
+  // The gameplay stream takes the seed now and again when the game state
+  // reseeds it at set-up; without a seed both streams keep their own.
+  FightReplay(Engine::Runtime& runtime, Options options);
+  ~FightReplay();
+  FightReplay(const FightReplay&) = delete;
+  FightReplay& operator=(const FightReplay&) = delete;
+
+ private:
+  void OnSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode mode);
+
+  Engine::Runtime& runtime_;
+  Options options_;
+  std::shared_ptr<Engine::InputScript> input_;
+  Engine::Delegate<void(Engine::Scene*, Engine::LoadSceneMode)> onLoaded_;
+};
+
+}  // namespace Quenthal
