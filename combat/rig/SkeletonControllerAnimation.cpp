@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/random/Random.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -90,7 +91,7 @@ void SkeletonController::SetAnimation(EnumSkeletonAnimation newAnimation, bool s
     state->SetWeight(weight);
   }
   if (setAnimationSpeed) state->SetSpeed(animationSpeed);
-  if (randomStart) state->SetTime(SharedManager::RandomFloat(0, state->Length()));
+  if (randomStart) state->SetTime(Engine::PresentationRandom::Range(0.0f, state->Length()));
 
   CurrentAnimation = newAnimation;
   if (stopAnimations && player) player->Stop();

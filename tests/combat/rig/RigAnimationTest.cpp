@@ -53,7 +53,7 @@ class RigAnimation : public RigFixture {
   // request the rig accepts.
   bool Accepted(const RigFighter& f, A clip, bool forceIgnoreDie = false) {
     auto rolls = std::make_shared<Engine::ScriptedRandom>();
-    Engine::ScopedRandomSource scripted(rolls);
+    Engine::ScopedRandomSource scripted(rolls, Engine::RandomStreamKind::Presentation);
     rolls->PushValue(0.5f);
     f.rig->SetAnimation(clip, false, false, false, 0, 1, false, Engine::PlayMode::StopAll, false, 1, 0.5f, false, {},
                         true, forceIgnoreDie);
