@@ -1,0 +1,58 @@
+#include "combat/fight/FightTeamObjects.h"
+
+#include <string>
+
+#include "combat/fight/GameManager.h"
+#include "combat/fighters/EnemyController.h"
+#include "combat/fighters/PlayerController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Quenthal {
+namespace {
+
+// The fight's floor top, where fighters stand before set-up places them.
+constexpr float kFloorY = -70;
+
+template <class T>
+T* MakeFighter(std::string name, Engine::Transform* parent, Engine::Vector3 localPosition, Engine::Vector3 scale) {
+  Engine::GameObject* object = Engine::GameObject::Create(std::move(name), parent);
+  object->GetTransform()->SetLocalPosition(localPosition);
+  object->GetTransform()->SetLocalScale(scale);
+  object->AddComponent<Engine::Rigidbody>()->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
+  return object->AddComponent<T>();
+}
+
+template <class T>
+T* CopyOf(const CharacterBase& fighterTemplate, std::string name) {
+  const Engine::Transform* from = fighterTemplate.GetTransform();
+  return MakeFighter<T>(std::move(name), from->Parent(), from->LocalPosition(), from->LocalScale());
+}
+
+}  // namespace
+
+void BuildFightTeamObjects(GameManager& fight) {
+  for (int i = 0; i < 3; ++i) {
+    auto* hero = MakeFighter<PlayerController>("Player" + std::to_string(i + 1), nullptr, {0, kFloorY, 0}, {1, 1, 1});
+    fight.Players.emplace_back(hero);
+  }
+  fight.Player = fight.Players.front();
+  auto* enemy = MakeFighter<EnemyController>("Enemy", nullptr, {0, kFloorY, 0}, {1, 1, 1});
+  enemy->IsEnemy = true;
+  enemy->IsAI = true;
+  fight.Enemy = enemy;
+}
+
+PlayerController* MakePlayerCopy(const CharacterBase& fighterTemplate) {
+  return CopyOf<PlayerController>(fighterTemplate, "Player");
+}
+
+EnemyController* MakeEnemyCopy(const CharacterBase& fighterTemplate) {
+  auto* enemy = CopyOf<EnemyController>(fighterTemplate, "Enemy");
+  enemy->IsEnemy = true;
+  enemy->IsAI = true;
+  return enemy;
+}
+
+}  // namespace Quenthal
