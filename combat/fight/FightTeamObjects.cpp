@@ -5,6 +5,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/EnemyController.h"
 #include "combat/fighters/PlayerController.h"
+#include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
@@ -54,5 +55,52 @@ EnemyController* MakeEnemyCopy(const CharacterBase& fighterTemplate) {
   enemy->IsAI = true;
   return enemy;
 }
+
+namespace FightPlacement {
+
+void SetVisible(CharacterBase* fighter, bool visible) {
+  if (fighter) fighter->GetGameObject()->SetActive(visible);
+}
+
+void SetLocalX(CharacterBase& fighter, float x) {
+  Engine::Transform* t = fighter.GetTransform();
+  Engine::Vector3 p = t->LocalPosition();
+  p.x = x;
+  t->SetLocalPosition(p);
+}
+
+void SetLocalZScale(CharacterBase& fighter, float z) {
+  Engine::Transform* t = fighter.GetTransform();
+  Engine::Vector3 s = t->LocalScale();
+  s.z = z;
+  t->SetLocalScale(s);
+}
+
+void MoveBy(CharacterBase& fighter, Engine::Vector3 by) {
+  Engine::Transform* t = fighter.GetTransform();
+  t->SetLocalPosition(t->LocalPosition() + by);
+}
+
+void Lock(CharacterBase& fighter) {
+  fighter.isControlsAvailable = false;
+  if (SkeletonController* rig = fighter.Skeleton.Get()) rig->isVulnerable = false;
+  fighter.UpdateClamp = false;
+}
+
+void TakeTheField(CharacterBase& fighter, bool controls) {
+  fighter.isControlsAvailable = controls;
+  if (SkeletonController* rig = fighter.Skeleton.Get()) rig->isVulnerable = true;
+  fighter.GoOutOfScreen = false;
+  fighter.UpdateClamp = true;
+  SetVisible(&fighter, true);
+}
+
+void WalkIn(CharacterBase& fighter) {
+  fighter.GoIntoScreen = true;
+  Lock(fighter);
+  fighter.SetGoIntoScreenPosition();
+}
+
+}  // namespace FightPlacement
 
 }  // namespace Quenthal

@@ -234,8 +234,8 @@ class GameManager : public Engine::Behaviour,
   Engine::Handle<HUDController> HUDEnemy2Controller;
 
   // Sets up the opponents for the current fight; called again to bring in
-  // a run's next opponent. isTutorial has no effect. True when an opponent
-  // stands ready afterwards.
+  // a run's next opponent. isTutorial has no effect. False when there is no
+  // opponent to fight, or a run has no next one.
   bool InitEnemy(bool isTutorial);
   // One opponent from its record: boss flags, the record, controls locked
   // until the fight starts.
@@ -275,11 +275,17 @@ class GameManager : public Engine::Behaviour,
   void RemovePlayer(size_t index);
   // Initialises a member from a character record, as a hero of the fight.
   bool InitPlayerFromRecord(CharacterBase* member, const Engine::JsonValue& record);
+  // The player's side by the fight's records and tutorial state.
+  void InitPlayerSide();
+  void InitRosterTeam();
   void BalanceAgainstRaidBoss();
   void BalanceAgainstLiveOpponent();
 
   // ---- private: the opponents (GameManagerEnemies.cpp) ----
   bool survivalChallengeEnemiesMade_ = false;
+  // What further opponents copy: initialEnemyPrefab, else the scene's own
+  // Enemy as it stood at the first set-up.
+  Engine::Handle<CharacterBase> enemyTemplate_;
   bool creatingAdditionalEnemy_ = false;
   // A hidden copy of the template initialised from record id of
   // ForcedEnemiesJSON, joined to the pool.

@@ -30,6 +30,8 @@
 namespace Quenthal {
 namespace {
 
+using namespace FightPlacement;
+
 constexpr float kStartDistance = VARNConstants::DefaultStartCharactersDistance();
 // Story opponents after the first wait this far to the right.
 constexpr float kWaitingOffset = 1100;
@@ -46,22 +48,8 @@ constexpr int32_t kDefaultSurvivalTowerBatch = 50;
 constexpr float kWorldBossX = 686;
 constexpr float kWorldBossY = 300;
 
-void SetVisible(CharacterBase* fighter, bool visible) {
-  if (fighter) fighter->GetGameObject()->SetActive(visible);
-}
 
-void Lock(CharacterBase& fighter) {
-  fighter.isControlsAvailable = false;
-  if (SkeletonController* rig = fighter.Skeleton.Get()) rig->isVulnerable = false;
-  fighter.UpdateClamp = false;
-}
 
-void SetLocalX(CharacterBase& fighter, float x) {
-  Engine::Transform* t = fighter.GetTransform();
-  Engine::Vector3 p = t->LocalPosition();
-  p.x = x;
-  t->SetLocalPosition(p);
-}
 
 bool IsSurvivalEvent() { return CurrentFight::IsSpecialEvent(SpecialGameEventType::Survival); }
 bool IsTower() { return GameManager::CurrentGameType == GameType::SurvivalTower; }
@@ -101,7 +89,7 @@ void GameManager::initSingleEnemy(const Engine::JsonValue& enemyJson, EnemyContr
 
 EnemyController* GameManager::PreparePoolEnemy(int32_t id, bool setForcedFlags) {
   const Engine::JsonValue* record = ForcedEnemiesJSON.At(static_cast<size_t>(id));
-  const CharacterBase* fighterTemplate = initialEnemyPrefab.Get();
+  const CharacterBase* fighterTemplate = enemyTemplate_.Get();
   if (!record || !fighterTemplate) return nullptr;
   EnemyController* enemy = MakeEnemyCopy(*fighterTemplate);
   SetVisible(enemy, false);
@@ -125,9 +113,11 @@ void GameManager::WalkInFromSide(CharacterBase* enemy, bool fromRight) {
 bool GameManager::InitEnemy(bool /*isTutorial*/) {
   if (CurrentGameMode == GameMode::MultiPlayerRealTime)
     if (CharacterBase* enemy = Enemy.Get()) enemy->IsAI = false;
-  if (!initialEnemyPrefab) initialEnemyPrefab = dynamic_cast<EnemyController*>(Enemy.Get());
+  if (!enemyTemplate_) enemyTemplate_ = initialEnemyPrefab ? initialEnemyPrefab.Get() : Enemy.Get();
 
   bool walkedIn = false;
+  // A run without a next opponent cannot go on.
+  bool nextFound = true;
   const CharacterBase* player = Player.Get();
   const bool playerOnLeft = player && player->X() < 0;
 
@@ -176,6 +166,7 @@ bool GameManager::InitEnemy(bool /*isTutorial*/) {
         SurvivalTowerGameplayCounters::amountOfEnemiesOnBattlefield = AmountOfActiveEnemies();
       }
     } else {
+      nextFound = false;
       Engine::Debug::LogError(fmt::format("GameManager.InitEnemy: the run has no opponent {}.", n));
     }
   }
@@ -214,6 +205,7 @@ bool GameManager::InitEnemy(bool /*isTutorial*/) {
       next->UpdateFlipSide();
       ++n;
     } else {
+      nextFound = false;
       Engine::Debug::LogError(fmt::format("GameManager.InitEnemy: the survival event has no opponent {}.", n));
     }
   }
@@ -261,7 +253,7 @@ bool GameManager::InitEnemy(bool /*isTutorial*/) {
       enemy.SetupFinished();
     };
     if (!poolRun) {
-      const CharacterBase* fighterTemplate = initialEnemyPrefab.Get();
+      const CharacterBase* fighterTemplate = enemyTemplate_.Get();
       for (size_t i = 1; i < records && fighterTemplate; ++i) {
         const Engine::JsonValue& record = *ForcedEnemiesJSON.At(i);
         EnemyController* copy = MakeEnemyCopy(*fighterTemplate);
@@ -312,7 +304,7 @@ bool GameManager::InitEnemy(bool /*isTutorial*/) {
   // Where the active opponent stands. Debt: the rig's base height comes
   // with the rig's set-up; until then the opponent keeps its y.
   CharacterBase* enemy = Enemy.Get();
-  if (!enemy) return false;
+  if (!enemy || !nextFound) return false;
   if (CurrentGameMode == GameMode::ClanFights) {
     const float playerX = player ? player->X() : 0;
     const bool fartherFromLeft = playerX - LeftBoundary > RightBoundary - playerX;
@@ -323,7 +315,7 @@ bool GameManager::InitEnemy(bool /*isTutorial*/) {
     SetLocalX(*enemy, (LeftBoundary + RightBoundary) / 2 + kStartDistance);
     enemy->UpdateFlipSide();
   }
-  return AmountOfActiveEnemies() > 0;
+  return true;
 }
 
 // ---- the active opponent ----
@@ -337,17 +329,12 @@ void GameManager::SetAsCurrentEnemy(int32_t index, bool isFirst) {
   currentEnemy = index;
   Enemy = Enemies[static_cast<size_t>(index)];
   CharacterBase* enemy = Enemy.Get();
-  enemy->isControlsAvailable = false;
-  if (SkeletonController* rig = enemy->Skeleton.Get()) rig->isVulnerable = true;
-  enemy->GoOutOfScreen = false;
-  enemy->UpdateClamp = true;
-  SetVisible(enemy, true);
+  // The computer gets its controls when the fight starts.
+  TakeTheField(*enemy, false);
 
   if (index != 0 || !isFirst) {
     ++deadEnemiesCount;
-    enemy->GoIntoScreen = true;
-    Lock(*enemy);
-    enemy->SetGoIntoScreenPosition();
+    WalkIn(*enemy);
     enemy->GlobalUpdateHPBar();
   }
   if (!IsTower())
@@ -390,7 +377,7 @@ CharacterBase* GameManager::CreateAdditionalEnemy(const Engine::JsonValue& json,
     Engine::Debug::LogError("GameManager.CreateAdditionalEnemy: a summoned opponent summons no other.");
     return nullptr;
   }
-  const CharacterBase* fighterTemplate = initialEnemyPrefab ? initialEnemyPrefab.Get() : Enemy.Get();
+  const CharacterBase* fighterTemplate = enemyTemplate_ ? enemyTemplate_.Get() : Enemy.Get();
   if (!fighterTemplate) fighterTemplate = parentEnemy;
   if (!fighterTemplate) {
     Engine::Debug::LogError("GameManager.CreateAdditionalEnemy: there is no opponent to copy.");

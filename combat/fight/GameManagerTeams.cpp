@@ -38,6 +38,8 @@
 namespace Quenthal {
 namespace {
 
+using namespace FightPlacement;
+
 namespace Tuning = PMBindings::Tuning;
 
 constexpr float kStartDistance = VARNConstants::DefaultStartCharactersDistance();
@@ -76,34 +78,10 @@ void BindButtons(GameManager& fight, CharacterBase* fighter, bool bind) {
   }
 }
 
-void SetVisible(CharacterBase* fighter, bool visible) {
-  if (fighter) fighter->GetGameObject()->SetActive(visible);
-}
 
-void Lock(CharacterBase& fighter) {
-  fighter.isControlsAvailable = false;
-  if (SkeletonController* rig = fighter.Skeleton.Get()) rig->isVulnerable = false;
-  fighter.UpdateClamp = false;
-}
 
-void MoveBy(CharacterBase& fighter, Engine::Vector3 by) {
-  Engine::Transform* t = fighter.GetTransform();
-  t->SetLocalPosition(t->LocalPosition() + by);
-}
 
-void SetLocalX(CharacterBase& fighter, float x) {
-  Engine::Transform* t = fighter.GetTransform();
-  Engine::Vector3 p = t->LocalPosition();
-  p.x = x;
-  t->SetLocalPosition(p);
-}
 
-void SetLocalZScale(CharacterBase& fighter, float z) {
-  Engine::Transform* t = fighter.GetTransform();
-  Engine::Vector3 s = t->LocalScale();
-  s.z = z;
-  t->SetLocalScale(s);
-}
 
 bool TutorialFightAndInventoryRunning() { return !TutorialProgress::IsFightAndInventoryFinished(); }
 
@@ -200,127 +178,7 @@ void GameManager::initCharacters() {
     ForcedEnemiesJSON.Append(std::move(first));
   }
 
-  auto removeReserves = [this] {
-    RemovePlayer(2);
-    RemovePlayer(1);
-  };
-  auto fromForcedRecord = [this] {
-    InitPlayerFromRecord(Player.Get(), ForcedPlayerJSON);
-    if (CharacterBase* player = Player.Get()) player->SetupBoss(ForcedPlayerJSON);
-    SetAsCurrentPlayer(0);
-    ForcedPlayerJSON = Engine::JsonValue();
-  };
-  const bool forcedPlayer = ForcedPlayerJSON.IsObject();
-  const bool isEvent = CurrentGameType == GameType::SpecialGameEvent;
-
-  if (forcedPlayer && IsRealTimePvP()) {
-    removeReserves();
-    InitPlayerFromRecord(Player.Get(), ForcedPlayerJSON);
-    if (CharacterBase* player = Player.Get()) {
-      if (OfflineGameMode::IsOfflineGameMode)
-        player->SetupBoss(ForcedPlayerJSON);
-      else
-        player->HPMultiplier = 1;
-      player->HP = player->MaxHP();
-      player->GlobalUpdateHPBar();
-    }
-    SetAsCurrentPlayer(0);
-    ForcedPlayerJSON = Engine::JsonValue();
-  } else if (forcedPlayer && isEvent && CurrentSpecialGameEventType == SpecialGameEventType::BossControl) {
-    removeReserves();
-    if (CharacterBase* player = Player.Get()) player->IsBoss = true;
-    fromForcedRecord();
-  } else if (forcedPlayer && (CurrentGameType == GameType::Competitive || IsBigEvent)) {
-    removeReserves();
-    CharacterBase* player = Player.Get();
-    InitPlayerFromRecord(player, ForcedPlayerJSON);
-    if (player) {
-      player->SetupBoss(ForcedPlayerJSON);
-      player->ResetForcedStats(true);
-    }
-    SetAsCurrentPlayer(0);
-    ForcedPlayerJSON = Engine::JsonValue();
-    if (CurrentGameType == GameType::Competitive && !IsBigEvent && player) {
-      const EnumClass heroClass = player->RigClass();
-      const bool lightClass =
-          heroClass == EnumClass::Reaper || heroClass == EnumClass::Archer || heroClass == EnumClass::Mage;
-      const int32_t perks =
-          lightClass ? Tuning::Read(Tuning::Fights::COLOSSEUM_INITIAL_HEAL_ON_KILL_ARCHER_REAPER_MAGE)
-                     : Tuning::Read(Tuning::Fights::COLOSSEUM_INITIAL_HEAL_ON_KILL_OTHER);
-      for (int32_t i = 0; i < perks; ++i) FightNeighbours::CompetitiveAddPerk.IfPresent(EnumPerkType::HealAfterKill);
-    }
-  } else if (forcedPlayer && isEvent &&
-             (CurrentSpecialGameEventType == SpecialGameEventType::Sumo ||
-              CurrentSpecialGameEventType == SpecialGameEventType::ClimbFast)) {
-    removeReserves();
-    fromForcedRecord();
-  } else if (!TutorialProgress::IsEntryFinished()) {
-    removeReserves();
-    const Engine::JsonValue record =
-        FightNeighbours::TutorialPlayerJSON ? FightNeighbours::TutorialPlayerJSON() : Engine::JsonValue();
-    InitPlayerFromRecord(Player.Get(), record);
-    SetAsCurrentPlayer(0);
-    if (CharacterBase* player = Player.Get()) player->IsCheatImmortal = true;
-  } else if (!TutorialFightAndInventoryRunning()) {
-    const bool ownRecordType = CurrentGameType == GameType::WorldBoss || CurrentGameType == GameType::SurvivalTower ||
-                               CurrentGameType == GameType::ClanWars;
-    if (forcedPlayer && ownRecordType) {
-      removeReserves();
-      InitPlayerFromRecord(Player.Get(), ForcedPlayerJSON);
-      SetAsCurrentPlayer(0);
-      if (CurrentGameType != GameType::SurvivalTower) ForcedPlayerJSON = Engine::JsonValue();
-    } else {
-      std::vector<float> xs(Players.size(), 0);
-      if (IsStoryArenaFight()) {
-        SetupPlayersForArenaBattle(xs);
-      } else {
-        SharedManager* state = SharedManager::Instance();
-        auto locked = [state](size_t slot) {
-          IMenuHero* hero = state ? state->PlayerUI[slot].Get() : nullptr;
-          return hero && !CharactersManager::CheckIfClassIsUnlocked(hero->HeroClass());
-        };
-        if (locked(2)) RemovePlayer(2);
-        if (locked(1)) RemovePlayer(1);
-        const std::array<int32_t, 3> saveIDs{CharactersManager::firstCharacterID(),
-                                             CharactersManager::secondCharacterID(),
-                                             CharactersManager::thirdCharacterID()};
-        xs.assign(Players.size(), 0);
-        for (size_t i = 0; i < Players.size() && i < saveIDs.size(); ++i) {
-          auto* hero = dynamic_cast<PlayerController*>(Players[i].Get());
-          if (!hero) continue;
-          hero->InitPlayer(saveIDs[i], true);
-          Lock(*hero);
-          if (IsQuickMatch() || CurrentGameType == GameType::Dummy) {
-            hero->GoOutOfScreen = true;
-            MoveBy(*hero, {0, 0, -static_cast<float>(i)});
-            SetLocalZScale(*hero, 0.01f);
-          } else if (i > 0) {
-            MoveBy(*hero, {-kReserveOffset, 0, 0});
-          }
-          xs[i] = hero->GetTransform()->LocalPosition().x;
-        }
-      }
-      for (size_t i = 0; i < Players.size() && i < xs.size(); ++i) {
-        CharacterBase* member = Players[i].Get();
-        if (!member) continue;
-        SetLocalX(*member, xs[i]);
-        if (!IsQuickMatch()) SetVisible(member, i == 0);
-      }
-      SetAsCurrentPlayer(0);
-      const bool quickFightTutorial =
-          FightNeighbours::IsQuickFightTutorialRunning && FightNeighbours::IsQuickFightTutorialRunning();
-      if (IsQuickMatch() && quickFightTutorial && !Players.empty())
-        if (CharacterBase* last = Players.back().Get()) last->IsCheatImmortal = true;
-    }
-  } else {
-    std::vector<float> xs;
-    SetupPlayersForArenaBattle(xs);
-    for (size_t i = 0; i < Players.size() && i < xs.size(); ++i)
-      if (CharacterBase* member = Players[i].Get()) SetLocalX(*member, xs[i]);
-    SetAsCurrentPlayer(0);
-    if (!Players.empty())
-      if (CharacterBase* last = Players.back().Get()) last->IsCheatImmortal = true;
-  }
+  InitPlayerSide();
 
   // Debt: the roster's best HP and damage come from the party maxima; until
   // then the fielded team's best stands for them.
@@ -395,6 +253,136 @@ void GameManager::initCharacters() {
           FightNeighbours::EventSetOpponentPerks.IfPresent(e, static_cast<int32_t>(i));
         }
   }
+}
+
+void GameManager::InitPlayerSide() {
+  auto removeReserves = [this] {
+    RemovePlayer(2);
+    RemovePlayer(1);
+  };
+  auto fromForcedRecord = [this] {
+    InitPlayerFromRecord(Player.Get(), ForcedPlayerJSON);
+    if (CharacterBase* player = Player.Get()) player->SetupBoss(ForcedPlayerJSON);
+    SetAsCurrentPlayer(0);
+    ForcedPlayerJSON = Engine::JsonValue();
+  };
+  const bool forcedPlayer = ForcedPlayerJSON.IsObject();
+  const bool isEvent = CurrentGameType == GameType::SpecialGameEvent;
+
+  if (forcedPlayer && IsRealTimePvP()) {
+    removeReserves();
+    InitPlayerFromRecord(Player.Get(), ForcedPlayerJSON);
+    if (CharacterBase* player = Player.Get()) {
+      if (OfflineGameMode::IsOfflineGameMode)
+        player->SetupBoss(ForcedPlayerJSON);
+      else
+        player->HPMultiplier = 1;
+      player->HP = player->MaxHP();
+      player->GlobalUpdateHPBar();
+    }
+    SetAsCurrentPlayer(0);
+    ForcedPlayerJSON = Engine::JsonValue();
+  } else if (forcedPlayer && isEvent && CurrentSpecialGameEventType == SpecialGameEventType::BossControl) {
+    removeReserves();
+    if (CharacterBase* player = Player.Get()) player->IsBoss = true;
+    fromForcedRecord();
+  } else if (forcedPlayer && (CurrentGameType == GameType::Competitive || IsBigEvent)) {
+    removeReserves();
+    CharacterBase* player = Player.Get();
+    InitPlayerFromRecord(player, ForcedPlayerJSON);
+    if (player) {
+      player->SetupBoss(ForcedPlayerJSON);
+      player->ResetForcedStats(true);
+    }
+    SetAsCurrentPlayer(0);
+    ForcedPlayerJSON = Engine::JsonValue();
+    if (CurrentGameType == GameType::Competitive && !IsBigEvent && player) {
+      const EnumClass heroClass = player->RigClass();
+      const bool lightClass =
+          heroClass == EnumClass::Reaper || heroClass == EnumClass::Archer || heroClass == EnumClass::Mage;
+      const int32_t perks =
+          lightClass ? Tuning::Read(Tuning::Fights::COLOSSEUM_INITIAL_HEAL_ON_KILL_ARCHER_REAPER_MAGE)
+                     : Tuning::Read(Tuning::Fights::COLOSSEUM_INITIAL_HEAL_ON_KILL_OTHER);
+      for (int32_t i = 0; i < perks; ++i) FightNeighbours::CompetitiveAddPerk.IfPresent(EnumPerkType::HealAfterKill);
+    }
+  } else if (forcedPlayer && isEvent &&
+             (CurrentSpecialGameEventType == SpecialGameEventType::Sumo ||
+              CurrentSpecialGameEventType == SpecialGameEventType::ClimbFast)) {
+    removeReserves();
+    fromForcedRecord();
+  } else if (!TutorialProgress::IsEntryFinished()) {
+    removeReserves();
+    const Engine::JsonValue record =
+        FightNeighbours::TutorialPlayerJSON ? FightNeighbours::TutorialPlayerJSON() : Engine::JsonValue();
+    InitPlayerFromRecord(Player.Get(), record);
+    SetAsCurrentPlayer(0);
+    if (CharacterBase* player = Player.Get()) player->IsCheatImmortal = true;
+  } else if (!TutorialFightAndInventoryRunning()) {
+    const bool ownRecordType = CurrentGameType == GameType::WorldBoss || CurrentGameType == GameType::SurvivalTower ||
+                               CurrentGameType == GameType::ClanWars;
+    if (forcedPlayer && ownRecordType) {
+      removeReserves();
+      InitPlayerFromRecord(Player.Get(), ForcedPlayerJSON);
+      SetAsCurrentPlayer(0);
+      if (CurrentGameType != GameType::SurvivalTower) ForcedPlayerJSON = Engine::JsonValue();
+    } else {
+      InitRosterTeam();
+    }
+  } else {
+    std::vector<float> xs;
+    SetupPlayersForArenaBattle(xs);
+    for (size_t i = 0; i < Players.size() && i < xs.size(); ++i)
+      if (CharacterBase* member = Players[i].Get()) SetLocalX(*member, xs[i]);
+    SetAsCurrentPlayer(0);
+    if (!Players.empty())
+      if (CharacterBase* last = Players.back().Get()) last->IsCheatImmortal = true;
+  }
+}
+
+// The formation's heroes, or the story team: one start x each, reserves
+// hidden and locked off the arena (in a quick match they stand in line).
+void GameManager::InitRosterTeam() {
+  std::vector<float> xs(Players.size(), 0);
+  if (IsStoryArenaFight()) {
+    SetupPlayersForArenaBattle(xs);
+  } else {
+    SharedManager* state = SharedManager::Instance();
+    auto locked = [state](size_t slot) {
+      IMenuHero* hero = state ? state->PlayerUI[slot].Get() : nullptr;
+      return hero && !CharactersManager::CheckIfClassIsUnlocked(hero->HeroClass());
+    };
+    if (locked(2)) RemovePlayer(2);
+    if (locked(1)) RemovePlayer(1);
+    const std::array<int32_t, 3> saveIDs{CharactersManager::firstCharacterID(),
+                                         CharactersManager::secondCharacterID(),
+                                         CharactersManager::thirdCharacterID()};
+    xs.assign(Players.size(), 0);
+    for (size_t i = 0; i < Players.size() && i < saveIDs.size(); ++i) {
+      auto* hero = dynamic_cast<PlayerController*>(Players[i].Get());
+      if (!hero) continue;
+      hero->InitPlayer(saveIDs[i], true);
+      Lock(*hero);
+      if (IsQuickMatch() || CurrentGameType == GameType::Dummy) {
+        hero->GoOutOfScreen = true;
+        MoveBy(*hero, {0, 0, -static_cast<float>(i)});
+        SetLocalZScale(*hero, 0.01f);
+      } else if (i > 0) {
+        MoveBy(*hero, {-kReserveOffset, 0, 0});
+      }
+      xs[i] = hero->GetTransform()->LocalPosition().x;
+    }
+  }
+  for (size_t i = 0; i < Players.size() && i < xs.size(); ++i) {
+    CharacterBase* member = Players[i].Get();
+    if (!member) continue;
+    SetLocalX(*member, xs[i]);
+    if (!IsQuickMatch()) SetVisible(member, i == 0);
+  }
+  SetAsCurrentPlayer(0);
+  const bool quickFightTutorial =
+      FightNeighbours::IsQuickFightTutorialRunning && FightNeighbours::IsQuickFightTutorialRunning();
+  if (IsQuickMatch() && quickFightTutorial && !Players.empty())
+    if (CharacterBase* last = Players.back().Get()) last->IsCheatImmortal = true;
 }
 
 void GameManager::BalanceAgainstRaidBoss() {
@@ -500,18 +488,12 @@ void GameManager::SetAsCurrentPlayer(int32_t index) {
   currentPlayer = index;
   Player = Players[static_cast<size_t>(index)];
   CharacterBase* player = Player.Get();
-  player->isControlsAvailable = true;
-  if (SkeletonController* rig = player->Skeleton.Get()) rig->isVulnerable = true;
-  player->GoOutOfScreen = false;
-  player->UpdateClamp = true;
-  SetVisible(player, true);
+  TakeTheField(*player, true);
   player->used = true;
 
   if (index > 0) {
     ++deadPlayersCount;
-    player->GoIntoScreen = true;
-    Lock(*player);
-    player->SetGoIntoScreenPosition();
+    WalkIn(*player);
   }
   // The buttons leave the hero before, whoever that was.
   BindButtons(*this, currentPlayerController.Get(), false);
