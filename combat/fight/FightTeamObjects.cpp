@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "balance/constants/VARNConstants.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/EnemyController.h"
 #include "combat/fighters/PlayerController.h"
@@ -34,12 +35,17 @@ T* CopyOf(const CharacterBase& fighterTemplate, std::string name) {
 }  // namespace
 
 void BuildFightTeamObjects(GameManager& fight) {
+  // Each side's template stands where its first fighter fights, so that
+  // copies made beside it line up with the fighter that takes that place.
+  const float middle = (fight.LeftBoundary + fight.RightBoundary) / 2;
+  const float distance = VARNConstants::DefaultStartCharactersDistance();
   for (int i = 0; i < 3; ++i) {
-    auto* hero = MakeFighter<PlayerController>("Player" + std::to_string(i + 1), nullptr, {0, kFloorY, 0}, {1, 1, 1});
+    auto* hero = MakeFighter<PlayerController>("Player" + std::to_string(i + 1), nullptr,
+                                               {middle - distance, kFloorY, 0}, {1, 1, 1});
     fight.Players.emplace_back(hero);
   }
   fight.Player = fight.Players.front();
-  auto* enemy = MakeFighter<EnemyController>("Enemy", nullptr, {0, kFloorY, 0}, {1, 1, 1});
+  auto* enemy = MakeFighter<EnemyController>("Enemy", nullptr, {middle + distance, kFloorY, 0}, {1, 1, 1});
   enemy->IsEnemy = true;
   enemy->IsAI = true;
   fight.Enemy = enemy;

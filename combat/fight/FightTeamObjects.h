@@ -19,8 +19,9 @@ class CharacterBase;
 class PlayerController;
 class EnemyController;
 
-// Adds the template fighters to the fight; call once while building the
-// scene.
+// Adds the template fighters to the fight, the heroes' left of the arena's
+// middle and the opponent's right of it by the start distance; call once
+// while building the scene, after the arena's bounds are set.
 void BuildFightTeamObjects(GameManager& fight);
 
 // A new fighter object like the template: under its parent, at its local

@@ -44,9 +44,7 @@ class FightTeams : public Testing::TeamFightFixture {
 
   void BuildTeams() {
     BuildFightTeamObjects(*fight);
-    // The opponent template stands where the first opponent fights.
-    Engine::Transform* t = fight->Enemy->GetTransform();
-    t->SetLocalPosition({StartX, -70, 0});
+    EXPECT_FLOAT_EQ(LocalX(fight->Enemy.Get()), StartX) << "the template stands where the first opponent fights";
   }
 
   // A fresh fight scene manager with fresh templates, for the next case of
@@ -73,8 +71,10 @@ class FightTeams : public Testing::TeamFightFixture {
     BuildTeams();
   }
 
-  // The middle of the arena plus the start distance: the first opponent's x.
+  // The middle of the arena plus the start distance: the first opponent's
+  // x; the first hero's stands as far to the left.
   static constexpr float StartX = 175;
+  static constexpr float HeroStartX = -175;
 
   static Engine::JsonValue EnemyRecord(int32_t id) {
     const std::optional<std::string> text = Engine::Resources::LoadText(EnemyController::EnemyRecordPath(id, true));
@@ -369,7 +369,7 @@ TEST_F(FightTeams, RosterFightsFieldTheFormationWithReservesOffTheArena) {
     EXPECT_EQ(f->Player.Get(), f->Players[0].Get());
     EXPECT_TRUE(f->Player->IsMainCharacter);
     EXPECT_TRUE(f->Player->used);
-    EXPECT_FLOAT_EQ(LocalX(f->Player.Get()), -175) << "the hero starts left of the middle";
+    EXPECT_FLOAT_EQ(LocalX(f->Player.Get()), HeroStartX) << "the hero starts left of the middle";
     for (size_t i = 1; i < 3; ++i) {
       SCOPED_TRACE(i);
       const CharacterBase* reserve = f->Players[i].Get();
@@ -382,7 +382,7 @@ TEST_F(FightTeams, RosterFightsFieldTheFormationWithReservesOffTheArena) {
         EXPECT_FLOAT_EQ(reserve->GetTransform()->LocalScale().z, 0.01f);
       } else {
         EXPECT_FALSE(Shown(reserve));
-        EXPECT_FLOAT_EQ(LocalX(reserve), -1200);
+        EXPECT_FLOAT_EQ(LocalX(reserve), HeroStartX - 1200);
       }
     }
     EXPECT_EQ(f->Enemy.Get(), f->Enemies[0].Get());
@@ -399,7 +399,7 @@ TEST_F(FightTeams, AStoryLevelListingFourHeroesCopiesTheFirstForTheFourth) {
   ASSERT_EQ(fight->Players.size(), 4u);
   for (size_t i = 1; i < 4; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_FLOAT_EQ(LocalX(fight->Players[i].Get()), -1000);
+    EXPECT_FLOAT_EQ(LocalX(fight->Players[i].Get()), HeroStartX - 1000);
     EXPECT_FALSE(Shown(fight->Players[i].Get()));
   }
   EXPECT_TRUE(Shown(fight->Player.Get()));
