@@ -4,6 +4,7 @@
 // fighter's fade-out.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -16,8 +17,6 @@
 #include "combat/fight/FightTeamObjects.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
-#include "combat/fighters/EnemyController.h"
-#include "combat/fighters/FighterNeighbours.h"
 #include "combat/fighters/PlayerController.h"
 #include "combat/records/Enemies.h"
 #include "combat/records/RosterSave.h"
