@@ -6,6 +6,8 @@ namespace Quenthal {
 
 class CharacterBase;       // combat/fighters/CharacterBase.h
 class PlayerUIController;  // combat/fighters/PlayerUIController.h
+class PlayerController;    // combat/fighters/PlayerController.h
+class EnemyController;     // combat/fighters/EnemyController.h
 class JsonEntity_Item;     // combat/fighters/JsonEntity_Item.h
 class ItemStats;           // combat/fighters/ItemStats.h
 class GameManager;         // combat/fight/GameManager.h

@@ -485,6 +485,8 @@ class SharedManager : public ::Engine::Behaviour,
   // The story level chosen for the next fight; -1 for none.
   int32_t SelectedLevelMain = -1;
   int32_t SelectedLevelExtra = -1;
+  // The selected story level is a main level, not an extra one.
+  bool IsSelectedLevelMain() const { return SelectedLevelExtra < 0; }
   int32_t SelectedLevelBossID = -1;
   // Set once a save slot has been loaded through LoadSaveWithNavigation.
   bool GameLoaded = false;

@@ -8,7 +8,8 @@ namespace Quenthal {
 
 // Whole numbers, as the fight shows them.
 void DamageDisplayController::ShowDamage(float damage, Engine::Color colour, bool critical, bool blood, float scale) {
-  last_ = {fmt::format("{}", Engine::Mathf::RoundToInt(damage)), colour, critical, blood, scale, 0, 0, false};
+  last_ = {fmt::format("{}", Engine::Mathf::RoundToInt(damage)), colour, critical, blood && showBloodWhileHit, scale,
+           0, 0, false};
 }
 
 void DamageDisplayController::ShowText(const std::string& text, Engine::Color colour, float time, float delay) {

@@ -36,6 +36,12 @@ class DamageDisplayController : public ::Engine::Behaviour {
 
   const Shown& LastShown() const { return last_; }
 
+  // The world boss's display: no blood with its hits and a smaller hit
+  // sprite.
+  bool showBloodWhileHit = true;
+  bool isWorldBoss = false;
+  float GotHitAnimatedSpriteScale = 1;
+
  private:
   Shown last_;
   SkeletonController* owner_ = nullptr;

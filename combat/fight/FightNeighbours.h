@@ -6,12 +6,21 @@
 // one answers the default named beside it. The slots' rules are
 // config/NeighbourSlot.h's. Main thread.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "balance/types/EnumClass.h"
+#include "combat/records/EnumPerkType.h"
 #include "config/NeighbourSlot.h"
+#include "engine/json/JsonValue.h"
 
 namespace Quenthal {
+
+class CharacterBase;
 
 struct FightNeighbours {
   // ---- the start of a fight (GameManagerStart.cpp; filled in game/FightServicesStart.cpp) ----
@@ -20,6 +29,35 @@ struct FightNeighbours {
 
   // ---- the player's team and the opponents (GameManagerTeams.cpp, GameManagerEnemies.cpp;
   //      filled in game/FightServicesTeams.cpp) ----
+  // The tutorial: its fixed hero record, the record text of its opponent id
+  // (a quick match's by id, else the current step's), and whether the
+  // scripted first quick fight runs. Empty: no record, not running.
+  static inline NeighbourSlot<Engine::JsonValue()> TutorialPlayerJSON;
+  static inline NeighbourSlot<std::string(int32_t id, bool isQuickMatch)> TutorialOpponent;
+  static inline NeighbourSlot<bool()> IsQuickFightTutorialRunning;
+  // The heroes a story level fields, as indexes into the saved roster.
+  // Empty: the first hero only.
+  static inline NeighbourSlot<std::vector<int32_t>(int32_t level)> StoryLevelHeroes;
+  // The survival event's generated opponent record for id. Empty: none.
+  static inline NeighbourSlot<Engine::JsonValue(int32_t id, int32_t forceModifier, float forcedModifier)>
+      SurvivalEventEnemyJSON;
+  // The survival tower: a free depth for a new opponent (0 when none).
+  // Empty: 0.
+  static inline NeighbourSlot<float()> SurvivalTowerAvailableZOrder;
+  // The colosseum: a free depth, the pool's batch size, a perk given to
+  // the player. Empty: depth 0, batch 250, no perk.
+  static inline NeighbourSlot<float()> CompetitiveAvailableZOrder;
+  static inline NeighbourSlot<int32_t()> CompetitiveMaxAmountOfEnemiesLoad;
+  static inline NeighbourSlot<void(EnumPerkType perk)> CompetitiveAddPerk;
+  // A big event's perks for the player, and for opponent id. Empty: none.
+  static inline NeighbourSlot<void(CharacterBase* player)> EventSetPerks;
+  static inline NeighbourSlot<void(CharacterBase* opponent, int32_t id)> EventSetOpponentPerks;
+  // Today's three character quests' classes, and one quest (its number)
+  // gained. Empty: no character quests.
+  static inline NeighbourSlot<std::array<EnumClass, 3>()> CharacterQuestClasses;
+  static inline NeighbourSlot<void(int32_t quest, int32_t amount)> AdvanceDailyQuest;
+  // This device is the real-time room's master. Empty: it is.
+  static inline NeighbourSlot<bool()> IsRealTimeMasterClient;
 
   // ---- end of the team and the opponents ----
 };

@@ -15,7 +15,6 @@
 #include "combat/fighters/CharacterBase.h"
 #include "config/CurrentSource.h"
 #include "config/EnumNames.h"
-#include "config/tuning/FightsTunables.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
@@ -23,8 +22,6 @@
 #include "engine/random/Random.h"
 
 namespace Quenthal {
-
-namespace Tuning = PMBindings::Tuning;
 
 // The current fight scene is also the analytics' opponent source, for as
 // long as it is the Instance.
@@ -69,40 +66,6 @@ bool GameManager::IsPredefinedPlayer() {
     default:
       return false;
   }
-}
-
-bool GameManager::PlayerTeamSmallerThanThree() const {
-  return CurrentGameMode == GameMode::SinglePlayer && CurrentGameType == GameType::ArenaBattle && Players.size() < 3;
-}
-
-float GameManager::EnemiesHPReductionWhileSmallerTeam() const {
-  return PlayerTeamSmallerThanThree() ? Tuning::Read(Tuning::Fights::REDUCED_HP_ON_SMALLER_TEAM) : 1.0f;
-}
-
-float GameManager::EnemiesDmgReductionWhileSmallerTeam() const {
-  return PlayerTeamSmallerThanThree() ? Tuning::Read(Tuning::Fights::REDUCED_DMG_ON_SMALLER_TEAM) : 1.0f;
-}
-
-// ---- the fighters ----
-
-CharacterBase* GameManager::GetClosestOpponent(const CharacterBase* fighter) const {
-  if (!fighter) return nullptr;
-  bool isPlayerSide = false;
-  for (const auto& p : Players)
-    if (p.Get() == fighter) isPlayerSide = true;
-  const auto& others = isPlayerSide ? Enemies : Players;
-  CharacterBase* closest = nullptr;
-  float best = 0;
-  for (const auto& o : others) {
-    CharacterBase* c = o.Get();
-    if (!c || c == fighter) continue;
-    const float distance = std::fabs(c->X() - fighter->X());
-    if (!closest || distance < best) {
-      closest = c;
-      best = distance;
-    }
-  }
-  return closest;
 }
 
 // ---- the fight's end ----

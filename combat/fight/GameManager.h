@@ -50,6 +50,8 @@ class GameManager : public Engine::Behaviour,
   static inline bool& IsMatchmakingGame = CurrentFight::IsMatchmakingGame;
   static inline bool& SimulateAI = CurrentFight::SimulateAI;
   static inline Engine::JsonValue& ForcedEnemyJSON = CurrentFight::ForcedEnemyJSON;
+  static inline Engine::JsonValue& ForcedPlayerJSON = CurrentFight::ForcedPlayerJSON;
+  static inline Engine::JsonValue& ForcedEnemiesJSON = CurrentFight::ForcedEnemiesJSON;
   static inline std::string& opponentName = CurrentFight::opponentName;
   static inline float& bossRaidHPPercent = CurrentFight::bossRaidHPPercent;
   static inline float& bossRaidMaxHP = CurrentFight::bossRaidMaxHP;
@@ -123,12 +125,6 @@ class GameManager : public Engine::Behaviour,
   float CharacterLeftBoundary() const { return LeftBoundary + CharacterBoundaryMargin; }
   float CharacterRightBoundary() const { return RightBoundary - CharacterBoundaryMargin; }
 
-  // The opponents' HP and damage factors: 1, or in a single-player arena
-  // battle with fewer than three heroes in the player's team the remote
-  // "_GAME_REDUCED_HP_ON_SMALLER_TEAM" and "_GAME_REDUCED_DMG_ON_SMALLER_TEAM"
-  // (0.7 each).
-  float EnemiesHPReductionWhileSmallerTeam() const;
-  float EnemiesDmgReductionWhileSmallerTeam() const;
 
   // The four effect rolls of a hit (bleeding, poison, slow, stun), each in
   // [0, 1], and the effects they bring (GameManagerEffects.cpp): each
@@ -143,35 +139,13 @@ class GameManager : public Engine::Behaviour,
                                                   bool isFromRealTimePlayer, EffectRolls rolls = {});
   // HP regeneration from the creator on the target (GameManagerEffects.cpp).
   void ApplyHPRegeneration(CharacterBase* creator, CharacterBase* target);
-  // An extra enemy from its record, next to the given one (further from the
-  // player), in the enemies' team but not the current enemy; none (logged)
-  // when the record makes no fighter.
-  CharacterBase* CreateAdditionalEnemy(const Engine::JsonValue& record, CharacterBase* beside);
-  // The fight's next enemy: from ForcedEnemyJSON when it holds a record,
-  // else the built-in record numbered after the enemies so far (debt: the
-  // fight flow's choice of the next record). It joins the enemies' team at
-  // the arena's right side as the current enemy; the computer drives it
-  // except in real-time fights. False (logged) when no enemy could be made.
-  bool InitEnemy(bool isTutorial);
-  // The nearest living fighter of the other side, by distance along the
-  // arena; none when that side has none.
-  CharacterBase* GetClosestOpponent(const CharacterBase* fighter) const;
   // After delay seconds of game time fades the fighter out (its tint's
   // HideWithAlpha), then calls back; a fighter gone by then is not faded.
   void HideCharacterWithAlpha(CharacterBase* fighter, float delay, std::function<void()> callback);
-  // Make that team member the active fighter; an index outside the team
-  // names the mistake in the log and changes nothing. A new current player
-  // takes the attack and jump buttons from the one before.
-  void SetAsCurrentEnemy(int32_t index, bool isFirst);
-  void SetAsCurrentPlayer(int32_t index);
   // The fight's attack and jump buttons; none where the fight has no touch
   // controls.
   Engine::Handle<Engine::UIItem> AttackButton;
   Engine::Handle<Engine::UIItem> JumpButton;
-  // Where a new enemy stands, inside the arena's right bound.
-  static constexpr float NewEnemyInsetFromRightBoundary = 200;
-  // How far beside its fighter an additional enemy stands.
-  static constexpr float AdditionalEnemyDistance = 120;
 
   // Auto battle on or off, remembered on the device.
   void TurnOnAutoBattle();
@@ -192,10 +166,93 @@ class GameManager : public Engine::Behaviour,
   // ==== end of the start of a fight ====
 
   // ==== the player's team (GameManagerTeams.cpp) ====
+  // The player's fighters stand in Players in team order and index 0 fights
+  // first; reserves wait hidden off the arena until SetAsCurrentPlayer
+  // brings one in.
+
+  // Reserve heroes brought in so far.
+  int32_t deadPlayersCount = 0;
+  // The active hero's controller: the one bound to the attack and jump
+  // buttons.
+  Engine::Handle<PlayerController> currentPlayerController;
+
+  // The rule on team size: in a story arena fight after the fight-and-
+  // inventory tutorial, a formation whose second or third hero is locked
+  // weakens the opponents by the remote "_GAME_REDUCED_DMG_ON_SMALLER_TEAM"
+  // and "_GAME_REDUCED_HP_ON_SMALLER_TEAM" (0.7 each). The factors are 1
+  // otherwise.
+  void handlePlayerTeam();
+  bool IsPlayerTeamSmallerThanThree() const { return _isPlayerTeamSmallerThanThree; }
+  float EnemiesDmgReductionWhileSmallerTeam() const { return _enemiesDmgReductionWhileSmallerTeam; }
+  float EnemiesHPReductionWhileSmallerTeam() const { return _enemiesHPReductionWhileSmallerTeam; }
+
+  // Builds both sides from the current fight's records, once at set-up.
+  void initCharacters();
+  // The story team of the current arena level: fills one start x per hero.
+  void SetupPlayersForArenaBattle(std::vector<float>& xPlayerPositions);
+  // Makes team member index the active hero; an index outside the team
+  // names the mistake in the log and changes nothing. A member after the
+  // first walks in as a reserve and takes the buttons from the one before.
+  void SetAsCurrentPlayer(int32_t index);
+
+  // Depth for the fight: heroes at local z 0, opponents at 5, z scale 1.
+  void SetSkeletonsZPosition();
+  // Parks every fighter that is not its side's main one off the arena.
+  void manuallyMovePlayersOutOfScreen();
+
+  // Target queries. The member of characters nearest to other along x
+  // (farthest when opposite) among those that pass CheckAlive; ties keep
+  // the earlier one, a list without a living member answers its first, an
+  // empty list answers other itself.
+  static CharacterBase* ClosestOpponent(const std::vector<Engine::Handle<CharacterBase>>& characters,
+                                        CharacterBase* other, bool opposite, bool bypassGoIntoScreen);
+  CharacterBase* ClosestPlayer(CharacterBase* other, bool opposite) const;
+  CharacterBase* ClosestEnemy(CharacterBase* other, bool opposite, bool bypassGoIntoScreen) const;
+  // Over the other side of other: the heroes for an opponent, else the
+  // opponents.
+  CharacterBase* GetClosestOpponent(CharacterBase* other, bool opposite = false) const;
+  // The living member with the lowest HP; ties keep the earlier one, none
+  // living answers the first, an empty list answers other.
+  static CharacterBase* LowestHpOpponent(const std::vector<Engine::Handle<CharacterBase>>& characters,
+                                         CharacterBase* other, bool opposite);
+  CharacterBase* LowestHpPlayer(CharacterBase* other, bool opposite) const;
+  CharacterBase* LowestHpEnemy(CharacterBase* other, bool opposite) const;
 
   // ==== end of the player's team ====
 
   // ==== the opponents (GameManagerEnemies.cpp) ====
+  // Opponents appear in Enemies in order; further ones are copies of the
+  // template (initialEnemyPrefab, else the scene's own Enemy).
+
+  Engine::Handle<EnemyController> initialEnemyPrefab;
+  // Opponents prepared ahead, hidden, for the survival runs and the
+  // colosseum; index = the opponent's number in the run.
+  std::vector<Engine::Handle<EnemyController>> survivalChallengeEnemies;
+  // Opponents brought in after the first.
+  int32_t deadEnemiesCount = 0;
+  // The HUD of a summoned extra opponent.
+  Engine::Handle<HUDController> HUDEnemy2Controller;
+
+  // Sets up the opponents for the current fight; called again to bring in
+  // a run's next opponent. isTutorial has no effect. False when there is no
+  // opponent to fight, or a run has no next one.
+  bool InitEnemy(bool isTutorial);
+  // One opponent from its record: boss flags, the record, controls locked
+  // until the fight starts.
+  void initSingleEnemy(const Engine::JsonValue& enemyJson, EnemyController* enemy);
+  // Makes opponent index the active one; a later one walks in. An index
+  // outside the list names the mistake in the log and changes nothing.
+  void SetAsCurrentEnemy(int32_t index, bool isFirst);
+  // Prepares the next batch of a survival tower's or colosseum's pool.
+  void LoadMoreEnemies();
+  // A summoned extra opponent of parentEnemy, 150 x c to the right of the
+  // active one (c the new number of opponents), on the second opponent
+  // HUD; none (logged) when the record makes no fighter.
+  CharacterBase* CreateAdditionalEnemy(const Engine::JsonValue& json, CharacterBase* parentEnemy);
+  // Opponents with HP above 0 whose rig is not dying.
+  int32_t AmountOfActiveEnemies() const;
+  // The world boss stands still at its fixed place, without blood.
+  void PlaceWorldBoss();
 
   // ==== end of the opponents ====
 
@@ -207,13 +264,34 @@ class GameManager : public Engine::Behaviour,
 
  private:
   bool OpponentIsBoss() const override;
-  bool PlayerTeamSmallerThanThree() const;
 
   // ---- private: the start of a fight (GameManagerStart.cpp) ----
 
   // ---- private: the player's team (GameManagerTeams.cpp) ----
+  bool _isPlayerTeamSmallerThanThree = false;
+  float _enemiesDmgReductionWhileSmallerTeam = 1.0f;
+  float _enemiesHPReductionWhileSmallerTeam = 1.0f;
+  // Destroys team member index and takes it out of Players.
+  void RemovePlayer(size_t index);
+  // Initialises a member from a character record, as a hero of the fight.
+  bool InitPlayerFromRecord(CharacterBase* member, const Engine::JsonValue& record);
+  // The player's side by the fight's records and tutorial state.
+  void InitPlayerSide();
+  void InitRosterTeam();
+  void BalanceAgainstRaidBoss();
+  void BalanceAgainstLiveOpponent();
 
   // ---- private: the opponents (GameManagerEnemies.cpp) ----
+  bool survivalChallengeEnemiesMade_ = false;
+  // What further opponents copy: initialEnemyPrefab, else the scene's own
+  // Enemy as it stood at the first set-up.
+  Engine::Handle<CharacterBase> enemyTemplate_;
+  bool creatingAdditionalEnemy_ = false;
+  // A hidden copy of the template initialised from record id of
+  // ForcedEnemiesJSON, joined to the pool.
+  EnemyController* PreparePoolEnemy(int32_t id, bool setForcedFlags);
+  // The pool's opponent n walks in from the given side.
+  void WalkInFromSide(CharacterBase* enemy, bool fromRight);
 
   // ---- end of the private sections ----
 };

@@ -45,6 +45,11 @@ struct CurrentFight {
   // The single opponent of a real-time or offline fight (a character
   // record); null when the fight makes its own.
   static inline ::Engine::JsonValue ForcedEnemyJSON;
+  // The player's own record when the fight brings the hero (a character
+  // record), and the opponents' records in order of appearance (a list);
+  // null when the fight takes them from elsewhere.
+  static inline ::Engine::JsonValue ForcedPlayerJSON;
+  static inline ::Engine::JsonValue ForcedEnemiesJSON;
   // The name shown above the opponent.
   static inline std::string opponentName;
   // A clan raid boss's remaining HP share and its HP values.
@@ -67,6 +72,8 @@ struct CurrentFight {
                                            IsMatchmakingGame,
                                            SimulateAI,
                                            ForcedEnemyJSON,
+                                           ForcedPlayerJSON,
+                                           ForcedEnemiesJSON,
                                            opponentName,
                                            bossRaidHPPercent,
                                            bossRaidMaxHP,

@@ -51,6 +51,21 @@ inline constexpr Tunable<float> WEAPON_FREEZE_TIME{"_GAME_WEAPON_FREEZE_TIME", 1
 // has fewer than three heroes.
 inline constexpr Tunable<float> REDUCED_HP_ON_SMALLER_TEAM{"_GAME_REDUCED_HP_ON_SMALLER_TEAM", 0.7f};
 inline constexpr Tunable<float> REDUCED_DMG_ON_SMALLER_TEAM{"_GAME_REDUCED_DMG_ON_SMALLER_TEAM", 0.7f};
+// The colosseum hero's starting heal-after-kill perks: a Reaper, Archer or
+// Mage, and the other classes.
+inline constexpr Tunable<int32_t> COLOSSEUM_INITIAL_HEAL_ON_KILL_ARCHER_REAPER_MAGE{
+    "_GAME_COLOSSEUM_INITIAL_HEAL_ON_KILL_ARCHER_REAPER_MAGE", 1};
+inline constexpr Tunable<int32_t> COLOSSEUM_INITIAL_HEAL_ON_KILL_OTHER{"_GAME_COLOSSEUM_INITIAL_HEAL_ON_KILL_OTHER", 2};
+// A clan raid lifts the heroes' damage and HP towards the boss's scale.
+inline constexpr Tunable<bool> USE_AUTOBALANCE_TO_BOSS_RAIDS{"_GAME_USE_AUTOBALANCE_TO_BOSS_RAIDS", true};
+inline constexpr Tunable<float> BOSS_RAIDS_AUTOBALANCE_DAMAGE{"_GAME_BOSS_RAIDS_AUTOBALANCE_DAMAGE", 0.002f};
+inline constexpr Tunable<float> BOSS_RAIDS_AUTOBALANCE_LERP_DAMAGE{"_GAME_BOSS_RAIDS_AUTOBALANCE_LERP_DAMAGE", 0.3f};
+inline constexpr Tunable<float> BOSS_RAIDS_AUTOBALANCE_HP{"_GAME_BOSS_RAIDS_AUTOBALANCE_HP", 15.0f};
+inline constexpr Tunable<float> BOSS_RAIDS_AUTOBALANCE_LERP_HP{"_GAME_BOSS_RAIDS_AUTOBALANCE_LERP_HP", 0.5f};
+// Against a live opponent the weaker side is lifted to this share of the
+// stronger one's damage and HP.
+inline constexpr Tunable<bool> USE_AUTOBALANCE_PARAMETERS{"_GAME_USE_AUTOBALANCE_PARAMETERS", false};
+inline constexpr Tunable<float> MAX_DIFF_IN_PVP_POWER{"_GAME_MAX_DIFF_IN_PVP_POWER", 0.5f};
 
 // Dynamic difficulty: the switch, and the bounds of the stored modifier
 // (whole percent) that a read clamps to.

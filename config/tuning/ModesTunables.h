@@ -25,5 +25,10 @@ inline constexpr Tunable<int32_t> SURVIVAL_TOWER_RESTORE_TIME{"_GAME_SURVIVAL_TO
 inline constexpr Tunable<int32_t> LEADERBOARDS_RECORDS{"_GAME_LEADERBOARDS_RECORDS", 100};
 inline constexpr Tunable<int32_t> LEADERBOARDS_AVATAR_CACHE{"_GAME_LEADERBOARDS_AVATAR_CACHE", 25};
 inline constexpr Tunable<bool> CHRISTMAS_MENU{"_GAME_CHRISTMAS_MENU", false};
+// Opponents of one survival tower run, and of one colosseum run.
+inline constexpr Tunable<int32_t> SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES{
+    "_GAME_SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES", 50};
+inline constexpr Tunable<int32_t> COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES{
+    "_GAME_COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES", 250};
 
 }  // namespace PMBindings::Tuning::Modes

@@ -1,6 +1,5 @@
 // The fight manager's rules that carry conditions and numbers: which fights
-// are real-time, the smaller team's factors, auto battle, the effect rolls
-// and the nearest opponent.
+// are real-time, auto battle and the effect rolls.
 
 #include "combat/fight/GameManager.h"
 
@@ -98,36 +97,6 @@ TEST_F(GameManagerRules, ThePlayersFighterIsPredefinedInCompetitiveBigAndHeroBri
   }
 }
 
-TEST_F(GameManagerRules, ASmallerTeamInAStoryArenaBattleWeakensTheOpponents) {
-  struct Case {
-    const char* name;
-    GameMode mode;
-    GameType type;
-    int heroes;
-    const char* remoteHP;
-    const char* remoteDmg;
-    float hp, dmg;
-  };
-  const Case cases[] = {
-      {"two heroes, defaults", GameMode::SinglePlayer, GameType::ArenaBattle, 2, "", "", 0.7f, 0.7f},
-      {"one hero, remote values", GameMode::SinglePlayer, GameType::ArenaBattle, 1, "0.5", "0,25", 0.5f, 0.25f},
-      {"three heroes", GameMode::SinglePlayer, GameType::ArenaBattle, 3, "0.5", "0.5", 1, 1},
-      {"quick match", GameMode::SinglePlayer, GameType::QuickMatch, 1, "0.5", "0.5", 1, 1},
-      {"clan fight mode", GameMode::ClanFights, GameType::ArenaBattle, 1, "0.5", "0.5", 1, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    GameManager::CurrentGameMode = c.mode;
-    GameManager::CurrentGameType = c.type;
-    remote.remote["_GAME_REDUCED_HP_ON_SMALLER_TEAM"] = c.remoteHP;
-    remote.remote["_GAME_REDUCED_DMG_ON_SMALLER_TEAM"] = c.remoteDmg;
-    fight->Players.clear();
-    for (int i = 0; i < c.heroes; ++i) fight->Players.emplace_back(Fighter(0));
-    EXPECT_FLOAT_EQ(fight->EnemiesHPReductionWhileSmallerTeam(), c.hp);
-    EXPECT_FLOAT_EQ(fight->EnemiesDmgReductionWhileSmallerTeam(), c.dmg);
-  }
-}
-
 TEST_F(GameManagerRules, AutoBattleIsRememberedOnTheDeviceAndHoldsTheMoveButtonsUp) {
   auto& save = VARNSaveLoadManager::Instance();
   auto* buttons = Engine::GameObject::Create("Input")->AddComponent<LeftRightButtonsController>();
@@ -173,23 +142,6 @@ TEST_F(GameManagerRules, EffectRollsAreDrawnForLocalHitsAndTakenFromTheRealTimeO
   // The opponent's own rolls come as sent.
   EXPECT_EQ(fight->HandleEffectsToApply(enemy, hero, true, {0.9f, 0, 1, 0.25f}), (Rolls{0.9f, 0, 1, 0.25f}));
   EXPECT_EQ(scripted->PendingValues(), 1u);
-}
-
-TEST_F(GameManagerRules, TheClosestOpponentIsTheNearestLivingFighterOfTheOtherSide) {
-  CharacterBase* hero = Fighter(0);
-  CharacterBase* partner = Fighter(1);
-  CharacterBase* far = Fighter(-9);
-  CharacterBase* near = Fighter(-4);
-  CharacterBase* gone = Fighter(0.5f);
-  fight->Players = {hero, partner};
-  fight->Enemies = {far, gone, near};
-  Engine::Object::Destroy(gone->GetGameObject());
-  host.Step();
-
-  EXPECT_EQ(fight->GetClosestOpponent(hero), near);
-  EXPECT_EQ(fight->GetClosestOpponent(far), hero);
-  fight->Players.clear();
-  EXPECT_EQ(fight->GetClosestOpponent(near), nullptr);
 }
 
 }  // namespace

@@ -404,6 +404,9 @@ TEST_F(FighterControllers, TheFightsButtonsFollowTheCurrentHero) {
 
   fight->SetAsCurrentPlayer(1);
   EXPECT_EQ(fight->Player.Get(), second);
+  // A reserve acts once its walk-in is over.
+  second->GoIntoScreen = false;
+  second->isControlsAvailable = true;
   fight->AttackButton->OnDown.Raise();
   fight->JumpButton->OnDown.Raise();
   EXPECT_FALSE(first->isButtonAttackHold);

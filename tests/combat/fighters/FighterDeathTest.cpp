@@ -10,12 +10,15 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/SpecialGameEventsManager.h"
 #include "combat/effects/EffectBase.h"
+#include "combat/fight/FightNeighbours.h"
 #include "combat/fight/FootStepsManager.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/FighterNeighbours.h"
+#include "combat/fighters/EnemyController.h"
 #include "combat/records/ModeRunCounters.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/resources/Resources.h"
 #include "tests/combat/fighters/TeamFightFixture.h"
 
 namespace {
@@ -119,6 +122,15 @@ TEST_F(FighterDeath, EachModeDecidesWhetherItsRunGoesOn) {
     NeighbourEntry<void(int32_t)> colosseum(FighterNeighbours::CompetitiveSetValue, [&](int32_t v) { shown = v; });
     NeighbourEntry<void(int32_t)> survival(FighterNeighbours::SurvivalChallengeSetValue,
                                            [&](int32_t v) { shown = v; });
+    // The event's generator makes its next enemies.
+    NeighbourEntry<Engine::JsonValue(int32_t, int32_t, float)> generator(
+        FightNeighbours::SurvivalEventEnemyJSON, [](int32_t, int32_t, float) {
+          Engine::JsonValue record =
+              Json(Engine::Resources::LoadText(EnemyController::EnemyRecordPath(1, true)).value_or("{}"));
+          record.Set("HP", Engine::JsonValue(500));
+          record.Set("DMG", Engine::JsonValue(10));
+          return record;
+        });
     fight->Players.clear();
     fight->Enemies.clear();
     fight->Player = nullptr;
@@ -143,8 +155,8 @@ TEST_F(FighterDeath, EachModeDecidesWhetherItsRunGoesOn) {
     }
     if (c.event == SpecialGameEventType::Survival) {
       EXPECT_EQ(shown, c.enemyId);
-      // The event's next enemy comes in.
-      EXPECT_EQ(fight->Enemies.size(), enemiesBefore + (c.runGoesOn ? 1 : 0));
+      // The event's next enemy comes in and is its only one.
+      EXPECT_EQ(fight->Enemies.size(), c.runGoesOn ? 1 : enemiesBefore);
       if (c.runGoesOn) {
         EXPECT_NE(fight->Enemy.Get(), enemy);
       }
@@ -160,7 +172,7 @@ TEST_F(FighterDeath, TheSurvivalEventEndsWhenItsNextEnemyCannotBeMade) {
   SpecialGameEventsManager::CurrentSpecialGameEvent_Survival_EnemyId = 5;
   Fighter(-300, false);
   CharacterBase* enemy = Fighter(300, true);
-  // Six enemies so far: the seventh record does not ship.
+  // No generator of the event's enemies: the next cannot be made.
   for (int i = 0; i < 5; ++i) Fighter(400 + 10.0f * i, true)->HP = 0;
   ASSERT_EQ(fight->Enemy.Get(), enemy);
   enemy->Die(1, false, false, false);

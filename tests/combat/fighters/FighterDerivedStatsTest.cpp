@@ -7,7 +7,10 @@
 #include "combat/items/ShieldController.h"
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
+#include "state/SharedManager.h"
 #include "tests/combat/fighters/FighterFromRecord.h"
+#include "tests/support/FakeMenuHero.h"
+#include "tests/support/RosterStates.h"
 
 namespace Quenthal {
 namespace {
@@ -267,6 +270,12 @@ TEST_F(FighterStats, WithoutASceneManagerTheHPIsTheForcedValue) {
 
 TEST_F(FighterStats, OpponentsOfASmallerTeamAreWeakenedInTheFightScene) {
   auto* fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  // A story fight whose formation holds a locked third hero.
+  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  shared->PlayerUI[1] = MenuHeroView(TestSupport::FakeMenuHero::Make(EnumClass::Archer));
+  shared->PlayerUI[2] = MenuHeroView(TestSupport::FakeMenuHero::Make(EnumClass::Mage));
+  Testing::SetRosterStates({{EnumClass::Archer, 2}});
+  fight->handlePlayerTeam();
   CharacterBase* hero = Fighter();
   fight->Players = {Engine::Handle<CharacterBase>(hero)};
   CharacterBase* enemy = Fighter(true, true);

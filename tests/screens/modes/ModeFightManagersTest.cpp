@@ -1,0 +1,86 @@
+// The survival tower's and the colosseum's fight managers as the fight
+// reads them: the run counters are the fight's own, depths are handed out
+// once each, and the fight's entries are theirs only while they live.
+
+#include <gtest/gtest.h>
+
+#include "combat/fight/FightNeighbours.h"
+#include "combat/fight/GameManager.h"
+#include "combat/fighters/FighterNeighbours.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/RunWide.h"
+#include "engine/testing/TestHost.h"
+#include "screens/modes/CompetitiveGameplayManager.h"
+#include "screens/modes/SurvivalTowerGameplayManager.h"
+#include "tests/support/RemoteParametersFake.h"
+
+namespace Quenthal {
+namespace {
+
+class ModeFightManagers : public ::testing::Test {
+ protected:
+  ModeFightManagers() { Engine::RunWideState::Reset(); }
+  ~ModeFightManagers() override { Engine::RunWideState::Reset(); }
+  Engine::TestHost host{{.frameTime = 1.0f / 60}};
+  Testing::RemoteParametersFake remote;
+};
+
+TEST_F(ModeFightManagers, TheTowerHandsOutEachDepthOnceUntilItIsGivenBack) {
+  auto* tower = Engine::GameObject::Create("Tower")->AddComponent<SurvivalTowerGameplayManager>();
+  SurvivalTowerGameplayManager::WIN = 4;
+  tower->Init();
+  EXPECT_EQ(SurvivalTowerGameplayCounters::WIN, 0) << "the same counter the fight raises";
+  ASSERT_TRUE(FightNeighbours::SurvivalTowerAvailableZOrder);
+  EXPECT_FLOAT_EQ(FightNeighbours::SurvivalTowerAvailableZOrder(), 1);
+  EXPECT_FLOAT_EQ(FightNeighbours::SurvivalTowerAvailableZOrder(), 2);
+  EXPECT_FLOAT_EQ(FightNeighbours::SurvivalTowerAvailableZOrder(), 3);
+  EXPECT_FLOAT_EQ(FightNeighbours::SurvivalTowerAvailableZOrder(), 0) << "none is free";
+  FighterNeighbours::SurvivalTowerReleaseZOrder(2);
+  FighterNeighbours::SurvivalTowerReleaseZOrder(2);
+  FighterNeighbours::SurvivalTowerReleaseZOrder(0);
+  EXPECT_FLOAT_EQ(tower->GetAvailableZOrder(), 2);
+  EXPECT_FLOAT_EQ(tower->GetAvailableZOrder(), 0) << "a depth given back twice is free once";
+
+  Engine::Object::Destroy(tower->GetGameObject());
+  host.Step();
+  EXPECT_FALSE(FightNeighbours::SurvivalTowerAvailableZOrder);
+  EXPECT_FALSE(FighterNeighbours::SurvivalTowerMaxAmountOfEnemies);
+}
+
+TEST_F(ModeFightManagers, RunSizesComeFromTheRemoteValuesOrTheBigEventsRecords) {
+  struct Case {
+    const char* name;
+    bool bigEvent;
+    const char* remote;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"default", false, "", 50},
+      {"remote", false, "12", 12},
+      {"big event: its records", true, "12", 3},
+  };
+  Engine::GameObject::Create("Tower")->AddComponent<SurvivalTowerGameplayManager>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameManager::IsBigEvent = c.bigEvent;
+    GameManager::ForcedEnemiesJSON = Engine::JsonValue::MakeArray();
+    for (int i = 0; i < 3; ++i) GameManager::ForcedEnemiesJSON.Append(Engine::JsonValue::MakeObject());
+    remote.remote["_GAME_SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES"] = c.remote;
+    EXPECT_EQ(FighterNeighbours::SurvivalTowerMaxAmountOfEnemies(), c.expected);
+  }
+
+  auto* colosseum = Engine::GameObject::Create("Colosseum")->AddComponent<CompetitiveGameplayManager>();
+  EXPECT_EQ(FighterNeighbours::CompetitiveMaxAmountOfEnemies(), 250);
+  remote.remote["_GAME_COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES"] = "40";
+  EXPECT_EQ(FighterNeighbours::CompetitiveMaxAmountOfEnemies(), 40);
+  EXPECT_EQ(FightNeighbours::CompetitiveMaxAmountOfEnemiesLoad(), CompetitiveGameplayManager::CompetitiveMaxAmountOfEnemiesLoad);
+  FightNeighbours::CompetitiveAddPerk(EnumPerkType::HealAfterKill);
+  FightNeighbours::CompetitiveAddPerk(EnumPerkType::HealAfterKill);
+  EXPECT_EQ(colosseum->perks[EnumPerkType::HealAfterKill], 2);
+  colosseum->Init();
+  EXPECT_TRUE(colosseum->perks.empty());
+}
+
+}  // namespace
+}  // namespace Quenthal
