@@ -18,15 +18,20 @@
 
 #include "combat/Forward.h"
 #include "combat/records/CurrentFight.h"
+#include "config/NeighbourSlot.h"
 #include "config/analytics/AnalyticsSources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/json/JsonValue.h"
+#include "engine/text/DateTime.h"
+#include "net/realtime/RealTimePvPManager.h"
 #include "state/ConsumableItemType.h"
 
 namespace Engine {
+class Transform;
 class UIItem;
 }
 
@@ -189,6 +194,87 @@ class GameManager : public Engine::Behaviour,
 
   // ==== the start of a fight: mode state, life cycle (GameManagerStart.cpp) ====
 
+  // The rest of the fight request, kept below the fight with the settings
+  // above (combat/records/CurrentFight.h).
+  static inline Engine::JsonValue& ForcedPlayerJSON = CurrentFight::ForcedPlayerJSON;
+  static inline std::vector<Engine::JsonValue>& ForcedEnemiesJSON = CurrentFight::ForcedEnemiesJSON;
+  static inline float& AutoBattleTimeScaleLevel = CurrentFight::AutoBattleTimeScaleLevel;
+  static inline std::string& realtimePvPopponentId = CurrentFight::realtimePvPopponentId;
+  static inline std::string& opponentID = CurrentFight::opponentID;
+  static inline int32_t& MatchmakingBotDifficulty = CurrentFight::MatchmakingBotDifficulty;
+  static inline bool& noEnemies = CurrentFight::noEnemies;
+  static inline int32_t& ForcedRealTimePvPEnvironmentID = CurrentFight::ForcedRealTimePvPEnvironmentID;
+  static inline bool& IsBossRaidPaidEntry = CurrentFight::IsBossRaidPaidEntry;
+
+  // Waits of the start, in seconds: the pre-fight step after the scene
+  // starts, the show-force poses and what follows them (game time); the
+  // real-time ready message and the cancel button (real time).
+  static constexpr float PreFightDelay = 1.5f;
+  static constexpr float ShowForceDelay = 0.5f;
+  static constexpr float AfterBossShowForce = 1.0f;
+  static constexpr float AfterTutorialShowForce = 0.2f;
+  static constexpr float InputHideDelay = 0.01f;
+  static constexpr float RealTimeReadyDelay = 2.0f;
+  static constexpr float RealTimeCancelDelay = 8.0f;
+  // How far up the opponent's HUD goes where the fight shows none.
+  static constexpr float HiddenHUDOffset = 2000;
+  // The arena templates: this prefix and the arena's number in three digits.
+  static constexpr const char* EnvironmentPrefabPrefix = "Prefabs/Environments/BG_Zuli2_";
+  // The device switch that lets the boosts popup open before a story fight.
+  static constexpr const char* BoostInGameKey = "_boost_in_game";
+
+  // Scene references the fight scene's builder sets.
+  Engine::Handle<HUDController> HUDEnemy2Controller;
+  Engine::Handle<StartCounterController> StartCounter;
+  Engine::Handle<Engine::Transform> EnvironmentLayer;
+  Engine::Handle<Engine::GameObject> Environment;
+  Engine::Handle<Engine::UIItem> pauseButton;
+  Engine::Handle<Engine::GameObject> InputContainer;
+  Engine::Handle<Engine::GameObject> InputMovementContainer;
+  Engine::Handle<Engine::GameObject> InputJumpContainer;
+  Engine::Handle<Engine::GameObject> InputAttackContainer;
+  Engine::Handle<Engine::GameObject> InputSkillsContainer;
+  Engine::Handle<Engine::GameObject> realTimePvPWaitingForOpponentContent;
+  Engine::Handle<Engine::UIItem> realTimePvPCancelButton;
+  Engine::Handle<Engine::UIItem> autoBattleButton;
+  Engine::Handle<Engine::GameObject> autoBattleStatusOn;
+  Engine::Handle<Engine::GameObject> autoBattleStatusOff;
+  Engine::Handle<Engine::UIItem> autoBattleX_1;
+  Engine::Handle<Engine::UIItem> autoBattleX_1_2;
+  Engine::Handle<Engine::UIItem> autoBattleX_1_5;
+  Engine::Handle<Engine::UIItem> autoBattleX_2;
+  Engine::Handle<Engine::UIItem> autoBattleX_4;
+  Engine::Handle<Engine::GameObject> autoBattleMultipliersContainer;
+
+  // The arena's number.
+  int32_t EnvironmentID = 0;
+  // The countdown has begun; the fight has been left (a real-time one);
+  // the instance's auto-battle flag.
+  bool isStartCounterStarted = false;
+  bool isGameExit = false;
+  bool auto_battle = false;
+  // Fighters replaced so far on each side.
+  int32_t deadPlayersCount = 0;
+  int32_t deadEnemiesCount = 0;
+  // When the countdown ended; when the last pause began, and the whole
+  // seconds spent paused.
+  Engine::DateTime startTimeGame;
+  Engine::DateTime startPauseTime;
+  int64_t timeInPause = 0;
+  // Calls of the result screen so far. Debt: the result screen comes with
+  // the fight's result; for now its call is counted.
+  int32_t victoryDefeatScreenCalls = 0;
+
+  // True from the end of the countdown.
+  bool IsGameStarted() const { return isGameStarted; }
+  // Starts the countdown (the start sequence, or the real-time layer on its
+  // start message); a second call while it runs is ignored.
+  void StartCounterCommonAction();
+  // The fight timer ran out (the world boss): the fight is over and the
+  // camera shows the opponent's death, then the result.
+  void OnTimeEnd();
+  void ShowVicoryDefeatScreen();
+
   // ==== end of the start of a fight ====
 
   // ==== the player's team (GameManagerTeams.cpp) ====
@@ -210,6 +296,35 @@ class GameManager : public Engine::Behaviour,
   bool PlayerTeamSmallerThanThree() const;
 
   // ---- private: the start of a fight (GameManagerStart.cpp) ----
+  void OnEnable() override;
+  void OnDisable() override;
+  // The scene's first frame: resets, music, controls, set-up, then the
+  // pre-fight step.
+  void Start() override;
+  void Init();
+  // Debt: the team-size rule and the fighters' set-up come with the teams
+  // and the opponents; until then the fighters are the ones the scene's
+  // builder placed, or the next built-in opponent.
+  void InitPlayerTeamRule();
+  void InitTeamsAndOpponents();
+  // The arena of EnvironmentID when its template is registered, else the
+  // floor the scene was built with; the camera takes its bounds.
+  void initEnvironment();
+  void initGameplayCamera();
+  void handleStartGame(std::function<void()> callback);
+  void StartWithPerks();
+  void StartWithBoosts();
+  void startGameWithCounter();
+  void showPlayersForceAnimations(std::function<void()> callback);
+  // The opponent's rig shows its strength, then onEnd runs. Debt: the rig's
+  // random choice among its show-force clips comes with its animation layer.
+  void PlayShowForcePose(CharacterBase* fighter, std::function<void()> onEnd);
+  void OnCountdownFinished();
+  void BindStartTaps(bool bind);
+  // The real-time layer's start message reaches the countdown through this.
+  NeighbourEntry<void()> realTimeStartEntry_{RealTimePvPManager::StartCounter, [this] { StartCounterCommonAction(); }};
+  // The back key stays locked while the perks popup shows.
+  Engine::LockToken perksBackLock_;
 
   // ---- private: the player's team (GameManagerTeams.cpp) ----
 

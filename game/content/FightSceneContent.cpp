@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/scenes/VARNScenesManager.h"
 #include "balance/utils/Converters.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
@@ -14,12 +15,12 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fight/RelationsArmorElements.h"
+#include "combat/fight/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/EnemyController.h"
 #include "combat/fighters/FighterSynchronization.h"
 #include "combat/fighters/PlayerController.h"
 #include "combat/rig/SkeletonController.h"
-#include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -32,6 +33,8 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
+#include "engine/ui/UIItem.h"
+#include "game/GameContent.h"
 #include "game/content/AutoBattleKey.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
@@ -64,7 +67,7 @@ constexpr float kViewCentreY = 230;
 // Far behind the fighters (the rigs sit at depth 2.5 under their fighter).
 constexpr float kBackdropDepth = 50;
 
-void BuildView(GameManager& fight) {
+void BuildView(GameManager& fight, GamePlayCameraManager& cameras) {
   Engine::GameObject* cameraObject = Engine::GameObject::Create("FightCamera", fight.GetTransform());
   cameraObject->SetTag("MainCamera");
   cameraObject->GetTransform()->SetPosition({0, kViewCentreY, -100});
@@ -72,6 +75,11 @@ void BuildView(GameManager& fight) {
   camera->SetOrthographicSize(kViewHalfHeight);
   camera->SetDepth(0);
   camera->SetCullingMask(~(1 << kUILayer));
+  cameras.camera = camera;
+  auto* follow = cameraObject->AddComponent<CameraFollowScript>();
+  follow->defaultOrtographicSize = kViewHalfHeight;
+  follow->TopBoundary = kViewCentreY;
+  cameras.cameraFollowScript = follow;
 
   Engine::GameObject* backdrop = Engine::GameObject::Create("Backdrop", fight.GetTransform());
   backdrop->GetTransform()->SetPosition({0, kViewCentreY, kBackdropDepth});
@@ -88,7 +96,11 @@ void BuildView(GameManager& fight) {
 }
 
 void BuildArena(GameManager& fight) {
-  Engine::GameObject* ground = Engine::GameObject::Create("Ground", fight.GetTransform());
+  // The built-in floor is the arena until the fight puts its own in the
+  // layer.
+  Engine::GameObject* layer = Engine::GameObject::Create("EnvironmentLayer", fight.GetTransform());
+  fight.EnvironmentLayer = layer->GetTransform();
+  Engine::GameObject* ground = Engine::GameObject::Create("Ground", layer->GetTransform());
   ground->SetTag("Ground");
   ground->GetTransform()->SetPosition({0, kFloorTopY - kFloorDepth / 2, 0});
   ground->AddComponent<Engine::BoxCollider>()->SetSize({2 * kFloorHalfWidth, kFloorDepth});
@@ -113,6 +125,71 @@ Controller* SandboxFighter(const char* name, const Engine::JsonValue& entry, boo
   return fighter;
 }
 
+Engine::UIItem* Button(const char* name, Engine::Transform* parent, bool active = true) {
+  Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+  object->SetActive(active);
+  return object->AddComponent<Engine::UIItem>();
+}
+
+Engine::GameObject* Part(const char* name, Engine::Transform* parent, bool active = true) {
+  Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+  object->SetActive(active);
+  return object;
+}
+
+// The fight's controls, its pause, the real-time waiting content and the
+// auto-battle items, as plain items: their art and layout come with the
+// fight HUD.
+void BuildControls(GameManager& fight) {
+  Engine::Transform* root = fight.GetTransform();
+  Engine::GameObject* input = Part("InputContainer", root);
+  fight.InputContainer = input;
+  Engine::GameObject* movement = Part("InputMovementContainer", input->GetTransform());
+  movement->AddComponent<LeftRightButtonsController>();
+  movement->AddComponent<ThumbstickController>();
+  fight.InputMovementContainer = movement;
+  Engine::GameObject* jump = Part("InputJumpContainer", input->GetTransform());
+  fight.InputJumpContainer = jump;
+  fight.JumpButton = Button("ButtonB", jump->GetTransform());
+  Engine::GameObject* attack = Part("InputAttackContainer", input->GetTransform());
+  fight.InputAttackContainer = attack;
+  fight.AttackButton = Button("ButtonA", attack->GetTransform());
+  fight.InputSkillsContainer = Part("InputSkillsContainer", input->GetTransform());
+
+  fight.pauseButton = Button("PauseButton", root);
+  fight.PauseButton = fight.pauseButton->GetGameObject();
+
+  Engine::GameObject* waiting = Part("RealTimePvPWaitingForOpponent", root, false);
+  fight.realTimePvPWaitingForOpponentContent = waiting;
+  fight.realTimePvPCancelButton = Button("CancelButton", waiting->GetTransform(), false);
+
+  fight.autoBattleButton = Button("AutoBattleButton", root);
+  Engine::Transform* autoBattle = fight.autoBattleButton->GetTransform();
+  fight.autoBattleStatusOn = Part("StatusOn", autoBattle);
+  fight.autoBattleStatusOff = Part("StatusOff", autoBattle, false);
+  Engine::GameObject* speeds = Part("Multipliers", autoBattle, false);
+  fight.autoBattleMultipliersContainer = speeds;
+  fight.autoBattleX_1 = Button("X_1", speeds->GetTransform());
+  fight.autoBattleX_1_2 = Button("X_1_2", speeds->GetTransform());
+  fight.autoBattleX_1_5 = Button("X_1_5", speeds->GetTransform());
+  fight.autoBattleX_2 = Button("X_2", speeds->GetTransform());
+  fight.autoBattleX_4 = Button("X_4", speeds->GetTransform());
+}
+
+// A fight scene loaded straight from the start-up scene (the command line's
+// --scene) has no starter before it: the sandbox is its request.
+bool NoStarterWroteARequest() {
+  const VARNScenesManager* scenes = VARNScenesManager::Instance();
+  return !scenes || scenes->GetPreviousScene() == kFirstScene;
+}
+
+void WriteSandboxRequest(const Engine::JsonValue& sandbox) {
+  GameManager::CurrentGameMode = static_cast<GameMode>(sandbox["GameMode"].AsInt(0));
+  GameManager::CurrentGameType = static_cast<GameType>(sandbox["GameType"].AsInt(0));
+  GameManager::ForcedPlayerJSON = sandbox["Hero"]["Character"];
+  GameManager::ForcedEnemiesJSON = {sandbox["Opponent"]["Character"]};
+}
+
 void LogFighter(const char* side, const CharacterBase& fighter, const Engine::JsonValue& record) {
   const EnumClass type = fighter.Skeleton ? fighter.Skeleton->Type
                                           : Converters::GetClassByIdInJSON(std::atoi(record["Class"].AsString("0").c_str()));
@@ -130,6 +207,7 @@ void BuildFightSandbox(GameManager& fight) {
                                         kFightSandboxPath));
     return;
   }
+  if (NoStarterWroteARequest()) WriteSandboxRequest(sandbox.value);
   const Engine::JsonValue& heroEntry = sandbox.value["Hero"];
   const Engine::JsonValue& opponentEntry = sandbox.value["Opponent"];
   CharacterBase* hero = SandboxFighter<PlayerController>("Player", heroEntry, false);
@@ -147,9 +225,6 @@ void BuildFightSandbox(GameManager& fight) {
   // computer player drives it only while auto battle is on.
   hero->IsAI = false;
   opponent->InitAI();
-  // Hits a computer fighter takes before it answers them.
-  GameManager::amountOfGotHitsThreshold =
-      PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_COUNTER_JUMP_HITS_THRESHOLD", 3);
   fight.TurnOnAutoBattle();
   LogFighter("hero", *hero, heroEntry["Character"]);
   LogFighter("opponent", *opponent, opponentEntry["Character"]);
@@ -159,22 +234,21 @@ void BuildFightContent(GameManager& fight) {
   Engine::Transform* root = fight.GetTransform();
   fight.HUDPlayerController = SideHUD("HUDPlayer", root);
   fight.HUDEnemyController = SideHUD("HUDEnemy", root);
+  fight.HUDEnemy2Controller = SideHUD("HUDEnemy2", root);
   fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
-
-  Engine::GameObject* input = Engine::GameObject::Create("InputMovementContainer", root);
-  input->AddComponent<LeftRightButtonsController>();
-  input->AddComponent<ThumbstickController>();
+  fight.StartCounter = Part("StartCounter", root, false)->AddComponent<StartCounterController>();
+  BuildControls(fight);
 
   Engine::GameObject::Create("EffectsFactory", root)->AddComponent<EffectsFactory>();
   Engine::GameObject::Create("FootStepsManager", root)->AddComponent<FootStepsManager>();
   Engine::GameObject::Create("RelationsArmorElements", root)->AddComponent<RelationsArmorElements>();
   Engine::GameObject* cameras = Engine::GameObject::Create("Cameras", root);
   cameras->AddComponent<CameraPositionController>();
-  cameras->AddComponent<GamePlayCameraManager>();
+  auto* gameplayCameras = cameras->AddComponent<GamePlayCameraManager>();
 
   fight.GetGameObject()->AddComponent<FighterSynchronization>();
   fight.GetGameObject()->AddComponent<AutoBattleKey>();
-  BuildView(fight);
+  BuildView(fight, *gameplayCameras);
   BuildArena(fight);
   BuildFightSandbox(fight);
 }

@@ -74,6 +74,17 @@ void FirstFightInProcess() {
   Engine::RunWideState::Reset();
 }
 
+// The fight's start (its pre-fight wait, the poses and the countdown), in
+// which the fighters' controls are locked.
+void WaitForTheFight(Engine::TestHost& host) {
+  EXPECT_TRUE(host.RunUntil(
+      [] {
+        const GameManager* fight = GameManager::Instance();
+        return fight && fight->IsGameStarted();
+      },
+      600));
+}
+
 class FightSandbox : public ::testing::Test {
  protected:
   FightSandbox() {
@@ -151,6 +162,9 @@ std::vector<Frame> RunSandbox(int seed, int frames) {
   Engine::TestHost host{{.frameTime = 1.0f / 60}};
   auto keys = std::make_shared<Engine::InputScript>();
   Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
+  Engine::Random::InitState(seed);
+  EXPECT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
+  WaitForTheFight(host);
   // The keys take the hero over from the computer.
   keys->AddFrame([](Engine::InputScript& s) { s.TapKey(AutoBattleKey::Key); });
   keys->AddFrames(19);
@@ -166,8 +180,6 @@ std::vector<Frame> RunSandbox(int seed, int frames) {
   keys->AddFrames(40);
   keys->AddFrame([](Engine::InputScript& s) { s.ReleaseAllKeys(); });
 
-  Engine::Random::InitState(seed);
-  EXPECT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
   std::vector<Frame> trace;
   for (int i = 0; i < frames; ++i) {
     host.Step();
@@ -204,19 +216,21 @@ TEST_F(FightSandbox, TheHerosAttackKeyShootsAnArrowThatHurtsTheOpponent) {
   GameServices services;
   auto keys = std::make_shared<Engine::InputScript>();
   Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
-  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(AutoBattleKey::Key); });
-  keys->AddFrames(19);
-  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(Engine::KeyCode::J); });
-  keys->AddFrames(200);
-
   Engine::Random::InitState(99);
   ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
-  host.Step(2);
   const GameManager* fight = GameManager::Instance();
   ASSERT_TRUE(fight && fight->Enemy);
   CharacterBase* opponent = fight->Enemy.Get();
   // The opponent stands where the arrow flies: its computer player idles.
   opponent->SetInactiveAI();
+  WaitForTheFight(host);
+  // The hero's computer player makes its first move as the controls come;
+  // the keys take over once it is done.
+  host.StepSeconds(0.5);
+  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(AutoBattleKey::Key); });
+  keys->AddFrames(19);
+  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(Engine::KeyCode::J); });
+  keys->AddFrames(200);
   const float fullHP = opponent->HP;
   ASSERT_GT(fullHP, 0);
   for (int i = 0; i < 200 && opponent->HP == fullHP; ++i) host.Step();
@@ -306,7 +320,7 @@ TEST_F(FightSandbox, TheAutoBattleKeyHandsTheHeroToTheKeysAndBack) {
   auto keys = std::make_shared<Engine::InputScript>();
   Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
   ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
-  host.Step();
+  WaitForTheFight(host);
   ASSERT_TRUE(GameManager::SimulateAI);
   auto& save = VARNSaveLoadManager::Instance();
   EXPECT_TRUE(save.GetBool(GameManager::AutoBattleToggledKey, false));
