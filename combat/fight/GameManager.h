@@ -5,8 +5,10 @@
 // rules and the game state to read. The scene instance holds the fighters
 // of both sides, the fight's flags, the arena's bounds and the HUD, what
 // the back key and the pause read, and the pause itself. Instance is set
-// when created and cleared when destroyed. Main thread. The team operations
-// are in GameManagerTeams.cpp, the hit's effect rolls and regeneration in
+// when created and cleared when destroyed. Main thread. The start of a
+// fight (the scene's first frame, the pre-fight step, the poses and the
+// countdown) is in GameManagerStart.cpp, the team operations in
+// GameManagerTeams.cpp, the hit's effect rolls and regeneration in
 // GameManagerEffects.cpp.
 
 #include <array>
@@ -27,7 +29,7 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/json/JsonValue.h"
 #include "engine/text/DateTime.h"
-#include "net/realtime/RealTimePvPManager.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 #include "state/ConsumableItemType.h"
 
 namespace Engine {
@@ -304,7 +306,7 @@ class GameManager : public Engine::Behaviour,
   void Init();
   // Debt: the team-size rule and the fighters' set-up come with the teams
   // and the opponents; until then the fighters are the ones the scene's
-  // builder placed, or the next built-in opponent.
+  // builder placed.
   void InitPlayerTeamRule();
   void InitTeamsAndOpponents();
   // The arena of EnvironmentID when its template is registered, else the

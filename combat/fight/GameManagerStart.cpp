@@ -42,7 +42,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIItem.h"
 #include "net/realtime/Networking.h"
-#include "net/realtime/RealTimePvPManager.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
@@ -205,11 +205,7 @@ void GameManager::Init() {
 void GameManager::InitPlayerTeamRule() {}
 
 void GameManager::InitTeamsAndOpponents() {
-  if (!Enemy) {
-    InitEnemy(false);
-  } else if (Enemies.empty()) {
-    Enemies.push_back(Enemy);
-  }
+  if (Enemy && Enemies.empty()) Enemies.push_back(Enemy);
 }
 
 void GameManager::initEnvironment() {

@@ -1,6 +1,6 @@
 #include "net/realtime/Networking.h"
 
-#include "net/realtime/RealTimePvPManager.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 
 namespace Quenthal {
 

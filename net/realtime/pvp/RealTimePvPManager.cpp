@@ -1,4 +1,4 @@
-#include "net/realtime/RealTimePvPManager.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 
 #include "app/save/OfflineGameMode.h"
 #include "combat/records/CurrentFight.h"
