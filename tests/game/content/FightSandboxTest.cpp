@@ -19,6 +19,8 @@
 #include "combat/ai/FSMIds.h"
 #include "combat/ai/FSMSystem.h"
 #include "combat/fight/GameManager.h"
+#include "combat/fight/StartCounterController.h"
+#include "engine/ui/UIItem.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
 #include "combat/fighters/PlayerController.h"
@@ -104,6 +106,19 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   EXPECT_EQ(fight->CharacterLeftBoundary(), -1000);
   EXPECT_EQ(fight->CharacterRightBoundary(), 1000);
   EXPECT_EQ(Engine::PhysicsWorld::Install(host.GetRuntime()).Gravity().y, SkeletonController::FightGravity());
+  // On its own the scene takes the sandbox as its request: a story fight
+  // with the sandbox's hero and its one opponent.
+  EXPECT_EQ(GameManager::CurrentGameMode, GameMode::SinglePlayer);
+  EXPECT_EQ(GameManager::CurrentGameType, GameType::ArenaBattle);
+  EXPECT_EQ(GameManager::ForcedPlayerJSON["Name"].AsString(), "Sandbox Archer");
+  ASSERT_EQ(GameManager::ForcedEnemiesJSON.size(), 1u);
+  EXPECT_EQ(GameManager::ForcedEnemiesJSON[0]["Name"].AsString(), "Sandbox Orc");
+  // What the start needs of the scene is there; the countdown waits hidden.
+  EXPECT_TRUE(fight->StartCounter && !fight->StartCounter->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(fight->InputContainer && fight->AttackButton && fight->JumpButton && fight->pauseButton);
+  EXPECT_TRUE(fight->realTimePvPWaitingForOpponentContent && fight->realTimePvPCancelButton);
+  EXPECT_TRUE(fight->HUDEnemy2Controller && fight->EnvironmentLayer);
+  EXPECT_FALSE(fight->IsGameStarted());
 
   Engine::GameObject* ground = Engine::GameObject::FindWithTag("Ground");
   ASSERT_NE(ground, nullptr);
