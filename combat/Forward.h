@@ -16,5 +16,7 @@ class HUDController;       // combat/fight/HUDController.h
 class ComboCounterController;  // combat/fight/HUDController.h
 class AvatarsController;   // combat/fight/HUDController.h
 class TimerInGameplay;     // combat/fight/TimerInGameplay.h
+class StartCounterController;  // combat/fight/StartCounterController.h
+class EnvironmentController;   // combat/fight/EnvironmentController.h
 
 }  // namespace Quenthal

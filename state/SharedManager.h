@@ -97,6 +97,8 @@ class SharedManager : public ::Engine::Behaviour,
   static inline bool& IsOfflineGameMode = OfflineGameMode::IsOfflineGameMode;
   static inline bool IsLaunchingOfflineGameMode = false;
   static inline bool IsTraining = false;
+  // The fight camera must not move when the countdown starts.
+  static inline bool cameraLock = false;
 
   // True in offline game mode; otherwise when the data service and its
   // default cloud container are initialised, the container is available and
@@ -1331,7 +1333,7 @@ class SharedManager : public ::Engine::Behaviour,
   ::Engine::DateTime lastPauseTime_ = ::Engine::DateTime::Now();
   static inline int32_t newDayFlag_ = 0;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{IsOfflineGameMode, IsLaunchingOfflineGameMode, IsTraining,
+  static inline ::Engine::RunWide runWide_{IsOfflineGameMode, IsLaunchingOfflineGameMode, IsTraining, cameraLock,
                                            CurrentPlayerSaveID, characterSaveDirty, lastMessageTime,
                                            newDayFlag_, videoProvider,
                                            BossRewardData, lastMessage, isFirstSetup, isSaveReloaded,

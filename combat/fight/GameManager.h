@@ -5,8 +5,10 @@
 // rules and the game state to read. The scene instance holds the fighters
 // of both sides, the fight's flags, the arena's bounds and the HUD, what
 // the back key and the pause read, and the pause itself. Instance is set
-// when created and cleared when destroyed. Main thread. The team operations
-// are in GameManagerTeams.cpp, the hit's effect rolls and regeneration in
+// when created and cleared when destroyed. Main thread. The start of a
+// fight (the scene's first frame, the pre-fight step, the poses and the
+// countdown) is in GameManagerStart.cpp, the team operations in
+// GameManagerTeams.cpp, the hit's effect rolls and regeneration in
 // GameManagerEffects.cpp.
 
 #include <array>
@@ -18,15 +20,20 @@
 
 #include "combat/Forward.h"
 #include "combat/records/CurrentFight.h"
+#include "config/NeighbourSlot.h"
 #include "config/analytics/AnalyticsSources.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/json/JsonValue.h"
+#include "engine/text/DateTime.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 #include "state/ConsumableItemType.h"
 
 namespace Engine {
+class Transform;
 class UIItem;
 }
 
@@ -163,6 +170,85 @@ class GameManager : public Engine::Behaviour,
 
   // ==== the start of a fight: mode state, life cycle (GameManagerStart.cpp) ====
 
+  // The rest of the fight request, kept below the fight with the settings
+  // above (combat/records/CurrentFight.h).
+  static inline float& AutoBattleTimeScaleLevel = CurrentFight::AutoBattleTimeScaleLevel;
+  static inline std::string& realtimePvPopponentId = CurrentFight::realtimePvPopponentId;
+  static inline std::string& opponentID = CurrentFight::opponentID;
+  static inline int32_t& MatchmakingBotDifficulty = CurrentFight::MatchmakingBotDifficulty;
+  static inline bool& noEnemies = CurrentFight::noEnemies;
+  static inline int32_t& ForcedRealTimePvPEnvironmentID = CurrentFight::ForcedRealTimePvPEnvironmentID;
+  static inline bool& IsBossRaidPaidEntry = CurrentFight::IsBossRaidPaidEntry;
+
+  // Waits of the start, in seconds: the pre-fight step after the scene
+  // starts, the show-force poses and what follows them (game time); the
+  // real-time ready message and the cancel button (real time).
+  static constexpr float PreFightDelay = 1.5f;
+  static constexpr float ShowForceDelay = 0.5f;
+  static constexpr float AfterBossShowForce = 1.0f;
+  static constexpr float AfterTutorialShowForce = 0.2f;
+  static constexpr float InputHideDelay = 0.01f;
+  static constexpr float RealTimeReadyDelay = 2.0f;
+  static constexpr float RealTimeCancelDelay = 8.0f;
+  // How far up the opponent's HUD goes where the fight shows none.
+  static constexpr float HiddenHUDOffset = 2000;
+  // The arena templates: this prefix and the arena's number in three digits.
+  static constexpr const char* EnvironmentPrefabPrefix = "Prefabs/Environments/BG_Zuli2_";
+  // The device switch that lets the boosts popup open before a story fight.
+  static constexpr const char* BoostInGameKey = "_boost_in_game";
+
+  // Scene references the fight scene's builder sets.
+  Engine::Handle<HUDController> HUDEnemy2Controller;
+  Engine::Handle<StartCounterController> StartCounter;
+  Engine::Handle<Engine::Transform> EnvironmentLayer;
+  Engine::Handle<Engine::GameObject> Environment;
+  Engine::Handle<Engine::UIItem> pauseButton;
+  Engine::Handle<Engine::GameObject> InputContainer;
+  Engine::Handle<Engine::GameObject> InputMovementContainer;
+  Engine::Handle<Engine::GameObject> InputJumpContainer;
+  Engine::Handle<Engine::GameObject> InputAttackContainer;
+  Engine::Handle<Engine::GameObject> InputSkillsContainer;
+  Engine::Handle<Engine::GameObject> realTimePvPWaitingForOpponentContent;
+  Engine::Handle<Engine::UIItem> realTimePvPCancelButton;
+  Engine::Handle<Engine::UIItem> autoBattleButton;
+  Engine::Handle<Engine::GameObject> autoBattleStatusOn;
+  Engine::Handle<Engine::GameObject> autoBattleStatusOff;
+  Engine::Handle<Engine::UIItem> autoBattleX_1;
+  Engine::Handle<Engine::UIItem> autoBattleX_1_2;
+  Engine::Handle<Engine::UIItem> autoBattleX_1_5;
+  Engine::Handle<Engine::UIItem> autoBattleX_2;
+  Engine::Handle<Engine::UIItem> autoBattleX_4;
+  Engine::Handle<Engine::GameObject> autoBattleMultipliersContainer;
+
+  // The arena's number.
+  int32_t EnvironmentID = 0;
+  // The countdown has begun; the fight has been left (a real-time one);
+  // the instance's auto-battle flag.
+  bool isStartCounterStarted = false;
+  bool isGameExit = false;
+  bool auto_battle = false;
+  // Fighters replaced so far on each side.
+  int32_t deadPlayersCount = 0;
+  int32_t deadEnemiesCount = 0;
+  // When the countdown ended; when the last pause began, and the whole
+  // seconds spent paused.
+  Engine::DateTime startTimeGame;
+  Engine::DateTime startPauseTime;
+  int64_t timeInPause = 0;
+  // Calls of the result screen so far. Debt: the result screen comes with
+  // the fight's result; for now its call is counted.
+  int32_t victoryDefeatScreenCalls = 0;
+
+  // True from the end of the countdown.
+  bool IsGameStarted() const { return isGameStarted; }
+  // Starts the countdown (the start sequence, or the real-time layer on its
+  // start message); a second call while it runs is ignored.
+  void StartCounterCommonAction();
+  // The fight timer ran out (the world boss): the fight is over and the
+  // camera shows the opponent's death, then the result.
+  void OnTimeEnd();
+  void ShowVicoryDefeatScreen();
+
   // ==== end of the start of a fight ====
 
   // ==== the player's team (GameManagerTeams.cpp) ====
@@ -170,8 +256,6 @@ class GameManager : public Engine::Behaviour,
   // first; reserves wait hidden off the arena until SetAsCurrentPlayer
   // brings one in.
 
-  // Reserve heroes brought in so far.
-  int32_t deadPlayersCount = 0;
   // The active hero's controller: the one bound to the attack and jump
   // buttons.
   Engine::Handle<PlayerController> currentPlayerController;
@@ -228,10 +312,6 @@ class GameManager : public Engine::Behaviour,
   // Opponents prepared ahead, hidden, for the survival runs and the
   // colosseum; index = the opponent's number in the run.
   std::vector<Engine::Handle<EnemyController>> survivalChallengeEnemies;
-  // Opponents brought in after the first.
-  int32_t deadEnemiesCount = 0;
-  // The HUD of a summoned extra opponent.
-  Engine::Handle<HUDController> HUDEnemy2Controller;
 
   // Sets up the opponents for the current fight; called again to bring in
   // a run's next opponent. isTutorial has no effect. False when there is no
@@ -266,6 +346,29 @@ class GameManager : public Engine::Behaviour,
   bool OpponentIsBoss() const override;
 
   // ---- private: the start of a fight (GameManagerStart.cpp) ----
+  void OnEnable() override;
+  void OnDisable() override;
+  // The scene's first frame: resets, music, controls, set-up, then the
+  // pre-fight step.
+  void Start() override;
+  void Init();
+  // The arena of EnvironmentID when its template is registered, else the
+  // floor the scene was built with; the camera takes its bounds.
+  void initEnvironment();
+  void initGameplayCamera();
+  void handleStartGame(std::function<void()> callback);
+  void StartWithPerks();
+  void StartWithBoosts();
+  void startGameWithCounter();
+  void showPlayersForceAnimations(std::function<void()> callback);
+  // The opponent's rig shows its strength, then onEnd runs.
+  void PlayShowForcePose(CharacterBase* fighter, std::function<void()> onEnd);
+  void OnCountdownFinished();
+  void BindStartTaps(bool bind);
+  // The real-time layer's start message reaches the countdown through this.
+  NeighbourEntry<void()> realTimeStartEntry_{RealTimePvPManager::StartCounter, [this] { StartCounterCommonAction(); }};
+  // The back key stays locked while the perks popup shows.
+  Engine::LockToken perksBackLock_;
 
   // ---- private: the player's team (GameManagerTeams.cpp) ----
   bool _isPlayerTeamSmallerThanThree = false;

@@ -1,5 +1,462 @@
-#include "combat/fight/GameManager.h"
+// GameManager: the start of a fight — the scene's first frame, the set-up,
+// the pre-fight step of each kind of fight, the show-force poses and the
+// countdown that hands the fight to the fighters.
+//
+// Every wait runs on the manager itself, so a fight scene that ends takes
+// its pending steps with it: game time for the start delay and the poses,
+// real time for the bot's delay and the real-time handshake.
 
+#include <fmt/format.h>
+
+#include <functional>
+#include <utility>
+
+#include "app/audio/VARNAudioManager.h"
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "app/widgets/holders/AchievementsManager.h"
+#include "balance/constants/VARNConstants.h"
+#include "balance/utils/TutorialProgress.h"
+#include "balance/utils/VARNUtils.h"
+#include "combat/fight/EnvironmentController.h"
+#include "combat/fight/FightCameras.h"
 #include "combat/fight/FightNeighbours.h"
+#include "combat/fight/GameManager.h"
+#include "combat/fight/HUDController.h"
+#include "combat/fight/StartCounterController.h"
+#include "combat/fight/TimerInGameplay.h"
+#include "combat/fighters/CharacterBase.h"
+#include "combat/records/StoryManager.h"
+#include "combat/rig/SkeletonController.h"
+#include "config/analytics/ExponeaManager.h"
+#include "config/tuning/FightsTunables.h"
+#include "config/tuning/PvpTunables.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/UIItem.h"
+#include "net/realtime/Networking.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
+#include "net/realtime/Zuli2Matchmaking.h"
+#include "state/SharedManager.h"
+#include "state/SharedManagerNeighbours.h"
 
-namespace Quenthal {}  // namespace Quenthal
+namespace Quenthal {
+
+namespace Tuning = PMBindings::Tuning;
+
+namespace {
+
+using Action = VARNUtils::Action;
+
+int32_t EntryStep() {
+  return FightNeighbours::TutorialEntryStep ? FightNeighbours::TutorialEntryStep()
+                                            : FightNeighbours::TutorialEntryFinished;
+}
+
+bool EntryFinished() { return EntryStep() == FightNeighbours::TutorialEntryFinished; }
+
+void SetActive(const Engine::Handle<Engine::GameObject>& object, bool active) {
+  if (Engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+void SetControls(const Engine::Handle<CharacterBase>& fighter, bool available) {
+  if (CharacterBase* f = fighter.Get()) f->SetIsControlsAvailable(available);
+}
+
+// A quick-match bot that stands in for a live opponent, shown as one.
+bool BotPosesAsLiveOpponent() {
+  return GameManager::IsRealTimePvPBot() && !Tuning::Read(Tuning::Pvp::MATCHMAKING_PVP_VS_BOT_ONLY);
+}
+
+}  // namespace
+
+// ---- enabling: the taps and the fight timer ----
+
+void GameManager::OnEnable() { BindStartTaps(true); }
+
+void GameManager::OnDisable() { BindStartTaps(false); }
+
+// Debt: the real-time cancel, the auto-battle toggle and its speed buttons
+// are bound with their actions.
+void GameManager::BindStartTaps(bool bind) {
+  const auto timeEnd = Engine::Delegate<void()>::Bind(this, &GameManager::OnTimeEnd);
+  const auto pause = Engine::Delegate<void()>::Bind(this, &GameManager::ClickPause);
+  if (TimerInGameplay* timer = timerInGameplay.Get()) {
+    timer->OnTimeEnd.Remove(timeEnd);
+    if (bind) timer->OnTimeEnd.Add(timeEnd);
+  }
+  if (Engine::UIItem* button = pauseButton.Get()) {
+    button->OnClick.Remove(pause);
+    if (bind) button->OnClick.Add(pause);
+  }
+}
+
+// ---- the scene's first frame ----
+
+void GameManager::Start() {
+  FightNeighbours::ClearJustAddedChestTokens.IfPresent();
+  if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->IsPaused = false;
+  amountOfGotHitsThreshold = Tuning::Read(Tuning::Fights::COUNTER_JUMP_HITS_THRESHOLD);
+  Zuli2Matchmaking::SetStatus(UserStatus::Playing);
+  SharedManagerNeighbours::DisableAllIcons.IfPresent();
+
+  IsAfterShowForceAnimation = false;
+  Enemies.clear();
+  IsGameFinished = false;
+  isGameStarted = false;
+  isGameExit = false;
+  if (Engine::Runtime* runtime = Engine::Runtime::Current()) runtime->SetTargetFrameRate(60);
+  Engine::Time::SetTimeScale(1);
+  isStartCounterStarted = false;
+
+  const bool entryFinished = EntryFinished();
+  if (VARNAudioManager* audio = VARNAudioManager::Instance()) {
+    if (CurrentGameType == GameType::WorldBoss) {
+      audio->StopMusic();
+    } else {
+      const SharedManager* state = SharedManager::Instance();
+      const bool seventhFight = SharedManagerNeighbours::TutorialFightAndInventoryStep &&
+                                SharedManagerNeighbours::TutorialFightAndInventoryStep() ==
+                                    FightNeighbours::TutorialFightSeventhFight;
+      audio->PlayRandomGameMusic((state && state->CheckBossArena()) || !entryFinished || seventhFight, false);
+    }
+  }
+
+  // The pause button: the rules in order, the last that applies wins.
+  if (Engine::GameObject* pause = PauseButton.Get()) {
+    if (!entryFinished) pause->SetActive(false);
+    if (IsRealTimePvP() || CurrentGameType == GameType::ClanWars) pause->SetActive(false);
+    if (SharedManager::IsTraining || IsBigEvent) pause->SetActive(true);
+  }
+  if (entryFinished) {
+    SetActive(InputContainer, true);
+  } else {
+    Engine::Handle<Engine::GameObject> input = InputContainer;
+    VARNUtils::WaitForSecondsGlobal(this, InputHideDelay, Action([input] { SetActive(input, false); }));
+  }
+  if (TimerInGameplay* timer = timerInGameplay.Get())
+    timer->GetGameObject()->SetActive(CurrentGameType == GameType::WorldBoss);
+
+  Init();
+
+  SetControls(Player, false);
+  SetControls(Enemy, false);
+  if (FightNeighbours::IsCheatImmortal && FightNeighbours::IsCheatImmortal()) {
+    if (CharacterBase* p = Player.Get()) p->IsCheatImmortal = true;
+    if (CharacterBase* e = Enemy.Get()) e->IsCheatImmortal = true;
+  }
+  if (BotPosesAsLiveOpponent()) SetActive(realTimePvPWaitingForOpponentContent, true);
+
+  handleStartGame([this] {
+    if (CurrentGameMode != GameMode::MultiPlayerRealTime || isStartCounterStarted) return;
+    SetActive(realTimePvPWaitingForOpponentContent, true);
+    // An opponent that never sends its start leaves the player a way out.
+    VARNUtils::WaitForSecondsGlobalReal(this, RealTimeCancelDelay, Action([this] {
+                                          if (isStartCounterStarted) return;
+                                          if (Engine::UIItem* cancel = realTimePvPCancelButton.Get())
+                                            cancel->GetGameObject()->SetActive(true);
+                                        }));
+  });
+
+  if (CurrentGameMode == GameMode::MultiPlayer) {
+    for (Achievement_Type achievement :
+         {Achievement_Type::GC_ACHI_Zulivant_Beginning, Achievement_Type::GC_ACHI_Zulivant_Elite,
+          Achievement_Type::GC_ACHI_Zulivant_Master, Achievement_Type::GC_ACHI_Zulivant_Imperishable})
+      AchievementsManager::Instance().IncreaseProgress(achievement, 1);
+  }
+  // Debt: the real-time input set-up and the auto-battle buttons come with
+  // the real-time fight's input and with auto battle.
+}
+
+void GameManager::Init() {
+  if (CurrentGameType == GameType::SurvivalTower) FightNeighbours::SurvivalTowerInit.IfPresent();
+  if (CurrentGameType == GameType::Competitive) FightNeighbours::CompetitiveInit.IfPresent();
+  handlePlayerTeam();
+  auto_battle = false;
+  FightNeighbours::StopReachabilityCheck.IfPresent();
+  deadPlayersCount = 0;
+  deadEnemiesCount = 0;
+  currentBoost = 0;
+  IsResultPopupShown = false;
+  initEnvironment();
+  initGameplayCamera();
+  initCharacters();
+  VARNConstants::VARNDefaultTimeScale = 1;
+  Engine::Time::SetTimeScale(1);
+  Engine::Time::SetFixedDeltaTime(0.02f);
+  currentConsumableItemUsed = ConsumableItemType::None;
+  if (CurrentGameType == GameType::WorldBoss || CurrentGameType == GameType::SurvivalTower) {
+    if (HUDController* hud = HUDEnemyController.Get()) {
+      Engine::Transform* t = hud->GetTransform();
+      Engine::Vector3 at = t->LocalPosition();
+      at.y += HiddenHUDOffset;
+      t->SetLocalPosition(at);
+    }
+  }
+}
+
+void GameManager::initEnvironment() {
+  const std::string path = fmt::format("{}{:03}", EnvironmentPrefabPrefix, EnvironmentID);
+  Engine::Transform* layer = EnvironmentLayer.Get();
+  if (!layer || !Engine::Templates::Contains(path)) return;
+  // The arena replaces the floor the scene was built with.
+  for (Engine::Transform* child : layer->Children()) Engine::Object::Destroy(child->GetGameObject());
+  Engine::GameObject* arena = Engine::Templates::Instantiate(path, layer);
+  if (!arena) return;
+  Environment = arena;
+  auto* environment = arena->GetComponent<EnvironmentController>();
+  Engine::Transform* left = arena->GetTransform()->Find("LeftBoundary");
+  Engine::Transform* right = arena->GetTransform()->Find("RightBoundary");
+  if (environment) {
+    if (!environment->LeftBoundary && left) environment->LeftBoundary = left->GetGameObject();
+    if (!environment->RightBoundary && right) environment->RightBoundary = right->GetGameObject();
+    if (environment->LeftBoundary) left = environment->LeftBoundary->GetTransform();
+    if (environment->RightBoundary) right = environment->RightBoundary->GetTransform();
+  }
+  if (!left || !right) {
+    Engine::Debug::LogError(fmt::format("GameManager.initEnvironment: the arena \"{}\" has no boundaries.", path));
+    return;
+  }
+  LeftBoundary = left->Position().x;
+  RightBoundary = right->Position().x;
+}
+
+// Debt: the camera's framing of the arena comes with the fight cameras; for
+// now it takes the arena's boundary objects.
+void GameManager::initGameplayCamera() {
+  GamePlayCameraManager* cameras = GamePlayCameraManager::Instance();
+  CameraFollowScript* follow = cameras ? cameras->cameraFollowScript.Get() : nullptr;
+  const EnvironmentController* environment =
+      Environment ? Environment->GetComponent<EnvironmentController>() : nullptr;
+  if (!follow || !environment) return;
+  follow->LeftBoundaryObject = environment->LeftBoundary;
+  follow->RightBoundaryObject = environment->RightBoundary;
+}
+
+// ---- the pre-fight step ----
+
+void GameManager::handleStartGame(std::function<void()> callback) {
+  if (noEnemies) {
+    if (CharacterBase* enemy = Enemy.Get()) enemy->GetGameObject()->SetActive(false);
+    noEnemies = false;
+  }
+  void (GameManager::*step)() = &GameManager::startGameWithCounter;
+  if (IsRealTimePvP()) {
+    step = &GameManager::startGameWithCounter;
+  } else if (CurrentGameType == GameType::QuickMatch && IsOldQuickFight &&
+             Tuning::Read(Tuning::Fights::DISABLE_BOOSTS_IN_3V3_PVP)) {
+    step = &GameManager::startGameWithCounter;
+  } else if (CurrentGameType == GameType::Competitive) {
+    step = &GameManager::StartWithPerks;
+  } else if (EntryFinished() && TutorialProgress::IsFightAndInventoryFinished() &&
+             CurrentGameType != GameType::SpecialGameEvent && CurrentGameMode != GameMode::SurvivalTower) {
+    step = CurrentGameMode == GameMode::SinglePlayer ? &GameManager::StartWithBoosts
+                                                     : &GameManager::startGameWithCounter;
+  }
+  // Debt: the boss opponent's damage indicators are preloaded here once
+  // the rig offers it.
+  VARNUtils::WaitForSecondsGlobal(this, PreFightDelay, Action([this, step, callback = std::move(callback)] {
+                                    (this->*step)();
+                                    if (callback) callback();
+                                  }));
+}
+
+void GameManager::StartWithPerks() {
+  perksBackLock_ = VARNBackButtonManager::Hold("GameManager.StartWithPerks");
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (!popups) {
+    perksBackLock_.Release();
+    startGameWithCounter();
+    return;
+  }
+  // The popup may outlive the fight scene's manager.
+  Engine::Handle<GameManager> self(this);
+  popups->ShowPerksPopup({}, Action([self] {
+                           if (!self) return;
+                           self->perksBackLock_.Release();
+                           self->startGameWithCounter();
+                         }));
+}
+
+void GameManager::StartWithBoosts() {
+  const bool story = CurrentGameType == GameType::ArenaBattle;
+  if (!TutorialProgress::IsFightAndInventoryFinished() ||
+      (story && !VARNSaveLoadManager::Instance().GetBoolFromCore(BoostInGameKey, true))) {
+    startGameWithCounter();
+    return;
+  }
+  if (Tuning::Read(Tuning::Fights::BOOSTS_IN_STORY_WITH_CONDITIONS) && story &&
+      StoryManager::LastPassedLevelMain() <= 8 && ExponeaManager::losses_total() < 1) {
+    startGameWithCounter();
+    return;
+  }
+  Engine::Handle<GameManager> self(this);
+  std::function<void()> next = [self] {
+    if (!self) return;
+    if (IsBigEvent) {
+      self->startGameWithCounter();
+      return;
+    }
+    VARNPopupManager* popups = VARNPopupManager::Instance();
+    if (!popups) {
+      self->startGameWithCounter();
+      return;
+    }
+    // Debt: the chosen consumable boosts are applied here once the fight's
+    // consumables exist.
+    popups->ShowBoostsPopup({}, Action([self] {
+                              if (self) self->startGameWithCounter();
+                            }));
+    if (CurrentGameType == GameType::WorldBoss) {
+      if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayRandomGameMusic(false, true);
+      const CharacterBase* player = self->Player.Get();
+      const SkeletonController* rig = player ? player->Skeleton.Get() : nullptr;
+      if (rig) FightNeighbours::StartWorldBossFight.IfPresent(static_cast<int32_t>(rig->Type));
+    }
+    if (SharedManager* state = SharedManager::Instance()) state->HandlePMState(true);
+  };
+  if (CurrentGameType == GameType::WorldBoss && FightNeighbours::WorldBossEnterArena) {
+    FightNeighbours::WorldBossEnterArena(std::move(next));
+  } else {
+    next();
+  }
+}
+
+void GameManager::startGameWithCounter() {
+  if (SharedManager* state = SharedManager::Instance()) state->HandlePMState(true);
+  Engine::Handle<GameManager> self(this);
+  std::function<void()> intro = [self] {
+    if (self) self->StartCounterCommonAction();
+  };
+  if (CurrentGameType != GameType::WorldBoss) {
+    intro = [self] {
+      if (self) self->showPlayersForceAnimations([self] {
+        if (self) self->StartCounterCommonAction();
+      });
+    };
+  }
+  const int32_t entry = EntryStep();
+  if (entry == FightNeighbours::TutorialEntryFinished) {
+    if (CurrentGameMode != GameMode::MultiPlayerRealTime) {
+      if (BotPosesAsLiveOpponent()) {
+        VARNUtils::WaitForSecondsGlobalReal(this, SharedManager::RandomFloat(1, 3), Action(std::move(intro)));
+      } else {
+        intro();
+      }
+    } else if (!RealTimePvPManager::IsMasterClient()) {
+      // The master answers with the start message to both sides; the poses
+      // are not shown in a real-time fight.
+      VARNUtils::WaitForSecondsGlobalReal(this, RealTimeReadyDelay, Action([] {
+                                            Networking::SendMessage(NetworkTargets::Others,
+                                                                    Networking::ReadyMessage, "");
+                                          }));
+    }
+  } else if (entry == FightNeighbours::TutorialEntryStartEasyFight) {
+    if (FightNeighbours::InitializeInGameTutorialFlow)
+      FightNeighbours::InitializeInGameTutorialFlow(std::move(intro));
+    else
+      intro();
+  }
+}
+
+// ---- the poses and the countdown ----
+
+void GameManager::showPlayersForceAnimations(std::function<void()> callback) {
+  VARNUtils::WaitForSecondsGlobal(this, ShowForceDelay, Action([this, callback = std::move(callback)] {
+                                    if (CurrentGameType == GameType::Dummy) {
+                                      callback();
+                                      return;
+                                    }
+                                    const bool entryFinished = EntryFinished();
+                                    if (entryFinished && !OpponentIsBoss()) {
+                                      callback();
+                                      return;
+                                    }
+                                    const float after = entryFinished ? AfterBossShowForce : AfterTutorialShowForce;
+                                    PlayShowForcePose(Enemy.Get(), [this, after, callback] {
+                                      VARNUtils::WaitForSecondsGlobal(this, after, Action(callback));
+                                    });
+                                  }));
+}
+
+void GameManager::PlayShowForcePose(CharacterBase* fighter, std::function<void()> onEnd) {
+  SkeletonController* rig = fighter ? fighter->Skeleton.Get() : nullptr;
+  if (!rig) {
+    onEnd();
+    return;
+  }
+  rig->PlayRandomShowForceAnimation(std::move(onEnd));
+}
+
+void GameManager::StartCounterCommonAction() {
+  // The real-time start message may come twice; one countdown.
+  if (isStartCounterStarted) return;
+  isStartCounterStarted = true;
+  if (IsRealTimePvP()) SetActive(realTimePvPWaitingForOpponentContent, false);
+  // Debt: the fighters' depth order and the fight-start analytics event
+  // come with the teams and the fight's analytics.
+  IsAfterShowForceAnimation = true;
+  if (CurrentGameType == GameType::ArenaBattle)
+    SharedManager::SetstoryModeDailyFights(SharedManager::storyModeDailyFights() + 1);
+
+  StartCounterController* counter = StartCounter.Get();
+  if (counter) counter->GetGameObject()->SetActive(true);
+
+  GamePlayCameraManager* cameras = GamePlayCameraManager::Instance();
+  const CameraFollowScript* follow = cameras ? cameras->cameraFollowScript.Get() : nullptr;
+  Engine::Camera* camera = cameras ? cameras->GetCamera() : nullptr;
+  if (CurrentGameType != GameType::WorldBoss && !SharedManager::cameraLock && follow && camera) {
+    Engine::Handle<Engine::Camera> target(camera);
+    Engine::Tweens::To(std::function<float()>([target] { return target ? target->OrthographicSize() : 0.0f; }),
+                       std::function<void(float)>([target](float size) {
+                         if (target) target->SetOrthographicSize(size);
+                       }),
+                       follow->defaultOrtographicSize, 1);
+    Engine::Transform* t = camera->GetTransform();
+    const Engine::Vector3 at = t->LocalPosition();
+    Engine::Tweens::LocalMove(t, {at.x, follow->TopBoundary, at.z}, 1);
+  }
+
+  if (!counter) {
+    OnCountdownFinished();
+    return;
+  }
+  counter->Show([this] { OnCountdownFinished(); });
+}
+
+void GameManager::OnCountdownFinished() {
+  if (StartCounterController* counter = StartCounter.Get()) Engine::Object::Destroy(counter->GetGameObject());
+  startTimeGame = Engine::DateTime::Now();
+  GamePlayCameraManager* cameras = GamePlayCameraManager::Instance();
+  if (CameraFollowScript* follow = cameras ? cameras->cameraFollowScript.Get() : nullptr) {
+    const CharacterBase* player = Player.Get();
+    if (const SkeletonController* rig = player ? player->Skeleton.Get() : nullptr)
+      follow->ObjectToFollow = rig->GetTransform();
+  }
+  SetControls(Player, true);
+  SetControls(Enemy, true);
+  isGameStarted = true;
+  if (CurrentGameType == GameType::SurvivalTower) FightNeighbours::SurvivalTowerStartTimer.IfPresent();
+  if (CurrentGameType == GameType::WorldBoss) {
+    if (TimerInGameplay* timer = timerInGameplay.Get()) timer->StartTimer(Tuning::Read(Tuning::Fights::WORLD_BOSS_TIME));
+  }
+  // Debt: the reserve fighters' move out of view, the bot's simulated
+  // disconnection and the game speed come with the teams and auto battle.
+}
+
+void GameManager::OnTimeEnd() {
+  IsGameFinished = true;
+  if (GamePlayCameraManager* cameras = GamePlayCameraManager::Instance())
+    cameras->ZoomToPlayerWithDieAnimation(Enemy.Get(), true, true);
+}
+
+void GameManager::ShowVicoryDefeatScreen() { ++victoryDefeatScreenCalls; }
+
+}  // namespace Quenthal

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "combat/records/GameMode.h"
 #include "combat/records/GameType.h"
@@ -24,8 +25,9 @@ struct CurrentFight {
 
   static inline GameMode CurrentGameMode = GameMode::SinglePlayer;
   static inline GameType CurrentGameType = GameType::ArenaBattle;
-  // The special event of a SpecialGameEvent fight, and its score so far.
-  static inline SpecialGameEventType CurrentSpecialGameEventType = SpecialGameEventType::BossControl;
+  // The special event of a SpecialGameEvent fight (Count: none), and its
+  // score so far.
+  static inline SpecialGameEventType CurrentSpecialGameEventType = SpecialGameEventType::Count;
   static inline int32_t CurrentSpecialGameEventScore = 0;
   // The damage boost level bought for the current fight.
   static inline int32_t currentBoost = 0;
@@ -50,6 +52,19 @@ struct CurrentFight {
   // null when the fight takes them from elsewhere.
   static inline ::Engine::JsonValue ForcedPlayerJSON;
   static inline ::Engine::JsonValue ForcedEnemiesJSON;
+  // The game speed while auto battle is on.
+  static inline float AutoBattleTimeScaleLevel = 1.0f;
+  // The live opponent's id, the opponent's server id and a quick-match
+  // bot's difficulty.
+  static inline std::string realtimePvPopponentId;
+  static inline std::string opponentID;
+  static inline int32_t MatchmakingBotDifficulty = 0;
+  // The next fight starts with its opponent hidden; cleared when used.
+  static inline bool noEnemies = false;
+  // The arena the real-time host chose.
+  static inline int32_t ForcedRealTimePvPEnvironmentID = 0;
+  // The raid fight was a paid entry; the result clears it.
+  static inline bool IsBossRaidPaidEntry = false;
   // The name shown above the opponent.
   static inline std::string opponentName;
   // A clan raid boss's remaining HP share and its HP values.
@@ -74,6 +89,13 @@ struct CurrentFight {
                                            ForcedEnemyJSON,
                                            ForcedPlayerJSON,
                                            ForcedEnemiesJSON,
+                                           AutoBattleTimeScaleLevel,
+                                           realtimePvPopponentId,
+                                           opponentID,
+                                           MatchmakingBotDifficulty,
+                                           noEnemies,
+                                           ForcedRealTimePvPEnvironmentID,
+                                           IsBossRaidPaidEntry,
                                            opponentName,
                                            bossRaidHPPercent,
                                            bossRaidMaxHP,

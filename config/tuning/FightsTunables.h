@@ -105,4 +105,11 @@ inline constexpr Tunable<float> MAX_PERCENT_OF_HEALTH_LIFESTEAL_PvP{"_GAME_MAX_P
 inline constexpr Tunable<bool> PVP_DECREASE_HEALING_BY_DAMAGE_REDUCTION{
     "_GAME_PVP_DECREASE_HEALING_BY_DAMAGE_REDUCTION", true};
 
+// The start of a fight: hits a computer fighter takes before it counters,
+// the boosts popup's rules and the world boss's fight time in seconds.
+inline constexpr Tunable<int32_t> COUNTER_JUMP_HITS_THRESHOLD{"_GAME_COUNTER_JUMP_HITS_THRESHOLD", 3};
+inline constexpr Tunable<bool> DISABLE_BOOSTS_IN_3V3_PVP{"_GAME_DISABLE_BOOSTS_IN_3V3_PVP", true};
+inline constexpr Tunable<bool> BOOSTS_IN_STORY_WITH_CONDITIONS{"_GAME_BOOSTS_IN_STORY_WITH_CONDITIONS", true};
+inline constexpr Tunable<float> WORLD_BOSS_TIME{"_GAME_WORLD_BOSS_TIME", 120.0f};
+
 }  // namespace PMBindings::Tuning::Fights

@@ -2,24 +2,22 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 
-#include "balance/utils/Converters.h"
+#include "app/scenes/VARNScenesManager.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
 #include "combat/fight/FightMoveControls.h"
+#include "combat/fight/FightTeamObjects.h"
 #include "combat/fight/FootStepsManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fight/RelationsArmorElements.h"
+#include "combat/fight/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
-#include "combat/fighters/EnemyController.h"
 #include "combat/fighters/FighterSynchronization.h"
-#include "combat/fighters/PlayerController.h"
 #include "combat/rig/SkeletonController.h"
-#include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -27,11 +25,12 @@
 #include "engine/json/JsonReader.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
+#include "engine/ui/UIItem.h"
+#include "game/GameContent.h"
 #include "game/content/AutoBattleKey.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
@@ -64,7 +63,7 @@ constexpr float kViewCentreY = 230;
 // Far behind the fighters (the rigs sit at depth 2.5 under their fighter).
 constexpr float kBackdropDepth = 50;
 
-void BuildView(GameManager& fight) {
+void BuildView(GameManager& fight, GamePlayCameraManager& cameras) {
   Engine::GameObject* cameraObject = Engine::GameObject::Create("FightCamera", fight.GetTransform());
   cameraObject->SetTag("MainCamera");
   cameraObject->GetTransform()->SetPosition({0, kViewCentreY, -100});
@@ -72,6 +71,11 @@ void BuildView(GameManager& fight) {
   camera->SetOrthographicSize(kViewHalfHeight);
   camera->SetDepth(0);
   camera->SetCullingMask(~(1 << kUILayer));
+  cameras.camera = camera;
+  auto* follow = cameraObject->AddComponent<CameraFollowScript>();
+  follow->defaultOrtographicSize = kViewHalfHeight;
+  follow->TopBoundary = kViewCentreY;
+  cameras.cameraFollowScript = follow;
 
   Engine::GameObject* backdrop = Engine::GameObject::Create("Backdrop", fight.GetTransform());
   backdrop->GetTransform()->SetPosition({0, kViewCentreY, kBackdropDepth});
@@ -88,7 +92,11 @@ void BuildView(GameManager& fight) {
 }
 
 void BuildArena(GameManager& fight) {
-  Engine::GameObject* ground = Engine::GameObject::Create("Ground", fight.GetTransform());
+  // The built-in floor is the arena until the fight puts its own in the
+  // layer.
+  Engine::GameObject* layer = Engine::GameObject::Create("EnvironmentLayer", fight.GetTransform());
+  fight.EnvironmentLayer = layer->GetTransform();
+  Engine::GameObject* ground = Engine::GameObject::Create("Ground", layer->GetTransform());
   ground->SetTag("Ground");
   ground->GetTransform()->SetPosition({0, kFloorTopY - kFloorDepth / 2, 0});
   ground->AddComponent<Engine::BoxCollider>()->SetSize({2 * kFloorHalfWidth, kFloorDepth});
@@ -98,31 +106,85 @@ void BuildArena(GameManager& fight) {
     Engine::PhysicsWorld::Install(*runtime).SetGravity({0, SkeletonController::FightGravity()});
 }
 
-template <class Controller>
-Controller* SandboxFighter(const char* name, const Engine::JsonValue& entry, bool isEnemy) {
-  Engine::GameObject* object = Engine::GameObject::Create(name);
-  object->GetTransform()->SetPosition({entry["X"].AsFloat(), entry["Y"].AsFloat(), 0});
-  object->AddComponent<Engine::Rigidbody>()->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
-  auto* fighter = object->AddComponent<Controller>();
-  // Its role first: the build reads whether the computer drives it. The
-  // build finishes its set-up (full health) itself.
-  fighter->IsMainCharacter = true;
-  fighter->UpdateClamp = true;
-  fighter->IsAI = isEnemy;
-  fighter->BaseInitializeFromSave(entry["Character"], isEnemy, -1, true, false, false, true);
-  return fighter;
+Engine::UIItem* Button(const char* name, Engine::Transform* parent, bool active = true) {
+  Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+  object->SetActive(active);
+  return object->AddComponent<Engine::UIItem>();
 }
 
-void LogFighter(const char* side, const CharacterBase& fighter, const Engine::JsonValue& record) {
-  const EnumClass type = fighter.Skeleton ? fighter.Skeleton->Type
-                                          : Converters::GetClassByIdInJSON(std::atoi(record["Class"].AsString("0").c_str()));
-  Engine::Debug::Log(fmt::format("FightScene: {} {} HP {:.0f}, damage {:.0f}, power {:.0f}", side, EnumName(type),
-                                 fighter.MaxHP(), fighter.Damage(), fighter.POWER()));
+Engine::GameObject* Part(const char* name, Engine::Transform* parent, bool active = true) {
+  Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+  object->SetActive(active);
+  return object;
+}
+
+// The fight's controls, its pause, the real-time waiting content and the
+// auto-battle items, as plain items: their art and layout come with the
+// fight HUD.
+void BuildControls(GameManager& fight) {
+  Engine::Transform* root = fight.GetTransform();
+  Engine::GameObject* input = Part("InputContainer", root);
+  fight.InputContainer = input;
+  Engine::GameObject* movement = Part("InputMovementContainer", input->GetTransform());
+  movement->AddComponent<LeftRightButtonsController>();
+  movement->AddComponent<ThumbstickController>();
+  fight.InputMovementContainer = movement;
+  Engine::GameObject* jump = Part("InputJumpContainer", input->GetTransform());
+  fight.InputJumpContainer = jump;
+  fight.JumpButton = Button("ButtonB", jump->GetTransform());
+  Engine::GameObject* attack = Part("InputAttackContainer", input->GetTransform());
+  fight.InputAttackContainer = attack;
+  fight.AttackButton = Button("ButtonA", attack->GetTransform());
+  fight.InputSkillsContainer = Part("InputSkillsContainer", input->GetTransform());
+
+  fight.pauseButton = Button("PauseButton", root);
+  fight.PauseButton = fight.pauseButton->GetGameObject();
+
+  Engine::GameObject* waiting = Part("RealTimePvPWaitingForOpponent", root, false);
+  fight.realTimePvPWaitingForOpponentContent = waiting;
+  fight.realTimePvPCancelButton = Button("CancelButton", waiting->GetTransform(), false);
+
+  fight.autoBattleButton = Button("AutoBattleButton", root);
+  Engine::Transform* autoBattle = fight.autoBattleButton->GetTransform();
+  fight.autoBattleStatusOn = Part("StatusOn", autoBattle);
+  fight.autoBattleStatusOff = Part("StatusOff", autoBattle, false);
+  Engine::GameObject* speeds = Part("Multipliers", autoBattle, false);
+  fight.autoBattleMultipliersContainer = speeds;
+  fight.autoBattleX_1 = Button("X_1", speeds->GetTransform());
+  fight.autoBattleX_1_2 = Button("X_1_2", speeds->GetTransform());
+  fight.autoBattleX_1_5 = Button("X_1_5", speeds->GetTransform());
+  fight.autoBattleX_2 = Button("X_2", speeds->GetTransform());
+  fight.autoBattleX_4 = Button("X_4", speeds->GetTransform());
+}
+
+// A fight scene loaded first or straight from the start-up scene (the
+// command line's --scene) has no starter before it: the sandbox is its
+// request.
+bool NoStarterWroteARequest() {
+  const VARNScenesManager* scenes = VARNScenesManager::Instance();
+  return !scenes || scenes->GetPreviousScene().empty() || scenes->GetPreviousScene() == kFirstScene;
+}
+
+// The sandbox's fight: a quick match against a bot, so the hero and the
+// opponent are the request's own records whatever the player's progress,
+// played by the computer on both sides (auto battle) until B hands the hero
+// to the keyboard.
+void WriteSandboxRequest(GameManager& fight, const Engine::JsonValue& sandbox) {
+  GameManager::CurrentGameMode = static_cast<GameMode>(sandbox["GameMode"].AsInt(0));
+  GameManager::CurrentGameType = static_cast<GameType>(sandbox["GameType"].AsInt(1));
+  GameManager::IsOldQuickFight = false;
+  GameManager::IsMatchmakingGame = sandbox["IsMatchmakingGame"].AsBool(true);
+  GameManager::ForcedPlayerJSON = sandbox["Hero"]["Character"];
+  GameManager::ForcedEnemyJSON = sandbox["Opponent"]["Character"];
+  GameManager::ForcedEnemiesJSON = Engine::JsonValue::MakeArray();
+  GameManager::ForcedEnemiesJSON.Append(sandbox["Opponent"]["Character"]);
+  fight.TurnOnAutoBattle();
 }
 
 }  // namespace
 
 void BuildFightSandbox(GameManager& fight) {
+  if (!NoStarterWroteARequest()) return;
   const std::optional<std::string> text = Engine::Resources::LoadText(kFightSandboxPath);
   Engine::JsonReadResult sandbox = text ? Engine::JsonReader::Parse(*text) : Engine::JsonReadResult{};
   if (!text || !sandbox || !sandbox.value["Hero"].IsObject() || !sandbox.value["Opponent"].IsObject()) {
@@ -130,52 +192,30 @@ void BuildFightSandbox(GameManager& fight) {
                                         kFightSandboxPath));
     return;
   }
-  const Engine::JsonValue& heroEntry = sandbox.value["Hero"];
-  const Engine::JsonValue& opponentEntry = sandbox.value["Opponent"];
-  CharacterBase* hero = SandboxFighter<PlayerController>("Player", heroEntry, false);
-  CharacterBase* opponent = SandboxFighter<EnemyController>("Enemy", opponentEntry, true);
-  fight.Player = hero;
-  fight.Enemy = opponent;
-  fight.Players = {Engine::Handle<CharacterBase>(hero)};
-  fight.Enemies = {Engine::Handle<CharacterBase>(opponent)};
-  // Auto battle, as the controllers' own set-up would give it: the hero's
-  // computer player (the strongest), the opponent's by the player's
-  // progress; the computer drives both until the auto-battle key.
-  hero->InitAIPlayer();
-  // The fight marks its own computer fighters: the hero stays the player's
-  // (its damage cap, critical hits and death counts are a hero's); its
-  // computer player drives it only while auto battle is on.
-  hero->IsAI = false;
-  opponent->InitAI();
-  // Hits a computer fighter takes before it answers them.
-  GameManager::amountOfGotHitsThreshold =
-      PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT("_GAME_COUNTER_JUMP_HITS_THRESHOLD", 3);
-  fight.TurnOnAutoBattle();
-  LogFighter("hero", *hero, heroEntry["Character"]);
-  LogFighter("opponent", *opponent, opponentEntry["Character"]);
+  WriteSandboxRequest(fight, sandbox.value);
 }
 
 void BuildFightContent(GameManager& fight) {
   Engine::Transform* root = fight.GetTransform();
   fight.HUDPlayerController = SideHUD("HUDPlayer", root);
   fight.HUDEnemyController = SideHUD("HUDEnemy", root);
+  fight.HUDEnemy2Controller = SideHUD("HUDEnemy2", root);
   fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
-
-  Engine::GameObject* input = Engine::GameObject::Create("InputMovementContainer", root);
-  input->AddComponent<LeftRightButtonsController>();
-  input->AddComponent<ThumbstickController>();
+  fight.StartCounter = Part("StartCounter", root, false)->AddComponent<StartCounterController>();
+  BuildControls(fight);
 
   Engine::GameObject::Create("EffectsFactory", root)->AddComponent<EffectsFactory>();
   Engine::GameObject::Create("FootStepsManager", root)->AddComponent<FootStepsManager>();
   Engine::GameObject::Create("RelationsArmorElements", root)->AddComponent<RelationsArmorElements>();
   Engine::GameObject* cameras = Engine::GameObject::Create("Cameras", root);
   cameras->AddComponent<CameraPositionController>();
-  cameras->AddComponent<GamePlayCameraManager>();
+  auto* gameplayCameras = cameras->AddComponent<GamePlayCameraManager>();
 
   fight.GetGameObject()->AddComponent<FighterSynchronization>();
   fight.GetGameObject()->AddComponent<AutoBattleKey>();
-  BuildView(fight);
+  BuildView(fight, *gameplayCameras);
   BuildArena(fight);
+  BuildFightTeamObjects(fight);
   BuildFightSandbox(fight);
 }
 

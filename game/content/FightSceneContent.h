@@ -1,12 +1,17 @@
 #pragma once
 // The fight scene's pieces that a fight has before its fighters come: the
-// two sides' HUDs with their combo counters and portraits, the move
-// controls, the timer, the footprints, the helmet table and the cameras,
-// all under the scene's fight manager; the arena (its floor, tagged
-// "Ground", and its edges at -1000 and 1000 for the fighters), the fight's
-// gravity, and the sandbox's hero and opponent with auto battle on (the
-// auto-battle key hands the hero to the keyboard). Art and layout come with
-// the fight.
+// three HUDs with their combo counters and portraits, the countdown, the
+// controls (their containers, the attack and jump buttons), the pause
+// button, the real-time waiting content with its cancel button, the
+// auto-battle items, the timer, the footprints, the helmet table and the
+// cameras with their follow settings, all under the scene's fight manager;
+// the arena layer with the built-in floor (tagged "Ground"; the fight puts
+// an arena template in its place when one is registered) and its edges at
+// -1000 and 1000 for the fighters, the fight's gravity, and the sandbox's
+// hero and opponent with auto battle on (the auto-battle key hands the hero
+// to the keyboard). Loaded straight from the start-up scene, the scene
+// takes the sandbox as its fight request (resources/Fight/README.md). Art
+// and layout come with the fight.
 
 namespace Quenthal {
 

@@ -5,7 +5,8 @@
 //
 // Debt: no real-time connection exists yet, so SendMessage only keeps what
 // was sent (the last SentMessagesKept messages, oldest first) for the
-// real-time client to come and for tests to read.
+// real-time client to come and for tests to read; a message to All also
+// arrives here at once, as the room echoes it to its sender.
 // Static state, put back by RunWideState::Reset; main thread.
 
 #include <cstddef>
@@ -20,7 +21,7 @@
 
 namespace Quenthal {
 
-enum class NetworkTargets { Others };
+enum class NetworkTargets { Others, All };
 
 // A player of the real-time room.
 class IPlayer {
@@ -39,6 +40,10 @@ class Networking {
   static constexpr int32_t DamageRecordMessage = 12;
   static constexpr int32_t EffectRollsMessage = 13;
   static constexpr int32_t DodgeMessage = 16;
+  // The fight's start handshake: the client that is not the room's master
+  // is ready; the master starts both sides' countdowns.
+  static constexpr int32_t ReadyMessage = 14;
+  static constexpr int32_t StartMessage = 15;
 
   struct SentMessage {
     NetworkTargets targets = NetworkTargets::Others;
@@ -58,6 +63,8 @@ class Networking {
 
   static void SendMessage(NetworkTargets targets, int32_t id, const std::string& text);
   static const std::deque<SentMessage>& SentMessages() { return sent_; }
+  // A game message that arrived from the room.
+  static void ReceiveMessage(int32_t id, const std::string& text);
 
  private:
   static inline std::deque<SentMessage> sent_;

@@ -1,8 +1,11 @@
 #pragma once
 // The glue between cloud matchmaking and the real-time session, for now its
 // match slot: the last match the cloud service reported, none before the
-// first. The fight's result report reads it. Static state only; main thread.
+// first (the fight's result report reads it), and the player's status.
+// Debt: the status is only kept until the cloud client sends it. Static
+// state only; main thread.
 
+#include <cstdint>
 #include <optional>
 
 #include "net/cloud/MatchData.h"
@@ -10,11 +13,19 @@
 
 namespace Quenthal {
 
+enum class UserStatus : int32_t { Busy = 0, Active = 1, Offline = 2, Playing = 3, Waiting = 4 };
+
 class Zuli2Matchmaking {
  public:
   static inline std::optional<TarvoskCloud::Matchmaking::MatchData> MatchmakingGameConnectionData;
+  // The player's status in cloud matchmaking.
+  static void SetStatus(UserStatus status) { status_ = status; }
+  static UserStatus Status() { return status_; }
+
+ private:
+  static inline UserStatus status_ = UserStatus::Active;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{MatchmakingGameConnectionData};
+  static inline ::Engine::RunWide runWide_{MatchmakingGameConnectionData, status_};
 };
 
 }  // namespace Quenthal

@@ -1,13 +1,21 @@
 #pragma once
-// The real-time PvP session's manager, as far as the hub needs it: it
-// exists only while a real-time session runs, and its search screen tells
-// whether the player is waiting for an opponent. The session itself comes
-// with the real-time networking. Instance is set when created and cleared
-// when destroyed. Main thread.
+// The real-time PvP session's manager, as far as the hub and the fight need
+// it: it exists only while a real-time session runs, and its search screen
+// tells whether the player is waiting for an opponent. Its class-wide part
+// is the session's rules: which client is the room's master, and the start
+// handshake (the master answers the other client's ready message by
+// starting both sides; each side then starts its countdown through the
+// fight's entry). The session itself comes with the real-time networking.
+// Instance is set when created and cleared when destroyed. Main thread.
 
+#include <cstdint>
+#include <string>
+
+#include "config/NeighbourSlot.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 
 namespace Quenthal {
@@ -15,6 +23,20 @@ namespace Quenthal {
 class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::SceneSingleton<RealTimePvPManager> {
  public:
   RealTimePvPManager() = default;
+
+  // Answers IsMasterClient in a quick match against a bot.
+  static inline bool forcedIsMasterClient = false;
+  // The room's master flag as the connection reports it.
+  static inline bool isRoomMaster = false;
+  // The fight's countdown, filled by the fight scene while it lives. Empty:
+  // no fight to start.
+  static inline NeighbourSlot<void()> StartCounter;
+  // forcedIsMasterClient in a bot match, true in the offline game mode, the
+  // room's flag otherwise.
+  static bool IsMasterClient();
+  // A game message from the room: the master answers a ready message with
+  // the start message to all; the start message starts the countdown.
+  static void OnGameMessage(int32_t id, const std::string& text);
 
   // The opponent search screen.
   ::Engine::Handle<::Engine::GameObject> containerSearch;
@@ -26,6 +48,7 @@ class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::Sc
   }
 
  private:
+  static inline ::Engine::RunWide runWide_{forcedIsMasterClient, isRoomMaster};
 };
 
 }  // namespace Quenthal

@@ -24,6 +24,8 @@ class BackButtonTest : public PopupFixture {
   }
   GameManager* AddFight(bool pauseButtonActive) {
     auto* fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // Its first frame, whose start resets the fight's flags.
+    Step();
     Engine::GameObject* button = Engine::GameObject::Create("PauseButton");
     button->SetActive(pauseButtonActive);
     fight->PauseButton = button;

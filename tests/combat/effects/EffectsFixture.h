@@ -33,6 +33,9 @@ class EffectsFixture : public FighterFromRecord {
     fight->LeftBoundary = -1000;
     fight->RightBoundary = 1000;
     factory = Engine::GameObject::Create("EffectsFactory")->AddComponent<EffectsFactory>();
+    // The fight's first frame, whose start resets its state, comes before
+    // the fighters.
+    host.Step();
   }
   void TearDown() override {
     UnregisterEffectTemplates();

@@ -24,6 +24,9 @@ using namespace Quenthal;
 
 class GameManagerRules : public ::testing::Test {
  protected:
+  // The fight's first frame, whose start resets its state, comes before
+  // the fighters.
+  GameManagerRules() { host.Step(); }
   ~GameManagerRules() override { Engine::RunWideState::Reset(); }
 
   CharacterBase* Fighter(float x) {

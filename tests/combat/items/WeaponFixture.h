@@ -40,6 +40,8 @@ class WeaponFixture : public FighterFromRecord {
     FighterFromRecord::SetUp();
     Engine::PhysicsWorld::Install(host.GetRuntime()).SetGravity({0, 0});
     fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    // The fight's first frame sets its own teams up; the fighters come after.
+    host.Step();
     rolls = std::make_shared<Engine::ScriptedRandom>();
     scripted = std::make_unique<Engine::ScopedRandomSource>(rolls);
   }

@@ -19,6 +19,8 @@
 #include "combat/ai/FSMIds.h"
 #include "combat/ai/FSMSystem.h"
 #include "combat/fight/GameManager.h"
+#include "combat/fight/StartCounterController.h"
+#include "engine/ui/UIItem.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
 #include "combat/fighters/PlayerController.h"
@@ -74,6 +76,17 @@ void FirstFightInProcess() {
   Engine::RunWideState::Reset();
 }
 
+// The fight's start (its pre-fight wait, the poses and the countdown), in
+// which the fighters' controls are locked.
+void WaitForTheFight(Engine::TestHost& host) {
+  EXPECT_TRUE(host.RunUntil(
+      [] {
+        const GameManager* fight = GameManager::Instance();
+        return fight && fight->IsGameStarted();
+      },
+      600));
+}
+
 class FightSandbox : public ::testing::Test {
  protected:
   FightSandbox() {
@@ -87,12 +100,30 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   Engine::TestHost host{{.frameTime = 1.0f / 60}};
   Testing::LogCapture log;
   ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
+  // On its own the scene takes the sandbox as its request: a quick match
+  // against a bot with the sandbox's hero and its one opponent, which the
+  // fight's set-up takes on its first frame.
+  EXPECT_EQ(GameManager::CurrentGameMode, GameMode::SinglePlayer);
+  EXPECT_EQ(GameManager::CurrentGameType, GameType::QuickMatch);
+  EXPECT_TRUE(GameManager::IsRealTimePvPBot());
+  EXPECT_EQ(GameManager::ForcedPlayerJSON["Name"].AsString(), "Sandbox Archer");
+  EXPECT_EQ(GameManager::ForcedEnemyJSON["Name"].AsString(), "Sandbox Orc");
+  ASSERT_EQ(GameManager::ForcedEnemiesJSON.Size(), 1u);
+  EXPECT_EQ((*GameManager::ForcedEnemiesJSON.At(0))["Name"].AsString(), "Sandbox Orc");
   host.Step();
   GameManager* fight = GameManager::Instance();
   ASSERT_NE(fight, nullptr);
-  EXPECT_EQ(fight->CharacterLeftBoundary(), -1000);
-  EXPECT_EQ(fight->CharacterRightBoundary(), 1000);
+  // The arena's boundary objects stand at -1000 and 1000.
+  EXPECT_EQ(fight->CharacterLeftBoundary(), -990);
+  EXPECT_EQ(fight->CharacterRightBoundary(), 990);
   EXPECT_EQ(Engine::PhysicsWorld::Install(host.GetRuntime()).Gravity().y, SkeletonController::FightGravity());
+  EXPECT_FALSE(GameManager::ForcedPlayerJSON.IsObject()) << "the set-up that uses a forced record clears it";
+  // What the start needs of the scene is there; the countdown waits hidden.
+  EXPECT_TRUE(fight->StartCounter && !fight->StartCounter->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(fight->InputContainer && fight->AttackButton && fight->JumpButton && fight->pauseButton);
+  EXPECT_TRUE(fight->realTimePvPWaitingForOpponentContent && fight->realTimePvPCancelButton);
+  EXPECT_TRUE(fight->HUDEnemy2Controller && fight->EnvironmentLayer);
+  EXPECT_FALSE(fight->IsGameStarted());
 
   Engine::GameObject* ground = Engine::GameObject::FindWithTag("Ground");
   ASSERT_NE(ground, nullptr);
@@ -100,7 +131,7 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   ASSERT_NE(box, nullptr);
   EXPECT_FALSE(box->IsTrigger());
   const Engine::Vector3 at = ground->GetTransform()->Position();
-  EXPECT_FLOAT_EQ(at.y + box->Center().y + box->Size().y / 2, -70);
+  EXPECT_FLOAT_EQ(at.y + box->Center().y + box->Size().y / 2, -105);
   EXPECT_GE(box->Size().x / 2 - std::abs(at.x), 2000);
 
   CharacterBase* hero = fight->Player.Get();
@@ -131,13 +162,11 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   EXPECT_NE(hero->FSMController, opponent->FSMController);
   EXPECT_TRUE(hero->IsPlayerControlledByAI);
   EXPECT_EQ(hero->MyDifficulty, AIDifficulty::VeryHard);
-  // A fresh save: no story level passed, the tutorial not done.
-  EXPECT_EQ(opponent->MyDifficulty, AIDifficulty::VeryEasy);
   EXPECT_FALSE(fight->fightEnd);
   EXPECT_LT(hero->GetTransform()->Position().x, opponent->GetTransform()->Position().x);
 
-  EXPECT_TRUE(log.Contains("FightScene: hero Archer HP "));
-  EXPECT_TRUE(log.Contains("FightScene: opponent WeaponShield HP "));
+  // The bot brings its own stats.
+  EXPECT_FLOAT_EQ(opponent->MaxHP(), 1400);
   // The fight gives the real-time layer its fighters' positions.
   EXPECT_NE(RealTimeInputController::GetSynchronizationData(), "0;0;0;0");
 }
@@ -151,6 +180,9 @@ std::vector<Frame> RunSandbox(int seed, int frames) {
   Engine::TestHost host{{.frameTime = 1.0f / 60}};
   auto keys = std::make_shared<Engine::InputScript>();
   Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
+  Engine::Random::InitState(seed);
+  EXPECT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
+  WaitForTheFight(host);
   // The keys take the hero over from the computer.
   keys->AddFrame([](Engine::InputScript& s) { s.TapKey(AutoBattleKey::Key); });
   keys->AddFrames(19);
@@ -166,8 +198,6 @@ std::vector<Frame> RunSandbox(int seed, int frames) {
   keys->AddFrames(40);
   keys->AddFrame([](Engine::InputScript& s) { s.ReleaseAllKeys(); });
 
-  Engine::Random::InitState(seed);
-  EXPECT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
   std::vector<Frame> trace;
   for (int i = 0; i < frames; ++i) {
     host.Step();
@@ -204,19 +234,21 @@ TEST_F(FightSandbox, TheHerosAttackKeyShootsAnArrowThatHurtsTheOpponent) {
   GameServices services;
   auto keys = std::make_shared<Engine::InputScript>();
   Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
-  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(AutoBattleKey::Key); });
-  keys->AddFrames(19);
-  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(Engine::KeyCode::J); });
-  keys->AddFrames(200);
-
   Engine::Random::InitState(99);
   ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
-  host.Step(2);
   const GameManager* fight = GameManager::Instance();
   ASSERT_TRUE(fight && fight->Enemy);
   CharacterBase* opponent = fight->Enemy.Get();
   // The opponent stands where the arrow flies: its computer player idles.
   opponent->SetInactiveAI();
+  WaitForTheFight(host);
+  // The hero's computer player makes its first move as the controls come;
+  // the keys take over once it is done.
+  host.StepSeconds(0.5);
+  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(AutoBattleKey::Key); });
+  keys->AddFrames(19);
+  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(Engine::KeyCode::J); });
+  keys->AddFrames(200);
   const float fullHP = opponent->HP;
   ASSERT_GT(fullHP, 0);
   for (int i = 0; i < 200 && opponent->HP == fullHP; ++i) host.Step();
@@ -306,7 +338,7 @@ TEST_F(FightSandbox, TheAutoBattleKeyHandsTheHeroToTheKeysAndBack) {
   auto keys = std::make_shared<Engine::InputScript>();
   Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
   ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
-  host.Step();
+  WaitForTheFight(host);
   ASSERT_TRUE(GameManager::SimulateAI);
   auto& save = VARNSaveLoadManager::Instance();
   EXPECT_TRUE(save.GetBool(GameManager::AutoBattleToggledKey, false));

@@ -52,6 +52,8 @@ class BoostsPopupTest : public PopupFixture {
     fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     fight->LeftBoundary = -1000;
     fight->RightBoundary = 1000;
+    // The fight's first frame sets its own teams up; the fighters come after.
+    Step();
     Engine::GameObject::Create("EffectsFactory")->AddComponent<EffectsFactory>();
     fight->HUDPlayerController = Hud();
     fight->HUDEnemyController = Hud();
