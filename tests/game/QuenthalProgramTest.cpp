@@ -412,12 +412,12 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 const std::filesystem::path kGolden = QUENTHAL_GOLDEN_DIR;
 
-// The fight scene for ten seconds with the golden script, traced; the trace's
+// The fight scene for fifteen seconds with the golden script, traced; the trace's
 // text, or empty (with a failure) when the run did not end cleanly.
 std::string TraceFight(const std::vector<std::string>& seeds) {
   TempFolder data;
   const auto trace = data.Path() / "fight.trace";
-  std::vector<std::string> args = {"--headless", "--scene", "FightScene", "--frames", "600", "--trace",
+  std::vector<std::string> args = {"--headless", "--scene", "FightScene", "--frames", "900", "--trace",
                                    trace.string(), "--script", (kGolden / "exchange.script").string()};
   args.insert(args.end(), seeds.begin(), seeds.end());
   Child child = Launch(args, data.Path().string());

@@ -49,6 +49,9 @@ class BoostsPopupTest : public PopupFixture {
     ASSERT_TRUE(core->Started());
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     RegisterEffectTemplates();
+    // The tests open the popup themselves: outside the single-player mode
+    // the fight's own start opens none.
+    GameManager::CurrentGameMode = GameMode::MultiPlayer;
     fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     fight->LeftBoundary = -1000;
     fight->RightBoundary = 1000;
