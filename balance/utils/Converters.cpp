@@ -132,6 +132,11 @@ EnumSkeleton Converters::ToEnumSkeleton(EnumClass type, EnumRase race) {
   return static_cast<EnumSkeleton>(kBodies[raceValue][classValue]);
 }
 
+EnumSkeleton Converters::BaseHumanSkeleton(EnumClass type) {
+  const EnumSkeleton body = ToEnumSkeleton(type, EnumRase::Human);
+  return body == EnumSkeleton::Count ? EnumSkeleton::HumanMale : body;
+}
+
 EnumClass Converters::SkeletonToClass(EnumSkeleton skeleton) {
   const int body = static_cast<int>(skeleton);
   return InRange(body, 0, 50) ? kClassOfBody[body] : EnumClass::WeaponShield;

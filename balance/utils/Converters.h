@@ -41,6 +41,8 @@ class Converters {
   // The body of a class in a race; Count where the class has no body of that
   // race (Paladin and Shinobi are human only) and for a race outside 0 to 6.
   static EnumSkeleton ToEnumSkeleton(EnumClass type, EnumRase race);
+  // The class's base body: its human body, HumanMale for no class.
+  static EnumSkeleton BaseHumanSkeleton(EnumClass type);
   // The class a body belongs to; WeaponShield outside 1 to 50.
   static EnumClass SkeletonToClass(EnumSkeleton skeleton);
 

@@ -5,7 +5,6 @@
 #include "combat/fighters/CharacterBase.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include <fmt/format.h>
@@ -56,15 +55,6 @@ bool IsKnownBody(int32_t value) {
   return !name.empty() && static_cast<EnumSkeleton>(value) != EnumSkeleton::Count;
 }
 
-// The human body whose class is that class.
-EnumSkeleton HumanBodyOfClass(EnumClass type) {
-  static constexpr std::array humans = {EnumSkeleton::HumanMale,   EnumSkeleton::HumanFemale, EnumSkeleton::HumanMale2,
-                                        EnumSkeleton::HumanMale3,  EnumSkeleton::HumanFemale2, EnumSkeleton::HumanMale4,
-                                        EnumSkeleton::HumanMale5,  EnumSkeleton::HumanMale6};
-  for (EnumSkeleton body : humans)
-    if (SkeletonController::ClassOfBody(body) == type) return body;
-  return EnumSkeleton::HumanMale;
-}
 
 
 std::string ClassRecordPath(EnumClass type, std::string_view bossSuffix) {
@@ -135,7 +125,7 @@ void CharacterBase::InitializeFromJson(const Engine::JsonValue& json, bool isEne
     body = static_cast<EnumSkeleton>(*bodyValue);
   } else {
     const EnumClass fallbackClass = recordClass == EnumClass::Count ? EnumClass::WeaponShield : recordClass;
-    body = HumanBodyOfClass(fallbackClass);
+    body = Converters::BaseHumanSkeleton(fallbackClass);
     Engine::Debug::LogError(fmt::format(
         "CharacterBase: the record has no readable \"Skeleton\"; the {} body of its class stands in.", EnumName(body)));
   }

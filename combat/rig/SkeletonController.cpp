@@ -247,18 +247,7 @@ SkeletonController* SkeletonController::Create(EnumSkeleton body, int32_t outfit
   return rig;
 }
 
-EnumSkeleton SkeletonController::BaseBodyOf(EnumClass type) {
-  switch (type) {
-    case EnumClass::Spearman: return EnumSkeleton::HumanMale3;
-    case EnumClass::Reaper: return EnumSkeleton::HumanMale4;
-    case EnumClass::Assassin: return EnumSkeleton::HumanFemale2;
-    case EnumClass::Archer: return EnumSkeleton::HumanFemale;
-    case EnumClass::Mage: return EnumSkeleton::HumanMale2;
-    case EnumClass::Paladin: return EnumSkeleton::HumanMale5;
-    case EnumClass::Shinobi: return EnumSkeleton::HumanMale6;
-    default: return EnumSkeleton::HumanMale;
-  }
-}
+EnumSkeleton SkeletonController::BaseBodyOf(EnumClass type) { return Converters::BaseHumanSkeleton(type); }
 
 void SkeletonController::SetClassType(EnumClass type, int32_t outfitID) {
   Type = type;

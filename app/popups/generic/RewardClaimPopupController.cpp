@@ -12,6 +12,7 @@
 #include "app/widgets/icons/ItemIconCurrency.h"
 #include "app/widgets/icons/ItemIconResource.h"
 #include "app/widgets/icons/ItemIconSkin.h"
+#include "balance/utils/Converters.h"
 #include "config/EnumNames.h"
 #include "balance/utils/VARNExtensions.h"
 #include "combat/records/SoundEffects.h"
@@ -100,16 +101,7 @@ const char* FixedBannerKey(RewardType type) {
 }  // namespace
 
 EnumSkeleton RewardClaimPopupController::CharacterSkeleton(EnumClass heroClass) {
-  switch (heroClass) {
-    case EnumClass::Spearman: return EnumSkeleton::HumanMale3;
-    case EnumClass::Reaper: return EnumSkeleton::HumanMale4;
-    case EnumClass::Assassin: return EnumSkeleton::HumanFemale2;
-    case EnumClass::Archer: return EnumSkeleton::HumanFemale;
-    case EnumClass::Mage: return EnumSkeleton::HumanMale2;
-    case EnumClass::Paladin: return EnumSkeleton::HumanMale5;
-    case EnumClass::Shinobi: return EnumSkeleton::HumanMale6;
-    default: return EnumSkeleton::HumanMale;
-  }
+  return Converters::BaseHumanSkeleton(heroClass);
 }
 
 // ---- Set-up -------------------------------------------------------------------------
