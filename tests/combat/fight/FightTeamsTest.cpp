@@ -26,6 +26,7 @@
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
 #include "engine/resources/Resources.h"
+#include "game/content/ItemArtTemplates.h"
 #include "tests/combat/fighters/TeamFightFixture.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/FakeMenuHero.h"
@@ -101,9 +102,13 @@ class FightTeams : public Testing::TeamFightFixture {
 // ---- the opponents ----
 
 TEST_F(FightTeams, AQuickMatchShowsThreeOpponentsSideBySideWeakestFirst) {
+  // The pieces' art, so the opponents wear their items and have their power.
+  const std::vector<std::string> art = RegisterItemArtTemplates();
   GameManager::CurrentGameType = GameType::QuickMatch;
   GameManager::ForcedEnemiesJSON = Records({5, 1, 3});
-  ASSERT_TRUE(fight->InitEnemy(false));
+  const bool made = fight->InitEnemy(false);
+  for (const std::string& path : art) Engine::Templates::Unregister(path);
+  ASSERT_TRUE(made);
 
   ASSERT_EQ(fight->Enemies.size(), 3u);
   for (size_t i = 0; i < 3; ++i) {
@@ -115,6 +120,8 @@ TEST_F(FightTeams, AQuickMatchShowsThreeOpponentsSideBySideWeakestFirst) {
     EXPECT_FLOAT_EQ(e->GetTransform()->LocalScale().z, 0.01f);
   }
   EXPECT_EQ(fight->Enemy.Get(), fight->Enemies[0].Get()) << "the weakest fights first";
+  EXPECT_LT(fight->Enemies[0]->POWER(), fight->Enemies[2]->POWER()) << "the records differ in power";
+  for (size_t i = 1; i < 3; ++i) EXPECT_LE(fight->Enemies[i - 1]->POWER(), fight->Enemies[i]->POWER()) << i;
   EXPECT_EQ(fight->deadEnemiesCount, 0);
 }
 
