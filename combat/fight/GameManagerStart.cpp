@@ -260,8 +260,14 @@ void GameManager::handleStartGame(std::function<void()> callback) {
     step = CurrentGameMode == GameMode::SinglePlayer ? &GameManager::StartWithBoosts
                                                      : &GameManager::startGameWithCounter;
   }
-  // Debt: the boss opponent's damage indicators are preloaded here once
-  // the rig offers it.
+  // A boss of the story arena shows its damage numbers from its first hit.
+  const SharedManager* state = SharedManager::Instance();
+  if (CurrentGameType != GameType::Dummy && CurrentGameType != GameType::QuickMatch && state &&
+      state->CheckBossArena() && TutorialProgress::IsFightAndInventoryFinished() &&
+      CurrentGameMode == GameMode::SinglePlayer) {
+    const CharacterBase* enemy = Enemy.Get();
+    if (SkeletonController* rig = enemy ? enemy->Skeleton.Get() : nullptr) rig->PreloadDamagesIndicators();
+  }
   VARNUtils::WaitForSecondsGlobal(this, PreFightDelay, Action([this, step, callback = std::move(callback)] {
                                     (this->*step)();
                                     if (callback) callback();
@@ -380,8 +386,11 @@ void GameManager::showPlayersForceAnimations(std::function<void()> callback) {
                                       return;
                                     }
                                     const float after = entryFinished ? AfterBossShowForce : AfterTutorialShowForce;
-                                    PlayShowForcePose(Enemy.Get(), [this, after, callback] {
-                                      VARNUtils::WaitForSecondsGlobal(this, after, Action(callback));
+                                    // The pose's end is heard on the opponent's rig, which
+                                    // may outlive the manager.
+                                    Engine::Handle<GameManager> self(this);
+                                    PlayShowForcePose(Enemy.Get(), [self, after, callback] {
+                                      if (self) VARNUtils::WaitForSecondsGlobal(self.Get(), after, Action(callback));
                                     });
                                   }));
 }
@@ -400,8 +409,8 @@ void GameManager::StartCounterCommonAction() {
   if (isStartCounterStarted) return;
   isStartCounterStarted = true;
   if (IsRealTimePvP()) SetActive(realTimePvPWaitingForOpponentContent, false);
-  // Debt: the fighters' depth order and the fight-start analytics event
-  // come with the teams and the fight's analytics.
+  SetSkeletonsZPosition();
+  // Debt: the fight-start analytics event comes with the fight's analytics.
   IsAfterShowForceAnimation = true;
   if (CurrentGameType == GameType::ArenaBattle)
     SharedManager::SetstoryModeDailyFights(SharedManager::storyModeDailyFights() + 1);
@@ -428,7 +437,11 @@ void GameManager::StartCounterCommonAction() {
     OnCountdownFinished();
     return;
   }
-  counter->Show([this] { OnCountdownFinished(); });
+  // The countdown's wait runs on the countdown object, not on the manager.
+  Engine::Handle<GameManager> self(this);
+  counter->Show([self] {
+    if (self) self->OnCountdownFinished();
+  });
 }
 
 void GameManager::OnCountdownFinished() {
@@ -447,8 +460,9 @@ void GameManager::OnCountdownFinished() {
   if (CurrentGameType == GameType::WorldBoss) {
     if (TimerInGameplay* timer = timerInGameplay.Get()) timer->StartTimer(Tuning::Read(Tuning::Fights::WORLD_BOSS_TIME));
   }
-  // Debt: the reserve fighters' move out of view, the bot's simulated
-  // disconnection and the game speed come with the teams and auto battle.
+  manuallyMovePlayersOutOfScreen();
+  // Debt: the bot's simulated disconnection and the game speed come with
+  // auto battle.
 }
 
 void GameManager::OnTimeEnd() {

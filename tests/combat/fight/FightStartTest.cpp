@@ -219,6 +219,71 @@ TEST_F(FightStart, TheCountdownFollowsThePreFightStepAndThePoses) {
   }
 }
 
+// The countdown puts each side at its depth; once it ends the fighters
+// waiting their turn stand out of view beyond their side's bound.
+TEST_F(FightStart, TheCountdownSetsTheSidesDepthsAndItsEndParksTheReserves) {
+  Story(5);
+  Begin();
+  CharacterBase* reserve = Fighter(-600, false, EnumSkeleton::HumanMale);
+  CharacterBase* waiting = Fighter(600, true, EnumSkeleton::HumanMale);
+  // The sides as a set-up leaves them: the active fighter first.
+  fight->Player = player;
+  fight->Enemy = enemy;
+  fight->Players = {Engine::Handle<CharacterBase>(player), Engine::Handle<CharacterBase>(reserve)};
+  fight->Enemies = {Engine::Handle<CharacterBase>(enemy), Engine::Handle<CharacterBase>(waiting)};
+  reserve->IsMainCharacter = false;
+  waiting->IsMainCharacter = false;
+  for (CharacterBase* f : {player, reserve, enemy, waiting}) {
+    Engine::Transform* t = f->GetTransform();
+    t->SetLocalPosition({t->LocalPosition().x, t->LocalPosition().y, -3});
+    t->SetLocalScale({1, 1, 0.01f});
+  }
+
+  ASSERT_GT(SecondsUntil([&] { return CountdownStarted(); }), 0);
+  for (CharacterBase* f : {player, reserve, enemy, waiting}) {
+    EXPECT_FLOAT_EQ(f->GetTransform()->LocalPosition().z, f->IsEnemy ? 5.0f : 0.0f);
+    EXPECT_FLOAT_EQ(f->GetTransform()->LocalScale().z, 1);
+  }
+  EXPECT_FLOAT_EQ(reserve->GetTransform()->LocalPosition().x, -600) << "not parked before the countdown ends";
+
+  ASSERT_GT(SecondsUntil([&] { return Started(); }), 0);
+  const float margin = GameManager::CharacterBoundaryMargin;
+  EXPECT_FLOAT_EQ(reserve->GetTransform()->LocalPosition().x, 2 * (-1000 + margin + 200));
+  EXPECT_FLOAT_EQ(waiting->GetTransform()->LocalPosition().x, 2 * (1000 - margin - 200));
+  EXPECT_LT(player->GetTransform()->LocalPosition().x, 0) << "the active fighters stay in the arena";
+  EXPECT_GT(enemy->GetTransform()->LocalPosition().x, 0);
+  for (CharacterBase* f : {reserve, waiting}) Engine::Object::Destroy(f->GetGameObject());
+}
+
+// The pose plays on the opponent's rig and the countdown on its own object:
+// a manager gone before either ends is not called back.
+TEST_F(FightStart, AManagerGoneDuringThePoseOrTheCountdownIsNotCalledBack) {
+  struct Case {
+    const char* name;
+    bool duringPose;
+  };
+  const Case cases[] = {{"during a boss's pose", true}, {"during the countdown", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Story(5);
+    startedAt = Engine::Time::CurrentTime();
+    Begin(EnumSkeleton::OrcBoss);
+    ASSERT_GT(SecondsUntil([&] {
+                return c.duringPose ? enemy->Skeleton->CurrentAnimation == EnumSkeletonAnimation::ShowForce01
+                                    : CountdownStarted();
+              }),
+              0);
+    StartCounterController* counter = fight->StartCounter.Get();
+    Engine::Object::Destroy(fight->GetGameObject());
+    host.StepSeconds(4);
+    EXPECT_FALSE(player->IsControlsAvailable());
+    EXPECT_FALSE(enemy->IsControlsAvailable());
+    if (counter) Engine::Object::Destroy(counter->GetGameObject());
+    for (CharacterBase* f : {player, enemy}) Engine::Object::Destroy(f->GetGameObject());
+    host.Step();
+  }
+}
+
 TEST_F(FightStart, AStoryFightPastLevelEightOpensTheBoostsPopupAndCountsDownOnlyOnceItHides) {
   Story(9);
   Begin();
