@@ -15,7 +15,7 @@ namespace Quenthal {
 namespace {
 
 // The fight's floor top, where fighters stand before set-up places them.
-constexpr float kFloorY = -70;
+constexpr float kFloorY = GameManager::ArenaGroundTopY;
 
 template <class T>
 T* MakeFighter(std::string name, Engine::Transform* parent, Engine::Vector3 localPosition, Engine::Vector3 scale) {

@@ -67,6 +67,8 @@ class GameManager : public Engine::Behaviour,
 
   // The device flag that remembers auto battle between fights.
   static constexpr const char* AutoBattleToggledKey = "is_auto_battle_toggled";
+  // The top of every arena's floor, where the fighters stand.
+  static constexpr float ArenaGroundTopY = -105;
   // How far inside the arena's bounds a fighter may go.
   static constexpr float CharacterBoundaryMargin = 10;
 

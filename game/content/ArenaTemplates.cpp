@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "combat/fight/GameManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -13,6 +14,9 @@
 #include "game/content/SceneTransitions.h"
 
 namespace Quenthal {
+
+// The fighters stand on the floor the fight expects.
+static_assert(kArenaGroundTopY == GameManager::ArenaGroundTopY);
 
 namespace {
 

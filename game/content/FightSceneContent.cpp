@@ -47,9 +47,10 @@ HUDController* SideHUD(const char* name, Engine::Transform* parent) {
   return hud;
 }
 
-// The arena: its floor, whose top edge is the fighters' rest height, and
-// its edges, which the fighters' clamp edges lie inside.
-constexpr float kFloorTopY = -70;
+// The arena: its floor, whose top edge is the fighters' rest height (as
+// high as the built-in arenas' floors, which replace it), and its edges,
+// which the fighters' clamp edges lie inside.
+constexpr float kFloorTopY = GameManager::ArenaGroundTopY;
 constexpr float kFloorHalfWidth = 2000;
 constexpr float kFloorDepth = 100;
 constexpr float kFighterEdge = 1000;
