@@ -57,18 +57,7 @@ Engine::GameObject* Build(const Arena& arena) {
   Engine::GameObject::Create("LeftBoundary", t)->GetTransform()->SetLocalPosition({-kArenaBoundaryX, 0, 0});
   Engine::GameObject::Create("RightBoundary", t)->GetTransform()->SetLocalPosition({kArenaBoundaryX, 0, 0});
 
-  Engine::GameObject* backdrop = Engine::GameObject::Create("Backdrop", t);
-  backdrop->GetTransform()->SetLocalPosition({0, kBackdropY, kBackdropDepth});
-  auto* picture = backdrop->AddComponent<Engine::Sprite>();
-  if (auto atlas = Engine::SpriteCollection::Get(kScenesAtlas)) {
-    picture->SetSprite(atlas, "hubBackground");
-    // As high as the view, its own proportions kept.
-    if (const auto* definition = picture->CurrentSprite()) {
-      const float scale = kBackdropHalfHeight * 2 / definition->bounds.height;
-      picture->SetScale({scale, scale, 1});
-    }
-  }
-  picture->SetColor(arena.tint);
+  BuildArenaBackdrop(t, arena.tint);
   return root;
 }
 
@@ -76,6 +65,22 @@ Engine::GameObject* Build(const Arena& arena) {
 
 std::string ArenaTemplatePath(int environmentID) {
   return fmt::format("Prefabs/Environments/BG_Zuli2_{:03d}", environmentID);
+}
+
+Engine::GameObject* BuildArenaBackdrop(Engine::Transform* parent, Engine::Color tint) {
+  Engine::GameObject* backdrop = Engine::GameObject::Create("Backdrop", parent);
+  backdrop->GetTransform()->SetLocalPosition({0, kBackdropY, kBackdropDepth});
+  auto* picture = backdrop->AddComponent<Engine::Sprite>();
+  if (auto atlas = Engine::SpriteCollection::Get(kScenesAtlas)) {
+    picture->SetSprite(atlas, "hubBackground");
+    // As high as the view, its own proportions kept (wider than the view).
+    if (const auto* definition = picture->CurrentSprite()) {
+      const float scale = kBackdropHalfHeight * 2 / definition->bounds.height;
+      picture->SetScale({scale, scale, 1});
+    }
+  }
+  picture->SetColor(tint);
+  return backdrop;
 }
 
 std::vector<std::string> RegisterArenaTemplates() {

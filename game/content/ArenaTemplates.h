@@ -12,6 +12,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/math/Color.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
 namespace Quenthal {
 
 inline constexpr float kArenaGroundTopY = -105;
@@ -19,6 +26,11 @@ inline constexpr float kArenaBoundaryX = 1000;
 
 // The template path of a built-in arena by its number.
 std::string ArenaTemplatePath(int environmentID);
+
+// An arena's picture, "Backdrop", as high as the fight's view and far
+// behind the fighters, in the given light, under parent (an arena, or the
+// fight's own floor layer).
+Engine::GameObject* BuildArenaBackdrop(Engine::Transform* parent, Engine::Color tint);
 
 // Registers the built-in arenas and returns their paths.
 std::vector<std::string> RegisterArenaTemplates();

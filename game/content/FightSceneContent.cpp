@@ -27,10 +27,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Camera.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/SpriteCollection.h"
 #include "engine/ui/UIItem.h"
 #include "game/GameContent.h"
+#include "game/content/ArenaTemplates.h"
 #include "game/content/AutoBattleKey.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
@@ -61,8 +60,6 @@ constexpr float kFighterEdge = 1000;
 // sees the UI layer, so popups stay on top of the fighters.
 constexpr float kViewHalfHeight = 450;
 constexpr float kViewCentreY = 230;
-// Far behind the fighters (the rigs sit at depth 2.5 under their fighter).
-constexpr float kBackdropDepth = 50;
 
 void BuildView(GameManager& fight, GamePlayCameraManager& cameras) {
   Engine::GameObject* cameraObject = Engine::GameObject::Create("FightCamera", fight.GetTransform());
@@ -77,19 +74,6 @@ void BuildView(GameManager& fight, GamePlayCameraManager& cameras) {
   follow->defaultOrtographicSize = kViewHalfHeight;
   follow->TopBoundary = kViewCentreY;
   cameras.cameraFollowScript = follow;
-
-  Engine::GameObject* backdrop = Engine::GameObject::Create("Backdrop", fight.GetTransform());
-  backdrop->GetTransform()->SetPosition({0, kViewCentreY, kBackdropDepth});
-  auto* picture = backdrop->AddComponent<Engine::Sprite>();
-  if (auto atlas = Engine::SpriteCollection::Get(kScenesAtlas)) {
-    picture->SetSprite(atlas, "hubBackground");
-    // As high as the view, its own proportions kept (wider than the view).
-    if (const auto* definition = picture->CurrentSprite()) {
-      const float scale = kViewHalfHeight * 2 / definition->bounds.height;
-      picture->SetScale({scale, scale, 1});
-    }
-  }
-  picture->SetColor(Engine::Color::FromBytes(255, 200, 180, 255));
 }
 
 void BuildArena(GameManager& fight) {
@@ -101,6 +85,8 @@ void BuildArena(GameManager& fight) {
   ground->SetTag("Ground");
   ground->GetTransform()->SetPosition({0, kFloorTopY - kFloorDepth / 2, 0});
   ground->AddComponent<Engine::BoxCollider>()->SetSize({2 * kFloorHalfWidth, kFloorDepth});
+  // Its picture goes with the floor when the fight's arena takes over.
+  BuildArenaBackdrop(layer->GetTransform(), Engine::Color::FromBytes(255, 200, 180, 255));
   fight.LeftBoundary = -kFighterEdge - GameManager::CharacterBoundaryMargin;
   fight.RightBoundary = kFighterEdge + GameManager::CharacterBoundaryMargin;
   if (Engine::Runtime* runtime = Engine::Runtime::Current())
