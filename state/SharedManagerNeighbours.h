@@ -59,6 +59,7 @@ struct SharedManagerNeighbours {
   static constexpr int32_t TopHudShowFull = 1;           // EnumTopHudTweenMode::ShowFull
   static constexpr int32_t ItemDetailsPopup = 6;         // EnumPopup::ItemDetails
   static constexpr int32_t CollectGoldAchievement = 12;  // EnumAchievement::CollectGold
+  static constexpr int32_t UseSkillAchievement = 6;  // EnumAchievement::UseSkill
 
   // The scene manager: loads the hub again with a restart of the module
   // core, running the job before the hub's scene loads.

@@ -2,6 +2,7 @@
 
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
+#include "combat/skills/SkillController.h"
 
 namespace Quenthal {
 

@@ -13,7 +13,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
-#include "combat/rig/SkillController.h"
+#include "combat/skills/SkillController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {

@@ -513,7 +513,9 @@ void CharacterBase::UsedSkill(int32_t skillID) {
   constexpr EnumCharacterVoices lines[] = {EnumCharacterVoices::USE_SKILL_1, EnumCharacterVoices::USE_SKILL_2,
                                            EnumCharacterVoices::USE_SKILL_3};
   PlayVoice(lines[skillID], false);
-  if (SkeletonController* rig = Skeleton.Get()) ++rig->SkillsCountList[static_cast<size_t>(skillID)];
+  // A slot the set does not have counts nothing.
+  if (SkeletonController* rig = Skeleton.Get(); rig && static_cast<size_t>(skillID) < rig->SkillsCountList.size())
+    ++rig->SkillsCountList[static_cast<size_t>(skillID)];
 }
 
 void CharacterBase::StartTalkAnimation() {

@@ -8,7 +8,7 @@
 #include "combat/ai/actions/FSMRunAwayStates.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
-#include "combat/rig/SkillController.h"
+#include "combat/skills/SkillController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {

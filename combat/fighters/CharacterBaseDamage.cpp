@@ -21,7 +21,7 @@
 #include "combat/fighters/CharacterVoicesController.h"
 #include "combat/fighters/FighterNeighbours.h"
 #include "combat/rig/SkeletonController.h"
-#include "combat/rig/SkillController.h"
+#include "combat/skills/SkillController.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/tuning/FightsTunables.h"
 #include "engine/audio/AudioClip.h"

@@ -20,6 +20,7 @@
 #include "combat/fighters/FighterNeighbours.h"
 #include "combat/records/ModeRunCounters.h"
 #include "combat/rig/SkeletonController.h"
+#include "combat/skills/SkillController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"

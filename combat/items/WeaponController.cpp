@@ -16,7 +16,7 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/FireballsController.h"
 #include "combat/rig/SkeletonController.h"
-#include "combat/rig/SkillController.h"
+#include "combat/skills/SkillController.h"
 #include "config/tuning/FightsTunables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -63,7 +63,7 @@ constexpr float kArenaEnemyDodgeFactor = 0.25f;
 
 SkillController* SkillOf(SkeletonController& rig, EnumSkillType type) {
   const auto it = rig.Skills.find(type);
-  return it == rig.Skills.end() ? nullptr : it->second.get();
+  return it == rig.Skills.end() ? nullptr : it->second.Get();
 }
 
 void PlayClip(const std::string& clip) {

@@ -163,11 +163,7 @@ SkeletonController* SkeletonController::BuildFromTable(EnumSkeleton body, const 
   animation->SetPlayAutomatically(false);
   rig->animation = animation;
   auto& receiver = Engine::AnimationEventReceiver::On(*object);
-  for (const char* name : {"startDoingDamageInAttackAnimation", "stopDoingDamageInAttackAniamtion", "arrowShot",
-                           "fireballShot", "attack01Finished", "attack02Finished", "attack03Finished",
-                           "attackCloseRangeFinished", "idleToAttackFinished", "loopBlock", "inAir", "stand",
-                           "emitGroundEffectWhileLaying", "loopPull"})
-    receiver.Register(name, Engine::AnimationEventReceiver::Handler::Bind(rig, &SkeletonController::OnAnimationEvent));
+  rig->RegisterActionEvents(receiver);
   rig->RegisterIdleEvents(receiver);
   return rig;
 }
@@ -399,23 +395,10 @@ void SkeletonController::LateUpdate() {
 
 void SkeletonController::Update() {
   const float dt = Engine::Time::DeltaTime();
-  for (auto& [type, skill] : Skills) skill->Tick(dt);
   if (flipTimer_ > 0) flipTimer_ -= dt;
-  if (knockTimer_ > 0) {
-    knockTimer_ -= dt;
-    CharacterBase* fighter = ReferencedCharacter.Get();
-    if (Engine::Rigidbody* body = knockTimer_ <= 0 && fighter ? fighter->Body() : nullptr)
-      body->SetVelocity(Engine::Vector2{0, body->Velocity().y});
-  }
-  if (IsWhileJump) airTime_ += dt;
-  if (chainTimer_ > 0 && !IsWhileAttack) {
-    chainTimer_ -= dt;
-    if (chainTimer_ <= 0) EndChain();
-  }
-  if (phase_ != Phase::None) {
-    phaseTimer_ -= dt;
-    if (phaseTimer_ <= 0) PhaseEnded();
-  }
+  UpdateMovement(dt);
+  UpdateAttack(dt);
+  UpdateReactions(dt);
   if (!isUI) UpdateDuties(dt);
 }
 

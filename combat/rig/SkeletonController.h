@@ -8,12 +8,15 @@
 // tables are the rig's records (combat/records/RigNames.h), read here under
 // the rig's names. Main thread.
 //
-// The least rig: the fight's actions set the flags, play the clips and push
-// the fighter's body as the fight expects; skills only count their
-// cool-downs. The rig's files:
+// The rig's files:
 //   Create, identity, colours, head, per-frame ..... SkeletonController.cpp
-//   actions (jump, attack chain, hurt, flip ...) .... SkeletonControllerActions.cpp
-//   skills and armour looks ........................ SkeletonControllerSkills.cpp
+//   looks of the worn pieces, turning, pushes ...... SkeletonControllerLooks.cpp
+//   run, jump, roll, blink, block, land, stand ..... SkeletonControllerMovement.cpp
+//   hurt, knock-down, stun, freeze, death .......... SkeletonControllerReactions.cpp
+//   the attack chain and the shots ................. SkeletonControllerAttack.cpp
+//   the clip events by name ......................... SkeletonControllerEvents.cpp
+//   the skill set .................................. SkeletonControllerSkills.cpp
+//   skill use ...................................... SkeletonControllerSkillUse.cpp
 //   enchantments and effect reactions .............. SkeletonControllerEnchantments.cpp
 //   animation layer, idle and the victory pose ...... SkeletonControllerAnimation.cpp
 
@@ -37,7 +40,6 @@
 #include "combat/records/RigNames.h"
 #include "combat/effects/EffectAura.h"
 #include "combat/effects/EffectBase.h"
-#include "combat/rig/SkillController.h"
 #include "engine/animation/PlayMode.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
@@ -45,11 +47,13 @@
 #include "engine/core/RunWide.h"
 #include "engine/json/JsonValue.h"
 #include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
 class Animation;
 struct AnimationEvent;
+class SpriteAnimator;
 class AnimationEventReceiver;
 class GameObject;
 class Transform;
@@ -63,6 +67,7 @@ class CharacterBase;
 struct RigTable;
 class DamageDisplayController;
 class WeaponController;
+class SkillController;
 
 class SkeletonController : public Engine::Behaviour {
  public:
@@ -120,8 +125,6 @@ class SkeletonController : public Engine::Behaviour {
   bool playerInUI = false;
   Engine::Handle<CharacterBase> ReferencedCharacter;
   float defaultIndicatorYPosition = 0;
-  // Use counts of skill slots 0 to 2.
-  std::array<int32_t, 3> SkillsCountList{};
   // Stores the class and outfit, gives the Mage and the Reaper their right
   // weapon depth, applies the facing again with the tables and loads the
   // clip set.
@@ -288,66 +291,219 @@ class SkeletonController : public Engine::Behaviour {
   void RefreshHeadPosition();
   void ChangeFaceState(FaceState state);
 
-  // ---- skills ----
-  std::map<EnumSkillType, std::unique_ptr<SkillController>> Skills;
-  std::map<EnumSkillType, int32_t> ActionListID;
-  EnumSkillType lastUsedSkill = EnumSkillType::Count;
-  // Builds a skill for each skill type with points (and runs its set-up).
-  void PostSetup();
-  void SkillsPostSetup();
-  void SetFullCDOnSkills();
-  void RefreshCDOnSkills();
+  // ---- looks of the worn pieces (SkeletonControllerLooks.cpp) ----
   void SetupEnchantments();
   void SetHelmetEffect();
   void SetArmorEffect();
-  // End the Charge skill (with a shadow strike), a mage charge and the
-  // PreciseBlow skill, after their hit landed.
-  void StopSkill_StopCharge();
-  void StopMageCharge();
-  void StopSkill_PreciseBlow();
+  void SetFlipX(bool value, bool force = false);
+  void StartSpeaking();
+  void StopSpeaking();
+  // Empties the fighter's body of motion and adds one force (the engine's
+  // default force mode), as every push of the rig does: velocity zero,
+  // body put to rest, then the force. Nothing without a fighter's body.
+  void PushBody(Engine::Vector2 force);
 
-  // ---- actions ----
+  // ==== movement: run, jump, roll, blink, block, land, stand (SkeletonControllerMovement.cpp) ====
   void Run(float direction);
   void StopRunning();
-  // Shield classes only.
+  void StopArrowShot();
+  // True when a ground jump started.
+  bool Jump(bool forced = false, bool forcedRoll = false, bool doubleCheckFromNetwork = false);
+  void JumpRoll(bool addJump = true, bool forcedRoll = false);
+  void JumpBlink(bool forcedBlink = false);
+  void blink_Start();
+  void blink_Middle();
+  void blink_Finish();
+  void blink_Finish_Instant();
+  void playBlinkAnimation(Engine::SpriteAnimator* animator, bool world);
   void Block();
   void ReleaseBlock();
-  bool Jump(bool forced = false, bool forcedRoll = false, bool doubleCheckFromNetwork = false);
+  // Clip events: the block held, the pull held.
+  void loopBlock();
+  void loopPull();
+  // The shield's sprite mirrored back (flipShield) or to the front.
+  void flipShield();
+  void normalFlipShield();
   void Land();
-  void Attack(bool forceAttackType = false, EnumAttackType forcedAttackType = EnumAttackType::None,
-              bool forceStopOtherAnimations = false, bool useIdleToAttack = true, bool autoAim = false,
-              bool ignoreWhileHitPrevent = false);
-  void StopAttackFromDoubleMove();
-  bool UseSkill1(bool forced = false, bool doubleCheckFromNetwork = false);
-  bool UseSkill2(bool forced = false, bool doubleCheckFromNetwork = false);
-  bool UseSkill3(bool forced = false, bool doubleCheckFromNetwork = false);
-  bool UseSkillX(int32_t id);
+  // Clip events: in the air, up again, the dust of the fall.
+  void inAir();
+  void stand();
+  void emitGroundEffectWhileLaying();
+  void ForcedStand();
+  // The legs met the collider of another object (the legs' contact calls it).
+  void OnLegsContact(Engine::GameObject* other);
+  bool IsWhileShadowJump = false;
+  bool IsJumpRollAvailable = true;
+  bool IsVulnurableToEarthquake = true;
+  // How far the mage's air blink carries.
+  static constexpr float BlinkDistance = 160;
+  // ==== end of movement ====
+
+  // ==== hit reactions: hurt, knock-down, stun, freeze, death (SkeletonControllerReactions.cpp) ====
   void Hurt(float direction, float xVelocityMultiplier = 1, float yVelocityMultiplier = 1,
             bool avoidHitAnimation = false);
   void HurtStrong(float direction, float xVelocityMultiplier = 1, float yVelocityMultiplier = 1,
                   bool isFromSkill = false);
   void Stun();
   void Freeze();
-  void ForcedStand();
   void Die(float direction, bool isStrong, bool isDistance);
-  void SetFlipX(bool value, bool force = false);
-  void StartSpeaking();
-  void StopSpeaking();
-  // The legs met the collider of another object (the legs' contact calls it).
-  void OnLegsContact(Engine::GameObject* other);
-
+  void StopSkill_StopSpidersRush();
+  void StopSkill_SpinningAxe();
+  void StopSkill_StopJumpBack();
+  // Seconds until the face returns to its default (counted by the face).
+  float restoreDefaultFaceTimer = 0;
   // Seconds a light hurt, a knock-down, lying and a stand-up last.
   static constexpr float HurtTime = 0.35f;
   static constexpr float HurtStrongTime = 0.5f;
   static constexpr float LayTime = 0.6f;
   static constexpr float StandTime = 0.5f;
-  // How long after a swing ends the next press still continues the chain.
-  static constexpr float ChainWindow = 0.35f;
   // Knock-back speeds (world units per second) before the multipliers.
   static constexpr float HurtVelocityX = 220, HurtVelocityY = 0;
   static constexpr float HurtStrongVelocityX = 420, HurtStrongVelocityY = 520;
-  // How far the mage's air blink carries.
-  static constexpr float BlinkDistance = 160;
+  // ==== end of hit reactions ====
+
+  // ==== the basic attack chain and the shots (SkeletonControllerAttack.cpp) ====
+  void Attack(bool forceAttackType = false, EnumAttackType forcedAttackType = EnumAttackType::None,
+              bool forceStopOtherAnimations = false, bool useIdleToAttack = true, bool autoAim = false,
+              bool ignoreWhileHitPrevent = false);
+  void AttackShot(bool forceStopOtherAnimations, bool useIdleToAttack, bool autoAim);
+  void AttackFireball();
+  void AttackCloseRange();
+  void Attack01();
+  void Attack02();
+  void Attack03();
+  void AttackWhileJump();
+  void attackWhileJumpArcher(bool addJump);
+  CharacterBase* GetNearestEnemy();
+  void PlayIceBulletEffect(CharacterBase* target);
+  void StopAttackFromDoubleMove();
+  void stopArrowShot();
+  void stopFireballs();
+  void stopAllFireballs();
+  void stopAllArrows();
+  void stopSuperShot();
+  void StopMageCharge();
+  void mageChargeFinished();
+  void SetDefaultLegsPosition() {}
+  // Clip events of the attack clips.
+  void startDoingDamageInAttackAnimation();
+  void stopDoingDamageInAttackAniamtion();
+  void attack01Finished();
+  void attack02Finished();
+  void attack03Finished();
+  void attackFromChainFinished();
+  void attackCloseRangeFinished();
+  void idleToAttackFinished();
+  void arrowShot();
+  void stopArrowPreparationMove();
+  void attackShotFinished();
+  void attackShotFullyFinished();
+  void fireballShot();
+  void attackFireballFinished();
+  void attackFromDoubleMoveFinished();
+  bool IsBasicAttackEnabled = true;
+  bool IsJumpAttackAvailable = true;
+  bool EveryShotApplyStun = false;
+  bool IsWhileArrowShot = false;
+  bool IsWhileFireballShot = false;
+  bool isReadyToShot = false;
+  bool mageIsWhileJumpAttackPerformed = false;
+  // Which of the three shot clips the next arrow or fireball uses.
+  int32_t shotCounter = 0;
+  // How long after a swing ends the next press still continues the chain.
+  static constexpr float ChainWindow = 0.35f;
+  // ==== end of the attack chain ====
+
+  // ==== the skill set (SkeletonControllerSkills.cpp) ====
+  using SkillAction = Engine::Delegate<void(bool forced, int32_t skillID)>;
+  // The skill objects by type; the objects live under SkillsContainer.
+  std::map<EnumSkillType, Engine::Handle<SkillController>> Skills;
+  // Per slot, in creation order: the use handler, the type and the uses.
+  std::vector<SkillAction> SkillsActionsList;
+  std::vector<EnumSkillType> SkillsTypesList;
+  std::vector<int32_t> SkillsCountList;
+  std::map<EnumSkillType, int32_t> ActionListID;
+  Engine::Handle<Engine::GameObject> SkillsContainer;
+  EnumSkillType lastUsedSkill = EnumSkillType::Count;
+  // Set by the skills that hold the rig while they run (Stabs, Bash).
+  bool isWhileSkill = false;
+  // Rebuilds the set from the fighter's skill points (not for a menu rig).
+  void PostSetup();
+  void loadSkillsSet(EnumClass type);
+  void SkillsPostSetup();
+  void loadAnimationSetToSkills();
+  void loadAnimationToSkill(EnumSkillType type, EnumSkeletonAnimation clip);
+  void SetFullCDOnSkills();
+  void RefreshCDOnSkills();
+  void IncreaseCDOnSkills(float multiplier);
+  // The skills container at its fixed depth.
+  void SetSkillsContainer();
+  // The rig's skill of that type, or none.
+  SkillController* SkillOf(EnumSkillType type) const;
+  // ==== end of the skill set ====
+
+  // ==== skill use (SkeletonControllerSkillUse.cpp) ====
+  void UseSkill1(bool forced = false, bool doubleCheckFromNetwork = false);
+  void UseSkill2(bool forced = false, bool doubleCheckFromNetwork = false);
+  void UseSkill3(bool forced = false, bool doubleCheckFromNetwork = false);
+  // The computer opponent's entry: true when a handler was invoked.
+  bool UseSkillX(int32_t id);
+  bool CheckSkill(EnumSkillType skill);
+  bool CheckIfCanUseSkill(EnumSkillType skill);
+  // Runs the action now, or after a computer opponent's short warning.
+  void handlePerformUseSkill(Engine::Delegate<void()> actionToPerform);
+  // The use handler of a type (UseSkill_ and the type's name), to bind to
+  // its slot; none for a type that is no active or talisman skill.
+  using SkillHandler = void (SkeletonController::*)(bool forced, int32_t skillID);
+  static SkillHandler UseSkillHandler(EnumSkillType type);
+  void UseSkill_Charge(bool forced, int32_t skillID);
+  void UseSkill_ElectricField(bool forced, int32_t skillID);
+  void UseSkill_SpearThrow(bool forced, int32_t skillID);
+  void UseSkill_SuperShot(bool forced, int32_t skillID);
+  void UseSkill_JumpBack(bool forced, int32_t skillID);
+  void UseSkill_PreciseBlow(bool forced, int32_t skillID);
+  void UseSkill_ShadowJump(bool forced, int32_t skillID);
+  void UseSkill_Whirldwind(bool forced, int32_t skillID);
+  void UseSkill_Earthquake(bool forced, int32_t skillID);
+  void UseSkill_PowerField(bool forced, int32_t skillID);
+  void UseSkill_Nova(bool forced, int32_t skillID);
+  void UseSkill_Heal(bool forced, int32_t skillID);
+  void UseSkill_ShurikenToss(bool forced, int32_t skillID);
+  void UseSkill_ShadowTeleport(bool forced, int32_t skillID);
+  void UseSkill_BoneSpike(bool forced, int32_t skillID);
+  void UseSkill_LifeDrain(bool forced, int32_t skillID);
+  void UseSkill_Stabs(bool forced, int32_t skillID);
+  void UseSkill_Bash(bool forced, int32_t skillID);
+  void UseSkill_ItemFall(bool forced, int32_t skillID);
+  void UseSkill_ItemThrow(bool forced, int32_t skillID);
+  void UseSkill_InfiniteGas(bool forced, int32_t skillID);
+  void UseSkill_ItemBombard(bool forced, int32_t skillID);
+  void UseSkill_ThrowIceCube(bool forced, int32_t skillID);
+  void UseSkill_ItemFall2(bool forced, int32_t skillID);
+  void UseSkill_Charm(bool forced, int32_t skillID);
+  void UseSkill_BatsRush(bool forced, int32_t skillID);
+  void UseSkill_Pull(bool forced, int32_t skillID);
+  void UseSkill_SpidersRush(bool forced, int32_t skillID);
+  void UseSkill_Pliers(bool forced, int32_t skillID);
+  void UseSkill_LightStun(bool forced, int32_t skillID);
+  void UseSkill_HammerThrow(bool forced, int32_t skillID);
+  void UseSkill_Thunderstorm(bool forced, int32_t skillID);
+  void UseSkill_ShadowStrike(bool forced, int32_t skillID);
+  void UseSkill_A_GlacialCube(bool forced, int32_t skillID);
+  void UseSkill_A_ZombieFall(bool forced, int32_t skillID);
+  void UseSkill_A_SpinningAxe(bool forced, int32_t skillID);
+  void UseSkill_A_BatsRush(bool forced, int32_t skillID);
+  void UseSkill_A_Pull(bool forced, int32_t skillID);
+  void UseSkill_A_Fury(bool forced, int32_t skillID);
+  void UseSkill_A_Heal(bool forced, int32_t skillID);
+  void UseSkill_A_Earthquake(bool forced, int32_t skillID);
+  // Stop that skill when the rig carries it.
+  void StopSkill_StopCharge();
+  void StopSkill_Whirldwind();
+  void StopSkill_ShadowStrike();
+  void StopSkill_LightStun();
+  void StopSkill_PreciseBlow();
+  // ==== end of skill use ====
 
   // ==== animation layer, idle and the victory pose (SkeletonControllerAnimation.cpp) ====
   using AnimationCallback = Engine::Delegate<void()>;
@@ -450,27 +606,14 @@ class SkeletonController : public Engine::Behaviour {
   // The per-frame duties after the actions' own timers.
   void UpdateDuties(float dt);
   void updateAttackIdleState(float dt);
-  // What the rig is in the middle of, counted down in Update.
-  enum class Phase { None, Hurt, HurtStrong, Lay, Stand };
-  void SetPhase(Phase phase, float seconds);
-  void PhaseEnded();
+  // The clip events, by name, to the operations of that name
+  // (SkeletonControllerEvents.cpp).
+  void RegisterActionEvents(Engine::AnimationEventReceiver& receiver);
   void OnAnimationEvent(const Engine::AnimationEvent& event);
-  void StartSwing(EnumAttackType type);
-  void SwingEnded();
-  void DoubleJump(bool forcedRoll);
   bool IsShieldClass() const { return IsShieldClass(Type); }
-  void EndChain();
-  bool UseSkillSlot(int32_t slot, bool forced);
-  void UseSkill(EnumSkillType type, int32_t slot);
   void PutLightning(const std::vector<Engine::Sprite*>& sprites);
   void ApplyFlipScale();
-  // Pushes the fighter's body; the sideways push stops after `seconds`.
-  void Knock(float direction, float x, float y, float seconds);
-
-  Phase phase_ = Phase::None;
-  float phaseTimer_ = 0;
   float flipTimer_ = 0;
-  float knockTimer_ = 0;
   // The blob shadow's height above the fighter's origin while it stands.
   float blobShadowRestY_ = 0;
   // The authored depth of every bone and depth anchor: turning the rig is a
@@ -478,16 +621,48 @@ class SkeletonController : public Engine::Behaviour {
   // pieces' flipped layering holds), and the bones take back their authored
   // order in front of the viewer.
   std::vector<std::pair<Engine::Handle<Engine::Transform>, float>> authoredDepths_;
+
+  // ---- movement's own ----
+  // Each frame, before the duties.
+  void UpdateMovement(float dt);
+  void DoubleJump(bool forcedRoll);
   float airTime_ = 0;
   bool doubleJumpUsed_ = false;
+
+  // ---- hit reactions' own ----
+  void UpdateReactions(float dt);
+  // What Idle clears of the reactions.
+  void ResetReactionState();
+  // What the rig is in the middle of, counted down in Update.
+  enum class Phase { None, Hurt, HurtStrong, Lay, Stand };
+  void SetPhase(Phase phase, float seconds);
+  void PhaseEnded();
+  // Pushes the fighter's body; the sideways push stops after `seconds`.
+  void Knock(float direction, float x, float y, float seconds);
+  Phase phase_ = Phase::None;
+  float phaseTimer_ = 0;
+  float knockTimer_ = 0;
+
+  // ---- the attack chain's own ----
+  void UpdateAttack(float dt);
+  // What Idle, a jump and a hurt clear of the chain.
+  void ResetAttackState();
+  void StartSwing(EnumAttackType type);
+  void SwingEnded();
+  void EndChain();
+  void EndJumpSwingType();
   bool jumpAttackDone_ = false;
   bool attackQueued_ = false;
   // The chain step now swinging (AttackType is the one after it).
   EnumAttackType swingingStep_ = EnumAttackType::AttackChain1;
   // The chain's next step, kept while a jump swing shows AttackFromJump.
   EnumAttackType chainBeforeJumpSwing_ = EnumAttackType::AttackChain1;
-  void EndJumpSwingType();
   float chainTimer_ = 0;
+
+  // ---- skill use's own ----
+  // Plays the rig's skill of the type for the handlers.
+  void PlaySkillOf(EnumSkillType type, bool forced, int32_t skillID);
+  void InvokeSlot(size_t slot, bool forced);
 };
 
 }  // namespace Quenthal

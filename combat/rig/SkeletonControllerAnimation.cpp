@@ -120,9 +120,8 @@ void SkeletonController::Idle(bool stopAll) {
   SuccessfulChainAttacks = 0;
   IsWhileAttack = IsWhileAttackChain = IsWhileHit = IsWhileAttackAnimationAndDamageDealEnabled = false;
   AttackType = EnumAttackType::AttackChain1;
-  attackQueued_ = false;
-  chainTimer_ = 0;
-  phase_ = Phase::None;
+  ResetAttackState();
+  ResetReactionState();
   isVulnerable = true;
   ReceivedDamageFactor = 1;
   // An arrow still on the bow goes back to the quiver. Debt: fireballs stop

@@ -1,153 +1,93 @@
-// The rig's skills, least: one SkillController per skill with points, each
-// counting its cool-down; a skill slot is used when its skill is ready. Also
-// the mythic armour looks and the enchantment visuals.
-#include <memory>
-
+// The rig's skill set: one skill object per active or talisman skill with
+// points, each bound to its use handler and a slot, and the operations on
+// the cool-downs of the whole set.
 #include "combat/fighters/CharacterBase.h"
-#include "combat/items/ArmorController.h"
-#include "combat/items/ArmorEffect_Lightning.h"
-#include "combat/rig/RigTable.h"
 #include "combat/rig/SkeletonController.h"
-#include "state/TalismansManager.h"
+#include "combat/skills/SkillController.h"
+#include "combat/skills/SkillsFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Sprite.h"
 
 namespace Quenthal {
 
 namespace {
 
-// The skill button id of talisman skills, after the three class slots.
-constexpr int32_t kTalismanButton = 3;
-
+bool IsRigSkill(EnumSkillType type) {
+  const int value = static_cast<int>(type);
+  return (value >= 0 && value <= 17) || (value >= 31 && value <= 53);
+}
 
 }  // namespace
 
+SkillController* SkeletonController::SkillOf(EnumSkillType type) const {
+  const auto it = Skills.find(type);
+  return it == Skills.end() ? nullptr : it->second.Get();
+}
+
 void SkeletonController::PostSetup() {
-  Skills.clear();
-  ActionListID.clear();
   const CharacterBase* fighter = ReferencedCharacter.Get();
-  if (fighter && fighter->SkillsDistributedPoints) {
-    for (const auto& [type, points] : *fighter->SkillsDistributedPoints) {
-      if (points <= 0) continue;
-      const auto cooldown = RigSkillTable::Cooldown(type);
-      if (!cooldown) continue;  // passive and event values have no skill
-      auto skill = std::make_unique<SkillController>(*this, type, points);
-      skill->FullCooldown = *cooldown;
-      if (TalismansManager::GetTalismanSkill(type) != TalismanType::Count) ActionListID[type] = kTalismanButton;
-      Skills[type] = std::move(skill);
-    }
-  }
-  for (int32_t slot = 0; slot < 3; ++slot) {
-    const EnumSkillType type = RigSkillTable::SlotSkill(Type, slot);
-    if (Skills.count(type)) ActionListID[type] = slot;
-  }
+  if (isUI || !fighter || !fighter->SkillsDistributedPoints) return;
+  loadSkillsSet(Type);
   SkillsPostSetup();
 }
 
-void SkeletonController::SkillsPostSetup() {
-  for (auto& [type, skill] : Skills) skill->PostSetup();
+void SkeletonController::loadSkillsSet(EnumClass) {
+  Skills.clear();
+  ActionListID.clear();
+  SkillsActionsList.clear();
+  SkillsTypesList.clear();
+  SkillsCountList.clear();
+  if (!SkillsContainer) {
+    Engine::GameObject* container = Engine::GameObject::Create("SkillsContainer", GetTransform());
+    SkillsContainer = container;
+  }
+  // The previous set's objects go at the end of the frame.
+  const std::vector<Engine::Transform*> previous = SkillsContainer->GetTransform()->Children();
+  for (Engine::Transform* child : previous) Engine::Object::Destroy(child->GetGameObject());
+  CharacterBase* fighter = ReferencedCharacter.Get();
+  for (const auto& [type, points] : *fighter->SkillsDistributedPoints) {
+    if (points <= 0 && points != -1) continue;
+    if (!IsRigSkill(type)) continue;
+    SkillController* skill = SkillsFactory::Instance().CreateSkill(fighter, type, SkillsContainer.Get());
+    if (!skill) continue;
+    Skills[type] = skill;
+    SkillsActionsList.push_back(SkillAction::Bind(this, UseSkillHandler(type)));
+    ActionListID[type] = static_cast<int32_t>(SkillsActionsList.size()) - 1;
+    SkillsTypesList.push_back(type);
+    SkillsCountList.push_back(0);
+  }
+  loadAnimationSetToSkills();
 }
 
-// Debt: the skill buttons show ready and not ready once the fight HUD has them.
+void SkeletonController::SkillsPostSetup() {
+  for (auto& [type, skill] : Skills)
+    if (SkillController* s = skill.Get()) s->PostSetup(ReferencedCharacter.Get());
+}
+
+void SkeletonController::loadAnimationSetToSkills() {}
+void SkeletonController::loadAnimationToSkill(EnumSkillType, EnumSkeletonAnimation) {}
+
 void SkeletonController::SetFullCDOnSkills() {
-  for (auto& [type, skill] : Skills) skill->Skill_CD_Timer = skill->FullCooldown;
+  for (auto& [type, skill] : Skills)
+    if (SkillController* s = skill.Get()) s->SetFullCDOnSkill();
 }
 
 void SkeletonController::RefreshCDOnSkills() {
-  for (auto& [type, skill] : Skills) skill->Skill_CD_Timer = 0;
+  for (auto& [type, skill] : Skills)
+    if (SkillController* s = skill.Get()) s->RefreshCD();
 }
 
-void SkeletonController::StopSkill_StopCharge() {
-  const EnumSkillType type = IsWhileShadowStrike ? EnumSkillType::ShadowStrike : EnumSkillType::Charge;
-  IsWhileCharge = IsWhileChargeDealingDamage = IsWhileShadowStrike = false;
-  if (auto it = Skills.find(type); it != Skills.end()) it->second->StopSkill();
+void SkeletonController::IncreaseCDOnSkills(float multiplier) {
+  for (auto& [type, skill] : Skills)
+    if (SkillController* s = skill.Get()) s->Skill_CD *= multiplier;
 }
 
-void SkeletonController::StopMageCharge() { IsWhileMageCharge = IsWhileChargeDealingDamage = false; }
-
-void SkeletonController::StopSkill_PreciseBlow() {
-  IsWhilePreciseHit = false;
-  if (auto it = Skills.find(EnumSkillType::PreciseBlow); it != Skills.end()) it->second->StopSkill();
+void SkeletonController::SetSkillsContainer() {
+  Engine::GameObject* container = SkillsContainer.Get();
+  if (!container) return;
+  Engine::Vector3 p = container->GetTransform()->Position();
+  p.z = 140;
+  container->GetTransform()->SetPosition(p);
 }
-
-bool SkeletonController::UseSkill1(bool forced, bool) { return UseSkillSlot(0, forced); }
-bool SkeletonController::UseSkill2(bool forced, bool) { return UseSkillSlot(1, forced); }
-bool SkeletonController::UseSkill3(bool forced, bool) { return UseSkillSlot(2, forced); }
-
-bool SkeletonController::UseSkillX(int32_t id) {
-  for (const auto& [type, button] : ActionListID) {
-    if (button != id) continue;
-    const SkillController& skill = *Skills.at(type);
-    const CharacterBase* fighter = ReferencedCharacter.Get();
-    if (!skill.IsSkillReady() || IsWhileDying || IsWhileHit || IsLying()) return false;
-    if (fighter && !fighter->IsSkillsAvailable) return false;
-    UseSkill(type, id);
-    return true;
-  }
-  return false;
-}
-
-bool SkeletonController::UseSkillSlot(int32_t slot, bool forced) {
-  const EnumSkillType type = RigSkillTable::SlotSkill(Type, slot);
-  const auto it = Skills.find(type);
-  if (it == Skills.end()) return false;
-  if (!forced) {
-    const CharacterBase* fighter = ReferencedCharacter.Get();
-    if (!it->second->IsSkillReady() || IsWhileDying || IsWhileHit || IsLying()) return false;
-    if (fighter && !fighter->IsSkillsAvailable) return false;
-  }
-  UseSkill(type, slot);
-  return true;
-}
-
-void SkeletonController::UseSkill(EnumSkillType type, int32_t slot) {
-  SkillController& skill = *Skills.at(type);
-  skill.Skill_CD_Timer = skill.FullCooldown;
-  lastUsedSkill = type;
-  // The fighter counts the slot's uses (SkillsCountList) and speaks.
-  if (CharacterBase* fighter = ReferencedCharacter.Get()) fighter->UsedSkill(slot);
-}
-
-// ---- looks ----
-
-void SkeletonController::PutLightning(const std::vector<Engine::Sprite*>& sprites) {
-  for (Engine::Sprite* sprite : sprites) {
-    Engine::GameObject* object = sprite->GetGameObject();
-    auto* effect = object->GetComponent<ArmorEffect_Lightning>();
-    if (!effect) effect = object->AddComponent<ArmorEffect_Lightning>();
-    effect->SetEffect(sprite, 35, 0);
-  }
-}
-
-void SkeletonController::SetHelmetEffect() {
-  const CharacterBase* fighter = ReferencedCharacter.Get();
-  const ArmorController* helmet = fighter ? fighter->GetItem(EnumItemType::Helmet) : nullptr;
-  if (!helmet || helmet->Rarity != EnumItemRarity::Mythic || OutfitID == 0) return;
-  const Engine::GameObject* head = HeadContainer.Get();
-  if (!head) return;
-  // The rig's own head sprites, not the worn pieces hanging there.
-  std::vector<Engine::Sprite*> sprites;
-  for (const auto* list : {&skinSprites, &otherSprites})
-    for (const auto& handle : *list)
-      if (Engine::Sprite* s = handle.Get(); s && (s->GetTransform() == head->GetTransform() ||
-                                                  s->GetTransform()->IsChildOf(head->GetTransform())))
-        sprites.push_back(s);
-  PutLightning(sprites);
-}
-
-void SkeletonController::SetArmorEffect() {
-  const CharacterBase* fighter = ReferencedCharacter.Get();
-  const ArmorController* armor = fighter ? fighter->GetItem(EnumItemType::Armor) : nullptr;
-  if (!armor || armor->Rarity != EnumItemRarity::Mythic || OutfitID == 0) return;
-  std::vector<Engine::Sprite*> sprites;
-  for (const auto& handle : skinSprites)
-    if (Engine::Sprite* s = handle.Get()) sprites.push_back(s);
-  PutLightning(sprites);
-}
-
-// Debt: the main weapon's enchantment visuals (aura, fire field, bubbles)
-// come with the enchantment effects; nothing shows yet.
-void SkeletonController::SetupEnchantments() {}
 
 }  // namespace Quenthal

@@ -31,6 +31,9 @@ class RealTimeInputController {
 
   // Jumps sent over the network ask for a double confirmation.
   static inline bool UseDoubleConfirmationOnAction = false;
+  // The remote player's fighter counts its skills ready: its own device
+  // tested them before it sent the input.
+  static inline bool UseByPassSkillCDReadyOnAction = true;
   // The remote switch "_GAME_REAL_TIME_PVP_USE_FPS_MOVEMENT", read on first
   // use and kept for the run.
   static bool UseFpsBasedMovement();
@@ -40,7 +43,8 @@ class RealTimeInputController {
 
  private:
   static inline std::optional<bool> useFpsBasedMovement_;
-  static inline ::Engine::RunWide runWide_{UseDoubleConfirmationOnAction, useFpsBasedMovement_,
+  static inline ::Engine::RunWide runWide_{UseDoubleConfirmationOnAction, UseByPassSkillCDReadyOnAction,
+                                           useFpsBasedMovement_,
                                            isNetworkingInputDirty};
 };
 

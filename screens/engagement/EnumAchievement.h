@@ -9,6 +9,7 @@ namespace Quenthal {
 
 enum class EnumAchievement : int32_t {
   UpgradeLegendaryToLevel = 1,
+  UseSkill = 6,
   UpgradeTalismanTo = 7,
   ReachTotalTrophies = 10,
   CollectGold = 12,

@@ -34,6 +34,7 @@ class MissionsManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
   NeighbourEntry<void()> dailyEntry_{SharedManagerNeighbours::SetDailyMissionsOnDayChange,
                                      [this] { SetDailyOnDayChange(); }};
   static_assert(static_cast<int32_t>(EnumAchievement::CollectGold) == SharedManagerNeighbours::CollectGoldAchievement);
+  static_assert(static_cast<int32_t>(EnumAchievement::UseSkill) == SharedManagerNeighbours::UseSkillAchievement);
   static_assert(static_cast<int32_t>(EnumAchievement::UpgradeLegendaryToLevel) ==
                 SharedManagerNeighbours::UpgradeLegendaryAchievement);
   NeighbourEntry<void(int32_t, int32_t)> advanceEntry_{

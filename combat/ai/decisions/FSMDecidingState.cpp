@@ -12,7 +12,7 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/rig/SkeletonController.h"
-#include "combat/rig/SkillController.h"
+#include "combat/skills/SkillController.h"
 #include "engine/core/Handle.h"
 #include "state/SharedManager.h"
 

@@ -5,7 +5,7 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/rig/SkeletonController.h"
-#include "combat/rig/SkillController.h"
+#include "combat/skills/SkillController.h"
 
 namespace Quenthal {
 

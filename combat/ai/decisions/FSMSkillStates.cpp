@@ -7,7 +7,7 @@
 #include "combat/ai/AIRoll.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
-#include "combat/rig/SkillController.h"
+#include "combat/skills/SkillController.h"
 #include "engine/core/Time.h"
 #include "state/SharedManager.h"
 

@@ -14,7 +14,8 @@
 #include "combat/ai/AIProbabilities.h"
 #include "combat/ai/FSMSystem.h"
 #include "combat/records/CurrentFight.h"
-#include "combat/rig/SkillController.h"
+#include "combat/skills/SkillController.h"
+#include "tests/combat/skills/SkillTestKit.h"
 #include "tests/combat/ai/AIFightFixture.h"
 
 namespace Quenthal::Testing {
@@ -82,10 +83,7 @@ class DecisionFixture : public AIFightFixture {
   // The skill on the rig at that button, with a point in the record.
   static void GiveSkill(CharacterBase* npc, EnumSkillType type, int32_t button, float cooldown = 0) {
     SkeletonController* rig = npc->Skeleton.Get();
-    auto skill = std::make_unique<SkillController>(*rig, type, 1);
-    skill->Skill_CD_Timer = cooldown;
-    rig->Skills[type] = std::move(skill);
-    rig->ActionListID[type] = button;
+    SkillTestKit::GiveSkill(*rig, type, button)->Skill_CD_Timer = cooldown;
     if (!npc->SkillsDistributedPoints) npc->SkillsDistributedPoints.emplace();
     (*npc->SkillsDistributedPoints)[type] = 1;
   }

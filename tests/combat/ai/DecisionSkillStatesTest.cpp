@@ -57,7 +57,7 @@ class DecisionSkillStatesTest : public DecisionFixture {
   // Gives the skill with a cool-down, so a use shows on its timer.
   static void GiveCountedSkill(CharacterBase* npc, EnumSkillType skill, int32_t button) {
     GiveSkill(npc, skill, button);
-    npc->Skeleton->Skills.at(skill)->FullCooldown = 5;
+    npc->Skeleton->Skills.at(skill)->Skill_CD = 5;
   }
 };
 

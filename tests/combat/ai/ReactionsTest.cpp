@@ -9,7 +9,8 @@
 
 #include "combat/ai/AIProbabilities.h"
 #include "combat/ai/FSMSystem.h"
-#include "combat/rig/SkillController.h"
+#include "combat/skills/SkillController.h"
+#include "tests/combat/skills/SkillTestKit.h"
 #include "engine/core/Transform.h"
 #include "tests/combat/ai/AIFightFixture.h"
 
@@ -108,7 +109,7 @@ TEST_F(ReactionsTest, ReadyDefensiveSkillAnswersTheHits) {
                                                                   {EnumSkillType::Heal, -1},
                                                                   {EnumSkillType::PowerField, 0}};
   for (EnumSkillType type : {EnumSkillType::ElectricField, EnumSkillType::Heal, EnumSkillType::PowerField})
-    npc->Skeleton->Skills[type] = std::make_unique<SkillController>(*npc->Skeleton, type, 1);
+    SkillTestKit::GiveSkill(*npc->Skeleton, type, static_cast<int32_t>(npc->Skeleton->SkillsActionsList.size()));
   npc->GotHitsCounterForAI = 4;
   rolls->PushValue(0.5f);
   rolls->PushInt(1);
@@ -292,9 +293,7 @@ TEST_F(ReactionsTest, ShieldRaisesItsReadyPowerFieldAgainstACharge) {
     CharacterBase* npc = Npc(c.cls);
     npc->AIValues->ChanceToUseDefensiveSkillOnCharge = 0.5f;
     npc->AIValues->ChanceToJumpWhileCharge = 0.5f;
-    auto field = std::make_unique<SkillController>(*npc->Skeleton, EnumSkillType::PowerField, 1);
-    field->Skill_CD_Timer = c.cooldown;
-    npc->Skeleton->Skills[EnumSkillType::PowerField] = std::move(field);
+    SkillTestKit::GiveSkill(*npc->Skeleton, EnumSkillType::PowerField, 0)->Skill_CD_Timer = c.cooldown;
     for (float r : c.rolls) rolls->PushValue(r);
     npc->ReactToOpponentSkill(c.skill, 1);
     EXPECT_EQ(Current(npc), c.expected) << EnumName(c.skill) << " " << EnumName(c.cls);

@@ -122,12 +122,13 @@ TEST_F(Voices, AnOutfitWithoutItsOwnSetSpeaksWithItsBodysSet) {
 TEST_F(Voices, AUsedSkillSpeaksItsSlotsLineAndCountsTheUse) {
   CharacterBase* fighter = FromRecord(R"({"Skeleton":"0"})");
   fighter->characterAudioController = fighter->LoadVoices();
+  fighter->Skeleton->SkillsCountList.assign(3, 0);
   rolls->PushInts({0, 0});
   fighter->UsedSkill(1);
   EXPECT_EQ(fighter->voiceAudioClip, "vo_male_skill2_01");
   fighter->UsedSkill(1);
   fighter->UsedSkill(2);
-  EXPECT_EQ(fighter->Skeleton->SkillsCountList, (std::array<int32_t, 3>{0, 2, 1}));
+  EXPECT_EQ(fighter->Skeleton->SkillsCountList, (std::vector<int32_t>{0, 2, 1}));
 }
 
 }  // namespace

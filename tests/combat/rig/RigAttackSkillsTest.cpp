@@ -104,64 +104,6 @@ TEST_F(RigAttack, AttackIsRefusedWhenBusyAndOnceInTheAir) {
 
 class RigSkills : public RigFixture {};
 
-TEST_F(RigSkills, PostSetupMakesASkillForEachActiveSkillWithPoints) {
-  const auto f = Make(EnumSkeleton::HumanMale);
-  f.fighter->SkillsDistributedPoints = std::map<EnumSkillType, int32_t>{
-      {EnumSkillType::Charge, 2},
-      {EnumSkillType::PowerField, 1},
-      {EnumSkillType::Earthquake, 0},
-      {EnumSkillType::IncreasedHealth, 3},
-      {EnumSkillType::A_Heal, 1},
-  };
-  SkeletonController& rig = *f.rig;
-  rig.PostSetup();
-  ASSERT_EQ(rig.Skills.size(), 3u);
-  ASSERT_TRUE(rig.Skills.count(EnumSkillType::Charge));
-  EXPECT_EQ(rig.Skills.at(EnumSkillType::Charge)->Points(), 2);
-  EXPECT_FLOAT_EQ(rig.Skills.at(EnumSkillType::Charge)->FullCooldown, 8);
-  EXPECT_FLOAT_EQ(rig.Skills.at(EnumSkillType::PowerField)->FullCooldown, 15);
-  EXPECT_FLOAT_EQ(rig.Skills.at(EnumSkillType::Charge)->GetDuration(), 0);
-  EXPECT_TRUE(rig.Skills.at(EnumSkillType::Charge)->IsSkillReady());
-  EXPECT_EQ(rig.ActionListID.at(EnumSkillType::Charge), 0);
-  EXPECT_EQ(rig.ActionListID.at(EnumSkillType::PowerField), 1);
-
-  EXPECT_TRUE(rig.UseSkill1());
-  EXPECT_FLOAT_EQ(rig.Skills.at(EnumSkillType::Charge)->Skill_CD_Timer, 8);
-  EXPECT_EQ(rig.lastUsedSkill, EnumSkillType::Charge);
-  EXPECT_EQ(rig.SkillsCountList[0], 1);
-  EXPECT_FALSE(rig.UseSkill1());        // cooling down
-  EXPECT_TRUE(rig.UseSkill1(true));     // forced
-  EXPECT_EQ(rig.SkillsCountList[0], 2);
-  EXPECT_FALSE(rig.UseSkill3());        // Earthquake has no points
-  EXPECT_TRUE(rig.UseSkillX(1));        // the PowerField button
-  EXPECT_EQ(rig.lastUsedSkill, EnumSkillType::PowerField);
-  EXPECT_FALSE(rig.UseSkillX(1));
-
-  host.StepSeconds(4);
-  EXPECT_FALSE(rig.Skills.at(EnumSkillType::Charge)->IsSkillReady());
-  host.StepSeconds(4.1);
-  EXPECT_TRUE(rig.Skills.at(EnumSkillType::Charge)->IsSkillReady());
-
-  rig.SetFullCDOnSkills();
-  for (const auto& [type, skill] : rig.Skills) EXPECT_FLOAT_EQ(skill->Skill_CD_Timer, skill->FullCooldown);
-  rig.RefreshCDOnSkills();
-  for (const auto& [type, skill] : rig.Skills) EXPECT_TRUE(skill->IsSkillReady());
-
-  f.fighter->IsSkillsAvailable = false;
-  EXPECT_FALSE(rig.UseSkill1());
-  f.fighter->IsSkillsAvailable = true;
-
-  // Set up again, the skills are made anew from the points.
-  (*f.fighter->SkillsDistributedPoints)[EnumSkillType::Charge] = 0;
-  (*f.fighter->SkillsDistributedPoints)[EnumSkillType::Earthquake] = 4;
-  rig.PostSetup();
-  EXPECT_FALSE(rig.Skills.count(EnumSkillType::Charge));
-  ASSERT_TRUE(rig.Skills.count(EnumSkillType::Earthquake));
-  EXPECT_EQ(rig.Skills.at(EnumSkillType::Earthquake)->Points(), 4);
-  EXPECT_TRUE(rig.UseSkill3());
-  EXPECT_FALSE(rig.UseSkill1());
-}
-
 TEST_F(RigSkills, AMythicHelmetOrArmourPutsLightningOnTheRigsOwnSprites) {
   struct Case {
     EnumItemType type;

@@ -1,0 +1,180 @@
+// What every skill shares: readiness, the common start of a use, the
+// cool-down tick and its button, the cool-down reduction and the target
+// queries.
+#include "combat/skills/SkillController.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "combat/fight/GameManager.h"
+#include "combat/fighters/CharacterBase.h"
+#include "combat/rig/SkeletonController.h"
+#include "combat/skills/SkillButtonController.h"
+#include "config/PM_RemoteParameters.h"
+#include "engine/core/Time.h"
+#include "net/realtime/RealTimeInputController.h"
+#include "state/SharedManagerNeighbours.h"
+
+namespace Quenthal {
+
+SkeletonController* SkillController::OwnerRig() const {
+  const CharacterBase* owner = Owner.Get();
+  return owner ? owner->Skeleton.Get() : nullptr;
+}
+
+int32_t SkillController::LevelFrom(const CharacterBase* parent) const {
+  if (!parent || !parent->SkillsDistributedPoints) return 0;
+  const auto it = parent->SkillsDistributedPoints->find(SkillType);
+  return it == parent->SkillsDistributedPoints->end() ? 0 : it->second;
+}
+
+bool SkillController::IsSkillReady() const {
+  if (GameManager::CurrentGameMode == GameMode::MultiPlayerRealTime) {
+    const CharacterBase* owner = Owner.Get();
+    const SkeletonController* rig = OwnerRig();
+    if (owner && owner->IsEnemy && rig && !rig->isWhileSkill && RealTimeInputController::UseByPassSkillCDReadyOnAction)
+      return true;
+  }
+  return Skill_CD_Timer <= 0 || IsForcedSkillReady;
+}
+
+void SkillController::PostSetup(CharacterBase* parent) {
+  SetAtLevel(LevelFrom(parent));
+  ApplyItemsStats(parent);
+}
+
+void SkillController::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
+                                const std::vector<Engine::Handle<CharacterBase>>* opponents, int32_t skillID, bool,
+                                bool, Callback, bool forced) {
+  if (!IsSkillReady() && !forced) return;
+  if (UseVO && parent) parent->UsedSkill(skillID);
+  BasePlaySkill(parent, opponent, opponents);
+}
+
+void SkillController::BasePlaySkill(CharacterBase* parent, CharacterBase* opponent,
+                                    const std::vector<Engine::Handle<CharacterBase>>* opponents) {
+  Owner = parent;
+  Opponent = opponent;
+  hasOpponents = opponents != nullptr;
+  if (opponents)
+    Opponents = *opponents;
+  else
+    Opponents.clear();
+  SkeletonController* rig = OwnerRig();
+  if (rig) {
+    rig->SetSkillsContainer();
+    rig->IsWhileAttack = false;
+  }
+  SkillButtonController* button = SkillButton.Get();
+  if (useCounter && button) {
+    const int32_t counter = std::max(maxCounter, 1);
+    const int32_t used = iterator % counter;
+    if (used == counter - 1) Skill_CD_Timer = Skill_CD;
+    button->ShowCounter(std::to_string(counter - used - 1));
+    ++iterator;
+  } else {
+    Skill_CD_Timer = Skill_CD;
+  }
+  if (rig) {
+    rig->IsWhileBlock = false;
+    rig->flipShield();
+  }
+  if (parent && !parent->IsEnemy)
+    SharedManagerNeighbours::AdvanceAchievement.IfPresent(SharedManagerNeighbours::UseSkillAchievement, 1);
+  if (parent && rig) rig->lastUsedSkill = SkillType;
+}
+
+void SkillController::BaseUpdate() {
+  const CharacterBase* owner = Owner.Get();
+  if (!owner || !owner->IsMainCharacter) return;
+  const GameManager* manager = GameManager::Instance();
+  if (!manager || !manager->isGameStarted) return;
+  SkillButtonController* button = SkillButton.Get();
+  // A cool-down of 0 is always ready: the overlay shows nothing left.
+  if (button) button->SetCDProgress(Skill_CD > 0 ? 1 - (Skill_CD - Skill_CD_Timer) / Skill_CD : 0, 0);
+  if (Skill_CD_Timer <= 0) return;
+  Skill_CD_Timer -= Engine::Time::DeltaTime();
+  if (Skill_CD_Timer <= 0 && button) {
+    button->SetSkillReady();
+    if (useCounter) button->ShowCounter(std::to_string(maxCounter));
+  }
+}
+
+void SkillController::RefreshCD() {
+  Skill_CD_Timer = 0;
+  if (SkillButtonController* button = SkillButton.Get()) button->SetSkillReady();
+}
+
+void SkillController::SetFullCDOnSkill() {
+  Skill_CD_Timer = Skill_CD;
+  if (SkillButtonController* button = SkillButton.Get()) button->SetSkillNotReady();
+}
+
+void SkillController::SetupSkillButton(SkillButtonController* button) {
+  SkillButton = button;
+  if (!button) return;
+  button->isLocked = false;
+  button->InitIcon();
+  if (useCounter)
+    button->ShowCounter(std::to_string(maxCounter));
+  else
+    button->HideCounter();
+}
+
+void SkillController::ApplyItemsStats(CharacterBase* character) {
+  if (!character) return;
+  const float reduction = character->DecreaseSkillCooldown();
+  Skill_CD -= Skill_CD * reduction;
+  if (GameManager::CurrentGameType != GameType::SpecialGameEvent) return;
+  if (GameManager::CurrentSpecialGameEventType == SpecialGameEventType::Skillsinger) {
+    Skill_CD = std::max(Skill_CD * PMBindings::PM_RemoteParameters::SPECIAL_EVENT_SKILLSINGER_CD_DECREASE(), 1.0f);
+  } else if (GameManager::CurrentSpecialGameEventType == SpecialGameEventType::Sumo) {
+    float cooldown = Skill_CD * PMBindings::PM_RemoteParameters::SPECIAL_EVENT_SUMO_CD_DECREASE();
+    if (character->IsEnemy) cooldown *= 0.85f;
+    Skill_CD = std::max(cooldown, 1.0f);
+  }
+}
+
+// ---- target queries ----
+
+CharacterBase* SkillController::GetNearestOpponent() {
+  CharacterBase* owner = Owner.Get();
+  const GameManager* manager = GameManager::Instance();
+  if (!owner || !manager) return Opponent.Get();
+  return owner->IsEnemy ? manager->ClosestPlayer(owner, false) : manager->ClosestEnemy(owner, false, false);
+}
+
+CharacterBase* SkillController::GetNearestOpponentAny() {
+  CharacterBase* owner = Owner.Get();
+  const GameManager* manager = GameManager::Instance();
+  if (!owner || !manager) return Opponent.Get();
+  return owner->IsEnemy ? manager->ClosestPlayer(owner, false) : manager->ClosestEnemy(owner, false, true);
+}
+
+CharacterBase* SkillController::GetLowestHpOpponent() {
+  CharacterBase* owner = Owner.Get();
+  const GameManager* manager = GameManager::Instance();
+  if (!owner || !manager) return Opponent.Get();
+  return owner->IsEnemy ? manager->LowestHpPlayer(owner, false) : manager->LowestHpEnemy(owner, false);
+}
+
+CharacterBase* SkillController::GetNearestOpponentToPosition(Engine::Vector2 position) {
+  if (!hasOpponents) return Opponent.Get();
+  CharacterBase* nearest = nullptr;
+  float best = std::numeric_limits<float>::max();
+  for (const auto& handle : Opponents) {
+    CharacterBase* candidate = handle.Get();
+    if (!candidate || candidate->HP <= 0 || !candidate->IsMainCharacter || candidate->GoIntoScreen ||
+        candidate->GoOutOfScreen)
+      continue;
+    const float distance = (candidate->Position2D() - position).magnitude();
+    if (distance <= best) {
+      best = distance;
+      nearest = candidate;
+    }
+  }
+  return nearest ? nearest : Opponent.Get();
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,38 @@
+#pragma once
+// Makes a fighter's skill objects from their templates,
+// "Prefabs/Skills/Skill_{Type}" (the type's member name: Skill_Charge,
+// Skill_A_Fury), and knows which skill class each type is: a type whose
+// class is not built yet is a plain SkillController. The templates are
+// built in (SkillTemplates). Main thread.
+
+#include <string>
+
+#include "combat/records/EnumSkillType.h"
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Quenthal {
+
+class CharacterBase;
+class SkillController;
+
+class SkillsFactory {
+ public:
+  // The shared factory, made on first use.
+  static SkillsFactory& Instance();
+
+  // Instantiates the type's template, sets Owner and runs BaseSetup, puts
+  // it under `parent` (local position 0, scale 1, no rotation), then sets
+  // SkillType. None (logged) when the template is missing: a content error.
+  SkillController* CreateSkill(CharacterBase* owner, EnumSkillType skillType, Engine::GameObject* parent);
+
+  // The template path of a type.
+  static std::string TemplatePath(EnumSkillType skillType);
+  // Adds the type's skill class to a template's root (SkillClasses.cpp:
+  // each skill class takes its type's place there).
+  static SkillController* AddSkillComponent(Engine::GameObject* root, EnumSkillType skillType);
+};
+
+}  // namespace Quenthal
