@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -77,6 +78,14 @@ constexpr std::string_view EnumName(T value) {
   for (const auto& entry : EnumNames<T>::entries)
     if (entry.value == value) return entry.name;
   return {};
+}
+
+// The member of a name; none for a name that is no member.
+template <class T>
+constexpr std::optional<T> EnumByName(std::string_view name) {
+  for (const auto& entry : EnumNames<T>::entries)
+    if (entry.name == name) return entry.value;
+  return std::nullopt;
 }
 
 }  // namespace Quenthal

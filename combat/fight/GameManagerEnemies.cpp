@@ -153,9 +153,12 @@ bool GameManager::InitEnemy(bool /*isTutorial*/) {
       Engine::Vector3 at = next->GetTransform()->LocalPosition();
       at.z = depth ? depth() : 0;
       next->GetTransform()->SetLocalPosition(at);
-      // Debt: the tower's tripled cooldowns come with the rig's skill set;
-      // until then they only start full.
-      if (IsTower()) next->SetFullCDOnSkills();
+      // The tower's opponents come often: their skills cool down three
+      // times as long, and start cooling.
+      if (IsTower()) {
+        if (SkeletonController* rig = next->Skeleton.Get()) rig->IncreaseCDOnSkills(3);
+        next->SetFullCDOnSkills();
+      }
       Enemies.emplace_back(next);
       next->UpdateFlipSide();
       if (IsColosseum()) {

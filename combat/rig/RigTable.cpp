@@ -43,13 +43,6 @@ bool ReadColor(const Engine::JsonValue& value, Engine::Color& out) {
   return true;
 }
 
-template <class T>
-std::optional<T> EnumByName(std::string_view name) {
-  for (const auto& entry : EnumNames<T>::entries)
-    if (entry.name == name) return entry.value;
-  return std::nullopt;
-}
-
 struct BodyEntry {
   std::string rig;
   Engine::Color skin{1, 1, 1, 1};
@@ -280,56 +273,6 @@ const RigTable* RigTable::ForBody(EnumSkeleton body) {
     it = tables.emplace(rig, std::make_unique<RigTable>(std::move(*parsed))).first;
   }
   return it->second.get();
-}
-
-namespace {
-
-struct SkillTable {
-  std::map<EnumClass, std::array<EnumSkillType, 3>> slots;
-  std::map<EnumSkillType, float> cooldowns;
-};
-
-const SkillTable& Skills() {
-  static SkillTable table;
-  if (table.slots.empty()) table = [] {
-    SkillTable out;
-    constexpr std::string_view path = "Rig/skills";
-    const auto text = Engine::Resources::LoadText(path);
-    const Engine::JsonReadResult read = text ? Engine::JsonReader::Parse(*text) : Engine::JsonReadResult{};
-    if (!text || !read) {
-      Engine::Debug::LogError(fmt::format("Rig: {} cannot be read.", path));
-      return out;
-    }
-    for (const auto& member : read.value["slots"].Members()) {
-      const auto type = EnumByName<EnumClass>(member.key);
-      if (!type) continue;
-      std::array<EnumSkillType, 3> slots{EnumSkillType::Count, EnumSkillType::Count, EnumSkillType::Count};
-      for (size_t i = 0; i < slots.size() && i < member.value.Size(); ++i)
-        slots[i] = EnumByName<EnumSkillType>(member.value[i].AsString()).value_or(EnumSkillType::Count);
-      out.slots[*type] = slots;
-    }
-    for (const auto& member : read.value["cooldowns"].Members())
-      if (const auto type = EnumByName<EnumSkillType>(member.key); type && member.value.IsNumber())
-        out.cooldowns[*type] = member.value.AsFloat();
-    return out;
-  }();
-  return table;
-}
-
-}  // namespace
-
-EnumSkillType RigSkillTable::SlotSkill(EnumClass type, int32_t slot) {
-  const auto& slots = Skills().slots;
-  const auto it = slots.find(type);
-  if (it == slots.end() || slot < 0 || slot >= 3) return EnumSkillType::Count;
-  return it->second[static_cast<size_t>(slot)];
-}
-
-std::optional<float> RigSkillTable::Cooldown(EnumSkillType type) {
-  const auto& cooldowns = Skills().cooldowns;
-  const auto it = cooldowns.find(type);
-  if (it == cooldowns.end()) return std::nullopt;
-  return it->second;
 }
 
 }  // namespace Quenthal

@@ -16,7 +16,6 @@
 #include "balance/types/EnumSkeleton.h"
 #include "combat/records/EnumArmorPartType.h"
 #include "combat/records/EnumGender.h"
-#include "combat/records/EnumSkillType.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -104,15 +103,6 @@ struct RigTable {
   static std::string AnchorName(EnumArmorPartType slot);
   // Reads a table's text; none with the reason in `error`.
   static std::optional<RigTable> Parse(std::string_view text, std::string& error);
-};
-
-// The rig's skill table (resources/Rig/skills.json): the active skill of
-// each class's three skill slots, and each skill's full cool-down.
-struct RigSkillTable {
-  // The skill of a class's slot 0 to 2; Count when the slot is empty.
-  static EnumSkillType SlotSkill(EnumClass type, int32_t slot);
-  // The full cool-down in seconds; none for a type that is no rig skill.
-  static std::optional<float> Cooldown(EnumSkillType type);
 };
 
 }  // namespace Quenthal

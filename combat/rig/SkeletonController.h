@@ -440,6 +440,12 @@ class SkeletonController : public Engine::Behaviour {
   void SetSkillsContainer();
   // The rig's skill of that type, or none.
   SkillController* SkillOf(EnumSkillType type) const;
+  // The skills container, made on the rig the first time a set is built.
+  Engine::GameObject* EnsureSkillsContainer();
+  // Whether the class's two default skills join the set without points:
+  // the remote switch is on, the rig is a hero's (or a real-time
+  // opponent's) and the fight is no BossControl event.
+  bool TakesDefaultSkills() const;
   // ==== end of the skill set ====
 
   // ==== skill use (SkeletonControllerSkillUse.cpp) ====

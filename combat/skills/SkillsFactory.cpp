@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 
 #include "combat/fighters/CharacterBase.h"
-#include "combat/rig/RigTable.h"
 #include "combat/skills/SkillController.h"
+#include "combat/skills/SkillTemplates.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -22,20 +22,19 @@ std::string SkillsFactory::TemplatePath(EnumSkillType skillType) {
   return fmt::format("Prefabs/Skills/Skill_{}", EnumName(skillType));
 }
 
+bool SkillsFactory::IsCreatable(EnumSkillType skillType) {
+  const int value = static_cast<int>(skillType);
+  return (value >= 0 && value <= 17) || (value >= 31 && value <= 53);
+}
+
 SkillController* SkillsFactory::CreateSkill(CharacterBase* owner, EnumSkillType skillType, Engine::GameObject* parent) {
+  SkillTemplates::EnsureRegistered();
   const std::string path = TemplatePath(skillType);
-  SkillController* skill = nullptr;
-  if (Engine::Templates::Contains(path)) {
-    Engine::GameObject* made = Engine::Templates::Instantiate(path, nullptr);
-    skill = made ? made->GetComponent<SkillController>() : nullptr;
-  } else {
-    // Until every template is built in: a bare object of the type's class.
-    Engine::GameObject* made = Engine::GameObject::Create(fmt::format("Skill_{}", EnumName(skillType)));
-    skill = AddSkillComponent(made, skillType);
-    if (skill) skill->TemplateCD = RigSkillTable::Cooldown(skillType).value_or(0);
-  }
+  Engine::GameObject* made = Engine::Templates::Contains(path) ? Engine::Templates::Instantiate(path, nullptr) : nullptr;
+  SkillController* skill = made ? made->GetComponent<SkillController>() : nullptr;
   if (!skill) {
-    Engine::Debug::LogError(fmt::format("{}: no skill template; the skill is left out.", path));
+    Engine::Debug::LogError(fmt::format("{}: no skill template with a skill on its root; the skill is left out.", path));
+    if (made) Engine::Object::Destroy(made);
     return nullptr;
   }
   skill->Owner = owner;

@@ -3,7 +3,7 @@
 // "Prefabs/Skills/Skill_{Type}" (the type's member name: Skill_Charge,
 // Skill_A_Fury), and knows which skill class each type is: a type whose
 // class is not built yet is a plain SkillController. The templates are
-// built in (SkillTemplates). Main thread.
+// built in (SkillTemplates, registered on first use). Main thread.
 
 #include <string>
 
@@ -30,6 +30,9 @@ class SkillsFactory {
 
   // The template path of a type.
   static std::string TemplatePath(EnumSkillType skillType);
+  // A type that has a template and can be made: the active and talisman
+  // skills (0 to 17 and 31 to 53), not the passive and bonus types.
+  static bool IsCreatable(EnumSkillType skillType);
   // Adds the type's skill class to a template's root (SkillClasses.cpp:
   // each skill class takes its type's place there).
   static SkillController* AddSkillComponent(Engine::GameObject* root, EnumSkillType skillType);

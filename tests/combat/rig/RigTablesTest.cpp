@@ -170,7 +170,7 @@ TEST_F(RigTables, ClassOfBodyFollowsTheConvertersTable) {
   for (const auto& [body, type] : cases) EXPECT_EQ(SkeletonController::ClassOfBody(body), type) << EnumName(body);
 }
 
-TEST_F(RigTables, EveryClassHasItsClipsAndItsSkills) {
+TEST_F(RigTables, EveryClassHasItsClips) {
   for (const auto& entry : EnumNames<EnumClass>::entries) {
     if (entry.value == EnumClass::Count) continue;
     SCOPED_TRACE(std::string(entry.name));
@@ -181,11 +181,6 @@ TEST_F(RigTables, EveryClassHasItsClipsAndItsSkills) {
                                "Hurt02", "Lay", "Stand", "Stun", "Freeze", "Die01", "Die02", "Die03", "Attack01", "Attack02",
                                "Attack03", "AttackWhileJump"})
       EXPECT_TRUE(names.count(needed)) << needed;
-    for (int slot = 0; slot < 2; ++slot) {
-      const EnumSkillType skill = RigSkillTable::SlotSkill(entry.value, slot);
-      EXPECT_NE(skill, EnumSkillType::Count) << slot;
-      EXPECT_TRUE(RigSkillTable::Cooldown(skill).has_value()) << EnumName(skill);
-    }
   }
 }
 

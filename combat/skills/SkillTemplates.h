@@ -1,0 +1,32 @@
+#pragma once
+// The built-in skill templates, "Prefabs/Skills/Skill_{Type}" for every type
+// a fighter's rig can carry as an object (the active and talisman skills;
+// passives have none). Each builds the type's skill class (SkillsFactory::
+// AddSkillComponent) with the template values of the content table
+// resources/Skills/skills.json (format in resources/Skills/README.md): its
+// flags, the cool-down a plain skill takes, its sounds and its effect
+// sprites, child objects named "SpriteAnimator_Skill_{0,1,...,Fog,Boom}"
+// that start hidden. The table is read when the first template is built;
+// a type the table lacks or cannot describe builds nothing, with an error
+// line naming the fault. Main thread.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Quenthal::SkillTemplates {
+
+inline constexpr const char* kSkillsTable = "Skills/skills";
+
+// The name of an effect sprite's object: "SpriteAnimator_Skill_" + suffix
+// ("0", "1", ..., "Fog", "Boom").
+std::string EffectSpriteName(std::string_view suffix);
+// Registers every creatable type's template and returns the paths in type
+// order.
+std::vector<std::string> Register();
+// Registers them unless they already are (the first skill made registers
+// them, so skills can be made before the game's content is set up).
+void EnsureRegistered();
+void Unregister();
+
+}  // namespace Quenthal::SkillTemplates
