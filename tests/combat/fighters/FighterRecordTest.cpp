@@ -19,6 +19,7 @@
 #include "tests/combat/fighters/FighterFromRecord.h"
 #include "tests/combat/rig/OutfitRigTemplates.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/RemoteParametersFake.h"
 #include "tests/support/TempFolder.h"
 
 namespace Quenthal {
@@ -157,6 +158,9 @@ TEST_F(FighterRecord, TheRecordsPlainFieldsAndSkillPointsAreRead) {
 }
 
 TEST_F(FighterRecord, WithoutSkillLoadingTheMapIsEmptyAndEveryLevelPointIsLeft) {
+  // Without the switch the rig adds no weakened class skills to the map.
+  Testing::RemoteParametersFake remote;
+  remote.remote["_GAME_ENABLE_SKILL_LEVEL_0_WHEN_NO_SKILLS_USED"] = "false";
   CharacterBase* fighter = FromRecord(R"({"Skeleton":"0","Level":"12","Skills":{"Charge":"3"}})", false, false);
   ASSERT_TRUE(fighter->SkillsDistributedPoints);
   EXPECT_TRUE(fighter->SkillsDistributedPoints->empty());
