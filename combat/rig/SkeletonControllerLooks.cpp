@@ -3,7 +3,6 @@
 // its fighter's body.
 #include <cmath>
 
-#include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/ArmorController.h"
 #include "combat/items/ArmorEffect_Lightning.h"
@@ -25,10 +24,9 @@ bool SkeletonController::IsVulnerable() const {
   const CharacterBase* fighter = ReferencedCharacter.Get();
   if (!fighter) return true;
   if (fighter->GoIntoScreen || fighter->GoOutOfScreen) return false;
-  // Outside a fight (menus) every fighter counts as the active one.
-  if (const GameManager* manager = GameManager::Instance())
-    return manager->Player.Get() == fighter || manager->Enemy.Get() == fighter;
-  return true;
+  // The active fighter of its team: in the survival tower every enemy of the
+  // wave on the arena is one, not only the fight's current Enemy.
+  return fighter->IsMainCharacter;
 }
 
 float SkeletonController::KnockDirection(float attackerX, std::optional<float> forced) const {
