@@ -3,6 +3,7 @@
 // its fighter's body.
 #include <cmath>
 
+#include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/ArmorController.h"
 #include "combat/items/ArmorEffect_Lightning.h"
@@ -24,9 +25,10 @@ bool SkeletonController::IsVulnerable() const {
   const CharacterBase* fighter = ReferencedCharacter.Get();
   if (!fighter) return true;
   if (fighter->GoIntoScreen || fighter->GoOutOfScreen) return false;
-  // The active fighter of its team: in the survival tower every enemy of the
-  // wave on the arena is one, not only the fight's current Enemy.
-  return fighter->IsMainCharacter;
+  // Outside a fight (menus) every fighter counts as the active one. In a
+  // fight, the active fighter of its team: in the survival tower every enemy
+  // of the wave on the arena is one, not only the fight's current Enemy.
+  return !GameManager::Instance() || fighter->IsMainCharacter;
 }
 
 float SkeletonController::KnockDirection(float attackerX, std::optional<float> forced) const {

@@ -9,21 +9,22 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "combat/ai/AIProbabilities.h"
 #include "combat/ai/FSMSystem.h"
-#include "combat/items/WeaponController.h"
 #include "combat/skills/SkillController_Dash.h"
 #include "combat/skills/SkillsFactory.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Sprite.h"
 #include "state/SharedManager.h"
 #include "tests/combat/ai/AIFightFixture.h"
+#include "tests/combat/items/HandWeapon.h"
 
 namespace Quenthal::Testing {
 
@@ -47,16 +48,16 @@ class DashFixture : public AIFightFixture {
     fighter->Stats->baseMovementSpeed = kBaseSpeed;
     fighter->IS_FORCED_DAMAGE = true;
     fighter->FORCED_DAMAGE = kDamage;
-    Engine::GameObject* object = Engine::GameObject::Create("Weapon", fighter->GetTransform());
-    object->GetTransform()->SetLocalPosition({isEnemy ? -kReach / 2 : kReach / 2, 60, 0});
-    object->AddComponent<Engine::BoxCollider>(Engine::Vector2{}, Engine::Vector2{kReach, 100}, true);
-    auto* weapon = object->AddComponent<WeaponController>();
-    weapon->ItemType = EnumItemType::Weapon;
-    weapon->ItemClass = fighter->Skeleton->Type;
-    weapon->Parent = fighter;
-    fighter->Weapon = weapon;
-    fighter->Skeleton->MainWeapon = weapon;
+    HandWeapon(fighter, fighter->GetTransform(), {kReach, 100}, {isEnemy ? -kReach / 2 : kReach / 2, 60});
     return fighter;
+  }
+
+  // Ends a case of a table: its fighters gone, the teams empty.
+  void Clear(std::initializer_list<CharacterBase*> fighters) {
+    for (CharacterBase* f : fighters) Engine::Object::Destroy(f->GetGameObject());
+    fight->Players.clear();
+    fight->Enemies.clear();
+    host.Step();
   }
 
   // The type's skill class on a template root with its effect sprites

@@ -171,11 +171,7 @@ TEST_F(DashSkills, AChargeInCloseRangeHitsAtOnceButNotAJumpingTarget) {
     EXPECT_EQ(Engine::Tweens::IsTweening("Charge"), !c.hitAtOnce) << "the hit ends the dash";
     EXPECT_EQ(Engine::Tweens::IsTweening("ChargeSmall"), c.hitAtOnce);
     host.StepSeconds(1);
-    Engine::Object::Destroy(owner->GetGameObject());
-    Engine::Object::Destroy(target->GetGameObject());
-    fight->Players.clear();
-    fight->Enemies.clear();
-    host.Step();
+    Clear({owner, target});
   }
 }
 
@@ -210,11 +206,7 @@ TEST_F(DashSkills, AChargeEndsAtItsFirstHitAndHealsOnlyAtTheTopLevels) {
     EXPECT_FALSE(owner->Skeleton->IsWhileCharge);
     EXPECT_TRUE(owner->isControlsAvailable);
     EXPECT_NEAR(Lost(target), std::floor(kDamage * 1.4f * skill->Skill_DamagePercent), 1e-3f) << "once";
-    Engine::Object::Destroy(owner->GetGameObject());
-    Engine::Object::Destroy(target->GetGameObject());
-    fight->Players.clear();
-    fight->Enemies.clear();
-    host.Step();
+    Clear({owner, target});
   }
 }
 
@@ -249,10 +241,7 @@ TEST_F(DashSkills, AShadowStrikeHitsEachTowerOpponentOnceAndElsewhereOnlyTheFirs
     EXPECT_FALSE(owner->Skeleton->IsWhileShadowStrike);
     EXPECT_TRUE(owner->Weapon->isForcedActiveToDealDamageList.empty())
         << "the one-hit list ends with the dash, so later swings reach everyone";
-    for (CharacterBase* f : {owner, first, second, third}) Engine::Object::Destroy(f->GetGameObject());
-    fight->Players.clear();
-    fight->Enemies.clear();
-    host.Step();
+    Clear({owner, first, second, third});
   }
 }
 
@@ -321,11 +310,7 @@ TEST_F(DashSkills, AComputerOpponentAnswersTheDash) {
     EXPECT_EQ(npc->FSMController->CurrentStateID(), c.expected);
     EXPECT_EQ(rolls->PendingValues(), 0u);
     host.StepSeconds(1);
-    Engine::Object::Destroy(owner->GetGameObject());
-    Engine::Object::Destroy(npc->GetGameObject());
-    fight->Players.clear();
-    fight->Enemies.clear();
-    host.Step();
+    Clear({owner, npc});
   }
 }
 
@@ -363,11 +348,7 @@ TEST_F(DashSkills, TheHostedSafetyEndOutlivesTheSkillAndTheFightersTimers) {
     EXPECT_FALSE(rig->IsWhileAttackAnimationAndDamageDealEnabled);
     EXPECT_TRUE(owner->isControlsAvailable);
     EXPECT_FALSE(owner->Weapon->IsForcedActiveToDealDamage);
-    Engine::Object::Destroy(owner->GetGameObject());
-    Engine::Object::Destroy(target->GetGameObject());
-    fight->Players.clear();
-    fight->Enemies.clear();
-    host.Step();
+    Clear({owner, target});
   }
 }
 
