@@ -207,6 +207,12 @@ void SkillController_Dash::HideEffectSprites() {
 }
 
 void SkillController_Dash::OnDestroy() {
+  // The weapon takes a hit callback only while it has none: this one must
+  // not outlive the skill, or a rebuilt set's dash would never get its own.
+  if (CharacterBase* owner = Owner.Get())
+    if (WeaponController* weapon = owner->Weapon.Get())
+      if (weapon->OnDealDamageWhileCharge == Callback::Bind(this, &SkillController_Dash::onDealDamage))
+        weapon->OnDealDamageWhileCharge = {};
   // Shown sprites hang in the world, not under this object: they go with it.
   for (const auto& sprite : SpriteAnimator_Skill)
     if (Engine::SpriteAnimator* s = sprite.Get())

@@ -210,6 +210,25 @@ TEST_F(DashSkills, AChargeEndsAtItsFirstHitAndHealsOnlyAtTheTopLevels) {
   }
 }
 
+TEST_F(DashSkills, AChargeOfARebuiltSetTakesTheWeaponsHitCallback) {
+  CharacterBase* owner = Armed(0, false);
+  owner->HP = 500;
+  CharacterBase* target = Armed(200, true);
+  auto* before = GiveDash<SkillController_Charge>(owner, EnumSkillType::Charge, 3);
+  before->PlaySkill(owner, target, &fight->Enemies, 0, false, true, {}, true);
+  const float healedOnce = owner->HP;
+  EXPECT_GT(healedOnce, 500);
+  host.StepSeconds(1);
+  Engine::Object::Destroy(before->GetGameObject());
+  host.Step();
+  EXPECT_TRUE(owner->Weapon->OnDealDamageWhileCharge.IsEmpty());
+  auto* after = GiveDash<SkillController_Charge>(owner, EnumSkillType::Charge, 3);
+  CharacterBase* next = Armed(200, true);
+  after->PlaySkill(owner, next, &fight->Enemies, 0, false, true, {}, true);
+  EXPECT_GT(Lost(next), 0);
+  EXPECT_GT(owner->HP, healedOnce) << "the new skill's hit heals";
+}
+
 TEST_F(DashSkills, AShadowStrikeHitsEachTowerOpponentOnceAndElsewhereOnlyTheFirst) {
   struct Case {
     GameType type;
