@@ -25,10 +25,10 @@ bool SkeletonController::IsVulnerable() const {
   const CharacterBase* fighter = ReferencedCharacter.Get();
   if (!fighter) return true;
   if (fighter->GoIntoScreen || fighter->GoOutOfScreen) return false;
-  // Outside a fight (menus) every fighter counts as the active one.
-  if (const GameManager* manager = GameManager::Instance())
-    return manager->Player.Get() == fighter || manager->Enemy.Get() == fighter;
-  return true;
+  // Outside a fight (menus) every fighter counts as the active one. In a
+  // fight, the active fighter of its team: in the survival tower every enemy
+  // of the wave on the arena is one, not only the fight's current Enemy.
+  return !GameManager::Instance() || fighter->IsMainCharacter;
 }
 
 float SkeletonController::KnockDirection(float attackerX, std::optional<float> forced) const {

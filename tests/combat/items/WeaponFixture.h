@@ -27,6 +27,7 @@
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
 #include "tests/combat/fighters/FighterFromRecord.h"
+#include "tests/combat/items/HandWeapon.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace Quenthal::Testing {
@@ -74,16 +75,7 @@ class WeaponFixture : public FighterFromRecord {
   // A weapon in the fighter's hand: a box of `size` at `offset` from the
   // fighter, when given one.
   WeaponController* Arm(CharacterBase* fighter, Engine::Vector2 size = {}, Engine::Vector2 offset = {}) {
-    Engine::GameObject* object = Engine::GameObject::Create("Weapon", fighter->Skeleton->GetTransform());
-    object->GetTransform()->SetLocalPosition({offset.x, offset.y, 0});
-    if (size.x > 0) object->AddComponent<Engine::BoxCollider>(Engine::Vector2{}, size, true);
-    auto* weapon = object->AddComponent<WeaponController>();
-    weapon->ItemType = EnumItemType::Weapon;
-    weapon->ItemClass = fighter->Skeleton->Type;
-    weapon->Parent = fighter;
-    fighter->Weapon = weapon;
-    fighter->Skeleton->MainWeapon = weapon;
-    return weapon;
+    return HandWeapon(fighter, fighter->Skeleton->GetTransform(), size, offset);
   }
 
   // The rolls of one melee hit that lands: the dodge roll, no critical, the

@@ -310,11 +310,12 @@ TEST_F(RigMotion, VulnerableOnlyWhenFlaggedUnchargedUnshieldedActiveAndInTheAren
       {"shielded", [](RigFighter& f, RigFighter&, GameManager&) { f.rig->IsProtectedByShield = true; }, false},
       {"walking in", [](RigFighter& f, RigFighter&, GameManager&) { f.fighter->GoIntoScreen = true; }, false},
       {"walking out", [](RigFighter& f, RigFighter&, GameManager&) { f.fighter->GoOutOfScreen = true; }, false},
-      {"not the active one", [](RigFighter&, RigFighter& other, GameManager& m) { m.Player = other.fighter; }, false},
-      {"the active enemy",
-       [](RigFighter& f, RigFighter& other, GameManager& m) {
-         m.Player = other.fighter;
-         m.Enemy = f.fighter;
+      {"not the active one", [](RigFighter& f, RigFighter&, GameManager&) { f.fighter->IsMainCharacter = false; }, false},
+      // A survival tower's wave: every enemy on the arena is active, not only the fight's Enemy.
+      {"an active enemy beside the fight's Enemy",
+       [](RigFighter&, RigFighter& other, GameManager& m) {
+         m.Player = nullptr;
+         m.Enemy = other.fighter;
        },
        true},
   };
@@ -325,6 +326,7 @@ TEST_F(RigMotion, VulnerableOnlyWhenFlaggedUnchargedUnshieldedActiveAndInTheAren
     auto other = Make(EnumSkeleton::HumanMale, 300);
     manager->Player = f.fighter;
     manager->Enemy = nullptr;
+    f.fighter->IsMainCharacter = true;
     c.set(f, other, *manager);
     EXPECT_EQ(f.rig->IsVulnerable(), c.vulnerable);
     Engine::Object::Destroy(f.fighter->GetGameObject());

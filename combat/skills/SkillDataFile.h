@@ -1,0 +1,36 @@
+#pragma once
+// A skill's built-in data file (DefaultJSON/..., JSONs/Skills/...): one
+// JSON object whose values are numbers or number texts, percentages as
+// whole numbers, times in seconds, and the per-level increments in an
+// "IncreasePerUpgrade" object. Every key a skill reads must be there: a
+// missing file or key is a content error, logged, and reads as 0.
+// Main thread.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "combat/skills/SkillController.h"
+#include "engine/json/JsonValue.h"
+
+namespace Quenthal {
+
+class SkillDataFile {
+ public:
+  // The parsed file at that resource path, or none (logged).
+  static std::optional<SkillDataFile> Load(std::string_view path);
+
+  // The key's value read with VARNUtils::ParseFloat.
+  float Float(std::string_view key) const;
+  // The object at the key as the skills' upgrade entry: each member's text.
+  SkillController::UpgradeEntry Entry(std::string_view key) const;
+  // A member of an upgrade entry read with VARNUtils::ParseFloat.
+  static float Float(const SkillController::UpgradeEntry& entry, std::string_view key);
+
+ private:
+  SkillDataFile(std::string path, Engine::JsonValue root) : path_(std::move(path)), root_(std::move(root)) {}
+  std::string path_;
+  Engine::JsonValue root_;
+};
+
+}  // namespace Quenthal
