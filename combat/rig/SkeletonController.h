@@ -666,9 +666,9 @@ class SkeletonController : public Engine::Behaviour {
   int32_t Button3Slot() const;
   // Runs a slot's handler with its index as the skill id.
   void InvokeSlot(int32_t slot, bool forced);
-  // The local fighter's press in a real-time fight: the input goes to the
-  // room when the slot's skill could be used now.
-  void SendSkillInput(int32_t slot, CharacterInputFlags flag);
+  // A button's slot, run now, or in a real-time fight by the local fighter
+  // sent to the room as that flag when the slot's skill could be used now.
+  void PressSlot(int32_t slot, bool forced, bool doubleCheckFromNetwork, CharacterInputFlags flag);
   // The handler of every type: its family's test, then the warning step or
   // the skill at once.
   void UseSkillOf(EnumSkillType type, bool forced, int32_t skillID);

@@ -141,7 +141,15 @@ void SkeletonController::InvokeSlot(int32_t slot, bool forced) {
   if (action) action(forced, slot);
 }
 
-void SkeletonController::SendSkillInput(int32_t slot, CharacterInputFlags flag) {
+// The local player's fighter in a real-time fight only sends its press; the
+// skill runs when the room sends it back (forced, and unforced again by the
+// double confirmation, so PlaySkill still tests readiness).
+void SkeletonController::PressSlot(int32_t slot, bool forced, bool doubleCheckFromNetwork, CharacterInputFlags flag) {
+  const CharacterBase* fighter = ReferencedCharacter.Get();
+  if (forced || !IsRealTimeFight() || !fighter || fighter->IsRealTimePVPEnemy) {
+    InvokeSlot(slot, forced && !doubleCheckFromNetwork);
+    return;
+  }
   if (slot < 0 || static_cast<size_t>(slot) >= SkillsTypesList.size()) return;
   if (!CheckSkill(SkillsTypesList[static_cast<size_t>(slot)])) return;
   CharacterGameInput input = Networking::getInputInstance();
@@ -173,34 +181,23 @@ int32_t SkeletonController::Button3Slot() const {
   return n == 2 ? 1 : 2;
 }
 
-// The local player's fighter in a real-time fight only sends its press; the
-// skill runs when the room sends it back (forced, and unforced again by the
-// double confirmation, so PlaySkill still tests readiness).
 void SkeletonController::UseSkill1(bool forced, bool doubleCheckFromNetwork) {
   const CharacterBase* fighter = ReferencedCharacter.Get();
   if (fighter && !fighter->IsSkillsAvailable && !forced) return;
-  if (forced || !IsRealTimeFight() || !fighter || fighter->IsRealTimePVPEnemy)
-    InvokeSlot(SkillsActionsList.empty() ? -1 : 0, forced && !doubleCheckFromNetwork);
-  else
-    SendSkillInput(SkillsActionsList.empty() ? -1 : 0, CharacterInputFlags::Skill1);
+  PressSlot(SkillsActionsList.empty() ? -1 : 0, forced, doubleCheckFromNetwork, CharacterInputFlags::Skill1);
 }
 
+// Buttons 2 and 3 stay off while skills are, even forced.
 void SkeletonController::UseSkill2(bool forced, bool doubleCheckFromNetwork) {
   const CharacterBase* fighter = ReferencedCharacter.Get();
   if (fighter && !fighter->IsSkillsAvailable) return;
-  if (forced || !IsRealTimeFight() || !fighter || fighter->IsRealTimePVPEnemy)
-    InvokeSlot(Button2Slot(), forced && !doubleCheckFromNetwork);
-  else
-    SendSkillInput(Button2Slot(), CharacterInputFlags::Skill2);
+  PressSlot(Button2Slot(), forced, doubleCheckFromNetwork, CharacterInputFlags::Skill2);
 }
 
 void SkeletonController::UseSkill3(bool forced, bool doubleCheckFromNetwork) {
   const CharacterBase* fighter = ReferencedCharacter.Get();
   if (fighter && !fighter->IsSkillsAvailable) return;
-  if (forced || !IsRealTimeFight() || !fighter || fighter->IsRealTimePVPEnemy)
-    InvokeSlot(Button3Slot(), forced && !doubleCheckFromNetwork);
-  else
-    SendSkillInput(Button3Slot(), CharacterInputFlags::Skill3);
+  PressSlot(Button3Slot(), forced, doubleCheckFromNetwork, CharacterInputFlags::Skill3);
 }
 
 bool SkeletonController::UseSkillX(int32_t id) {
