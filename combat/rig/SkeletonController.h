@@ -68,6 +68,7 @@ struct RigTable;
 class DamageDisplayController;
 class WeaponController;
 class SkillController;
+enum class CharacterInputFlags : uint8_t;
 
 class SkeletonController : public Engine::Behaviour {
  public:
@@ -666,9 +667,26 @@ class SkeletonController : public Engine::Behaviour {
   float chainTimer_ = 0;
 
   // ---- skill use's own ----
-  // Plays the rig's skill of the type for the handlers.
-  void PlaySkillOf(EnumSkillType type, bool forced, int32_t skillID);
-  void InvokeSlot(size_t slot, bool forced);
+  // The slot buttons 2 and 3 use with the rig's slots; -1 for none.
+  int32_t Button2Slot() const;
+  int32_t Button3Slot() const;
+  // Runs a slot's handler with its index as the skill id.
+  void InvokeSlot(int32_t slot, bool forced);
+  // A button's slot, run now, or in a real-time fight by the local fighter
+  // sent to the room as that flag when the slot's skill could be used now.
+  void PressSlot(int32_t slot, bool forced, bool doubleCheckFromNetwork, CharacterInputFlags flag);
+  // The handler of every type: its family's test, then the warning step or
+  // the skill at once.
+  void UseSkillOf(EnumSkillType type, bool forced, int32_t skillID);
+  // PlaySkill with the opponents and the facing of this moment.
+  void PlaySkillNow(EnumSkillType type, bool forced, int32_t skillID);
+  // A computer enemy outside quick matches, special events and real time.
+  bool WarnsBeforeSkill() const;
+  // A computer enemy in a strong story or raid fight skips the warning.
+  bool StartsSkillAtOnce() const;
+  void PlaySkillIndicator();
+  // Runs the action and re-arms a computer enemy's pause between skills.
+  void PerformUseSkill(const Engine::Delegate<void()>& actionToPerform);
 };
 
 }  // namespace Quenthal

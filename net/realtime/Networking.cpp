@@ -10,6 +10,11 @@ void Networking::SendMessage(NetworkTargets targets, int32_t id, const std::stri
   if (targets == NetworkTargets::All) ReceiveMessage(id, text);
 }
 
+void Networking::AddInput(const CharacterGameInput& input) {
+  sentInputs_.push_back(input);
+  if (sentInputs_.size() > SentMessagesKept) sentInputs_.pop_front();
+}
+
 void Networking::ReceiveMessage(int32_t id, const std::string& text) { RealTimePvPManager::OnGameMessage(id, text); }
 
 }  // namespace Quenthal

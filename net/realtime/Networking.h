@@ -3,10 +3,10 @@
 // input objects and the event that executes a received input, and numbered
 // game messages with a text payload sent to the other players.
 //
-// Debt: no real-time connection exists yet, so SendMessage only keeps what
-// was sent (the last SentMessagesKept messages, oldest first) for the
-// real-time client to come and for tests to read; a message to All also
-// arrives here at once, as the room echoes it to its sender.
+// Debt: no real-time connection exists yet, so SendMessage and AddInput
+// only keep what was sent (the last SentMessagesKept of each, oldest first)
+// for the real-time client to come and for tests to read; a message to All
+// also arrives here at once, as the room echoes it to its sender.
 // Static state, put back by RunWideState::Reset; main thread.
 
 #include <cstddef>
@@ -63,12 +63,17 @@ class Networking {
 
   static void SendMessage(NetworkTargets targets, int32_t id, const std::string& text);
   static const std::deque<SentMessage>& SentMessages() { return sent_; }
+  // A local fighter's input for the room, which runs it on both devices
+  // through executeInput.
+  static void AddInput(const CharacterGameInput& input);
+  static const std::deque<CharacterGameInput>& SentInputs() { return sentInputs_; }
   // A game message that arrived from the room.
   static void ReceiveMessage(int32_t id, const std::string& text);
 
  private:
   static inline std::deque<SentMessage> sent_;
-  static inline ::Engine::RunWide runWide_{maxInputDelay, myPlayer, sent_, executeInput};
+  static inline std::deque<CharacterGameInput> sentInputs_;
+  static inline ::Engine::RunWide runWide_{maxInputDelay, myPlayer, sent_, sentInputs_, executeInput};
 };
 
 }  // namespace Quenthal

@@ -2,6 +2,7 @@
 
 #include "config/tuning/FightsTunables.h"
 #include "engine/text/GeneralFormat.h"
+#include "net/realtime/Networking.h"
 
 namespace Quenthal {
 
@@ -12,6 +13,12 @@ std::string RealTimeInputController::GetSynchronizationData() {
 std::string RealTimeInputController::SynchronizationText(const SynchronizationPositions& positions) {
   return Engine::FloatToText(positions.player.x) + ";" + Engine::FloatToText(positions.player.y) + ";" +
          Engine::FloatToText(positions.enemy.x) + ";" + Engine::FloatToText(positions.enemy.y);
+}
+
+void RealTimeInputController::AddInput(const CharacterGameInput& input) {
+  if (isNetworkingInputDirty) return;
+  isNetworkingInputDirty = true;
+  Networking::AddInput(input);
 }
 
 bool RealTimeInputController::UseFpsBasedMovement() {

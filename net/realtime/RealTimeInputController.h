@@ -13,6 +13,7 @@
 #include <string>
 
 #include "config/NeighbourSlot.h"
+#include "net/realtime/CharacterGameInput.h"
 #include "engine/core/RunWide.h"
 #include "engine/math/Vector2.h"
 
@@ -29,8 +30,9 @@ class RealTimeInputController {
   static std::string GetSynchronizationData();
   static std::string SynchronizationText(const SynchronizationPositions& positions);
 
-  // Jumps sent over the network ask for a double confirmation.
-  static inline bool UseDoubleConfirmationOnAction = false;
+  // A received jump or skill input runs unforced, so the receiving device
+  // still tests it (a skill's readiness, for one).
+  static inline bool UseDoubleConfirmationOnAction = true;
   // The remote player's fighter counts its skills ready: its own device
   // tested them before it sent the input.
   static inline bool UseByPassSkillCDReadyOnAction = true;
@@ -40,6 +42,9 @@ class RealTimeInputController {
   // Local input waits to be confirmed by the real-time layer; running the
   // local player's own input marks it clean.
   static inline bool isNetworkingInputDirty = false;
+  // Sends a local fighter's input to the room, unless an earlier one still
+  // waits for its echo: then this one is dropped.
+  static void AddInput(const CharacterGameInput& input);
 
  private:
   static inline std::optional<bool> useFpsBasedMovement_;

@@ -129,6 +129,9 @@ TEST_F(DecisionSkillStatesTest, SetUpDecidesHowCloseToGetAndWhenTheSkillGoesOff)
   };
   // Beyond and within the reach by more than the steps the npc takes.
   constexpr float kMargin = 60;
+  // A quick match: the opponent's skill starts without the story fights'
+  // warning, so a use shows on its timer in the frame it is asked for.
+  CurrentFight::CurrentGameType = GameType::QuickMatch;
   for (const Case& c : cases) {
     for (bool within : {false, true}) {
       if (c.reach == kAtOnce && within) continue;

@@ -8,35 +8,16 @@
 #include <memory>
 
 #include "app/save/VARNSaveLoadManager.h"
-#include "balance/utils/CentralState.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/records/StoryManager.h"
-#include "config/CurrentSource.h"
+#include "tests/support/ArenaLevelFake.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace {
 
 using namespace Quenthal;
-
-// The arena level being fought, as the game state answers it.
-class ArenaLevel final : public ICentralState {
- public:
-  explicit ArenaLevel(int32_t level) : level_(level) { CurrentSource<ICentralState>::Set(*this); }
-  ~ArenaLevel() override { CurrentSource<ICentralState>::Clear(*this); }
-  int32_t CurrentArenaLevel() const override { return level_; }
-  int32_t GetCurrentTier() const override { return 0; }
-  float Clan_IncreaseGoldGained() const override { return 1; }
-  int32_t GoldInTutorialChests() const override { return 0; }
-  float Gold() const override { return 0; }
-  int64_t IngotsBalance() const override { return 0; }
-  std::shared_ptr<JsonEntity_Item> GetEntityFromInventory(EnumItemRarity, EnumItemType, EnumClass) const override {
-    return nullptr;
-  }
-
- private:
-  int32_t level_;
-};
+using Quenthal::Testing::ArenaLevel;
 
 class DynamicDifficulty : public Testing::CloudSaveFixture {
  protected:

@@ -1,5 +1,6 @@
 // The real-time layer as the fighters use it: recorded messages, the
-// positions' synchronisation text, the input flags and the cached switch.
+// positions' synchronisation text, the input flags, the one local input on
+// its way and the cached switch.
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,25 @@ TEST_F(RealTimeStandIns, TheFrameTimeSwitchIsReadOnceForTheRun) {
   EXPECT_FALSE(RealTimeInputController::UseFpsBasedMovement());
   Engine::RunWideState::Reset();
   EXPECT_TRUE(RealTimeInputController::UseFpsBasedMovement());
-  EXPECT_FALSE(RealTimeInputController::UseDoubleConfirmationOnAction);
+  EXPECT_TRUE(RealTimeInputController::UseDoubleConfirmationOnAction);
+}
+
+TEST_F(RealTimeStandIns, OneLocalInputIsOnItsWayAtATime) {
+  const auto send = [](CharacterInputFlags flag) {
+    CharacterGameInput input = Networking::getInputInstance();
+    input.Set(flag);
+    RealTimeInputController::AddInput(input);
+  };
+  send(CharacterInputFlags::Skill1);
+  EXPECT_TRUE(RealTimeInputController::isNetworkingInputDirty);
+  send(CharacterInputFlags::Skill2);  // dropped: the first has not come back
+  // The echo of the local player's own input marks the controller clean.
+  RealTimeInputController::isNetworkingInputDirty = false;
+  send(CharacterInputFlags::Skill3);
+  const auto& sent = Networking::SentInputs();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent.front().flags, CharacterInputFlags::Skill1);
+  EXPECT_EQ(sent.back().flags, CharacterInputFlags::Skill3);
 }
 
 TEST_F(RealTimeStandIns, InputsCarryTheirFlagsToTheExecutingHandler) {
