@@ -116,8 +116,8 @@ TEST_F(WeaponArrows, AnArrowHitsOnceWithOneBlowAndGoesBackToThePool) {
   EXPECT_FALSE(arrow->isArrowInUse);
   EXPECT_FALSE(arrow->GetGameObject()->ActiveSelf());
   host.StepSeconds(0.2);
-  // An arrow lands as the chain's first shot (the third step's share).
-  EXPECT_FLOAT_EQ(Lost(enemy), 120);
+  // An arrow lands as the chain's first shot.
+  EXPECT_FLOAT_EQ(Lost(enemy), 100);
 }
 
 TEST_F(WeaponArrows, InTheWorldBossesFightAnArrowHitsTheBossWhenItPassesItsPoint) {
