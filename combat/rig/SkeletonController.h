@@ -651,6 +651,9 @@ class SkeletonController : public Engine::Behaviour {
   void UpdateAttack(float dt);
   // What Idle, a jump and a hurt clear of the chain.
   void ResetAttackState();
+  // The attack from a jump, its window open at once (the archer's roll, the
+  // melee slam).
+  void StartAirAttack();
   // By class, once an attack has started.
   void StartMeleeAttack();
   void StartArcherAttack(bool forceStopOtherAnimations, bool useIdleToAttack, bool autoAim);

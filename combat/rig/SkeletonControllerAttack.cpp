@@ -94,11 +94,7 @@ void SkeletonController::Attack(bool forceAttackType, EnumAttackType forcedAttac
   // The archer's roll turns into a shot down from the air.
   if (Type == EnumClass::Archer && !IsWhileHit && !IsWhileAttack && IsWhileJump && IsJumpAttackAvailable &&
       (CurrentAnimation == A::JumpRoll || IsWhileRoll)) {
-    PlayIceBulletEffect(fighter);
-    IsWhileAttackAnimationAndDamageDealEnabled = true;
-    IsWhileAttack = true;
-    IsWhileAttackChain = false;
-    AttackWhileJump();
+    StartAirAttack();
     if (fighter) {
       fighter->PlayVoice(Voices::ATTACK, false);
       fighter->PlaySounds(Sounds::ARCHER_BOW_PREPARE_WHOOSH, EnumClass::Count, false);
@@ -117,11 +113,7 @@ void SkeletonController::Attack(bool forceAttackType, EnumAttackType forcedAttac
     // A melee fighter high enough in the air slams down.
     if (!IsWhileHit && !IsWhileAttack && IsWhileJump && IsJumpAttackAvailable && IsMeleeClass(Type) &&
         height >= kMeleeAirAttackHeight) {
-      PlayIceBulletEffect(fighter);
-      IsWhileAttackAnimationAndDamageDealEnabled = true;
-      IsWhileAttack = true;
-      IsWhileAttackChain = false;
-      AttackWhileJump();
+      StartAirAttack();
       if (fighter) {
         fighter->PlaySounds(Sounds::WHOOSH, EnumClass::Count, false);
         fighter->PlayVoice(Voices::ATTACK, false);
@@ -143,6 +135,14 @@ void SkeletonController::Attack(bool forceAttackType, EnumAttackType forcedAttac
   else if (Type == EnumClass::Mage)
     StartMageAttack(height);
   if (fighter) fighter->PlayVoice(Voices::ATTACK, false);
+}
+
+void SkeletonController::StartAirAttack() {
+  PlayIceBulletEffect(ReferencedCharacter.Get());
+  IsWhileAttackAnimationAndDamageDealEnabled = true;
+  IsWhileAttack = true;
+  IsWhileAttackChain = false;
+  AttackWhileJump();
 }
 
 void SkeletonController::StartMeleeAttack() {

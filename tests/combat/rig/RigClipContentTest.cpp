@@ -177,8 +177,12 @@ TEST(RigClipContent, TheShotClipsReleaseAndEndInOrder) {
   // Nobody else shoots.
   for (const EnumClass type : Classes())
     for (const auto& clip : RigClipTable::ForClass(type)) {
-      if (type != EnumClass::Archer) EXPECT_TRUE(TimesOf(*clip, "arrowShot").empty()) << clip->Name();
-      if (type != EnumClass::Mage) EXPECT_TRUE(TimesOf(*clip, "fireballShot").empty()) << clip->Name();
+      if (type != EnumClass::Archer) {
+        EXPECT_TRUE(TimesOf(*clip, "arrowShot").empty()) << clip->Name();
+      }
+      if (type != EnumClass::Mage) {
+        EXPECT_TRUE(TimesOf(*clip, "fireballShot").empty()) << clip->Name();
+      }
     }
 }
 
@@ -231,8 +235,9 @@ TEST(RigClipContent, EverySkillClipIsServedByItsSkillsPath) {
   // Every active and talisman skill has its clip.
   for (const auto& entry : EnumNames<EnumSkillType>::entries) {
     const int v = static_cast<int>(entry.value);
-    if ((v >= 0 && v <= 17) || (v >= 31 && v <= 53))
+    if ((v >= 0 && v <= 17) || (v >= 31 && v <= 53)) {
       EXPECT_TRUE(served.count("Skill_" + std::string(entry.name))) << entry.name;
+    }
   }
   EXPECT_EQ(TimesOf(*RigClipTable::ForPath("Animations/Skills/Skill_A_Pull")[0], "loopPull").size(), 1u);
   EXPECT_TRUE(RigClipTable::ForPath("Animations/Skills/Skill_IncreasedHealth").empty());
@@ -260,7 +265,11 @@ TEST_F(RigClipEvents, ThePoseEventsMoveTheRigOn) {
   const auto made = Make(EnumSkeleton::HumanMale);
   SkeletonController* rig = made.rig;
   auto& receiver = Engine::AnimationEventReceiver::On(*rig->GetGameObject());
-  auto send = [&](const char* name) { return receiver.Send(Engine::AnimationEvent{0, name}); };
+  auto send = [&](const char* name) {
+    Engine::AnimationEvent event;
+    event.functionName = name;
+    return receiver.Send(event);
+  };
   host.Step(2);
 
   // Held block: from Block to its loop, only while still blocking.
