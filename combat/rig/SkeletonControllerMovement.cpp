@@ -139,7 +139,9 @@ void SkeletonController::OnLegsContact(Engine::GameObject* other) {
 }
 
 void SkeletonController::Land() {
-  const bool wasJumpSwing = IsWhileAttack && !IsWhileAttackChain;
+  // An archer's or a mage's attack in the air ends with the landing too.
+  const bool wasJumpSwing =
+      IsWhileAttack && (!IsWhileAttackChain || Type == EnumClass::Archer || Type == EnumClass::Mage);
   // Landing starts the chain again.
   AttackType = EnumAttackType::AttackChain1;
   IsWhileJump = false;
