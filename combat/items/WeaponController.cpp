@@ -14,7 +14,7 @@
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
-#include "combat/items/FireballsController.h"
+#include "combat/skills/FireballsController.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController.h"
 #include "config/tuning/FightsTunables.h"
@@ -112,10 +112,11 @@ void WeaponController::Init(std::string_view statsJSON, bool, EnumDamageType, bo
 void WeaponController::SecondaryWeaponInit() { initProjectiles(); }
 
 void WeaponController::initProjectiles() {
-  if (FireballsController* launcher = Fireballs.Get()) {
-    const CharacterBase* fighter = Parent.Get();
-    launcher->Init(fighter ? fighter->Skeleton.Get() : nullptr, this);
-  }
+  const CharacterBase* fighter = Parent.Get();
+  // A mage's staff carries the fireball launcher.
+  if (!Fireballs && !IsSecondary && !isFireball && ClassOf(*this) == EnumClass::Mage)
+    Fireballs = GetGameObject()->AddComponent<FireballsController>();
+  if (FireballsController* launcher = Fireballs.Get()) launcher->Init(fighter ? fighter->Skeleton.Get() : nullptr, this);
 }
 
 void WeaponController::SetAsFireball(FireballProjectileController* projectile) {
@@ -262,11 +263,15 @@ void WeaponController::DealDamage(SkeletonController* otherSkeleton, bool isSumo
   const float targetX = otherSkeleton->GetTransform()->Position().x;
   const float direction = otherSkeleton->KnockDirection(attackerX, ForcedDirection);
 
-  EnumAttackType attackType = ForcedAttackType == EnumAttackType::None ? rig->AttackType : ForcedAttackType;
+  // A forced type (an arrow's, a fireball's) names the blow itself, and so
+  // does a ranged class's rig, whose chain never advances; a melee rig's
+  // names the chain's next step.
+  EnumAttackType attackType = ForcedAttackType;
+  if (attackType == EnumAttackType::None)
+    attackType = SkeletonController::IsMeleeClass(rig->Type) ? LandingChainStep(rig->AttackType) : rig->AttackType;
   if (rig->IsWhileCharge || rig->IsWhileBash) {
     attackType = EnumAttackType::AttackSkill;
   } else if (IsChainType(attackType)) {
-    attackType = LandingChainStep(attackType);
     rig->IsBasicAttackHit = true;
     if (!rig->IsLying()) ++rig->SuccessfulChainAttacks;
   }

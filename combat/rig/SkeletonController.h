@@ -144,8 +144,8 @@ class SkeletonController : public Engine::Behaviour {
   EnumSkeletonAnimation CurrentAnimation = EnumSkeletonAnimation::Attack01;
   EnumSkeletonAnimation DefaultSkeletonAnimation = EnumSkeletonAnimation::Idle;
   // The next step of the basic attack chain: during a swing it already
-  // names the step after the one swinging. During a swing from a jump it is
-  // AttackFromJump, and the chain's step comes back when that swing ends.
+  // names the step after the one swinging. After a swing from a jump it is
+  // AttackFromJump until the landing starts the chain again.
   EnumAttackType AttackType = EnumAttackType::AttackChain1;
   int32_t SuccessfulChainAttacks = 0;
   bool IsWhileDying = false;
@@ -411,8 +411,12 @@ class SkeletonController : public Engine::Behaviour {
   bool mageIsWhileJumpAttackPerformed = false;
   // Which of the three shot clips the next arrow or fireball uses.
   int32_t shotCounter = 0;
-  // How long after a swing ends the next press still continues the chain.
-  static constexpr float ChainWindow = 0.35f;
+  // The mood the face shows and the one before it (the face's pictures
+  // read them).
+  FaceState currentFaceState = FaceState::Default;
+  FaceState lastFaceState = FaceState::Default;
+  // Melee classes swing the three-blow chain; the others shoot.
+  static bool IsMeleeClass(EnumClass type);
   // ==== end of the attack chain ====
 
   // ==== the skill set (SkeletonControllerSkills.cpp) ====
@@ -654,17 +658,22 @@ class SkeletonController : public Engine::Behaviour {
   void UpdateAttack(float dt);
   // What Idle, a jump and a hurt clear of the chain.
   void ResetAttackState();
-  void StartSwing(EnumAttackType type);
-  void SwingEnded();
-  void EndChain();
-  void EndJumpSwingType();
-  bool jumpAttackDone_ = false;
-  bool attackQueued_ = false;
-  // The chain step now swinging (AttackType is the one after it).
-  EnumAttackType swingingStep_ = EnumAttackType::AttackChain1;
-  // The chain's next step, kept while a jump swing shows AttackFromJump.
-  EnumAttackType chainBeforeJumpSwing_ = EnumAttackType::AttackChain1;
-  float chainTimer_ = 0;
+  // The attack from a jump, its window open at once (the archer's roll, the
+  // melee slam).
+  void StartAirAttack();
+  // By class, once an attack has started.
+  void StartMeleeAttack();
+  void StartArcherAttack(bool forceStopOtherAnimations, bool useIdleToAttack, bool autoAim);
+  void StartMageAttack(float height);
+  // The archer's and the mage's close-range blow when the target is near.
+  bool TryCloseRange();
+  // Shows an attack mood, back to the default after `seconds`.
+  void ShowAttackFace(FaceState state, float seconds);
+  // Stops the fighter's body now and pushes it after a short wait, unless
+  // `onlyWhenNotRising` and it rises by then.
+  void StopBodyThenPush(Engine::Vector2 force, bool onlyWhenNotRising);
+  // Plays an attack clip: blended on the attack layer at the attack speed.
+  void PlayAttackClip(EnumSkeletonAnimation clip, float speedFactor, bool stopOthers, bool setSpeed = true);
 
   // ---- skill use's own ----
   // The slot buttons 2 and 3 use with the rig's slots; -1 for none.

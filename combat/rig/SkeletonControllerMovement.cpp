@@ -76,10 +76,11 @@ bool SkeletonController::Jump(bool forced, bool forcedRoll, bool) {
   IsWhileJump = true;
   airTime_ = 0;
   doubleJumpUsed_ = false;
-  jumpAttackDone_ = false;
+  // One air attack and one air fireball per jump; the bow is lowered.
+  mageIsWhileJumpAttackPerformed = false;
+  isReadyToShot = false;
   IsWhileAttack = IsWhileAttackChain = IsWhileAttackAnimationAndDamageDealEnabled = false;
-  attackQueued_ = false;
-  chainTimer_ = 0;
+  ResetAttackState();
   AttackType = EnumAttackType::AttackChain1;
   IsWhileBlock = false;
   // Debt: the jump's sound and dust come with the fight's sounds and particles.
@@ -138,13 +139,15 @@ void SkeletonController::OnLegsContact(Engine::GameObject* other) {
 }
 
 void SkeletonController::Land() {
-  const bool wasJumpSwing = IsWhileAttack && !IsWhileAttackChain;
-  EndJumpSwingType();
+  // An archer's or a mage's attack in the air ends with the landing too.
+  const bool wasJumpSwing =
+      IsWhileAttack && (!IsWhileAttackChain || Type == EnumClass::Archer || Type == EnumClass::Mage);
+  // Landing starts the chain again.
+  AttackType = EnumAttackType::AttackChain1;
   IsWhileJump = false;
   IsWhileRoll = false;
   isMageJumpAttackPerformed = false;
   doubleJumpUsed_ = false;
-  jumpAttackDone_ = false;
   airTime_ = 0;
   if (wasJumpSwing) IsWhileAttack = IsWhileAttackAnimationAndDamageDealEnabled = false;
   if (IsWhileDying || IsWhileHit || IsLying() || IsWhileAttack) return;

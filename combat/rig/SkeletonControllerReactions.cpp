@@ -42,8 +42,7 @@ void SkeletonController::Hurt(float direction, float xVelocityMultiplier, float 
   if (IsWhileDying) return;
   IsWhileAttack = IsWhileAttackChain = IsWhileAttackAnimationAndDamageDealEnabled = false;
   AttackType = EnumAttackType::AttackChain1;
-  attackQueued_ = false;
-  chainTimer_ = 0;
+  ResetAttackState();
   // A hit taken on the raised shield pushes the fighter back inside its guard.
   const bool guarding = IsWhileBlock;
   IsWhileHit = true;
@@ -62,8 +61,7 @@ void SkeletonController::HurtStrong(float direction, float xVelocityMultiplier, 
   }
   IsWhileAttack = IsWhileAttackChain = IsWhileAttackAnimationAndDamageDealEnabled = false;
   AttackType = EnumAttackType::AttackChain1;
-  attackQueued_ = false;
-  chainTimer_ = 0;
+  ResetAttackState();
   IsWhileBlock = false;
   IsWhileHit = true;
   Knock(direction, HurtStrongVelocityX * xVelocityMultiplier, HurtStrongVelocityY * yVelocityMultiplier,
@@ -111,7 +109,7 @@ void SkeletonController::Stun() {
   IsWhileBlock = false;
   IsWhileAttack = IsWhileAttackChain = IsWhileAttackAnimationAndDamageDealEnabled = false;
   AttackType = EnumAttackType::AttackChain1;
-  attackQueued_ = false;
+  ResetAttackState();
   isVulnerable = true;
   SetAnimation(EnumSkeletonAnimation::Stun);
 }
@@ -121,7 +119,7 @@ void SkeletonController::Freeze() {
   IsWhileBlock = false;
   IsWhileAttack = IsWhileAttackChain = IsWhileAttackAnimationAndDamageDealEnabled = false;
   AttackType = EnumAttackType::AttackChain1;
-  attackQueued_ = false;
+  ResetAttackState();
   SetAnimation(EnumSkeletonAnimation::Freeze, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false,
                1, 0);
 }
@@ -132,8 +130,7 @@ void SkeletonController::Die(float direction, bool isStrong, bool isDistance) {
   RemoveFreezeEffects();
   IsWhileAttack = IsWhileAttackChain = IsWhileAttackAnimationAndDamageDealEnabled = false;
   IsWhileBlock = IsWhileRoll = false;
-  attackQueued_ = false;
-  chainTimer_ = 0;
+  ResetAttackState();
   phase_ = Phase::None;
   if (isStrong) Knock(direction, HurtStrongVelocityX, HurtStrongVelocityY * 0.5f, HurtStrongTime);
   IsWhileDying = true;

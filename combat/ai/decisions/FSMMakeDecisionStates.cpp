@@ -5,7 +5,7 @@
 #include "combat/ai/FSMSystem.h"
 #include "combat/ai/actions/ActionMoves.h"
 #include "combat/fighters/CharacterBase.h"
-#include "combat/items/FireballsController.h"
+#include "combat/skills/FireballsController.h"
 #include "combat/rig/SkeletonController.h"
 #include "state/SharedManager.h"
 

@@ -202,12 +202,13 @@ TEST_F(ActionJumpStates, AJumpAttackStrikesOnceNearItsPeakOnlyWithTheOpponentInR
     float playerX;
     bool strikes;
   };
-  // A WeaponShield's reach is 250, so a strike from the air needs the
-  // opponent within 225 horizontally; the jump starts from within 800.
+  // An archer's reach is 500, so a shot from the air needs the opponent
+  // within 450 horizontally; the jump starts from within 800. (A melee
+  // fighter strikes from the air only above a single jump's peak.)
   for (const Case c : {Case{200, true}, Case{-150, true}, Case{700, false}}) {
     SCOPED_TRACE(c.playerX);
     CharacterBase* player = Mover(EnumClass::Spearman, c.playerX, false);
-    CharacterBase* npc = Mover(EnumClass::WeaponShield, 0, true);
+    CharacterBase* npc = Mover(EnumClass::Archer, 0, true);
     Enter<FSMJumpAttackState>(npc, Transition::JumpAttackFinished);
     int airSwings = 0;
     bool wasSwinging = false;
@@ -286,8 +287,10 @@ TEST_F(ActionJumpStates, AMageJumpsForwardAtItsOpponentStrikesOnceInTheAirAndLan
     int airSwings = 0;
     bool wasSwinging = false;
     int frames = 0;
+    float farthest = 0;
     for (; frames < 300 && npc->FSMController->CurrentStateID() == StateID::JumpForwardAttack; ++frames) {
       Step(player, npc);
+      farthest = std::max(farthest, npc->X() * toward);
       if (const float pressed = PressedDirection(npc); pressed != 0) {
         ASSERT_EQ(pressed, toward) << frames;
       }
@@ -297,7 +300,8 @@ TEST_F(ActionJumpStates, AMageJumpsForwardAtItsOpponentStrikesOnceInTheAirAndLan
     }
     EXPECT_EQ(npc->FSMController->CurrentStateID(), StateID::MakeDecision);
     EXPECT_EQ(airSwings, 1);
-    EXPECT_GT(npc->X() * toward, 20) << "it jumped toward the opponent";
+    // The fireball's recoil throws it back again.
+    EXPECT_GT(farthest, 20) << "it jumped toward the opponent";
     EXPECT_FALSE(npc->Skeleton->IsWhileJump);
     RemoveFighters();
   }

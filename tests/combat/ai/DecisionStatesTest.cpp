@@ -8,7 +8,7 @@
 
 #include "combat/ai/decisions/FSMMakeDecisionStates.h"
 #include "combat/fight/GameManager.h"
-#include "combat/items/FireballsController.h"
+#include "combat/skills/FireballsController.h"
 #include "config/EnumNames.h"
 #include "tests/combat/ai/DecisionFixture.h"
 

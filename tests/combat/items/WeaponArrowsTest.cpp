@@ -116,8 +116,8 @@ TEST_F(WeaponArrows, AnArrowHitsOnceWithOneBlowAndGoesBackToThePool) {
   EXPECT_FALSE(arrow->isArrowInUse);
   EXPECT_FALSE(arrow->GetGameObject()->ActiveSelf());
   host.StepSeconds(0.2);
-  // An arrow lands as the chain's first shot (the third step's share).
-  EXPECT_FLOAT_EQ(Lost(enemy), 120);
+  // An arrow lands as the chain's first shot.
+  EXPECT_FLOAT_EQ(Lost(enemy), 100);
 }
 
 TEST_F(WeaponArrows, InTheWorldBossesFightAnArrowHitsTheBossWhenItPassesItsPoint) {
@@ -199,15 +199,16 @@ class ArcherSwing : public Testing::RigFixture {
   WeaponController* bow = nullptr;
 };
 
-TEST_F(ArcherSwing, ASwingDrawsAnArrowAndReleasesItWhenItsBlowWouldLand) {
+TEST_F(ArcherSwing, AShotDrawsAnArrowAndReleasesItWithItsClip) {
   ASSERT_EQ(archer.rig->Type, EnumClass::Archer);
+  archer.rig->isReadyToShot = true;
   archer.rig->Attack();
   WeaponController* arrow = bow->_currentArrow.Get();
   ASSERT_NE(arrow, nullptr);
   EXPECT_TRUE(arrow->isArrowWhilePrepare);
   ASSERT_TRUE(host.RunUntil([&] { return arrow->isArrowInUse; }, 30));
-  EXPECT_TRUE(archer.rig->IsWhileAttackAnimationAndDamageDealEnabled);
   EXPECT_EQ(bow->_currentArrow.Get(), nullptr);
+  EXPECT_EQ(arrow->ForcedAttackType, EnumAttackType::AttackChain1);
 
   // Back to idle before the release: the drawn arrow goes back.
   ASSERT_TRUE(host.RunUntil([&] { return !archer.rig->IsWhileAttack; }, 30));
@@ -216,6 +217,7 @@ TEST_F(ArcherSwing, ASwingDrawsAnArrowAndReleasesItWhenItsBlowWouldLand) {
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, arrow);
   archer.rig->Idle(true);
+  EXPECT_FALSE(archer.rig->IsWhileArrowShot);
   EXPECT_FALSE(second->isArrowWhilePrepare);
   EXPECT_FALSE(second->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(arrow->isArrowInUse) << "a flying arrow flies on";

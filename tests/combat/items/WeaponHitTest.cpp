@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "app/popups/VARNPopupManager.h"
-#include "combat/items/FireballsController.h"
 #include "combat/items/ShieldController.h"
+#include "combat/skills/FireballsController.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "tests/combat/items/WeaponFixture.h"
@@ -147,16 +147,35 @@ TEST_F(WeaponHit, AChainSwingLandsAsTheStepBeforeTheRigsNextAndCountsAsSuccessfu
     EXPECT_EQ(rig->SuccessfulChainAttacks, c.counted ? 1 : 0);
     EXPECT_EQ(rig->IsBasicAttackHit, c.counted);
   }
-  // A weapon's own attack type stands; a lying attacker's chain hit is not
-  // counted.
+  // A weapon's own attack type stands as it is; a lying attacker's chain hit
+  // is not counted.
   target->HP = kMaxHP;
   weapon->ForcedAttackType = EnumAttackType::AttackChain3;
   rig->SuccessfulChainAttacks = 0;
   rig->CurrentAnimation = EnumSkeletonAnimation::Lay;
   HitRolls();
   weapon->DealDamage(target->Skeleton.Get(), false);
-  EXPECT_FLOAT_EQ(Lost(target), 110);
+  EXPECT_FLOAT_EQ(Lost(target), 120);
   EXPECT_EQ(rig->SuccessfulChainAttacks, 0);
+}
+
+// An archer's or a mage's chain never advances: their close-range blow
+// lands as the first step, never as the third.
+TEST_F(WeaponHit, ARangedClassesBlowLandsAsTheRigsOwnStep) {
+  for (const EnumClass type : {EnumClass::Archer, EnumClass::Mage}) {
+    SCOPED_TRACE(EnumName(type));
+    CharacterBase* attacker = Fighter(0, false, type);
+    CharacterBase* target = Fighter(100, true);
+    WeaponController* weapon = Arm(attacker);
+    attacker->Skeleton->AttackType = EnumAttackType::AttackChain1;
+    HitRolls();
+    weapon->DealDamage(target->Skeleton.Get(), false);
+    EXPECT_FLOAT_EQ(Lost(target), 100);
+    Engine::Object::Destroy(attacker->GetGameObject());
+    Engine::Object::Destroy(target->GetGameObject());
+    host.Step();
+    while (rolls->PendingValues() > 0) rolls->Value();
+  }
 }
 
 TEST_F(WeaponHit, TheThirdChainBlowIsStrongAfterSixChainHitsOrNineForAComputerEnemy) {
@@ -286,15 +305,16 @@ TEST_F(WeaponHit, AFireballCarriesItsShareOfTheDamageButAtLeastOne) {
   auto* launcher = staff->GetGameObject()->AddComponent<FireballsController>();
   staff->Fireballs = launcher;
   staff->initProjectiles();
-  ASSERT_NE(launcher->Projectile(), nullptr);
-  WeaponController* fireball = launcher->Projectile()->Weapon.Get();
+  ASSERT_FALSE(launcher->Fireballs().empty());
+  FireballProjectileController* projectile = launcher->Fireballs().front().Get();
+  WeaponController* fireball = projectile->WeaponComponent.Get();
   ASSERT_NE(fireball, nullptr);
   EXPECT_TRUE(fireball->isFireball);
   attacker->E_MultiBlow = 2;
   for (const Case c : {Case{0.5f, 50}, Case{0.001f, 1}}) {
     SCOPED_TRACE(c.share);
     target->HP = kMaxHP;
-    launcher->Projectile()->DamagePercent = c.share;
+    projectile->DamagePercent = c.share;
     fireball->IsForcedActiveToDealDamage = true;
     HitRolls();
     fireball->DealDamage(target->Skeleton.Get(), false);
@@ -374,7 +394,9 @@ TEST_F(WeaponHit, ProjectilesRangedClassesAndChargesDeliverOneBlow) {
     WeaponController* weapon = Arm(attacker);
     weapon->isArrow = c.arrow;
     attacker->Skeleton->IsWhileCharge = c.charging;
-    attacker->Skeleton->AttackType = EnumAttackType::AttackChain2;
+    // The first blow: a melee rig already names the next step, a ranged one its own.
+    attacker->Skeleton->AttackType = SkeletonController::IsMeleeClass(c.type) ? EnumAttackType::AttackChain2
+                                                                               : EnumAttackType::AttackChain1;
     HitRolls();
     weapon->DealDamage(target->Skeleton.Get(), false);
     host.StepSeconds(0.2);
@@ -432,6 +454,35 @@ TEST_F(WeaponContact, OnlyADamagingSwingOrAForcedWeaponHits) {
   weapon->IsForcedActiveToDealDamage = true;
   Fixed();
   EXPECT_FLOAT_EQ(Lost(target), kDamage);
+}
+
+// The rig's own attack opens and closes the window by its clip's events; a
+// touch outside it deals nothing, and a blow that missed breaks the count.
+TEST_F(WeaponContact, AnAttacksTouchHitsOnlyInsideItsDamageWindow) {
+  Meet(EnumClass::WeaponShield);
+  SkeletonController* rig = attacker->Skeleton.Get();
+  rig->IsWhileAttack = rig->IsWhileAttackAnimationAndDamageDealEnabled = false;
+  rig->AttackType = EnumAttackType::AttackChain1;
+  rig->SuccessfulChainAttacks = 2;
+  auto touchAgain = [&] {
+    weapon->GetGameObject()->SetActive(false);
+    Fixed(1);
+    weapon->GetGameObject()->SetActive(true);
+    Fixed();
+  };
+  rig->Attack();
+  ASSERT_TRUE(rig->IsWhileAttack);
+  Fixed();
+  EXPECT_FLOAT_EQ(Lost(target), 0) << "before the window";
+  rig->stopDoingDamageInAttackAniamtion();
+  EXPECT_EQ(rig->SuccessfulChainAttacks, 0) << "the blow missed";
+  rig->startDoingDamageInAttackAnimation();
+  touchAgain();
+  EXPECT_FLOAT_EQ(Lost(target), kDamage);
+  rig->stopDoingDamageInAttackAniamtion();
+  EXPECT_EQ(rig->SuccessfulChainAttacks, 1) << "the blow hit";
+  touchAgain();
+  EXPECT_FLOAT_EQ(Lost(target), kDamage) << "after the window";
 }
 
 TEST_F(WeaponContact, AWeaponHitsTheHeadAndTheBodyOfTheOtherSideOnly) {

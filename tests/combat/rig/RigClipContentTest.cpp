@@ -85,21 +85,38 @@ TEST(RigClipContent, EveryClassHoldsEveryBodyClipAndTheMenuClips) {
   }
 }
 
+bool IsMelee(EnumClass type) { return type != EnumClass::Archer && type != EnumClass::Mage; }
+
+// The names of the clip's events in time order.
+std::vector<std::string> Sequence(const Engine::AnimationClip& clip) {
+  std::vector<Engine::AnimationEvent> events(clip.Events().begin(), clip.Events().end());
+  std::stable_sort(events.begin(), events.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+  std::vector<std::string> names;
+  for (const auto& e : events) names.push_back(e.functionName);
+  return names;
+}
+
 TEST(RigClipContent, EverySwingOpensItsWindowBeforeItClosesAndEndsAfter) {
   struct Swing {
     const char* clip;
     const char* finish;  // "" when the landing ends it
+    const char* atEnd;   // "" when nothing more follows
   };
-  const Swing swings[] = {
-      {"Attack01", "attack01Finished"},
-      {"Attack02", "attack02Finished"},
-      {"Attack03", "attack03Finished"},
-      {"AttackWhileJump", "attack01Finished"},
-      {"AttackCloseRange", "attackCloseRangeFinished"},
-      {"AttackWhileJumpRoll", ""},
+  const std::vector<Swing> melee = {
+      {"Attack01", "attack01Finished", ""},
+      {"Attack02", "attack02Finished", ""},
+      {"Attack03", "attack03Finished", "attackFromChainFinished"},
+      {"AttackWhileJump", "attack01Finished", ""},
+      {"AttackCloseRange", "attackCloseRangeFinished", ""},
+      {"AttackWhileJumpRoll", "", ""},
+  };
+  // Archers and mages strike only close by and from the archer's roll.
+  const std::vector<Swing> ranged = {
+      {"AttackCloseRange", "attackCloseRangeFinished", "attackFromChainFinished"},
+      {"AttackWhileJumpRoll", "", ""},
   };
   for (const EnumClass type : Classes()) {
-    for (const Swing& s : swings) {
+    for (const Swing& s : IsMelee(type) ? melee : ranged) {
       SCOPED_TRACE(std::string(EnumName(type)) + " " + s.clip);
       const Engine::AnimationClip* clip = Find(RigClipTable::ForClass(type), s.clip);
       ASSERT_NE(clip, nullptr);
@@ -116,20 +133,57 @@ TEST(RigClipContent, EverySwingOpensItsWindowBeforeItClosesAndEndsAfter) {
         EXPECT_GT(finish[0], close[0]);
         EXPECT_LE(finish[0], clip->Length());
       }
-      // The shots leave with the blow, never outside the window.
-      for (const char* shot : {"arrowShot", "fireballShot"})
-        for (const float t : TimesOf(*clip, shot)) {
-          EXPECT_GE(t, open[0]) << shot;
-          EXPECT_LT(t, close[0]) << shot;
-        }
-    }
-    // Archers release arrows, mages fireballs, on each of their three shots.
-    for (const char* shotClip : {"Attack01", "Attack02", "Attack03"}) {
-      const Engine::AnimationClip* clip = Find(RigClipTable::ForClass(type), shotClip);
-      EXPECT_EQ(TimesOf(*clip, "arrowShot").size(), type == EnumClass::Archer ? 1u : 0u) << shotClip;
-      EXPECT_EQ(TimesOf(*clip, "fireballShot").size(), type == EnumClass::Mage ? 1u : 0u) << shotClip;
+      if (*s.atEnd) {
+        const auto end = TimesOf(*clip, s.atEnd);
+        ASSERT_EQ(end.size(), 1u);
+        EXPECT_FLOAT_EQ(end[0], clip->Length());
+      }
     }
   }
+}
+
+// The shots of archers and mages open no window (their arrows and fireballs
+// hit by themselves) and call the rig in this order.
+TEST(RigClipContent, TheShotClipsReleaseAndEndInOrder) {
+  struct Shot {
+    EnumClass type;
+    const char* clip;
+    std::vector<std::string> sequence;
+    bool lastAtEnd;
+  };
+  const std::vector<std::string> arrow = {"stopArrowPreparationMove", "arrowShot", "attackShotFinished",
+                                          "attackShotFullyFinished"};
+  const std::vector<std::string> fireball = {"fireballShot", "attackFireballFinished"};
+  const Shot shots[] = {
+      {EnumClass::Archer, "Attack01", arrow, true},
+      {EnumClass::Archer, "Attack02", arrow, true},
+      {EnumClass::Archer, "Attack03", arrow, true},
+      {EnumClass::Archer, "AttackWhileJump", {"arrowShot", "attackShotFinished"}, false},
+      {EnumClass::Archer, "IdleToAttack", {"idleToAttackFinished"}, true},
+      {EnumClass::Mage, "Attack01", fireball, false},
+      {EnumClass::Mage, "Attack02", fireball, false},
+      {EnumClass::Mage, "Attack03", fireball, false},
+      {EnumClass::Mage, "AttackWhileJump", {}, false},
+  };
+  for (const Shot& s : shots) {
+    SCOPED_TRACE(std::string(EnumName(s.type)) + " " + s.clip);
+    const Engine::AnimationClip* clip = Find(RigClipTable::ForClass(s.type), s.clip);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(Sequence(*clip), s.sequence);
+    if (s.lastAtEnd) {
+      EXPECT_FLOAT_EQ(TimesOf(*clip, s.sequence.back())[0], clip->Length());
+    }
+  }
+  // Nobody else shoots.
+  for (const EnumClass type : Classes())
+    for (const auto& clip : RigClipTable::ForClass(type)) {
+      if (type != EnumClass::Archer) {
+        EXPECT_TRUE(TimesOf(*clip, "arrowShot").empty()) << clip->Name();
+      }
+      if (type != EnumClass::Mage) {
+        EXPECT_TRUE(TimesOf(*clip, "fireballShot").empty()) << clip->Name();
+      }
+    }
 }
 
 TEST(RigClipContent, ThePoseEventsSitWhereTheRigExpectsThem) {
@@ -181,8 +235,9 @@ TEST(RigClipContent, EverySkillClipIsServedByItsSkillsPath) {
   // Every active and talisman skill has its clip.
   for (const auto& entry : EnumNames<EnumSkillType>::entries) {
     const int v = static_cast<int>(entry.value);
-    if ((v >= 0 && v <= 17) || (v >= 31 && v <= 53))
+    if ((v >= 0 && v <= 17) || (v >= 31 && v <= 53)) {
       EXPECT_TRUE(served.count("Skill_" + std::string(entry.name))) << entry.name;
+    }
   }
   EXPECT_EQ(TimesOf(*RigClipTable::ForPath("Animations/Skills/Skill_A_Pull")[0], "loopPull").size(), 1u);
   EXPECT_TRUE(RigClipTable::ForPath("Animations/Skills/Skill_IncreasedHealth").empty());
@@ -210,7 +265,11 @@ TEST_F(RigClipEvents, ThePoseEventsMoveTheRigOn) {
   const auto made = Make(EnumSkeleton::HumanMale);
   SkeletonController* rig = made.rig;
   auto& receiver = Engine::AnimationEventReceiver::On(*rig->GetGameObject());
-  auto send = [&](const char* name) { return receiver.Send(Engine::AnimationEvent{0, name}); };
+  auto send = [&](const char* name) {
+    Engine::AnimationEvent event;
+    event.functionName = name;
+    return receiver.Send(event);
+  };
   host.Step(2);
 
   // Held block: from Block to its loop, only while still blocking.
