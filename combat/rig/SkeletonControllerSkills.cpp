@@ -1,6 +1,7 @@
 // The rig's skill set: one skill object per active or talisman skill with
 // points, each bound to its use handler and a slot, and the operations on
 // the cool-downs of the whole set.
+#include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController.h"
@@ -29,6 +30,7 @@ void SkeletonController::PostSetup() {
   if (isUI || !fighter || !fighter->SkillsDistributedPoints) return;
   loadSkillsSet(Type);
   SkillsPostSetup();
+  if (GameManager* fight = GameManager::Instance()) fight->SkillSetRebuilt(fighter);
 }
 
 void SkeletonController::loadSkillsSet(EnumClass) {
