@@ -22,19 +22,19 @@ namespace Quenthal {
 
 namespace {
 
-// On the 1280 x 720 UI view: the buttons sit on an arc of this radius about
-// the lower right corner, leaving the corner itself to the attack and jump
-// buttons; button 1 is the nearest to the thumb's rest.
-constexpr Engine::Vector3 kCorner{640, -360, 0};
-constexpr float kArcRadius = 270;
-constexpr std::array<float, 3> kArcDegrees{97, 126, 155};
+// On the 1280 x 720 UI view: the buttons sit on an arc about a point just
+// inside the lower right corner, leaving the space within it to the attack
+// and jump buttons; button 1 is the nearest to the thumb's rest.
+constexpr Engine::Vector3 kArcCentre{590, -310, 0};
+constexpr float kArcRadius = 230;
+constexpr std::array<float, 3> kArcDegrees{100, 131, 162};
 constexpr float kButtonSize = 112;
 constexpr float kIconSize = 88;
 
 Engine::Vector3 ArcPosition(float degrees) {
   constexpr float kPi = 3.14159265f;
   const float radians = degrees * kPi / 180;
-  return {kCorner.x + kArcRadius * std::cos(radians), kCorner.y + kArcRadius * std::sin(radians), 0};
+  return {kArcCentre.x + kArcRadius * std::cos(radians), kArcCentre.y + kArcRadius * std::sin(radians), 0};
 }
 
 SkillButtonController* BuildButton(int32_t id, Engine::Transform& container, Engine::Sprite*& icon) {
