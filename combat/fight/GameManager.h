@@ -9,7 +9,8 @@
 // fight (the scene's first frame, the pre-fight step, the poses and the
 // countdown) is in GameManagerStart.cpp, the team operations in
 // GameManagerTeams.cpp, the hit's effect rolls and regeneration in
-// GameManagerEffects.cpp.
+// GameManagerEffects.cpp, the skill buttons' binding in
+// GameManagerControls.cpp.
 
 #include <array>
 #include <cstdint>
