@@ -1,6 +1,6 @@
 // One step of the computer player of a fighter: its machine's Reason and
 // Act (with the step's skill and jump timers), as the fighters' controllers
-// run it once a frame. The sandbox's hero (an archer in auto battle) and
+// run it once a frame. The sandbox's hero (a knight in auto battle) and
 // opponent (a sword and shield) built from their records the way the fight
 // builds them, with the machines of their classes, fighting in the arena
 // frame after frame with physics and animation; only their AI steps are

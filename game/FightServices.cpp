@@ -5,6 +5,7 @@ namespace Quenthal {
 void RegisterFightServices() {
   RegisterFightStartServices();
   RegisterFightTeamServices();
+  RegisterFightSkillServices();
 }
 
 }  // namespace Quenthal

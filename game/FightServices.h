@@ -10,5 +10,6 @@ void RegisterFightServices();
 
 void RegisterFightStartServices();
 void RegisterFightTeamServices();
+void RegisterFightSkillServices();
 
 }  // namespace Quenthal

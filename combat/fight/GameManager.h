@@ -9,7 +9,8 @@
 // fight (the scene's first frame, the pre-fight step, the poses and the
 // countdown) is in GameManagerStart.cpp, the team operations in
 // GameManagerTeams.cpp, the hit's effect rolls and regeneration in
-// GameManagerEffects.cpp.
+// GameManagerEffects.cpp, the skill buttons' binding in
+// GameManagerControls.cpp.
 
 #include <array>
 #include <cstdint>
@@ -33,11 +34,14 @@
 #include "state/ConsumableItemType.h"
 
 namespace Engine {
+class Sprite;
 class Transform;
 class UIItem;
 }
 
 namespace Quenthal {
+
+class SkillButtonController;
 
 class GameManager : public Engine::Behaviour,
                     public ::Engine::SceneSingleton<GameManager>,
@@ -337,6 +341,27 @@ class GameManager : public Engine::Behaviour,
   void PlaceWorldBoss();
 
   // ==== end of the opponents ====
+
+  // ==== fight controls (GameManagerControls.cpp) ====
+  // The HUD's skill buttons: 0 and 1 for the class's default skills, 2 (when
+  // there) for the talisman's; and the sprites of their icons, in that order.
+  std::vector<Engine::Handle<SkillButtonController>> SkillButtons;
+  Engine::Handle<Engine::Sprite> ButtonSkill1Icon;
+  Engine::Handle<Engine::Sprite> ButtonSkill2Icon;
+  Engine::Handle<Engine::Sprite> ButtonSkill3Icon;
+
+  // Binds the skill buttons to the active player's skills, or locks a
+  // button whose skill the player's rig lacks; every button's Target is the
+  // player's fighter. Buttons left unbound by it keep what they had.
+  void setupSkillButtonsForPlayer();
+  // Each unlocked button, in order, shows the icon of the rig's next skill
+  // ("Icon_" and the skill's name); a button past the rig's skills hides.
+  void ShowButtonIcons();
+  // A fighter's skill set was rebuilt: the active player's buttons and icons
+  // are bound again to the new skills.
+  void SkillSetRebuilt(const CharacterBase* fighter);
+
+  // ==== end of fight controls ====
 
  protected:
   // Notices the end of the fight (IsGameFinished still set once the frame's

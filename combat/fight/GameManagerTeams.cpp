@@ -498,12 +498,14 @@ void GameManager::SetAsCurrentPlayer(int32_t index) {
   BindButtons(*this, currentPlayerController.Get(), false);
   currentPlayerController = dynamic_cast<PlayerController*>(player);
   BindButtons(*this, player, true);
+  setupSkillButtonsForPlayer();
 
   player->RefreshMaxHp();
   for (const auto& member : Players)
     if (CharacterBase* m = member.Get()) m->IsMainCharacter = false;
   player->IsMainCharacter = true;
   player->RefreshCDOnSkills();
+  ShowButtonIcons();
 
   if (!IsRealTimePvP()) CharactersManager::ReduceGamesWithBoostByClass(player->RigClass());
   CountClassPlayed(player->RigClass());

@@ -35,6 +35,7 @@ void SkeletonController::PostSetup() {
   if (isUI || !fighter || !fighter->SkillsDistributedPoints) return;
   loadSkillsSet(Type);
   SkillsPostSetup();
+  if (GameManager* fight = GameManager::Instance()) fight->SkillSetRebuilt(fighter);
 }
 
 Engine::GameObject* SkeletonController::EnsureSkillsContainer() {

@@ -18,14 +18,17 @@ class GameObject;
 class UIItem;
 }  // namespace Engine
 
+namespace Orvandel::Localization {
+class LocalizedTextMesh;
+}
+
 namespace Quenthal {
 
-class LocalizedTextMesh;
 class RadialSprite;
 
 class SkillButtonController : public Engine::Behaviour {
  public:
-  Engine::Handle<LocalizedTextMesh> ProgressLabel;
+  Engine::Handle<Orvandel::Localization::LocalizedTextMesh> ProgressLabel;
   // 1 covers the icon fully.
   Engine::Handle<RadialSprite> RadialBar;
   // The fighter whose skills the button uses.
@@ -53,6 +56,13 @@ class SkillButtonController : public Engine::Behaviour {
   void SetSkillReady();
   void SetSkillNotReady();
   void Click();
+
+  // Seconds of the icon's shrink or grow, and of the ready pop and shake.
+  static constexpr float IconTweenTime = 0.15f;
+  static constexpr float ReadyPopTime = 0.35f;
+  static constexpr float ReadyPopScale = 1.5f;
+  static constexpr float ReadyShakeTime = 0.4f;
+  static constexpr float ReadyShakeStrength = 25;
 
  protected:
   void Awake() override;

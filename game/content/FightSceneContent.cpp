@@ -31,8 +31,10 @@
 #include "game/GameContent.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/AutoBattleKey.h"
+#include "game/content/FightSkillButtons.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
+#include "game/content/SkillButtonKeys.h"
 
 namespace Quenthal {
 namespace {
@@ -106,8 +108,8 @@ Engine::GameObject* Part(const char* name, Engine::Transform* parent, bool activ
 }
 
 // The fight's controls, its pause, the real-time waiting content and the
-// auto-battle items, as plain items: their art and layout come with the
-// fight HUD.
+// auto-battle items, as plain items (their art and layout come with the
+// fight HUD), and the skill buttons with theirs.
 void BuildControls(GameManager& fight) {
   Engine::Transform* root = fight.GetTransform();
   Engine::GameObject* input = Part("InputContainer", root);
@@ -122,7 +124,9 @@ void BuildControls(GameManager& fight) {
   Engine::GameObject* attack = Part("InputAttackContainer", input->GetTransform());
   fight.InputAttackContainer = attack;
   fight.AttackButton = Button("ButtonA", attack->GetTransform());
-  fight.InputSkillsContainer = Part("InputSkillsContainer", input->GetTransform());
+  Engine::GameObject* skills = Part("InputSkillsContainer", input->GetTransform());
+  fight.InputSkillsContainer = skills;
+  BuildFightSkillButtons(fight, *skills->GetTransform());
 
   fight.pauseButton = Button("PauseButton", root);
   fight.PauseButton = fight.pauseButton->GetGameObject();
@@ -200,6 +204,7 @@ void BuildFightContent(GameManager& fight) {
 
   fight.GetGameObject()->AddComponent<FighterSynchronization>();
   fight.GetGameObject()->AddComponent<AutoBattleKey>();
+  fight.GetGameObject()->AddComponent<SkillButtonKeys>();
   BuildView(fight, *gameplayCameras);
   BuildArena(fight);
   BuildFightTeamObjects(fight);

@@ -1,7 +1,8 @@
 #pragma once
 // The fight scene's pieces that a fight has before its fighters come: the
 // three HUDs with their combo counters and portraits, the countdown, the
-// controls (their containers, the attack and jump buttons), the pause
+// controls (their containers, the attack and jump buttons, the three skill
+// buttons with keys 1, 2 and 3), the pause
 // button, the real-time waiting content with its cancel button, the
 // auto-battle items, the timer, the footprints, the helmet table and the
 // cameras with their follow settings, all under the scene's fight manager;

@@ -2,12 +2,13 @@
 // fighters in auto battle, the auto-battle key handing the hero to the
 // keyboard, two keyboard runs with one seed and one input script moving the
 // fighters the same way frame by frame, the hero's attack key reaching the
-// opponent across the arena, the fight's end in the log, and two computer
+// opponent, the fight's end in the log, and two computer
 // fights with one seed played alike.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -106,7 +107,7 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   EXPECT_EQ(GameManager::CurrentGameMode, GameMode::SinglePlayer);
   EXPECT_EQ(GameManager::CurrentGameType, GameType::QuickMatch);
   EXPECT_TRUE(GameManager::IsRealTimePvPBot());
-  EXPECT_EQ(GameManager::ForcedPlayerJSON["Name"].AsString(), "Sandbox Archer");
+  EXPECT_EQ(GameManager::ForcedPlayerJSON["Name"].AsString(), "Sandbox Knight");
   EXPECT_EQ(GameManager::ForcedEnemyJSON["Name"].AsString(), "Sandbox Orc");
   ASSERT_EQ(GameManager::ForcedEnemiesJSON.Size(), 1u);
   EXPECT_EQ((*GameManager::ForcedEnemiesJSON.At(0))["Name"].AsString(), "Sandbox Orc");
@@ -166,7 +167,7 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   EXPECT_LT(hero->GetTransform()->Position().x, opponent->GetTransform()->Position().x);
 
   // The bot brings its own stats.
-  EXPECT_FLOAT_EQ(opponent->MaxHP(), 1400);
+  EXPECT_FLOAT_EQ(opponent->MaxHP(), 300);
   // The fight gives the real-time layer its fighters' positions.
   EXPECT_NE(RealTimeInputController::GetSynchronizationData(), "0;0;0;0");
 }
@@ -178,6 +179,8 @@ struct Frame {
 
 std::vector<Frame> RunSandbox(int seed, int frames) {
   Engine::TestHost host{{.frameTime = 1.0f / 60}};
+  // The hero walks into the opponent's reach: its HP needs the services.
+  GameServices services;
   auto keys = std::make_shared<Engine::InputScript>();
   Engine::InputSystem::Install(host.GetRuntime()).SetSource(keys);
   Engine::Random::InitState(seed);
@@ -194,6 +197,8 @@ std::vector<Frame> RunSandbox(int seed, int frames) {
   });
   keys->AddFrames(30);
   keys->AddFrame([](Engine::InputScript& s) { s.TapKey(Engine::KeyCode::J); });
+  // The sword's swing holds the hero where it stands.
+  keys->AddFrames(40);
   keys->AddFrame([](Engine::InputScript& s) { s.PressKey(Engine::KeyCode::LeftArrow); });
   keys->AddFrames(40);
   keys->AddFrame([](Engine::InputScript& s) { s.ReleaseAllKeys(); });
@@ -227,9 +232,9 @@ TEST_F(FightSandbox, TwoRunsWithOneSeedMoveTheFightersAlike) {
   EXPECT_LT(first[200].heroX, first[100].heroX);
 }
 
-// The sandbox hero is an archer: one press of the attack key draws and
-// shoots an arrow, which crosses the arena and costs the opponent HP.
-TEST_F(FightSandbox, TheHerosAttackKeyShootsAnArrowThatHurtsTheOpponent) {
+// The sandbox hero is a knight: the keys walk it up to the opponent,
+// swinging, and a sword blow costs the opponent HP.
+TEST_F(FightSandbox, TheHerosAttackKeySwingsASwordThatHurtsTheOpponent) {
   Engine::TestHost host{{.frameTime = 1.0f / 60}};
   GameServices services;
   auto keys = std::make_shared<Engine::InputScript>();
@@ -237,9 +242,10 @@ TEST_F(FightSandbox, TheHerosAttackKeyShootsAnArrowThatHurtsTheOpponent) {
   Engine::Random::InitState(99);
   ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
   const GameManager* fight = GameManager::Instance();
-  ASSERT_TRUE(fight && fight->Enemy);
+  ASSERT_TRUE(fight && fight->Enemy && fight->Player);
   CharacterBase* opponent = fight->Enemy.Get();
-  // The opponent stands where the arrow flies: its computer player idles.
+  const CharacterBase* hero = fight->Player.Get();
+  // The opponent waits where it stands: its computer player idles.
   opponent->SetInactiveAI();
   WaitForTheFight(host);
   // The hero's computer player makes its first move as the controls come;
@@ -247,11 +253,20 @@ TEST_F(FightSandbox, TheHerosAttackKeyShootsAnArrowThatHurtsTheOpponent) {
   host.StepSeconds(0.5);
   keys->AddFrame([](Engine::InputScript& s) { s.TapKey(AutoBattleKey::Key); });
   keys->AddFrames(19);
-  keys->AddFrame([](Engine::InputScript& s) { s.TapKey(Engine::KeyCode::J); });
-  keys->AddFrames(200);
+  host.Step(20);
   const float fullHP = opponent->HP;
   ASSERT_GT(fullHP, 0);
-  for (int i = 0; i < 200 && opponent->HP == fullHP; ++i) host.Step();
+  // Swings as it goes: a blow lands as the sword comes into reach.
+  for (int swing = 0; swing < 40 && opponent->HP == fullHP; ++swing) {
+    const bool right = opponent->X() > hero->X();
+    keys->AddFrame([right](Engine::InputScript& s) {
+      s.ReleaseAllKeys();
+      s.PressKey(right ? Engine::KeyCode::D : Engine::KeyCode::A);
+      s.TapKey(Engine::KeyCode::J);
+    });
+    keys->AddFrames(14);
+    host.Step(15);
+  }
   EXPECT_LT(opponent->HP, fullHP);
   EXPECT_GT(opponent->HP, 0);
   Engine::RunWideState::Reset();
@@ -372,7 +387,7 @@ TEST_F(FightSandbox, TheFightsEndLogsItsWinnerAndFrameOnce) {
     const char* line;
   };
   const Case cases[] = {
-      {"the opponent falls", false, "Fight over: Sandbox Archer (Archer) won at frame "},
+      {"the opponent falls", false, "Fight over: Sandbox Knight (WeaponShield) won at frame "},
       {"the hero falls", true, "Fight over: Sandbox Orc (WeaponShield) won at frame "},
   };
   for (const Case& c : cases) {
