@@ -20,4 +20,11 @@ bool RealTimeInputController::UseFpsBasedMovement() {
   return *useFpsBasedMovement_;
 }
 
+void RealTimeInputController::AddInput(const CharacterGameInput& input) {
+  if (isNetworkingInputDirty) return;
+  isNetworkingInputDirty = true;
+  sentInputs_.push_back(input);
+  if (sentInputs_.size() > SentInputsKept) sentInputs_.pop_front();
+}
+
 }  // namespace Quenthal

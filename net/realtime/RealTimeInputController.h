@@ -9,12 +9,14 @@
 // and cannot read its fighters); without it the text is "0;0;0;0".
 // Static state; main thread.
 
+#include <deque>
 #include <optional>
 #include <string>
 
 #include "config/NeighbourSlot.h"
 #include "engine/core/RunWide.h"
 #include "engine/math/Vector2.h"
+#include "net/realtime/CharacterGameInput.h"
 
 namespace Quenthal {
 
@@ -40,12 +42,20 @@ class RealTimeInputController {
   // Local input waits to be confirmed by the real-time layer; running the
   // local player's own input marks it clean.
   static inline bool isNetworkingInputDirty = false;
+  // Sends the local player's input to the room, unless its last input still
+  // waits for the room's echo (then this one is dropped). Debt: with no
+  // real-time connection yet the inputs are only kept (the last
+  // SentInputsKept, oldest first) for the real-time client and for tests.
+  static void AddInput(const CharacterGameInput& input);
+  static const std::deque<CharacterGameInput>& SentInputs() { return sentInputs_; }
+  static constexpr size_t SentInputsKept = 16;
 
  private:
   static inline std::optional<bool> useFpsBasedMovement_;
+  static inline std::deque<CharacterGameInput> sentInputs_;
   static inline ::Engine::RunWide runWide_{UseDoubleConfirmationOnAction, UseByPassSkillCDReadyOnAction,
                                            useFpsBasedMovement_,
-                                           isNetworkingInputDirty};
+                                           isNetworkingInputDirty, sentInputs_};
 };
 
 }  // namespace Quenthal

@@ -117,7 +117,7 @@ TEST_F(RigAnimation, IdleOverADeathPoseChangesNothingAndClearsNoFlags) {
   RigFighter f = MakeHeard();
   f.fighter->ButtonRight();
   ASSERT_NE(f.fighter->MovementDirection(), 0);
-  f.rig->Die(1, true, false);
+  f.rig->Die(1, false, false);
   ASSERT_EQ(f.rig->CurrentAnimation, A::Die02);
   host.Step(2);
   f.rig->IsWhileHit = true;
