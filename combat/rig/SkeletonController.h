@@ -58,6 +58,7 @@ class AnimationEventReceiver;
 class GameObject;
 class Transform;
 class BoxCollider;
+class Rigidbody;
 class Sprite;
 }  // namespace Engine
 
@@ -350,6 +351,9 @@ class SkeletonController : public Engine::Behaviour {
   static constexpr const char* BlinkTweenId = "MageBlinkMiddle";
   // A melee swing in the air lands this much later (game time).
   static constexpr float AirSwingLandingDelay = 0.15f;
+  // The ground's grip on a fighter's feet: a knocked-back fighter slides
+  // to a stop, slowed by this times the fight's gravity.
+  static constexpr float GroundFriction = 0.6f;
   // ==== end of movement ====
 
   // ==== hit reactions: hurt, knock-down, stun, freeze, death (SkeletonControllerReactions.cpp) ====
@@ -653,6 +657,9 @@ class SkeletonController : public Engine::Behaviour {
   // The effect child of the mage's effects object by name, if any.
   Engine::GameObject* MageEffect(const char* name) const;
   void LandingStep();
+  // Friction of the ground on the body's sideways speed, once per fixed step
+  // of contact.
+  void SlideOnGround(Engine::Rigidbody& body);
   float airTime_ = 0;
   // A melee swing's landing waits its delay; contacts meanwhile land nothing.
   bool landingPending_ = false;

@@ -12,6 +12,7 @@
 #include "combat/rig/SkeletonController.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -293,12 +294,23 @@ void SkeletonController::playBlinkAnimation(Engine::SpriteAnimator* animator, bo
 // ---- landing and standing ----
 
 void SkeletonController::OnLegsContact(Engine::GameObject* other) {
-  if (!IsWhileJump || !other || other->Tag() != "Ground") return;
-  // Still leaving the ground it stood on.
+  if (!other || other->Tag() != "Ground") return;
   CharacterBase* fighter = ReferencedCharacter.Get();
-  const Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr;
+  Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr;
+  if (body) SlideOnGround(*body);
+  if (!IsWhileJump) return;
+  // Still leaving the ground it stood on.
   if (airTime_ <= 0 || (body && body->Velocity().y > 0)) return;
   Land();
+}
+
+void SkeletonController::SlideOnGround(Engine::Rigidbody& body) {
+  Engine::Vector2 v = body.Velocity();
+  // Rising off the ground (a push this step) is no slide.
+  if (v.y > 0 || v.x == 0) return;
+  const float cut = GroundFriction * std::fabs(FightGravity()) * Engine::Time::FixedDeltaTime();
+  v.x = std::fabs(v.x) <= cut ? 0 : v.x - std::copysign(cut, v.x);
+  body.SetVelocity(v);
 }
 
 void SkeletonController::Land() {

@@ -567,6 +567,26 @@ TEST_F(RigMotion, KnockBacksPushWithTheHitsForceForItsKindGuardAndEvent) {
   }
 }
 
+TEST_F(RigMotion, AKnockedBackFighterSlidesToAStopOnTheGround) {
+  for (const bool strong : {false, true}) {
+    SCOPED_TRACE(strong ? "strong" : "light");
+    const auto f = Make(EnumSkeleton::HumanFemale);
+    host.Step(2);
+    if (strong)
+      f.rig->HurtStrong(-1);
+    else
+      f.rig->Hurt(1);
+    host.StepSeconds(1.5);
+    EXPECT_FLOAT_EQ(f.body->Velocity().x, 0);
+    const float x = f.fighter->GetTransform()->Position().x;
+    EXPECT_GT(std::fabs(x), 10) << "it was pushed";
+    EXPECT_LT(std::fabs(x), 150) << "and the ground held it";
+    host.StepSeconds(1);
+    EXPECT_FLOAT_EQ(f.fighter->GetTransform()->Position().x, x);
+    Destroy(f);
+  }
+}
+
 TEST_F(RigMotion, TheMultipliersScaleEachAxisOfTheKnockBack) {
   const auto f = Make(EnumSkeleton::HumanFemale);
   host.Step(2);
