@@ -10,12 +10,14 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/items/ArmorController.h"
 #include "combat/rig/FightPhysics.h"
 #include "combat/rig/RigEffectTemplates.h"
+#include "combat/skills/SkillController.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationState.h"
 #include "engine/core/Time.h"
@@ -30,6 +32,15 @@ using namespace Quenthal;
 using Quenthal::Testing::RigFighter;
 using Quenthal::Testing::RigFixture;
 using A = EnumSkeletonAnimation;
+
+// Counts what the rig asks of it.
+class RecordingSkill : public SkillController {
+ public:
+  int hidden = 0;
+  int stopped = 0;
+  void HideSkill() override { ++hidden; }
+  void StopSkill() override { ++stopped; }
+};
 
 class RigMotion : public RigFixture {
  protected:
@@ -48,6 +59,13 @@ class RigMotion : public RigFixture {
   void Destroy(const RigFighter& f) {
     Engine::Object::Destroy(f.fighter->GetGameObject());
     host.Step(1);
+  }
+
+  static RecordingSkill* Give(const RigFighter& f, EnumSkillType type) {
+    auto* skill = Engine::GameObject::Create("Skill", f.rig->GetTransform())->AddComponent<RecordingSkill>();
+    skill->SkillType = type;
+    f.rig->Skills[type] = skill;
+    return skill;
   }
 
   static void Sumo() {
@@ -811,6 +829,50 @@ TEST_F(RigMotion, AHitFromTheFrontTurnsADyingRigAndItsVelocityStops) {
   EXPECT_EQ(f.rig->CurrentAnimation, A::Die02);
   f.rig->SetAnimation(A::Hurt01);
   EXPECT_EQ(f.rig->CurrentAnimation, A::Die02);
+}
+
+TEST_F(RigMotion, DeathHidesTheFieldsAndStopsTheRushAndTheAxe) {
+  struct Case {
+    EnumSkillType type;
+    int hidden, stopped;
+  };
+  const Case cases[] = {{EnumSkillType::Whirldwind, 1, 0},  {EnumSkillType::ElectricField, 1, 0},
+                        {EnumSkillType::PowerField, 1, 0},  {EnumSkillType::SpidersRush, 0, 1},
+                        {EnumSkillType::A_SpinningAxe, 0, 1}, {EnumSkillType::Charge, 0, 0}};
+  const auto f = Make(EnumSkeleton::HumanMale);
+  std::vector<RecordingSkill*> skills;
+  for (const Case& c : cases) skills.push_back(Give(f, c.type));
+  host.Step(2);
+  f.rig->Die(-1, false, false);
+  for (size_t i = 0; i < skills.size(); ++i) {
+    SCOPED_TRACE(std::string(EnumName(cases[i].type)));
+    EXPECT_EQ(skills[i]->hidden, cases[i].hidden);
+    EXPECT_EQ(skills[i]->stopped, cases[i].stopped);
+  }
+}
+
+TEST_F(RigMotion, LandingAndStandingUpStopAJumpBackInFlight) {
+  struct Case {
+    const char* name;
+    void (*act)(SkeletonController&);
+  };
+  const Case cases[] = {
+      {"landing", [](SkeletonController& rig) { rig.Land(); }},
+      {"standing up by the clip", [](SkeletonController& rig) { rig.stand(); }},
+      {"standing up forced", [](SkeletonController& rig) { rig.ForcedStand(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto f = Make(EnumSkeleton::HumanFemale);
+    RecordingSkill* jumpBack = Give(f, EnumSkillType::JumpBack);
+    host.Step(2);
+    c.act(*f.rig);
+    EXPECT_EQ(jumpBack->stopped, 0) << "no jump-back in flight";
+    f.rig->IsWhileJumpBack = true;
+    c.act(*f.rig);
+    EXPECT_EQ(jumpBack->stopped, 1);
+    Destroy(f);
+  }
 }
 
 TEST_F(RigMotion, VulnerableOnlyWhenFlaggedUnchargedUnshieldedActiveAndInTheArena) {
