@@ -36,6 +36,27 @@ TEST_F(RealTimeStandIns, SentMessagesKeepTheLatestInOrder) {
   EXPECT_TRUE(Networking::SentMessages().empty());
 }
 
+TEST_F(RealTimeStandIns, ALocalInputWaitsForItsEchoAndOneSentMeanwhileIsDropped) {
+  CharacterGameInput roll;
+  roll.Set(CharacterInputFlags::JumpRollL);
+  CharacterGameInput skill;
+  skill.Set(CharacterInputFlags::Skill1);
+  RealTimeInputController::AddInput(roll);
+  RealTimeInputController::AddInput(skill);  // the roll's echo has not come
+  const auto& sent = RealTimeInputController::SentInputs();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.back().flags, CharacterInputFlags::JumpRollL);
+  EXPECT_TRUE(RealTimeInputController::isNetworkingInputDirty);
+  // The echo of the local player's input clears the wait.
+  RealTimeInputController::isNetworkingInputDirty = false;
+  RealTimeInputController::AddInput(skill);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent.back().flags, CharacterInputFlags::Skill1);
+  Engine::RunWideState::Reset();
+  EXPECT_TRUE(RealTimeInputController::SentInputs().empty());
+  EXPECT_FALSE(RealTimeInputController::isNetworkingInputDirty);
+}
+
 TEST_F(RealTimeStandIns, TheSynchronisationTextHoldsBothFightersInTheInvariantCulture) {
   EXPECT_EQ(RealTimeInputController::GetSynchronizationData(), "0;0;0;0");
   struct Case {
