@@ -2,8 +2,6 @@
 // knock-backs, stun, freeze and death. A knock-back empties the fighter's
 // body and adds one force (PushBody); the hurt clip's end brings the rig
 // back to idle through the per-frame rule, which clears IsWhileHit.
-#include <cmath>
-
 #include "app/audio/VARNAudioManager.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/FightCameras.h"
@@ -46,8 +44,9 @@ float HitSide(float direction, bool facesLeft, float scaleX) {
 
 }  // namespace
 
+// The reactions keep no timers of their own: their clips and the timed
+// callbacks end them.
 void SkeletonController::UpdateReactions(float) {}
-
 void SkeletonController::ResetReactionState() {}
 
 bool SkeletonController::IsSumo() { return CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo); }

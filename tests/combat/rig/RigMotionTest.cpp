@@ -15,6 +15,7 @@
 #include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/items/ArmorController.h"
+#include "combat/items/ShieldController.h"
 #include "combat/rig/FightPhysics.h"
 #include "combat/rig/RigEffectTemplates.h"
 #include "combat/skills/SkillController.h"
@@ -23,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Sprite.h"
 #include "net/realtime/RealTimeInputController.h"
 #include "tests/combat/rig/RigFixture.h"
 
@@ -500,6 +502,29 @@ TEST_F(RigMotion, OnlyShieldClassesBlockAndTheBlockHoldsThroughItsClipEvent) {
     }
     Destroy(f);
   }
+}
+
+TEST_F(RigMotion, TheShieldTurnsToTheFrontToBlockAndBackToJumpOrStagger) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  Engine::GameObject* gear = Engine::GameObject::Create("Shield", f.fighter->GetTransform());
+  auto* shield = gear->AddComponent<ShieldController>();
+  Engine::Sprite* picture = gear->AddComponent<Engine::Sprite>();
+  shield->ShieldSprite = picture;
+  f.fighter->Shield = shield;
+  host.Step(2);
+  f.rig->Block();
+  EXPECT_TRUE(picture->FlipX());
+  f.rig->ReleaseBlock();
+  EXPECT_FALSE(picture->FlipX());
+  f.rig->Block();
+  f.rig->Stun();
+  EXPECT_FALSE(picture->FlipX());
+  f.rig->Idle(true);
+  f.rig->Block();
+  ASSERT_TRUE(f.rig->IsWhileBlock);
+  ASSERT_TRUE(f.rig->Jump());
+  EXPECT_FALSE(f.rig->IsWhileBlock);
+  EXPECT_FALSE(picture->FlipX());
 }
 
 TEST_F(RigMotion, BlockIsRefusedWhileBusyOrWithoutControls) {
