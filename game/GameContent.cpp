@@ -1,6 +1,7 @@
 #include "game/GameContent.h"
 
 #include "balance/skills/SkillsManager.h"
+#include "combat/rig/RigEffectTemplates.h"
 #include "combat/rig/RigTemplates.h"
 #include "config/analytics/PlayersEvaluationManager.h"
 #include "config/binding/PluginManagerBinding.h"
@@ -48,6 +49,7 @@ void RegisterGameContent() {
   RegisterCutsceneScenes();
   // The fighters' rigs, one per body.
   RigTemplates::Register();
+  RigEffectTemplates::Register();
   // The worn pieces' art, which the fighters' equipment set-up finds by path.
   RegisterItemArtTemplates();
   // The status effects, which the fight's effects factory copies by path.

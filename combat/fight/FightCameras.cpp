@@ -6,9 +6,16 @@
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Camera.h"
 
 namespace Quenthal {
+
+namespace {
+constexpr const char* kShakeId = "FightCameraShake";
+}  // namespace
 
 void CameraPositionController::HideKeyboard() {
   IsShown = false;
@@ -26,6 +33,16 @@ void GamePlayCameraManager::ZoomToPlayerWithDieAnimation(CharacterBase* fighter,
                                     if (!doResultScreen) return;
                                     if (GameManager* fight = GameManager::Instance()) fight->ShowVicoryDefeatScreen();
                                   }));
+}
+
+void GamePlayCameraManager::Shake(float strength, float seconds) {
+  lastShake_ = CameraShake{strength, seconds};
+  ::Engine::Camera* view = GetCamera();
+  if (!view) return;
+  ::Engine::Transform* at = view->GetTransform();
+  // Back where it stood before a shake still running, then the new one.
+  ::Engine::Tweens::Complete(kShakeId);
+  ::Engine::Tweens::ShakePosition(at, seconds, strength).SetEase(::Engine::Ease::OutSine).SetId(kShakeId);
 }
 
 }  // namespace Quenthal

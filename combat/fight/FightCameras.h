@@ -78,11 +78,21 @@ class GamePlayCameraManager : public ::Engine::Behaviour, public ::Engine::Scene
                                     std::function<void()> callback = {});
   const std::optional<DeathShot>& LastDeathShot() const { return lastDeathShot_; }
 
+  // Shakes the fight camera with that strength (world units) over that
+  // many seconds, easing out; a new shake replaces a running one.
+  struct CameraShake {
+    float strength = 0;
+    float seconds = 0;
+  };
+  void Shake(float strength, float seconds);
+  const std::optional<CameraShake>& LastShake() const { return lastShake_; }
+
  protected:
   void OnDestroy() override { ReleaseInstance(); }
 
  private:
   std::optional<DeathShot> lastDeathShot_;
+  std::optional<CameraShake> lastShake_;
 };
 
 }  // namespace Quenthal

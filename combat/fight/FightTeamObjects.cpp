@@ -6,6 +6,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/EnemyController.h"
 #include "combat/fighters/PlayerController.h"
+#include "combat/rig/FightPhysics.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -22,7 +23,10 @@ T* MakeFighter(std::string name, Engine::Transform* parent, Engine::Vector3 loca
   Engine::GameObject* object = Engine::GameObject::Create(std::move(name), parent);
   object->GetTransform()->SetLocalPosition(localPosition);
   object->GetTransform()->SetLocalScale(scale);
-  object->AddComponent<Engine::Rigidbody>()->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
+  auto* body = object->AddComponent<Engine::Rigidbody>();
+  body->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
+  // The mass the jump's and the knock-backs' forces are tuned to.
+  body->SetMass(FightPhysics::Shipped().fighterMass);
   return object->AddComponent<T>();
 }
 

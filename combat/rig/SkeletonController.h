@@ -58,6 +58,7 @@ class AnimationEventReceiver;
 class GameObject;
 class Transform;
 class BoxCollider;
+class Rigidbody;
 class Sprite;
 }  // namespace Engine
 
@@ -305,17 +306,21 @@ class SkeletonController : public Engine::Behaviour {
   void PushBody(Engine::Vector2 force);
 
   // ==== movement: run, jump, roll, blink, block, land, stand (SkeletonControllerMovement.cpp) ====
+  // Each move that carries the fighter pushes its body through PushBody.
   void Run(float direction);
   void StopRunning();
   void StopArrowShot();
-  // True when a ground jump started.
+  // True when a ground jump started; a press in the air (or while down)
+  // becomes the class's roll or the mage's blink.
   bool Jump(bool forced = false, bool forcedRoll = false, bool doubleCheckFromNetwork = false);
   void JumpRoll(bool addJump = true, bool forcedRoll = false);
   void JumpBlink(bool forcedBlink = false);
+  // The mage's blink: vanish, slide (tween "MageBlinkMiddle"), come back.
   void blink_Start();
   void blink_Middle();
   void blink_Finish();
   void blink_Finish_Instant();
+  // Plays an effect animator under the feet, in the world or on the rig.
   void playBlinkAnimation(Engine::SpriteAnimator* animator, bool world);
   void Block();
   void ReleaseBlock();
@@ -336,8 +341,20 @@ class SkeletonController : public Engine::Behaviour {
   bool IsWhileShadowJump = false;
   bool IsJumpRollAvailable = true;
   bool IsVulnurableToEarthquake = true;
-  // How far the mage's air blink carries.
-  static constexpr float BlinkDistance = 160;
+  // The forces of the ground jump and the roll (ForceMode::Force).
+  static constexpr float JumpForceY = 75000;
+  static constexpr float RollForceY = 50000;
+  // The blink: the fighter's movement speed times this, within the bounds.
+  static constexpr float BlinkDistancePerSpeed = 75;
+  static constexpr float BlinkDistanceMin = 300, BlinkDistanceMax = 350;
+  static constexpr float BlinkSlideTime = 0.2f;
+  static constexpr float BlinkReturnDelay = 0.1f, BlinkShadowTail = 0.4f;
+  static constexpr const char* BlinkTweenId = "MageBlinkMiddle";
+  // A melee swing in the air lands this much later (game time).
+  static constexpr float AirSwingLandingDelay = 0.15f;
+  // The ground's grip on a fighter's feet: a knocked-back fighter slides
+  // to a stop, slowed by this times the fight's gravity.
+  static constexpr float GroundFriction = 0.6f;
   // ==== end of movement ====
 
   // ==== hit reactions: hurt, knock-down, stun, freeze, death (SkeletonControllerReactions.cpp) ====
@@ -353,14 +370,17 @@ class SkeletonController : public Engine::Behaviour {
   void StopSkill_StopJumpBack();
   // Seconds until the face returns to its default (counted by the face).
   float restoreDefaultFaceTimer = 0;
-  // Seconds a light hurt, a knock-down, lying and a stand-up last.
-  static constexpr float HurtTime = 0.35f;
-  static constexpr float HurtStrongTime = 0.5f;
-  static constexpr float LayTime = 0.6f;
-  static constexpr float StandTime = 0.5f;
-  // Knock-back speeds (world units per second) before the multipliers.
-  static constexpr float HurtVelocityX = 220, HurtVelocityY = 0;
-  static constexpr float HurtStrongVelocityX = 420, HurtStrongVelocityY = 520;
+  // A knock-back's force before the factors: sideways, upwards.
+  static constexpr float KnockForceX = 10000, KnockForceY = 20000;
+  // The knock-back factors of a light and a strong hit, on the shield, and
+  // their extra in the Sumo event.
+  static constexpr float HurtFactor = 1.25f, HurtBlockFactor = 0.8f, HurtSumoFactor = 1.25f;
+  static constexpr float HurtStrongFactor = 1, HurtStrongBlockFactor = 0.7f, HurtStrongSumoFactor = 1.5f;
+  // The freeze pose follows an idle this much later (real time) when the
+  // rig was down or stunned.
+  static constexpr float FreezeAfterDownDelay = 0.1f;
+  // The depth a dying rig moves to, drawn behind the living.
+  static constexpr float DeathDepth = 200;
   // ==== end of hit reactions ====
 
   // ==== the basic attack chain and the shots (SkeletonControllerAttack.cpp) ====
@@ -636,23 +656,37 @@ class SkeletonController : public Engine::Behaviour {
   // ---- movement's own ----
   // Each frame, before the duties.
   void UpdateMovement(float dt);
-  void DoubleJump(bool forcedRoll);
+  // A fight in the real-time mode, where local presses only send input.
+  static bool IsRealTimeMode();
+  // The local player's fighter in a real-time fight (not the remote one).
+  bool IsLocalFighter() const;
+  // The fighter's kept running direction, or its facing when it has none.
+  float KeptDirection() const;
+  // The blink's two endings: the body back, then the shadow state over.
+  void BlinkBodyBack();
+  void BlinkShadowOver();
+  // The effect child of the mage's effects object by name, if any.
+  Engine::GameObject* MageEffect(const char* name) const;
+  void LandingStep();
+  // Friction of the ground on the body's sideways speed, once per fixed step
+  // of contact.
+  void SlideOnGround(Engine::Rigidbody& body);
   float airTime_ = 0;
-  bool doubleJumpUsed_ = false;
+  // A melee swing's landing waits its delay; contacts meanwhile land nothing.
+  bool landingPending_ = false;
+  // The blob shadow's own alpha, kept when a blink first hides the fighter.
+  float blobShadowAlpha_ = -1;
 
   // ---- hit reactions' own ----
   void UpdateReactions(float dt);
   // What Idle clears of the reactions.
   void ResetReactionState();
-  // What the rig is in the middle of, counted down in Update.
-  enum class Phase { None, Hurt, HurtStrong, Lay, Stand };
-  void SetPhase(Phase phase, float seconds);
-  void PhaseEnded();
-  // Pushes the fighter's body; the sideways push stops after `seconds`.
-  void Knock(float direction, float x, float y, float seconds);
-  Phase phase_ = Phase::None;
-  float phaseTimer_ = 0;
-  float knockTimer_ = 0;
+  // The Sumo event's stronger knock-backs.
+  static bool IsSumo();
+  // Knock-back: the body emptied, then one force along the hit's side.
+  void Knock(float side, float factor, float xScale, float xVelocityMultiplier, float yVelocityMultiplier);
+  // The Freeze pose on a rig that was down, its root back at x 0.
+  void FreezePose();
 
   // ---- the attack chain's own ----
   void UpdateAttack(float dt);

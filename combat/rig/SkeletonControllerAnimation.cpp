@@ -15,7 +15,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/random/Random.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -91,7 +90,9 @@ void SkeletonController::SetAnimation(EnumSkeletonAnimation newAnimation, bool s
     state->SetWeight(weight);
   }
   if (setAnimationSpeed) state->SetSpeed(animationSpeed);
-  if (randomStart) state->SetTime(Engine::PresentationRandom::Range(0.0f, state->Length()));
+  // The pose carries the hit boxes, so where the clip starts is gameplay:
+  // drawn from the game's stream, the same on every run of one seed.
+  if (randomStart) state->SetTime(SharedManager::RandomFloat(0.0f, state->Length()));
 
   CurrentAnimation = newAnimation;
   if (stopAnimations && player) player->Stop();

@@ -1,177 +1,367 @@
 // The rig's movement: running, the jump with its roll and the mage's
-// blink, blocking, landing and standing up.
+// blink, blocking, landing and standing up. Every move that carries the
+// fighter empties its body and adds one force (PushBody).
+#include <algorithm>
 #include <cmath>
 
+#include "balance/utils/VARNUtils.h"
+#include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
-#include "combat/items/WeaponController.h"
+#include "combat/items/ShieldController.h"
 #include "combat/rig/SkeletonController.h"
+#include "engine/animation/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Sprite.h"
+#include "net/realtime/CharacterGameInput.h"
+#include "net/realtime/RealTimeInputController.h"
 
 namespace Quenthal {
+
+namespace {
+
+using A = EnumSkeletonAnimation;
+using Sound = CharacterBase::EnumCharacterSounds;
+
+bool IsDownedOrHurtClip(A clip) { return clip == A::Hurt01 || clip == A::Hurt02 || clip == A::Lay || clip == A::Stand; }
+bool IsHurtOrLyingClip(A clip) { return clip == A::Hurt01 || clip == A::Hurt02 || clip == A::Lay; }
+
+void PlayEffect(Engine::GameObject* object) {
+  if (!object) return;
+  object->SetActive(true);
+  if (auto* particles = object->GetComponent<Engine::ParticleSystem>()) particles->Play();
+}
+
+void PlaySound(CharacterBase* fighter, Sound sound) {
+  if (fighter) fighter->PlaySounds(sound, EnumClass::Count, false);
+}
+
+// The shield's picture mirrored or not, when the fighter carries one.
+void MirrorShield(CharacterBase* fighter, bool mirrored) {
+  ShieldController* shield = fighter ? fighter->Shield.Get() : nullptr;
+  if (Engine::Sprite* sprite = shield ? shield->ShieldSprite.Get() : nullptr) sprite->SetFlipX(mirrored);
+}
+
+}  // namespace
 
 void SkeletonController::UpdateMovement(float dt) {
   if (IsWhileJump) airTime_ += dt;
 }
 
-// ---- running and blocking ----
+bool SkeletonController::IsRealTimeMode() { return GameManager::CurrentGameMode == GameMode::MultiPlayerRealTime; }
+
+bool SkeletonController::IsLocalFighter() const {
+  const CharacterBase* fighter = ReferencedCharacter.Get();
+  if (!fighter) return false;
+  if (const GameManager* manager = GameManager::Instance()) return manager->Player.Get() == fighter;
+  return !IsEnemy;
+}
+
+float SkeletonController::KeptDirection() const {
+  const CharacterBase* fighter = ReferencedCharacter.Get();
+  const float kept = fighter ? fighter->continousRunningDirectionHelper : 0;
+  if (kept != 0) return kept;
+  return IsFlipped ? -1.0f : 1.0f;
+}
+
+Engine::GameObject* SkeletonController::MageEffect(const char* name) const {
+  const Engine::GameObject* effects = mageAdditionalEffects.Get();
+  Engine::Transform* child = effects ? effects->GetTransform()->Find(name) : nullptr;
+  return child ? child->GetGameObject() : nullptr;
+}
+
+// ---- running ----
 
 void SkeletonController::Run(float direction) {
-  if (IsWhileDying || IsWhileHit || IsLying() || IsWhileJump || IsWhileAttack || IsWhileBlock || IsWhileCharge)
-    return;
-  const bool backwards = IsGoingBackward || (direction > 0 && IsFlipped) || (direction < 0 && !IsFlipped);
-  const auto clip = backwards ? EnumSkeletonAnimation::RunBackwards : EnumSkeletonAnimation::Run;
-  if (CurrentAnimation != clip) SetAnimation(clip);
+  if (IsWhileHit || IsWhileJump || IsWhileCharge || IsWhileMageCharge || CurrentAnimation == A::JumpRoll) return;
+  const bool backwards = IsFlipped ? direction > 0 : direction < 0;
+  SetAnimation(backwards ? A::RunBackwards : A::Run, false, false, false, 0, 1, false, Engine::PlayMode::StopAll, true,
+               IsWhileBlock ? 0.7f : 1.0f);
 }
 
 void SkeletonController::StopRunning() {
-  if (IsWhileJump || IsWhileCharge) return;
-  if (CurrentAnimation == EnumSkeletonAnimation::Run || CurrentAnimation == EnumSkeletonAnimation::RunBackwards)
-    SetAnimation(EnumSkeletonAnimation::Idle);
+  if (IsWhileJump || IsWhileCharge || IsWhileMageCharge) return;
+  SetAnimation(A::Idle);
 }
 
+void SkeletonController::StopArrowShot() {
+  if (IsWhileArrowShot) stopArrowShot();
+}
+
+// ---- blocking ----
+
 void SkeletonController::Block() {
-  if (!IsShieldClass() || IsWhileBlock) return;
-  if (IsWhileDying || IsWhileHit || IsLying() || IsWhileJump || IsWhileAttack) return;
+  if (IsWhileCharge) return;
+  if (!IsShieldClass() || IsWhileJump || IsWhileAttack || IsWhileBlock || IsHurtOrLyingClip(CurrentAnimation) ||
+      IsWhileHit)
+    return;
+  const CharacterBase* fighter = ReferencedCharacter.Get();
+  if (fighter && !fighter->IsControlsAvailable()) return;
+  normalFlipShield();
   IsWhileBlock = true;
-  SetAnimation(EnumSkeletonAnimation::Block, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
-               0.05f, false, [this] {
-                 if (IsWhileBlock)
-                   SetAnimation(EnumSkeletonAnimation::BlockLoop, false, false, false, 0, 1, true,
-                                Engine::PlayMode::StopSameLayer, false, 1, 0);
-               });
+  IsWhileAttack = IsWhileAttackChain = false;
+  SetAnimation(A::Block, false, false, true, 1, 1, true, Engine::PlayMode::StopSameLayer, false, 1, 0);
+}
+
+void SkeletonController::loopBlock() {
+  if (IsWhileBlock && IsShieldClass())
+    SetAnimation(A::BlockLoop, false, false, true, 1, 1, true, Engine::PlayMode::StopSameLayer, false, 1, 0);
+}
+
+void SkeletonController::loopPull() {
+  SetAnimation(A::Skill_A_Pull_2, false, false, true, 1, 1, true, Engine::PlayMode::StopSameLayer, false, 1, 0);
 }
 
 void SkeletonController::ReleaseBlock() {
-  if (!IsShieldClass() || !IsWhileBlock) return;
+  if (!IsShieldClass()) return;
   IsWhileBlock = false;
-  // Debt: the shield's own turn comes with the shield's art.
-  SetAnimation(EnumSkeletonAnimation::Idle);
+  flipShield();
+  Idle(true);
 }
 
-void SkeletonController::StopArrowShot() {}
-void SkeletonController::loopBlock() {
-  if (IsWhileBlock && IsShieldClass()) SetAnimation(EnumSkeletonAnimation::BlockLoop, false, 0);
-}
-// Held for the skill that pulls in a loop.
-void SkeletonController::loopPull() {}
-void SkeletonController::flipShield() {}
-void SkeletonController::normalFlipShield() {}
+void SkeletonController::normalFlipShield() { MirrorShield(ReferencedCharacter.Get(), true); }
+void SkeletonController::flipShield() { MirrorShield(ReferencedCharacter.Get(), false); }
 
 // ---- jumping ----
 
-bool SkeletonController::Jump(bool forced, bool forcedRoll, bool) {
+bool SkeletonController::Jump(bool forced, bool forcedRoll, bool doubleCheckFromNetwork) {
+  if (IsWhileArrowShot) stopArrowShot();
+  stopFireballs();
+
   CharacterBase* fighter = ReferencedCharacter.Get();
-  if (!forced && (!IsJumpAvailable || (fighter && !fighter->IsJumpAvailable) || IsWhileCharge)) return false;
-  if (IsWhileDying || IsWhileHit || IsLying()) return false;
-  if (IsWhileJump) {
-    DoubleJump(forcedRoll);
+  if (!forced && (!IsJumpAvailable || IsWhileCharge || IsWhileMageCharge || (fighter && !fighter->IsJumpAvailable)))
+    return false;
+
+  const bool secondPress = IsWhileJump || IsDownedOrHurtClip(CurrentAnimation) || IsWhileHit || forcedRoll;
+  if (secondPress && (!forced || doubleCheckFromNetwork || forcedRoll)) {
+    const bool forcedLocally = forcedRoll && !doubleCheckFromNetwork;
+    if (Type == EnumClass::Mage) {
+      if (forcedLocally) {
+        if (IsWhileJump && !IsWhileRoll) JumpBlink(forcedRoll);
+        return false;
+      }
+      if (IsWhileJump && !IsWhileRoll && !IsLying()) {
+        // A press confirmed by the room blinks; a local one asks the room.
+        JumpBlink(forcedRoll);
+        return false;
+      }
+    }
+    if (IsJumpRollAvailable && IsWhileJump && !IsWhileRoll && (forcedLocally || !IsLying())) JumpRoll(true, forcedRoll);
     return false;
   }
-  // A real-time fight jumps only on the confirmed (forced) press.
-  if (!forced && GameManager::IsRealTimePvP()) return false;
 
+  // A real-time fight jumps only when the room confirms the press (forced).
+  if (IsRealTimeMode() && (!forced || IsWhileJump)) return false;
+
+  PlaySound(fighter, Sound::JUMPING);
+  isReadyToShot = IsVulnurableToEarthquake = IsWhileAttack = IsWhileAttackChain = IsWhileBlock = false;
+  mageIsWhileJumpAttackPerformed = false;
   IsWhileJump = true;
   airTime_ = 0;
-  doubleJumpUsed_ = false;
-  // One air attack and one air fireball per jump; the bow is lowered.
-  mageIsWhileJumpAttackPerformed = false;
-  isReadyToShot = false;
-  IsWhileAttack = IsWhileAttackChain = IsWhileAttackAnimationAndDamageDealEnabled = false;
-  ResetAttackState();
-  AttackType = EnumAttackType::AttackChain1;
-  IsWhileBlock = false;
-  // Debt: the jump's sound and dust come with the fight's sounds and particles.
-  if (Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr)
-    body->SetVelocity(Engine::Vector2{body->Velocity().x, JumpVelocity()});
-  SetAnimation(EnumSkeletonAnimation::Jump, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
-               0.05f, false, [this] {
-                 if (IsWhileJump && CurrentAnimation == EnumSkeletonAnimation::Jump)
-                   SetAnimation(EnumSkeletonAnimation::InAir);
-               });
+  flipShield();
+  PushBody({0, JumpForceY});
   if (fighter && !fighter->IsComputerControlled())
     if (const GameManager* manager = GameManager::Instance())
       if (CharacterBase* enemy = manager->Enemy.Get(); enemy && enemy != fighter) enemy->ReactToOpponentJump();
+  SetAnimation(A::Jump, true);
+  PlayEffect(jumpDustEffect.Get());
   if (fighter) fighter->OnJumpPerformed();
   return true;
 }
 
-void SkeletonController::DoubleJump(bool forcedRoll) {
-  if (doubleJumpUsed_) return;
-  CharacterBase* fighter = ReferencedCharacter.Get();
-  if (Type == EnumClass::Mage) {
-    // The mage blinks ahead instead (or where the skill sends it).
-    doubleJumpUsed_ = true;
-    const float direction = forcedJumpBlinkDirection != 0 ? static_cast<float>(forcedJumpBlinkDirection)
-                                                          : (IsFlipped ? -1.0f : 1.0f);
-    if (fighter) fighter->GetTransform()->Translate({direction * BlinkDistance, 0, 0});
+void SkeletonController::JumpRoll(bool addJump, bool forcedRoll) {
+  if (!forcedRoll && (IsWhileAttack || IsWhileRoll)) return;
+  if (IsRealTimeMode() && !forcedRoll) {
+    if (IsLocalFighter()) {
+      CharacterGameInput input;
+      input.Set(CharacterInputFlags::JumpRollL);
+      RealTimeInputController::AddInput(input);
+    }
     return;
   }
-  if (!HasRoll() && !forcedRoll) return;
-  doubleJumpUsed_ = true;
+  PlaySound(ReferencedCharacter.Get(), Sound::JUMPING);
   IsWhileRoll = true;
-  if (Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr)
-    body->SetVelocity(Engine::Vector2{body->Velocity().x, JumpVelocity() * 0.75f});
-  SetAnimation(EnumSkeletonAnimation::JumpRoll, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false,
-               1, 0.05f, false, [this] {
-                 if (IsWhileJump && CurrentAnimation == EnumSkeletonAnimation::JumpRoll)
-                   SetAnimation(EnumSkeletonAnimation::InAir);
-               });
+  SetAnimation(A::JumpRoll, true);
+  if (addJump) PushBody({0, RollForceY});
 }
 
-void SkeletonController::JumpRoll(bool, bool) {}
-void SkeletonController::JumpBlink(bool) {}
-void SkeletonController::blink_Start() {}
-void SkeletonController::blink_Middle() {}
-void SkeletonController::blink_Finish() {}
-void SkeletonController::blink_Finish_Instant() {}
-void SkeletonController::playBlinkAnimation(Engine::SpriteAnimator*, bool) {}
+void SkeletonController::JumpBlink(bool forcedBlink) {
+  if (!forcedBlink && (IsWhileAttack || IsWhileRoll)) return;
+  if (IsRealTimeMode() && !forcedBlink) {
+    if (IsLocalFighter()) {
+      CharacterGameInput input;
+      input.Set(KeptDirection() <= 0 ? CharacterInputFlags::JumpRollL : CharacterInputFlags::JumpRollR);
+      RealTimeInputController::AddInput(input);
+    }
+    return;
+  }
+  PlaySound(ReferencedCharacter.Get(), Sound::JUMPING);
+  IsWhileRoll = true;
+  blink_Start();
+}
+
+// ---- the mage's blink ----
+
+void SkeletonController::blink_Start() {
+  IsWhileShadowJump = true;
+  CharacterBase* fighter = ReferencedCharacter.Get();
+  if (Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr) {
+    body->SetUseGravity(false);
+    body->SetVelocity(Engine::Vector2{0, 0});
+  }
+  if (fighter) fighter->isControlsAvailable = false;
+  isVulnerable = false;
+  blink_Middle();
+  for (const char* name : {"BlinkGlowParticle", "BlinkParticle", "TileParticle"}) PlayEffect(MageEffect(name));
+  if (const Engine::GameObject* shadow = BlobShadow.Get(); shadow && blobShadowAlpha_ < 0)
+    if (const auto* sprite = shadow->GetComponentInChildren<Engine::Sprite>()) blobShadowAlpha_ = sprite->GetColor().a;
+  if (fighter) fighter->SetAlpha(0.2f);
+}
+
+void SkeletonController::blink_Middle() {
+  CharacterBase* fighter = ReferencedCharacter.Get();
+  if (!fighter) return;
+  const float direction = IsRealTimeMode() ? static_cast<float>(forcedJumpBlinkDirection) : KeptDirection();
+  const float distance =
+      std::clamp(fighter->MovementSpeed() * BlinkDistancePerSpeed, BlinkDistanceMin, BlinkDistanceMax);
+  Engine::Transform* at = fighter->GetTransform();
+  Engine::Tweens::LocalMoveX(at, at->LocalPosition().x + direction * distance, BlinkSlideTime)
+      .SetEase(Engine::Ease::InOutSine)
+      .SetId(BlinkTweenId)
+      .OnComplete([rig = Engine::Handle<SkeletonController>(this)] {
+        if (SkeletonController* r = rig.Get()) r->blink_Finish();
+      });
+  if (!fighter->GoIntoScreen && !fighter->GoOutOfScreen) fighter->UpdateClamp = true;
+  SetAnimation(A::InAir, true);
+  PlaySound(fighter, Sound::MAGE_TELEPORT);
+}
+
+void SkeletonController::blink_Finish() {
+  const Engine::Handle<SkeletonController> rig(this);
+  Engine::Tweens::NewSequence()
+      .SetTarget(GetGameObject())
+      .AppendInterval(BlinkReturnDelay)
+      .AppendCallback([rig] {
+        if (SkeletonController* r = rig.Get()) r->BlinkBodyBack();
+      })
+      .AppendInterval(BlinkShadowTail)
+      .AppendCallback([rig] {
+        if (SkeletonController* r = rig.Get()) r->BlinkShadowOver();
+      });
+}
+
+void SkeletonController::blink_Finish_Instant() {
+  BlinkBodyBack();
+  BlinkShadowOver();
+}
+
+void SkeletonController::BlinkBodyBack() {
+  CharacterBase* fighter = ReferencedCharacter.Get();
+  if (Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr) body->SetUseGravity(true);
+  if (fighter && !fighter->GoIntoScreen && !fighter->GoOutOfScreen) {
+    fighter->isControlsAvailable = true;
+    isVulnerable = true;
+    fighter->UpdateClamp = false;
+  }
+  if (Engine::GameObject* tile = MageEffect("TileParticle")) tile->SetActive(false);
+  if (fighter) fighter->SetAlpha(1);
+  if (const Engine::GameObject* shadow = BlobShadow.Get(); shadow && blobShadowAlpha_ >= 0)
+    if (auto* sprite = shadow->GetComponentInChildren<Engine::Sprite>()) sprite->SetAlpha(blobShadowAlpha_);
+}
+
+void SkeletonController::BlinkShadowOver() {
+  const CharacterBase* fighter = ReferencedCharacter.Get();
+  if (!fighter || (!fighter->GoIntoScreen && !fighter->GoOutOfScreen)) IsWhileShadowJump = false;
+}
+
+void SkeletonController::playBlinkAnimation(Engine::SpriteAnimator* animator, bool world) {
+  if (!animator) return;
+  Engine::Transform* t = animator->GetTransform();
+  t->SetParent(world ? nullptr : GetTransform(), true);
+  const CharacterBase* fighter = ReferencedCharacter.Get();
+  const float y = fighter ? fighter->GetTransform()->Position().y : GetTransform()->Position().y;
+  t->SetPosition({GetTransform()->Position().x, y - 75, t->Position().z});
+  t->SetEulerZ(0);
+  animator->GetGameObject()->SetActive(true);
+  animator->Play();
+}
+
+// ---- landing and standing ----
 
 void SkeletonController::OnLegsContact(Engine::GameObject* other) {
-  if (!IsWhileJump || !other || other->Tag() != "Ground") return;
-  // Still leaving the ground it stood on.
+  if (!other || other->Tag() != "Ground") return;
   CharacterBase* fighter = ReferencedCharacter.Get();
-  const Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr;
+  Engine::Rigidbody* body = fighter ? fighter->Body() : nullptr;
+  if (body) SlideOnGround(*body);
+  if (!IsWhileJump) return;
+  // Still leaving the ground it stood on.
   if (airTime_ <= 0 || (body && body->Velocity().y > 0)) return;
   Land();
 }
 
+void SkeletonController::SlideOnGround(Engine::Rigidbody& body) {
+  Engine::Vector2 v = body.Velocity();
+  // Rising off the ground (a push this step) is no slide.
+  if (v.y > 0 || v.x == 0) return;
+  const float cut = GroundFriction * std::fabs(FightGravity()) * Engine::Time::FixedDeltaTime();
+  v.x = std::fabs(v.x) <= cut ? 0 : v.x - std::copysign(cut, v.x);
+  body.SetVelocity(v);
+}
+
 void SkeletonController::Land() {
-  // An archer's or a mage's attack in the air ends with the landing too.
-  const bool wasJumpSwing =
-      IsWhileAttack && (!IsWhileAttackChain || Type == EnumClass::Archer || Type == EnumClass::Mage);
-  // Landing starts the chain again.
-  AttackType = EnumAttackType::AttackChain1;
-  IsWhileJump = false;
-  IsWhileRoll = false;
+  // The ground keeps touching while a swing's landing waits.
+  if (landingPending_) return;
   isMageJumpAttackPerformed = false;
-  doubleJumpUsed_ = false;
+  IsVulnurableToEarthquake = true;
+  if (IsWhileAttack && Type != EnumClass::Archer && Type != EnumClass::Mage) {
+    landingPending_ = true;
+    VARNUtils::WaitForSecondsGlobal(this, AirSwingLandingDelay, [this] { LandingStep(); });
+  } else {
+    shotCounter = 0;
+    IsWhileRoll = IsWhileJump = IsWhileAttack = IsWhileFireballShot = false;
+    airTime_ = 0;
+    Idle(true);
+    stopArrowShot();
+    SetAnimation(A::Land, true);
+  }
+  PlayEffect(landDustEffect.Get());
+  PlaySound(ReferencedCharacter.Get(), Sound::LANDING);
+  if (ShakeScreenOnLand)
+    if (GamePlayCameraManager* camera = GamePlayCameraManager::Instance()) camera->Shake(35, 0.3f);
+  if (IsWhileJumpBack) StopSkill_StopJumpBack();
+}
+
+void SkeletonController::LandingStep() {
+  landingPending_ = false;
+  if (!IsHurtOrLyingClip(CurrentAnimation)) SetAnimation(A::Idle);
+  IsWhileAttack = IsWhileRoll = IsWhileJump = false;
   airTime_ = 0;
-  if (wasJumpSwing) IsWhileAttack = IsWhileAttackAnimationAndDamageDealEnabled = false;
-  if (IsWhileDying || IsWhileHit || IsLying() || IsWhileAttack) return;
-  const CharacterBase* fighter = ReferencedCharacter.Get();
-  const bool running = fighter && (fighter->isRunning || fighter->MovementDirection() != 0);
-  SetAnimation(running ? EnumSkeletonAnimation::Run : EnumSkeletonAnimation::Idle);
+  AttackType = EnumAttackType::AttackChain1;
 }
 
 void SkeletonController::inAir() {
-  if (IsWhileJump && !IsWhileAttack) SetAnimation(EnumSkeletonAnimation::InAir);
+  if (IsWhileJump && !IsWhileAttack) SetAnimation(A::InAir);
 }
 
 void SkeletonController::stand() {
-  if (!PreventStandAutomatically && !IsWhileDying) ForcedStand();
+  if (PreventStandAutomatically) return;
+  if (IsWhileDying && CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo)) return;
+  SetAnimation(A::Stand);
+  if (IsWhileJumpBack) StopSkill_StopJumpBack();
 }
-
-// Dust of the fall comes with the fight's particles.
-void SkeletonController::emitGroundEffectWhileLaying() {}
 
 void SkeletonController::ForcedStand() {
-  if (IsWhileDying || CurrentAnimation != EnumSkeletonAnimation::Lay) return;
-  SetAnimation(EnumSkeletonAnimation::Stand, false, false, false, 0, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
-               0.05f);
-  SetPhase(Phase::Stand, StandTime);
+  PreventStandAutomatically = false;
+  SetAnimation(A::Stand, true, false, false, 0, 1, false, Engine::PlayMode::StopAll, false, 1, 0.5f, false, {}, false,
+               true);
+  if (IsWhileJumpBack) StopSkill_StopJumpBack();
 }
+
+void SkeletonController::emitGroundEffectWhileLaying() { PlayEffect(layDustEffect.Get()); }
 
 }  // namespace Quenthal

@@ -348,7 +348,8 @@ TEST_F(FighterControllers, TheRealTimeLayerRunsOneActionPerInput) {
       {"a jump and a skill at once", CharacterInputFlags::Jump | CharacterInputFlags::Skill1, false},
       {"the attack", CharacterInputFlags::Attack, false},
       {"none", CharacterInputFlags::NONE, false},
-      {"a roll to the left", CharacterInputFlags::JumpRollL, true},
+      // A roll is a second press: nothing to roll on the ground.
+      {"a roll to the left on the ground", CharacterInputFlags::JumpRollL, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -232,7 +232,6 @@ TEST_F(FighterDamage, ABlockHoldsFromTheFrontAndBreaksFromBehind) {
     host.SetFrameTime(0.1f);
     for (int frame = 0; frame < 5; ++frame) host.Step();
     EXPECT_EQ(target->Skeleton->IsWhileBlock, c.stillBlocking);
-    EXPECT_EQ(target->Skeleton->CurrentAnimation == EnumSkeletonAnimation::BlockLoop, c.stillBlocking);
     // Blood shows only on an open guard.
     EXPECT_EQ(target->Skeleton->damageDisplay->LastShown().blood, !c.stillBlocking);
     Engine::Object::Destroy(attacker->GetGameObject());

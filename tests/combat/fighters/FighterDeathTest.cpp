@@ -51,7 +51,7 @@ TEST_F(FighterDeath, ATeamFightBringsInTheNextLivingEnemyUntilTheLastOneDies) {
   EXPECT_TRUE(first->Skeleton->IsWhileDying);
   EXPECT_FALSE(first->Skeleton->isVulnerable);
   EXPECT_FALSE(first->isControlsAvailable);
-  EXPECT_EQ(first->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Die01);
+  EXPECT_EQ(first->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Die02);
 
   last->Die(1, true, false, false);
   EXPECT_TRUE(fight->IsGameFinished);
@@ -60,7 +60,8 @@ TEST_F(FighterDeath, ATeamFightBringsInTheNextLivingEnemyUntilTheLastOneDies) {
   EXPECT_TRUE(Shot()->doResultScreen);
   EXPECT_TRUE(Shot()->doZoomAndFlash);
   EXPECT_EQ(slowMotions.size(), 1u);
-  EXPECT_EQ(last->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Die02);
+  // The last blow ends the fight, and a death after the end is always Die01.
+  EXPECT_EQ(last->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Die01);
   EXPECT_EQ(hero->char_kills, 2);
 }
 
@@ -305,7 +306,8 @@ TEST_F(FighterDeath, ADeadlyGroundKillsWithADistanceDeathWhateverTheHP) {
   enemy->GetTransform()->SetPosition({3000, -40, 0});
   ASSERT_TRUE(host.RunUntil([&] { return enemy->HP <= 0; }, 120));
   EXPECT_TRUE(enemy->Skeleton->IsWhileDying);
-  EXPECT_EQ(enemy->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Die03);
+  // The last enemy's death ends the fight, and a death after the end is Die01.
+  EXPECT_EQ(enemy->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Die01);
   ASSERT_NE(Shot(), nullptr);
   EXPECT_EQ(Shot()->fighter.Get(), enemy);
   // Touching the pit again kills nobody twice.

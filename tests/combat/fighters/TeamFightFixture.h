@@ -16,6 +16,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/rig/FightPhysics.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/NeighbourSlot.h"
 #include "engine/core/GameObject.h"
@@ -68,7 +69,10 @@ class TeamFightFixture : public ::testing::Test {
   T* Fighter(float x, bool isEnemy, EnumSkeleton body = EnumSkeleton::HumanMale) {
     auto* object = Engine::GameObject::Create(isEnemy ? "Enemy" : "Player");
     object->GetTransform()->SetPosition({x, -70, 0});
-    object->AddComponent<Engine::Rigidbody>()->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
+    auto* rigidbody = object->AddComponent<Engine::Rigidbody>();
+    rigidbody->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
+    // The fight's fighter mass, which the moves' forces are tuned to.
+    rigidbody->SetMass(FightPhysics::Shipped().fighterMass);
     T* fighter = object->template AddComponent<T>();
     fighter->InitializeSkeleton(body, -1, isEnemy, Engine::JsonValue{}, false, false);
     EXPECT_TRUE(fighter->Skeleton);

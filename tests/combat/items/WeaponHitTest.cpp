@@ -205,7 +205,7 @@ TEST_F(WeaponHit, TheThirdChainBlowIsStrongAfterSixChainHitsOrNineForAComputerEn
     EXPECT_FLOAT_EQ(Lost(target), 120);
     EXPECT_EQ(rig->SuccessfulChainAttacks, c.strong ? 0 : c.before + 1) << "a strong blow resets the count";
     // A strong blow knocks the target down; a light one only hurts it.
-    EXPECT_EQ(target->Skeleton->CurrentAnimation == EnumSkeletonAnimation::Hurt02, c.strong);
+    EXPECT_EQ(target->Skeleton->CurrentAnimation == EnumSkeletonAnimation::Lay, c.strong);
     Engine::Object::Destroy(attacker->GetGameObject());
     Engine::Object::Destroy(target->GetGameObject());
     host.Step();
@@ -253,7 +253,7 @@ TEST_F(WeaponHit, StrongBlowsFromTheJumpOutOfTheAirAndInSumoFollowTheirChances) 
     rolls->PushInt(1);
     weapon->DealDamage(target->Skeleton.Get(), c.sumo);
     EXPECT_EQ(rolls->PendingValues(), 0u) << "every roll the rules draw, no more";
-    EXPECT_EQ(target->Skeleton->CurrentAnimation == EnumSkeletonAnimation::Hurt02, c.strong);
+    EXPECT_EQ(target->Skeleton->CurrentAnimation == EnumSkeletonAnimation::Lay, c.strong);
     Engine::Object::Destroy(attacker->GetGameObject());
     Engine::Object::Destroy(target->GetGameObject());
     host.Step();
@@ -269,7 +269,7 @@ TEST_F(WeaponHit, AStrongBlowFromAJumpSkipsTheJumpRollOnTheNextHitsItDraws) {
   HitRolls(1, 0.15f);  // at the grounded target's chance
   rolls->PushInt(2);
   weapon->DealDamage(target->Skeleton.Get(), false);
-  EXPECT_EQ(target->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Hurt02);
+  EXPECT_EQ(target->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Lay);
   EXPECT_EQ(weapon->isStrongHitFromJumpLastTime, 2);
   EXPECT_EQ(rolls->PendingInts(), 0u);
   // Two more hits: the jump roll is drawn but counts for nothing.
@@ -277,7 +277,8 @@ TEST_F(WeaponHit, AStrongBlowFromAJumpSkipsTheJumpRollOnTheNextHitsItDraws) {
     target->Skeleton->Idle(true);
     HitRolls(1, 0);
     weapon->DealDamage(target->Skeleton.Get(), false);
-    EXPECT_NE(target->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Hurt02);
+    // No knock-down: a strong hurt would lower the damage the target takes.
+    EXPECT_FLOAT_EQ(target->Skeleton->ReceivedDamageFactor, 1);
     EXPECT_EQ(rolls->PendingValues(), 0u);
   }
   EXPECT_EQ(weapon->isStrongHitFromJumpLastTime, 0);

@@ -49,11 +49,11 @@ class RigAnimation : public RigFixture {
     return f.rig->animation->IsPlaying(std::string(EnumName(clip)));
   }
 
-  // A request with a random start: one scripted draw, taken only by a
-  // request the rig accepts.
+  // A request with a random start: one scripted gameplay draw (the pose
+  // carries the hit boxes), taken only by a request the rig accepts.
   bool Accepted(const RigFighter& f, A clip, bool forceIgnoreDie = false) {
     auto rolls = std::make_shared<Engine::ScriptedRandom>();
-    Engine::ScopedRandomSource scripted(rolls, Engine::RandomStreamKind::Presentation);
+    Engine::ScopedRandomSource scripted(rolls, Engine::RandomStreamKind::Gameplay);
     rolls->PushValue(0.5f);
     f.rig->SetAnimation(clip, false, false, false, 0, 1, false, Engine::PlayMode::StopAll, false, 1, 0.5f, false, {},
                         true, forceIgnoreDie);
@@ -89,7 +89,7 @@ TEST_F(RigAnimation, DeathFreezeAndRunningLocksLetThroughOnlyWhatTheyShould) {
     switch (c.setup) {
       case Setup::Run: f.rig->SetAnimation(A::Run); break;
       case Setup::Idle: f.rig->SetAnimation(A::Idle); break;
-      case Setup::Die02: f.rig->Die(1, true, false); break;
+      case Setup::Die02: f.rig->Die(1, false, false); break;
       case Setup::FrozenInFreeze:
       case Setup::FreezeThawed:
         f.rig->SetAnimation(A::Freeze);
@@ -117,7 +117,7 @@ TEST_F(RigAnimation, IdleOverADeathPoseChangesNothingAndClearsNoFlags) {
   RigFighter f = MakeHeard();
   f.fighter->ButtonRight();
   ASSERT_NE(f.fighter->MovementDirection(), 0);
-  f.rig->Die(1, true, false);
+  f.rig->Die(1, false, false);
   ASSERT_EQ(f.rig->CurrentAnimation, A::Die02);
   host.Step(2);
   f.rig->IsWhileHit = true;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/fighters/CharacterBase.h"
+#include "combat/rig/FightPhysics.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
@@ -58,6 +59,7 @@ class RigFixture : public ::testing::Test {
     made.fighter = object->AddComponent<RigTestFighter>();
     made.body = object->AddComponent<Engine::Rigidbody>();
     made.body->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
+    made.body->SetMass(FightPhysics::Shipped().fighterMass);
     made.rig = SkeletonController::Create(body, 0, Engine::JsonValue{}, isEnemy, false, false);
     if (!made.rig) return made;
     Engine::Transform* t = made.rig->GetTransform();
@@ -69,6 +71,8 @@ class RigFixture : public ::testing::Test {
     made.rig->ReferencedCharacter = made.fighter;
     made.fighter->Skeleton = made.rig;
     made.fighter->IsEnemy = isEnemy;
+    // The fighter the fight plays, so its controls count.
+    made.fighter->IsMainCharacter = true;
     return made;
   }
 

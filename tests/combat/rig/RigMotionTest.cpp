@@ -1,15 +1,32 @@
-// The rig on the fight floor: standing, the jump with its refusals, double
-// jumps and landing, turning with its delay, the shield block, hurt and
-// knock-down with the stand-up, and who is vulnerable.
+// The rig on the fight floor: standing and running, the jump with its
+// refusals, the roll and the mage's blink, real-time presses, landing,
+// turning, the shield block, the knock-backs of light and strong hits,
+// stand-up, stun, freeze, death, and who is vulnerable.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/items/ArmorController.h"
+#include "combat/items/ShieldController.h"
+#include "combat/rig/FightPhysics.h"
+#include "combat/rig/RigEffectTemplates.h"
+#include "combat/skills/SkillController.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationState.h"
+#include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Sprite.h"
+#include "net/realtime/Networking.h"
+#include "net/realtime/RealTimeInputController.h"
 #include "tests/combat/rig/RigFixture.h"
 
 namespace {
@@ -17,8 +34,50 @@ namespace {
 using namespace Quenthal;
 using Quenthal::Testing::RigFighter;
 using Quenthal::Testing::RigFixture;
+using A = EnumSkeletonAnimation;
 
-class RigMotion : public RigFixture {};
+// Counts what the rig asks of it.
+class RecordingSkill : public SkillController {
+ public:
+  int hidden = 0;
+  int stopped = 0;
+  void HideSkill() override { ++hidden; }
+  void StopSkill() override { ++stopped; }
+};
+
+class RigMotion : public RigFixture {
+ protected:
+  RigMotion() { RigEffectTemplates::Register(); }
+  ~RigMotion() override { RigEffectTemplates::Unregister(); }
+
+  // The force that one fixed step turned into the body's velocity, with
+  // gravity taken out when the body feels it.
+  static Engine::Vector2 ForceOfLastStep(const RigFighter& f) {
+    const float dt = Engine::Time::FixedDeltaTime();
+    Engine::Vector2 v = f.body->Velocity();
+    if (f.body->UseGravity()) v.y -= SkeletonController::FightGravity() * dt;
+    return {v.x * f.body->Mass() / dt, v.y * f.body->Mass() / dt};
+  }
+
+  void Destroy(const RigFighter& f) {
+    Engine::Object::Destroy(f.fighter->GetGameObject());
+    host.Step(1);
+  }
+
+  static RecordingSkill* Give(const RigFighter& f, EnumSkillType type) {
+    auto* skill = Engine::GameObject::Create("Skill", f.rig->GetTransform())->AddComponent<RecordingSkill>();
+    skill->SkillType = type;
+    f.rig->Skills[type] = skill;
+    return skill;
+  }
+
+  static void Sumo() {
+    GameManager::CurrentGameType = GameType::SpecialGameEvent;
+    GameManager::CurrentSpecialGameEventType = SpecialGameEventType::Sumo;
+  }
+};
+
+// ---- standing, running, jumping ----
 
 TEST_F(RigMotion, AFighterComesToRestOnTheGroundAtItsOrigin) {
   const auto f = Make(EnumSkeleton::HumanMale, 0, false, 30);
@@ -28,31 +87,94 @@ TEST_F(RigMotion, AFighterComesToRestOnTheGroundAtItsOrigin) {
   EXPECT_FALSE(f.rig->IsWhileJump);
 }
 
-TEST_F(RigMotion, AJumpPeaksAtHeightPointSixAndLandsOnTheGround) {
+TEST_F(RigMotion, RunPlaysForwardOrBackwardByFacingAndSlowsBehindTheShield) {
+  struct Case {
+    const char* name;
+    bool facesLeft;
+    float direction;
+    bool blocking;
+    std::optional<A> clip;  // none: refused
+    float speed;
+  };
+  const Case cases[] = {
+      {"no direction counts as forward", false, 0, false, A::Run, 1},
+      {"forward, facing right", false, 1, false, A::Run, 1},
+      {"back, facing right", false, -1, false, A::RunBackwards, 1},
+      {"back, facing left", true, 1, false, A::RunBackwards, 1},
+      {"forward, facing left", true, -1, false, A::Run, 1},
+      {"back behind the shield", false, -1, true, A::RunBackwards, 0.7f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto f = Make(EnumSkeleton::HumanMale);
+    host.Step(2);
+    f.rig->SetFlipX(c.facesLeft, true);
+    if (c.blocking) f.rig->IsWhileBlock = true;
+    f.rig->Run(c.direction);
+    ASSERT_EQ(f.rig->CurrentAnimation, *c.clip);
+    EXPECT_FLOAT_EQ(f.rig->Animation_component()->GetState(std::string(EnumName(*c.clip)))->Speed(), c.speed);
+    Destroy(f);
+  }
+  // Busy rigs do not run.
+  for (auto busy : {&SkeletonController::IsWhileHit, &SkeletonController::IsWhileJump,
+                    &SkeletonController::IsWhileCharge, &SkeletonController::IsWhileMageCharge}) {
+    const auto f = Make(EnumSkeleton::HumanMale);
+    host.Step(2);
+    f.rig->*busy = true;
+    f.rig->Run(1);
+    EXPECT_NE(f.rig->CurrentAnimation, A::Run);
+    Destroy(f);
+  }
+}
+
+TEST_F(RigMotion, AGroundJumpPushesUpWithItsForceAndPeaksAtHeightPointSix) {
   for (const EnumSkeleton body : {EnumSkeleton::HumanMale, EnumSkeleton::HumanFemale, EnumSkeleton::OrcBoss}) {
     SCOPED_TRACE(std::string(EnumName(body)));
     const auto f = Make(body, 0);
     host.Step(5);
+    f.rig->isReadyToShot = f.rig->IsWhileAttack = f.rig->IsWhileAttackChain = true;
+    f.rig->mageIsWhileJumpAttackPerformed = true;
+    f.body->SetVelocity(Engine::Vector2{120, -30});
     ASSERT_TRUE(f.rig->Jump());
+    EXPECT_EQ(f.body->Velocity(), (Engine::Vector2{0, 0})) << "emptied before the push";
     EXPECT_TRUE(f.rig->IsWhileJump);
-    EXPECT_FALSE(f.rig->IsWhileAttack);
-    EXPECT_FALSE(f.rig->IsWhileBlock);
-    EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Jump);
+    EXPECT_FALSE(f.rig->IsWhileAttack || f.rig->IsWhileAttackChain || f.rig->IsWhileBlock);
+    EXPECT_FALSE(f.rig->isReadyToShot || f.rig->IsVulnurableToEarthquake || f.rig->mageIsWhileJumpAttackPerformed);
+    EXPECT_EQ(f.rig->CurrentAnimation, A::Jump);
     EXPECT_EQ(f.fighter->jumpsPerformed, 1);
+    host.Step(1);
+    const Engine::Vector2 force = ForceOfLastStep(f);
+    EXPECT_NEAR(force.x, 0, 1);
+    EXPECT_NEAR(force.y, SkeletonController::JumpForceY, 5);
     float peak = 0;
-    const bool landed = host.RunUntil(
+    ASSERT_TRUE(host.RunUntil(
         [&] {
           peak = std::max(peak, HeightOf(f));
           return !f.rig->IsWhileJump;
         },
-        200);
-    ASSERT_TRUE(landed);
+        200));
     EXPECT_NEAR(peak, 0.6f, 0.02f);
     EXPECT_NEAR(f.fighter->GetTransform()->Position().y, -70, 0.5);
-    EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Idle);
-    Engine::Object::Destroy(f.fighter->GetGameObject());
-    host.Step(1);
+    EXPECT_TRUE(f.rig->IsVulnurableToEarthquake);
+    Destroy(f);
   }
+}
+
+TEST_F(RigMotion, TheJumpAndLandingKickUpTheirDust) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  host.Step(2);
+  ASSERT_NE(f.rig->jumpDustEffect.Get(), nullptr);
+  ASSERT_NE(f.rig->landDustEffect.Get(), nullptr);
+  auto playing = [](const Engine::Handle<Engine::GameObject>& dust) {
+    return dust->GetComponent<Engine::ParticleSystem>()->IsPlaying();
+  };
+  EXPECT_FALSE(playing(f.rig->jumpDustEffect));
+  ASSERT_TRUE(f.rig->Jump());
+  EXPECT_TRUE(playing(f.rig->jumpDustEffect));
+  EXPECT_FALSE(playing(f.rig->landDustEffect));
+  ASSERT_TRUE(host.RunUntil([&] { return !f.rig->IsWhileJump; }, 200));
+  EXPECT_TRUE(playing(f.rig->landDustEffect));
+  EXPECT_EQ(f.rig->CurrentAnimation, A::Land);
 }
 
 TEST_F(RigMotion, TheBlobShadowStaysOnTheGroundDuringAJump) {
@@ -78,7 +200,7 @@ TEST_F(RigMotion, TheHeadSitsLowerUnderAHelmet) {
   EXPECT_LT(f.rig->headPositionWithHelmet.y, f.rig->headPositionDefault.y);
 }
 
-TEST_F(RigMotion, JumpRefusesWhenUnavailableChargingHurtOrLying) {
+TEST_F(RigMotion, AGroundJumpIsRefusedWhenUnavailableOrChargingUnlessForced) {
   struct Case {
     const char* name;
     void (*set)(RigFighter&);
@@ -91,73 +213,223 @@ TEST_F(RigMotion, JumpRefusesWhenUnavailableChargingHurtOrLying) {
       {"fighter's jump off, forced", [](RigFighter& f) { f.fighter->IsJumpAvailable = false; }, true, true},
       {"rig's jump off", [](RigFighter& f) { f.rig->IsJumpAvailable = false; }, false, false},
       {"charging", [](RigFighter& f) { f.rig->IsWhileCharge = true; }, false, false},
+      {"mage-charging", [](RigFighter& f) { f.rig->IsWhileMageCharge = true; }, false, false},
       {"charging, forced", [](RigFighter& f) { f.rig->IsWhileCharge = true; }, true, true},
-      {"hurt", [](RigFighter& f) { f.rig->IsWhileHit = true; }, true, false},
-      {"lying", [](RigFighter& f) { f.rig->CurrentAnimation = EnumSkeletonAnimation::Lay; }, true, false},
-      {"standing up", [](RigFighter& f) { f.rig->CurrentAnimation = EnumSkeletonAnimation::Stand; }, true, false},
+      // A press while hurt or down is a second press; nothing to roll on the ground.
+      {"hurt", [](RigFighter& f) { f.rig->IsWhileHit = true; }, false, false},
+      {"lying", [](RigFighter& f) { f.rig->SetAnimation(A::Lay); }, false, false},
+      {"standing up", [](RigFighter& f) { f.rig->SetAnimation(A::Stand); }, false, false},
       {"real-time, not forced", [](RigFighter&) { GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime; },
        false, false},
       {"real-time, forced", [](RigFighter&) { GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime; }, true,
        true},
+      {"real-time, forced while jumping",
+       [](RigFighter& f) {
+         GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
+         f.rig->IsWhileJump = true;
+       },
+       true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto f = Make(EnumSkeleton::HumanMale);
     host.Step(2);
-    c.set(f);
+    const bool wasJumping = (c.set(f), f.rig->IsWhileJump);
     EXPECT_EQ(f.rig->Jump(c.forced), c.jumps);
-    EXPECT_EQ(f.rig->IsWhileJump, c.jumps);
+    EXPECT_EQ(f.rig->IsWhileJump, c.jumps || wasJumping);
     EXPECT_EQ(f.fighter->jumpsPerformed, c.jumps ? 1 : 0);
+    host.Step(1);
     EXPECT_EQ(f.body->Velocity().y > 0, c.jumps);
     Engine::RunWideState::Reset();
-    Engine::Object::Destroy(f.fighter->GetGameObject());
-    host.Step(1);
+    Destroy(f);
   }
 }
 
-TEST_F(RigMotion, InTheAirJumpIsTheClassesDoubleJumpOnce) {
-  // Every class but the mage rolls (the sword and shield too); the mage
-  // blinks ahead.
-  {
-    const auto archer = Make(EnumSkeleton::HumanFemale);
+TEST_F(RigMotion, ASecondPressRollsOrBlinksByClassAndPose) {
+  enum class Then { Nothing, Rolls, Blinks };
+  struct Case {
+    const char* name;
+    EnumSkeleton body;
+    void (*set)(RigFighter&);
+    bool forcedRoll;
+    Then then;
+  };
+  const auto none = [](RigFighter&) {};
+  const Case cases[] = {
+      {"a knight rolls", EnumSkeleton::HumanMale, none, false, Then::Rolls},
+      {"an archer rolls", EnumSkeleton::HumanFemale, none, false, Then::Rolls},
+      {"once per jump", EnumSkeleton::HumanMale, [](RigFighter& f) { f.rig->IsWhileRoll = true; }, false,
+       Then::Nothing},
+      {"no roll when the roll is off", EnumSkeleton::HumanMale,
+       [](RigFighter& f) { f.rig->IsJumpRollAvailable = false; }, false, Then::Nothing},
+      {"lying in the air, no roll", EnumSkeleton::HumanMale, [](RigFighter& f) { f.rig->SetAnimation(A::Lay); },
+       false, Then::Nothing},
+      {"lying in the air, a forced roll", EnumSkeleton::HumanMale,
+       [](RigFighter& f) { f.rig->SetAnimation(A::Lay); }, true, Then::Rolls},
+      {"attacking, no roll", EnumSkeleton::HumanMale, [](RigFighter& f) { f.rig->IsWhileAttack = true; }, false,
+       Then::Nothing},
+      {"a mage blinks", EnumSkeleton::HumanMale2, none, false, Then::Blinks},
+      {"a mage blinks when forced", EnumSkeleton::HumanMale2, none, true, Then::Blinks},
+      {"a mage standing up in the air neither blinks nor rolls", EnumSkeleton::HumanMale2,
+       [](RigFighter& f) { f.rig->SetAnimation(A::Stand); }, false, Then::Nothing},
+      {"a mage standing up in the air blinks when forced", EnumSkeleton::HumanMale2,
+       [](RigFighter& f) { f.rig->SetAnimation(A::Stand); }, true, Then::Blinks},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto f = Make(c.body);
     host.Step(2);
-    ASSERT_TRUE(archer.rig->Jump());
-    host.Step(15);  // near the top
-    const float before = archer.body->Velocity().y;
-    EXPECT_FALSE(archer.rig->Jump());
-    EXPECT_TRUE(archer.rig->IsWhileRoll);
-    EXPECT_EQ(archer.rig->CurrentAnimation, EnumSkeletonAnimation::JumpRoll);
-    EXPECT_GT(archer.body->Velocity().y, before);
-    host.Step(1);
-    const float after = archer.body->Velocity().y;
-    EXPECT_FALSE(archer.rig->Jump());  // once per jump
-    EXPECT_LT(archer.body->Velocity().y, after + 1);
-    ASSERT_TRUE(host.RunUntil([&] { return !archer.rig->IsWhileJump; }, 300));
-    EXPECT_FALSE(archer.rig->IsWhileRoll);
-    Engine::Object::Destroy(archer.fighter->GetGameObject());
+    ASSERT_TRUE(f.rig->Jump());
+    host.Step(10);
+    c.set(f);
+    const bool rolledBefore = f.rig->IsWhileRoll;
+    EXPECT_FALSE(f.rig->Jump(false, c.forcedRoll));
+    EXPECT_EQ(f.fighter->jumpsPerformed, 1) << "a second press is no jump";
+    EXPECT_EQ(f.rig->IsWhileShadowJump, c.then == Then::Blinks);
+    EXPECT_EQ(f.rig->IsWhileRoll, c.then != Then::Nothing || rolledBefore);
+    if (c.then == Then::Rolls) {
+      EXPECT_EQ(f.rig->CurrentAnimation, A::JumpRoll);
+      EXPECT_EQ(f.body->Velocity(), (Engine::Vector2{0, 0}));
+      host.Step(1);
+      EXPECT_NEAR(ForceOfLastStep(f).y, SkeletonController::RollForceY, 5);
+    }
+    Engine::Tweens::KillAll();
+    Destroy(f);
   }
-  {
+  // A mage on the ground does nothing with a forced roll.
+  const auto mage = Make(EnumSkeleton::HumanMale2);
+  host.Step(2);
+  EXPECT_FALSE(mage.rig->Jump(false, true));
+  EXPECT_FALSE(mage.rig->IsWhileRoll || mage.rig->IsWhileShadowJump || mage.rig->IsWhileJump);
+}
+
+TEST_F(RigMotion, AMageBlinksItsSpeedsDistanceAndComesBackInSteps) {
+  struct Case {
+    float baseSpeed;
+    float facing;  // +1 right, -1 left
+    float distance;
+  };
+  // Speed x 1.1 x 75, within 300 to 350.
+  const Case cases[] = {{3, 1, 300}, {4, 1, 330}, {4, -1, 330}, {6, 1, 350}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "speed " << c.baseSpeed << " facing " << c.facing);
     const auto mage = Make(EnumSkeleton::HumanMale2, 100);
+    mage.fighter->Stats.emplace();
+    mage.fighter->Stats->baseMovementSpeed = c.baseSpeed;
     host.Step(2);
-    mage.rig->SetFlipX(true, true);
+    mage.rig->SetFlipX(c.facing < 0, true);
+    ASSERT_NE(mage.rig->mageAdditionalEffects.Get(), nullptr);
     ASSERT_TRUE(mage.rig->Jump());
-    host.Step(3);
+    host.Step(5);
+    const float from = mage.fighter->GetTransform()->LocalPosition().x;
     EXPECT_FALSE(mage.rig->Jump());
-    EXPECT_NEAR(mage.fighter->GetTransform()->Position().x, 100 - SkeletonController::BlinkDistance, 1e-3);
+    EXPECT_TRUE(mage.rig->IsWhileShadowJump);
+    EXPECT_FALSE(mage.fighter->isControlsAvailable);
+    EXPECT_FALSE(mage.rig->isVulnerable);
+    EXPECT_FALSE(mage.fighter->Body()->UseGravity());
+    EXPECT_TRUE(Engine::Tweens::IsTweening(SkeletonController::BlinkTweenId));
+    EXPECT_TRUE(mage.rig->mageAdditionalEffects->GetTransform()->Find("TileParticle")->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(mage.rig->CurrentAnimation, A::InAir);
+
+    host.StepSeconds(SkeletonController::BlinkSlideTime);
+    EXPECT_NEAR(mage.fighter->GetTransform()->LocalPosition().x, from + c.facing * c.distance, 1e-2);
+    EXPECT_FALSE(mage.fighter->isControlsAvailable) << "controls come back a moment after";
+    host.StepSeconds(SkeletonController::BlinkReturnDelay + 0.02);
+    EXPECT_TRUE(mage.fighter->isControlsAvailable);
+    EXPECT_TRUE(mage.rig->isVulnerable);
+    EXPECT_TRUE(mage.fighter->Body()->UseGravity());
+    EXPECT_FALSE(mage.rig->mageAdditionalEffects->GetTransform()->Find("TileParticle")->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(mage.rig->IsWhileShadowJump);
+    EXPECT_TRUE(mage.rig->IsWhileRoll) << "until the landing";
+    host.StepSeconds(SkeletonController::BlinkShadowTail);
+    EXPECT_FALSE(mage.rig->IsWhileShadowJump);
+    ASSERT_TRUE(host.RunUntil([&] { return !mage.rig->IsWhileJump; }, 200));
     EXPECT_FALSE(mage.rig->IsWhileRoll);
-    Engine::Object::Destroy(mage.fighter->GetGameObject());
+    Destroy(mage);
   }
-  {
-    const auto knight = Make(EnumSkeleton::HumanMale, 300);
+}
+
+TEST_F(RigMotion, InRealTimeALocalSecondPressOnlySendsItsInput) {
+  struct Case {
+    const char* name;
+    EnumSkeleton body;
+    bool local;
+    float keptDirection;
+    std::optional<CharacterInputFlags> sent;
+  };
+  const Case cases[] = {
+      {"a knight's roll", EnumSkeleton::HumanMale, true, 1, CharacterInputFlags::JumpRollL},
+      {"a mage blinking right", EnumSkeleton::HumanMale2, true, 1, CharacterInputFlags::JumpRollR},
+      {"a mage blinking left", EnumSkeleton::HumanMale2, true, -1, CharacterInputFlags::JumpRollL},
+      {"the remote fighter sends nothing", EnumSkeleton::HumanMale, false, 1, std::nullopt},
+  };
+  GameManager* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
+    const auto f = Make(c.body, 0, !c.local);
+    const auto other = Make(EnumSkeleton::HumanMale, 400, c.local);
+    manager->Player = c.local ? f.fighter : other.fighter;
+    manager->Enemy = c.local ? other.fighter : f.fighter;
+    f.fighter->continousRunningDirectionHelper = c.keptDirection;
     host.Step(2);
-    ASSERT_TRUE(knight.rig->Jump());
-    host.Step(15);  // near the top
-    const float vy = knight.body->Velocity().y;
-    EXPECT_FALSE(knight.rig->Jump());
-    EXPECT_TRUE(knight.rig->IsWhileRoll);
-    EXPECT_EQ(knight.rig->CurrentAnimation, EnumSkeletonAnimation::JumpRoll);
-    EXPECT_GT(knight.body->Velocity().y, vy);
-    EXPECT_EQ(knight.fighter->jumpsPerformed, 1) << "a roll is no second jump";
+    ASSERT_TRUE(f.rig->Jump(true));  // the room's confirmed jump
+    host.Step(10);
+    const float vy = f.body->Velocity().y;
+    EXPECT_FALSE(f.rig->Jump());
+    EXPECT_FALSE(f.rig->IsWhileRoll || f.rig->IsWhileShadowJump);
+    EXPECT_FLOAT_EQ(f.body->Velocity().y, vy) << "no push of its own";
+    const auto& sent = Networking::SentInputs();
+    ASSERT_EQ(sent.size(), c.sent ? 1u : 0u);
+    if (c.sent) {
+      EXPECT_EQ(sent.back().flags, *c.sent);
+    }
+    // The room's echo of the roll rolls (or blinks) for real.
+    f.rig->forcedJumpBlinkDirection = c.keptDirection < 0 ? -1 : 1;
+    EXPECT_FALSE(f.rig->Jump(true, true));
+    EXPECT_TRUE(f.rig->IsWhileRoll);
+    Engine::Tweens::KillAll();
+    Engine::RunWideState::Reset();
+    Destroy(f);
+    Destroy(other);
+  }
+}
+
+TEST_F(RigMotion, AMeleeSwingInTheAirLandsAMomentLater) {
+  struct Case {
+    EnumSkeleton body;
+    bool delayed;
+  };
+  // Knight and spearman wait; archer and mage land at once.
+  const Case cases[] = {{EnumSkeleton::HumanMale, true},
+                        {EnumSkeleton::HumanMale3, true},
+                        {EnumSkeleton::HumanFemale, false},
+                        {EnumSkeleton::HumanMale2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(EnumName(c.body)));
+    const auto f = Make(c.body);
+    host.Step(2);
+    ASSERT_TRUE(f.rig->Jump());
+    host.Step(3);
+    f.rig->IsWhileAttack = true;
+    f.rig->AttackType = EnumAttackType::AttackFromJump;
+    f.rig->isMageJumpAttackPerformed = true;
+    f.rig->Land();
+    f.rig->Land();  // the ground keeps touching
+    EXPECT_FALSE(f.rig->isMageJumpAttackPerformed);
+    EXPECT_EQ(f.rig->IsWhileJump, c.delayed);
+    EXPECT_EQ(f.rig->IsWhileAttack, c.delayed);
+    if (c.delayed) {
+      host.StepSeconds(SkeletonController::AirSwingLandingDelay - 0.04);
+      EXPECT_TRUE(f.rig->IsWhileJump);
+      host.StepSeconds(0.06);
+    }
+    EXPECT_FALSE(f.rig->IsWhileJump || f.rig->IsWhileAttack || f.rig->IsWhileRoll);
+    EXPECT_EQ(f.rig->AttackType, EnumAttackType::AttackChain1);
+    if (c.delayed) {
+      EXPECT_EQ(f.rig->CurrentAnimation, A::Idle);
+    }
+    Destroy(f);
   }
 }
 
@@ -207,7 +479,9 @@ TEST_F(RigMotion, TurningWaitsForItsDelayUnlessForcedAndAWorldBossNeverTurns) {
   EXPECT_FLOAT_EQ(boss.rig->GetTransform()->LocalScale().x, bossScale);
 }
 
-TEST_F(RigMotion, OnlyShieldClassesBlock) {
+// ---- blocking ----
+
+TEST_F(RigMotion, OnlyShieldClassesBlockAndTheBlockHoldsThroughItsClipEvent) {
   const std::pair<EnumSkeleton, bool> cases[] = {
       {EnumSkeleton::HumanMale, true},    {EnumSkeleton::HumanMale3, true},  {EnumSkeleton::HumanMale5, true},
       {EnumSkeleton::HumanFemale, false}, {EnumSkeleton::HumanMale2, false}, {EnumSkeleton::HumanFemale2, false},
@@ -216,85 +490,415 @@ TEST_F(RigMotion, OnlyShieldClassesBlock) {
   for (const auto& [body, blocks] : cases) {
     SCOPED_TRACE(std::string(EnumName(body)));
     const auto f = Make(body);
+    host.Step(2);
     f.rig->Block();
     EXPECT_EQ(f.rig->IsWhileBlock, blocks);
-    EXPECT_EQ(f.rig->CurrentAnimation, blocks ? EnumSkeletonAnimation::Block : EnumSkeletonAnimation::Idle);
+    EXPECT_EQ(f.rig->CurrentAnimation, blocks ? A::Block : A::Idle);
     if (blocks) {
       host.StepSeconds(0.3);
-      EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::BlockLoop);
+      EXPECT_EQ(f.rig->CurrentAnimation, A::BlockLoop);
+      f.rig->ReleaseBlock();
+      EXPECT_FALSE(f.rig->IsWhileBlock);
+      EXPECT_EQ(f.rig->CurrentAnimation, A::Idle);
     }
-    f.rig->ReleaseBlock();
-    EXPECT_FALSE(f.rig->IsWhileBlock);
-    EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Idle);
-    Engine::Object::Destroy(f.fighter->GetGameObject());
-    host.Step(1);
+    Destroy(f);
   }
 }
 
-TEST_F(RigMotion, HurtKnocksBackAndRecovers) {
+TEST_F(RigMotion, TheShieldTurnsToTheFrontToBlockAndBackToJumpOrStagger) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  Engine::GameObject* gear = Engine::GameObject::Create("Shield", f.fighter->GetTransform());
+  auto* shield = gear->AddComponent<ShieldController>();
+  Engine::Sprite* picture = gear->AddComponent<Engine::Sprite>();
+  shield->ShieldSprite = picture;
+  f.fighter->Shield = shield;
+  host.Step(2);
+  f.rig->Block();
+  EXPECT_TRUE(picture->FlipX());
+  f.rig->ReleaseBlock();
+  EXPECT_FALSE(picture->FlipX());
+  f.rig->Block();
+  f.rig->Stun();
+  EXPECT_FALSE(picture->FlipX());
+  f.rig->Idle(true);
+  f.rig->Block();
+  ASSERT_TRUE(f.rig->IsWhileBlock);
+  ASSERT_TRUE(f.rig->Jump());
+  EXPECT_FALSE(f.rig->IsWhileBlock);
+  EXPECT_FALSE(picture->FlipX());
+}
+
+TEST_F(RigMotion, BlockIsRefusedWhileBusyOrWithoutControls) {
+  struct Case {
+    const char* name;
+    void (*set)(RigFighter&);
+  };
+  const Case cases[] = {
+      {"charging", [](RigFighter& f) { f.rig->IsWhileCharge = true; }},
+      {"jumping", [](RigFighter& f) { f.rig->IsWhileJump = true; }},
+      {"attacking", [](RigFighter& f) { f.rig->IsWhileAttack = true; }},
+      {"hit", [](RigFighter& f) { f.rig->IsWhileHit = true; }},
+      {"lying", [](RigFighter& f) { f.rig->SetAnimation(A::Lay); }},
+      {"no controls", [](RigFighter& f) { f.fighter->isControlsAvailable = false; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto f = Make(EnumSkeleton::HumanMale);
+    host.Step(2);
+    c.set(f);
+    f.rig->Block();
+    EXPECT_FALSE(f.rig->IsWhileBlock);
+    EXPECT_NE(f.rig->CurrentAnimation, A::Block);
+    Destroy(f);
+  }
+}
+
+// ---- hit reactions ----
+
+TEST_F(RigMotion, KnockBacksPushWithTheHitsForceForItsKindGuardAndEvent) {
+  struct Case {
+    const char* name;
+    bool strong;
+    bool blocking;
+    bool sumo;
+    bool facesLeft;
+    Engine::Vector2 force;
+    bool hurtClip;  // a light hurt's clip
+    bool lays;
+    float damageFactor;
+  };
+  const Case cases[] = {
+      {"hurt", false, false, false, false, {12500, 25000}, true, false, 1},
+      {"hurt on the shield", false, true, false, false, {8000, 16000}, false, false, 1},
+      {"hurt in Sumo", false, false, true, false, {15625, 31250}, true, false, 1},
+      {"hurt facing left", false, false, false, true, {-12500, 25000}, true, false, 1},
+      {"strong", true, false, false, false, {20000, 20000}, false, true, 0.6f},
+      {"strong on the shield", true, true, false, false, {14000, 14000}, false, false, 1},
+      {"strong in Sumo", true, false, true, false, {30000, 30000}, false, true, 0.6f},
+      {"strong facing left", true, false, false, true, {-20000, 20000}, false, true, 0.6f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.sumo) Sumo();
+    const auto f = Make(EnumSkeleton::HumanMale);
+    host.Step(2);
+    f.rig->SetFlipX(c.facesLeft, true);
+    host.StepSeconds(f.rig->flipSideDelay + 0.02);
+    if (c.blocking) f.rig->Block();
+    ASSERT_EQ(f.rig->IsWhileBlock, c.blocking);
+    f.body->SetUseGravity(false);
+    f.body->SetVelocity(Engine::Vector2{-300, 40});
+    if (c.strong)
+      f.rig->HurtStrong(1);
+    else
+      f.rig->Hurt(1);
+    EXPECT_EQ(f.body->Velocity(), (Engine::Vector2{0, 0})) << "emptied before the push";
+    EXPECT_TRUE(f.rig->IsWhileHit);
+    EXPECT_FLOAT_EQ(f.rig->ReceivedDamageFactor, c.damageFactor);
+    const A clip = f.rig->CurrentAnimation;
+    EXPECT_EQ(clip == A::Hurt01 || clip == A::Hurt02, c.hurtClip);
+    EXPECT_EQ(clip == A::Lay, c.lays);
+    // A strong hit from the front turns the rig to face it.
+    if (c.strong) {
+      EXPECT_EQ(f.rig->IsFlipped, !c.facesLeft);
+    }
+    host.Step(1);
+    const Engine::Vector2 force = ForceOfLastStep(f);
+    EXPECT_NEAR(force.x, c.force.x, 5);
+    EXPECT_NEAR(force.y, c.force.y, 5);
+    Engine::RunWideState::Reset();
+    Destroy(f);
+  }
+}
+
+TEST_F(RigMotion, AKnockedBackFighterSlidesToAStopOnTheGround) {
+  for (const bool strong : {false, true}) {
+    SCOPED_TRACE(strong ? "strong" : "light");
+    const auto f = Make(EnumSkeleton::HumanFemale);
+    host.Step(2);
+    if (strong)
+      f.rig->HurtStrong(-1);
+    else
+      f.rig->Hurt(1);
+    host.StepSeconds(1.5);
+    EXPECT_FLOAT_EQ(f.body->Velocity().x, 0);
+    const float x = f.fighter->GetTransform()->Position().x;
+    EXPECT_GT(std::fabs(x), 10) << "it was pushed";
+    EXPECT_LT(std::fabs(x), 150) << "and the ground held it";
+    host.StepSeconds(1);
+    EXPECT_FLOAT_EQ(f.fighter->GetTransform()->Position().x, x);
+    Destroy(f);
+  }
+}
+
+TEST_F(RigMotion, TheMultipliersScaleEachAxisOfTheKnockBack) {
+  const auto f = Make(EnumSkeleton::HumanFemale);
+  host.Step(2);
+  f.body->SetUseGravity(false);
+  f.rig->Hurt(-1, 2, 0.5f);
+  host.Step(1);
+  EXPECT_NEAR(ForceOfLastStep(f).x, -25000, 5);
+  EXPECT_NEAR(ForceOfLastStep(f).y, 12500, 5);
+}
+
+TEST_F(RigMotion, HurtWhileJumpingOnlyChangesTheFaceTimerAndTheShot) {
   const auto f = Make(EnumSkeleton::HumanMale);
   host.Step(2);
-  f.rig->Attack();
-  f.rig->Hurt(-1, 2, 1);
+  ASSERT_TRUE(f.rig->Jump());
+  host.Step(5);
+  f.rig->isReadyToShot = true;
+  f.rig->IsWhileAttack = true;
+  const Engine::Vector2 velocity = f.body->Velocity();
+  const A clip = f.rig->CurrentAnimation;
+  f.rig->Hurt(1);
+  EXPECT_FALSE(f.rig->isReadyToShot);
+  EXPECT_FLOAT_EQ(f.rig->restoreDefaultFaceTimer, 0.3f);
+  EXPECT_FALSE(f.rig->IsWhileHit);
+  EXPECT_TRUE(f.rig->IsWhileAttack);
+  EXPECT_EQ(f.rig->CurrentAnimation, clip);
+  EXPECT_EQ(f.body->Velocity(), velocity);
+}
+
+TEST_F(RigMotion, HurtWhileDownSetsTheFlagsWithoutAPushOrAClip) {
+  for (const A down : {A::Lay, A::Stand}) {
+    SCOPED_TRACE(std::string(EnumName(down)));
+    const auto f = Make(EnumSkeleton::HumanMale);
+    host.Step(2);
+    f.rig->SetAnimation(down);
+    f.rig->IsWhileAttack = true;
+    f.body->SetUseGravity(false);
+    f.body->SetVelocity(Engine::Vector2{40, 0});
+    f.rig->Hurt(1);
+    EXPECT_TRUE(f.rig->IsWhileHit);
+    EXPECT_FALSE(f.rig->IsWhileAttack);
+    EXPECT_EQ(f.rig->CurrentAnimation, down);
+    EXPECT_EQ(f.body->Velocity(), (Engine::Vector2{40, 0}));
+    Destroy(f);
+  }
+}
+
+TEST_F(RigMotion, AHitThatAvoidsItsAnimationChangesNothing) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  host.Step(2);
+  f.rig->isReadyToShot = true;
+  f.rig->Hurt(1, 1, 1, true);
+  EXPECT_TRUE(f.rig->isReadyToShot);
+  EXPECT_FALSE(f.rig->IsWhileHit);
+  EXPECT_EQ(f.rig->CurrentAnimation, A::Idle);
+}
+
+TEST_F(RigMotion, TheHurtClipsEndReturnsToIdleAndClearsTheHit) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  host.Step(2);
+  f.rig->Hurt(-1);
   EXPECT_TRUE(f.rig->IsWhileHit);
-  EXPECT_FALSE(f.rig->IsWhileAttack);
-  EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Hurt01);
-  EXPECT_FLOAT_EQ(f.body->Velocity().x, -2 * SkeletonController::HurtVelocityX);
   f.rig->Attack();  // refused while hit
   EXPECT_FALSE(f.rig->IsWhileAttack);
-  host.StepSeconds(SkeletonController::HurtTime + 0.04);
+  ASSERT_TRUE(host.RunUntil([&] { return f.rig->CurrentAnimation == A::Idle; }, 60));
   EXPECT_FALSE(f.rig->IsWhileHit);
-  EXPECT_FLOAT_EQ(f.body->Velocity().x, 0);
-  EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Idle);
 }
 
-TEST_F(RigMotion, AKnockBackCutShortByIdleStillStops) {
+TEST_F(RigMotion, AStrongHitLaysTheRigDownUntilTheClipStandsItUpUnlessHeldDown) {
   const auto f = Make(EnumSkeleton::HumanMale);
   host.Step(2);
-  f.rig->Hurt(1, 1, 1);
-  f.rig->Idle();
-  host.StepSeconds(SkeletonController::HurtTime + 0.04);
-  EXPECT_FLOAT_EQ(f.body->Velocity().x, 0);
-  const float x = f.fighter->GetTransform()->Position().x;
-  host.StepSeconds(1);
-  EXPECT_FLOAT_EQ(f.fighter->GetTransform()->Position().x, x);
-}
-
-TEST_F(RigMotion, HurtStrongKnocksDownLaysAndStandsUnlessHeldDown) {
-  const auto f = Make(EnumSkeleton::HumanMale);
-  host.Step(2);
-  f.rig->HurtStrong(1, 1, 1);
-  EXPECT_TRUE(f.rig->IsWhileHit);
-  EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Hurt02);
-  EXPECT_FLOAT_EQ(f.body->Velocity().x, SkeletonController::HurtStrongVelocityX);
-  EXPECT_FLOAT_EQ(f.body->Velocity().y, SkeletonController::HurtStrongVelocityY);
-  ASSERT_TRUE(host.RunUntil([&] { return f.rig->CurrentAnimation == EnumSkeletonAnimation::Lay; }, 100));
-  EXPECT_FALSE(f.rig->Jump(true));
-  ASSERT_TRUE(host.RunUntil([&] { return f.rig->CurrentAnimation == EnumSkeletonAnimation::Stand; }, 100));
-  ASSERT_TRUE(host.RunUntil([&] { return f.rig->CurrentAnimation == EnumSkeletonAnimation::Idle; }, 100));
+  f.rig->IsWhileJump = f.rig->IsWhileRoll = f.rig->IsWhileCharge = f.rig->IsWhilePreciseHit = true;
+  f.rig->IsWhileAttackAnimationAndDamageDealEnabled = true;
+  f.rig->HurtStrong(-1);
+  EXPECT_FALSE(f.rig->IsWhileJump || f.rig->IsWhileRoll || f.rig->IsWhileCharge || f.rig->IsWhilePreciseHit ||
+               f.rig->IsWhileAttackAnimationAndDamageDealEnabled);
+  EXPECT_FLOAT_EQ(f.rig->restoreDefaultFaceTimer, 0.8f);
+  EXPECT_EQ(f.rig->CurrentAnimation, A::Lay);
+  EXPECT_FALSE(f.rig->IsFlipped) << "a hit from behind does not turn";
+  ASSERT_TRUE(host.RunUntil([&] { return f.rig->CurrentAnimation == A::Stand; }, 100));
+  ASSERT_TRUE(host.RunUntil([&] { return f.rig->CurrentAnimation == A::Idle; }, 100));
   EXPECT_FALSE(f.rig->IsWhileHit);
 
   // Held down, it stays lying until stood up.
   f.rig->PreventStandAutomatically = true;
-  f.rig->HurtStrong(-1, 1, 1);
-  ASSERT_TRUE(host.RunUntil([&] { return f.rig->CurrentAnimation == EnumSkeletonAnimation::Lay; }, 100));
+  f.rig->HurtStrong(-1);
   host.StepSeconds(3);
-  EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Lay);
+  EXPECT_EQ(f.rig->CurrentAnimation, A::Lay);
   f.rig->ForcedStand();
-  EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Stand);
-  ASSERT_TRUE(host.RunUntil([&] { return f.rig->CurrentAnimation == EnumSkeletonAnimation::Idle; }, 100));
+  EXPECT_FALSE(f.rig->PreventStandAutomatically);
+  EXPECT_EQ(f.rig->CurrentAnimation, A::Stand);
+  ASSERT_TRUE(host.RunUntil([&] { return f.rig->CurrentAnimation == A::Idle; }, 100));
 }
 
-TEST_F(RigMotion, HurtStrongOnARigImmuneToItIsALightHurt) {
+TEST_F(RigMotion, AStrongHitOnARigImmuneToItIsALightHurt) {
   const auto f = Make(EnumSkeleton::HumanMale);
   host.Step(2);
+  f.body->SetUseGravity(false);
   f.rig->IsVulnerableToHurtStrong = false;
-  f.rig->HurtStrong(1, 1, 1);
-  EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Hurt01);
-  EXPECT_FLOAT_EQ(f.body->Velocity().x, SkeletonController::HurtVelocityX);
-  EXPECT_LT(f.body->Velocity().y, SkeletonController::HurtStrongVelocityY);
-  host.StepSeconds(1);
-  EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Idle);
+  f.rig->HurtStrong(1);
+  const A clip = f.rig->CurrentAnimation;
+  EXPECT_TRUE(clip == A::Hurt01 || clip == A::Hurt02);
+  EXPECT_FALSE(f.rig->IsFlipped);
+  host.Step(1);
+  EXPECT_NEAR(ForceOfLastStep(f).x, 12500, 5);
+}
+
+TEST_F(RigMotion, StunHoldsTheRigVulnerableAndOffTheShield) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  host.Step(2);
+  f.rig->Block();
+  f.rig->isVulnerable = false;
+  f.rig->ReceivedDamageFactor = 0.6f;
+  f.rig->Stun();
+  EXPECT_FALSE(f.rig->IsWhileBlock);
+  EXPECT_TRUE(f.rig->isVulnerable);
+  EXPECT_FLOAT_EQ(f.rig->ReceivedDamageFactor, 1);
+  EXPECT_EQ(f.rig->CurrentAnimation, A::Stun);
+}
+
+TEST_F(RigMotion, FreezingADownedRigIdlesFirstAndFreezesAMomentOfRealTimeLater) {
+  struct Case {
+    A before;
+    bool waits;
+  };
+  const Case cases[] = {{A::Lay, true}, {A::Stand, true}, {A::Stun, true}, {A::Run, false}, {A::Idle, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(EnumName(c.before)));
+    const auto f = Make(EnumSkeleton::HumanFemale);
+    host.Step(2);
+    f.rig->SetAnimation(c.before, true);
+    f.rig->ReceivedDamageFactor = 0.6f;
+    f.rig->Container->GetTransform()->SetLocalPosition({30, 5, 1});
+    f.fighter->IsWhileFreeze = true;
+    f.rig->Freeze();
+    EXPECT_FLOAT_EQ(f.rig->ReceivedDamageFactor, 1);
+    if (c.waits) {
+      EXPECT_EQ(f.rig->CurrentAnimation, A::Idle);
+      EXPECT_FLOAT_EQ(f.rig->Container->GetTransform()->LocalPosition().x, 0);
+      // Slow motion does not stretch the wait.
+      Engine::Time::SetTimeScale(0.1f);
+      host.StepSeconds(0.06);
+      EXPECT_EQ(f.rig->CurrentAnimation, A::Idle);
+      host.StepSeconds(0.06);
+      Engine::Time::SetTimeScale(1);
+    }
+    EXPECT_EQ(f.rig->CurrentAnimation, A::Freeze);
+    EXPECT_FLOAT_EQ(f.rig->Container->GetTransform()->LocalPosition().x, c.waits ? 0 : 30);
+    // Nothing the rig waited for plays over the ice.
+    host.StepSeconds(1);
+    EXPECT_EQ(f.rig->CurrentAnimation, A::Freeze);
+    Destroy(f);
+  }
+}
+
+TEST_F(RigMotion, FreezeStopsASwingsPendingLandingAndTheRigLandsLater) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  host.Step(2);
+  ASSERT_TRUE(f.rig->Jump());
+  host.Step(3);
+  f.rig->IsWhileAttack = true;
+  f.rig->Land();
+  f.rig->Freeze();
+  host.StepSeconds(0.3);
+  EXPECT_TRUE(f.rig->IsWhileJump) << "the landing step was stopped";
+  f.rig->Land();
+  EXPECT_FALSE(f.rig->IsWhileJump);
+}
+
+TEST_F(RigMotion, DeathPicksItsClipByHowTheRigDiedAndShakesForAnEnemy) {
+  struct Case {
+    const char* name;
+    bool jumping;
+    bool isStrong;
+    bool isDistance;
+    bool finished;
+    std::set<A> clips;
+  };
+  const Case cases[] = {
+      {"plain", false, false, false, false, {A::Die02}},
+      {"from afar", false, false, true, false, {A::Die02, A::Die03}},
+      {"strong", false, true, false, false, {A::Die01}},
+      {"in the air", true, false, false, false, {A::Die01, A::Die02}},
+      {"strong in the air", true, true, true, false, {A::Die01}},
+      {"after the fight's end", true, false, true, true, {A::Die01}},
+  };
+  GameManager* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::set<A> seen;
+    for (int i = 0; i < 12; ++i) {
+      manager->IsGameFinished = c.finished;
+      const auto f = Make(EnumSkeleton::HumanMale, 0, true);
+      auto* camera = Engine::GameObject::Create("Cameras", f.fighter->GetTransform())->AddComponent<GamePlayCameraManager>();
+      host.Step(2);
+      f.rig->IsWhileJump = c.jumping;
+      f.rig->Die(-1, c.isStrong, c.isDistance);
+      EXPECT_TRUE(f.rig->IsWhileDying);
+      seen.insert(f.rig->CurrentAnimation);
+      EXPECT_FLOAT_EQ(f.rig->GetTransform()->Position().z, SkeletonController::DeathDepth);
+      EXPECT_FLOAT_EQ(f.rig->restoreDefaultFaceTimer, 10);
+      EXPECT_EQ(camera->LastShake().has_value(), !c.finished);
+      if (camera->LastShake()) {
+        EXPECT_FLOAT_EQ(camera->LastShake()->strength, 40);
+        EXPECT_FLOAT_EQ(camera->LastShake()->seconds, 0.4f);
+      }
+      Destroy(f);
+    }
+    // Twelve draws show both clips of an even chance (1 in 2048 to miss one).
+    EXPECT_EQ(seen, c.clips);
+  }
+}
+
+TEST_F(RigMotion, AHitFromTheFrontTurnsADyingRigAndItsVelocityStops) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  host.Step(2);
+  f.body->SetVelocity(Engine::Vector2{200, 100});
+  f.rig->Die(1, false, false);
+  EXPECT_TRUE(f.rig->IsFlipped);
+  EXPECT_EQ(f.body->Velocity(), (Engine::Vector2{0, 0}));
+  // A dying rig ignores requests.
+  f.rig->Idle();
+  EXPECT_EQ(f.rig->CurrentAnimation, A::Die02);
+  f.rig->SetAnimation(A::Hurt01);
+  EXPECT_EQ(f.rig->CurrentAnimation, A::Die02);
+}
+
+TEST_F(RigMotion, DeathHidesTheFieldsAndStopsTheRushAndTheAxe) {
+  struct Case {
+    EnumSkillType type;
+    int hidden, stopped;
+  };
+  const Case cases[] = {{EnumSkillType::Whirldwind, 1, 0},  {EnumSkillType::ElectricField, 1, 0},
+                        {EnumSkillType::PowerField, 1, 0},  {EnumSkillType::SpidersRush, 0, 1},
+                        {EnumSkillType::A_SpinningAxe, 0, 1}, {EnumSkillType::Charge, 0, 0}};
+  const auto f = Make(EnumSkeleton::HumanMale);
+  std::vector<RecordingSkill*> skills;
+  for (const Case& c : cases) skills.push_back(Give(f, c.type));
+  host.Step(2);
+  f.rig->Die(-1, false, false);
+  for (size_t i = 0; i < skills.size(); ++i) {
+    SCOPED_TRACE(std::string(EnumName(cases[i].type)));
+    EXPECT_EQ(skills[i]->hidden, cases[i].hidden);
+    EXPECT_EQ(skills[i]->stopped, cases[i].stopped);
+  }
+}
+
+TEST_F(RigMotion, LandingAndStandingUpStopAJumpBackInFlight) {
+  struct Case {
+    const char* name;
+    void (*act)(SkeletonController&);
+  };
+  const Case cases[] = {
+      {"landing", [](SkeletonController& rig) { rig.Land(); }},
+      {"standing up by the clip", [](SkeletonController& rig) { rig.stand(); }},
+      {"standing up forced", [](SkeletonController& rig) { rig.ForcedStand(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto f = Make(EnumSkeleton::HumanFemale);
+    RecordingSkill* jumpBack = Give(f, EnumSkillType::JumpBack);
+    host.Step(2);
+    c.act(*f.rig);
+    EXPECT_EQ(jumpBack->stopped, 0) << "no jump-back in flight";
+    f.rig->IsWhileJumpBack = true;
+    c.act(*f.rig);
+    EXPECT_EQ(jumpBack->stopped, 1);
+    Destroy(f);
+  }
 }
 
 TEST_F(RigMotion, VulnerableOnlyWhenFlaggedUnchargedUnshieldedActiveAndInTheArena) {
@@ -330,8 +934,7 @@ TEST_F(RigMotion, VulnerableOnlyWhenFlaggedUnchargedUnshieldedActiveAndInTheAren
     c.set(f, other, *manager);
     EXPECT_EQ(f.rig->IsVulnerable(), c.vulnerable);
     Engine::Object::Destroy(f.fighter->GetGameObject());
-    Engine::Object::Destroy(other.fighter->GetGameObject());
-    host.Step(1);
+    Destroy(other);
   }
 }
 
@@ -347,20 +950,20 @@ TEST_F(RigMotion, IdleClearsTheBusyFlagsUnlessDying) {
   EXPECT_FALSE(f.rig->IsWhileHit);
   EXPECT_TRUE(f.rig->isVulnerable);
   EXPECT_FLOAT_EQ(f.rig->ReceivedDamageFactor, 1);
-  EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Idle);
+  EXPECT_EQ(f.rig->CurrentAnimation, A::Idle);
 
   // A stun holding the rig makes its pose the resting one.
-  f.rig->DefaultSkeletonAnimation = EnumSkeletonAnimation::Stun;
+  f.rig->DefaultSkeletonAnimation = A::Stun;
   f.rig->Idle();
-  EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Stun);
-  f.rig->DefaultSkeletonAnimation = EnumSkeletonAnimation::Idle;
+  EXPECT_EQ(f.rig->CurrentAnimation, A::Stun);
+  f.rig->DefaultSkeletonAnimation = A::Idle;
 
   // A dying rig keeps its death.
-  f.rig->Die(1, false, false);
+  f.rig->Die(-1, true, false);
   f.rig->IsWhileHit = true;
   f.rig->Idle();
   EXPECT_TRUE(f.rig->IsWhileHit);
-  EXPECT_EQ(f.rig->CurrentAnimation, EnumSkeletonAnimation::Die01);
+  EXPECT_EQ(f.rig->CurrentAnimation, A::Die01);
 }
 
 }  // namespace
