@@ -33,7 +33,7 @@ const FightPhysics& FightPhysics::Shipped() {
     const auto text = Engine::Resources::LoadText(Path);
     if (auto parsed = text ? Parse(*text, error) : std::nullopt) return *parsed;
     Engine::Debug::LogError(fmt::format("Fight: the physics file {} is refused ({}).", Path, error));
-    return FightPhysics{.gravity = -2000, .fighterMass = 1.8177f};
+    return FightPhysics{.gravity = -2000, .fighterMass = 1.4159f};
   }();
   return shipped;
 }

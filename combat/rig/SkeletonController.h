@@ -108,9 +108,9 @@ class SkeletonController : public Engine::Behaviour {
   // the rigs' jump impulses are tuned to: the fight scene sets its physics
   // world to it.
   static float FightGravity();
-  // How high a jump lifts the fighter (world units): Height 0.6 of the
-  // fighter's 270.
-  static constexpr float JumpPeakHeight = 162;
+  // How high a ground jump lifts the fighter (world units): the highest
+  // jump, the 270 that a fighter's Height counts in, so Height 1 at its peak.
+  static constexpr float JumpPeakHeight = 270;
   // The upward speed the jump's force gives the fighter's mass in one fixed
   // step; the fight's physics content is tuned so it peaks at JumpPeakHeight.
   static float JumpVelocity();

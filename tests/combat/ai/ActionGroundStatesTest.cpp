@@ -12,6 +12,8 @@
 #include "combat/ai/actions/FSMIdleState.h"
 #include "combat/ai/actions/FSMRunAwayStates.h"
 #include "combat/records/EnumSkeletonAnimation.h"
+#include "combat/rig/SkeletonController.h"
+#include "engine/animation/Animation.h"
 #include "tests/combat/ai/ActionStateFixture.h"
 
 namespace {
@@ -138,10 +140,13 @@ TEST_F(ActionGroundStates, ChainAttacksWalkTheDrawnWayOrAwayFromANearEdgeAndLand
         ++presses;
         EXPECT_EQ(pressed, c.walk) << "frame " << frame;
       }
-      const EnumSkeletonAnimation clip = npc->Skeleton->CurrentAnimation;
-      if (clip == EnumSkeletonAnimation::Attack01 || clip == EnumSkeletonAnimation::Attack02 ||
-          clip == EnumSkeletonAnimation::Attack03)
-        swings.insert(clip);
+      // The swings blend over the walk, so the walk stays the rig's current
+      // clip: the player tells which swing plays.
+      for (const EnumSkeletonAnimation clip :
+           {EnumSkeletonAnimation::Attack01, EnumSkeletonAnimation::Attack02, EnumSkeletonAnimation::Attack03})
+        if (const Engine::Animation* player = npc->Skeleton->animation.Get();
+            player && player->IsPlaying(std::string(EnumName(clip))))
+          swings.insert(clip);
     }
     EXPECT_EQ(npc->FSMController->CurrentStateID(), StateID::MakeDecision);
     EXPECT_GT(presses, 0);

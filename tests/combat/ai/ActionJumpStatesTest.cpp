@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 
@@ -198,16 +200,12 @@ TEST_F(ActionJumpStates, AJumpOverIsSkippedWhereThereIsNoLandingBehindTheOpponen
 }
 
 TEST_F(ActionJumpStates, AJumpAttackStrikesOnceNearItsPeakOnlyWithTheOpponentInReach) {
-  struct Case {
-    float playerX;
-    bool strikes;
-  };
   // An archer's reach is 500, so a shot from the air needs the opponent
-  // within 450 horizontally; the jump starts from within 800. (A melee
-  // fighter strikes from the air only above a single jump's peak.)
-  for (const Case c : {Case{200, true}, Case{-150, true}, Case{700, false}}) {
-    SCOPED_TRACE(c.playerX);
-    CharacterBase* player = Mover(EnumClass::Spearman, c.playerX, false);
+  // within 450 horizontally; the jump starts from within 800, and from the
+  // far end of that the run through the air closes the gap before the shot.
+  for (const float playerX : {200.0f, -150.0f, 790.0f}) {
+    SCOPED_TRACE(playerX);
+    CharacterBase* player = Mover(EnumClass::Spearman, playerX, false);
     CharacterBase* npc = Mover(EnumClass::Archer, 0, true);
     Enter<FSMJumpAttackState>(npc, Transition::JumpAttackFinished);
     int airSwings = 0;
@@ -217,12 +215,15 @@ TEST_F(ActionJumpStates, AJumpAttackStrikesOnceNearItsPeakOnlyWithTheOpponentInR
       Step(player, npc);
       airborne = airborne || npc->Skeleton->IsWhileJump;
       const bool swinging = npc->Skeleton->IsWhileAttack && npc->Skeleton->IsWhileJump;
-      if (swinging && !wasSwinging) ++airSwings;
+      if (swinging && !wasSwinging) {
+        ++airSwings;
+        EXPECT_LE(std::fabs(player->X() - npc->X()), 450 + 10) << "it shot with the opponent out of reach";
+      }
       wasSwinging = swinging;
     }
     EXPECT_EQ(npc->FSMController->CurrentStateID(), StateID::MakeDecision);
     EXPECT_TRUE(airborne);
-    EXPECT_EQ(airSwings, c.strikes ? 1 : 0);
+    EXPECT_EQ(airSwings, 1);
     RemoveFighters();
   }
 }
@@ -295,7 +296,10 @@ TEST_F(ActionJumpStates, AMageJumpsForwardAtItsOpponentStrikesOnceInTheAirAndLan
         ASSERT_EQ(pressed, toward) << frames;
       }
       const bool swinging = npc->Skeleton->IsWhileAttack && npc->Skeleton->IsWhileJump;
-      if (swinging && !wasSwinging) ++airSwings;
+      if (swinging && !wasSwinging) {
+        ++airSwings;
+        EXPECT_LE(std::fabs(player->X() - npc->X()), 450 + 10) << "it shot with the opponent out of reach";
+      }
       wasSwinging = swinging;
     }
     EXPECT_EQ(npc->FSMController->CurrentStateID(), StateID::MakeDecision);

@@ -47,7 +47,7 @@ TEST(FightPhysics, TheJumpsForceOnAFightersMassPeaksAtTheJumpHeight) {
   // The peak falls between fixed steps: within the last step's climb.
   const float lastStepClimb = -physics.gravity * 0.02f * 0.02f;
   EXPECT_NEAR(peak, SkeletonController::JumpPeakHeight, lastStepClimb);
-  EXPECT_NEAR(peak / 270, 0.6, lastStepClimb / 270);
+  EXPECT_NEAR(peak / 270, 1, lastStepClimb / 270);
   // The rig's jump speed and gravity are the same content.
   EXPECT_FLOAT_EQ(SkeletonController::FightGravity(), physics.gravity);
   EXPECT_NEAR(SkeletonController::JumpVelocity(), FightPhysics::JumpForce * 0.02f / physics.fighterMass, 1e-3);

@@ -127,7 +127,7 @@ TEST_F(RigMotion, RunPlaysForwardOrBackwardByFacingAndSlowsBehindTheShield) {
   }
 }
 
-TEST_F(RigMotion, AGroundJumpPushesUpWithItsForceAndPeaksAtHeightPointSix) {
+TEST_F(RigMotion, AGroundJumpPushesUpWithItsForceAndPeaksAtHeightOne) {
   for (const EnumSkeleton body : {EnumSkeleton::HumanMale, EnumSkeleton::HumanFemale, EnumSkeleton::OrcBoss}) {
     SCOPED_TRACE(std::string(EnumName(body)));
     const auto f = Make(body, 0);
@@ -153,7 +153,7 @@ TEST_F(RigMotion, AGroundJumpPushesUpWithItsForceAndPeaksAtHeightPointSix) {
           return !f.rig->IsWhileJump;
         },
         200));
-    EXPECT_NEAR(peak, 0.6f, 0.02f);
+    EXPECT_NEAR(peak, 1.0f, 0.02f);
     EXPECT_NEAR(f.fighter->GetTransform()->Position().y, -70, 0.5);
     EXPECT_TRUE(f.rig->IsVulnurableToEarthquake);
     Destroy(f);

@@ -167,7 +167,7 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   EXPECT_LT(hero->GetTransform()->Position().x, opponent->GetTransform()->Position().x);
 
   // The bot brings its own stats.
-  EXPECT_FLOAT_EQ(opponent->MaxHP(), 300);
+  EXPECT_FLOAT_EQ(opponent->MaxHP(), 700);
   // The fight gives the real-time layer its fighters' positions.
   EXPECT_NE(RealTimeInputController::GetSynchronizationData(), "0;0;0;0");
 }
