@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/VARNScenesManager.h"
+#include "bench/FightArena.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
@@ -25,13 +25,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
-#include "game/content/ItemArtTemplates.h"
-#include "game/content/UIAtlases.h"
 
 namespace {
 
@@ -126,18 +121,6 @@ class Duel final : public Engine::Behaviour {
 
 Engine::JsonValue Record(const char* text) { return Engine::JsonReader::Parse(text).value; }
 
-CharacterBase* Fighter(const char* name, const char* record, bool isEnemy, float x) {
-  Engine::GameObject* object = Engine::GameObject::Create(name);
-  object->GetTransform()->SetPosition({x, kGroundTop, 0});
-  object->AddComponent<Engine::Rigidbody>()->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
-  auto* fighter = object->AddComponent<CharacterBase>();
-  fighter->BaseInitializeFromSave(Record(record), isEnemy, -1, true, false, false, true);
-  fighter->SetupFinished();
-  fighter->IsMainCharacter = !isEnemy;
-  fighter->UpdateClamp = true;
-  return fighter;
-}
-
 // A sum of the rig's bone poses: it moves when the animation poses them.
 float PoseSum(const CharacterBase* fighter) {
   float sum = 0;
@@ -156,21 +139,11 @@ void BM_TwoFighterFrame(benchmark::State& state) {
   {
     Engine::TestHost host({.frameTime = 1.0f / 60.0f});
     host.Step();
-    Engine::PhysicsWorld::Install(host.GetRuntime()).SetGravity({0, SkeletonController::FightGravity()});
-    RegisterUIAtlases();
-    const std::vector<std::string> art = RegisterItemArtTemplates();
-    Engine::GameObject::Create("VARNManagers")->AddComponent<VARNScenesManager>();
-    auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    manager->LeftBoundary = -1000 - GameManager::CharacterBoundaryMargin;
-    manager->RightBoundary = 1000 + GameManager::CharacterBoundaryMargin;
+    Bench::FightArena arena(host, kGroundTop);
 
-    Engine::GameObject* ground = Engine::GameObject::Create("Ground");
-    ground->SetTag("Ground");
-    ground->GetTransform()->SetPosition({0, kGroundTop - 100, 0});
-    ground->AddComponent<Engine::BoxCollider>(Engine::Vector2{}, Engine::Vector2{4000, 200}, false);
-
-    CharacterBase* hero = Fighter("Hero", R"({"Skeleton":"0","Level":"10","Items":[]})", false, -300);
-    CharacterBase* opponent = Fighter("Enemy", R"({"Skeleton":"1","Level":"10","Items":[]})", true, 300);
+    CharacterBase* hero = arena.Fighter("Hero", Record(R"({"Skeleton":"0","Level":"10","Items":[]})"), false, -300, true);
+    CharacterBase* opponent =
+        arena.Fighter("Enemy", Record(R"({"Skeleton":"1","Level":"10","Items":[]})"), true, 300, false);
     Seen seen;
     auto* duel = Engine::GameObject::Create("Duel")->AddComponent<Duel>();
     duel->hero = hero;
@@ -203,7 +176,6 @@ void BM_TwoFighterFrame(benchmark::State& state) {
     state.counters["swings"] = seen.swingsStarted;
     state.counters["walked"] = seen.heroMaxX - seen.heroMinX;
     state.counters["goal_us"] = kGoalUs;
-    for (const std::string& path : art) Engine::Templates::Unregister(path);
   }
   Engine::RunWideState::Reset();
 }

@@ -16,10 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/scenes/VARNScenesManager.h"
+#include "bench/FightArena.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
-#include "combat/rig/FightPhysics.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController.h"
 #include "engine/core/GameObject.h"
@@ -27,13 +26,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
-#include "game/content/ItemArtTemplates.h"
-#include "game/content/UIAtlases.h"
 
 namespace {
 
@@ -100,37 +95,13 @@ class Trade final : public Engine::Behaviour {
   float round_ = 0;
 };
 
-CharacterBase* Fighter(const char* name, const Engine::JsonValue& record, bool isEnemy, float x) {
-  Engine::GameObject* object = Engine::GameObject::Create(name);
-  object->GetTransform()->SetPosition({x, kGroundTop, 0});
-  auto* body = object->AddComponent<Engine::Rigidbody>();
-  body->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
-  body->SetMass(FightPhysics::Shipped().fighterMass);
-  auto* fighter = object->AddComponent<CharacterBase>();
-  fighter->BaseInitializeFromSave(record, isEnemy, -1, true, false, false, true);
-  fighter->SetupFinished();
-  fighter->IsMainCharacter = true;
-  fighter->UpdateClamp = true;
-  return fighter;
-}
-
 void BM_TwoFightersTradingChainsAndDashes(benchmark::State& state) {
   Engine::RunWideState::Reset();
   {
     Engine::TestHost host({.frameTime = 1.0f / 60.0f});
     host.Step();
-    Engine::PhysicsWorld::Install(host.GetRuntime()).SetGravity({0, SkeletonController::FightGravity()});
-    RegisterUIAtlases();
-    const std::vector<std::string> art = RegisterItemArtTemplates();
-    Engine::GameObject::Create("VARNManagers")->AddComponent<VARNScenesManager>();
-    auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    manager->LeftBoundary = -1000 - GameManager::CharacterBoundaryMargin;
-    manager->RightBoundary = 1000 + GameManager::CharacterBoundaryMargin;
-
-    Engine::GameObject* ground = Engine::GameObject::Create("Ground");
-    ground->SetTag("Ground");
-    ground->GetTransform()->SetPosition({0, kGroundTop - 100, 0});
-    ground->AddComponent<Engine::BoxCollider>(Engine::Vector2{}, Engine::Vector2{4000, 200}, false);
+    Bench::FightArena arena(host, kGroundTop);
+    GameManager* manager = arena.manager;
 
     // The sandbox's knight and orc: armed shield fighters, both with Charge.
     const Engine::JsonValue sandbox =
@@ -145,8 +116,8 @@ void BM_TwoFightersTradingChainsAndDashes(benchmark::State& state) {
       state.SkipWithError("the sandbox has no fighters");
       return;
     }
-    CharacterBase* hero = Fighter("Hero", *heroRecord, false, -kStartGap / 2);
-    CharacterBase* opponent = Fighter("Enemy", *opponentRecord, true, kStartGap / 2);
+    CharacterBase* hero = arena.Fighter("Hero", *heroRecord, false, -kStartGap / 2, true);
+    CharacterBase* opponent = arena.Fighter("Enemy", *opponentRecord, true, kStartGap / 2, true);
     manager->Player = hero;
     manager->Players = {hero};
     manager->Enemy = opponent;
@@ -179,7 +150,6 @@ void BM_TwoFightersTradingChainsAndDashes(benchmark::State& state) {
     state.counters["dashes"] = seen.dashes[0] + seen.dashes[1];
     state.counters["goal_us"] = kGoalUs;
 
-    for (const std::string& path : art) Engine::Templates::Unregister(path);
   }
   Engine::RunWideState::Reset();
 }
