@@ -16,8 +16,8 @@ std::vector<EnumSkillType> ReadySkills(const CharacterBase& npc, bool (*isKind)(
     if (!isKind(type)) continue;
     const auto points = npc.SkillsDistributedPoints->find(type);
     if (points == npc.SkillsDistributedPoints->end() || (points->second <= 0 && points->second != -1)) continue;
-    const auto skill = rig->Skills.find(type);
-    if (skill == rig->Skills.end() || !skill->second || !skill->second->IsSkillReady()) continue;
+    const SkillController* skill = rig->SkillOf(type);
+    if (!skill || !skill->IsSkillReady()) continue;
     if (alsoAllowed && !alsoAllowed(type)) continue;
     candidates.push_back(type);
   }

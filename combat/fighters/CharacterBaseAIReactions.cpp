@@ -30,9 +30,8 @@ void answerCharge(CharacterBase& target, bool shieldMayBlock) {
   const AIProbabilities& ai = *target.AIValues;
   const SkeletonController* rig = target.Skeleton.Get();
   if (shieldMayBlock && rig) {
-    const auto field = rig->Skills.find(EnumSkillType::PowerField);
-    if (field != rig->Skills.end() && field->second && field->second->Skill_CD_Timer <= 0 &&
-        rollBelow(ai.ChanceToUseDefensiveSkillOnCharge)) {
+    const SkillController* field = rig->SkillOf(EnumSkillType::PowerField);
+    if (field && field->Skill_CD_Timer <= 0 && rollBelow(ai.ChanceToUseDefensiveSkillOnCharge)) {
       target.SkillToUse = EnumSkillType::PowerField;
       target.SetTransition(Transition::DecisionUseDefensiveSkill);
       return;

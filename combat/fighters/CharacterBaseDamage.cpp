@@ -146,8 +146,7 @@ void CharacterBase::GotDamage(CharacterBase* attacker, float damage, const GotDa
       damage *= weak->second;
   }
   if (options.isStrong && rig->CurrentAnimation == EnumSkeletonAnimation::Skill_LightStun) {
-    if (auto skill = rig->Skills.find(EnumSkillType::LightStun); skill != rig->Skills.end() && skill->second)
-      skill->second->StopSkill();
+    rig->StopSkill_LightStun();
   }
 
   // A dying fighter only passes the hit on to the peer.

@@ -61,11 +61,6 @@ constexpr int32_t kComputerChainsBeforeStrong = 9;
 constexpr float kVelocityAgainstSteadyRig = 0.7f;
 constexpr float kArenaEnemyDodgeFactor = 0.25f;
 
-SkillController* SkillOf(SkeletonController& rig, EnumSkillType type) {
-  const auto it = rig.Skills.find(type);
-  return it == rig.Skills.end() ? nullptr : it->second.Get();
-}
-
 void PlayClip(const std::string& clip) {
   if (clip.empty()) return;
   if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(clip);
@@ -293,14 +288,14 @@ void WeaponController::DealDamage(SkeletonController* otherSkeleton, bool isSumo
   if (rig->IsWhileCharge) {
     bypassBlock = true;
     if (SkillController* skill =
-            SkillOf(*rig, rig->IsWhileShadowStrike ? EnumSkillType::ShadowStrike : EnumSkillType::Charge)) {
+            rig->SkillOf(rig->IsWhileShadowStrike ? EnumSkillType::ShadowStrike : EnumSkillType::Charge)) {
       damage *= skill->Skill_DamagePercent;
       PlayClip(skill->additional_skillAudioClip);
     }
   }
   if (rig->IsWhileBash) {
     bypassBlock = true;
-    if (SkillController* skill = SkillOf(*rig, EnumSkillType::Bash)) {
+    if (SkillController* skill = rig->SkillOf(EnumSkillType::Bash)) {
       damage *= skill->Skill_DamagePercent;
       PlayClip(skill->additional_skillAudioClip);
     }
@@ -308,7 +303,7 @@ void WeaponController::DealDamage(SkeletonController* otherSkeleton, bool isSumo
   if (rig->IsWhileMageCharge) bypassBlock = true;
   if (rig->IsWhilePreciseHit) {
     const bool behind = otherSkeleton->IsFlipped ? attackerX > targetX : attackerX < targetX;
-    if (SkillController* skill = SkillOf(*rig, EnumSkillType::PreciseBlow)) {
+    if (SkillController* skill = rig->SkillOf(EnumSkillType::PreciseBlow)) {
       damage *= skill->Skill_DamagePercent;
       if (behind) damage *= skill->Skill_DamageMultiplier;
     }

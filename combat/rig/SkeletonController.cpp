@@ -397,8 +397,6 @@ void SkeletonController::Update() {
   const float dt = Engine::Time::DeltaTime();
   if (flipTimer_ > 0) flipTimer_ -= dt;
   UpdateMovement(dt);
-  UpdateAttack(dt);
-  UpdateReactions(dt);
   if (!isUI) UpdateDuties(dt);
 }
 

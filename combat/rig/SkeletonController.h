@@ -678,9 +678,6 @@ class SkeletonController : public Engine::Behaviour {
   float blobShadowAlpha_ = -1;
 
   // ---- hit reactions' own ----
-  void UpdateReactions(float dt);
-  // What Idle clears of the reactions.
-  void ResetReactionState();
   // The Sumo event's stronger knock-backs.
   static bool IsSumo();
   // Knock-back: the body emptied, then one force along the hit's side.
@@ -689,8 +686,8 @@ class SkeletonController : public Engine::Behaviour {
   void FreezePose();
 
   // ---- the attack chain's own ----
-  void UpdateAttack(float dt);
-  // What Idle, a jump and a hurt clear of the chain.
+  // The shots in preparation stop: the arrow on the bow, the fireball at
+  // the staff.
   void ResetAttackState();
   // The attack from a jump, its window open at once (the archer's roll, the
   // melee slam).

@@ -7,7 +7,6 @@
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
-#include "combat/items/WeaponController.h"
 #include "combat/records/GameType.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/animation/Animation.h"
@@ -121,13 +120,11 @@ void SkeletonController::Idle(bool stopAll) {
   SuccessfulChainAttacks = 0;
   IsWhileAttack = IsWhileAttackChain = IsWhileHit = IsWhileAttackAnimationAndDamageDealEnabled = false;
   AttackType = EnumAttackType::AttackChain1;
+  // An arrow still on the bow goes back to the quiver, a fireball at the
+  // staff goes out.
   ResetAttackState();
-  ResetReactionState();
   isVulnerable = true;
   ReceivedDamageFactor = 1;
-  // An arrow still on the bow goes back to the quiver. Debt: fireballs stop
-  // here once the mage launches them.
-  if (WeaponController* weapon = MainWeapon.Get()) weapon->StopShot();
   // The resting pose: Idle, or Stun while a stun holds the rig; the lobby's
   // own idle in the menus.
   SetAnimation(playerInUI ? DefaultLobbySkeletonAnimation : DefaultSkeletonAnimation, false, true, false, 0, 1, stopAll,

@@ -74,10 +74,6 @@ bool SkeletonController::IsMeleeClass(EnumClass type) {
   }
 }
 
-// The chain restarts by the rig's per-frame attack idle timer; nothing
-// here counts.
-void SkeletonController::UpdateAttack(float) {}
-
 void SkeletonController::ResetAttackState() {
   stopArrowShot();
   stopFireballs();

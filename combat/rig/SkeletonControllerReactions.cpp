@@ -44,11 +44,6 @@ float HitSide(float direction, bool facesLeft, float scaleX) {
 
 }  // namespace
 
-// The reactions keep no timers of their own: their clips and the timed
-// callbacks end them.
-void SkeletonController::UpdateReactions(float) {}
-void SkeletonController::ResetReactionState() {}
-
 bool SkeletonController::IsSumo() { return CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo); }
 
 void SkeletonController::Knock(float side, float factor, float xScale, float xVelocityMultiplier,

@@ -26,8 +26,6 @@ namespace Quenthal {
 
 namespace {
 
-bool IsRealTimeFight() { return GameManager::CurrentGameMode == GameMode::MultiPlayerRealTime; }
-
 // What a handler tests before it uses its skill.
 enum class UseTest : uint8_t {
   None,
@@ -146,7 +144,7 @@ void SkeletonController::InvokeSlot(int32_t slot, bool forced) {
 // double confirmation, so PlaySkill still tests readiness).
 void SkeletonController::PressSlot(int32_t slot, bool forced, bool doubleCheckFromNetwork, CharacterInputFlags flag) {
   const CharacterBase* fighter = ReferencedCharacter.Get();
-  if (forced || !IsRealTimeFight() || !fighter || fighter->IsRealTimePVPEnemy) {
+  if (forced || !IsRealTimeMode() || !fighter || fighter->IsRealTimePVPEnemy) {
     InvokeSlot(slot, forced && !doubleCheckFromNetwork);
     return;
   }
@@ -267,7 +265,7 @@ bool SkeletonController::CheckIfCanUseSkill(EnumSkillType skill) {
 bool SkeletonController::WarnsBeforeSkill() const {
   const CharacterBase* fighter = ReferencedCharacter.Get();
   return fighter && fighter->IsAI && fighter->IsEnemy && GameManager::CurrentGameType != GameType::QuickMatch &&
-         GameManager::CurrentGameType != GameType::SpecialGameEvent && !IsRealTimeFight();
+         GameManager::CurrentGameType != GameType::SpecialGameEvent && !IsRealTimeMode();
 }
 
 bool SkeletonController::StartsSkillAtOnce() const {

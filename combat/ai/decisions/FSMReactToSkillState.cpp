@@ -14,8 +14,8 @@ namespace {
 // The rig has the skill and its cool-down has run out.
 bool Ready(const SkeletonController* rig, EnumSkillType type) {
   if (!rig) return false;
-  const auto skill = rig->Skills.find(type);
-  return skill != rig->Skills.end() && skill->second && skill->second->Skill_CD_Timer <= 0;
+  const SkillController* skill = rig->SkillOf(type);
+  return skill && skill->Skill_CD_Timer <= 0;
 }
 
 // The skill when it is ready and the roll allows it; otherwise the chase jump.

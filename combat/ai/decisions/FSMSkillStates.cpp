@@ -70,8 +70,7 @@ void FSMSkillState::Act(CharacterBase* player, CharacterBase* npc) {
 void FSMSkillState::setup(CharacterBase* player, CharacterBase* npc) {
   chasingTimer = 0;
   if (const SkeletonController* rig = npc->Skeleton.Get()) {
-    const auto skill = rig->Skills.find(npc->SkillToUse);
-    if (skill != rig->Skills.end() && skill->second) chasingTimer = skill->second->GetDuration();
+    if (SkillController* skill = rig->SkillOf(npc->SkillToUse)) chasingTimer = skill->GetDuration();
   }
 
   Plan p;
