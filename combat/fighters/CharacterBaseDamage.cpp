@@ -20,6 +20,7 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/CharacterVoicesController.h"
 #include "combat/fighters/FighterNeighbours.h"
+#include "combat/records/CurrentFight.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController.h"
 #include "config/analytics/ExponeaManager.h"
@@ -46,8 +47,6 @@ constexpr float kImmuneTextDelay = 0.6f;
 constexpr float kDodgeInvulnerableTime = 0.35f;
 // The talk animation stops this much before the show-force line ends.
 constexpr float kTalkEndsBeforeClip = 0.4f;
-
-bool RealTime() { return GameManager::CurrentGameMode == GameMode::MultiPlayerRealTime; }
 
 
 // Single-player quick matches against matchmade or offline opponents halve
@@ -111,7 +110,7 @@ void CharacterBase::GotDamage(CharacterBase* attacker, float damage, const GotDa
   GameManager* fight = GameManager::Instance();
   SkeletonController* rig = Skeleton.Get();
   if (!rig || (fight && fight->IsGameFinished)) return;
-  const bool realTime = RealTime();
+  const bool realTime = CurrentFight::IsRealTimeMode();
   // The remote opponent reaches local fighters only through its records.
   if (realTime && fight && attacker && attacker == fight->Enemy.Get() && !options.isFromRealTimePlayer) return;
 
@@ -311,7 +310,7 @@ void CharacterBase::Dodge(CharacterBase* attacker) {
     if (SkeletonController* r = dodging.Get()) r->isVulnerable = true;
   });
   const GameManager* fight = GameManager::Instance();
-  if (RealTime() && fight && attacker && attacker == fight->Player.Get())
+  if (CurrentFight::IsRealTimeMode() && fight && attacker && attacker == fight->Player.Get())
     Networking::SendMessage(NetworkTargets::Others, Networking::DodgeMessage, {});
 }
 

@@ -10,6 +10,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/ai/FSMIds.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/records/CurrentFight.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -52,8 +53,6 @@ bool InSinglePlayerEvent(SpecialGameEventType event) {
 bool InSinglePlayerSumoOrClimb() {
   return InSinglePlayerEvent(SpecialGameEventType::Sumo) || InSinglePlayerEvent(SpecialGameEventType::ClimbFast);
 }
-
-bool IsRealTimeMode() { return GameManager::CurrentGameMode == GameMode::MultiPlayerRealTime; }
 
 bool InFightScene() {
   const Engine::Scene* scene = Engine::SceneManager::GetActiveScene();
@@ -249,7 +248,7 @@ void CharacterBase::ButtonLeftRightReleased_Continous() { isRunning = false; }
 void CharacterBase::CancelMovementDirection() { movementDirection_ = 0; }
 
 float CharacterBase::MovementFrameFactor() const {
-  if (!IsRealTimeMode() || !RealTimeInputController::UseFpsBasedMovement()) return 1;
+  if (!CurrentFight::IsRealTimeMode() || !RealTimeInputController::UseFpsBasedMovement()) return 1;
   return std::clamp(Engine::Time::DeltaTime() * 60, 0.5f, 3.0f);
 }
 
@@ -380,14 +379,14 @@ void CharacterBase::SetGoIntoScreenPosition() {
 
 void CharacterBase::ButtonA() {
   isButtonAttackHold = true;
-  if (IsRealTimeMode() && !IsRealTimePVPEnemy)
+  if (CurrentFight::IsRealTimeMode() && !IsRealTimePVPEnemy)
     Networking::SendMessage(NetworkTargets::Others, Networking::AttackPressedMessage,
                             RealTimeInputController::GetSynchronizationData());
 }
 
 void CharacterBase::ButtonARelease() {
   isButtonAttackHold = false;
-  if (IsRealTimeMode() && !IsRealTimePVPEnemy)
+  if (CurrentFight::IsRealTimeMode() && !IsRealTimePVPEnemy)
     Networking::SendMessage(NetworkTargets::Others, Networking::AttackReleasedMessage,
                             RealTimeInputController::GetSynchronizationData());
 }
@@ -401,7 +400,7 @@ void CharacterBase::ButtonAttack() {
 void CharacterBase::ButtonJump() {
   SkeletonController* rig = Skeleton.Get();
   if (!rig || !IsControlsAvailable()) return;
-  if (IsRealTimeMode()) {
+  if (CurrentFight::IsRealTimeMode()) {
     if (!IsRealTimePVPEnemy)
       Networking::SendMessage(NetworkTargets::Others, Networking::JumpMessage,
                               RealTimeInputController::GetSynchronizationData());

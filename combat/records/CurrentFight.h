@@ -22,6 +22,8 @@ struct CurrentFight {
   static bool IsSpecialEvent(SpecialGameEventType type) {
     return CurrentGameType == GameType::SpecialGameEvent && CurrentSpecialGameEventType == type;
   }
+  // The fight is played live against another device.
+  static bool IsRealTimeMode() { return CurrentGameMode == GameMode::MultiPlayerRealTime; }
 
   static inline GameMode CurrentGameMode = GameMode::SinglePlayer;
   static inline GameType CurrentGameType = GameType::ArenaBattle;

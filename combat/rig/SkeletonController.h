@@ -656,8 +656,6 @@ class SkeletonController : public Engine::Behaviour {
   // ---- movement's own ----
   // Each frame, before the duties.
   void UpdateMovement(float dt);
-  // A fight in the real-time mode, where local presses only send input.
-  static bool IsRealTimeMode();
   // The local player's fighter in a real-time fight (not the remote one).
   bool IsLocalFighter() const;
   // The fighter's kept running direction, or its facing when it has none.

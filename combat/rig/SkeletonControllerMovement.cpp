@@ -9,6 +9,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/ShieldController.h"
+#include "combat/records/CurrentFight.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
@@ -52,8 +53,6 @@ void MirrorShield(CharacterBase* fighter, bool mirrored) {
 void SkeletonController::UpdateMovement(float dt) {
   if (IsWhileJump) airTime_ += dt;
 }
-
-bool SkeletonController::IsRealTimeMode() { return GameManager::CurrentGameMode == GameMode::MultiPlayerRealTime; }
 
 bool SkeletonController::IsLocalFighter() const {
   const CharacterBase* fighter = ReferencedCharacter.Get();
@@ -156,7 +155,7 @@ bool SkeletonController::Jump(bool forced, bool forcedRoll, bool doubleCheckFrom
   }
 
   // A real-time fight jumps only when the room confirms the press (forced).
-  if (IsRealTimeMode() && (!forced || IsWhileJump)) return false;
+  if (CurrentFight::IsRealTimeMode() && (!forced || IsWhileJump)) return false;
 
   PlaySound(fighter, Sound::JUMPING);
   isReadyToShot = IsVulnurableToEarthquake = IsWhileAttack = IsWhileAttackChain = IsWhileBlock = false;
@@ -176,7 +175,7 @@ bool SkeletonController::Jump(bool forced, bool forcedRoll, bool doubleCheckFrom
 
 void SkeletonController::JumpRoll(bool addJump, bool forcedRoll) {
   if (!forcedRoll && (IsWhileAttack || IsWhileRoll)) return;
-  if (IsRealTimeMode() && !forcedRoll) {
+  if (CurrentFight::IsRealTimeMode() && !forcedRoll) {
     if (IsLocalFighter()) {
       CharacterGameInput input;
       input.Set(CharacterInputFlags::JumpRollL);
@@ -192,7 +191,7 @@ void SkeletonController::JumpRoll(bool addJump, bool forcedRoll) {
 
 void SkeletonController::JumpBlink(bool forcedBlink) {
   if (!forcedBlink && (IsWhileAttack || IsWhileRoll)) return;
-  if (IsRealTimeMode() && !forcedBlink) {
+  if (CurrentFight::IsRealTimeMode() && !forcedBlink) {
     if (IsLocalFighter()) {
       CharacterGameInput input;
       input.Set(KeptDirection() <= 0 ? CharacterInputFlags::JumpRollL : CharacterInputFlags::JumpRollR);
@@ -226,7 +225,7 @@ void SkeletonController::blink_Start() {
 void SkeletonController::blink_Middle() {
   CharacterBase* fighter = ReferencedCharacter.Get();
   if (!fighter) return;
-  const float direction = IsRealTimeMode() ? static_cast<float>(forcedJumpBlinkDirection) : KeptDirection();
+  const float direction = CurrentFight::IsRealTimeMode() ? static_cast<float>(forcedJumpBlinkDirection) : KeptDirection();
   const float distance =
       std::clamp(fighter->MovementSpeed() * BlinkDistancePerSpeed, BlinkDistanceMin, BlinkDistanceMax);
   Engine::Transform* at = fighter->GetTransform();

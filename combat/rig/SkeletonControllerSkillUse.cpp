@@ -11,6 +11,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterNeighbours.h"
+#include "combat/records/CurrentFight.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController.h"
 #include "config/CurrentSource.h"
@@ -144,7 +145,7 @@ void SkeletonController::InvokeSlot(int32_t slot, bool forced) {
 // double confirmation, so PlaySkill still tests readiness).
 void SkeletonController::PressSlot(int32_t slot, bool forced, bool doubleCheckFromNetwork, CharacterInputFlags flag) {
   const CharacterBase* fighter = ReferencedCharacter.Get();
-  if (forced || !IsRealTimeMode() || !fighter || fighter->IsRealTimePVPEnemy) {
+  if (forced || !CurrentFight::IsRealTimeMode() || !fighter || fighter->IsRealTimePVPEnemy) {
     InvokeSlot(slot, forced && !doubleCheckFromNetwork);
     return;
   }
@@ -265,7 +266,7 @@ bool SkeletonController::CheckIfCanUseSkill(EnumSkillType skill) {
 bool SkeletonController::WarnsBeforeSkill() const {
   const CharacterBase* fighter = ReferencedCharacter.Get();
   return fighter && fighter->IsAI && fighter->IsEnemy && GameManager::CurrentGameType != GameType::QuickMatch &&
-         GameManager::CurrentGameType != GameType::SpecialGameEvent && !IsRealTimeMode();
+         GameManager::CurrentGameType != GameType::SpecialGameEvent && !CurrentFight::IsRealTimeMode();
 }
 
 bool SkeletonController::StartsSkillAtOnce() const {

@@ -49,7 +49,7 @@ Engine::GameObject* SkeletonController::EnsureSkillsContainer() {
 bool SkeletonController::TakesDefaultSkills() const {
   if (!PMBindings::PM_RemoteParameters::ENABLE_SKILL_LEVEL_0_WHEN_NO_SKILLS_USED()) return false;
   const bool realTimeFight = GameManager::CurrentGameType == GameType::ArenaBattle &&
-                             GameManager::CurrentGameMode == GameMode::MultiPlayerRealTime;
+                             CurrentFight::IsRealTimeMode();
   if (IsEnemy && !realTimeFight) return false;
   return !CurrentFight::IsSpecialEvent(SpecialGameEventType::BossControl);
 }

@@ -9,6 +9,7 @@
 
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/records/CurrentFight.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillButtonController.h"
 #include "config/PM_RemoteParameters.h"
@@ -30,7 +31,7 @@ int32_t SkillController::LevelFrom(const CharacterBase* parent) const {
 }
 
 bool SkillController::IsSkillReady() const {
-  if (GameManager::CurrentGameMode == GameMode::MultiPlayerRealTime) {
+  if (CurrentFight::IsRealTimeMode()) {
     const CharacterBase* owner = Owner.Get();
     const SkeletonController* rig = OwnerRig();
     if (owner && owner->IsEnemy && rig && !rig->isWhileSkill && RealTimeInputController::UseByPassSkillCDReadyOnAction)
