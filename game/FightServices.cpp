@@ -6,6 +6,9 @@ void RegisterFightServices() {
   RegisterFightStartServices();
   RegisterFightTeamServices();
   RegisterFightSkillServices();
+  RegisterFightArenaServices();
+  RegisterFightAutoBattleServices();
+  RegisterFightResultServices();
 }
 
 }  // namespace Quenthal

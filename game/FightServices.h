@@ -11,5 +11,8 @@ void RegisterFightServices();
 void RegisterFightStartServices();
 void RegisterFightTeamServices();
 void RegisterFightSkillServices();
+void RegisterFightArenaServices();
+void RegisterFightAutoBattleServices();
+void RegisterFightResultServices();
 
 }  // namespace Quenthal

@@ -17,11 +17,6 @@ namespace {
 constexpr const char* kShakeId = "FightCameraShake";
 }  // namespace
 
-void CameraPositionController::HideKeyboard() {
-  IsShown = false;
-  KeyboardHidden.Raise();
-}
-
 void GamePlayCameraManager::ZoomToPlayerWithDieAnimation(CharacterBase* fighter, bool doZoomAndFlash,
                                                          bool doResultScreen, std::function<void()> callback) {
   lastDeathShot_ = DeathShot{::Engine::Handle<CharacterBase>(fighter), doZoomAndFlash, doResultScreen};

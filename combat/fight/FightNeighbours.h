@@ -90,6 +90,16 @@ struct FightNeighbours {
   static inline NeighbourSlot<bool()> IsRealTimeMasterClient;
 
   // ---- end of the team and the opponents ----
+
+  // ---- the arena and the special events' layout (GameManagerArena.cpp;
+  //      filled in game/FightServicesArena.cpp) ----
+
+  // ---- end of the arena ----
+
+  // ---- auto battle, the game speed and the pause (GameManagerAutoBattle.cpp;
+  //      filled in game/FightServicesAutoBattle.cpp) ----
+
+  // ---- end of auto battle ----
 };
 
 }  // namespace Quenthal

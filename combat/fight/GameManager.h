@@ -8,9 +8,12 @@
 // when created and cleared when destroyed. Main thread. The start of a
 // fight (the scene's first frame, the pre-fight step, the poses and the
 // countdown) is in GameManagerStart.cpp, the team operations in
-// GameManagerTeams.cpp, the hit's effect rolls and regeneration in
-// GameManagerEffects.cpp, the skill buttons' binding in
-// GameManagerControls.cpp.
+// GameManagerTeams.cpp and GameManagerEnemies.cpp, the arena, the camera's
+// connection and the special events' layout in GameManagerArena.cpp, the
+// hit's effect rolls and regeneration in GameManagerEffects.cpp, the skill
+// buttons and icons in GameManagerControls.cpp, auto battle, the game speed,
+// the pause and the interruptions in GameManagerAutoBattle.cpp, the result
+// in GameManagerResult.cpp and the rewards in GameManagerRewards.cpp.
 
 #include <array>
 #include <cstdint>
@@ -19,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "balance/types/EnumGameplayMode.h"
 #include "combat/Forward.h"
 #include "combat/records/CurrentFight.h"
 #include "config/NeighbourSlot.h"
@@ -108,8 +112,6 @@ class GameManager : public Engine::Behaviour,
   bool IsGameFinished = false;
   bool isGameStarted = false;
   bool IsAfterShowForceAnimation = false;
-  // The fight's result popup is up.
-  bool IsResultPopupShown = false;
   // The fight's end as the log shows it: the winner (none when both sides
   // fell) and the frame it ended; unset while the fight runs.
   struct FightEnd {
@@ -139,19 +141,6 @@ class GameManager : public Engine::Behaviour,
   float CharacterRightBoundary() const { return RightBoundary - CharacterBoundaryMargin; }
 
 
-  // The four effect rolls of a hit (bleeding, poison, slow, stun), each in
-  // [0, 1], and the effects they bring (GameManagerEffects.cpp): each
-  // applies when its roll is at most the attacker's chance. Ignored (none)
-  // in the real-time mode for a hit the local device computed for the
-  // remote opponent. A local hit draws them (the stun roll is drawn, then 1
-  // in real-time fights) and, in the real-time mode, the local player's
-  // rolls go to the opponent as message 13; a hit from the real-time
-  // opponent uses the rolls it sent.
-  using EffectRolls = std::array<float, 4>;
-  std::optional<EffectRolls> HandleEffectsToApply(CharacterBase* creator, CharacterBase* target,
-                                                  bool isFromRealTimePlayer, EffectRolls rolls = {});
-  // HP regeneration from the creator on the target (GameManagerEffects.cpp).
-  void ApplyHPRegeneration(CharacterBase* creator, CharacterBase* target);
   // After delay seconds of game time fades the fighter out (its tint's
   // HideWithAlpha), then calls back; a fighter gone by then is not faded.
   void HideCharacterWithAlpha(CharacterBase* fighter, float delay, std::function<void()> callback);
@@ -159,20 +148,6 @@ class GameManager : public Engine::Behaviour,
   // controls.
   Engine::Handle<Engine::UIItem> AttackButton;
   Engine::Handle<Engine::UIItem> JumpButton;
-
-  // Auto battle on or off, remembered on the device.
-  void TurnOnAutoBattle();
-  void TurnOffAutoBattle();
-
-  // Opens the pause popup, unless a popup is being presented or hidden, the
-  // game is paused already, the tutorial's first steps run, the mentor is
-  // up, or the fight is not running (real-time fights pause whenever).
-  void ClickPause();
-  // The pause popup's restart and exit. For now they only end the pause; the
-  // fight flow gives them their scene changes. Virtual, so a test can record
-  // them.
-  virtual void RestartGame();
-  virtual void ExitGame();
 
   // ==== the start of a fight: mode state, life cycle (GameManagerStart.cpp) ====
 
@@ -241,9 +216,6 @@ class GameManager : public Engine::Behaviour,
   Engine::DateTime startTimeGame;
   Engine::DateTime startPauseTime;
   int64_t timeInPause = 0;
-  // Calls of the result screen so far. Debt: the result screen comes with
-  // the fight's result; for now its call is counted.
-  int32_t victoryDefeatScreenCalls = 0;
 
   // True from the end of the countdown.
   bool IsGameStarted() const { return isGameStarted; }
@@ -253,7 +225,6 @@ class GameManager : public Engine::Behaviour,
   // The fight timer ran out (the world boss): the fight is over and the
   // camera shows the opponent's death, then the result.
   void OnTimeEnd();
-  void ShowVicoryDefeatScreen();
 
   // ==== end of the start of a fight ====
 
@@ -361,7 +332,85 @@ class GameManager : public Engine::Behaviour,
   // are bound again to the new skills.
   void SkillSetRebuilt(const CharacterBase* fighter);
 
+  // The four effect rolls of a hit (bleeding, poison, slow, stun), each in
+  // [0, 1], and the effects they bring (GameManagerEffects.cpp): each
+  // applies when its roll is at most the attacker's chance. Ignored (none)
+  // in the real-time mode for a hit the local device computed for the
+  // remote opponent. A local hit draws them (the stun roll is drawn, then 1
+  // in real-time fights) and, in the real-time mode, the local player's
+  // rolls go to the opponent as message 13; a hit from the real-time
+  // opponent uses the rolls it sent.
+  using EffectRolls = std::array<float, 4>;
+  std::optional<EffectRolls> HandleEffectsToApply(CharacterBase* creator, CharacterBase* target,
+                                                  bool isFromRealTimePlayer, EffectRolls rolls = {});
+  // HP regeneration from the creator on the target (GameManagerEffects.cpp).
+  void ApplyHPRegeneration(CharacterBase* creator, CharacterBase* target);
+
   // ==== end of fight controls ====
+
+  // ==== arena, camera and special events (GameManagerArena.cpp) ====
+  // initEnvironment, initGameplayCamera and initSpecialEvents run once at
+  // set-up, in that order (the last after the fighters).
+
+  // ==== end of arena, camera and special events ====
+
+  // ==== auto battle, game speed, pause and interruption (GameManagerAutoBattle.cpp) ====
+
+  // Auto battle on or off, remembered on the device.
+  void TurnOnAutoBattle();
+  void TurnOffAutoBattle();
+
+  // Opens the pause popup, unless a popup is being presented or hidden, the
+  // game is paused already, the tutorial's first steps run, the mentor is
+  // up, or the fight is not running (real-time fights pause whenever).
+  void ClickPause();
+  // The pause popup's restart and exit. For now they only end the pause; the
+  // fight flow gives them their scene changes. Virtual, so a test can record
+  // them.
+  virtual void RestartGame();
+  virtual void ExitGame();
+
+  // ==== end of auto battle, game speed, pause and interruption ====
+
+  // ==== the fight's result (GameManagerResult.cpp) ====
+
+  // The fight's result popup is up.
+  bool IsResultPopupShown = false;
+  // The result; each branch that reports or shows one sets it first.
+  bool isWon = false;
+  // The result step has run for this fight (its guarded branches run once).
+  bool isWhileVictoryDefeatScreen = false;
+  // The result popup plays a story cut-scene after it.
+  bool showCutscene = false;
+  // Stars of a won story fight (1 to 3).
+  int32_t justAchivedStars = 0;
+  // Share of the raid boss's HP taken in this fight, in percent; damage
+  // done to the world boss in this fight.
+  float lastPercentDamageDone = 0;
+  float worldBossDamageDealt = 0;
+  // Calls of the result screen so far. Debt: the result screen comes with
+  // the fight's result; for now its call is counted.
+  int32_t victoryDefeatScreenCalls = 0;
+  void ShowVicoryDefeatScreen();
+
+  // ==== end of the fight's result ====
+
+  // ==== rewards (GameManagerRewards.cpp) ====
+
+  // What the last GiveRewards paid, for the result popup and the log.
+  struct RewardsPaid {
+    int32_t gold = 0;
+    int32_t diamonds = 0;
+    int32_t skillPoints = 0;
+    int32_t chestTokens = 0;
+  };
+  RewardsPaid lastRewards;
+  // Pays a won fight's rewards by gameplay mode (story, quick matches), and
+  // a raid or world boss fight's by type, then writes the save.
+  void GiveRewards(EnumGameplayMode gameplayMode);
+  void GiveRewards(GameType gameType);
+
+  // ==== end of rewards ====
 
  protected:
   // Notices the end of the fight (IsGameFinished still set once the frame's
@@ -379,10 +428,6 @@ class GameManager : public Engine::Behaviour,
   // pre-fight step.
   void Start() override;
   void Init();
-  // The arena of EnvironmentID when its template is registered, else the
-  // floor the scene was built with; the camera takes its bounds.
-  void initEnvironment();
-  void initGameplayCamera();
   void handleStartGame(std::function<void()> callback);
   void StartWithPerks();
   void StartWithBoosts();
@@ -422,6 +467,22 @@ class GameManager : public Engine::Behaviour,
   EnemyController* PreparePoolEnemy(int32_t id, bool setForcedFlags);
   // The pool's opponent n walks in from the given side.
   void WalkInFromSide(CharacterBase* enemy, bool fromRight);
+
+
+  // ---- private: arena, camera and special events (GameManagerArena.cpp) ----
+  // The arena of EnvironmentID when its template is registered, else the
+  // floor the scene was built with; the camera takes its bounds.
+  void initEnvironment();
+  void initGameplayCamera();
+  void initSpecialEvents();
+
+  // ---- private: fight controls (GameManagerControls.cpp, GameManagerEffects.cpp) ----
+
+  // ---- private: auto battle, game speed, pause (GameManagerAutoBattle.cpp) ----
+
+  // ---- private: the result (GameManagerResult.cpp) ----
+
+  // ---- private: rewards (GameManagerRewards.cpp) ----
 
   // ---- end of the private sections ----
 };

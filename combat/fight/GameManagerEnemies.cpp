@@ -10,7 +10,7 @@
 #include "balance/constants/SpecialGameEventsManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/TutorialProgress.h"
-#include "combat/fight/DamageDisplayController.h"
+#include "combat/presentation/DamageDisplayController.h"
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/FightTeamObjects.h"
 #include "combat/fight/GameManager.h"

@@ -188,6 +188,7 @@ void GameManager::Init() {
   initEnvironment();
   initGameplayCamera();
   initCharacters();
+  initSpecialEvents();
   VARNConstants::VARNDefaultTimeScale = 1;
   Engine::Time::SetTimeScale(1);
   Engine::Time::SetFixedDeltaTime(0.02f);
@@ -200,44 +201,6 @@ void GameManager::Init() {
       t->SetLocalPosition(at);
     }
   }
-}
-
-void GameManager::initEnvironment() {
-  const std::string path = fmt::format("{}{:03}", EnvironmentPrefabPrefix, EnvironmentID);
-  Engine::Transform* layer = EnvironmentLayer.Get();
-  if (!layer || !Engine::Templates::Contains(path)) return;
-  // The arena replaces the floor the scene was built with.
-  for (Engine::Transform* child : layer->Children()) Engine::Object::Destroy(child->GetGameObject());
-  Engine::GameObject* arena = Engine::Templates::Instantiate(path, layer);
-  if (!arena) return;
-  Environment = arena;
-  auto* environment = arena->GetComponent<EnvironmentController>();
-  Engine::Transform* left = arena->GetTransform()->Find("LeftBoundary");
-  Engine::Transform* right = arena->GetTransform()->Find("RightBoundary");
-  if (environment) {
-    if (!environment->LeftBoundary && left) environment->LeftBoundary = left->GetGameObject();
-    if (!environment->RightBoundary && right) environment->RightBoundary = right->GetGameObject();
-    if (environment->LeftBoundary) left = environment->LeftBoundary->GetTransform();
-    if (environment->RightBoundary) right = environment->RightBoundary->GetTransform();
-  }
-  if (!left || !right) {
-    Engine::Debug::LogError(fmt::format("GameManager.initEnvironment: the arena \"{}\" has no boundaries.", path));
-    return;
-  }
-  LeftBoundary = left->Position().x;
-  RightBoundary = right->Position().x;
-}
-
-// Debt: the camera's framing of the arena comes with the fight cameras; for
-// now it takes the arena's boundary objects.
-void GameManager::initGameplayCamera() {
-  GamePlayCameraManager* cameras = GamePlayCameraManager::Instance();
-  CameraFollowScript* follow = cameras ? cameras->cameraFollowScript.Get() : nullptr;
-  const EnvironmentController* environment =
-      Environment ? Environment->GetComponent<EnvironmentController>() : nullptr;
-  if (!follow || !environment) return;
-  follow->LeftBoundaryObject = environment->LeftBoundary;
-  follow->RightBoundaryObject = environment->RightBoundary;
 }
 
 // ---- the pre-fight step ----
@@ -419,7 +382,7 @@ void GameManager::StartCounterCommonAction() {
   if (counter) counter->GetGameObject()->SetActive(true);
 
   GamePlayCameraManager* cameras = GamePlayCameraManager::Instance();
-  const CameraFollowScript* follow = cameras ? cameras->cameraFollowScript.Get() : nullptr;
+  const CameraFollowController* follow = cameras ? cameras->CameraFollowScript.Get() : nullptr;
   Engine::Camera* camera = cameras ? cameras->GetCamera() : nullptr;
   if (CurrentGameType != GameType::WorldBoss && !SharedManager::cameraLock && follow && camera) {
     Engine::Handle<Engine::Camera> target(camera);
@@ -448,7 +411,7 @@ void GameManager::OnCountdownFinished() {
   if (StartCounterController* counter = StartCounter.Get()) Engine::Object::Destroy(counter->GetGameObject());
   startTimeGame = Engine::DateTime::Now();
   GamePlayCameraManager* cameras = GamePlayCameraManager::Instance();
-  if (CameraFollowScript* follow = cameras ? cameras->cameraFollowScript.Get() : nullptr) {
+  if (CameraFollowController* follow = cameras ? cameras->CameraFollowScript.Get() : nullptr) {
     const CharacterBase* player = Player.Get();
     if (const SkeletonController* rig = player ? player->Skeleton.Get() : nullptr)
       follow->ObjectToFollow = rig->GetTransform();
@@ -470,7 +433,5 @@ void GameManager::OnTimeEnd() {
   if (GamePlayCameraManager* cameras = GamePlayCameraManager::Instance())
     cameras->ZoomToPlayerWithDieAnimation(Enemy.Get(), true, true);
 }
-
-void GameManager::ShowVicoryDefeatScreen() { ++victoryDefeatScreenCalls; }
 
 }  // namespace Quenthal

@@ -14,7 +14,7 @@
 #include "balance/utils/GameUtils.h"
 #include "balance/utils/TutorialProgress.h"
 #include "balance/utils/VARNUtils.h"
-#include "combat/fight/DamageDisplayController.h"
+#include "combat/presentation/DamageDisplayController.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"

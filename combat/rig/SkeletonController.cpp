@@ -14,7 +14,7 @@
 #include "combat/rig/RigLegsContact.h"
 #include "combat/rig/RigTable.h"
 #include "combat/rig/RigTemplates.h"
-#include "combat/fight/DamageDisplayController.h"
+#include "combat/presentation/DamageDisplayController.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "engine/bundles/ContentBundle.h"
 #include "engine/resources/Resources.h"

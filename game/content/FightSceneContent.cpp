@@ -17,6 +17,7 @@
 #include "combat/fight/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/FighterSynchronization.h"
+#include "combat/presentation/CameraPositionController.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -72,10 +73,10 @@ void BuildView(GameManager& fight, GamePlayCameraManager& cameras) {
   camera->SetDepth(0);
   camera->SetCullingMask(~(1 << kUILayer));
   cameras.camera = camera;
-  auto* follow = cameraObject->AddComponent<CameraFollowScript>();
+  auto* follow = cameraObject->AddComponent<CameraFollowController>();
   follow->defaultOrtographicSize = kViewHalfHeight;
   follow->TopBoundary = kViewCentreY;
-  cameras.cameraFollowScript = follow;
+  cameras.CameraFollowScript = follow;
 }
 
 void BuildArena(GameManager& fight) {

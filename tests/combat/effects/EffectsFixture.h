@@ -8,7 +8,7 @@
 
 #include "combat/effects/EffectBase.h"
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/DamageDisplayController.h"
+#include "combat/presentation/DamageDisplayController.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"

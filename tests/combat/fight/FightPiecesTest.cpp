@@ -13,6 +13,7 @@
 #include "combat/fight/FootStepsManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fight/RelationsArmorElements.h"
+#include "combat/presentation/CameraPositionController.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"

@@ -72,10 +72,10 @@ class FightStart : public ::testing::Test {
     Engine::GameObject* view = Engine::GameObject::Create("FightCamera");
     camera = view->AddComponent<Engine::Camera>();
     cameras->camera = camera;
-    auto* follow = view->AddComponent<CameraFollowScript>();
+    auto* follow = view->AddComponent<CameraFollowController>();
     follow->defaultOrtographicSize = 450;
     follow->TopBoundary = 230;
-    cameras->cameraFollowScript = follow;
+    cameras->CameraFollowScript = follow;
   }
   ~FightStart() override { Engine::RunWideState::Reset(); }
 

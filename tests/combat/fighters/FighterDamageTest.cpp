@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/popups/VARNPopupManager.h"
-#include "combat/fight/DamageDisplayController.h"
+#include "combat/presentation/DamageDisplayController.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/CharacterVoicesController.h"

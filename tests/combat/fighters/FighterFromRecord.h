@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/scenes/VARNScenesManager.h"
-#include "combat/fight/DamageDisplayController.h"
+#include "combat/presentation/DamageDisplayController.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"

@@ -15,7 +15,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "combat/fight/DamageDisplayController.h"
+#include "combat/presentation/DamageDisplayController.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "combat/fight/DamageDisplayController.h"
+#include "combat/presentation/DamageDisplayController.h"
 #include "combat/rig/RigTable.h"
 #include "combat/rig/RigTemplates.h"
 #include "engine/animation/Animation.h"

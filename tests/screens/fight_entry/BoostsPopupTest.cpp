@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/DamageDisplayController.h"
+#include "combat/presentation/DamageDisplayController.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"

@@ -1,4 +1,4 @@
-#include "combat/fight/DamageDisplayController.h"
+#include "combat/presentation/DamageDisplayController.h"
 
 #include <fmt/format.h>
 
