@@ -15,4 +15,21 @@ int32_t SpecialGameEventsManager::GetInGameBGID(SpecialGameEventType type) {
   }
 }
 
+std::optional<std::array<EnumSkillType, 2>> SpecialGameEventsManager::BossControlDefaultSkillsSet(int32_t bossId) {
+  using S = EnumSkillType;
+  switch (bossId) {
+    case 1: return std::array{S::Earthquake, S::PowerField};
+    case 2: return std::array{S::Nova, S::ItemFall};
+    case 3: return std::array{S::Charge, S::InfiniteGas};
+    case 4: return std::array{S::SuperShot, S::SpidersRush};
+    case 5: return std::array{S::ShadowJump, S::Nova};
+    case 6: return std::array{S::Charge, S::ItemFall2};
+    default: return std::nullopt;
+  }
+}
+
+std::array<EnumSkillType, 2> SpecialGameEventsManager::SumoDefaultSkillsSet() {
+  return {EnumSkillType::Charge, EnumSkillType::PowerField};
+}
+
 }  // namespace Quenthal

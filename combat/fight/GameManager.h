@@ -315,22 +315,51 @@ class GameManager : public Engine::Behaviour,
 
   // ==== fight controls (GameManagerControls.cpp) ====
   // The HUD's skill buttons: 0 and 1 for the class's default skills, 2 (when
-  // there) for the talisman's; and the sprites of their icons, in that order.
+  // there) for the talisman's; the sprites of the attack button's icon and
+  // of the skill buttons' icons, in that order.
   std::vector<Engine::Handle<SkillButtonController>> SkillButtons;
+  Engine::Handle<Engine::Sprite> ButtonAIcon;
   Engine::Handle<Engine::Sprite> ButtonSkill1Icon;
   Engine::Handle<Engine::Sprite> ButtonSkill2Icon;
   Engine::Handle<Engine::Sprite> ButtonSkill3Icon;
 
-  // Binds the skill buttons to the active player's skills, or locks a
-  // button whose skill the player's rig lacks; every button's Target is the
-  // player's fighter. Buttons left unbound by it keep what they had.
+  // The icons' grow and shrink, in seconds.
+  static constexpr float ButtonIconTweenTime = 0.15f;
+  // The real-time marker over the player's own fighter: its grow and
+  // shrink and one bob, in seconds, the bob's height, and how long of game
+  // time it shows.
+  static constexpr float YouIndicatorScaleTime = 0.5f;
+  static constexpr float YouIndicatorBobTime = 0.35f;
+  static constexpr float YouIndicatorBobY = 10;
+  static constexpr float YouIndicatorShownTime = 6;
+
+  // Binds the skill buttons to the active player's skills: none in the
+  // ClimbFast event, the given hero's pair in the BossControl and Sumo
+  // events, else the class's default pair (a missing skill locks its
+  // button) and, outside training and big events, the talisman's skill on
+  // the third. Every button's Target is the player's fighter. Buttons left
+  // unbound keep what they had.
   void setupSkillButtonsForPlayer();
-  // Each unlocked button, in order, shows the icon of the rig's next skill
-  // ("Icon_" and the skill's name); a button past the rig's skills hides.
+  // The attack icon shows the class's "_A" sprite; each unlocked button, in
+  // order, shows the icon of the rig's next skill ("Icon_" and the skill's
+  // name), and a button past the rig's skills (or the third in the
+  // BossControl and Sumo events) hides. Then the icons grow to full size
+  // (at once during the first fight's tutorial).
   void ShowButtonIcons();
+  // The icons shrink away (not during the first fight's tutorial) while
+  // ShowButtonIcons brings them back with the new skills.
+  void ReloadButtonIcons();
+  // The icons go to zero size, over the tween time unless immediately.
+  void HideButtonIcons(bool immediately);
   // A fighter's skill set was rebuilt: the active player's buttons and icons
   // are bound again to the new skills.
   void SkillSetRebuilt(const CharacterBase* fighter);
+
+  // The real-time marker over the player's fighter grows in and bobs; it
+  // shrinks away YouIndicatorShownTime of game time later. Nothing without
+  // a player or a marker.
+  void ShowPvPYouIndicator();
+  void HidePvPYouIndicator();
 
   // The four effect rolls of a hit (bleeding, poison, slow, stun), each in
   // [0, 1], and the effects they bring (GameManagerEffects.cpp): each
@@ -345,6 +374,9 @@ class GameManager : public Engine::Behaviour,
                                                   bool isFromRealTimePlayer, EffectRolls rolls = {});
   // HP regeneration from the creator on the target (GameManagerEffects.cpp).
   void ApplyHPRegeneration(CharacterBase* creator, CharacterBase* target);
+  // The boosts popup has closed: the chosen consumable works through the
+  // fighters' own stats, and the countdown starts.
+  void SetBoostFromConsumbleItems();
 
   // ==== end of fight controls ====
 
@@ -477,6 +509,11 @@ class GameManager : public Engine::Behaviour,
   void initSpecialEvents();
 
   // ---- private: fight controls (GameManagerControls.cpp, GameManagerEffects.cpp) ----
+  std::array<Engine::Sprite*, 4> ButtonIcons() const;
+  // The live opponent's rolls of its hit on the player arrive here.
+  NeighbourEntry<void(const EffectRolls&)> opponentEffectRollsEntry_{
+      RealTimePvPManager::OpponentEffectRolls,
+      [this](const EffectRolls& rolls) { HandleEffectsToApply(Enemy.Get(), Player.Get(), true, rolls); }};
 
   // ---- private: auto battle, game speed, pause (GameManagerAutoBattle.cpp) ----
 

@@ -1,11 +1,10 @@
-// GameManager: the status effects a hit brings, and HP regeneration.
-
-#include <string>
+// GameManager: the status effects a hit brings, HP regeneration, and the
+// consumable boost before the countdown.
 
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
-#include "engine/text/GeneralFormat.h"
+#include "net/realtime/EffectRollsText.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
@@ -34,10 +33,8 @@ std::optional<GameManager::EffectRolls> GameManager::HandleEffectsToApply(Charac
     if (IsRealTimePvP()) rolls[3] = 1.0f;
   }
   if (CurrentGameMode == GameMode::MultiPlayerRealTime && creator && creator == Player.Get()) {
-    std::string text;
-    for (float roll : rolls) text += Engine::FloatToText(roll) + "@";
-    text += RealTimeInputController::GetSynchronizationData();
-    Networking::SendMessage(NetworkTargets::Others, Networking::EffectRollsMessage, text);
+    Networking::SendMessage(NetworkTargets::Others, Networking::EffectRollsMessage,
+                            EffectRollsText::Write(rolls, RealTimeInputController::GetSynchronizationData()));
   }
   if (!creator || !target) return rolls;
   if (rolls[0] <= creator->BleedingChance()) Create(EnumEffect::Bleeding, creator, target);
@@ -55,6 +52,12 @@ std::optional<GameManager::EffectRolls> GameManager::HandleEffectsToApply(Charac
 
 void GameManager::ApplyHPRegeneration(CharacterBase* creator, CharacterBase* target) {
   Create(EnumEffect::HPRegen, creator, target);
+}
+
+void GameManager::SetBoostFromConsumbleItems() {
+  // The chosen consumable (none so far in any fight) works through the
+  // fighters' own consumable stats; nothing more to apply here.
+  startGameWithCounter();
 }
 
 }  // namespace Quenthal

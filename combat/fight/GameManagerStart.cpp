@@ -278,10 +278,8 @@ void GameManager::StartWithBoosts() {
       self->startGameWithCounter();
       return;
     }
-    // Debt: the chosen consumable boosts are applied here once the fight's
-    // consumables exist.
     popups->ShowBoostsPopup({}, Action([self] {
-                              if (self) self->startGameWithCounter();
+                              if (self) self->SetBoostFromConsumbleItems();
                             }));
     if (CurrentGameType == GameType::WorldBoss) {
       if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayRandomGameMusic(false, true);

@@ -505,7 +505,8 @@ void GameManager::SetAsCurrentPlayer(int32_t index) {
     if (CharacterBase* m = member.Get()) m->IsMainCharacter = false;
   player->IsMainCharacter = true;
   player->RefreshCDOnSkills();
-  ShowButtonIcons();
+  ReloadButtonIcons();
+  if (IsRealTimePvP() && !RealTimePvPManager::IsMasterClient()) ShowPvPYouIndicator();
 
   if (!IsRealTimePvP()) CharactersManager::ReduceGamesWithBoostByClass(player->RigClass());
   CountClassPlayed(player->RigClass());

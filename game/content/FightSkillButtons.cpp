@@ -81,6 +81,10 @@ void BuildFightSkillButtons(GameManager& fight, Engine::Transform& container) {
     fight.SkillButtons.emplace_back(BuildButton(id, container, icon));
     *icons[static_cast<size_t>(id - 1)] = icon;
   }
+  // The attack button's icon: its hero class's "_A" picture, set by the fight.
+  if (Engine::UIItem* attack = fight.AttackButton.Get())
+    fight.ButtonAIcon = AddUISprite(UIChild("Icon", attack->GetTransform(), {0, 0, 0}), kSkillsCollection,
+                                    "WeaponShield_A", kIconSize, kIconSize);
 }
 
 }  // namespace Quenthal

@@ -5,7 +5,8 @@
 // touch item with its hit area and a SkillButtonController: a frame, the
 // icon container with the skill's icon ("Skills" collection, "Icon_" and
 // the skill's name), the cool-down clock (a radial overlay), the lock and
-// the counter of a multi-use skill. The fight manager gets the buttons and
+// the counter of a multi-use skill. The attack button (built before) gets its
+// icon from the same collection. The fight manager gets the buttons and
 // their icons; the fight binds them when its player's fighter is set.
 
 namespace Engine {

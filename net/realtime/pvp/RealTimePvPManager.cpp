@@ -2,6 +2,7 @@
 
 #include "app/save/OfflineGameMode.h"
 #include "combat/records/CurrentFight.h"
+#include "engine/core/Debug.h"
 #include "net/realtime/Networking.h"
 
 namespace Quenthal {
@@ -14,11 +15,16 @@ bool RealTimePvPManager::IsMasterClient() {
   return isRoomMaster;
 }
 
-void RealTimePvPManager::OnGameMessage(int32_t id, const std::string& /*text*/) {
+void RealTimePvPManager::OnGameMessage(int32_t id, const std::string& text) {
   if (id == Networking::ReadyMessage) {
     if (IsMasterClient()) Networking::SendMessage(NetworkTargets::All, Networking::StartMessage, "");
   } else if (id == Networking::StartMessage) {
     StartCounter.IfPresent();
+  } else if (id == Networking::EffectRollsMessage) {
+    if (const auto message = EffectRollsText::Read(text))
+      OpponentEffectRolls.IfPresent(message->rolls);
+    else
+      ::Engine::Debug::LogError("RealTimePvPManager: the effect rolls \"" + text + "\" do not read as four rolls.");
   }
 }
 

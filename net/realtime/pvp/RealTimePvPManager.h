@@ -17,6 +17,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
+#include "net/realtime/EffectRollsText.h"
 
 namespace Quenthal {
 
@@ -31,11 +32,16 @@ class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::Sc
   // The fight's countdown, filled by the fight scene while it lives. Empty:
   // no fight to start.
   static inline NeighbourSlot<void()> StartCounter;
+  // The live opponent's effect rolls of its hit on the player, filled by
+  // the fight scene while it lives.
+  static inline NeighbourSlot<void(const EffectRollsText::Rolls&)> OpponentEffectRolls;
   // forcedIsMasterClient in a bot match, true in the offline game mode, the
   // room's flag otherwise.
   static bool IsMasterClient();
   // A game message from the room: the master answers a ready message with
-  // the start message to all; the start message starts the countdown.
+  // the start message to all; the start message starts the countdown; the
+  // effect-rolls message goes to the fight (a text that does not read as
+  // rolls is logged and dropped).
   static void OnGameMessage(int32_t id, const std::string& text);
 
   // The opponent search screen.

@@ -1,14 +1,19 @@
 // The four effect rolls of a hit: each kind comes when its roll is at most
 // the attacker's chance; in a real-time fight the local player's rolls go to
 // the peer, the stun roll is 1 and the remote opponent's local hits bring
-// nothing.
+// nothing; the peer reads back the very rolls that were drawn and starts the
+// same effects.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
+#include "engine/text/GeneralFormat.h"
+#include "net/realtime/EffectRollsText.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/RealTimeInputController.h"
 #include "tests/combat/effects/EffectsFixture.h"
@@ -66,6 +71,72 @@ TEST_F(HitEffectRolls, ARealTimeFightSendsTheLocalPlayersRollsAndIgnoresTheRemot
   ASSERT_TRUE(remoteRolls);
   EXPECT_EQ(*remoteRolls, (GameManager::EffectRolls{0.9f, 0.9f, 0.1f, 0.9f})) << "its rolls as they came";
   EXPECT_EQ(Networking::SentMessages().size(), 1u);
+}
+
+TEST_F(HitEffectRolls, TheRollsTextReadsBackTheVeryFloatsThatWereWritten) {
+  const float justAboveChance = std::nextafter(0.3f, 1.0f);
+  // Seven digits would round it onto the chance itself, and the peer would
+  // start a slow the attacker never had.
+  ASSERT_EQ(Engine::FloatToText(justAboveChance), "0.3");
+  const EffectRollsText::Rolls cases[] = {
+      {0.25f, 0.5f, 0.75f, 1.0f},
+      {justAboveChance, std::nextafter(0.1f, 0.0f), 0.99999994f, 0.0f},
+      {1e-7f, 1.17549435e-38f, 0.123456789f, 2.0f / 3.0f},
+  };
+  for (const auto& rolls : cases) {
+    const std::string text = EffectRollsText::Write(rolls, "-123.5;-70;640;-70");
+    SCOPED_TRACE(text);
+    EXPECT_EQ(text.find(','), std::string::npos) << "point decimals only";
+    const auto read = EffectRollsText::Read(text);
+    ASSERT_TRUE(read);
+    for (size_t i = 0; i < rolls.size(); ++i) EXPECT_EQ(read->rolls[i], rolls[i]) << i;
+    EXPECT_EQ(read->synchronization, "-123.5;-70;640;-70");
+  }
+  EXPECT_EQ(EffectRollsText::Write({0.25f, 0.5f, 0.75f, 1.0f}, "0;0;0;0"), "0.25@0.5@0.75@1@0;0;0;0");
+}
+
+TEST_F(HitEffectRolls, ARollsTextIsReadOnlyWithFourNumbers) {
+  struct Case {
+    const char* text;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"0,25@0.5@1E-07@1@0;0;0;0", true},  // a comma as the decimal mark, as older peers write it
+      {"0.25@0.5@0.75@1@", true},
+      {"0.25@0.5@0.75@0;0;0;0", false},
+      {"0.25@x@0.75@1@0;0;0;0", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto read = EffectRollsText::Read(c.text);
+    ASSERT_EQ(read.has_value(), c.reads);
+    if (c.text == std::string("0,25@0.5@1E-07@1@0;0;0;0"))
+      EXPECT_EQ(read->rolls, (EffectRollsText::Rolls{0.25f, 0.5f, 1e-7f, 1.0f}));
+  }
+}
+
+TEST_F(HitEffectRolls, ThePeerStartsTheEffectsTheAttackerStarted) {
+  // The attacker's device: a slow roll a hair above its chance brings none.
+  GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
+  const float justAboveChance = std::nextafter(0.3f, 1.0f);
+  rolls->PushValues({0.9f, 0.9f, justAboveChance, 0.1f});
+  ASSERT_TRUE(fight->HandleEffectsToApply(attacker, target, false));
+  EXPECT_TRUE(Listed(target).empty());
+  ASSERT_FALSE(Networking::SentMessages().empty());
+  const std::string sent = Networking::SentMessages().back().text;
+
+  // The peer's device, where the attacker is the opponent and the target its
+  // player: the message brings the same rolls, so no slow either.
+  fight->Player = target;
+  fight->Enemy = attacker;
+  Networking::ReceiveMessage(Networking::EffectRollsMessage, sent);
+  EXPECT_TRUE(Listed(target).empty());
+  EXPECT_EQ(rolls->PendingValues(), 0u) << "received rolls draw nothing";
+
+  // A roll at the chance starts it on the peer too.
+  Networking::ReceiveMessage(Networking::EffectRollsMessage, "0.9@0.9@0.3@1@0;0;0;0");
+  EXPECT_EQ(Listed(target), std::vector<EnumEffect>{EnumEffect::Slow});
 }
 
 }  // namespace
