@@ -9,6 +9,7 @@
 
 #include "combat/fight/FightTrace.h"
 #include "combat/fight/GameManager.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputScript.h"
@@ -66,6 +67,23 @@ std::vector<std::string_view> Words(std::string_view line) {
   }
   return words;
 }
+
+// Quits the run a few frames after the fight's result popup shows. It lives
+// under the fight's manager, so it goes with the fight scene.
+class QuitAfterResult : public Engine::Behaviour {
+ public:
+  Engine::Runtime* runtime = nullptr;
+
+ protected:
+  void Update() override {
+    const GameManager* fight = GameManager::Instance();
+    if (!runtime || !fight || !fight->IsResultPopupShown) return;
+    if (++framesShown_ >= FightReplay::FramesAfterResult) runtime->Quit();
+  }
+
+ private:
+  int64_t framesShown_ = 0;
+};
 
 }  // namespace
 
@@ -149,7 +167,11 @@ void FightReplay::OnSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode) {
   if (!scene || scene->Name() != kFightScene) return;
   if (input_) QueueFightScript(*input_, options_.script);
   GameManager* fight = GameManager::Instance();
-  if (!options_.trace || !fight) return;
+  if (!fight) return;
+  if (options_.quitAfterResult)
+    Engine::GameObject::Create("QuitAfterResult", fight->GetTransform())->AddComponent<QuitAfterResult>()->runtime =
+        &runtime_;
+  if (!options_.trace) return;
   // Under the fight's manager, so it goes with the fight scene.
   Engine::GameObject* object = Engine::GameObject::Create("FightTrace", fight->GetTransform());
   object->AddComponent<FightTrace>()->Output = options_.trace;

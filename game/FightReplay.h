@@ -61,7 +61,15 @@ class FightReplay {
     std::optional<int32_t> presentationSeed;
     std::shared_ptr<std::ostream> trace;
     std::vector<FightScriptStep> script;
+    // The run quits a few frames after a fight's result popup shows.
+    bool quitAfterResult = false;
   };
+
+  // Frames a run that quits after the result goes on once the popup is up,
+  // and the most it runs in all, so that a fight that never ends still
+  // quits (three minutes of frames).
+  static constexpr int64_t FramesAfterResult = 5;
+  static constexpr int64_t MostFramesToResult = 3 * 60 * 60;
 
   // The gameplay stream takes the seed now and again when the game state
   // reseeds it at set-up; without a seed both streams keep their own.

@@ -14,7 +14,9 @@
 // runs on frames of exactly 1/60 s as fast as they go, so one seed and one
 // script play the same run. --trace writes the fight's trace to FILE, and
 // --script presses the keys of FILE on the fight's frames (format:
-// game/FightReplay.h).
+// game/FightReplay.h). With --trace and no --frames the run goes on until
+// the fight's result popup is up, quits a few frames later, and gives up
+// with an error line after three minutes of frames.
 
 #include <cerrno>
 #include <csignal>
@@ -144,6 +146,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     replay.trace = std::move(out);
+    replay.quitAfterResult = args.frames < 0;
   }
 
   const std::filesystem::path dataFolder = Quenthal::ChooseDataFolder();
@@ -188,7 +191,11 @@ int main(int argc, char** argv) {
     scenes->LoadLevel(args.scene, {}, Quenthal::TransitionType::BackgroundIn, Quenthal::TransitionType::BackgroundOut);
   }
 
-  runtime.Run(args.frames);
+  const bool untilResult = !args.trace.empty() && args.frames < 0;
+  runtime.Run(untilResult ? Quenthal::FightReplay::MostFramesToResult : args.frames);
+  if (untilResult && !runtime.QuitRequested())
+    Engine::Debug::LogError("Quenthal: the fight showed no result in " +
+                            std::to_string(Quenthal::FightReplay::MostFramesToResult) + " frames; quitting");
   int code = 0;
   if (window && !args.screenshot.empty()) {
     if (window->WriteScreenshot(args.screenshot)) Engine::Debug::Log("Quenthal: screenshot written to " + args.screenshot);

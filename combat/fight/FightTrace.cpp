@@ -46,6 +46,12 @@ std::string FightTrace::FrameLine(const GameManager& fight, int64_t frame) {
   return line;
 }
 
+std::string FightTrace::ResultLine(const GameManager& fight) {
+  const GameManager::RewardsPaid& paid = fight.lastRewards;
+  return fmt::format("# result won={:d} stars={} gold={} diamonds={} skillPoints={} chestTokens={}", fight.isWon,
+                     fight.justAchivedStars, paid.gold, paid.diamonds, paid.skillPoints, paid.chestTokens);
+}
+
 void FightTrace::Start() {
   if (Output) *Output << Header << '\n';
 }
@@ -54,6 +60,10 @@ void FightTrace::LateUpdate() {
   const GameManager* fight = GameManager::Instance();
   if (!Output || !fight) return;
   *Output << FrameLine(*fight, frame_++) << '\n';
+  if (fight->IsResultPopupShown && !resultWritten_) {
+    resultWritten_ = true;
+    *Output << ResultLine(*fight) << '\n';
+  }
 }
 
 }  // namespace Quenthal

@@ -6,7 +6,8 @@
 // another way (format: combat/fight/README.md). The program adds it to the
 // fight scene when asked to trace; it writes a header when it starts and a
 // line at the end of each frame's late updates, from the fight scene's first
-// frame on. Main thread.
+// frame on; when the result popup shows, one more line gives the result and
+// what the fight paid. Main thread.
 
 #include <cstdint>
 #include <iosfwd>
@@ -21,7 +22,7 @@ namespace Quenthal {
 class FightTrace : public Engine::Behaviour {
  public:
   // The first line of every fight's trace; it names the format's version.
-  static constexpr const char* Header = "# quenthal fight trace 1";
+  static constexpr const char* Header = "# quenthal fight trace 2";
 
   // Where the lines go; the program keeps the stream open for the whole run.
   std::shared_ptr<std::ostream> Output;
@@ -32,6 +33,8 @@ class FightTrace : public Engine::Behaviour {
   // One fighter's part of the line: its side and place in its team, then its
   // values.
   static std::string FighterPart(const std::string& label, const CharacterBase* fighter);
+  // The result's line, without its end of line.
+  static std::string ResultLine(const GameManager& fight);
 
  protected:
   void Start() override;
@@ -39,6 +42,7 @@ class FightTrace : public Engine::Behaviour {
 
  private:
   int64_t frame_ = 0;
+  bool resultWritten_ = false;
 };
 
 }  // namespace Quenthal

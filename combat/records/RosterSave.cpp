@@ -18,6 +18,7 @@ const std::string& RosterSave::DefaultText() {
 }
 
 std::string RosterSave::RawText() {
+  if (lentText_) return *lentText_;
   return VARNSaveLoadManager::Instance().GetStringFromCore(std::string(VARNConstants::Quenthal_Save_AllCharacters),
                                                            DefaultText());
 }
@@ -28,9 +29,15 @@ std::string RosterSave::StoredText() {
 }
 
 void RosterSave::Write(const ::Engine::JsonValue& records) {
+  if (lentText_) {
+    lentText_ = ::Engine::JsonWriter::Write(records);
+    return;
+  }
   VARNSaveLoadManager::Instance().SetStringFromCore(std::string(VARNConstants::Quenthal_Save_AllCharacters),
                                                     ::Engine::JsonWriter::Write(records));
 }
+
+void RosterSave::LendForThisRun(const ::Engine::JsonValue& records) { lentText_ = ::Engine::JsonWriter::Write(records); }
 
 std::optional<::Engine::JsonValue> RosterSave::Parse(std::string_view text, std::string_view reader) {
   ::Engine::JsonReadResult parsed = ::Engine::JsonReader::Parse(text);

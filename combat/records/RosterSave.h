@@ -6,7 +6,11 @@
 // A stored text that is not a JSON array, or holds a record without
 // "Class", is unreadable: readers get no records (and an error line naming
 // the reader) and writers must leave such a text as it is, so a damaged
-// save is never replaced by an empty list. Main thread.
+// save is never replaced by an empty list.
+//
+// A run may play on a roster of its own (the fight scene's sandbox): while
+// one is lent, every read gets it and every write changes it, and the save
+// is never touched. Main thread.
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +37,11 @@ class RosterSave {
   static std::string RawText();
   static void Write(const ::Engine::JsonValue& records);
 
+  // Lends the run a roster of its own, read and written in place of the
+  // save's until the run-wide state is reset.
+  static void LendForThisRun(const ::Engine::JsonValue& records);
+  static bool IsLent() { return lentText_.has_value(); }
+
   // The records of a roster text; none (logged with the reader's name) when
   // it is unreadable.
   static std::optional<::Engine::JsonValue> Parse(std::string_view text, std::string_view reader);
@@ -45,7 +54,8 @@ class RosterSave {
  private:
   static inline std::optional<std::string> defaultText_;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{defaultText_};
+  static inline std::optional<std::string> lentText_;
+  static inline ::Engine::RunWide runWide_{defaultText_, lentText_};
 };
 
 }  // namespace Quenthal

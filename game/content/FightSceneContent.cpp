@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
@@ -16,9 +18,12 @@
 #include "combat/fight/RelationsArmorElements.h"
 #include "combat/fight/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
+#include "combat/fighters/EnemyController.h"
 #include "combat/fighters/FighterSynchronization.h"
 #include "combat/presentation/CameraPositionController.h"
+#include "combat/records/RosterSave.h"
 #include "combat/rig/SkeletonController.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -36,6 +41,7 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
 #include "game/content/SkillButtonKeys.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -157,20 +163,83 @@ bool NoStarterWroteARequest() {
   return !scenes || scenes->GetPreviousScene().empty() || scenes->GetPreviousScene() == kFirstScene;
 }
 
-// The sandbox's fight: a quick match against a bot, so the hero and the
-// opponent are the request's own records whatever the player's progress,
-// played by the computer on both sides (auto battle) until B hands the hero
-// to the keyboard.
+// The player's settings the sandbox's start needs otherwise: the boosts
+// popup off and auto battle on. They are lent, not kept: once the start has
+// read them (the countdown has begun), or when the fight goes first, each
+// takes its stored value back, so the player's next story fight starts with
+// the player's own. The story level the sandbox names stays until the fight
+// goes, for the result reads it.
+class SandboxSettingsLoan : public Engine::Behaviour {
+ public:
+  void Lend(int32_t storyLevel) {
+    VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+    boostsInGame_ = save.GetBoolFromCore(GameManager::BoostInGameKey, true);
+    autoBattle_ = save.GetBool(GameManager::AutoBattleToggledKey, false);
+    save.SetBoolFromCore(GameManager::BoostInGameKey, false);
+    save.SetBool(GameManager::AutoBattleToggledKey, true);
+    if (SharedManager* state = SharedManager::Instance()) {
+      arenaLevel_ = state->CurrentArenaLevel();
+      state->SetCurrentArenaLevel(storyLevel);
+    }
+  }
+
+ protected:
+  void Update() override {
+    const GameManager* fight = GameManager::Instance();
+    if (fight && fight->isStartCounterStarted) GiveBackSwitches();
+  }
+  void OnApplicationQuit() override { GiveBackAll(); }
+  void OnDestroy() override { GiveBackAll(); }
+
+ private:
+  void GiveBackSwitches() {
+    if (switchesBack_) return;
+    switchesBack_ = true;
+    VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+    save.SetBoolFromCore(GameManager::BoostInGameKey, boostsInGame_);
+    save.SetBool(GameManager::AutoBattleToggledKey, autoBattle_);
+  }
+  void GiveBackAll() {
+    GiveBackSwitches();
+    if (!arenaLevel_) return;
+    if (SharedManager* state = SharedManager::Instance()) state->SetCurrentArenaLevel(*arenaLevel_);
+    arenaLevel_.reset();
+  }
+
+  bool boostsInGame_ = true;
+  bool autoBattle_ = false;
+  bool switchesBack_ = false;
+  std::optional<int32_t> arenaLevel_;
+};
+
+// The sandbox's fight: a story arena fight on the level it names, against
+// that level's story opponent, with the sandbox's hero as the story team (on
+// a roster lent to the run, so the player's saved heroes stay as they are),
+// no boosts popup, and auto battle on, so the computer plays both sides
+// until B hands the hero to the keyboard.
 void WriteSandboxRequest(GameManager& fight, const Engine::JsonValue& sandbox) {
-  GameManager::CurrentGameMode = static_cast<GameMode>(sandbox["GameMode"].AsInt(0));
-  GameManager::CurrentGameType = static_cast<GameType>(sandbox["GameType"].AsInt(1));
+  const int32_t level = sandbox["StoryLevel"].AsInt(0);
+  const std::optional<Engine::JsonValue> opponent =
+      EnemyController::LoadEnemyRecord(EnemyController::EnemyRecordPath(level, true));
+  if (!opponent) {
+    Engine::Debug::LogError(
+        fmt::format("FightScene: the sandbox's story level {} has no story opponent.", level));
+    return;
+  }
+  GameManager::CurrentGameMode = GameMode::SinglePlayer;
+  GameManager::CurrentGameType = GameType::ArenaBattle;
   GameManager::IsOldQuickFight = false;
-  GameManager::IsMatchmakingGame = sandbox["IsMatchmakingGame"].AsBool(true);
-  GameManager::ForcedPlayerJSON = sandbox["Hero"]["Character"];
-  GameManager::ForcedEnemyJSON = sandbox["Opponent"]["Character"];
+  GameManager::IsMatchmakingGame = false;
+  GameManager::IsBigEvent = false;
+  GameManager::ForcedPlayerJSON = Engine::JsonValue();
+  GameManager::ForcedEnemyJSON = Engine::JsonValue();
   GameManager::ForcedEnemiesJSON = Engine::JsonValue::MakeArray();
-  GameManager::ForcedEnemiesJSON.Append(sandbox["Opponent"]["Character"]);
-  fight.TurnOnAutoBattle();
+  GameManager::ForcedEnemiesJSON.Append(*opponent);
+  Engine::JsonValue roster = Engine::JsonValue::MakeArray();
+  roster.Append(sandbox["Hero"]["Character"]);
+  RosterSave::LendForThisRun(roster);
+  fight.GetGameObject()->AddComponent<SandboxSettingsLoan>()->Lend(level);
+  GameManager::SimulateAI = true;
 }
 
 }  // namespace
@@ -179,8 +248,8 @@ void BuildFightSandbox(GameManager& fight) {
   if (!NoStarterWroteARequest()) return;
   const std::optional<std::string> text = Engine::Resources::LoadText(kFightSandboxPath);
   Engine::JsonReadResult sandbox = text ? Engine::JsonReader::Parse(*text) : Engine::JsonReadResult{};
-  if (!text || !sandbox || !sandbox.value["Hero"].IsObject() || !sandbox.value["Opponent"].IsObject()) {
-    Engine::Debug::LogError(fmt::format("FightScene: the sandbox \"{}\" is missing or holds no two fighters.",
+  if (!text || !sandbox || !sandbox.value["Hero"]["Character"].IsObject()) {
+    Engine::Debug::LogError(fmt::format("FightScene: the sandbox \"{}\" is missing or holds no hero.",
                                         kFightSandboxPath));
     return;
   }

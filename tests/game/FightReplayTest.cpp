@@ -119,7 +119,7 @@ Traced RunTraced(int32_t seed, int32_t presentationSeed, int frames) {
     Engine::TestHost host{{.frameTime = 1.0f / 60}};
     Testing::FightSceneServices services;
     auto text = std::make_shared<std::ostringstream>();
-    FightReplay replay(host.GetRuntime(), {.seed = seed, .presentationSeed = presentationSeed, .trace = text});
+    FightReplay replay(host.GetRuntime(), {.seed = seed, .presentationSeed = presentationSeed, .trace = text, .script = {}, .quitAfterResult = false});
     EXPECT_EQ(SharedManager::FixedRandomSeed.value_or(-1), seed);
     EXPECT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
     host.Step(frames);

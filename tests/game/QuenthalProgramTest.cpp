@@ -434,7 +434,7 @@ size_t LineCount(const std::string& text) { return static_cast<size_t>(std::coun
 // gameplay seed plays another fight.
 TEST(QuenthalProgram, ASeedAndAScriptPlayTheSameFightEveryTime) {
   const std::string first = TraceFight({"--seed", "7"});
-  ASSERT_EQ(first.rfind("# quenthal fight trace 1\n0 ", 0), 0u) << first.substr(0, 300);
+  ASSERT_EQ(first.rfind("# quenthal fight trace 2\n0 ", 0), 0u) << first.substr(0, 300);
   // The fight scene runs most of the run's frames.
   EXPECT_GT(LineCount(first), 400u);
   EXPECT_NE(first.find(" | P0 x="), std::string::npos);
@@ -461,10 +461,29 @@ TEST(QuenthalProgram, ASeedAndAScriptPlayTheSameFightEveryTime) {
   }
 }
 
-// The start of the sandbox fight and the scripted exchange, against the
-// known trace (tests/game/golden/README.md says how to renew it).
+struct StoryRun {
+  std::string trace;
+  std::string log;
+};
+
+// The sandbox's story fight on auto battle, traced with no frame count: the
+// run goes on until the result popup is up.
+StoryRun RunStoryFight() {
+  TempFolder data;
+  const auto trace = data.Path() / "fight.trace";
+  Child child = Launch({"--headless", "--scene", "FightScene", "--seed", "7", "--trace", trace.string()},
+                       data.Path().string());
+  StoryRun run;
+  const int status = Wait(child, &run.log);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << run.log.substr(run.log.size() > 3000 ? run.log.size() - 3000 : 0);
+  run.trace = ReadFile(trace);
+  return run;
+}
+
+// The whole story fight, to its result popup, against the known trace
+// (tests/game/golden/README.md says how to renew it).
 TEST(QuenthalProgram, TheFightTraceMatchesTheGoldenOne) {
-  const std::string trace = TraceFight({"--seed", "7"});
+  const std::string trace = RunStoryFight().trace;
   ASSERT_FALSE(trace.empty());
   const auto golden = kGolden / "fight-seed7.trace";
   if (const char* update = std::getenv("QUENTHAL_UPDATE_GOLDEN"); update && *update == '1') {
@@ -481,6 +500,43 @@ TEST(QuenthalProgram, TheFightTraceMatchesTheGoldenOne) {
   while (std::getline(want, wantLine) && std::getline(got, gotLine) && wantLine == gotLine) ++line;
   ADD_FAILURE() << "the trace leaves the golden one at line " << line << ":\n  golden: " << wantLine
                 << "\n  now:    " << gotLine;
+}
+
+// Two runs of the story fight with one seed are the same fight to the end,
+// and the run ends either a few frames after the result popup (its line in
+// the trace and the result and rewards in the log) or, when the fight never
+// shows a result, on the frame cap with an error line.
+TEST(QuenthalProgram, TheStoryFightRunsAlikeToItsEnd) {
+  const StoryRun first = RunStoryFight();
+  const StoryRun second = RunStoryFight();
+  ASSERT_GT(LineCount(first.trace), 600u);
+  ASSERT_EQ(second.trace.size(), first.trace.size());
+  EXPECT_TRUE(second.trace == first.trace)
+      << "the runs part at byte "
+      << std::mismatch(first.trace.begin(), first.trace.end(), second.trace.begin()).first - first.trace.begin();
+  // The fighters of a story fight: the hero alone, one story opponent.
+  EXPECT_NE(first.trace.find(" | P0 x="), std::string::npos);
+  EXPECT_EQ(first.trace.find(" | P1 "), std::string::npos);
+  EXPECT_NE(first.trace.find(" | E0 x="), std::string::npos);
+  EXPECT_NE(first.trace.find(" started=1 "), std::string::npos) << "the fight started";
+
+  const size_t result = first.trace.find("\n# result won=");
+  if (result == std::string::npos) {
+    EXPECT_NE(first.log.find("the fight showed no result in 10800 frames; quitting"), std::string::npos);
+    return;
+  }
+  EXPECT_EQ(first.trace.find("\n# result ", result + 1), std::string::npos) << "one result line";
+  const std::string resultLine = first.trace.substr(result + 1, first.trace.find('\n', result + 1) - result - 1);
+  EXPECT_NE(resultLine.find(" stars="), std::string::npos) << resultLine;
+  EXPECT_NE(resultLine.find(" chestTokens="), std::string::npos) << resultLine;
+  // The popup is up from that frame on, and the run stops a few frames later.
+  const std::string after = first.trace.substr(result + 1 + resultLine.size() + 1);
+  EXPECT_GE(LineCount(after), 3u) << after.substr(0, 300);
+  EXPECT_LE(LineCount(after), 6u) << after.substr(0, 300);
+  EXPECT_EQ(after.find(" result=0 "), std::string::npos);
+  EXPECT_NE(first.log.find("Fight result: "), std::string::npos);
+  EXPECT_NE(first.log.find("Fight rewards: "), std::string::npos);
+  EXPECT_EQ(first.log.find("showed no result"), std::string::npos);
 }
 
 TEST(QuenthalProgram, BadReplayArgumentsAreRefused) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
 #include "combat/fighters/PlayerController.h"
+#include "combat/records/RosterSave.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/EnumNames.h"
 #include "engine/core/GameObject.h"
@@ -42,6 +44,7 @@
 #include "game/GameContent.h"
 #include "game/content/AutoBattleKey.h"
 #include "net/realtime/RealTimeInputController.h"
+#include "state/SharedManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 
@@ -101,16 +104,23 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   Engine::TestHost host{{.frameTime = 1.0f / 60}};
   Testing::LogCapture log;
   ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
-  // On its own the scene takes the sandbox as its request: a quick match
-  // against a bot with the sandbox's hero and its one opponent, which the
-  // fight's set-up takes on its first frame.
+  // On its own the scene takes the sandbox as its request: a story arena
+  // fight on the sandbox's level against that level's story opponent, the
+  // sandbox's hero fielded from a roster lent to the run (the save's stays
+  // as it was), which the fight's set-up takes on its first frame.
   EXPECT_EQ(GameManager::CurrentGameMode, GameMode::SinglePlayer);
-  EXPECT_EQ(GameManager::CurrentGameType, GameType::QuickMatch);
-  EXPECT_TRUE(GameManager::IsRealTimePvPBot());
-  EXPECT_EQ(GameManager::ForcedPlayerJSON["Name"].AsString(), "Sandbox Knight");
-  EXPECT_EQ(GameManager::ForcedEnemyJSON["Name"].AsString(), "Sandbox Orc");
+  EXPECT_EQ(GameManager::CurrentGameType, GameType::ArenaBattle);
+  EXPECT_FALSE(GameManager::IsRealTimePvP());
+  EXPECT_FALSE(GameManager::ForcedPlayerJSON.IsObject());
   ASSERT_EQ(GameManager::ForcedEnemiesJSON.Size(), 1u);
-  EXPECT_EQ((*GameManager::ForcedEnemiesJSON.At(0))["Name"].AsString(), "Sandbox Orc");
+  EXPECT_EQ((*GameManager::ForcedEnemiesJSON.At(0))["Name"].AsString(), "Grukk the Scout");
+  ASSERT_TRUE(RosterSave::IsLent());
+  const std::optional<Engine::JsonValue> roster = RosterSave::Read("test");
+  ASSERT_TRUE(roster && roster->Size() == 1);
+  EXPECT_EQ((*roster->At(0))["Name"].AsString(), "Sandbox Knight");
+  EXPECT_EQ(VARNSaveLoadManager::Instance().GetStringFromCore("Quenthal_Save_AllCharacters", "none"), "none")
+      << "the lent roster is never written to the save";
+  EXPECT_EQ(SharedManager::Instance() ? SharedManager::Instance()->CurrentArenaLevel() : 1, 1);
   host.Step();
   GameManager* fight = GameManager::Instance();
   ASSERT_NE(fight, nullptr);
@@ -166,8 +176,8 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   EXPECT_FALSE(fight->fightEnd);
   EXPECT_LT(hero->GetTransform()->Position().x, opponent->GetTransform()->Position().x);
 
-  // The bot brings its own stats.
-  EXPECT_FLOAT_EQ(opponent->MaxHP(), 700);
+  // The story opponent's record forces no stats.
+  EXPECT_FALSE(opponent->IS_FORCED_MAX_HP);
   // The fight gives the real-time layer its fighters' positions.
   EXPECT_NE(RealTimeInputController::GetSynchronizationData(), "0;0;0;0");
 }
@@ -274,8 +284,8 @@ TEST_F(FightSandbox, TheHerosAttackKeySwingsASwordThatHurtsTheOpponent) {
 
 // ---- the computer on both sides ----
 
-// The headless game's run: two minutes of fight.
-constexpr int kFrameLimit = 7200;
+// The headless game's run: three minutes of fight.
+constexpr int kFrameLimit = 3 * 60 * 60;
 
 struct Played {
   // The hero's and the opponent's state on every frame.
@@ -356,7 +366,8 @@ TEST_F(FightSandbox, TheAutoBattleKeyHandsTheHeroToTheKeysAndBack) {
   WaitForTheFight(host);
   ASSERT_TRUE(GameManager::SimulateAI);
   auto& save = VARNSaveLoadManager::Instance();
-  EXPECT_TRUE(save.GetBool(GameManager::AutoBattleToggledKey, false));
+  // The sandbox lent its start the switch; the device has its own back.
+  EXPECT_FALSE(save.GetBool(GameManager::AutoBattleToggledKey, false));
 
   keys->AddFrame([](Engine::InputScript& s) { s.TapKey(AutoBattleKey::Key); });
   host.Step();
@@ -388,7 +399,7 @@ TEST_F(FightSandbox, TheFightsEndLogsItsWinnerAndFrameOnce) {
   };
   const Case cases[] = {
       {"the opponent falls", false, "Fight over: Sandbox Knight (WeaponShield) won at frame "},
-      {"the hero falls", true, "Fight over: Sandbox Orc (WeaponShield) won at frame "},
+      {"the hero falls", true, "Fight over: Ashkar the Burning (WeaponShield) won at frame "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -413,7 +424,8 @@ TEST_F(FightSandbox, TheFightsEndLogsItsWinnerAndFrameOnce) {
       EXPECT_EQ(fight->fightEnd->winner.Get(), winner);
       EXPECT_EQ(fight->fightEnd->frame, deathFrame);
       host.Step(30);
-      EXPECT_EQ(log.Count(Engine::LogType::Info, c.line + std::to_string(deathFrame)), 1u);
+      const std::string line = "Fight over: " + winner->Name + " (WeaponShield) won at frame ";
+      EXPECT_EQ(log.Count(Engine::LogType::Info, line + std::to_string(deathFrame)), 1u) << line;
       EXPECT_FALSE(log.Contains("no winner"));
     }
     Engine::RunWideState::Reset();
