@@ -1,8 +1,125 @@
 #include "game/FightServices.h"
 
+#include "combat/fight/FightResultNeighbours.h"
+#include "screens/clans/ClanViewChatController.h"
+#include "screens/fight_entry/GameResultPopupController.h"
+#include "screens/heroes/AvatarManager.h"
+#include "screens/hub/InternetReachabilityManager.h"
+#include "screens/shop/ShopManager.h"
+#include "screens/tutorial/TutorialManager.h"
+
 namespace Quenthal {
 
-// What the fight's result and rewards: nothing asked of the managers above the fight yet.
-void RegisterFightResultServices() {}
+namespace {
+
+using N = FightResultNeighbours;
+using Track = FightResultNeighbours::Track;
+
+#define QUENTHAL_SAME_LOCATION(name) \
+  static_assert(static_cast<int32_t>(EnumGameResultLocation::name) == static_cast<int32_t>(ResultPopupLocation::name))
+QUENTHAL_SAME_LOCATION(Tutorial);
+QUENTHAL_SAME_LOCATION(ArenaBattle);
+QUENTHAL_SAME_LOCATION(QuickMatch);
+QUENTHAL_SAME_LOCATION(RaidBoss);
+QUENTHAL_SAME_LOCATION(SpecialEvent);
+QUENTHAL_SAME_LOCATION(RealTimePvPFriendly);
+QUENTHAL_SAME_LOCATION(WorldBoss);
+QUENTHAL_SAME_LOCATION(SurvivalTower);
+QUENTHAL_SAME_LOCATION(ClanWars);
+#undef QUENTHAL_SAME_LOCATION
+
+static_assert(static_cast<int32_t>(EnumTutorialEntryStep::Finished) == N::EntryFinished);
+static_assert(static_cast<int32_t>(EnumTutorialFightAndInventoryStep::FirstFight) == N::FightFirst);
+static_assert(static_cast<int32_t>(EnumTutorialFightAndInventoryStep::SecondFight) == N::FightSecond);
+static_assert(static_cast<int32_t>(EnumTutorialFightAndInventoryStep::FourthFight) == N::FightFourth);
+static_assert(static_cast<int32_t>(EnumTutorialFightAndInventoryStep::SixthFight) == N::FightSixth);
+static_assert(static_cast<int32_t>(EnumTutorialFightAndInventoryStep::SeventhFight) == N::FightSeventh);
+static_assert(static_cast<int32_t>(EnumTutorialFightAndInventoryStep::Congratulations) == N::FightCongratulations);
+static_assert(static_cast<int32_t>(EnumTutorialFightAndInventoryStep::Finished) == N::FightFinished);
+static_assert(static_cast<int32_t>(EnumTutorialNewCharacters::SecondCharacterChose) == N::NewCharactersSecondChose);
+static_assert(static_cast<int32_t>(EnumTutorialNewCharacters::SecondCharacterChoseCompleted) ==
+              N::NewCharactersSecondChoseCompleted);
+static_assert(static_cast<int32_t>(EnumTutorialNewCharacters::ThirdCharacterChose) == N::NewCharactersThirdChose);
+static_assert(static_cast<int32_t>(EnumTutorialQuickFightStep::Locked) == N::QuickFightLocked);
+static_assert(static_cast<int32_t>(EnumTutorialQuickFightStep::QuickFight) == N::QuickFightRunning);
+static_assert(static_cast<int32_t>(EnumTutorialFeatureStep::Locked) == N::FeatureLocked);
+static_assert(static_cast<int32_t>(EnumTutorialFeatureStep::Unlocked) == N::FeatureUnlocked);
+
+// Without a tutorial every track stands past anything the result moves.
+constexpr int32_t kNoTutorial = 1000;
+
+int32_t TutorialStep(Track track) {
+  const TutorialManager* t = TutorialManager::Instance();
+  if (!t) return kNoTutorial;
+  switch (track) {
+    case Track::Entry: return static_cast<int32_t>(t->currentTutorialEntryStep);
+    case Track::FightAndInventory: return static_cast<int32_t>(t->currentTutorialFightAndInventoryStep);
+    case Track::NewCharacters: return static_cast<int32_t>(t->currentTutorialNewCharacters);
+    case Track::QuickFight: return static_cast<int32_t>(t->currentTutorialQuickFightStep);
+    case Track::Clans: return static_cast<int32_t>(t->currentTutorialClans);
+    case Track::SpecialEvents: return static_cast<int32_t>(t->currentTutorialSpecialEvents);
+    case Track::FirstLose: return static_cast<int32_t>(t->currentTutorialFirstLose);
+  }
+  return kNoTutorial;
+}
+
+void SetTutorialStep(Track track, int32_t step) {
+  TutorialManager* t = TutorialManager::Instance();
+  if (!t) return;
+  switch (track) {
+    case Track::Entry: t->SetTutorialEntryStep(static_cast<EnumTutorialEntryStep>(step), true); break;
+    case Track::FightAndInventory:
+      t->currentTutorialFightAndInventoryStep = static_cast<EnumTutorialFightAndInventoryStep>(step);
+      break;
+    case Track::NewCharacters: t->currentTutorialNewCharacters = static_cast<EnumTutorialNewCharacters>(step); break;
+    case Track::QuickFight: t->currentTutorialQuickFightStep = static_cast<EnumTutorialQuickFightStep>(step); break;
+    case Track::Clans: t->currentTutorialClans = static_cast<EnumTutorialFeatureStep>(step); break;
+    case Track::SpecialEvents: t->currentTutorialSpecialEvents = static_cast<EnumTutorialFeatureStep>(step); break;
+    case Track::FirstLose: t->currentTutorialFirstLose = static_cast<EnumTutorialFeatureStep>(step); break;
+  }
+}
+
+void AnnounceUnlocked(N::Unlocked feature) {
+  TutorialManager* t = TutorialManager::Instance();
+  if (!t) return;
+  switch (feature) {
+    case N::Unlocked::Colosseum: t->justUnlockedColosseum = true; break;
+    case N::Unlocked::WorldBoss: t->justWorldBoss = true; break;
+    case N::Unlocked::PathOfGods: t->justPathOfGods = true; break;
+    case N::Unlocked::TowerOfLegends: t->justTowerOfLegends = true; break;
+  }
+}
+
+template <class Manager, class Call>
+void WithInstance(Call call) {
+  if (Manager* manager = Manager::Instance()) call(*manager);
+}
+
+}  // namespace
+
+// The tutorial's tracks, the shop's offers, the boss avatars, the clan
+// chat and the connectivity monitor as the fight's result reaches them.
+// Debt: the chests' arena tokens and champions wins, the missions'
+// achievements by name, the clans' server reports and boss id, the modes'
+// run managers, the events, the world boss and the real-time session's
+// closing fill theirs as they come; until then the result skips them.
+void RegisterFightResultServices() {
+  static const NeighbourEntry<int32_t(Track)> step{N::TutorialStep, &TutorialStep};
+  static const NeighbourEntry<void(Track, int32_t)> setStep{N::SetTutorialStep, &SetTutorialStep};
+  static const NeighbourEntry<void(N::Unlocked)> unlocked{N::AnnounceUnlocked, &AnnounceUnlocked};
+  static const NeighbourEntry<void()> welcome{N::AddWelcomeOffer,
+                                              [] { WithInstance<ShopManager>([](auto& s) { s.AddWelcomeOffer(); }); }};
+  static const NeighbourEntry<void()> newLand{N::AddNewLandOffer,
+                                              [] { WithInstance<ShopManager>([](auto& s) { s.AddNewLandOffer(); }); }};
+  static const NeighbourEntry<void()> help{N::AddHelpOffer,
+                                           [] { WithInstance<ShopManager>([](auto& s) { s.AddHelpOffer(); }); }};
+  static const NeighbourEntry<void()> avatars{N::UnlockAvatarsFromBoss, [] {
+    WithInstance<AvatarManager>([](auto& a) { a.UnlockFromBoss(); });
+  }};
+  static const NeighbourEntry<void(const std::string&, const std::string&)> chat{
+      N::SendPvPFightResultMessage, &ClanViewChatController::SetToSendPvPFightResultMessage};
+  static const NeighbourEntry<void()> reachability{N::StartReachabilityCheck,
+                                                   [] { InternetReachabilityManager::Instance().StartCheck(); }};
+}
 
 }  // namespace Quenthal

@@ -7,9 +7,10 @@
 // the value to the remote bounds "_GAME_DDA_MIN_VALUE" (-20) and
 // "_GAME_DDA_MAX_VALUE" (1000) in memory only; the store keeps what it has.
 // The stored value is read once per run. Debt: moving the value after a
-// result comes with the fight's result step. Static only; main thread.
+// result comes later; NotifyGameResult only keeps it. Static only; main thread.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/RunWide.h"
 
@@ -24,11 +25,15 @@ class DDAManager {
   static float GetCurrentModificator();
   static int32_t MinDDA();
   static int32_t MaxDDA();
+  // A story fight on the next unbeaten level ended. Debt: moving the value
+  // comes with the difficulty's own rules; the last result is kept.
+  static void NotifyGameResult(bool won) { lastNotifiedResult = won; }
+  static inline std::optional<bool> lastNotifiedResult;
 
  private:
   static inline int32_t currentModificator = 0;
   static inline bool isCurrentModificatorLoaded = false;
-  static inline ::Engine::RunWide runWide_{currentModificator, isCurrentModificatorLoaded};
+  static inline ::Engine::RunWide runWide_{currentModificator, isCurrentModificatorLoaded, lastNotifiedResult};
 };
 
 }  // namespace Quenthal

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "balance/types/EnumClass.h"
 #include "balance/types/EnumGameplayMode.h"
 #include "combat/Forward.h"
 #include "combat/records/CurrentFight.h"
@@ -420,10 +421,26 @@ class GameManager : public Engine::Behaviour,
   // done to the world boss in this fight.
   float lastPercentDamageDone = 0;
   float worldBossDamageDealt = 0;
-  // Calls of the result screen so far. Debt: the result screen comes with
-  // the fight's result; for now its call is counted.
-  int32_t victoryDefeatScreenCalls = 0;
+  // The result step, once a side has no fighter left (or the timer ran
+  // out, or the colosseum has no further opponent): decides the result,
+  // moves the story, the PvP counters and the tutorial, reports it, pays
+  // the rewards and opens the result popup or leaves the scene. Every kind
+  // of fight takes it once; later calls of the same fight do nothing.
   void ShowVicoryDefeatScreen();
+  // The fight's analytics end. For now it keeps the result it was given.
+  void ExponeaFinishGame(bool won);
+  std::optional<bool> finishedGameResult;
+  // The rewards the result asked for in this fight, by mode or by type.
+  std::optional<EnumGameplayMode> rewardsAskedByMode;
+  std::optional<GameType> rewardsAskedByType;
+  // The stars of a won story fight by the party's health: what is left of
+  // the whole party's maximum HP, a reserve that never entered counting
+  // full.
+  int32_t StarsFromPartyHealth() const;
+  // The quick-match bot's difficulty modifier after a fight against it.
+  static float PvPModificatorAfter(float modificator, bool won);
+  // The device key of a hero class's modifier.
+  static std::string PvPModificatorKey(EnumClass heroClass);
 
   // ==== end of the fight's result ====
 
@@ -518,6 +535,33 @@ class GameManager : public Engine::Behaviour,
   // ---- private: auto battle, game speed, pause (GameManagerAutoBattle.cpp) ----
 
   // ---- private: the result (GameManagerResult.cpp) ----
+  // The result step has been taken in this fight.
+  bool resultTaken_ = false;
+  void ResultCommonStart();
+  // The hero's HP fraction against the opponent's (equal fractions lose),
+  // and the hero simply alive.
+  bool HealthComparisonWon() const;
+  bool HeroAlive() const;
+  void EventMapResult();
+  void RunOrColosseumResult();
+  void FriendlyRealTimeResult();
+  void RaidBossReport();
+  void FirstTutorialFightResult();
+  void ScriptedTutorialFightResult();
+  void SpecialEventResult();
+  void OldQuickFightResult();
+  void RealTimeQuickMatchResult();
+  void QueueHeroesBattleResult(bool won);
+  void UpdatePvPModificator(bool won);
+  void OtherFightResult();
+  void StoryWin();
+  void BossTalismanStep(int32_t level);
+  void StoryLoss();
+  // A cut-scene not shown yet is flagged to play after the popup.
+  void FlagCutscene(int32_t cutscene);
+  void LogResult() const;
+  void PayRewards(EnumGameplayMode mode);
+  void PayRewards(GameType type);
 
   // ---- private: rewards (GameManagerRewards.cpp) ----
 

@@ -19,8 +19,14 @@ struct UserMatchData {
   EloData elo_data;
 };
 
+// The real-time session the match plays in.
+struct GameData {
+  std::string room;
+};
+
 struct MatchData {
   std::vector<UserMatchData> players;
+  GameData game_data;
 };
 
 }  // namespace TarvoskCloud::Matchmaking

@@ -23,6 +23,7 @@ ClientState& State() {
 }  // namespace
 
 void RequestQueue::CancelAll() {
+  queued.clear();
   QueueEmpty.Raise();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -26,8 +27,14 @@ struct OPLUXConfig {
 };
 
 // The client's one-at-a-time request queue.
+class OPLUXRequest;
+
 class RequestQueue {
  public:
+  // Appends a request; they go out one at a time, oldest first. Until the
+  // client sends them they are kept, in order.
+  void Add(std::shared_ptr<OPLUXRequest> request) { queued.push_back(std::move(request)); }
+  std::vector<std::shared_ptr<OPLUXRequest>> queued;
   // Drops every queued request and ignores the answer of the one in flight;
   // the queue is free again and reports itself empty.
   void CancelAll();

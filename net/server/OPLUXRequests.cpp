@@ -53,4 +53,26 @@ std::shared_ptr<GetHeroesTrophiesRequest> OPLUXRequests::GetHeroesTrophies(
   return request;
 }
 
+std::shared_ptr<AddLeaguePointsRequest> OPLUXRequests::AddLeaguePoints(::Engine::Delegate<void()> callback,
+                                                                       int32_t score, const std::string& opponentId,
+                                                                       const std::string& leagueCategory) {
+  auto request = std::make_shared<AddLeaguePointsRequest>();
+  request->callback = std::move(callback);
+  request->score = score;
+  request->opponentId = opponentId;
+  request->leagueCategory = leagueCategory;
+  return request;
+}
+
+std::shared_ptr<ReportHeroesBattleResultRequest> OPLUXRequests::ReportHeroesBattleResult(
+    ::Engine::Delegate<void(const std::string&)> callback, const std::string& opponentId, EloWinner winner,
+    const std::string& roomId) {
+  auto request = std::make_shared<ReportHeroesBattleResultRequest>();
+  request->callback = std::move(callback);
+  request->opponentId = opponentId;
+  request->winner = winner;
+  request->roomId = roomId;
+  return request;
+}
+
 }  // namespace OPLUX

@@ -60,6 +60,26 @@ struct GetHeroesTrophiesRequest : OPLUXRequest {
   ::Engine::Delegate<void(const GetHeroesTrophiesArgs&)> callback;
 };
 
+// Who won a fight, as the server's rating counts it.
+enum class EloWinner : int32_t { Player = 0, Opponent = 1 };
+
+// League points for a won fight against an opponent; no category is the
+// player's own league.
+struct AddLeaguePointsRequest : OPLUXRequest {
+  ::Engine::Delegate<void()> callback;
+  int32_t score = 0;
+  std::string opponentId;
+  std::string leagueCategory;
+};
+
+// The heroes' quick-match result; the reply's text goes to the callback.
+struct ReportHeroesBattleResultRequest : OPLUXRequest {
+  ::Engine::Delegate<void(const std::string&)> callback;
+  std::string opponentId;
+  EloWinner winner = EloWinner::Player;
+  std::string roomId;
+};
+
 class OPLUXRequests {
  public:
   static inline std::string playerID;
@@ -81,6 +101,15 @@ class OPLUXRequests {
                                                            const std::string& dataPointId);
   static std::shared_ptr<GetHeroesTrophiesRequest> GetHeroesTrophies(
       ::Engine::Delegate<void(const GetHeroesTrophiesArgs&)> callback);
+
+  // These two only build their request; the caller adds it to the client's
+  // request queue (RequestQueue::Add).
+  static std::shared_ptr<AddLeaguePointsRequest> AddLeaguePoints(::Engine::Delegate<void()> callback, int32_t score,
+                                                                 const std::string& opponentId,
+                                                                 const std::string& leagueCategory = {});
+  static std::shared_ptr<ReportHeroesBattleResultRequest> ReportHeroesBattleResult(
+      ::Engine::Delegate<void(const std::string&)> callback, const std::string& opponentId, EloWinner winner,
+      const std::string& roomId);
 
   // The requests queued so far, oldest first, by kind.
   static inline std::vector<std::shared_ptr<SelectRealmRequest>> queuedSelectRealm;

@@ -23,6 +23,10 @@ class AvatarManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   void UnlockFromCharacters(EnumClass characterClass);
   // The avatar of a hero class; -1 for a value outside the classes.
   static int32_t ClassAvatarId(EnumClass characterClass);
+  // Unlocks the boss avatars the last passed story level earned. Debt: the
+  // boss avatars come with the profile screens; the call is counted.
+  void UnlockFromBoss() { ++unlockFromBossCalls; }
+  int32_t unlockFromBossCalls = 0;
 
  private:
   NeighbourEntry<void()> loadAvatarCollectionEntry_{SharedManagerNeighbours::LoadAvatarCollection,

@@ -59,6 +59,15 @@ class ShopManager : public ::Engine::Behaviour,
   void SetNewPurchaseGoldPackLimit() {}
   void HandleSubscriptionDayChanged() {}
 
+  // --- special offers the fight's result brings ---
+  // Debt: the offers themselves come with the shop; each call is counted.
+  void AddWelcomeOffer() { ++welcomeOffersAdded; }
+  void AddNewLandOffer() { ++newLandOffersAdded; }
+  void AddHelpOffer() { ++helpOffersAsked; }
+  int32_t welcomeOffersAdded = 0;
+  int32_t newLandOffersAdded = 0;
+  int32_t helpOffersAsked = 0;
+
  private:
   float SubscriptionGoldDropBonus() const override { return subscriptionGoldDropBonus; }
   float SubscriptionItemDropBonus() const override { return subscriptionItemDropBonus; }

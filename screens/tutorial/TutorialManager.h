@@ -52,6 +52,10 @@ enum class EnumTutorialEntryStep : int32_t {
   Finished
 };
 
+// The tracks that only unlock a feature of the hub (clans, special events,
+// the first lost fight's hint).
+enum class EnumTutorialFeatureStep : int32_t { Locked = 0, Unlocked, Finished };
+
 class TutorialManager : public ::Engine::Behaviour,
                         public ::Engine::SceneSingleton<TutorialManager>,
                         private ITutorialProgress,
@@ -88,6 +92,15 @@ class TutorialManager : public ::Engine::Behaviour,
   EnumTutorialSponsorChest currentTutorialSponsorChest = EnumTutorialSponsorChest::None;
   EnumTutorialQuickFightStep currentTutorialQuickFightStep = EnumTutorialQuickFightStep::Locked;
   EnumTutorialEntryStep currentTutorialEntryStep = EnumTutorialEntryStep::StartEasyFight;
+  EnumTutorialFeatureStep currentTutorialClans = EnumTutorialFeatureStep::Locked;
+  EnumTutorialFeatureStep currentTutorialSpecialEvents = EnumTutorialFeatureStep::Locked;
+  EnumTutorialFeatureStep currentTutorialFirstLose = EnumTutorialFeatureStep::Locked;
+  // The hub announces each newly reached feature once. Debt: storing them
+  // comes with the tutorial's save.
+  bool justUnlockedColosseum = false;
+  bool justWorldBoss = false;
+  bool justPathOfGods = false;
+  bool justTowerOfLegends = false;
   // The tutorial's overlay inside the fight, while one is there.
   ::Engine::Handle<UITutorialInGameController> tutorialInGameController;
 

@@ -386,9 +386,9 @@ TEST_F(FightStart, TheWorldBossTimersEndFinishesTheFightAndShowsTheResult) {
   ASSERT_TRUE(fight->timerInGameplay->IsRunning());
   host.StepSeconds(2.1);
   EXPECT_TRUE(fight->IsGameFinished);
-  EXPECT_EQ(fight->victoryDefeatScreenCalls, 0);
+  EXPECT_FALSE(fight->IsResultPopupShown);
   host.StepSeconds(GamePlayCameraManager::DeathShotTime + 0.05);
-  EXPECT_EQ(fight->victoryDefeatScreenCalls, 1);
+  EXPECT_TRUE(fight->IsResultPopupShown);
   const auto& shot = GamePlayCameraManager::Instance()->LastDeathShot();
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->fighter.Get(), enemy);

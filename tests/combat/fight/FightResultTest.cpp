@@ -1,0 +1,419 @@
+// The fight's result: the story result with
+// its stars, best level, unlocks and talismans, the branches of the other
+// kinds of fight, and the quick-match bot's difficulty modifier.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNPopupManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "app/scenes/VARNScenesManager.h"
+#include "combat/fight/DDAManager.h"
+#include "combat/fight/FightResultNeighbours.h"
+#include "combat/fight/GameManager.h"
+#include "combat/fighters/CharacterBase.h"
+#include "combat/records/StoryManager.h"
+#include "combat/rig/SkeletonController.h"
+#include "config/NeighbourSlot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/RunWide.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/TestHost.h"
+#include "game/content/PopupPrefabs.h"
+#include "game/content/UIAtlases.h"
+#include "game/content/VARNManagers.h"
+#include "net/cloud/MatchData.h"
+#include "net/realtime/Zuli2Matchmaking.h"
+#include "net/server/PlayerProfile.h"
+#include "screens/fight_entry/GameResultPopupController.h"
+#include "state/SharedManager.h"
+#include "state/TalismansManager.h"
+#include "tests/support/CloudSaveFake.h"
+#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/TutorialProgressFake.h"
+
+namespace {
+
+using namespace Quenthal;
+using N = FightResultNeighbours;
+using Track = FightResultNeighbours::Track;
+
+// A fight scene after its fighters were set up (its start does not run):
+// the manager, a party of heroes and one opponent, the central state, the
+// popups and the scene manager; the tutorial's tracks are the test's own.
+class FightResult : public Testing::CloudSaveFixture {
+ protected:
+  void SetUp() override {
+    CloudSaveFixture::SetUp();
+    StartCore();
+    RegisterUIAtlases();
+    RegisterPopupTemplates();
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("FightScene"));
+    Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
+    BuildPopupManagers(*managers);
+    popups = managers->GetComponent<VARNPopupManager>();
+    if (!VARNScenesManager::Instance()) managers->AddComponent<VARNScenesManager>();
+    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    GameManager::CurrentGameMode = GameMode::SinglePlayer;
+    GameManager::CurrentGameType = GameType::ArenaBattle;
+  }
+  void TearDown() override {
+    CloudSaveFixture::TearDown();
+  }
+
+  // The manager and a party of heroes (HP of 1000 each) against one opponent.
+  void NewFight(int heroes = 1) {
+    Engine::Runtime::BuildScope scope(host->GetRuntime());
+    fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    for (int i = 0; i < heroes; ++i) Fighter(false, i == 0);
+    Fighter(true, true);
+    // The fight's own start does not run: the fighters stand as set here.
+    fight->SetEnabled(false);
+  }
+
+  CharacterBase* Fighter(bool isEnemy, bool active) {
+    auto* object = Engine::GameObject::Create(isEnemy ? "Enemy" : "Player");
+    object->AddComponent<Engine::Rigidbody>();
+    auto* fighter = object->AddComponent<CharacterBase>();
+    fighter->InitializeSkeleton(EnumSkeleton::HumanMale, 0, isEnemy, Engine::JsonValue{}, false, false);
+    if (fighter->Skeleton) fighter->Skeleton->ReferencedCharacter = fighter;
+    fighter->Stats.emplace();
+    fighter->IsEnemy = isEnemy;
+    fighter->IsMainCharacter = active;
+    fighter->IS_FORCED_MAX_HP = true;
+    fighter->FORCED_MAX_HP = 1000;
+    fighter->HP = 1000;
+    fighter->used = active;
+    (isEnemy ? fight->Enemies : fight->Players).emplace_back(fighter);
+    if (active) (isEnemy ? fight->Enemy : fight->Player) = fighter;
+    return fighter;
+  }
+  CharacterBase* Hero(size_t i = 0) { return fight->Players[i].Get(); }
+  CharacterBase* Opponent() { return fight->Enemy.Get(); }
+
+  // The story level fought and the best level before it.
+  void StoryLevel(int32_t level, int32_t best) {
+    shared->SetCurrentArenaLevel(level);
+    StoryManager::lastPassedLevelMain = best;
+  }
+
+  // The result popup once it is up.
+  GameResultPopupController* ResultPopup() {
+    for (int i = 0; i < 200 && !popups->GetCurrentPopup(); ++i) host->Step();
+    PopupController* popup = popups->GetCurrentPopup();
+    return popup ? popup->GetComponent<GameResultPopupController>() : nullptr;
+  }
+
+  VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
+
+  Testing::RemoteParametersFake remote;
+  Testing::TutorialProgressFake tutorials{true, true};
+  std::map<Track, int32_t> steps{{Track::Entry, N::EntryFinished},
+                                 {Track::FightAndInventory, N::FightFinished},
+                                 {Track::NewCharacters, 6},
+                                 {Track::QuickFight, 2},
+                                 {Track::Clans, 2},
+                                 {Track::SpecialEvents, 2},
+                                 {Track::FirstLose, 2}};
+  NeighbourEntry<int32_t(Track)> stepEntry{N::TutorialStep, [this](Track t) { return steps[t]; }};
+  NeighbourEntry<void(Track, int32_t)> setStepEntry{N::SetTutorialStep,
+                                                   [this](Track t, int32_t step) { steps[t] = step; }};
+  std::vector<N::Unlocked> announced;
+  NeighbourEntry<void(N::Unlocked)> announceEntry{N::AnnounceUnlocked,
+                                                 [this](N::Unlocked u) { announced.push_back(u); }};
+  VARNPopupManager* popups = nullptr;
+  SharedManager* shared = nullptr;
+  GameManager* fight = nullptr;
+};
+
+// ---- the story result ----
+
+TEST_F(FightResult, TheHeroAliveWinsAStoryFight) {
+  struct Case {
+    const char* name;
+    float heroHP, opponentHP;
+    bool won;
+  };
+  const Case cases[] = {
+      {"opponent down", 500, 0, true},
+      {"equal fractions, timer out", 500, 500, true},
+      {"hero down", 0, 500, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoryLevel(3, 5);
+    NewFight();
+    Hero()->HP = c.heroHP;
+    Opponent()->HP = c.opponentHP;
+    fight->ShowVicoryDefeatScreen();
+    EXPECT_EQ(fight->isWon, c.won);
+    EXPECT_EQ(fight->finishedGameResult, c.won);
+    EXPECT_EQ(fight->deadEnemiesCount, c.won ? 1 : 0);
+    EXPECT_EQ(fight->deadPlayersCount, c.won ? 0 : 1);
+  }
+}
+
+TEST_F(FightResult, StarsFollowWhatIsLeftOfThePartysHealth) {
+  struct Case {
+    const char* name;
+    float first, second;
+    bool secondEntered;
+    int32_t stars;
+  };
+  // Two heroes of 1000 HP: the ratio is what is left of 2000.
+  const Case cases[] = {
+      {"0.81", 1000, 620, true, 3},
+      {"exactly 0.8", 1000, 600, true, 2},
+      {"exactly 0.5", 1000, 0, true, 1},
+      {"a reserve that never entered counts full", 620, 0, false, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoryLevel(3, 5);
+    NewFight(2);
+    Hero(0)->HP = c.first;
+    Hero(1)->HP = c.second;
+    Hero(1)->used = c.secondEntered;
+    Opponent()->HP = 0;
+    fight->ShowVicoryDefeatScreen();
+    EXPECT_EQ(fight->justAchivedStars, c.stars);
+  }
+}
+
+TEST_F(FightResult, AReplayedLevelStoresTheHintAndPaysOnlyWhatAReplayPays) {
+  StoryLevel(3, 5);
+  NewFight();
+  Opponent()->HP = 0;
+  fight->ShowVicoryDefeatScreen();
+  EXPECT_EQ(Save().GetIntFromCore(SharedManager::InfoPlayOnAnyLevelKey, 0), 2);
+  EXPECT_EQ(StoryManager::LastPassedLevelMain(), 5);
+  EXPECT_FALSE(shared->justWinBestArena());
+  EXPECT_TRUE(announced.empty());
+  EXPECT_FALSE(DDAManager::lastNotifiedResult.has_value());
+  EXPECT_EQ(fight->rewardsAskedByMode, EnumGameplayMode::ArenaBattle);
+}
+
+TEST_F(FightResult, ANewBestLevelRaisesTheBestAndAnnouncesTheFeatureOfItsLevel) {
+  struct Case {
+    int32_t level;
+    std::optional<N::Unlocked> feature;
+  };
+  const Case cases[] = {{10, N::Unlocked::Colosseum},
+                        {20, N::Unlocked::PathOfGods},
+                        {40, N::Unlocked::WorldBoss},
+                        {60, N::Unlocked::TowerOfLegends},
+                        {11, std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    announced.clear();
+    DDAManager::lastNotifiedResult.reset();
+    StoryLevel(c.level, c.level - 1);
+    StoryManager::LastPassedLevelMain_ForRewards = c.level;
+    NewFight();
+    Opponent()->HP = 0;
+    fight->ShowVicoryDefeatScreen();
+    EXPECT_EQ(StoryManager::LastPassedLevelMain(), c.level);
+    EXPECT_TRUE(shared->justWinBestArena());
+    EXPECT_EQ(DDAManager::lastNotifiedResult, true);
+    if (c.feature) {
+      ASSERT_EQ(announced.size(), 1u);
+      EXPECT_EQ(announced[0], *c.feature);
+    } else {
+      EXPECT_TRUE(announced.empty());
+    }
+  }
+}
+
+TEST_F(FightResult, ABossArenaFlagsItsCutsceneAndUnlocksItsTalisman) {
+  TalismansManager& talismans = *TalismansManager::Instance();
+  StoryLevel(30, 29);
+  NewFight();
+  Opponent()->HP = 0;
+  fight->ShowVicoryDefeatScreen();
+  EXPECT_TRUE(Save().GetBoolFromCore("CS_5", false));
+  EXPECT_TRUE(fight->showCutscene);
+  // Tier 2: the spinning axe, and the orc boss beaten perfectly.
+  EXPECT_EQ(talismans.spinning.level, 0);
+  EXPECT_TRUE(talismans.spinning.justUnlocked);
+  EXPECT_TRUE(TalismansManager::orcBossPerfect());
+  ResultPopup();
+  EXPECT_TRUE(ResultPopup()->showCutscene);
+}
+
+TEST_F(FightResult, LevelSixtyUnlocksFuryPerfectOrNot) {
+  TalismansManager& talismans = *TalismansManager::Instance();
+  struct Case {
+    const char* name;
+    float heroHP;
+    bool perfect;
+  };
+  const Case cases[] = {{"perfect", 1000, true}, {"hurt", 949, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    talismans.fury.level = -1;
+    TalismansManager::SetchaosBossPerfect(false);
+    StoryLevel(60, 59);
+    NewFight();
+    Hero()->HP = c.heroHP;
+    Opponent()->HP = 0;
+    fight->ShowVicoryDefeatScreen();
+    EXPECT_EQ(talismans.fury.level, 0);
+    EXPECT_EQ(TalismansManager::chaosBossPerfect(), c.perfect);
+  }
+  // A fallen hero spoils a perfect win.
+  TalismansManager::SetchaosBossPerfect(false);
+  StoryLevel(60, 60);
+  NewFight();
+  fight->deadPlayersCount = 1;
+  Opponent()->HP = 0;
+  fight->ShowVicoryDefeatScreen();
+  EXPECT_FALSE(TalismansManager::chaosBossPerfect());
+}
+
+TEST_F(FightResult, ALossOnTheNextLevelTellsTheDifficulty) {
+  steps[Track::FirstLose] = N::FeatureLocked;
+  StoryLevel(6, 5);
+  NewFight();
+  Hero()->HP = 0;
+  const int32_t tries = SharedManager::arenaTries();
+  fight->ShowVicoryDefeatScreen();
+  EXPECT_FALSE(fight->isWon);
+  EXPECT_EQ(SharedManager::arenaTries(), tries + 1);
+  EXPECT_EQ(steps[Track::FirstLose], N::FeatureUnlocked);
+  EXPECT_EQ(DDAManager::lastNotifiedResult, false);
+}
+
+// ---- the other kinds of fight ----
+
+TEST_F(FightResult, TrainingOnlyGoesBackToTheHub) {
+  SharedManager::IsTraining = true;
+  NewFight();
+  fight->ShowVicoryDefeatScreen();
+  EXPECT_FALSE(fight->IsResultPopupShown);
+  EXPECT_FALSE(fight->finishedGameResult.has_value());
+  EXPECT_EQ(VARNScenesManager::newScene, "Main_Scene");
+}
+
+TEST_F(FightResult, AnEventMapFightWritesItsResultAndGoesToTheEvent) {
+  GameManager::IsBigEvent = true;
+  std::optional<bool> written;
+  NeighbourEntry<void(bool)> entry{N::SetEventMapResult, [&](bool won) { written = won; }};
+  NewFight();
+  Opponent()->HP = 0;
+  fight->ShowVicoryDefeatScreen();
+  EXPECT_EQ(written, true);
+  EXPECT_EQ(VARNScenesManager::newScene, "Event");
+}
+
+TEST_F(FightResult, TheColosseumShowsAWinAndIsTakenOnce) {
+  GameManager::CurrentGameMode = GameMode::MultiPlayer;
+  GameManager::CurrentGameType = GameType::Competitive;
+  int reports = 0;
+  NeighbourEntry<void()> entry{N::CompetitiveReportScore, [&] { ++reports; }};
+  NewFight();
+  Hero()->HP = 0;
+  fight->ShowVicoryDefeatScreen();
+  fight->ShowVicoryDefeatScreen();
+  EXPECT_EQ(reports, 1);
+  EXPECT_FALSE(fight->isWon);
+  GameResultPopupController* popup = ResultPopup();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->popupLocation, EnumGameResultLocation::RealTimePvPFriendly);
+  EXPECT_TRUE(popup->isWon);
+}
+
+TEST_F(FightResult, ARaidLossReportsTheShareOfTheBossTaken) {
+  GameManager::CurrentGameMode = GameMode::MultiPlayer;
+  GameManager::CurrentGameType = GameType::RaidBoss;
+  GameManager::bossRaidInitialMaxHP = 8000;
+  GameManager::bossRaidMaxHP = 10000;
+  GameManager::IsBossRaidPaidEntry = true;
+  float reported = -1;
+  bool paid = false;
+  NeighbourEntry<void(const std::string&, float, bool)> entry{
+      N::ReportBossFightResult, [&](const std::string&, float percent, bool p) { reported = percent, paid = p; }};
+  NewFight();
+  Hero()->HP = 0;
+  Opponent()->HP = 6000;
+  fight->ShowVicoryDefeatScreen();
+  EXPECT_FLOAT_EQ(reported, 20);
+  EXPECT_FLOAT_EQ(fight->lastPercentDamageDone, 20);
+  EXPECT_TRUE(paid);
+  EXPECT_FALSE(GameManager::IsBossRaidPaidEntry);
+  EXPECT_EQ(fight->rewardsAskedByType, GameType::RaidBoss);
+}
+
+TEST_F(FightResult, TheSixthTutorialFightMovesOnAndAddsTheWelcomeOffer) {
+  steps[Track::FightAndInventory] = N::FightSixth;
+  int offers = 0;
+  NeighbourEntry<void()> entry{N::AddWelcomeOffer, [&] { ++offers; }};
+  NewFight();
+  Hero()->HP = 0;
+  fight->ShowVicoryDefeatScreen();
+  EXPECT_EQ(steps[Track::FightAndInventory], N::FightSeventh);
+  EXPECT_EQ(offers, 1);
+  EXPECT_FALSE(fight->isWon);
+  GameResultPopupController* popup = ResultPopup();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(popup->popupLocation, EnumGameResultLocation::Tutorial);
+}
+
+TEST_F(FightResult, AFriendlyRealTimeWinPostsToTheClanChat) {
+  GameManager::CurrentGameMode = GameMode::MultiPlayerRealTime;
+  GameManager::IsMatchmakingGame = false;
+  GameManager::realtimePvPopponentId = "id";
+  GameManager::opponentName = "name";
+  OPLUX::PlayerProfile::myNickname = "me";
+  std::string winner, loser;
+  NeighbourEntry<void(const std::string&, const std::string&)> entry{
+      N::SendPvPFightResultMessage, [&](const std::string& w, const std::string& l) { winner = w, loser = l; }};
+  NewFight();
+  Opponent()->HP = 0;
+  fight->ShowVicoryDefeatScreen();
+  EXPECT_EQ(winner, "me");
+  EXPECT_EQ(loser, "id&#^%%!@#name");
+  EXPECT_EQ(SharedManager::GetAmountOfWinsRealtimePvP(), 1);
+}
+
+// ---- the quick-match bot's modifier ----
+
+TEST_F(FightResult, TheBotModifierMovesWithEachResult) {
+  struct Case {
+    float from;
+    bool won;
+    float to;
+  };
+  const Case cases[] = {
+      {0, true, 0.05f}, {-0.2f, true, -0.125f}, {0.05f, false, -0.1f}, {0.12f, false, 0.02f}, {0.6f, false, 0.4f},
+      {0.98f, true, 1.0f}, {-0.45f, false, -0.5f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.from << (c.won ? " won" : " lost"));
+    EXPECT_NEAR(GameManager::PvPModificatorAfter(c.from, c.won), c.to, 1e-5);
+  }
+}
+
+TEST_F(FightResult, AQuickMatchAgainstTheBotStoresTheModifierOfTheHerosClass) {
+  GameManager::CurrentGameMode = GameMode::SinglePlayer;
+  GameManager::CurrentGameType = GameType::QuickMatch;
+  GameManager::IsMatchmakingGame = true;
+  shared->SetcurrentPvpCharacter(EnumClass::Archer);
+  Save().SetFloat("pvp_modificator_ZV2_UD_4", 0.12f);
+  NewFight();
+  Hero()->HP = 0;
+  fight->ShowVicoryDefeatScreen();
+  EXPECT_NEAR(Save().GetFloat("pvp_modificator_ZV2_UD_4", 0), 0.02f, 1e-5);
+  EXPECT_NEAR(SharedManager::pvpLeagueDifficultyModifier, 0.02f, 1e-5);
+  EXPECT_EQ(SharedManager::realTimePvP_losses(), 1);
+}
+
+}  // namespace
