@@ -7,6 +7,8 @@
 #include <ostream>
 #include <utility>
 
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
 #include "combat/fight/FightTrace.h"
 #include "combat/fight/GameManager.h"
 #include "engine/core/Behaviour.h"
@@ -68,8 +70,9 @@ std::vector<std::string_view> Words(std::string_view line) {
   return words;
 }
 
-// Quits the run a few frames after the fight's result popup shows. It lives
-// under the fight's manager, so it goes with the fight scene.
+// Quits the run a few frames after the fight's result popup has come in
+// (its entrance holds the back key, which must be free again at exit). It
+// lives under the fight's manager, so it goes with the fight scene.
 class QuitAfterResult : public Engine::Behaviour {
  public:
   Engine::Runtime* runtime = nullptr;
@@ -78,6 +81,10 @@ class QuitAfterResult : public Engine::Behaviour {
   void Update() override {
     const GameManager* fight = GameManager::Instance();
     if (!runtime || !fight || !fight->IsResultPopupShown) return;
+    const VARNPopupManager* popups = VARNPopupManager::Instance();
+    if (popups && popups->IsWhileShowing()) return;
+    const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+    if (back && !back->LockHolders().empty()) return;
     if (++framesShown_ >= FightReplay::FramesAfterResult) runtime->Quit();
   }
 
