@@ -28,17 +28,20 @@ struct Spread {
 constexpr std::array<Spread, 4> kSpread{{{-300, -100}, {300, -100}, {-300, -300}, {300, -300}}};
 
 constexpr Engine::Vector3 kSparkPlace{0, -123, 0};
-constexpr Engine::Vector3 kBloodPlace{0, -250, 0};
-// In front of the fighter's body.
-constexpr float kBloodDepth = 130;
-constexpr float kSparkDepth = 140;
+// Blood and spark draw in front of the fighter's body (its parts lie no
+// nearer than 0.06 before the rig) and behind the numbers (0.1 and nearer),
+// blood over the spark. Depth is the draw order here, so they are kept
+// relative to the rig: a fixed world depth would put them behind the arena.
+constexpr float kBloodDepth = -0.08f;
+constexpr float kSparkDepth = -0.07f;
+constexpr Engine::Vector3 kBloodPlace{0, -250, kBloodDepth};
 // The preload's empty texts, which run every number once.
 constexpr float kPreloadTime = 0.1f;
 constexpr float kPreloadDelay = 0.01f;
 
 bool Known(const char* path) {
   if (Engine::Templates::Contains(path)) return true;
-  Engine::Debug::LogError(fmt::format("The damage display has no template \"{}\"; it shows without it.", path));
+  Engine::Debug::LogWarning(fmt::format("The damage display has no template \"{}\"; it shows without it.", path));
   return false;
 }
 
@@ -79,10 +82,7 @@ void DamageDisplayController::Init(SkeletonController* rig) {
       Engine::GameObject* burst = Engine::Templates::Instantiate(boolHitEffectPrefab, self);
       auto* blood = burst->GetComponent<Engine::ParticleSystem>();
       if (blood) blood->SetStartColor(Engine::MinMaxGradient(bloodColor));
-      Engine::Transform* t = burst->GetTransform();
-      t->SetLocalPosition(kBloodPlace);
-      const Engine::Vector3 world = t->Position();
-      t->SetPosition({world.x, world.y, kBloodDepth});
+      burst->GetTransform()->SetLocalPosition(kBloodPlace);
       bloodEffectsList.emplace_back(blood);
     }
   }
@@ -150,8 +150,8 @@ void DamageDisplayController::PlaySpark() {
   const float size = Engine::PresentationRandom::Range(1.0f, 1.25f) * GotHitAnimatedSpriteScale;
   t->SetLocalScale({size, size, size});
   t->SetLocalEulerZ(Engine::PresentationRandom::Range(0.0f, 360.0f));
-  const Engine::Vector3 world = t->Position();
-  t->SetPosition({world.x, world.y, kSparkDepth});
+  const Engine::Vector3 place = t->LocalPosition();
+  t->SetLocalPosition({place.x, place.y, kSparkDepth});
   spark->Play();
 }
 

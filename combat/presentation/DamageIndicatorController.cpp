@@ -49,9 +49,12 @@ TextMeshOutline* DamageIndicatorController::Begin(std::function<void()> done) {
   Engine::Transform* t = label->GetTransform();
   t->SetLocalEulerZ(0);
   t->SetLocalPosition({0, LabelStartY, 0});
-  t->SetLocalScale({LabelStartScale, LabelStartScale, 1});
+  t->SetLocalScale({Facing() * LabelStartScale, LabelStartScale, 1});
   return label;
 }
+
+// A rig facing left is mirrored; its numbers are turned back so they read.
+float DamageIndicatorController::Facing() const { return GetTransform()->LossyScale().x < 0 ? -1.0f : 1.0f; }
 
 void DamageIndicatorController::Show(float amount, Engine::Color colour, bool isCritical, std::function<void()> done,
                                      bool isHealing, float scaleFactor) {
@@ -60,7 +63,7 @@ void DamageIndicatorController::Show(float amount, Engine::Color colour, bool is
   if (label) {
     label->SetTextDirectly(AmountText(amount, isCritical, isHealing));
     label->SetColor(AmountColour(colour, isCritical, isHealing));
-    label->GetTransform()->SetLocalScale({look.startScale, look.startScale, 1});
+    label->GetTransform()->SetLocalScale({Facing() * look.startScale, look.startScale, 1});
   }
   Animate(look.scaleFactor * scaleFactor, look.shake, look.timeFactor);
 }
@@ -83,7 +86,7 @@ void DamageIndicatorController::Animate(float scale, bool shake, float timeFacto
     return;
   }
   Engine::Transform* t = label->GetTransform();
-  Engine::Tweens::Scale(t, Engine::Vector3{scale, scale, 1}, 0.3f * timeFactor).SetId(id);
+  Engine::Tweens::Scale(t, Engine::Vector3{Facing() * scale, scale, 1}, 0.3f * timeFactor).SetId(id);
   Engine::Tweens::MoveY(t, t->Position().y + Rise, timeFactor).SetEase(Engine::Ease::Linear).SetId(id);
   Engine::Handle<TextMeshOutline> faded(label);
   Engine::Tweens::To([faded] { return faded.Get() ? faded->Alpha() : 0.0f; },

@@ -49,6 +49,7 @@ class DamageIndicatorController : public ::Engine::Behaviour {
                 float delay);
 
  private:
+  float Facing() const;
   Orvandel::Localization::TextMeshOutline* Begin(std::function<void()> done);
   void Animate(float scale, bool shake, float timeFactor);
   void FadeEnded();

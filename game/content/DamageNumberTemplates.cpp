@@ -22,13 +22,16 @@ constexpr const char* kSparkClip = "GotDamageBlink";
 
 // Big enough to read over a fighter at the fight camera's distance; the
 // number shrinks to its size from three times this.
-constexpr int kLabelPixels = 48;
+constexpr int kLabelPixels = 90;
+// The label never shrinks to fit: the box only has to hold the longest text.
+constexpr float kLabelBoxWidth = 4000;
+constexpr float kLabelBoxHeight = 1000;
 
 Engine::GameObject* BuildNumber() {
   Engine::GameObject* root = Engine::GameObject::Create("DamageIndicatorController");
   auto* number = root->AddComponent<DamageIndicatorController>();
   Engine::GameObject* labelObject = Engine::GameObject::Create("DamageLabel", root->GetTransform());
-  Orvandel::Localization::TextMeshOutline* label = AddUILabel(labelObject, kLabelPixels, 0, 0);
+  Orvandel::Localization::TextMeshOutline* label = AddUILabel(labelObject, kLabelPixels, kLabelBoxWidth, kLabelBoxHeight);
   label->outlineColor = Engine::Color::black();
   number->DamageLabel = label;
   root->SetActive(false);

@@ -78,7 +78,6 @@ TEST_F(DamageNumbers, InitMakesFiveNumbersFiveBloodBurstsAndTheSparkAndRunsEachN
     EXPECT_EQ(Number(i)->GetTransform()->Parent(), display->GetTransform());
     EXPECT_EQ(Blood(i)->StartColor().colorMin, (Engine::Color{1, 0.25f, 0.25f, 1}));
     EXPECT_EQ(Blood(i)->GetTransform()->LocalPosition().y, -250);
-    EXPECT_EQ(Blood(i)->GetTransform()->Position().z, 130);
     EXPECT_FALSE(Blood(i)->IsPlaying());
   }
   Engine::SpriteAnimator* spark = display->gotHitAnimatedSprite.Get();
@@ -254,6 +253,29 @@ TEST_F(DamageNumbers, BloodFollowsTheBlockAndTheSwitchAndTheSparkItsOwnSwitch) {
   }
 }
 
+TEST_F(DamageNumbers, NumbersDrawOverBloodAndSparkWhichDrawOverTheFightersBody) {
+  Ready();
+  const int slot = display->ShowDamage(40, Engine::Color::white(), false, true);
+  const float number = Label(Number(slot))->GetTransform()->Position().z;
+  const float blood = Blood(slot)->GetTransform()->Position().z;
+  const float spark = display->gotHitAnimatedSprite->GetTransform()->Position().z;
+  // A smaller depth draws later; the rig's parts lie no nearer than 0.06.
+  EXPECT_LT(number, blood);
+  EXPECT_LT(blood, spark);
+  EXPECT_LT(spark, display->GetTransform()->Position().z - 0.06f);
+}
+
+TEST_F(DamageNumbers, AMirroredRigsNumbersStillReadForwards) {
+  Engine::GameObject* rig = Engine::GameObject::Create("Skeleton");
+  rig->GetTransform()->SetLocalScale({-0.35f, 0.35f, 1});
+  display->GetTransform()->SetParent(rig->GetTransform(), false);
+  Ready();
+  Engine::Transform* label = Label(Number(display->ShowDamage(40, Engine::Color::white(), true, true)))->GetTransform();
+  EXPECT_GT(label->LossyScale().x, 0);
+  host.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(label->LossyScale().x, 0.35f * 1.5f);
+}
+
 TEST_F(DamageNumbers, TheSparkTakesItsSizeAndTurnFromThePresentationStream) {
   Ready();
   auto shown = std::make_shared<Engine::ScriptedRandom>();
@@ -268,7 +290,6 @@ TEST_F(DamageNumbers, TheSparkTakesItsSizeAndTurnFromThePresentationStream) {
   EXPECT_FLOAT_EQ(spark->LocalScale().x, 1.25f * 0.75f);
   EXPECT_FLOAT_EQ(spark->LocalScale().y, 1.25f * 0.75f);
   EXPECT_FLOAT_EQ(spark->LocalEulerZ(), 180);
-  EXPECT_FLOAT_EQ(spark->Position().z, 140);
   EXPECT_EQ(shown->PendingValues(), 0u);
   EXPECT_EQ(gameplay->PendingValues(), 1u) << "a visual draw never moves the fight";
   EXPECT_TRUE(display->gotHitAnimatedSprite->IsPlaying());
