@@ -16,6 +16,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/TextMesh.h"
 #include "game/content/DamageNumberTemplates.h"
+#include "game/content/UIAtlases.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ void BM_ShowDamage(benchmark::State& state) {
   Engine::TestHostOptions options;
   options.frameTime = 1.0f / 60;
   Engine::TestHost host(options);
+  // The spark's frames come from its atlas, as in the game.
+  Quenthal::RegisterUIAtlases();
   Quenthal::RegisterDamageNumberTemplates();
   auto* display = Engine::GameObject::Create("DamagesIndicator")->AddComponent<DamageDisplayController>();
   display->Init(nullptr);
