@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "engine/platform/DesktopWindow.h"
-#include "game/content/DamageNumberTemplates.h"
 #include "tests/combat/rig/RigFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/PixelCamera.h"
@@ -32,13 +31,10 @@ class RigWindow : public Testing::RigFixture {
     window = Engine::DesktopWindow::Open(host.GetRuntime(), {.width = kWidth, .height = kHeight, .title = "rig",
                                                              .vsync = false, .sound = false});
     ASSERT_NE(window, nullptr);
-    // The rig's floating numbers come with the game's content.
-    RegisterDamageNumberTemplates();
     // One world unit a pixel, the ground's top (y -70) 100 pixels below the middle.
     Testing::PixelCamera({0, 30, -20}, kHeight);
   }
   void TearDown() override {
-    UnregisterDamageNumberTemplates();
     host.GetRuntime().Shutdown();
     window.reset();
   }
