@@ -10,6 +10,7 @@
 #include "game/content/ArenaTemplates.h"
 #include "game/content/BackdropPrefabs.h"
 #include "game/content/CutsceneScenes.h"
+#include "game/content/DamageNumberTemplates.h"
 #include "game/content/EffectTemplates.h"
 #include "game/content/GameScenes.h"
 #include "game/content/HubHeroFigures.h"
@@ -54,6 +55,8 @@ void RegisterGameContent() {
   RegisterItemArtTemplates();
   // The status effects, which the fight's effects factory copies by path.
   RegisterEffectTemplates();
+  // The rigs' floating numbers, blood and hit spark.
+  RegisterDamageNumberTemplates();
   // The arrows and the weapons' particle effects.
   RegisterWeaponTemplates();
   // The hub's menu figures.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/popups/VARNPopupManager.h"
+#include "balance/utils/VARNExtensions.h"
 #include "combat/presentation/DamageDisplayController.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
@@ -136,7 +137,7 @@ TEST_F(FighterDamage, OneHitCostsWhatTheFightsRulesLeave) {
     EXPECT_FLOAT_EQ(Lost(target), c.lost);
     EXPECT_FLOAT_EQ(target->char_damage_received, c.lost);
     EXPECT_FLOAT_EQ(attacker->char_damage_dealt, c.lost);
-    EXPECT_EQ(target->Skeleton->damageDisplay->LastShown().text, std::to_string(static_cast<int>(c.lost)));
+    EXPECT_EQ(target->Skeleton->damageDisplay->LastShown().text, VARNExtensions::KiloFormat(c.lost));
     Engine::Object::Destroy(attacker->GetGameObject());
     Engine::Object::Destroy(target->GetGameObject());
   }

@@ -2,7 +2,8 @@
 // A fight floor for rig tests: the fight's gravity, the ground tagged
 // "Ground" with its top at y -70, and fighters (a CharacterBase with a
 // Rigidbody) carrying a rig made by SkeletonController::Create, parented the
-// way the fighter's set-up does it. One fixed step per frame.
+// way the fighter's set-up does it, with the floating numbers' templates a
+// fight rig readies on its first frame. One fixed step per frame.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/testing/TestHost.h"
+#include "game/content/DamageNumberTemplates.h"
 
 namespace Quenthal::Testing {
 
@@ -49,8 +51,12 @@ class RigFixture : public ::testing::Test {
     ground->SetTag("Ground");
     ground->GetTransform()->SetPosition({0, -170, 0});
     ground->AddComponent<Engine::BoxCollider>(Engine::Vector2{}, Engine::Vector2{4000, 200}, false);
+    RegisterDamageNumberTemplates();
   }
-  ~RigFixture() override { Engine::RunWideState::Reset(); }
+  ~RigFixture() override {
+    UnregisterDamageNumberTemplates();
+    Engine::RunWideState::Reset();
+  }
 
   RigFighter Make(EnumSkeleton body, float x = 0, bool isEnemy = false, float y = -70) {
     Engine::GameObject* object = Engine::GameObject::Create("Fighter");
