@@ -18,7 +18,6 @@
 #include "combat/fight/RelationsArmorElements.h"
 #include "combat/fight/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
-#include "combat/fighters/EnemyController.h"
 #include "combat/fighters/FighterSynchronization.h"
 #include "combat/presentation/CameraPositionController.h"
 #include "combat/records/RosterSave.h"
@@ -213,19 +212,15 @@ class SandboxSettingsLoan : public Engine::Behaviour {
 };
 
 // The sandbox's fight: a story arena fight on the level it names, against
-// that level's story opponent, with the sandbox's hero as the story team (on
-// a roster lent to the run, so the player's saved heroes stay as they are),
-// no boosts popup, and auto battle on, so the computer plays both sides
-// until B hands the hero to the keyboard.
+// the sandbox's own opponent in place of that level's (the early levels'
+// opponents fall to the sandbox's hero without a fight), with the
+// sandbox's hero as the story team (on a roster lent to the run, so the
+// player's saved heroes stay as they are), no boosts popup, and auto battle
+// on, so the computer plays both sides until B hands the hero to the
+// keyboard.
 void WriteSandboxRequest(GameManager& fight, const Engine::JsonValue& sandbox) {
-  const int32_t level = sandbox["StoryLevel"].AsInt(0);
-  const std::optional<Engine::JsonValue> opponent =
-      EnemyController::LoadEnemyRecord(EnemyController::EnemyRecordPath(level, true));
-  if (!opponent) {
-    Engine::Debug::LogError(
-        fmt::format("FightScene: the sandbox's story level {} has no story opponent.", level));
-    return;
-  }
+  const int32_t level = sandbox["StoryLevel"].AsInt(1);
+  const Engine::JsonValue& opponent = sandbox["Opponent"]["Character"];
   GameManager::CurrentGameMode = GameMode::SinglePlayer;
   GameManager::CurrentGameType = GameType::ArenaBattle;
   GameManager::IsOldQuickFight = false;
@@ -234,7 +229,7 @@ void WriteSandboxRequest(GameManager& fight, const Engine::JsonValue& sandbox) {
   GameManager::ForcedPlayerJSON = Engine::JsonValue();
   GameManager::ForcedEnemyJSON = Engine::JsonValue();
   GameManager::ForcedEnemiesJSON = Engine::JsonValue::MakeArray();
-  GameManager::ForcedEnemiesJSON.Append(*opponent);
+  GameManager::ForcedEnemiesJSON.Append(opponent);
   Engine::JsonValue roster = Engine::JsonValue::MakeArray();
   roster.Append(sandbox["Hero"]["Character"]);
   RosterSave::LendForThisRun(roster);
@@ -248,8 +243,9 @@ void BuildFightSandbox(GameManager& fight) {
   if (!NoStarterWroteARequest()) return;
   const std::optional<std::string> text = Engine::Resources::LoadText(kFightSandboxPath);
   Engine::JsonReadResult sandbox = text ? Engine::JsonReader::Parse(*text) : Engine::JsonReadResult{};
-  if (!text || !sandbox || !sandbox.value["Hero"]["Character"].IsObject()) {
-    Engine::Debug::LogError(fmt::format("FightScene: the sandbox \"{}\" is missing or holds no hero.",
+  if (!text || !sandbox || !sandbox.value["Hero"]["Character"].IsObject() ||
+      !sandbox.value["Opponent"]["Character"].IsObject()) {
+    Engine::Debug::LogError(fmt::format("FightScene: the sandbox \"{}\" is missing or holds no two fighters.",
                                         kFightSandboxPath));
     return;
   }

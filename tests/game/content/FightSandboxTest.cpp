@@ -105,7 +105,7 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   Testing::LogCapture log;
   ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
   // On its own the scene takes the sandbox as its request: a story arena
-  // fight on the sandbox's level against that level's story opponent, the
+  // fight on the sandbox's level against the sandbox's opponent, the
   // sandbox's hero fielded from a roster lent to the run (the save's stays
   // as it was), which the fight's set-up takes on its first frame.
   EXPECT_EQ(GameManager::CurrentGameMode, GameMode::SinglePlayer);
@@ -113,7 +113,7 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   EXPECT_FALSE(GameManager::IsRealTimePvP());
   EXPECT_FALSE(GameManager::ForcedPlayerJSON.IsObject());
   ASSERT_EQ(GameManager::ForcedEnemiesJSON.Size(), 1u);
-  EXPECT_EQ((*GameManager::ForcedEnemiesJSON.At(0))["Name"].AsString(), "Grukk the Scout");
+  EXPECT_EQ((*GameManager::ForcedEnemiesJSON.At(0))["Name"].AsString(), "Sandbox Orc");
   ASSERT_TRUE(RosterSave::IsLent());
   const std::optional<Engine::JsonValue> roster = RosterSave::Read("test");
   ASSERT_TRUE(roster && roster->Size() == 1);
@@ -176,7 +176,7 @@ TEST_F(FightSandbox, TheFightSceneHasItsArenaAndTwoFightersFromTheSandbox) {
   EXPECT_FALSE(fight->fightEnd);
   EXPECT_LT(hero->GetTransform()->Position().x, opponent->GetTransform()->Position().x);
 
-  // The story opponent's record forces no stats.
+  // A story opponent takes the level's strength, not the record's stats.
   EXPECT_FALSE(opponent->IS_FORCED_MAX_HP);
   // The fight gives the real-time layer its fighters' positions.
   EXPECT_NE(RealTimeInputController::GetSynchronizationData(), "0;0;0;0");
