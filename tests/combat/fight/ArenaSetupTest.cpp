@@ -33,6 +33,7 @@
 #include "state/SharedManager.h"
 #include "tests/support/ArenaLevelFake.h"
 #include "tests/support/FightSceneServices.h"
+#include "tests/support/LoadedBundles.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TutorialProgressFake.h"
@@ -67,17 +68,7 @@ class ArenaSetup : public ::testing::Test {
 
   // A loaded bundle with arena assets: asset name and the template it names.
   void LoadBundle(const std::string& id, const std::vector<std::pair<std::string, std::string>>& assets) {
-    auto* downloads = Orvandel::Core::GetService<DownloadAssetsManagerSpace::DownloadAssetsManager>();
-    ASSERT_NE(downloads, nullptr);
-    Engine::ContentBundleWriter writer(id);
-    for (const auto& [name, text] : assets) writer.AddAsset(name, text);
-    const auto file = folder / (id + ".bundle");
-    ASSERT_TRUE(writer.Write(file));
-    auto entry = std::make_shared<DownloadAssetsManagerSpace::DownloadAssetHelper>(id, "android");
-    entry->downloadFinished = true;
-    entry->loadFinished = true;
-    entry->assetBundle = Engine::ContentBundle::LoadFromFile(file);
-    downloads->allBundlesDictionary.Append(id, entry);
+    ASSERT_TRUE(Testing::LoadBundle(folder.Path(), id, assets));
   }
 
   std::string ArenaName() const { return fight->Environment ? fight->Environment->Name() : std::string("none"); }
