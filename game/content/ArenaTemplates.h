@@ -8,7 +8,7 @@
 //    reads their x as its bounds;
 //  - "Backdrop": the arena's picture far behind the fighters.
 // Each arena carries its EnvironmentController naming the two bounds.
-// The sumo ring (100, bounds at x -600 and +600) and the world bosses'
+// The sumo ring (100, bounds at x -700 and +700) and the world bosses'
 // arena (200) are "Prefabs/Environments/Bundles/BG_Zuli2_{100|200}": only a
 // downloaded bundle's arena asset names them. "Prefabs/TEST_Platforms" is
 // the climbing event's platforms: three solid steps tagged "Ground".
@@ -28,7 +28,7 @@ namespace Quenthal {
 
 inline constexpr float kArenaGroundTopY = -105;
 inline constexpr float kArenaBoundaryX = 1000;
-inline constexpr float kSumoRingBoundaryX = 600;
+inline constexpr float kSumoRingBoundaryX = 700;
 inline constexpr const char* kPlatformsTemplatePath = "Prefabs/TEST_Platforms";
 
 // The template path of a built-in arena by its number.
