@@ -99,6 +99,10 @@ class SharedManager : public ::Engine::Behaviour,
   static inline bool IsTraining = false;
   // The fight camera must not move when the countdown starts.
   static inline bool cameraLock = false;
+  // The fight shows only each arena's base, without its scenery.
+  static inline bool disableEnvironmentInGameplay = false;
+  // Debug: a fixed size of the fight camera's view when not 0.
+  static inline float CameraScale = 0;
 
   // True in offline game mode; otherwise when the data service and its
   // default cloud container are initialised, the container is available and
@@ -1334,6 +1338,7 @@ class SharedManager : public ::Engine::Behaviour,
   static inline int32_t newDayFlag_ = 0;
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{IsOfflineGameMode, IsLaunchingOfflineGameMode, IsTraining, cameraLock,
+                                           disableEnvironmentInGameplay, CameraScale,
                                            CurrentPlayerSaveID, characterSaveDirty, lastMessageTime,
                                            newDayFlag_, videoProvider,
                                            BossRewardData, lastMessage, isFirstSetup, isSaveReloaded,

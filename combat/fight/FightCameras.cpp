@@ -20,6 +20,7 @@ constexpr const char* kShakeId = "FightCameraShake";
 void GamePlayCameraManager::ZoomToPlayerWithDieAnimation(CharacterBase* fighter, bool doZoomAndFlash,
                                                          bool doResultScreen, std::function<void()> callback) {
   lastDeathShot_ = DeathShot{::Engine::Handle<CharacterBase>(fighter), doZoomAndFlash, doResultScreen};
+  if (CameraFollowController* follow = CameraFollowScript.Get()) follow->FollowSpeed = DeathFollowSpeed;
   VARNUtils::WaitForSecondsGlobal(this, DeathShotTime,
                                   VARNUtils::Action([callback = std::move(callback), doResultScreen] {
                                     if (callback) callback();

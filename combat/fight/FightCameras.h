@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "combat/Forward.h"
+#include "combat/presentation/CameraAnchorsController.h"
 #include "combat/presentation/CameraFollowController.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -24,8 +25,11 @@ class GamePlayCameraManager : public ::Engine::Behaviour, public ::Engine::Scene
  public:
   // How long the death camera holds before it calls back, in game time.
   static constexpr float DeathShotTime = 0.65f;
+  static constexpr float DeathFollowSpeed = 0.5f;
 
+  // The follow, and the anchors that measure the visible width.
   ::Engine::Handle<CameraFollowController> CameraFollowScript;
+  ::Engine::Handle<CameraAnchorsController> CameraAnchors;
   ::Engine::Handle<::Engine::Camera> camera;
   ::Engine::Camera* GetCamera() const { return camera.Get(); }
 
@@ -36,10 +40,11 @@ class GamePlayCameraManager : public ::Engine::Behaviour, public ::Engine::Scene
     bool doResultScreen = false;
   };
 
-  // Keeps what it was asked and, DeathShotTime later, calls back, puts the
-  // game speed and the physics step back and, with doResultScreen, asks the
-  // fight for its result screen. Debt: the zoom and flash come with the
-  // fight's cameras.
+  // Keeps what it was asked, makes the follow catch up faster (DeathFollowSpeed)
+  // and, DeathShotTime later, calls back, puts the game speed and the
+  // physics step back and, with doResultScreen, asks the fight for its
+  // result screen. Debt: the slow motion, the zoom and the flash come with
+  // the fight's art.
   void ZoomToPlayerWithDieAnimation(CharacterBase* fighter, bool doZoomAndFlash, bool doResultScreen,
                                     std::function<void()> callback = {});
   const std::optional<DeathShot>& LastDeathShot() const { return lastDeathShot_; }

@@ -18,6 +18,10 @@
 #include "config/NeighbourSlot.h"
 #include "engine/json/JsonValue.h"
 
+namespace Engine {
+class GameObject;
+}  // namespace Engine
+
 namespace Quenthal {
 
 class CharacterBase;
@@ -93,6 +97,13 @@ struct FightNeighbours {
 
   // ---- the arena and the special events' layout (GameManagerArena.cpp;
   //      filled in game/FightServicesArena.cpp) ----
+
+  // The special-events manager takes back the ticket of a fight that could
+  // not be set up. Empty: no manager, nothing to give back.
+  static inline NeighbourSlot<void()> RefundSpecialEventTicket;
+  // The survival event's wins panel (that object) resets and places
+  // itself. Empty: nothing.
+  static inline NeighbourSlot<void(Engine::GameObject* panel)> SurvivalPanelInit;
 
   // ---- end of the arena ----
 

@@ -385,6 +385,47 @@ class GameManager : public Engine::Behaviour,
   // initEnvironment, initGameplayCamera and initSpecialEvents run once at
   // set-up, in that order (the last after the fighters).
 
+  // Fixed arena numbers; 2 to 99 are story and event arenas that come in
+  // content bundles.
+  static constexpr int32_t SumoEnvironmentID = 100;
+  static constexpr int32_t WorldBossEnvironmentID = 200;
+  static constexpr int32_t SurvivalTowerEnvironmentID = 300;
+  static constexpr int32_t QuickMatchEnvironmentID = 400;
+  static constexpr int32_t TutorialEnvironmentID = 500;
+  // An arena's content bundle and its asset by number (three digits); the
+  // world bosses' arenas share one bundle. An arena asset's text names the
+  // arena's template, which must lie in EnvironmentTemplatesFolder.
+  static constexpr const char* ArenaBundleFormat = "arena_{:03}";
+  static constexpr const char* ArenaAssetFormat = "BG_Zuli2_{:03}";
+  static constexpr const char* WorldBossesBundle = "world_bosses";
+  static constexpr const char* EnvironmentTemplatesFolder = "Prefabs/Environments/";
+  // Where a fight without its sumo arena goes back to.
+  static constexpr const char* HubScene = "Main_Scene";
+  // The climbing event's platforms, placed in the arena.
+  static constexpr const char* PlatformsTemplate = "Prefabs/TEST_Platforms";
+  static constexpr const char* LegsTag = "Legs";
+
+  // The special events' panel, and the survival event's wins panel in it.
+  Engine::Handle<Engine::GameObject> SpecialGameEventUI_Container;
+  Engine::Handle<Engine::GameObject> SpecialGameEventUI_Survival;
+
+  // The arena's number for the current fight, each rule overriding the
+  // one before: the story level's background, the tutorial, the real-time
+  // host's choice, the world boss and the tower, the quick match, a big
+  // event's draw of 0 to 6, the offline game and training, the colosseum.
+  int32_t ChooseEnvironmentID() const;
+  // Chooses, loads and places the arena and takes its bounds. False when
+  // the sumo arena is missing: the event's ticket goes back, the hub loads
+  // and the fight is not set up. Without the arena's template the floor the
+  // scene was built with stays.
+  bool initEnvironment();
+  // The camera's follow takes the arena's boundary objects; the camera
+  // moves to the middle between the bounds.
+  void initGameplayCamera();
+  // The special events' panel, the climbing event's platforms and the
+  // survival event's wins panel.
+  void initSpecialEvents();
+
   // ==== end of arena, camera and special events ====
 
   // ==== auto battle, game speed, pause and interruption (GameManagerAutoBattle.cpp) ====
@@ -519,11 +560,9 @@ class GameManager : public Engine::Behaviour,
 
 
   // ---- private: arena, camera and special events (GameManagerArena.cpp) ----
-  // The arena of EnvironmentID when its template is registered, else the
-  // floor the scene was built with; the camera takes its bounds.
-  void initEnvironment();
-  void initGameplayCamera();
-  void initSpecialEvents();
+  // The arena's template by the loading rules, or none when the sumo
+  // arena is missing; may change EnvironmentID.
+  std::optional<std::string> ArenaTemplateToLoad();
 
   // ---- private: fight controls (GameManagerControls.cpp, GameManagerEffects.cpp) ----
   std::array<Engine::Sprite*, 4> ButtonIcons() const;

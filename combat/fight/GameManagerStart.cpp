@@ -185,7 +185,7 @@ void GameManager::Init() {
   deadEnemiesCount = 0;
   currentBoost = 0;
   IsResultPopupShown = false;
-  initEnvironment();
+  if (!initEnvironment()) return;
   initGameplayCamera();
   initCharacters();
   initSpecialEvents();

@@ -14,6 +14,10 @@ inline constexpr Tunable<bool> NO_HURT_ANIMATIONS{"_GAME_NO_HURT_ANIMATIONS", tr
 inline constexpr Tunable<float> ARCHER_CHANCE_TO_AVOID_HURT_ANIMATION{
     "_GAME_ARCHER_CHANCE_TO_AVOID_HURT_ANIMATION", 0.25f};
 inline constexpr Tunable<float> CHARACTER_MAX_POSSIBLE_STATS_HP{"_GAME_CHARACTER_MAX_POSSIBLE_STATS_HP", 75000000.0f};
+// At or below this view width (over the reference width) the world boss's
+// camera may go further left.
+inline constexpr Tunable<float> WORLD_BOSS_RATIO_TO_FURTHER_BOUNDARY{"_GAME_WORLD_BOSS_RATIO_TO_FURTHER_BOUNDARY",
+                                                                   0.9f};
 inline constexpr Tunable<float> CHARACTER_MAX_POSSIBLE_STATS_MIN_DAMAGE{
     "_GAME_CHARACTER_MAX_POSSIBLE_STATS_MIN_DAMAGE", 10000000.0f};
 inline constexpr Tunable<int32_t> SKILL_LEVEL_LIMIT__DMG{"_GAME_SKILL_LEVEL_LIMIT__DMG", 500};

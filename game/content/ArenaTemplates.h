@@ -7,6 +7,11 @@
 //  - "LeftBoundary" and "RightBoundary" at x -1000 and +1000: the fight
 //    reads their x as its bounds;
 //  - "Backdrop": the arena's picture far behind the fighters.
+// Each arena carries its EnvironmentController naming the two bounds.
+// The sumo ring (100, bounds at x -700 and +700) and the world bosses'
+// arena (200) are "Prefabs/Environments/Bundles/BG_Zuli2_{100|200}": only a
+// downloaded bundle's arena asset names them. "Prefabs/TEST_Platforms" is
+// the climbing event's platforms: three solid steps tagged "Ground".
 // Builders only: nothing is built before a template is instantiated.
 
 #include <string>
@@ -23,16 +28,20 @@ namespace Quenthal {
 
 inline constexpr float kArenaGroundTopY = -105;
 inline constexpr float kArenaBoundaryX = 1000;
+inline constexpr float kSumoRingBoundaryX = 700;
+inline constexpr const char* kPlatformsTemplatePath = "Prefabs/TEST_Platforms";
 
 // The template path of a built-in arena by its number.
 std::string ArenaTemplatePath(int environmentID);
+// The template path of an arena that only a bundle names.
+std::string BundledArenaTemplatePath(int environmentID);
 
 // An arena's picture, "Backdrop", as high as the fight's view and far
 // behind the fighters, in the given light, under parent (an arena, or the
 // fight's own floor layer).
 Engine::GameObject* BuildArenaBackdrop(Engine::Transform* parent, Engine::Color tint);
 
-// Registers the built-in arenas and returns their paths.
+// Registers the arenas and the platforms and returns their paths.
 std::vector<std::string> RegisterArenaTemplates();
 
 }  // namespace Quenthal

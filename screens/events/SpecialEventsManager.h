@@ -4,6 +4,8 @@
 // special-events screen. Instance is set when created and cleared when
 // destroyed; readers test it before use. Main thread.
 
+#include <cstdint>
+
 #include "config/binding/PluginManagerBindingNeighbours.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
@@ -16,6 +18,9 @@ class SpecialEventsManager : public ::Engine::Behaviour, public ::Engine::SceneS
 
   // While true the hub marks the special-event tickets.
   bool ticketsReadyForCollect = false;
+  // The player's special-event tickets. Debt: stored with the events'
+  // screen; a fight that cannot be set up gives its ticket back here.
+  int32_t ticketsAmount = 0;
 
  private:
   NeighbourEntry<void(bool)> ticketsEntry_{PluginManagerBindingNeighbours::MarkTicketsReadyForCollect,

@@ -13,10 +13,12 @@ namespace Quenthal::Testing {
 // The arena level being fought, as the game state answers it.
 class ArenaLevel final : public ICentralState {
  public:
-  explicit ArenaLevel(int32_t level) : level_(level) { CurrentSource<ICentralState>::Set(*this); }
+  explicit ArenaLevel(int32_t level, int32_t tier = 0) : level_(level), tier_(tier) {
+    CurrentSource<ICentralState>::Set(*this);
+  }
   ~ArenaLevel() override { CurrentSource<ICentralState>::Clear(*this); }
   int32_t CurrentArenaLevel() const override { return level_; }
-  int32_t GetCurrentTier() const override { return 0; }
+  int32_t GetCurrentTier() const override { return tier_; }
   float Clan_IncreaseGoldGained() const override { return 1; }
   int32_t GoldInTutorialChests() const override { return 0; }
   float Gold() const override { return 0; }
@@ -27,6 +29,7 @@ class ArenaLevel final : public ICentralState {
 
  private:
   int32_t level_;
+  int32_t tier_;
 };
 
 }  // namespace Quenthal::Testing

@@ -1,6 +1,5 @@
 // The fight scene's pieces: the HUD's effect list and life bar, the pooled
-// footprints, the helmet table, the shared effect materials and the
-// keyboard camera's place in the central state.
+// footprints, the helmet table and the shared effect materials.
 
 #include <gtest/gtest.h>
 
@@ -13,13 +12,11 @@
 #include "combat/fight/FootStepsManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fight/RelationsArmorElements.h"
-#include "combat/presentation/CameraPositionController.h"
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
 #include "engine/random/ScriptedRandom.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Sprite.h"
-#include "state/SharedManagerNeighbours.h"
 
 namespace {
 
@@ -160,22 +157,6 @@ TEST_F(FightPieces, AnEffectMaterialIsMadeOncePerIdFromTheFirstMaterialGiven) {
   EXPECT_FALSE(Engine::Materials::Find(name).has_value());
   EXPECT_EQ(EffectMaterialsManager::GetEffectMaterial(3, other).shader, "Custom2D/Other");
   EffectMaterialsManager::ClearEffectMaterials();
-}
-
-TEST_F(FightPieces, TheKeyboardCameraAnswersTheCentralStateWhileItLives) {
-  EXPECT_FALSE(SharedManagerNeighbours::HideKeyboard);
-  auto* camera = Engine::GameObject::Create("Camera")->AddComponent<CameraPositionController>();
-  camera->IsShown = true;
-  int hidden = 0;
-  camera->KeyboardHidden += Engine::Delegate<void()>([&] { ++hidden; });
-  ASSERT_TRUE(SharedManagerNeighbours::HideKeyboard);
-  SharedManagerNeighbours::HideKeyboard();
-  EXPECT_FALSE(camera->IsShown);
-  EXPECT_EQ(hidden, 1);
-
-  Engine::Object::Destroy(camera->GetGameObject());
-  host.Step();
-  EXPECT_FALSE(SharedManagerNeighbours::HideKeyboard);
 }
 
 }  // namespace

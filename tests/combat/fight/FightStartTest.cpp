@@ -75,6 +75,8 @@ class FightStart : public ::testing::Test {
     auto* follow = view->AddComponent<CameraFollowController>();
     follow->defaultOrtographicSize = 450;
     follow->TopBoundary = 230;
+    // Only the countdown's framing is looked at here, not the following.
+    follow->IsActive = false;
     cameras->CameraFollowScript = follow;
   }
   ~FightStart() override { Engine::RunWideState::Reset(); }

@@ -26,6 +26,7 @@
 #include "state/SharedManager.h"
 #include "tests/combat/rig/OutfitRigTemplates.h"
 #include "tests/support/InventoryRecords.h"
+#include "tests/support/LoadedBundles.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TempFolder.h"
@@ -408,15 +409,7 @@ class FighterEquipmentFromBundles : public ::testing::Test {
   ~FighterEquipmentFromBundles() override { Engine::RunWideState::Reset(); }
 
   void LoadBundle(const std::string& id, const std::vector<std::pair<std::string, std::string>>& assets) {
-    Engine::ContentBundleWriter writer(id);
-    for (const auto& [name, text] : assets) writer.AddAsset(name, text);
-    const auto file = folder / (id + ".bundle");
-    ASSERT_TRUE(writer.Write(file));
-    auto entry = std::make_shared<DownloadAssetsManagerSpace::DownloadAssetHelper>(id, "android");
-    entry->downloadFinished = true;
-    entry->loadFinished = true;
-    entry->assetBundle = Engine::ContentBundle::LoadFromFile(file);
-    downloads->allBundlesDictionary.Append(id, entry);
+    ASSERT_TRUE(Testing::LoadBundle(folder.Path(), id, assets));
   }
 
   Testing::ShippedCoreHost core;
