@@ -29,20 +29,14 @@
 #include "engine/core/RunWide.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "engine/text/DateTime.h"
 #include "engine/text/WallClock.h"
 #include "engine/ui/UIItem.h"
-#include "game/content/PopupPrefabs.h"
-#include "game/content/UIAtlases.h"
-#include "game/content/VARNManagers.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/ArenaLevelFake.h"
+#include "tests/support/FightTestScene.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/TutorialProgressFake.h"
 
@@ -61,19 +55,10 @@ class FightAutoBattle : public ::testing::Test {
  protected:
   FightAutoBattle() {
     Engine::RunWideState::Reset();
-    RegisterUIAtlases();
-    RegisterPopupTemplates();
-    Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("FightScene"));
-    Engine::PhysicsWorld::Install(host.GetRuntime()).SetGravity({0, SkeletonController::FightGravity()});
-    Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
-    BuildPopupManagers(*managers);
+    Engine::GameObject* managers = Testing::BuildFightTestScene(host);
     popups = managers->GetComponent<VARNPopupManager>();
     back = managers->GetComponent<VARNBackButtonManager>();
     scenes = managers->AddComponent<VARNScenesManager>();
-    Engine::GameObject* ground = Engine::GameObject::Create("Ground");
-    ground->SetTag("Ground");
-    ground->GetTransform()->SetPosition({0, -120, 0});
-    ground->AddComponent<Engine::BoxCollider>()->SetSize({4000, 100});
     Engine::DateTime::SetClock(clock);
     // A story fight on a level passed before, without the boosts popup.
     GameManager::CurrentGameMode = GameMode::SinglePlayer;
@@ -127,22 +112,20 @@ class FightAutoBattle : public ::testing::Test {
     ASSERT_TRUE(fight->IsGameStarted());
   }
 
+  // The hero is the player's controller, bound to the attack and jump buttons.
   CharacterBase* Fighter(float x, bool isEnemy) {
-    auto* object = Engine::GameObject::Create(isEnemy ? "Enemy" : "Player");
-    object->GetTransform()->SetPosition({x, -70, 0});
-    object->AddComponent<Engine::Rigidbody>()->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
-    // The hero is the player's controller, bound to the attack and jump buttons.
-    CharacterBase* fighter = isEnemy ? object->AddComponent<CharacterBase>()
-                                     : static_cast<CharacterBase*>(object->AddComponent<PlayerController>());
-    fighter->InitializeSkeleton(EnumSkeleton::HumanMale, 0, isEnemy, Engine::JsonValue{}, false, false);
-    if (fighter->Skeleton) fighter->Skeleton->ReferencedCharacter = fighter;
-    fighter->Stats.emplace();
-    fighter->IsEnemy = isEnemy;
-    fighter->IsMainCharacter = true;
-    fighter->HP = 1000;
-    (isEnemy ? fight->Enemy : fight->Player) = fighter;
-    (isEnemy ? fight->Enemies : fight->Players).emplace_back(fighter);
-    return fighter;
+    if (isEnemy) return Testing::AddFightTestFighter(*fight, x, true, EnumSkeleton::HumanMale);
+    return Testing::AddFightTestFighter<PlayerController>(*fight, x, false, EnumSkeleton::HumanMale);
+  }
+
+  // The scene's manager and fighters go, for the next Begin.
+  void End() {
+    if (scenes) scenes->StopChangingScenes();
+    for (Engine::Component* c : {static_cast<Engine::Component*>(fight), static_cast<Engine::Component*>(player),
+                                 static_cast<Engine::Component*>(enemy)})
+      Engine::Object::Destroy(c->GetGameObject());
+    host.Step();
+    if (popups) popups->IsPaused = false;
   }
 
   // The speed buttons in step order and the one shown (-1: none).
@@ -212,10 +195,7 @@ TEST_F(FightAutoBattle, IsOfferedInAStoryFightThePlayerMayReplayOrWhileTheRemote
     EXPECT_EQ(GameManager::SimulateAI, c.offered) << "the stored switch applies where offered";
     EXPECT_EQ(fight->auto_battle, c.offered);
     EXPECT_EQ(fight->autoBattleMultipliersContainer->ActiveSelf(), !c.speedsHidden);
-    Engine::Object::Destroy(fight->GetGameObject());
-    Engine::Object::Destroy(player->GetGameObject());
-    Engine::Object::Destroy(enemy->GetGameObject());
-    host.Step();
+    End();
   }
 }
 
@@ -335,12 +315,7 @@ TEST_F(FightAutoBattle, LeavingThroughThePauseCountsItsWholeSecondsAndGoesBackTo
     EXPECT_TRUE(fight->AttackButton->OnRelease.Empty());
     EXPECT_TRUE(fight->JumpButton->OnDown.Empty());
 
-    scenes->StopChangingScenes();
-    Engine::Object::Destroy(fight->GetGameObject());
-    Engine::Object::Destroy(player->GetGameObject());
-    Engine::Object::Destroy(enemy->GetGameObject());
-    host.Step();
-    popups->IsPaused = false;
+    End();
   }
 }
 
@@ -376,11 +351,7 @@ TEST_F(FightAutoBattle, TheBackgroundPausesTrainingButNotARealTimeMatch) {
 
     SharedManager::IsTraining = false;
     SharedManager::IsOfflineGameMode = false;
-    Engine::Object::Destroy(fight->GetGameObject());
-    Engine::Object::Destroy(player->GetGameObject());
-    Engine::Object::Destroy(enemy->GetGameObject());
-    host.Step();
-    popups->IsPaused = false;
+    End();
   }
 }
 
