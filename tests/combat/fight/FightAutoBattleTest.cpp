@@ -33,7 +33,9 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/WallClock.h"
 #include "engine/ui/UIItem.h"
+#include "game/FightServices.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
+#include "screens/clans/RequestManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/ArenaLevelFake.h"
 #include "tests/support/FightTestScene.h"
@@ -273,20 +275,25 @@ TEST_F(FightAutoBattle, APauseBeforeTheCountdownEndsIsIgnoredAndTheBackKeyPauses
 }
 
 TEST_F(FightAutoBattle, LeavingThroughThePauseCountsItsWholeSecondsAndGoesBackToTheHubOrTheEventMap) {
+  RegisterFightAutoBattleServices();
   struct Case {
     const char* name;
+    GameType type;
     bool bigEvent;
     const char* scene;
     bool finished;
     int32_t attemptsAdded;
+    size_t worldBossReports;
   };
   const Case cases[] = {
-      {"story fight", false, "Main_Scene", true, 1},
-      {"event-map fight", true, "Event", false, 0},
+      {"story fight", GameType::ArenaBattle, false, "Main_Scene", true, 1, 0},
+      {"world boss", GameType::WorldBoss, false, "Main_Scene", true, 0, 1},
+      {"event-map fight", GameType::ArenaBattle, true, "Event", false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameManager::IsBigEvent = false;
+    GameManager::CurrentGameType = GameType::ArenaBattle;
     clock->SetUtcTicks(kPauseDay.Ticks());
     Event_Manager::eventData.characterSettings.reducingDifficultyOfLevels = 5;
     Event_Manager::settings.reducingDifficultyOfLevels = 2;
@@ -294,6 +301,9 @@ TEST_F(FightAutoBattle, LeavingThroughThePauseCountsItsWholeSecondsAndGoesBackTo
     RunUntilStarted();
     fight->timeInPause = 4;
     GameManager::IsBigEvent = c.bigEvent;
+    GameManager::CurrentGameType = c.type;
+    fight->worldBossDamageDealt = 321;
+    RequestManager::QueuedWorldBossFightReports.clear();
     ASSERT_FALSE(fight->AttackButton->OnDown.Empty());
     const int32_t exits = ExponeaManager::exit_total();
     const int32_t attempts = ExponeaManager::consecutive_attempts();
@@ -310,6 +320,8 @@ TEST_F(FightAutoBattle, LeavingThroughThePauseCountsItsWholeSecondsAndGoesBackTo
     EXPECT_EQ(ExponeaManager::consecutive_attempts(), attempts + c.attemptsAdded);
     EXPECT_EQ(VARNScenesManager::newScene, c.scene);
     EXPECT_EQ(fight->IsGameFinished, c.finished);
+    ASSERT_EQ(RequestManager::QueuedWorldBossFightReports.size(), c.worldBossReports);
+    if (c.worldBossReports) EXPECT_FLOAT_EQ(RequestManager::QueuedWorldBossFightReports[0].score, 321);
     EXPECT_EQ(Event_Manager::eventData.characterSettings.reducingDifficultyOfLevels, c.bigEvent ? 3 : 5);
     EXPECT_TRUE(fight->AttackButton->OnDown.Empty()) << "the hero no longer hears the buttons";
     EXPECT_TRUE(fight->AttackButton->OnRelease.Empty());
