@@ -1,8 +1,53 @@
 #include "game/FightServices.h"
 
+#include <map>
+
+#include "combat/fight/FightNeighbours.h"
+#include "screens/chests/ChestManager.h"
+#include "screens/clans/RequestManager.h"
+#include "screens/tutorial/MentorController.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "state/SharedManager.h"
+
 namespace Quenthal {
 
-// What auto battle and the pause: nothing asked of the managers above the fight yet.
-void RegisterFightAutoBattleServices() {}
+namespace {
+
+void HideMentor() {
+  if (MentorController* mentor = MentorController::Instance()) mentor->Hide();
+}
+
+// Without a chest manager there is no chest to fill.
+int32_t AddTokensFormArena(bool justWinBestArena) {
+  ChestManager* chests = ChestManager::Instance();
+  return chests ? chests->AddTokensFormArena(justWinBestArena) : 0;
+}
+
+void UnlockSkillsTutorial() {
+  TutorialManager* tutorial = TutorialManager::Instance();
+  if (tutorial && tutorial->currentTutorialSkillsStep == EnumTutorialSkillsStep::Locked)
+    tutorial->SetTutorialSkillsStep(EnumTutorialSkillsStep::EnterToSkills);
+}
+
+// The answer has no paid fights; the game state may be gone by then.
+void ReportWorldBossFightResult(float damageDealt) {
+  RequestManager::ReportWorldBossFightResult(
+      damageDealt, ::Engine::Delegate<void(const RequestManager::WorldBossFightReply&)>(
+                       [](const RequestManager::WorldBossFightReply& reply) {
+                         if (SharedManager* state = SharedManager::Instance())
+                           state->worldBossData.UpdateWorldBossInfo(reply.freeFights, {}, reply.heroesDamage,
+                                                                    reply.fighters);
+                       }));
+}
+
+}  // namespace
+
+void RegisterFightAutoBattleServices() {
+  static NeighbourEntry<void()> hideMentor{FightNeighbours::HideMentor, &HideMentor};
+  static NeighbourEntry<int32_t(bool)> chestTokens{FightNeighbours::AddTokensFormArena, &AddTokensFormArena};
+  static NeighbourEntry<void()> skillsTutorial{FightNeighbours::UnlockSkillsTutorial, &UnlockSkillsTutorial};
+  static NeighbourEntry<void(float)> worldBossReport{FightNeighbours::ReportWorldBossFightResult,
+                                                     &ReportWorldBossFightResult};
+}
 
 }  // namespace Quenthal

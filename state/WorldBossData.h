@@ -4,6 +4,10 @@
 // refresh only marks the boss's information as asked for.
 // Main thread.
 
+#include <cstdint>
+#include <map>
+#include <utility>
+
 namespace Quenthal {
 
 class WorldBossData {
@@ -13,6 +17,20 @@ class WorldBossData {
   void UpdateWorldBossInfo() { infoRequested = true; }
   // Set by a refresh; the answer that clears it comes with the server exchange.
   bool infoRequested = false;
+
+  // The server's answer to a fight report: the free and paid fights left
+  // per hero class, the heroes' damage per class and the number of fighters.
+  void UpdateWorldBossInfo(std::map<int32_t, int32_t> freeFights, std::map<int32_t, int32_t> paidFights,
+                           std::map<int32_t, float> heroesDamage, int32_t fighters) {
+    bossFreeFights = std::move(freeFights);
+    bossPaidFights = std::move(paidFights);
+    bossHeroesDamage = std::move(heroesDamage);
+    numberOfFighters = fighters;
+  }
+  std::map<int32_t, int32_t> bossFreeFights;
+  std::map<int32_t, int32_t> bossPaidFights;
+  std::map<int32_t, float> bossHeroesDamage;
+  int32_t numberOfFighters = 0;
 };
 
 }  // namespace Quenthal

@@ -109,6 +109,18 @@ struct FightNeighbours {
 
   // ---- auto battle, the game speed and the pause (GameManagerAutoBattle.cpp;
   //      filled in game/FightServicesAutoBattle.cpp) ----
+  // The auto-battle switch sends the mentor away. Empty: no mentor.
+  static inline NeighbourSlot<void()> HideMentor;
+  // The rewards (GameManagerRewards.cpp): a won arena fight's chest tokens
+  // (justWinBestArena: a new best level), answering the tokens added, and
+  // the skills tutorial moving from its locked step to its first. Empty: no
+  // tokens, no tutorial.
+  static inline NeighbourSlot<int32_t(bool justWinBestArena)> AddTokensFormArena;
+  static inline NeighbourSlot<void()> UnlockSkillsTutorial;
+  // A world-boss fight left through the pause: its damage so far is
+  // reported to the server, whose answer updates the boss's data. Empty:
+  // nothing reported.
+  static inline NeighbourSlot<void(float damageDealt)> ReportWorldBossFightResult;
 
   // ---- end of auto battle ----
 };

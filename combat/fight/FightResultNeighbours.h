@@ -59,9 +59,9 @@ struct FightResultNeighbours {
   static inline NeighbourSlot<void(Unlocked feature)> AnnounceUnlocked;
 
   // ---- chests, missions, shop, avatars ----
-  // An arena win's chest tokens (as for a new best level when best); the
-  // champions chest's win. Empty: nothing added.
-  static inline NeighbourSlot<int32_t(bool justWinBestArena)> AddArenaChestTokens;
+  // The champions chest's win. Empty: nothing added. (An arena win's chest
+  // tokens go through FightNeighbours::AddTokensFormArena, as the rewards'
+  // do.)
   static inline NeighbourSlot<void()> MatchWinChampion;
   // Achievements by name: raised by an amount, or to a value. Empty: none.
   static inline NeighbourSlot<void(const std::string& achievement, int32_t amount)> AdvanceAchievement;
@@ -114,10 +114,8 @@ struct FightResultNeighbours {
   // ---- connectivity and the real-time session ----
   // Starts the connectivity monitor. Empty: none runs.
   static inline NeighbourSlot<void()> StartReachabilityCheck;
-  // The real-time connection closes; the input controller lets go of the
-  // network's events; the match was a friend's challenge. Empty: nothing,
-  // nothing, no.
-  static inline NeighbourSlot<void()> DisconnectRealTime;
+  // The input controller lets go of the network's events; the match was a
+  // friend's challenge. Empty: nothing, no.
   static inline NeighbourSlot<void()> UnloadRealTimeInput;
   static inline NeighbourSlot<bool()> IsVsFriend;
 };

@@ -24,6 +24,7 @@
 
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumGameplayMode.h"
+#include "balance/types/ItemStatEnums.h"
 #include "combat/Forward.h"
 #include "combat/records/CurrentFight.h"
 #include "config/NeighbourSlot.h"
@@ -430,19 +431,54 @@ class GameManager : public Engine::Behaviour,
 
   // ==== auto battle, game speed, pause and interruption (GameManagerAutoBattle.cpp) ====
 
-  // Auto battle on or off, remembered on the device.
+  // The device key of the chosen speed step (1 to 5, the speeds below).
+  static constexpr const char* AutoBattleSpeedKey = "auto_battle_speed";
+  static constexpr std::array<float, 5> AutoBattleSpeeds{1.0f, 1.2f, 1.5f, 2.0f, 4.0f};
+  // From this story level for rewards on, 1.5x steps up to 2x instead of
+  // back to 1x.
+  static constexpr int32_t AutoBattleFasterSpeedsLevel = 120;
+  // A bot that fakes a lost connection does so this many seconds of game
+  // time into the fight.
+  static constexpr float BotDisconnectMinDelay = 20;
+  static constexpr float BotDisconnectMaxDelay = 30;
+
+  // The auto-battle button: sends the mentor away and flips the switch.
+  void ToggleAutoBattle();
+  // Auto battle on (also kept in the cloud save) or off, remembered on the
+  // device and applied at once; off tells the hero.
   void TurnOnAutoBattle();
   void TurnOffAutoBattle();
+  // The speed buttons: each stores the step after its own and applies it.
+  void AutoBattleX1Click();
+  void AutoBattleX1_2Click();
+  void AutoBattleX1_5Click();
+  void AutoBattleX2Click();
+  void AutoBattleX4Click();
+  // Applies the stored switch and, while it is on, the stored speed and its
+  // button.
+  void handleToggleAutoBattle();
+  // The engine runs at the auto-battle speed while auto battle is on, else
+  // at 1; nothing before the countdown ends, after the fight, or in the
+  // real-time mode.
+  void HandleGameTimeScale();
+  // At the fight's start: auto battle is offered in a story fight the
+  // player may replay (or while the remote switch allows it), and the
+  // speed buttons from the remote story level on.
+  void HandleAutoBattleAvailability();
 
   // Opens the pause popup, unless a popup is being presented or hidden, the
   // game is paused already, the tutorial's first steps run, the mentor is
   // up, or the fight is not running (real-time fights pause whenever).
   void ClickPause();
-  // The pause popup's restart and exit. For now they only end the pause; the
-  // fight flow gives them their scene changes. Virtual, so a test can record
-  // them.
+  // The pause popup's restart (only logged) and exit (leaves the fight for
+  // the hub, or the event map). Virtual, so a test can record them.
   virtual void RestartGame();
   virtual void ExitGame();
+  // The real-time match that does not start is given up: back to the hub.
+  void CancelRealTimePvPBattle();
+  // When the countdown ends, a bot posing as a live opponent may fake a
+  // lost connection later in the fight.
+  void HandleDisconnectEnemyBot();
 
   // ==== end of auto battle, game speed, pause and interruption ====
 
@@ -495,6 +531,8 @@ class GameManager : public Engine::Behaviour,
     int32_t chestTokens = 0;
   };
   RewardsPaid lastRewards;
+  // The resource the last GiveRewards dropped, None when none.
+  ItemResourceType lastItemResourceType = ItemResourceType::None;
   // Pays a won fight's rewards by gameplay mode (story, quick matches), and
   // a raid or world boss fight's by type, then writes the save.
   void GiveRewards(EnumGameplayMode gameplayMode);
@@ -572,6 +610,12 @@ class GameManager : public Engine::Behaviour,
       [this](const EffectRolls& rolls) { HandleEffectsToApply(Enemy.Get(), Player.Get(), true, rolls); }};
 
   // ---- private: auto battle, game speed, pause (GameManagerAutoBattle.cpp) ----
+  // The auto-battle, speed and real-time cancel taps, bound while enabled.
+  void BindAutoBattleTaps(bool bind);
+  void StoreAutoBattleSpeed(int32_t step);
+  // The application goes to the background: the fight pauses, unless a
+  // live opponent goes on playing.
+  void OnApplicationPause(bool paused) override;
 
   // ---- private: the result (GameManagerResult.cpp) ----
   // The result step has been taken in this fight.

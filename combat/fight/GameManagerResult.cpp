@@ -11,6 +11,7 @@
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/utils/CharactersManager.h"
 #include "combat/fight/DDAManager.h"
+#include "combat/fight/FightNeighbours.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
@@ -23,6 +24,7 @@
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIManager.h"
 #include "net/realtime/Zuli2Matchmaking.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/server/Client.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
@@ -249,7 +251,7 @@ void GameManager::FriendlyRealTimeResult() {
   LogResult();
   ShowResultPopup(ResultPopupLocation::RealTimePvPFriendly, isWon, false);
   ExponeaFinishGame(isWon);
-  N::DisconnectRealTime.IfPresent();
+  RealTimePvPManager::Disconnect();
   if (!isWon) return;
   SharedManager::SetAmountOfWinsRealtimePvP(SharedManager::GetAmountOfWinsRealtimePvP() + 1);
   if (N::IsVsFriend && N::IsVsFriend()) return;
@@ -299,7 +301,7 @@ void GameManager::ScriptedTutorialFightResult() {
   SharedManager* state = SharedManager::Instance();
   if (isWon) {
     justAchivedStars = 3;
-    if (N::AddArenaChestTokens) N::AddArenaChestTokens(true);
+    FightNeighbours::AddTokensFormArena.IfPresent(true);
     FlagCutscene(2);
     if (state) state->SetjustWinBestArena(true);
   }
@@ -393,7 +395,7 @@ void GameManager::RealTimeQuickMatchResult() {
   ShowResultPopup(ResultPopupLocation::QuickMatch, isWon, false);
   if (!offline) {
     ExponeaFinishGame(isWon);
-    N::DisconnectRealTime.IfPresent();
+    RealTimePvPManager::Disconnect();
   }
   if (vsBot && !offline) UpdatePvPModificator(isWon);
 }

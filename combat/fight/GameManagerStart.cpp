@@ -83,8 +83,6 @@ void GameManager::OnEnable() { BindStartTaps(true); }
 
 void GameManager::OnDisable() { BindStartTaps(false); }
 
-// Debt: the real-time cancel, the auto-battle toggle and its speed buttons
-// are bound with their actions.
 void GameManager::BindStartTaps(bool bind) {
   const auto timeEnd = Engine::Delegate<void()>::Bind(this, &GameManager::OnTimeEnd);
   const auto pause = Engine::Delegate<void()>::Bind(this, &GameManager::ClickPause);
@@ -96,6 +94,7 @@ void GameManager::BindStartTaps(bool bind) {
     button->OnClick.Remove(pause);
     if (bind) button->OnClick.Add(pause);
   }
+  BindAutoBattleTaps(bind);
 }
 
 // ---- the scene's first frame ----
@@ -171,8 +170,8 @@ void GameManager::Start() {
           Achievement_Type::GC_ACHI_Zulivant_Master, Achievement_Type::GC_ACHI_Zulivant_Imperishable})
       AchievementsManager::Instance().IncreaseProgress(achievement, 1);
   }
-  // Debt: the real-time input set-up and the auto-battle buttons come with
-  // the real-time fight's input and with auto battle.
+  // Debt: the real-time input set-up comes with the real-time fight's input.
+  HandleAutoBattleAvailability();
 }
 
 void GameManager::Init() {
@@ -422,8 +421,8 @@ void GameManager::OnCountdownFinished() {
     if (TimerInGameplay* timer = timerInGameplay.Get()) timer->StartTimer(Tuning::Read(Tuning::Fights::WORLD_BOSS_TIME));
   }
   manuallyMovePlayersOutOfScreen();
-  // Debt: the bot's simulated disconnection and the game speed come with
-  // auto battle.
+  HandleDisconnectEnemyBot();
+  HandleGameTimeScale();
 }
 
 void GameManager::OnTimeEnd() {

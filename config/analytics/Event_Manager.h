@@ -5,7 +5,19 @@
 
 #include <cstdint>
 
+#include "engine/core/RunWide.h"
+
 namespace Quenthal {
+
+struct EventCharacterSettings {
+  int32_t reducingDifficultyOfLevels = 0;
+};
+struct EventMapData {
+  EventCharacterSettings characterSettings;
+};
+struct EventMapSettings {
+  int32_t reducingDifficultyOfLevels = 0;
+};
 
 class Event_Manager {
  public:
@@ -13,6 +25,13 @@ class Event_Manager {
 
   static int64_t sharedCurrency();
   static void SetsharedCurrency(int64_t value);
+
+  // The difficulty relief of the event-map fights: the hero's current relief
+  // in levels and the step the event's settings take off it. Debt: the
+  // event data and its settings come with the events screens.
+  static inline EventMapData eventData;
+  static inline EventMapSettings settings;
+  static inline ::Engine::RunWide runWide_{eventData, settings};
 };
 
 }  // namespace Quenthal

@@ -10,6 +10,9 @@ namespace PMBindings::Tuning::Bosses {
 inline constexpr Tunable<float> BOSS_HP_MULTIPLIER_LATE_GAME{"_GAME_BOSS_HP_MULTIPLIER_LATE_GAME", 8.0f};
 inline constexpr Tunable<float> BOSS_DMG_MULTIPLIER_LATE_GAME{"_GAME_BOSS_DMG_MULTIPLIER_LATE_GAME", 0.95f};
 
+// The world boss fight's gold: this many quick fights' worth.
+inline constexpr Tunable<float> GOLD_MODIFIER_WORLDBOSS{"_GAME_GOLD_MODIFIER_WORLDBOSS", 5.0f};
+
 // The clan boss system in use (0 is the first).
 inline constexpr Tunable<int32_t> BOSS_VERSION{"_GAME_BOSS_VERSION", 1};
 // Raid bosses past their table grow by these shares per level above 10.

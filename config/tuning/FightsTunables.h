@@ -10,6 +10,9 @@
 namespace PMBindings::Tuning::Fights {
 
 inline constexpr Tunable<bool> IS_AUTOPLAY_MODE_ENABLED{"_GAME_IS_AUTOPLAY_MODE_ENABLED", true};
+// Auto battle may be offered at all; its speed buttons from this story level.
+inline constexpr Tunable<bool> IS_AUTOBATTLE_MODE_AVAILABLE{"_IS_AUTOBATTLE_MODE_AVAILABLE", true};
+inline constexpr Tunable<int32_t> AUTOBATTLE_MULTIPLIERS_LEVEL{"_AUTOBATTLE_MULTIPLIERS_LEVEL", 10};
 inline constexpr Tunable<bool> NO_HURT_ANIMATIONS{"_GAME_NO_HURT_ANIMATIONS", true};
 inline constexpr Tunable<float> ARCHER_CHANCE_TO_AVOID_HURT_ANIMATION{
     "_GAME_ARCHER_CHANCE_TO_AVOID_HURT_ANIMATION", 0.25f};

@@ -17,6 +17,8 @@ inline constexpr Tunable<int32_t> PVP_OPPONENTS_POOL_MIN{"_GAME_PVP_OPPONENTS_PO
 // The level window of asynchronous opponents in percent, "above;below".
 inline constexpr TextTunable PVP_LEVEL_MATCHING_OPPONENTS{"_PVP_LEVEL_MATCHING_OPPONENTS", "10;20"};
 inline constexpr Tunable<bool> MATCHMAKING_PVP_VS_BOT_ONLY{"_GAME_MATCHMAKING_PVP_VS_BOT_ONLY", true};
+// The chance that a bot posing as a live opponent fakes a lost connection.
+inline constexpr Tunable<float> MATCHMAKING_BOT_CHANCE_TO_SIMULATE_DC{"_GAME_MATCHMAKING_BOT_CHANCE_TO_SIMULATE_DC", 0.01f};
 inline constexpr Tunable<int32_t> MATCHMAKING_MAX_AVAILABLE_PING{"_GAME_MAX_AVAILABLE_PING", 100};
 inline constexpr Tunable<bool> PVP_GAMES_LIMIT_ENABLED{"_GAME_PVP_GAMES_LIMIT_ENABLED", true};
 inline constexpr Tunable<bool> PVP_GAMES_LIMIT_ONLY_WINS{"_GAME_PVP_GAMES_LIMIT_ONLY_WINS", false};

@@ -9,10 +9,7 @@ void AutoBattleKey::Update() {
   if (!Engine::Input::GetKeyDown(Key)) return;
   GameManager* fight = GameManager::Instance();
   if (!fight) return;
-  if (GameManager::SimulateAI)
-    fight->TurnOffAutoBattle();
-  else
-    fight->TurnOnAutoBattle();
+  fight->ToggleAutoBattle();
 }
 
 }  // namespace Quenthal

@@ -1,9 +1,8 @@
 #pragma once
 // The fight's auto-battle switch on the keyboard: B hands the hero to the
-// computer or back to the keys, through the fight manager's own switch (so
-// the choice is remembered on the device as the fight's button would).
-// Lives on the fight manager's object; the fight HUD has no auto-battle
-// button yet.
+// computer or back to the keys, as a tap on the fight's auto-battle button
+// does (the choice is remembered on the device). Lives on the fight
+// manager's object.
 
 #include "engine/core/Behaviour.h"
 #include "engine/input/KeyCode.h"

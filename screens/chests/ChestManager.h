@@ -35,6 +35,12 @@ class ChestManager : public ::Engine::Behaviour,
 
   int32_t currentChestTokensBoost = 0;
 
+  // Adds a won arena fight's tokens to the current chest (justWinBestArena:
+  // a new best level); answers the tokens added. Debt: the chests' tokens
+  // come with the chests; none are added yet. Virtual, so a test can record
+  // the wins.
+  virtual int32_t AddTokensFormArena(bool /*justWinBestArena*/) { return 0; }
+
  private:
   void OnChestSkillsChanged();
   int32_t ChestTokensBoost() const override { return currentChestTokensBoost; }

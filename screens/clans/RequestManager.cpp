@@ -19,6 +19,12 @@ void RequestManager::ResetNewDayFlag(::Engine::Delegate<void(const OPLUX::GetNew
   QueuedResetNewDayFlagRequests.push_back({std::move(callback), std::move(failure)});
 }
 
+void RequestManager::ReportWorldBossFightResult(float score,
+                                                ::Engine::Delegate<void(const WorldBossFightReply&)> callback,
+                                                ::Engine::Delegate<void()> failure) {
+  QueuedWorldBossFightReports.push_back({score, std::move(callback), std::move(failure)});
+}
+
 void RequestManager::RequestNewDayFlag() {
   GetNewDayFlag([](const OPLUX::GetNewDayFlagArgs& reply) { SharedManager::SetNewDayFlag(reply.newDayFlag); });
 }

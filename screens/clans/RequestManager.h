@@ -6,6 +6,7 @@
 // whoever answers it. Main thread.
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -42,8 +43,25 @@ class RequestManager {
   static void ResetNewDayFlag(::Engine::Delegate<void(const OPLUX::GetNewDayFlagArgs&)> callback,
                               ::Engine::Delegate<void()> failure = nullptr);
   static inline std::vector<NewDayFlagRequest> QueuedResetNewDayFlagRequests;
+  // The world-boss fight report: the score (damage dealt) and the server's
+  // answer (free fights per class, heroes' damage per class, fighters).
+  // Debt: waits in QueuedWorldBossFightReports like the requests above.
+  struct WorldBossFightReply {
+    std::map<int32_t, int32_t> freeFights;
+    std::map<int32_t, float> heroesDamage;
+    int32_t fighters = 0;
+  };
+  struct WorldBossFightReport {
+    float score = 0;
+    ::Engine::Delegate<void(const WorldBossFightReply&)> callback;
+    ::Engine::Delegate<void()> failure;
+  };
+  static void ReportWorldBossFightResult(float score, ::Engine::Delegate<void(const WorldBossFightReply&)> callback,
+                                         ::Engine::Delegate<void()> failure = nullptr);
+  static inline std::vector<WorldBossFightReport> QueuedWorldBossFightReports;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{isPlayerBanned, isAvailableReward, QueuedNewDayFlagRequests, QueuedResetNewDayFlagRequests};
+  static inline ::Engine::RunWide runWide_{isPlayerBanned, isAvailableReward, QueuedNewDayFlagRequests, QueuedResetNewDayFlagRequests,
+                                            QueuedWorldBossFightReports};
 };
 
 }  // namespace Quenthal

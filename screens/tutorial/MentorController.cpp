@@ -20,6 +20,11 @@ void MentorController::DisableMentor() {
   currentMentorState = EnumMentorState::Hidden;
 }
 
+void MentorController::Hide(std::function<void()> hideAction, bool justDimmer) {
+  if (!justDimmer) currentMentorState = EnumMentorState::Hidden;
+  if (hideAction) hideAction();
+}
+
 // The back key asks the mentor first: while shown it takes the key.
 bool VARNBackButtonManager::MentorTakesKey() {
   auto* mentor = MentorController::Instance();

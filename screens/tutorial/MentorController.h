@@ -6,6 +6,7 @@
 // set when created and cleared when destroyed. Main thread.
 
 #include <cstdint>
+#include <functional>
 
 #include "combat/fight/FightPauseBlockers.h"
 #include "engine/core/Behaviour.h"
@@ -29,6 +30,10 @@ class MentorController : public ::Engine::Behaviour,
   virtual void OnClick();
   // Takes the mentor off at once, whatever it was doing, voice included.
   void DisableMentor();
+  // Sends the mentor away, then runs hideAction; justDimmer keeps the
+  // mentor and lifts only the dimmer. Debt: the slide comes with the
+  // mentor itself; for now it is gone at once.
+  void Hide(std::function<void()> hideAction = {}, bool justDimmer = false);
 
  private:
   bool BlocksFightPause() const override { return currentMentorState != EnumMentorState::Hidden; }

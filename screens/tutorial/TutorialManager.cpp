@@ -45,6 +45,15 @@ void TutorialManager::SetTutorialEntryStep(EnumTutorialEntryStep step, bool save
     });
 }
 
+void TutorialManager::SetTutorialSkillsStep(EnumTutorialSkillsStep step) {
+  currentTutorialSkillsStep = step;
+  // Debt: the tracks' save comes with the tutorial itself.
+  if (step != EnumTutorialSkillsStep::UpgradeSkill)
+    ::Orvandel::Log::Info([&] {
+      return "TutorialManager: skills step " + std::to_string(static_cast<int32_t>(step)) + " not stored yet";
+    });
+}
+
 void TutorialManager::Setup() {
   // Debt: loading the tracks and the tutorial's screens come with the tutorial itself.
   ::Orvandel::Log::Info("TutorialManager: set-up has no saved tracks to read yet");

@@ -40,6 +40,8 @@ enum class EnumTutorialSponsorChest : int32_t { None = 0, FirstChest, SecondChes
 
 enum class EnumTutorialQuickFightStep : int32_t { Locked = 0, QuickFight, Finished };
 
+enum class EnumTutorialSkillsStep : int32_t { Locked = 0, EnterToSkills, UpgradeSkill, Finished };
+
 enum class EnumTutorialEntryStep : int32_t {
   StartEasyFight = 0,
   ShowYou,
@@ -101,11 +103,14 @@ class TutorialManager : public ::Engine::Behaviour,
   bool justWorldBoss = false;
   bool justPathOfGods = false;
   bool justTowerOfLegends = false;
+  EnumTutorialSkillsStep currentTutorialSkillsStep = EnumTutorialSkillsStep::Locked;
   // The tutorial's overlay inside the fight, while one is there.
   ::Engine::Handle<UITutorialInGameController> tutorialInGameController;
 
   // Sets the first-fight track; with save it is also stored.
   void SetTutorialEntryStep(EnumTutorialEntryStep step, bool save);
+  // Sets the skills track; every step but UpgradeSkill is also stored.
+  void SetTutorialSkillsStep(EnumTutorialSkillsStep step);
   // Reads the tracks from the save and prepares the tutorial's screens.
   void Setup();
 

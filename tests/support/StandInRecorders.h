@@ -25,7 +25,14 @@ namespace Quenthal::Testing {
 class RecordingChestManager final : public ChestManager {
  public:
   void RefreshOnPassiveSkills() override { ++refreshes; }
+  // Each won arena fight's justWinBestArena; every win adds tokensPerWin.
+  int32_t AddTokensFormArena(bool justWinBestArena) override {
+    arenaWins.push_back(justWinBestArena);
+    return tokensPerWin;
+  }
   int32_t refreshes = 0;
+  std::vector<bool> arenaWins;
+  int32_t tokensPerWin = 10;
 };
 
 class RecordingMenuManager final : public MenuManager {

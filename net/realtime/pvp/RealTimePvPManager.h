@@ -44,6 +44,11 @@ class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::Sc
   // rolls is logged and dropped).
   static void OnGameMessage(int32_t id, const std::string& text);
 
+  // Closes the real-time connection. Debt: no connection exists yet; the
+  // requests are counted for the real-time client to come and for tests.
+  static void Disconnect() { ++disconnectRequests; }
+  static inline int32_t disconnectRequests = 0;
+
   // The opponent search screen.
   ::Engine::Handle<::Engine::GameObject> containerSearch;
 
@@ -54,7 +59,7 @@ class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::Sc
   }
 
  private:
-  static inline ::Engine::RunWide runWide_{forcedIsMasterClient, isRoomMaster};
+  static inline ::Engine::RunWide runWide_{forcedIsMasterClient, isRoomMaster, disconnectRequests};
 };
 
 }  // namespace Quenthal

@@ -38,6 +38,7 @@
 #include "game/content/VARNManagers.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
+#include "tests/support/FightTestScene.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/TutorialProgressFake.h"
 
@@ -55,18 +56,9 @@ class FightStart : public ::testing::Test {
  protected:
   FightStart() {
     Engine::RunWideState::Reset();
-    RegisterUIAtlases();
-    RegisterPopupTemplates();
-    Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("FightScene"));
-    Engine::PhysicsWorld::Install(host.GetRuntime()).SetGravity({0, SkeletonController::FightGravity()});
-    Engine::GameObject* managers = Engine::GameObject::Create("VARNManagers");
-    BuildPopupManagers(*managers);
+    Engine::GameObject* managers = Testing::BuildFightTestScene(host);
     popups = managers->GetComponent<VARNPopupManager>();
     back = managers->GetComponent<VARNBackButtonManager>();
-    Engine::GameObject* ground = Engine::GameObject::Create("Ground");
-    ground->SetTag("Ground");
-    ground->GetTransform()->SetPosition({0, -120, 0});
-    ground->AddComponent<Engine::BoxCollider>()->SetSize({4000, 100});
 
     auto* cameras = Engine::GameObject::Create("Cameras")->AddComponent<GamePlayCameraManager>();
     Engine::GameObject* view = Engine::GameObject::Create("FightCamera");
@@ -119,19 +111,7 @@ class FightStart : public ::testing::Test {
   }
 
   CharacterBase* Fighter(float x, bool isEnemy, EnumSkeleton body) {
-    auto* object = Engine::GameObject::Create(isEnemy ? "Enemy" : "Player");
-    object->GetTransform()->SetPosition({x, -70, 0});
-    object->AddComponent<Engine::Rigidbody>()->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
-    auto* fighter = object->AddComponent<CharacterBase>();
-    fighter->InitializeSkeleton(body, 0, isEnemy, Engine::JsonValue{}, false, false);
-    if (fighter->Skeleton) fighter->Skeleton->ReferencedCharacter = fighter;
-    fighter->Stats.emplace();
-    fighter->IsEnemy = isEnemy;
-    fighter->IsMainCharacter = true;
-    fighter->HP = 1000;
-    (isEnemy ? fight->Enemy : fight->Player) = fighter;
-    (isEnemy ? fight->Enemies : fight->Players).emplace_back(fighter);
-    return fighter;
+    return Testing::AddFightTestFighter(*fight, x, isEnemy, body);
   }
 
   // Seconds of the manager's life so far (its first frame is second 0).
