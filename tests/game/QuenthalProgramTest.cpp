@@ -529,10 +529,11 @@ TEST(QuenthalProgram, TheStoryFightRunsAlikeToItsEnd) {
   const std::string resultLine = first.trace.substr(result + 1, first.trace.find('\n', result + 1) - result - 1);
   EXPECT_NE(resultLine.find(" stars="), std::string::npos) << resultLine;
   EXPECT_NE(resultLine.find(" chestTokens="), std::string::npos) << resultLine;
-  // The popup is up from that frame on, and the run stops a few frames later.
+  // The popup is up from that frame on, and the run stops a few frames after
+  // its entrance (about a second).
   const std::string after = first.trace.substr(result + 1 + resultLine.size() + 1);
   EXPECT_GE(LineCount(after), 3u) << after.substr(0, 300);
-  EXPECT_LE(LineCount(after), 6u) << after.substr(0, 300);
+  EXPECT_LE(LineCount(after), 120u) << after.substr(0, 300);
   EXPECT_EQ(after.find(" result=0 "), std::string::npos);
   EXPECT_NE(first.log.find("Fight result: "), std::string::npos);
   EXPECT_NE(first.log.find("Fight rewards: "), std::string::npos);

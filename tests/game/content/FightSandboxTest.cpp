@@ -284,8 +284,9 @@ TEST_F(FightSandbox, TheHerosAttackKeySwingsASwordThatHurtsTheOpponent) {
 
 // ---- the computer on both sides ----
 
-// The headless game's run: three minutes of fight.
-constexpr int kFrameLimit = 3 * 60 * 60;
+// Six minutes of fight: without the game's services behind the scene the
+// story level's opponent is as strong as the hero, and the fight runs long.
+constexpr int kFrameLimit = 6 * 60 * 60;
 
 struct Played {
   // The hero's and the opponent's state on every frame.
