@@ -4,7 +4,9 @@
 // simulated seconds per wall second (goal: at least 1,000, so a 60 s fight
 // plays in under 60 ms).
 //
-// Checked: the fight ended with a winner within three minutes of fight time.
+// Checked: the fight ended with a winner within six minutes of fight time
+// (without the game's services behind the scene the level's opponent is as
+// strong as the hero, and the fight runs long).
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +26,7 @@ namespace {
 using namespace Quenthal;
 
 constexpr double kGoalSpeed = 1000;
-constexpr int kFrameLimit = 3 * 60 * 60;
+constexpr int kFrameLimit = 6 * 60 * 60;
 
 void BM_StoryFightOnAutoBattle(benchmark::State& state) {
   Engine::RunWideState::Reset();
