@@ -81,10 +81,14 @@ void BuildFightSkillButtons(GameManager& fight, Engine::Transform& container) {
     fight.SkillButtons.emplace_back(BuildButton(id, container, icon));
     *icons[static_cast<size_t>(id - 1)] = icon;
   }
-  // The attack button's icon: its hero class's "_A" picture, set by the fight.
-  if (Engine::UIItem* attack = fight.AttackButton.Get())
+  // The attack button sits within the arc; its icon is its hero class's "_A"
+  // picture, set by the fight.
+  if (Engine::UIItem* attack = fight.AttackButton.Get()) {
+    attack->GetGameObject()->SetLayer(kUILayer);
+    attack->GetTransform()->SetLocalPosition(kArcCentre);
     fight.ButtonAIcon = AddUISprite(UIChild("Icon", attack->GetTransform(), {0, 0, 0}), kSkillsCollection,
                                     "WeaponShield_A", kIconSize, kIconSize);
+  }
 }
 
 }  // namespace Quenthal
