@@ -12,10 +12,10 @@
 
 #include <string>
 
+#include "bench/FightSceneRun.h"
 #include "combat/fight/GameManager.h"
 #include "engine/core/RunWide.h"
 #include "engine/random/Random.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "game/GameContent.h"
 #include "tests/support/FightSceneServices.h"
@@ -41,14 +41,11 @@ void BM_FightSceneStartToCountdown(benchmark::State& state) {
       Engine::Random::InitState(seed++);
       state.ResumeTiming();
 
-      const bool loaded = Engine::SceneManager::LoadScene("FightScene");
-      const GameManager* fight = GameManager::Instance();
-      frames = 0;
-      while (fight && !fight->IsAfterShowForceAnimation && frames < kFrameLimit) {
-        host.Step();
-        ++frames;
-        fight = GameManager::Instance();
-      }
+      const Bench::FightSceneRun run = Bench::RunFightScene(
+          host, kFrameLimit, [](const GameManager& fight) { return fight.IsAfterShowForceAnimation; });
+      const bool loaded = run.loaded;
+      const GameManager* fight = run.fight;
+      frames = run.frames;
 
       state.PauseTiming();
       if (!loaded || !fight)

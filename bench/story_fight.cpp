@@ -13,10 +13,10 @@
 #include <chrono>
 #include <string>
 
+#include "bench/FightSceneRun.h"
 #include "combat/fight/GameManager.h"
 #include "engine/core/RunWide.h"
 #include "engine/random/Random.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "game/GameContent.h"
 #include "tests/support/FightSceneServices.h"
@@ -44,14 +44,11 @@ void BM_StoryFightOnAutoBattle(benchmark::State& state) {
       state.ResumeTiming();
       const auto began = std::chrono::steady_clock::now();
 
-      const bool loaded = Engine::SceneManager::LoadScene("FightScene");
-      const GameManager* fight = GameManager::Instance();
-      frames = 0;
-      while (fight && !fight->fightEnd && frames < kFrameLimit) {
-        host.Step();
-        ++frames;
-        fight = GameManager::Instance();
-      }
+      const Bench::FightSceneRun run = Bench::RunFightScene(
+          host, kFrameLimit, [](const GameManager& fight) { return fight.fightEnd.has_value(); });
+      const bool loaded = run.loaded;
+      const GameManager* fight = run.fight;
+      frames = run.frames;
 
       wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
       simulated += frames / 60.0;
