@@ -99,8 +99,9 @@ void WithInstance(Call call) {
 
 // The tutorial's tracks, the shop's offers, the boss avatars, the clan
 // chat and the connectivity monitor as the fight's result reaches them.
-// Debt: the chests' arena tokens and champions wins, the missions'
-// achievements by name, the clans' server reports and boss id, the modes'
+// (An arena win's chest tokens are filled with the rewards', in
+// FightServicesAutoBattle.cpp.) Debt: the champions chest's wins, the
+// missions' achievements by name, the clans' server reports and boss id, the modes'
 // run managers, the events, the world boss and the real-time session's
 // closing fill theirs as they come; until then the result skips them.
 void RegisterFightResultServices() {

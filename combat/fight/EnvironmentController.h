@@ -1,7 +1,7 @@
 #pragma once
 // An arena instance: its two boundary objects, whose world x are the
-// fight's bounds. Debt: the arena's scenery and its special layouts come
-// with the arenas' set-up; the builder of each arena template fills these.
+// fight's bounds. The builder of each arena template fills them (the
+// built-in ones: game/content/ArenaTemplates.h).
 // Main thread.
 
 #include "engine/core/Behaviour.h"

@@ -12,6 +12,7 @@
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/FightPauseBlockers.h"
+#include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/PlayerController.h"
@@ -221,7 +222,9 @@ void GameManager::ExitGame() {
   if (CurrentGameMode == GameMode::SinglePlayer && CurrentGameType == GameType::ArenaBattle)
     ExponeaManager::Setconsecutive_attempts(ExponeaManager::consecutive_attempts() + 1);
   else if (CurrentGameType == GameType::WorldBoss)
-    FightNeighbours::ReportWorldBossFightResult.IfPresent(worldBossDamageDealt);
+    // The boss's own count: the fight's copy is only taken at the result.
+    FightNeighbours::ReportWorldBossFightResult.IfPresent(
+        FightResultNeighbours::WorldBossDamageDealt ? FightResultNeighbours::WorldBossDamageDealt() : 0.0f);
 
   // Every fight goes back to the hub; a real-time one also leaves its room.
   const bool realTime = IsRealTimePvP();

@@ -19,6 +19,9 @@
 #include "combat/records/StoryManager.h"
 #include "config/EnumNames.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/ClansTunables.h"
+#include "config/tuning/ProgressionTunables.h"
+#include "config/tuning/PvpTunables.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/UIItem.h"
@@ -36,6 +39,7 @@ namespace Quenthal {
 
 namespace {
 
+namespace Tuning = PMBindings::Tuning;
 using N = FightResultNeighbours;
 using Track = FightResultNeighbours::Track;
 
@@ -68,12 +72,6 @@ void Achievement(const char* achievement, int32_t amount) {
   N::AdvanceAchievement.IfPresent(std::string(achievement), amount);
 }
 
-int32_t RemoteInt(const char* key, int32_t fallback) { return PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(key, fallback); }
-float RemoteFloat(const char* key, float fallback) {
-  return PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_FLOAT(key, fallback);
-}
-bool RemoteBool(const char* key, bool fallback) { return PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_BOOL(key, fallback); }
-
 float HPFraction(const CharacterBase* fighter) { return fighter ? fighter->HPPercent() : 0.0f; }
 
 // Unlocks a talisman still locked: level 0, marked for its reward popup,
@@ -93,9 +91,9 @@ std::string GameManager::PvPModificatorKey(EnumClass heroClass) {
 }
 
 float GameManager::PvPModificatorAfter(float m, bool won) {
-  const float min = RemoteFloat("_GAME_PVP_MODIFICATOR_MIN_UD_MM", -0.5f);
-  const float max = RemoteFloat("_GAME_PVP_MODIFICATOR_MAX_UD_MM", 1.0f);
-  const float s = RemoteFloat("_GAME_PVP_MODIFICATOR_PER_WIN_STREAK", 0.05f);
+  const float min = Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_MIN_UD_MM);
+  const float max = Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_MAX_UD_MM);
+  const float s = Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_PER_WIN_STREAK);
   if (won) {
     m += m < 0 ? 1.5f * s : s;
     if (m >= max) m = max;
@@ -105,7 +103,7 @@ float GameManager::PvPModificatorAfter(float m, bool won) {
     else if (m <= 3 * s)
       m -= 2 * s;
     else
-      m /= RemoteFloat("_GAME_PVP_MODIFICATOR_PER_WIN_STREAK_DROP_ON_LOSE_UD", 1.5f);
+      m /= Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_PER_WIN_STREAK_DROP_ON_LOSE_UD);
     if (m <= min) m = min;
   }
   return std::clamp(m, min, max);
@@ -124,8 +122,8 @@ int32_t GameManager::StarsFromPartyHealth() const {
   // Compared in whole percents, so a ratio equal to a threshold is not
   // above it (0.8 against 80 x 0.01 in floats would be).
   if (maxSum <= 0) return 3;
-  if (leftSum * 100 > RemoteInt("_GAME_HP_PERCENT_FOR_THREE_STARS", 80) * maxSum) return 3;
-  if (leftSum * 100 > RemoteInt("_GAME_HP_PERCENT_FOR_TWO_STARS", 50) * maxSum) return 2;
+  if (leftSum * 100 > Tuning::Read(Tuning::Progression::HP_PERCENT_FOR_THREE_STARS) * maxSum) return 3;
+  if (leftSum * 100 > Tuning::Read(Tuning::Progression::HP_PERCENT_FOR_TWO_STARS) * maxSum) return 2;
   return 1;
 }
 
@@ -307,7 +305,7 @@ void GameManager::ScriptedTutorialFightResult() {
   }
   LogResult();
 
-  const bool firstChestUnlocks = RemoteBool("_GAME_TUTORIAL_FIRST_FIGHT_UNLOCKING_CHEST", false);
+  const bool firstChestUnlocks = Tuning::Read(Tuning::Progression::TUTORIAL_FIRST_FIGHT_UNLOCKING_CHEST);
   const bool tutorialRefill = VARNSaveLoadManager::Instance().GetIntFromCore("TutorialRefill", 0) == 1;
   if ((step == 1 && firstChestUnlocks) || (step == 2 && !firstChestUnlocks) || tutorialRefill) {
     LockBackButton();
@@ -387,7 +385,7 @@ void GameManager::RealTimeQuickMatchResult() {
   } else if (!offline) {
     SharedManager::SetrealTimePvP_losses(SharedManager::realTimePvP_losses() + 1);
     if (CharactersManager::CheckCharacterCanPlay(heroClass)) {
-      if (!RemoteBool("_GAME_PVP_GAMES_LIMIT_ONLY_WINS", false))
+      if (!Tuning::Read(Tuning::Pvp::PVP_GAMES_LIMIT_ONLY_WINS))
         CharactersManager::ReduceAmountOfGamesInCharacter(heroClass);
       QueueHeroesBattleResult(false);
     }
@@ -428,7 +426,7 @@ void GameManager::OtherFightResult() {
 
   switch (CurrentGameType) {
     case GameType::RaidBoss: {
-      const int32_t clanXP = RemoteInt("_GAME_CLAN_XP_FOR_RAID_BOSS_FIGHT", 100);
+      const int32_t clanXP = Tuning::Read(Tuning::Clans::CLAN_XP_FOR_RAID_BOSS_FIGHT);
       if (clanXP > 0) {
         N::DonateUpgrade.IfPresent(std::string("CLAN_XP"), clanXP);
         Achievement("AddExpInClan", clanXP);
@@ -486,12 +484,14 @@ void GameManager::StoryWin() {
   DailyQuest("WinInStoryMode", 1);
 
   // Features unlock by the best level reached before this win.
-  if (TutorialStep(Track::QuickFight) == N::QuickFightLocked && best >= RemoteInt("_GAME_QUICKFIGHT_UNLOCK_AT_LEVEL", 4))
+  if (TutorialStep(Track::QuickFight) == N::QuickFightLocked &&
+      best >= Tuning::Read(Tuning::Progression::QUICKFIGHT_UNLOCK_AT_LEVEL))
     SetTutorialStep(Track::QuickFight, N::QuickFightRunning);
-  if (TutorialStep(Track::Clans) == N::FeatureLocked && best >= RemoteInt("_GAME_CLANS_INVITATION_AT_LEVEL", 13))
+  if (TutorialStep(Track::Clans) == N::FeatureLocked &&
+      best >= Tuning::Read(Tuning::Progression::CLANS_INVITATION_AT_LEVEL))
     SetTutorialStep(Track::Clans, N::FeatureUnlocked);
   if (TutorialStep(Track::SpecialEvents) == N::FeatureLocked &&
-      best >= RemoteInt("_GAME_SPECIAL_EVENTS_UNLOCK_AT_LEVEL", 14))
+      best >= Tuning::Read(Tuning::Progression::SPECIAL_EVENTS_UNLOCK_AT_LEVEL))
     SetTutorialStep(Track::SpecialEvents, N::FeatureUnlocked);
 
   if (best + 1 == level) {
@@ -506,12 +506,14 @@ void GameManager::StoryWin() {
     }
     const int32_t rewardsLevel = StoryManager::LastPassedLevelMain_ForRewards;
     using U = FightResultNeighbours::Unlocked;
-    if (rewardsLevel == RemoteInt("_GAME_HERO_VALLEY_UNLOCK_COLOSSEUM", 10)) N::AnnounceUnlocked.IfPresent(U::Colosseum);
-    if (rewardsLevel == RemoteInt("_GAME_HERO_VALLEY_UNLOCK_LEVEL_WORLD_BOSS", 40))
+    // The colosseum opens with the potions, whose key it reads.
+    if (rewardsLevel == PMBindings::PM_RemoteParameters::HERO_VALLEY_UNLOCK_COLOSSEUM())
+      N::AnnounceUnlocked.IfPresent(U::Colosseum);
+    if (rewardsLevel == Tuning::Read(Tuning::Progression::HERO_VALLEY_UNLOCK_LEVEL_WORLD_BOSS))
       N::AnnounceUnlocked.IfPresent(U::WorldBoss);
-    if (rewardsLevel == RemoteInt("_GAME_HERO_VALLEY_UNLOCK_LEVEL_PATH_OF_GODS", 20))
+    if (rewardsLevel == Tuning::Read(Tuning::Progression::HERO_VALLEY_UNLOCK_LEVEL_PATH_OF_GODS))
       N::AnnounceUnlocked.IfPresent(U::PathOfGods);
-    if (rewardsLevel == RemoteInt("_GAME_HERO_VALLEY_UNLOCK_LEVEL_SURVIVAL_TOWER", 60))
+    if (rewardsLevel == Tuning::Read(Tuning::Progression::HERO_VALLEY_UNLOCK_LEVEL_SURVIVAL_TOWER))
       N::AnnounceUnlocked.IfPresent(U::TowerOfLegends);
     DDAManager::NotifyGameResult(true);
   } else {

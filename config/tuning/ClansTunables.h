@@ -7,6 +7,8 @@
 
 namespace PMBindings::Tuning::Clans {
 
+// The clan points a clan raid boss fight donates (none at 0 or below).
+inline constexpr Tunable<int32_t> CLAN_XP_FOR_RAID_BOSS_FIGHT{"_GAME_CLAN_XP_FOR_RAID_BOSS_FIGHT", 100};
 inline constexpr Tunable<int32_t> CLAN_BOSS_RAIDS_REQUIRED_TEAM_POWER{"_GAME_CLAN_BOSS_RAIDS_REQUIRED_TEAM_POWER", 400};
 // The flat price of a paid clan boss fight, and the divider of the raid
 // reward that later boss systems price by (0 or below reads as its default).

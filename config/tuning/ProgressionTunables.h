@@ -19,6 +19,14 @@ inline constexpr Tunable<int32_t> HERO_VALLEY_UNLOCK_LEVEL_SURVIVAL_TOWER{
     "_GAME_HERO_VALLEY_UNLOCK_LEVEL_SURVIVAL_TOWER", 60};
 inline constexpr Tunable<int32_t> HERO_VALLEY_UNLOCK_LEVEL_MYTHIC_FORGE{
     "_GAME_HERO_VALLEY_UNLOCK_LEVEL_MYTHIC_FORGE", 120};
+// A won story fight's stars: 3 above this share of the party's health
+// (whole percent), 2 above the second, else 1.
+inline constexpr Tunable<int32_t> HP_PERCENT_FOR_THREE_STARS{"_GAME_HP_PERCENT_FOR_THREE_STARS", 80};
+inline constexpr Tunable<int32_t> HP_PERCENT_FOR_TWO_STARS{"_GAME_HP_PERCENT_FOR_TWO_STARS", 50};
+// Which scripted tutorial fight locks the hub for the first chest: the first
+// when on, the second when off.
+inline constexpr Tunable<bool> TUTORIAL_FIRST_FIGHT_UNLOCKING_CHEST{"_GAME_TUTORIAL_FIRST_FIGHT_UNLOCKING_CHEST",
+                                                                    false};
 inline constexpr Tunable<int32_t> SKINS_UNLOCK_AT_LEVEL{"_GAME_SKINS_UNLOCK_AT_LEVEL", 5};
 inline constexpr Tunable<int32_t> CLANS_INVITATION_AT_LEVEL{"_GAME_CLANS_INVITATION_AT_LEVEL", 13};
 inline constexpr Tunable<int32_t> SPECIAL_EVENTS_UNLOCK_AT_LEVEL{"_GAME_SPECIAL_EVENTS_UNLOCK_AT_LEVEL", 14};

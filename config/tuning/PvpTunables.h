@@ -7,6 +7,9 @@
 
 namespace PMBindings::Tuning::Pvp {
 
+// The bounds of the quick match's per-class difficulty modifier against bots.
+inline constexpr Tunable<float> PVP_MODIFICATOR_MIN_UD_MM{"_GAME_PVP_MODIFICATOR_MIN_UD_MM", -0.5f};
+inline constexpr Tunable<float> PVP_MODIFICATOR_MAX_UD_MM{"_GAME_PVP_MODIFICATOR_MAX_UD_MM", 1.0f};
 inline constexpr Tunable<float> PVP_MODIFICATOR_PER_WIN_STREAK{"_GAME_PVP_MODIFICATOR_PER_WIN_STREAK", 0.05f};
 inline constexpr Tunable<float> PVP_MODIFICATOR_PER_WIN_STREAK_DROP_ON_LOSE_UD{
     "_GAME_PVP_MODIFICATOR_PER_WIN_STREAK_DROP_ON_LOSE_UD", 1.5f};

@@ -15,6 +15,7 @@
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/FightNeighbours.h"
+#include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
@@ -302,7 +303,9 @@ TEST_F(FightAutoBattle, LeavingThroughThePauseCountsItsWholeSecondsAndGoesBackTo
     fight->timeInPause = 4;
     GameManager::IsBigEvent = c.bigEvent;
     GameManager::CurrentGameType = c.type;
-    fight->worldBossDamageDealt = 321;
+    // The boss counts its damage; the fight's own copy waits for the result.
+    NeighbourEntry<float()> bossDamage{FightResultNeighbours::WorldBossDamageDealt, [] { return 321.0f; }};
+    fight->worldBossDamageDealt = 0;
     RequestManager::QueuedWorldBossFightReports.clear();
     ASSERT_FALSE(fight->AttackButton->OnDown.Empty());
     const int32_t exits = ExponeaManager::exit_total();

@@ -233,6 +233,31 @@ TEST_F(FightResult, ANewBestLevelRaisesTheBestAndAnnouncesTheFeatureOfItsLevel) 
   }
 }
 
+TEST_F(FightResult, TheColosseumIsAnnouncedAtTheLevelThatOpensThePotions) {
+  // The colosseum has no key of its own: a document that moves the potions
+  // moves it too.
+  remote.remote["_GAME_HERO_VALLEY_UNLOCK_LEVEL_POTIONS"] = "12";
+  struct Case {
+    int32_t level;
+    bool announced;
+  };
+  for (const Case& c : {Case{12, true}, Case{10, false}}) {
+    SCOPED_TRACE(c.level);
+    announced.clear();
+    StoryLevel(c.level, c.level - 1);
+    StoryManager::LastPassedLevelMain_ForRewards = c.level;
+    NewFight();
+    Opponent()->HP = 0;
+    fight->ShowVicoryDefeatScreen();
+    if (c.announced) {
+      ASSERT_EQ(announced.size(), 1u);
+      EXPECT_EQ(announced[0], N::Unlocked::Colosseum);
+    } else {
+      EXPECT_TRUE(announced.empty());
+    }
+  }
+}
+
 TEST_F(FightResult, ABossArenaFlagsItsCutsceneAndUnlocksItsTalisman) {
   TalismansManager& talismans = *TalismansManager::Instance();
   StoryLevel(30, 29);
