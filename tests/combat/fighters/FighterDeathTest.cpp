@@ -124,14 +124,8 @@ TEST_F(FighterDeath, EachModeDecidesWhetherItsRunGoesOn) {
     NeighbourEntry<void(int32_t)> survival(FighterNeighbours::SurvivalChallengeSetValue,
                                            [&](int32_t v) { shown = v; });
     // The event's generator makes its next enemies.
-    NeighbourEntry<Engine::JsonValue(int32_t, int32_t, float)> generator(
-        FightNeighbours::SurvivalEventEnemyJSON, [](int32_t, int32_t, float) {
-          Engine::JsonValue record =
-              Json(Engine::Resources::LoadText(EnemyController::EnemyRecordPath(1, true)).value_or("{}"));
-          record.Set("HP", Engine::JsonValue(500));
-          record.Set("DMG", Engine::JsonValue(10));
-          return record;
-        });
+    NeighbourEntry<Engine::JsonValue(int32_t, int32_t, float)> generator(FightNeighbours::SurvivalEventEnemyJSON,
+                                                                          SurvivalEventOpponent);
     fight->Players.clear();
     fight->Enemies.clear();
     fight->Player = nullptr;

@@ -16,6 +16,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/fighters/EnemyController.h"
 #include "combat/rig/FightPhysics.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/NeighbourSlot.h"
@@ -26,6 +27,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "state/SharedManagerNeighbours.h"
@@ -61,6 +63,16 @@ class TeamFightFixture : public ::testing::Test {
     auto parsed = Engine::JsonReader::Parse(text);
     EXPECT_TRUE(parsed.ok) << text;
     return parsed.value;
+  }
+
+  // What the Survival event's generator makes in these tests: an opponent
+  // of the first story record, weakened.
+  static Engine::JsonValue SurvivalEventOpponent(int32_t = 0, int32_t = 0, float = 0) {
+    Engine::JsonValue record =
+        Json(Engine::Resources::LoadText(EnemyController::EnemyRecordPath(1, true)).value_or("{}"));
+    record.Set("HP", Engine::JsonValue(500));
+    record.Set("DMG", Engine::JsonValue(10));
+    return record;
   }
 
   // A fighter of that kind standing at x with the rig of its body's tables,
