@@ -22,6 +22,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/TextMesh.h"
 #include "game/content/DamageNumberTemplates.h"
+#include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ using Orvandel::Localization::TextMeshOutline;
 class DamageNumbers : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(core.Started());
     RegisterDamageNumberTemplates();
     host.SetFrameTime(0.01f);
     display = Engine::GameObject::Create("DamagesIndicator")->AddComponent<DamageDisplayController>();
@@ -60,6 +62,9 @@ class DamageNumbers : public ::testing::Test {
   }
 
   Engine::TestHost host;
+  // Labels take their text only while the module core runs; started here,
+  // so no earlier test's core (or its absence) decides what they read.
+  Testing::ShippedCoreHost core{host};
   DamageDisplayController* display = nullptr;
 };
 
