@@ -10,7 +10,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/utils/CharactersManager.h"
-#include "combat/fight/DDAManager.h"
+#include "combat/match/DDAManager.h"
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"

@@ -10,7 +10,7 @@
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/CharactersManager.h"
 #include "balance/utils/GameUtils.h"
-#include "combat/fight/DDAManager.h"
+#include "combat/match/DDAManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterNeighbours.h"

@@ -74,11 +74,13 @@ inline constexpr Tunable<float> BOSS_RAIDS_AUTOBALANCE_LERP_HP{"_GAME_BOSS_RAIDS
 inline constexpr Tunable<bool> USE_AUTOBALANCE_PARAMETERS{"_GAME_USE_AUTOBALANCE_PARAMETERS", false};
 inline constexpr Tunable<float> MAX_DIFF_IN_PVP_POWER{"_GAME_MAX_DIFF_IN_PVP_POWER", 0.5f};
 
-// Dynamic difficulty: the switch, and the bounds of the stored modifier
-// (whole percent) that a read clamps to.
+// Dynamic difficulty: the switch, the bounds of the stored modifier (whole
+// percent) that a read clamps to, and the least steps of a win and a loss.
 inline constexpr Tunable<bool> DDA_ENABLED{"_GAME_DDA_ENABLED", true};
 inline constexpr Tunable<int32_t> DDA_MIN_VALUE{"_GAME_DDA_MIN_VALUE", -20};
 inline constexpr Tunable<int32_t> DDA_MAX_VALUE{"_GAME_DDA_MAX_VALUE", 1000};
+inline constexpr Tunable<int32_t> DDA_INCREASE_VALUE{"_GAME_DDA_INCREASE_VALUE", 2};
+inline constexpr Tunable<int32_t> DDA_DECREASE_VALUE{"_GAME_DDA_DECREASE_VALUE", 3};
 
 // Fighters: class dodge values from the remote document (off: the class
 // records' own), the regeneration cap, the world boss's weakness factor,

@@ -14,7 +14,7 @@
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
-#include "combat/fight/DDAManager.h"
+#include "combat/match/DDAManager.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
@@ -193,12 +193,13 @@ TEST_F(FightResult, AReplayedLevelStoresTheHintAndPaysOnlyWhatAReplayPays) {
   StoryLevel(3, 5);
   NewFight();
   Opponent()->HP = 0;
+  const int32_t difficulty = Save().GetIntFromCore(DDAManager::StoredKey, 0);
   fight->ShowVicoryDefeatScreen();
   EXPECT_EQ(Save().GetIntFromCore(SharedManager::InfoPlayOnAnyLevelKey, 0), 2);
   EXPECT_EQ(StoryManager::LastPassedLevelMain(), 5);
   EXPECT_FALSE(shared->justWinBestArena());
   EXPECT_TRUE(announced.empty());
-  EXPECT_FALSE(DDAManager::lastNotifiedResult.has_value());
+  EXPECT_EQ(Save().GetIntFromCore(DDAManager::StoredKey, 0), difficulty) << "a replay leaves the difficulty";
   EXPECT_EQ(fight->rewardsAskedByMode, EnumGameplayMode::ArenaBattle);
 }
 
@@ -215,15 +216,15 @@ TEST_F(FightResult, ANewBestLevelRaisesTheBestAndAnnouncesTheFeatureOfItsLevel) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     announced.clear();
-    DDAManager::lastNotifiedResult.reset();
     StoryLevel(c.level, c.level - 1);
     StoryManager::LastPassedLevelMain_ForRewards = c.level;
     NewFight();
     Opponent()->HP = 0;
+    const int32_t difficulty = Save().GetIntFromCore(DDAManager::StoredKey, 0);
     fight->ShowVicoryDefeatScreen();
     EXPECT_EQ(StoryManager::LastPassedLevelMain(), c.level);
     EXPECT_TRUE(shared->justWinBestArena());
-    EXPECT_EQ(DDAManager::lastNotifiedResult, true);
+    EXPECT_GT(Save().GetIntFromCore(DDAManager::StoredKey, 0), difficulty) << "a win makes the next level harder";
     if (c.feature) {
       ASSERT_EQ(announced.size(), 1u);
       EXPECT_EQ(announced[0], *c.feature);
@@ -310,11 +311,12 @@ TEST_F(FightResult, ALossOnTheNextLevelTellsTheDifficulty) {
   NewFight();
   Hero()->HP = 0;
   const int32_t tries = SharedManager::arenaTries();
+  const int32_t difficulty = Save().GetIntFromCore(DDAManager::StoredKey, 0);
   fight->ShowVicoryDefeatScreen();
   EXPECT_FALSE(fight->isWon);
   EXPECT_EQ(SharedManager::arenaTries(), tries + 1);
   EXPECT_EQ(steps[Track::FirstLose], N::FeatureUnlocked);
-  EXPECT_EQ(DDAManager::lastNotifiedResult, false);
+  EXPECT_LT(Save().GetIntFromCore(DDAManager::StoredKey, 0), difficulty) << "a loss makes the level easier";
 }
 
 // ---- the other kinds of fight ----

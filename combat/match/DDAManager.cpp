@@ -1,4 +1,7 @@
-#include "combat/fight/DDAManager.h"
+#include "combat/match/DDAManager.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/CentralState.h"
@@ -32,6 +35,21 @@ float DDAManager::GetCurrentModificator() {
   }
   currentModificator = Engine::Mathf::Clamp(currentModificator, MinDDA(), MaxDDA());
   return static_cast<float>(currentModificator) / 100.0f;
+}
+
+void DDAManager::NotifyGameResult(bool isWon) {
+  int32_t v = currentModificator;
+  if (isWon) {
+    // C++ division truncates toward zero, as the step wants.
+    const int32_t step = v < 0 ? std::abs(v / 2) : 0;
+    v += std::max(step, Tuning::Read(Tuning::Fights::DDA_INCREASE_VALUE));
+    v = std::min(v, MaxDDA());
+  } else {
+    v -= std::max(v / 2, Tuning::Read(Tuning::Fights::DDA_DECREASE_VALUE));
+    v = std::max(v, MinDDA());
+  }
+  currentModificator = v;
+  VARNSaveLoadManager::Instance().SetIntFromCore(StoredKey, v);
 }
 
 }  // namespace Quenthal

@@ -6,11 +6,13 @@
 // the remote switch "_GAME_DDA_ENABLED" (default on) is on. A read clamps
 // the value to the remote bounds "_GAME_DDA_MIN_VALUE" (-20) and
 // "_GAME_DDA_MAX_VALUE" (1000) in memory only; the store keeps what it has.
-// The stored value is read once per run. Debt: moving the value after a
-// result comes later; NotifyGameResult only keeps it. Static only; main thread.
+// The stored value is read once per run. Each result on that level moves
+// it: a win climbs a negative value back by half (at least
+// "_GAME_DDA_INCREASE_VALUE", 2), a loss takes half of a positive one (at
+// least "_GAME_DDA_DECREASE_VALUE", 3), within the bounds, and stores it.
+// Static only; main thread.
 
 #include <cstdint>
-#include <optional>
 
 #include "engine/core/RunWide.h"
 
@@ -25,15 +27,14 @@ class DDAManager {
   static float GetCurrentModificator();
   static int32_t MinDDA();
   static int32_t MaxDDA();
-  // A story fight on the next unbeaten level ended. Debt: moving the value
-  // comes with the difficulty's own rules; the last result is kept.
-  static void NotifyGameResult(bool won) { lastNotifiedResult = won; }
-  static inline std::optional<bool> lastNotifiedResult;
+  // A story fight on the next unbeaten level ended: moves the value held in
+  // memory (0 before the first read) and stores it.
+  static void NotifyGameResult(bool isWon);
 
  private:
   static inline int32_t currentModificator = 0;
   static inline bool isCurrentModificatorLoaded = false;
-  static inline ::Engine::RunWide runWide_{currentModificator, isCurrentModificatorLoaded, lastNotifiedResult};
+  static inline ::Engine::RunWide runWide_{currentModificator, isCurrentModificatorLoaded};
 };
 
 }  // namespace Quenthal
