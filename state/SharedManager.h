@@ -1266,7 +1266,7 @@ class SharedManager : public ::Engine::Behaviour,
   // order.
   InventoryList GetItemsToForge() const;
 
-  // --- the fight flow's entry operations ---
+  // --- match starters (combat/match/SharedManagerStarters*.cpp) ---
   // An arena fight on a tenth story level (10, 20, ...).
   bool CheckBossArena() const;
   // Starts an offline fight against a generated opponent: the game runs in
@@ -1275,7 +1275,11 @@ class SharedManager : public ::Engine::Behaviour,
   // The slow motion of a hit (0.6 s) or, with onDie, of a death (0.75 s);
   // none in the single-player survival tower.
   static void SlowMotionEffect(bool onDie);
+  // --- end of match starters ---
+
+  // --- quick match (combat/match/SharedManagerQuickMatch*.cpp) ---
   static void HandleUseUserDataBot(int32_t skeleton);
+  // --- end of quick match ---
 
   // --- screen: the UI's size in world units between the screen anchors ---
   // Set by the scene's builder.

@@ -1,5 +1,5 @@
-// The operations through which the fights enter and shape themselves on the
-// central state; what they start belongs to the fight flow.
+// SharedManager: the starters of every kind of fight but the quick match,
+// the story helpers the fight reads, the offline mode and slow motion.
 #include "state/SharedManager.h"
 
 #include "combat/records/CurrentFight.h"
@@ -24,10 +24,6 @@ void SharedManager::SlowMotionEffect(bool onDie) {
       CurrentFight::CurrentGameType == GameType::SurvivalTower)
     return;
   SharedManagerNeighbours::PlaySlowMotion.IfPresent(onDie ? 0.75f : 0.6f);
-}
-
-void SharedManager::HandleUseUserDataBot(int32_t skeleton) {
-  SharedManagerNeighbours::UseUserDataBot.IfPresent(skeleton);
 }
 
 }  // namespace Quenthal
