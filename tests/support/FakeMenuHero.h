@@ -1,9 +1,9 @@
 #pragma once
 // A menu hero whose answers the test sets: class, save id, power, health,
 // damage, the stat bonuses, worn pieces (by slot), outfit and body, skill
-// points. Wearing an entry puts its record in that slot and is noted; InitFromSave notes the id
-// and takes the class of that data-set id; SaveRecord answers the record set
-// for it (or a small record of its class). Lives on a scene object like the
+// points. Wearing an entry puts its record in that slot and is noted;
+// InitFromSave notes the id and takes the class of that data-set id;
+// SaveRecord answers the record set for it (or a small record of its class). Lives on a scene object like the
 // real figure, so holders keep it by handle.
 
 #include <map>

@@ -227,6 +227,36 @@ TEST_F(GeneratedFighters, WithTheCentralStateStoryProgressGivesThePointsAndTheTa
   }
 }
 
+TEST_F(GeneratedFighters, ABotsBetterLookKeepsPaceWithTheStory) {
+  MakeState();
+  // The roll against max(25, min(40, last digit x 10)), then, above it, a
+  // tier below the reached one + 2; at or below it the reached one + 1.
+  const struct {
+    const char* name;
+    EnumClass heroClass;
+    int32_t story;
+    std::vector<int32_t> ints;
+    int32_t tier;
+  } cases[] = {
+      {"level 15, roll 41: drawn tier", EnumClass::Archer, 15, {41, 0}, 0},
+      {"level 15, roll 40: next tier", EnumClass::Archer, 15, {40}, 2},
+      {"level 3, roll 30: next tier", EnumClass::Mage, 3, {30}, 1},
+      {"level 3, roll 31: drawn tier", EnumClass::Mage, 3, {31, 1}, 1},
+      {"level 60: tiers stop at 6", EnumClass::Reaper, 60, {0}, 6},
+      {"paladin: human only", EnumClass::Paladin, 60, {}, 0},
+  };
+  for (const auto& c : cases) {
+    StoryManager::SetLastPassedLevelMain(c.story);
+    for (int32_t value : c.ints) random->PushInt(value);
+    const int32_t classValue = static_cast<int32_t>(c.heroClass);
+    EXPECT_EQ(SharedManager::GetQuickMatchSkeletonID(classValue),
+              Converters::SkeletonIDByTierAndClass(c.tier, classValue))
+        << c.name;
+    EXPECT_EQ(random->PendingInts(), 0u) << c.name;
+    DropPending();
+  }
+}
+
 TEST_F(GeneratedFighters, OfflineFightersDrawAnyTalismanButTrialsNone) {
   const struct {
     const char* name;
