@@ -908,6 +908,36 @@ class SharedManager : public ::Engine::Behaviour,
   // The last frame's duration in seconds × 60 (1 at 60 frames a second):
   // per-frame steps are given per 1/60 s and scaled by it.
   static float FPSBasedSpeed();
+
+  // --- generated fighters and the party's best stats (combat/match/) ---
+  // A fighter nobody saved, as a character record: "Level", "Name", "Class",
+  // "Skeleton", "Skills", "Power", "Items" (weapon, armor, helmet,
+  // additional gear), "IsArch", "Tier", then "HP", "DMG", "MAX_HP" when
+  // offline or forced values are given (forced ones win). A class or rarity
+  // of Count is drawn. Offline hits of 0 or less make "DMG" the whole HP.
+  static ::Engine::JsonValue CreateRandomCharacterJson(
+      float power, int32_t botLevel, int32_t thisClassTrophies, bool forceOffline, int32_t forcedOfflineLevel,
+      float forceOfflineHp, float forceOfflineHits, bool forcedData, float forceHp, float forceDmg,
+      EnumClass forcedHeroType, bool isTry, EnumItemRarity forcedRarityHelmet, EnumItemRarity forcedRarityArmor,
+      EnumItemRarity forcedRarityWeapon, EnumItemRarity forcedRarityAdditionalGear, bool talisman);
+  // The stats a generated item is rolled from: the rarity by the power
+  // (never Legendary for 50 trophies or fewer) unless forced, the level of
+  // the story's rewards (forcedOfflineLevel without the central state).
+  static ItemStats GetItemStats(float power, EnumItemType itemType, EnumClass itemClass, int32_t thisClassTrophies,
+                                int32_t forcedOfflineLevel, EnumItemRarity forcedItemRarity);
+  // A bot's look of that class by the player's story progress; Paladin and
+  // Shinobi always wear the tier-0 look.
+  static int32_t GetQuickMatchSkeletonID(int32_t classValue);
+  // The party's best values over the three hub models, each at least 0;
+  // 0 when the first slot holds no model.
+  float GetHighestTeamDamage() const;
+  float GetHighestTeamHP() const;
+  float GetHighestTeamAttackSpeed() const;
+  float GetHighestTeamMovementSpeed() const;
+  float GetHighestTeamLifeSteal() const;
+  float GetHighestTeamHPRegen() const;
+  float GetHighestTeamCDReduction() const;
+  float GetHighestTeamStunChance() const;
   // The debug menu's arena margin; 0 is the normal margin.
   static inline int32_t ArenaSize = 0;
   // The trophies of the current class noted for a bot game by the quick

@@ -36,6 +36,12 @@ class PlayerUIController : public PlayerController, public IMenuHero {
   float HeroPower() const override { return POWER(); }
   float HeroMaxHP() const override { return MaxHP(); }
   float HeroAverageDamage() const override { return AverageDamage(); }
+  float HeroIncreasedAttackSpeed() const override { return IncreasedAttackSpeed(); }
+  float HeroIncreasedMovementSpeed() const override { return IncreasedMovementSpeed(); }
+  float HeroLifeSteal() const override { return LifeSteal(); }
+  float HeroHPRegenPercent() const override { return HPRegenPercent(); }
+  float HeroDecreaseSkillCooldown() const override { return DecreaseSkillCooldown(); }
+  float HeroStunChance() const override { return StunChance(); }
   EnumItemRarity WornRarity(EnumItemType slot) const override;
   std::optional<JsonEntity_Item> WornPiece(EnumItemType slot) const override;
   int32_t HeroOutfitID() const override;

@@ -39,6 +39,13 @@ class IMenuHero {
   virtual float HeroPower() const = 0;
   virtual float HeroMaxHP() const = 0;
   virtual float HeroAverageDamage() const = 0;
+  // The bonus values the party's maxima compare.
+  virtual float HeroIncreasedAttackSpeed() const = 0;
+  virtual float HeroIncreasedMovementSpeed() const = 0;
+  virtual float HeroLifeSteal() const = 0;
+  virtual float HeroHPRegenPercent() const = 0;
+  virtual float HeroDecreaseSkillCooldown() const = 0;
+  virtual float HeroStunChance() const = 0;
   // The rarity of the worn piece of that slot; Count when it wears none.
   virtual EnumItemRarity WornRarity(EnumItemType slot) const = 0;
   // A record of the piece worn in that slot (for AdditionalGear the shield

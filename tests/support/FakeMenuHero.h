@@ -1,9 +1,9 @@
 #pragma once
 // A menu hero whose answers the test sets: class, save id, power, health,
-// damage, worn pieces (by slot), outfit and body, skill points. Wearing an
-// entry puts its record in that slot and is noted; InitFromSave notes the id
-// and takes the class of that data-set id; SaveRecord answers the record set
-// for it (or a small record of its class). Lives on a scene object like the
+// damage, the stat bonuses, worn pieces (by slot), outfit and body, skill
+// points. Wearing an entry puts its record in that slot and is noted;
+// InitFromSave notes the id and takes the class of that data-set id;
+// SaveRecord answers the record set for it (or a small record of its class). Lives on a scene object like the
 // real figure, so holders keep it by handle.
 
 #include <map>
@@ -34,6 +34,12 @@ class StubMenuHero : public ::Quenthal::IMenuHero {
   float power = 0;
   float maxHP = 0;
   float averageDamage = 0;
+  float attackSpeedBonus = 0;
+  float movementSpeedBonus = 0;
+  float lifeSteal = 0;
+  float hpRegenPercent = 0;
+  float cooldownReduction = 0;
+  float stunChance = 0;
   int32_t outfit = -1;
   ::Quenthal::EnumSkeleton body = ::Quenthal::EnumSkeleton::Count;
   std::map<EnumItemType, JsonEntity_Item> worn;
@@ -51,6 +57,12 @@ class StubMenuHero : public ::Quenthal::IMenuHero {
   float HeroPower() const override { return power; }
   float HeroMaxHP() const override { return maxHP; }
   float HeroAverageDamage() const override { return averageDamage; }
+  float HeroIncreasedAttackSpeed() const override { return attackSpeedBonus; }
+  float HeroIncreasedMovementSpeed() const override { return movementSpeedBonus; }
+  float HeroLifeSteal() const override { return lifeSteal; }
+  float HeroHPRegenPercent() const override { return hpRegenPercent; }
+  float HeroDecreaseSkillCooldown() const override { return cooldownReduction; }
+  float HeroStunChance() const override { return stunChance; }
   EnumItemRarity WornRarity(EnumItemType slot) const override {
     auto found = worn.find(slot);
     return found == worn.end() ? EnumItemRarity::Count : found->second.Rarity;
