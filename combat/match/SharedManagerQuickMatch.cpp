@@ -1,6 +1,7 @@
 // SharedManager: the quick match's entry, the region pings and the
 // hand-over to cloud matchmaking.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "combat/fight/FightResultNeighbours.h"
