@@ -17,6 +17,20 @@
 
 namespace Quenthal {
 
+namespace {
+
+// A quick match offers no auto battle; this run's hero is played by the
+// computer all the same, from the fight's start on.
+class QuickBotAutoPlay final : public Engine::Behaviour {
+ protected:
+  void Update() override {
+    const GameManager* fight = GameManager::Instance();
+    if (fight && fight->isGameStarted && !fight->IsGameFinished) GameManager::SimulateAI = true;
+  }
+};
+
+}  // namespace
+
 bool StartQuickBotFight() {
   SharedManager* state = SharedManager::Instance();
   const std::optional<std::string> text = Engine::Resources::LoadText(kFightSandboxPath);
@@ -40,7 +54,7 @@ bool StartQuickBotFight() {
   QuickMatchBridge::SpareHeroModel(*state) = hero;
   // Without trophies the bot is a generated one of the easiest difficulty.
   state->trophiesPerClass[hero->RigClass()] = 0;
-  GameManager::SimulateAI = true;
+  object->AddComponent<QuickBotAutoPlay>();
   state->StartMatchmakingPvPVSBot();
   Engine::Debug::Log("Quenthal: quick-match bot of difficulty " +
                      std::to_string(GameManager::MatchmakingBotDifficulty) + ": " +
