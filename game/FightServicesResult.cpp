@@ -42,6 +42,7 @@ static_assert(static_cast<int32_t>(EnumTutorialNewCharacters::SecondCharacterCho
 static_assert(static_cast<int32_t>(EnumTutorialNewCharacters::ThirdCharacterChose) == N::NewCharactersThirdChose);
 static_assert(static_cast<int32_t>(EnumTutorialQuickFightStep::Locked) == N::QuickFightLocked);
 static_assert(static_cast<int32_t>(EnumTutorialQuickFightStep::QuickFight) == N::QuickFightRunning);
+static_assert(static_cast<int32_t>(EnumTutorialQuickFightStep::Finished) == N::QuickFightFinished);
 static_assert(static_cast<int32_t>(EnumTutorialFeatureStep::Locked) == N::FeatureLocked);
 static_assert(static_cast<int32_t>(EnumTutorialFeatureStep::Unlocked) == N::FeatureUnlocked);
 

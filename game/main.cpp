@@ -2,6 +2,7 @@
 //
 //   quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]
 //            [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]
+//            [--fight quick-bot]
 //
 // With a display it opens the game's window; without one, or with
 // --headless, it runs the same loop with nothing drawn. Without --frames it
@@ -16,7 +17,9 @@
 // --script presses the keys of FILE on the fight's frames (format:
 // game/FightReplay.h). With --trace and no --frames the run goes on until
 // the fight's result popup is up, quits a few frames later, and gives up
-// with an error line after three minutes of frames.
+// with an error line after three minutes of frames. --fight quick-bot
+// fights the sandbox's hero against a generated quick-match bot, the
+// computer playing both sides.
 
 #include <cerrno>
 #include <csignal>
@@ -41,6 +44,7 @@
 #include "game/Boot.h"
 #include "game/FightReplay.h"
 #include "game/GameContent.h"
+#include "game/QuickBotFight.h"
 
 namespace {
 Engine::Runtime* gRuntime = nullptr;
@@ -58,6 +62,7 @@ struct Arguments {
   std::optional<int32_t> seed;
   std::optional<int32_t> presentationSeed;
   std::string trace;
+  std::string fight;
   std::string script;
 };
 
@@ -97,9 +102,16 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.trace = argv[++i];
     } else if (a == "--script" && i + 1 < argc) {
       args.script = argv[++i];
+    } else if (a == "--fight" && i + 1 < argc) {
+      args.fight = argv[++i];
+      if (args.fight != "quick-bot") {
+        std::cerr << "quenthal: --fight knows only quick-bot\n";
+        return false;
+      }
     } else if (a == "--help" || a == "-h") {
       std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n"
-                   "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n";
+                   "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n"
+                   "                [--fight quick-bot]\n";
       std::exit(0);
     } else {
       std::cerr << "quenthal: unknown argument '" << a << "'\n";
@@ -189,6 +201,8 @@ int main(int argc, char** argv) {
       return 1;
     }
     scenes->LoadLevel(args.scene, {}, Quenthal::TransitionType::BackgroundIn, Quenthal::TransitionType::BackgroundOut);
+  } else if (!args.fight.empty() && !Quenthal::StartQuickBotFight()) {
+    return 1;
   }
 
   const bool untilResult = !args.trace.empty() && args.frames < 0;

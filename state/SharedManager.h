@@ -78,6 +78,7 @@ namespace Quenthal {
 // Named here only: the hub's figures and profile card are held by handle, the
 // inventory's records by shared pointer.
 class CharacterBase;
+class PlayerUIController;
 class ItemStats;
 class JsonEntity_Item;
 class ClanMember;
@@ -1308,7 +1309,69 @@ class SharedManager : public ::Engine::Behaviour,
   // --- end of match starters ---
 
   // --- quick match (combat/match/SharedManagerQuickMatch*.cpp) ---
-  static void HandleUseUserDataBot(int32_t skeleton);
+  // The quick match's entry: the no-internet popup while the device is off
+  // line or the trophies are not known yet (not in the scripted first quick
+  // fight); a live search after the region pings only above the bot-only
+  // trophies, with the vs-bot-only switch off and the cloud connected; a
+  // forced bot otherwise. forceBotOnBetting is not used.
+  void StartMatchmakingPvP(bool forceBot, bool forceBotOnBetting = false);
+  // Hands the request to cloud matchmaking, with the hero's class as id.
+  void StartMatchmakingPvP_Common(bool forceBot);
+  using PingCallback = ::Engine::Delegate<void(int32_t bestPing)>;
+  // Pings the real-time service's regions, or answers 9999 at once when
+  // pinging is switched off or impossible.
+  static void CheckPhotonPings(PingCallback callback);
+  static ::Engine::Routine PingAvailableRegions(PingCallback callback);
+  void StopPing();
+  // The highest acceptable ping: the base limit plus the allowance grown by
+  // bot matches, at most twice the base limit.
+  static int32_t MatchmakingMaxAvailablePing();
+  // Builds the bot opponent (user-data, mirror or generated) and loads the
+  // fight.
+  void StartMatchmakingPvPVSBot();
+  // A hero of the stored party the cloud match delivered with its bot, or a
+  // mirror of the player's hero; false when neither was set up.
+  bool HandleUseUserDataBot(int32_t trophies, float power, EnumClass heroClass, const ::Engine::JsonValue& record,
+                            CharacterBase& fighter);
+  // The hits the hero needs to beat a generated bot of that difficulty, and
+  // the hits the bot needs to beat the hero.
+  static int32_t GetBotHPModifier(int32_t difficulty);
+  static int32_t GetBotDamageModifier(int32_t difficulty);
+  // The generated bot's difficulty, 0 to 6, from the trophies and the raw
+  // power; 0 in the scripted first quick fight and without trophies.
+  static int32_t GeneratedBotDifficulty(int32_t trophies, float power);
+  // The hero's fighting values a generated bot is measured against.
+  struct QuickMatchHeroStats {
+    float damage = 0, maxHP = 0, power = 0;
+    float attackSpeed = 0, movementSpeed = 0, stunChance = 0, lifeSteal = 0, cooldown = 0, hpRegen = 0;
+    static QuickMatchHeroStats Of(CharacterBase& hero);
+  };
+  // Writes the generated bot's fighting values into its record from the
+  // hero's own.
+  static void ApplyGeneratedBotStats(::Engine::JsonValue& record, int32_t difficulty, const QuickMatchHeroStats& hero);
+  // The user-data bot's strength factor of players with few trophies.
+  static float LowTrophyFactor(int32_t trophies);
+  // The fighter's power with its skill points in damage and health.
+  static float QuickMatchEffectivePower(CharacterBase& fighter);
+
+  // Extra ping allowance, raised at every bot match, 0 after a live match.
+  static inline int32_t matchmakingThreshold = 0;
+  static inline ::Engine::RoutineHandle pingCoroutine;
+  static inline bool IsWhileCheckingPing = false;
+  // The best region of the last ping; empty before.
+  static inline std::string BestRegion;
+  // Spare hero models of the hub, one per hero of an opponent's stored
+  // party; the PvP hero's own spare model must be rebuilt when set.
+  std::vector<::Engine::Handle<PlayerUIController>> playersHelper;
+  bool reinitializePlayerHelper = false;
+
+ private:
+  // Loads the fight scene; the loading hides the search overlay.
+  static void LoadBotFight();
+  static inline ::Engine::RunWide runWideQuickMatch_{matchmakingThreshold, pingCoroutine, IsWhileCheckingPing,
+                                                      BestRegion};
+
+ public:
   // --- end of quick match ---
 
   // --- screen: the UI's size in world units between the screen anchors ---

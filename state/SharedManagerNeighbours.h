@@ -302,9 +302,6 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void(bool fromMainMenu, bool isTraining, int32_t forcedHeroType)> StartOfflineFight;
   // The slow motion of a hit or a death, for that many seconds.
   static inline NeighbourSlot<void(float seconds)> PlaySlowMotion;
-  // A bot stands in for another player's stored team of that body
-  // (EnumSkeleton by value): its league modifiers are written.
-  static inline NeighbourSlot<void(int32_t skeleton)> UseUserDataBot;
 
   // ---- the day change ----
   // The scene manager: the current scene's name, and whether a scene change

@@ -47,6 +47,7 @@ struct FightResultNeighbours {
   static constexpr int32_t NewCharactersThirdChose = 4;
   static constexpr int32_t QuickFightLocked = 0;
   static constexpr int32_t QuickFightRunning = 1;
+  static constexpr int32_t QuickFightFinished = 2;
   static constexpr int32_t FeatureLocked = 0;
   static constexpr int32_t FeatureUnlocked = 1;
   // A track's step. Empty: no tutorial, every track at its end (a value

@@ -174,8 +174,9 @@ void BuildControls(GameManager& fight) {
 
 // A fight scene loaded first or straight from the start-up scene (the
 // command line's --scene) has no starter before it: the sandbox is its
-// request.
+// request; a quick match's request (the command line's bot fight) is kept.
 bool NoStarterWroteARequest() {
+  if (GameManager::IsMatchmakingGame) return false;
   const VARNScenesManager* scenes = VARNScenesManager::Instance();
   return !scenes || scenes->GetPreviousScene().empty() || scenes->GetPreviousScene() == kFirstScene;
 }

@@ -1,11 +1,17 @@
 #pragma once
 // The records the cloud matchmaking service delivers for a found match, as
 // far as the game reads them: each player's cloud id and the league points
-// the match is worth to that player for a win and for a loss.
+// the match is worth to that player for a win and for a loss. A bot standing
+// in for a real player (id "bot") carries that player's stored party as its
+// custom data (compact character records) and, in its custom match data,
+// "trophies": class number as text to that player's trophies.
 
 #include <cstdint>
 #include <string>
+#include <optional>
 #include <vector>
+
+#include "engine/json/JsonValue.h"
 
 namespace TarvoskCloud::Matchmaking {
 
@@ -17,6 +23,8 @@ struct EloData {
 struct UserMatchData {
   std::string id;
   EloData elo_data;
+  std::optional<std::string> custom_data;
+  std::optional<::Engine::JsonValue> custom_match_data;
 };
 
 // The real-time session the match plays in.

@@ -18,6 +18,8 @@ enum class UserStatus : int32_t { Busy = 0, Active = 1, Offline = 2, Playing = 3
 class Zuli2Matchmaking {
  public:
   static inline std::optional<TarvoskCloud::Matchmaking::MatchData> MatchmakingGameConnectionData;
+  // The search is for a friend's challenge.
+  static inline bool isVsFriend = false;
   // The player's status in cloud matchmaking.
   static void SetStatus(UserStatus status) { status_ = status; }
   static UserStatus Status() { return status_; }
@@ -25,7 +27,7 @@ class Zuli2Matchmaking {
  private:
   static inline UserStatus status_ = UserStatus::Active;
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{MatchmakingGameConnectionData, status_};
+  static inline ::Engine::RunWide runWide_{MatchmakingGameConnectionData, isVsFriend, status_};
 };
 
 }  // namespace Quenthal

@@ -131,7 +131,6 @@ SetupJournalFake::SetupJournalFake(CallJournal& journal) : journal_(journal) {
          ")");
   });
   Fill(N::PlaySlowMotion, [this](float seconds) { Note("PlaySlowMotion(" + std::to_string(seconds) + ")"); });
-  Fill(N::UseUserDataBot, [this](int32_t skeleton) { Note("UseUserDataBot(" + std::to_string(skeleton) + ")"); });
 
   // The day change's queries are not journaled: only its calls are.
   Fill(N::CurrentSceneName, [this] { return sceneName; });

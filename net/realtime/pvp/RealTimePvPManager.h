@@ -49,6 +49,18 @@ class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::Sc
   static void Disconnect() { ++disconnectRequests; }
   static inline int32_t disconnectRequests = 0;
 
+  // The search overlay over the hub. Debt: shown by the search screen to
+  // come; until then its state is kept for it and for tests.
+  static void ToggleLoadingIndicator(bool show) { loadingIndicatorShown = show; }
+  static inline bool loadingIndicatorShown = false;
+  // Prepares the live connection (and shows the overlay). Debt: counted
+  // until the real-time client comes.
+  static void SetupConnection() {
+    ++setupConnectionRequests;
+    ToggleLoadingIndicator(true);
+  }
+  static inline int32_t setupConnectionRequests = 0;
+
   // The opponent search screen.
   ::Engine::Handle<::Engine::GameObject> containerSearch;
 
@@ -59,7 +71,8 @@ class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::Sc
   }
 
  private:
-  static inline ::Engine::RunWide runWide_{forcedIsMasterClient, isRoomMaster, disconnectRequests};
+  static inline ::Engine::RunWide runWide_{forcedIsMasterClient, isRoomMaster, disconnectRequests,
+                                           loadingIndicatorShown, setupConnectionRequests};
 };
 
 }  // namespace Quenthal
