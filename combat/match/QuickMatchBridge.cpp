@@ -1,6 +1,7 @@
-// The quick match's neighbours in the central state. Until the generated
-// fighters and the single-fight starters live beside it, the record, look
-// and spare model here are the least the quick match needs.
+// The quick match's neighbours in the central state: the generated bot's
+// record and look; until the single-fight starters live beside it, the
+// hero's record, its spare model and the noted trophies here are the least
+// the quick match needs.
 #include "combat/match/QuickMatchBridge.h"
 
 #include "balance/utils/Converters.h"
@@ -26,17 +27,14 @@ int32_t botTrophies = 0;
 
 ::Engine::Handle<PlayerUIController>& SpareHeroModel(SharedManager&) { return spareHeroModel; }
 
-::Engine::JsonValue GeneratedBotRecord(float power, int32_t botLevel, int32_t) {
-  ::Engine::JsonValue record = ::Engine::JsonValue::MakeObject();
-  record.Set("Class", "0");
-  record.Set("Level", std::to_string(botLevel + 1));
-  record.Set("Skeleton", std::to_string(BotLook(0)));
-  record.Set("Power", power);
-  record.Set("Skills", ::Engine::JsonValue::MakeObject());
-  return record;
+::Engine::JsonValue GeneratedBotRecord(float power, int32_t botLevel, int32_t trophies) {
+  return SharedManager::CreateRandomCharacterJson(power, botLevel, trophies, false, 0, 2000, 10, false, 0, 0,
+                                                  EnumClass::Count, false, EnumItemRarity::Count,
+                                                  EnumItemRarity::Count, EnumItemRarity::Count,
+                                                  EnumItemRarity::Count, true);
 }
 
-int32_t BotLook(int32_t classValue) { return Converters::SkeletonIDByTierAndClass(0, classValue); }
+int32_t BotLook(int32_t classValue) { return SharedManager::GetQuickMatchSkeletonID(classValue); }
 
 void NoteBotTrophies(int32_t trophies) { botTrophies = trophies; }
 
