@@ -19,7 +19,8 @@
 // the fight's result popup is up, quits a few frames later, and gives up
 // with an error line after three minutes of frames. --fight quick-bot
 // fights the sandbox's hero against a generated quick-match bot, the
-// computer playing both sides.
+// computer playing both sides, and without --frames ends as a traced run
+// does.
 
 #include <cerrno>
 #include <csignal>
@@ -158,8 +159,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     replay.trace = std::move(out);
-    replay.quitAfterResult = args.frames < 0;
   }
+  // A traced run and a quick-bot fight without --frames end with the fight.
+  const bool untilResult = (!args.trace.empty() || !args.fight.empty()) && args.frames < 0;
+  replay.quitAfterResult = untilResult;
 
   const std::filesystem::path dataFolder = Quenthal::ChooseDataFolder();
   if (dataFolder.empty()) return 1;
@@ -205,7 +208,6 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  const bool untilResult = !args.trace.empty() && args.frames < 0;
   runtime.Run(untilResult ? Quenthal::FightReplay::MostFramesToResult : args.frames);
   if (untilResult && !runtime.QuitRequested())
     Engine::Debug::LogError("Quenthal: the fight showed no result in " +
