@@ -297,11 +297,6 @@ struct SharedManagerNeighbours {
   // ---- the fight flow's entry operations, which the fights call on the
   // state; each is the fight flow's to carry out. Debt: filled once the
   // fight flow exists ----
-  // An offline fight against a generated opponent (forcedHeroType an
-  // EnumClass by value, or -1 for the party's own).
-  static inline NeighbourSlot<void(bool fromMainMenu, bool isTraining, int32_t forcedHeroType)> StartOfflineFight;
-  // The slow motion of a hit or a death, for that many seconds.
-  static inline NeighbourSlot<void(float seconds)> PlaySlowMotion;
   // A bot stands in for another player's stored team of that body
   // (EnumSkeleton by value): its league modifiers are written.
   static inline NeighbourSlot<void(int32_t skeleton)> UseUserDataBot;

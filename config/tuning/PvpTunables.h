@@ -36,4 +36,7 @@ inline constexpr Tunable<int32_t> POG_GAMES_LIMIT_MAX{"_GAME_POG_GAMES_LIMIT_MAX
 inline constexpr TextTunable REWARDS_FOR_RESETTING_TROPHIES{"_GAME_REWARDS_FOR_RESETTING_TROPHIES",
     R"({"1000":100,"1500":250,"2000":500,"3000":1000,"4000":1500,"5000":2000,"10000":2500})"};
 
+// Old 3v3 fights that may still be granted a one-fighter opponent team.
+inline constexpr Tunable<int32_t> OHERO_LOWER_OPPONENT_TEAM_FAMOUNT{"_GAME_OHERO_LOWER_OPPONENT_TEAM_FAMOUNT", 50};
+
 }  // namespace PMBindings::Tuning::Pvp
