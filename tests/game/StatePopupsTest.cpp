@@ -57,6 +57,8 @@ TEST_F(StatePopups, TheStatesPopupsReachThePopupManager) {
 // Confirming the no-internet question starts the offline training (not a
 // hero trial); cancelling only closes it.
 TEST_F(StatePopups, ConfirmingTheNoInternetQuestionStartsTheOfflineTraining) {
+  // The game has loaded: the fight starts at once, not after a fresh start.
+  Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   for (bool confirm : {false, true}) {
     SCOPED_TRACE(confirm ? "confirm" : "cancel");
     Quenthal::CurrentFight::CurrentGameType = Quenthal::GameType::ArenaBattle;
