@@ -74,7 +74,13 @@ int32_t SharedManager::GetSkeletonId(int32_t enemyClass) const {
 void SharedManager::SetPlayerForSingleFight(EnumClass enumClass) {
   PlayerUIController* helper = playerHelper.Get();
   if (!helper) return;
-  helper->BaseInitializeFromSave(GetCharacterJson(enumClass), false, -1, true, true, false, false);
+  const ::Engine::JsonValue record = GetCharacterJson(enumClass);
+  // Without a saved record the fight brings no hero of its own.
+  if (record.IsNull()) {
+    CurrentFight::ForcedPlayerJSON = {};
+    return;
+  }
+  helper->BaseInitializeFromSave(record, false, -1, true, true, false, false);
   CurrentFight::ForcedPlayerJSON = CharacterBase::ToJSON(*helper);
 }
 

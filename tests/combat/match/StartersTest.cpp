@@ -17,6 +17,7 @@
 #include "combat/match/StarterNeighbours.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/records/Enemies.h"
+#include "combat/records/RosterSave.h"
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
@@ -189,6 +190,20 @@ TEST_F(Starters, ABossLevelFightsTheTiersBossAloneAndAnotherLevelItsOwnList) {
   shared->SetCurrentArenaLevel(21);
   shared->LoadEnemiesToStoryLevel();
   EXPECT_EQ(CurrentFight::ForcedEnemiesJSON.Size(), 2u);
+}
+
+TEST_F(Starters, ASavedHeroIsTheRecordAtItsClassPositionAndAShortRosterHasNone) {
+  const Engine::JsonValue roster =
+      Engine::JsonReader::Parse(R"([{"Class":"0","Name":"first"},{"Class":"4","Name":"second"}])").value;
+  RosterSave::LendForThisRun(roster);
+  const auto position = [](EnumClass c) { return Converters::GetIdInJSONByClass(c); };
+  for (EnumClass c : {EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Mage, EnumClass::Shinobi}) {
+    const Engine::JsonValue record = SharedManager::GetCharacterJson(c);
+    if (position(c) < 2)
+      EXPECT_EQ(record, roster[static_cast<size_t>(position(c))]) << static_cast<int>(c);
+    else
+      EXPECT_TRUE(record.IsNull()) << static_cast<int>(c);
+  }
 }
 
 TEST_F(Starters, TheSurvivalTowerStartsAtARandomQueuePlaceWithItsRunAndSpendsATicket) {
