@@ -9,6 +9,7 @@ void RegisterFightServices() {
   RegisterFightArenaServices();
   RegisterFightAutoBattleServices();
   RegisterFightResultServices();
+  RegisterMatchStarterServices();
 }
 
 }  // namespace Quenthal

@@ -14,5 +14,6 @@ void RegisterFightSkillServices();
 void RegisterFightArenaServices();
 void RegisterFightAutoBattleServices();
 void RegisterFightResultServices();
+void RegisterMatchStarterServices();
 
 }  // namespace Quenthal

@@ -22,7 +22,7 @@ void ShowNoInternetPopup() {
                                 VARNPopupManager::Localized("ID_INTERNET_NOT_REACHABLE") + "\n\n" +
                                     VARNPopupManager::Localized("ID_WOULD_YOU_LIKE_TO_PLAY_OFFLINE_TRAINING"),
                                 {}, VARNPopupManager::Action([] {
-                                  SharedManager::LaunchOfflineMode(true, false, static_cast<int32_t>(EnumClass::Count));
+                                  SharedManager::LaunchOfflineMode(true, false, EnumClass::Count);
                                 }));
 }
 

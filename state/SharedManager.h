@@ -83,6 +83,7 @@ class ItemStats;
 class JsonEntity_Item;
 class ClanMember;
 class ProfileDetailsController;
+class PlayerUIController;
 struct StateInformationPopup;
 
 class SharedManager : public ::Engine::Behaviour,
@@ -483,18 +484,6 @@ class SharedManager : public ::Engine::Behaviour,
   int32_t currentArenaMap = -1;
   int32_t _lastRandomedSurvivalId = -1;
   bool charactersDirty = true;
-  // The fight's slow motion.
-  float slowMotionTimeScaleBefore = 1.0f;
-  float slowMotionStrength = 0.01f;
-  float slowMotionTime = 0.6f;
-  float slowMotionDelay = 0.35f;
-  float slowMotionCameraSizeDifference = 70.0f;
-  // The story level chosen for the next fight; -1 for none.
-  int32_t SelectedLevelMain = -1;
-  int32_t SelectedLevelExtra = -1;
-  // The selected story level is a main level, not an extra one.
-  bool IsSelectedLevelMain() const { return SelectedLevelExtra < 0; }
-  int32_t SelectedLevelBossID = -1;
   // Set once a save slot has been loaded through LoadSaveWithNavigation.
   bool GameLoaded = false;
   // The game's default font, whose material gets the text shader at set-up.
@@ -1298,14 +1287,84 @@ class SharedManager : public ::Engine::Behaviour,
   InventoryList GetItemsToForge() const;
 
   // --- match starters (combat/match/SharedManagerStarters*.cpp) ---
+  // Story start of the intro and the dummy arena: reports the level, keeps
+  // the selection and loads the fight (the caller sets the mode first).
+  // staminaCost is not used.
+  void StartGame(int32_t staminaCost, int32_t levelID, bool isMainLevel, int32_t bossLevelID, int32_t extraLevelID);
+  // The story level chosen for the next fight (-1 for none): a main or an
+  // extra level, and its boss level id.
+  bool IsSelectedLevelMain = true;
+  int32_t SelectedLevelMain = -1;
+  int32_t SelectedLevelExtra = -1;
+  int32_t SelectedLevelBossID = -1;
   // An arena fight on a tenth story level (10, 20, ...).
   bool CheckBossArena() const;
-  // Starts an offline fight against a generated opponent: the game runs in
-  // offline game mode from here.
-  static void LaunchOfflineMode(bool fromMainMenu, bool isTraining, int32_t forcedHeroType);
-  // The slow motion of a hit (0.6 s) or, with onDie, of a death (0.75 s);
-  // none in the single-player survival tower.
-  static void SlowMotionEffect(bool onDie);
+  // The story fight's opponents: the tier's boss on a boss level, else the
+  // level's own list.
+  void LoadEnemiesToStoryLevel();
+  // The story look of an opponent of that class: the tiers 1 to 6 cycle as
+  // the story advances; Paladin and Shinobi keep the tier-0 look.
+  int32_t GetSkeletonId(int32_t enemyClass) const;
+
+  // The saved record of that hero; null when the roster holds none there.
+  static ::Engine::JsonValue GetCharacterJson(EnumClass characterClass);
+  // The spare hub model the single fights and the quick match build the
+  // player's record on.
+  ::Engine::Handle<PlayerUIController> playerHelper;
+  // The hero as its items and skill points make it becomes the fight's
+  // player.
+  void SetPlayerForSingleFight(EnumClass enumClass);
+  void StartSurvivalTower();
+  // The week of the "colosseum" reset timer (0 without one); seeds the
+  // colosseum's random sequences with it.
+  static int32_t GetWeekSeed();
+  void StartCompetitiveGameMode();
+
+  // The old 3v3 quick fight against a stored party; the callback runs once
+  // the opponent is named.
+  void StartOld3v3PvPGame(std::function<void()> callback);
+  // The fallback opponent team: the player's own party, mirrored.
+  void SetRandomOpponentOld3v3PvP();
+  // May the opponent team be cut to one fighter; counts the fights granted.
+  bool HandleAvailableToReduceAmountOfEnemies();
+  static constexpr const char* ReducedOpponentTeamsKey = "OHERO_LOWER_OPPONENT_TEAM_FAMOUNT";
+  static constexpr const char* Old3v3CounterKey = "counterPVP";
+  // Server id of the stored party fought last.
+  static inline std::string lastOpponent;
+
+  // Offline mode (or the hero trial of that class; Count = random), entered
+  // at most once per process.
+  static void LaunchOfflineMode(bool fromMainMenu, bool isTraining, EnumClass forcedHeroType);
+  static void TryHero(EnumClass heroClass);
+  // The values one offline fight is built from, drawn in this order.
+  struct OfflineFightDraws {
+    float power1 = 0, power2 = 0;
+    int32_t trophies = 0, passedLevel = 0;
+    float forceHp = 0;
+    int32_t forceHits = 0;
+    // The player's HP and hits: 1.1 × the opponent's HP, 10 hits in a trial
+    // or one hit fewer than the opponent's.
+    float PlayerHp() const { return forceHp * 1.1f; }
+    int32_t PlayerHits(bool isTraining) const { return isTraining ? 10 : forceHits - 1; }
+  };
+  static OfflineFightDraws DrawOfflineFight();
+  static constexpr int32_t OfflineBotLevel = 2;
+  // Gold won in offline mode is paid out here, once.
+  void HandleOfflineTrainingReward();
+  static constexpr const char* OfflineGoldKey = "offline_mode_gold";
+
+  // The slow motion of a strong skill hit (0.6 s) or, with onDie, of a death
+  // (0.75 s); none in the single-player survival tower, none while one runs.
+  void SlowMotionEffect(bool onDie);
+  // The remote switches, read once.
+  bool IsSlowMotionEffectEnabled();
+  bool IsSlowMotionEffectEnabledOnDie();
+  std::optional<bool> isSlowMotionEffectEnabled, isSlowMotionEffectEnabledOnDie;
+  bool isWhileSlowMotionEffect = false;
+  float timeScaleBefore = 1;
+  float slowMotionEffectStrength = 0.01f, slowMotionEffectTime = 0, slowMotionEffectDelayTime = 0.35f;
+  static void CallPMInjection() { isPMInjectionCalled = true; }
+  static inline bool isPMInjectionCalled = false;
   // --- end of match starters ---
 
   // --- quick match (combat/match/SharedManagerQuickMatch*.cpp) ---
@@ -1439,7 +1498,7 @@ class SharedManager : public ::Engine::Behaviour,
                                            CurrentPlayerSaveID, characterSaveDirty, lastMessageTime,
                                            newDayFlag_, videoProvider,
                                            BossRewardData, lastMessage, isFirstSetup, isSaveReloaded,
-                                           isWhileReload, IsSetupComplete, isSetupAliases, leftApp,
+                                           isWhileReload, IsSetupComplete, isSetupAliases, leftApp, lastOpponent, isPMInjectionCalled,
                                            pvpLeagueDifficultyModifier, lastRealmId, OnSetupComplete, heartsRefresh,
                                            OnSharedManagerLoaded, ReloadingGame, ArenaSize,
                                            thisClassTrophiesInGame, STARS};

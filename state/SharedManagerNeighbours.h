@@ -294,15 +294,6 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void()> DestroyTutorialOverlay;
   static inline NeighbourSlot<void()> EnableTutorialOverlayNextStep;
 
-  // ---- the fight flow's entry operations, which the fights call on the
-  // state; each is the fight flow's to carry out. Debt: filled once the
-  // fight flow exists ----
-  // An offline fight against a generated opponent (forcedHeroType an
-  // EnumClass by value, or -1 for the party's own).
-  static inline NeighbourSlot<void(bool fromMainMenu, bool isTraining, int32_t forcedHeroType)> StartOfflineFight;
-  // The slow motion of a hit or a death, for that many seconds.
-  static inline NeighbourSlot<void(float seconds)> PlaySlowMotion;
-
   // ---- the day change ----
   // The scene manager: the current scene's name, and whether a scene change
   // is under way. Without a scene manager the hub counts as not shown.

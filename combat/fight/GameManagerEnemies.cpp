@@ -389,7 +389,7 @@ CharacterBase* GameManager::CreateAdditionalEnemy(const Engine::JsonValue& json,
   EnemyController* enemy = MakeEnemyCopy(*fighterTemplate);
   Enemies.emplace_back(enemy);
   const SharedManager* state = SharedManager::Instance();
-  enemy->isMainLevel = !state || state->IsSelectedLevelMain();
+  enemy->isMainLevel = !state || state->IsSelectedLevelMain;
   if (const auto* parent = dynamic_cast<const EnemyController*>(parentEnemy)) enemy->enemyID = parent->enemyID;
   creatingAdditionalEnemy_ = true;
   const bool made = enemy->InitEnemy(json, true, true, false, true);

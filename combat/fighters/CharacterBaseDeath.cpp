@@ -230,7 +230,7 @@ void CharacterBase::Die(float direction, bool isStrong, bool isDistance, bool /*
     rig->Die(direction, isStrong, isDistance);
   }
   if (Engine::GameObject* indicator = CharacterIndicator.Get()) indicator->SetActive(false);
-  if (skipDeathCamera) SharedManager::SlowMotionEffect(true);
+  if (SharedManager* state = skipDeathCamera ? SharedManager::Instance() : nullptr) state->SlowMotionEffect(true);
 }
 
 void CharacterBase::OnEnemyDie(CharacterBase* /*fighter*/) {

@@ -1,29 +1,132 @@
-// SharedManager: the starters of every kind of fight but the quick match,
-// the story helpers the fight reads, the offline mode and slow motion.
+// SharedManager: the story start and its helpers, the single-fight player
+// record, the survival tower and the colosseum.
+#include <string>
+
+#include "app/popups/VARNPopupManager.h"
+#include "app/widgets/holders/EventsManager.h"
+#include "balance/utils/Converters.h"
+#include "balance/utils/GameUtils.h"
+#include "combat/fighters/CharacterBase.h"
+#include "combat/fighters/PlayerUIController.h"
+#include "combat/match/FightSceneLoad.h"
+#include "combat/match/StarterNeighbours.h"
+#include "combat/records/CurrentFight.h"
+#include "combat/records/RosterSave.h"
+#include "combat/records/StoryManager.h"
+#include "config/tuning/ModesTunables.h"
+#include "engine/text/DateTime.h"
+#include "net/server/MultiplayerState.h"
 #include "state/SharedManager.h"
 
-#include "combat/records/CurrentFight.h"
-#include "state/SharedManagerNeighbours.h"
-
 namespace Quenthal {
+
+namespace Tuning = PMBindings::Tuning;
+
+void SharedManager::StartGame(int32_t /*staminaCost*/, int32_t levelID, bool isMainLevel, int32_t bossLevelID,
+                              int32_t extraLevelID) {
+  const std::string level = isMainLevel ? std::to_string(levelID) : "EXTRA_" + std::to_string(extraLevelID);
+  EventsManager::LogEvent("LEVEL_" + level);
+  if (StoryManager::LastPassedLevelMain() < levelID) EventsManager::LogEvent("LEVEL_NOT_YET_PASSED_ATTEMPT_" + level);
+
+  IsSelectedLevelMain = isMainLevel;
+  SelectedLevelBossID = bossLevelID;
+  SelectedLevelMain = levelID;
+  if (!isMainLevel) SelectedLevelExtra = extraLevelID;
+
+  if (VARNPopupManager* popups = VARNPopupManager::Instance()) {
+    popups->OnShowNewPopup.Clear();
+    popups->OnHidePopup.Clear();
+  }
+  LoadFightScene();
+}
 
 bool SharedManager::CheckBossArena() const {
   const int32_t level = CurrentArenaLevel();
   return CurrentFight::CurrentGameType == GameType::ArenaBattle && level > 0 && level % 10 == 0;
 }
 
-void SharedManager::LaunchOfflineMode(bool fromMainMenu, bool isTraining, int32_t forcedHeroType) {
-  IsOfflineGameMode = true;
-  IsLaunchingOfflineGameMode = true;
-  IsTraining = isTraining;
-  SharedManagerNeighbours::StartOfflineFight.IfPresent(fromMainMenu, isTraining, forcedHeroType);
+void SharedManager::LoadEnemiesToStoryLevel() {
+  if (CheckBossArena()) {
+    CurrentFight::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
+    if (std::optional<::Engine::JsonValue> boss = GameUtils::CreateBossJSON(GetCurrentTier()))
+      CurrentFight::ForcedEnemiesJSON.Append(std::move(*boss));
+    return;
+  }
+  CurrentFight::ForcedEnemiesJSON =
+      StarterNeighbours::StoryEnemyList ? StarterNeighbours::StoryEnemyList() : ::Engine::JsonValue::MakeArray();
 }
 
-void SharedManager::SlowMotionEffect(bool onDie) {
-  if (CurrentFight::CurrentGameMode == GameMode::SinglePlayer &&
-      CurrentFight::CurrentGameType == GameType::SurvivalTower)
+int32_t SharedManager::GetSkeletonId(int32_t enemyClass) const {
+  if (enemyClass > static_cast<int32_t>(EnumClass::Mage)) return Converters::SkeletonIDByTierAndClass(0, enemyClass);
+  const int32_t tier = GetCurrentTier();
+  // Past level 60 the looks start over at tier 1.
+  return Converters::SkeletonIDByTierAndClass(tier < 6 ? tier + 1 : tier % 6 + 1, enemyClass);
+}
+
+::Engine::JsonValue SharedManager::GetCharacterJson(EnumClass characterClass) {
+  std::optional<::Engine::JsonValue> roster = RosterSave::Parse(GetAllCharactersData(), "GetCharacterJson");
+  const size_t position = static_cast<size_t>(Converters::GetIdInJSONByClass(characterClass));
+  // A roster shorter than the class's position holds no record of it.
+  if (!roster || position >= roster->Size() || !(*roster)[position].IsObject()) return {};
+  return (*roster)[position];
+}
+
+void SharedManager::SetPlayerForSingleFight(EnumClass enumClass) {
+  PlayerUIController* helper = playerHelper.Get();
+  if (!helper) return;
+  const ::Engine::JsonValue record = GetCharacterJson(enumClass);
+  // Without a saved record the fight brings no hero of its own.
+  if (record.IsNull()) {
+    CurrentFight::ForcedPlayerJSON = {};
     return;
-  SharedManagerNeighbours::PlaySlowMotion.IfPresent(onDie ? 0.75f : 0.6f);
+  }
+  helper->BaseInitializeFromSave(record, false, -1, true, true, false, false);
+  CurrentFight::ForcedPlayerJSON = CharacterBase::ToJSON(*helper);
+}
+
+void SharedManager::StartSurvivalTower() {
+  StarterNeighbours::SetSurvivalTowerQueueId.IfPresent(RandomInt(0, 8));
+  const int32_t count = StarterNeighbours::SurvivalTowerMaxAmountOfEnemies
+                            ? StarterNeighbours::SurvivalTowerMaxAmountOfEnemies()
+                            : Tuning::Read(Tuning::Modes::SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES);
+  CurrentFight::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
+  for (int32_t i = 0; i < count; ++i)
+    CurrentFight::ForcedEnemiesJSON.Append(
+        StarterNeighbours::SurvivalTowerEnemyJSON ? StarterNeighbours::SurvivalTowerEnemyJSON(i) : ::Engine::JsonValue{});
+  CurrentFight::CurrentGameType = GameType::SurvivalTower;
+  CurrentFight::CurrentGameMode = GameMode::SinglePlayer;
+  StarterNeighbours::SpendSurvivalTowerTicket.IfPresent();
+  LoadFightScene();
+}
+
+int32_t SharedManager::GetWeekSeed() {
+  int32_t week = 0;
+  for (const OPLUX::WeekQueue& timer : OPLUX::MultiplayerState::queues)
+    if (timer.Name == "colosseum") {
+      week = timer.Week();
+      break;
+    }
+  StarterNeighbours::SetupColosseumSeed.IfPresent(week, ::Engine::DateTime::Now().DayOfYear());
+  return week;
+}
+
+void SharedManager::StartCompetitiveGameMode() {
+  const int32_t week = GetWeekSeed();
+  CurrentFight::ForcedPlayerJSON =
+      StarterNeighbours::ColosseumPlayerJSON ? StarterNeighbours::ColosseumPlayerJSON(week) : ::Engine::JsonValue{};
+  CurrentFight::CurrentGameType = GameType::Competitive;
+  CurrentFight::CurrentGameMode = GameMode::SinglePlayer;
+  LoadFightScene([] {
+    StarterNeighbours::SpendColosseumEntry.IfPresent();
+    const int32_t count = StarterNeighbours::CompetitiveMaxAmountOfEnemies
+                              ? StarterNeighbours::CompetitiveMaxAmountOfEnemies()
+                              : Tuning::Read(Tuning::Modes::COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES);
+    ::Engine::JsonValue enemies = ::Engine::JsonValue::MakeArray();
+    for (int32_t i = 0; i < count; ++i)
+      enemies.Append(StarterNeighbours::ColosseumEnemyJSON ? StarterNeighbours::ColosseumEnemyJSON(i)
+                                                           : ::Engine::JsonValue{});
+    CurrentFight::ForcedEnemiesJSON = std::move(enemies);
+  });
 }
 
 }  // namespace Quenthal

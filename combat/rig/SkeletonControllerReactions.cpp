@@ -103,7 +103,7 @@ void SkeletonController::HurtStrong(float direction, float xVelocityMultiplier, 
 
   float factor = IsWhileBlock ? HurtStrongBlockFactor : HurtStrongFactor;
   if (IsSumo()) factor *= HurtStrongSumoFactor;
-  if (isFromSkill) SharedManager::SlowMotionEffect(false);
+  if (SharedManager* state = isFromSkill ? SharedManager::Instance() : nullptr) state->SlowMotionEffect(false);
   Knock(side, factor, 2, xVelocityMultiplier, yVelocityMultiplier);
   if (!IsWhileBlock) SetAnimation(A::Lay, true);
 }

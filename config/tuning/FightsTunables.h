@@ -124,4 +124,8 @@ inline constexpr Tunable<bool> DISABLE_BOOSTS_IN_3V3_PVP{"_GAME_DISABLE_BOOSTS_I
 inline constexpr Tunable<bool> BOOSTS_IN_STORY_WITH_CONDITIONS{"_GAME_BOOSTS_IN_STORY_WITH_CONDITIONS", true};
 inline constexpr Tunable<float> WORLD_BOSS_TIME{"_GAME_WORLD_BOSS_TIME", 120.0f};
 
+// The slow motion of a strong skill hit and of a death.
+inline constexpr Tunable<bool> USE_SLOW_MOTION_EFFECT_ON_SKILL_HIT{"_GAME_USE_SLOW_MOTION_EFFECT_ON_SKILL_HIT", false};
+inline constexpr Tunable<bool> USE_SLOW_MOTION_EFFECT_ON_DIE{"_GAME_USE_SLOW_MOTION_EFFECT_ON_DIE", false};
+
 }  // namespace PMBindings::Tuning::Fights

@@ -67,5 +67,7 @@ inline constexpr Tunable<float> BOT_MM_UD_MIRROR_IF_TOO_WEAK_PARAM{"_GAME_BOT_MM
 inline constexpr Tunable<bool> BOT_MM_UD_FALLBACK_WITH_MIRROR{"_GAME_BOT_MM_UD_FALLBACK_WITH_MIRROR", true};
 inline constexpr Tunable<bool> BOT_MM_UD_MIRROR_RANDOM_CLASS{"_GAME_BOT_MM_UD_MIRROR_RANDOM_CLASS", true};
 inline constexpr Tunable<bool> LOWER_DIFFICULTY_BOTS_PVP_ON_LOW_TROPHY{"_GAME_LOWER_DIFFICULTY_BOTS_PVP_ON_LOW_TROPHY", true};
+// Old 3v3 fights that may still be granted a one-fighter opponent team.
+inline constexpr Tunable<int32_t> OHERO_LOWER_OPPONENT_TEAM_FAMOUNT{"_GAME_OHERO_LOWER_OPPONENT_TEAM_FAMOUNT", 50};
 
 }  // namespace PMBindings::Tuning::Pvp

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "balance/types/EnumClass.h"
+#include "combat/records/CurrentFight.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/GameObject.h"
 #include "state/SharedManager.h"
@@ -53,23 +54,22 @@ TEST_F(StatePopups, TheStatesPopupsReachThePopupManager) {
   }
 }
 
-// Confirming the no-internet question starts the offline training from the
-// menu with no hero class forced; cancelling only closes it.
+// Confirming the no-internet question starts the offline training (not a
+// hero trial); cancelling only closes it.
 TEST_F(StatePopups, ConfirmingTheNoInternetQuestionStartsTheOfflineTraining) {
-  std::vector<std::string> fights;
-  Quenthal::NeighbourEntry<void(bool, bool, int32_t)> fight{
-      Quenthal::SharedManagerNeighbours::StartOfflineFight, [&](bool fromMenu, bool training, int32_t hero) {
-        fights.push_back(std::to_string(fromMenu) + std::to_string(training) + "/" + std::to_string(hero));
-      }};
+  // The game has loaded: the fight starts at once, not after a fresh start.
+  Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   for (bool confirm : {false, true}) {
     SCOPED_TRACE(confirm ? "confirm" : "cancel");
+    Quenthal::CurrentFight::CurrentGameType = Quenthal::GameType::ArenaBattle;
     SharedManager::ShowNoInternetPopup();
     Settle();
     Click(Front(), confirm ? 1 : 0);
     Settle();
     EXPECT_EQ(SharedManager::IsOfflineGameMode, confirm);
+    EXPECT_EQ(Quenthal::CurrentFight::CurrentGameType,
+              confirm ? Quenthal::GameType::QuickMatch : Quenthal::GameType::ArenaBattle);
   }
-  EXPECT_EQ(fights, std::vector<std::string>{"10/" + std::to_string(static_cast<int>(Quenthal::EnumClass::Count))});
   EXPECT_FALSE(SharedManager::IsTraining);
 }
 

@@ -126,12 +126,6 @@ SetupJournalFake::SetupJournalFake(CallJournal& journal) : journal_(journal) {
   Fill(N::HideChoseCharacter2, [this](bool showCharacter3) { Note("HideChoseCharacter2(" + Text(showCharacter3) + ")"); });
   plain(N::HideChoseCharacter3, "HideChoseCharacter3");
 
-  Fill(N::StartOfflineFight, [this](bool fromMainMenu, bool isTraining, int32_t forcedHeroType) {
-    Note("StartOfflineFight(" + Text(fromMainMenu) + ", " + Text(isTraining) + ", " + std::to_string(forcedHeroType) +
-         ")");
-  });
-  Fill(N::PlaySlowMotion, [this](float seconds) { Note("PlaySlowMotion(" + std::to_string(seconds) + ")"); });
-
   // The day change's queries are not journaled: only its calls are.
   Fill(N::CurrentSceneName, [this] { return sceneName; });
   Fill(N::IsChangingScene, [this] { return changingScene; });

@@ -16,9 +16,11 @@
 #include "combat/fighters/FighterNeighbours.h"
 #include "combat/fighters/EnemyController.h"
 #include "combat/records/ModeRunCounters.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
+#include "state/SharedManager.h"
 #include "tests/combat/fighters/TeamFightFixture.h"
 
 namespace {
@@ -27,6 +29,11 @@ using namespace Quenthal;
 
 class FighterDeath : public Testing::TeamFightFixture {
  protected:
+  // The central state, with the slow motion of a death switched on.
+  SharedManager* SlowMotionOnDeath() {
+    remote.remote["_GAME_USE_SLOW_MOTION_EFFECT_ON_DIE"] = "true";
+    return Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  }
   const GamePlayCameraManager::DeathShot* Shot() const {
     return camera->LastDeathShot() ? &*camera->LastDeathShot() : nullptr;
   }
@@ -39,13 +46,15 @@ TEST_F(FighterDeath, ATeamFightBringsInTheNextLivingEnemyUntilTheLastOneDies) {
   fallen->HP = 0;
   CharacterBase* last = Fighter(400, true);
   fight->isGameStarted = true;
+  SharedManager* shared = SlowMotionOnDeath();
 
   first->Die(1, false, false, false);
   EXPECT_EQ(fight->Enemy.Get(), last);
   EXPECT_EQ(fight->currentEnemy, 2);
   EXPECT_FALSE(fight->IsGameFinished);
   EXPECT_EQ(Shot(), nullptr);
-  EXPECT_EQ(slowMotions, std::vector<float>{0.75f});
+  EXPECT_TRUE(shared->isWhileSlowMotionEffect);
+  EXPECT_FLOAT_EQ(shared->slowMotionEffectTime, 0.75f);
   EXPECT_EQ(hero->char_kills, 1);
   EXPECT_FLOAT_EQ(first->HP, 0);
   EXPECT_TRUE(first->Skeleton->IsWhileDying);
@@ -59,7 +68,6 @@ TEST_F(FighterDeath, ATeamFightBringsInTheNextLivingEnemyUntilTheLastOneDies) {
   EXPECT_EQ(Shot()->fighter.Get(), last);
   EXPECT_TRUE(Shot()->doResultScreen);
   EXPECT_TRUE(Shot()->doZoomAndFlash);
-  EXPECT_EQ(slowMotions.size(), 1u);
   // The last blow ends the fight, and a death after the end is always Die01.
   EXPECT_EQ(last->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Die01);
   EXPECT_EQ(hero->char_kills, 2);

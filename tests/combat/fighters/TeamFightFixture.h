@@ -108,9 +108,6 @@ class TeamFightFixture : public ::testing::Test {
   VARNScenesManager* scenes = nullptr;
   GameManager* fight = nullptr;
   GamePlayCameraManager* camera = nullptr;
-  std::vector<float> slowMotions;
-  NeighbourEntry<void(float)> slowMotion{SharedManagerNeighbours::PlaySlowMotion,
-                                         [this](float seconds) { slowMotions.push_back(seconds); }};
 };
 
 }  // namespace Quenthal::Testing

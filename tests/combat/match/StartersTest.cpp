@@ -1,0 +1,473 @@
+// The fight starters of the central state: the story start and its helpers,
+// the survival tower, the colosseum, the old 3v3 quick fight, the offline
+// mode with its gold payout, and the slow motion of hits and deaths.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/popups/VARNPopupManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "app/scenes/VARNScenesManager.h"
+#include "balance/utils/CharactersManager.h"
+#include "balance/utils/Converters.h"
+#include "balance/utils/GameUtils.h"
+#include "combat/match/StarterNeighbours.h"
+#include "combat/records/CurrentFight.h"
+#include "combat/records/Enemies.h"
+#include "combat/records/RosterSave.h"
+#include "combat/records/StoryManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/core/Time.h"
+#include "engine/json/JsonReader.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "engine/random/ScriptedRandom.h"
+#include "net/server/MultiplayerState.h"
+#include "state/SharedManager.h"
+#include "tests/support/CloudSaveFake.h"
+#include "tests/support/FakeMenuHero.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/RosterStates.h"
+#include "tests/support/ShippedCoreHost.h"
+
+namespace {
+
+using namespace Quenthal;
+
+// The story start on the shipped core, whose plug-ins bridge logs each
+// tracked event.
+class StoryStart : public ::testing::Test {
+ protected:
+  StoryStart() {
+    scenes = Engine::GameObject::Create("VARNManagers")->AddComponent<VARNScenesManager>();
+    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  }
+  ~StoryStart() override { Engine::RunWideState::Reset(); }
+
+  std::vector<std::string> Events() const {
+    const std::string mark = "Tracking event '";
+    std::vector<std::string> names;
+    for (const auto& line : logs.Lines())
+      if (size_t at = line.message.find(mark); at != std::string::npos) {
+        const size_t from = at + mark.size();
+        names.push_back(line.message.substr(from, line.message.find('\'', from) - from));
+      }
+    return names;
+  }
+
+  Testing::ShippedCoreHost core;
+  Testing::LogCapture logs;
+  VARNScenesManager* scenes = nullptr;
+  SharedManager* shared = nullptr;
+};
+
+class Starters : public Testing::CloudSaveFixture {
+ protected:
+  void SetUp() override {
+    CloudSaveFixture::SetUp();
+    StartCore();
+    // The core has read its configuration: the game's own resources from here.
+    Engine::Resources::SetRoot({});
+    Engine::Random::SetSource(random);
+    scenes = Engine::GameObject::Create("VARNManagers")->AddComponent<VARNScenesManager>();
+    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  }
+  void TearDown() override {
+    Engine::Random::SetSource(nullptr);
+    Engine::Time::SetTimeScale(1);
+    CloudSaveFixture::TearDown();
+  }
+
+  // Runs the job the fight's scene change was given.
+  void RunLoadingJob() {
+    ASSERT_TRUE(scenes->synchronousJobWhileLoading);
+    scenes->synchronousJobWhileLoading();
+  }
+  bool FightRequested() const {
+    return VARNScenesManager::IsWhileChangingScene && VARNScenesManager::newScene == "FightScene";
+  }
+
+  Testing::RemoteParametersFake remote;
+  std::shared_ptr<Engine::ScriptedRandom> random = std::make_shared<Engine::ScriptedRandom>();
+  VARNScenesManager* scenes = nullptr;
+  SharedManager* shared = nullptr;
+};
+
+TEST_F(StoryStart, ReportsTheLevelKeepsTheSelectionAndLoadsTheFight) {
+  struct Case {
+    const char* name;
+    int32_t lastPassed, level;
+    bool main;
+    int32_t extra;
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      {"a level not yet passed", 3, 5, true, -1, {"LEVEL_5", "LEVEL_NOT_YET_PASSED_ATTEMPT_5"}},
+      {"a level passed before", 5, 5, true, -1, {"LEVEL_5"}},
+      {"an extra level", 9, 5, false, 2, {"LEVEL_EXTRA_2"}},
+  };
+  auto* popups = Engine::GameObject::Create("Popups")->AddComponent<VARNPopupManager>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    logs.Clear();
+    VARNScenesManager::IsWhileChangingScene = false;
+    StoryManager::lastPassedLevelMain = c.lastPassed;
+    int raised = 0;
+    popups->OnShowNewPopup += [&] { ++raised; };
+    popups->OnHidePopup += [&] { ++raised; };
+    shared->SelectedLevelExtra = 7;
+
+    shared->StartGame(0, c.level, c.main, -1, c.extra);
+    EXPECT_EQ(Events(), c.events);
+    EXPECT_EQ(shared->IsSelectedLevelMain, c.main);
+    EXPECT_EQ(shared->SelectedLevelMain, c.level);
+    EXPECT_EQ(shared->SelectedLevelBossID, -1);
+    // The extra level is written only for an extra level.
+    EXPECT_EQ(shared->SelectedLevelExtra, c.main ? 7 : c.extra);
+    popups->OnShowNewPopup.Raise();
+    popups->OnHidePopup.Raise();
+    EXPECT_EQ(raised, 0);
+    EXPECT_TRUE(VARNScenesManager::IsWhileChangingScene);
+    EXPECT_EQ(VARNScenesManager::newScene, "FightScene");
+    EXPECT_EQ(scenes->intro, TransitionType::BackgroundIn);
+    EXPECT_EQ(scenes->outro, TransitionType::BackgroundOut);
+  }
+}
+
+TEST_F(Starters, StoryHelpersFollowTheArenaLevel) {
+  struct Case {
+    GameType type;
+    int32_t level;
+    bool boss;
+    int32_t tier;
+  };
+  const Case cases[] = {{GameType::ArenaBattle, 10, true, 0},  {GameType::ArenaBattle, 20, true, 1},
+                        {GameType::ArenaBattle, 11, false, 1}, {GameType::ArenaBattle, 0, false, 0},
+                        {GameType::ArenaBattle, 1, false, 0},  {GameType::ArenaBattle, 70, true, 6},
+                        {GameType::ArenaBattle, 61, false, 6}, {GameType::QuickMatch, 10, false, 0},
+                        {GameType::SurvivalTower, 20, false, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.type)) + " level " + std::to_string(c.level));
+    CurrentFight::CurrentGameType = c.type;
+    shared->SetCurrentArenaLevel(c.level);
+    EXPECT_EQ(shared->CheckBossArena(), c.boss);
+    EXPECT_EQ(shared->GetCurrentTier(), c.tier);
+  }
+
+  // The story looks cycle through tiers 1 to 6; Paladin and Shinobi keep
+  // tier 0.
+  struct Look {
+    EnumClass heroClass;
+    int32_t level, tier;
+  };
+  for (const Look& l : {Look{EnumClass::Mage, 55, 6}, Look{EnumClass::Mage, 65, 1}, Look{EnumClass::Mage, 115, 6},
+                        Look{EnumClass::Archer, 5, 1}, Look{EnumClass::Paladin, 55, 0},
+                        Look{EnumClass::Shinobi, 115, 0}}) {
+    shared->SetCurrentArenaLevel(l.level);
+    const int32_t classValue = static_cast<int32_t>(l.heroClass);
+    EXPECT_EQ(shared->GetSkeletonId(classValue), Converters::SkeletonIDByTierAndClass(l.tier, classValue))
+        << classValue << " at level " << l.level;
+  }
+}
+
+TEST_F(Starters, ABossLevelFightsTheTiersBossAloneAndAnotherLevelItsOwnList) {
+  NeighbourEntry<Engine::JsonValue()> story{StarterNeighbours::StoryEnemyList, [] {
+                                              return Engine::JsonReader::Parse(R"([{"Class":"1"},{"Class":"2"}])").value;
+                                            }};
+  GMCalculator::Enemies::Instance();
+  CurrentFight::CurrentGameType = GameType::ArenaBattle;
+  shared->SetCurrentArenaLevel(20);
+  shared->LoadEnemiesToStoryLevel();
+  ASSERT_TRUE(CurrentFight::ForcedEnemiesJSON.IsArray());
+  ASSERT_EQ(CurrentFight::ForcedEnemiesJSON.Size(), 1u);
+  EXPECT_EQ(CurrentFight::ForcedEnemiesJSON[0], GameUtils::CreateBossJSON(1).value_or(Engine::JsonValue{}));
+
+  shared->SetCurrentArenaLevel(21);
+  shared->LoadEnemiesToStoryLevel();
+  EXPECT_EQ(CurrentFight::ForcedEnemiesJSON.Size(), 2u);
+}
+
+TEST_F(Starters, ASavedHeroIsTheRecordAtItsClassPositionAndAShortRosterHasNone) {
+  const Engine::JsonValue roster =
+      Engine::JsonReader::Parse(R"([{"Class":"0","Name":"first"},{"Class":"4","Name":"second"}])").value;
+  RosterSave::LendForThisRun(roster);
+  const auto position = [](EnumClass c) { return Converters::GetIdInJSONByClass(c); };
+  for (EnumClass c : {EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Mage, EnumClass::Shinobi}) {
+    const Engine::JsonValue record = SharedManager::GetCharacterJson(c);
+    if (position(c) < 2)
+      EXPECT_EQ(record, roster[static_cast<size_t>(position(c))]) << static_cast<int>(c);
+    else
+      EXPECT_TRUE(record.IsNull()) << static_cast<int>(c);
+  }
+}
+
+TEST_F(Starters, TheSurvivalTowerStartsAtARandomQueuePlaceWithItsRunAndSpendsATicket) {
+  std::vector<int32_t> queueIds;
+  int tickets = 0;
+  NeighbourEntry<void(int32_t)> queue{StarterNeighbours::SetSurvivalTowerQueueId,
+                                      [&](int32_t id) { queueIds.push_back(id); }};
+  NeighbourEntry<Engine::JsonValue(int32_t)> enemy{StarterNeighbours::SurvivalTowerEnemyJSON, [](int32_t i) {
+                                                     Engine::JsonValue record = Engine::JsonValue::MakeObject();
+                                                     record.Set("index", Engine::JsonValue(i));
+                                                     return record;
+                                                   }};
+  NeighbourEntry<void()> ticket{StarterNeighbours::SpendSurvivalTowerTicket, [&] { ++tickets; }};
+  for (int32_t drawn : {0, 7}) {
+    VARNScenesManager::IsWhileChangingScene = false;
+    random->PushInt(drawn);
+    shared->StartSurvivalTower();
+    EXPECT_TRUE(FightRequested());
+  }
+  EXPECT_EQ(queueIds, (std::vector<int32_t>{0, 7}));
+  EXPECT_EQ(tickets, 2);
+  ASSERT_EQ(CurrentFight::ForcedEnemiesJSON.Size(), 50u);
+  for (size_t i = 0; i < 50; ++i) EXPECT_EQ(CurrentFight::ForcedEnemiesJSON[i]["index"].AsInt(-1), int32_t(i));
+  EXPECT_EQ(CurrentFight::CurrentGameType, GameType::SurvivalTower);
+  EXPECT_EQ(CurrentFight::CurrentGameMode, GameMode::SinglePlayer);
+}
+
+TEST_F(Starters, TheColosseumSeedsFromItsWeekAndItsLoadingJobSpendsAnEntryAndFillsTheRun) {
+  std::vector<std::pair<int32_t, int32_t>> seeds;
+  int entries = 0;
+  NeighbourEntry<void(int32_t, int32_t)> seed{StarterNeighbours::SetupColosseumSeed,
+                                              [&](int32_t week, int32_t day) { seeds.emplace_back(week, day); }};
+  NeighbourEntry<Engine::JsonValue(int32_t)> hero{StarterNeighbours::ColosseumPlayerJSON, [](int32_t week) {
+                                                    Engine::JsonValue record = Engine::JsonValue::MakeObject();
+                                                    record.Set("week", Engine::JsonValue(week));
+                                                    return record;
+                                                  }};
+  NeighbourEntry<Engine::JsonValue(int32_t)> enemy{StarterNeighbours::ColosseumEnemyJSON,
+                                                   [](int32_t i) { return Engine::JsonValue(i); }};
+  NeighbourEntry<void()> entry{StarterNeighbours::SpendColosseumEntry, [&] { ++entries; }};
+
+  EXPECT_EQ(SharedManager::GetWeekSeed(), 0);
+  OPLUX::MultiplayerState::queues.emplace_back("league");
+  OPLUX::MultiplayerState::queues.back().SetWeek(3);
+  OPLUX::MultiplayerState::queues.emplace_back("colosseum");
+  OPLUX::MultiplayerState::queues.back().SetWeek(12);
+
+  CurrentFight::ForcedEnemiesJSON = Engine::JsonValue{};
+  shared->StartCompetitiveGameMode();
+  const int32_t today = Engine::DateTime::Now().DayOfYear();
+  EXPECT_EQ(seeds, (std::vector<std::pair<int32_t, int32_t>>{{0, today}, {12, today}}));
+  EXPECT_EQ(CurrentFight::ForcedPlayerJSON["week"].AsInt(), 12);
+  EXPECT_EQ(CurrentFight::CurrentGameType, GameType::Competitive);
+  EXPECT_EQ(CurrentFight::CurrentGameMode, GameMode::SinglePlayer);
+  EXPECT_TRUE(FightRequested());
+  // The entry is spent and the run filled only while the scene loads.
+  EXPECT_EQ(entries, 0);
+  EXPECT_TRUE(CurrentFight::ForcedEnemiesJSON.IsNull());
+  RunLoadingJob();
+  EXPECT_EQ(entries, 1);
+  ASSERT_EQ(CurrentFight::ForcedEnemiesJSON.Size(), 250u);
+  EXPECT_EQ(CurrentFight::ForcedEnemiesJSON[249].AsInt(), 249);
+}
+
+TEST_F(Starters, SlowMotionSlowsTheGameFromTheNextFrameAndComesBackInRealTime) {
+  struct Case {
+    const char* name;
+    bool onDie;
+    float delay, duration;
+  };
+  remote.remote["_GAME_USE_SLOW_MOTION_EFFECT_ON_SKILL_HIT"] = "true";
+  remote.remote["_GAME_USE_SLOW_MOTION_EFFECT_ON_DIE"] = "true";
+  // The state's own start sets the time scale; the effect starts after it.
+  host->Step();
+  for (const Case& c : {Case{"skill hit", false, 0.21f, 0.6f}, Case{"death", true, 0.2625f, 0.75f}}) {
+    SCOPED_TRACE(c.name);
+    Engine::Time::SetTimeScale(0.5f);
+    shared->SlowMotionEffect(c.onDie);
+    EXPECT_TRUE(shared->isWhileSlowMotionEffect);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.5f);
+    host->Step();
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.005f);
+    // A second trigger meanwhile is dropped.
+    shared->SlowMotionEffect(!c.onDie);
+    EXPECT_FLOAT_EQ(shared->slowMotionEffectTime, c.duration);
+    // Still slowed just before the end, whatever the slowed game clock did.
+    host->StepSeconds(c.delay + c.duration - 0.15f);
+    EXPECT_TRUE(shared->isWhileSlowMotionEffect);
+    EXPECT_LT(Engine::Time::TimeScale(), 0.5f);
+    host->StepSeconds(0.3);
+    EXPECT_FALSE(shared->isWhileSlowMotionEffect);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 0.5f);
+  }
+}
+
+TEST_F(Starters, SlowMotionStaysOffWhenSwitchedOffOrInASinglePlayerTowerFight) {
+  shared->SlowMotionEffect(false);
+  shared->SlowMotionEffect(true);
+  EXPECT_FALSE(shared->isWhileSlowMotionEffect);
+
+  remote.remote["_GAME_USE_SLOW_MOTION_EFFECT_ON_DIE"] = "true";
+  // The switches were read once: the death's stays off for this state.
+  shared->SlowMotionEffect(true);
+  EXPECT_FALSE(shared->isWhileSlowMotionEffect);
+
+  SharedManager* fresh = Engine::GameObject::Create("Fresh")->AddComponent<SharedManager>();
+  CurrentFight::CurrentGameType = GameType::SurvivalTower;
+  CurrentFight::CurrentGameMode = GameMode::SinglePlayer;
+  fresh->SlowMotionEffect(true);
+  EXPECT_FALSE(fresh->isWhileSlowMotionEffect);
+  CurrentFight::CurrentGameMode = GameMode::MultiPlayer;
+  fresh->SlowMotionEffect(true);
+  EXPECT_TRUE(fresh->isWhileSlowMotionEffect);
+}
+
+TEST_F(Starters, TheReducedOpponentTeamIsGrantedFiftyOneTimesWithTheDefaults) {
+  VARNSaveLoadManager& saves = VARNSaveLoadManager::Instance();
+  for (int i = 0; i < 51; ++i) ASSERT_TRUE(shared->HandleAvailableToReduceAmountOfEnemies()) << i;
+  EXPECT_EQ(saves.GetIntFromCore(SharedManager::ReducedOpponentTeamsKey, -1), 51);
+  EXPECT_FALSE(shared->HandleAvailableToReduceAmountOfEnemies());
+  EXPECT_EQ(saves.GetIntFromCore(SharedManager::ReducedOpponentTeamsKey, -1), 51);
+
+  saves.SetIntFromCore(SharedManager::ReducedOpponentTeamsKey, 0);
+  remote.remote["_GAME_ONE_CHARACTER_CHOSE"] = "false";
+  EXPECT_FALSE(shared->HandleAvailableToReduceAmountOfEnemies());
+  EXPECT_EQ(saves.GetIntFromCore(SharedManager::ReducedOpponentTeamsKey, -1), 0);
+}
+
+TEST_F(Starters, TheOld3v3FallbackMirrorsThePartyInSlotOrder) {
+  const Engine::JsonValue roster = Engine::JsonReader::Parse(SharedManager::GetAllCharactersData()).value;
+  CharactersManager::SetfirstCharacterID(Converters::GetIdInJSONByClass(EnumClass::Mage));
+  CharactersManager::SetsecondCharacterID(Converters::GetIdInJSONByClass(EnumClass::Archer));
+  CharactersManager::SetthirdCharacterID(Converters::GetIdInJSONByClass(EnumClass::WeaponShield));
+  shared->PlayerUI[1] = MenuHeroView(TestSupport::FakeMenuHero::Make(EnumClass::Archer));
+  shared->PlayerUI[2] = MenuHeroView(TestSupport::FakeMenuHero::Make(EnumClass::WeaponShield));
+  struct Case {
+    const char* name;
+    bool othersUnlocked;
+    std::vector<EnumClass> team;
+  };
+  for (const Case& c : {Case{"only the first hero", false, {EnumClass::Mage}},
+                        Case{"all three", true, {EnumClass::Mage, EnumClass::Archer, EnumClass::WeaponShield}}}) {
+    SCOPED_TRACE(c.name);
+    VARNScenesManager::IsWhileChangingScene = false;
+    const int32_t counter = VARNSaveLoadManager::Instance().GetInt(SharedManager::Old3v3CounterKey, 0);
+    Testing::SetRosterStates({{EnumClass::Mage, 2},
+                              {EnumClass::Archer, c.othersUnlocked ? 1 : 0},
+                              {EnumClass::WeaponShield, c.othersUnlocked ? 1 : 0}});
+    shared->SetRandomOpponentOld3v3PvP();
+    const Engine::JsonValue& team = CurrentFight::ForcedEnemiesJSON;
+    ASSERT_EQ(team.Size(), c.team.size());
+    for (size_t i = 0; i < c.team.size(); ++i) {
+      const int32_t classValue = static_cast<int32_t>(c.team[i]);
+      const size_t position = static_cast<size_t>(Converters::GetIdInJSONByClass(c.team[i]));
+      Engine::JsonValue expected = roster[position];
+      expected.Set("Skeleton", std::to_string(shared->GetSkeletonId(classValue)));
+      EXPECT_EQ(team[i], expected) << i;
+    }
+    EXPECT_EQ(VARNSaveLoadManager::Instance().GetInt(SharedManager::Old3v3CounterKey, 0), counter + 1);
+    EXPECT_EQ(CurrentFight::CurrentGameType, GameType::QuickMatch);
+    EXPECT_TRUE(FightRequested());
+  }
+  // Only the parsed copies changed.
+  EXPECT_EQ(Engine::JsonReader::Parse(SharedManager::GetAllCharactersData()).value, roster);
+  // The loading job takes the search overlay down.
+  std::vector<bool> overlay;
+  NeighbourEntry<void(bool)> search{StarterNeighbours::ToggleOpponentSearchOverlay,
+                                    [&](bool shown) { overlay.push_back(shown); }};
+  RunLoadingJob();
+  EXPECT_EQ(overlay, std::vector<bool>{false});
+}
+
+TEST_F(Starters, TheOld3v3SearchNamesAGuestAfterASecondAndACancelStopsEveryStep) {
+  std::vector<bool> overlay;
+  NeighbourEntry<void(bool)> search{StarterNeighbours::ToggleOpponentSearchOverlay,
+                                    [&](bool shown) { overlay.push_back(shown); }};
+  for (bool cancel : {true, false}) {
+    SCOPED_TRACE(cancel ? "cancelled" : "searched");
+    overlay.clear();
+    int called = 0;
+    CurrentFight::opponentName.clear();
+    random->PushInt(12345);
+    shared->StartOld3v3PvPGame([&] { ++called; });
+    EXPECT_EQ(overlay, std::vector<bool>{true});
+    shared->cancelSearchOpponent = cancel;
+    host->StepSeconds(0.9);
+    EXPECT_EQ(called, 0);
+    host->StepSeconds(0.3);
+    EXPECT_EQ(called, cancel ? 0 : 1);
+    EXPECT_EQ(CurrentFight::opponentName, cancel ? "" : "Guest_12345");
+    EXPECT_EQ(VARNSaveLoadManager::Instance().GetInt(SharedManager::Old3v3CounterKey, 0), cancel ? 0 : 1);
+    if (cancel) {
+      EXPECT_FALSE(VARNScenesManager::IsWhileChangingScene);
+      // A cancelled search also leaves the fallback alone.
+      shared->SetRandomOpponentOld3v3PvP();
+      EXPECT_FALSE(VARNScenesManager::IsWhileChangingScene);
+      random = std::make_shared<Engine::ScriptedRandom>();
+      Engine::Random::SetSource(random);
+    }
+  }
+}
+
+TEST_F(Starters, OfflineDrawsComeInOrderAndGiveThePlayerMoreHpAndFewerHits) {
+  random->PushValues({0.0f, 1.0f, 0.5f});
+  random->PushInts({123, 45, 18});
+  const SharedManager::OfflineFightDraws draws = SharedManager::DrawOfflineFight();
+  EXPECT_FLOAT_EQ(draws.power1, 1);
+  EXPECT_FLOAT_EQ(draws.power2, 100);
+  EXPECT_EQ(draws.trophies, 123);
+  EXPECT_EQ(draws.passedLevel, 45);
+  EXPECT_FLOAT_EQ(draws.forceHp, 1750);
+  EXPECT_EQ(draws.forceHits, 18);
+  EXPECT_FLOAT_EQ(draws.PlayerHp(), 1925);
+  EXPECT_EQ(draws.PlayerHits(true), 10);
+  EXPECT_EQ(draws.PlayerHits(false), 17);
+}
+
+TEST_F(Starters, OfflineModeIsEnteredOnceAndASecondLaunchChangesNothing) {
+  SharedManager::TryHero(EnumClass::Archer);
+  EXPECT_TRUE(SharedManager::IsOfflineGameMode);
+  EXPECT_TRUE(SharedManager::IsLaunchingOfflineGameMode);
+  EXPECT_TRUE(SharedManager::IsTraining);
+  EXPECT_FALSE(CurrentFight::IsOldQuickFight);
+  EXPECT_EQ(CurrentFight::CurrentGameMode, GameMode::SinglePlayer);
+  EXPECT_EQ(CurrentFight::CurrentGameType, GameType::QuickMatch);
+  EXPECT_TRUE(FightRequested());
+  EXPECT_EQ(scenes->intro, TransitionType::BackgroundIn);
+
+  VARNScenesManager::IsWhileChangingScene = false;
+  CurrentFight::CurrentGameType = GameType::ArenaBattle;
+  random->PushValues({0.1f, 0.2f, 0.3f});
+  random->PushInts({11, 12, 17});
+  SharedManager::LaunchOfflineMode(false, false, EnumClass::Count);
+  EXPECT_TRUE(SharedManager::IsTraining);
+  EXPECT_EQ(CurrentFight::CurrentGameType, GameType::ArenaBattle);
+  EXPECT_FALSE(VARNScenesManager::IsWhileChangingScene);
+  EXPECT_EQ(random->PendingValues(), 3u);
+  EXPECT_EQ(random->PendingInts(), 3u);
+}
+
+TEST_F(Starters, OfflineModeChosenBeforeTheStateLoadedStartsOnceItHas) {
+  Engine::Object::Destroy(shared->GetGameObject());
+  host->Step();
+  ASSERT_EQ(SharedManager::Instance(), nullptr);
+  SharedManager::LaunchOfflineMode(false, false, EnumClass::Count);
+  EXPECT_FALSE(VARNScenesManager::IsWhileChangingScene);
+  SharedManager::OnSharedManagerLoaded.Raise();
+  EXPECT_TRUE(FightRequested());
+  EXPECT_EQ(scenes->intro, TransitionType::BackgroundIn);
+}
+
+TEST_F(Starters, TheOfflineGoldIsZeroedAndSavedBeforeItsPayoutAndNothingHappensWithoutIt) {
+  VARNSaveLoadManager& saves = VARNSaveLoadManager::Instance();
+  shared->HandleOfflineTrainingReward();
+  EXPECT_TRUE(data->saveRequests.empty());
+
+  saves.SetInt(SharedManager::OfflineGoldKey, 250);
+  shared->HandleOfflineTrainingReward();
+  EXPECT_EQ(saves.GetInt(SharedManager::OfflineGoldKey, -1), 0);
+  EXPECT_FALSE(data->saveRequests.empty());
+  // Paid once: a second call finds nothing.
+  const size_t saved = data->saveRequests.size();
+  shared->HandleOfflineTrainingReward();
+  EXPECT_EQ(data->saveRequests.size(), saved);
+}
+
+}  // namespace
