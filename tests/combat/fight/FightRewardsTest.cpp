@@ -73,10 +73,14 @@ class FightRewards : public Testing::SetUpStateFixture {
   Wallet Now() const { return {shared->Gold(), shared->Diamonds(), SharedManager::skillPoints()}; }
 
   // The rewards reported to analytics, as "type source amount".
+  // The wallet's reward reports; a crafting resource a win may drop by
+  // chance reports too, and is left out.
   std::vector<std::string> Reported() const {
     std::vector<std::string> seen;
-    for (const auto* event : analytics->Named("reward"))
+    for (const auto* event : analytics->Named("reward")) {
+      if (Field(*event, "type") == "resources") continue;
       seen.push_back(Field(*event, "type") + " " + Field(*event, "source") + " " + Field(*event, "amount"));
+    }
     return seen;
   }
   static std::string Field(const Testing::AnalyticsRecorder::Event& event, std::string_view key) {
