@@ -8,7 +8,6 @@
 #include <string>
 
 #include "combat/fighters/PlayerUIController.h"
-#include "combat/match/QuickMatchBridge.h"
 #include "combat/records/CurrentFight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
@@ -44,7 +43,7 @@ void BM_GeneratedBotMatch(benchmark::State& state) {
     auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     auto* object = Engine::GameObject::Create("Helper");
     object->AddComponent<Engine::Rigidbody>()->SetGravityScale(0);
-    QuickMatchBridge::SpareHeroModel(*shared) = object->AddComponent<PlayerUIController>();
+    shared->playerHelper = object->AddComponent<PlayerUIController>();
     const EnumClass heroClass = shared->currentPvpCharacter();
     shared->trophiesPerClass = {{heroClass, 1200}};
     // The first match builds the spare model; the timed ones reuse it.

@@ -5,7 +5,6 @@
 
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/PlayerUIController.h"
-#include "combat/match/QuickMatchBridge.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -51,7 +50,7 @@ bool StartQuickBotFight() {
     return false;
   }
   state->SetcurrentPvpCharacter(hero->RigClass());
-  QuickMatchBridge::SpareHeroModel(*state) = hero;
+  state->playerHelper = hero;
   // Without trophies the bot is a generated one of the easiest difficulty.
   state->trophiesPerClass[hero->RigClass()] = 0;
   object->AddComponent<QuickBotAutoPlay>();

@@ -9,7 +9,6 @@
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/PlayerUIController.h"
-#include "combat/match/QuickMatchBridge.h"
 #include "combat/records/CurrentFight.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/PvpTunables.h"
@@ -21,6 +20,14 @@ namespace Quenthal {
 namespace Tuning = PMBindings::Tuning;
 
 namespace {
+
+// A generated bot: any class, rolled rarities, with a talisman.
+::Engine::JsonValue GeneratedBotRecord(float power, int32_t botLevel, int32_t trophies) {
+  return SharedManager::CreateRandomCharacterJson(power, botLevel, trophies, false, 0, 2000, 10, false, 0, 0,
+                                                  EnumClass::Count, false, EnumItemRarity::Count,
+                                                  EnumItemRarity::Count, EnumItemRarity::Count,
+                                                  EnumItemRarity::Count, true);
+}
 
 int32_t ReadInt(const std::string& key, int32_t fallback) { return Tuning::Read(Tuning::Tunable<int32_t>{key.c_str(), fallback}); }
 float ReadFloat(const std::string& key, float fallback) { return Tuning::Read(Tuning::Tunable<float>{key.c_str(), fallback}); }
@@ -161,10 +168,10 @@ void SharedManager::StartMatchmakingPvPVSBot() {
   if (fighter) {
     reinitializePlayerHelper = true;
   } else {
-    PlayerUIController* spare = QuickMatchBridge::SpareHeroModel(*this).Get();
+    PlayerUIController* spare = playerHelper.Get();
     if (!spare) return;
     if (!spare->Skeleton || reinitializePlayerHelper || spare->RigClass() != pvpClass)
-      spare->BaseInitializeFromSave(QuickMatchBridge::HeroRecord(pvpClass), false, -1, true, true, false, false);
+      spare->BaseInitializeFromSave(SharedManager::GetCharacterJson(pvpClass), false, -1, true, true, false, false);
     reinitializePlayerHelper = false;
     fighter = spare;
   }
@@ -187,7 +194,7 @@ void SharedManager::StartMatchmakingPvPVSBot() {
     return;
 
   const int32_t difficulty = GeneratedBotDifficulty(trophies, power);
-  CurrentFight::ForcedEnemyJSON = QuickMatchBridge::GeneratedBotRecord(power, difficulty, trophies);
+  CurrentFight::ForcedEnemyJSON = GeneratedBotRecord(power, difficulty, trophies);
   CurrentFight::MatchmakingBotDifficulty = difficulty;
   ApplyGeneratedBotStats(CurrentFight::ForcedEnemyJSON, difficulty, QuickMatchHeroStats::Of(*fighter));
   LoadBotFight();

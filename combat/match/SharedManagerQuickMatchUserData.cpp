@@ -12,7 +12,6 @@
 #include "balance/utils/Converters.h"
 #include "balance/utils/GameUtils.h"
 #include "combat/fighters/PlayerUIController.h"
-#include "combat/match/QuickMatchBridge.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/records/StoryManager.h"
 #include "config/EnumNames.h"
@@ -165,7 +164,7 @@ bool SharedManager::HandleUseUserDataBot(int32_t trophies, float power, EnumClas
       mirrorClass = RandomInt(0, 8);
       copy.Set("Class", std::to_string(mirrorClass));
     }
-    copy.Set("Skeleton", std::to_string(QuickMatchBridge::BotLook(mirrorClass)));
+    copy.Set("Skeleton", std::to_string(SharedManager::GetQuickMatchSkeletonID(mirrorClass)));
     if (RandomFloat(0, 1) <= 0.25f) {
       copy.Set("Skeleton", std::to_string(TierZeroLook(mirrorClass)));
       copy.Set("Outfit", RandomInt(1, 4));
@@ -196,7 +195,7 @@ bool SharedManager::HandleUseUserDataBot(int32_t trophies, float power, EnumClas
     hp *= LowTrophyFactor(trophies);
     dmg *= LowTrophyFactor(trophies);
   }
-  QuickMatchBridge::NoteBotTrophies(trophies);
+  thisClassTrophiesInGame = trophies;
   if (RandomFloat(0, 1) <= 0.05f && StoryManager::LastPassedLevelMain() > 9) {
     CurrentFight::ForcedEnemyJSON.Set("Skeleton", std::to_string(TierZeroLook(static_cast<int32_t>(model->RigClass()))));
     CurrentFight::ForcedEnemyJSON.Set("Outfit", RandomInt(1, 4));

@@ -12,7 +12,6 @@
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fighters/PlayerUIController.h"
-#include "combat/match/QuickMatchBridge.h"
 #include "combat/records/CurrentFight.h"
 #include "config/EnumNames.h"
 #include "engine/core/GameObject.h"
@@ -194,9 +193,9 @@ TEST_F(QuickMatch, EveryBotMatchAcceptsASlowerPingUpToTwiceTheBaseLimit) {
 
 TEST_F(QuickMatch, ABotMatchWritesTheFightRequestAndLoadsTheFight) {
   PlayerUIController* spare = SpareModel();
-  QuickMatchBridge::SpareHeroModel(*shared) = spare;
+  shared->playerHelper = spare;
   // Built before: the model's own set-up draws too.
-  spare->BaseInitializeFromSave(QuickMatchBridge::HeroRecord(shared->currentPvpCharacter()), false, -1, true, true,
+  spare->BaseInitializeFromSave(SharedManager::GetCharacterJson(shared->currentPvpCharacter()), false, -1, true, true,
                                 false, false);
   shared->trophiesPerClass = {{shared->currentPvpCharacter(), 3001}};
   remote.remote["_GAME_MM_USE_BOT_UD"] = "false";
@@ -370,7 +369,7 @@ class UserDataBot : public QuickMatch {
   }
 
   static Engine::JsonValue Record(EnumClass heroClass) {
-    Engine::JsonValue record = QuickMatchBridge::HeroRecord(heroClass);
+    Engine::JsonValue record = SharedManager::GetCharacterJson(heroClass);
     EXPECT_TRUE(record.IsObject());
     return record;
   }
