@@ -340,44 +340,6 @@ bool SkeletonController::HasRoll() const {
   return a && a->GetState(std::string(EnumName(EnumSkeletonAnimation::JumpRoll))) != nullptr;
 }
 
-void SkeletonController::SetColor_Skin(float r, float g, float b, float a) {
-  for (const auto& sprite : skinSprites)
-    if (auto* s = sprite.Get()) s->SetColor(Engine::Color{r, g, b, a});
-}
-
-void SkeletonController::SetColor_Other(float r, float g, float b, float a) {
-  for (const auto& sprite : otherSprites)
-    if (auto* s = sprite.Get()) s->SetColor(Engine::Color{r, g, b, a});
-}
-
-void SkeletonController::SetAlpha_Other(float a) {
-  for (const auto& sprite : otherSprites)
-    if (auto* s = sprite.Get()) s->SetAlpha(a);
-}
-
-void SkeletonController::SetAlpha_Effect(float a) {
-  for (const auto& sprite : effectSprites)
-    if (auto* s = sprite.Get()) s->SetAlpha(a);
-}
-
-void SkeletonController::RefreshHeadPosition() {
-  const CharacterBase* fighter = ReferencedCharacter.Get();
-  headPosition = fighter && fighter->HasItem(EnumItemType::Helmet) ? headPositionWithHelmet : headPositionDefault;
-  auto* head = HeadContainer.Get();
-  if (!head) return;
-  Engine::Vector3 p = headPosition;
-  if (IsFlipped) {
-    p.x = -p.x;
-    p.z = -p.z;
-  }
-  head->GetTransform()->SetLocalPosition(p);
-}
-
-// Debt: the faces and the speaking mouth come with the rig's face pictures.
-void SkeletonController::ChangeFaceState(FaceState) {}
-void SkeletonController::StartSpeaking() {}
-void SkeletonController::StopSpeaking() {}
-
 void SkeletonController::LateUpdate() {
   Engine::GameObject* shadow = BlobShadow.Get();
   const CharacterBase* fighter = ReferencedCharacter.Get();

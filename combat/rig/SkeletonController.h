@@ -209,19 +209,6 @@ class SkeletonController : public Engine::Behaviour {
   // The class rolls in the air on a double jump (its clips have a roll).
   bool HasRoll() const;
 
-  // ---- colours ----
-  // The body's own colour, which tints and fades start from.
-  Engine::Color BodyColor{1, 1, 1, 1};
-  // The rig's sprites by role, filled by Create: the body's skin, its other
-  // sprites (face, hair, clothes of the body itself) and its effect sprites.
-  std::vector<Engine::Handle<Engine::Sprite>> skinSprites;
-  std::vector<Engine::Handle<Engine::Sprite>> otherSprites;
-  std::vector<Engine::Handle<Engine::Sprite>> effectSprites;
-  void SetColor_Skin(float r, float g, float b, float a);
-  void SetColor_Other(float r, float g, float b, float a);
-  void SetAlpha_Other(float a);
-  void SetAlpha_Effect(float a);
-
   // ---- the rig's objects ----
   Engine::Handle<WeaponController> MainWeapon;
   Engine::Handle<WeaponController> SecondWeapon;
@@ -289,17 +276,31 @@ class SkeletonController : public Engine::Behaviour {
   Engine::GameObject* Armor_Body_ReferencedItem_Z_Order() const {
     return GetArmor_ReferencedItem_Z_Order(EnumArmorPartType::Body);
   }
+
+  // ==== appearance: face, speaking, facing, colours, shadow and particles (SkeletonControllerAppearance.cpp) ====
+  // Colours.
+  // The body's own colour, which tints and fades start from.
+  Engine::Color BodyColor{1, 1, 1, 1};
+  // The rig's sprites by role, filled by Create: the body's skin, its other
+  // sprites (face, hair, clothes of the body itself) and its effect sprites.
+  std::vector<Engine::Handle<Engine::Sprite>> skinSprites;
+  std::vector<Engine::Handle<Engine::Sprite>> otherSprites;
+  std::vector<Engine::Handle<Engine::Sprite>> effectSprites;
+  void SetColor_Skin(float r, float g, float b, float a);
+  void SetColor_Other(float r, float g, float b, float a);
+  void SetAlpha_Other(float a);
+  void SetAlpha_Effect(float a);
+
+  // The head's position under a helmet or without one.
   Engine::Vector3 headPosition;
   void RefreshHeadPosition();
+  // Face and speaking.
   void ChangeFaceState(FaceState state);
-
-  // ---- looks of the worn pieces (SkeletonControllerLooks.cpp) ----
-  void SetupEnchantments();
-  void SetHelmetEffect();
-  void SetArmorEffect();
-  void SetFlipX(bool value, bool force = false);
   void StartSpeaking();
   void StopSpeaking();
+  // Facing.
+  void SetFlipX(bool value, bool force = false);
+  // ==== end of appearance ====
   // Empties the fighter's body of motion and adds one force (the engine's
   // default force mode), as every push of the rig does: velocity zero,
   // body put to rest, then the force. Nothing without a fighter's body.
@@ -585,6 +586,11 @@ class SkeletonController : public Engine::Behaviour {
   // ==== end of the animation layer ====
 
   // ---- enchantments and effect reactions (SkeletonControllerEnchantments.cpp) ----
+  // The main weapon's enchantment visuals, and the mythic lightning of
+  // helmet and armour.
+  void SetupEnchantments();
+  void SetHelmetEffect();
+  void SetArmorEffect();
   // What one aura kind's enchantment does: its damage factor, its tick time
   // and its cast chance.
   struct EnchantmentParameters {
@@ -642,7 +648,7 @@ class SkeletonController : public Engine::Behaviour {
   void RegisterActionEvents(Engine::AnimationEventReceiver& receiver);
   void OnAnimationEvent(const Engine::AnimationEvent& event);
   bool IsShieldClass() const { return IsShieldClass(Type); }
-  void PutLightning(const std::vector<Engine::Sprite*>& sprites);
+  // ---- appearance's own ----
   void ApplyFlipScale();
   float flipTimer_ = 0;
   // The blob shadow's height above the fighter's origin while it stands.
@@ -652,6 +658,9 @@ class SkeletonController : public Engine::Behaviour {
   // pieces' flipped layering holds), and the bones take back their authored
   // order in front of the viewer.
   std::vector<std::pair<Engine::Handle<Engine::Transform>, float>> authoredDepths_;
+
+  // ---- enchantments' own ----
+  void PutLightning(const std::vector<Engine::Sprite*>& sprites);
 
   // ---- movement's own ----
   // Each frame, before the duties.

@@ -7,8 +7,13 @@
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/items/ArmorController.h"
+#include "combat/items/ArmorEffect_Lightning.h"
 #include "combat/rig/SkeletonController.h"
 #include "state/SharedManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Sprite.h"
 
 namespace Quenthal {
 namespace {
@@ -140,5 +145,44 @@ bool SkeletonController::IsWhileWhirldwind() const {
   return std::find(hud->EffectsTypes.begin(), hud->EffectsTypes.end(), EnumEffect::Whirldwind) !=
          hud->EffectsTypes.end();
 }
+
+void SkeletonController::PutLightning(const std::vector<Engine::Sprite*>& sprites) {
+  for (Engine::Sprite* sprite : sprites) {
+    Engine::GameObject* object = sprite->GetGameObject();
+    auto* effect = object->GetComponent<ArmorEffect_Lightning>();
+    if (!effect) effect = object->AddComponent<ArmorEffect_Lightning>();
+    effect->SetEffect(sprite, 35, 0);
+  }
+}
+
+void SkeletonController::SetHelmetEffect() {
+  const CharacterBase* fighter = ReferencedCharacter.Get();
+  const ArmorController* helmet = fighter ? fighter->GetItem(EnumItemType::Helmet) : nullptr;
+  if (!helmet || helmet->Rarity != EnumItemRarity::Mythic || OutfitID == 0) return;
+  const Engine::GameObject* head = HeadContainer.Get();
+  if (!head) return;
+  // The rig's own head sprites, not the worn pieces hanging there.
+  std::vector<Engine::Sprite*> sprites;
+  for (const auto* list : {&skinSprites, &otherSprites})
+    for (const auto& handle : *list)
+      if (Engine::Sprite* s = handle.Get(); s && (s->GetTransform() == head->GetTransform() ||
+                                                  s->GetTransform()->IsChildOf(head->GetTransform())))
+        sprites.push_back(s);
+  PutLightning(sprites);
+}
+
+void SkeletonController::SetArmorEffect() {
+  const CharacterBase* fighter = ReferencedCharacter.Get();
+  const ArmorController* armor = fighter ? fighter->GetItem(EnumItemType::Armor) : nullptr;
+  if (!armor || armor->Rarity != EnumItemRarity::Mythic || OutfitID == 0) return;
+  std::vector<Engine::Sprite*> sprites;
+  for (const auto& handle : skinSprites)
+    if (Engine::Sprite* s = handle.Get()) sprites.push_back(s);
+  PutLightning(sprites);
+}
+
+// Debt: the main weapon's enchantment visuals (aura, fire field, bubbles)
+// come with the enchantment effects; nothing shows yet.
+void SkeletonController::SetupEnchantments() {}
 
 }  // namespace Quenthal

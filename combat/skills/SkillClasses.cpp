@@ -3,7 +3,14 @@
 // button, and does nothing when played.
 #include "combat/skills/SkillController.h"
 #include "combat/skills/SkillController_Charge.h"
+#include "combat/skills/SkillController_Earthquake.h"
+#include "combat/skills/SkillController_ElectricField.h"
+#include "combat/skills/SkillController_JumpBack.h"
+#include "combat/skills/SkillController_Nova.h"
+#include "combat/skills/SkillController_PowerField.h"
 #include "combat/skills/SkillController_ShadowStrike.h"
+#include "combat/skills/SkillController_SuperShot.h"
+#include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
 #include "engine/core/GameObject.h"
 
@@ -13,6 +20,14 @@ SkillController* SkillsFactory::AddSkillComponent(Engine::GameObject* root, Enum
   switch (skillType) {
     case EnumSkillType::Charge: return root->AddComponent<SkillController_Charge>();
     case EnumSkillType::ShadowStrike: return root->AddComponent<SkillController_ShadowStrike>();
+    case EnumSkillType::PowerField: return root->AddComponent<SkillController_PowerField>();
+    case EnumSkillType::ElectricField: return root->AddComponent<SkillController_ElectricField>();
+    case EnumSkillType::SuperShot: return root->AddComponent<SkillController_SuperShot>();
+    case EnumSkillType::JumpBack: return root->AddComponent<SkillController_JumpBack>();
+    case EnumSkillType::Whirldwind: return root->AddComponent<SkillController_Whirldwind>();
+    case EnumSkillType::Nova: return root->AddComponent<SkillController_Nova>();
+    case EnumSkillType::Earthquake: return root->AddComponent<SkillController_Earthquake>();
+    case EnumSkillType::A_Earthquake: return root->AddComponent<SkillController_A_Earthquake>();
     default: return root->AddComponent<SkillController>();
   }
 }
