@@ -2,7 +2,7 @@
 //
 //   quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]
 //            [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]
-//            [--fight quick-bot]
+//            [--fight quick-bot|skills-1]
 //
 // With a display it opens the game's window; without one, or with
 // --headless, it runs the same loop with nothing drawn. Without --frames it
@@ -20,7 +20,8 @@
 // with an error line after three minutes of frames. --fight quick-bot
 // fights the sandbox's hero against a generated quick-match bot, the
 // computer playing both sides, and without --frames ends as a traced run
-// does.
+// does. --fight skills-1 is the sandbox's fight against an archer, a mage
+// and a shinobi (resources/Fight/skills-1.json), and ends the same way.
 
 #include <cerrno>
 #include <csignal>
@@ -46,6 +47,7 @@
 #include "game/FightReplay.h"
 #include "game/GameContent.h"
 #include "game/QuickBotFight.h"
+#include "game/content/FightSceneContent.h"
 
 namespace {
 Engine::Runtime* gRuntime = nullptr;
@@ -105,14 +107,14 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.script = argv[++i];
     } else if (a == "--fight" && i + 1 < argc) {
       args.fight = argv[++i];
-      if (args.fight != "quick-bot") {
-        std::cerr << "quenthal: --fight knows only quick-bot\n";
+      if (args.fight != "quick-bot" && args.fight != "skills-1") {
+        std::cerr << "quenthal: --fight knows only quick-bot and skills-1\n";
         return false;
       }
     } else if (a == "--help" || a == "-h") {
       std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n"
                    "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n"
-                   "                [--fight quick-bot]\n";
+                   "                [--fight quick-bot|skills-1]\n";
       std::exit(0);
     } else {
       std::cerr << "quenthal: unknown argument '" << a << "'\n";
@@ -197,6 +199,10 @@ int main(int argc, char** argv) {
   Engine::Debug::Log("Quenthal: data folder " + runtime.DataFolder().string());
   if (!Engine::SceneManager::LoadScene(Quenthal::kFirstScene)) return 1;
   Engine::Debug::Log(std::string("Quenthal: loaded scene ") + Quenthal::kFirstScene);
+  if (args.fight == "skills-1") {
+    Quenthal::UseFightSandboxOpponents("Fight/skills-1");
+    args.scene = "FightScene";
+  }
   if (!args.scene.empty()) {
     Quenthal::VARNScenesManager* scenes = Quenthal::VARNScenesManager::Instance();
     if (!scenes) {
@@ -204,7 +210,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     scenes->LoadLevel(args.scene, {}, Quenthal::TransitionType::BackgroundIn, Quenthal::TransitionType::BackgroundOut);
-  } else if (!args.fight.empty() && !Quenthal::StartQuickBotFight()) {
+  } else if (args.fight == "quick-bot" && !Quenthal::StartQuickBotFight()) {
     return 1;
   }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The survival tower as the rest of the game reads it: the floor the player
 // stands on, kept in the cloud save under "currentFloor" (0 before the first
-// climb). The floors, fights and rewards come with the tower itself. One
-// per game, found or created through Instance. Main thread.
+// climb), and its tickets. The floors, fights and rewards come with the
+// tower itself. One per game, found or created through Instance. Main
+// thread.
 
 #include <cstdint>
 #include <string_view>
@@ -18,6 +19,7 @@ class SurvivalTowerManager final : public GenericSingleton<SurvivalTowerManager>
  public:
   static constexpr std::string_view FullTypeName = "SurvivalTowerManager";
   static constexpr const char* CurrentFloorKey = "currentFloor";
+  static constexpr const char* TicketsKey = "ticketsSurvivalTower";
 
   // What a floor makes of its enemies: the attacker classes they are weak
   // against and the extra damage factor those deal.
@@ -28,6 +30,11 @@ class SurvivalTowerManager final : public GenericSingleton<SurvivalTowerManager>
 
   // Read from the save at every call, so a restored save counts at once.
   int32_t currentFloor() const;
+  // The tickets left for tower runs, saved under "ticketsSurvivalTower".
+  // Debt: their daily refill and purchase come with the tower itself.
+  int32_t tickets() const;
+  // One ticket spent by a run's start, and saved.
+  void ReduceTickets();
   // Debt: the floors' records come with the tower itself; every floor has
   // no weakness yet.
   FloorData GetFloorData(int32_t floor) const;

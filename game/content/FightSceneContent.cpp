@@ -237,7 +237,7 @@ class SandboxSettingsLoan : public Engine::Behaviour {
 // player's saved heroes stay as they are), no boosts popup, and auto battle
 // on, so the computer plays both sides until B hands the hero to the
 // keyboard.
-void WriteSandboxRequest(GameManager& fight, const Engine::JsonValue& sandbox) {
+void WriteSandboxRequest(GameManager& fight, const Engine::JsonValue& sandbox, const Engine::JsonValue* opponents) {
   const int32_t level = sandbox["StoryLevel"].AsInt(1);
   const Engine::JsonValue& opponent = sandbox["Opponent"]["Character"];
   GameManager::CurrentGameMode = GameMode::SinglePlayer;
@@ -248,7 +248,10 @@ void WriteSandboxRequest(GameManager& fight, const Engine::JsonValue& sandbox) {
   GameManager::ForcedPlayerJSON = Engine::JsonValue();
   GameManager::ForcedEnemyJSON = Engine::JsonValue();
   GameManager::ForcedEnemiesJSON = Engine::JsonValue::MakeArray();
-  GameManager::ForcedEnemiesJSON.Append(opponent);
+  if (opponents)
+    for (const Engine::JsonValue& other : opponents->Items()) GameManager::ForcedEnemiesJSON.Append(other);
+  else
+    GameManager::ForcedEnemiesJSON.Append(opponent);
   Engine::JsonValue roster = Engine::JsonValue::MakeArray();
   roster.Append(sandbox["Hero"]["Character"]);
   RosterSave::LendForThisRun(roster);
@@ -256,7 +259,14 @@ void WriteSandboxRequest(GameManager& fight, const Engine::JsonValue& sandbox) {
   GameManager::SimulateAI = true;
 }
 
+std::string& SandboxOpponentsPath() {
+  static std::string path;
+  return path;
+}
+
 }  // namespace
+
+void UseFightSandboxOpponents(std::string path) { SandboxOpponentsPath() = std::move(path); }
 
 void BuildFightSandbox(GameManager& fight) {
   if (!NoStarterWroteARequest()) return;
@@ -268,7 +278,18 @@ void BuildFightSandbox(GameManager& fight) {
                                         kFightSandboxPath));
     return;
   }
-  WriteSandboxRequest(fight, sandbox.value);
+  Engine::JsonReadResult others;
+  if (const std::string& path = SandboxOpponentsPath(); !path.empty()) {
+    const std::optional<std::string> othersText = Engine::Resources::LoadText(path);
+    if (othersText) others = Engine::JsonReader::Parse(*othersText);
+    if (!others || !others.value["Opponents"].IsArray() || others.value["Opponents"].Empty()) {
+      Engine::Debug::LogError(fmt::format("FightScene: \"{}\" is missing or lists no \"Opponents\"; the sandbox's "
+                                          "own opponent fights.",
+                                          path));
+      others = {};
+    }
+  }
+  WriteSandboxRequest(fight, sandbox.value, others ? &others.value["Opponents"] : nullptr);
 }
 
 void BuildFightContent(GameManager& fight) {

@@ -14,12 +14,18 @@
 // takes the sandbox as its fight request (resources/Fight/README.md). Art
 // and layout come with the fight.
 
+#include <string>
+
 namespace Quenthal {
 
 class GameManager;
 
 // The sandbox fighters' resource (resources/Fight/README.md).
 inline constexpr const char* kFightSandboxPath = "Fight/sandbox";
+// The sandbox's opponents for the rest of the run: the list "Opponents" of
+// the resource at that path (e.g. "Fight/skills-1") in place of the
+// sandbox's own opponent; empty for the sandbox's own.
+void UseFightSandboxOpponents(std::string path);
 
 void BuildFightContent(GameManager& fight);
 // The hero and the opponent of the sandbox, made, set up and made the fight's

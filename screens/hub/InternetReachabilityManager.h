@@ -18,7 +18,20 @@ class InternetReachabilityManager {
   bool connectedToInternet() const { return Orvandel::DataPoints::NetworkReachability::IsNetworkReachable(); }
   // Restarts the check. The answer is read live from the data service, so
   // there is nothing to wait for: the callback (may be empty) runs at once.
-  void StartCheck(::Engine::Delegate<void()> callback = {}) { callback.InvokeIfSet(); }
+  void StartCheck(::Engine::Delegate<void()> callback = {}) {
+    checkRunning = true;
+    callback.InvokeIfSet();
+  }
+  // Stops the check (the offline mode needs none) and hides the indicator.
+  void StopCheck() {
+    checkRunning = false;
+    DisableIndicator();
+  }
+  // Hides the no-internet indicator. Debt: the indicator comes with the
+  // hub's top bar; its state is kept for it.
+  void DisableIndicator() { indicatorShown = false; }
+  bool checkRunning = false;
+  bool indicatorShown = false;
 };
 
 }  // namespace Quenthal

@@ -15,7 +15,9 @@
 #include "combat/records/EnumPerkType.h"
 #include "combat/records/ModeRunCounters.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/json/JsonValue.h"
 
 namespace Quenthal {
 
@@ -28,6 +30,23 @@ class CompetitiveGameplayManager : public ::Engine::Behaviour,
   static constexpr int32_t CompetitiveMaxAmountOfEnemiesLoad = 10;
   // Opponents of one run: the remote "_GAME_COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES" (250).
   static int32_t CompetitiveMaxAmountOfEnemies();
+  // The week's and the day's seeds of the colosseum's random sequences, as
+  // the last run start or screen set them. Debt: the seeded sequences come
+  // with the colosseum's run; the records below draw from the game's own
+  // generator.
+  static void SetupSeed(int32_t weekSeed, int32_t daySeed) {
+    SEED = weekSeed;
+    SEED_DAY = daySeed;
+  }
+  static inline int32_t SEED = 0;
+  static inline int32_t SEED_DAY = 0;
+  static inline ::Engine::RunWide runWide_{SEED, SEED_DAY};
+  // The hero of the week: a generated record of the class heroTypeId mod 8.
+  static ::Engine::JsonValue GetPlayerJSON(int32_t heroTypeId);
+  // A run's opponent number id: a generated record of a random class.
+  // Debt: its strength rising with id and its shared body tier come with
+  // the colosseum's run.
+  static ::Engine::JsonValue GetEnemyJSON(int32_t id);
 
   // Starts a run's fight: no perk given yet.
   void Init();

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "combat/fight/GameManager.h"
+#include "balance/constants/VARNConstants.h"
+#include "balance/utils/Converters.h"
+#include "config/PM_RemoteParameters.h"
 #include "config/tuning/ModesTunables.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 
@@ -11,6 +15,26 @@ int32_t SurvivalTowerGameplayManager::SurvivalTowerMaxAmountOfEnemies() {
   if (GameManager::IsBigEvent && GameManager::ForcedEnemiesJSON.IsArray())
     return static_cast<int32_t>(GameManager::ForcedEnemiesJSON.Size());
   return PMBindings::Tuning::Read(PMBindings::Tuning::Modes::SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES);
+}
+
+::Engine::JsonValue SurvivalTowerGameplayManager::GetEnemyJSON(int32_t) {
+  const std::vector<int32_t> queue = PMBindings::PM_RemoteParameters::SURVIVAL_TOWER_CLASS_QUEUE();
+  const int32_t place = currentQueueId++;
+  const auto heroType = queue.empty() ? EnumClass::WeaponShield
+                                      : static_cast<EnumClass>(queue[static_cast<size_t>(place) % queue.size()]);
+  const float power = static_cast<float>(SharedManager::RandomInt(50, 2000));
+  const int32_t botLevel = SharedManager::RandomInt(1, 5);
+  ::Engine::JsonValue record = SharedManager::CreateRandomCharacterJson(
+      power, botLevel, 10000, false, 0, 2000, 10, false, 0, 0, heroType, false, EnumItemRarity::Count,
+      EnumItemRarity::Count, EnumItemRarity::Count, EnumItemRarity::Count, true);
+  const int32_t recordClass = record["Class"].AsInt(static_cast<int32_t>(heroType));
+  record.Set("Skeleton", std::to_string(Converters::SkeletonIDByTierAndClass(0, recordClass)));
+  record.Set("Outfit", SharedManager::RandomInt(1, 4));
+  ::Engine::JsonValue skills = ::Engine::JsonValue::MakeObject();
+  if (const auto defaults = VARNConstants::DefaultSkillsSet(static_cast<EnumClass>(recordClass)))
+    for (const EnumSkillType skill : *defaults) skills.Set(EnumName(skill), 3);
+  record.Set("Skills", std::move(skills));
+  return record;
 }
 
 void SurvivalTowerGameplayManager::Init() {

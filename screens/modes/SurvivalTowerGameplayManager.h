@@ -12,7 +12,9 @@
 #include "combat/fighters/FighterNeighbours.h"
 #include "combat/records/ModeRunCounters.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/json/JsonValue.h"
 
 namespace Quenthal {
 
@@ -28,6 +30,17 @@ class SurvivalTowerGameplayManager : public ::Engine::Behaviour,
   // remote "_GAME_SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES" (50), in a big
   // event the number of its forced opponents.
   static int32_t SurvivalTowerMaxAmountOfEnemies();
+  // The next place in the tower's class queue; a run starts it at a random
+  // place from 0 to 7.
+  static inline int32_t currentQueueId = 0;
+  static inline ::Engine::RunWide runWide_{currentQueueId};
+  // The record of a run's opponent number id: the class queue's next class
+  // (the queue wraps rather than reading past its end), a generated record
+  // of a random power and bot level, the class's tier-0 body, a random
+  // outfit from 1 to 3 and the class's two default skills at level 3.
+  // Debt: the floor's forced HP and damage and the talisman skills come
+  // with the tower's floors.
+  static ::Engine::JsonValue GetEnemyJSON(int32_t id);
 
   // Starts a run's fight: every depth free, no opponent beaten.
   void Init();

@@ -43,6 +43,7 @@
 #include "engine/testing/TestHost.h"
 #include "game/GameContent.h"
 #include "game/content/AutoBattleKey.h"
+#include "game/content/FightSceneContent.h"
 #include "net/realtime/RealTimeInputController.h"
 #include "state/SharedManager.h"
 #include "tests/support/LogCapture.h"
@@ -240,6 +241,43 @@ TEST_F(FightSandbox, TwoRunsWithOneSeedMoveTheFightersAlike) {
   // The script walked the hero right, then left.
   EXPECT_GT(first[90].heroX, first[10].heroX);
   EXPECT_LT(first[200].heroX, first[100].heroX);
+}
+
+// The skills fight is the sandbox's against three opponents in turn, who
+// take the field with their class skills; a list that is not there leaves
+// the sandbox's own opponent.
+TEST_F(FightSandbox, TheSkillsFightSetsAnArcherAMageAndAShinobiAgainstTheHero) {
+  struct Case {
+    const char* path;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"Fight/skills-1", {"Skills Archer", "Skills Mage", "Skills Shinobi"}},
+      {"Fight/no-such-list", {"Sandbox Orc"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    Engine::TestHost host{{.frameTime = 1.0f / 60}};
+    GameServices services;
+    UseFightSandboxOpponents(c.path);
+    ASSERT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
+    UseFightSandboxOpponents({});
+    std::vector<std::string> names;
+    for (const Engine::JsonValue& record : GameManager::ForcedEnemiesJSON.Items()) names.push_back(record["Name"].AsString());
+    EXPECT_EQ(names, c.names);
+    host.Step(2);
+    const GameManager* fight = GameManager::Instance();
+    ASSERT_NE(fight, nullptr);
+    if (c.names.size() == 3) {
+      const CharacterBase* first = fight->Enemy.Get();
+      ASSERT_NE(first, nullptr);
+      EXPECT_EQ(first->RigClass(), EnumClass::Archer);
+      const SkeletonController* rig = first->Skeleton.Get();
+      ASSERT_NE(rig, nullptr);
+      EXPECT_TRUE(rig->SkillOf(EnumSkillType::SuperShot) && rig->SkillOf(EnumSkillType::JumpBack));
+    }
+    Engine::RunWideState::Reset();
+  }
 }
 
 // The sandbox hero is a knight: the keys walk it up to the opponent,

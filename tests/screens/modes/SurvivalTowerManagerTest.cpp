@@ -26,5 +26,13 @@ TEST_F(SurvivalTower, TheFloorIsTheSavedOneAtEachRead) {
   EXPECT_EQ(tower->currentFloor(), 299);
 }
 
+TEST_F(SurvivalTower, ARunSpendsOneSavedTicket) {
+  StartCore();
+  VARNSaveLoadManager::Instance().SetIntFromCore("ticketsSurvivalTower", 3);
+  SurvivalTowerManager::Instance()->ReduceTickets();
+  EXPECT_EQ(SurvivalTowerManager::Instance()->tickets(), 2);
+  EXPECT_EQ(VARNSaveLoadManager::Instance().GetIntFromCore("ticketsSurvivalTower", -1), 2);
+}
+
 }  // namespace
 }  // namespace Quenthal

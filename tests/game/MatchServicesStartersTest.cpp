@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "balance/utils/Converters.h"
+#include "combat/match/StarterNeighbours.h"
+#include "config/PM_RemoteParameters.h"
+#include "game/FightServices.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
+#include "screens/hub/InternetReachabilityManager.h"
+#include "screens/modes/CompetitiveGameplayManager.h"
+#include "screens/modes/SurvivalTowerGameplayManager.h"
+#include "engine/core/RunWide.h"
+#include "engine/testing/TestHost.h"
+
+namespace Quenthal {
+namespace {
+
+using N = StarterNeighbours;
+
+// The tickets and entries they spend are the modes' own tests.
+class MatchStarterOwners : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterMatchStarterServices(); }
+  void TearDown() override { ::Engine::RunWideState::Reset(); }
+  ::Engine::TestHost host;
+};
+
+// A tower run's records take consecutive classes of the queue from the
+// starting place, each with its class's plain look, an outfit and its two
+// class skills at level 3.
+TEST_F(MatchStarterOwners, TheTowersOpponentsFollowTheClassQueueFromTheRunsStart) {
+  const std::vector<int32_t> queue = PMBindings::PM_RemoteParameters::SURVIVAL_TOWER_CLASS_QUEUE();
+  ASSERT_GT(queue.size(), 10u);
+  N::SetSurvivalTowerQueueId(5);
+  for (int32_t id = 0; id < 3; ++id) {
+    SCOPED_TRACE(id);
+    const ::Engine::JsonValue record = N::SurvivalTowerEnemyJSON(id);
+    const int32_t recordClass = record["Class"].AsInt(-1);
+    EXPECT_EQ(recordClass, queue[static_cast<size_t>(5 + id)]);
+    EXPECT_EQ(record["Skeleton"].AsString(), std::to_string(Converters::SkeletonIDByTierAndClass(0, recordClass)));
+    const int32_t outfit = record["Outfit"].AsInt();
+    EXPECT_TRUE(outfit >= 1 && outfit <= 3) << outfit;
+    ASSERT_EQ(record["Skills"].Size(), 2u);
+    for (const auto& skill : record["Skills"].Members()) EXPECT_EQ(skill.value.AsInt(), 3) << skill.key;
+  }
+  EXPECT_EQ(SurvivalTowerGameplayManager::currentQueueId, 8);
+  EXPECT_EQ(N::SurvivalTowerMaxAmountOfEnemies(), 50);
+}
+
+TEST_F(MatchStarterOwners, TheColosseumKeepsItsSeedsAndItsHeroTakesTheWeeksClass) {
+  N::SetupColosseumSeed(12, 300);
+  EXPECT_EQ(CompetitiveGameplayManager::SEED, 12);
+  EXPECT_EQ(CompetitiveGameplayManager::SEED_DAY, 300);
+  EXPECT_EQ(N::ColosseumPlayerJSON(13)["Class"].AsInt(-1), 5) << "week 13 is class 13 mod 8";
+  EXPECT_TRUE(N::ColosseumEnemyJSON(0).IsObject());
+  EXPECT_EQ(N::CompetitiveMaxAmountOfEnemies(), 250);
+}
+
+TEST_F(MatchStarterOwners, TheSearchOverlayAndTheReachabilityIndicatorReachTheHub) {
+  N::ToggleOpponentSearchOverlay(true);
+  EXPECT_TRUE(RealTimePvPManager::loadingIndicatorShown);
+  N::ToggleOpponentSearchOverlay(false);
+  EXPECT_FALSE(RealTimePvPManager::loadingIndicatorShown);
+
+  InternetReachabilityManager& reachability = InternetReachabilityManager::Instance();
+  reachability.StartCheck();
+  reachability.indicatorShown = true;
+  N::StopReachabilityCheck();
+  EXPECT_FALSE(reachability.checkRunning);
+  EXPECT_FALSE(reachability.indicatorShown);
+  reachability.indicatorShown = true;
+  N::HideNoInternetIndicator();
+  EXPECT_FALSE(reachability.indicatorShown);
+}
+
+}  // namespace
+}  // namespace Quenthal
