@@ -12,7 +12,7 @@ namespace Quenthal {
 // The fight starters' owners above the fight: the survival tower's and the
 // colosseum's runs, the opponent search's overlay and the hub's
 // reachability. The story's opponent list has no owner yet, so a story
-// fight keeps the opponents its scene brings.
+// fight keeps the opponents its request already holds.
 void RegisterMatchStarterServices() {
   using Json = ::Engine::JsonValue;
   static NeighbourEntry<void(int32_t)> towerQueue{StarterNeighbours::SetSurvivalTowerQueueId, [](int32_t queueId) {

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "app/scenes/VARNScenesManager.h"
-#include "balance/constants/VARNConstants.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/PlayerUIController.h"
+#include "combat/match/FightSceneLoad.h"
 #include "combat/records/CurrentFight.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/PvpTunables.h"
+#include "engine/core/Debug.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "state/SharedManager.h"
 
@@ -164,12 +164,17 @@ void SharedManager::StartMatchmakingPvPVSBot() {
       fighter = dynamic_cast<CharacterBase*>(view.owner.Get());
       if (fighter) break;
     }
-  ::Engine::JsonValue heroRecord;
   if (fighter) {
     reinitializePlayerHelper = true;
   } else {
     PlayerUIController* spare = playerHelper.Get();
-    if (!spare) return;
+    // Without the spare model there is no hero to field: the search ends
+    // rather than leaving its overlay up.
+    if (!spare) {
+      ::Engine::Debug::LogError("StartMatchmakingPvPVSBot: no spare hub model for the bot match's hero");
+      RealTimePvPManager::ToggleLoadingIndicator(false);
+      return;
+    }
     if (!spare->Skeleton || reinitializePlayerHelper || spare->RigClass() != pvpClass)
       spare->BaseInitializeFromSave(SharedManager::GetCharacterJson(pvpClass), false, -1, true, true, false, false);
     reinitializePlayerHelper = false;
@@ -201,10 +206,7 @@ void SharedManager::StartMatchmakingPvPVSBot() {
 }
 
 void SharedManager::LoadBotFight() {
-  if (VARNScenesManager* scenes = VARNScenesManager::Instance())
-    scenes->LoadLevel(std::string(VARNConstants::FightSceneName), {}, TransitionType::BackgroundIn,
-                      TransitionType::BackgroundOut, [] { RealTimePvPManager::ToggleLoadingIndicator(false); }, {},
-                      false, 0.25f, 0.25f);
+  LoadFightScene([] { RealTimePvPManager::ToggleLoadingIndicator(false); });
 }
 
 }  // namespace Quenthal

@@ -46,14 +46,16 @@ bool SharedManager::CheckBossArena() const {
 }
 
 void SharedManager::LoadEnemiesToStoryLevel() {
+  // An empty list would be a fight without opponents: without a boss record
+  // or a list, the request keeps the opponents it had.
   if (CheckBossArena()) {
-    CurrentFight::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
-    if (std::optional<::Engine::JsonValue> boss = GameUtils::CreateBossJSON(GetCurrentTier()))
+    if (std::optional<::Engine::JsonValue> boss = GameUtils::CreateBossJSON(GetCurrentTier())) {
+      CurrentFight::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
       CurrentFight::ForcedEnemiesJSON.Append(std::move(*boss));
+    }
     return;
   }
-  CurrentFight::ForcedEnemiesJSON =
-      StarterNeighbours::StoryEnemyList ? StarterNeighbours::StoryEnemyList() : ::Engine::JsonValue::MakeArray();
+  if (StarterNeighbours::StoryEnemyList) CurrentFight::ForcedEnemiesJSON = StarterNeighbours::StoryEnemyList();
 }
 
 int32_t SharedManager::GetSkeletonId(int32_t enemyClass) const {

@@ -19,21 +19,14 @@ namespace Quenthal {
 
 namespace Tuning = PMBindings::Tuning;
 
-namespace {
-
-// Stands in for the generated bots' look until that generator is here: the
-// class's story look.
-int32_t mirroredLook(const SharedManager& state, int32_t classValue) { return state.GetSkeletonId(classValue); }
-
-}  // namespace
-
 void SharedManager::StartOld3v3PvPGame(std::function<void()> callback) {
   cancelSearchOpponent = false;
   StarterNeighbours::ToggleOpponentSearchOverlay.IfPresent(true);
   VARNUtils::WaitForSecondsGlobal(this, 1.0f, [this, callback = std::move(callback)] {
-    // The stored-party search: it names a guest opponent, then looks for a
-    // ranked party near the player's level; none is found here, so the
-    // player's own party is mirrored.
+    // The stored-party search names a guest opponent, then looks for a
+    // ranked party near the player's level. Debt: the search of the league's
+    // stored parties comes with the league screens; until then none is
+    // found and the player's own party is mirrored.
     if (cancelSearchOpponent) return;
     CurrentFight::opponentName = "Guest_" + std::to_string(RandomInt(10000, 99999));
     CurrentFight::opponentID.clear();
@@ -56,7 +49,7 @@ void SharedManager::SetRandomOpponentOld3v3PvP() {
     if (!roster || position < 0 || static_cast<size_t>(position) >= roster->Size()) return;
     ::Engine::JsonValue record = (*roster)[static_cast<size_t>(position)];
     if (!record.IsObject()) return;
-    record.Set("Skeleton", std::to_string(mirroredLook(*this, RosterSave::RecordClass(record))));
+    record.Set("Skeleton", std::to_string(GetQuickMatchSkeletonID(RosterSave::RecordClass(record))));
     CurrentFight::ForcedEnemiesJSON.Append(std::move(record));
   };
   auto unlocked = [&](size_t slot) {

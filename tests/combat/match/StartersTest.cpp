@@ -192,6 +192,18 @@ TEST_F(Starters, ABossLevelFightsTheTiersBossAloneAndAnotherLevelItsOwnList) {
   EXPECT_EQ(CurrentFight::ForcedEnemiesJSON.Size(), 2u);
 }
 
+// Without the story's list the request keeps the opponents it had rather
+// than fielding none.
+TEST_F(Starters, WithoutAStoryListTheRequestKeepsItsOpponents) {
+  GMCalculator::Enemies::Instance();
+  CurrentFight::CurrentGameType = GameType::ArenaBattle;
+  CurrentFight::ForcedEnemiesJSON = Engine::JsonReader::Parse(R"([{"Class":"3"}])").value;
+  const Engine::JsonValue before = CurrentFight::ForcedEnemiesJSON;
+  shared->SetCurrentArenaLevel(21);
+  shared->LoadEnemiesToStoryLevel();
+  EXPECT_EQ(CurrentFight::ForcedEnemiesJSON, before);
+}
+
 TEST_F(Starters, ASavedHeroIsTheRecordAtItsClassPositionAndAShortRosterHasNone) {
   const Engine::JsonValue roster =
       Engine::JsonReader::Parse(R"([{"Class":"0","Name":"first"},{"Class":"4","Name":"second"}])").value;
@@ -352,6 +364,10 @@ TEST_F(Starters, TheOld3v3FallbackMirrorsThePartyInSlotOrder) {
     Testing::SetRosterStates({{EnumClass::Mage, 2},
                               {EnumClass::Archer, c.othersUnlocked ? 1 : 0},
                               {EnumClass::WeaponShield, c.othersUnlocked ? 1 : 0}});
+    // Each record takes a bot's look: a roll past the story's share, then
+    // the drawn tier.
+    for (size_t i = 0; i < c.team.size(); ++i) random->PushInts({99, 1});
+    const int32_t granted = VARNSaveLoadManager::Instance().GetIntFromCore("OHERO_LOWER_OPPONENT_TEAM_FAMOUNT", 0);
     shared->SetRandomOpponentOld3v3PvP();
     const Engine::JsonValue& team = CurrentFight::ForcedEnemiesJSON;
     ASSERT_EQ(team.Size(), c.team.size());
@@ -359,9 +375,11 @@ TEST_F(Starters, TheOld3v3FallbackMirrorsThePartyInSlotOrder) {
       const int32_t classValue = static_cast<int32_t>(c.team[i]);
       const size_t position = static_cast<size_t>(Converters::GetIdInJSONByClass(c.team[i]));
       Engine::JsonValue expected = roster[position];
-      expected.Set("Skeleton", std::to_string(shared->GetSkeletonId(classValue)));
+      expected.Set("Skeleton", std::to_string(Converters::SkeletonIDByTierAndClass(1, classValue)));
       EXPECT_EQ(team[i], expected) << i;
     }
+    EXPECT_EQ(VARNSaveLoadManager::Instance().GetIntFromCore("OHERO_LOWER_OPPONENT_TEAM_FAMOUNT", 0), granted + 1)
+        << "counted toward the reduced teams";
     EXPECT_EQ(VARNSaveLoadManager::Instance().GetInt(SharedManager::Old3v3CounterKey, 0), counter + 1);
     EXPECT_EQ(CurrentFight::CurrentGameType, GameType::QuickMatch);
     EXPECT_TRUE(FightRequested());
@@ -422,7 +440,20 @@ TEST_F(Starters, OfflineDrawsComeInOrderAndGiveThePlayerMoreHpAndFewerHits) {
 }
 
 TEST_F(Starters, OfflineModeIsEnteredOnceAndASecondLaunchChangesNothing) {
+  // power1, power2, forceHp 1750; trophies 123, passed level 45, 18 hits.
+  random->PushValues({0.0f, 1.0f, 0.5f});
+  random->PushInts({123, 45, 18});
   SharedManager::TryHero(EnumClass::Archer);
+  // The trial's hero: the chosen class with a tenth more HP, spread over 10
+  // hits; the opponent the drawn HP over the drawn hits.
+  const Engine::JsonValue& hero = CurrentFight::ForcedPlayerJSON;
+  EXPECT_EQ(hero["Class"].AsInt(-1), static_cast<int32_t>(EnumClass::Archer));
+  EXPECT_FLOAT_EQ(hero["HP"].AsFloat(), 1925);
+  EXPECT_FLOAT_EQ(hero["MAX_HP"].AsFloat(), 1925);
+  EXPECT_FLOAT_EQ(hero["DMG"].AsFloat(), 192.5f);
+  const Engine::JsonValue& opponent = CurrentFight::ForcedEnemyJSON;
+  EXPECT_FLOAT_EQ(opponent["HP"].AsFloat(), 1750);
+  EXPECT_NEAR(opponent["DMG"].AsFloat(), 1750.0f / 18, 0.01f);
   EXPECT_TRUE(SharedManager::IsOfflineGameMode);
   EXPECT_TRUE(SharedManager::IsLaunchingOfflineGameMode);
   EXPECT_TRUE(SharedManager::IsTraining);
