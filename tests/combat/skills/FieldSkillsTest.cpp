@@ -415,30 +415,44 @@ TEST_F(FieldSkills, BothFieldsPlayInAFightFromTheRigsUseToTheirEnd) {
 }
 
 TEST_F(FieldSkills, AComputerShieldAnswersAChargeWithItsRealPowerField) {
-  CharacterBase* hero = Armed(0, false);
-  CharacterBase* npc = Armed(600, true);
-  npc->Skeleton->Type = EnumClass::WeaponShield;
-  npc->SkillsDistributedPoints = std::map<T, int32_t>{{T::PowerField, 1}};
-  npc->Skeleton->PostSetup();
-  npc->MakeFSM();
-  npc->AIValues = std::make_shared<AIProbabilities>();
-  npc->AIValues->ChanceToUseDefensiveSkillOnCharge = 1;
-  auto* field = dynamic_cast<SkillController_PowerField*>(npc->Skeleton->SkillOf(T::PowerField));
-  ASSERT_NE(field, nullptr);
-  auto* charge = GiveDash<SkillController_Charge>(hero, T::Charge, 1);
-  Dash(charge, hero, npc);
-  ASSERT_EQ(npc->FSMController->CurrentStateID(), StateID::UseDefensiveSkill);
-  // The computer's frames as its per-frame step runs them.
-  for (int frame = 0; frame < 30 && !field->isWhilePowerField; ++frame) {
-    FSMSystem* machine = npc->FSMController.get();
-    const StateID before = machine->CurrentStateID();
-    machine->CurrentState()->Reason(hero, npc);
-    if (machine->CurrentStateID() == before) machine->CurrentState()->Act(hero, npc);
-    host.Step();
+  for (const bool answers : {true, false}) {
+    SCOPED_TRACE(answers ? "raises its field" : "stays open");
+    CharacterBase* hero = Armed(0, false);
+    // Beyond the close-range strike, within the dash's reach.
+    CharacterBase* npc = Armed(300, true);
+    npc->Skeleton->Type = EnumClass::WeaponShield;
+    npc->SkillsDistributedPoints = std::map<T, int32_t>{{T::PowerField, 1}};
+    npc->Skeleton->PostSetup();
+    npc->MakeFSM();
+    npc->AIValues = std::make_shared<AIProbabilities>();
+    npc->AIValues->ChanceToUseDefensiveSkillOnCharge = answers ? 1.0f : 0.0f;
+    npc->AIValues->ChanceToJumpWhileCharge = 0;
+    npc->AIValues->BetweenSkillsDelay = 0;
+    auto* field = dynamic_cast<SkillController_PowerField*>(npc->Skeleton->SkillOf(T::PowerField));
+    ASSERT_NE(field, nullptr);
+    auto* charge = GiveDash<SkillController_Charge>(hero, T::Charge, 1);
+    Dash(charge, hero, npc);
+    EXPECT_EQ(npc->FSMController->CurrentStateID() == StateID::UseDefensiveSkill, answers);
+    // The computer's frames as its per-frame step runs them, through the
+    // dash; one that does not answer stands still (its machine would go
+    // on to decisions of its own).
+    for (int frame = 0; frame < 30; ++frame) {
+      FSMSystem* machine = npc->FSMController.get();
+      if (!answers) {
+        host.Step();
+        continue;
+      }
+      const StateID before = machine->CurrentStateID();
+      machine->CurrentState()->Reason(hero, npc);
+      if (machine->CurrentStateID() == before) machine->CurrentState()->Act(hero, npc);
+      host.Step();
+    }
+    EXPECT_EQ(field->isWhilePowerField, answers);
+    EXPECT_EQ(Protected(npc), answers);
+    EXPECT_EQ(npc->HP == kMaxHP, answers) << "the field turns the charge's blow away";
+    if (answers) field->StopSkill();
+    Clear({hero, npc});
   }
-  EXPECT_TRUE(field->isWhilePowerField) << "raised by the computer's defensive skill";
-  EXPECT_TRUE(Protected(npc));
-  EXPECT_FLOAT_EQ(npc->HP, kMaxHP) << "the charge's blow is turned away";
 }
 
 }  // namespace
