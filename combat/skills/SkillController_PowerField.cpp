@@ -85,8 +85,10 @@ void SkillController_PowerField::PlaySkill(CharacterBase* parent, CharacterBase*
 
   if (!owner) return;
   owner->isControlsAvailable = false;
+  // Hosted on the fighter, not on this skill: a skill set rebuilt meanwhile
+  // still gives the controls back.
   Engine::Handle<CharacterBase> fighter = owner;
-  VARNUtils::WaitForSecondsGlobal(this, ControlsBackDelay, [fighter] {
+  VARNUtils::WaitForSecondsGlobal(owner, ControlsBackDelay, [fighter] {
     if (CharacterBase* f = fighter.Get()) f->isControlsAvailable = true;
   });
 }

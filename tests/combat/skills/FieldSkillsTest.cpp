@@ -22,6 +22,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/content/EffectTemplates.h"
@@ -263,6 +264,18 @@ TEST_F(FieldSkills, APowerFieldShieldsItsOwnerAndTakesItsControlsForAMoment) {
     skill->StopSkill();
     Clear({owner, target});
   }
+}
+
+TEST_F(FieldSkills, ThePowerFieldOwnersControlsComeBackAlsoWhenTheSkillIsGoneMeanwhile) {
+  CharacterBase* owner = Armed(0, false);
+  CharacterBase* target = Armed(600, true);
+  auto* skill = Field<SkillController_PowerField>(owner, T::PowerField, 1);
+  Raise(skill, owner, target);
+  Seconds(0.1f);
+  Engine::Object::Destroy(skill->GetGameObject());
+  owner->Skeleton->Skills.erase(T::PowerField);
+  Seconds(0.15f);
+  EXPECT_TRUE(owner->isControlsAvailable);
 }
 
 TEST_F(FieldSkills, OnlyTheNaturalEndCallsTheUsesCallback) {
