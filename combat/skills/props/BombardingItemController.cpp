@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/audio/VARNAudioManager.h"
-#include "balance/constants/VARNConstants.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController.h"
+#include "combat/skills/props/PropHit.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -86,19 +86,11 @@ void BombardingItemController::OnTriggerEnter(Engine::Collider* other) {
 }
 
 void BombardingItemController::hit(CharacterBase& target) {
-  CharacterBase* owner = Owner.Get();
-  GotDamageOptions options;
-  options.damageColor = VARNConstants::DamageColor_Basic;
-  options.doHurtAnimation = false;
-  options.shouldIncreaseCombo = false;
+  GotDamageOptions options = PropHit::Options();
   options.xVelocityMultiplier = XVelocityMultiplier;
   options.yVelocityMultiplier = YVelocityMultiplier;
   options.useReflect = false;
-  target.GotDamage(owner, Damage, options);
-  if (SkeletonController* rig = owner ? owner->Skeleton.Get() : nullptr) {
-    rig->PlayPoisonEffect(&target, 1);
-    rig->PlayLightningEffect(&target, -1, false);
-  }
+  PropHit::Deal(target, Owner.Get(), Damage, options);
 }
 
 void BombardingItemController::Explode(bool playSFX) {

@@ -1,9 +1,9 @@
 #include "combat/skills/props/InfiniteGasController.h"
 
-#include "balance/constants/VARNConstants.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
+#include "combat/skills/props/PropHit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -69,18 +69,11 @@ void InfiniteGasController::hit(CharacterBase& target) {
   const SkeletonController* targetRig = target.Skeleton.Get();
   if (!targetRig || !targetRig->IsVulnerable()) return;
   CharacterBase* owner = Owner.Get();
-  GotDamageOptions options;
+  GotDamageOptions options = PropHit::Options();
   options.isCritical = isCritical;
-  options.damageColor = VARNConstants::DamageColor_Basic;
-  options.doHurtAnimation = false;
-  options.shouldIncreaseCombo = false;
   options.useReflect = HandleEffects;
   options.ignoreHurtAudio = true;
-  target.GotDamage(owner, Damage, options);
-  if (SkeletonController* rig = owner ? owner->Skeleton.Get() : nullptr) {
-    rig->PlayPoisonEffect(&target, 1);
-    rig->PlayLightningEffect(&target, -1, false);
-  }
+  PropHit::Deal(target, owner, Damage, options);
   if (HandleEffects)
     if (GameManager* fight = GameManager::Instance()) fight->HandleEffectsToApply(owner, &target, false);
 }

@@ -6,8 +6,11 @@
 
 #include <cmath>
 
+#include "combat/rig/RigEffectTemplates.h"
 #include "combat/skills/FireballTemplate.h"
 #include "combat/skills/FireballsController.h"
+#include "combat/skills/MageAdditionalEffects.h"
+#include "engine/resources/Resources.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -275,6 +278,27 @@ TEST_F(Fireballs, ThePoolGrowsWhenEveryFireballIsBusyAndStopsTurnThemOff) {
   // Back in the pool: the next shots reuse them.
   for (int i = 0; i < 6; ++i) Shot();
   EXPECT_EQ(launcher->Fireballs().size(), 7u);
+}
+
+TEST_F(Fireballs, TheMagesBlinkGlowStaysInFrontOfTheBodyWhicheverWayItFaces) {
+  RigEffectTemplates::Register();
+  Engine::GameObject* made = Engine::Templates::Instantiate(RigEffectTemplates::MageEffectsPath);
+  RigEffectTemplates::Unregister();
+  ASSERT_NE(made, nullptr);
+  auto* effects = made->GetComponent<MageAdditionalEffects>();
+  ASSERT_NE(effects, nullptr);
+  ASSERT_NE(effects->BlinkGlowParticle.Get(), nullptr);
+  EXPECT_NE(effects->SpriteAnimator_Blink1.Get(), nullptr);
+  EXPECT_NE(effects->SpriteAnimator_Blink2.Get(), nullptr);
+  Engine::Transform* glow = effects->BlinkGlowParticle->GetTransform();
+  const float depth = std::fabs(glow->LocalPosition().z);
+  ASSERT_GT(depth, 0);
+  for (const bool facesLeft : {true, true, false, false, true}) {
+    SCOPED_TRACE(facesLeft);
+    effects->NotifyFlipChanged(facesLeft);
+    EXPECT_FLOAT_EQ(glow->LocalPosition().z, facesLeft ? depth : -depth);
+  }
+  Engine::Object::Destroy(made);
 }
 
 }  // namespace
