@@ -318,7 +318,7 @@ void WeaponController::DealDamage(SkeletonController* otherSkeleton, bool isSumo
   if (ForcedDamage) damage = ForcedDamageValue;
   if (isFireball) {
     const FireballProjectileController* projectile = fireballProjectile.Get();
-    damage = std::max(damage * (projectile ? projectile->DamagePercent : 1.0f), 1.0f);
+    damage = std::max(damage * (projectile ? projectile->DamagePercent() : 1.0f), 1.0f);
     IsForcedActiveToDealDamage = false;
   }
   blow.damage = std::floor(damage);

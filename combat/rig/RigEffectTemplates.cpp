@@ -1,5 +1,7 @@
 #include "combat/rig/RigEffectTemplates.h"
 
+#include "combat/skills/MageAdditionalEffects.h"
+#include "engine/animation/SpriteAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
@@ -54,9 +56,29 @@ Engine::GameObject* BuildMageEffects() {
   Engine::GameObject* root = Engine::GameObject::Create("MageEffects");
   const std::pair<const char*, const Burst*> children[] = {
       {"BlinkGlowParticle", &kBlinkGlow}, {"BlinkParticle", &kBlinkSparks}, {"TileParticle", &kBlinkTrail}};
-  for (const auto& [name, burst] : children) AddBurst(Engine::GameObject::Create(name, root->GetTransform()), *burst);
+  Engine::ParticleSystem* made[3] = {};
+  for (size_t i = 0; i < 3; ++i)
+    made[i] = AddBurst(Engine::GameObject::Create(children[i].first, root->GetTransform()), *children[i].second);
+  // The glow a little in front of the body.
+  made[0]->GetTransform()->SetLocalPosition({0, 0, -5});
   // Shown only while the mage is between places.
   root->GetTransform()->Find("TileParticle")->GetGameObject()->SetActive(false);
+  auto* effects = root->AddComponent<MageAdditionalEffects>();
+  effects->BlinkGlowParticle = made[0];
+  effects->BlinkParticle = made[1];
+  effects->TileParticle = made[2];
+  // The two flashes, at the place left and the place reached.
+  Engine::Handle<Engine::SpriteAnimator>* flashes[] = {&effects->SpriteAnimator_Blink1, &effects->SpriteAnimator_Blink2};
+  for (int i = 0; i < 2; ++i) {
+    Engine::GameObject* flash =
+        Engine::GameObject::Create(i == 0 ? "SpriteAnimator_Blink1" : "SpriteAnimator_Blink2", root->GetTransform());
+    auto* animator = flash->AddComponent<Engine::SpriteAnimator>();
+    animator->AddClip(Engine::SpriteAnimationClip::FromSprites("Blink", {"rewardHalo", "lightRay", "rewardHalo"}, 20,
+                                                               Engine::SpriteWrapMode::Once));
+    animator->SetDefaultClipName("Blink");
+    animator->SetPlayAutomatically(false);
+    *flashes[i] = animator;
+  }
   return root;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
-// The mage's fireball launcher on a staff, least form: a pool of fireballs
-// made at Init (five on a mage's staff, one more whenever every fireball is
-// busy, never fewer). PrepareFireball readies one at the staff while the
-// attack winds up, ShotFireball sends it straight ahead in the mage's
-// facing, and every frame the launcher moves its flying fireballs. A
-// fireball hits through its own weapon (marked as a fireball, so the staff's
-// damage rule applies) and bursts on its hit or at the maximum distance,
-// then goes back to the pool. Aiming, extra fireballs and the growing
-// damage come with the full launcher. Main thread.
+// The mage's fireball launcher on a staff: a pool of fireballs copied from
+// the built-in "Prefabs/Skills/Fireball" (five on a mage's staff, one more
+// whenever every fireball is busy, never fewer). PrepareFireball readies one
+// at the staff while the attack winds up (aimed down at the opponent when
+// the mage jumps) and rolls its damage; ShotFireball sends it off, with the
+// extra fireballs of the multishot bonus 0.05 s apart; every frame the
+// launcher moves its flying fireballs, which grow with the distance flown.
+// A fireball hits through its own weapon (marked as a fireball, so the
+// staff's damage rule applies with DamagePercent) and explodes on its hit or
+// at the maximum distance; the explosion clip's frame events end its damage
+// and then the fireball. Main thread.
 
 #include <vector>
 
@@ -17,26 +19,36 @@
 
 namespace Engine {
 class BoxCollider;
-}
+class GameObject;
+class SpriteAnimator;
+struct SpriteAnimationClip;
+}  // namespace Engine
 
 namespace Quenthal {
 
+class CharacterBase;
 class SkeletonController;
 class WeaponController;
 
-// One fireball: idle (hidden), preparing (at the staff), flying, bursting.
+// One fireball: idle (hidden), preparing (at the staff), flying, exploding.
 class FireballProjectileController : public Engine::Behaviour {
  public:
-  // The share of a blow's damage the fireball carries; the staff's damage
-  // rule reads it.
-  float DamagePercent = 1;
+  // The explosion clip's events up to this frame end the damage, later ones
+  // the fireball.
+  static constexpr int LastDamageEndingFrame = 3;
+  static constexpr float ExplosionBoxFactor = 1.35f;
+
   Engine::Handle<WeaponController> WeaponComponent;
   Engine::Handle<Engine::BoxCollider> FireballCollider;
+  Engine::Handle<Engine::GameObject> FireballsParticles;
+  Engine::Handle<Engine::SpriteAnimator> FireballFly;
+  Engine::Handle<Engine::SpriteAnimator> FireballExplosion;
   Engine::Handle<SkeletonController> owner;
   // Distance flown, in the speed's units.
   float FireballDistancePassed = 0;
   // -1 facing left, +1 facing right.
   float FireballDirection = 1;
+  // The flight direction, not normalised: an aimed shot goes faster.
   float fireballDirectionX = 1;
   float fireballDirectionY = 0;
   bool IsFireballInUse = false;
@@ -47,44 +59,56 @@ class FireballProjectileController : public Engine::Behaviour {
   bool isFireballColliderSizeSet = false;
   Engine::Vector2 initialColliderSize;
 
-  // The burst: no more flight, a wider hit box; its damage ends at once and
-  // the fireball goes out a moment later.
+  // The share of the rolled damage the fireball carries, read by the
+  // staff's damage rule: 1.25 at the staff up to 1.5 at the maximum
+  // distance, 1 in a big event.
+  float DamagePercent() const;
+
   void Explosion();
   void TurnOffFireballDamage();
   void TurnOffFireball();
-
-  // How long the burst shows, and how much it widens the hit box.
-  static constexpr float BurstTime = 0.25f;
-  static constexpr float BurstBoxFactor = 1.35f;
+  // The explosion clip's frame event.
+  void OnExplosionEvent(int frame);
 };
 
 class FireballsController : public Engine::Behaviour {
  public:
+  static constexpr const char* FireballTemplatePath = "Prefabs/Skills/Fireball";
   // Speed in world units per 1/60 s.
   static constexpr float FireballSpeed = 30;
+  static constexpr float FireballMinSize = 1;
+  static constexpr float FireballMaxSize = 1.5f;
   static constexpr int PoolSize = 5;
   // Depth offset of a prepared fireball at the staff, facing right / left.
   static constexpr float fireballZOrder = -8;
   static constexpr float fireballZOrderFlipped = 10;
-  // The fireball's hit box, in world units: wide enough that one frame's
-  // flight never steps over a body box.
-  static constexpr Engine::Vector2 FireballBoxSize{50, 50};
+  // The template's tilt in the staff.
+  static constexpr float TemplateTilt = 5;
+  // Seconds between the fireballs of one multishot.
+  static constexpr float MultishotInterval = 0.05f;
 
-  // How far the fireballs fly (remote, 900 by default).
+  // How far the fireballs fly (remote, the fighters' AI reads it too).
   static float FireballMaxDistance();
 
-  // Makes the pool under the staff for a mage's staff (nothing for another
-  // class); a second call keeps the pool.
+  // Copies the template under the staff and, for a mage's staff, makes the
+  // pool; a second call keeps the pool.
   void Init(SkeletonController* rig, WeaponController* weapon);
   // Readies the first free fireball (or a new one) at the staff.
   void PrepareFireball(bool directed);
-  // Sends the readied fireball off; nothing when none is readied.
+  // Sends the readied fireball off, with the multishot's extra ones later;
+  // nothing when none is readied.
   void ShotFireball();
   void StopCurrentFireball();
   void StopAllFireballs();
 
+  // How many fireballs one shot of the staff's fighter throws.
+  int ShotCount() const;
+
   const std::vector<Engine::Handle<FireballProjectileController>>& Fireballs() const { return fireballs; }
   FireballProjectileController* CurrentFireball() const { return _currentFireball.Get(); }
+  float MaxDistance() const { return fireballMaxDistance; }
+  // One frame's flight of every flying fireball (the launcher's Update).
+  void updateFireballs();
 
  protected:
   void Update() override;
@@ -92,14 +116,18 @@ class FireballsController : public Engine::Behaviour {
 
  private:
   FireballProjectileController* initFireball();
-  void updateFireball(FireballProjectileController& fireball, float steps);
+  void prepare(FireballProjectileController& fireball);
+  void aim(FireballProjectileController& fireball) const;
+  void ShotFireballHelper();
+  CharacterBase* fighter() const;
 
   std::vector<Engine::Handle<FireballProjectileController>> fireballs;
+  Engine::Handle<Engine::GameObject> fireballPrefab;
   Engine::Handle<WeaponController> weaponComponent;
   Engine::Handle<SkeletonController> owner;
   Engine::Handle<FireballProjectileController> _currentFireball;
   bool isLastDirected = false;
-  float maxDistance_ = 0;
+  float fireballMaxDistance = 400;
 };
 
 }  // namespace Quenthal

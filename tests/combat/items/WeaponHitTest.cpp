@@ -297,7 +297,10 @@ TEST_F(WeaponHit, ForcedDamageIsDealtRoundedDown) {
 
 TEST_F(WeaponHit, AFireballCarriesItsShareOfTheDamageButAtLeastOne) {
   struct Case {
-    float share;
+    const char* name;
+    float rolled;
+    float flown;  // share of the maximum distance
+    bool bigEvent;
     float lost;
   };
   CharacterBase* attacker = Fighter(0, false, EnumClass::Mage);
@@ -312,10 +315,19 @@ TEST_F(WeaponHit, AFireballCarriesItsShareOfTheDamageButAtLeastOne) {
   ASSERT_NE(fireball, nullptr);
   EXPECT_TRUE(fireball->isFireball);
   attacker->E_MultiBlow = 2;
-  for (const Case c : {Case{0.5f, 50}, Case{0.001f, 1}}) {
-    SCOPED_TRACE(c.share);
+  const Case cases[] = {
+      {"at the staff", kDamage, 0, false, 125},
+      {"halfway", kDamage, 0.5f, false, 137},
+      {"big event", kDamage, 0.5f, true, 100},
+      {"a tiny roll", 0.5f, 0, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     target->HP = kMaxHP;
-    projectile->DamagePercent = c.share;
+    attacker->FORCED_DAMAGE = c.rolled;
+    GameManager::IsBigEvent = c.bigEvent;
+    projectile->maxDistance = 400;
+    projectile->FireballDistancePassed = 400 * c.flown;
     fireball->IsForcedActiveToDealDamage = true;
     HitRolls();
     fireball->DealDamage(target->Skeleton.Get(), false);
@@ -324,6 +336,7 @@ TEST_F(WeaponHit, AFireballCarriesItsShareOfTheDamageButAtLeastOne) {
     host.StepSeconds(0.2);
     EXPECT_FLOAT_EQ(Lost(target), c.lost) << "one blow, whatever the multi-blow";
   }
+  GameManager::IsBigEvent = false;
 }
 
 TEST_F(WeaponHit, AMultiBlowDeliversItsLaterBlowsInRealTimeAndColoured) {

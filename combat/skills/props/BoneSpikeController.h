@@ -1,0 +1,34 @@
+#pragma once
+// The parts of one bone spike, which the BoneSpike skill shows, moves and
+// tweens: its art objects, the ground sprite and the spike's own, the mask
+// it rises through, its particles, the weapon that hits and the running
+// tween. It has no behaviour of its own. Main thread.
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Handle.h"
+#include "engine/tween/Tween.h"
+
+namespace Engine {
+class GameObject;
+class ParticleSystem;
+class Sprite;
+}  // namespace Engine
+
+namespace Quenthal {
+
+class WeaponController;
+
+class BoneSpikeController : public Engine::Behaviour {
+ public:
+  std::vector<Engine::Handle<Engine::GameObject>> assets;
+  Engine::Handle<Engine::Sprite> mainSprite;
+  Engine::Handle<Engine::Sprite> boneSpikeSprite;
+  Engine::Handle<Engine::GameObject> spikeMask;
+  std::vector<Engine::Handle<Engine::ParticleSystem>> particles;
+  Engine::Handle<WeaponController> weaponController;
+  Engine::Tween tweener;
+};
+
+}  // namespace Quenthal
