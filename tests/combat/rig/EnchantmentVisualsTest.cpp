@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -54,6 +55,15 @@ class EnchantmentVisuals : public Testing::EffectsFixture {
     WeaponController* weapon = Worn<WeaponController>(f, "Weapon", type, level);
     weapon->Parent = f;
     f->Weapon = weapon;
+  }
+  // Takes the fighters off the field before the next case.
+  void Dismiss(std::initializer_list<CharacterBase*> fighters) {
+    for (CharacterBase* f : fighters) Engine::Object::Destroy(f->GetGameObject());
+    fight->Players.clear();
+    fight->Enemies.clear();
+    fight->Player = nullptr;
+    fight->Enemy = nullptr;
+    host.Step(2);
   }
   static void GiveAura(CharacterBase* f, Aura kind, const Parameters& parameters) {
     f->Skeleton->PlayEnchantmentAura(EnumEffect::Aura, parameters, kind);
@@ -211,10 +221,7 @@ TEST_F(EnchantmentVisuals, LightningStoresTheFactorItStrikesWith) {
     EXPECT_FLOAT_EQ(hero->Skeleton->lightningDamageModification, c.stored);
     EXPECT_FLOAT_EQ(Lost(enemy), c.lost);
     EXPECT_EQ(Kept(enemy, "Lightning") != nullptr, c.lost > 0);
-    for (CharacterBase* f : {hero, enemy}) Engine::Object::Destroy(f->GetGameObject());
-    fight->Players.clear();
-    fight->Enemies.clear();
-    host.Step(2);
+    Dismiss({hero, enemy});
   }
 }
 
@@ -253,10 +260,7 @@ TEST_F(EnchantmentVisuals, AMythicPaladinsLightningStrikesTwiceInRealTime) {
     EXPECT_FLOAT_EQ(Lost(enemy), 100.0f * c.strikes);
     host.StepSeconds(0.5);
     EXPECT_FLOAT_EQ(Lost(enemy), 100.0f * c.strikes) << "and no more";
-    for (CharacterBase* f : {hero, enemy}) Engine::Object::Destroy(f->GetGameObject());
-    fight->Players.clear();
-    fight->Enemies.clear();
-    host.Step(2);
+    Dismiss({hero, enemy});
   }
 }
 
