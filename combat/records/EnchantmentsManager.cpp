@@ -26,6 +26,34 @@ EnchantmentsManager::StatValue EnchantmentsManager::GetDamageReduction(Enchantme
   return {EnumItemStat::DamagePercentReduction, 0.0f};
 }
 
+EnchantmentParameters EnchantmentsManager::GetParametersFromEnchantment(EnchantmentPiece weapon,
+                                                                      EnchantmentPiece armor,
+                                                                      EnchantmentPiece helmet,
+                                                                      EnchantmentPiece gear) const {
+  if (parametersOverride) return parametersOverride(weapon, armor, helmet, gear);
+  EnchantmentParameters parameters;
+  if (weapon.type == EnchantmentType::None) return parameters;
+  if (weapon.level >= 1) parameters.damageModifier = DamageModifierPerWeaponLevel * static_cast<float>(weapon.level);
+  int pieceLevels = 0;
+  for (const EnchantmentPiece& piece : {armor, helmet, gear})
+    if (piece.type == weapon.type) pieceLevels += std::max(piece.level, 0);
+  switch (weapon.type) {
+    case EnchantmentType::Lightning:
+    case EnchantmentType::Ice:
+      parameters.castChance =
+          std::min(1.0f, BaseCastChance + CastChancePerPieceLevel * static_cast<float>(pieceLevels));
+      break;
+    case EnchantmentType::Poison:
+    case EnchantmentType::Fire:
+      parameters.ticksTime =
+          std::max(LeastTicksTime, BaseTicksTime - TicksTimeCutPerPieceLevel * static_cast<float>(pieceLevels));
+      break;
+    default:
+      return EnchantmentParameters{};
+  }
+  return parameters;
+}
+
 namespace {
 
 namespace Tuning = PMBindings::Tuning;

@@ -35,6 +35,7 @@
 #include "combat/records/EnumAttackType.h"
 #include "combat/records/EnumGender.h"
 #include "combat/records/EnumSkeletonAnimation.h"
+#include "combat/records/EnchantmentParameters.h"
 #include "combat/records/EnumSkillType.h"
 #include "combat/records/FaceState.h"
 #include "combat/records/RigNames.h"
@@ -586,41 +587,63 @@ class SkeletonController : public Engine::Behaviour {
   // ==== end of the animation layer ====
 
   // ---- enchantments and effect reactions (SkeletonControllerEnchantments.cpp) ----
-  // The main weapon's enchantment visuals, and the mythic lightning of
-  // helmet and armour.
-  void SetupEnchantments();
-  void SetHelmetEffect();
-  void SetArmorEffect();
-  // What one aura kind's enchantment does: its damage factor, its tick time
-  // and its cast chance.
-  struct EnchantmentParameters {
-    float damageModifier = 1;
-    float ticksTime = 1;
-    float castChance = 0;
-  };
-  // The rig's enchantment effects by key: "A" and the aura kind's name for
-  // an aura, the kind's name for the others.
+  // The enchantments of a fighter's items turned into status effects: the
+  // auras of the main weapon's enchantment on the owner, the fire field
+  // around it, and on a landed hit the poison bubbles, the lightning strikes
+  // or the ice bullet. Each effect is kept once in effectsMap under its key:
+  // "A" and the aura kind's name for an aura ("APoison", "ALightning",
+  // "AIce", "AFire"), the effect kind's name for the others ("FireField",
+  // "PoisonBubbles", "Lightning", "IceBullet").
+  using EnchantmentParameters = ::Quenthal::EnchantmentParameters;
+  // The owner's parameters, combined from its four enchanted pieces.
+  EnchantmentParameters enchantmentParameters;
+  // The auras this rig has, each with the parameters it was started with.
+  std::map<EffectAura::EnumAura, EnchantmentParameters> currentAura;
   std::map<std::string, Engine::Handle<EffectBase>> effectsMap;
-  // One set per aura kind, Poison to Fire.
-  std::array<EnchantmentParameters, 4> enchantmentParameters{};
-  // The aura of that kind on this rig's fighter, made once (a repeated one
-  // only takes the new parameters); the fire aura brings its fire field.
-  void PlayEnchantmentAura(EffectAura::EnumAura aura, const EnchantmentParameters& parameters);
-  // Makes the enchantment effect of that kind, or applies the one kept:
-  // fire field and ice bullet in the creator's map, poison bubbles and
-  // lightning in the target's. A running lightning or ice bullet is applied
-  // again; poison bubbles take a new creator and its arguments.
-  EffectBase* PlayEnchantmentEffect(EnumEffect kind, CharacterBase* creator, CharacterBase* target,
-                                    const EffectData& data);
-  // Ends every enchantment effect of this rig's map at once.
-  void ClearEnchantmentEffect();
+  // Nothing for a dragon; otherwise resets the parameters and the effects
+  // and starts the auras of the main weapon's enchantment.
+  void SetupEnchantments();
+  // Reads the enchantments of the weapon, armour, helmet and the shield (or
+  // the additional gear), combines them and ends the owner's effects.
+  void ResetEnchantmentEffect();
+  // The aura of one kind with the current parameters; fire brings the fire
+  // field on a fight rig.
+  void PlayFireEffectOwner();
+  void PlayPoisonEffectOwner();
+  void PlayLightningEffectOwner();
+  void PlayIceEffectOwner();
+  // Starts the aura of that kind, or only takes the new parameters when the
+  // rig has it already.
+  void PlayEnchantmentAura(EnumEffect effectType, const EnchantmentParameters& parameters,
+                           EffectAura::EnumAura auraID);
+  // Starts one enchantment effect with this rig's aura parameters, or renews
+  // the one kept: fire field and ice bullet in the creator's map, poison
+  // bubbles and lightning in the target's. A kept lightning or ice bullet is
+  // applied again; kept poison bubbles take a new creator and its
+  // parameters, and ignore their own creator. Lightning strikes with
+  // forceDamageModifier, or with the aura's own factor when it is -1. Other
+  // kinds do nothing.
+  void PlayEnchantmentEffect(EnumEffect effectType, CharacterBase* effectCreator, CharacterBase* effectTarget,
+                             float forceDamageModifier = -1);
   // With a poison aura, by chance poisons the target and weakens it.
-  void PlayPoisonEffect(CharacterBase* target, float chance);
-  // With a lightning aura (or forced), by its cast chance strikes the
-  // target; a damage modifier below 0 takes the aura's own.
-  void PlayLightningEffect(CharacterBase* target, float damageModifier, bool forced);
+  void PlayPoisonEffect(CharacterBase* target, float chance = 1);
+  // With a lightning aura, by its cast chance (or always when forced),
+  // strikes the target; a mythic Paladin's unforced strike comes twice.
+  void PlayLightningEffect(CharacterBase* target, float forceDamageModifier = -1, bool forceEffect = false);
   // With an ice aura, by its cast chance throws an ice bullet.
   void PlayIceEffect();
+  // Ends every effect of the creator's rig map at once and forgets this
+  // rig's auras; what the creator left on others stays.
+  void ClearEnchantmentEffect(CharacterBase* effectCreator);
+  // The animated lightning on the sprites of a mythic armour or helmet worn
+  // with an outfit.
+  void SetHelmetEffect();
+  void SetArmorEffect();
+  // The real-time gap of a mythic Paladin's second lightning strike.
+  static constexpr float DoubleLightningDelay = 0.23f;
+  // The lightning shader's speed and offset on mythic pieces.
+  static constexpr float ArmorLightningSpeed = 35;
+  static constexpr float ArmorLightningOffset = 0;
   // Removes every running freeze of a frozen fighter; true when one was.
   bool RemoveFreezeEffects();
   // The fighter's HUD lists a whirlwind.
@@ -660,7 +683,10 @@ class SkeletonController : public Engine::Behaviour {
   std::vector<std::pair<Engine::Handle<Engine::Transform>, float>> authoredDepths_;
 
   // ---- enchantments' own ----
-  void PutLightning(const std::vector<Engine::Sprite*>& sprites);
+  // The lightning shader on each sprite whose object has none yet.
+  static void PutLightning(const std::vector<Engine::Sprite*>& sprites);
+  // The parameters of an aura this rig has; all 0 without it.
+  EnchantmentParameters AuraParameters(EffectAura::EnumAura aura) const;
 
   // ---- movement's own ----
   // Each frame, before the duties.

@@ -323,12 +323,10 @@ CharacterBase* SkeletonController::GetNearestEnemy() {
 
 void SkeletonController::PlayIceBulletEffect(CharacterBase* target) {
   CharacterBase* fighter = ReferencedCharacter.Get();
-  const auto aura = effectsMap.find(AuraKey(EffectAura::EnumAura::Ice));
-  if (!fighter || aura == effectsMap.end() || !aura->second) return;
-  const EnchantmentParameters& ice = enchantmentParameters[static_cast<size_t>(EffectAura::EnumAura::Ice)];
-  if (!(ice.castChance > SharedManager::RandomFloat(0.0f, 1.0f))) return;
-  PlayEnchantmentEffect(EnumEffect::IceBullet, fighter, target,
-                        EffectData{ice.damageModifier * (1 + fighter->Passive_Damage_Enchants_Bonus_Percent)});
+  const auto ice = currentAura.find(EffectAura::EnumAura::Ice);
+  if (!fighter || ice == currentAura.end()) return;
+  if (!(ice->second.castChance > SharedManager::RandomFloat(0.0f, 1.0f))) return;
+  PlayEnchantmentEffect(EnumEffect::IceBullet, fighter, target);
 }
 
 // ---- stopping ----

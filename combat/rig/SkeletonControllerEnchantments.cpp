@@ -6,7 +6,13 @@
 
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/HUDController.h"
+#include "balance/utils/VARNUtils.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/fighters/FighterNeighbours.h"
+#include "combat/items/ShieldController.h"
+#include "combat/items/WeaponController.h"
+#include "combat/records/EnchantmentsManager.h"
+#include "config/tuning/EffectsTunables.h"
 #include "combat/items/ArmorController.h"
 #include "combat/items/ArmorEffect_Lightning.h"
 #include "combat/rig/SkeletonController.h"
@@ -24,102 +30,189 @@ bool IsAuraKind(EffectAura::EnumAura aura) {
   return aura != EffectAura::EnumAura::None && static_cast<size_t>(aura) < EffectAura::AuraKinds;
 }
 
+bool IsDragonBody(EnumSkeleton body) {
+  return body == EnumSkeleton::RedDragon || body == EnumSkeleton::GreenDragon || body == EnumSkeleton::BlueDragon;
+}
+
+EnchantmentsManager::EnchantmentPiece PieceOf(const ItemBase* item) {
+  if (!item) return {};
+  return {item->EnchantmentType, item->EnchantmentLevel};
+}
+
+// The fighter's weapon, or the rig's own when the fighter holds none.
+EnchantmentsManager::EnchantmentPiece MainWeaponEnchantment(const SkeletonController& rig) {
+  const CharacterBase* fighter = rig.ReferencedCharacter.Get();
+  const ItemBase* weapon = fighter ? fighter->Weapon.Get() : nullptr;
+  if (!weapon) weapon = rig.MainWeapon.Get();
+  return PieceOf(weapon);
+}
+
 }  // namespace
 
 std::string SkeletonController::AuraKey(EffectAura::EnumAura aura) {
   return IsAuraKind(aura) ? std::string("A") + kAuraNames[static_cast<size_t>(aura)] : std::string("ANone");
 }
 
-void SkeletonController::PlayEnchantmentAura(EffectAura::EnumAura aura, const EnchantmentParameters& parameters) {
+SkeletonController::EnchantmentParameters SkeletonController::AuraParameters(EffectAura::EnumAura aura) const {
+  const auto found = currentAura.find(aura);
+  return found == currentAura.end() ? EnchantmentParameters{} : found->second;
+}
+
+void SkeletonController::SetupEnchantments() {
+  if (IsDragonBody(SkeletonType)) return;
+  ResetEnchantmentEffect();
+  switch (MainWeaponEnchantment(*this).type) {
+    case EnchantmentType::Fire: PlayFireEffectOwner(); break;
+    case EnchantmentType::Poison: PlayPoisonEffectOwner(); break;
+    case EnchantmentType::Lightning: PlayLightningEffectOwner(); break;
+    case EnchantmentType::Ice: PlayIceEffectOwner(); break;
+    default: break;
+  }
+}
+
+void SkeletonController::ResetEnchantmentEffect() {
+  if (FighterNeighbours::IsCharacterGallery && FighterNeighbours::IsCharacterGallery()) return;
   CharacterBase* fighter = ReferencedCharacter.Get();
-  if (!fighter || !IsAuraKind(aura)) return;
-  enchantmentParameters[static_cast<size_t>(aura)] = parameters;
-  Engine::Handle<EffectBase>& kept = effectsMap[AuraKey(aura)];
-  if (kept) return;
+  if (!fighter) return;
+  const ItemBase* fourth = fighter->Shield.Get();
+  if (!fourth) fourth = fighter->GetItem(EnumItemType::AdditionalGear);
+  enchantmentParameters = EnchantmentsManager::Instance().GetParametersFromEnchantment(
+      MainWeaponEnchantment(*this), PieceOf(fighter->GetItem(EnumItemType::Armor)),
+      PieceOf(fighter->GetItem(EnumItemType::Helmet)), PieceOf(fourth));
+  ClearEnchantmentEffect(fighter);
+}
+
+void SkeletonController::PlayFireEffectOwner() {
+  PlayEnchantmentAura(EnumEffect::Aura, enchantmentParameters, EffectAura::EnumAura::Fire);
+  CharacterBase* fighter = ReferencedCharacter.Get();
+  if (!isUI && fighter) PlayEnchantmentEffect(EnumEffect::FireField, fighter, fighter);
+}
+
+void SkeletonController::PlayPoisonEffectOwner() {
+  PlayEnchantmentAura(EnumEffect::Aura, enchantmentParameters, EffectAura::EnumAura::Poison);
+}
+
+void SkeletonController::PlayLightningEffectOwner() {
+  PlayEnchantmentAura(EnumEffect::Aura, enchantmentParameters, EffectAura::EnumAura::Lightning);
+}
+
+void SkeletonController::PlayIceEffectOwner() {
+  PlayEnchantmentAura(EnumEffect::Aura, enchantmentParameters, EffectAura::EnumAura::Ice);
+}
+
+void SkeletonController::PlayEnchantmentAura(EnumEffect effectType, const EnchantmentParameters& parameters,
+                                             EffectAura::EnumAura auraID) {
+  if (!IsAuraKind(auraID)) return;
+  const auto [kept, added] = currentAura.try_emplace(auraID, parameters);
+  if (!added) {
+    kept->second = parameters;
+    return;
+  }
+  CharacterBase* fighter = ReferencedCharacter.Get();
+  const std::string key = AuraKey(auraID);
+  if (!fighter || effectsMap.count(key)) return;
   EffectsFactory* factory = EffectsFactory::Instance();
   if (!factory) return;
-  const EffectData auraData{static_cast<int32_t>(aura)};
-  kept = factory->CreateEffect(EnumEffect::Aura, fighter, fighter, &auraData, false);
-  if (aura == EffectAura::EnumAura::Fire) {
-    const float bonus = 1 + fighter->Passive_Damage_Enchants_Bonus_Percent;
-    PlayEnchantmentEffect(EnumEffect::FireField, fighter, fighter,
-                          EffectData{parameters.ticksTime, parameters.damageModifier * bonus});
-  }
+  const EffectData auraData{static_cast<int32_t>(auraID)};
+  effectsMap[key] = factory->CreateEffect(effectType, fighter, fighter, &auraData, false);
 }
 
-EffectBase* SkeletonController::PlayEnchantmentEffect(EnumEffect kind, CharacterBase* creator, CharacterBase* target,
-                                                      const EffectData& data) {
-  const bool onTarget = kind == EnumEffect::PoisonBubbles || kind == EnumEffect::Lightning;
-  CharacterBase* holder = onTarget ? target : creator;
-  SkeletonController* rig = holder ? holder->Skeleton.Get() : nullptr;
-  if (!rig) return nullptr;
-  Engine::Handle<EffectBase>& kept = rig->effectsMap[std::string(EnumName(kind))];
-  if (EffectBase* running = kept.Get()) {
-    switch (kind) {
-      case EnumEffect::Lightning:
-      case EnumEffect::IceBullet:
-        running->EffectBaseApply();
-        break;
-      case EnumEffect::PoisonBubbles:
-        if (running->EffectCreator.Get() != creator) {
-          running->EffectCreator = creator;
-          running->Init(&data);
-        }
-        break;
-      default:
-        break;
+void SkeletonController::PlayEnchantmentEffect(EnumEffect effectType, CharacterBase* effectCreator,
+                                               CharacterBase* effectTarget, float forceDamageModifier) {
+  const CharacterBase* fighter = ReferencedCharacter.Get();
+  if (!fighter || !effectCreator || !effectTarget) return;
+  const float bonus = 1 + fighter->Passive_Damage_Enchants_Bonus_Percent;
+  CharacterBase* holder = nullptr;
+  EffectData data;
+  switch (effectType) {
+    case EnumEffect::FireField: {
+      const EnchantmentParameters fire = AuraParameters(EffectAura::EnumAura::Fire);
+      holder = effectCreator;
+      data = {fire.ticksTime, fire.damageModifier * bonus};
+      break;
     }
-    return running;
+    case EnumEffect::PoisonBubbles: {
+      const EnchantmentParameters poison = AuraParameters(EffectAura::EnumAura::Poison);
+      holder = effectTarget;
+      data = {poison.ticksTime, poison.damageModifier * bonus};
+      break;
+    }
+    case EnumEffect::Lightning:
+      holder = effectTarget;
+      if (forceDamageModifier == -1)
+        forceDamageModifier = AuraParameters(EffectAura::EnumAura::Lightning).damageModifier * bonus;
+      lightningDamageModification = forceDamageModifier;
+      break;
+    case EnumEffect::IceBullet:
+      holder = effectCreator;
+      data = {AuraParameters(EffectAura::EnumAura::Ice).damageModifier * bonus};
+      break;
+    default:
+      return;
+  }
+  SkeletonController* rig = holder->Skeleton.Get();
+  if (!rig) return;
+  Engine::Handle<EffectBase>& kept = rig->effectsMap[std::string(EnumName(effectType))];
+  if (EffectBase* running = kept.Get()) {
+    if (effectType == EnumEffect::Lightning || effectType == EnumEffect::IceBullet) {
+      running->EffectBaseApply();
+    } else if (effectType == EnumEffect::PoisonBubbles && running->EffectCreator.Get() != effectCreator) {
+      running->EffectCreator = effectCreator;
+      running->Init(&data);
+    }
+    return;
   }
   EffectsFactory* factory = EffectsFactory::Instance();
-  if (!factory) return nullptr;
-  EffectBase* made = factory->CreateEffect(kind, creator, target, &data, false);
-  kept = made;
-  return made;
+  if (!factory) {
+    rig->effectsMap.erase(std::string(EnumName(effectType)));
+    return;
+  }
+  kept = factory->CreateEffect(effectType, effectCreator, effectTarget, data.empty() ? nullptr : &data, false);
 }
 
-void SkeletonController::ClearEnchantmentEffect() {
-  // Finishing may change the map's effects; the map is emptied afterwards.
-  for (auto& [key, effect] : effectsMap)
-    if (EffectBase* e = effect.Get()) e->EffectFinished(true, true);
-  effectsMap.clear();
+void SkeletonController::ClearEnchantmentEffect(CharacterBase* effectCreator) {
+  if (SkeletonController* rig = effectCreator ? effectCreator->Skeleton.Get() : nullptr) {
+    // Finishing an effect may reach back into the map: finish from a copy.
+    const auto finishing = std::move(rig->effectsMap);
+    rig->effectsMap.clear();
+    for (const auto& [key, effect] : finishing)
+      if (EffectBase* e = effect.Get()) e->EffectFinished(true, true);
+  }
+  currentAura.clear();
 }
 
 void SkeletonController::PlayPoisonEffect(CharacterBase* target, float chance) {
   CharacterBase* fighter = ReferencedCharacter.Get();
-  const auto aura = effectsMap.find(AuraKey(EffectAura::EnumAura::Poison));
-  if (!fighter || !target || aura == effectsMap.end() || !aura->second) return;
-  if (SharedManager::RandomFloat(0.0f, 1.0f) > chance) return;
-  const EnchantmentParameters& poison = enchantmentParameters[static_cast<size_t>(EffectAura::EnumAura::Poison)];
-  const float bonus = 1 + fighter->Passive_Damage_Enchants_Bonus_Percent;
-  PlayEnchantmentEffect(EnumEffect::PoisonBubbles, fighter, target,
-                        EffectData{poison.ticksTime, poison.damageModifier * bonus});
+  if (!fighter || !target || !currentAura.count(EffectAura::EnumAura::Poison)) return;
+  if (!(chance > SharedManager::RandomFloat(0.0f, 1.0f))) return;
+  PlayEnchantmentEffect(EnumEffect::PoisonBubbles, fighter, target);
   target->IsWeakened = true;
 }
 
-void SkeletonController::PlayLightningEffect(CharacterBase* target, float damageModifier, bool forced) {
+void SkeletonController::PlayLightningEffect(CharacterBase* target, float forceDamageModifier, bool forceEffect) {
   CharacterBase* fighter = ReferencedCharacter.Get();
-  const auto aura = effectsMap.find(AuraKey(EffectAura::EnumAura::Lightning));
-  const bool hasAura = aura != effectsMap.end() && aura->second;
-  if (!fighter || !target || (!hasAura && !forced)) return;
-  const EnchantmentParameters& lightning =
-      enchantmentParameters[static_cast<size_t>(EffectAura::EnumAura::Lightning)];
-  // A forced strike needs no roll.
-  if (!forced && SharedManager::RandomFloat(0.0f, 1.0f) > lightning.castChance) return;
-  lightningDamageModification = damageModifier >= 0 ? damageModifier
-                                                    : lightning.damageModifier *
-                                                          (1 + fighter->Passive_Damage_Enchants_Bonus_Percent);
-  PlayEnchantmentEffect(EnumEffect::Lightning, fighter, target, EffectData{});
+  if (!fighter || !target) return;
+  if (!forceEffect) {
+    const auto aura = currentAura.find(EffectAura::EnumAura::Lightning);
+    if (aura == currentAura.end() || !(aura->second.castChance > SharedManager::RandomFloat(0.0f, 1.0f))) return;
+  }
+  PlayEnchantmentEffect(EnumEffect::Lightning, fighter, target, forceDamageModifier);
+  if (forceEffect || Type != EnumClass::Paladin || !fighter->isMythic ||
+      !PMBindings::Tuning::Read(PMBindings::Tuning::Effects::DOUBLE_LIGHTNING))
+    return;
+  Engine::Handle<CharacterBase> owner = fighter;
+  Engine::Handle<CharacterBase> struck = target;
+  VARNUtils::WaitForSecondsGlobalReal(this, DoubleLightningDelay, [this, owner, struck, forceDamageModifier] {
+    if (owner && struck) PlayEnchantmentEffect(EnumEffect::Lightning, owner.Get(), struck.Get(), forceDamageModifier);
+  });
 }
 
 void SkeletonController::PlayIceEffect() {
   CharacterBase* fighter = ReferencedCharacter.Get();
-  const auto aura = effectsMap.find(AuraKey(EffectAura::EnumAura::Ice));
-  if (!fighter || aura == effectsMap.end() || !aura->second) return;
-  const EnchantmentParameters& ice = enchantmentParameters[static_cast<size_t>(EffectAura::EnumAura::Ice)];
-  if (SharedManager::RandomFloat(0.0f, 1.0f) > ice.castChance) return;
-  PlayEnchantmentEffect(EnumEffect::IceBullet, fighter, fighter,
-                        EffectData{ice.damageModifier * (1 + fighter->Passive_Damage_Enchants_Bonus_Percent)});
+  const auto aura = currentAura.find(EffectAura::EnumAura::Ice);
+  if (!fighter || aura == currentAura.end()) return;
+  if (!(aura->second.castChance > SharedManager::RandomFloat(0.0f, 1.0f))) return;
+  PlayEnchantmentEffect(EnumEffect::IceBullet, fighter, fighter);
 }
 
 bool SkeletonController::RemoveFreezeEffects() {
@@ -149,9 +242,8 @@ bool SkeletonController::IsWhileWhirldwind() const {
 void SkeletonController::PutLightning(const std::vector<Engine::Sprite*>& sprites) {
   for (Engine::Sprite* sprite : sprites) {
     Engine::GameObject* object = sprite->GetGameObject();
-    auto* effect = object->GetComponent<ArmorEffect_Lightning>();
-    if (!effect) effect = object->AddComponent<ArmorEffect_Lightning>();
-    effect->SetEffect(sprite, 35, 0);
+    if (object->GetComponent<ArmorEffect_Lightning>()) continue;
+    object->AddComponent<ArmorEffect_Lightning>()->SetEffect(sprite, ArmorLightningSpeed, ArmorLightningOffset);
   }
 }
 
@@ -181,8 +273,5 @@ void SkeletonController::SetArmorEffect() {
   PutLightning(sprites);
 }
 
-// Debt: the main weapon's enchantment visuals (aura, fire field, bubbles)
-// come with the enchantment effects; nothing shows yet.
-void SkeletonController::SetupEnchantments() {}
 
 }  // namespace Quenthal

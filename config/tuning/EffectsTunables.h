@@ -12,4 +12,7 @@ inline constexpr Tunable<float> FIRE_EFFECT_DISTANCE{"_GAME_FIRE_EFFECT_DISTANCE
 // The least time between two ice shots.
 inline constexpr Tunable<float> ICE_BULLET_INTERVAL_TIME{"_GAME_ICE_BULLET_INTERVAL_TIME", 0.2f};
 
+// A mythic Paladin's lightning strikes twice.
+inline constexpr Tunable<bool> DOUBLE_LIGHTNING{"_GAME_DOUBLE_LIGHTNING", true};
+
 }  // namespace PMBindings::Tuning::Effects

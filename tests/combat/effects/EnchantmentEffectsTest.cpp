@@ -27,6 +27,9 @@ class EnchantmentEffects : public Testing::EffectsFixture {
     const auto found = map.find(key);
     return found == map.end() ? nullptr : dynamic_cast<T*>(found->second.Get());
   }
+  static void GiveAura(CharacterBase* f, Aura kind, const Parameters& parameters) {
+    f->Skeleton->PlayEnchantmentAura(EnumEffect::Aura, parameters, kind);
+  }
   static size_t Busy(const EffectIceBullet& ice) {
     return static_cast<size_t>(std::count_if(ice.bullets.begin(), ice.bullets.end(),
                                              [](const auto& b) { return b && b->isBusy; }));
@@ -36,7 +39,8 @@ class EnchantmentEffects : public Testing::EffectsFixture {
 TEST_F(EnchantmentEffects, TheFireFieldBurnsAtOnceWhoComesBackIntoReach) {
   CharacterBase* hero = Fighter(0, false, 100);
   CharacterBase* enemy = Fighter(300, true);
-  hero->Skeleton->PlayEnchantmentAura(Aura::Fire, Parameters{0.5f, 1, 0});
+  hero->Skeleton->enchantmentParameters = Parameters{0.5f, 1, 0};
+  hero->Skeleton->PlayFireEffectOwner();
   auto* aura = Kept<EffectAura>(hero, "AFire");
   ASSERT_NE(aura, nullptr);
   EXPECT_EQ(aura->auraID, Aura::Fire);
@@ -45,9 +49,9 @@ TEST_F(EnchantmentEffects, TheFireFieldBurnsAtOnceWhoComesBackIntoReach) {
   ASSERT_NE(field, nullptr);
   EXPECT_FLOAT_EQ(field->skillDistance, 830);
   // A repeated aura only takes the new parameters.
-  hero->Skeleton->PlayEnchantmentAura(Aura::Fire, Parameters{0.5f, 1, 0.3f});
+  GiveAura(hero, Aura::Fire, Parameters{0.5f, 1, 0.3f});
   EXPECT_EQ(Kept<EffectAura>(hero, "AFire"), aura);
-  EXPECT_FLOAT_EQ(hero->Skeleton->enchantmentParameters[3].castChance, 0.3f);
+  EXPECT_FLOAT_EQ(hero->Skeleton->currentAura.at(Aura::Fire).castChance, 0.3f);
 
   host.Step();
   EXPECT_FLOAT_EQ(Lost(enemy), 50) << "inside the reach: burns at once, half a blow";
@@ -79,7 +83,7 @@ TEST_F(EnchantmentEffects, EachAttackersPoisonCountsOnce) {
   EXPECT_FALSE(enemy->IsWeakened);
 
   for (CharacterBase* attacker : {first, second})
-    attacker->Skeleton->PlayEnchantmentAura(Aura::Poison, Parameters{0.5f, 2, 1});
+    GiveAura(attacker, Aura::Poison, Parameters{0.5f, 2, 1});
   first->Skeleton->PlayPoisonEffect(enemy, 1);
   auto* bubbles = Kept<EffectPoisonBubbles>(enemy, "PoisonBubbles");
   ASSERT_NE(bubbles, nullptr);
@@ -105,7 +109,7 @@ TEST_F(EnchantmentEffects, LightningStrikesAgainThroughTheKeptEffect) {
   CharacterBase* enemy = Fighter(300, true);
   hero->Skeleton->PlayLightningEffect(enemy, -1, false);
   EXPECT_FLOAT_EQ(Lost(enemy), 0) << "no lightning aura";
-  hero->Skeleton->PlayEnchantmentAura(Aura::Lightning, Parameters{2, 1, 1});
+  GiveAura(hero, Aura::Lightning, Parameters{2, 1, 1});
   hero->Skeleton->PlayLightningEffect(enemy, -1, false);
   EffectBase* strike = Kept<EffectBase>(enemy, "Lightning");
   ASSERT_NE(strike, nullptr);
@@ -118,13 +122,13 @@ TEST_F(EnchantmentEffects, LightningStrikesAgainThroughTheKeptEffect) {
   EXPECT_FLOAT_EQ(strike->EffectTime, 1);
   EXPECT_FLOAT_EQ(Lost(enemy), 250) << "the given factor";
 
-  hero->Skeleton->ClearEnchantmentEffect();
+  hero->Skeleton->ClearEnchantmentEffect(hero);
   EXPECT_TRUE(hero->Skeleton->effectsMap.empty());
 }
 
 TEST_F(EnchantmentEffects, IceShotsKeepTheirIntervalAndThePoolGrows) {
   CharacterBase* hero = Fighter(-950, false);
-  hero->Skeleton->PlayEnchantmentAura(Aura::Ice, Parameters{1, 1, 1});
+  GiveAura(hero, Aura::Ice, Parameters{1, 1, 1});
   hero->Skeleton->PlayIceEffect();
   auto* ice = Kept<EffectIceBullet>(hero, "IceBullet");
   ASSERT_NE(ice, nullptr);
@@ -155,7 +159,7 @@ TEST_F(EnchantmentEffects, IceShotsKeepTheirIntervalAndThePoolGrows) {
 TEST_F(EnchantmentEffects, AnIceBulletBreaksOnTheFirstOpponentItReaches) {
   CharacterBase* hero = Fighter(-500, false, 100);
   CharacterBase* enemy = Fighter(0, true);
-  hero->Skeleton->PlayEnchantmentAura(Aura::Ice, Parameters{0.5f, 1, 1});
+  GiveAura(hero, Aura::Ice, Parameters{0.5f, 1, 1});
   hero->Skeleton->PlayIceEffect();
   auto* ice = Kept<EffectIceBullet>(hero, "IceBullet");
   ASSERT_NE(ice, nullptr);

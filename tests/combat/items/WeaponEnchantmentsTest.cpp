@@ -34,8 +34,8 @@ TEST_F(WeaponEnchantments, ABlowCarriesThePoisonAuraAndTheLightningUnlessLocked)
   weapon->DealDamage(enemy->Skeleton.Get(), false);
   EXPECT_FALSE(enemy->IsWeakened) << "no aura, nothing more";
 
-  hero->Skeleton->PlayEnchantmentAura(Aura::Poison, Parameters{0.5f, 2, 1});
-  hero->Skeleton->PlayEnchantmentAura(Aura::Lightning, Parameters{2, 1, 1});
+  hero->Skeleton->PlayEnchantmentAura(EnumEffect::Aura, Parameters{0.5f, 2, 1}, Aura::Poison);
+  hero->Skeleton->PlayEnchantmentAura(EnumEffect::Aura, Parameters{2, 1, 1}, Aura::Lightning);
   weapon->lockLightning = true;
   weapon->DealDamage(enemy->Skeleton.Get(), false);
   EXPECT_TRUE(enemy->IsWeakened);
