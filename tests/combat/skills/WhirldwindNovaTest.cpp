@@ -2,14 +2,17 @@
 // whirl's timeline and its hit passes (reach, shields, big rigs, the brief
 // stun of the main opponent), the ring's widening checks that hit each
 // target once, the mage's hold during the burst, and timed steps that
-// outlive the skill object.
+// outlive the skill object; the computer opponent may run from a whirl.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
+#include "combat/ai/AIProbabilities.h"
+#include "combat/ai/FSMSystem.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/GameManager.h"
 #include "combat/skills/SkillController_Nova.h"
@@ -334,6 +337,32 @@ TEST_F(WhirldwindNova, OnlyAMythicOrAllowedShinobiMayJumpWhileWhirling) {
     skill->StopSkill();
     EXPECT_TRUE(owner->IsJumpAvailable);
     Clear({owner, target});
+  }
+}
+
+TEST_F(WhirldwindNova, AComputerOpponentMayRunFromTheWhirl) {
+  struct Case {
+    float roll;
+    bool runs;
+  };
+  // Its chance to run is 0.1.
+  const Case cases[] = {{0.05f, true}, {0.5f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "roll " << c.roll);
+    CharacterBase* owner = Armed(0, false);
+    CharacterBase* npc = Armed(900, true);
+    npc->MakeFSM();
+    npc->AIValues = std::make_shared<AIProbabilities>();
+    const StateID before = npc->FSMController->CurrentStateID();
+    auto* skill = Give<SkillController_Whirldwind>(owner, EnumSkillType::Whirldwind);
+    skill->UseVO = false;
+    rolls->PushValue(c.roll);
+    Play(skill, owner, npc);
+    EXPECT_EQ(rolls->PendingValues(), 0u);
+    EXPECT_EQ(npc->FSMController->CurrentStateID(), c.runs ? StateID::RunAway : before);
+    EXPECT_NE(before, StateID::RunAway);
+    skill->StopSkill();
+    Clear({owner, npc});
   }
 }
 
