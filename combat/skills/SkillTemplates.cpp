@@ -8,6 +8,7 @@
 #include "combat/records/EnumSkeletonAnimation.h"
 #include "combat/records/EnumSkillType.h"
 #include "combat/skills/SkillController.h"
+#include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/Debug.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
@@ -43,6 +45,9 @@ struct SkillsTable {
   }
 };
 
+// A ring's sparks are all out within this time.
+constexpr float kSparksBurst = 0.2f;
+
 std::optional<Engine::SpriteWrapMode> WrapNamed(std::string_view name) {
   if (name == "Loop") return Engine::SpriteWrapMode::Loop;
   if (name == "Once") return Engine::SpriteWrapMode::Once;
@@ -50,10 +55,11 @@ std::optional<Engine::SpriteWrapMode> WrapNamed(std::string_view name) {
   return std::nullopt;
 }
 
-// One effect sprite: a hidden child with a sprite and an animator playing
-// the table's clip; the sprite shows the animator's current frame.
-bool AddEffectSprite(Engine::GameObject* root, std::string_view suffix, std::string_view clipName,
-                     const Engine::JsonValue& clips, std::string_view skill) {
+// One effect sprite: a hidden child of that name with a sprite and an
+// animator playing the table's clip; the sprite shows the animator's
+// current frame.
+Engine::GameObject* AddClipSprite(Engine::Transform* parent, const std::string& objectName, std::string_view suffix,
+                                  std::string_view clipName, const Engine::JsonValue& clips, std::string_view skill) {
   const Engine::JsonValue* clip = clips.Find(clipName);
   const auto fps = clip ? (*clip)["fps"].GetFloat() : std::nullopt;
   const auto wrap = clip ? WrapNamed((*clip)["wrap"].AsString()) : std::nullopt;
@@ -66,9 +72,9 @@ bool AddEffectSprite(Engine::GameObject* root, std::string_view suffix, std::str
     Engine::Debug::LogError(fmt::format("{}: {}'s effect sprite {} names the clip \"{}\", which is missing or lacks "
                                         "a \"collection\", \"frames\", a positive \"fps\" or a \"wrap\"; it is left out.",
                                         kSkillsTable, skill, suffix, clipName));
-    return false;
+    return nullptr;
   }
-  Engine::GameObject* object = Engine::GameObject::Create(EffectSpriteName(suffix), root->GetTransform());
+  Engine::GameObject* object = Engine::GameObject::Create(objectName, parent);
   Engine::Sprite* sprite = object->AddComponent<Engine::Sprite>();
   auto* animator = object->AddComponent<Engine::SpriteAnimator>();
   std::string name(clipName);
@@ -82,7 +88,28 @@ bool AddEffectSprite(Engine::GameObject* root, std::string_view suffix, std::str
   });
   // A skill shows its effect sprites when it plays.
   object->SetActive(false);
-  return true;
+  return object;
+}
+
+bool AddEffectSprite(Engine::GameObject* root, std::string_view suffix, std::string_view clipName,
+                     const Engine::JsonValue& clips, std::string_view skill) {
+  return AddClipSprite(root->GetTransform(), EffectSpriteName(suffix), suffix, clipName, clips, skill) != nullptr;
+}
+
+// A growing ring: "SpriteTransform" holding the ring sprite and its floor
+// copy (hidden), and a "Sparks" burst that plays only when asked.
+void AddRing(Engine::GameObject* root, const Engine::JsonValue& ring, const Engine::JsonValue& clips,
+             std::string_view skill) {
+  Engine::GameObject* grows = Engine::GameObject::Create("SpriteTransform", root->GetTransform());
+  AddClipSprite(grows->GetTransform(), "NovaSprite", "ring", ring["sprite"].AsString(), clips, skill);
+  AddClipSprite(grows->GetTransform(), "NovaFloorSprite", "floor", ring["floor"].AsString(), clips, skill);
+  auto* sparks = Engine::GameObject::Create("Sparks", root->GetTransform())->AddComponent<Engine::ParticleSystem>();
+  const float count = ring["sparks"].GetFloat().value_or(0);
+  sparks->SetPlayOnAwake(false);
+  sparks->SetLoop(false);
+  sparks->SetDuration(kSparksBurst);
+  sparks->SetMaxParticles(static_cast<int>(count));
+  sparks->SetRateOverTime(count / kSparksBurst);
 }
 
 Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
@@ -112,6 +139,9 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
   if (const Engine::JsonValue* sprites = entry->Find("sprites"))
     for (const auto& member : sprites->Members())
       AddEffectSprite(object, member.key, member.value.AsString(), (*root)["effectClips"], name);
+  if (const Engine::JsonValue* ring = entry->Find("ring")) AddRing(object, *ring, (*root)["effectClips"], name);
+  if (auto* whirl = dynamic_cast<SkillController_Whirldwind*>(skill))
+    whirl->isHeroicStatAllowJump = (*entry)["isHeroicStatAllowJump"].AsBool();
   return object;
 }
 

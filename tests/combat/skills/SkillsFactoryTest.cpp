@@ -91,7 +91,8 @@ TEST_F(SkillFactory, TheDashesCarryTheirEffectSpritesHiddenWithFramesOfTheAtlas)
   const std::pair<EnumSkillType, std::vector<std::string>> cases[] = {
       {EnumSkillType::Charge, {"0", "1"}},
       {EnumSkillType::ShadowStrike, {"0", "1", "2", "3", "Fog", "Boom"}},
-      {EnumSkillType::Nova, {}},
+      {EnumSkillType::Whirldwind, {"0", "Bottom"}},
+      {EnumSkillType::Heal, {}},
   };
   for (const auto& [type, suffixes] : cases) {
     SCOPED_TRACE(std::string(EnumName(type)));
