@@ -110,12 +110,14 @@ void SkillController_Earthquake::playSkillEarthquakeAnimation(bool world) {
   if (!skillAudioClip.empty())
     if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(skillAudioClip);
   Engine::Handle<SkillController_Earthquake> self = this;
+  isWhileHop_ = true;
   VARNUtils::WaitForSecondsGlobal(this, HopTime, [self, world] {
     if (SkillController_Earthquake* skill = self.Get()) skill->land(world);
   });
 }
 
 void SkillController_Earthquake::land(bool world) {
+  isWhileHop_ = false;
   const float x = GetTransform()->Position().x;
   for (size_t i = 0; i < assets.size(); ++i) {
     Engine::GameObject* asset = assets[i].Get();
@@ -234,6 +236,13 @@ void SkillController_Earthquake::HideAssets() {
 }
 
 void SkillController_Earthquake::OnDestroy() {
+  // A skill set rebuilt during the hop must not leave the fighter
+  // untouchable and without controls.
+  if (isWhileHop_)
+    if (CharacterBase* owner = Owner.Get()) {
+      owner->isControlsAvailable = true;
+      if (SkeletonController* rig = OwnerRig()) rig->isVulnerable = true;
+    }
   // Shown cracks hang in the world, not under this object: they go with it.
   for (const auto& asset : assets)
     if (Engine::GameObject* object = asset.Get())

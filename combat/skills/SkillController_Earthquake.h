@@ -71,6 +71,9 @@ class SkillController_Earthquake : public SkillController {
   void tryDealDamage();
   void tryDealDamageOpponent(CharacterBase* target, size_t index);
   void HideAssets();
+
+  // Between the take-off and the landing.
+  bool isWhileHop_ = false;
 };
 
 // The earthquake talisman's variant: the same skill with its own data file,

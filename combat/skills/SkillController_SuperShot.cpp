@@ -103,4 +103,12 @@ void SkillController_SuperShot::StopSkill() {
   });
 }
 
+void SkillController_SuperShot::OnDestroy() {
+  // A skill set rebuilt mid-use still winds the turret down: the fighter
+  // gets its controls back and can be hurt again.
+  const SkeletonController* rig = OwnerRig();
+  if (rig && rig->IsWhileSuperShoot) StopSkill();
+  SkillController::OnDestroy();
+}
+
 }  // namespace Quenthal

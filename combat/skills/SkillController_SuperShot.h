@@ -44,6 +44,7 @@ class SkillController_SuperShot : public SkillController {
 
  protected:
   void Update() override;
+  void OnDestroy() override;
 };
 
 }  // namespace Quenthal

@@ -274,5 +274,26 @@ TEST_F(ArcherSkills, AHitDuringSuperShotDealsDamageButPlaysNoHurtClip) {
   }
 }
 
+TEST_F(ArcherSkills, ASuperShotWhoseSkillIsGoneMidUseStillGivesTheControlsBack) {
+  Run(3);
+  for (const float goneAt : {0.1f, 1.0f}) {
+    SCOPED_TRACE(testing::Message() << "gone after " << goneAt << " s");
+    CharacterBase* archer = Archer(0);
+    CharacterBase* enemy = Armed(700, true);
+    enemy->FORCED_MAX_HP = enemy->HP = 1e6f;
+    auto* skill = Give<SkillController_SuperShot>(archer, EnumSkillType::SuperShot, 3);
+    Dash(skill, archer, enemy);
+    Run(goneAt);
+    Engine::Object::Destroy(skill->GetGameObject());
+    Run(0.2f);
+    EXPECT_TRUE(archer->isControlsAvailable);
+    EXPECT_FALSE(archer->IsImmuneToHurtAnimations);
+    EXPECT_FALSE(archer->Skeleton->IsWhileSuperShoot);
+    EXPECT_FALSE(archer->Skeleton->EveryShotApplyStun);
+    EXPECT_FLOAT_EQ(archer->SkillIncreasedAttackSpeed, 0);
+    Clear({archer, enemy});
+  }
+}
+
 }  // namespace
 }  // namespace Quenthal::Testing

@@ -223,6 +223,20 @@ TEST_F(Earthquake, AnOwnerHurtOrDownAtTheLandingLosesTheQuakeButKeepsItsSkillRea
   }
 }
 
+TEST_F(Earthquake, AnOwnerWhoseSkillIsGoneMidHopGetsItsControlsBack) {
+  CharacterBase* owner = Armed(0, true);
+  CharacterBase* target = Armed(-300, false);
+  SkillController_Earthquake* skill = Quaker(owner);
+  const float start = Now();
+  Quake(skill, owner, target);
+  RunTo(start, 0.2f);
+  Engine::Object::Destroy(skill->GetGameObject());
+  RunTo(start, 0.6f);
+  EXPECT_TRUE(owner->isControlsAvailable);
+  EXPECT_TRUE(owner->Skeleton->isVulnerable);
+  EXPECT_EQ(Lost(target), 0);
+}
+
 TEST_F(Earthquake, AComputerOwnerRollsNoCriticalOutsideMultiPlayer) {
   struct Case {
     const char* name;
