@@ -1,0 +1,258 @@
+// Earthquake and its talisman variant: the hop, the landing, the three
+// damage checks and the cracks' fade.
+#include "combat/skills/SkillController_Earthquake.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "app/audio/VARNAudioManager.h"
+#include "balance/constants/VARNConstants.h"
+#include "balance/utils/VARNUtils.h"
+#include "combat/effects/EffectsFactory.h"
+#include "combat/fight/FightCameras.h"
+#include "combat/fight/GameManager.h"
+#include "combat/fighters/CharacterBase.h"
+#include "combat/rig/SkeletonController.h"
+#include "combat/skills/SkillDataFile.h"
+#include "config/PM_RemoteParameters.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Sprite.h"
+
+namespace Quenthal {
+namespace {
+
+using A = EnumSkeletonAnimation;
+
+// The poses of a fighter on the ground: one that has jumped and not landed
+// is hit only in one of these.
+bool IsGroundPose(A clip) {
+  switch (clip) {
+    case A::Attack01:
+    case A::Attack02:
+    case A::Attack03:
+    case A::Block:
+    case A::BlockLoop:
+    case A::Hurt01:
+    case A::Hurt02:
+    case A::Idle:
+    case A::Lay:
+    case A::Run:
+    case A::Stand: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+void SkillController_Earthquake::BaseSetup() {
+  RelatedSkeletonAnimation = A::Skill_Earthquake;
+  assets.clear();
+  for (Engine::Transform* child : GetTransform()->Children())
+    if (std::string_view(child->GetGameObject()->Name()).starts_with("SpriteAnimator_Skill_"))
+      assets.emplace_back(child->GetGameObject());
+  if (!assets.empty()) mainSprite = assets.front()->GetComponent<Engine::Sprite>();
+}
+
+void SkillController_Earthquake::PostSetup(CharacterBase* parent) {
+  const bool mythicLevel = parent && parent->isMythic && isAdditionalSkill;
+  SetAtLevel(mythicLevel ? PMBindings::PM_RemoteParameters::GET_REMOTE_PARAMETER_INT(MythicLevelKey, MythicLevelDefault)
+                         : LevelFrom(parent));
+  ApplyItemsStats(parent);
+  HideAssets();
+}
+
+void SkillController_Earthquake::SetAtLevel(int32_t level) {
+  const std::optional<SkillDataFile> data = SkillDataFile::Load(DataFilePath());
+  if (!data) return;
+  Skill_DamagePercent = data->Float("DamagePercent") / 100;
+  Skill_CD = data->Float("CD");
+  Skill_CD_Timer = 0;
+  if (level - 1 > 0) PerUpgradeIncrease(data->Entry("IncreasePerUpgrade"), level - 1);
+}
+
+void SkillController_Earthquake::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
+  Skill_DamagePercent += SkillDataFile::Float(increase, "DamagePercent_Increase_Value") / 100 * static_cast<float>(level);
+}
+
+void SkillController_Earthquake::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
+                                           const std::vector<Engine::Handle<CharacterBase>>* opponents,
+                                           int32_t skillID, bool, bool world, Callback, bool forced) {
+  if (!IsSkillReady() && !forced) return;
+  if (skillID != -1 && UseVO && parent) parent->UsedSkill(skillID);
+  isDamageDealt.assign(opponents ? opponents->size() : 1, false);
+  // The cool-down waits for the landing: only then does the base's start run.
+  Owner = parent;
+  Opponent = opponent;
+  Opponents = opponents ? *opponents : std::vector<Engine::Handle<CharacterBase>>{};
+  hasOpponents = opponents != nullptr;
+  if (opponent && opponent->IsAI) opponent->ReactToOpponentSkill(EnumSkillType::Earthquake, 0);
+  playSkillEarthquakeAnimation(world);
+}
+
+void SkillController_Earthquake::playSkillEarthquakeAnimation(bool world) {
+  CharacterBase* owner = Owner.Get();
+  SkeletonController* rig = OwnerRig();
+  if (!owner || !rig) return;
+  owner->isControlsAvailable = false;
+  rig->isVulnerable = false;
+  if (Engine::Rigidbody* body = owner->Body()) {
+    body->SetVelocity(Engine::Vector2{0, 0});
+    body->Sleep();
+    body->AddForce(Engine::Vector3{0, HopForce, 0});
+  }
+  rig->SetAnimation(RelatedSkeletonAnimation, true, false, true, 1, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
+                    0.5f);
+  if (!skillAudioClip.empty())
+    if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(skillAudioClip);
+  Engine::Handle<SkillController_Earthquake> self = this;
+  isWhileHop_ = true;
+  VARNUtils::WaitForSecondsGlobal(this, HopTime, [self, world] {
+    if (SkillController_Earthquake* skill = self.Get()) skill->land(world);
+  });
+}
+
+void SkillController_Earthquake::land(bool world) {
+  isWhileHop_ = false;
+  const float x = GetTransform()->Position().x;
+  for (size_t i = 0; i < assets.size(); ++i) {
+    Engine::GameObject* asset = assets[i].Get();
+    if (!asset) continue;
+    asset->SetActive(true);
+    Engine::Transform* t = asset->GetTransform();
+    t->SetParent(world ? nullptr : GetTransform(), true);
+    t->SetPosition({x, AssetsY, i == 0 ? MainAssetZ : OtherAssetsZ});
+    t->SetEulerZ(0);
+    t->SetLocalScale({1, 1, 1});
+  }
+  CharacterBase* owner = Owner.Get();
+  SkeletonController* rig = OwnerRig();
+  const bool knockedOut = rig && (rig->CurrentAnimation == A::Hurt01 || rig->CurrentAnimation == A::Hurt02 ||
+                                  rig->CurrentAnimation == A::Lay);
+  if (!knockedOut) {
+    BasePlaySkill(owner, Opponent.Get(), hasOpponents ? &Opponents : nullptr);
+    earthquake();
+  }
+  if (owner) owner->isControlsAvailable = true;
+  if (rig) rig->isVulnerable = true;
+}
+
+void SkillController_Earthquake::earthquake() {
+  if (GamePlayCameraManager* camera = GamePlayCameraManager::Instance()) camera->Shake(ShakeStrength, ShakeTime);
+  Engine::Handle<SkillController_Earthquake> self = this;
+  tryDealDamage();
+  for (const float at : {CheckTimes[1], CheckTimes[2]})
+    VARNUtils::WaitForSecondsGlobal(this, at, [self] {
+      if (SkillController_Earthquake* skill = self.Get()) skill->tryDealDamage();
+    });
+  VARNUtils::WaitForSecondsGlobal(this, FadeDelay, [self] {
+    SkillController_Earthquake* skill = self.Get();
+    Engine::Sprite* sprite = skill ? skill->mainSprite.Get() : nullptr;
+    if (!sprite) {
+      if (skill) skill->HideAssets();
+      return;
+    }
+    skill->UpdateColor(MainSpriteAlpha);
+    Engine::Handle<Engine::Sprite> faded = sprite;
+    Engine::Tweens::To([faded] { return faded.Get() ? faded->GetColor().a : 0.0f; },
+                       [faded](float a) {
+                         if (Engine::Sprite* s = faded.Get()) s->SetAlpha(a);
+                       },
+                       0.0f, FadeTime)
+        .SetEase(Engine::Ease::OutSine)
+        .OnComplete([self] {
+          SkillController_Earthquake* done = self.Get();
+          if (!done) return;
+          done->HideAssets();
+          done->UpdateColor(MainSpriteAlpha);
+        });
+  });
+}
+
+void SkillController_Earthquake::tryDealDamage() {
+  if (!hasOpponents) {
+    tryDealDamageOpponent(Opponent.Get(), 0);
+    return;
+  }
+  // A copy: a hit may change the fight's lists.
+  const std::vector<Engine::Handle<CharacterBase>> targets = Opponents;
+  for (size_t i = 0; i < targets.size(); ++i) tryDealDamageOpponent(targets[i].Get(), i);
+}
+
+void SkillController_Earthquake::tryDealDamageOpponent(CharacterBase* target, size_t index) {
+  CharacterBase* owner = Owner.Get();
+  SkeletonController* rig = target ? target->Skeleton.Get() : nullptr;
+  // An opponent list that grew after the use has no flag for the newcomers.
+  if (!owner || !rig || index >= isDamageDealt.size() || !rig->IsVulnerable()) return;
+  if (!rig->IsVulnurableToEarthquake && !IsGroundPose(rig->CurrentAnimation)) return;
+  if (isDamageDealt[index] || rig->IsWhileJumpBack) return;
+  if (GameManager::CurrentGameMode == GameMode::ClanFights && !target->ClanFightsControlsAvailable) return;
+  isDamageDealt[index] = true;
+  if (rig->IsWhileCharge) rig->StopSkill_StopCharge();
+  rig->ReleaseBlock();
+
+  bool isCritical = false;
+  const bool noCritical = owner->IsComputerControlled() && GameManager::CurrentGameMode != GameMode::MultiPlayer;
+  const float roll = owner->RandomDamage(EnumAttackType::AttackSkill, isCritical, noCritical);
+  const float damage = std::max(std::floor(roll * Skill_DamagePercent), 1.0f);
+
+  const CharacterBase* mainOpponent = Opponent.Get();
+  const SkeletonController* mainRig = mainOpponent ? mainOpponent->Skeleton.Get() : nullptr;
+  const bool mainHurtStrong = mainRig && mainRig->IsVulnerableToHurtStrong;
+  GotDamageOptions hit;
+  hit.isCritical = isCritical;
+  hit.damageColor = VARNConstants::DamageColor_Basic;
+  hit.isStrong = true;
+  hit.direction = (owner->X() < target->X() ? 1.0f : -1.0f) * (rig->IsFlipped ? -1.0f : 1.0f);
+  hit.xVelocityMultiplier = KnockX;
+  hit.yVelocityMultiplier = mainHurtStrong ? KnockYStrong : KnockY;
+  hit.useReflect = false;
+  hit.isFromSkill = true;
+  target->GotDamage(owner, damage, hit);
+
+  if (SkeletonController* ownerRig = OwnerRig()) {
+    ownerRig->PlayPoisonEffect(target, 1);
+    ownerRig->PlayLightningEffect(target, -1, false);
+  }
+  CharacterBase* stunned = Opponent.Get();
+  if (stunned && !mainHurtStrong && !stunned->IsWhileStun)
+    if (EffectsFactory* factory = EffectsFactory::Instance()) {
+      const EffectData data{StunTime};
+      factory->CreateEffect(EnumEffect::Stun, owner, stunned, &data, false);
+    }
+}
+
+void SkillController_Earthquake::UpdateColor(float alpha) {
+  if (Engine::Sprite* sprite = mainSprite.Get()) sprite->SetColor(Engine::Color::white().WithAlpha(alpha));
+}
+
+void SkillController_Earthquake::HideAssets() {
+  for (const auto& asset : assets)
+    if (Engine::GameObject* object = asset.Get()) object->SetActive(false);
+}
+
+void SkillController_Earthquake::OnDestroy() {
+  // A skill set rebuilt during the hop must not leave the fighter
+  // untouchable and without controls.
+  if (isWhileHop_)
+    if (CharacterBase* owner = Owner.Get()) {
+      owner->isControlsAvailable = true;
+      if (SkeletonController* rig = OwnerRig()) rig->isVulnerable = true;
+    }
+  // Shown cracks hang in the world, not under this object: they go with it.
+  for (const auto& asset : assets)
+    if (Engine::GameObject* object = asset.Get())
+      if (!object->GetTransform()->IsChildOf(GetTransform())) Engine::Object::Destroy(object);
+  SkillController::OnDestroy();
+}
+
+void SkillController_A_Earthquake::BaseSetup() {
+  SkillController_Earthquake::BaseSetup();
+  RelatedSkeletonAnimation = EnumSkeletonAnimation::Skill_A_Earthquake;
+}
+
+}  // namespace Quenthal
