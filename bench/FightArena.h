@@ -1,10 +1,11 @@
 #pragma once
 // The fight's arena for the benchmarks that run fighters: the physics world
-// with the fight's gravity, the art the fighters wear, the scene manager
+// with the fight's gravity, the art the fighters wear and their arrows, the scene manager
 // and a fight manager with the arena's edges at ±1000, and a floor whose
 // top is at groundTop. The art templates go when it does.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/scenes/VARNScenesManager.h"
@@ -22,6 +23,7 @@
 #include "engine/testing/TestHost.h"
 #include "game/content/ItemArtTemplates.h"
 #include "game/content/UIAtlases.h"
+#include "game/content/WeaponTemplates.h"
 
 namespace Quenthal::Bench {
 
@@ -31,6 +33,7 @@ class FightArena {
     Engine::PhysicsWorld::Install(host.GetRuntime()).SetGravity({0, SkeletonController::FightGravity()});
     RegisterUIAtlases();
     art_ = RegisterItemArtTemplates();
+    for (std::string& path : RegisterWeaponTemplates()) art_.push_back(std::move(path));
     Engine::GameObject::Create("VARNManagers")->AddComponent<VARNScenesManager>();
     manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     manager->LeftBoundary = -1000 - GameManager::CharacterBoundaryMargin;
