@@ -1,7 +1,8 @@
 // The rig's face: its moods with their in-between sprites, blinking and the
 // speaking mouth, and the face sprites a rig's collection holds.
 #include <algorithm>
-#include <set>
+#include <iterator>
+#include <map>
 
 #include <fmt/format.h>
 
@@ -86,7 +87,7 @@ void SkeletonController::AddFaceSprites(const RigTable& table, std::vector<Engin
     if (bone.name == table.faceBone && bone.sprite) size = bone.sprite->size;
   const bool withIndirect = std::any_of(table.faceStates.begin(), table.faceStates.end(),
                                         [](const std::string& s) { return s.ends_with("_Indirect"); });
-  std::set<std::string> names;
+  std::map<std::string, size_t> names;
   for (EnumSkeleton body : RigTable::KnownBodies()) {
     if (RigTable::RigNameOf(body) != table.name) continue;
     const EnumClass type = Converters::SkeletonToClass(body);
@@ -94,19 +95,27 @@ void SkeletonController::AddFaceSprites(const RigTable& table, std::vector<Engin
     const std::string base = prefix + std::string(EnumName(FaceClassOf(type, body))) + "Body_";
     const bool spearmanDigits = !IsBossBody(body) && type == EnumClass::Spearman &&
                                 Converters::RaceToZuli2Name(body) == "Human";
-    for (FaceState mood : kMoods) {
-      std::vector<std::string> forms{base + MoodName(mood)};
-      if (withIndirect) forms.push_back(forms[0] + "_indirect");
+    for (size_t m = 0; m < std::size(kMoods); ++m) {
+      const std::string mood = MoodName(kMoods[m]);
       // The speaking mouth uses the class's own name whatever the race.
-      forms.push_back(std::string(EnumName(type)) + "Body_" + MoodName(mood));
-      for (const auto& form : forms) {
-        names.insert(form);
+      std::vector<std::pair<std::string, size_t>> forms{{base + mood, m},
+                                                        {std::string(EnumName(type)) + "Body_" + mood, m}};
+      if (withIndirect) forms.emplace_back(base + mood + "_indirect", m + std::size(kMoods));
+      for (const auto& [form, cell] : forms) {
+        names.emplace(form, cell);
         if (spearmanDigits)
-          for (int digit = 1; digit <= 4; ++digit) names.insert(form + std::to_string(digit));
+          for (int digit = 1; digit <= 4; ++digit) names.emplace(form + std::to_string(digit), cell);
       }
     }
   }
-  for (const auto& name : names) definitions.push_back(Engine::SpriteDefinition::Centered(name, size.x, size.y));
+  // Every class's face of a mood is the same picture: one strip per rig,
+  // the moods in FaceState order, then their in-between pictures.
+  const float cellWidth = 1.0f / static_cast<float>(2 * std::size(kMoods));
+  for (const auto& [name, cell] : names) {
+    Engine::SpriteDefinition definition = Engine::SpriteDefinition::Centered(name, size.x, size.y);
+    definition.uv = {static_cast<float>(cell) * cellWidth, 0, cellWidth, 1};
+    definitions.push_back(std::move(definition));
+  }
 }
 
 std::string SkeletonController::FaceSpriteName(FaceState state, bool inBetween) const {

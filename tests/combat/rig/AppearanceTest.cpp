@@ -4,17 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/VARNConstants.h"
+#include "balance/utils/Converters.h"
 #include "combat/fight/GameManager.h"
 #include "combat/items/ArmorController.h"
 #include "combat/presentation/DamageDisplayController.h"
+#include "combat/rig/RigTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
 #include "tests/combat/rig/RigFixture.h"
 
 namespace Quenthal::Testing {
@@ -67,6 +71,36 @@ TEST_F(Appearance, TheFaceSpriteFollowsTheBodysRaceClassAndHelmet) {
     if (c.helmet != EnumItemRarity::Count) WearHelmet(f, c.helmet);
     f.rig->ChangeFaceState(FaceState::Default, false, 0, true);
     EXPECT_EQ(Face(f), c.face);
+    Engine::Object::Destroy(f.fighter->GetGameObject());
+    host.Step(1);
+  }
+}
+
+TEST_F(Appearance, EveryBodysCollectionHoldsTheFacesOfItsMoodsEachOnItsOwnPicture) {
+  for (EnumSkeleton body : RigTable::KnownBodies()) {
+    const RigTable* table = RigTable::ForBody(body);
+    if (!table || table->faceBone.empty()) continue;
+    SCOPED_TRACE(std::string(EnumName(body)));
+    const auto f = Make(body);
+    ASSERT_NE(f.rig, nullptr);
+    f.rig->SkeletonType = body;
+    f.rig->Type = SkeletonController::ClassOfBody(body);
+    f.rig->ChangeFaceState(FaceState::Default, false, 0, true);
+    const auto& collection = *f.rig->FaceSprite->Collection();
+    std::set<float> cells;
+    for (FaceState mood : {FaceState::Default, FaceState::EyesClosed, FaceState::Hurt, FaceState::Anger,
+                           FaceState::Rage}) {
+      for (bool inBetween : {false, true}) {
+        if (inBetween && !f.rig->hurtIndirectAvailable) continue;
+        std::string name = f.rig->FaceSpriteName(mood, inBetween);
+        if (f.rig->IsBoss()) name = std::string(Converters::RaceToZuli2Name(body)) + name;
+        if (f.rig->Type == EnumClass::Spearman && Converters::RaceToZuli2Name(body) == "Human") name += "1";
+        const Engine::SpriteDefinition* face = collection.Find(name);
+        ASSERT_NE(face, nullptr) << name;
+        cells.insert(face->uv.x);
+      }
+    }
+    EXPECT_EQ(cells.size(), f.rig->hurtIndirectAvailable ? 10u : 5u);
     Engine::Object::Destroy(f.fighter->GetGameObject());
     host.Step(1);
   }
