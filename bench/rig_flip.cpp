@@ -1,6 +1,6 @@
 // One turn of a dressed fighter's rig (SetFlipX, forced, alternating left and
-// right): the half turn, the 61 depth-ordered parts, the effects, skills and
-// ground containers, the particles of the rig and of three worn pieces, the
+// right): the half turn, the 61 depth-ordered parts, three effects, the skills
+// container, the particles of the rig and of three worn pieces, the
 // pieces told the facing and the head placed. Goal: under 5 µs a turn.
 //
 // Checked: after the timed turns the rig faces the way the last one said,
@@ -44,8 +44,8 @@ void BM_RigFlip(benchmark::State& state) {
       fighter->Skeleton = rig;
       rig->EnsureSkillsContainer();
       for (int i = 0; i < 3; ++i) {
-        Engine::GameObject* effect = Engine::GameObject::Create("Effect", rig->EffectsContainer->GetTransform());
-        rig->particles.emplace_back(effect);
+        Engine::GameObject::Create("Effect", rig->EffectsContainer->GetTransform());
+        rig->particles.emplace_back(Engine::GameObject::Create("Particles", rig->BodyContainer->GetTransform()));
       }
       const EnumItemType pieces[] = {EnumItemType::Helmet, EnumItemType::Armor, EnumItemType::AdditionalGear};
       for (EnumItemType type : pieces) {
