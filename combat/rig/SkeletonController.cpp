@@ -309,8 +309,8 @@ EnumGender SkeletonController::GenderOfBody(EnumSkeleton body) {
   return EnumName(body).find("Female") != std::string_view::npos ? EnumGender::Female : EnumGender::Male;
 }
 
-bool SkeletonController::IsBoss() const {
-  switch (SkeletonType) {
+bool SkeletonController::IsBossBody(EnumSkeleton body) {
+  switch (body) {
     case EnumSkeleton::OrcBoss:
     case EnumSkeleton::BeastBoss:
     case EnumSkeleton::UndeadBoss:

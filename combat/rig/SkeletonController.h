@@ -137,8 +137,9 @@ class SkeletonController : public Engine::Behaviour {
   void loadAnimationsSet();
   // The owning fighter is computer-controlled.
   bool IsAI() const;
-  // The body is one of the seven boss bodies.
-  bool IsBoss() const;
+  // The body is one of the seven boss bodies (or a dragon).
+  bool IsBoss() const { return IsBossBody(SkeletonType); }
+  static bool IsBossBody(EnumSkeleton body);
   // "_" and the body name in lower case for boss bodies, "" otherwise.
   std::string GetBossSufix() const;
 

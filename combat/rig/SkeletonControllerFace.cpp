@@ -43,21 +43,6 @@ EnumClass FaceClassOf(EnumClass type, EnumSkeleton body) {
   }
 }
 
-bool IsBossBody(EnumSkeleton body) {
-  switch (body) {
-    case EnumSkeleton::OrcBoss:
-    case EnumSkeleton::BeastBoss:
-    case EnumSkeleton::UndeadBoss:
-    case EnumSkeleton::HumanBoss:
-    case EnumSkeleton::DemonBoss:
-    case EnumSkeleton::DrowBoss:
-    case EnumSkeleton::ChaosBoss:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The helmet's rarity as the human Spearman's face suffix, 1 to 4.
 int HelmetDigit(const CharacterBase* fighter) {
   const ArmorController* helmet = fighter ? fighter->GetItem(EnumItemType::Helmet) : nullptr;
@@ -91,9 +76,10 @@ void SkeletonController::AddFaceSprites(const RigTable& table, std::vector<Engin
   for (EnumSkeleton body : RigTable::KnownBodies()) {
     if (RigTable::RigNameOf(body) != table.name) continue;
     const EnumClass type = Converters::SkeletonToClass(body);
-    const std::string prefix = IsBossBody(body) ? std::string(Converters::RaceToZuli2Name(body)) : std::string();
+    const bool boss = SkeletonController::IsBossBody(body);
+    const std::string prefix = boss ? std::string(Converters::RaceToZuli2Name(body)) : std::string();
     const std::string base = prefix + std::string(EnumName(FaceClassOf(type, body))) + "Body_";
-    const bool spearmanDigits = !IsBossBody(body) && type == EnumClass::Spearman &&
+    const bool spearmanDigits = !boss && type == EnumClass::Spearman &&
                                 Converters::RaceToZuli2Name(body) == "Human";
     for (size_t m = 0; m < std::size(kMoods); ++m) {
       const std::string mood = MoodName(kMoods[m]);
