@@ -370,6 +370,7 @@ void CharacterBase::SetItemsParameters() {
   if (!rig) return;
   ArmorController* armor = GetItem(EnumItemType::Armor);
   ArmorController* helmet = GetItem(EnumItemType::Helmet);
+  rig->headPosition = helmet ? rig->headPositionWithHelmet : rig->headPositionDefault;
   if (armor && helmet)
     if (auto* relations = RelationsArmorElements::Instance())
       rig->headPosition = relations->GetHelmetPositon(rig->SkeletonType, rig->OutfitID,

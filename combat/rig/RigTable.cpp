@@ -126,6 +126,7 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
   }
   if (!ReadVector3(root["headPositionWithHelmet"], table.headPositionWithHelmet))
     table.headPositionWithHelmet = table.headPosition;
+  for (const auto& state : root["faceStates"].Items()) table.faceStates.push_back(state.AsString());
 
   for (const auto& b : root["bones"].Items()) {
     RigBoneEntry bone;
@@ -195,6 +196,12 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
       error = fmt::format("container \"{}\" names no bone", key);
       return std::nullopt;
     }
+  }
+
+  table.faceBone = containers["Face"].AsString();
+  if (!table.faceBone.empty() && table.PathOf(table.faceBone).empty()) {
+    error = "container \"Face\" names no bone";
+    return std::nullopt;
   }
 
   for (const auto& member : root["slots"].Members()) {

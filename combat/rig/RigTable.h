@@ -77,6 +77,11 @@ struct RigTable {
   float defaultIndicatorYPosition = 0;
   Engine::Vector3 headPosition;
   Engine::Vector3 headPositionWithHelmet;
+  // The bone whose sprite is the face ("" for none) and the moods the face
+  // has sprites for, by FaceState member name (the _Indirect members: it has
+  // in-between sprites for that mood).
+  std::string faceBone;
+  std::vector<std::string> faceStates;
   // Parents come before their children.
   std::vector<RigBoneEntry> bones;
   std::vector<RigColliderEntry> colliders;

@@ -47,6 +47,7 @@ std::shared_ptr<const Engine::SpriteCollection> CollectionOf(const RigTable& tab
   for (const auto& bone : table.bones)
     if (bone.sprite)
       definitions.push_back(Engine::SpriteDefinition::Centered(bone.sprite->name, bone.sprite->size.x, bone.sprite->size.y));
+  SkeletonController::AddFaceSprites(table, definitions);
   auto collection = std::make_shared<const Engine::SpriteCollection>(name, std::move(definitions));
   Engine::SpriteCollection::Register(collection);
   return collection;
@@ -88,7 +89,6 @@ SkeletonController* SkeletonController::BuildFromTable(EnumSkeleton body, const 
     Engine::Transform* parent = entry.parent.empty() ? root : bones.at(entry.parent)->GetTransform();
     Engine::GameObject* bone = Engine::GameObject::Create(entry.name, parent);
     bone->GetTransform()->SetLocalPosition({entry.position.x, entry.position.y, entry.depth});
-    rig->authoredDepths_.emplace_back(bone->GetTransform(), entry.depth);
     bones[entry.name] = bone;
     // The bones below the Container keep their world size under the rig's scale.
     if (entry.name == table->container)
@@ -145,13 +145,19 @@ SkeletonController* SkeletonController::BuildFromTable(EnumSkeleton body, const 
     Engine::GameObject* anchor =
         Engine::GameObject::Create(RigTable::AnchorName(static_cast<EnumArmorPartType>(i)), bone->GetTransform());
     anchor->GetTransform()->SetLocalPosition({0, 0, slot.depth});
-    rig->authoredDepths_.emplace_back(anchor->GetTransform(), slot.depth);
     rig->armorZOrders[i] = anchor;
     bones[anchor->Name()] = anchor;
     if (!slot.skin.empty()) rig->SkinElements[i] = bones.at(slot.skin)->GetComponent<Engine::Sprite>();
   }
   for (size_t i = 0; i < table->partsSortedByZOrder.size(); ++i)
     if (const std::string& part = table->partsSortedByZOrder[i]; !part.empty()) rig->PartsSortedByZOrder[i] = bones.at(part);
+  rig->AdoptAuthoredZOrders();
+  if (!table->faceBone.empty()) rig->FaceSprite = bones.at(table->faceBone)->GetComponent<Engine::Sprite>();
+  rig->SetupFaceStates(table->faceStates);
+  if (Engine::Sprite* shadow = rig->BlobShadow->GetComponent<Engine::Sprite>()) {
+    rig->blobShadowSprite = shadow;
+    rig->initialBlobShadowAlpha = shadow->Alpha();
+  }
 
   // The floating numbers, over the marker's height.
   Engine::GameObject* numbers = Engine::GameObject::Create("DamagesIndicator", root);
@@ -255,11 +261,12 @@ void SkeletonController::SetClassType(EnumClass type, int32_t outfitID) {
   // The facing applied again, with the tables as they now are; the turn
   // delay stays as it was.
   const bool previous = IsFlipped;
-  const float delay = flipTimer_;
+  const float delay = flipSideDelayTimer;
+  flipSideDelayTimer = 0;
   IsFlipped = !IsFlipped;
   SetFlipX(previous);
   IsFlipped = previous;
-  flipTimer_ = delay;
+  flipSideDelayTimer = delay;
   loadAnimationsSet();
 }
 
@@ -302,8 +309,8 @@ EnumGender SkeletonController::GenderOfBody(EnumSkeleton body) {
   return EnumName(body).find("Female") != std::string_view::npos ? EnumGender::Female : EnumGender::Male;
 }
 
-bool SkeletonController::IsBoss() const {
-  switch (SkeletonType) {
+bool SkeletonController::IsBossBody(EnumSkeleton body) {
+  switch (body) {
     case EnumSkeleton::OrcBoss:
     case EnumSkeleton::BeastBoss:
     case EnumSkeleton::UndeadBoss:
@@ -340,24 +347,13 @@ bool SkeletonController::HasRoll() const {
   return a && a->GetState(std::string(EnumName(EnumSkeletonAnimation::JumpRoll))) != nullptr;
 }
 
-void SkeletonController::LateUpdate() {
-  Engine::GameObject* shadow = BlobShadow.Get();
-  const CharacterBase* fighter = ReferencedCharacter.Get();
-  if (!UpdateBlobShadow || !shadow || !fighter) return;
-  const Engine::Transform* own = fighter->GetTransform();
-  // The fighter's height above the floor is its local height over the rest height.
-  const float floorY = own->Position().y - (own->LocalPosition().y - fighter->landOnGroundLocalY);
-  Engine::Vector3 p = shadow->GetTransform()->Position();
-  p.x = own->Position().x;
-  p.y = std::min(floorY, own->Position().y) + blobShadowRestY_;
-  shadow->GetTransform()->SetPosition(p);
-  // Flat on the floor also while the body lies or rolls.
-  shadow->GetTransform()->SetEulerZ(0);
-}
+void SkeletonController::LateUpdate() { updateBlobShadow(); }
 
 void SkeletonController::Update() {
   const float dt = Engine::Time::DeltaTime();
-  if (flipTimer_ > 0) flipTimer_ -= dt;
+  if (flipSideDelayTimer > 0) flipSideDelayTimer -= dt;
+  updateFaceState();
+  updateEyes();
   UpdateMovement(dt);
   if (!isUI) UpdateDuties(dt);
 }
@@ -412,8 +408,9 @@ void SkeletonController::StartMenuRig() {
 
 void SkeletonController::StartFightRig() {
   TagColliders();
-  // A rig turned half round about the vertical axis (x mirrored) faces left.
-  IsFlipped = GetTransform()->LocalScale().x < 0;
+  // A rig turned half round about the vertical axis faces left.
+  IsFlipped = GetTransform()->LocalEulerY() != 0;
+  updateBlobShadow(true);
   if (!isDamagesIndicatorLoaded) PreloadDamagesIndicators();
   Engine::Transform* effects = EffectsContainer.Get() ? EffectsContainer->GetTransform() : nullptr;
   // Effects that come with a template of their own, when it is there.

@@ -61,6 +61,7 @@ class Transform;
 class BoxCollider;
 class Rigidbody;
 class Sprite;
+struct SpriteDefinition;
 }  // namespace Engine
 
 namespace Quenthal {
@@ -137,8 +138,9 @@ class SkeletonController : public Engine::Behaviour {
   void loadAnimationsSet();
   // The owning fighter is computer-controlled.
   bool IsAI() const;
-  // The body is one of the seven boss bodies.
-  bool IsBoss() const;
+  // The body is one of the seven boss bodies (or a dragon).
+  bool IsBoss() const { return IsBossBody(SkeletonType); }
+  static bool IsBossBody(EnumSkeleton body);
   // "_" and the body name in lower case for boss bodies, "" otherwise.
   std::string GetBossSufix() const;
 
@@ -282,25 +284,84 @@ class SkeletonController : public Engine::Behaviour {
   // Colours.
   // The body's own colour, which tints and fades start from.
   Engine::Color BodyColor{1, 1, 1, 1};
-  // The rig's sprites by role, filled by Create: the body's skin, its other
-  // sprites (face, hair, clothes of the body itself) and its effect sprites.
+  // The rig's sprites by role, filled by Create: the body's skin, the head's
+  // own, its other sprites (face, hair, clothes of the body itself) and its
+  // effect sprites.
   std::vector<Engine::Handle<Engine::Sprite>> skinSprites;
+  std::vector<Engine::Handle<Engine::Sprite>> headSprites;
   std::vector<Engine::Handle<Engine::Sprite>> otherSprites;
   std::vector<Engine::Handle<Engine::Sprite>> effectSprites;
   void SetColor_Skin(float r, float g, float b, float a);
   void SetColor_Other(float r, float g, float b, float a);
   void SetAlpha_Other(float a);
+  // Only fades: an effect sprite above the alpha comes down to it.
   void SetAlpha_Effect(float a);
 
-  // The head's position under a helmet or without one.
+  // The head's position under a helmet or without one (the fighter sets it
+  // when it puts one on), and its mirror facing left.
   Engine::Vector3 headPosition;
+  Engine::Vector3 flipVector{1, 1, -0.3f};
   void RefreshHeadPosition();
-  // Face and speaking.
-  void ChangeFaceState(FaceState state);
+
+  // Face and speaking. The sprite of a mood is the class name, "Body_" and
+  // the mood in lower case; the in-between one adds "_indirect".
+  Engine::Handle<Engine::Sprite> FaceSprite;
+  std::vector<FaceState> AvailableFaceStates;
+  std::vector<FaceState> speakingSequence;
+  std::string classString;
+  bool saysNow = false;
+  bool indirect = false;
+  bool eyesClosedIndirectAvailable = false;
+  bool hurtIndirectAvailable = false;
+  bool angerIndirectAvailable = false;
+  bool rageIndirectAvailable = false;
+  float timerToCloseEyes = 1;
+  float timerToOpenEyes = 0.2f;
+  static constexpr float IndirectFaceTime = 0.08f;
+  static constexpr float SpeakingStep = 0.15f;
+  void ChangeFaceState(FaceState newFaceState, bool withDelayToDefault = false, float delay = 0, bool force = false);
+  void applyCurrentFaceState();
+  void updateFaceState();
+  void updateEyes();
+  void SetFaceSprite(const std::string& name);
+  void SetFaceEffect();
+  // Takes the moods a body has sprites for (FaceState member names) and
+  // notes which in-between sprites it has.
+  void SetupFaceStates(const std::vector<std::string>& available);
+  // Every face sprite name the bodies of a rig table can show, as sprites
+  // of the face's size, added to the rig's collection.
+  static void AddFaceSprites(const RigTable& table, std::vector<Engine::SpriteDefinition>& definitions);
   void StartSpeaking();
   void StopSpeaking();
-  // Facing.
+  // The face sprite name of a mood for this body ("ArcherBody_hurt").
+  std::string FaceSpriteName(FaceState state, bool inBetween) const;
+
+  // Facing: a half turn about the vertical axis faces left; a fight rig
+  // cannot turn again within flipSideDelay.
+  float flipSideDelayTimer = 0;
+  float notFlippedParticleZ = -0.3f;
+  float flippedParticleZ = 0.3f;
+  std::vector<Engine::Handle<Engine::GameObject>> particles;
+  float particlesOffset = -0.1f;
+  static constexpr float EffectsDepth = 130, SkillsDepth = 140, GroundEffectsDepth = 260;
   void SetFlipX(bool value, bool force = false);
+  void ResetupFlip();
+  void resetupFlip() { ResetupFlip(); }
+  void SetParticlesFlipX();
+
+  // The blob shadow shrinks with the fighter's height; its sprite and alpha.
+  Engine::Handle<Engine::Sprite> blobShadowSprite;
+  float initialBlobShadowAlpha = 1;
+  float BlobShadowFixedYPosition = 0;
+  void updateBlobShadow(bool init = false);
+  void updateGoundEffectsPosition();
+
+  // The weapon's trails, which the rig starts and stops.
+  bool IsTrailUsed = false;
+  Engine::Handle<Engine::GameObject> TrailObject;
+  Engine::Handle<Engine::GameObject> SecondaryTrailObject;
+  void SetupTrail(Engine::GameObject* trail);
+  void SetupSecondaryTrail(Engine::GameObject* trail);
   // ==== end of appearance ====
   // Empties the fighter's body of motion and adds one force (the engine's
   // default force mode), as every push of the rig does: velocity zero,
@@ -672,15 +733,18 @@ class SkeletonController : public Engine::Behaviour {
   void OnAnimationEvent(const Engine::AnimationEvent& event);
   bool IsShieldClass() const { return IsShieldClass(Type); }
   // ---- appearance's own ----
-  void ApplyFlipScale();
-  float flipTimer_ = 0;
+  // The depth tables take the rig's authored depths: facing right each part
+  // sits where it was authored, facing left at the negative, so that under
+  // the half turn the parts keep their order in front of the viewer.
+  void AdoptAuthoredZOrders();
+  bool InFightScene() const;
   // The blob shadow's height above the fighter's origin while it stands.
   float blobShadowRestY_ = 0;
-  // The authored depth of every bone and depth anchor: turning the rig is a
-  // half turn about the vertical axis (x and depth mirrored, so the worn
-  // pieces' flipped layering holds), and the bones take back their authored
-  // order in front of the viewer.
-  std::vector<std::pair<Engine::Handle<Engine::Transform>, float>> authoredDepths_;
+  // The speaking routine's step counter and run: a new start or a stop ends
+  // the waiting steps of the run before.
+  int32_t speakingStep_ = 0;
+  int32_t speakingRun_ = 0;
+  void SpeakingStepNow();
 
   // ---- enchantments' own ----
   // The lightning shader on each sprite whose object has none yet.

@@ -229,12 +229,7 @@ bool SkeletonController::TryCloseRange() {
 }
 
 void SkeletonController::ShowAttackFace(FaceState state, float seconds) {
-  if (currentFaceState != state) {
-    lastFaceState = currentFaceState;
-    currentFaceState = state;
-    ChangeFaceState(state);
-  }
-  restoreDefaultFaceTimer = seconds;
+  ChangeFaceState(state, true, seconds);
 }
 
 void SkeletonController::StopBodyThenPush(Engine::Vector2 force, bool onlyWhenNotRising) {

@@ -34,12 +34,11 @@ void MoveRootToX0(const Engine::Handle<Engine::GameObject>& container) {
 }
 
 // The hit's side on screen: the direction is given in the rig's facing.
-// The rig's own mirror (apart from the facing turn, which is its negative x
-// scale here) flips it again.
+// A rig authored mirrored (a negative x scale; the facing is a half turn,
+// not a scale) flips it again.
 float HitSide(float direction, bool facesLeft, float scaleX) {
   const float d = facesLeft ? -direction : direction;
-  const float own = (scaleX < 0) != facesLeft ? -1.0f : 1.0f;
-  return d * own;
+  return scaleX < 0 ? -d : d;
 }
 
 }  // namespace

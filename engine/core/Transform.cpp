@@ -27,13 +27,29 @@ Transform::Affine Transform::LocalMatrix() const {
   m.ty = localPosition_.y;
   m.sz = localScale_.z;
   m.tz = localPosition_.z;
+  if (halfTurnY_) {
+    // The half turn comes after the z turn and the scale: x and depth of the
+    // result change sign.
+    m.a = -m.a;
+    m.b = -m.b;
+    m.sz = -m.sz;
+  }
   return m;
+}
+
+void Transform::SetLocalEulerY(float degrees) {
+  float d = std::fmod(degrees, 360.0f);
+  if (d < 0) d += 360.0f;
+  const bool half = d > 90.0f && d < 270.0f;
+  if (half == halfTurnY_) return;
+  halfTurnY_ = half;
+  MarkStale();
 }
 
 void Transform::Refresh() const {
   const Affine local = LocalMatrix();
   if (!parent_) {
-    world_ = {local, localEulerZ_, localScale_};
+    world_ = {local, localEulerZ_, localScale_, halfTurnY_};
   } else {
     const WorldValues& up = parent_->World();
     const Affine& p = up.matrix;
@@ -46,8 +62,10 @@ void Transform::Refresh() const {
     m.ty = p.c * local.tx + p.d * local.ty + p.ty;
     m.sz = p.sz * local.sz;
     m.tz = p.sz * local.tz + p.tz;
-    world_.eulerZ = up.eulerZ + localEulerZ_;
+    // A z turn above a half turn is seen the other way round from below it.
+    world_.eulerZ = (halfTurnY_ ? -up.eulerZ : up.eulerZ) + localEulerZ_;
     world_.lossyScale = Vector3::Scale(up.lossyScale, localScale_);
+    world_.halfTurnY = up.halfTurnY != halfTurnY_;
   }
   stale_ = false;
 }
@@ -87,7 +105,14 @@ void Transform::SetPosition(Vector3 world) {
 
 float Transform::EulerZ() const { return World().eulerZ; }
 
-void Transform::SetEulerZ(float degrees) { SetLocalEulerZ(parent_ ? degrees - parent_->EulerZ() : degrees); }
+void Transform::SetEulerZ(float degrees) {
+  if (!parent_) {
+    SetLocalEulerZ(degrees);
+    return;
+  }
+  const float up = parent_->EulerZ();
+  SetLocalEulerZ(degrees - (halfTurnY_ ? -up : up));
+}
 
 Vector3 Transform::LossyScale() const { return World().lossyScale; }
 
@@ -107,6 +132,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const bool wasActive = self.ActiveInHierarchy();
   const Vector3 worldPos = Position();
   const float worldRot = EulerZ();
+  const bool worldHalfTurn = IsHalfTurnedY();
   const Vector3 worldScale = LossyScale();
   DetachFromParent();
   parent_ = parent;
@@ -118,6 +144,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
       Runtime::Require().MoveToScene(self, parent->GetGameObject()->GetScene());
   }
   if (worldPositionStays) {
+    halfTurnY_ = worldHalfTurn != (parent && parent->IsHalfTurnedY());
     SetPosition(worldPos);
     SetEulerZ(worldRot);
     if (parent) {

@@ -1,7 +1,9 @@
 #pragma once
 // Position, z rotation (degrees) and scale of a game object, in its parent's
-// space. The game is side-view 2D: rotation is about z only, and z is kept as
-// a depth that children inherit by offset.
+// space. The game is side-view 2D: rotation is about z, and z is kept as a
+// depth that children inherit by offset. The one turn about the vertical
+// axis a side view has is the half turn (a figure facing the other way): it
+// mirrors x and depth, and a z turn under it goes the other way round.
 // World values are cached: any change of local values or of the parent marks
 // the transform and its whole subtree stale, and a read recomputes only a
 // stale chain. A stale transform's descendants are always stale too.
@@ -31,6 +33,13 @@ class Transform final : public Component {
     turnStale_ = true;
     MarkStale();
   }
+  // 180 when half turned about the vertical axis, else 0. A side view knows
+  // no other turn about it: an angle is taken to the nearer of the two.
+  float LocalEulerY() const { return halfTurnY_ ? 180.0f : 0.0f; }
+  void SetLocalEulerY(float degrees);
+  // Half turned about the vertical axis in the world (an odd number of half
+  // turns up the hierarchy).
+  bool IsHalfTurnedY() const { return World().halfTurnY; }
   Vector3 LocalScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
     localScale_ = s;
@@ -75,6 +84,7 @@ class Transform final : public Component {
     Affine matrix;
     float eulerZ = 0;
     Vector3 lossyScale = Vector3::one();
+    bool halfTurnY = false;
   };
   Affine LocalMatrix() const;
   const WorldValues& World() const {
@@ -87,6 +97,7 @@ class Transform final : public Component {
 
   Vector3 localPosition_;
   float localEulerZ_ = 0;
+  bool halfTurnY_ = false;
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

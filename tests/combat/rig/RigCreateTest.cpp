@@ -138,8 +138,9 @@ TEST_F(RigCreate, TheMageAndTheReaperHoldTheirRightWeaponAtTheirOwnDepth) {
   const Case cases[] = {
       {EnumSkeleton::HumanMale4, -5, 2},    // Reaper
       {EnumSkeleton::OrcMale2, -5, 2},      // Mage (its human body)
-      {EnumSkeleton::HumanMale, -6.5f, 4},  // WeaponShield
-      {EnumSkeleton::HumanFemale, -6.5f, 4},
+      // The others keep their hand where it was drawn, mirrored facing left.
+      {EnumSkeleton::HumanMale, -0.01f, 0.01f},  // WeaponShield
+      {EnumSkeleton::HumanFemale, -0.01f, 0.01f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(EnumName(c.body)));
@@ -147,9 +148,10 @@ TEST_F(RigCreate, TheMageAndTheReaperHoldTheirRightWeaponAtTheirOwnDepth) {
     ASSERT_NE(rig, nullptr);
     EXPECT_EQ(rig->notFlippedZOrders[2], c.right);
     EXPECT_EQ(rig->flippedZOrders[2], c.left);
-    // The rest is the shared table, and the shared table is untouched.
-    EXPECT_EQ(rig->notFlippedZOrders[0], -50);
-    EXPECT_EQ(rig->flippedZOrders[0], 50);
+    // The rig's parts take their drawn depths; where it has none the
+    // shared table stays, and the shared table is untouched.
+    EXPECT_EQ(rig->notFlippedZOrders[0], rig->BlobShadow->GetTransform()->LocalPosition().z);
+    EXPECT_EQ(rig->flippedZOrders[0], -rig->notFlippedZOrders[0]);
     EXPECT_EQ(rig->notFlippedZOrders[60], -3.5f);
     EXPECT_EQ(rig->flippedZOrders[59], 1.01f);
     EXPECT_EQ(SkeletonController::DefaultNotFlippedZOrders[2], -6.5f);
@@ -169,10 +171,7 @@ TEST_F(RigCreate, TheFirstFrameTagsTheHitBoxesAndTakesTheFacingFromAHalfTurn) {
     SkeletonController* rig = made.rig;
     // Set after Create, as the fighter does.
     rig->IsEnemy = c.enemy;
-    if (c.turned) {
-      Engine::Vector3 scale = rig->GetTransform()->LocalScale();
-      rig->GetTransform()->SetLocalScale({-scale.x, scale.y, -scale.z});
-    }
+    if (c.turned) rig->GetTransform()->SetLocalEulerY(180);
     EXPECT_FALSE(rig->IsFlipped);
     host.Step(1);
     EXPECT_EQ(rig->IsFlipped, c.turned);

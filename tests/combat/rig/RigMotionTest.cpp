@@ -190,11 +190,11 @@ TEST_F(RigMotion, TheBlobShadowStaysOnTheGroundDuringAJump) {
 TEST_F(RigMotion, TheHeadSitsLowerUnderAHelmet) {
   const auto f = Make(EnumSkeleton::HumanMale);
   Engine::Transform* head = f.rig->HeadContainer->GetTransform();
-  f.rig->RefreshHeadPosition();
+  f.fighter->SetItemsParameters();
   EXPECT_EQ(head->LocalPosition(), f.rig->headPositionDefault);
   auto* helmet = Engine::GameObject::Create("Helmet")->AddComponent<ArmorController>();
   f.fighter->SetItem(EnumItemType::Helmet, helmet);
-  f.rig->RefreshHeadPosition();
+  f.fighter->SetItemsParameters();
   EXPECT_EQ(f.rig->headPosition, f.rig->headPositionWithHelmet);
   EXPECT_EQ(head->LocalPosition(), f.rig->headPositionWithHelmet);
   EXPECT_LT(f.rig->headPositionWithHelmet.y, f.rig->headPositionDefault.y);
@@ -450,33 +450,31 @@ TEST_F(RigMotion, AJumpOfThePlayersFighterTellsTheOpponent) {
   EXPECT_EQ(enemy.fighter->jumpsPerformed, 1);
 }
 
-TEST_F(RigMotion, TurningWaitsForItsDelayUnlessForcedAndAWorldBossNeverTurns) {
+TEST_F(RigMotion, TurningIsAHalfTurnAndAWorldBossNeverTurns) {
   const auto f = Make(EnumSkeleton::HumanMale);
-  const float scale = f.rig->GetTransform()->LocalScale().x;
   const Engine::Transform* face = f.rig->HeadContainer->GetTransform()->Find("Face");
   ASSERT_NE(face, nullptr);
   EXPECT_GT(face->Position().x, 0);  // faces right
   f.rig->SetFlipX(true);
   EXPECT_TRUE(f.rig->IsFlipped);
   EXPECT_FALSE(f.rig->IsDirectedRight());
-  EXPECT_FLOAT_EQ(f.rig->GetTransform()->LocalScale().x, -scale);
+  EXPECT_FLOAT_EQ(f.rig->GetTransform()->LocalEulerY(), 180);
   EXPECT_LT(face->Position().x, 0);
-  f.rig->SetFlipX(false);  // within the delay
-  EXPECT_TRUE(f.rig->IsFlipped);
+  f.rig->SetFlipX(false);  // within the delay, but off the fight scene
+  EXPECT_FALSE(f.rig->IsFlipped);
+  f.rig->SetFlipX(true, true);
   host.StepSeconds(f.rig->flipSideDelay + 0.02);
   f.rig->SetFlipX(false);
   EXPECT_FALSE(f.rig->IsFlipped);
-  EXPECT_FLOAT_EQ(f.rig->GetTransform()->LocalScale().x, scale);
-  f.rig->SetFlipX(true, true);  // forced, within the delay
-  EXPECT_TRUE(f.rig->IsFlipped);
-  f.rig->SetFlipX(true, true);  // forced the same way keeps the mirror
-  EXPECT_FLOAT_EQ(f.rig->GetTransform()->LocalScale().x, -scale);
+  EXPECT_FLOAT_EQ(f.rig->GetTransform()->LocalEulerY(), 0);
+  f.rig->SetFlipX(true, true);
+  f.rig->SetFlipX(true, true);  // forced the same way keeps the turn
+  EXPECT_FLOAT_EQ(f.rig->GetTransform()->LocalEulerY(), 180);
 
   const auto boss = Make(EnumSkeleton::RedDragon, 400, true);
-  const float bossScale = boss.rig->GetTransform()->LocalScale().x;
   boss.rig->SetFlipX(true, true);
   EXPECT_FALSE(boss.rig->IsFlipped);
-  EXPECT_FLOAT_EQ(boss.rig->GetTransform()->LocalScale().x, bossScale);
+  EXPECT_FLOAT_EQ(boss.rig->GetTransform()->LocalEulerY(), 0);
 }
 
 // ---- blocking ----

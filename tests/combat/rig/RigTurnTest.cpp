@@ -18,12 +18,13 @@ namespace {
 
 class RigTurn : public RigFixture {};
 
-// World depth of every named bone of the rig.
-std::map<std::string, float> BoneDepths(Engine::Transform* root) {
+// World depth of every named bone of the rig in front of or behind its
+// parent (the head container's own place follows the helmet, not the table).
+std::map<std::string, float> BoneDepths(Engine::Transform* root, const Engine::Transform* head) {
   std::map<std::string, float> depths;
   for (Engine::Transform* child : root->Children()) {
-    depths[child->GetGameObject()->Name()] = child->Position().z;
-    for (const auto& [name, depth] : BoneDepths(child)) depths[name] = depth;
+    if (child != head) depths[child->GetGameObject()->Name()] = child->Position().z - root->Position().z;
+    for (const auto& [name, depth] : BoneDepths(child, head)) depths[name] = depth;
   }
   return depths;
 }
@@ -47,13 +48,12 @@ TEST_F(RigTurn, BonesKeepTheirOrderAndAWornPartStaysWhereItWasOnBothFacings) {
 
   Engine::Transform* body = made.rig->GetArmor_ReferencedContainer(EnumArmorPartType::Body)->GetTransform();
   const float facingRight = partObject->GetTransform()->Position().z - body->Position().z;
-  const auto bonesRight = BoneDepths(made.rig->GetTransform());
+  const auto bonesRight = BoneDepths(made.rig->GetTransform(), made.rig->HeadContainer->GetTransform());
   ASSERT_LT(facingRight, 0) << "the part lies in front of the body";
 
   made.rig->SetFlipX(true, true);
-  EXPECT_LT(made.rig->GetTransform()->LocalScale().x, 0);
-  EXPECT_LT(made.rig->GetTransform()->LocalScale().z, 0);
-  const auto bonesLeft = BoneDepths(made.rig->GetTransform());
+  EXPECT_FLOAT_EQ(made.rig->GetTransform()->LocalEulerY(), 180);
+  const auto bonesLeft = BoneDepths(made.rig->GetTransform(), made.rig->HeadContainer->GetTransform());
   for (const auto& [name, depth] : bonesRight) EXPECT_NEAR(bonesLeft.at(name), depth, 1e-4f) << name;
   EXPECT_NEAR(partObject->GetTransform()->Position().z - body->Position().z, facingRight, 1e-4f);
 

@@ -181,5 +181,53 @@ TEST(Transform, ReadDuringReparentSeesTheNewParent) {
   ExpectNear(reader->seen, {6, 2, 0}, "seen in OnEnable");
 }
 
+
+// The half turn about the vertical axis: a figure facing the other way.
+TEST(Transform, AHalfTurnAboutTheVerticalAxisMirrorsXAndDepthAndTurnsZTheOtherWay) {
+  TestHost host;
+  Transform* rig = GameObject::Create("rig")->GetTransform();
+  rig->SetLocalPosition({100, 10, 5});
+  Transform* arm = GameObject::Create("arm", rig)->GetTransform();
+  arm->SetLocalPosition({20, 3, -1});
+  arm->SetLocalEulerZ(30);
+
+  rig->SetLocalEulerY(180);
+  EXPECT_FLOAT_EQ(rig->LocalEulerY(), 180);
+  EXPECT_TRUE(arm->IsHalfTurnedY());
+  ExpectNear(arm->Position(), {80, 13, 6}, "mirrored in x and depth");
+  EXPECT_NEAR(arm->EulerZ(), 30, 1e-4) << "the turn is its own, seen from the other side";
+  ExpectNear(arm->TransformPoint({10, 0, 0}), {80 - 10 * std::cos(std::numbers::pi_v<float> / 6),
+                                                13 + 10 * std::sin(std::numbers::pi_v<float> / 6), 6},
+             "a point along the arm turns the other way on screen");
+  ExpectNear(arm->InverseTransformPoint(arm->TransformPoint({4, -2, 1})), {4, -2, 1}, "inverse");
+  EXPECT_EQ(rig->LossyScale().x, 1) << "no mirror by scale";
+
+  // A child half turned too faces the viewer again.
+  arm->SetLocalEulerY(180);
+  EXPECT_FALSE(arm->IsHalfTurnedY());
+  EXPECT_NEAR(arm->EulerZ(), 30, 1e-4);
+  arm->SetLocalEulerY(0);
+
+  // Re-parented keeping its place, it keeps facing the other way.
+  arm->SetParent(nullptr, true);
+  EXPECT_TRUE(arm->IsHalfTurnedY());
+  ExpectNear(arm->Position(), {80, 13, 6}, "kept in the world");
+  rig->SetLocalEulerY(0);
+  arm->SetParent(rig, true);
+  ExpectNear(arm->Position(), {80, 13, 6}, "kept under a parent facing the viewer");
+  EXPECT_TRUE(arm->IsHalfTurnedY());
+}
+
+TEST(Transform, TheVerticalTurnTakesTheNearerOfNoTurnAndAHalfTurn) {
+  TestHost host;
+  Transform* t = GameObject::Create("t")->GetTransform();
+  const std::pair<float, float> cases[] = {{180, 180}, {170, 180}, {-180, 180}, {540, 180},
+                                           {45, 0},    {0, 0},     {360, 0},    {-45, 0}};
+  for (const auto& [set, want] : cases) {
+    t->SetLocalEulerY(set);
+    EXPECT_FLOAT_EQ(t->LocalEulerY(), want) << set;
+  }
+}
+
 }  // namespace
 }  // namespace Engine
