@@ -10,6 +10,7 @@
 #include "combat/items/WeaponController.h"
 #include "combat/presentation/DamageDisplayController.h"
 #include "combat/rig/SkeletonController.h"
+#include "combat/skills/MageAdditionalEffects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
@@ -125,7 +126,8 @@ void SkeletonController::SetFlipX(bool value, bool force) {
       SetLocalDepth(t, value ? magnitude : -magnitude);
     }
   RefreshHeadPosition();
-  // Debt: the mage's effects are told the facing once they have their controller.
+  if (Engine::GameObject* effects = mageAdditionalEffects.Get())
+    if (auto* mage = effects->GetComponent<MageAdditionalEffects>()) mage->NotifyFlipChanged(value);
 }
 
 void SkeletonController::ResetupFlip() {

@@ -260,6 +260,12 @@ void SkeletonController::SetHelmetEffect() {
       if (Engine::Sprite* s = handle.Get(); s && (s->GetTransform() == head->GetTransform() ||
                                                   s->GetTransform()->IsChildOf(head->GetTransform())))
         sprites.push_back(s);
+  // A head sprite that already carries the lightning hands it to the face,
+  // whose picture changes with the mood.
+  Engine::Sprite* face = FaceSprite.Get();
+  for (Engine::Sprite* sprite : sprites)
+    if (auto* lightning = sprite->GetGameObject()->GetComponent<ArmorEffect_Lightning>())
+      if (face) lightning->SetEffect(face, ArmorLightningSpeed, ArmorLightningOffset);
   PutLightning(sprites);
 }
 
