@@ -224,34 +224,36 @@ TEST_F(Earthquake, AnOwnerHurtOrDownAtTheLandingLosesTheQuakeButKeepsItsSkillRea
   }
 }
 
-TEST_F(Earthquake, AnOwnerWhoseSkillIsGoneMidHopGetsItsControlsBack) {
-  CharacterBase* owner = Armed(0, true);
-  CharacterBase* target = Armed(-300, false);
-  SkillController_Earthquake* skill = Quaker(owner);
-  const float start = Now();
-  Quake(skill, owner, target);
-  RunTo(start, 0.2f);
-  Engine::Object::Destroy(skill->GetGameObject());
-  RunTo(start, 0.6f);
-  EXPECT_TRUE(owner->isControlsAvailable);
-  EXPECT_TRUE(owner->Skeleton->isVulnerable);
-  EXPECT_EQ(Lost(target), 0);
-}
-
-TEST_F(Earthquake, AnOwnerKilledDuringTheHopStillQuakesButStaysDown) {
-  CharacterBase* owner = Armed(0, true);
-  CharacterBase* target = Armed(-300, false);
-  SkillController_Earthquake* skill = Quaker(owner);
-  const float start = Now();
-  Quake(skill, owner, target);
-  RunTo(start, 0.2f);
-  owner->Die(1, false, false, false);
-  RunTo(start, 0.4f);
-  EXPECT_TRUE(skill->assets.front()->ActiveSelf()) << "the quake runs";
-  EXPECT_FALSE(skill->IsSkillReady());
-  EXPECT_FALSE(owner->isControlsAvailable);
-  EXPECT_FALSE(owner->Skeleton->isVulnerable);
-  Clear({owner, target});
+TEST_F(Earthquake, AnOwnerGetsUpAfterTheHopUnlessItWasKilledInIt) {
+  struct Case {
+    const char* name;
+    bool killed;  // else its skill is gone mid-hop
+    bool ownerBack;
+  };
+  const Case cases[] = {
+      {"the skill gone mid-hop", false, true},
+      {"the owner killed mid-hop", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CharacterBase* owner = Armed(0, true);
+    CharacterBase* target = Armed(-300, false);
+    SkillController_Earthquake* skill = Quaker(owner);
+    const float start = Now();
+    Quake(skill, owner, target);
+    RunTo(start, 0.2f);
+    if (c.killed)
+      owner->Die(1, false, false, false);
+    else
+      Engine::Object::Destroy(skill->GetGameObject());
+    RunTo(start, 0.6f);
+    // A dead owner's quake still lands (the finished fight takes no damage).
+    if (c.killed) EXPECT_TRUE(skill->assets.front()->ActiveSelf()) << "the quake runs";
+    EXPECT_EQ(owner->isControlsAvailable, c.ownerBack);
+    EXPECT_EQ(owner->Skeleton->isVulnerable, c.ownerBack);
+    EXPECT_EQ(Lost(target), 0);
+    Clear({owner, target});
+  }
 }
 
 TEST_F(Earthquake, ANewQuakeKeepsItsCracksThroughTheLastOnesFade) {

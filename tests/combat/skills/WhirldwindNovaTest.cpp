@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/ai/AIProbabilities.h"
@@ -188,6 +189,26 @@ TEST_F(WhirldwindNova, TheWhirlHitsFromItsFirstFrameAndEndsByItsTimer) {
   host.StepSeconds(0.15f);
   EXPECT_FALSE(skill->SpriteAnimator_Skill_Bottom->GetGameObject()->ActiveSelf());
   EXPECT_EQ(finished, 1);
+  Clear({owner, target});
+}
+
+TEST_F(WhirldwindNova, AWhirlStartedAtTheEndOfTheLastRunsToItsOwnEnd) {
+  CharacterBase* owner = Armed(0, false);
+  CharacterBase* target = Armed(400, true);  // out of reach
+  auto* skill = Give<SkillController_Whirldwind>(owner, EnumSkillType::Whirldwind);
+  std::vector<std::string> ends;
+  const std::string first = "first";
+  // The first use's end starts the next use, which stores its own callback,
+  // then still reads what it holds.
+  Play(skill, owner, target, [this, skill, owner, target, first, &ends] {
+    Play(skill, owner, target, [&ends] { ends.emplace_back("second"); });
+    ends.push_back(first);
+  });
+  // The second use does not wait for the cool-down.
+  skill->IsForcedSkillReady = true;
+  host.RunUntil([&ends] { return ends.size() >= 2; }, 600);
+  EXPECT_EQ(ends, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(skill->isWhileWhirldwind);
   Clear({owner, target});
 }
 
