@@ -20,6 +20,9 @@ struct CompetitiveGameplayCounters {
 };
 
 struct SurvivalTowerGameplayCounters {
+  // Opponents standing in the arena at once.
+  static constexpr int32_t MaxAmountOfEnemiesAtOnce = 3;
+
   static inline int32_t WIN = 0;
   static inline int32_t enemyId = 0;
   // Enemies still standing in the arena.

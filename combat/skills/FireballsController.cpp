@@ -36,7 +36,9 @@ void Show(const Engine::Handle<Engine::SpriteAnimator>& animator, bool shown) {
 
 float FireballProjectileController::DamagePercent() const {
   if (GameManager::IsBigEvent) return 1;
-  return 1.25f + 0.25f * (maxDistance > 0 ? FireballDistancePassed / maxDistance : 0.0f);
+  // The last frame's step may carry a fireball past its range: the bonus
+  // stops at the full range, as its growth does.
+  return 1.25f + 0.25f * (maxDistance > 0 ? std::min(FireballDistancePassed / maxDistance, 1.0f) : 0.0f);
 }
 
 void FireballProjectileController::Explosion() {

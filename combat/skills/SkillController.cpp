@@ -4,6 +4,7 @@
 #include "combat/skills/SkillController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -176,6 +177,16 @@ CharacterBase* SkillController::GetNearestOpponentToPosition(Engine::Vector2 pos
     }
   }
   return nearest ? nearest : Opponent.Get();
+}
+
+float SkillController::RollSkillDamage(CharacterBase& owner, bool& isCritical, bool noCritical) const {
+  const float roll = owner.RandomDamage(EnumAttackType::AttackSkill, isCritical, noCritical);
+  return std::max(std::floor(roll * Skill_DamagePercent), 1.0f);
+}
+
+float SkillController::KnockDirection(float ownerX, float targetX, const SkeletonController* targetRig) {
+  const float direction = ownerX < targetX ? 1.0f : -1.0f;
+  return targetRig && targetRig->IsFlipped ? -direction : direction;
 }
 
 }  // namespace Quenthal

@@ -137,6 +137,25 @@ class SkillController : public Engine::Behaviour {
   // Every frame: the cool-down tick. Skill classes that run per frame call
   // BaseUpdate from their own Update.
   void Update() override { BaseUpdate(); }
+
+  // One skill blow of the owner: max(floor(its AttackSkill roll x
+  // Skill_DamagePercent), 1), with the roll's critical flag.
+  float RollSkillDamage(CharacterBase& owner, bool& isCritical, bool noCritical = false) const;
+  // A skill hit knocks away from the owner (+1 when it stands left of the
+  // target, else -1), mirrored for a target whose rig is flipped.
+  static float KnockDirection(float ownerX, float targetX, const SkeletonController* targetRig);
+
+  // A use's token for its delayed steps: a stop ends the use (EndUse), and
+  // a step whose use is no longer the current one does nothing.
+  uint32_t BeginUse() { return currentUse_ = ++lastUse_; }
+  void EndUse() { currentUse_ = 0; }
+  bool IsCurrentUse(uint32_t use) const { return use != 0 && use == currentUse_; }
+  // Between BeginUse and EndUse.
+  bool IsInUse() const { return currentUse_ != 0; }
+
+ private:
+  uint32_t lastUse_ = 0;
+  uint32_t currentUse_ = 0;
 };
 
 }  // namespace Quenthal

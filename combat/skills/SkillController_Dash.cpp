@@ -2,8 +2,6 @@
 // a use, the move, the effect sprites and the three ways the dash ends.
 #include "combat/skills/SkillController_Dash.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 #include <string>
 
@@ -13,8 +11,8 @@
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillDataFile.h"
+#include "combat/skills/SkillTemplates.h"
 #include "engine/animation/SpriteAnimator.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -75,7 +73,7 @@ void SkillController_Dash::SetAtLevel(int32_t level) {
 }
 
 void SkillController_Dash::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
-  Skill_DamagePercent += SkillDataFile::Float(increase, "DamagePercent_Increase_Value") / 100 * static_cast<float>(level);
+  Skill_DamagePercent += SkillDataFile::DamageIncrease(increase, level);
 }
 
 // ---- a use ----
@@ -83,15 +81,8 @@ void SkillController_Dash::PerUpgradeIncrease(const UpgradeEntry& increase, int3
 void SkillController_Dash::FindEffectSprites() {
   SpriteAnimator_Skill.assign(EffectSpriteCount(), {});
   Engine::Transform* root = GetTransform();
-  for (size_t i = 0; i < SpriteAnimator_Skill.size(); ++i) {
-    const std::string name = fmt::format("SpriteAnimator_Skill_{}", i);
-    Engine::Transform* child = root->Find(name);
-    if (!child) {
-      Engine::Debug::LogError(fmt::format("{}: the skill's template has no {}.", GetGameObject()->Name(), name));
-      continue;
-    }
-    SpriteAnimator_Skill[i] = child->GetGameObject()->GetComponent<Engine::SpriteAnimator>();
-  }
+  for (size_t i = 0; i < SpriteAnimator_Skill.size(); ++i)
+    SpriteAnimator_Skill[i] = SkillTemplates::TemplateSprite(root, SkillTemplates::EffectSpriteName(std::to_string(i)));
 }
 
 bool SkillController_Dash::BeginUse(CharacterBase* parent, CharacterBase* opponent,

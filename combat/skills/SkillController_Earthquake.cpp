@@ -76,7 +76,7 @@ void SkillController_Earthquake::SetAtLevel(int32_t level) {
 }
 
 void SkillController_Earthquake::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
-  Skill_DamagePercent += SkillDataFile::Float(increase, "DamagePercent_Increase_Value") / 100 * static_cast<float>(level);
+  Skill_DamagePercent += SkillDataFile::DamageIncrease(increase, level);
 }
 
 void SkillController_Earthquake::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
@@ -137,23 +137,33 @@ void SkillController_Earthquake::land(bool world) {
     BasePlaySkill(owner, Opponent.Get(), hasOpponents ? &Opponents : nullptr);
     earthquake();
   }
+  // An owner killed during the hop stays down: the quake itself still runs.
+  if (owner && owner->HP <= 0) return;
   if (owner) owner->isControlsAvailable = true;
   if (rig) rig->isVulnerable = true;
 }
 
 void SkillController_Earthquake::earthquake() {
   if (GamePlayCameraManager* camera = GamePlayCameraManager::Instance()) camera->Shake(ShakeStrength, ShakeTime);
+  // The last quake's fade, started or still to come, must not hide these
+  // cracks.
+  const uint32_t use = BeginUse();
+  if (Engine::Sprite* cracks = mainSprite.Get()) {
+    Engine::Tweens::Kill(cracks);
+    UpdateColor(MainSpriteAlpha);
+  }
   Engine::Handle<SkillController_Earthquake> self = this;
   tryDealDamage();
   for (const float at : {CheckTimes[1], CheckTimes[2]})
     VARNUtils::WaitForSecondsGlobal(this, at, [self] {
       if (SkillController_Earthquake* skill = self.Get()) skill->tryDealDamage();
     });
-  VARNUtils::WaitForSecondsGlobal(this, FadeDelay, [self] {
+  VARNUtils::WaitForSecondsGlobal(this, FadeDelay, [self, use] {
     SkillController_Earthquake* skill = self.Get();
-    Engine::Sprite* sprite = skill ? skill->mainSprite.Get() : nullptr;
+    if (!skill || !skill->IsCurrentUse(use)) return;
+    Engine::Sprite* sprite = skill->mainSprite.Get();
     if (!sprite) {
-      if (skill) skill->HideAssets();
+      skill->HideAssets();
       return;
     }
     skill->UpdateColor(MainSpriteAlpha);
@@ -163,6 +173,7 @@ void SkillController_Earthquake::earthquake() {
                          if (Engine::Sprite* s = faded.Get()) s->SetAlpha(a);
                        },
                        0.0f, FadeTime)
+        .SetTarget(sprite)
         .SetEase(Engine::Ease::OutSine)
         .OnComplete([self] {
           SkillController_Earthquake* done = self.Get();
@@ -196,9 +207,8 @@ void SkillController_Earthquake::tryDealDamageOpponent(CharacterBase* target, si
   rig->ReleaseBlock();
 
   bool isCritical = false;
-  const bool noCritical = owner->IsComputerControlled() && GameManager::CurrentGameMode != GameMode::MultiPlayer;
-  const float roll = owner->RandomDamage(EnumAttackType::AttackSkill, isCritical, noCritical);
-  const float damage = std::max(std::floor(roll * Skill_DamagePercent), 1.0f);
+  const bool noCritical = owner->IsAI && GameManager::CurrentGameMode != GameMode::MultiPlayer;
+  const float damage = RollSkillDamage(*owner, isCritical, noCritical);
 
   const CharacterBase* mainOpponent = Opponent.Get();
   const SkeletonController* mainRig = mainOpponent ? mainOpponent->Skeleton.Get() : nullptr;
@@ -207,7 +217,7 @@ void SkillController_Earthquake::tryDealDamageOpponent(CharacterBase* target, si
   hit.isCritical = isCritical;
   hit.damageColor = VARNConstants::DamageColor_Basic;
   hit.isStrong = true;
-  hit.direction = (owner->X() < target->X() ? 1.0f : -1.0f) * (rig->IsFlipped ? -1.0f : 1.0f);
+  hit.direction = KnockDirection(owner->X(), target->X(), rig);
   hit.xVelocityMultiplier = KnockX;
   hit.yVelocityMultiplier = mainHurtStrong ? KnockYStrong : KnockY;
   hit.useReflect = false;

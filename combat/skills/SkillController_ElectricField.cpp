@@ -48,7 +48,7 @@ void SkillController_ElectricField::SetAtLevel(int32_t level) {
 
 void SkillController_ElectricField::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
   const auto steps = static_cast<float>(level);
-  Skill_DamagePercent += SkillDataFile::Float(increase, "DamagePercent_Increase_Value") / 100 * steps;
+  Skill_DamagePercent += SkillDataFile::DamageIncrease(increase, level);
   Skills_Delay = std::max(Skills_Delay - SkillDataFile::Float(increase, "Delay_Decrease_Value") * steps, MinimumTime);
 }
 

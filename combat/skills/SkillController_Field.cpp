@@ -2,8 +2,6 @@
 // natural end.
 #include "combat/skills/SkillController_Field.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -13,7 +11,6 @@
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillTemplates.h"
 #include "engine/animation/SpriteAnimator.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -38,13 +35,7 @@ void SkillController_Field::PlayOnce(const std::string& clip) {
 }
 
 Engine::SpriteAnimator* SkillController_Field::FindEffectSprite(const char* suffix) {
-  const std::string name = SkillTemplates::EffectSpriteName(suffix);
-  Engine::Transform* child = GetTransform()->Find(name);
-  if (!child) {
-    Engine::Debug::LogError(fmt::format("{}: the skill's template has no {}.", GetGameObject()->Name(), name));
-    return nullptr;
-  }
-  return child->GetGameObject()->GetComponent<Engine::SpriteAnimator>();
+  return SkillTemplates::TemplateSprite(GetTransform(), SkillTemplates::EffectSpriteName(suffix));
 }
 
 void SkillController_Field::RaiseTimers(CharacterBase* opponent, Callback onFinished) {
@@ -110,19 +101,17 @@ void SkillController_Field::updateElectricField() {
   }
 
   bool isCritical = false;
-  const float roll = owner->RandomDamage(EnumAttackType::AttackSkill, isCritical, false);
-  const float damage = std::max(std::floor(roll * Skill_DamagePercent), 1.0f);
-  const SkeletonController* targetRig = target->Skeleton.Get();
+  const float damage = RollSkillDamage(*owner, isCritical);
   GotDamageOptions hit;
   hit.isCritical = isCritical;
   hit.damageColor = VARNConstants::DamageColor_Basic;
   hit.isStrong = false;
-  hit.direction = ownerAt.x < targetAt.x ? 1.0f : -1.0f;
-  if (targetRig && targetRig->IsFlipped) hit.direction = -hit.direction;
+  hit.direction = KnockDirection(ownerAt.x, targetAt.x, target->Skeleton.Get());
   hit.doHurtAnimation = true;
   hit.shouldIncreaseCombo = true;
   hit.useReflect = false;
-  hit.noHurtAnimationWhenLaying = false;
+  // A fighter on the floor takes the shots without being thrown about.
+  hit.noHurtAnimationWhenLaying = true;
   hit.bypassBlock = false;
   hit.isFromSkill = ShotIsFromSkill();
   target->GotDamage(owner, damage, hit);

@@ -8,7 +8,7 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
-#include "combat/skills/SkillController_SuperShot.h"
+#include "combat/skills/SkillArcherCooldown.h"
 #include "combat/skills/SkillDataFile.h"
 #include "combat/skills/SkillTemplates.h"
 #include "config/PM_RemoteParameters.h"
@@ -41,11 +41,11 @@ void SkillController_JumpBack::SetAtLevel(int32_t level) {
   const std::optional<SkillDataFile> data = SkillDataFile::Load(DataFile);
   if (!data) return;
   Skill_CD_Timer = 0;
-  Skill_CD = SkillController_SuperShot::ArcherCooldown(*data, level);
+  Skill_CD = SkillArcherCooldown::AtLevel(*data, level);
 }
 
 void SkillController_JumpBack::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
-  Skill_CD = SkillController_SuperShot::LoweredCooldown(Skill_CD, increase, level);
+  Skill_CD = SkillArcherCooldown::Lowered(Skill_CD, increase, level);
 }
 
 int32_t SkillController_JumpBack::ArrowCount() const {

@@ -1,8 +1,6 @@
 // Nova: the ring's burst, its five widening damage checks and its fade.
 #include "combat/skills/SkillController_Nova.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,9 +10,10 @@
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/records/ModeRunCounters.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillDataFile.h"
-#include "engine/core/Debug.h"
+#include "combat/skills/SkillTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
@@ -25,16 +24,9 @@ namespace Quenthal {
 
 namespace {
 
-Engine::Transform* Part(Engine::Transform* root, const char* name) {
-  Engine::Transform* child = root->Find(name);
-  if (!child)
-    Engine::Debug::LogError(fmt::format("{}: the skill's template has no {}.", root->GetGameObject()->Name(), name));
-  return child;
-}
-
 template <class T>
-T* PartWith(Engine::Transform* root, const char* name) {
-  Engine::Transform* child = Part(root, name);
+T* TemplateChildWith(Engine::Transform* root, const char* name) {
+  Engine::Transform* child = SkillTemplates::TemplateChild(root, name);
   return child ? child->GetGameObject()->GetComponent<T>() : nullptr;
 }
 
@@ -48,14 +40,18 @@ void MoveToZ(Engine::Transform* t, float z) {
 void SkillController_Nova::BaseSetup() {
   RelatedSkeletonAnimation = EnumSkeletonAnimation::Skill_Nova;
   Engine::Transform* root = GetTransform();
-  SpriteTransform = Part(root, "SpriteTransform");
+  SpriteTransform = SkillTemplates::TemplateChild(root, "SpriteTransform");
   Engine::Transform* ring = SpriteTransform.Get() ? SpriteTransform.Get() : root;
-  NovaSprite = PartWith<Engine::Sprite>(ring, "NovaSprite");
-  NovaFloorSprite = PartWith<Engine::Sprite>(ring, "NovaFloorSprite");
-  Sparks = PartWith<Engine::ParticleSystem>(root, "Sparks");
+  NovaSprite = TemplateChildWith<Engine::Sprite>(ring, "NovaSprite");
+  NovaFloorSprite = TemplateChildWith<Engine::Sprite>(ring, "NovaFloorSprite");
+  Sparks = TemplateChildWith<Engine::ParticleSystem>(root, "Sparks");
   if (Engine::Sprite* sprite = NovaSprite.Get()) initialNovaColor = sprite->GetColor();
   tempCharactersList.clear();
-  isDamageDealt.assign(GameManager::CurrentGameType == GameType::SurvivalTower ? TowerEnemiesAtOnce : 1, false);
+  // One flag per enemy the tower has on the floor at once; a larger wave
+  // grows the flags.
+  isDamageDealt.assign(
+      GameManager::CurrentGameType == GameType::SurvivalTower ? SurvivalTowerGameplayCounters::MaxAmountOfEnemiesAtOnce : 1,
+      false);
 }
 
 void SkillController_Nova::PostSetup(CharacterBase* parent) {
@@ -88,7 +84,7 @@ void SkillController_Nova::SetAtLevel(int32_t level) {
 }
 
 void SkillController_Nova::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
-  Skill_DamagePercent += SkillDataFile::Float(increase, "DamagePercent_Increase_Value") / 100 * static_cast<float>(level);
+  Skill_DamagePercent += SkillDataFile::DamageIncrease(increase, level);
 }
 
 // ---- a use ----
@@ -136,6 +132,7 @@ void SkillController_Nova::nova() {
     rig->isVulnerable = false;
   }
   if (CharacterBase* owner = Owner.Get()) owner->isControlsAvailable = false;
+  BeginUse();
 
   Engine::Handle<SkillController_Nova> self = this;
   if (Engine::Transform* grows = SpriteTransform.Get()) {
@@ -165,8 +162,7 @@ void SkillController_Nova::tryDealDamage(float share) {
     if ((owner->Position2D() - target->Position2D()).magnitude() > reach) continue;
 
     bool isCritical = false;
-    const float rolled = owner->RandomDamage(EnumAttackType::AttackSkill, isCritical, false);
-    const float damage = std::max(std::floor(rolled * Skill_DamagePercent), 1.0f);
+    const float damage = RollSkillDamage(*owner, isCritical);
     if (IsMaxLevel)
       if (CharacterBase* main = Opponent.Get())
         if (EffectsFactory* effects = EffectsFactory::Instance()) {
@@ -177,8 +173,7 @@ void SkillController_Nova::tryDealDamage(float share) {
     hit.isCritical = isCritical;
     hit.damageColor = VARNConstants::DamageColor_Basic;
     hit.isStrong = true;
-    hit.direction = owner->X() < target->X() ? 1.0f : -1.0f;
-    if (targetRig->IsFlipped) hit.direction = -hit.direction;
+    hit.direction = KnockDirection(owner->X(), target->X(), targetRig);
     hit.xVelocityMultiplier = target->GoIntoScreen || target->GoOutOfScreen ? 1.5f : 5;
     hit.yVelocityMultiplier = 1.5f;
     hit.useReflect = false;
@@ -210,8 +205,7 @@ void SkillController_Nova::StopSkill() {
     SkillController_Nova* skill = self.Get();
     if (!skill) return;
     skill->ShowRings(false);
-    if (SkeletonController* rig = skill->OwnerRig()) rig->isVulnerable = true;
-    if (CharacterBase* owner = skill->Owner.Get()) owner->isControlsAvailable = true;
+    skill->ReleaseMage();
   };
   if (NovaFloorSprite.Get()) fade(NovaFloorSprite);
   // Without a ring to fade the mage is released at once.
@@ -219,6 +213,19 @@ void SkillController_Nova::StopSkill() {
     fade(NovaSprite).OnComplete(done);
   else
     done();
+}
+
+void SkillController_Nova::ReleaseMage() {
+  EndUse();
+  if (SkeletonController* rig = OwnerRig()) rig->isVulnerable = true;
+  if (CharacterBase* owner = Owner.Get()) owner->isControlsAvailable = true;
+}
+
+void SkillController_Nova::OnDestroy() {
+  // A skill set rebuilt during the burst or the fade must not leave the
+  // mage held and untouchable.
+  if (IsInUse()) ReleaseMage();
+  SkillController::OnDestroy();
 }
 
 }  // namespace Quenthal

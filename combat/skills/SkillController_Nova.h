@@ -38,9 +38,6 @@ class SkillController_Nova : public SkillController {
   static constexpr float RingZ = 90;
   static constexpr float SparksZ = 100;
   static constexpr float MainOpponentStun = 2;
-  // The survival tower's most enemies on the floor at once; a larger wave
-  // grows the flags.
-  static constexpr int32_t TowerEnemiesAtOnce = 3;
 
   Engine::Handle<Engine::Transform> SpriteTransform;
   Engine::Handle<Engine::Sprite> NovaSprite;
@@ -65,7 +62,12 @@ class SkillController_Nova : public SkillController {
   // The damage check reaching that share of the distance.
   void tryDealDamage(float share);
 
+ protected:
+  void OnDestroy() override;
+
  private:
+  // The mage has its controls back and can be hurt again.
+  void ReleaseMage();
   void nova();
   void ShowRings(bool shown);
 };

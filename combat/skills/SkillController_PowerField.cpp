@@ -103,12 +103,15 @@ CharacterBase* SkillController_PowerField::ShotTarget() {
 
 // ---- the fall ----
 
-void SkillController_PowerField::StopSkill() {
-  CharacterBase* owner = Owner.Get();
+void SkillController_PowerField::EndField() {
   if (SkeletonController* rig = OwnerRig()) rig->IsProtectedByShield = false;
-  if (owner)
+  if (CharacterBase* owner = Owner.Get())
     if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->StopStopableSFX(!owner->IsEnemy);
   isWhilePowerField = false;
+}
+
+void SkillController_PowerField::StopSkill() {
+  EndField();
   Engine::Transform* visual = SpriteTransform.Get();
   if (!visual) return;
   Engine::Tweens::Kill(visual);
@@ -122,6 +125,13 @@ void SkillController_PowerField::StopProtected() {
   // A field raised again meanwhile keeps its protection.
   if (isWhilePowerField) return;
   if (SkeletonController* rig = OwnerRig()) rig->IsProtectedByShield = false;
+}
+
+void SkillController_PowerField::OnDestroy() {
+  // A skill set rebuilt while the field is up must not leave its owner
+  // shielded for good nor its hum playing.
+  if (isWhilePowerField) EndField();
+  SkillController_Field::OnDestroy();
 }
 
 void SkillController_PowerField::HideSkill() {

@@ -46,6 +46,11 @@ class SkillController_PowerField : public SkillController_Field {
   CharacterBase* ShotTarget() override;
   bool AimsAtIndicators() const override { return true; }
   bool ShotIsFromSkill() const override { return true; }
+  void OnDestroy() override;
+
+ private:
+  // The field is down: no protection, no hum.
+  void EndField();
 };
 
 }  // namespace Quenthal

@@ -1,15 +1,13 @@
 // Shadow Strike: transparency, one hit per opponent, the fog and the burst.
 #include "combat/skills/SkillController_ShadowStrike.h"
 
-#include <fmt/format.h>
-
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
+#include "combat/skills/SkillTemplates.h"
 #include "engine/animation/SpriteAnimator.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -18,15 +16,6 @@
 namespace Quenthal {
 
 namespace {
-
-Engine::SpriteAnimator* ChildSprite(Engine::Transform* root, const char* name) {
-  Engine::Transform* child = root->Find(name);
-  if (!child) {
-    Engine::Debug::LogError(fmt::format("{}: the skill's template has no {}.", root->GetGameObject()->Name(), name));
-    return nullptr;
-  }
-  return child->GetGameObject()->GetComponent<Engine::SpriteAnimator>();
-}
 
 // Rewound to its first frame, shown and played.
 void Replay(Engine::SpriteAnimator& sprite) {
@@ -41,8 +30,8 @@ void Replay(Engine::SpriteAnimator& sprite) {
 void SkillController_ShadowStrike::BaseSetup() {
   RelatedSkeletonAnimation = EnumSkeletonAnimation::Skill_ShadowJump;
   FindEffectSprites();
-  SpriteAnimator_Skill_Fog = ChildSprite(GetTransform(), "SpriteAnimator_Skill_Fog");
-  SpriteAnimator_Skill_Boom = ChildSprite(GetTransform(), "SpriteAnimator_Skill_Boom");
+  SpriteAnimator_Skill_Fog = SkillTemplates::TemplateSprite(GetTransform(), SkillTemplates::EffectSpriteName("Fog"));
+  SpriteAnimator_Skill_Boom = SkillTemplates::TemplateSprite(GetTransform(), SkillTemplates::EffectSpriteName("Boom"));
 }
 
 void SkillController_ShadowStrike::PlaySkill(CharacterBase* parent, CharacterBase* opponent,

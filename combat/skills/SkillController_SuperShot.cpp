@@ -1,27 +1,15 @@
 // Super Shot: the wind-up, the firing frames and the wind-down.
 #include "combat/skills/SkillController_SuperShot.h"
 
-#include <algorithm>
-
 #include "app/audio/VARNAudioManager.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
+#include "combat/skills/SkillArcherCooldown.h"
 #include "combat/skills/SkillDataFile.h"
 #include "engine/core/Time.h"
 
 namespace Quenthal {
-
-float SkillController_SuperShot::LoweredCooldown(float cooldown, const UpgradeEntry& increase, int32_t steps) {
-  return std::max(cooldown - SkillDataFile::Float(increase, "CD_Decrease_Value") * static_cast<float>(steps),
-                  MinimumCooldown);
-}
-
-float SkillController_SuperShot::ArcherCooldown(const SkillDataFile& data, int32_t level) {
-  const float cooldown = data.Float("CD");
-  if (level - 1 > 0) return LoweredCooldown(cooldown, data.Entry("IncreasePerUpgrade"), level - 1);
-  return level == -1 ? 2 * cooldown : cooldown;
-}
 
 void SkillController_SuperShot::BaseSetup() { RelatedSkeletonAnimation = EnumSkeletonAnimation::Skill_SuperShot; }
 
@@ -34,11 +22,11 @@ void SkillController_SuperShot::SetAtLevel(int32_t level) {
   Skill_IncreasedAttackSpeed = data->Float("IncreasedAttackSpeed");
   Skill_CD_Timer = 0;
   Skill_Timer = 0;
-  Skill_CD = ArcherCooldown(*data, level);
+  Skill_CD = SkillArcherCooldown::AtLevel(*data, level);
 }
 
 void SkillController_SuperShot::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
-  Skill_CD = LoweredCooldown(Skill_CD, increase, level);
+  Skill_CD = SkillArcherCooldown::Lowered(Skill_CD, increase, level);
 }
 
 void SkillController_SuperShot::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
@@ -63,9 +51,12 @@ void SkillController_SuperShot::PlaySkill(CharacterBase* parent, CharacterBase* 
   rig->IsWhileSuperShoot = true;
 
   Engine::Handle<SkillController_SuperShot> self = this;
-  VARNUtils::WaitForSecondsGlobal(this, WindUp, [self] {
+  const uint32_t use = BeginUse();
+  VARNUtils::WaitForSecondsGlobal(this, WindUp, [self, use] {
     SkillController_SuperShot* skill = self.Get();
-    SkeletonController* r = skill ? skill->OwnerRig() : nullptr;
+    // Stopped during the wind-up (the owner's death stops it too).
+    if (!skill || !skill->IsCurrentUse(use)) return;
+    SkeletonController* r = skill->OwnerRig();
     if (!r) return;
     r->EveryShotApplyStun = skill->IsMaxLevel;
     skill->IsWhileSuperShot = true;
@@ -82,6 +73,7 @@ void SkillController_SuperShot::Update() {
 }
 
 void SkillController_SuperShot::StopSkill() {
+  EndUse();
   CharacterBase* owner = Owner.Get();
   if (!owner) return;
   owner->SkillIncreasedAttackSpeed = 0;

@@ -11,16 +11,12 @@
 
 namespace Quenthal {
 
-class SkillDataFile;
-
 class SkillController_SuperShot : public SkillController {
  public:
   static constexpr const char* DataFile = "DefaultJSON/default_json_skill_supershot";
   static constexpr float WindUp = 0.2f;
   static constexpr float WindDown = 0.1f;
   static constexpr float ClipSpeed = 2;
-  // No level brings a cool-down below this.
-  static constexpr float MinimumCooldown = 0.1f;
 
   float Skill_Time = 10;
   float Skill_IncreasedAttackSpeed = 10;
@@ -34,13 +30,6 @@ class SkillController_SuperShot : public SkillController {
                  const std::vector<Engine::Handle<CharacterBase>>* opponents, int32_t skillID, bool flipX, bool world,
                  Callback callback, bool forced) override;
   void StopSkill() override;
-
-  // The archer skills' cool-down per level: "CD" lowered by
-  // "CD_Decrease_Value" for each of `steps` levels above 1, never below
-  // MinimumCooldown; a default skill without points (level -1) has twice
-  // the file's.
-  static float ArcherCooldown(const SkillDataFile& data, int32_t level);
-  static float LoweredCooldown(float cooldown, const UpgradeEntry& increase, int32_t steps);
 
  protected:
   void Update() override;

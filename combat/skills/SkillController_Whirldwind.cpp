@@ -2,8 +2,6 @@
 // the end of the whirl.
 #include "combat/skills/SkillController_Whirldwind.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -14,9 +12,9 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillDataFile.h"
+#include "combat/skills/SkillTemplates.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/animation/SpriteAnimator.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -25,15 +23,6 @@
 namespace Quenthal {
 
 namespace {
-
-Engine::SpriteAnimator* EffectSprite(Engine::Transform* root, const char* name) {
-  Engine::Transform* child = root->Find(name);
-  if (!child) {
-    Engine::Debug::LogError(fmt::format("{}: the skill's template has no {}.", root->GetGameObject()->Name(), name));
-    return nullptr;
-  }
-  return child->GetGameObject()->GetComponent<Engine::SpriteAnimator>();
-}
 
 void Rewind(Engine::SpriteAnimator& sprite) {
   sprite.Stop();
@@ -56,8 +45,9 @@ void ShowAndPlay(Engine::SpriteAnimator* sprite) {
 
 void SkillController_Whirldwind::BaseSetup() {
   RelatedSkeletonAnimation = EnumSkeletonAnimation::Skill_Whirldwind;
-  SpriteAnimator_Skill = EffectSprite(GetTransform(), "SpriteAnimator_Skill_0");
-  SpriteAnimator_Skill_Bottom = EffectSprite(GetTransform(), "SpriteAnimator_Skill_Bottom");
+  SpriteAnimator_Skill = SkillTemplates::TemplateSprite(GetTransform(), SkillTemplates::EffectSpriteName("0"));
+  SpriteAnimator_Skill_Bottom =
+      SkillTemplates::TemplateSprite(GetTransform(), SkillTemplates::EffectSpriteName("Bottom"));
 }
 
 void SkillController_Whirldwind::PostSetup(CharacterBase* parent) {
@@ -83,7 +73,7 @@ void SkillController_Whirldwind::SetAtLevel(int32_t level) {
 
 void SkillController_Whirldwind::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
   const auto steps = static_cast<float>(level);
-  Skill_DamagePercent += SkillDataFile::Float(increase, "DamagePercent_Increase_Value") / 100 * steps;
+  Skill_DamagePercent += SkillDataFile::DamageIncrease(increase, level);
   Skill_Time += SkillDataFile::Float(increase, "Time_Increase_Value") * steps;
 }
 
@@ -135,9 +125,11 @@ void SkillController_Whirldwind::PlaySkill(CharacterBase* parent, CharacterBase*
                     Engine::PlayMode::StopSameLayer, false, 1, 0.5f);
 
   Engine::Handle<SkillController_Whirldwind> self = this;
-  VARNUtils::WaitForSecondsGlobal(this, WindUpTime, [self] {
+  const uint32_t use = BeginUse();
+  VARNUtils::WaitForSecondsGlobal(this, WindUpTime, [self, use] {
     SkillController_Whirldwind* skill = self.Get();
-    if (!skill) return;
+    // Stopped during the wind-up (the owner's death stops it too).
+    if (!skill || !skill->IsCurrentUse(use)) return;
     if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(SoundName);
     skill->isWhileWhirldwind = true;
     ShowAndPlay(skill->SpriteAnimator_Skill.Get());
@@ -163,7 +155,8 @@ void SkillController_Whirldwind::Update() {
   Skill_Timer -= frame;
   if (Skill_Timer > 0) return;
   StopSkill();
-  if (callback) callback();
+  // A copy: the callback may start the next use, which stores its own.
+  if (Callback done = callback) done();
 }
 
 void SkillController_Whirldwind::HitPass() {
@@ -187,8 +180,7 @@ bool SkillController_Whirldwind::HitOne(CharacterBase& owner, CharacterBase& tar
   Hit_Timer = 0;
 
   bool isCritical = false;
-  const float rolled = owner.RandomDamage(EnumAttackType::AttackSkill, isCritical, false);
-  const float damage = std::max(std::floor(rolled * Skill_DamagePercent), 1.0f);
+  const float damage = RollSkillDamage(owner, isCritical);
   CharacterBase* main = Opponent.Get();
   const SkeletonController* mainRig = main ? main->Skeleton.Get() : nullptr;
   const bool mainTakesStrongHurt = mainRig && mainRig->IsVulnerableToHurtStrong;
@@ -196,8 +188,7 @@ bool SkillController_Whirldwind::HitOne(CharacterBase& owner, CharacterBase& tar
   hit.isCritical = isCritical;
   hit.damageColor = VARNConstants::DamageColor_Basic;
   hit.isStrong = true;
-  hit.direction = owner.X() < target.X() ? 1.0f : -1.0f;
-  if (targetRig->IsFlipped) hit.direction = -hit.direction;
+  hit.direction = KnockDirection(owner.X(), target.X(), targetRig);
   hit.xVelocityMultiplier = 0.25f;
   hit.yVelocityMultiplier = mainTakesStrongHurt ? 1.25f : 0.75f;
   hit.increaseAIComboCounter = false;
@@ -220,6 +211,17 @@ bool SkillController_Whirldwind::HitOne(CharacterBase& owner, CharacterBase& tar
 }
 
 void SkillController_Whirldwind::StopSkill() {
+  EndUse();
+  ReleaseOwner();
+  isWhileWhirldwind = false;
+  RewindAndHide(SpriteAnimator_Skill.Get());
+  Engine::Handle<SkillController_Whirldwind> self = this;
+  VARNUtils::WaitForSecondsGlobal(this, BottomLinger, [self] {
+    if (SkillController_Whirldwind* skill = self.Get()) RewindAndHide(skill->SpriteAnimator_Skill_Bottom.Get());
+  });
+}
+
+void SkillController_Whirldwind::ReleaseOwner() {
   if (CharacterBase* owner = Owner.Get()) {
     if (!MayJump()) owner->IsJumpAvailable = true;
     owner->IsSkillsAvailable = true;
@@ -231,12 +233,6 @@ void SkillController_Whirldwind::StopSkill() {
       rig->isVulnerable = true;
     }
   }
-  isWhileWhirldwind = false;
-  RewindAndHide(SpriteAnimator_Skill.Get());
-  Engine::Handle<SkillController_Whirldwind> self = this;
-  VARNUtils::WaitForSecondsGlobal(this, BottomLinger, [self] {
-    if (SkillController_Whirldwind* skill = self.Get()) RewindAndHide(skill->SpriteAnimator_Skill_Bottom.Get());
-  });
 }
 
 void SkillController_Whirldwind::HideSkill() {
@@ -245,6 +241,12 @@ void SkillController_Whirldwind::HideSkill() {
 }
 
 void SkillController_Whirldwind::OnDestroy() {
+  // A skill set rebuilt mid-whirl must not leave the fighter hidden,
+  // untouchable and unable to attack.
+  if (IsInUse()) {
+    EndUse();
+    ReleaseOwner();
+  }
   // The feet effect rides on the fighter's shadow, outside this object.
   if (Engine::SpriteAnimator* bottom = SpriteAnimator_Skill_Bottom.Get())
     if (!bottom->GetTransform()->IsChildOf(GetTransform())) Engine::Object::Destroy(bottom->GetGameObject());

@@ -65,6 +65,9 @@ class SkillController_Whirldwind : public SkillController {
   // Whether the opponent was in reach and took its hit.
   bool HitOne(CharacterBase& owner, CharacterBase& target);
   bool MayJump() const { return isHeroicStatAllowJump || isMythic; }
+  // The fighter is back: shown, vulnerable, free to attack, use skills and
+  // jump.
+  void ReleaseOwner();
 };
 
 }  // namespace Quenthal

@@ -73,4 +73,8 @@ float SkillDataFile::Float(const SkillController::UpgradeEntry& entry, std::stri
   return ParsedOr0(*text, key);
 }
 
+float SkillDataFile::DamageIncrease(const SkillController::UpgradeEntry& entry, int32_t steps) {
+  return Float(entry, "DamagePercent_Increase_Value") / 100 * static_cast<float>(steps);
+}
+
 }  // namespace Quenthal

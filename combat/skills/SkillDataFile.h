@@ -6,6 +6,7 @@
 // missing file or key is a content error, logged, and reads as 0.
 // Main thread.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ class SkillDataFile {
   SkillController::UpgradeEntry Entry(std::string_view key) const;
   // A member of an upgrade entry read with VARNUtils::ParseFloat.
   static float Float(const SkillController::UpgradeEntry& entry, std::string_view key);
+  // What `steps` levels add to a skill's damage share: the entry's
+  // "DamagePercent_Increase_Value" percent per level.
+  static float DamageIncrease(const SkillController::UpgradeEntry& entry, int32_t steps);
 
  private:
   SkillDataFile(std::string path, Engine::JsonValue root) : path_(std::move(path)), root_(std::move(root)) {}

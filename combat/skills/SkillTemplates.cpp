@@ -149,6 +149,18 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
 
 std::string EffectSpriteName(std::string_view suffix) { return fmt::format("SpriteAnimator_Skill_{}", suffix); }
 
+Engine::Transform* TemplateChild(Engine::Transform* root, std::string_view name) {
+  Engine::Transform* child = root->Find(std::string(name));
+  if (!child)
+    Engine::Debug::LogError(fmt::format("{}: the skill's template has no {}.", root->GetGameObject()->Name(), name));
+  return child;
+}
+
+Engine::SpriteAnimator* TemplateSprite(Engine::Transform* root, std::string_view name) {
+  Engine::Transform* child = TemplateChild(root, name);
+  return child ? child->GetGameObject()->GetComponent<Engine::SpriteAnimator>() : nullptr;
+}
+
 std::vector<std::string> Register() {
   auto table = std::make_shared<SkillsTable>();
   std::vector<std::string> paths;

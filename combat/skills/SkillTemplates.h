@@ -14,6 +14,11 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class SpriteAnimator;
+class Transform;
+}  // namespace Engine
+
 namespace Quenthal::SkillTemplates {
 
 inline constexpr const char* kSkillsTable = "Skills/skills";
@@ -21,6 +26,11 @@ inline constexpr const char* kSkillsTable = "Skills/skills";
 // The name of an effect sprite's object: "SpriteAnimator_Skill_" + suffix
 // ("0", "1", ..., "Fog", "Boom").
 std::string EffectSpriteName(std::string_view suffix);
+// The child of that name under a skill's template root, or none: a template
+// without a part its skill needs is a content error, logged.
+Engine::Transform* TemplateChild(Engine::Transform* root, std::string_view name);
+// The sprite animator of that child, or none.
+Engine::SpriteAnimator* TemplateSprite(Engine::Transform* root, std::string_view name);
 // Registers every creatable type's template and returns the paths in type
 // order.
 std::vector<std::string> Register();

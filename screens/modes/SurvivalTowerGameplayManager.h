@@ -25,7 +25,7 @@ class SurvivalTowerGameplayManager : public ::Engine::Behaviour,
   static inline int32_t& WIN = SurvivalTowerGameplayCounters::WIN;
   static inline int32_t& amountOfEnemiesOnBattlefield = SurvivalTowerGameplayCounters::amountOfEnemiesOnBattlefield;
   // Opponents standing in the arena at once: one depth each.
-  static constexpr int32_t SurvivalTowerMaxAmountOfEnemiesAtOnce = 3;
+  static constexpr int32_t SurvivalTowerMaxAmountOfEnemiesAtOnce = SurvivalTowerGameplayCounters::MaxAmountOfEnemiesAtOnce;
   // How many opponents one run holds and the pool prepares at once: the
   // remote "_GAME_SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES" (50), in a big
   // event the number of its forced opponents.

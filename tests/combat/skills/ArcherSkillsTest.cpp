@@ -295,5 +295,27 @@ TEST_F(ArcherSkills, ASuperShotWhoseSkillIsGoneMidUseStillGivesTheControlsBack) 
   }
 }
 
+TEST_F(ArcherSkills, ASuperShotStoppedDuringItsWindUpNeverFires) {
+  Run(3);
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "the archer killed" : "the skill stopped");
+    CharacterBase* archer = Archer(0);
+    CharacterBase* enemy = Armed(700, true);
+    auto* skill = Give<SkillController_SuperShot>(archer, EnumSkillType::SuperShot, 3);
+    Dash(skill, archer, enemy);
+    Run(0.05f);
+    if (killed)
+      archer->Die(1, false, false, false);
+    else
+      skill->StopSkill();
+    Run(0.5f);
+    EXPECT_FALSE(skill->IsWhileSuperShot);
+    EXPECT_FALSE(archer->Skeleton->EveryShotApplyStun);
+    EXPECT_TRUE(FlyingArrows(archer).empty());
+    EXPECT_FLOAT_EQ(Lost(enemy), 0);
+    Clear({archer, enemy});
+  }
+}
+
 }  // namespace
 }  // namespace Quenthal::Testing

@@ -35,6 +35,7 @@ class Earthquake : public DashFixture {
   }
   ~Earthquake() override {
     GameManager::CurrentGameMode = GameMode::SinglePlayer;
+    GameManager::SimulateAI = false;
     UnregisterEffectTemplates();
   }
 
@@ -223,37 +224,83 @@ TEST_F(Earthquake, AnOwnerHurtOrDownAtTheLandingLosesTheQuakeButKeepsItsSkillRea
   }
 }
 
-TEST_F(Earthquake, AnOwnerWhoseSkillIsGoneMidHopGetsItsControlsBack) {
+TEST_F(Earthquake, AnOwnerGetsUpAfterTheHopUnlessItWasKilledInIt) {
+  struct Case {
+    const char* name;
+    bool killed;  // else its skill is gone mid-hop
+    bool ownerBack;
+  };
+  const Case cases[] = {
+      {"the skill gone mid-hop", false, true},
+      {"the owner killed mid-hop", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CharacterBase* owner = Armed(0, true);
+    CharacterBase* target = Armed(-300, false);
+    SkillController_Earthquake* skill = Quaker(owner);
+    const float start = Now();
+    Quake(skill, owner, target);
+    RunTo(start, 0.2f);
+    if (c.killed)
+      owner->Die(1, false, false, false);
+    else
+      Engine::Object::Destroy(skill->GetGameObject());
+    RunTo(start, 0.6f);
+    // A dead owner's quake still lands (the finished fight takes no damage).
+    if (c.killed) EXPECT_TRUE(skill->assets.front()->ActiveSelf()) << "the quake runs";
+    EXPECT_EQ(owner->isControlsAvailable, c.ownerBack);
+    EXPECT_EQ(owner->Skeleton->isVulnerable, c.ownerBack);
+    EXPECT_EQ(Lost(target), 0);
+    Clear({owner, target});
+  }
+}
+
+TEST_F(Earthquake, ANewQuakeKeepsItsCracksThroughTheLastOnesFade) {
   CharacterBase* owner = Armed(0, true);
   CharacterBase* target = Armed(-300, false);
+  target->FORCED_MAX_HP = target->HP = 1e6f;
   SkillController_Earthquake* skill = Quaker(owner);
-  const float start = Now();
-  Quake(skill, owner, target);
-  RunTo(start, 0.2f);
-  Engine::Object::Destroy(skill->GetGameObject());
-  RunTo(start, 0.6f);
-  EXPECT_TRUE(owner->isControlsAvailable);
-  EXPECT_TRUE(owner->Skeleton->isVulnerable);
-  EXPECT_EQ(Lost(target), 0);
+  for (const float second : {0.5f, 2.0f}) {
+    SCOPED_TRACE(testing::Message() << "the second quake " << second << " s after the first");
+    const float start = Now();
+    Quake(skill, owner, target);
+    RunTo(start, second);
+    skill->PlaySkill(owner, target, &fight->Players, 0, false, true, {}, true);
+    const float landed = second + 0.35f;
+    // The first quake's fade would have ended by now.
+    RunTo(start, 0.35f + 0.8f + 3.5f + 0.1f);
+    EXPECT_TRUE(skill->assets.front()->ActiveSelf());
+    EXPECT_GT(skill->mainSprite->GetColor().a, 0);
+    RunTo(start, landed + 0.8f + 3.5f + 0.05f);
+    EXPECT_FALSE(skill->assets.front()->ActiveSelf()) << "the second quake's fade ends on time";
+    EXPECT_FLOAT_EQ(skill->mainSprite->GetColor().a, 0.9f);
+  }
+  Clear({owner, target});
 }
 
 TEST_F(Earthquake, AComputerOwnerRollsNoCriticalOutsideMultiPlayer) {
   struct Case {
     const char* name;
     bool computerOwner;
+    // A hero with its computer player made for auto battle.
+    bool autoBattleHero;
     GameMode mode;
     bool critical;
   };
   const Case cases[] = {
-      {"computer owner", true, GameMode::SinglePlayer, false},
-      {"computer owner in multi-player", true, GameMode::MultiPlayer, true},
-      {"player's owner", false, GameMode::SinglePlayer, true},
+      {"computer owner", true, false, GameMode::SinglePlayer, false},
+      {"computer owner in multi-player", true, false, GameMode::MultiPlayer, true},
+      {"player's owner", false, false, GameMode::SinglePlayer, true},
+      {"player's owner made for auto battle, auto battle off", false, true, GameMode::SinglePlayer, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameManager::CurrentGameMode = c.mode;
+    GameManager::SimulateAI = false;
     CharacterBase* owner = Armed(0, c.computerOwner);
     CharacterBase* target = Armed(-300, !c.computerOwner);
+    if (c.autoBattleHero) owner->IsAI = owner->IsPlayerControlledByAI = true;
     owner->Stats->baseCriticalHitChance = 1;
     owner->Stats->baseCriticalHitDamage = 2;
     SkillController_Earthquake* skill = Quaker(owner);

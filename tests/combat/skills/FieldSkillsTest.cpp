@@ -153,6 +153,39 @@ TEST_F(FieldSkills, ShotsComeTheFrameAfterTheRaiseThenAtTheIntervalWhileInReach)
   }
 }
 
+TEST_F(FieldSkills, AShotHurtsAFighterOnTheFloorWithoutAHurtClip) {
+  struct Case {
+    T type;
+    EnumSkeletonAnimation pose;
+    bool hurtClip;
+  };
+  const Case cases[] = {
+      {T::PowerField, EnumSkeletonAnimation::Lay, false},
+      {T::ElectricField, EnumSkeletonAnimation::Lay, false},
+      {T::ElectricField, EnumSkeletonAnimation::Stand, false},
+      {T::ElectricField, EnumSkeletonAnimation::Idle, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << EnumName(c.type) << " on " << EnumName(c.pose));
+    // An archer owner: the game's switch that spares hurt clips to blows of
+    // fighters in close combat leaves its shots alone.
+    CharacterBase* owner = Fighter(0, false, EnumSkeleton::HumanFemale);
+    owner->Stats->PercentDamagePerAttack = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
+    owner->IS_FORCED_DAMAGE = true;
+    owner->FORCED_DAMAGE = kDamage;
+    CharacterBase* target = Armed(200, true);
+    SkillController_Field* skill = AnyField(owner, c.type, 3);
+    Raise(skill, owner, target);
+    target->Skeleton->CurrentAnimation = c.pose;
+    // The shot due right after the raise, read before the rig's next frame.
+    skill->updateElectricField();
+    EXPECT_FLOAT_EQ(target->HP, kMaxHP - std::floor(kSkillBlow * skill->Skill_DamagePercent));
+    EXPECT_EQ(target->Skeleton->IsWhileHit, c.hurtClip);
+    skill->StopSkill();
+    Clear({owner, target});
+  }
+}
+
 TEST_F(FieldSkills, PowerFieldShootsOnlyAtItsTopLevelsAndTheMythicExtraFieldTakesTheRemoteLevel) {
   struct Case {
     const char* name;

@@ -175,6 +175,11 @@ TEST_F(Fireballs, AFireballGrowsAndHitsHarderWithTheDistanceItFlew) {
   EXPECT_NEAR(fireball->GetTransform()->LocalScale().x, 1.25f, 1e-4f);
   EXPECT_NEAR(fireball->GetTransform()->LocalScale().y, 1.25f, 1e-4f);
   EXPECT_FLOAT_EQ(fireball->GetTransform()->LocalScale().z, 1);
+  // Past its range the bonus stays at the full range's.
+  for (const float flown : {20.0f, 23.5f}) {
+    fireball->FireballDistancePassed = flown * FireballsController::FireballSpeed;
+    EXPECT_FLOAT_EQ(fireball->DamagePercent(), 1.5f) << flown;
+  }
   GameManager::IsBigEvent = true;
   EXPECT_FLOAT_EQ(fireball->DamagePercent(), 1);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "combat/skills/SkillController.h"
 #include "combat/skills/props/BombardingItemController.h"
 #include "combat/skills/props/FallingItemController.h"
 #include "combat/skills/props/InfiniteGasController.h"
@@ -18,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/SlicedSprite.h"
 #include "tests/combat/items/WeaponFixture.h"
+#include "tests/combat/skills/SkillSounds.h"
 
 namespace {
 
@@ -182,10 +184,11 @@ TEST_F(SkillProps, AShownFallingItemDrawsASpinWithinItsClampAndTurnsItsSprite) {
 
 class Bombarding : public SkillProps {
  protected:
-  BombardingItemController* Item(Engine::Vector3 at, Engine::Vector3 direction, float sign) {
+  BombardingItemController* Item(Engine::Vector3 at, Engine::Vector3 direction, float sign,
+                                 SkillController* skill = nullptr) {
     auto* item = Prop<BombardingItemController>(at);
     item->GetGameObject()->AddComponent<Engine::BoxCollider>(Engine::Vector2{}, Engine::Vector2{20, 20}, true);
-    item->Setup(nullptr, 50, 0, direction, sign, owner, target);
+    item->Setup(skill, 50, 0, direction, sign, owner, target);
     return item;
   }
 };
@@ -243,6 +246,36 @@ TEST_F(Bombarding, AnItemBurstsWithoutHarm210PastTheEdgeItHeadsFor) {
     Engine::Object::Destroy(item->GetGameObject());
   }
   EXPECT_FLOAT_EQ(Lost(target), 0);
+}
+
+TEST_F(Bombarding, OnlyAHitWhileItsOwnerLivesSoundsTheBlast) {
+  Testing::SkillSounds sounds(host, {"Blast"});
+  auto* skill = Engine::GameObject::Create("Skill")->AddComponent<SkillController>();
+  skill->additional_skill2AudioClip = "Blast";
+  struct Case {
+    const char* name;
+    Engine::Vector3 at;
+    bool ownerDead;
+    int sounds;
+  };
+  const Case cases[] = {
+      {"burst past the edge", {1215, 500, 0}, false, 0},
+      {"hit, the owner alive", {300, -20, 0}, false, 1},
+      {"hit, the owner dead", {300, -20, 0}, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rolls();
+    owner->HP = c.ownerDead ? 0 : owner->MaxHP();
+    const int before = sounds.Played("Blast");
+    BombardingItemController* item = Item(c.at, {}, 1, skill);
+    host.Step(3);
+    EXPECT_TRUE(item->isExploded);
+    EXPECT_EQ(sounds.Played("Blast") - before, c.sounds);
+    Engine::Object::Destroy(item->GetGameObject());
+  }
+  owner->HP = owner->MaxHP();
+  Engine::Object::Destroy(skill->GetGameObject());
 }
 
 TEST_F(Bombarding, AnItemTravelsSpinsAndFacesItsWay) {

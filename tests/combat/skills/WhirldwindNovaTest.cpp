@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "combat/ai/AIProbabilities.h"
@@ -16,6 +17,7 @@
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/GameManager.h"
 #include "combat/skills/SkillController_Nova.h"
+#include "combat/skills/SkillController_PowerField.h"
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillTemplates.h"
 #include "combat/skills/SkillsFactory.h"
@@ -25,6 +27,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/content/EffectTemplates.h"
 #include "tests/combat/skills/DashFixture.h"
+#include "tests/combat/skills/SkillSounds.h"
 
 namespace Quenthal::Testing {
 namespace {
@@ -186,6 +189,26 @@ TEST_F(WhirldwindNova, TheWhirlHitsFromItsFirstFrameAndEndsByItsTimer) {
   host.StepSeconds(0.15f);
   EXPECT_FALSE(skill->SpriteAnimator_Skill_Bottom->GetGameObject()->ActiveSelf());
   EXPECT_EQ(finished, 1);
+  Clear({owner, target});
+}
+
+TEST_F(WhirldwindNova, AWhirlStartedAtTheEndOfTheLastRunsToItsOwnEnd) {
+  CharacterBase* owner = Armed(0, false);
+  CharacterBase* target = Armed(400, true);  // out of reach
+  auto* skill = Give<SkillController_Whirldwind>(owner, EnumSkillType::Whirldwind);
+  std::vector<std::string> ends;
+  const std::string first = "first";
+  // The first use's end starts the next use, which stores its own callback,
+  // then still reads what it holds.
+  Play(skill, owner, target, [this, skill, owner, target, first, &ends] {
+    Play(skill, owner, target, [&ends] { ends.emplace_back("second"); });
+    ends.push_back(first);
+  });
+  // The second use does not wait for the cool-down.
+  skill->IsForcedSkillReady = true;
+  host.RunUntil([&ends] { return ends.size() >= 2; }, 600);
+  EXPECT_EQ(ends, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(skill->isWhileWhirldwind);
   Clear({owner, target});
 }
 
@@ -366,21 +389,75 @@ TEST_F(WhirldwindNova, AComputerOpponentMayRunFromTheWhirl) {
   }
 }
 
+TEST_F(WhirldwindNova, AWhirlStoppedDuringItsWindUpNeverStarts) {
+  for (const bool killed : {false, true}) {
+    SCOPED_TRACE(killed ? "the owner killed" : "the skill stopped");
+    CharacterBase* owner = Armed(0, false);
+    CharacterBase* target = Armed(100, true);
+    auto* skill = Give<SkillController_Whirldwind>(owner, EnumSkillType::Whirldwind);
+    Play(skill, owner, target);
+    host.StepSeconds(0.05f);
+    if (killed)
+      owner->Die(1, false, false, false);
+    else
+      skill->StopSkill();
+    host.StepSeconds(0.5f);
+    EXPECT_EQ(Hits(target), 0);
+    EXPECT_FALSE(skill->isWhileWhirldwind);
+    EXPECT_FALSE(skill->SpriteAnimator_Skill->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(owner->Skeleton->Container->ActiveSelf()) << "the body stays shown";
+    Clear({owner, target});
+  }
+}
+
 TEST_F(WhirldwindNova, TimedStepsDoNothingOnceTheSkillIsGone) {
+  // The fight's start hands out the controls: past it, only the skills move them.
+  host.StepSeconds(3);
+  for (const float goneAt : {0.0f, 0.15f}) {
+    SCOPED_TRACE(testing::Message() << "gone after " << goneAt << " s");
+    CharacterBase* owner = Armed(0, false);
+    CharacterBase* target = Armed(100, true);
+    target->FORCED_MAX_HP = target->HP = 1e6f;
+    auto* whirl = Give<SkillController_Whirldwind>(owner, EnumSkillType::Whirldwind);
+    auto* nova = Give<SkillController_Nova>(owner, EnumSkillType::Nova);
+    Play(whirl, owner, target);
+    Engine::Handle<Engine::SpriteAnimator> feet = whirl->SpriteAnimator_Skill_Bottom;
+    ASSERT_FALSE(feet->GetTransform()->IsChildOf(whirl->GetTransform())) << "the feet effect rides the shadow";
+    Play(nova, owner, target);
+    if (goneAt > 0) host.StepSeconds(goneAt);
+    const int hits = Hits(target);
+    Engine::Object::Destroy(whirl->GetGameObject());
+    Engine::Object::Destroy(nova->GetGameObject());
+    owner->Skeleton->Skills.clear();
+    host.StepSeconds(0.5f);
+    EXPECT_EQ(Hits(target), hits);
+    EXPECT_FALSE(feet.Get()) << "gone with its skill";
+    EXPECT_TRUE(owner->Skeleton->Container->ActiveSelf());
+    EXPECT_TRUE(owner->Skeleton->isVulnerable);
+    EXPECT_TRUE(owner->isControlsAvailable);
+    EXPECT_TRUE(owner->IsSkillsAvailable);
+    EXPECT_TRUE(owner->IsAttackAvailable);
+    EXPECT_TRUE(owner->IsJumpAvailable);
+    Clear({owner, target});
+  }
+}
+
+TEST_F(WhirldwindNova, APowerFieldGoneWhileUpLeavesNoShieldNorHum) {
+  SkillSounds sounds(host, {"Hum"});
   CharacterBase* owner = Armed(0, false);
-  CharacterBase* target = Armed(100, true);
-  auto* whirl = Give<SkillController_Whirldwind>(owner, EnumSkillType::Whirldwind);
-  auto* nova = Give<SkillController_Nova>(owner, EnumSkillType::Nova);
-  Play(whirl, owner, target);
-  Engine::Handle<Engine::SpriteAnimator> feet = whirl->SpriteAnimator_Skill_Bottom;
-  ASSERT_FALSE(feet->GetTransform()->IsChildOf(whirl->GetTransform())) << "the feet effect rides the shadow";
-  Play(nova, owner, target);
-  Engine::Object::Destroy(whirl->GetGameObject());
-  Engine::Object::Destroy(nova->GetGameObject());
-  host.StepSeconds(0.5f);
-  EXPECT_EQ(Hits(target), 0);
-  EXPECT_FALSE(feet.Get()) << "gone with its skill";
-  EXPECT_TRUE(owner->Skeleton->Container->ActiveSelf());
+  CharacterBase* target = Armed(600, true);
+  auto* field = Give<SkillController_PowerField>(owner, EnumSkillType::PowerField);
+  field->additional_skillAudioClip = "Hum";
+  Play(field, owner, target);
+  host.StepSeconds(0.3f);
+  ASSERT_TRUE(owner->Skeleton->IsProtectedByShield);
+  ASSERT_TRUE(sounds.StoppableIsPlaying(true));
+  Engine::Object::Destroy(field->GetGameObject());
+  owner->Skeleton->Skills.clear();
+  host.Step();
+  EXPECT_FALSE(owner->Skeleton->IsProtectedByShield);
+  EXPECT_FALSE(sounds.StoppableIsPlaying(true));
+  Clear({owner, target});
 }
 
 }  // namespace
