@@ -371,11 +371,14 @@ void CharacterBase::SetItemsParameters() {
   ArmorController* armor = GetItem(EnumItemType::Armor);
   ArmorController* helmet = GetItem(EnumItemType::Helmet);
   rig->headPosition = helmet ? rig->headPositionWithHelmet : rig->headPositionDefault;
+  // Only a combination the table holds moves the head: a missing one would
+  // read as the rig's origin and sink the head into the chest.
   if (armor && helmet)
     if (auto* relations = RelationsArmorElements::Instance())
-      rig->headPosition = relations->GetHelmetPositon(rig->SkeletonType, rig->OutfitID,
-                                                      static_cast<int32_t>(helmet->Rarity),
-                                                      static_cast<int32_t>(armor->Rarity));
+      if (const auto placed = relations->FindHelmetPosition(rig->SkeletonType, rig->OutfitID,
+                                                            static_cast<int32_t>(helmet->Rarity),
+                                                            static_cast<int32_t>(armor->Rarity)))
+        rig->headPosition = *placed;
   if (auto* weapon = Weapon.Get())
     if (ArmorController* gear = GetItem(EnumItemType::AdditionalGear)) weapon->InitArrows(gear);
   rig->RefreshHeadPosition();
