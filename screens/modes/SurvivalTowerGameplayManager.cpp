@@ -7,6 +7,7 @@
 #include "balance/utils/Converters.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/ModesTunables.h"
+#include "screens/modes/ModeOpponentRecord.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -22,11 +23,7 @@ int32_t SurvivalTowerGameplayManager::SurvivalTowerMaxAmountOfEnemies() {
   const int32_t place = currentQueueId++;
   const auto heroType = queue.empty() ? EnumClass::WeaponShield
                                       : static_cast<EnumClass>(queue[static_cast<size_t>(place) % queue.size()]);
-  const float power = static_cast<float>(SharedManager::RandomInt(50, 2000));
-  const int32_t botLevel = SharedManager::RandomInt(1, 5);
-  ::Engine::JsonValue record = SharedManager::CreateRandomCharacterJson(
-      power, botLevel, 10000, false, 0, 2000, 10, false, 0, 0, heroType, false, EnumItemRarity::Count,
-      EnumItemRarity::Count, EnumItemRarity::Count, EnumItemRarity::Count, true);
+  ::Engine::JsonValue record = ModeOpponentRecord(heroType);
   const int32_t recordClass = record["Class"].AsInt(static_cast<int32_t>(heroType));
   record.Set("Skeleton", std::to_string(Converters::SkeletonIDByTierAndClass(0, recordClass)));
   record.Set("Outfit", SharedManager::RandomInt(1, 4));
