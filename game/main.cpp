@@ -2,7 +2,7 @@
 //
 //   quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]
 //            [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]
-//            [--fight quick-bot|skills-1]
+//            [--fight quick-bot|skills-1|skills-2]
 //
 // With a display it opens the game's window; without one, or with
 // --headless, it runs the same loop with nothing drawn. Without --frames it
@@ -21,7 +21,9 @@
 // fights the sandbox's hero against a generated quick-match bot, the
 // computer playing both sides, and without --frames ends as a traced run
 // does. --fight skills-1 is the sandbox's fight against an archer, a mage
-// and a shinobi (resources/Fight/skills-1.json), and ends the same way.
+// and a shinobi (resources/Fight/skills-1.json), and ends the same way;
+// --fight skills-2 against a spearman, a reaper, an assassin and a paladin
+// (resources/Fight/skills-2.json).
 
 #include <cerrno>
 #include <csignal>
@@ -107,14 +109,14 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.script = argv[++i];
     } else if (a == "--fight" && i + 1 < argc) {
       args.fight = argv[++i];
-      if (args.fight != "quick-bot" && args.fight != "skills-1") {
-        std::cerr << "quenthal: --fight knows only quick-bot and skills-1\n";
+      if (args.fight != "quick-bot" && args.fight != "skills-1" && args.fight != "skills-2") {
+        std::cerr << "quenthal: --fight knows only quick-bot, skills-1 and skills-2\n";
         return false;
       }
     } else if (a == "--help" || a == "-h") {
       std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n"
                    "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n"
-                   "                [--fight quick-bot|skills-1]\n";
+                   "                [--fight quick-bot|skills-1|skills-2]\n";
       std::exit(0);
     } else {
       std::cerr << "quenthal: unknown argument '" << a << "'\n";
@@ -199,8 +201,8 @@ int main(int argc, char** argv) {
   Engine::Debug::Log("Quenthal: data folder " + runtime.DataFolder().string());
   if (!Engine::SceneManager::LoadScene(Quenthal::kFirstScene)) return 1;
   Engine::Debug::Log(std::string("Quenthal: loaded scene ") + Quenthal::kFirstScene);
-  if (args.fight == "skills-1") {
-    Quenthal::UseFightSandboxOpponents("Fight/skills-1");
+  if (args.fight == "skills-1" || args.fight == "skills-2") {
+    Quenthal::UseFightSandboxOpponents("Fight/" + args.fight);
     args.scene = "FightScene";
   }
   if (!args.scene.empty()) {

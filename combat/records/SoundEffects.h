@@ -17,6 +17,7 @@ struct SoundEffects {
   static constexpr const char* Diamonds_Received = "Diamonds_Received";
   static constexpr const char* Tickets = "Tickets";
   static constexpr const char* NewItem = "NewItem";
+  static constexpr const char* Spear_Throw_Throw = "Spear_Throw_Throw";
   static constexpr const char* Spear_Throw_Hit = "Spear_Throw_Hit";
   static constexpr const char* Chest_Show = "Chest_Show";
 };

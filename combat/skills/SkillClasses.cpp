@@ -2,13 +2,24 @@
 // yet is a plain SkillController: it cools down and takes its slot and
 // button, and does nothing when played.
 #include "combat/skills/SkillController.h"
+#include "combat/skills/SkillController_A_Fury.h"
+#include "combat/skills/SkillController_Bash.h"
+#include "combat/skills/SkillController_BoneSpike.h"
 #include "combat/skills/SkillController_Charge.h"
 #include "combat/skills/SkillController_Earthquake.h"
 #include "combat/skills/SkillController_ElectricField.h"
+#include "combat/skills/SkillController_HammerThrow.h"
+#include "combat/skills/SkillController_Heal.h"
 #include "combat/skills/SkillController_JumpBack.h"
+#include "combat/skills/SkillController_LifeDrain.h"
 #include "combat/skills/SkillController_Nova.h"
 #include "combat/skills/SkillController_PowerField.h"
+#include "combat/skills/SkillController_PreciseBlow.h"
+#include "combat/skills/SkillController_ShadowJump.h"
 #include "combat/skills/SkillController_ShadowStrike.h"
+#include "combat/skills/SkillController_ShurikenToss.h"
+#include "combat/skills/SkillController_SpearThrow.h"
+#include "combat/skills/SkillController_Stabs.h"
 #include "combat/skills/SkillController_SuperShot.h"
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
@@ -28,6 +39,19 @@ SkillController* SkillsFactory::AddSkillComponent(Engine::GameObject* root, Enum
     case EnumSkillType::Nova: return root->AddComponent<SkillController_Nova>();
     case EnumSkillType::Earthquake: return root->AddComponent<SkillController_Earthquake>();
     case EnumSkillType::A_Earthquake: return root->AddComponent<SkillController_A_Earthquake>();
+    case EnumSkillType::ShadowJump: return root->AddComponent<SkillController_ShadowJump>();
+    case EnumSkillType::ShadowTeleport: return root->AddComponent<SkillController_ShadowTeleport>();
+    case EnumSkillType::PreciseBlow: return root->AddComponent<SkillController_PreciseBlow>();
+    case EnumSkillType::SpearThrow: return root->AddComponent<SkillController_SpearThrow>();
+    case EnumSkillType::A_Fury: return root->AddComponent<SkillController_A_Fury>();
+    case EnumSkillType::Stabs: return root->AddComponent<SkillController_Stabs>();
+    case EnumSkillType::Heal: return root->AddComponent<SkillController_Heal>();
+    case EnumSkillType::A_Heal: return root->AddComponent<SkillController_A_Heal>();
+    case EnumSkillType::Bash: return root->AddComponent<SkillController_Bash>();
+    case EnumSkillType::BoneSpike: return root->AddComponent<SkillController_BoneSpike>();
+    case EnumSkillType::LifeDrain: return root->AddComponent<SkillController_LifeDrain>();
+    case EnumSkillType::ShurikenToss: return root->AddComponent<SkillController_ShurikenToss>();
+    case EnumSkillType::HammerThrow: return root->AddComponent<SkillController_HammerThrow>();
     default: return root->AddComponent<SkillController>();
   }
 }

@@ -243,17 +243,27 @@ TEST_F(FightSandbox, TwoRunsWithOneSeedMoveTheFightersAlike) {
   EXPECT_LT(first[200].heroX, first[100].heroX);
 }
 
-// The skills fight is the sandbox's against three opponents in turn, who
-// take the field with their class skills; a list that is not there leaves
-// the sandbox's own opponent.
-TEST_F(FightSandbox, TheSkillsFightSetsAnArcherAMageAndAShinobiAgainstTheHero) {
+// The skills fights are the sandbox's against a list of opponents in turn,
+// who take the field with their class skills; a list that is not there
+// leaves the sandbox's own opponent.
+TEST_F(FightSandbox, TheSkillsFightsSetTheirListsOpponentsAgainstTheHero) {
   struct Case {
     const char* path;
     std::vector<std::string> names;
+    // The first opponent's class and its two skills, when a list is there.
+    std::optional<EnumClass> firstClass;
+    EnumSkillType skills[2];
   };
   const Case cases[] = {
-      {"Fight/skills-1", {"Skills Archer", "Skills Mage", "Skills Shinobi"}},
-      {"Fight/no-such-list", {"Sandbox Orc"}},
+      {"Fight/skills-1",
+       {"Skills Archer", "Skills Mage", "Skills Shinobi"},
+       EnumClass::Archer,
+       {EnumSkillType::SuperShot, EnumSkillType::JumpBack}},
+      {"Fight/skills-2",
+       {"Skills Spearman", "Skills Reaper", "Skills Assassin", "Skills Paladin"},
+       EnumClass::Spearman,
+       {EnumSkillType::Stabs, EnumSkillType::Bash}},
+      {"Fight/no-such-list", {"Sandbox Orc"}, std::nullopt, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -268,13 +278,13 @@ TEST_F(FightSandbox, TheSkillsFightSetsAnArcherAMageAndAShinobiAgainstTheHero) {
     host.Step(2);
     const GameManager* fight = GameManager::Instance();
     ASSERT_NE(fight, nullptr);
-    if (c.names.size() == 3) {
+    if (c.firstClass) {
       const CharacterBase* first = fight->Enemy.Get();
       ASSERT_NE(first, nullptr);
-      EXPECT_EQ(first->RigClass(), EnumClass::Archer);
+      EXPECT_EQ(first->RigClass(), *c.firstClass);
       const SkeletonController* rig = first->Skeleton.Get();
       ASSERT_NE(rig, nullptr);
-      EXPECT_TRUE(rig->SkillOf(EnumSkillType::SuperShot) && rig->SkillOf(EnumSkillType::JumpBack));
+      EXPECT_TRUE(rig->SkillOf(c.skills[0]) && rig->SkillOf(c.skills[1]));
     }
     Engine::RunWideState::Reset();
   }
