@@ -1,5 +1,6 @@
 #include "combat/skills/SkillTemplates.h"
 
+#include <charconv>
 #include <memory>
 #include <optional>
 
@@ -78,7 +79,23 @@ Engine::GameObject* AddClipSprite(Engine::Transform* parent, const std::string& 
   Engine::Sprite* sprite = object->AddComponent<Engine::Sprite>();
   auto* animator = object->AddComponent<Engine::SpriteAnimator>();
   std::string name(clipName);
-  animator->AddClip(Engine::SpriteAnimationClip::FromSprites(name, frames, *fps, *wrap));
+  Engine::SpriteAnimationClip made = Engine::SpriteAnimationClip::FromSprites(name, frames, *fps, *wrap);
+  // Frame events: the frame's index to the event's text.
+  if (const Engine::JsonValue* events = clip->Find("events"))
+    for (const auto& event : events->Members()) {
+      size_t at = 0;
+      const char* end = event.key.data() + event.key.size();
+      const auto [stop, fault] = std::from_chars(event.key.data(), end, at);
+      if (fault != std::errc{} || stop != end || at >= made.frames.size() || !event.value.IsString()) {
+        Engine::Debug::LogError(fmt::format("{}: the clip \"{}\" has an event at \"{}\", not one of its frames; it "
+                                            "is left out.", kSkillsTable, clipName, event.key));
+        continue;
+      }
+      Engine::SpriteAnimationFrame& frame = made.frames[at];
+      frame.triggerEvent = true;
+      frame.eventName = event.value.AsString();
+    }
+  animator->AddClip(std::move(made));
   animator->SetDefaultClipName(name);
   // The collection is looked up at each frame change: the atlases may be
   // registered after the template is built.
