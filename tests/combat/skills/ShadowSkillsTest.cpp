@@ -81,11 +81,10 @@ class ShadowSkills : public DashFixture {
   }
 
   // The owner as the vanishing leaves it.
-  static void ExpectVanished(const CharacterBase* owner, bool vanished) {
-    const CharacterBase& f = *owner;
-    EXPECT_EQ(f.isControlsAvailable, !vanished);
-    EXPECT_EQ(f.Skeleton->isVulnerable, !vanished);
-    EXPECT_EQ(const_cast<CharacterBase&>(f).Body()->UseGravity(), !vanished);
+  static void ExpectVanished(CharacterBase* owner, bool vanished) {
+    EXPECT_EQ(owner->isControlsAvailable, !vanished);
+    EXPECT_EQ(owner->Skeleton->isVulnerable, !vanished);
+    EXPECT_EQ(owner->Body()->UseGravity(), !vanished);
   }
 
   // The target's precise-blow bleeding, or none.
