@@ -324,20 +324,18 @@ TEST_F(ReaperSkills, TheSphereFliesDxOver1500AndTheStreamReturnsDxOver1000ThenHe
 
   // Linear: halfway along (0 -> 300 + 100 lead) at half of 0.2 s.
   RunTo(start, 0.1f);
-  const float midway = sphere->GetTransform()->Position().x;
-  bool hit = Lost(target) > 0;
-  if (!hit) EXPECT_NEAR(midway, 200, 15);
-  float hitAt = hit ? Now() : 0;
-  float from = 0;
-  while (!hit && Now() - start < 0.25f) {
+  EXPECT_NEAR(sphere->GetTransform()->Position().x, 200, 15);
+  EXPECT_EQ(Lost(target), 0) << "not there yet";
+  float hitAt = 0;
+  while (hitAt == 0 && Now() - start < 0.25f) {
     host.Step();
-    if (Lost(target) > 0) hit = true, hitAt = Now();
+    if (Lost(target) > 0) hitAt = Now();
   }
-  ASSERT_TRUE(hit) << "the sphere touches the opponent on its way";
+  ASSERT_GT(hitAt, 0) << "the sphere touches the opponent on its way";
   EXPECT_FLOAT_EQ(Lost(target), kDrainHit);
   EXPECT_FALSE(sphere->GetGameObject()->ActiveSelf());
   EXPECT_FALSE(sphere->IsForcedActiveToDealDamage);
-  from = skill->DrainBottomParticleSystem->GetTransform()->Position().x;
+  const float from = skill->DrainBottomParticleSystem->GetTransform()->Position().x;
   EXPECT_GT(from, 0);
   const float back = std::abs(from) / 1000;
   RunTo(hitAt, back - 0.02f);
