@@ -346,6 +346,15 @@ TEST_F(ReaperSkills, TheSphereFliesDxOver1500AndTheStreamReturnsDxOver1000ThenHe
   EXPECT_TRUE(skill->bloodLines->ActiveSelf());
   RunTo(hitAt, back + 0.35f);
   EXPECT_FALSE(skill->bloodLines->ActiveSelf());
+
+  // The sphere and the stream fly in the world: a rebuilt skill set takes
+  // them along.
+  Engine::Handle<Engine::GameObject> flown = sphere->GetGameObject();
+  Engine::Handle<Engine::GameObject> stream = skill->DrainBottomParticleSystem->GetGameObject();
+  Engine::Object::Destroy(skill->GetGameObject());
+  host.Step();
+  EXPECT_FALSE(flown.Get());
+  EXPECT_FALSE(stream.Get());
 }
 
 TEST_F(ReaperSkills, WithTheOpponentOnTheOwnersXFlightAndReturnAreInstant) {
