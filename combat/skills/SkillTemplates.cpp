@@ -11,6 +11,7 @@
 #include "combat/skills/SkillController.h"
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
+#include "combat/skills/ReaperTemplates.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -55,6 +56,8 @@ std::optional<Engine::SpriteWrapMode> WrapNamed(std::string_view name) {
   if (name == "PingPong") return Engine::SpriteWrapMode::PingPong;
   return std::nullopt;
 }
+
+}  // namespace
 
 // One effect sprite: a hidden child of that name with a sprite and an
 // animator playing the table's clip; the sprite shows the animator's
@@ -108,6 +111,8 @@ Engine::GameObject* AddClipSprite(Engine::Transform* parent, const std::string& 
   return object;
 }
 
+namespace {
+
 bool AddEffectSprite(Engine::GameObject* root, std::string_view suffix, std::string_view clipName,
                      const Engine::JsonValue& clips, std::string_view skill) {
   return AddClipSprite(root->GetTransform(), EffectSpriteName(suffix), suffix, clipName, clips, skill) != nullptr;
@@ -157,6 +162,10 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
     for (const auto& member : sprites->Members())
       AddEffectSprite(object, member.key, member.value.AsString(), (*root)["effectClips"], name);
   if (const Engine::JsonValue* ring = entry->Find("ring")) AddRing(object, *ring, (*root)["effectClips"], name);
+  if (const Engine::JsonValue* spike = entry->Find("spike"))
+    ReaperTemplates::AddBoneSpike(object, *spike, (*root)["effectClips"]);
+  if (const Engine::JsonValue* drain = entry->Find("drain"))
+    ReaperTemplates::AddDrain(object, *drain, (*root)["effectClips"]);
   if (auto* whirl = dynamic_cast<SkillController_Whirldwind*>(skill))
     whirl->isHeroicStatAllowJump = (*entry)["isHeroicStatAllowJump"].AsBool();
   return object;

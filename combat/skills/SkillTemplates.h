@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace Engine {
+class GameObject;
+class JsonValue;
 class SpriteAnimator;
 class Transform;
 }  // namespace Engine
@@ -31,6 +33,12 @@ std::string EffectSpriteName(std::string_view suffix);
 Engine::Transform* TemplateChild(Engine::Transform* root, std::string_view name);
 // The sprite animator of that child, or none.
 Engine::SpriteAnimator* TemplateSprite(Engine::Transform* root, std::string_view name);
+// A hidden child of that name under `parent` with a sprite and an animator
+// playing the effect clip `clipName` of the table's "effectClips"; none,
+// logged, when the clip is missing or incomplete (`suffix` and `skill`
+// name the part in the log line).
+Engine::GameObject* AddClipSprite(Engine::Transform* parent, const std::string& objectName, std::string_view suffix,
+                                  std::string_view clipName, const Engine::JsonValue& clips, std::string_view skill);
 // Registers every creatable type's template and returns the paths in type
 // order.
 std::vector<std::string> Register();

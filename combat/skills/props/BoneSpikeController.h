@@ -4,6 +4,7 @@
 // it rises through, its particles, the weapon that hits and the running
 // tween. It has no behaviour of its own. Main thread.
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -14,6 +15,7 @@ namespace Engine {
 class GameObject;
 class ParticleSystem;
 class Sprite;
+class Transform;
 }  // namespace Engine
 
 namespace Quenthal {
@@ -29,6 +31,9 @@ class BoneSpikeController : public Engine::Behaviour {
   std::vector<Engine::Handle<Engine::ParticleSystem>> particles;
   Engine::Handle<WeaponController> weaponController;
   Engine::Tween tweener;
+  // Builds another spike of the same parts under that parent; set by the
+  // template that built this one (none: the spike cannot be copied).
+  std::function<BoneSpikeController*(Engine::Transform* parent)> MakeCopy;
 };
 
 }  // namespace Quenthal
