@@ -36,6 +36,11 @@ void SkillController_Heal::PostSetup(CharacterBase* parent) {
 void SkillController_Heal::MakePowerField(CharacterBase* parent) {
   SkeletonController* rig = parent->Skeleton.Get();
   if (!rig) return;
+  // A set set up again without a rebuild keeps its one field.
+  if (SkillController* field = powerfield_Skill.Get()) {
+    field->PostSetup(parent);
+    return;
+  }
   Engine::GameObject* container = rig->SkillsContainer ? rig->SkillsContainer.Get() : rig->EnsureSkillsContainer();
   SkillController* field = SkillsFactory::Instance().CreateSkill(parent, EnumSkillType::PowerField, container);
   if (!field) return;

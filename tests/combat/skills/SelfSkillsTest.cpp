@@ -397,6 +397,10 @@ TEST_F(SelfSkills, AMythicHealRaisesItsPowerFieldEvenWhileThatCoolsDown) {
     EXPECT_TRUE(field->isAdditionalSkill);
     EXPECT_EQ(field->SkillType, S::PowerField);
     EXPECT_TRUE(field->GetTransform()->IsChildOf(owner->Skeleton->SkillsContainer->GetTransform()));
+    // Set up again without a rebuild (the fighter's forced stats reset): still one field.
+    heal->PostSetup(owner);
+    EXPECT_EQ(heal->powerfield_Skill.Get(), field);
+    EXPECT_EQ(owner->Skeleton->SkillsContainer->GetComponentsInChildren<SkillController_PowerField>(true).size(), 1u);
     field->SetFullCDOnSkill();
     ASSERT_FALSE(field->IsSkillReady());
     Play(heal, owner);
