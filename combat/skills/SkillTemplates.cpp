@@ -171,6 +171,32 @@ void AddSpears(Engine::GameObject* root, SkillController_SpearThrow& skill, cons
   }
 }
 
+// Named particle systems that play only when the skill asks: each a child
+// of the root, or of the named holder, which is made (hidden: the skill
+// shows it) when the template has no child of that name.
+void AddParticles(Engine::GameObject* root, const Engine::JsonValue& particles) {
+  for (const auto& member : particles.Members()) {
+    const Engine::JsonValue& p = member.value;
+    Engine::Transform* parent = root->GetTransform();
+    if (const std::string under = p["under"].AsString(); !under.empty()) {
+      Engine::Transform* holder = parent->Find(under);
+      if (!holder) {
+        Engine::GameObject* made = Engine::GameObject::Create(under, parent);
+        made->SetActive(false);
+        holder = made->GetTransform();
+      }
+      parent = holder;
+    }
+    auto* system = Engine::GameObject::Create(member.key, parent)->AddComponent<Engine::ParticleSystem>();
+    system->SetPlayOnAwake(false);
+    system->SetLoop(p["loop"].AsBool());
+    system->SetDuration(p["duration"].GetFloat().value_or(1));
+    system->SetStartLifetime(p["lifetime"].GetFloat().value_or(1));
+    system->SetMaxParticles(static_cast<int>(p["max"].GetFloat().value_or(0)));
+    system->SetRateOverTime(p["rate"].GetFloat().value_or(0));
+  }
+}
+
 Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
   const Engine::JsonValue* root = table.Root();
   if (!root) return nullptr;
@@ -203,6 +229,7 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
     ReaperTemplates::AddBoneSpike(object, *spike, (*root)["effectClips"]);
   if (const Engine::JsonValue* drain = entry->Find("drain"))
     ReaperTemplates::AddDrain(object, *drain, (*root)["effectClips"]);
+  if (const Engine::JsonValue* particles = entry->Find("particles")) AddParticles(object, *particles);
   if (auto* whirl = dynamic_cast<SkillController_Whirldwind*>(skill))
     whirl->isHeroicStatAllowJump = (*entry)["isHeroicStatAllowJump"].AsBool();
   if (auto* spearThrow = dynamic_cast<SkillController_SpearThrow*>(skill))

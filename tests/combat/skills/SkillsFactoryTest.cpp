@@ -92,7 +92,8 @@ TEST_F(SkillFactory, TheDashesCarryTheirEffectSpritesHiddenWithFramesOfTheAtlas)
       {EnumSkillType::Charge, {"0", "1"}},
       {EnumSkillType::ShadowStrike, {"0", "1", "2", "3", "Fog", "Boom"}},
       {EnumSkillType::Whirldwind, {"0", "Bottom"}},
-      {EnumSkillType::Heal, {}},
+      {EnumSkillType::Heal, {"0"}},
+      {EnumSkillType::Stabs, {}},
   };
   for (const auto& [type, suffixes] : cases) {
     SCOPED_TRACE(std::string(EnumName(type)));
