@@ -7,6 +7,7 @@
 
 #include "combat/records/EnumSkeletonAnimation.h"
 #include "combat/records/EnumSkillType.h"
+#include "combat/items/WeaponController.h"
 #include "combat/skills/SkillController.h"
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
@@ -96,6 +98,16 @@ bool AddEffectSprite(Engine::GameObject* root, std::string_view suffix, std::str
   return AddClipSprite(root->GetTransform(), EffectSpriteName(suffix), suffix, clipName, clips, skill) != nullptr;
 }
 
+// A burst of `count` particles over kSparksBurst that plays only when asked.
+void AddBurst(Engine::Transform* parent, const std::string& name, float count) {
+  auto* burst = Engine::GameObject::Create(name, parent)->AddComponent<Engine::ParticleSystem>();
+  burst->SetPlayOnAwake(false);
+  burst->SetLoop(false);
+  burst->SetDuration(kSparksBurst);
+  burst->SetMaxParticles(static_cast<int>(count));
+  burst->SetRateOverTime(count / kSparksBurst);
+}
+
 // A growing ring: "SpriteTransform" holding the ring sprite and its floor
 // copy (hidden), and a "Sparks" burst that plays only when asked.
 void AddRing(Engine::GameObject* root, const Engine::JsonValue& ring, const Engine::JsonValue& clips,
@@ -103,13 +115,45 @@ void AddRing(Engine::GameObject* root, const Engine::JsonValue& ring, const Engi
   Engine::GameObject* grows = Engine::GameObject::Create("SpriteTransform", root->GetTransform());
   AddClipSprite(grows->GetTransform(), "NovaSprite", "ring", ring["sprite"].AsString(), clips, skill);
   AddClipSprite(grows->GetTransform(), "NovaFloorSprite", "floor", ring["floor"].AsString(), clips, skill);
-  auto* sparks = Engine::GameObject::Create("Sparks", root->GetTransform())->AddComponent<Engine::ParticleSystem>();
-  const float count = ring["sparks"].GetFloat().value_or(0);
-  sparks->SetPlayOnAwake(false);
-  sparks->SetLoop(false);
-  sparks->SetDuration(kSparksBurst);
-  sparks->SetMaxParticles(static_cast<int>(count));
-  sparks->SetRateOverTime(count / kSparksBurst);
+  AddBurst(root->GetTransform(), "Sparks", ring["sparks"].GetFloat().value_or(0));
+}
+
+// A skill's own weapon: a child whose trigger box (off until the skill
+// turns it on) hits through a helper weapon.
+void AddWeapon(Engine::GameObject* root, const Engine::JsonValue& weapon, std::string_view skill) {
+  const Engine::JsonArray& size = weapon["size"].Items();
+  const Engine::JsonArray& center = weapon["center"].Items();
+  const auto number = [](const Engine::JsonArray& pair, size_t i) {
+    return i < pair.size() ? pair[i].GetFloat() : std::nullopt;
+  };
+  const auto w = number(size, 0), h = number(size, 1);
+  if (!w || !h || *w <= 0 || *h <= 0) {
+    Engine::Debug::LogError(
+        fmt::format("{}: {}'s weapon has no \"size\" of two positive numbers; it is left out.", kSkillsTable, skill));
+    return;
+  }
+  Engine::GameObject* object = Engine::GameObject::Create(kWeaponName, root->GetTransform());
+  auto* box = object->AddComponent<Engine::BoxCollider>(
+      Engine::Vector2{number(center, 0).value_or(0), number(center, 1).value_or(0)}, Engine::Vector2{*w, *h}, true);
+  box->SetEnabled(false);
+  auto* hitter = object->AddComponent<WeaponController>();
+  hitter->IsHelperWeapon = true;
+  hitter->WeaponCollider = box;
+}
+
+// The effect sprites and particle bursts of an entry or a group, under
+// `parent`; a group's members go under a child of the group's name.
+void AddParts(Engine::GameObject* parent, const Engine::JsonValue& entry, const Engine::JsonValue& clips,
+              std::string_view skill) {
+  if (const Engine::JsonValue* sprites = entry.Find("sprites"))
+    for (const auto& member : sprites->Members())
+      AddEffectSprite(parent, member.key, member.value.AsString(), clips, skill);
+  if (const Engine::JsonValue* particles = entry.Find("particles"))
+    for (const auto& member : particles->Members())
+      AddBurst(parent->GetTransform(), ParticleName(member.key), member.value.GetFloat().value_or(0));
+  if (const Engine::JsonValue* groups = entry.Find("groups"))
+    for (const auto& member : groups->Members())
+      AddParts(Engine::GameObject::Create(member.key, parent->GetTransform()), member.value, clips, skill);
 }
 
 Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
@@ -136,9 +180,8 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
   // The clip of the type's name, which a skill class's BaseSetup may change.
   skill->RelatedSkeletonAnimation =
       EnumByName<EnumSkeletonAnimation>(fmt::format("Skill_{}", name)).value_or(EnumSkeletonAnimation::Count);
-  if (const Engine::JsonValue* sprites = entry->Find("sprites"))
-    for (const auto& member : sprites->Members())
-      AddEffectSprite(object, member.key, member.value.AsString(), (*root)["effectClips"], name);
+  AddParts(object, *entry, (*root)["effectClips"], name);
+  if (const Engine::JsonValue* weapon = entry->Find("weapon")) AddWeapon(object, *weapon, name);
   if (const Engine::JsonValue* ring = entry->Find("ring")) AddRing(object, *ring, (*root)["effectClips"], name);
   if (auto* whirl = dynamic_cast<SkillController_Whirldwind*>(skill))
     whirl->isHeroicStatAllowJump = (*entry)["isHeroicStatAllowJump"].AsBool();
@@ -148,6 +191,8 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
 }  // namespace
 
 std::string EffectSpriteName(std::string_view suffix) { return fmt::format("SpriteAnimator_Skill_{}", suffix); }
+
+std::string ParticleName(std::string_view suffix) { return fmt::format("ParticleSystem_Skill_{}", suffix); }
 
 Engine::Transform* TemplateChild(Engine::Transform* root, std::string_view name) {
   Engine::Transform* child = root->Find(std::string(name));
