@@ -3,13 +3,17 @@
 // in the tower), the landing's crack and shake, the mythic ground damage
 // that spares fighters in the air and, in clan fights, those without
 // controls, the safety ends, one fighter's stop that leaves another's leap
-// alone, and a skill object destroyed mid-leap.
+// alone, a skill object destroyed mid-leap, and the computer opponent's
+// answer.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
@@ -24,6 +28,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/content/EffectTemplates.h"
 #include "tests/combat/skills/DashFixture.h"
+#include "tests/combat/skills/SkillTestKit.h"
 
 namespace Quenthal::Testing {
 namespace {
@@ -303,6 +308,41 @@ TEST_F(Bash, AComputerOwnersQuakeIsNeverCriticalOutsideMultiPlayer) {
     EXPECT_EQ(Lost(target) > kQuakeHit, c.critical) << Lost(target);
     GameManager::CurrentGameMode = GameMode::SinglePlayer;
     Clear({owner, target});
+  }
+}
+
+TEST_F(Bash, AComputerOpponentRaisesItsFieldOrJumps) {
+  struct Case {
+    EnumClass cls;
+    std::vector<float> rolls;
+    // None: the opponent stays in its state.
+    std::optional<StateID> expected;
+  };
+  const Case cases[] = {
+      {EnumClass::WeaponShield, {0.5f}, StateID::UseDefensiveSkill},
+      {EnumClass::Paladin, {0.5f}, StateID::UseDefensiveSkill},
+      {EnumClass::Spearman, {0.5f}, StateID::ChaseJump},
+      {EnumClass::Paladin, {0.6f, 0.6f}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << EnumName(c.cls) << " first roll " << c.rolls.front());
+    CharacterBase* owner = Armed(0, false);
+    CharacterBase* npc = Armed(900, true);
+    npc->Skeleton->Type = c.cls;
+    npc->MakeFSM();
+    npc->AIValues = std::make_shared<AIProbabilities>();
+    npc->AIValues->ChanceToUseDefensiveSkillOnCharge = 0.5f;
+    npc->AIValues->ChanceToJumpWhileCharge = 0.5f;
+    SkillTestKit::GiveSkill(*npc->Skeleton, EnumSkillType::PowerField, 0);
+    SkillController_Bash* skill = Give(owner);
+    skill->UseVO = false;
+    const StateID before = npc->FSMController->CurrentStateID();
+    for (float r : c.rolls) rolls->PushValue(r);
+    Leap(skill, owner, npc, &fight->Enemies);
+    EXPECT_EQ(npc->FSMController->CurrentStateID(), c.expected.value_or(before));
+    EXPECT_EQ(rolls->PendingValues(), 0u);
+    host.StepSeconds(1);
+    Clear({owner, npc});
   }
 }
 
