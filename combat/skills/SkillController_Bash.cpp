@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include "app/audio/VARNAudioManager.h"
-#include "balance/constants/VARNConstants.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
@@ -16,6 +15,7 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
+#include "combat/skills/GroundQuake.h"
 #include "combat/skills/SkillDataFile.h"
 #include "combat/skills/SkillTemplates.h"
 #include "config/PM_RemoteParameters.h"
@@ -33,25 +33,6 @@ namespace Quenthal {
 namespace {
 
 using A = EnumSkeletonAnimation;
-
-// The poses of a fighter on the ground: one that has jumped and not landed
-// takes no ground damage.
-bool IsGroundPose(A clip) {
-  switch (clip) {
-    case A::Attack01:
-    case A::Attack02:
-    case A::Attack03:
-    case A::Block:
-    case A::BlockLoop:
-    case A::Hurt01:
-    case A::Hurt02:
-    case A::Idle:
-    case A::Lay:
-    case A::Run:
-    case A::Stand: return true;
-    default: return false;
-  }
-}
 
 void PlayOnce(const std::string& clip) {
   if (clip.empty()) return;
@@ -387,44 +368,8 @@ void SkillController_Bash::tryDealDamage() {
 }
 
 void SkillController_Bash::tryDealDamageOpponent(CharacterBase* opponent, size_t index) {
-  CharacterBase* owner = Owner.Get();
-  SkeletonController* rig = opponent ? opponent->Skeleton.Get() : nullptr;
-  if (!owner || !rig || index >= isDamageDealt.size() || !rig->IsVulnerable()) return;
-  if (!rig->IsVulnurableToEarthquake && !IsGroundPose(rig->CurrentAnimation)) return;
-  if (isDamageDealt[index] || rig->IsWhileJumpBack) return;
-  if (GameManager::CurrentGameMode == GameMode::ClanFights && !opponent->ClanFightsControlsAvailable) return;
-  isDamageDealt[index] = true;
-  if (rig->IsWhileCharge) rig->StopSkill_StopCharge();
-  rig->ReleaseBlock();
-
-  bool isCritical = false;
-  const bool noCritical = owner->IsAI && GameManager::CurrentGameMode != GameMode::MultiPlayer;
-  const float roll = owner->RandomDamage(EnumAttackType::AttackSkill, isCritical, noCritical);
-  const float damage = std::max(std::floor(roll * Skill_DamagePercent_Earthquake), 1.0f);
-
-  CharacterBase* main = Opponent.Get();
-  const SkeletonController* mainRig = main ? main->Skeleton.Get() : nullptr;
-  const bool mainHurtStrong = mainRig && mainRig->IsVulnerableToHurtStrong;
-  GotDamageOptions hit;
-  hit.isCritical = isCritical;
-  hit.damageColor = VARNConstants::DamageColor_Basic;
-  hit.isStrong = true;
-  hit.direction = KnockDirection(owner->X(), opponent->X(), rig);
-  hit.xVelocityMultiplier = KnockX;
-  hit.yVelocityMultiplier = mainHurtStrong ? KnockYStrong : KnockY;
-  hit.useReflect = false;
-  hit.isFromSkill = true;
-  opponent->GotDamage(owner, damage, hit);
-
-  if (SkeletonController* ownerRig = OwnerRig()) {
-    ownerRig->PlayPoisonEffect(opponent, 1);
-    ownerRig->PlayLightningEffect(opponent, -1, false);
-  }
-  if (main && !mainHurtStrong && !main->IsWhileStun)
-    if (EffectsFactory* factory = EffectsFactory::Instance()) {
-      const EffectData data{QuakeStunTime};
-      factory->CreateEffect(EnumEffect::Stun, owner, main, &data, false);
-    }
+  if (CharacterBase* owner = Owner.Get())
+    GroundQuake::Hit(*owner, opponent, Opponent.Get(), index, isDamageDealt, Skill_DamagePercent_Earthquake);
 }
 
 void SkillController_Bash::onDealDamage() {

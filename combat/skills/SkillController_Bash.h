@@ -59,10 +59,6 @@ class SkillController_Bash : public SkillController {
   static constexpr float FadeTime = 1.5f;
   static constexpr float BigFadeDelay = 0.8f;
   static constexpr float BigFadeTime = 3.5f;
-  static constexpr float QuakeStunTime = 0.5f;
-  static constexpr float KnockX = 0.75f;
-  static constexpr float KnockYStrong = 2.5f;
-  static constexpr float KnockY = 1.5f;
 
   // The template's parts, found by name in BaseSetup.
   Engine::Handle<Engine::ParticleSystem> shieldParticle;
