@@ -2,18 +2,14 @@
 // damage checks and the cracks' fade.
 #include "combat/skills/SkillController_Earthquake.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string_view>
 
 #include "app/audio/VARNAudioManager.h"
-#include "balance/constants/VARNConstants.h"
 #include "balance/utils/VARNUtils.h"
-#include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
-#include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
+#include "combat/skills/GroundQuake.h"
 #include "combat/skills/SkillDataFile.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/GameObject.h"
@@ -27,25 +23,6 @@ namespace Quenthal {
 namespace {
 
 using A = EnumSkeletonAnimation;
-
-// The poses of a fighter on the ground: one that has jumped and not landed
-// is hit only in one of these.
-bool IsGroundPose(A clip) {
-  switch (clip) {
-    case A::Attack01:
-    case A::Attack02:
-    case A::Attack03:
-    case A::Block:
-    case A::BlockLoop:
-    case A::Hurt01:
-    case A::Hurt02:
-    case A::Idle:
-    case A::Lay:
-    case A::Run:
-    case A::Stand: return true;
-    default: return false;
-  }
-}
 
 }  // namespace
 
@@ -195,45 +172,8 @@ void SkillController_Earthquake::tryDealDamage() {
 }
 
 void SkillController_Earthquake::tryDealDamageOpponent(CharacterBase* target, size_t index) {
-  CharacterBase* owner = Owner.Get();
-  SkeletonController* rig = target ? target->Skeleton.Get() : nullptr;
-  // An opponent list that grew after the use has no flag for the newcomers.
-  if (!owner || !rig || index >= isDamageDealt.size() || !rig->IsVulnerable()) return;
-  if (!rig->IsVulnurableToEarthquake && !IsGroundPose(rig->CurrentAnimation)) return;
-  if (isDamageDealt[index] || rig->IsWhileJumpBack) return;
-  if (GameManager::CurrentGameMode == GameMode::ClanFights && !target->ClanFightsControlsAvailable) return;
-  isDamageDealt[index] = true;
-  if (rig->IsWhileCharge) rig->StopSkill_StopCharge();
-  rig->ReleaseBlock();
-
-  bool isCritical = false;
-  const bool noCritical = owner->IsAI && GameManager::CurrentGameMode != GameMode::MultiPlayer;
-  const float damage = RollSkillDamage(*owner, isCritical, noCritical);
-
-  const CharacterBase* mainOpponent = Opponent.Get();
-  const SkeletonController* mainRig = mainOpponent ? mainOpponent->Skeleton.Get() : nullptr;
-  const bool mainHurtStrong = mainRig && mainRig->IsVulnerableToHurtStrong;
-  GotDamageOptions hit;
-  hit.isCritical = isCritical;
-  hit.damageColor = VARNConstants::DamageColor_Basic;
-  hit.isStrong = true;
-  hit.direction = KnockDirection(owner->X(), target->X(), rig);
-  hit.xVelocityMultiplier = KnockX;
-  hit.yVelocityMultiplier = mainHurtStrong ? KnockYStrong : KnockY;
-  hit.useReflect = false;
-  hit.isFromSkill = true;
-  target->GotDamage(owner, damage, hit);
-
-  if (SkeletonController* ownerRig = OwnerRig()) {
-    ownerRig->PlayPoisonEffect(target, 1);
-    ownerRig->PlayLightningEffect(target, -1, false);
-  }
-  CharacterBase* stunned = Opponent.Get();
-  if (stunned && !mainHurtStrong && !stunned->IsWhileStun)
-    if (EffectsFactory* factory = EffectsFactory::Instance()) {
-      const EffectData data{StunTime};
-      factory->CreateEffect(EnumEffect::Stun, owner, stunned, &data, false);
-    }
+  if (CharacterBase* owner = Owner.Get())
+    GroundQuake::Hit(*owner, target, Opponent.Get(), index, isDamageDealt, Skill_DamagePercent);
 }
 
 void SkillController_Earthquake::UpdateColor(float alpha) {

@@ -37,10 +37,6 @@ class SkillController_Earthquake : public SkillController {
   static constexpr float FadeDelay = 0.8f;
   static constexpr float FadeTime = 3.5f;
   static constexpr float MainSpriteAlpha = 0.9f;
-  static constexpr float StunTime = 0.5f;
-  static constexpr float KnockX = 0.75f;
-  static constexpr float KnockYStrong = 2.5f;
-  static constexpr float KnockY = 1.5f;
 
   std::vector<bool> isDamageDealt;
   // The template's effect sprites, in order; the first is the cracks.

@@ -9,6 +9,7 @@
 
 #include "combat/records/EnumSkeletonAnimation.h"
 #include "combat/records/EnumSkillType.h"
+#include "combat/items/WeaponController.h"
 #include "combat/skills/SkillController.h"
 #include "combat/skills/SkillController_SpearThrow.h"
 #include "combat/skills/SkillController_Whirldwind.h"
@@ -22,6 +23,7 @@
 #include "engine/json/JsonReader.h"
 #include "engine/math/Color.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
@@ -121,6 +123,16 @@ bool AddEffectSprite(Engine::GameObject* root, std::string_view suffix, std::str
   return AddClipSprite(root->GetTransform(), EffectSpriteName(suffix), suffix, clipName, clips, skill) != nullptr;
 }
 
+// A burst of `count` particles over kSparksBurst that plays only when asked.
+void AddBurst(Engine::Transform* parent, const std::string& name, float count) {
+  auto* burst = Engine::GameObject::Create(name, parent)->AddComponent<Engine::ParticleSystem>();
+  burst->SetPlayOnAwake(false);
+  burst->SetLoop(false);
+  burst->SetDuration(kSparksBurst);
+  burst->SetMaxParticles(static_cast<int>(count));
+  burst->SetRateOverTime(count / kSparksBurst);
+}
+
 // A growing ring: "SpriteTransform" holding the ring sprite and its floor
 // copy (hidden), and a "Sparks" burst that plays only when asked.
 void AddRing(Engine::GameObject* root, const Engine::JsonValue& ring, const Engine::JsonValue& clips,
@@ -128,13 +140,73 @@ void AddRing(Engine::GameObject* root, const Engine::JsonValue& ring, const Engi
   Engine::GameObject* grows = Engine::GameObject::Create("SpriteTransform", root->GetTransform());
   AddClipSprite(grows->GetTransform(), "NovaSprite", "ring", ring["sprite"].AsString(), clips, skill);
   AddClipSprite(grows->GetTransform(), "NovaFloorSprite", "floor", ring["floor"].AsString(), clips, skill);
-  auto* sparks = Engine::GameObject::Create("Sparks", root->GetTransform())->AddComponent<Engine::ParticleSystem>();
-  const float count = ring["sparks"].GetFloat().value_or(0);
-  sparks->SetPlayOnAwake(false);
-  sparks->SetLoop(false);
-  sparks->SetDuration(kSparksBurst);
-  sparks->SetMaxParticles(static_cast<int>(count));
-  sparks->SetRateOverTime(count / kSparksBurst);
+  AddBurst(root->GetTransform(), "Sparks", ring["sparks"].GetFloat().value_or(0));
+}
+
+// A skill's own weapon: a child whose trigger box (off until the skill
+// turns it on) hits through a helper weapon.
+void AddWeapon(Engine::GameObject* root, const Engine::JsonValue& weapon, std::string_view skill) {
+  const Engine::JsonArray& size = weapon["size"].Items();
+  const Engine::JsonArray& center = weapon["center"].Items();
+  const auto number = [](const Engine::JsonArray& pair, size_t i) {
+    return i < pair.size() ? pair[i].GetFloat() : std::nullopt;
+  };
+  const auto w = number(size, 0), h = number(size, 1);
+  if (!w || !h || *w <= 0 || *h <= 0) {
+    Engine::Debug::LogError(
+        fmt::format("{}: {}'s weapon has no \"size\" of two positive numbers; it is left out.", kSkillsTable, skill));
+    return;
+  }
+  Engine::GameObject* object = Engine::GameObject::Create(kWeaponName, root->GetTransform());
+  auto* box = object->AddComponent<Engine::BoxCollider>(
+      Engine::Vector2{number(center, 0).value_or(0), number(center, 1).value_or(0)}, Engine::Vector2{*w, *h}, true);
+  box->SetEnabled(false);
+  auto* hitter = object->AddComponent<WeaponController>();
+  hitter->IsHelperWeapon = true;
+  hitter->WeaponCollider = box;
+}
+
+// A particle system that plays only when the skill asks, named after its
+// entry: a count is a burst of that many particles over kSparksBurst; an
+// object sets the system's own loop, rate, maximum, duration and lifetime,
+// and with "under" goes below the named child (made hidden when there is
+// none: the skill shows it).
+void AddParticle(Engine::Transform* parent, std::string_view key, const Engine::JsonValue& value) {
+  if (!value.IsObject()) {
+    AddBurst(parent, ParticleName(key), value.GetFloat().value_or(0));
+    return;
+  }
+  if (const std::string under = value["under"].AsString(); !under.empty()) {
+    Engine::Transform* holder = parent->Find(under);
+    if (!holder) {
+      Engine::GameObject* made = Engine::GameObject::Create(under, parent);
+      made->SetActive(false);
+      holder = made->GetTransform();
+    }
+    parent = holder;
+  }
+  auto* system = Engine::GameObject::Create(ParticleName(key), parent)->AddComponent<Engine::ParticleSystem>();
+  system->SetPlayOnAwake(false);
+  system->SetLoop(value["loop"].AsBool());
+  system->SetDuration(value["duration"].GetFloat().value_or(1));
+  system->SetStartLifetime(value["lifetime"].GetFloat().value_or(1));
+  system->SetMaxParticles(static_cast<int>(value["max"].GetFloat().value_or(0)));
+  system->SetRateOverTime(value["rate"].GetFloat().value_or(0));
+}
+
+// The effect sprites and particle bursts of an entry or a group, under
+// `parent`; a group's members go under a child of the group's name.
+void AddParts(Engine::GameObject* parent, const Engine::JsonValue& entry, const Engine::JsonValue& clips,
+              std::string_view skill) {
+  if (const Engine::JsonValue* sprites = entry.Find("sprites"))
+    for (const auto& member : sprites->Members())
+      AddEffectSprite(parent, member.key, member.value.AsString(), clips, skill);
+  if (const Engine::JsonValue* particles = entry.Find("particles"))
+    for (const auto& member : particles->Members())
+      AddParticle(parent->GetTransform(), member.key, member.value);
+  if (const Engine::JsonValue* groups = entry.Find("groups"))
+    for (const auto& member : groups->Members())
+      AddParts(Engine::GameObject::Create(member.key, parent->GetTransform()), member.value, clips, skill);
 }
 
 // A colour written [r, g, b, a]; white when left out or unreadable.
@@ -171,32 +243,6 @@ void AddSpears(Engine::GameObject* root, SkillController_SpearThrow& skill, cons
   }
 }
 
-// Named particle systems that play only when the skill asks: each a child
-// of the root, or of the named holder, which is made (hidden: the skill
-// shows it) when the template has no child of that name.
-void AddParticles(Engine::GameObject* root, const Engine::JsonValue& particles) {
-  for (const auto& member : particles.Members()) {
-    const Engine::JsonValue& p = member.value;
-    Engine::Transform* parent = root->GetTransform();
-    if (const std::string under = p["under"].AsString(); !under.empty()) {
-      Engine::Transform* holder = parent->Find(under);
-      if (!holder) {
-        Engine::GameObject* made = Engine::GameObject::Create(under, parent);
-        made->SetActive(false);
-        holder = made->GetTransform();
-      }
-      parent = holder;
-    }
-    auto* system = Engine::GameObject::Create(member.key, parent)->AddComponent<Engine::ParticleSystem>();
-    system->SetPlayOnAwake(false);
-    system->SetLoop(p["loop"].AsBool());
-    system->SetDuration(p["duration"].GetFloat().value_or(1));
-    system->SetStartLifetime(p["lifetime"].GetFloat().value_or(1));
-    system->SetMaxParticles(static_cast<int>(p["max"].GetFloat().value_or(0)));
-    system->SetRateOverTime(p["rate"].GetFloat().value_or(0));
-  }
-}
-
 Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
   const Engine::JsonValue* root = table.Root();
   if (!root) return nullptr;
@@ -221,15 +267,13 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
   // The clip of the type's name, which a skill class's BaseSetup may change.
   skill->RelatedSkeletonAnimation =
       EnumByName<EnumSkeletonAnimation>(fmt::format("Skill_{}", name)).value_or(EnumSkeletonAnimation::Count);
-  if (const Engine::JsonValue* sprites = entry->Find("sprites"))
-    for (const auto& member : sprites->Members())
-      AddEffectSprite(object, member.key, member.value.AsString(), (*root)["effectClips"], name);
+  AddParts(object, *entry, (*root)["effectClips"], name);
+  if (const Engine::JsonValue* weapon = entry->Find("weapon")) AddWeapon(object, *weapon, name);
   if (const Engine::JsonValue* ring = entry->Find("ring")) AddRing(object, *ring, (*root)["effectClips"], name);
   if (const Engine::JsonValue* spike = entry->Find("spike"))
     ReaperTemplates::AddBoneSpike(object, *spike, (*root)["effectClips"]);
   if (const Engine::JsonValue* drain = entry->Find("drain"))
     ReaperTemplates::AddDrain(object, *drain, (*root)["effectClips"]);
-  if (const Engine::JsonValue* particles = entry->Find("particles")) AddParticles(object, *particles);
   if (auto* whirl = dynamic_cast<SkillController_Whirldwind*>(skill))
     whirl->isHeroicStatAllowJump = (*entry)["isHeroicStatAllowJump"].AsBool();
   if (auto* spearThrow = dynamic_cast<SkillController_SpearThrow*>(skill))
@@ -241,6 +285,8 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
 }  // namespace
 
 std::string EffectSpriteName(std::string_view suffix) { return fmt::format("SpriteAnimator_Skill_{}", suffix); }
+
+std::string ParticleName(std::string_view suffix) { return fmt::format("ParticleSystem_Skill_{}", suffix); }
 
 Engine::Transform* TemplateChild(Engine::Transform* root, std::string_view name) {
   Engine::Transform* child = root->Find(std::string(name));

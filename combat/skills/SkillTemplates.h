@@ -28,6 +28,10 @@ inline constexpr const char* kSkillsTable = "Skills/skills";
 // The name of an effect sprite's object: "SpriteAnimator_Skill_" + suffix
 // ("0", "1", ..., "Fog", "Boom").
 std::string EffectSpriteName(std::string_view suffix);
+// The name of a particle burst's object: "ParticleSystem_Skill_" + suffix.
+std::string ParticleName(std::string_view suffix);
+// The child that carries a skill's own weapon.
+inline constexpr const char* kWeaponName = "SkillWeapon";
 // The child of that name under a skill's template root, or none: a template
 // without a part its skill needs is a content error, logged.
 Engine::Transform* TemplateChild(Engine::Transform* root, std::string_view name);
