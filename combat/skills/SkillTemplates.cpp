@@ -10,6 +10,7 @@
 #include "combat/skills/SkillController.h"
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
+#include "combat/skills/ThrowItemTemplate.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -140,6 +141,7 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
     for (const auto& member : sprites->Members())
       AddEffectSprite(object, member.key, member.value.AsString(), (*root)["effectClips"], name);
   if (const Engine::JsonValue* ring = entry->Find("ring")) AddRing(object, *ring, (*root)["effectClips"], name);
+  if (const Engine::JsonValue* items = entry->Find("throwItems")) ThrowItemTemplate::AddItems(object, *items);
   if (auto* whirl = dynamic_cast<SkillController_Whirldwind*>(skill))
     whirl->isHeroicStatAllowJump = (*entry)["isHeroicStatAllowJump"].AsBool();
   return object;
