@@ -2,11 +2,12 @@
 // the six launch waits on the central game state) and the frame that runs
 // all six launches (each shuriken armed, placed at its height and given
 // its speed), in a fight arena with the assassin alone. The frame is 0.1 s
-// long, so that the last launch (0.1 s after the first) falls in it.
+// long, so that the last launch (0.1 s after the first) falls in it, and
+// so is the physics step: one fixed step a frame, not five.
 // Goal: under 50 µs a throw.
 //
 // Checked: after each throw all six shurikens fly, at the heights -90,
-// -50, -10 over the thrower's body repeated, at speeds in [700, 1300].
+// -50, -10 over the thrower's y repeated, at speeds in [700, 1300].
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include "combat/skills/props/ThrowingItemController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
 #include "engine/testing/TestHost.h"
@@ -40,6 +42,7 @@ void BM_ShurikenThrow_SixShurikens(benchmark::State& state) {
   Engine::RunWideState::Reset();
   {
     Engine::TestHost host({.frameTime = 0.1f});
+    Engine::Time::SetFixedDeltaTime(0.1f);
     Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     host.Step();
     Bench::FightArena arena(host, kGroundTop);
@@ -87,6 +90,7 @@ void BM_ShurikenThrow_SixShurikens(benchmark::State& state) {
     state.counters["throws"] = static_cast<double>(throws);
     state.counters["goal_us"] = kGoalUs;
     SkillTemplates::Unregister();
+    Engine::Time::SetFixedDeltaTime(0.02f);
   }
   Engine::RunWideState::Reset();
 }

@@ -10,16 +10,15 @@
 #include "balance/utils/VARNUtils.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
-#include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillDataFile.h"
+#include "combat/skills/ThrownItems.h"
 #include "combat/skills/props/ThrowingItemController.h"
 #include "config/PM_RemoteParameters.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Sprite.h"
@@ -156,24 +155,14 @@ void SkillController_HammerThrow::itemThrow() {
 
 void SkillController_HammerThrow::Update() {
   BaseUpdate();
-  const GameManager* fight = GameManager::Instance();
-  if (!fight) return;
-  for (size_t i = 0; i < ItemsToThrow.size(); ++i) {
-    const ThrowingItemController* item = ItemsToThrow[i].Get();
-    if (!item || !item->IsWhileThrow) continue;
-    const float x = item->GetTransform()->Position().x;
-    if (x < fight->LeftBoundary - distanceAfterBoundaryToRemove ||
-        x > fight->RightBoundary + distanceAfterBoundaryToRemove) {
-      StopSkill();
-      explodeItem(static_cast<int32_t>(i), nullptr);
-    }
+  for (const int32_t index : ThrownItems::PastArena(ItemsToThrow, distanceAfterBoundaryToRemove)) {
+    StopSkill();
+    explodeItem(index, nullptr);
   }
 }
 
 void SkillController_HammerThrow::explodeItem(int32_t index, CharacterBase* hit) {
-  ThrowingItemController* item =
-      index >= 0 && static_cast<size_t>(index) < ItemsToThrow.size() ? ItemsToThrow[static_cast<size_t>(index)].Get()
-                                                                     : nullptr;
+  ThrowingItemController* item = ThrownItems::At(ItemsToThrow, index);
   if (!item || item->IsExploded) return;
   item->IsExploded = true;
   item->GetGameObject()->SetActive(false);
@@ -232,9 +221,8 @@ void SkillController_HammerThrow::StopSkill() {
 }
 
 void SkillController_HammerThrow::OnDestroy() {
-  for (const auto& handle : ItemsToThrow)
-    if (ThrowingItemController* item = handle.Get())
-      if (!item->GetTransform()->IsChildOf(GetTransform())) Engine::Object::Destroy(item->GetGameObject());
+  // A hammer rests on the owner's weapon, not under this object.
+  ThrownItems::DestroyOutside(ItemsToThrow, GetTransform());
   SkillController::OnDestroy();
 }
 

@@ -14,9 +14,9 @@
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillDataFile.h"
+#include "combat/skills/ThrownItems.h"
 #include "combat/skills/props/ThrowingItemController.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/random/Random.h"
 #include "engine/ui/Sprite.h"
@@ -124,8 +124,7 @@ float SkillController_ThrowObject::nextSpeed() {
 
 void SkillController_ThrowObject::throwItem(int32_t index, const Throw& shot) {
   CharacterBase* owner = Owner.Get();
-  ThrowingItemController* item =
-      static_cast<size_t>(index) < ItemsToThrow.size() ? ItemsToThrow[static_cast<size_t>(index)].Get() : nullptr;
+  ThrowingItemController* item = ThrownItems::At(ItemsToThrow, index);
   if (!owner || !item) return;
   const Engine::Handle<SkillController_ThrowObject> self = this;
   if (WeaponController* weapon = item->Weapon.Get()) {
@@ -176,24 +175,14 @@ void SkillController_ThrowObject::Update() {
 }
 
 void SkillController_ThrowObject::checkItems() {
-  const GameManager* fight = GameManager::Instance();
-  if (!fight) return;
-  for (size_t i = 0; i < ItemsToThrow.size(); ++i) {
-    const ThrowingItemController* item = ItemsToThrow[i].Get();
-    if (!item || !item->IsWhileThrow) continue;
-    const float x = item->GetTransform()->Position().x;
-    if (x < fight->LeftBoundary - distanceAfterBoundaryToRemove ||
-        x > fight->RightBoundary + distanceAfterBoundaryToRemove) {
-      StopSkill();
-      explodeItem(static_cast<int32_t>(i), false);
-    }
+  for (const int32_t index : ThrownItems::PastArena(ItemsToThrow, distanceAfterBoundaryToRemove)) {
+    StopSkill();
+    explodeItem(index, false);
   }
 }
 
 void SkillController_ThrowObject::explodeItem(int32_t index, bool onFighter) {
-  ThrowingItemController* item =
-      index >= 0 && static_cast<size_t>(index) < ItemsToThrow.size() ? ItemsToThrow[static_cast<size_t>(index)].Get()
-                                                                     : nullptr;
+  ThrowingItemController* item = ThrownItems::At(ItemsToThrow, index);
   if (!item || item->IsExploded) return;
   if (onFighter) {
     if (!additional_skillAudioClip.empty())
@@ -221,9 +210,7 @@ void SkillController_ThrowObject::applyEffectOnTarget(const ThrowingItemControll
 void SkillController_ThrowObject::OnDestroy() {
   // A thrown item hangs in the world with no parent: a rebuilt skill set
   // must not leave it behind, still armed.
-  for (const auto& handle : ItemsToThrow)
-    if (ThrowingItemController* item = handle.Get())
-      if (!item->GetTransform()->IsChildOf(GetTransform())) Engine::Object::Destroy(item->GetGameObject());
+  ThrownItems::DestroyOutside(ItemsToThrow, GetTransform());
   SkillController::OnDestroy();
 }
 

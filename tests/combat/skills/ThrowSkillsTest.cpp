@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/widgets/behaviours/OperationMotion.h"
 #include "combat/ai/AIProbabilities.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
@@ -148,17 +149,21 @@ TEST_F(ThrowSkills, ShurikensLeaveInTurnAtStackedHeightsAndTheirOwnSpeeds) {
     EnumClass cls;
     bool mythic;
     size_t count;
+    bool facesLeft;
   };
   const Case cases[] = {
-      {"an assassin", EnumClass::Assassin, false, 3},
-      {"a mythic assassin", EnumClass::Assassin, true, 6},
-      {"a mythic fighter of another class", EnumClass::Reaper, true, 3},
+      {"an assassin", EnumClass::Assassin, false, 3, false},
+      {"an assassin facing left", EnumClass::Assassin, false, 3, true},
+      {"a mythic assassin", EnumClass::Assassin, true, 6, false},
+      {"a mythic fighter of another class", EnumClass::Reaper, true, 3, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const float ahead = c.facesLeft ? -1.0f : 1.0f;
     CharacterBase* owner = Armed(0, false);
+    owner->Skeleton->IsFlipped = c.facesLeft;
     // Behind the thrower: nothing is hit.
-    CharacterBase* target = Armed(-600, true);
+    CharacterBase* target = Armed(-600 * ahead, true);
     auto* skill = Give<SkillController_ShurikenToss>(owner, T::ShurikenToss, c.cls, c.mythic);
     ASSERT_EQ(skill->ItemsToThrow.size(), c.count);
     ASSERT_EQ(skill->Particles.size(), c.count);
@@ -196,7 +201,12 @@ TEST_F(ThrowSkills, ShurikensLeaveInTurnAtStackedHeightsAndTheirOwnSpeeds) {
       EXPECT_EQ(item.GetTransform()->Parent(), nullptr);
       EXPECT_GE(item.Speed, 700);
       EXPECT_LE(item.Speed, 1300);
-      EXPECT_FLOAT_EQ(item.Direction, 1);
+      EXPECT_FLOAT_EQ(item.Direction, ahead);
+      // Mirrored when thrown to the left: the sprite and its spin.
+      EXPECT_EQ(item.baseSprite->FlipY(), c.facesLeft);
+      const auto* spin = item.baseSprite->GetGameObject()->GetComponent<Operation_Object_Rotate>();
+      ASSERT_NE(spin, nullptr);
+      EXPECT_EQ(spin->Rotation.z > 0, c.facesLeft);
       EXPECT_FLOAT_EQ(item.Weapon->ForcedDamageValue, kShurikenHit);
       EXPECT_TRUE(item.Weapon->IsForcedActiveToDealDamage);
       EXPECT_TRUE(skill->Particles[i]->IsEmitting());
@@ -212,7 +222,7 @@ TEST_F(ThrowSkills, ShurikensLeaveInTurnAtStackedHeightsAndTheirOwnSpeeds) {
       ThrowingItemController& item = Item(skill->ItemsToThrow, i);
       EXPECT_TRUE(item.IsExploded);
       EXPECT_FALSE(item.GetGameObject()->ActiveSelf());
-      const float x = item.GetTransform()->Position().x;
+      const float x = item.GetTransform()->Position().x * ahead;
       EXPECT_GT(x, 1300);
       EXPECT_LE(x, 1300 + item.Speed / 60 + 1e-3f);
       EXPECT_FALSE(skill->Particles[i]->IsEmitting());
