@@ -4,7 +4,8 @@
 // its speed), in a fight arena with the assassin alone. The frame is 0.1 s
 // long, so that the last launch (0.1 s after the first) falls in it, and
 // so is the physics step: one fixed step a frame, not five.
-// Goal: under 50 µs a throw.
+// Goal: under 50 µs a throw. The second benchmark runs the same frame
+// without a throw, for the arena's own share.
 //
 // Checked: after each throw all six shurikens fly, at the heights -90,
 // -50, -10 over the thrower's y repeated, at speeds in [700, 1300].
@@ -38,7 +39,9 @@ constexpr double kGoalUs = 50;
 constexpr float kGroundTop = -70;
 constexpr size_t kShurikens = 6;
 
-void BM_ShurikenThrow_SixShurikens(benchmark::State& state) {
+// With `throwing` false the same frame runs without a throw: the share of
+// the figure that is the arena's own frame.
+void ShurikenThrow(benchmark::State& state, bool throwing) {
   Engine::RunWideState::Reset();
   {
     Engine::TestHost host({.frameTime = 0.1f});
@@ -70,8 +73,9 @@ void BM_ShurikenThrow_SixShurikens(benchmark::State& state) {
     const float heights[] = {-90, -50, -10};
     long throws = 0, wrong = 0;
     for (auto _ : state) {
-      skill->PlaySkill(hero, nullptr, nullptr, 0, false, true, {}, true);
+      if (throwing) skill->PlaySkill(hero, nullptr, nullptr, 0, false, true, {}, true);
       host.Step();
+      if (!throwing) continue;
       ++throws;
       // The launches' places are read before the next frame moves them.
       const float base = hero->Y();
@@ -94,6 +98,9 @@ void BM_ShurikenThrow_SixShurikens(benchmark::State& state) {
   }
   Engine::RunWideState::Reset();
 }
+void BM_ShurikenThrow_SixShurikens(benchmark::State& state) { ShurikenThrow(state, true); }
+void BM_ShurikenThrow_FrameWithoutThrow(benchmark::State& state) { ShurikenThrow(state, false); }
 BENCHMARK(BM_ShurikenThrow_SixShurikens)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShurikenThrow_FrameWithoutThrow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
