@@ -85,10 +85,6 @@ class ThrowSkills : public DashFixture {
     const float start = Engine::Time::CurrentTime();
     while (Engine::Time::CurrentTime() - start + 1e-4f < seconds) host.Step();
   }
-  void RealSeconds(float seconds) {
-    const float start = Engine::Time::RealtimeSinceStartup();
-    while (Engine::Time::RealtimeSinceStartup() - start + 1e-4f < seconds) host.Step();
-  }
 
   static ThrowingItemController& Item(const std::vector<Engine::Handle<ThrowingItemController>>& items, size_t i) {
     return *items.at(i).Get();
@@ -394,11 +390,36 @@ TEST_F(ThrowSkills, AHammerThatHitsFlashesStrikesAndStunsOnceOrTwiceForAMythicPa
       EXPECT_LT(struckAgainAt, 0) << "one strike only";
     }
     EXPECT_FLOAT_EQ(Lost(target), first + strike * static_cast<float>(c.strikes - 1));
-    RealSeconds(1.0f);
-    EXPECT_FLOAT_EQ(Lost(target), first + strike * static_cast<float>(c.strikes - 1)) << "no more strikes";
+    // The stun lasts 0.5 s of game time: 1 s of real time here.
+    while (Engine::Time::RealtimeSinceStartup() - hitAt < 0.95f) host.Step();
+    EXPECT_TRUE(target->IsWhileStun);
+    while (Engine::Time::RealtimeSinceStartup() - hitAt < 1.3f) host.Step();
     EXPECT_FALSE(target->IsWhileStun);
+    EXPECT_FLOAT_EQ(Lost(target), first + strike * static_cast<float>(c.strikes - 1)) << "no more strikes";
     Clear({owner, target});
   }
+}
+
+TEST_F(ThrowSkills, AHammerThatLeavesTheArenaReturnsToTheWeaponAndDoesNothingMore) {
+  CharacterBase* owner = Armed(0, false);
+  CharacterBase* target = Armed(-600, true);
+  auto* skill = Paladin(owner);
+  ThrowingItemController& hammer = Item(skill->ItemsToThrow, 0);
+  Throw(skill, owner, target);
+  EXPECT_TRUE(skill->Particles->IsEmitting());
+  // 1300 units at 1000 a second.
+  Seconds(1.25f);
+  EXPECT_TRUE(hammer.IsWhileThrow);
+  Seconds(0.1f);
+  EXPECT_FALSE(hammer.IsWhileThrow);
+  EXPECT_TRUE(hammer.IsExploded);
+  EXPECT_FALSE(hammer.GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(hammer.GetTransform()->IsChildOf(owner->Weapon->GetTransform()));
+  EXPECT_FALSE(skill->Particles->IsEmitting());
+  Seconds(0.5f);
+  EXPECT_FLOAT_EQ(camera->FlashAlpha(), 0);
+  EXPECT_FALSE(target->IsWhileStun);
+  EXPECT_FLOAT_EQ(Lost(target), 0);
 }
 
 TEST_F(ThrowSkills, TheHammerTakesTheWeaponsLookOrLogsWithoutOne) {
