@@ -15,6 +15,7 @@ namespace Quenthal {
 
 namespace {
 constexpr const char* kShakeId = "FightCameraShake";
+constexpr const char* kFlashId = "FightCameraFlash";
 }  // namespace
 
 void GamePlayCameraManager::ZoomToPlayerWithDieAnimation(CharacterBase* fighter, bool doZoomAndFlash,
@@ -39,6 +40,19 @@ void GamePlayCameraManager::Shake(float strength, float seconds) {
   // Back where it stood before a shake still running, then the new one.
   ::Engine::Tweens::Complete(kShakeId);
   ::Engine::Tweens::ShakePosition(at, seconds, strength).SetEase(::Engine::Ease::OutSine).SetId(kShakeId);
+}
+
+void GamePlayCameraManager::PlayFlashEffect_PingPong(float seconds, float from, float to) {
+  ::Engine::Tweens::Kill(kFlashId);
+  flashAlpha_ = from;
+  ::Engine::Handle<GamePlayCameraManager> self = this;
+  ::Engine::Tweens::To([self] { return self.Get() ? self->flashAlpha_ : 0.0f; },
+                       [self](float a) {
+                         if (GamePlayCameraManager* camera = self.Get()) camera->flashAlpha_ = a;
+                       },
+                       to, seconds / 2)
+      .SetLoops(2, ::Engine::LoopType::Yoyo)
+      .SetId(kFlashId);
 }
 
 }  // namespace Quenthal

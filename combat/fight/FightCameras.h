@@ -58,12 +58,19 @@ class GamePlayCameraManager : public ::Engine::Behaviour, public ::Engine::Scene
   void Shake(float strength, float seconds);
   const std::optional<CameraShake>& LastShake() const { return lastShake_; }
 
+  // A white flash over the fight that fades from `from` up to `to` and back
+  // within `seconds`; a new flash replaces a running one. Debt: the overlay
+  // comes with the fight's art; the alpha is kept for it.
+  void PlayFlashEffect_PingPong(float seconds, float from, float to);
+  float FlashAlpha() const { return flashAlpha_; }
+
  protected:
   void OnDestroy() override { ReleaseInstance(); }
 
  private:
   std::optional<DeathShot> lastDeathShot_;
   std::optional<CameraShake> lastShake_;
+  float flashAlpha_ = 0;
 };
 
 }  // namespace Quenthal

@@ -15,6 +15,7 @@
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
 #include "combat/skills/ReaperTemplates.h"
+#include "combat/skills/ThrowItemTemplate.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -274,6 +275,7 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
     ReaperTemplates::AddBoneSpike(object, *spike, (*root)["effectClips"]);
   if (const Engine::JsonValue* drain = entry->Find("drain"))
     ReaperTemplates::AddDrain(object, *drain, (*root)["effectClips"]);
+  if (const Engine::JsonValue* items = entry->Find("throwItems")) ThrowItemTemplate::AddItems(object, *items);
   if (auto* whirl = dynamic_cast<SkillController_Whirldwind*>(skill))
     whirl->isHeroicStatAllowJump = (*entry)["isHeroicStatAllowJump"].AsBool();
   if (auto* spearThrow = dynamic_cast<SkillController_SpearThrow*>(skill))

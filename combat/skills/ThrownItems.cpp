@@ -1,0 +1,34 @@
+#include "combat/skills/ThrownItems.h"
+
+#include "combat/fight/GameManager.h"
+#include "combat/skills/props/ThrowingItemController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace Quenthal::ThrownItems {
+
+ThrowingItemController* At(const Items& items, int32_t index) {
+  return index >= 0 && static_cast<size_t>(index) < items.size() ? items[static_cast<size_t>(index)].Get() : nullptr;
+}
+
+std::vector<int32_t> PastArena(const Items& items, float margin) {
+  std::vector<int32_t> past;
+  const GameManager* fight = GameManager::Instance();
+  if (!fight) return past;
+  for (size_t i = 0; i < items.size(); ++i) {
+    const ThrowingItemController* item = items[i].Get();
+    if (!item || !item->IsWhileThrow) continue;
+    const float x = item->GetTransform()->Position().x;
+    if (x < fight->LeftBoundary - margin || x > fight->RightBoundary + margin) past.push_back(static_cast<int32_t>(i));
+  }
+  return past;
+}
+
+void DestroyOutside(const Items& items, const Engine::Transform* owner) {
+  for (const auto& handle : items)
+    if (ThrowingItemController* item = handle.Get())
+      if (!item->GetTransform()->IsChildOf(owner)) Engine::Object::Destroy(item->GetGameObject());
+}
+
+}  // namespace Quenthal::ThrownItems
