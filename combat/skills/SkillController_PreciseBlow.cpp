@@ -85,6 +85,12 @@ void SkillController_PreciseBlow::StopSkill() {
 }
 
 void SkillController_PreciseBlow::OnDestroy() {
+  // An armed blow goes with its skill: the weapon no longer hurts on contact
+  // for it, nor counts the next hit as precise.
+  if (SkeletonController* rig = OwnerRig(); rig && rig->IsWhilePreciseHit) {
+    rig->IsWhilePreciseHit = false;
+    rig->IsWhileAttackAnimationAndDamageDealEnabled = false;
+  }
   // The weapons must not call back into a skill that is gone.
   const auto onHit = Callback::Bind(this, &SkillController_PreciseBlow::applyPreciseBlow);
   if (SkeletonController* rig = OwnerRig())

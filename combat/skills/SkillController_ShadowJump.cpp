@@ -147,6 +147,8 @@ void SkillController_ShadowJump::shadowJump_Middle() {
   t->SetPosition({x, y, t->Position().z});
   owner->ClampPosition();
 
+  // Every machine-driven target, also a hero whose machine waits for auto
+  // battle: ReactToOpponentSkill answers only computer-controlled fighters.
   if (target->IsAI && target->FSMController) {
     target->FSMController->PerformTransition(Transition::GotHit);
     target->FSMController->PerformTransition(Transition::DecisionIdle);
@@ -162,13 +164,16 @@ void SkillController_ShadowJump::shadowJump_Finish() {
   if (SkillType == EnumSkillType::ShadowJump) PlayOnce(skillAudioClip);
   playSkillShadowJumpAnimation(SpriteAnimator_Skill2.Get(), isWorld);
   SetVanished(false);
-  Engine::Handle<SkeletonController> landing = OwnerRig();
-  VARNUtils::WaitForSecondsGlobal(this, LandDelay, [landing] {
-    if (SkeletonController* rig = landing.Get()) {
-      rig->IsWhileShadowJump = false;
-      rig->Land();
-    }
-  });
+  landingRig_ = OwnerRig();
+  VARNUtils::WaitForSecondsGlobal(this, LandDelay, [this] { land(); });
+}
+
+void SkillController_ShadowJump::land() {
+  SkeletonController* rig = landingRig_.Get();
+  landingRig_ = nullptr;
+  if (!rig) return;
+  rig->IsWhileShadowJump = false;
+  rig->Land();
 }
 
 void SkillController_ShadowJump::SetVanished(bool vanished) {
@@ -189,6 +194,12 @@ void SkillController_ShadowJump::OnDestroy() {
   if (isWhileVanished_) {
     SetVanished(false);
     if (SkeletonController* rig = OwnerRig()) rig->IsWhileShadowJump = false;
+  }
+  // The landing's wait goes with this skill: land now, or the rig stays in
+  // the jump and refuses every shadow skill from then on. A rig going with
+  // its fighter needs no landing.
+  if (const SkeletonController* rig = landingRig_.Get(); rig && !rig->IsBeingDestroyed()) {
+    land();
   }
   // Shown smoke hangs in the world, not under this object: it goes with it.
   for (const auto& sprite : {SpriteAnimator_Skill1, SpriteAnimator_Skill2})
@@ -258,6 +269,14 @@ void SkillController_ShadowTeleport::StopSkill() {
   owner->IncreasedDamage_External -= IncreasedDamage;
   if (owner->IncreasedDamage_External <= 0) owner->IncreasedDamage_External = 0;
   owner->ExternalDamageModificatorChanged(owner->IncreasedDamage_External);
+}
+
+void SkillController_ShadowTeleport::OnDestroy() {
+  // A skill set rebuilt during the bonus takes the bonus off with it; a
+  // fighter going as a whole needs no refresh of its damage.
+  const CharacterBase* owner = Owner.Get();
+  if (isWhileIncreasedDamage && owner && !owner->IsBeingDestroyed()) StopSkill();
+  SkillController_ShadowJump::OnDestroy();
 }
 
 void SkillController_ShadowTeleport::ApplyEffect() {

@@ -63,9 +63,13 @@ class SkillController_ShadowJump : public SkillController {
   void onSmokeFrame(Engine::SpriteAnimator* sprite, const Engine::SpriteAnimationClip& clip, int frame);
   // The owner as the vanishing leaves it, or back to normal.
   void SetVanished(bool vanished);
+  // The rig leaves the jump and lands.
+  void land();
 
   // Between the vanishing and the reappearance.
   bool isWhileVanished_ = false;
+  // The rig whose landing waits on this skill, from the reappearance on.
+  Engine::Handle<SkeletonController> landingRig_;
 };
 
 // The assassin's teleport: the same jump with a stun of its data's length,
@@ -94,6 +98,7 @@ class SkillController_ShadowTeleport : public SkillController_ShadowJump {
  protected:
   const char* DataFilePath() const override { return DataFile; }
   void Update() override;
+  void OnDestroy() override;
 };
 
 }  // namespace Quenthal

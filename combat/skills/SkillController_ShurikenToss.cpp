@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/ai/AIProbabilities.h"
-#include "combat/ai/FSMIds.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
@@ -18,7 +16,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
 
@@ -97,9 +94,7 @@ void SkillController_ShurikenToss::PlaySkill(CharacterBase* parent, CharacterBas
   SkillController_ThrowObject::PlaySkill(parent, opponent, opponents, skillID, flipX, world, std::move(callback),
                                          forced);
   // The opponent reacts and the indicator plays even when no shuriken flew.
-  if (opponent && opponent->IsAI && opponent->AIValues &&
-      SharedManager::RandomFloat(0, 1) <= opponent->AIValues->ChanceToReactWhileGlacialCube)
-    opponent->SetTransition(Transition::OpponentGlacialCube);
+  if (opponent) opponent->ReactToOpponentSkill(EnumSkillType::ShurikenToss, 0);
   if (Engine::ParticleSystem* indicator = indicatorParticle.Get()) indicator->Play();
 }
 

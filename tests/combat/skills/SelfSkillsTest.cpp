@@ -388,7 +388,13 @@ TEST_F(SelfSkills, AMythicHealRaisesItsPowerFieldEvenWhileThatCoolsDown) {
     auto* heal = Give<SkillController_Heal>(owner, type);
     ASSERT_NE(heal, nullptr);
     if (type == S::A_Heal) {
+      // The talisman heals without any field, mythic owner or not.
       EXPECT_FALSE(heal->powerfield_Skill);
+      Play(heal, owner);
+      Seconds(0.5f);
+      EXPECT_TRUE(owner->Skeleton->SkillsContainer->GetComponentsInChildren<SkillController_PowerField>(true).empty());
+      EXPECT_FALSE(owner->Skeleton->IsProtectedByShield);
+      EXPECT_NE(owner->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Skill_PowerField);
       Clear({owner, enemy});
       continue;
     }
@@ -408,6 +414,7 @@ TEST_F(SelfSkills, AMythicHealRaisesItsPowerFieldEvenWhileThatCoolsDown) {
     EXPECT_EQ(field->Opponent.Get(), enemy);
     Seconds(0.5f);
     EXPECT_TRUE(field->isWhilePowerField);
+    EXPECT_TRUE(owner->Skeleton->IsProtectedByShield);
     Clear({owner, enemy});
   }
 }

@@ -359,18 +359,55 @@ TEST_F(ShadowSkills, AJumpWithoutAnOpponentLandsWhereItBegan) {
 }
 
 TEST_F(ShadowSkills, ASkillSetRebuiltDuringAJumpGivesTheFighterBackAndTakesItsSmoke) {
+  struct Case {
+    const char* name;
+    bool afterReappearance;  // else while vanished
+  };
+  for (const Case c : {Case{"while vanished", false}, Case{"0.2 s after the reappearance", true}}) {
+    SCOPED_TRACE(c.name);
+    CharacterBase* owner = Armed(0, false);
+    CharacterBase* target = Armed(300, true);
+    auto* skill = Give<SkillController_ShadowJump>(owner, K::ShadowJump);
+    Play(skill, owner, target);
+    if (c.afterReappearance) {
+      ASSERT_TRUE(UntilReappeared(owner));
+      host.StepSeconds(0.2);
+      ASSERT_TRUE(owner->Skeleton->IsWhileShadowJump);
+    }
+    const float x = owner->X();
+    Engine::Handle<Engine::GameObject> smoke = Smoke(skill, c.afterReappearance ? 2 : 1);
+    Engine::Object::Destroy(skill->GetGameObject());
+    host.Step();
+    ExpectVanished(owner, false);
+    EXPECT_FALSE(owner->Skeleton->IsWhileShadowJump) << "the rig would refuse every shadow skill";
+    if (c.afterReappearance) {
+      EXPECT_EQ(owner->Skeleton->CurrentAnimation, A::Land);
+    }
+    EXPECT_FALSE(smoke) << "the smoke shown in the world goes with the skill";
+    host.StepSeconds(1);
+    EXPECT_NEAR(owner->X(), x, 0.01f) << "no reappearance after the skill is gone";
+    Clear({owner, target});
+  }
+}
+
+TEST_F(ShadowSkills, ASkillSetRebuiltDuringTheTeleportsBonusTakesTheBonusOff) {
   CharacterBase* owner = Armed(0, false);
   CharacterBase* target = Armed(300, true);
-  auto* skill = Give<SkillController_ShadowJump>(owner, K::ShadowJump);
+  owner->IncreasedDamage_External = 0.2f;  // another skill's share stays
+  std::vector<float> told;
+  owner->OnExternalDamageModificatorChanged += Engine::Delegate<void(float)>([&told](float v) { told.push_back(v); });
+  auto* skill = Give<SkillController_ShadowTeleport>(owner, K::ShadowTeleport);
   Play(skill, owner, target);
-  Engine::Handle<Engine::GameObject> smoke = Smoke(skill, 1);
+  host.StepSeconds(1);
+  ASSERT_TRUE(skill->isWhileIncreasedDamage);
+  ASSERT_NEAR(owner->IncreasedDamage_External, 0.5f, 1e-5f);
+  told.clear();
   Engine::Object::Destroy(skill->GetGameObject());
   host.Step();
-  ExpectVanished(owner, false);
-  EXPECT_FALSE(owner->Skeleton->IsWhileShadowJump);
-  EXPECT_FALSE(smoke) << "the smoke shown in the world goes with the skill";
-  host.StepSeconds(1);
-  EXPECT_NEAR(owner->X(), 0, 0.01f) << "no reappearance after the skill is gone";
+  EXPECT_NEAR(owner->IncreasedDamage_External, 0.2f, 1e-5f);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NEAR(told.back(), 0.2f, 1e-5f);
+  EXPECT_NEAR(owner->Damage(), kDamage * 1.2f, 1e-3f);
 }
 
 TEST_F(ShadowSkills, APreciseBlowArmsTheNextHitHarderInTheBackAndBleedsTheMainOpponent) {
@@ -439,7 +476,7 @@ TEST_F(ShadowSkills, APreciseBlowArmsTheNextHitHarderInTheBackAndBleedsTheMainOp
   }
 }
 
-TEST_F(ShadowSkills, APreciseBlowCoolingDownIsPlayedOnlyWhenForcedAndItsSkillGoneLeavesNoCallback) {
+TEST_F(ShadowSkills, APreciseBlowCoolingDownIsPlayedOnlyWhenForcedAndItsSkillGoneLeavesItDisarmed) {
   CharacterBase* owner = Armed(0, false);
   CharacterBase* target = Armed(100, true);
   SkeletonController& rig = *owner->Skeleton;
@@ -449,9 +486,12 @@ TEST_F(ShadowSkills, APreciseBlowCoolingDownIsPlayedOnlyWhenForcedAndItsSkillGon
   EXPECT_FALSE(rig.IsWhilePreciseHit);
   Play(skill, owner, target, true);
   EXPECT_TRUE(rig.IsWhilePreciseHit);
+  ASSERT_TRUE(rig.IsWhileAttackAnimationAndDamageDealEnabled);
   Engine::Object::Destroy(skill->GetGameObject());
   host.Step();
   EXPECT_FALSE(static_cast<bool>(owner->Weapon->OnDealDamagePreciseHit));
+  EXPECT_FALSE(rig.IsWhilePreciseHit) << "the blow is disarmed with its skill";
+  EXPECT_FALSE(rig.IsWhileAttackAnimationAndDamageDealEnabled);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The thrown-object skills: Shuriken Toss's shurikens (their count, heights,
 // launch times and speeds, the shared speed table of a real-time fight,
-// hits, removal past the arena and the damage refresh), Hammer Throw's
-// hammers (the weapon's look, the flash, lightning and stun, once or twice),
-// the levels of the three classes, and the launches of a skill destroyed
-// by a rebuild.
+// hits, removal past the arena, the opponent's reaction and the damage
+// refresh, also from a teleport's bonus), Hammer Throw's hammers (the
+// weapon's look, the flash, lightning and stun, once or twice), the levels
+// of the three classes, and the launches of a skill destroyed by a rebuild.
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,13 @@
 
 #include "app/widgets/behaviours/OperationMotion.h"
 #include "combat/ai/AIProbabilities.h"
+#include "combat/ai/FSMIds.h"
+#include "combat/ai/FSMSystem.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
 #include "combat/items/WeaponController.h"
 #include "combat/skills/SkillController_HammerThrow.h"
+#include "combat/skills/SkillController_ShadowJump.h"
 #include "combat/skills/SkillController_ShurikenToss.h"
 #include "combat/skills/SkillTemplates.h"
 #include "combat/skills/props/ThrowingItemController.h"
@@ -308,18 +311,52 @@ TEST_F(ThrowSkills, TheShurikensDamageFollowsTheOwnersModifierUntilTheSkillIsGon
 }
 
 TEST_F(ThrowSkills, AShurikenTossNotReadyThrowsNothingButTheComputerOpponentStillRollsItsReaction) {
+  struct Case {
+    const char* name;
+    bool heroOutsideAutoBattle;  // a hero's machine, idle while auto battle is off
+    float roll;
+    bool rolls, reacts;
+  };
+  const Case cases[] = {
+      {"a computer opponent within its chance", false, 0.1f, true, true},
+      {"a computer opponent above its chance", false, 0.9f, true, false},
+      {"a hero outside auto battle", true, 0.1f, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CharacterBase* owner = Armed(0, false);
+    CharacterBase* target = Armed(-600, true);
+    target->MakeFSM();
+    target->AIValues = std::make_shared<AIProbabilities>();
+    target->IsPlayerControlledByAI = c.heroOutsideAutoBattle;
+    auto* skill = Assassin(owner);
+    skill->SetFullCDOnSkill();
+    const float cooldown = skill->Skill_CD_Timer;
+    rolls->PushValue(c.roll);
+    Throw(skill, owner, target, false);
+    EXPECT_EQ(rolls->PendingValues(), c.rolls ? 0u : 1u) << "the reaction roll";
+    while (rolls->PendingValues() > 0) rolls->Value();
+    EXPECT_EQ(target->FSMController->CurrentStateID() == StateID::ReactToSkill, c.reacts);
+    EXPECT_FLOAT_EQ(skill->Skill_CD_Timer, cooldown);
+    Seconds(0.1f);
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(Item(skill->ItemsToThrow, i).IsWhileThrow);
+    Clear({owner, target});
+  }
+}
+
+TEST_F(ThrowSkills, AShadowTeleportsBonusReachesTheShurikensForItsTime) {
   CharacterBase* owner = Armed(0, false);
   CharacterBase* target = Armed(-600, true);
-  auto* skill = Assassin(owner);
-  target->AIValues = std::make_shared<AIProbabilities>();
-  skill->SetFullCDOnSkill();
-  const float cooldown = skill->Skill_CD_Timer;
-  rolls->PushValue(0.1f);
-  Throw(skill, owner, target, false);
-  EXPECT_EQ(rolls->PendingValues(), 0u) << "the reaction roll";
-  EXPECT_FLOAT_EQ(skill->Skill_CD_Timer, cooldown);
-  Seconds(0.1f);
-  for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(Item(skill->ItemsToThrow, i).IsWhileThrow);
+  auto* shurikens = Assassin(owner);
+  auto* teleport = Give<SkillController_ShadowTeleport>(owner, T::ShadowTeleport, EnumClass::Assassin);
+  ASSERT_NE(teleport, nullptr);
+  teleport->PlaySkill(owner, target, &fight->Enemies, 0, false, true, {}, false);
+  // A skill blow of 130 with the teleport's 0.3 share, times 0.7.
+  for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(Item(shurikens->ItemsToThrow, i).Weapon->ForcedDamageValue, 127);
+  Seconds(teleport->Skill_Time + 0.1f);
+  ASSERT_FALSE(teleport->isWhileIncreasedDamage);
+  for (size_t i = 0; i < 3; ++i)
+    EXPECT_FLOAT_EQ(Item(shurikens->ItemsToThrow, i).Weapon->ForcedDamageValue, kShurikenHit);
 }
 
 TEST_F(ThrowSkills, LaunchesHeldByTheGameStateDoNothingOnceARebuildDestroyedTheSkill) {
