@@ -8,8 +8,11 @@
 #include <limits>
 #include <string>
 
+#include "app/audio/VARNAudioManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/fighters/FighterNeighbours.h"
+#include "combat/items/WeaponController.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillButtonController.h"
@@ -49,9 +52,16 @@ void SkillController::PostSetup(CharacterBase* parent) {
 void SkillController::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
                                 const std::vector<Engine::Handle<CharacterBase>>* opponents, int32_t skillID, bool,
                                 bool, Callback, bool forced) {
-  if (!IsSkillReady() && !forced) return;
+  OpenUse(parent, opponent, opponents, skillID, forced);
+}
+
+bool SkillController::OpenUse(CharacterBase* parent, CharacterBase* opponent,
+                              const std::vector<Engine::Handle<CharacterBase>>* opponents, int32_t skillID,
+                              bool forced) {
+  if (!IsSkillReady() && !forced) return false;
   if (UseVO && parent) parent->UsedSkill(skillID);
   BasePlaySkill(parent, opponent, opponents);
+  return true;
 }
 
 void SkillController::BasePlaySkill(CharacterBase* parent, CharacterBase* opponent,
@@ -187,6 +197,63 @@ float SkillController::RollSkillDamage(CharacterBase& owner, bool& isCritical, b
 float SkillController::KnockDirection(float ownerX, float targetX, const SkeletonController* targetRig) {
   const float direction = ownerX < targetX ? 1.0f : -1.0f;
   return targetRig && targetRig->IsFlipped ? -direction : direction;
+}
+
+// ---- a use's shared steps ----
+
+void SkillController::PlaySkillClip(SkeletonController& rig) const {
+  rig.SetAnimation(RelatedSkeletonAnimation, true, false, true, 1, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
+                   0.5f);
+}
+
+void SkillController::PlaySkillClip() const {
+  if (SkeletonController* rig = OwnerRig()) PlaySkillClip(*rig);
+}
+
+void SkillController::PlayOneShot(const std::string& clip) {
+  if (clip.empty()) return;
+  if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(clip);
+}
+
+std::optional<float> SkillController::WorldBossX(const CharacterBase& target) {
+  const SkeletonController* rig = target.Skeleton.Get();
+  if (!rig || !rig->isWorldBoss || !FighterNeighbours::WorldBossPosition2D) return std::nullopt;
+  if (const std::optional<Engine::Vector2> boss = FighterNeighbours::WorldBossPosition2D()) return boss->x;
+  return std::nullopt;
+}
+
+void SkillController::ArmSkillWeapon(WeaponController& weapon, CharacterBase* owner, float damage,
+                                     const WeaponArming& arming) {
+  weapon.ForcedDamage = true;
+  weapon.ForcedDamageValue = damage;
+  weapon.Parent = owner;
+  weapon.IsHelperWeapon = true;
+  if (arming.strong) weapon.ForcedStrong = *arming.strong;
+  if (arming.fromSkill) weapon.isFromSkill = *arming.fromSkill;
+  if (arming.hurt) weapon.ForcedHurt = *arming.hurt;
+  if (arming.activeToDealDamage) weapon.IsForcedActiveToDealDamage = *arming.activeToDealDamage;
+}
+
+void SkillController::ArmOneHitPerOpponent(WeaponController& weapon,
+                                           Engine::Delegate<void(CharacterBase*)>& afterHit) const {
+  Engine::Handle<WeaponController> armed = &weapon;
+  if (GameManager::CurrentGameType == GameType::SurvivalTower) {
+    weapon.isForcedActiveToDealDamageList.assign(Opponents.size(), true);
+    for (size_t i = 0; i < Opponents.size(); ++i)
+      if (CharacterBase* opponent = Opponents[i].Get()) opponent->indexHelper = static_cast<int32_t>(i);
+    afterHit = [armed](CharacterBase* hit) {
+      WeaponController* w = armed.Get();
+      if (!w || !hit || hit->indexHelper < 0) return;
+      const auto index = static_cast<size_t>(hit->indexHelper);
+      if (index < w->isForcedActiveToDealDamageList.size()) w->isForcedActiveToDealDamageList[index] = false;
+    };
+  } else {
+    // A list left from a tower fight would still hold back the hits.
+    weapon.isForcedActiveToDealDamageList.clear();
+    afterHit = [armed](CharacterBase*) {
+      if (WeaponController* w = armed.Get()) w->IsForcedActiveToDealDamage = false;
+    };
+  }
 }
 
 }  // namespace Quenthal

@@ -16,6 +16,7 @@
 #include <any>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ namespace Quenthal {
 class CharacterBase;
 class SkeletonController;
 class SkillButtonController;
+class WeaponController;
 
 class SkillController : public Engine::Behaviour {
  public:
@@ -144,6 +146,37 @@ class SkillController : public Engine::Behaviour {
   // A skill hit knocks away from the owner (+1 when it stands left of the
   // target, else -1), mirrored for a target whose rig is flipped.
   static float KnockDirection(float ownerX, float targetX, const SkeletonController* targetRig);
+
+  // The common opening of a use: false when the skill may not be used now
+  // (not ready and not forced); else the owner's voice line and
+  // BasePlaySkill.
+  bool OpenUse(CharacterBase* parent, CharacterBase* opponent,
+               const std::vector<Engine::Handle<CharacterBase>>* opponents, int32_t skillID, bool forced);
+  // The skill's clip (RelatedSkeletonAnimation) on its own layer of the
+  // rig, or of the owner's rig.
+  void PlaySkillClip(SkeletonController& rig) const;
+  void PlaySkillClip() const;
+  // A sound played once; an empty clip plays nothing.
+  static void PlayOneShot(const std::string& clip);
+  // The world boss stands apart from its rig: its own x when the target is
+  // the world boss and its place is known.
+  static std::optional<float> WorldBossX(const CharacterBase& target);
+
+  // How a skill's weapon deals its blow; an empty field keeps the weapon's
+  // own setting.
+  struct WeaponArming {
+    std::optional<bool> strong;
+    std::optional<bool> hurt;
+    std::optional<bool> fromSkill;
+    std::optional<bool> activeToDealDamage;
+  };
+  // The weapon deals the owner's forced blow of `damage` as a helper weapon.
+  static void ArmSkillWeapon(WeaponController& weapon, CharacterBase* owner, float damage, const WeaponArming& arming);
+  // The weapon hits each opponent of the use once. In the survival tower
+  // each opponent has its flag (found by its indexHelper) that its hit
+  // clears; elsewhere the first hit disarms the weapon. `afterHit` is the
+  // weapon's slot that is told of each hit.
+  void ArmOneHitPerOpponent(WeaponController& weapon, Engine::Delegate<void(CharacterBase*)>& afterHit) const;
 
   // A use's token for its delayed steps: a stop ends the use (EndUse), and
   // a step whose use is no longer the current one does nothing.

@@ -55,9 +55,7 @@ void SkillController_A_Fury::PerUpgradeIncrease(const UpgradeEntry& increase, in
 void SkillController_A_Fury::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
                                        const std::vector<Engine::Handle<CharacterBase>>* opponents, int32_t skillID,
                                        bool, bool, Callback, bool forced) {
-  if (!IsSkillReady() && !forced) return;
-  if (UseVO && parent) parent->UsedSkill(skillID);
-  BasePlaySkill(parent, opponent, opponents);
+  if (!OpenUse(parent, opponent, opponents, skillID, forced)) return;
   CharacterBase* owner = Owner.Get();
   if (!owner) return;
 
@@ -83,9 +81,7 @@ void SkillController_A_Fury::PlaySkill(CharacterBase* parent, CharacterBase* opp
     if (!skillAudioClip.empty()) audio->PlayOneShoot(skillAudioClip);
     if (!additional_skillAudioClip.empty()) audio->PlayStopableSFX(additional_skillAudioClip, !owner->IsEnemy, true);
   }
-  if (rig && !rig->IsWhileJump)
-    rig->SetAnimation(RelatedSkeletonAnimation, true, false, true, 1, 1, true, Engine::PlayMode::StopSameLayer, false,
-                      1, 0.5f);
+  if (rig && !rig->IsWhileJump) PlaySkillClip(*rig);
 }
 
 void SkillController_A_Fury::Update() {

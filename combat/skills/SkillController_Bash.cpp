@@ -7,11 +7,9 @@
 
 #include <fmt/format.h>
 
-#include "app/audio/VARNAudioManager.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
-#include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
@@ -33,11 +31,6 @@ namespace Quenthal {
 namespace {
 
 using A = EnumSkeletonAnimation;
-
-void PlayOnce(const std::string& clip) {
-  if (clip.empty()) return;
-  if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(clip);
-}
 
 void PlayLeapClip(SkeletonController& rig, A clip) {
   rig.SetAnimation(clip, true, false, false, 0, 1, false, Engine::PlayMode::StopAll, false, 1, 0.5f);
@@ -100,10 +93,8 @@ void SkillController_Bash::SetAtLevel(int32_t level) {
   Skill_StunTime = data->Float("StunTime");
   if (level - 1 > 0) {
     PerUpgradeIncrease(data->Entry("IncreasePerUpgrade"), level - 1);
-  } else if (level == -1) {
-    // A default skill the fighter put no points in.
-    Skill_CD *= 1.5f;
-    Skill_DamagePercent *= 0.5f;
+  } else if (level == SkillDataFile::UnlearnedLevel) {
+    SkillDataFile::ApplyUnlearnedPenalty(Skill_CD, Skill_DamagePercent);
   }
 }
 
@@ -120,10 +111,8 @@ void SkillController_Bash::PerUpgradeIncrease_Earthquake(const UpgradeEntry& inc
 void SkillController_Bash::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
                                      const std::vector<Engine::Handle<CharacterBase>>* opponents, int32_t skillID,
                                      bool, bool, Callback onFinished, bool forced) {
-  if (!IsSkillReady() && !IsForcedSkillReady && !forced) return;
-  if (UseVO && parent) parent->UsedSkill(skillID);
+  if (!OpenUse(parent, opponent, opponents, skillID, forced)) return;
   isDamageDealt.assign(opponents ? opponents->size() : 1, false);
-  BasePlaySkill(parent, opponent, opponents);
   IsForcedSkillReady = false;
   if (opponent && opponent->IsAI) opponent->ReactToOpponentSkill(EnumSkillType::Bash, 0);
   callback = std::move(onFinished);
@@ -140,37 +129,14 @@ void SkillController_Bash::bash() {
   for (const Engine::Handle<Engine::Sprite>& crack : {mainSprite, mainSpriteBig})
     if (Engine::Sprite* sprite = crack.Get()) Engine::Tweens::Kill(sprite);
   tweener.Kill();
-  PlayOnce(skillAudioClip);
+  PlayOneShot(skillAudioClip);
   owner->isControlsAvailable = false;
 
   bool isCritical = false;
   const float damage = RollSkillDamage(*owner, isCritical);
   if (WeaponController* w = weapon.Get()) {
-    w->ForcedDamage = true;
-    w->ForcedDamageValue = damage;
-    w->Parent = owner;
-    w->IsHelperWeapon = true;
-    w->ForcedStrong = true;
-    w->isFromSkill = true;
-    w->ForcedHurt = true;
-    w->IsForcedActiveToDealDamage = true;
-    Engine::Handle<WeaponController> hitter = w;
-    if (GameManager::CurrentGameType == GameType::SurvivalTower) {
-      // The tower: each opponent once.
-      w->isForcedActiveToDealDamageList.assign(Opponents.size(), true);
-      for (size_t i = 0; i < Opponents.size(); ++i)
-        if (CharacterBase* other = Opponents[i].Get()) other->indexHelper = static_cast<int32_t>(i);
-      w->OnDealDamageWhileBash = [hitter](CharacterBase* hit) {
-        WeaponController* own = hitter.Get();
-        if (!own || !hit || hit->indexHelper < 0) return;
-        const auto index = static_cast<size_t>(hit->indexHelper);
-        if (index < own->isForcedActiveToDealDamageList.size()) own->isForcedActiveToDealDamageList[index] = false;
-      };
-    } else {
-      w->OnDealDamageWhileBash = [hitter](CharacterBase*) {
-        if (WeaponController* own = hitter.Get()) own->IsForcedActiveToDealDamage = false;
-      };
-    }
+    ArmSkillWeapon(*w, owner, damage, {.strong = true, .hurt = true, .fromSkill = true, .activeToDealDamage = true});
+    ArmOneHitPerOpponent(*w, w->OnDealDamageWhileBash);
   }
   SetWeaponBox(true);
 
@@ -373,7 +339,7 @@ void SkillController_Bash::tryDealDamageOpponent(CharacterBase* opponent, size_t
 }
 
 void SkillController_Bash::onDealDamage() {
-  PlayOnce(additional_skillAudioClip);
+  PlayOneShot(additional_skillAudioClip);
   CharacterBase* target = Opponent.Get();
   if (!target) return;
   if (EffectsFactory* factory = EffectsFactory::Instance()) {

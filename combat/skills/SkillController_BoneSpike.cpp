@@ -4,12 +4,10 @@
 
 #include <optional>
 
-#include "app/audio/VARNAudioManager.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
-#include "combat/fighters/FighterNeighbours.h"
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillDataFile.h"
@@ -72,9 +70,8 @@ void SkillController_BoneSpike::SetAtLevel(int32_t level) {
   Skill_CD_Timer = 0;
   if (level - 1 > 0) {
     PerUpgradeIncrease(data->Entry("IncreasePerUpgrade"), level - 1);
-  } else if (level == -1) {
-    Skill_CD *= 1.5f;
-    Skill_DamagePercent *= 0.5f;
+  } else if (level == SkillDataFile::UnlearnedLevel) {
+    SkillDataFile::ApplyUnlearnedPenalty(Skill_CD, Skill_DamagePercent);
   }
 }
 
@@ -87,13 +84,10 @@ void SkillController_BoneSpike::PerUpgradeIncrease(const UpgradeEntry& increase,
 void SkillController_BoneSpike::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
                                           const std::vector<Engine::Handle<CharacterBase>>* opponents, int32_t skillID,
                                           bool, bool, Callback, bool forced) {
-  if (!IsSkillReady() && !forced) return;
-  if (UseVO && parent) parent->UsedSkill(skillID);
-  BasePlaySkill(parent, opponent, opponents);
+  if (!OpenUse(parent, opponent, opponents, skillID, forced)) return;
 
   if (SkeletonController* rig = OwnerRig(); rig && !rig->IsWhileJump) {
-    rig->SetAnimation(RelatedSkeletonAnimation, true, false, true, 1, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
-                      0.5f);
+    PlaySkillClip(*rig);
     Engine::Handle<SkeletonController> toIdle = rig;
     VARNUtils::WaitForSecondsGlobal(this, IdleDelay, [toIdle] {
       if (SkeletonController* r = toIdle.Get()) r->Idle();
@@ -128,16 +122,12 @@ void SkillController_BoneSpike::raiseSpike(size_t index) {
 }
 
 float SkillController_BoneSpike::SpikeX(const CharacterBase& target) {
-  const SkeletonController* rig = target.Skeleton.Get();
-  if (rig && rig->isWorldBoss && FighterNeighbours::WorldBossPosition2D)
-    if (const std::optional<Engine::Vector2> boss = FighterNeighbours::WorldBossPosition2D())
-      return boss->x + WorldBossOffset;
+  if (const std::optional<float> bossX = WorldBossX(target)) return *bossX + WorldBossOffset;
   return target.X();
 }
 
 void SkillController_BoneSpike::boneSpike(CharacterBase* target, BoneSpikeController& spike) {
-  if (!skillAudioClip.empty())
-    if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(skillAudioClip);
+  PlayOneShot(skillAudioClip);
   Engine::Sprite* bone = spike.boneSpikeSprite.Get();
   Engine::Sprite* crack = spike.mainSprite.Get();
   if (bone) {
@@ -217,30 +207,9 @@ void SkillController_BoneSpike::setupWeapon(CharacterBase* target, BoneSpikeCont
   WeaponController* weapon = spike.weaponController.Get();
   if (!owner || !weapon) return;
   bool isCritical = false;
-  weapon->ForcedDamage = true;
-  weapon->ForcedDamageValue = RollSkillDamage(*owner, isCritical);
-  weapon->Parent = owner;
-  weapon->IsHelperWeapon = true;
-  weapon->ForcedStrong = true;
-  weapon->isFromSkill = true;
-  weapon->IsForcedActiveToDealDamage = true;
-  Engine::Handle<WeaponController> armed = weapon;
-  if (GameManager::CurrentGameType == GameType::SurvivalTower) {
-    weapon->isForcedActiveToDealDamageList.assign(Opponents.size(), true);
-    for (size_t i = 0; i < Opponents.size(); ++i)
-      if (CharacterBase* opponent = Opponents[i].Get()) opponent->indexHelper = static_cast<int32_t>(i);
-    weapon->OnDealDamageWithPassCharacter = [armed](CharacterBase* hit) {
-      WeaponController* w = armed.Get();
-      if (!w || !hit || hit->indexHelper < 0) return;
-      if (static_cast<size_t>(hit->indexHelper) < w->isForcedActiveToDealDamageList.size())
-        w->isForcedActiveToDealDamageList[static_cast<size_t>(hit->indexHelper)] = false;
-    };
-  } else {
-    weapon->isForcedActiveToDealDamageList.clear();
-    weapon->OnDealDamageWithPassCharacter = [armed](CharacterBase*) {
-      if (WeaponController* w = armed.Get()) w->IsForcedActiveToDealDamage = false;
-    };
-  }
+  ArmSkillWeapon(*weapon, owner, RollSkillDamage(*owner, isCritical),
+                 {.strong = true, .fromSkill = true, .activeToDealDamage = true});
+  ArmOneHitPerOpponent(*weapon, weapon->OnDealDamageWithPassCharacter);
   weapon->ForcedDirection = owner->X() < target->X() ? 1.0f : -1.0f;
 }
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/audio/VARNAudioManager.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
@@ -23,11 +22,6 @@
 #include "state/SharedManager.h"
 
 namespace Quenthal {
-
-void SkillController_Dash::PlayOnce(const std::string& clip) {
-  if (clip.empty()) return;
-  if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(clip);
-}
 
 void SkillController_Dash::ReleaseShadowForm(CharacterBase& owner) {
   if (WeaponController* weapon = owner.Weapon.Get()) {
@@ -65,10 +59,8 @@ void SkillController_Dash::SetAtLevel(int32_t level) {
   Skill_CD_Timer = 0;
   if (level - 1 > 0) {
     PerUpgradeIncrease(data->Entry("IncreasePerUpgrade"), level - 1);
-  } else if (level == -1) {
-    // A default skill the fighter put no points in.
-    Skill_CD = data->Float("CD") * 1.5f;
-    Skill_DamagePercent *= 0.5f;
+  } else if (level == SkillDataFile::UnlearnedLevel) {
+    SkillDataFile::ApplyUnlearnedPenalty(Skill_CD, Skill_DamagePercent);
   }
 }
 
@@ -106,7 +98,7 @@ void SkillController_Dash::charge(bool flipX) {
   SkeletonController* rig = OwnerRig();
   if (!owner || !rig) return;
   OnDashStarting();
-  PlayOnce(skillAudioClip);
+  PlayOneShot(skillAudioClip);
   owner->isControlsAvailable = false;
 
   Engine::Handle<SkillController_Dash> self = this;

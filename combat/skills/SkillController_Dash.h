@@ -106,7 +106,6 @@ class SkillController_Dash : public SkillController {
 
   void OnDestroy() override;
 
-  static void PlayOnce(const std::string& clip);
   // Shadow Strike's hold on the fighter let go: the weapon no longer forced
   // active (its one-hit list dropped), the fighter opaque again.
   static void ReleaseShadowForm(CharacterBase& owner);

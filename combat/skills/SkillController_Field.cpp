@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/audio/VARNAudioManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
@@ -28,11 +27,6 @@ Engine::Vector2 Position2D(const CharacterBase& fighter) {
 }
 
 }  // namespace
-
-void SkillController_Field::PlayOnce(const std::string& clip) {
-  if (clip.empty()) return;
-  if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(clip);
-}
 
 Engine::SpriteAnimator* SkillController_Field::FindEffectSprite(const char* suffix) {
   return SkillTemplates::TemplateSprite(GetTransform(), SkillTemplates::EffectSpriteName(suffix));

@@ -73,7 +73,6 @@ class SkillController_Field : public SkillController {
   static void ScaleIn(Engine::Transform* visual);
   // Plays the field's clip on the owner's rig, blended on layer 1.
   void PlayFieldClip();
-  static void PlayOnce(const std::string& clip);
 
   // Every frame: the cool-down, the shots, the time left and the natural
   // end; and the shot sprite follows its aim point while it plays.

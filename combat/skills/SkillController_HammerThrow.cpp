@@ -6,7 +6,6 @@
 #include <any>
 #include <cmath>
 
-#include "app/audio/VARNAudioManager.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
@@ -56,10 +55,9 @@ void SkillController_HammerThrow::SetAtLevel(int32_t level) {
   Skill_Time = data->Float("Time");
   if (level - 1 > 0) {
     PerUpgradeIncrease(data->Entry("IncreasePerUpgrade"), level - 1);
-  } else if (level == -1) {
-    Skill_CD *= 1.5f;
-    Skill_DamagePercent *= 0.5f;
-    Skill_DamagePercentLightning *= 0.5f;
+  } else if (level == SkillDataFile::UnlearnedLevel) {
+    SkillDataFile::ApplyUnlearnedPenalty(Skill_CD, Skill_DamagePercent);
+    Skill_DamagePercentLightning *= SkillDataFile::UnlearnedShareFactor;
   }
 }
 
@@ -72,9 +70,7 @@ void SkillController_HammerThrow::PerUpgradeIncrease(const UpgradeEntry& increas
 void SkillController_HammerThrow::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
                                             const std::vector<Engine::Handle<CharacterBase>>* opponents,
                                             int32_t skillID, bool, bool, Callback, bool forced) {
-  if (!IsSkillReady() && !forced) return;
-  if (UseVO && parent) parent->UsedSkill(skillID);
-  BasePlaySkill(parent, opponent, opponents);
+  if (!OpenUse(parent, opponent, opponents, skillID, forced)) return;
   takeWeaponLook();
   itemThrow();
 }
@@ -95,12 +91,9 @@ void SkillController_HammerThrow::takeWeaponLook() {
 void SkillController_HammerThrow::itemThrow() {
   CharacterBase* owner = Owner.Get();
   if (!owner) return;
-  if (!skillAudioClip.empty())
-    if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(skillAudioClip);
+  PlayOneShot(skillAudioClip);
   SkeletonController* rig = OwnerRig();
-  if (rig)
-    rig->SetAnimation(RelatedSkeletonAnimation, true, false, true, 1, 1, true, Engine::PlayMode::StopSameLayer, false,
-                      1, 0.5f);
+  if (rig) PlaySkillClip(*rig);
 
   bool isCritical = false;
   const float roll = owner->RandomDamage(EnumAttackType::AttackSkill, isCritical, false);
@@ -115,11 +108,7 @@ void SkillController_HammerThrow::itemThrow() {
     if (!item) continue;
     const auto index = static_cast<int32_t>(i);
     if (WeaponController* weapon = item->Weapon.Get()) {
-      weapon->ForcedDamage = true;
-      weapon->ForcedDamageValue = damage;
-      weapon->Parent = owner;
-      weapon->IsHelperWeapon = true;
-      weapon->ForcedStrong = true;
+      ArmSkillWeapon(*weapon, owner, damage, {.strong = true});
       // Its own hit plays no lightning: the strike below does.
       weapon->lockLightning = true;
       if (UseCriticalHits) weapon->ForcedCritical = isCritical;

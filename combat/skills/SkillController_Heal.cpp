@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/audio/VARNAudioManager.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/effects/EffectBase.h"
 #include "combat/fight/GameManager.h"
@@ -64,11 +63,7 @@ void SkillController_Heal::ReadLevel(int32_t level) {
 
 void SkillController_Heal::SetAtLevel(int32_t level) {
   ReadLevel(level);
-  if (level == -1) {
-    // A default skill the fighter put no points in.
-    Skill_CD *= 1.5f;
-    Skill_HealPercent *= 0.5f;
-  }
+  if (level == SkillDataFile::UnlearnedLevel) SkillDataFile::ApplyUnlearnedPenalty(Skill_CD, Skill_HealPercent);
 }
 
 void SkillController_Heal::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
@@ -79,15 +74,11 @@ void SkillController_Heal::PerUpgradeIncrease(const UpgradeEntry& increase, int3
 void SkillController_Heal::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
                                      const std::vector<Engine::Handle<CharacterBase>>* opponents, int32_t skillID,
                                      bool, bool, Callback, bool forced) {
-  if (!IsSkillReady() && !forced) return;
-  if (UseVO && parent) parent->UsedSkill(skillID);
-  BasePlaySkill(parent, opponent, opponents);
+  if (!OpenUse(parent, opponent, opponents, skillID, forced)) return;
   CharacterBase* owner = Owner.Get();
   SkeletonController* rig = OwnerRig();
   if (!owner) return;
-  if (rig && !rig->IsWhileJump)
-    rig->SetAnimation(RelatedSkeletonAnimation, true, false, true, 1, 1, true, Engine::PlayMode::StopSameLayer, false,
-                      1, 0.5f);
+  if (rig && !rig->IsWhileJump) PlaySkillClip(*rig);
   heal();
 
   owner->isControlsAvailable = false;
@@ -109,8 +100,7 @@ void SkillController_Heal::heal() {
   CharacterBase* owner = Owner.Get();
   if (!owner) return;
   owner->GotHealing(Skill_HealPercent * owner->MaxHP());
-  if (!skillAudioClip.empty())
-    if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(skillAudioClip);
+  PlayOneShot(skillAudioClip);
   if (Engine::ParticleSystem* particles = RelatedParticleSystem.Get()) particles->Play();
   if (IsMaxLevel) cleanse();
   if (powerfield_Skill) PlayPowerField();

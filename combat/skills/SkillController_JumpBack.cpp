@@ -45,7 +45,7 @@ void SkillController_JumpBack::SetAtLevel(int32_t level) {
 }
 
 void SkillController_JumpBack::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
-  Skill_CD = SkillArcherCooldown::Lowered(Skill_CD, increase, level);
+  Skill_CD = SkillDataFile::LoweredCooldown(Skill_CD, increase, level);
 }
 
 int32_t SkillController_JumpBack::ArrowCount() const {

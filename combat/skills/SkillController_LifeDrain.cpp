@@ -7,7 +7,6 @@
 #include <numbers>
 #include <optional>
 
-#include "app/audio/VARNAudioManager.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
@@ -43,11 +42,6 @@ void Stop(Engine::ParticleSystem* system) {
 
 void MoveTo(Engine::ParticleSystem* system, Engine::Vector3 at) {
   if (system) system->GetTransform()->SetPosition(at);
-}
-
-void PlayClip(const std::string& clip) {
-  if (clip.empty()) return;
-  if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(clip);
 }
 
 float ArcShare(float v) {
@@ -92,9 +86,8 @@ void SkillController_LifeDrain::SetAtLevel(int32_t level) {
   Skill_HealPercent = data->Float("HealPercent") / 100;
   if (level - 1 > 0) {
     PerUpgradeIncrease(data->Entry("IncreasePerUpgrade"), level - 1);
-  } else if (level == -1) {
-    Skill_CD *= 1.5f;
-    Skill_DamagePercent *= 0.5f;
+  } else if (level == SkillDataFile::UnlearnedLevel) {
+    SkillDataFile::ApplyUnlearnedPenalty(Skill_CD, Skill_DamagePercent);
   }
 }
 
@@ -107,17 +100,14 @@ void SkillController_LifeDrain::PerUpgradeIncrease(const UpgradeEntry& increase,
 void SkillController_LifeDrain::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
                                           const std::vector<Engine::Handle<CharacterBase>>* opponents, int32_t skillID,
                                           bool, bool, Callback, bool forced) {
-  if (!IsSkillReady() && !forced) return;
-  if (UseVO && parent) parent->UsedSkill(skillID);
-  BasePlaySkill(parent, opponent, opponents);
+  if (!OpenUse(parent, opponent, opponents, skillID, forced)) return;
   Opponent = opponent;
   CharacterBase* owner = Owner.Get();
   WeaponController* sphere = drainWeapon.Get();
   if (!owner || !opponent || !sphere) return;
 
   if (SkeletonController* rig = OwnerRig(); rig && !rig->IsWhileJump) {
-    rig->SetAnimation(RelatedSkeletonAnimation, true, false, true, 1, 1, true, Engine::PlayMode::StopSameLayer, false, 1,
-                      0.5f);
+    PlaySkillClip(*rig);
     Engine::Handle<SkeletonController> toIdle = rig;
     VARNUtils::WaitForSecondsGlobal(this, IdleDelay, [toIdle] {
       if (SkeletonController* r = toIdle.Get()) r->Idle();
@@ -133,20 +123,14 @@ void SkillController_LifeDrain::PlaySkill(CharacterBase* parent, CharacterBase* 
     bottom->GetTransform()->SetParent(nullptr, true);
     bottom->GetTransform()->SetLocalScale({1, 1, 1});
   }
-  PlayClip(skillAudioClip);
+  PlayOneShot(skillAudioClip);
 
   Engine::Transform* t = sphere->GetTransform();
   sphere->GetGameObject()->SetActive(true);
   t->SetParent(nullptr, true);
   t->SetLocalScale({1, 1, 1});
-  sphere->ForcedDamage = true;
-  sphere->ForcedDamageValue = damage;
-  sphere->Parent = owner;
-  sphere->IsHelperWeapon = true;
-  sphere->ForcedStrong = false;
-  sphere->IsForcedActiveToDealDamage = true;
+  ArmSkillWeapon(*sphere, owner, damage, {.strong = false, .hurt = true, .activeToDealDamage = true});
   sphere->ForcedDirection = direction_;
-  sphere->ForcedHurt = true;
   Engine::Handle<SkillController_LifeDrain> self = this;
   sphere->OnDealDamage = [self, damage](const std::any&, CharacterBase*) {
     if (SkillController_LifeDrain* skill = self.Get()) skill->drain(damage);
@@ -210,7 +194,7 @@ void SkillController_LifeDrain::drain(float damage) {
   WeaponController* sphere = drainWeapon.Get();
   if (drained_ || !sphere) return;
   drained_ = true;
-  PlayClip(additional_skillAudioClip);
+  PlayOneShot(additional_skillAudioClip);
   sphere->IsForcedActiveToDealDamage = false;
   if (Engine::GameObject* lines = bloodLines.Get()) lines->SetActive(true);
   Stop(DrainParticleSystem.Get());

@@ -76,10 +76,8 @@ void SkillController_Nova::SetAtLevel(int32_t level) {
   Skill_CD_Timer = 0;
   if (level - 1 > 0) {
     PerUpgradeIncrease(data->Entry("IncreasePerUpgrade"), level - 1);
-  } else if (level == -1) {
-    // A default skill the fighter put no points in.
-    Skill_CD = 1.5f * data->Float("CD");
-    Skill_DamagePercent *= 0.5f;
+  } else if (level == SkillDataFile::UnlearnedLevel) {
+    SkillDataFile::ApplyUnlearnedPenalty(Skill_CD, Skill_DamagePercent);
   }
 }
 

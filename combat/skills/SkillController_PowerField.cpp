@@ -78,7 +78,7 @@ void SkillController_PowerField::PlaySkill(CharacterBase* parent, CharacterBase*
   SkeletonController* rig = OwnerRig();
   if (rig && !rig->IsWhileJump) PlayFieldClip();
   if (rig) rig->IsProtectedByShield = true;
-  PlayOnce(skillAudioClip);
+  PlayOneShot(skillAudioClip);
   if (!additional_skillAudioClip.empty() && owner)
     if (VARNAudioManager* audio = VARNAudioManager::Instance())
       audio->PlayStopableSFX(additional_skillAudioClip, !owner->IsEnemy, true);

@@ -1,7 +1,6 @@
 // Precise Blow: arming the weapons' next hit and the bleeding it leaves.
 #include "combat/skills/SkillController_PreciseBlow.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "combat/effects/EffectsFactory.h"
@@ -42,15 +41,13 @@ void SkillController_PreciseBlow::PerUpgradeIncrease(const UpgradeEntry& increas
   const auto steps = static_cast<float>(level);
   Skill_DamagePercent += SkillDataFile::DamageIncrease(increase, level);
   Skill_DamagePercentPerTick += SkillDataFile::Float(increase, "DamagePercentPerTick_Increase_Value") / 100 * steps;
-  Skill_CD = std::max(Skill_CD - SkillDataFile::Float(increase, "CD_Decrease_Value") * steps, MinCooldown);
+  Skill_CD = SkillDataFile::LoweredCooldown(Skill_CD, increase, level);
 }
 
 void SkillController_PreciseBlow::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
                                             const std::vector<Engine::Handle<CharacterBase>>* opponents,
                                             int32_t skillID, bool, bool, Callback, bool forced) {
-  if (!IsSkillReady() && !forced) return;
-  if (UseVO && parent) parent->UsedSkill(skillID);
-  BasePlaySkill(parent, opponent, opponents);
+  if (!OpenUse(parent, opponent, opponents, skillID, forced)) return;
   SkeletonController* rig = OwnerRig();
   if (!rig) return;
   // The weapon now hurts on contact.

@@ -18,7 +18,6 @@ namespace Quenthal {
 class SkillController_PreciseBlow : public SkillController {
  public:
   static constexpr const char* DataFile = "DefaultJSON/default_json_skill_precise_blow";
-  static constexpr float MinCooldown = 0.1f;
 
   // The blow's effect ("SpriteAnimator_Skill_0").
   Engine::Handle<Engine::SpriteAnimator> SpriteAnimator_Skill;

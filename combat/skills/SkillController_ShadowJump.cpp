@@ -3,16 +3,13 @@
 // damage bonus.
 #include "combat/skills/SkillController_ShadowJump.h"
 
-#include <algorithm>
 #include <optional>
 
-#include "app/audio/VARNAudioManager.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/ai/FSMIds.h"
 #include "combat/ai/FSMSystem.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fighters/CharacterBase.h"
-#include "combat/fighters/FighterNeighbours.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillDataFile.h"
 #include "combat/skills/SkillTemplates.h"
@@ -25,16 +22,6 @@
 
 namespace Quenthal {
 namespace {
-
-void PlayOnce(const std::string& clip) {
-  if (clip.empty()) return;
-  if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(clip);
-}
-
-float LoweredCooldown(float cooldown, const SkillController::UpgradeEntry& increase, int32_t steps) {
-  return std::max(cooldown - SkillDataFile::Float(increase, "CD_Decrease_Value") * static_cast<float>(steps),
-                  SkillController_ShadowJump::MinCooldown);
-}
 
 }  // namespace
 
@@ -55,7 +42,7 @@ void SkillController_ShadowJump::SetAtLevel(int32_t level) {
 }
 
 void SkillController_ShadowJump::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
-  Skill_CD = LoweredCooldown(Skill_CD, increase, level);
+  Skill_CD = SkillDataFile::LoweredCooldown(Skill_CD, increase, level);
 }
 
 void SkillController_ShadowJump::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
@@ -81,7 +68,7 @@ void SkillController_ShadowJump::shadowJump_Start() {
     shadowJump_Finish();
     return;
   }
-  PlayOnce(skillAudioClip);
+  PlayOneShot(skillAudioClip);
   playSkillShadowJumpAnimation(SpriteAnimator_Skill1.Get(), isWorld);
   rig->SetAnimation(RelatedSkeletonAnimation, true, false, false, 0, 1, true, Engine::PlayMode::StopAll, false, 1,
                     0.5f);
@@ -139,11 +126,10 @@ void SkillController_ShadowJump::shadowJump_Middle() {
   Engine::Transform* t = owner->GetTransform();
   float x = targetRig && targetRig->IsFlipped ? there.x + BehindDistance : there.x - BehindDistance;
   float y = there.y;
-  if (targetRig && targetRig->isWorldBoss && FighterNeighbours::WorldBossPosition2D)
-    if (const std::optional<Engine::Vector2> boss = FighterNeighbours::WorldBossPosition2D()) {
-      x = boss->x;
-      y = t->Position().y;
-    }
+  if (const std::optional<float> bossX = WorldBossX(*target)) {
+    x = *bossX;
+    y = t->Position().y;
+  }
   t->SetPosition({x, y, t->Position().z});
   owner->ClampPosition();
 
@@ -161,7 +147,7 @@ void SkillController_ShadowJump::shadowJump_Middle() {
 }
 
 void SkillController_ShadowJump::shadowJump_Finish() {
-  if (SkillType == EnumSkillType::ShadowJump) PlayOnce(skillAudioClip);
+  if (SkillType == EnumSkillType::ShadowJump) PlayOneShot(skillAudioClip);
   playSkillShadowJumpAnimation(SpriteAnimator_Skill2.Get(), isWorld);
   SetVanished(false);
   landingRig_ = OwnerRig();
@@ -227,14 +213,13 @@ void SkillController_ShadowTeleport::SetAtLevel(int32_t level) {
   Skill_CD_Timer = 0;
   if (level - 1 > 0) {
     PerUpgradeIncrease(data->Entry("IncreasePerUpgrade"), level - 1);
-  } else if (level == -1) {
-    Skill_CD *= 1.5f;
-    IncreasedDamage *= 0.5f;
+  } else if (level == SkillDataFile::UnlearnedLevel) {
+    SkillDataFile::ApplyUnlearnedPenalty(Skill_CD, IncreasedDamage);
   }
 }
 
 void SkillController_ShadowTeleport::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
-  Skill_CD = LoweredCooldown(Skill_CD, increase, level);
+  Skill_CD = SkillDataFile::LoweredCooldown(Skill_CD, increase, level);
   // One increment from level 2 on, whatever the level.
   IncreasedDamage += SkillDataFile::DamageIncrease(increase, 1);
 }

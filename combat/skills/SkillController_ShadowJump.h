@@ -31,7 +31,6 @@ class SkillController_ShadowJump : public SkillController {
   static constexpr float StunTime = 0.5f;
   // From the reappearance to the rig's landing.
   static constexpr float LandDelay = 0.5f;
-  static constexpr float MinCooldown = 0.1f;
 
   // The smoke where the jump starts ("SpriteAnimator_Skill_1") and where the
   // owner reappears ("SpriteAnimator_Skill_2").

@@ -84,7 +84,7 @@ void SkillController_ShadowStrike::OnDashArmed(bool flipX) {
     t->SetParent(nullptr, true);
     Replay(*boom);
   }
-  PlayOnce(additional_skill2AudioClip);
+  PlayOneShot(additional_skill2AudioClip);
 }
 
 float SkillController_ShadowStrike::EffectSpriteY(const Engine::SpriteAnimator& sprite) const {

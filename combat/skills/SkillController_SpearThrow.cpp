@@ -7,7 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "app/audio/VARNAudioManager.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/GameManager.h"
@@ -31,10 +30,6 @@
 
 namespace Quenthal {
 namespace {
-
-void PlaySound(const char* clip) {
-  if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(clip);
-}
 
 void StopTrail(const Engine::Handle<Engine::ParticleSystem>& trail) {
   if (Engine::ParticleSystem* p = trail.Get()) p->Stop();
@@ -80,7 +75,7 @@ void SkillController_SpearThrow::SetAtLevel(int32_t level) {
 }
 
 void SkillController_SpearThrow::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
-  Skill_CD = std::max(Skill_CD - SkillDataFile::Float(increase, "CD_Decrease_Value") * static_cast<float>(level), 0.1f);
+  Skill_CD = SkillDataFile::LoweredCooldown(Skill_CD, increase, level);
   Skill_DamagePercent += SkillDataFile::DamageIncrease(increase, level);
 }
 
@@ -155,12 +150,10 @@ void SkillController_SpearThrow::setProperParticlesColor(size_t id) {
 void SkillController_SpearThrow::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
                                            const std::vector<Engine::Handle<CharacterBase>>* opponents,
                                            int32_t skillID, bool, bool, Callback, bool forced) {
-  if (!IsSkillReady() && !forced) return;
-  if (UseVO && parent) parent->UsedSkill(skillID);
-  BasePlaySkill(parent, opponent, opponents);
+  if (!OpenUse(parent, opponent, opponents, skillID, forced)) return;
   if (opponent && opponent->IsAI) opponent->ReactToOpponentSkill(EnumSkillType::SpearThrow, 0);
   numberOfBrokenSpears = 0;
-  PlaySound(SoundEffects::Spear_Throw_Throw);
+  PlayOneShot(SoundEffects::Spear_Throw_Throw);
 
   SkeletonController* rig = OwnerRig();
   if (!rig) return;
@@ -170,8 +163,7 @@ void SkillController_SpearThrow::PlaySkill(CharacterBase* parent, CharacterBase*
     t->SetLocalScale({1, 1, 1});
     own->GetGameObject()->SetActive(false);
   }
-  rig->SetAnimation(RelatedSkeletonAnimation, true, false, true, 1, 1, true, Engine::PlayMode::StopSameLayer, false,
-                    1, 0.5f);
+  PlaySkillClip(*rig);
   rig->IsBasicAttackEnabled = false;
   Engine::Handle<SkeletonController> thrower = rig;
   VARNUtils::WaitForSecondsGlobal(rig, WeaponBackTime, [thrower] { turnOnMainWeapon(thrower.Get()); });
@@ -311,7 +303,7 @@ void SkillController_SpearThrow::freeGroupOf(const WeaponController& copy) {
 void SkillController_SpearThrow::stopSkillByDamage(int32_t id) {
   const auto slot = static_cast<size_t>(id);
   if (id < 0 || slot >= weapon.size()) return;
-  PlaySound(SoundEffects::Spear_Throw_Hit);
+  PlayOneShot(SoundEffects::Spear_Throw_Hit);
   ++numberOfBrokenSpears;
   WeaponController* copy = weapon[slot].Get();
   if (Engine::SpriteAnimator* broken = slot < SpearBreakAnimation.size() ? SpearBreakAnimation[slot].Get() : nullptr) {

@@ -2,9 +2,7 @@
 // sounds and the end with its late release of the hurt-clip immunity.
 #include "combat/skills/SkillController_Stabs.h"
 
-#include <algorithm>
 
-#include "app/audio/VARNAudioManager.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
@@ -43,16 +41,13 @@ void SkillController_Stabs::SetAtLevel(int32_t level) {
 }
 
 void SkillController_Stabs::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
-  Skill_CD =
-      std::max(MinimumCD, Skill_CD - SkillDataFile::Float(increase, "CD_Decrease_Value") * static_cast<float>(level));
+  Skill_CD = SkillDataFile::LoweredCooldown(Skill_CD, increase, level);
 }
 
 void SkillController_Stabs::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
                                       const std::vector<Engine::Handle<CharacterBase>>* opponents, int32_t skillID,
                                       bool, bool, Callback, bool forced) {
-  if (!IsSkillReady() && !forced) return;
-  if (UseVO && parent) parent->UsedSkill(skillID);
-  BasePlaySkill(parent, opponent, opponents);
+  if (!OpenUse(parent, opponent, opponents, skillID, forced)) return;
   CharacterBase* owner = Owner.Get();
   if (!owner) return;
   stabs();
@@ -73,8 +68,7 @@ void SkillController_Stabs::stabs() {
 
 void SkillController_Stabs::playStabSound(int32_t left) {
   if (left <= 0) return;
-  if (!skillAudioClip.empty())
-    if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(skillAudioClip);
+  PlayOneShot(skillAudioClip);
   if (left == 1) return;
   Engine::Handle<SkillController_Stabs> self = this;
   VARNUtils::WaitForSecondsGlobal(this, StabSoundGap, [self, left] {

@@ -18,7 +18,6 @@ namespace Quenthal {
 class SkillController_Stabs : public SkillController {
  public:
   static constexpr const char* DataFile = "JSONs/Skills/json_skill_stabs";
-  static constexpr float MinimumCD = 0.1f;
   static constexpr int32_t StabSounds = 4;
   static constexpr float StabSoundGap = 0.1f;
   // The hurt-clip immunity outlasts the flurry by this much.

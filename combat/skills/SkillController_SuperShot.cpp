@@ -26,7 +26,7 @@ void SkillController_SuperShot::SetAtLevel(int32_t level) {
 }
 
 void SkillController_SuperShot::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
-  Skill_CD = SkillArcherCooldown::Lowered(Skill_CD, increase, level);
+  Skill_CD = SkillDataFile::LoweredCooldown(Skill_CD, increase, level);
 }
 
 void SkillController_SuperShot::PlaySkill(CharacterBase* parent, CharacterBase* opponent,

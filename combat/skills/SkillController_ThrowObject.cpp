@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/audio/VARNAudioManager.h"
 #include "app/widgets/behaviours/OperationMotion.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/GameManager.h"
@@ -58,32 +57,16 @@ void SkillController_ThrowObject::PerUpgradeIncrease(const UpgradeEntry& increas
   Skill_DamagePercent += SkillDataFile::DamageIncrease(increase, level);
 }
 
-bool SkillController_ThrowObject::OpenUse(CharacterBase* parent, CharacterBase* opponent,
-                                          const std::vector<Engine::Handle<CharacterBase>>* opponents,
-                                          int32_t skillID, bool forced) {
-  if (!IsSkillReady() && !forced) return false;
-  if (UseVO && parent) parent->UsedSkill(skillID);
-  BasePlaySkill(parent, opponent, opponents);
-  return true;
-}
-
 void SkillController_ThrowObject::PlaySkill(CharacterBase* parent, CharacterBase* opponent,
                                             const std::vector<Engine::Handle<CharacterBase>>* opponents,
                                             int32_t skillID, bool, bool, Callback, bool forced) {
   if (OpenUse(parent, opponent, opponents, skillID, forced)) itemThrow();
 }
 
-void SkillController_ThrowObject::PlaySkillClip() {
-  if (SkeletonController* rig = OwnerRig())
-    rig->SetAnimation(RelatedSkeletonAnimation, true, false, true, 1, 1, true, Engine::PlayMode::StopSameLayer, false,
-                      1, 0.5f);
-}
-
 void SkillController_ThrowObject::itemThrow() {
   CharacterBase* owner = Owner.Get();
   if (!owner) return;
-  if (!skillAudioClip.empty())
-    if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(skillAudioClip);
+  PlayOneShot(skillAudioClip);
   PlaySkillClip();
 
   const SkeletonController* rig = OwnerRig();
@@ -128,14 +111,8 @@ void SkillController_ThrowObject::throwItem(int32_t index, const Throw& shot) {
   if (!owner || !item) return;
   const Engine::Handle<SkillController_ThrowObject> self = this;
   if (WeaponController* weapon = item->Weapon.Get()) {
-    weapon->ForcedDamage = true;
-    weapon->ForcedDamageValue = shot.damage;
-    weapon->Parent = owner;
-    weapon->IsHelperWeapon = true;
-    weapon->ForcedStrong = forcedStrong;
-    weapon->isFromSkill = true;
-    weapon->ForcedHurt = forcedHurt;
-    weapon->IsForcedActiveToDealDamage = true;
+    ArmSkillWeapon(*weapon, owner, shot.damage,
+                   {.strong = forcedStrong, .hurt = forcedHurt, .fromSkill = true, .activeToDealDamage = true});
     if (UseCriticalHits) weapon->ForcedCritical = shot.isCritical;
     weapon->ParameterToPassToOnDealDamage = index;
     weapon->OnDealDamage = [self](const std::any& parameter, CharacterBase*) {
@@ -185,8 +162,7 @@ void SkillController_ThrowObject::explodeItem(int32_t index, bool onFighter) {
   ThrowingItemController* item = ThrownItems::At(ItemsToThrow, index);
   if (!item || item->IsExploded) return;
   if (onFighter) {
-    if (!additional_skillAudioClip.empty())
-      if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(additional_skillAudioClip);
+    PlayOneShot(additional_skillAudioClip);
     if (!hideOnHit) {
       // It flies on, harmless, until it leaves the arena.
       if (WeaponController* weapon = item->Weapon.Get()) weapon->IsForcedActiveToDealDamage = false;

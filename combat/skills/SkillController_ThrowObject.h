@@ -69,11 +69,6 @@ class SkillController_ThrowObject : public SkillController {
   void Update() override;
   // Items flying or resting outside this object go with it.
   void OnDestroy() override;
-  // The common opening of a use: false when the skill may not be used now.
-  bool OpenUse(CharacterBase* parent, CharacterBase* opponent,
-               const std::vector<Engine::Handle<CharacterBase>>* opponents, int32_t skillID, bool forced);
-  // The skill's clip on the owner's rig.
-  void PlaySkillClip();
   // The target of an item's hit: the opponent nearest to it that still
   // stands, if any.
   void applyEffectOnTarget(const ThrowingItemController& item);

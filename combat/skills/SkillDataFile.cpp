@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 
 #include "balance/utils/VARNUtils.h"
@@ -75,6 +76,15 @@ float SkillDataFile::Float(const SkillController::UpgradeEntry& entry, std::stri
 
 float SkillDataFile::DamageIncrease(const SkillController::UpgradeEntry& entry, int32_t steps) {
   return Float(entry, "DamagePercent_Increase_Value") / 100 * static_cast<float>(steps);
+}
+
+float SkillDataFile::LoweredCooldown(float cooldown, const SkillController::UpgradeEntry& entry, int32_t steps) {
+  return std::max(cooldown - Float(entry, "CD_Decrease_Value") * static_cast<float>(steps), MinimumCooldown);
+}
+
+void SkillDataFile::ApplyUnlearnedPenalty(float& cooldown, float& share) {
+  cooldown *= UnlearnedCooldownFactor;
+  share *= UnlearnedShareFactor;
 }
 
 }  // namespace Quenthal

@@ -31,6 +31,19 @@ class SkillDataFile {
   // "DamagePercent_Increase_Value" percent per level.
   static float DamageIncrease(const SkillController::UpgradeEntry& entry, int32_t steps);
 
+  // No level brings a cool-down below this.
+  static constexpr float MinimumCooldown = 0.1f;
+  // The cool-down lowered by the entry's "CD_Decrease_Value" for each of
+  // `steps` levels, never below MinimumCooldown.
+  static float LoweredCooldown(float cooldown, const SkillController::UpgradeEntry& entry, int32_t steps);
+
+  // The level of a default skill the fighter put no points in: it pays
+  // with a longer cool-down and a smaller share.
+  static constexpr int32_t UnlearnedLevel = -1;
+  static constexpr float UnlearnedCooldownFactor = 1.5f;
+  static constexpr float UnlearnedShareFactor = 0.5f;
+  static void ApplyUnlearnedPenalty(float& cooldown, float& share);
+
  private:
   SkillDataFile(std::string path, Engine::JsonValue root) : path_(std::move(path)), root_(std::move(root)) {}
   std::string path_;
