@@ -267,8 +267,12 @@ TEST_F(ThrowSkills, AShurikenThatHitsDisappearsWithItsTrailAndTheOthersFlyOn) {
   CharacterBase* target = Armed(300, true);
   auto* skill = Assassin(owner);
   Throw(skill, owner, target);
+  host.Step();
+  // The throw's one roll may be a critical one: every shuriken deals what it rolled.
+  const float blow = Item(skill->ItemsToThrow, 0).Weapon->ForcedDamageValue;
+  ASSERT_GT(blow, 0);
   for (int frame = 0; frame < 40 && Lost(target) == 0; ++frame) host.Step();
-  ASSERT_FLOAT_EQ(Lost(target), kShurikenHit) << "one shuriken's blow";
+  ASSERT_FLOAT_EQ(Lost(target), blow) << "one shuriken's blow";
   int hits = 0;
   for (size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
@@ -291,7 +295,7 @@ TEST_F(ThrowSkills, AShurikenThatHitsDisappearsWithItsTrailAndTheOthersFlyOn) {
     EXPECT_FALSE(Item(skill->ItemsToThrow, i).GetGameObject()->ActiveSelf());
     EXPECT_FALSE(skill->Particles[i]->IsEmitting());
   }
-  EXPECT_LE(Lost(target), 3 * kShurikenHit);
+  EXPECT_LE(Lost(target), 3 * blow);
 }
 
 TEST_F(ThrowSkills, TheShurikensDamageFollowsTheOwnersModifierUntilTheSkillIsGone) {
