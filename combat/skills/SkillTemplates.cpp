@@ -1,6 +1,5 @@
 #include "combat/skills/SkillTemplates.h"
 
-#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
 #include "combat/skills/ReaperTemplates.h"
+#include "combat/skills/SpearTemplate.h"
 #include "combat/skills/ThrowItemTemplate.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/Debug.h"
@@ -22,7 +22,6 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
-#include "engine/math/Color.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
@@ -210,40 +209,6 @@ void AddParts(Engine::GameObject* parent, const Engine::JsonValue& entry, const 
       AddParts(Engine::GameObject::Create(member.key, parent->GetTransform()), member.value, clips, skill);
 }
 
-// A colour written [r, g, b, a]; white when left out or unreadable.
-Engine::Color ReadColor(const Engine::JsonValue& value) {
-  const auto& items = value.Items();
-  if (items.size() != 4) return Engine::Color::white();
-  return {items[0].AsFloat(1), items[1].AsFloat(1), items[2].AsFloat(1), items[3].AsFloat(1)};
-}
-
-// The thrown spears' pool: per slot a hidden trail "ThrowParticles_{i}"
-// and a hidden break sprite "SpearBreakAnimation_{i}", the variant flags
-// and the trail colour of each variant.
-void AddSpears(Engine::GameObject* root, SkillController_SpearThrow& skill, const Engine::JsonValue& spears,
-               const Engine::JsonValue& clips, std::string_view name) {
-  skill.numberOfSpearsToInit = std::max(spears["pool"].AsInt(skill.numberOfSpearsToInit), 0);
-  skill.isDoubleSpears = spears["double"].AsBool();
-  skill.isPoisonSpears = spears["poison"].AsBool();
-  const Engine::JsonValue& colors = spears["colors"];
-  skill.DefaultSpearColor = ReadColor(colors["default"]);
-  skill.DoubleSpearColor = ReadColor(colors["double"]);
-  skill.PoisonSpearColor = ReadColor(colors["poison"]);
-  const float rate = spears["trail"].AsFloat(0);
-  for (int32_t i = 0; i < skill.numberOfSpearsToInit; ++i) {
-    auto* trail = Engine::GameObject::Create(fmt::format("{}{}", SkillController_SpearThrow::TrailName, i),
-                                             root->GetTransform())
-                      ->AddComponent<Engine::ParticleSystem>();
-    trail->SetPlayOnAwake(false);
-    trail->SetLoop(true);
-    trail->SetRateOverTime(rate);
-    trail->SetMaxParticles(static_cast<int>(rate));
-    trail->GetGameObject()->SetActive(false);
-    AddClipSprite(root->GetTransform(), fmt::format("{}{}", SkillController_SpearThrow::BreakName, i), "break",
-                  spears["break"].AsString(), clips, name);
-  }
-}
-
 Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
   const Engine::JsonValue* root = table.Root();
   if (!root) return nullptr;
@@ -280,7 +245,7 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
     whirl->isHeroicStatAllowJump = (*entry)["isHeroicStatAllowJump"].AsBool();
   if (auto* spearThrow = dynamic_cast<SkillController_SpearThrow*>(skill))
     if (const Engine::JsonValue* spears = entry->Find("spears"))
-      AddSpears(object, *spearThrow, *spears, (*root)["effectClips"], name);
+      SpearTemplate::AddSpears(object, *spearThrow, *spears, (*root)["effectClips"], name);
   return object;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
+#include "game/content/SpearArt.h"
 #include "game/content/WeaponTemplates.h"
 
 namespace Quenthal {
@@ -50,8 +51,12 @@ struct PieceArt {
   std::string type;
   int32_t id = 0;
   bool shield = false;
+  // The spearman's weapon, which carries the spear parts.
+  bool spear = false;
   std::vector<Part> parts;
 };
+
+constexpr std::string_view kSpearClass = "Spearman";
 
 constexpr std::array<const char*, 4> kTypes = {"Helmet", "Armor", "Weapon", "AdditionalGear"};
 
@@ -85,6 +90,7 @@ Engine::GameObject* Build(const PieceArt& art) {
     auto* weapon = root->AddComponent<WeaponController>();
     weapon->WeaponID = art.id;
     AddWeaponParts(*root, *weapon);
+    if (art.spear) AddSpearParts(*root);
     piece = weapon;
   } else if (art.shield) {
     shield = root->AddComponent<ShieldController>();
@@ -234,6 +240,7 @@ std::vector<std::string> RegisterItemArtTemplates() {
         piece.id = level.picture;
         const bool gear = typeName == "AdditionalGear";
         piece.shield = gear && art.shield;
+        piece.spear = typeName == "Weapon" && art.className == kSpearClass;
         piece.parts = parts[type];
         if (gear)
           for (Part& part : piece.parts)

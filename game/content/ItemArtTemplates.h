@@ -4,7 +4,8 @@
 // "Boss" of boss bodies), built from the authored table
 // resources/Items/item_art_templates.json (its format documented beside
 // it). Each template is the piece component with one sprite child per part,
-// placed by an AdditionalValues.
+// placed by an AdditionalValues; the spearman's weapons also carry their
+// spear parts (SpearArt.h).
 
 #include <string>
 #include <vector>

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "combat/effects/EffectsFactory.h"
@@ -28,6 +30,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
 #include "game/content/EffectTemplates.h"
+#include "game/content/ItemArtTemplates.h"
 #include "tests/combat/skills/DashFixture.h"
 #include "tests/combat/skills/SkillSounds.h"
 
@@ -73,13 +76,13 @@ class SpearThrow : public DashFixture {
   }
 
   // A fighter that deals kDamage, with a spear of that art in its hand.
-  CharacterBase* Spearman(float x, bool isEnemy) {
+  CharacterBase* Spearman(float x, bool isEnemy, const char* spearArt = kSpearArt) {
     CharacterBase* fighter = Fighter(x, isEnemy);
     fighter->Stats->PercentDamagePerAttack = {1.0f, 1.1f, 1.2f, 1.3f, 1.4f, 1.5f};
     fighter->IS_FORCED_DAMAGE = true;
     fighter->FORCED_DAMAGE = kDamage;
     fighter->Skeleton->Type = EnumClass::Spearman;
-    Engine::GameObject* art = Engine::Templates::Instantiate(kSpearArt, fighter->GetTransform());
+    Engine::GameObject* art = Engine::Templates::Instantiate(spearArt, fighter->GetTransform());
     art->GetTransform()->SetLocalPosition({40, 60, 0});
     auto* weapon = art->GetComponent<WeaponController>();
     weapon->ItemType = EnumItemType::Weapon;
@@ -239,6 +242,53 @@ TEST_F(SpearThrow, AHitDealsTheThrowsRollThroughBlockAndInvulnerabilityAndBreaks
   // A broken spear hurts no more.
   host.StepSeconds(0.5);
   EXPECT_FLOAT_EQ(Lost(target), kSpearHit);
+}
+
+// The spearman's shipped spear: its copies fly with a doubled head and the
+// trail at the tip, and still hit with the weapon's own box.
+TEST_F(SpearThrow, TheShippedSpearsCopiesDoubleTheirHeadAndTrailFromTheTip) {
+  struct ShippedArt {
+    std::vector<std::string> paths = RegisterItemArtTemplates();
+    ~ShippedArt() {
+      for (const std::string& path : paths) Engine::Templates::Unregister(path);
+    }
+  } art;
+  const char* shipped = "Prefabs/Items/Spearman/Male/Human/Level2/Weapon";
+  ASSERT_TRUE(Engine::Templates::Contains(shipped));
+  CharacterBase* owner = Spearman(0, false, shipped);
+  CharacterBase* target = Spearman(700, true);
+  SkillController_SpearThrow* skill = Thrower(owner);
+  ASSERT_EQ(skill->weapon.size(), 6u);
+  const auto* own = owner->Skeleton->MainWeapon->GetGameObject()->GetComponent<SpearSizeController>();
+  ASSERT_NE(own, nullptr);
+  const Engine::Vector2 head = own->Pike->GetComponent<Engine::BoxCollider>()->Size();
+  ASSERT_GT(head.x, 0);
+  for (size_t i = 0; i < skill->weapon.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(skill->spear[i].Get(), nullptr);
+    const Engine::Vector2 box = skill->spear[i]->Pike->GetComponent<Engine::BoxCollider>()->Size();
+    EXPECT_FLOAT_EQ(box.x, std::min(head.x * 2, 250.0f));
+    EXPECT_FLOAT_EQ(box.y, head.y);
+  }
+  EXPECT_FLOAT_EQ(own->Pike->GetComponent<Engine::BoxCollider>()->Size().x, head.x) << "the owner's spear keeps its head";
+
+  Throw(skill, owner, target);
+  host.Step(3);
+  WeaponController* copy = skill->weapon[0].Get();
+  ASSERT_TRUE(skill->isWhileThrow[0]);
+  const Engine::Vector3 tip = skill->spear[0]->Edge->GetTransform()->Position();
+  EXPECT_FLOAT_EQ(skill->ThrowParticles[0]->GetTransform()->Position().x, tip.x);
+  EXPECT_GT(tip.x, X(copy) + 1) << "the tip leads a spear thrown to the right";
+  EXPECT_NEAR(tip.y, copy->GetTransform()->Position().y, 1e-3f) << "the spear flies flat";
+
+  host.RunUntil([skill] { return !skill->isWhileThrow[0]; }, 120);
+  EXPECT_FLOAT_EQ(Lost(target), kSpearHit);
+  const Engine::Vector3 broke = skill->SpearBreakAnimation[0]->GetTransform()->Position();
+  const Engine::Vector3 edge = skill->spear[0]->Edge->GetTransform()->Position();
+  EXPECT_FLOAT_EQ(broke.x, edge.x);
+  EXPECT_FLOAT_EQ(broke.y, edge.y);
+  Engine::Object::Destroy(skill->GetGameObject());
+  Clear({owner, target});
 }
 
 TEST_F(SpearThrow, AMissFliesTwelveHundredASecondUntilThreeHundredBeyondTheBound) {

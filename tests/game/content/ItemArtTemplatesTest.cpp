@@ -15,8 +15,11 @@
 #include "combat/items/ShieldController.h"
 #include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
+#include "combat/skills/props/SpearSizeController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Sprite.h"
@@ -118,6 +121,54 @@ TEST_F(ItemArtTemplatesTest, TheGearHangsWhereTheClassCarriesIt) {
     EXPECT_EQ(piece->GetComponentInChildren<AdditionalValues>()->ArmorType, slot);
     Engine::Object::Destroy(piece);
   }
+}
+
+// Spear Throw's copies and the spear-length passive work on these parts.
+TEST_F(ItemArtTemplatesTest, OnlyTheSpearmansWeaponsCarryAHeadAlongTheirHitBoxWithTheTipAtItsTop) {
+  int spears = 0;
+  for (const std::string& path : paths) {
+    if (!path.ends_with("/Weapon")) continue;
+    SCOPED_TRACE(path);
+    Engine::GameObject* piece = Engine::Templates::Instantiate(path);
+    ASSERT_NE(piece, nullptr);
+    auto* spear = piece->GetComponent<SpearSizeController>();
+    ASSERT_EQ(spear != nullptr, path.starts_with("Prefabs/Items/Spearman/"));
+    if (!spear) {
+      Engine::Object::Destroy(piece);
+      continue;
+    }
+    ++spears;
+    // Start resizes the spear to its size 1: the head must stay put.
+    host.Step();
+    const auto* hitBox = piece->GetComponent<Engine::BoxCollider>();
+    ASSERT_NE(hitBox, nullptr);
+    EXPECT_EQ(piece->GetComponent<WeaponController>()->WeaponCollider.Get(), hitBox) << "the weapon hits with its own box";
+    ASSERT_NE(spear->Pike.Get(), nullptr);
+    ASSERT_NE(spear->Edge.Get(), nullptr);
+    EXPECT_EQ(spear->Fill.Get(), nullptr) << "the icon has no shaft to stretch";
+    const auto* head = spear->Pike->GetComponent<Engine::BoxCollider>();
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(head->IsTrigger()) << "the head pushes no body";
+    // The throw doubles the head's x, capped at 250: it must be the length.
+    EXPECT_GT(head->Size().x, head->Size().y * 0.5f);
+    EXPECT_LE(head->Size().x * 2, 250);
+
+    const Engine::Rect outer = hitBox->Bounds();
+    const Engine::Rect inner = head->Bounds();
+    EXPECT_NEAR(inner.x + inner.width / 2, outer.x + outer.width / 2, 1e-3f) << "on the shaft";
+    EXPECT_NEAR(inner.width, outer.width, 1e-3f) << "as wide as the shaft";
+    EXPECT_NEAR(inner.y + inner.height, outer.y + outer.height, 1e-3f) << "the head ends where the hit box does";
+    EXPECT_NEAR(inner.height, head->Size().x, 1e-3f) << "the head's length runs along the shaft";
+    const Engine::Vector3 tip = spear->Edge->GetTransform()->Position();
+    EXPECT_NEAR(tip.y, outer.y + outer.height, 1e-3f);
+    EXPECT_NEAR(tip.x, outer.x + outer.width / 2, 1e-3f);
+
+    // A longer spear carries its head and tip further up the shaft.
+    spear->Resize(1.5f);
+    EXPECT_GT(spear->Edge->GetTransform()->Position().y, tip.y + 1);
+    Engine::Object::Destroy(piece);
+  }
+  EXPECT_EQ(spears, 6) << "the five levels and the boss";
 }
 
 // Heroes built from their records wear the shipped art.
