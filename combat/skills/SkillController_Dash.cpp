@@ -53,15 +53,8 @@ void SkillController_Dash::SetAtLevel(int32_t level) {
   IsMaxLevel = level > 2;
   const std::optional<SkillDataFile> data = SkillDataFile::Load(DataFilePath());
   if (!data) return;
-  Skill_DamagePercent = data->Float("DamagePercent") / 100;
   Skill_HealPercent = data->Float("MAX_LEVEL_HealPercent") / 100;
-  Skill_CD = data->Float("CD");
-  Skill_CD_Timer = 0;
-  if (level - 1 > 0) {
-    PerUpgradeIncrease(data->Entry("IncreasePerUpgrade"), level - 1);
-  } else if (level == SkillDataFile::UnlearnedLevel) {
-    SkillDataFile::ApplyUnlearnedPenalty(Skill_CD, Skill_DamagePercent);
-  }
+  data->ApplyDamageSkillLevel(*this, level);
 }
 
 void SkillController_Dash::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {

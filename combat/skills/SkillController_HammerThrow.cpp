@@ -48,17 +48,10 @@ void SkillController_HammerThrow::PostSetup(CharacterBase* parent) {
 void SkillController_HammerThrow::SetAtLevel(int32_t level) {
   const std::optional<SkillDataFile> data = SkillDataFile::Load(DataFile);
   if (!data) return;
-  Skill_DamagePercent = data->Float("DamagePercent") / 100;
   Skill_DamagePercentLightning = data->Float("DamagePercent2") / 100;
-  Skill_CD = data->Float("CD");
-  Skill_CD_Timer = 0;
   Skill_Time = data->Float("Time");
-  if (level - 1 > 0) {
-    PerUpgradeIncrease(data->Entry("IncreasePerUpgrade"), level - 1);
-  } else if (level == SkillDataFile::UnlearnedLevel) {
-    SkillDataFile::ApplyUnlearnedPenalty(Skill_CD, Skill_DamagePercent);
-    Skill_DamagePercentLightning *= SkillDataFile::UnlearnedShareFactor;
-  }
+  data->ApplyDamageSkillLevel(*this, level);
+  if (level == SkillDataFile::UnlearnedLevel) Skill_DamagePercentLightning *= SkillDataFile::UnlearnedShareFactor;
 }
 
 void SkillController_HammerThrow::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {

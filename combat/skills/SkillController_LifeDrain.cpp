@@ -79,16 +79,9 @@ void SkillController_LifeDrain::PostSetup(CharacterBase* parent) {
 void SkillController_LifeDrain::SetAtLevel(int32_t level) {
   const std::optional<SkillDataFile> data = SkillDataFile::Load(DataFile);
   if (!data) return;
-  Skill_DamagePercent = data->Float("DamagePercent") / 100;
-  Skill_CD = data->Float("CD");
   Skill_Distance = data->Float("Distance");
-  Skill_CD_Timer = 0;
   Skill_HealPercent = data->Float("HealPercent") / 100;
-  if (level - 1 > 0) {
-    PerUpgradeIncrease(data->Entry("IncreasePerUpgrade"), level - 1);
-  } else if (level == SkillDataFile::UnlearnedLevel) {
-    SkillDataFile::ApplyUnlearnedPenalty(Skill_CD, Skill_DamagePercent);
-  }
+  data->ApplyDamageSkillLevel(*this, level);
 }
 
 void SkillController_LifeDrain::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {

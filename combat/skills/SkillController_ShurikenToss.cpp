@@ -76,14 +76,7 @@ void SkillController_ShurikenToss::buildShurikens(int32_t count) {
 void SkillController_ShurikenToss::SetAtLevel(int32_t level) {
   const std::optional<SkillDataFile> data = SkillDataFile::Load(DataFile);
   if (!data) return;
-  Skill_DamagePercent = data->Float("DamagePercent") / 100;
-  Skill_CD = data->Float("CD");
-  Skill_CD_Timer = 0;
-  if (level - 1 > 0) {
-    PerUpgradeIncrease(data->Entry("IncreasePerUpgrade"), level - 1);
-  } else if (level == SkillDataFile::UnlearnedLevel) {
-    SkillDataFile::ApplyUnlearnedPenalty(Skill_CD, Skill_DamagePercent);
-  }
+  data->ApplyDamageSkillLevel(*this, level);
 }
 
 void SkillController_ShurikenToss::PlaySkill(CharacterBase* parent, CharacterBase* opponent,

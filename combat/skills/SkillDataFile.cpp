@@ -87,4 +87,15 @@ void SkillDataFile::ApplyUnlearnedPenalty(float& cooldown, float& share) {
   share *= UnlearnedShareFactor;
 }
 
+void SkillDataFile::ApplyDamageSkillLevel(SkillController& skill, int32_t level) const {
+  skill.Skill_DamagePercent = Float("DamagePercent") / 100;
+  skill.Skill_CD = Float("CD");
+  skill.Skill_CD_Timer = 0;
+  if (level - 1 > 0) {
+    skill.PerUpgradeIncrease(Entry("IncreasePerUpgrade"), level - 1);
+  } else if (level == UnlearnedLevel) {
+    ApplyUnlearnedPenalty(skill.Skill_CD, skill.Skill_DamagePercent);
+  }
+}
+
 }  // namespace Quenthal
