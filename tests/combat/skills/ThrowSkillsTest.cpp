@@ -266,6 +266,9 @@ TEST_F(ThrowSkills, AShurikenThatHitsDisappearsWithItsTrailAndTheOthersFlyOn) {
   CharacterBase* owner = Armed(0, false);
   CharacterBase* target = Armed(300, true);
   auto* skill = Assassin(owner);
+  // One speed for all: with drawn speeds a later shuriken can catch up with
+  // the first and both strike in one frame.
+  skill->randomSpeedOffset = 0;
   Throw(skill, owner, target);
   host.Step();
   // The throw's one roll may be a critical one: every shuriken deals what it rolled.
