@@ -21,12 +21,64 @@ std::string ConfigTypeName(const ILoggerOutputConfig& config) {
   return name.empty() ? std::string(typeid(config).name()) : name;
 }
 
+// The text of a written entry is built in a buffer each thread keeps, so a
+// line costs no allocation once the buffer has grown to its size. An entry
+// logged while the buffer is in use (by an output, or a handler the output
+// raises) builds its own, and so does one logged after the thread's buffer
+// is gone (from a destructor at exit).
+struct ThreadLineBuffer {
+  ~ThreadLineBuffer();
+  std::string text;
+  bool inUse = false;
+};
+thread_local bool lineBufferGone = false;
+thread_local ThreadLineBuffer lineBuffer;
+ThreadLineBuffer::~ThreadLineBuffer() { lineBufferGone = true; }
+
+class LineText {
+ public:
+  LineText() {
+    if (lineBufferGone || lineBuffer.inUse) return;
+    shared_ = &lineBuffer;
+    shared_->inUse = true;
+    shared_->text.clear();
+  }
+  ~LineText() {
+    if (!shared_) return;
+    // One very long line should not hold its memory for the thread's life.
+    if (shared_->text.capacity() > kKeptCapacity) std::string().swap(shared_->text);
+    shared_->inUse = false;
+  }
+  LineText(const LineText&) = delete;
+  LineText& operator=(const LineText&) = delete;
+
+  std::string& Text() { return shared_ ? shared_->text : own_; }
+
+ private:
+  static constexpr size_t kKeptCapacity = 16 * 1024;
+  ThreadLineBuffer* shared_ = nullptr;
+  std::string own_;
+};
+
+void Write(ILoggerOutput& output, std::string_view text, uint32_t priority, Severity severity,
+           const Engine::Object* context) {
+  if (context) output.Log(text, priority, severity, context);
+  else output.Log(text, priority, severity);
+}
+
 }  // namespace
 
 std::string LogMessage::Build() const {
   if (args_) return args_->GetMessage();
   if (build_) return build_(object_);
   return std::string(text_);
+}
+
+void LogMessage::BuildInto(std::string& out) const {
+  if (args_) args_->AppendMessage(out);
+  else if (!build_) out += text_;
+  else if (out.empty()) out = build_(object_);
+  else out += build_(object_);
 }
 
 DefaultOutputConfig::DefaultOutputConfig() : outputProviderType_(&TypeRegistry::Of<EngineConsoleOutput>()) {}
@@ -56,6 +108,9 @@ Logger::~Logger() {
 }
 
 void Logger::ReloadIfPending() {
+  // Read before claiming: every entry passes here, and a plain load costs
+  // far less than an exchange.
+  if (!reloadPending_.load(std::memory_order_acquire)) return;
   if (!reloadPending_.exchange(false, std::memory_order_acq_rel)) return;
   std::vector<std::shared_ptr<ILoggerOutputConfigLoader>> loaders;
   for (auto& entry : loaders_) {
@@ -225,14 +280,14 @@ void Logger::Log(const LogMessage& message, uint32_t priority, Severity severity
     const OutputConfiguration* entry = outputConfigurations_[i].get();
     if (!entry->output || !CanDisplayLog(entry, priority, severity, categories)) continue;
     try {
-      std::string built;
-      std::string_view text = message.ReadyText();
-      if (!message.IsReady()) {
-        built = message.Build();
-        text = built;
+      if (message.IsReady()) {
+        Write(*entry->output, message.ReadyText(), priority, severity, context);
+      } else {
+        LineText line;
+        std::string& text = line.Text();
+        message.BuildInto(text);
+        Write(*entry->output, text, priority, severity, context);
       }
-      if (context) entry->output->Log(text, priority, severity, context);
-      else entry->output->Log(text, priority, severity);
     } catch (const std::exception& e) {
       EngineConsole::Error(std::string("Log entry failed: ") + e.what());
     } catch (...) {

@@ -60,6 +60,8 @@ class LogMessage {
   }
 
   std::string Build() const;
+  // The same text, added to the end of `out`.
+  void BuildInto(std::string& out) const;
   // A ready message is written as it stands, without a copy.
   bool IsReady() const { return !args_ && !build_; }
   std::string_view ReadyText() const { return text_; }

@@ -49,6 +49,26 @@ class RecordingOutput : public FilteredLogger::ILoggerOutput {
   }
 };
 
+// Logs a formatted entry of its own before it records the one it was given,
+// as an output that reports its own trouble would.
+class NestingOutput : public FilteredLogger::ILoggerOutput {
+ public:
+  void Log(std::string_view message, uint32_t priority, Severity severity, const Engine::Object*) override {
+    Log(message, priority, severity);
+  }
+  void Log(std::string_view message, uint32_t priority, Severity severity) override {
+    if (!nested_) {
+      nested_ = true;
+      Orvandel::Log::WarningFormat("inner {0} of {1}", 1, std::string("nesting output"));
+      nested_ = false;
+    }
+    Entries().push_back({"nest", std::string(message), priority, severity});
+  }
+
+ private:
+  bool nested_ = false;
+};
+
 class TestConfig : public FilteredLogger::ILoggerOutputConfig {
  public:
   TestConfig(std::vector<FilteredLogger::CategoryConfig> categories, Severity filter = EverySeverity,
@@ -71,6 +91,7 @@ void RegisterOutputs() {
       .Implements<FilteredLogger::ILoggerOutput>();
   TypeRegistry::Register<RecordingOutput<2>>("Tests.Logging.RecordingOutput2")
       .Implements<FilteredLogger::ILoggerOutput>();
+  TypeRegistry::Register<NestingOutput>("Tests.Logging.NestingOutput").Implements<FilteredLogger::ILoggerOutput>();
   TypeRegistry::Register<TestConfig>("Tests.Logging.TestConfig").Implements<FilteredLogger::ILoggerOutputConfig>();
 }
 
@@ -218,6 +239,18 @@ TEST_F(LogTest, EntryTextIsTheMessageAlone) {
                                                   "array a True"}));
   EXPECT_EQ(Entries()[0].priority, 4u);
   EXPECT_EQ(Entries()[1].severity, Severity::Warning);
+}
+
+// The inner entry is built while the outer one's text is still being
+// written: neither may overwrite the other.
+TEST_F(LogTest, EntryLoggedByAnOutputKeepsTheOuterTextWhole) {
+  Add({}, EverySeverity, &TypeRegistry::Of<NestingOutput>());
+  const std::string longer(300, 'z');
+  Log::InfoFormat("outer {0} {1}", 2, longer);
+  Log::InfoFormat("after {0}", 3);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"inner 1 of nesting output", "outer 2 " + longer,
+                                                  "inner 1 of nesting output", "after 3"}));
+  EXPECT_EQ(Entries()[0].severity, Severity::Warning);
 }
 
 TEST_F(LogTest, ContextTravelsWithTheEntry) {
