@@ -1,9 +1,67 @@
 #include "core/logging/MessageArgs.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Orvandel {
+namespace {
+
+// The first brace at or after `i`, or the end. Literal runs are most of a
+// format, so they are scanned sixteen bytes at a time where the processor
+// allows it.
+size_t NextBrace(std::string_view format, size_t i) {
+  const char* const begin = format.data();
+  const char* p = begin + i;
+  const char* const end = begin + format.size();
+#if defined(__SSE2__)
+  if (format.size() >= 16) {
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    auto braces = [&](const char* at) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+      return static_cast<unsigned>(
+          _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, open), _mm_cmpeq_epi8(chunk, close))));
+    };
+    for (; end - p >= 16; p += 16) {
+      if (const unsigned mask = braces(p)) return static_cast<size_t>(p - begin) + __builtin_ctz(mask);
+    }
+    if (p == end) return format.size();
+    // The last sixteen bytes of the format, less those already scanned.
+    const auto seen = static_cast<unsigned>(16 - (end - p));
+    if (const unsigned mask = braces(end - 16) >> seen) return static_cast<size_t>(p - begin) + __builtin_ctz(mask);
+    return format.size();
+  }
+#endif
+  while (p < end && *p != '{' && *p != '}') ++p;
+  return static_cast<size_t>(p - begin);
+}
+
+// An alignment as strtol reads it (leading blanks and a sign allowed, nothing
+// after the digits), within (-1000, 1000).
+bool ParseAlignment(std::string_view text, int& alignment) {
+  if (text.empty()) return false;
+  char small[32];
+  std::string large;
+  const char* digits = small;
+  if (text.size() < sizeof small) {
+    std::memcpy(small, text.data(), text.size());
+    small[text.size()] = '\0';
+  } else {
+    large.assign(text);
+    digits = large.c_str();
+  }
+  char* end = nullptr;
+  const long a = std::strtol(digits, &end, 10);
+  if (!end || *end != '\0' || a <= -1000 || a >= 1000) return false;
+  alignment = static_cast<int>(a);
+  return true;
+}
+
+}  // namespace
 
 std::string FormatComposite(std::string_view format, std::span<const MessageArg> args) {
   std::string out;
@@ -16,7 +74,7 @@ void AppendComposite(std::string& out, std::string_view format, std::span<const 
   size_t i = 0;
   while (i < format.size()) {
     // Plain text up to the next brace goes in at once.
-    const size_t brace = std::min({format.find('{', i), format.find('}', i), format.size()});
+    const size_t brace = NextBrace(format, i);
     if (brace > i) {
       out.append(format.substr(i, brace - i));
       i = brace;
@@ -49,13 +107,7 @@ void AppendComposite(std::string& out, std::string_view format, std::span<const 
       size_t comma = 0;
       while (comma < item.size() && item[comma] != ',') ++comma;
       if (comma < item.size()) {
-        std::string align(item.substr(comma + 1));
-        char* end = nullptr;
-        long a = std::strtol(align.c_str(), &end, 10);
-        if (end && *end == '\0' && !align.empty() && a > -1000 && a < 1000) {
-          alignment = static_cast<int>(a);
-          hasAlignment = true;
-        }
+        hasAlignment = ParseAlignment(item.substr(comma + 1), alignment);
         item = item.substr(0, comma);
       }
       size_t index = 0;

@@ -82,6 +82,23 @@ TEST(MessageArgsTest, CompositeFormatting) {
   }
 }
 
+// Literal runs are scanned in blocks: a brace in any position of a block, in
+// a short last block or in a format shorter than one is still found.
+TEST(MessageArgsTest, BracesAreFoundAtEveryPositionOfTheLiteralText) {
+  const std::string value = "X";
+  const MessageArg args[] = {value};
+  for (size_t length = 0; length <= 40; ++length) {
+    for (size_t at = 0; at <= length; ++at) {
+      const std::string before(at, 'a');
+      const std::string after(length - at, 'b');
+      EXPECT_EQ(FormatComposite(before + "{0}" + after, args), before + "X" + after) << length << " " << at;
+      EXPECT_EQ(FormatComposite(before + "}}" + after, args), before + "}" + after) << length << " " << at;
+      EXPECT_EQ(FormatComposite(before + "{{" + after + "{0}", args), before + "{" + after + "X")
+          << length << " " << at;
+    }
+  }
+}
+
 // A log line shows a number exactly as the engine's texts do; where the
 // engine rejects the format, the log shows the plain number instead.
 TEST(MessageArgsTest, NumbersFormatAsTheEngineFormatsThem) {
