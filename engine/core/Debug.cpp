@@ -20,6 +20,10 @@ Debug::Sink& CurrentSink() {
 }
 // Lets a line without a sink skip the lock.
 std::atomic<bool> hasSink{false};
+// A sink that is a plain function (the framework's) is called without the
+// lock or a copy of the sink: a function never goes away.
+using PlainSink = void (*)(LogType, std::string_view);
+std::atomic<PlainSink> plainSink{nullptr};
 // Set while Write hands a line to its sink, whose output may come back
 // through NotifyLogMessage: the line has been raised once already.
 thread_local bool writingLine = false;
@@ -54,6 +58,13 @@ void Debug::Write(LogType type, std::string_view message) {
 
 void Debug::WriteLine(LogType type, std::string_view message) {
   if (hasSink.load(std::memory_order_acquire)) {
+    if (const PlainSink plain = plainSink.load(std::memory_order_acquire)) {
+      const bool outer = writingLine;
+      writingLine = true;
+      plain(type, message);
+      writingLine = outer;
+      return;
+    }
     Sink sink;
     {
       std::lock_guard lock(SinkMutex());
@@ -108,6 +119,8 @@ Debug::Sink Debug::SetSink(Sink sink) {
   std::lock_guard lock(SinkMutex());
   auto old = std::move(CurrentSink());
   CurrentSink() = std::move(sink);
+  const PlainSink* plain = CurrentSink().target<PlainSink>();
+  plainSink.store(plain ? *plain : nullptr, std::memory_order_release);
   hasSink.store(static_cast<bool>(CurrentSink()), std::memory_order_release);
   return old;
 }
