@@ -70,13 +70,15 @@ std::string FormatComposite(std::string_view format, std::span<const MessageArg>
 }
 
 void AppendComposite(std::string& out, std::string_view format, std::span<const MessageArg> args) {
-  out.reserve(out.size() + format.size() + 16 * args.size());
+  // A buffer kept from line to line is already large enough: no call then.
+  const size_t expected = out.size() + format.size() + 16 * args.size();
+  if (out.capacity() < expected) out.reserve(expected);
   size_t i = 0;
   while (i < format.size()) {
     // Plain text up to the next brace goes in at once.
     const size_t brace = NextBrace(format, i);
     if (brace > i) {
-      out.append(format.substr(i, brace - i));
+      out.append(format.data() + i, brace - i);
       i = brace;
       if (i == format.size()) break;
     }
@@ -86,6 +88,15 @@ void AppendComposite(std::string& out, std::string_view format, std::span<const 
         out += '{';
         i += 2;
         continue;
+      }
+      // The usual item, one digit alone, skips the general reading below.
+      if (i + 2 < format.size() && format[i + 2] == '}' && format[i + 1] >= '0' && format[i + 1] <= '9') {
+        const auto index = static_cast<size_t>(format[i + 1] - '0');
+        if (index < args.size()) {
+          args[index].AppendTo(out, {});
+          i += 3;
+          continue;
+        }
       }
       // Items are a few characters long: plain scans beat library searches here.
       size_t close = i + 1;
