@@ -47,6 +47,34 @@ TEST_F(DebugLogMessageTest, EveryLineIsRaisedOnceWithItsType) {
   EXPECT_EQ(written, 3);
 }
 
+std::vector<std::string>& PlainSinkLines() {
+  static std::vector<std::string> written;
+  return written;
+}
+void PlainSink(LogType type, std::string_view message) {
+  PlainSinkLines().emplace_back(message);
+  Debug::NotifyLogMessage(type, message);
+}
+
+// A sink that is a plain function, as the framework's is, behaves as any
+// other, and the sink set after it takes every later line.
+TEST_F(DebugLogMessageTest, APlainFunctionSinkIsUsedUntilItIsReplaced) {
+  PlainSinkLines().clear();
+  auto previous = Debug::SetSink(&PlainSink);
+  Debug::Log("to the function");
+  std::vector<std::string> second;
+  Debug::SetSink([&](LogType, std::string_view message) { second.emplace_back(message); });
+  Debug::LogWarning("to the second sink");
+  Debug::SetSink(&PlainSink);
+  Debug::LogError("back to the function");
+  Debug::SetSink(std::move(previous));
+  EXPECT_EQ(PlainSinkLines(), (std::vector<std::string>{"to the function", "back to the function"}));
+  EXPECT_EQ(second, (std::vector<std::string>{"to the second sink"}));
+  EXPECT_EQ(lines, (std::vector<Line>{{"to the function", "", LogType::Info},
+                                      {"to the second sink", "", LogType::Warning},
+                                      {"back to the function", "", LogType::Error}}));
+}
+
 TEST_F(DebugLogMessageTest, AnExceptionCarriesItsTextAndWhereItWasCaughtAsTheTrace) {
   Quenthal::Testing::LogCapture logs;
   Debug::LogException(std::make_exception_ptr(std::runtime_error("index out of range")), "routine");
