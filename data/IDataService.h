@@ -127,13 +127,14 @@ class IDataService : public virtual ::Orvandel::ICoreService {
   // GetProperty<T>(key, defaultValue, dataContainerKey)->SetValue(value).
   // A property requested before from that container, whose changes nobody
   // watches, is set in place: nothing can run during the set that would
-  // drop the handle, so it needs no share.
+  // drop the handle, so it needs no share, and a plain SmartProperty with
+  // no subscriber has no event to raise, so the value is just stored.
   template <class T>
   void SetPropertyValue(const std::string& key, const T& value, const T& defaultValue,
                         const std::string& dataContainerKey) {
     SmartPropertyTypes::Register<T>();
     if (SmartProperty<T>* unwatched = Properties::AsUnwatched<T>(RequestedPropertyHandle(key, dataContainerKey))) {
-      unwatched->SmartProperty<T>::SetValue(value);
+      unwatched->Update(value);
       return;
     }
     if (auto property = GetProperty<T>(key, defaultValue, dataContainerKey)) property->SetValue(value);

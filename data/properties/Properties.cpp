@@ -2,18 +2,9 @@
 
 #include <algorithm>
 
-#include <memory_resource>
-
 namespace Orvandel::Data {
 
-// The entries come from a pool of the index's own, so a large registry is
-// a few blocks side by side rather than one small block per record.
-struct Properties::Index {
-  std::pmr::unsynchronized_pool_resource pool;  // before map: outlives it
-  std::pmr::unordered_map<std::string_view, PropertyData*> map{&pool};
-};
-
-Properties::Properties() : index_(std::make_unique<Index>()) {}
+Properties::Properties() = default;
 
 using Configuration::DataConfigNodeExtensions;
 using Configuration::DataContainerConfiguration;
@@ -63,13 +54,6 @@ Properties::Record Properties::GetTemporaryRecord(const std::string& key, const 
   return CreatePropertyData(key, std::string(), factory, 0);
 }
 
-PropertyData* Properties::FindRequested(const std::string& key, const std::string& dataContainerKey) const {
-  // Requested before from this same container: nothing to decide, log or
-  // track.
-  PropertyData* entry = Find(key);
-  return entry && !dataContainerKey.empty() && entry->RequestDataContainerKey() == dataContainerKey ? entry : nullptr;
-}
-
 std::shared_ptr<ISmartProperty<>> Properties::GetPropertyHandle(const std::string& key, const PropertyFactory& factory,
                                                                 const std::string& dataContainerKey) {
   if (const PropertyData* entry = FindRequested(key, dataContainerKey)) return entry->Property();
@@ -77,9 +61,8 @@ std::shared_ptr<ISmartProperty<>> Properties::GetPropertyHandle(const std::strin
   return record ? record->Property() : nullptr;
 }
 
-ISmartProperty<>* Properties::PeekPropertyHandle(const std::string& key, const PropertyFactory& factory,
-                                                 const std::string& dataContainerKey) {
-  if (const PropertyData* entry = FindRequested(key, dataContainerKey)) return entry->Property().get();
+ISmartProperty<>* Properties::PeekNewPropertyHandle(const std::string& key, const PropertyFactory& factory,
+                                                    const std::string& dataContainerKey) {
   const Record record = GetPropertyRecord(key, factory, dataContainerKey);
   // Only a record the registry still holds outlives `record` here.
   return record && record->IsRegistered() ? record->Property().get() : nullptr;
@@ -102,7 +85,7 @@ Properties::~Properties() {
   // that also unmarks them (a record may outlive the registry in a cache).
   ForgetContainerLists();
   lastFound_ = nullptr;
-  index_->map.clear();
+  index_.Clear();
   for (auto& record : order_) {
     --record->registrations_;
     record.reset();
@@ -110,24 +93,15 @@ Properties::~Properties() {
 }
 
 bool Properties::TryIndex(const Record& record, PropertyData*& present) {
-  const auto [entry, added] = index_->map.try_emplace(record->Key(), record.get());
-  present = entry->second;
+  const bool added = index_.TryEmplace(record.get(), present);
   if (added) ++record->registrations_;
   return added;
 }
 
 void Properties::Unindex(PropertyData& record) {
   lastFound_ = nullptr;
-  index_->map.erase(std::string_view(record.Key()));
+  index_.Erase(record.Key());
   --record.registrations_;
-}
-
-PropertyData* Properties::Find(std::string_view key) const {
-  if (lastFound_ && lastFound_->Key() == key) return lastFound_;
-  const auto it = index_->map.find(key);
-  if (it == index_->map.end()) return nullptr;
-  lastFound_ = it->second;
-  return lastFound_;
 }
 
 Properties::Record Properties::GetPropertyData(const std::string& key) const {
@@ -195,9 +169,7 @@ void Properties::Reserve(size_t more) {
   // registry geometrically.
   const size_t wanted = std::max(order_.size() + more, order_.size() * 2);
   if (order_.capacity() < order_.size() + more) order_.reserve(wanted);
-  if (static_cast<float>(index_->map.bucket_count()) * index_->map.max_load_factor() <
-      static_cast<float>(index_->map.size() + more))
-    index_->map.reserve(wanted);
+  if (index_.Capacity() < index_.Size() + more) index_.Reserve(wanted);
 }
 
 bool Properties::RemoveProperty(const std::string& key) {

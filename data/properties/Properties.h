@@ -16,6 +16,7 @@
 #include "core/logging/Log.h"
 #include "data/configuration/DataConfigNode.h"
 #include "data/properties/PropertyData.h"
+#include "data/properties/PropertyIndex.h"
 #include "data/properties/SmartPropertyTypes.h"
 
 namespace Orvandel::Data {
@@ -103,7 +104,10 @@ class Properties {
   // value at once. Valid while the registry holds the record; null when
   // the record made for the request was removed as it was announced.
   ISmartProperty<>* PeekPropertyHandle(const std::string& key, const PropertyFactory& factory,
-                                       const std::string& dataContainerKey);
+                                       const std::string& dataContainerKey) {
+    if (const PropertyData* entry = FindRequested(key, dataContainerKey)) return entry->Property().get();
+    return PeekNewPropertyHandle(key, factory, dataContainerKey);
+  }
 
   template <class T>
   static std::shared_ptr<SmartProperty<T>> GetSmartPropertyFromPropertyData(const std::string& key,
@@ -187,18 +191,25 @@ class Properties {
   RecordEvent PropertyRemoved;
 
  private:
-  // Keyed by a view of each record's own key, which cannot change while the
-  // record is held here; an entry goes before its record does. The entries
-  // point at the records `order_` owns: indexing and dropping the index then
-  // never touch the records' shared counts, which at ten thousand records
-  // are cache misses of their own.
-  struct Index;
-
-  // The record under the key, or null.
-  PropertyData* Find(std::string_view key) const;
+  // The record under the key, or null. Inline, as is FindRequested: every
+  // saved-value read and write comes through here.
+  PropertyData* Find(std::string_view key) const {
+    if (lastFound_ && PropertyIndex::SameKey(lastFound_->Key(), key)) return lastFound_;
+    PropertyData* found = index_.Find(key);
+    if (found) lastFound_ = found;
+    return found;
+  }
   // A registered record the request for the key needs nothing more of than
-  // its handle (requested before from this container), or null.
-  PropertyData* FindRequested(const std::string& key, const std::string& dataContainerKey) const;
+  // its handle (requested before from this container), or null: nothing to
+  // decide, log or track.
+  PropertyData* FindRequested(const std::string& key, const std::string& dataContainerKey) const {
+    PropertyData* entry = Find(key);
+    if (!entry || dataContainerKey.empty()) return nullptr;
+    return PropertyIndex::SameKey(entry->RequestDataContainerKey(), dataContainerKey) ? entry : nullptr;
+  }
+  // PeekPropertyHandle for a key not requested before from this container.
+  ISmartProperty<>* PeekNewPropertyHandle(const std::string& key, const PropertyFactory& factory,
+                                          const std::string& dataContainerKey);
   void Store(const Record& record);
   // Indexes a record new to the registry; false, with the record under its
   // key in `present`, when the key is taken.
@@ -213,7 +224,12 @@ class Properties {
 
   std::shared_ptr<Configuration::DataConfigNode> dataConfigNode;
   std::vector<Record> order_;
-  std::unique_ptr<Index> index_;
+  // Keyed by each record's own key, which cannot change while the record is
+  // held here; an entry goes before its record does. The entries point at
+  // the records `order_` owns: indexing and dropping the index then never
+  // touch the records' shared counts, which at ten thousand records are
+  // cache misses of their own.
+  PropertyIndex index_;
   // The record Find gave last: the same key asked again at once (a read
   // after a write, a read-modify-write) is found without hashing. Cleared
   // before any record leaves the index.
