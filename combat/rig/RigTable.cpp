@@ -43,6 +43,14 @@ bool ReadColor(const Engine::JsonValue& value, Engine::Color& out) {
   return true;
 }
 
+// While a table is read every bone already in it reaches the root (its
+// parent was checked before it went in), so being listed is having a path.
+bool HasBone(const std::vector<RigBoneEntry>& bones, std::string_view name) {
+  for (const auto& b : bones)
+    if (b.name == name) return true;
+  return false;
+}
+
 struct BodyEntry {
   std::string rig;
   Engine::Color skin{1, 1, 1, 1};
@@ -137,11 +145,11 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
       return std::nullopt;
     }
     ReadFloat(b["depth"], bone.depth);
-    if (!bone.parent.empty() && table.PathOf(bone.parent).empty()) {
+    if (!bone.parent.empty() && !HasBone(table.bones, bone.parent)) {
       error = fmt::format("bone \"{}\" comes before its parent \"{}\"", bone.name, bone.parent);
       return std::nullopt;
     }
-    if (!table.PathOf(bone.name).empty()) {
+    if (HasBone(table.bones, bone.name)) {
       error = fmt::format("bone \"{}\" appears twice", bone.name);
       return std::nullopt;
     }
@@ -168,7 +176,7 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
     RigColliderEntry collider;
     collider.bone = c["bone"].AsString();
     collider.kind = c["kind"].AsString() == "Head" ? RigColliderKind::Head : RigColliderKind::Body;
-    if (table.PathOf(collider.bone).empty() || !ReadVector2(c["center"], collider.center) ||
+    if (!HasBone(table.bones, collider.bone) || !ReadVector2(c["center"], collider.center) ||
         !ReadVector2(c["size"], collider.size)) {
       error = fmt::format("collider on \"{}\" needs a known bone, a centre and a size", collider.bone);
       return std::nullopt;
