@@ -44,7 +44,8 @@ bool ReadColor(const Engine::JsonValue& value, Engine::Color& out) {
 }
 
 // While a table is read every bone already in it reaches the root (its
-// parent was checked before it went in), so being listed is having a path.
+// parent was checked before it went in), so being listed is having a path,
+// without building one.
 bool HasBone(const std::vector<RigBoneEntry>& bones, std::string_view name) {
   for (const auto& b : bones)
     if (b.name == name) return true;
@@ -200,14 +201,14 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
   };
   for (const auto& [key, field] : named) {
     *field = containers[key].AsString();
-    if (table.PathOf(*field).empty()) {
+    if (!HasBone(table.bones, *field)) {
       error = fmt::format("container \"{}\" names no bone", key);
       return std::nullopt;
     }
   }
 
   table.faceBone = containers["Face"].AsString();
-  if (!table.faceBone.empty() && table.PathOf(table.faceBone).empty()) {
+  if (!table.faceBone.empty() && !HasBone(table.bones, table.faceBone)) {
     error = "container \"Face\" names no bone";
     return std::nullopt;
   }
@@ -222,7 +223,7 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
     entry.bone = member.value["bone"].AsString();
     ReadFloat(member.value["depth"], entry.depth);
     entry.skin = member.value["skin"].AsString();
-    if (table.PathOf(entry.bone).empty() || (!entry.skin.empty() && table.PathOf(entry.skin).empty())) {
+    if (!HasBone(table.bones, entry.bone) || (!entry.skin.empty() && !HasBone(table.bones, entry.skin))) {
       error = fmt::format("slot \"{}\" names a bone the rig lacks", member.key);
       return std::nullopt;
     }
@@ -235,7 +236,7 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
   }
   for (size_t i = 0; i < kRigZOrderParts; ++i) {
     const std::string name = parts[i].AsString();
-    bool known = name.empty() || !table.PathOf(name).empty();
+    bool known = name.empty() || HasBone(table.bones, name);
     for (size_t s = 0; !known && s < table.slots.size(); ++s)
       known = !table.slots[s].bone.empty() && name == AnchorName(static_cast<EnumArmorPartType>(s));
     if (!known) {

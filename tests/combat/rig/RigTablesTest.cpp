@@ -199,6 +199,11 @@ TEST_F(RigTables, ATableWithAFaultIsRefusedWithItsReason) {
       {R"({"scale":1,"height":1,"headPosition":[0,0,0],"bones":[{"name":"A","parent":"","position":[0,0]}],
           "legs":{"center":[0,0],"size":[1,1]},"containers":{}})",
        "container"},
+      {R"({"scale":1,"height":1,"headPosition":[0,0,0],"bones":[{"name":"A","parent":"","position":[0,0]}],
+          "legs":{"center":[0,0],"size":[1,1]},"containers":{"Container":"A","HeadContainer":"A",
+          "BodyContainer":"A","EffectsContainer":"A","LeftWeaponContainer":"A","RightWeaponContainer":"A",
+          "BlobShadow":"A"},"slots":{"Helmet":{"bone":"A","skin":"Z"}}})",
+       "slot \"Helmet\" names a bone the rig lacks"},
   };
   for (const auto& [text, reason] : cases) {
     std::string error;
