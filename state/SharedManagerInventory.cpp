@@ -74,15 +74,20 @@ void RebuildStats(JsonEntity_Item& entry) {
 }
 
 std::string ListText(const SharedManager::InventoryList& list, bool reversed) {
-  ::Engine::JsonValue array = ::Engine::JsonValue::MakeArray();
+  std::string text = "[";
+  // Each record is a few hundred bytes: one growth step for the whole list.
+  text.reserve(list.size() * 512);
   auto append = [&](const auto& record) {
-    if (record) array.Append(JsonEntity_Item::CreateJSON(*record));
+    if (!record) return;
+    if (text.size() > 1) text += ',';
+    JsonEntity_Item::AppendJSON(text, *record);
   };
   if (reversed)
     std::for_each(list.rbegin(), list.rend(), append);
   else
     std::for_each(list.begin(), list.end(), append);
-  return array.ToJson();
+  text += ']';
+  return text;
 }
 
 // Common entries worn and nothing new, for the entries of one class or, with

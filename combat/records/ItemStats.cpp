@@ -6,6 +6,7 @@
 #include "config/EnumNames.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/text/GeneralFormat.h"
 #include "engine/text/NumberFormat.h"
 
@@ -88,10 +89,6 @@ bool ReadFloatOrZero(const Engine::JsonValue& json, std::string_view key, float&
   return ReadIfPresent(json, key, out, RecordText::Float);
 }
 
-void SetText(Engine::JsonValue& object, std::string_view key, std::string text) {
-  object.Set(key, Engine::JsonValue(std::move(text)));
-}
-
 // The record's fields from its JSON; false (logged) when it does not read.
 bool ReadFields(const Engine::JsonValue& json, ItemStats& stats) {
   if (!json.IsObject()) {
@@ -172,28 +169,39 @@ void ItemStats::createDictionaryStats() {
 }
 
 std::string ItemStats::ToJSON() const {
-  Engine::JsonValue object = Engine::JsonValue::MakeObject();
-  object.MutableMembers()->reserve(24);
-  SetText(object, "TYPE", std::to_string(static_cast<int>(TYPE)));
-  SetText(object, "RARITY", std::to_string(static_cast<int>(RARITY)));
-  SetText(object, "TIER", std::to_string(TIER));
-  SetText(object, "CLASS", std::to_string(CLASS));
-  SetText(object, "LEVEL", std::to_string(LEVEL));
-  SetText(object, "QUANTITY", std::to_string(QUANTITY));
-  SetText(object, "POWER", Engine::FloatToText(POWER));
-  if (HP() > 0) SetText(object, "HP", Engine::FloatToText(HP()));
-  if (Damage() > 0) SetText(object, "Damage", Engine::FloatToText(Damage()));
+  // Written straight out rather than through a value tree: every start makes
+  // the whole starting inventory, and the tree's allocations cost more than
+  // the text. Same bytes as the writer makes of an object of string members.
+  std::string out;
+  out.reserve(320);
+  out.push_back('{');
+  auto member = [&](std::string_view key, const std::string& text) {
+    if (out.size() > 1) out.push_back(',');
+    Engine::JsonWriter::WriteString(out, key);
+    out.push_back(':');
+    Engine::JsonWriter::WriteString(out, text);
+  };
+  member("TYPE", std::to_string(static_cast<int>(TYPE)));
+  member("RARITY", std::to_string(static_cast<int>(RARITY)));
+  member("TIER", std::to_string(TIER));
+  member("CLASS", std::to_string(CLASS));
+  member("LEVEL", std::to_string(LEVEL));
+  member("QUANTITY", std::to_string(QUANTITY));
+  member("POWER", Engine::FloatToText(POWER));
+  if (HP() > 0) member("HP", Engine::FloatToText(HP()));
+  if (Damage() > 0) member("Damage", Engine::FloatToText(Damage()));
   // The point, whatever the device's culture, so every reader agrees.
   auto effect = [&](const KeyedEffect& e) {
-    if (this->*e.field > 0) SetText(object, e.key, Engine::FormatSingle(this->*e.field, "F2"));
+    if (this->*e.field > 0) member(e.key, Engine::FormatSingle(this->*e.field, "F2"));
   };
   for (const KeyedEffect& e : kEffectsBeforeElement) effect(e);
   if (DamageFromElement.second > 0) {
-    SetText(object, "ElementalType", std::to_string(static_cast<int>(DamageFromElement.first)));
-    SetText(object, "DamageFromElement", std::to_string(DamageFromElement.second));
+    member("ElementalType", std::to_string(static_cast<int>(DamageFromElement.first)));
+    member("DamageFromElement", std::to_string(DamageFromElement.second));
   }
   for (const KeyedEffect& e : kEffectsAfterElement) effect(e);
-  return object.ToJson();
+  out.push_back('}');
+  return out;
 }
 
 std::optional<std::string> ItemStats::ToJSON(const std::optional<ItemStats>& stats) {

@@ -6,6 +6,7 @@
 #include "combat/records/RecordText.h"
 #include "engine/core/Debug.h"
 #include "engine/json/JsonReader.h"
+#include "engine/json/JsonWriter.h"
 
 namespace Quenthal {
 namespace {
@@ -90,6 +91,39 @@ Engine::JsonValue JsonEntity_Item::CreateJSON(const JsonEntity_Item& entity) {
         "Data", data && data.value.IsObject() ? std::move(data.value) : Engine::JsonValue(nullptr)});
   }
   return object;
+}
+
+void JsonEntity_Item::AppendJSON(std::string& out, const JsonEntity_Item& entity) {
+  bool first = true;
+  auto member = [&](std::string_view key, const std::string& text) {
+    out += first ? '{' : ',';
+    first = false;
+    Engine::JsonWriter::WriteString(out, key);
+    out += ':';
+    Engine::JsonWriter::WriteString(out, text);
+  };
+  member("Type", std::to_string(static_cast<int>(entity.Type)));
+  member("Class", std::to_string(static_cast<int>(entity.ItemClass)));
+  member("Rarity", std::to_string(static_cast<int>(entity.Rarity)));
+  member("Index", std::to_string(entity.Index));
+  member("ItemLevel", std::to_string(entity.ItemLevel));
+  member("ItemQuantity", std::to_string(entity.ItemQuantity));
+  member("EnchantmentType", std::to_string(static_cast<int>(entity.EnchantmentType)));
+  member("EnchantmentLevel", std::to_string(entity.EnchantmentLevel));
+  member("Tier", std::to_string(entity.Tier));
+  member("IsEquiped", Flag(entity.IsEquiped));
+  member("IsNew", Flag(entity.IsNew));
+  if (entity.Data && !entity.Data->empty()) {
+    // Read and written again, as CreateJSON does: a stored text that is no
+    // object is saved as null, and any other comes out in the writer's form.
+    const Engine::JsonReadResult data = Engine::JsonReader::Parse(*entity.Data);
+    out += ",\"Data\":";
+    if (data && data.value.IsObject())
+      Engine::JsonWriter::WriteTo(out, data.value);
+    else
+      out += "null";
+  }
+  out += '}';
 }
 
 bool JsonEntity_Item::Compare(const JsonEntity_Item& item1, const JsonEntity_Item& item2) {

@@ -50,6 +50,9 @@ class JsonEntity_Item {
                                                        bool isEnemy);
   // The record as a JSON object, for the caller to place in a list.
   static Engine::JsonValue CreateJSON(const JsonEntity_Item& entity);
+  // The compact text of CreateJSON(entity), appended to `out` without the
+  // value tree: a saved inventory writes every record this way.
+  static void AppendJSON(std::string& out, const JsonEntity_Item& entity);
   // The same item: equal stats texts (two absent ones are equal), index,
   // level, rarity, slot and class; enchantment, tier, parts and flags aside.
   static bool Compare(const JsonEntity_Item& item1, const JsonEntity_Item& item2);

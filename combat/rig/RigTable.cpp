@@ -43,6 +43,15 @@ bool ReadColor(const Engine::JsonValue& value, Engine::Color& out) {
   return true;
 }
 
+// While a table is read every bone already in it reaches the root (its
+// parent was checked before it went in), so being listed is having a path,
+// without building one.
+bool HasBone(const std::vector<RigBoneEntry>& bones, std::string_view name) {
+  for (const auto& b : bones)
+    if (b.name == name) return true;
+  return false;
+}
+
 struct BodyEntry {
   std::string rig;
   Engine::Color skin{1, 1, 1, 1};
@@ -137,11 +146,11 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
       return std::nullopt;
     }
     ReadFloat(b["depth"], bone.depth);
-    if (!bone.parent.empty() && table.PathOf(bone.parent).empty()) {
+    if (!bone.parent.empty() && !HasBone(table.bones, bone.parent)) {
       error = fmt::format("bone \"{}\" comes before its parent \"{}\"", bone.name, bone.parent);
       return std::nullopt;
     }
-    if (!table.PathOf(bone.name).empty()) {
+    if (HasBone(table.bones, bone.name)) {
       error = fmt::format("bone \"{}\" appears twice", bone.name);
       return std::nullopt;
     }
@@ -168,7 +177,7 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
     RigColliderEntry collider;
     collider.bone = c["bone"].AsString();
     collider.kind = c["kind"].AsString() == "Head" ? RigColliderKind::Head : RigColliderKind::Body;
-    if (table.PathOf(collider.bone).empty() || !ReadVector2(c["center"], collider.center) ||
+    if (!HasBone(table.bones, collider.bone) || !ReadVector2(c["center"], collider.center) ||
         !ReadVector2(c["size"], collider.size)) {
       error = fmt::format("collider on \"{}\" needs a known bone, a centre and a size", collider.bone);
       return std::nullopt;
@@ -192,14 +201,14 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
   };
   for (const auto& [key, field] : named) {
     *field = containers[key].AsString();
-    if (table.PathOf(*field).empty()) {
+    if (!HasBone(table.bones, *field)) {
       error = fmt::format("container \"{}\" names no bone", key);
       return std::nullopt;
     }
   }
 
   table.faceBone = containers["Face"].AsString();
-  if (!table.faceBone.empty() && table.PathOf(table.faceBone).empty()) {
+  if (!table.faceBone.empty() && !HasBone(table.bones, table.faceBone)) {
     error = "container \"Face\" names no bone";
     return std::nullopt;
   }
@@ -214,7 +223,7 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
     entry.bone = member.value["bone"].AsString();
     ReadFloat(member.value["depth"], entry.depth);
     entry.skin = member.value["skin"].AsString();
-    if (table.PathOf(entry.bone).empty() || (!entry.skin.empty() && table.PathOf(entry.skin).empty())) {
+    if (!HasBone(table.bones, entry.bone) || (!entry.skin.empty() && !HasBone(table.bones, entry.skin))) {
       error = fmt::format("slot \"{}\" names a bone the rig lacks", member.key);
       return std::nullopt;
     }
@@ -227,7 +236,7 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
   }
   for (size_t i = 0; i < kRigZOrderParts; ++i) {
     const std::string name = parts[i].AsString();
-    bool known = name.empty() || !table.PathOf(name).empty();
+    bool known = name.empty() || HasBone(table.bones, name);
     for (size_t s = 0; !known && s < table.slots.size(); ++s)
       known = !table.slots[s].bone.empty() && name == AnchorName(static_cast<EnumArmorPartType>(s));
     if (!known) {

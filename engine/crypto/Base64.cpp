@@ -61,25 +61,27 @@ bool DecodeInto(std::string_view text, Out& out) {
 }  // namespace
 
 std::string Base64::Encode(ByteView bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+  // Saved containers go through here whole at every save: the text is sized
+  // once and written in place, without a capacity check per character.
   const uint8_t* p = bytes.data();
-  size_t n = bytes.size();
+  const size_t n = bytes.size();
+  std::string out((n + 2) / 3 * 4, '\0');
+  char* to = out.data();
   size_t i = 0;
-  for (; i + 3 <= n; i += 3) {
-    uint32_t triple = (uint32_t{p[i]} << 16) | (uint32_t{p[i + 1]} << 8) | p[i + 2];
-    out.push_back(kAlphabet[(triple >> 18) & 63]);
-    out.push_back(kAlphabet[(triple >> 12) & 63]);
-    out.push_back(kAlphabet[(triple >> 6) & 63]);
-    out.push_back(kAlphabet[triple & 63]);
+  for (; i + 3 <= n; i += 3, to += 4) {
+    const uint32_t triple = (uint32_t{p[i]} << 16) | (uint32_t{p[i + 1]} << 8) | p[i + 2];
+    to[0] = kAlphabet[(triple >> 18) & 63];
+    to[1] = kAlphabet[(triple >> 12) & 63];
+    to[2] = kAlphabet[(triple >> 6) & 63];
+    to[3] = kAlphabet[triple & 63];
   }
-  if (size_t rest = n - i; rest > 0) {
+  if (const size_t rest = n - i; rest > 0) {
     uint32_t triple = uint32_t{p[i]} << 16;
     if (rest == 2) triple |= uint32_t{p[i + 1]} << 8;
-    out.push_back(kAlphabet[(triple >> 18) & 63]);
-    out.push_back(kAlphabet[(triple >> 12) & 63]);
-    out.push_back(rest == 2 ? kAlphabet[(triple >> 6) & 63] : '=');
-    out.push_back('=');
+    to[0] = kAlphabet[(triple >> 18) & 63];
+    to[1] = kAlphabet[(triple >> 12) & 63];
+    to[2] = rest == 2 ? kAlphabet[(triple >> 6) & 63] : '=';
+    to[3] = '=';
   }
   return out;
 }

@@ -32,27 +32,29 @@ std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, st
   }
   std::vector<Engine::SpriteDefinition> definitions;
   definitions.reserve(sprites->Items().size());
-  std::unordered_set<std::string> seen;
+  // The names as the read document holds them, which outlives this loop.
+  std::unordered_set<std::string_view> seen;
   seen.reserve(sprites->Items().size());
   for (const auto& sprite : sprites->Items()) {
     const Engine::JsonValue* spriteName = sprite.IsObject() ? sprite.Find("name") : nullptr;
     const Engine::JsonValue* width = sprite.IsObject() ? sprite.Find("width") : nullptr;
     const Engine::JsonValue* height = sprite.IsObject() ? sprite.Find("height") : nullptr;
-    if (!spriteName || !spriteName->IsString() || spriteName->AsString().empty()) {
+    const std::string_view n = spriteName ? spriteName->GetString().value_or(std::string_view()) : std::string_view();
+    if (n.empty()) {
       error = "a sprite has no name";
       return nullptr;
     }
-    std::string n = spriteName->AsString();
     if (!seen.insert(n).second) {
-      error = "sprite \"" + n + "\" appears twice";
+      error = "sprite \"" + std::string(n) + "\" appears twice";
       return nullptr;
     }
-    if (!width || !height || !width->IsNumber() || !height->IsNumber() || !(width->AsFloat() > 0) ||
-        !(height->AsFloat() > 0)) {
-      error = "sprite \"" + n + "\" needs a width and height above 0";
+    const float w = width && width->IsNumber() ? width->AsFloat() : 0;
+    const float h = height && height->IsNumber() ? height->AsFloat() : 0;
+    if (!(w > 0) || !(h > 0)) {
+      error = "sprite \"" + std::string(n) + "\" needs a width and height above 0";
       return nullptr;
     }
-    definitions.push_back(Engine::SpriteDefinition::Centered(std::move(n), width->AsFloat(), height->AsFloat()));
+    definitions.push_back(Engine::SpriteDefinition::Centered(std::string(n), w, h));
   }
   return std::make_shared<Engine::SpriteCollection>(name->AsString(), std::move(definitions));
 }

@@ -103,6 +103,35 @@ TEST(ItemRecords, AnItemReadsBareValuesAndLeavesAbsentKeysAtTheirDefaults) {
   EXPECT_NE(written.find(R"("Tier":"-1","IsEquiped":"False","IsNew":"True")"), std::string::npos);
 }
 
+TEST(ItemRecords, AppendedTextIsTheObjectsTextWhateverTheStoredStatistics) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> data;
+  };
+  const Case cases[] = {
+      {"none", std::nullopt},
+      {"empty", std::string()},
+      {"an object", R"({"TYPE":"2","POWER":"120"})"},
+      {"an object spaced out, a key twice", R"( { "HP" : "1", "Note" : "a\"b\u00e9", "HP" : "2" } )"},
+      {"a list", "[1,2]"},
+      {"no JSON", "not json"},
+  };
+  for (const auto& c : cases) {
+    JsonEntity_Item item;
+    item.Type = T::Armor;
+    item.ItemClass = EnumClass::Mage;
+    item.Rarity = R::Epic;
+    item.Index = -3;
+    item.ItemQuantity = 12345678901;
+    item.Tier = -1;
+    item.IsNew = true;
+    item.Data = c.data;
+    std::string appended = "[";
+    JsonEntity_Item::AppendJSON(appended, item);
+    EXPECT_EQ(appended, "[" + JsonEntity_Item::CreateJSON(item).ToJson()) << c.name;
+  }
+}
+
 TEST(ItemRecords, AMalformedItemIsRefusedAsAWholeAndLogged) {
   const char* cases[] = {
       "[1, 2]",

@@ -190,9 +190,20 @@ TEST_F(RigTables, ATableWithAFaultIsRefusedWithItsReason) {
       {R"({"scale":0,"height":1,"headPosition":[0,0,0]})", "scale"},
       {R"({"scale":1,"height":1,"headPosition":[0,0,0],"bones":[{"name":"A","parent":"B","position":[0,0]}]})",
        "before its parent"},
+      {R"({"scale":1,"height":1,"headPosition":[0,0,0],"bones":[{"name":"A","parent":"","position":[0,0]},
+          {"name":"B","parent":"A","position":[0,0]},{"name":"B","parent":"A","position":[0,0]}]})",
+       "\"B\" appears twice"},
+      {R"({"scale":1,"height":1,"headPosition":[0,0,0],"bones":[{"name":"A","parent":"","position":[0,0]},
+          {"name":"B","parent":"A","position":[0,0]}],"colliders":[{"bone":"C","center":[0,0],"size":[1,1]}]})",
+       "collider on \"C\""},
       {R"({"scale":1,"height":1,"headPosition":[0,0,0],"bones":[{"name":"A","parent":"","position":[0,0]}],
           "legs":{"center":[0,0],"size":[1,1]},"containers":{}})",
        "container"},
+      {R"({"scale":1,"height":1,"headPosition":[0,0,0],"bones":[{"name":"A","parent":"","position":[0,0]}],
+          "legs":{"center":[0,0],"size":[1,1]},"containers":{"Container":"A","HeadContainer":"A",
+          "BodyContainer":"A","EffectsContainer":"A","LeftWeaponContainer":"A","RightWeaponContainer":"A",
+          "BlobShadow":"A"},"slots":{"Helmet":{"bone":"A","skin":"Z"}}})",
+       "slot \"Helmet\" names a bone the rig lacks"},
   };
   for (const auto& [text, reason] : cases) {
     std::string error;

@@ -28,9 +28,11 @@ TEST(UIAtlases, AFileThatBreaksARuleIsRefusedWithTheReason) {
       {R"({"sprites": []})", "collection"},
       {R"({"collection": "UI"})", "sprites"},
       {R"({"collection": "UI", "sprites": [{"width": 1, "height": 1}]})", "no name"},
+      {R"({"collection": "UI", "sprites": [{"name": 5, "width": 1, "height": 1}]})", "no name"},
       {R"({"collection": "UI", "sprites": [{"name": "a", "width": 1, "height": 1}, {"name": "a", "width": 1, "height": 1}]})", "twice"},
       {R"({"collection": "UI", "sprites": [{"name": "a", "width": 0, "height": 1}]})", "above 0"},
       {R"({"collection": "UI", "sprites": [{"name": "a", "width": "1", "height": 1}]})", "above 0"},
+      {R"({"collection": "UI", "sprites": [{"name": "a", "width": 1}]})", "above 0"},
   };
   for (const Case& c : cases) {
     std::string error;
