@@ -199,7 +199,9 @@ void TweenCore::Kill(bool completeFirst) {
   if (completeFirst) Complete();
   if (!active_) return;
   End();
-  if (!TargetGone()) Fire(&TweenCallbacks::onKill);
+  // The target's life is asked only when there is a callback to guard: for
+  // most tweens a kill then reads nothing beyond the tween itself.
+  if (callbacks_ && callbacks_->onKill && !TargetGone()) Fire(callbacks_->onKill);
 }
 
 }  // namespace Engine::detail

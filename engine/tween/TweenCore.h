@@ -186,6 +186,7 @@ class alignas(64) TweenCore {
   };
   struct Lookup {
     TweenId id;
+    size_t idHash = 0;  // the id's hash in the index, kept while linked
     int targetKey = 0;  // the target's instance id
     IndexLink idLink, targetLink;
   };

@@ -4,32 +4,27 @@
 #include <cassert>
 
 namespace Engine::detail {
-namespace {
 
-template <class Map, class Key>
-const typename Map::mapped_type* Existing(const Map& map, const Key& key) {
-  auto it = map.find(key);
-  return it == map.end() ? nullptr : &it->second;
+size_t TweenIndex::HashOf(const TweenId& id) {
+  return id.GetKind() == TweenId::Kind::Text ? std::hash<std::string>{}(id.Text()) : HashTweenNumber(id.Number());
 }
 
-}  // namespace
-
-TweenIndex::List* TweenIndex::IdList(const TweenId& id) {
+void TweenIndex::AppendToId(TweenCore& tween, const TweenId& id, size_t hash) {
+  const Member link = &TweenCore::Lookup::idLink;
   switch (id.GetKind()) {
-    case TweenId::Kind::None: return nullptr;
-    case TweenId::Kind::Text: return &texts_[id.Text()];
-    case TweenId::Kind::Number: return &numbers_[id.Number()];
-    case TweenId::Kind::Object: return &objects_[id.Number()];
+    case TweenId::Kind::None: return;
+    case TweenId::Kind::Text: Append(texts_.FindOrAdd(id.Text(), hash), tween, link); return;
+    case TweenId::Kind::Number: Append(numbers_.FindOrAdd(id.Number(), hash), tween, link); return;
+    case TweenId::Kind::Object: Append(objects_.FindOrAdd(id.Number(), hash), tween, link); return;
   }
-  return nullptr;
 }
 
-const TweenIndex::List* TweenIndex::FindIdList(const TweenId& id) const {
+const TweenIndex::List* TweenIndex::FindIdList(const TweenId& id, size_t hash) const {
   switch (id.GetKind()) {
     case TweenId::Kind::None: return nullptr;
-    case TweenId::Kind::Text: return Existing(texts_, id.Text());
-    case TweenId::Kind::Number: return Existing(numbers_, id.Number());
-    case TweenId::Kind::Object: return Existing(objects_, id.Number());
+    case TweenId::Kind::Text: return texts_.Find(id.Text(), hash);
+    case TweenId::Kind::Number: return numbers_.Find(id.Number(), hash);
+    case TweenId::Kind::Object: return objects_.Find(id.Number(), hash);
   }
   return nullptr;
 }
@@ -67,40 +62,39 @@ bool TweenIndex::Remove(List& list, TweenCore& tween, Member link) {
 void TweenIndex::Link(TweenCore& tween) {
   TweenCore::Lookup* lookup = tween.lookup_.get();
   if (!lookup) return;  // neither id nor target
-  if (List* list = IdList(lookup->id)) Append(*list, tween, &TweenCore::Lookup::idLink);
+  if (!lookup->id.IsEmpty()) {
+    lookup->idHash = HashOf(lookup->id);
+    AppendToId(tween, lookup->id, lookup->idHash);
+  }
   if (tween.hasTarget_ && tween.target_.Get())
-    Append(targets_[lookup->targetKey], tween, &TweenCore::Lookup::targetLink);
+    Append(targets_.FindOrAdd(lookup->targetKey, HashTweenNumber(lookup->targetKey)), tween,
+           &TweenCore::Lookup::targetLink);
 }
 
 void TweenIndex::Unlink(TweenCore& tween) {
   TweenCore::Lookup* lookup = tween.lookup_.get();
   if (!lookup) return;
+  // An emptied list gives its slot back, so the tables hold only the keys
+  // in use. The id's hash was kept when it was linked: a text id is not
+  // hashed again.
+  const auto remove = [&tween](auto& table, const auto& key, size_t hash, Member link) {
+    List* list = table.Find(key, hash);
+    assert(list && "a linked tween's list is missing");
+    if (Remove(*list, tween, link)) table.Erase(*list);
+  };
   if (lookup->idLink.linked) {
-    // Erasing the emptied list keeps the maps to the keys in use.
     const TweenId& id = lookup->id;
+    const Member link = &TweenCore::Lookup::idLink;
     switch (id.GetKind()) {
       case TweenId::Kind::None: break;
-      case TweenId::Kind::Text: {
-        auto it = texts_.find(id.Text());
-        if (Remove(it->second, tween, &TweenCore::Lookup::idLink)) texts_.erase(it);
-        break;
-      }
-      case TweenId::Kind::Number: {
-        auto it = numbers_.find(id.Number());
-        if (Remove(it->second, tween, &TweenCore::Lookup::idLink)) numbers_.erase(it);
-        break;
-      }
-      case TweenId::Kind::Object: {
-        auto it = objects_.find(id.Number());
-        if (Remove(it->second, tween, &TweenCore::Lookup::idLink)) objects_.erase(it);
-        break;
-      }
+      case TweenId::Kind::Text: remove(texts_, id.Text(), lookup->idHash, link); break;
+      case TweenId::Kind::Number: remove(numbers_, id.Number(), lookup->idHash, link); break;
+      case TweenId::Kind::Object: remove(objects_, id.Number(), lookup->idHash, link); break;
     }
   }
-  if (lookup->targetLink.linked) {
-    auto it = targets_.find(lookup->targetKey);
-    if (Remove(it->second, tween, &TweenCore::Lookup::targetLink)) targets_.erase(it);
-  }
+  if (lookup->targetLink.linked)
+    remove(targets_, static_cast<int64_t>(lookup->targetKey), HashTweenNumber(lookup->targetKey),
+           &TweenCore::Lookup::targetLink);
 }
 
 void TweenIndex::Collect(const List& list, Member link, std::vector<TweenCore*>& out) {
@@ -109,10 +103,13 @@ void TweenIndex::Collect(const List& list, Member link, std::vector<TweenCore*>&
 
 void TweenIndex::Find(const TweenId& key, std::vector<TweenCore*>& out) const {
   const size_t first = out.size();
-  if (const List* list = FindIdList(key)) Collect(*list, &TweenCore::Lookup::idLink, out);
+  if (key.IsEmpty()) return;
+  const size_t hash = HashOf(key);
+  if (const List* list = FindIdList(key, hash)) Collect(*list, &TweenCore::Lookup::idLink, out);
   if (key.GetKind() == TweenId::Kind::Object) {
-    if (auto it = targets_.find(key.Number()); it != targets_.end()) {
-      for (TweenCore* t = it->second.head; t; t = t->lookup_->targetLink.next)
+    // Objects and targets share the number hash.
+    if (const List* list = targets_.Find(key.Number(), hash)) {
+      for (TweenCore* t = list->head; t; t = t->lookup_->targetLink.next)
         if (t->target_.Get() == key.GetObject() && !(t->lookup_->id == key)) out.push_back(t);  // once, when both match
     }
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,71 @@ TEST_F(TweenLookupTest, KillsFromCallbacksDuringAPass) {
   EXPECT_FALSE(self.IsActive());
   EXPECT_EQ(ownCompletions, 0);
   EXPECT_TRUE(a.IsActive());
+}
+
+TEST_F(TweenLookupTest, AKeyKilledAndGivenAgainInOneFrameFindsOnlyTheNewTween) {
+  // Many keys of one kind, so the killed key leaves from among its
+  // neighbours in the look-up; the same key is then given to a new tween
+  // by the same callback.
+  constexpr int kKeys = 40, kKilled = 7;
+  std::vector<Transform*> objects;
+  for (int i = 0; i < kKeys; ++i) objects.push_back(NewTransform());
+  struct Case {
+    const char* name;
+    std::function<TweenId(int)> key;
+    std::function<void(Tween&, int)> give;  // puts key n on a tween
+  };
+  const Case cases[] = {
+      {"short text", [](int n) { return TweenId("k" + std::to_string(n)); },
+       [](Tween& t, int n) { t.SetId("k" + std::to_string(n)); }},
+      {"long text", [](int n) { return TweenId("a text id too long to be stored inline, number " + std::to_string(n)); },
+       [](Tween& t, int n) { t.SetId("a text id too long to be stored inline, number " + std::to_string(n)); }},
+      {"number", [](int n) { return TweenId(n); }, [](Tween& t, int n) { t.SetId(n); }},
+      {"object id", [&](int n) { return TweenId(objects[static_cast<size_t>(n)]); },
+       [&](Tween& t, int n) { t.SetId(objects[static_cast<size_t>(n)]); }},
+      {"target", [&](int n) { return TweenId(objects[static_cast<size_t>(n)]); },
+       [&](Tween& t, int n) { t.SetTarget(objects[static_cast<size_t>(n)]); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int oldKills = 0, killedInFrame = -1;
+    bool foundAgain = false;
+    Tween old, fresh;
+    std::vector<Tween> others;
+    for (int i = 0; i < kKeys; ++i) {
+      Tween t = Make();
+      c.give(t, i);
+      if (i == kKilled) {
+        old = t.OnKill([&] { ++oldKills; });
+      } else {
+        others.push_back(t);
+      }
+    }
+    Tween driver = Make().OnUpdate([&] {
+      if (killedInFrame >= 0) return;
+      killedInFrame = Tweens::Kill(c.key(kKilled));
+      fresh = Make();
+      c.give(fresh, kKilled);
+      foundAgain = Tweens::IsTweening(c.key(kKilled));
+    });
+    host.Step(1);
+    EXPECT_EQ(killedInFrame, 1);
+    EXPECT_EQ(oldKills, 1);
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_TRUE(foundAgain) << "the new tween is found in the frame it was made";
+    EXPECT_EQ(values.back(), 0) << "and runs from the next one";
+    host.Step(1);
+    EXPECT_GT(values.back(), 0);
+    for (int i = 0; i < kKeys; ++i) EXPECT_TRUE(Tweens::IsTweening(c.key(i))) << "key " << i;
+    EXPECT_EQ(Tweens::Kill(c.key(kKilled)), 1) << "only the new tween has the key now";
+    EXPECT_EQ(oldKills, 1);
+    EXPECT_FALSE(fresh.IsActive());
+    for (const Tween& t : others) EXPECT_TRUE(t.IsActive());
+    for (int i = 0; i < kKeys; ++i) EXPECT_EQ(Tweens::Kill(c.key(i)), i == kKilled ? 0 : 1) << "key " << i;
+    driver.Kill();
+    host.Step(1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+  }
 }
 
 TEST_F(TweenLookupTest, ADestroyedTargetLeavesNothingToFindOrTrip) {
