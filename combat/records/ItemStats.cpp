@@ -175,11 +175,8 @@ std::string ItemStats::ToJSON() const {
   std::string out;
   out.reserve(320);
   out.push_back('{');
-  auto member = [&](std::string_view key, const std::string& text) {
-    if (out.size() > 1) out.push_back(',');
-    Engine::JsonWriter::WriteString(out, key);
-    out.push_back(':');
-    Engine::JsonWriter::WriteString(out, text);
+  auto member = [&out](std::string_view key, const std::string& text) {
+    Engine::JsonWriter::WriteStringMember(out, key, text);
   };
   member("TYPE", std::to_string(static_cast<int>(TYPE)));
   member("RARITY", std::to_string(static_cast<int>(RARITY)));

@@ -24,13 +24,24 @@ bool ReadIfPresent(const Engine::JsonValue& json, std::string_view key, V& out, 
   return true;
 }
 
-// The record's keys are written once each, so a member goes last without a
-// search for the key.
-void AddText(Engine::JsonValue& object, std::string_view key, std::string text) {
-  object.MutableMembers()->push_back(Engine::JsonMember{std::string(key), Engine::JsonValue(std::move(text))});
-}
-
 std::string Flag(bool value) { return value ? "True" : "False"; }
+
+// The record's members that are texts, in the order they are saved; the
+// value tree and the direct text both come from this one list.
+template <class Add>
+void ForEachTextMember(const JsonEntity_Item& entity, Add&& add) {
+  add("Type", std::to_string(static_cast<int>(entity.Type)));
+  add("Class", std::to_string(static_cast<int>(entity.ItemClass)));
+  add("Rarity", std::to_string(static_cast<int>(entity.Rarity)));
+  add("Index", std::to_string(entity.Index));
+  add("ItemLevel", std::to_string(entity.ItemLevel));
+  add("ItemQuantity", std::to_string(entity.ItemQuantity));
+  add("EnchantmentType", std::to_string(static_cast<int>(entity.EnchantmentType)));
+  add("EnchantmentLevel", std::to_string(entity.EnchantmentLevel));
+  add("Tier", std::to_string(entity.Tier));
+  add("IsEquiped", Flag(entity.IsEquiped));
+  add("IsNew", Flag(entity.IsNew));
+}
 
 }  // namespace
 
@@ -74,17 +85,11 @@ std::optional<JsonEntity_Item> JsonEntity_Item::CreateFromJSON(const Engine::Jso
 Engine::JsonValue JsonEntity_Item::CreateJSON(const JsonEntity_Item& entity) {
   Engine::JsonValue object = Engine::JsonValue::MakeObject();
   object.MutableMembers()->reserve(12);
-  AddText(object, "Type", std::to_string(static_cast<int>(entity.Type)));
-  AddText(object, "Class", std::to_string(static_cast<int>(entity.ItemClass)));
-  AddText(object, "Rarity", std::to_string(static_cast<int>(entity.Rarity)));
-  AddText(object, "Index", std::to_string(entity.Index));
-  AddText(object, "ItemLevel", std::to_string(entity.ItemLevel));
-  AddText(object, "ItemQuantity", std::to_string(entity.ItemQuantity));
-  AddText(object, "EnchantmentType", std::to_string(static_cast<int>(entity.EnchantmentType)));
-  AddText(object, "EnchantmentLevel", std::to_string(entity.EnchantmentLevel));
-  AddText(object, "Tier", std::to_string(entity.Tier));
-  AddText(object, "IsEquiped", Flag(entity.IsEquiped));
-  AddText(object, "IsNew", Flag(entity.IsNew));
+  ForEachTextMember(entity, [&object](std::string_view key, std::string text) {
+    // The record's keys are written once each, so a member goes last
+    // without a search for the key.
+    object.MutableMembers()->push_back(Engine::JsonMember{std::string(key), Engine::JsonValue(std::move(text))});
+  });
   if (entity.Data && !entity.Data->empty()) {
     Engine::JsonReadResult data = Engine::JsonReader::Parse(*entity.Data);
     object.MutableMembers()->push_back(Engine::JsonMember{
@@ -94,25 +99,10 @@ Engine::JsonValue JsonEntity_Item::CreateJSON(const JsonEntity_Item& entity) {
 }
 
 void JsonEntity_Item::AppendJSON(std::string& out, const JsonEntity_Item& entity) {
-  bool first = true;
-  auto member = [&](std::string_view key, const std::string& text) {
-    out += first ? '{' : ',';
-    first = false;
-    Engine::JsonWriter::WriteString(out, key);
-    out += ':';
-    Engine::JsonWriter::WriteString(out, text);
-  };
-  member("Type", std::to_string(static_cast<int>(entity.Type)));
-  member("Class", std::to_string(static_cast<int>(entity.ItemClass)));
-  member("Rarity", std::to_string(static_cast<int>(entity.Rarity)));
-  member("Index", std::to_string(entity.Index));
-  member("ItemLevel", std::to_string(entity.ItemLevel));
-  member("ItemQuantity", std::to_string(entity.ItemQuantity));
-  member("EnchantmentType", std::to_string(static_cast<int>(entity.EnchantmentType)));
-  member("EnchantmentLevel", std::to_string(entity.EnchantmentLevel));
-  member("Tier", std::to_string(entity.Tier));
-  member("IsEquiped", Flag(entity.IsEquiped));
-  member("IsNew", Flag(entity.IsNew));
+  out += '{';
+  ForEachTextMember(entity, [&out](std::string_view key, const std::string& text) {
+    Engine::JsonWriter::WriteStringMember(out, key, text);
+  });
   if (entity.Data && !entity.Data->empty()) {
     // Read and written again, as CreateJSON does: a stored text that is no
     // object is saved as null, and any other comes out in the writer's form.

@@ -1,7 +1,6 @@
 #include "data/properties/PropertyIndex.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace Orvandel::Data {
 
@@ -26,43 +25,22 @@ bool PropertyIndex::TryEmplace(PropertyData* record, PropertyData*& present) {
 
 void PropertyIndex::Erase(std::string_view key) {
   if (size_ == 0) return;
-  const size_t mask = slots_.size() - 1;
-  size_t hole = SlotOf(key, Hash(key));
-  if (!slots_[hole].record) return;
+  const size_t slot = SlotOf(key, Hash(key));
+  if (!slots_[slot].InUse()) return;
   --size_;
-  // Each later entry of the run whose home is not between the hole and
-  // itself moves into the hole, so the run stays unbroken.
-  for (size_t i = (hole + 1) & mask; slots_[i].record; i = (i + 1) & mask) {
-    const size_t home = slots_[i].hash & mask;
-    if (((i - home) & mask) >= ((i - hole) & mask)) {
-      slots_[hole] = slots_[i];
-      hole = i;
-    }
-  }
-  slots_[hole] = Slot{};
+  slots_.EraseAt(slot);
 }
 
 void PropertyIndex::Clear() {
-  slots_.clear();
+  slots_.Clear();
   size_ = 0;
 }
 
 void PropertyIndex::Reserve(size_t count) {
-  size_t slotCount = std::max(kFirstSlotCount, slots_.size());
+  size_t slotCount = std::max(kFirstSlotCount, slots_.SlotCount());
   // At most three quarters full.
   while (slotCount - slotCount / 4 < count) slotCount *= 2;
-  if (slotCount != slots_.size()) Rebuild(slotCount);
-}
-
-void PropertyIndex::Rebuild(size_t slotCount) {
-  std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slotCount));
-  const size_t mask = slotCount - 1;
-  for (const Slot& slot : old) {
-    if (!slot.record) continue;
-    size_t i = slot.hash & mask;
-    while (slots_[i].record) i = (i + 1) & mask;
-    slots_[i] = slot;
-  }
+  if (slotCount != slots_.SlotCount()) slots_.Rebuild(slotCount);
 }
 
 }  // namespace Orvandel::Data

@@ -1,20 +1,19 @@
 #pragma once
-// The property registry's index: records by key, in one open-addressed table
-// of (hash, record) slots whose size is a power of two. Every saved-value
-// read and write looks its key up here, so a lookup is one hash, a mask and
-// a short run of adjacent slots, with no division and no node to chase.
+// The property registry's index: records by key, in a probe table of
+// (hash, record) slots. Every saved-value read and write looks its key up
+// here, so a lookup is one hash, a mask and a short run of adjacent slots,
+// with no division and no node to chase.
 //
 // An entry reads its record's own key, which must not change while the
-// record is indexed. Removal shifts the run back, so no lookup ever steps
-// over a removed entry.
+// record is indexed.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <vector>
 
 #include "data/properties/PropertyData.h"
+#include "engine/core/ProbeTable.h"
 
 namespace Orvandel::Data {
 
@@ -54,7 +53,7 @@ class PropertyIndex {
   // Room for this many entries without growing.
   void Reserve(size_t count);
   size_t Size() const { return size_; }
-  size_t Capacity() const { return slots_.size() - slots_.size() / 4; }
+  size_t Capacity() const { return slots_.SlotCount() - slots_.SlotCount() / 4; }
 
  private:
   template <class W>
@@ -67,6 +66,9 @@ class PropertyIndex {
   struct Slot {
     size_t hash = 0;
     PropertyData* record = nullptr;  // null: free
+
+    bool InUse() const { return record != nullptr; }
+    void Release() { record = nullptr; }
   };
 
   // Word at a time, then mixed so that the low bits the table uses depend
@@ -95,15 +97,10 @@ class PropertyIndex {
   }
   // The slot holding the key, or the free slot that ends its run.
   size_t SlotOf(std::string_view key, size_t hash) const {
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-      const Slot& slot = slots_[i];
-      if (!slot.record || (slot.hash == hash && SameKey(slot.record->Key(), key))) return i;
-    }
+    return slots_.Probe(hash, [key](const Slot& slot) { return SameKey(slot.record->Key(), key); });
   }
-  void Rebuild(size_t slotCount);
 
-  std::vector<Slot> slots_;
+  Engine::ProbeTable<Slot> slots_;
   size_t size_ = 0;
 };
 

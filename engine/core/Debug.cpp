@@ -3,6 +3,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "engine/core/ConsoleBuffer.h"
 #include "engine/core/MainThreadQueue.h"
@@ -27,6 +28,13 @@ std::atomic<PlainSink> plainSink{nullptr};
 // Set while Write hands a line to its sink, whose output may come back
 // through NotifyLogMessage: the line has been raised once already.
 thread_local bool writingLine = false;
+
+template <class SinkFn>
+void HandToSink(const SinkFn& sink, LogType type, std::string_view message) {
+  const bool outer = std::exchange(writingLine, true);
+  sink(type, message);
+  writingLine = outer;
+}
 
 void Raise(LogType type, std::string_view message, std::string_view stackTrace) {
   Runtime* runtime = Runtime::Current();
@@ -59,10 +67,7 @@ void Debug::Write(LogType type, std::string_view message) {
 void Debug::WriteLine(LogType type, std::string_view message) {
   if (hasSink.load(std::memory_order_acquire)) {
     if (const PlainSink plain = plainSink.load(std::memory_order_acquire)) {
-      const bool outer = writingLine;
-      writingLine = true;
-      plain(type, message);
-      writingLine = outer;
+      HandToSink(plain, type, message);
       return;
     }
     Sink sink;
@@ -71,10 +76,7 @@ void Debug::WriteLine(LogType type, std::string_view message) {
       sink = CurrentSink();
     }
     if (sink) {
-      const bool outer = writingLine;
-      writingLine = true;
-      sink(type, message);
-      writingLine = outer;
+      HandToSink(sink, type, message);
       return;
     }
   }

@@ -89,6 +89,13 @@ void JsonWriter::WriteTo(std::string& out, const JsonValue& value, const JsonWri
   WriteValue(out, value, options, 0);
 }
 
+void JsonWriter::WriteStringMember(std::string& out, std::string_view key, std::string_view text) {
+  if (out.empty() || out.back() != '{') out.push_back(',');
+  WriteString(out, key);
+  out.push_back(':');
+  WriteString(out, text);
+}
+
 void JsonWriter::WriteString(std::string& out, std::string_view text, bool escapeNonAscii) {
   out.push_back('"');
   size_t i = 0;

@@ -26,6 +26,10 @@ class JsonWriter {
   static void WriteTo(std::string& out, const JsonValue& value, const JsonWriteOptions& options = {});
   // A quoted, escaped string literal.
   static void WriteString(std::string& out, std::string_view text, bool escapeNonAscii = false);
+  // `"key":"text"` added to an object being written out as text, after a
+  // comma unless `out` ends with the object's opening brace: for records
+  // whose members are all strings, written without building a value.
+  static void WriteStringMember(std::string& out, std::string_view key, std::string_view text);
 };
 
 }  // namespace Engine

@@ -1,10 +1,9 @@
 #pragma once
-// The look-up lists of one kind of key, in one flat array: open addressing
-// with linear probing, so finding a key reads one or two adjacent slots
-// rather than chasing nodes, and removing one moves its cluster's later
-// slots back instead of freeing anything. The array only grows (doubling
-// at half full), so once a game's keys have fit, adding and removing keys
-// allocates nothing.
+// The look-up lists of one kind of key, in one probe table, so finding a key
+// reads one or two adjacent slots rather than chasing nodes, and removing
+// one moves its run's later slots back instead of freeing anything. The
+// array only grows (doubling at half full), so once a game's keys have fit,
+// adding and removing keys allocates nothing.
 // A slot is in use while its list has a head; a list that empties must be
 // given back through Erase straight away.
 
@@ -12,8 +11,8 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
-#include <vector>
+
+#include "engine/core/ProbeTable.h"
 
 namespace Engine::detail {
 
@@ -30,22 +29,21 @@ class TweenKeyTable {
  public:
   // The list for the key, made (empty) when missing; `hash` is the key's.
   TweenList& FindOrAdd(const Key& key, size_t hash) {
-    if ((count_ + 1) * 2 > slots_.size()) Grow();
-    size_t i = hash & mask_;
-    for (; slots_[i].list.head; i = (i + 1) & mask_)
-      if (slots_[i].hash == hash && slots_[i].key == key) return slots_[i].list;
-    // A fresh slot: the caller links a tween into it before anything else.
-    ++count_;
-    slots_[i].hash = hash;
-    slots_[i].key = key;
-    return slots_[i].list;
+    if ((count_ + 1) * 2 > slots_.SlotCount()) slots_.Rebuild(std::max<size_t>(16, slots_.SlotCount() * 2));
+    Slot& slot = slots_[SlotOf(key, hash)];
+    if (!slot.InUse()) {
+      // A fresh slot: the caller links a tween into it before anything else.
+      ++count_;
+      slot.hash = hash;
+      slot.key = key;
+    }
+    return slot.list;
   }
 
   TweenList* Find(const Key& key, size_t hash) {
-    if (slots_.empty()) return nullptr;
-    for (size_t i = hash & mask_; slots_[i].list.head; i = (i + 1) & mask_)
-      if (slots_[i].hash == hash && slots_[i].key == key) return &slots_[i].list;
-    return nullptr;
+    if (slots_.SlotCount() == 0) return nullptr;
+    Slot& slot = slots_[SlotOf(key, hash)];
+    return slot.InUse() ? &slot.list : nullptr;
   }
   const TweenList* Find(const Key& key, size_t hash) const {
     return const_cast<TweenKeyTable*>(this)->Find(key, hash);
@@ -54,20 +52,9 @@ class TweenKeyTable {
   // Frees the slot of a list (found by Find or FindOrAdd) that has emptied.
   void Erase(TweenList& list) {
     assert(!list.head && "only an emptied list leaves the table");
-    size_t hole = SlotOf(list);
+    const auto* slot = reinterpret_cast<const Slot*>(reinterpret_cast<const char*>(&list) - offsetof(Slot, list));
     --count_;
-    // Backward shift: a later slot of the cluster moves into the hole unless
-    // its home lies after the hole (cyclically), where probing would miss it.
-    for (size_t i = (hole + 1) & mask_; slots_[i].list.head; i = (i + 1) & mask_) {
-      const size_t home = slots_[i].hash & mask_;
-      if (((i - home) & mask_) >= ((i - hole) & mask_)) {
-        slots_[hole].hash = slots_[i].hash;
-        slots_[hole].key = std::move(slots_[i].key);
-        slots_[hole].list = slots_[i].list;
-        slots_[i].list = {};
-        hole = i;
-      }
-    }
+    slots_.EraseAt(slots_.IndexOf(*slot));
   }
 
   size_t Count() const { return count_; }
@@ -77,26 +64,17 @@ class TweenKeyTable {
     size_t hash = 0;
     TweenList list;
     Key key{};
+
+    bool InUse() const { return list.head != nullptr; }
+    // The key stays: a text key's storage is reused by the next key here.
+    void Release() { list = {}; }
   };
 
-  size_t SlotOf(const TweenList& list) const {
-    const auto* slot = reinterpret_cast<const char*>(&list) - offsetof(Slot, list);
-    return static_cast<size_t>(reinterpret_cast<const Slot*>(slot) - slots_.data());
+  size_t SlotOf(const Key& key, size_t hash) const {
+    return slots_.Probe(hash, [&key](const Slot& slot) { return slot.key == key; });
   }
 
-  void Grow() {
-    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<size_t>(16, slots_.size() * 2)));
-    mask_ = slots_.size() - 1;
-    for (Slot& s : old) {
-      if (!s.list.head) continue;
-      size_t i = s.hash & mask_;
-      while (slots_[i].list.head) i = (i + 1) & mask_;
-      slots_[i] = std::move(s);
-    }
-  }
-
-  std::vector<Slot> slots_;
-  size_t mask_ = 0;
+  Engine::ProbeTable<Slot> slots_;
   size_t count_ = 0;
 };
 
