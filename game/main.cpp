@@ -2,7 +2,7 @@
 //
 //   quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]
 //            [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]
-//            [--fight quick-bot|skills-1|skills-2]
+//            [--fight quick-bot|skills-1|skills-2|skills-3]
 //
 // With a display it opens the game's window; without one, or with
 // --headless, it runs the same loop with nothing drawn. Without --frames it
@@ -23,7 +23,9 @@
 // does. --fight skills-1 is the sandbox's fight against an archer, a mage
 // and a shinobi (resources/Fight/skills-1.json), and ends the same way;
 // --fight skills-2 against a spearman, a reaper, an assassin and a paladin
-// (resources/Fight/skills-2.json).
+// (resources/Fight/skills-2.json), --fight skills-3 against the bosses'
+// hook, thrown-item, swarm, falling, gas and stunning skills
+// (resources/Fight/skills-3.json).
 
 #include <cerrno>
 #include <csignal>
@@ -109,14 +111,15 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.script = argv[++i];
     } else if (a == "--fight" && i + 1 < argc) {
       args.fight = argv[++i];
-      if (args.fight != "quick-bot" && args.fight != "skills-1" && args.fight != "skills-2") {
-        std::cerr << "quenthal: --fight knows only quick-bot, skills-1 and skills-2\n";
+      if (args.fight != "quick-bot" && args.fight != "skills-1" && args.fight != "skills-2" &&
+          args.fight != "skills-3") {
+        std::cerr << "quenthal: --fight knows only quick-bot, skills-1, skills-2 and skills-3\n";
         return false;
       }
     } else if (a == "--help" || a == "-h") {
       std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n"
                    "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n"
-                   "                [--fight quick-bot|skills-1|skills-2]\n";
+                   "                [--fight quick-bot|skills-1|skills-2|skills-3]\n";
       std::exit(0);
     } else {
       std::cerr << "quenthal: unknown argument '" << a << "'\n";
@@ -201,7 +204,7 @@ int main(int argc, char** argv) {
   Engine::Debug::Log("Quenthal: data folder " + runtime.DataFolder().string());
   if (!Engine::SceneManager::LoadScene(Quenthal::kFirstScene)) return 1;
   Engine::Debug::Log(std::string("Quenthal: loaded scene ") + Quenthal::kFirstScene);
-  if (args.fight == "skills-1" || args.fight == "skills-2") {
+  if (args.fight == "skills-1" || args.fight == "skills-2" || args.fight == "skills-3") {
     Quenthal::UseFightSandboxOpponents("Fight/" + args.fight);
     args.scene = "FightScene";
   }

@@ -263,6 +263,10 @@ TEST_F(FightSandbox, TheSkillsFightsSetTheirListsOpponentsAgainstTheHero) {
        {"Skills Spearman", "Skills Reaper", "Skills Assassin", "Skills Paladin"},
        EnumClass::Spearman,
        {EnumSkillType::Stabs, EnumSkillType::Bash}},
+      {"Fight/skills-3",
+       {"Skills Hook Orc", "Skills Ice Archer", "Skills Swarm Mage", "Skills Rain Reaper"},
+       EnumClass::WeaponShield,
+       {EnumSkillType::Pull, EnumSkillType::Pliers}},
       {"Fight/no-such-list", {"Sandbox Orc"}, std::nullopt, {}},
   };
   for (const Case& c : cases) {
