@@ -28,6 +28,7 @@ struct Look {
   std::string shadow;
   std::string explosion;
   Engine::Vector2 box{40, 40};
+  Engine::Vector2 center;
   bool spin = false;
   bool weave = false;
 };
@@ -43,7 +44,7 @@ Engine::Sprite* AddSprite(Engine::Transform* parent, const char* name, const std
 BombardingItemController* Build(const Look& look, const Engine::JsonValue& clips, const std::string& skill) {
   Engine::GameObject* object = Engine::GameObject::Create(fmt::format("{}Creature", skill));
   object->SetActive(false);
-  object->AddComponent<Engine::BoxCollider>(Engine::Vector2{}, look.box, true);
+  object->AddComponent<Engine::BoxCollider>(look.center, look.box, true);
   auto* item = object->AddComponent<BombardingItemController>();
   item->DoRotation = look.spin;
   item->GoUpOrDown = look.weave;
@@ -68,6 +69,8 @@ void AddCreature(Engine::GameObject* root, const Engine::JsonValue& entry, const
   look->explosion = entry["explosion"].AsString();
   if (const auto& size = entry["box"].Items(); size.size() == 2)
     look->box = {size[0].AsFloat(look->box.x), size[1].AsFloat(look->box.y)};
+  if (const auto& center = entry["center"].Items(); center.size() == 2)
+    look->center = {center[0].AsFloat(0), center[1].AsFloat(0)};
   look->spin = entry["spin"].AsBool();
   look->weave = entry["weave"].AsBool();
   if (look->collection.empty() || look->sprite.empty()) {
