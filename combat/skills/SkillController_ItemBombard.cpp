@@ -55,7 +55,8 @@ void SkillController_ItemBombard::PlaySkill(CharacterBase* parent, CharacterBase
   Skill_Timer = Skill_Time;
   Spawn_Timer = Skills_Delay;
   if (SkeletonController* rig = OwnerRig()) rig->SetAnimation(RelatedSkeletonAnimation, false, false, true, 1, 1);
-  positionBefore = parent->Position();
+  // The fighter's own place, not its rig's.
+  positionBefore = parent->GetTransform()->Position();
   Engine::Rigidbody* body = parent->Body();
   constraintsBefore = body ? body->Constraints() : 0;
   playSkillShadowAnimation(SpriteAnimator.Get(), true);

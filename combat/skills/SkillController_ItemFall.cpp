@@ -64,6 +64,12 @@ void SkillController_ItemFall::PerUpgradeIncrease(const UpgradeEntry& increase, 
 
 void SkillController_ItemFall::BaseSetup() {
   BaseUpdate();
+  findDust();
+  RelatedSkeletonAnimation = SkillType == EnumSkillType::ItemFall ? EnumSkeletonAnimation::Skill_ItemFall
+                                                                  : EnumSkeletonAnimation::Skill_ItemFall2;
+}
+
+void SkillController_ItemFall::findDust() {
   // The dust clouds are the template's effect sprites 0, 1, ...
   SpriteAnimators_Skill.clear();
   for (int32_t i = 0;; ++i) {
@@ -72,8 +78,6 @@ void SkillController_ItemFall::BaseSetup() {
     if (!animator) break;
     SpriteAnimators_Skill.emplace_back(animator);
   }
-  RelatedSkeletonAnimation = SkillType == EnumSkillType::ItemFall ? EnumSkeletonAnimation::Skill_ItemFall
-                                                                  : EnumSkeletonAnimation::Skill_ItemFall2;
 }
 
 void SkillController_ItemFall::PostSetup(CharacterBase* parent) {
@@ -258,6 +262,7 @@ void SkillController_A_ZombieFall::BaseSetup() {
   UseCriticalHits = true;
   RelatedSkeletonAnimation = EnumSkeletonAnimation::Skill_A_ZombieFall;
   BaseUpdate();
+  findDust();
   minScale = maxScale = ZombieScale;
   UseVO = false;
 }

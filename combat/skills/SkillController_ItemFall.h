@@ -71,6 +71,7 @@ class SkillController_ItemFall : public SkillController {
  protected:
   // The data file of the skill's type.
   virtual std::string DataFilePath() const;
+  void findDust();
   // A skill set rebuilt mid-drop frees the fighter; items and dust in the
   // world go with this object.
   void OnDestroy() override;
