@@ -51,6 +51,16 @@ float EntryX(float sign);
 // Releases one creature and adds it to `released`; none (logged) without a
 // template.
 BombardingItemController* Launch(const Template& creature, const Release& release, Creatures& released);
+// A frame of a running release: the run's time and then the time to the
+// next release count down by the frame; `stop` runs when the run is over
+// and `release` when one is due, in the same frame.
+template <class Stop, class Spawn>
+void Step(float dt, float& runTimer, float& spawnTimer, Stop&& stop, Spawn&& release) {
+  runTimer -= dt;
+  if (runTimer <= 0) stop();
+  spawnTimer -= dt;
+  if (spawnTimer <= 0) release();
+}
 // Forgets the creatures that are gone.
 void Prune(Creatures& released);
 

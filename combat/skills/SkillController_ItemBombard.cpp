@@ -86,11 +86,8 @@ void SkillController_ItemBombard::playSkillShadowAnimation(Engine::SpriteAnimato
 void SkillController_ItemBombard::Update() {
   BaseUpdate();
   if (isFinished) return;
-  const float dt = Engine::Time::DeltaTime();
-  Skill_Timer -= dt;
-  if (Skill_Timer <= 0) StopSkill();
-  Spawn_Timer -= dt;
-  if (Spawn_Timer <= 0) spawnItem();
+  BombardingCreatures::Step(Engine::Time::DeltaTime(), Skill_Timer, Spawn_Timer, [this] { StopSkill(); },
+                            [this] { spawnItem(); });
 }
 
 void SkillController_ItemBombard::spawnItem() {

@@ -75,12 +75,9 @@ float SkillController_Rush::NextSpeed() {
 void SkillController_Rush::CommonUpdate() {
   BaseUpdate();
   if (isFinished) return;
-  const float dt = Engine::Time::DeltaTime();
-  Skill_Timer -= dt;
-  if (Skill_Timer <= 0) StopSkill();
   // The frame that ends the run still releases when it is due.
-  Spawn_Timer -= dt;
-  if (Spawn_Timer <= 0) spawnItem();
+  BombardingCreatures::Step(Engine::Time::DeltaTime(), Skill_Timer, Spawn_Timer, [this] { StopSkill(); },
+                            [this] { spawnItem(); });
 }
 
 float SkillController_Rush::OpponentDepth() const {

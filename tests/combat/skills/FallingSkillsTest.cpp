@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "combat/ai/AIProbabilities.h"
@@ -16,47 +15,22 @@
 #include "combat/ai/FSMSystem.h"
 #include "combat/skills/SkillController_ItemBombard.h"
 #include "combat/skills/SkillController_ItemFall.h"
-#include "combat/skills/SkillTemplates.h"
 #include "combat/skills/props/BombardingItemController.h"
 #include "combat/skills/props/FallingItemController.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
-#include "tests/combat/skills/DashFixture.h"
+#include "tests/combat/skills/ShippedSkillFixture.h"
 
 namespace Quenthal::Testing {
 namespace {
 
 using T = EnumSkillType;
 
-class FallingSkills : public DashFixture {
+class FallingSkills : public ShippedSkillFixture {
  protected:
   // The fixture's skill roll of 140 times Item Fall's 1.3.
   static constexpr float kFallBlow = 182;
-
-  ~FallingSkills() override { SkillTemplates::Unregister(); }
-
-  template <class Skill>
-  Skill* Give(CharacterBase* owner, T type, int32_t level = 1) {
-    SkeletonController& rig = *owner->Skeleton;
-    owner->SkillsDistributedPoints = std::map<T, int32_t>{{type, level}};
-    auto* skill = dynamic_cast<Skill*>(SkillsFactory::Instance().CreateSkill(owner, type, rig.SkillsContainer.Get()));
-    EXPECT_NE(skill, nullptr) << EnumName(type);
-    if (!skill) return nullptr;
-    skill->PostSetup(owner);
-    rig.Skills[type] = skill;
-    rig.loadAnimationToSkill(type, skill->RelatedSkeletonAnimation);
-    return skill;
-  }
-
-  static void Use(SkillController* skill, CharacterBase* owner, CharacterBase* target) {
-    skill->PlaySkill(owner, target, nullptr, 0, false, true, {}, true);
-  }
-
-  void Seconds(float seconds) {
-    const float start = Engine::Time::CurrentTime();
-    while (Engine::Time::CurrentTime() - start + 1e-4f < seconds) host.Step();
-  }
 
   static bool Shown(const Engine::Handle<Engine::ParticleSystem>& particles) {
     return particles.Get() && particles->GetGameObject()->ActiveSelf();

@@ -6,17 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "combat/skills/SkillController_BatsRush.h"
 #include "combat/skills/SkillController_SpidersRush.h"
-#include "combat/skills/SkillTemplates.h"
 #include "combat/skills/props/BombardingItemController.h"
 #include "engine/core/Time.h"
 #include "engine/random/RandomStream.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
-#include "tests/combat/skills/DashFixture.h"
+#include "tests/combat/skills/ShippedSkillFixture.h"
 #include "tests/combat/skills/SkillSounds.h"
 
 namespace Quenthal::Testing {
@@ -24,37 +22,10 @@ namespace {
 
 using T = EnumSkillType;
 
-class RushSkills : public DashFixture {
+class RushSkills : public ShippedSkillFixture {
  protected:
   // The fixture's skill roll of 140 times Bats Rush's 0.25.
   static constexpr float kBatBlow = 35;
-
-  ~RushSkills() override {
-    GameManager::CurrentGameMode = GameMode::SinglePlayer;
-    SkillTemplates::Unregister();
-  }
-
-  template <class Skill>
-  Skill* Give(CharacterBase* owner, T type, int32_t level = 1) {
-    SkeletonController& rig = *owner->Skeleton;
-    owner->SkillsDistributedPoints = std::map<T, int32_t>{{type, level}};
-    auto* skill = dynamic_cast<Skill*>(SkillsFactory::Instance().CreateSkill(owner, type, rig.SkillsContainer.Get()));
-    EXPECT_NE(skill, nullptr) << EnumName(type);
-    if (!skill) return nullptr;
-    skill->PostSetup(owner);
-    rig.Skills[type] = skill;
-    rig.loadAnimationToSkill(type, skill->RelatedSkeletonAnimation);
-    return skill;
-  }
-
-  static void Use(SkillController* skill, CharacterBase* owner, CharacterBase* target) {
-    skill->PlaySkill(owner, target, nullptr, 0, false, true, {}, true);
-  }
-
-  void Seconds(float seconds) {
-    const float start = Engine::Time::CurrentTime();
-    while (Engine::Time::CurrentTime() - start + 1e-4f < seconds) host.Step();
-  }
 
   static BombardingItemController& Creature(const SkillController_Rush* skill, size_t i) {
     return *skill->spawnedItems.at(i).Get();
