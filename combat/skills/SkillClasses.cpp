@@ -4,11 +4,14 @@
 #include "combat/skills/SkillController.h"
 #include "combat/skills/SkillController_A_Fury.h"
 #include "combat/skills/SkillController_Bash.h"
+#include "combat/skills/SkillController_BatsRush.h"
 #include "combat/skills/SkillController_BoneSpike.h"
 #include "combat/skills/SkillController_Charge.h"
 #include "combat/skills/SkillController_Earthquake.h"
 #include "combat/skills/SkillController_ElectricField.h"
 #include "combat/skills/SkillController_HammerThrow.h"
+#include "combat/skills/SkillController_ItemBombard.h"
+#include "combat/skills/SkillController_ItemFall.h"
 #include "combat/skills/SkillController_Heal.h"
 #include "combat/skills/SkillController_JumpBack.h"
 #include "combat/skills/SkillController_LifeDrain.h"
@@ -19,6 +22,7 @@
 #include "combat/skills/SkillController_ShadowStrike.h"
 #include "combat/skills/SkillController_ShurikenToss.h"
 #include "combat/skills/SkillController_SpearThrow.h"
+#include "combat/skills/SkillController_SpidersRush.h"
 #include "combat/skills/SkillController_Stabs.h"
 #include "combat/skills/SkillController_SuperShot.h"
 #include "combat/skills/SkillController_Whirldwind.h"
@@ -52,6 +56,13 @@ SkillController* SkillsFactory::AddSkillComponent(Engine::GameObject* root, Enum
     case EnumSkillType::LifeDrain: return root->AddComponent<SkillController_LifeDrain>();
     case EnumSkillType::ShurikenToss: return root->AddComponent<SkillController_ShurikenToss>();
     case EnumSkillType::HammerThrow: return root->AddComponent<SkillController_HammerThrow>();
+    case EnumSkillType::BatsRush: return root->AddComponent<SkillController_BatsRush>();
+    case EnumSkillType::A_BatsRush: return root->AddComponent<SkillController_A_BatsRush>();
+    case EnumSkillType::SpidersRush: return root->AddComponent<SkillController_SpidersRush>();
+    case EnumSkillType::ItemFall:
+    case EnumSkillType::ItemFall2: return root->AddComponent<SkillController_ItemFall>();
+    case EnumSkillType::A_ZombieFall: return root->AddComponent<SkillController_A_ZombieFall>();
+    case EnumSkillType::ItemBombard: return root->AddComponent<SkillController_ItemBombard>();
     default: return root->AddComponent<SkillController>();
   }
 }

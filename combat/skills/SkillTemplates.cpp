@@ -13,6 +13,8 @@
 #include "combat/skills/SkillController_SpearThrow.h"
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
+#include "combat/skills/CreatureTemplate.h"
+#include "combat/skills/FallItemTemplate.h"
 #include "combat/skills/ReaperTemplates.h"
 #include "combat/skills/SpearTemplate.h"
 #include "combat/skills/ThrowItemTemplate.h"
@@ -241,6 +243,9 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
   if (const Engine::JsonValue* drain = entry->Find("drain"))
     ReaperTemplates::AddDrain(object, *drain, (*root)["effectClips"]);
   if (const Engine::JsonValue* items = entry->Find("throwItems")) ThrowItemTemplate::AddItems(object, *items);
+  if (const Engine::JsonValue* creature = entry->Find("creature"))
+    CreatureTemplate::AddCreature(object, *creature, (*root)["effectClips"], name);
+  if (const Engine::JsonValue* items = entry->Find("fallItems")) FallItemTemplate::AddItems(object, type, *items);
   if (auto* whirl = dynamic_cast<SkillController_Whirldwind*>(skill))
     whirl->isHeroicStatAllowJump = (*entry)["isHeroicStatAllowJump"].AsBool();
   if (auto* spearThrow = dynamic_cast<SkillController_SpearThrow*>(skill))
