@@ -54,12 +54,16 @@ BombardingItemController* Launch(const Template& creature, const Release& releas
 // A frame of a running release: the run's time and then the time to the
 // next release count down by the frame; `stop` runs when the run is over
 // and `release` when one is due, in the same frame.
+// A release is due once the time left is within a float rounding of 0:
+// six frames of 1/60 s leave 0.1 s a hair above 0, and waiting a seventh
+// frame would make a tenth-of-a-second swarm a sixth thinner.
+inline constexpr float kReleaseDueWithin = 1e-5f;
 template <class Stop, class Spawn>
 void Step(float dt, float& runTimer, float& spawnTimer, Stop&& stop, Spawn&& release) {
   runTimer -= dt;
   if (runTimer <= 0) stop();
   spawnTimer -= dt;
-  if (spawnTimer <= 0) release();
+  if (spawnTimer <= kReleaseDueWithin) release();
 }
 // Forgets the creatures that are gone.
 void Prune(Creatures& released);

@@ -64,9 +64,9 @@ TEST_F(RushSkills, LevelsScaleEachSkillFromItsOwnFile) {
 }
 
 TEST_F(RushSkills, TenSecondsOfBatsEveryTenthOfASecondAreAboutAHundredTheFirstAtOnce) {
-  // Frames a little longer than 1/60 s: six of them make the delay, where
-  // six of exactly 1/60 s fall a rounding error short and take a seventh.
-  host.SetFrameTime(0.0167f);
+  // The game's own frames: six of exactly 1/60 s make the delay, though
+  // their sum falls a rounding error short of it.
+  host.SetFrameTime(1.0f / 60);
   CharacterBase* owner = Armed(0, true);
   CharacterBase* target = Armed(-300, false);
   auto* skill = Give<SkillController_BatsRush>(owner, T::BatsRush);
