@@ -3,6 +3,7 @@
 // button, and does nothing when played.
 #include "combat/skills/SkillController.h"
 #include "combat/skills/SkillController_A_Fury.h"
+#include "combat/skills/SkillController_A_SpinningAxe.h"
 #include "combat/skills/SkillController_Bash.h"
 #include "combat/skills/SkillController_BoneSpike.h"
 #include "combat/skills/SkillController_Charge.h"
@@ -10,6 +11,8 @@
 #include "combat/skills/SkillController_ElectricField.h"
 #include "combat/skills/SkillController_HammerThrow.h"
 #include "combat/skills/SkillController_Heal.h"
+#include "combat/skills/SkillController_InfiniteGas.h"
+#include "combat/skills/SkillController_ItemThrow.h"
 #include "combat/skills/SkillController_JumpBack.h"
 #include "combat/skills/SkillController_LifeDrain.h"
 #include "combat/skills/SkillController_Nova.h"
@@ -21,6 +24,7 @@
 #include "combat/skills/SkillController_SpearThrow.h"
 #include "combat/skills/SkillController_Stabs.h"
 #include "combat/skills/SkillController_SuperShot.h"
+#include "combat/skills/SkillController_ThrowIceCube.h"
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
 #include "engine/core/GameObject.h"
@@ -52,6 +56,11 @@ SkillController* SkillsFactory::AddSkillComponent(Engine::GameObject* root, Enum
     case EnumSkillType::LifeDrain: return root->AddComponent<SkillController_LifeDrain>();
     case EnumSkillType::ShurikenToss: return root->AddComponent<SkillController_ShurikenToss>();
     case EnumSkillType::HammerThrow: return root->AddComponent<SkillController_HammerThrow>();
+    case EnumSkillType::ThrowIceCube: return root->AddComponent<SkillController_ThrowIceCube>();
+    case EnumSkillType::A_GlacialCube: return root->AddComponent<SkillController_A_GlacialCube>();
+    case EnumSkillType::ItemThrow: return root->AddComponent<SkillController_ItemThrow>();
+    case EnumSkillType::InfiniteGas: return root->AddComponent<SkillController_InfiniteGas>();
+    case EnumSkillType::A_SpinningAxe: return root->AddComponent<SkillController_A_SpinningAxe>();
     default: return root->AddComponent<SkillController>();
   }
 }

@@ -13,6 +13,8 @@
 #include "combat/skills/SkillController_SpearThrow.h"
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
+#include "combat/skills/AreaSkillTemplates.h"
+#include "combat/skills/ItemThrowParts.h"
 #include "combat/skills/ReaperTemplates.h"
 #include "combat/skills/SpearTemplate.h"
 #include "combat/skills/ThrowItemTemplate.h"
@@ -241,6 +243,10 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
   if (const Engine::JsonValue* drain = entry->Find("drain"))
     ReaperTemplates::AddDrain(object, *drain, (*root)["effectClips"]);
   if (const Engine::JsonValue* items = entry->Find("throwItems")) ThrowItemTemplate::AddItems(object, *items);
+  if (const Engine::JsonValue* lob = entry->Find("itemThrow"))
+    ItemThrowParts::Add(object, *lob, (*root)["effectClips"]);
+  if (const Engine::JsonValue* gas = entry->Find("gas")) AreaSkillTemplates::AddGas(object, *gas);
+  if (const Engine::JsonValue* axe = entry->Find("axe")) AreaSkillTemplates::AddAxe(object, *axe);
   if (auto* whirl = dynamic_cast<SkillController_Whirldwind*>(skill))
     whirl->isHeroicStatAllowJump = (*entry)["isHeroicStatAllowJump"].AsBool();
   if (auto* spearThrow = dynamic_cast<SkillController_SpearThrow*>(skill))
@@ -285,6 +291,8 @@ void EnsureRegistered() {
 }
 
 void Unregister() {
+  ItemThrowParts::Unregister();
+  AreaSkillTemplates::Unregister();
   for (int32_t i = 0; i < static_cast<int32_t>(EnumSkillType::Count); ++i)
     if (const auto type = static_cast<EnumSkillType>(i); SkillsFactory::IsCreatable(type))
       Engine::Templates::Unregister(SkillsFactory::TemplatePath(type));
