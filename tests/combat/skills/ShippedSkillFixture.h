@@ -3,8 +3,10 @@
 // templates, in the two-fighter fight of the dash fixture, with the status
 // effects (freeze, stun) that skills hand out.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/skills/SkillTemplates.h"
 #include "combat/skills/SkillsFactory.h"
+#include "combat/skills/props/ThrowingItemController.h"
 #include "engine/core/Time.h"
 #include "game/content/EffectTemplates.h"
 #include "tests/combat/skills/DashFixture.h"
@@ -51,6 +54,11 @@ class ShippedSkillFixture : public DashFixture {
   void Play(SkillController* skill, CharacterBase* owner, CharacterBase* target, bool forced = true) {
     skill->PlaySkill(owner, target, owner->IsEnemy ? &fight->Players : &fight->Enemies, 0,
                      owner->Skeleton->IsFlipped, true, {}, forced);
+  }
+
+  static ThrowingItemController& Item(const std::vector<Engine::Handle<ThrowingItemController>>& items,
+                                      size_t i = 0) {
+    return *items.at(i).Get();
   }
 
   void Seconds(float seconds) {

@@ -34,11 +34,6 @@ class ThrownItemSkills : public ShippedSkillFixture {
  protected:
   // A skill blow of the fixture: 100 x 1.4.
   static constexpr float kSkillBlow = 140;
-
-  static ThrowingItemController& Item(const std::vector<Engine::Handle<ThrowingItemController>>& items,
-                                      size_t i = 0) {
-    return *items.at(i).Get();
-  }
 };
 
 TEST_F(ThrownItemSkills, LevelsRaiseOnlyTheDamageAndEveryLevelUpToOneTakesTheFilesValues) {
