@@ -3,6 +3,7 @@
 // button, and does nothing when played.
 #include "combat/skills/SkillController.h"
 #include "combat/skills/SkillController_A_Fury.h"
+#include "combat/skills/SkillController_A_SpinningAxe.h"
 #include "combat/skills/SkillController_Bash.h"
 #include "combat/skills/SkillController_BatsRush.h"
 #include "combat/skills/SkillController_BoneSpike.h"
@@ -13,6 +14,8 @@
 #include "combat/skills/SkillController_ItemBombard.h"
 #include "combat/skills/SkillController_ItemFall.h"
 #include "combat/skills/SkillController_Heal.h"
+#include "combat/skills/SkillController_InfiniteGas.h"
+#include "combat/skills/SkillController_ItemThrow.h"
 #include "combat/skills/SkillController_JumpBack.h"
 #include "combat/skills/SkillController_LifeDrain.h"
 #include "combat/skills/SkillController_Nova.h"
@@ -25,6 +28,7 @@
 #include "combat/skills/SkillController_SpidersRush.h"
 #include "combat/skills/SkillController_Stabs.h"
 #include "combat/skills/SkillController_SuperShot.h"
+#include "combat/skills/SkillController_ThrowIceCube.h"
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
 #include "engine/core/GameObject.h"
@@ -63,6 +67,11 @@ SkillController* SkillsFactory::AddSkillComponent(Engine::GameObject* root, Enum
     case EnumSkillType::ItemFall2: return root->AddComponent<SkillController_ItemFall>();
     case EnumSkillType::A_ZombieFall: return root->AddComponent<SkillController_A_ZombieFall>();
     case EnumSkillType::ItemBombard: return root->AddComponent<SkillController_ItemBombard>();
+    case EnumSkillType::ThrowIceCube: return root->AddComponent<SkillController_ThrowIceCube>();
+    case EnumSkillType::A_GlacialCube: return root->AddComponent<SkillController_A_GlacialCube>();
+    case EnumSkillType::ItemThrow: return root->AddComponent<SkillController_ItemThrow>();
+    case EnumSkillType::InfiniteGas: return root->AddComponent<SkillController_InfiniteGas>();
+    case EnumSkillType::A_SpinningAxe: return root->AddComponent<SkillController_A_SpinningAxe>();
     default: return root->AddComponent<SkillController>();
   }
 }

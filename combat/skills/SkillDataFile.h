@@ -44,11 +44,15 @@ class SkillDataFile {
   static constexpr float UnlearnedShareFactor = 0.5f;
   static void ApplyUnlearnedPenalty(float& cooldown, float& share);
 
+  // Whether a skill pays the unlearned penalty at UnlearnedLevel or takes
+  // the file's base values there (the opponents' and talisman skills).
+  enum class Unlearned : uint8_t { Penalised, BaseValues };
   // The level rule most damage skills share: "DamagePercent" (a percent)
   // and "CD" from this file, the cool-down timer cleared, then the
   // skill's own PerUpgradeIncrease with the "IncreasePerUpgrade" entry for
   // the levels above 1, or the unlearned penalty at UnlearnedLevel.
-  void ApplyDamageSkillLevel(SkillController& skill, int32_t level) const;
+  void ApplyDamageSkillLevel(SkillController& skill, int32_t level,
+                             Unlearned unlearned = Unlearned::Penalised) const;
 
  private:
   SkillDataFile(std::string path, Engine::JsonValue root) : path_(std::move(path)), root_(std::move(root)) {}

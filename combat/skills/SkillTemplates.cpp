@@ -15,6 +15,8 @@
 #include "combat/skills/SkillsFactory.h"
 #include "combat/skills/CreatureTemplate.h"
 #include "combat/skills/FallItemTemplate.h"
+#include "combat/skills/AreaSkillTemplates.h"
+#include "combat/skills/ItemThrowParts.h"
 #include "combat/skills/ReaperTemplates.h"
 #include "combat/skills/SpearTemplate.h"
 #include "combat/skills/ThrowItemTemplate.h"
@@ -246,6 +248,10 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
   if (const Engine::JsonValue* creature = entry->Find("creature"))
     CreatureTemplate::AddCreature(object, *creature, (*root)["effectClips"], name);
   if (const Engine::JsonValue* items = entry->Find("fallItems")) FallItemTemplate::AddItems(object, type, *items);
+  if (const Engine::JsonValue* lob = entry->Find("itemThrow"))
+    ItemThrowParts::Add(object, *lob, (*root)["effectClips"]);
+  if (const Engine::JsonValue* gas = entry->Find("gas")) AreaSkillTemplates::AddGas(object, *gas);
+  if (const Engine::JsonValue* axe = entry->Find("axe")) AreaSkillTemplates::AddAxe(object, *axe);
   if (auto* whirl = dynamic_cast<SkillController_Whirldwind*>(skill))
     whirl->isHeroicStatAllowJump = (*entry)["isHeroicStatAllowJump"].AsBool();
   if (auto* spearThrow = dynamic_cast<SkillController_SpearThrow*>(skill))
@@ -290,6 +296,8 @@ void EnsureRegistered() {
 }
 
 void Unregister() {
+  ItemThrowParts::Unregister();
+  AreaSkillTemplates::Unregister();
   for (int32_t i = 0; i < static_cast<int32_t>(EnumSkillType::Count); ++i)
     if (const auto type = static_cast<EnumSkillType>(i); SkillsFactory::IsCreatable(type))
       Engine::Templates::Unregister(SkillsFactory::TemplatePath(type));

@@ -8,8 +8,10 @@
 #include "app/widgets/behaviours/OperationMotion.h"
 #include "combat/items/WeaponController.h"
 #include "combat/skills/SkillController_HammerThrow.h"
+#include "combat/skills/SkillController_ItemThrow.h"
 #include "combat/skills/SkillController_ThrowObject.h"
 #include "combat/skills/SkillController_ShurikenToss.h"
+#include "combat/skills/SkillController_ThrowIceCube.h"
 #include "combat/skills/SkillTemplates.h"
 #include "combat/skills/props/ThrowingItemController.h"
 #include "engine/core/Debug.h"
@@ -85,15 +87,7 @@ Engine::ParticleSystem* BuildTrail(Engine::Transform* parent) {
   return particles;
 }
 
-}  // namespace
-
-void AddItems(Engine::GameObject* root, const Engine::JsonValue& entry) {
-  const int count = entry["count"].AsInt(0);
-  if (count < 1) {
-    Engine::Debug::LogError(fmt::format("{}: {}'s \"throwItems\" has no positive \"count\"; it throws nothing.",
-                                        SkillTemplates::kSkillsTable, root->Name()));
-    return;
-  }
+ItemLook LookOf(const Engine::JsonValue& entry) {
   ItemLook look;
   look.collection = Engine::SpriteCollection::Get(entry["collection"].AsString());
   look.spriteName = entry["sprite"].AsString();
@@ -103,6 +97,23 @@ void AddItems(Engine::GameObject* root, const Engine::JsonValue& entry) {
   look.armed = entry["armed"].AsBool();
   look.trail = entry["trail"].AsFloat(0) > 0;
   look.trailWidth = entry["trail"].AsFloat(0);
+  return look;
+}
+
+}  // namespace
+
+ThrowingItemController* BuildItem(const Engine::JsonValue& entry, Engine::Transform* parent, int index) {
+  return Build(LookOf(entry), parent, index);
+}
+
+void AddItems(Engine::GameObject* root, const Engine::JsonValue& entry) {
+  const int count = entry["count"].AsInt(0);
+  if (count < 1) {
+    Engine::Debug::LogError(fmt::format("{}: {}'s \"throwItems\" has no positive \"count\"; it throws nothing.",
+                                        SkillTemplates::kSkillsTable, root->Name()));
+    return;
+  }
+  const ItemLook look = LookOf(entry);
 
   std::vector<Engine::Handle<ThrowingItemController>> items;
   std::vector<Engine::Handle<Engine::Sprite>> sprites;
@@ -121,6 +132,11 @@ void AddItems(Engine::GameObject* root, const Engine::JsonValue& entry) {
     hammer->ItemsToThrow = std::move(items);
     hammer->ItemsToThrowSprites = std::move(sprites);
     hammer->Particles = trail;
+  } else if (auto* cubes = root->GetComponent<SkillController_ThrowIceCube>()) {
+    cubes->ItemsToThrow = std::move(items);
+    if (auto* glacial = dynamic_cast<SkillController_A_GlacialCube*>(cubes)) glacial->Particles = trail;
+  } else if (auto* lobs = root->GetComponent<SkillController_ItemThrow>()) {
+    lobs->ItemsToThrow = std::move(items);
   }
 }
 

@@ -31,4 +31,25 @@ void DestroyOutside(const Items& items, const Engine::Transform* owner) {
       if (!item->GetTransform()->IsChildOf(owner)) Engine::Object::Destroy(item->GetGameObject());
 }
 
+void Launch(ThrowingItemController& item, int32_t index, const Flight& flight, std::function<void(int)> landed) {
+  item.IsExploded = false;
+  item.Direction = flight.direction;
+  item.HorizontalOnly = flight.horizontalOnly;
+  item.IsWhileThrow = true;
+  item.Speed = flight.speed;
+  Engine::Transform* t = item.GetTransform();
+  t->SetParent(nullptr, true);
+  t->SetPosition(flight.from);
+  t->SetEulerZ(0);
+  item.GetGameObject()->SetActive(true);
+  item.ParameterToPass = index;
+  item.OnDistancePassed = std::move(landed);
+}
+
+Engine::Delegate<void(const std::any&, CharacterBase*)> OnItemHit(std::function<void(int32_t, CharacterBase*)> hit) {
+  return [hit = std::move(hit)](const std::any& parameter, CharacterBase* target) {
+    if (const int32_t* index = std::any_cast<int32_t>(&parameter)) hit(*index, target);
+  };
+}
+
 }  // namespace Quenthal::ThrownItems

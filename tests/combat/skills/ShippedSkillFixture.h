@@ -1,25 +1,42 @@
 #pragma once
-// The dash fixture's fighters with skills made from their shipped templates,
-// set up for the owner's points as the rig's set-up does, and used as the
-// rig's handler uses them (forced, without the fight's opponent list). The
-// templates go with the fixture.
+// Skills made the way a rig's set-up makes them, from their shipped
+// templates, in the two-fighter fight of the dash fixture, with the status
+// effects (freeze, stun) that skills hand out.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <vector>
 
+#include <gtest/gtest.h>
+
+#include "combat/effects/EffectsFactory.h"
+#include "combat/fight/GameManager.h"
 #include "combat/skills/SkillTemplates.h"
+#include "combat/skills/SkillsFactory.h"
+#include "combat/skills/props/ThrowingItemController.h"
 #include "engine/core/Time.h"
+#include "game/content/EffectTemplates.h"
 #include "tests/combat/skills/DashFixture.h"
 
 namespace Quenthal::Testing {
 
 class ShippedSkillFixture : public DashFixture {
  protected:
+  ShippedSkillFixture() {
+    RegisterEffectTemplates();
+    Engine::GameObject::Create("EffectsFactory")->AddComponent<EffectsFactory>();
+    host.Step();
+  }
   ~ShippedSkillFixture() override {
     GameManager::CurrentGameMode = GameMode::SinglePlayer;
+    Engine::Time::SetTimeScale(1);
     SkillTemplates::Unregister();
+    UnregisterEffectTemplates();
   }
 
+  // The type's skill from its shipped template under the owner's rig, set
+  // up for the owner's points at that level.
   template <class Skill>
   Skill* Give(CharacterBase* owner, EnumSkillType type, int32_t level = 1) {
     SkeletonController& rig = *owner->Skeleton;
@@ -33,8 +50,21 @@ class ShippedSkillFixture : public DashFixture {
     return skill;
   }
 
+  // Played as the rig's handler plays it, forced, without the fight's
+  // opponent list.
   static void Use(SkillController* skill, CharacterBase* owner, CharacterBase* target) {
     skill->PlaySkill(owner, target, nullptr, 0, false, true, {}, true);
+  }
+
+  // Played as the rig's handler plays it, against the owner's opposing team.
+  void Play(SkillController* skill, CharacterBase* owner, CharacterBase* target, bool forced = true) {
+    skill->PlaySkill(owner, target, owner->IsEnemy ? &fight->Players : &fight->Enemies, 0,
+                     owner->Skeleton->IsFlipped, true, {}, forced);
+  }
+
+  static ThrowingItemController& Item(const std::vector<Engine::Handle<ThrowingItemController>>& items,
+                                      size_t i = 0) {
+    return *items.at(i).Get();
   }
 
   void Seconds(float seconds) {

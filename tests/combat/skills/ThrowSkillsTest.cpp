@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -16,21 +15,18 @@
 #include "combat/ai/AIProbabilities.h"
 #include "combat/ai/FSMIds.h"
 #include "combat/ai/FSMSystem.h"
-#include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
 #include "combat/items/WeaponController.h"
 #include "combat/skills/SkillController_HammerThrow.h"
 #include "combat/skills/SkillController_ShadowJump.h"
 #include "combat/skills/SkillController_ShurikenToss.h"
-#include "combat/skills/SkillTemplates.h"
 #include "combat/skills/props/ThrowingItemController.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/random/RandomStream.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
-#include "game/content/EffectTemplates.h"
-#include "tests/combat/skills/DashFixture.h"
+#include "tests/combat/skills/ShippedSkillFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace Quenthal::Testing {
@@ -38,59 +34,25 @@ namespace {
 
 using T = EnumSkillType;
 
-class ThrowSkills : public DashFixture {
+class ThrowSkills : public ShippedSkillFixture {
  protected:
   // A skill blow of the fixture (100 x 1.4) times the shurikens' 0.7 and
   // the hammer's 1.2.
   static constexpr float kShurikenHit = 98;
   static constexpr float kHammerHit = 168;
 
-  ThrowSkills() {
-    RegisterEffectTemplates();
-    Engine::GameObject::Create("EffectsFactory")->AddComponent<EffectsFactory>();
-    host.Step();
-  }
-  ~ThrowSkills() override {
-    GameManager::CurrentGameMode = GameMode::SinglePlayer;
-    Engine::Time::SetTimeScale(1);
-    SkillTemplates::Unregister();
-    UnregisterEffectTemplates();
-  }
-
-  // The type's skill from its shipped template under the owner's rig, set
-  // up for the owner's points as the rig's set-up does.
+  // The type's skill for an owner of that class.
   template <class Skill>
   Skill* Give(CharacterBase* owner, T type, EnumClass cls, bool mythic = false, int32_t level = 1) {
-    SkeletonController& rig = *owner->Skeleton;
-    rig.Type = cls;
+    owner->Skeleton->Type = cls;
     owner->isMythic = mythic;
-    owner->SkillsDistributedPoints = std::map<T, int32_t>{{type, level}};
-    auto* skill = dynamic_cast<Skill*>(SkillsFactory::Instance().CreateSkill(owner, type, rig.SkillsContainer.Get()));
-    EXPECT_NE(skill, nullptr) << EnumName(type);
-    if (!skill) return nullptr;
-    skill->PostSetup(owner);
-    rig.Skills[type] = skill;
-    rig.loadAnimationToSkill(type, skill->RelatedSkeletonAnimation);
-    return skill;
+    return ShippedSkillFixture::Give<Skill>(owner, type, level);
   }
   SkillController_ShurikenToss* Assassin(CharacterBase* owner, bool mythic = false) {
     return Give<SkillController_ShurikenToss>(owner, T::ShurikenToss, EnumClass::Assassin, mythic);
   }
   SkillController_HammerThrow* Paladin(CharacterBase* owner, bool mythic = false) {
     return Give<SkillController_HammerThrow>(owner, T::HammerThrow, EnumClass::Paladin, mythic);
-  }
-
-  void Throw(SkillController* skill, CharacterBase* owner, CharacterBase* target, bool forced = true) {
-    skill->PlaySkill(owner, target, &fight->Enemies, 0, owner->Skeleton->IsFlipped, true, {}, forced);
-  }
-
-  void Seconds(float seconds) {
-    const float start = Engine::Time::CurrentTime();
-    while (Engine::Time::CurrentTime() - start + 1e-4f < seconds) host.Step();
-  }
-
-  static ThrowingItemController& Item(const std::vector<Engine::Handle<ThrowingItemController>>& items, size_t i) {
-    return *items.at(i).Get();
   }
 };
 
@@ -171,7 +133,7 @@ TEST_F(ThrowSkills, ShurikensLeaveInTurnAtStackedHeightsAndTheirOwnSpeeds) {
     skill->PostSetup(owner);
     ASSERT_EQ(skill->ItemsToThrow.size(), c.count);
 
-    Throw(skill, owner, target);
+    Play(skill, owner, target);
     EXPECT_EQ(owner->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Skill_ShurikenToss);
     EXPECT_FALSE(skill->IsSkillReady());
     const float base = owner->Y();
@@ -251,7 +213,7 @@ TEST_F(ThrowSkills, InARealTimeFightTheNthShurikenFliesAtTheNthEntryOfTheSharedT
   // 35 throws of three: past the table's end the entries start again.
   int thrown = 0;
   for (int use = 0; use < 35; ++use) {
-    for (SkillController_ShurikenToss* skill : {here, there}) Throw(skill, skill->Owner.Get(), target);
+    for (SkillController_ShurikenToss* skill : {here, there}) Play(skill, skill->Owner.Get(), target);
     Seconds(0.06f);
     for (size_t i = 0; i < 3; ++i) {
       const float entry = table[static_cast<size_t>((thrown + static_cast<int>(i) + 1) % 100)];
@@ -269,7 +231,7 @@ TEST_F(ThrowSkills, AShurikenThatHitsDisappearsWithItsTrailAndTheOthersFlyOn) {
   // One speed for all: with drawn speeds a later shuriken can catch up with
   // the first and both strike in one frame.
   skill->randomSpeedOffset = 0;
-  Throw(skill, owner, target);
+  Play(skill, owner, target);
   host.Step();
   // The throw's one roll may be a critical one: every shuriken deals what it rolled.
   const float blow = Item(skill->ItemsToThrow, 0).Weapon->ForcedDamageValue;
@@ -305,7 +267,7 @@ TEST_F(ThrowSkills, TheShurikensDamageFollowsTheOwnersModifierUntilTheSkillIsGon
   CharacterBase* owner = Armed(0, false);
   CharacterBase* target = Armed(-600, true);
   auto* skill = Assassin(owner);
-  Throw(skill, owner, target);
+  Play(skill, owner, target);
   Seconds(0.1f);
   owner->FORCED_DAMAGE = 200;
   owner->OnExternalDamageModificatorChanged(1.5f);
@@ -340,7 +302,7 @@ TEST_F(ThrowSkills, AShurikenTossNotReadyThrowsNothingButTheComputerOpponentStil
     skill->SetFullCDOnSkill();
     const float cooldown = skill->Skill_CD_Timer;
     rolls->PushValue(c.roll);
-    Throw(skill, owner, target, false);
+    Play(skill, owner, target, false);
     EXPECT_EQ(rolls->PendingValues(), c.rolls ? 0u : 1u) << "the reaction roll";
     while (rolls->PendingValues() > 0) rolls->Value();
     EXPECT_EQ(target->FSMController->CurrentStateID() == StateID::ReactToSkill, c.reacts);
@@ -370,7 +332,7 @@ TEST_F(ThrowSkills, LaunchesHeldByTheGameStateDoNothingOnceARebuildDestroyedTheS
   CharacterBase* owner = Armed(0, false);
   CharacterBase* target = Armed(-600, true);
   auto* skill = Assassin(owner, true);
-  Throw(skill, owner, target);
+  Play(skill, owner, target);
   // Two of the six are out when the skill set is rebuilt.
   host.Step();
   host.Step();
@@ -399,7 +361,7 @@ TEST_F(ThrowSkills, AHammerThatHitsFlashesStrikesAndStunsOnceOrTwiceForAMythicPa
     auto* skill = Paladin(owner, c.mythic);
     ASSERT_EQ(skill->ItemsToThrow.size(), 1u);
     ThrowingItemController& hammer = Item(skill->ItemsToThrow, 0);
-    Throw(skill, owner, target);
+    Play(skill, owner, target);
     EXPECT_TRUE(hammer.IsWhileThrow);
     EXPECT_FLOAT_EQ(hammer.Speed, 1000);
     EXPECT_NEAR(hammer.GetTransform()->Position().y, owner->Y() - 50, 1e-3f);
@@ -449,7 +411,7 @@ TEST_F(ThrowSkills, AHammerThatLeavesTheArenaReturnsToTheWeaponAndDoesNothingMor
   CharacterBase* target = Armed(-600, true);
   auto* skill = Paladin(owner);
   ThrowingItemController& hammer = Item(skill->ItemsToThrow, 0);
-  Throw(skill, owner, target);
+  Play(skill, owner, target);
   EXPECT_TRUE(skill->Particles->IsEmitting());
   // 1300 units at 1000 a second.
   Seconds(1.25f);
@@ -484,7 +446,7 @@ TEST_F(ThrowSkills, TheHammerTakesTheWeaponsLookOrLogsWithoutOne) {
       owner->Weapon->mainSprite = sprite;
     }
     LogCapture log;
-    Throw(skill, owner, target);
+    Play(skill, owner, target);
     EXPECT_EQ(log.Contains("Brakuje obiektu"), !withSprite);
     EXPECT_EQ(look->Collection(), withSprite ? weapons : templateCollection);
     EXPECT_EQ(look->SpriteId(), withSprite ? 1 : templateLook);
