@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
+#include <string_view>
 
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
@@ -21,6 +24,9 @@ char Flag(bool on, char letter) { return on ? letter : '-'; }
 // third decimal of a position is a fight that went another way.
 std::string Number(float value) { return fmt::format("{:.3f}", value); }
 
+// The fight's own analytics events; the others (rewards and the like) have
+// their own reports.
+constexpr std::string_view kFightEvents[] = {"level_start", "level_end", "level_end_unit"};
 // Event properties read from the wall clock, which differ from run to run.
 constexpr const char* kWallClockProperties[] = {"level_duration"};
 constexpr const char* kMasked = "*";
@@ -82,6 +88,7 @@ void FightTrace::OnDestroy() {
 }
 
 void FightTrace::OnAnalyticsEvent(const std::string& eventName, const PM::PropertyMap& properties) {
+  if (std::find(std::begin(kFightEvents), std::end(kFightEvents), eventName) == std::end(kFightEvents)) return;
   pendingAnalytics_.push_back(AnalyticsLine(eventName, properties));
 }
 

@@ -7,8 +7,8 @@
 // fight scene when asked to trace; it writes a header when it starts and a
 // line at the end of each frame's late updates, from the fight scene's first
 // frame on; when the result popup shows, one more line gives the result and
-// what the fight paid; each analytics event sent meanwhile follows the next
-// frame's line as one more line. Main thread.
+// what the fight paid; each of the fight's analytics events follows the
+// next frame's line as one more line. Main thread.
 
 #include <cstdint>
 #include <iosfwd>

@@ -19,7 +19,6 @@
 #include "combat/ai/AIDifficulty.h"
 #include "combat/fight/FightTrace.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/ArmorController.h"
 #include "combat/items/ShieldController.h"
@@ -28,7 +27,6 @@
 #include "combat/rig/SkeletonController.h"
 #include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/RunWide.h"
 #include "engine/testing/TestHost.h"
 #include "engine/text/DateTime.h"
@@ -37,11 +35,13 @@
 #include "tests/support/FightTestScene.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/TutorialProgressFake.h"
+#include "tests/support/WornPiece.h"
 
 namespace {
 
 using namespace Quenthal;
 using PM::PropertyValue;
+using Testing::WearTestPiece;
 
 const Engine::DateTime kFightDay(2026, 3, 5, 14, 0, 0);
 
@@ -69,14 +69,7 @@ class FightAnalytics : public ::testing::Test {
   }
 
   // The manager with its HUDs; heroes and opponents are added after.
-  void NewFight() {
-    Engine::Runtime::BuildScope scope(host.GetRuntime());
-    fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-    fight->LeftBoundary = -1000;
-    fight->RightBoundary = 1000;
-    fight->HUDPlayerController = Engine::GameObject::Create("HUDPlayer")->AddComponent<HUDController>();
-    fight->HUDEnemyController = Engine::GameObject::Create("HUDEnemy")->AddComponent<HUDController>();
-  }
+  void NewFight() { fight = Testing::AddFightTestManager(host); }
   // The fight as set, its own start held back.
   void Hold() { fight->SetEnabled(false); }
   // The fight's start runs until the countdown has ended.
@@ -106,31 +99,15 @@ class FightAnalytics : public ::testing::Test {
     return opponent;
   }
 
-  // A worn piece with its numbers; value is its damage or its HP.
-  template <class Piece>
-  Piece* Wear(CharacterBase& hero, EnumItemType type, EnumItemRarity rarity, int32_t level, float value,
-              int64_t quantity) {
-    auto* piece = Engine::GameObject::Create("Piece", hero.GetTransform())->AddComponent<Piece>();
-    piece->ItemType = type;
-    piece->Rarity = rarity;
-    piece->ItemLevel = level;
-    piece->ItemQuantity = quantity;
-    if (type == EnumItemType::Weapon)
-      piece->Stats.SetDamage(value);
-    else
-      piece->Stats.SetHP(value);
-    return piece;
-  }
   // Weapon, shield, helmet and armor, each numbered from base.
-  void Equip(CharacterBase& hero, int32_t base) {
+  static void Equip(CharacterBase& hero, int32_t base) {
+    using R = EnumItemRarity;
+    using T = EnumItemType;
     const auto f = static_cast<float>(base);
-    hero.Weapon = Wear<WeaponController>(hero, EnumItemType::Weapon, EnumItemRarity::Epic, base, f * 10, 1);
-    hero.Shield = Wear<ShieldController>(hero, EnumItemType::AdditionalGear, EnumItemRarity::Rare, base + 1,
-                                         f * 100, 2);
-    hero.SetItem(EnumItemType::Helmet,
-                 Wear<ArmorController>(hero, EnumItemType::Helmet, EnumItemRarity::Common, base + 2, f * 200, 3));
-    hero.SetItem(EnumItemType::Armor,
-                 Wear<ArmorController>(hero, EnumItemType::Armor, EnumItemRarity::Legendary, base + 3, f * 300, 4));
+    hero.Weapon = WearTestPiece<WeaponController>(hero, T::Weapon, R::Epic, base, f * 10, 1);
+    hero.Shield = WearTestPiece<ShieldController>(hero, T::AdditionalGear, R::Rare, base + 1, f * 100, 2);
+    hero.SetItem(T::Helmet, WearTestPiece<ArmorController>(hero, T::Helmet, R::Common, base + 2, f * 200, 3));
+    hero.SetItem(T::Armor, WearTestPiece<ArmorController>(hero, T::Armor, R::Legendary, base + 3, f * 300, 4));
   }
 
   // The own properties of the last event of that name; empty when none.
@@ -162,9 +139,9 @@ TEST_F(FightAnalytics, TheStartReportsEachHerosItemsUnderItsClassAndItsPlaceInTh
   CharacterBase* mage = Hero(EnumClass::Mage, EnumSkeleton::OrcMale);
   Equip(*warrior, 1);
   // A mage's off-hand is its additional gear; it wears no helmet.
-  mage->Weapon = Wear<WeaponController>(*mage, EnumItemType::Weapon, EnumItemRarity::Basic, 7, 77, 5);
+  mage->Weapon = WearTestPiece<WeaponController>(*mage, EnumItemType::Weapon, EnumItemRarity::Basic, 7, 77, 5);
   mage->SetItem(EnumItemType::AdditionalGear,
-                Wear<ArmorController>(*mage, EnumItemType::AdditionalGear, EnumItemRarity::Mythic, 8, 88, 6));
+                WearTestPiece<ArmorController>(*mage, EnumItemType::AdditionalGear, EnumItemRarity::Mythic, 8, 88, 6));
   Opponent();
   Hold();
   fight->ExponeaStartGame();
@@ -195,7 +172,7 @@ TEST_F(FightAnalytics, APaladinThenAShinobiReportTheShinobisItemsAsThePaladins) 
   NewFight();
   Equip(*Hero(EnumClass::Paladin), 1);
   CharacterBase* shinobi = Hero(EnumClass::Shinobi);
-  shinobi->Weapon = Wear<WeaponController>(*shinobi, EnumItemType::Weapon, EnumItemRarity::Epic, 9, 999, 1);
+  shinobi->Weapon = WearTestPiece<WeaponController>(*shinobi, EnumItemType::Weapon, EnumItemRarity::Epic, 9, 999, 1);
   Opponent();
   Hold();
   fight->ExponeaStartGame();
