@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "balance/utils/Converters.h"
 #include "bench/FightArena.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
@@ -34,16 +35,30 @@ using Quenthal::EnumItemType;
 using Quenthal::ExponeaManager;
 using Quenthal::GameManager;
 
-void Equip(CharacterBase& hero, int32_t level) {
+// The off-hand is a shield for the warrior, the additional gear for others.
+void Equip(CharacterBase& hero, int32_t level, bool shield) {
   using Quenthal::Testing::WearTestPiece;
   constexpr EnumItemRarity epic = EnumItemRarity::Epic;
   hero.Weapon = WearTestPiece<Quenthal::WeaponController>(hero, EnumItemType::Weapon, epic, level, 55.5f, level);
-  hero.Shield =
-      WearTestPiece<Quenthal::ShieldController>(hero, EnumItemType::AdditionalGear, epic, level, 120.25f, level);
+  if (shield)
+    hero.Shield =
+        WearTestPiece<Quenthal::ShieldController>(hero, EnumItemType::AdditionalGear, epic, level, 120.25f, level);
+  else
+    hero.SetItem(EnumItemType::AdditionalGear, WearTestPiece<Quenthal::ArmorController>(
+                                                   hero, EnumItemType::AdditionalGear, epic, level, 120.25f, level));
   hero.SetItem(EnumItemType::Helmet,
                WearTestPiece<Quenthal::ArmorController>(hero, EnumItemType::Helmet, epic, level, 80.5f, level));
   hero.SetItem(EnumItemType::Armor,
                WearTestPiece<Quenthal::ArmorController>(hero, EnumItemType::Armor, epic, level, 200.f, level));
+}
+
+// A fighter's record: its class and a human body.
+Engine::JsonValue Record(Quenthal::EnumClass heroClass) {
+  Engine::JsonValue record = Engine::JsonValue::MakeObject();
+  record.Set("Class", std::to_string(Quenthal::Converters::GetIdInJSONByClass(heroClass)));
+  record.Set("Skeleton", "0");
+  record.Set("Level", "10");
+  return record;
 }
 
 // Names the first property of the event that is not what the party gives;
@@ -83,11 +98,12 @@ void BM_LevelStartFromTheFight(benchmark::State& state) {
   const Quenthal::EnumClass classes[] = {Quenthal::EnumClass::WeaponShield, Quenthal::EnumClass::Archer,
                                          Quenthal::EnumClass::Mage};
   for (int i = 0; i < 3; ++i) {
-    CharacterBase* hero = arena.Fighter("Hero", Engine::JsonValue{}, false, -300.f - 50.f * i, i == 0);
+    CharacterBase* hero = arena.Fighter("Hero", Record(classes[i]), false, -300.f - 50.f * i, i == 0);
     if (hero->Skeleton) hero->Skeleton->Type = classes[i];
-    Equip(*hero, 10 * (i + 1));
+    Equip(*hero, 10 * (i + 1), i == 0);
     fight.Players.emplace_back(hero);
-    CharacterBase* opponent = arena.Fighter("Opponent", Engine::JsonValue{}, true, 300.f + 50.f * i, i == 0);
+    CharacterBase* opponent =
+        arena.Fighter("Opponent", Record(Quenthal::EnumClass::WeaponShield), true, 300.f + 50.f * i, i == 0);
     fight.Enemies.emplace_back(opponent);
   }
   fight.Player = fight.Players.front();
