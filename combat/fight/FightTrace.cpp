@@ -2,12 +2,18 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
+#include <string_view>
 
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/EnumNames.h"
+#include "config/analytics/ExponeaManager.h"
+#include "engine/core/Delegate.h"
+#include "sdk/providers/PropertyMap.h"
 
 namespace Quenthal {
 namespace {
@@ -17,6 +23,15 @@ char Flag(bool on, char letter) { return on ? letter : '-'; }
 // Fixed decimals: the same value always reads the same, and a change in the
 // third decimal of a position is a fight that went another way.
 std::string Number(float value) { return fmt::format("{:.3f}", value); }
+
+// The fight's own analytics events; the others (rewards and the like) have
+// their own reports.
+constexpr std::string_view kFightEvents[] = {"level_start", "level_end", "level_end_unit"};
+// Event properties read from the wall clock, which differ from run to run.
+constexpr const char* kWallClockProperties[] = {"level_duration"};
+constexpr const char* kMasked = "*";
+
+using AnalyticsHandler = Engine::Delegate<void(const std::string&, const PM::PropertyMap&)>;
 
 }  // namespace
 
@@ -52,8 +67,29 @@ std::string FightTrace::ResultLine(const GameManager& fight) {
                      fight.justAchivedStars, paid.gold, paid.diamonds, paid.skillPoints, paid.chestTokens);
 }
 
+std::string FightTrace::AnalyticsLine(const std::string& eventName, const PM::PropertyMap& properties) {
+  PM::PropertyMap shown = properties;
+  for (const char* key : kWallClockProperties)
+    if (shown.Contains(key)) shown.Set(key, kMasked);
+  return fmt::format("# analytics {} {}", eventName, shown.ToCompactJson());
+}
+
 void FightTrace::Start() {
-  if (Output) *Output << Header << '\n';
+  if (!Output) return;
+  *Output << Header << '\n';
+  ExponeaManager::EventTracked().Add(AnalyticsHandler::Bind(this, &FightTrace::OnAnalyticsEvent));
+  listening_ = true;
+}
+
+void FightTrace::OnDestroy() {
+  if (listening_)
+    ExponeaManager::EventTracked().Remove(AnalyticsHandler::Bind(this, &FightTrace::OnAnalyticsEvent));
+  listening_ = false;
+}
+
+void FightTrace::OnAnalyticsEvent(const std::string& eventName, const PM::PropertyMap& properties) {
+  if (std::find(std::begin(kFightEvents), std::end(kFightEvents), eventName) == std::end(kFightEvents)) return;
+  pendingAnalytics_.push_back(AnalyticsLine(eventName, properties));
 }
 
 void FightTrace::LateUpdate() {
@@ -64,6 +100,8 @@ void FightTrace::LateUpdate() {
     resultWritten_ = true;
     *Output << ResultLine(*fight) << '\n';
   }
+  for (const std::string& line : pendingAnalytics_) *Output << line << '\n';
+  pendingAnalytics_.clear();
 }
 
 }  // namespace Quenthal

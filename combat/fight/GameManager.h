@@ -13,7 +13,8 @@
 // hit's effect rolls and regeneration in GameManagerEffects.cpp, the skill
 // buttons and icons in GameManagerControls.cpp, auto battle, the game speed,
 // the pause and the interruptions in GameManagerAutoBattle.cpp, the result
-// in GameManagerResult.cpp and the rewards in GameManagerRewards.cpp.
+// in GameManagerResult.cpp, its analytics in GameManagerAnalytics.cpp and
+// the rewards in GameManagerRewards.cpp.
 
 #include <array>
 #include <cstdint>
@@ -504,9 +505,6 @@ class GameManager : public Engine::Behaviour,
   // the rewards and opens the result popup or leaves the scene. Every kind
   // of fight takes it once; later calls of the same fight do nothing.
   void ShowVicoryDefeatScreen();
-  // The fight's analytics end. For now it keeps the result it was given.
-  void ExponeaFinishGame(bool won);
-  std::optional<bool> finishedGameResult;
   // The rewards the result asked for in this fight, by mode or by type.
   std::optional<EnumGameplayMode> rewardsAskedByMode;
   std::optional<GameType> rewardsAskedByType;
@@ -520,6 +518,18 @@ class GameManager : public Engine::Behaviour,
   static std::string PvPModificatorKey(EnumClass heroClass);
 
   // ==== end of the fight's result ====
+
+  // ==== analytics (GameManagerAnalytics.cpp) ====
+
+  // The fight's "level_start", once when the countdown starts: the sides'
+  // totals, the heroes' items by class, the prizes at stake. Nothing for a
+  // dummy fight.
+  void ExponeaStartGame();
+  // The result's match counters, then "level_end" and one "level_end_unit"
+  // per hero of the party. Nothing for a dummy fight.
+  void ExponeaFinishGame(bool won);
+
+  // ==== end of analytics ====
 
   // ==== rewards (GameManagerRewards.cpp) ====
 
@@ -613,6 +623,9 @@ class GameManager : public Engine::Behaviour,
   // The auto-battle, speed and real-time cancel taps, bound while enabled.
   void BindAutoBattleTaps(bool bind);
   void StoreAutoBattleSpeed(int32_t step);
+  // The pause ends: isGamePaused clears and its whole seconds join
+  // timeInPause. Nothing when no pause runs.
+  void EndPause();
   // The application goes to the background: the fight pauses, unless a
   // live opponent goes on playing.
   void OnApplicationPause(bool paused) override;

@@ -199,16 +199,27 @@ void GameManager::ClickPause() {
                     Engine::Delegate<void()>([self] {
                       if (self) self->ExitGame();
                     }),
-                    {}, {}, {}, true);
+                    {}, {},
+                    // Played on after the pause: its time is not fight time.
+                    Engine::Delegate<void()>([self] {
+                      if (self) self->EndPause();
+                    }),
+                    true);
+}
+
+void GameManager::EndPause() {
+  // Leaving the fight through the pause has ended it already.
+  if (!isGamePaused) return;
+  isGamePaused = false;
+  timeInPause += VARNExtensions::TotalSeconds(Engine::DateTime::Now()) - VARNExtensions::TotalSeconds(startPauseTime);
 }
 
 void GameManager::RestartGame() { Engine::Debug::LogError("TO DO"); }
 
 void GameManager::ExitGame() {
   if (VARNPopupManager* popups = VARNPopupManager::Instance()) popups->IsPaused = false;
-  isGamePaused = false;
+  EndPause();
   UnbindHeroButtons(*this);
-  timeInPause += VARNExtensions::TotalSeconds(Engine::DateTime::Now()) - VARNExtensions::TotalSeconds(startPauseTime);
   ExponeaManager::Setexit_total(ExponeaManager::exit_total() + 1);
 
   // An event-map fight goes back to the map a little easier, and is not

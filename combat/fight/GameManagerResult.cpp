@@ -127,8 +127,6 @@ int32_t GameManager::StarsFromPartyHealth() const {
   return 1;
 }
 
-void GameManager::ExponeaFinishGame(bool won) { finishedGameResult = won; }
-
 void GameManager::PayRewards(EnumGameplayMode mode) {
   rewardsAskedByMode = mode;
   GiveRewards(mode);

@@ -370,8 +370,8 @@ void GameManager::StartCounterCommonAction() {
   isStartCounterStarted = true;
   if (IsRealTimePvP()) SetActive(realTimePvPWaitingForOpponentContent, false);
   SetSkeletonsZPosition();
-  // Debt: the fight-start analytics event comes with the fight's analytics.
   IsAfterShowForceAnimation = true;
+  ExponeaStartGame();
   if (CurrentGameType == GameType::ArenaBattle)
     SharedManager::SetstoryModeDailyFights(SharedManager::storyModeDailyFights() + 1);
 

@@ -120,6 +120,12 @@ void ExponeaManager::FacebookOnLoginSuccess(const PM::CoreModule::FacebookLoginR
 
 void ExponeaManager::TrackEvent(const std::string& eventName, const PropertyMap& properties) {
   PM::Exponea::TrackEvent(eventName, properties);
+  EventTracked().Raise(eventName, properties);
+}
+
+::Engine::Event<const std::string&, const PropertyMap&>& ExponeaManager::EventTracked() {
+  static ::Engine::Event<const std::string&, const PropertyMap&> tracked;
+  return tracked;
 }
 
 // ===== [Play counters] =====

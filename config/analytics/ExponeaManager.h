@@ -32,6 +32,7 @@
 #include "config/EnumVideoAction.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "config/analytics/WheelType.h"
@@ -70,6 +71,10 @@ class ExponeaManager final : public Engine::Behaviour, public ::Engine::SceneSin
   // Hands one event to the analytics facade; the map is read during the
   // call only. Every event operation ends here.
   static void TrackEvent(const std::string& eventName, const PropertyMap& properties);
+  // Raised after each event is handed on, with its name and its own
+  // properties, for what records a run (the fight trace). A handler is
+  // removed by its owner when the owner ends.
+  static ::Engine::Event<const std::string&, const PropertyMap&>& EventTracked();
 
   // ===== [Play counters] =====
   // Device preference keys of the same names, never in the cloud save.

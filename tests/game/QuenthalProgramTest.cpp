@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/fight/FightTrace.h"
 #include "engine/device/PreferenceStore.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/resources/Resources.h"
@@ -434,7 +435,7 @@ size_t LineCount(const std::string& text) { return static_cast<size_t>(std::coun
 // gameplay seed plays another fight.
 TEST(QuenthalProgram, ASeedAndAScriptPlayTheSameFightEveryTime) {
   const std::string first = TraceFight({"--seed", "7"});
-  ASSERT_EQ(first.rfind("# quenthal fight trace 2\n0 ", 0), 0u) << first.substr(0, 300);
+  ASSERT_EQ(first.rfind(std::string(Quenthal::FightTrace::Header) + "\n0 ", 0), 0u) << first.substr(0, 300);
   // The fight scene runs most of the run's frames.
   EXPECT_GT(LineCount(first), 400u);
   EXPECT_NE(first.find(" | P0 x="), std::string::npos);

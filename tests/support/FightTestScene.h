@@ -6,9 +6,11 @@
 
 #include "app/popups/VARNPopupManager.h"
 #include "combat/fight/GameManager.h"
+#include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -34,6 +36,19 @@ inline Engine::GameObject* BuildFightTestScene(Engine::TestHost& host) {
   ground->GetTransform()->SetPosition({0, -120, 0});
   ground->AddComponent<Engine::BoxCollider>()->SetSize({4000, 100});
   return managers;
+}
+
+// The fight's manager as the scene's builder leaves it, without fighters:
+// the arena's bounds at -1000 and 1000 and both sides' HUDs. It starts on
+// the next frame.
+inline GameManager* AddFightTestManager(Engine::TestHost& host) {
+  Engine::Runtime::BuildScope scope(host.GetRuntime());
+  auto* fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+  fight->LeftBoundary = -1000;
+  fight->RightBoundary = 1000;
+  fight->HUDPlayerController = Engine::GameObject::Create("HUDPlayer")->AddComponent<HUDController>();
+  fight->HUDEnemyController = Engine::GameObject::Create("HUDEnemy")->AddComponent<HUDController>();
+  return fight;
 }
 
 // A fighter of that body at x with 1000 HP, its side's main fighter.

@@ -17,7 +17,6 @@
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/PlayerController.h"
 #include "combat/records/StoryManager.h"
@@ -83,11 +82,7 @@ class FightAutoBattle : public ::testing::Test {
   void Begin() {
     {
       Engine::Runtime::BuildScope scope(host.GetRuntime());
-      fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-      fight->LeftBoundary = -1000;
-      fight->RightBoundary = 1000;
-      fight->HUDPlayerController = Engine::GameObject::Create("HUDPlayer")->AddComponent<HUDController>();
-      fight->HUDEnemyController = Engine::GameObject::Create("HUDEnemy")->AddComponent<HUDController>();
+      fight = Testing::AddFightTestManager(host);
       Engine::Transform* root = fight->GetTransform();
       fight->pauseButton = Button("PauseButton", root);
       fight->PauseButton = fight->pauseButton->GetGameObject();

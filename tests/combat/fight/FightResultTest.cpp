@@ -21,6 +21,7 @@
 #include "combat/records/StoryManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/NeighbourSlot.h"
+#include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/RunWide.h"
@@ -37,6 +38,7 @@
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "state/SharedManager.h"
 #include "state/TalismansManager.h"
+#include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/TutorialProgressFake.h"
@@ -63,10 +65,13 @@ class FightResult : public Testing::CloudSaveFixture {
     popups = managers->GetComponent<VARNPopupManager>();
     if (!VARNScenesManager::Instance()) managers->AddComponent<VARNScenesManager>();
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    Engine::GameObject::Create("ExponeaManager")->AddComponent<ExponeaManager>();
+    recorder.emplace();
     GameManager::CurrentGameMode = GameMode::SinglePlayer;
     GameManager::CurrentGameType = GameType::ArenaBattle;
   }
   void TearDown() override {
+    recorder.reset();
     CloudSaveFixture::TearDown();
   }
 
@@ -115,6 +120,17 @@ class FightResult : public Testing::CloudSaveFixture {
 
   VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
+  // The result the last "level_end" reported; none when none was sent.
+  std::optional<std::string> ReportedResult() const {
+    const Testing::AnalyticsRecorder::Event* end = recorder->Last("level_end");
+    const PM::PropertyValue* result = end ? end->own.Find("result") : nullptr;
+    if (!result || !result->Text()) return std::nullopt;
+    return *result->Text();
+  }
+
+  // Made once the host runs: the provider reads the clock.
+  std::optional<Testing::AnalyticsRecorder> recorder;
+
   Testing::RemoteParametersFake remote;
   Testing::TutorialProgressFake tutorials{true, true};
   std::map<Track, int32_t> steps{{Track::Entry, N::EntryFinished},
@@ -156,7 +172,7 @@ TEST_F(FightResult, TheHeroAliveWinsAStoryFight) {
     Opponent()->HP = c.opponentHP;
     fight->ShowVicoryDefeatScreen();
     EXPECT_EQ(fight->isWon, c.won);
-    EXPECT_EQ(fight->finishedGameResult, c.won);
+    EXPECT_EQ(ReportedResult(), c.won ? "Won" : "Loss");
     EXPECT_EQ(fight->deadEnemiesCount, c.won ? 1 : 0);
     EXPECT_EQ(fight->deadPlayersCount, c.won ? 0 : 1);
   }
@@ -326,7 +342,7 @@ TEST_F(FightResult, TrainingOnlyGoesBackToTheHub) {
   NewFight();
   fight->ShowVicoryDefeatScreen();
   EXPECT_FALSE(fight->IsResultPopupShown);
-  EXPECT_FALSE(fight->finishedGameResult.has_value());
+  EXPECT_EQ(ReportedResult(), std::nullopt);
   EXPECT_EQ(VARNScenesManager::newScene, "Main_Scene");
 }
 

@@ -13,7 +13,6 @@
 #include "combat/fight/FightCameras.h"
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
 #include "combat/fight/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/CharacterBase.h"
@@ -77,11 +76,7 @@ class FightStart : public ::testing::Test {
   void Begin(EnumSkeleton opponentBody = EnumSkeleton::HumanMale) {
     {
       Engine::Runtime::BuildScope scope(host.GetRuntime());
-      fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-      fight->LeftBoundary = -1000;
-      fight->RightBoundary = 1000;
-      fight->HUDPlayerController = Engine::GameObject::Create("HUDPlayer")->AddComponent<HUDController>();
-      fight->HUDEnemyController = Engine::GameObject::Create("HUDEnemy")->AddComponent<HUDController>();
+      fight = Testing::AddFightTestManager(host);
       Engine::GameObject* counter = Engine::GameObject::Create("StartCounter");
       counter->SetActive(false);
       fight->StartCounter = counter->AddComponent<StartCounterController>();
