@@ -21,13 +21,7 @@ namespace {
 // The class word of the art: off the human race the newer classes wear the
 // bodies of the older lines, whose art they share.
 EnumClass ArtClass(EnumClass heroClass, EnumSkeleton body) {
-  if (Converters::RaceToZuli2Name(body) == "Human") return heroClass;
-  switch (heroClass) {
-    case EnumClass::Assassin: return EnumClass::Archer;
-    case EnumClass::Spearman: return EnumClass::WeaponShield;
-    case EnumClass::Reaper: return EnumClass::Mage;
-    default: return heroClass;
-  }
+  return Converters::RaceToZuli2Name(body) == "Human" ? heroClass : Converters::NewClassToBaseClass(heroClass);
 }
 
 EnumItemRarity HelmetRarity(const CharacterBase& fighter) {

@@ -1,19 +1,18 @@
 #include "game/content/FightPortraits.h"
 
-#include <array>
 #include <string>
 
 #include "combat/presentation/AvatarsController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
+#include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 
 namespace Quenthal {
 namespace {
 
 constexpr const char* kPortraits = AvatarsController::PortraitsCollection;
-constexpr const char* kUICollection = "UI";
 
 constexpr float kCornerX = 570;
 constexpr float kCornerY = 280;
