@@ -135,6 +135,18 @@ TEST_F(AvatarsControllerTest, AFallenHerosReplacementTakesTheBigPortraitAfterThe
   EXPECT_FALSE(Shown(Player().avatars[1].avatarObject));
 }
 
+TEST_F(AvatarsControllerTest, TheNextOpponentTakingTheFieldRefreshesTheOpponentHud) {
+  CharacterBase* fallen = Dressed(true, EnumSkeleton::HumanMale, EnumClass::WeaponShield);
+  Dressed(true, EnumSkeleton::DemonMale, EnumClass::Mage, EnumItemRarity::Legendary);
+  fallen->HP = 0;
+  fight->SetAsCurrentEnemy(1, false);
+  Settle();
+  EXPECT_EQ(Art(Opponent().currentAvatar), "DemonMage_big_04");
+  EXPECT_EQ(Opponent().currentAvatar.typeSprite->SpriteName(), "Mage_Icon");
+  EXPECT_EQ(Art(Opponent().avatars[0]), "HumanWarrior_mini_01");
+  EXPECT_TRUE(Shown(Opponent().avatars[0].deadIcon));
+}
+
 TEST_F(AvatarsControllerTest, AReserveShowsItsClassIconGreyAndTheMarkOnlyOnceDead) {
   Dressed(true, EnumSkeleton::HumanMale, EnumClass::WeaponShield);
   CharacterBase* reserve = Dressed(true, EnumSkeleton::DrowMale3, EnumClass::Spearman, EnumItemRarity::Epic);
