@@ -14,7 +14,7 @@ class GameManager;         // combat/fight/GameManager.h
 class EffectBase;          // combat/effects/EffectBase.h
 class HUDController;       // combat/fight/HUDController.h
 class ComboCounterController;  // combat/fight/HUDController.h
-class AvatarsController;   // combat/fight/HUDController.h
+class AvatarsController;   // combat/presentation/AvatarsController.h
 class TimerInGameplay;     // combat/fight/TimerInGameplay.h
 class StartCounterController;  // combat/fight/StartCounterController.h
 class EnvironmentController;   // combat/fight/EnvironmentController.h

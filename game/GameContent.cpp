@@ -12,6 +12,7 @@
 #include "game/content/CutsceneScenes.h"
 #include "game/content/DamageNumberTemplates.h"
 #include "game/content/EffectTemplates.h"
+#include "game/content/FightSceneContent.h"
 #include "game/content/GameScenes.h"
 #include "game/content/HubHeroFigures.h"
 #include "game/content/ItemArtTemplates.h"
@@ -57,6 +58,8 @@ void RegisterGameContent() {
   RegisterEffectTemplates();
   // The rigs' floating numbers, blood and hit spark.
   RegisterDamageNumberTemplates();
+  // The fight scene's footprints.
+  RegisterFightSceneTemplates();
   // The arrows and the weapons' particle effects.
   RegisterWeaponTemplates();
   // The hub's menu figures.

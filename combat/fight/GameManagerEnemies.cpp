@@ -25,6 +25,7 @@
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
 #include "engine/physics/Rigidbody.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -164,6 +165,7 @@ bool GameManager::InitEnemy(bool /*isTutorial*/) {
       if (IsColosseum()) {
         next->InitAI();
         ++enemyId;
+        if (HUDController* hud = HUDEnemyController.Get()) hud->UpdateAvatar(false);
       } else {
         ++enemyId;
         SurvivalTowerGameplayCounters::amountOfEnemiesOnBattlefield = AmountOfActiveEnemies();
@@ -349,6 +351,8 @@ void GameManager::SetAsCurrentEnemy(int32_t index, bool isFirst) {
     enemy->RefreshCDOnSkills();
   else
     enemy->SetFullCDOnSkills();
+  if (!(IsRealTimePvP() && !RealTimePvPManager::IsMasterClient()))
+    if (HUDController* hud = HUDEnemyController.Get()) hud->UpdateAvatar(IsColosseum());
 }
 
 // ---- the pools ----

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -16,8 +17,10 @@
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/FightTeamObjects.h"
 #include "combat/fight/GameManager.h"
+#include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/PlayerController.h"
+#include "combat/presentation/AvatarsController.h"
 #include "combat/records/Enemies.h"
 #include "combat/records/RosterSave.h"
 #include "combat/rig/SkeletonController.h"
@@ -232,6 +235,12 @@ void GameManager::initCharacters() {
     // Each device shows its own fighter where the host shows the opponent.
     for (CharacterBase* f : {player, enemy})
       if (SkeletonController* rig = f->Skeleton.Get()) rig->SetFlipX(!rig->IsFlipped, false);
+    // The portraits swap sides with the fighters.
+    for (const auto& [hud, showsPlayer] : {std::pair{HUDPlayerController, false}, std::pair{HUDEnemyController, true}})
+      if (HUDController* side = hud.Get()) {
+        if (AvatarsController* portraits = side->avatars.Get()) portraits->player = showsPlayer;
+        side->UpdateAvatar(false);
+      }
     const Engine::Vector3 playerAt = player->GetTransform()->LocalPosition();
     player->GetTransform()->SetLocalPosition(enemy->GetTransform()->LocalPosition());
     enemy->GetTransform()->SetLocalPosition(playerAt);
@@ -506,7 +515,10 @@ void GameManager::SetAsCurrentPlayer(int32_t index) {
   player->IsMainCharacter = true;
   player->RefreshCDOnSkills();
   ReloadButtonIcons();
-  if (IsRealTimePvP() && !RealTimePvPManager::IsMasterClient()) ShowPvPYouIndicator();
+  if (IsRealTimePvP() && !RealTimePvPManager::IsMasterClient())
+    ShowPvPYouIndicator();
+  else if (HUDController* hud = HUDPlayerController.Get())
+    hud->UpdateAvatar(false);
 
   if (!IsRealTimePvP()) CharactersManager::ReduceGamesWithBoostByClass(player->RigClass());
   CountClassPlayed(player->RigClass());

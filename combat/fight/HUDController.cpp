@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "combat/effects/EffectBase.h"
+#include "combat/fight/GameManager.h"
+#include "combat/presentation/AvatarsController.h"
 #include "combat/records/CurrentFight.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
@@ -20,7 +22,14 @@ void ComboCounterController::HideComboCounter() {
   shown_ = false;
 }
 
-void AvatarsController::RefreshBoostParticles() { shownBoostLevel_ = std::max(CurrentFight::currentBoost, 0); }
+void HUDController::UpdateAvatar(bool force) {
+  AvatarsController* portraits = avatars.Get();
+  if (!portraits) return;
+  const GameManager* fight = GameManager::Instance();
+  const bool playerHud = fight && fight->HUDPlayerController.Get() == this;
+  if (CurrentFight::CurrentGameType == GameType::SurvivalTower && !playerHud) return;
+  portraits->UpdateAvatars(force);
+}
 
 void HUDController::AddEffect(EffectBase* effect) {
   if (!effect) {

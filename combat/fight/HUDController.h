@@ -4,9 +4,8 @@
 // an effect that ends unregisters itself, except one that never counts down,
 // which stays listed until it is gone. Main thread.
 //
-// Debt: the bar's animation, the effect icons' layout and the portraits'
-// particles are drawn with the fight's art; until then each piece keeps the
-// state it would show.
+// Debt: the bar's animation and the effect icons' layout are drawn with the
+// fight's art; until then each piece keeps the state it would show.
 
 #include <cstdint>
 #include <functional>
@@ -36,18 +35,6 @@ class ComboCounterController : public ::Engine::Behaviour {
   bool shown_ = false;
 };
 
-// The portraits of a side's fighters.
-class AvatarsController : public ::Engine::Behaviour {
- public:
-  // Shows the particles of the fight's bought boost level
-  // (GameManager::currentBoost); none at level 0.
-  void RefreshBoostParticles();
-  int32_t ShownBoostLevel() const { return shownBoostLevel_; }
-
- private:
-  int32_t shownBoostLevel_ = 0;
-};
-
 class HUDController : public ::Engine::Behaviour {
  public:
   // The registered effects and their kinds, in registration order, side by
@@ -57,6 +44,11 @@ class HUDController : public ::Engine::Behaviour {
 
   ::Engine::Handle<ComboCounterController> ComboCounter;
   ::Engine::Handle<AvatarsController> avatars;
+
+  // Brings the portraits up to date with the side's fighters (force: new
+  // art even where nothing changed); the survival tower's opponent HUDs
+  // keep theirs.
+  void UpdateAvatar(bool force);
 
   // Gives the effect the next running id, puts it at the HUD's origin and
   // registers it with its kind; entries of effects already gone are dropped.

@@ -8,16 +8,17 @@
 #include <cmath>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/widgets/behaviours/OperationFade.h"
 #include "balance/constants/SpecialGameEventsManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/effects/EffectBase.h"
 #include "combat/fight/FightCameras.h"
-#include "combat/fight/FootStepsManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterNeighbours.h"
+#include "combat/presentation/FootStepsManager.h"
 #include "combat/records/ModeRunCounters.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController.h"
@@ -273,7 +274,7 @@ void CharacterBase::GroundContact(Engine::GameObject* other) {
     if (FootStepsManager* prints = FootStepsManager::Instance()) {
       const Engine::Vector3 p = GetTransform()->Position();
       for (const float dx : {-25.0f, 25.0f})
-        if (Engine::GameObject* print = prints->GetFootStep())
+        if (Operation_Sprite_RemoveWithAlpha* print = prints->GetFootStep())
           print->GetTransform()->SetPosition({p.x + dx, p.y - 15, p.z});
     }
   }

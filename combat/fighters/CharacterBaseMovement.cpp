@@ -3,13 +3,14 @@
 #include <limits>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/widgets/behaviours/OperationFade.h"
 #include "combat/effects/EffectsFactory.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/GameUtils.h"
-#include "combat/fight/FootStepsManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/ai/FSMIds.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/presentation/FootStepsManager.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
@@ -332,7 +333,8 @@ void CharacterBase::updateFootSteps() {
   FootStepsManager* prints = FootStepsManager::Instance();
   if (timerToCreateFootStep > 0 || !prints) return;
   timerToCreateFootStep = Engine::PresentationRandom::Range(minTimeToCreateFootStep, maxTimeToCreateFootStep);
-  Engine::GameObject* print = prints->GetFootStep();
+  Operation_Sprite_RemoveWithAlpha* print = prints->GetFootStep();
+  if (!print) return;
   const Engine::Vector3 shadow =
       rig->BlobShadow ? rig->BlobShadow->GetTransform()->Position() : rig->GetTransform()->Position();
   const float r = Engine::PresentationRandom::Range(3.0f, 5.0f);

@@ -8,19 +8,21 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
+#include "app/widgets/behaviours/OperationFade.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
 #include "combat/fight/FightMoveControls.h"
 #include "combat/fight/FightTeamObjects.h"
-#include "combat/fight/FootStepsManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fight/RelationsArmorElements.h"
 #include "combat/fight/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/FighterSynchronization.h"
+#include "combat/presentation/AvatarsController.h"
 #include "combat/presentation/CameraAnchorsController.h"
 #include "combat/presentation/CameraPositionController.h"
+#include "combat/presentation/FootStepsManager.h"
 #include "combat/records/RosterSave.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/Behaviour.h"
@@ -34,10 +36,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
 #include "engine/ui/UIItem.h"
 #include "game/GameContent.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/AutoBattleKey.h"
+#include "game/content/FightPortraits.h"
 #include "game/content/FightSkillButtons.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
@@ -47,13 +52,27 @@
 namespace Quenthal {
 namespace {
 
-HUDController* SideHUD(const char* name, Engine::Transform* parent) {
+// Footprints: the picture of the "Footprints" atlas (see-through in itself).
+constexpr const char* kFootprintsCollection = "Footprints";
+
+HUDController* SideHUD(const char* name, Engine::Transform* parent, bool player, int row) {
   Engine::GameObject* side = Engine::GameObject::Create(name, parent);
   auto* hud = side->AddComponent<HUDController>();
   hud->ComboCounter = Engine::GameObject::Create("ComboCounter", side->GetTransform())
                           ->AddComponent<ComboCounterController>();
-  hud->avatars = Engine::GameObject::Create("Avatars", side->GetTransform())->AddComponent<AvatarsController>();
+  auto* avatars = Engine::GameObject::Create("Avatars", side->GetTransform())->AddComponent<AvatarsController>();
+  BuildFightPortraits(*avatars, player, row);
+  hud->avatars = avatars;
   return hud;
+}
+
+// A footprint: a dark print on the floor, opaque until it fades.
+Engine::GameObject* BuildFootStep() {
+  Engine::GameObject* root = Engine::GameObject::Create("FootStep");
+  auto* sprite = root->AddComponent<Engine::Sprite>();
+  if (auto atlas = Engine::SpriteCollection::Get(kFootprintsCollection)) sprite->SetSprite(atlas, "footStep");
+  root->AddComponent<Operation_Sprite_RemoveWithAlpha>()->TargetSprite = sprite;
+  return root;
 }
 
 // The arena: its floor, whose top edge is the fighters' rest height (as
@@ -268,6 +287,8 @@ std::string& SandboxOpponentsPath() {
 
 void UseFightSandboxOpponents(std::string path) { SandboxOpponentsPath() = std::move(path); }
 
+void RegisterFightSceneTemplates() { Engine::Templates::Register(FootStepsManager::FootStepTemplatePath, BuildFootStep); }
+
 void BuildFightSandbox(GameManager& fight) {
   if (!NoStarterWroteARequest()) return;
   const std::optional<std::string> text = Engine::Resources::LoadText(kFightSandboxPath);
@@ -294,15 +315,16 @@ void BuildFightSandbox(GameManager& fight) {
 
 void BuildFightContent(GameManager& fight) {
   Engine::Transform* root = fight.GetTransform();
-  fight.HUDPlayerController = SideHUD("HUDPlayer", root);
-  fight.HUDEnemyController = SideHUD("HUDEnemy", root);
-  fight.HUDEnemy2Controller = SideHUD("HUDEnemy2", root);
+  fight.HUDPlayerController = SideHUD("HUDPlayer", root, true, 0);
+  fight.HUDEnemyController = SideHUD("HUDEnemy", root, false, 0);
+  fight.HUDEnemy2Controller = SideHUD("HUDEnemy2", root, false, 1);
   fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
   fight.StartCounter = Part("StartCounter", root, false)->AddComponent<StartCounterController>();
   BuildControls(fight);
 
   Engine::GameObject::Create("EffectsFactory", root)->AddComponent<EffectsFactory>();
-  Engine::GameObject::Create("FootStepsManager", root)->AddComponent<FootStepsManager>();
+  Engine::GameObject* prints = Engine::GameObject::Create("FootStepsManager", root);
+  prints->AddComponent<FootStepsManager>()->FootsContainer = prints;
   Engine::GameObject::Create("RelationsArmorElements", root)->AddComponent<RelationsArmorElements>();
   Engine::GameObject* cameras = Engine::GameObject::Create("Cameras", root);
   auto* gameplayCameras = cameras->AddComponent<GamePlayCameraManager>();

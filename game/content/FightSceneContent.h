@@ -27,6 +27,9 @@ inline constexpr const char* kFightSandboxPath = "Fight/sandbox";
 // sandbox's own opponent; empty for the sandbox's own.
 void UseFightSandboxOpponents(std::string path);
 
+// The templates the fight scene's pieces copy by path: the footprint.
+void RegisterFightSceneTemplates();
+
 void BuildFightContent(GameManager& fight);
 // The hero and the opponent of the sandbox, made, set up and made the fight's
 // fighters, each with its computer player, and auto battle switched on;

@@ -7,6 +7,7 @@
 #include "app/widgets/SpriteTweens.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
+#include "combat/presentation/AvatarsController.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/records/StoryManager.h"
 #include "config/EnumCause.h"

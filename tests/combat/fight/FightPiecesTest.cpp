@@ -1,22 +1,17 @@
-// The fight scene's pieces: the HUD's effect list and life bar, the pooled
-// footprints, the helmet table and the shared effect materials.
+// The fight scene's pieces: the HUD's effect list and life bar, the
+// helmet table and the shared effect materials.
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "combat/effects/EffectBase.h"
 #include "combat/fight/EffectMaterialsManager.h"
 #include "combat/fight/FightCameras.h"
-#include "combat/fight/FootStepsManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fight/RelationsArmorElements.h"
 #include "engine/core/GameObject.h"
-#include "engine/random/Random.h"
-#include "engine/random/ScriptedRandom.h"
 #include "engine/testing/TestHost.h"
-#include "engine/ui/Sprite.h"
 
 namespace {
 
@@ -84,36 +79,6 @@ TEST_F(FightPieces, TheLifeBarTakesAShareOfFullHealthAndCallsBack) {
     EXPECT_FLOAT_EQ(hud->HPBarValue(), c.shown);
     EXPECT_EQ(calls, 1);
   }
-}
-
-TEST_F(FightPieces, FootprintsFadeOutAfterTheirRandomTimeAndAreUsedAgain) {
-  auto scripted = std::make_shared<Engine::ScriptedRandom>();
-  Engine::ScopedRandomSource source(scripted, Engine::RandomStreamKind::Presentation);
-  auto* steps = Engine::GameObject::Create("FootSteps")->AddComponent<FootStepsManager>();
-  ASSERT_EQ(FootStepsManager::Instance(), steps);
-
-  // The unit values map onto 1.5 to 3 s: 0 gives 1.5 s, 1 gives 3 s.
-  scripted->PushValues({0, 1});
-  Engine::GameObject* first = steps->GetFootStep();
-  Engine::GameObject* second = steps->GetFootStep();
-  ASSERT_NE(first, second) << "a footprint in use is not handed out again";
-  EXPECT_FLOAT_EQ(first->GetComponent<FootStep>()->VisibleTime(), FootStep::MinVisibleTime);
-  EXPECT_FLOAT_EQ(second->GetComponent<FootStep>()->VisibleTime(), FootStep::MaxVisibleTime);
-  auto* sprite = first->GetComponent<Engine::Sprite>();
-
-  host.StepSeconds(1.75);  // 0.25 s into the first one's fade
-  EXPECT_TRUE(first->ActiveSelf());
-  EXPECT_NEAR(sprite->GetColor().a, 0.5f, 0.21f);
-  EXPECT_LT(sprite->GetColor().a, 1.0f);
-  host.StepSeconds(0.5);
-  EXPECT_FALSE(first->ActiveSelf()) << "faded out, back in the pool";
-  EXPECT_TRUE(second->ActiveSelf());
-
-  scripted->PushValue(0.5f);
-  EXPECT_EQ(steps->GetFootStep(), first);
-  EXPECT_EQ(steps->PoolSize(), 2u);
-  EXPECT_FLOAT_EQ(sprite->GetColor().a, 1.0f) << "a reused footprint starts opaque";
-  EXPECT_FLOAT_EQ(first->GetComponent<FootStep>()->VisibleTime(), 2.25f);
 }
 
 TEST_F(FightPieces, AHelmetSitsAtItsCombinationsOffsetAndAtTheHeadWithoutOne) {

@@ -11,10 +11,10 @@
 #include "balance/constants/SpecialGameEventsManager.h"
 #include "combat/effects/EffectBase.h"
 #include "combat/fight/FightNeighbours.h"
-#include "combat/fight/FootStepsManager.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/FighterNeighbours.h"
 #include "combat/fighters/EnemyController.h"
+#include "combat/presentation/FootStepsManager.h"
 #include "combat/records/ModeRunCounters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -22,6 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "state/SharedManager.h"
 #include "tests/combat/fighters/TeamFightFixture.h"
+#include "tests/support/FootprintPool.h"
 
 namespace {
 
@@ -330,10 +331,14 @@ TEST_F(FighterDeath, AJumpingFighterLandsOnTheGround) {
 }
 
 TEST_F(FighterDeath, StandingOnTheGroundLeavesOnePairOfFootprints) {
+  Testing::FootStepTemplateScope footStep;
   auto* prints = Engine::GameObject::Create("FootSteps")->AddComponent<FootStepsManager>();
   CharacterBase* hero = Fighter(0, false);
   host.StepSeconds(2);
-  EXPECT_EQ(prints->PoolSize(), 2u);
+  // Placed footprints have left the pool's origin, faded or not.
+  int placed = 0;
+  for (const auto& print : prints->Pool) placed += print->GetTransform()->Position().x != 0 ? 1 : 0;
+  EXPECT_EQ(placed, 2);
   EXPECT_NEAR(hero->landOnGroundLocalY, hero->GetTransform()->LocalPosition().y, 1);
 }
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "combat/fight/FootStepsManager.h"
+#include "combat/presentation/FootStepsManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
@@ -30,6 +30,7 @@
 #include "engine/testing/TestHost.h"
 #include "net/realtime/Networking.h"
 #include "state/SharedManager.h"
+#include "tests/support/FootprintPool.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace {
@@ -608,7 +609,9 @@ TEST_F(FighterMovement, TurningOffCollidersReachesEveryDescendantButTheParent) {
 TEST_F(FighterMovement, StepsLeaveFootprintsUnderTheShadowFootByFoot) {
   auto rolls = std::make_shared<Engine::ScriptedRandom>();
   Engine::ScopedRandomSource scripted(rolls, Engine::RandomStreamKind::Presentation);
+  Testing::FootStepTemplateScope footStep;
   auto* prints = Engine::GameObject::Create("FootStepsManager")->AddComponent<FootStepsManager>();
+  host.Step();  // the pool is made when the scene starts
   CharacterBase* f = Fighter(0);
   auto* shadow = Engine::GameObject::Create("BlobShadow", f->Skeleton->GetTransform());
   shadow->GetTransform()->SetLocalPosition({0, -5, 1});
@@ -626,10 +629,10 @@ TEST_F(FighterMovement, StepsLeaveFootprintsUnderTheShadowFootByFoot) {
     f->timerToCreateFootStep = 0;
     const bool upper = f->isUpFoot;
     f->ButtonRight();
-    ASSERT_EQ(prints->PoolSize(), static_cast<size_t>(&p - steps + 1));
+    ASSERT_EQ(Testing::FootprintsInUse(*prints), static_cast<size_t>(&p - steps + 1));
     EXPECT_FLOAT_EQ(f->timerToCreateFootStep, p.nextTime);
     EXPECT_NE(f->isUpFoot, upper);
-    Engine::Transform* print = prints->GetTransform()->GetChild(static_cast<int>(&p - steps));
+    Engine::Transform* print = prints->Pool.at(static_cast<size_t>(&p - steps))->GetTransform();
     const Engine::Vector3 at = shadow->GetTransform()->Position();
     EXPECT_FLOAT_EQ(print->Position().x, at.x);
     EXPECT_FLOAT_EQ(print->Position().y, at.y + p.dy);
@@ -641,7 +644,7 @@ TEST_F(FighterMovement, StepsLeaveFootprintsUnderTheShadowFootByFoot) {
   f->timerToCreateFootStep = 0;
   f->Skeleton->IsWhileJump = true;
   f->ButtonRight();
-  EXPECT_EQ(prints->PoolSize(), 2u);
+  EXPECT_EQ(Testing::FootprintsInUse(*prints), 2u);
 }
 
 TEST_F(FighterMovement, TheHerosKeysDriveItsInput) {

@@ -5,7 +5,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/UIBackgroundCleanerController.h"
-#include "combat/fight/FootStepsManager.h"
+#include "combat/presentation/FootStepsManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "engine/core/GameObject.h"

@@ -14,6 +14,7 @@
 #include "combat/presentation/DamageDisplayController.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
+#include "combat/presentation/AvatarsController.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/records/StoryManager.h"
 #include "combat/rig/SkeletonController.h"
@@ -58,8 +59,8 @@ class BoostsPopupTest : public PopupFixture {
     // The fight's first frame sets its own teams up; the fighters come after.
     Step();
     Engine::GameObject::Create("EffectsFactory")->AddComponent<EffectsFactory>();
-    fight->HUDPlayerController = Hud();
-    fight->HUDEnemyController = Hud();
+    fight->HUDPlayerController = Hud(true);
+    fight->HUDEnemyController = Hud(false);
     hero = Fighter(-100, false);
     second = Fighter(-200, false);
     enemy = Fighter(300, true);
@@ -77,11 +78,25 @@ class BoostsPopupTest : public PopupFixture {
     PopupFixture::TearDown();
   }
 
-  static HUDController* Hud() {
+  // A side's HUD whose big portrait carries three boost marks.
+  static HUDController* Hud(bool player) {
     Engine::GameObject* object = Engine::GameObject::Create("HUD");
     auto* hud = object->AddComponent<HUDController>();
-    hud->avatars = object->AddComponent<AvatarsController>();
+    auto* avatars = object->AddComponent<AvatarsController>();
+    avatars->player = player;
+    avatars->currentAvatar.avatarObject = Engine::GameObject::Create("CurrentAvatar", object->GetTransform());
+    for (int k = 0; k < 3; ++k) {
+      Engine::GameObject* mark = Engine::GameObject::Create("BoostLvl", avatars->currentAvatar.avatarObject->GetTransform());
+      mark->SetActive(false);
+      avatars->currentAvatar.boostLvl.emplace_back(mark);
+    }
+    hud->avatars = avatars;
     return hud;
+  }
+  static int ShownBoostMarks(const HUDController& hud) {
+    int shown = 0;
+    for (const auto& mark : hud.avatars->currentAvatar.boostLvl) shown += mark->ActiveSelf() ? 1 : 0;
+    return shown;
   }
   // A fighter of its side on a bare rig with a fixed maximum HP.
   CharacterBase* Fighter(float x, bool isEnemy) {
@@ -151,8 +166,8 @@ class BoostsPopupTest : public PopupFixture {
     }
     EXPECT_FLOAT_EQ(enemy->Boost_Increased_Damage_Percent, 1) << "the opponents keep their own";
     EXPECT_EQ(GameManager::currentBoost, level);
-    EXPECT_EQ(fight->HUDPlayerController->avatars->ShownBoostLevel(), level);
-    EXPECT_EQ(fight->HUDEnemyController->avatars->ShownBoostLevel(), level);
+    EXPECT_EQ(ShownBoostMarks(*fight->HUDPlayerController), level);
+    EXPECT_EQ(ShownBoostMarks(*fight->HUDEnemyController), 0) << "the opponent's HUD shows no boost";
   }
 
   Testing::RemoteParametersFake remote;
@@ -293,7 +308,7 @@ TEST_F(BoostsPopupTest, OpeningTheScreenTakesBackTheLastFightsBoost) {
   ASSERT_NE(Open(), nullptr);
   EXPECT_FLOAT_EQ(hero->Boost_Increased_Damage_Percent, 1);
   EXPECT_EQ(GameManager::currentBoost, 0);
-  EXPECT_EQ(fight->HUDPlayerController->avatars->ShownBoostLevel(), 0);
+  EXPECT_EQ(ShownBoostMarks(*fight->HUDPlayerController), 0);
 }
 
 TEST_F(BoostsPopupTest, ThePotionButtonComesWithTheHeroValley) {
