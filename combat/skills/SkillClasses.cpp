@@ -7,6 +7,7 @@
 #include "combat/skills/SkillController_BatsRush.h"
 #include "combat/skills/SkillController_BoneSpike.h"
 #include "combat/skills/SkillController_Charge.h"
+#include "combat/skills/SkillController_Charm.h"
 #include "combat/skills/SkillController_Earthquake.h"
 #include "combat/skills/SkillController_ElectricField.h"
 #include "combat/skills/SkillController_HammerThrow.h"
@@ -15,6 +16,7 @@
 #include "combat/skills/SkillController_Heal.h"
 #include "combat/skills/SkillController_JumpBack.h"
 #include "combat/skills/SkillController_LifeDrain.h"
+#include "combat/skills/SkillController_LightStun.h"
 #include "combat/skills/SkillController_Nova.h"
 #include "combat/skills/SkillController_PowerField.h"
 #include "combat/skills/SkillController_PreciseBlow.h"
@@ -25,6 +27,7 @@
 #include "combat/skills/SkillController_SpidersRush.h"
 #include "combat/skills/SkillController_Stabs.h"
 #include "combat/skills/SkillController_SuperShot.h"
+#include "combat/skills/SkillController_Thunderstorm.h"
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
 #include "engine/core/GameObject.h"
@@ -63,6 +66,9 @@ SkillController* SkillsFactory::AddSkillComponent(Engine::GameObject* root, Enum
     case EnumSkillType::ItemFall2: return root->AddComponent<SkillController_ItemFall>();
     case EnumSkillType::A_ZombieFall: return root->AddComponent<SkillController_A_ZombieFall>();
     case EnumSkillType::ItemBombard: return root->AddComponent<SkillController_ItemBombard>();
+    case EnumSkillType::Charm: return root->AddComponent<SkillController_Charm>();
+    case EnumSkillType::LightStun: return root->AddComponent<SkillController_LightStun>();
+    case EnumSkillType::Thunderstorm: return root->AddComponent<SkillController_Thunderstorm>();
     default: return root->AddComponent<SkillController>();
   }
 }
