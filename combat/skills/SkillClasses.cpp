@@ -1,6 +1,7 @@
 // Which skill class each skill type is. A type whose class is not built
 // yet is a plain SkillController: it cools down and takes its slot and
 // button, and does nothing when played.
+#include "combat/skills/PassiveSkillControllers.h"
 #include "combat/skills/SkillController.h"
 #include "combat/skills/SkillController_A_Fury.h"
 #include "combat/skills/SkillController_Bash.h"
@@ -69,6 +70,12 @@ SkillController* SkillsFactory::AddSkillComponent(Engine::GameObject* root, Enum
     case EnumSkillType::Charm: return root->AddComponent<SkillController_Charm>();
     case EnumSkillType::LightStun: return root->AddComponent<SkillController_LightStun>();
     case EnumSkillType::Thunderstorm: return root->AddComponent<SkillController_Thunderstorm>();
+    case EnumSkillType::IncreasedHealth: return root->AddComponent<SkillController_P_IncreasedHealth>();
+    case EnumSkillType::HealthRegeneration: return root->AddComponent<SkillController_P_HealthRegeneration>();
+    case EnumSkillType::IncreasedSpearLength: return root->AddComponent<SkillController_P_IncreasedSpearLength>();
+    case EnumSkillType::ChanceToStunOnHit: return root->AddComponent<SkillController_P_ChanceToStunOnHit>();
+    case EnumSkillType::IncreasedDamage: return root->AddComponent<SkillController_P_IncreasedDamage>();
+    case EnumSkillType::IncreasedMovementSpeed: return root->AddComponent<SkillController_P_IncreasedMovementSpeed>();
     default: return root->AddComponent<SkillController>();
   }
 }
