@@ -25,12 +25,8 @@ void SkillController_LightStun::BaseSetup() {
 }
 
 void SkillController_LightStun::SetAtLevel(int32_t level) {
-  const std::optional<SkillDataFile> data = SkillDataFile::Load(DataFile);
-  if (!data) return;
-  Skill_CD = data->Float("CD");
-  Skill_CD_Timer = 0;
-  Skill_Time = data->Float("Time");
-  if (level - 1 > 0) PerUpgradeIncrease(data->Entry("IncreasePerUpgrade"), level - 1);
+  if (const std::optional<SkillDataFile> data = SkillDataFile::Load(DataFile))
+    data->ApplyTimedSkillLevel(*this, Skill_Time, level);
 }
 
 void SkillController_LightStun::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
