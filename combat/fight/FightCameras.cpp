@@ -43,6 +43,12 @@ void GamePlayCameraManager::Shake(float strength, float seconds) {
 }
 
 void GamePlayCameraManager::PlayFlashEffect_PingPong(float seconds, float from, float to) {
+  FadeFlash(seconds, from, to, 2);
+}
+
+void GamePlayCameraManager::PlayFlashEffect(float seconds, float from, float to) { FadeFlash(seconds, from, to, 1); }
+
+void GamePlayCameraManager::FadeFlash(float seconds, float from, float to, int32_t legs) {
   ::Engine::Tweens::Kill(kFlashId);
   flashAlpha_ = from;
   ::Engine::Handle<GamePlayCameraManager> self = this;
@@ -50,8 +56,8 @@ void GamePlayCameraManager::PlayFlashEffect_PingPong(float seconds, float from, 
                        [self](float a) {
                          if (GamePlayCameraManager* camera = self.Get()) camera->flashAlpha_ = a;
                        },
-                       to, seconds / 2)
-      .SetLoops(2, ::Engine::LoopType::Yoyo)
+                       to, seconds)
+      .SetLoops(legs, ::Engine::LoopType::Yoyo)
       .SetId(kFlashId);
 }
 

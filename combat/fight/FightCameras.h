@@ -3,6 +3,7 @@
 // presentation, combat/presentation/), the death camera and the shake. Main
 // thread.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -58,16 +59,23 @@ class GamePlayCameraManager : public ::Engine::Behaviour, public ::Engine::Scene
   void Shake(float strength, float seconds);
   const std::optional<CameraShake>& LastShake() const { return lastShake_; }
 
-  // A white flash over the fight that fades from `from` up to `to` and back
-  // within `seconds`; a new flash replaces a running one. Debt: the overlay
-  // comes with the fight's art; the alpha is kept for it.
+  // A white flash over the fight that fades from `from` to `to` over
+  // `seconds` and back over as long again; a new flash replaces a running
+  // one. Debt: the overlay comes with the fight's art; the alpha is kept
+  // for it.
   void PlayFlashEffect_PingPong(float seconds, float from, float to);
+  // The flash fading once from `from` to `to` over `seconds`.
+  void PlayFlashEffect(float seconds, float from, float to);
   float FlashAlpha() const { return flashAlpha_; }
 
  protected:
   void OnDestroy() override { ReleaseInstance(); }
 
  private:
+  // The flash in `legs` runs of `seconds`, turning round after each: one
+  // run fades from `from` to `to`, two come back to `from`.
+  void FadeFlash(float seconds, float from, float to, int32_t legs);
+
   std::optional<DeathShot> lastDeathShot_;
   std::optional<CameraShake> lastShake_;
   float flashAlpha_ = 0;

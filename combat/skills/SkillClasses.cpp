@@ -1,6 +1,7 @@
 // Which skill class each skill type is. A type whose class is not built
 // yet is a plain SkillController: it cools down and takes its slot and
 // button, and does nothing when played.
+#include "combat/skills/PassiveSkillControllers.h"
 #include "combat/skills/SkillController.h"
 #include "combat/skills/SkillController_A_Fury.h"
 #include "combat/skills/SkillController_A_SpinningAxe.h"
@@ -8,6 +9,7 @@
 #include "combat/skills/SkillController_BatsRush.h"
 #include "combat/skills/SkillController_BoneSpike.h"
 #include "combat/skills/SkillController_Charge.h"
+#include "combat/skills/SkillController_Charm.h"
 #include "combat/skills/SkillController_Earthquake.h"
 #include "combat/skills/SkillController_ElectricField.h"
 #include "combat/skills/SkillController_HammerThrow.h"
@@ -18,6 +20,7 @@
 #include "combat/skills/SkillController_ItemThrow.h"
 #include "combat/skills/SkillController_JumpBack.h"
 #include "combat/skills/SkillController_LifeDrain.h"
+#include "combat/skills/SkillController_LightStun.h"
 #include "combat/skills/SkillController_Nova.h"
 #include "combat/skills/SkillController_PowerField.h"
 #include "combat/skills/SkillController_PreciseBlow.h"
@@ -29,6 +32,7 @@
 #include "combat/skills/SkillController_Stabs.h"
 #include "combat/skills/SkillController_SuperShot.h"
 #include "combat/skills/SkillController_ThrowIceCube.h"
+#include "combat/skills/SkillController_Thunderstorm.h"
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillsFactory.h"
 #include "engine/core/GameObject.h"
@@ -72,6 +76,15 @@ SkillController* SkillsFactory::AddSkillComponent(Engine::GameObject* root, Enum
     case EnumSkillType::ItemThrow: return root->AddComponent<SkillController_ItemThrow>();
     case EnumSkillType::InfiniteGas: return root->AddComponent<SkillController_InfiniteGas>();
     case EnumSkillType::A_SpinningAxe: return root->AddComponent<SkillController_A_SpinningAxe>();
+    case EnumSkillType::Charm: return root->AddComponent<SkillController_Charm>();
+    case EnumSkillType::LightStun: return root->AddComponent<SkillController_LightStun>();
+    case EnumSkillType::Thunderstorm: return root->AddComponent<SkillController_Thunderstorm>();
+    case EnumSkillType::IncreasedHealth: return root->AddComponent<SkillController_P_IncreasedHealth>();
+    case EnumSkillType::HealthRegeneration: return root->AddComponent<SkillController_P_HealthRegeneration>();
+    case EnumSkillType::IncreasedSpearLength: return root->AddComponent<SkillController_P_IncreasedSpearLength>();
+    case EnumSkillType::ChanceToStunOnHit: return root->AddComponent<SkillController_P_ChanceToStunOnHit>();
+    case EnumSkillType::IncreasedDamage: return root->AddComponent<SkillController_P_IncreasedDamage>();
+    case EnumSkillType::IncreasedMovementSpeed: return root->AddComponent<SkillController_P_IncreasedMovementSpeed>();
     default: return root->AddComponent<SkillController>();
   }
 }

@@ -98,4 +98,11 @@ void SkillDataFile::ApplyDamageSkillLevel(SkillController& skill, int32_t level,
   }
 }
 
+void SkillDataFile::ApplyTimedSkillLevel(SkillController& skill, float& time, int32_t level) const {
+  skill.Skill_CD = Float("CD");
+  skill.Skill_CD_Timer = 0;
+  time = Float("Time");
+  if (level - 1 > 0) skill.PerUpgradeIncrease(Entry("IncreasePerUpgrade"), level - 1);
+}
+
 }  // namespace Quenthal

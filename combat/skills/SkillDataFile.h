@@ -53,6 +53,10 @@ class SkillDataFile {
   // the levels above 1, or the unlearned penalty at UnlearnedLevel.
   void ApplyDamageSkillLevel(SkillController& skill, int32_t level,
                              Unlearned unlearned = Unlearned::Penalised) const;
+  // The level rule of a skill that lasts, or stuns, for a time: "CD" and
+  // "Time" (into `time`) from this file, the cool-down timer cleared, then
+  // the skill's own PerUpgradeIncrease for the levels above 1.
+  void ApplyTimedSkillLevel(SkillController& skill, float& time, int32_t level) const;
 
  private:
   SkillDataFile(std::string path, Engine::JsonValue root) : path_(std::move(path)), root_(std::move(root)) {}

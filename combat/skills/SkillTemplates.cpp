@@ -283,7 +283,7 @@ std::vector<std::string> Register() {
   std::vector<std::string> paths;
   for (int32_t i = 0; i < static_cast<int32_t>(EnumSkillType::Count); ++i) {
     const auto type = static_cast<EnumSkillType>(i);
-    if (!SkillsFactory::IsCreatable(type)) continue;
+    if (!SkillsFactory::HasTemplate(type)) continue;
     std::string path = SkillsFactory::TemplatePath(type);
     Engine::Templates::Register(path, [table, type] { return Build(*table, type); });
     paths.push_back(std::move(path));
@@ -299,7 +299,7 @@ void Unregister() {
   ItemThrowParts::Unregister();
   AreaSkillTemplates::Unregister();
   for (int32_t i = 0; i < static_cast<int32_t>(EnumSkillType::Count); ++i)
-    if (const auto type = static_cast<EnumSkillType>(i); SkillsFactory::IsCreatable(type))
+    if (const auto type = static_cast<EnumSkillType>(i); SkillsFactory::HasTemplate(type))
       Engine::Templates::Unregister(SkillsFactory::TemplatePath(type));
 }
 

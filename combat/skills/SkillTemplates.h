@@ -1,7 +1,8 @@
 #pragma once
 // The built-in skill templates, "Prefabs/Skills/Skill_{Type}" for every type
-// a fighter's rig can carry as an object (the active and talisman skills;
-// passives have none). Each builds the type's skill class (SkillsFactory::
+// a fighter's rig can carry as an object (the active and talisman skills)
+// and for the six passives that have an object (SkillsFactory::HasTemplate;
+// the other passives have none). Each builds the type's skill class (SkillsFactory::
 // AddSkillComponent) with the template values of the content table
 // resources/Skills/skills.json (format in resources/Skills/README.md): its
 // flags, the cool-down a plain skill takes, its sounds and its effect
@@ -43,8 +44,7 @@ Engine::SpriteAnimator* TemplateSprite(Engine::Transform* root, std::string_view
 // name the part in the log line).
 Engine::GameObject* AddClipSprite(Engine::Transform* parent, const std::string& objectName, std::string_view suffix,
                                   std::string_view clipName, const Engine::JsonValue& clips, std::string_view skill);
-// Registers every creatable type's template and returns the paths in type
-// order.
+// Registers every template and returns the paths in type order.
 std::vector<std::string> Register();
 // Registers them unless they already are (the first skill made registers
 // them, so skills can be made before the game's content is set up).

@@ -27,6 +27,13 @@ bool SkillsFactory::IsCreatable(EnumSkillType skillType) {
   return (value >= 0 && value <= 17) || (value >= 31 && value <= 53);
 }
 
+bool SkillsFactory::IsPassiveObject(EnumSkillType skillType) {
+  const int value = static_cast<int>(skillType);
+  return value >= 18 && value <= 23;
+}
+
+bool SkillsFactory::HasTemplate(EnumSkillType skillType) { return IsCreatable(skillType) || IsPassiveObject(skillType); }
+
 SkillController* SkillsFactory::CreateSkill(CharacterBase* owner, EnumSkillType skillType, Engine::GameObject* parent) {
   SkillTemplates::EnsureRegistered();
   const std::string path = TemplatePath(skillType);

@@ -30,9 +30,14 @@ class SkillsFactory {
 
   // The template path of a type.
   static std::string TemplatePath(EnumSkillType skillType);
-  // A type that has a template and can be made: the active and talisman
-  // skills (0 to 17 and 31 to 53), not the passive and bonus types.
+  // A type the rig's skill set makes an object for: the active and
+  // talisman skills (0 to 17 and 31 to 53), not the passive and bonus types.
   static bool IsCreatable(EnumSkillType skillType);
+  // A passive type that has a skill object of its own (IncreasedHealth to
+  // IncreasedMovementSpeed, 18 to 23), made only on request.
+  static bool IsPassiveObject(EnumSkillType skillType);
+  // A type with a template: the creatable ones and the passive objects.
+  static bool HasTemplate(EnumSkillType skillType);
   // Adds the type's skill class to a template's root (SkillClasses.cpp:
   // each skill class takes its type's place there).
   static SkillController* AddSkillComponent(Engine::GameObject* root, EnumSkillType skillType);

@@ -55,24 +55,33 @@ class SkillFactory : public ::testing::Test {
   Engine::TestHost host;
 };
 
-TEST_F(SkillFactory, EveryActiveAndTalismanTypeHasATemplateWithItsSkillAndNoOtherTypeHasOne) {
+TEST_F(SkillFactory, EveryActiveTalismanAndPassiveObjectTypeHasATemplateWithItsSkillAndNoOtherTypeHasOne) {
   const auto paths = SkillTemplates::Register();
-  EXPECT_EQ(paths.size(), 41u);
+  EXPECT_EQ(paths.size(), 47u);
   for (int32_t i = 0; i < static_cast<int32_t>(EnumSkillType::Count); ++i) {
     const auto type = static_cast<EnumSkillType>(i);
     SCOPED_TRACE(std::string(EnumName(type)));
     const std::string path = SkillsFactory::TemplatePath(type);
     EXPECT_EQ(path, "Prefabs/Skills/Skill_" + std::string(EnumName(type)));
-    ASSERT_EQ(Engine::Templates::Contains(path), SkillsFactory::IsCreatable(type));
-    if (!SkillsFactory::IsCreatable(type)) continue;
+    ASSERT_EQ(Engine::Templates::Contains(path), SkillsFactory::HasTemplate(type));
+    // The rig's set makes no passive object.
+    EXPECT_FALSE(SkillsFactory::IsCreatable(type) && SkillsFactory::IsPassiveObject(type));
+    if (!SkillsFactory::HasTemplate(type)) continue;
     Engine::GameObject* made = Engine::Templates::Instantiate(path);
     ASSERT_NE(made, nullptr);
     const SkillController* skill = made->GetComponent<SkillController>();
     ASSERT_NE(skill, nullptr);
-    EXPECT_GT(skill->TemplateCD, 0);
-    EXPECT_FALSE(skill->IsPassive);
-    // Each skill's own clip, which the rig loads for it.
-    EXPECT_EQ(EnumName(skill->RelatedSkeletonAnimation), "Skill_" + std::string(EnumName(type)));
+    const bool passive = SkillsFactory::IsPassiveObject(type);
+    EXPECT_EQ(skill->IsPassive, passive);
+    if (passive) {
+      // Never played: no cool-down and no clip.
+      EXPECT_FLOAT_EQ(skill->TemplateCD, 0);
+      EXPECT_EQ(skill->RelatedSkeletonAnimation, EnumSkeletonAnimation::Count);
+    } else {
+      EXPECT_GT(skill->TemplateCD, 0);
+      // Each skill's own clip, which the rig loads for it.
+      EXPECT_EQ(EnumName(skill->RelatedSkeletonAnimation), "Skill_" + std::string(EnumName(type)));
+    }
     EXPECT_EQ(skill->IgnoreJumpRestriction, type == EnumSkillType::Whirldwind);
     Engine::Object::Destroy(made);
   }
@@ -80,8 +89,11 @@ TEST_F(SkillFactory, EveryActiveAndTalismanTypeHasATemplateWithItsSkillAndNoOthe
   EXPECT_TRUE(SkillsFactory::IsCreatable(EnumSkillType::ItemFall));
   EXPECT_TRUE(SkillsFactory::IsCreatable(EnumSkillType::A_Earthquake));
   EXPECT_FALSE(SkillsFactory::IsCreatable(EnumSkillType::IncreasedHealth));
-  EXPECT_FALSE(SkillsFactory::IsCreatable(EnumSkillType::HealthBonus));
-  EXPECT_FALSE(SkillsFactory::IsCreatable(EnumSkillType::DodgeChance));
+  EXPECT_TRUE(SkillsFactory::IsPassiveObject(EnumSkillType::IncreasedHealth));
+  EXPECT_TRUE(SkillsFactory::IsPassiveObject(EnumSkillType::IncreasedMovementSpeed));
+  EXPECT_FALSE(SkillsFactory::HasTemplate(EnumSkillType::IncreasedAttackSpeed));
+  EXPECT_FALSE(SkillsFactory::HasTemplate(EnumSkillType::HealthBonus));
+  EXPECT_FALSE(SkillsFactory::HasTemplate(EnumSkillType::DodgeChance));
 }
 
 TEST_F(SkillFactory, TheDashesCarryTheirEffectSpritesHiddenWithFramesOfTheAtlas) {
@@ -146,8 +158,8 @@ TEST_F(SkillFactory, ATypeWithoutATemplateIsALoggedContentErrorAndNoSkill) {
   Quenthal::Testing::LogCapture log;
   auto* owner = Engine::GameObject::Create("Fighter")->AddComponent<CharacterBase>();
   Engine::GameObject* container = Engine::GameObject::Create("SkillsContainer");
-  EXPECT_EQ(SkillsFactory::Instance().CreateSkill(owner, EnumSkillType::IncreasedHealth, container), nullptr);
-  EXPECT_TRUE(log.Contains("Prefabs/Skills/Skill_IncreasedHealth"));
+  EXPECT_EQ(SkillsFactory::Instance().CreateSkill(owner, EnumSkillType::IncreasedAttackSpeed, container), nullptr);
+  EXPECT_TRUE(log.Contains("Prefabs/Skills/Skill_IncreasedAttackSpeed"));
   // A template whose root carries no skill is as good as none, and leaves nothing.
   Engine::Templates::Register(SkillsFactory::TemplatePath(EnumSkillType::Nova),
                               [] { return Engine::GameObject::Create("NotASkill"); });

@@ -377,15 +377,18 @@ TEST_F(ThrowSkills, AHammerThatHitsFlashesStrikesAndStunsOnceOrTwiceForAMythicPa
     EXPECT_TRUE(target->IsWhileStun);
     EXPECT_FALSE(hammer.GetGameObject()->ActiveSelf());
     EXPECT_TRUE(hammer.GetTransform()->IsChildOf(owner->Weapon->GetTransform())) << "back on the weapon";
-    // The flash is up halfway through its 0.222 s.
+    // The flash rises for 0.222 s and falls as long; a second strike
+    // starts a new one.
     float flashPeak = 0;
     float struckAgainAt = -1;
-    while (Engine::Time::RealtimeSinceStartup() - hitAt < 0.3f) {
+    while (Engine::Time::RealtimeSinceStartup() - hitAt < 0.5f) {
       host.Step();
-      if (Engine::Time::RealtimeSinceStartup() - hitAt < 0.2f) flashPeak = std::max(flashPeak, camera->FlashAlpha());
+      flashPeak = std::max(flashPeak, camera->FlashAlpha());
       if (struckAgainAt < 0 && Lost(target) > first) struckAgainAt = Engine::Time::RealtimeSinceStartup() - hitAt;
     }
-    EXPECT_NEAR(flashPeak, 0.2f, 0.02f);
+    if (c.strikes == 1) {
+      EXPECT_NEAR(flashPeak, 0.2f, 0.02f);
+    }
     const float strike = first - kHammerHit;
     if (c.strikes == 2) {
       EXPECT_GE(struckAgainAt + 1e-4f, 0.23f);
