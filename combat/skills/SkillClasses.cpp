@@ -16,8 +16,10 @@
 #include "combat/skills/SkillController_JumpBack.h"
 #include "combat/skills/SkillController_LifeDrain.h"
 #include "combat/skills/SkillController_Nova.h"
+#include "combat/skills/SkillController_Pliers.h"
 #include "combat/skills/SkillController_PowerField.h"
 #include "combat/skills/SkillController_PreciseBlow.h"
+#include "combat/skills/SkillController_Pull.h"
 #include "combat/skills/SkillController_ShadowJump.h"
 #include "combat/skills/SkillController_ShadowStrike.h"
 #include "combat/skills/SkillController_ShurikenToss.h"
@@ -63,6 +65,9 @@ SkillController* SkillsFactory::AddSkillComponent(Engine::GameObject* root, Enum
     case EnumSkillType::ItemFall2: return root->AddComponent<SkillController_ItemFall>();
     case EnumSkillType::A_ZombieFall: return root->AddComponent<SkillController_A_ZombieFall>();
     case EnumSkillType::ItemBombard: return root->AddComponent<SkillController_ItemBombard>();
+    case EnumSkillType::Pull: return root->AddComponent<SkillController_Pull>();
+    case EnumSkillType::A_Pull: return root->AddComponent<SkillController_A_Pull>();
+    case EnumSkillType::Pliers: return root->AddComponent<SkillController_Pliers>();
     default: return root->AddComponent<SkillController>();
   }
 }

@@ -87,13 +87,13 @@ void SkillDataFile::ApplyUnlearnedPenalty(float& cooldown, float& share) {
   share *= UnlearnedShareFactor;
 }
 
-void SkillDataFile::ApplyDamageSkillLevel(SkillController& skill, int32_t level) const {
+void SkillDataFile::ApplyDamageSkillLevel(SkillController& skill, int32_t level, bool unlearnedPenalty) const {
   skill.Skill_DamagePercent = Float("DamagePercent") / 100;
   skill.Skill_CD = Float("CD");
   skill.Skill_CD_Timer = 0;
   if (level - 1 > 0) {
     skill.PerUpgradeIncrease(Entry("IncreasePerUpgrade"), level - 1);
-  } else if (level == UnlearnedLevel) {
+  } else if (level == UnlearnedLevel && unlearnedPenalty) {
     ApplyUnlearnedPenalty(skill.Skill_CD, skill.Skill_DamagePercent);
   }
 }

@@ -47,8 +47,9 @@ class SkillDataFile {
   // The level rule most damage skills share: "DamagePercent" (a percent)
   // and "CD" from this file, the cool-down timer cleared, then the
   // skill's own PerUpgradeIncrease with the "IncreasePerUpgrade" entry for
-  // the levels above 1, or the unlearned penalty at UnlearnedLevel.
-  void ApplyDamageSkillLevel(SkillController& skill, int32_t level) const;
+  // the levels above 1, or the unlearned penalty at UnlearnedLevel unless
+  // the skill has none (its levels 1 and below all take the base values).
+  void ApplyDamageSkillLevel(SkillController& skill, int32_t level, bool unlearnedPenalty = true) const;
 
  private:
   SkillDataFile(std::string path, Engine::JsonValue root) : path_(std::move(path)), root_(std::move(root)) {}

@@ -15,6 +15,7 @@
 #include "combat/skills/SkillsFactory.h"
 #include "combat/skills/CreatureTemplate.h"
 #include "combat/skills/FallItemTemplate.h"
+#include "combat/skills/HookTemplate.h"
 #include "combat/skills/ReaperTemplates.h"
 #include "combat/skills/SpearTemplate.h"
 #include "combat/skills/ThrowItemTemplate.h"
@@ -246,6 +247,8 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
   if (const Engine::JsonValue* creature = entry->Find("creature"))
     CreatureTemplate::AddCreature(object, *creature, (*root)["effectClips"], name);
   if (const Engine::JsonValue* items = entry->Find("fallItems")) FallItemTemplate::AddItems(object, type, *items);
+  if (const Engine::JsonValue* hook = entry->Find("hook")) HookTemplate::AddHook(object, *hook);
+  if (const Engine::JsonValue* pliers = entry->Find("pliers")) HookTemplate::AddPliers(object, *pliers);
   if (auto* whirl = dynamic_cast<SkillController_Whirldwind*>(skill))
     whirl->isHeroicStatAllowJump = (*entry)["isHeroicStatAllowJump"].AsBool();
   if (auto* spearThrow = dynamic_cast<SkillController_SpearThrow*>(skill))
