@@ -39,8 +39,7 @@ void SkillController_Pliers::SetAtLevel(int32_t level) {
 }
 
 void SkillController_Pliers::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
-  Skill_CD = SkillDataFile::LoweredCooldown(Skill_CD, increase, level);
-  Skill_DamagePercent += SkillDataFile::DamageIncrease(increase, level);
+  SkillDataFile::RaiseDamageLowerCooldown(*this, increase, level);
 }
 
 void SkillController_Pliers::initPliers() {

@@ -62,8 +62,7 @@ void SkillController_Pull::SetAtLevel(int32_t level) {
 }
 
 void SkillController_Pull::PerUpgradeIncrease(const UpgradeEntry& increase, int32_t level) {
-  Skill_CD = SkillDataFile::LoweredCooldown(Skill_CD, increase, level);
-  Skill_DamagePercent += SkillDataFile::DamageIncrease(increase, level);
+  SkillDataFile::RaiseDamageLowerCooldown(*this, increase, level);
 }
 
 void SkillController_Pull::initHook() {

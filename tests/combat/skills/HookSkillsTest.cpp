@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -17,19 +16,16 @@
 #include "combat/ai/AIProbabilities.h"
 #include "combat/ai/FSMIds.h"
 #include "combat/ai/FSMSystem.h"
-#include "combat/effects/EffectsFactory.h"
 #include "combat/items/WeaponController.h"
 #include "combat/skills/SkillController_Pliers.h"
 #include "combat/skills/SkillController_Pull.h"
-#include "combat/skills/SkillTemplates.h"
 #include "engine/core/Time.h"
 #include "engine/json/JsonReader.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
-#include "game/content/EffectTemplates.h"
 #include "game/content/UIAtlases.h"
-#include "tests/combat/skills/DashFixture.h"
+#include "tests/combat/skills/ShippedSkillFixture.h"
 #include "tests/combat/skills/SkillSounds.h"
 
 namespace Quenthal::Testing {
@@ -37,7 +33,7 @@ namespace {
 
 using T = EnumSkillType;
 
-class HookSkills : public DashFixture {
+class HookSkills : public ShippedSkillFixture {
  protected:
   // A skill blow of the fixture (100 x 1.4) times the files' shares.
   static constexpr float kPullHit = 98;
@@ -48,30 +44,7 @@ class HookSkills : public DashFixture {
 
   HookSkills() {
     RegisterUIAtlases();
-    RegisterEffectTemplates();
-    Engine::GameObject::Create("EffectsFactory")->AddComponent<EffectsFactory>();
-    host.Step();
-  }
-  ~HookSkills() override {
-    GameManager::CurrentGameType = GameType::ArenaBattle;
-    Engine::Time::SetTimeScale(1);
-    SkillTemplates::Unregister();
-    UnregisterEffectTemplates();
-  }
-
-  // The type's skill from its shipped template under the owner's rig, set
-  // up for the owner's points as the rig's set-up does.
-  template <class Skill>
-  Skill* Give(CharacterBase* owner, T type, int32_t level = 1) {
-    SkeletonController& rig = *owner->Skeleton;
-    owner->SkillsDistributedPoints = std::map<T, int32_t>{{type, level}};
-    auto* skill = dynamic_cast<Skill*>(SkillsFactory::Instance().CreateSkill(owner, type, rig.SkillsContainer.Get()));
-    EXPECT_NE(skill, nullptr) << EnumName(type);
-    if (!skill) return nullptr;
-    skill->PostSetup(owner);
-    rig.Skills[type] = skill;
-    rig.loadAnimationSetToSkills();
-    return skill;
+    InstallEffects();
   }
   SkillController_Pull* Hook(CharacterBase* owner, T type = T::Pull) {
     return Give<SkillController_Pull>(owner, type);

@@ -30,7 +30,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "game/content/EffectTemplates.h"
-#include "tests/combat/skills/DashFixture.h"
+#include "tests/combat/skills/ShippedSkillFixture.h"
 #include "tests/support/LogCapture.h"
 
 namespace Quenthal::Testing {
@@ -38,40 +38,21 @@ namespace {
 
 using T = EnumSkillType;
 
-class ThrowSkills : public DashFixture {
+class ThrowSkills : public ShippedSkillFixture {
  protected:
   // A skill blow of the fixture (100 x 1.4) times the shurikens' 0.7 and
   // the hammer's 1.2.
   static constexpr float kShurikenHit = 98;
   static constexpr float kHammerHit = 168;
 
-  ThrowSkills() {
-    RegisterEffectTemplates();
-    Engine::GameObject::Create("EffectsFactory")->AddComponent<EffectsFactory>();
-    host.Step();
-  }
-  ~ThrowSkills() override {
-    GameManager::CurrentGameMode = GameMode::SinglePlayer;
-    Engine::Time::SetTimeScale(1);
-    SkillTemplates::Unregister();
-    UnregisterEffectTemplates();
-  }
+  ThrowSkills() { InstallEffects(); }
 
-  // The type's skill from its shipped template under the owner's rig, set
-  // up for the owner's points as the rig's set-up does.
+  // The type's shipped skill for an owner of that class.
   template <class Skill>
   Skill* Give(CharacterBase* owner, T type, EnumClass cls, bool mythic = false, int32_t level = 1) {
-    SkeletonController& rig = *owner->Skeleton;
-    rig.Type = cls;
+    owner->Skeleton->Type = cls;
     owner->isMythic = mythic;
-    owner->SkillsDistributedPoints = std::map<T, int32_t>{{type, level}};
-    auto* skill = dynamic_cast<Skill*>(SkillsFactory::Instance().CreateSkill(owner, type, rig.SkillsContainer.Get()));
-    EXPECT_NE(skill, nullptr) << EnumName(type);
-    if (!skill) return nullptr;
-    skill->PostSetup(owner);
-    rig.Skills[type] = skill;
-    rig.loadAnimationToSkill(type, skill->RelatedSkeletonAnimation);
-    return skill;
+    return ShippedSkillFixture::Give<Skill>(owner, type, level);
   }
   SkillController_ShurikenToss* Assassin(CharacterBase* owner, bool mythic = false) {
     return Give<SkillController_ShurikenToss>(owner, T::ShurikenToss, EnumClass::Assassin, mythic);
@@ -82,11 +63,6 @@ class ThrowSkills : public DashFixture {
 
   void Throw(SkillController* skill, CharacterBase* owner, CharacterBase* target, bool forced = true) {
     skill->PlaySkill(owner, target, &fight->Enemies, 0, owner->Skeleton->IsFlipped, true, {}, forced);
-  }
-
-  void Seconds(float seconds) {
-    const float start = Engine::Time::CurrentTime();
-    while (Engine::Time::CurrentTime() - start + 1e-4f < seconds) host.Step();
   }
 
   static ThrowingItemController& Item(const std::vector<Engine::Handle<ThrowingItemController>>& items, size_t i) {
