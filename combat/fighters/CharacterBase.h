@@ -642,8 +642,8 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
   virtual void ReactToOpponentJump();
   // An opponent's skill asks this fighter's machine to react: it rolls
   // against the tuning and fires the matching transition. skillDuration sets
-  // the run of a run-away; pullOpponents are the other fighters a Pull
-  // reaches.
+  // the run of a run-away; pullOpponents are the fighters a Pull reaches,
+  // each of which rolls once more.
   void ReactToOpponentSkill(EnumSkillType skill, float skillDuration,
                             const std::vector<CharacterBase*>* pullOpponents = nullptr);
   // Every skill on its full cool-down, or none cooling down.

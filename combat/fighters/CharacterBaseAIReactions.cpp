@@ -64,10 +64,15 @@ void CharacterBase::ReactToOpponentSkill(EnumSkillType skill, float skillDuratio
       break;
     case EnumSkillType::Pull:
       if (rollBelow(ai.ChanceToJumpWhileSpearThrow)) SetTransition(Transition::OpponentSpearThrow);
+      // Every fighter of the list draws its own roll, this one again among
+      // them and a human one too, so the stream moves the same whoever plays.
       if (pullOpponents)
-        for (CharacterBase* other : *pullOpponents)
-          if (other != this && hasTuning(other) && rollBelow(other->AIValues->ChanceToJumpWhileSpearThrow))
+        for (CharacterBase* other : *pullOpponents) {
+          if (!other) continue;
+          const float roll = AIRoll();
+          if (hasTuning(other) && roll <= other->AIValues->ChanceToJumpWhileSpearThrow)
             other->SetTransition(Transition::OpponentSpearThrow);
+        }
       break;
     case EnumSkillType::Charge:
     case EnumSkillType::ShadowStrike:

@@ -207,6 +207,13 @@ std::optional<RigTable> RigTable::Parse(std::string_view text, std::string& erro
     }
   }
 
+  table.leftHandContainer = containers["LeftHandContainer"].AsString();
+  if (table.leftHandContainer.empty()) table.leftHandContainer = table.leftWeaponContainer;
+  if (!HasBone(table.bones, table.leftHandContainer)) {
+    error = "container \"LeftHandContainer\" names no bone";
+    return std::nullopt;
+  }
+
   table.faceBone = containers["Face"].AsString();
   if (!table.faceBone.empty() && !HasBone(table.bones, table.faceBone)) {
     error = "container \"Face\" names no bone";

@@ -90,6 +90,9 @@ struct RigTable {
   Engine::Vector2 legsSize;
   std::string container, headContainer, bodyContainer, effectsContainer, leftWeaponContainer,
       rightWeaponContainer, blobShadow;
+  // The left hand, where a thrown hook leaves and returns; the left weapon
+  // container's bone when the table names none.
+  std::string leftHandContainer;
   std::array<RigSlotEntry, static_cast<size_t>(EnumArmorPartType::Count)> slots;
 
   // The path of a bone from the rig object ("Container/Hips/Body"); empty

@@ -131,6 +131,7 @@ SkeletonController* SkeletonController::BuildFromTable(EnumSkeleton body, const 
   rig->BodyContainer = bones.at(table->bodyContainer);
   rig->EffectsContainer = bones.at(table->effectsContainer);
   rig->LeftWeaponContainer = bones.at(table->leftWeaponContainer);
+  rig->LeftHandContainer = bones.at(table->leftHandContainer);
   rig->RightWeaponContainer = bones.at(table->rightWeaponContainer);
   rig->BlobShadow = bones.at(table->blobShadow);
   rig->blobShadowRestY_ = root->InverseTransformPoint(rig->BlobShadow->GetTransform()->Position()).y * table->scale +

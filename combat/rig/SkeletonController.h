@@ -219,6 +219,7 @@ class SkeletonController : public Engine::Behaviour {
   Engine::Handle<Engine::GameObject> HeadContainer;
   Engine::Handle<Engine::GameObject> BodyContainer;
   Engine::Handle<Engine::GameObject> EffectsContainer;
+  Engine::Handle<Engine::GameObject> LeftHandContainer;
   Engine::Handle<Engine::GameObject> LeftWeaponContainer;
   Engine::Handle<Engine::GameObject> RightWeaponContainer;
   Engine::Handle<Engine::GameObject> BlobShadow;

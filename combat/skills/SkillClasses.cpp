@@ -22,8 +22,10 @@
 #include "combat/skills/SkillController_LifeDrain.h"
 #include "combat/skills/SkillController_LightStun.h"
 #include "combat/skills/SkillController_Nova.h"
+#include "combat/skills/SkillController_Pliers.h"
 #include "combat/skills/SkillController_PowerField.h"
 #include "combat/skills/SkillController_PreciseBlow.h"
+#include "combat/skills/SkillController_Pull.h"
 #include "combat/skills/SkillController_ShadowJump.h"
 #include "combat/skills/SkillController_ShadowStrike.h"
 #include "combat/skills/SkillController_ShurikenToss.h"
@@ -85,6 +87,9 @@ SkillController* SkillsFactory::AddSkillComponent(Engine::GameObject* root, Enum
     case EnumSkillType::ChanceToStunOnHit: return root->AddComponent<SkillController_P_ChanceToStunOnHit>();
     case EnumSkillType::IncreasedDamage: return root->AddComponent<SkillController_P_IncreasedDamage>();
     case EnumSkillType::IncreasedMovementSpeed: return root->AddComponent<SkillController_P_IncreasedMovementSpeed>();
+    case EnumSkillType::Pull: return root->AddComponent<SkillController_Pull>();
+    case EnumSkillType::A_Pull: return root->AddComponent<SkillController_A_Pull>();
+    case EnumSkillType::Pliers: return root->AddComponent<SkillController_Pliers>();
     default: return root->AddComponent<SkillController>();
   }
 }

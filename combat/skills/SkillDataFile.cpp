@@ -82,6 +82,12 @@ float SkillDataFile::LoweredCooldown(float cooldown, const SkillController::Upgr
   return std::max(cooldown - Float(entry, "CD_Decrease_Value") * static_cast<float>(steps), MinimumCooldown);
 }
 
+void SkillDataFile::RaiseDamageLowerCooldown(SkillController& skill, const SkillController::UpgradeEntry& entry,
+                                             int32_t steps) {
+  skill.Skill_CD = LoweredCooldown(skill.Skill_CD, entry, steps);
+  skill.Skill_DamagePercent += DamageIncrease(entry, steps);
+}
+
 void SkillDataFile::ApplyUnlearnedPenalty(float& cooldown, float& share) {
   cooldown *= UnlearnedCooldownFactor;
   share *= UnlearnedShareFactor;

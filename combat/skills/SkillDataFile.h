@@ -36,6 +36,9 @@ class SkillDataFile {
   // The cool-down lowered by the entry's "CD_Decrease_Value" for each of
   // `steps` levels, never below MinimumCooldown.
   static float LoweredCooldown(float cooldown, const SkillController::UpgradeEntry& entry, int32_t steps);
+  // Both of the above on the skill: the upgrade of most damage skills.
+  static void RaiseDamageLowerCooldown(SkillController& skill, const SkillController::UpgradeEntry& entry,
+                                       int32_t steps);
 
   // The level of a default skill the fighter put no points in: it pays
   // with a longer cool-down and a smaller share.

@@ -17,6 +17,7 @@
 #include "combat/skills/FallItemTemplate.h"
 #include "combat/skills/AreaSkillTemplates.h"
 #include "combat/skills/ItemThrowParts.h"
+#include "combat/skills/HookTemplate.h"
 #include "combat/skills/ReaperTemplates.h"
 #include "combat/skills/SpearTemplate.h"
 #include "combat/skills/ThrowItemTemplate.h"
@@ -252,6 +253,8 @@ Engine::GameObject* Build(SkillsTable& table, EnumSkillType type) {
     ItemThrowParts::Add(object, *lob, (*root)["effectClips"]);
   if (const Engine::JsonValue* gas = entry->Find("gas")) AreaSkillTemplates::AddGas(object, *gas);
   if (const Engine::JsonValue* axe = entry->Find("axe")) AreaSkillTemplates::AddAxe(object, *axe);
+  if (const Engine::JsonValue* hook = entry->Find("hook")) HookTemplate::AddHook(object, *hook);
+  if (const Engine::JsonValue* pliers = entry->Find("pliers")) HookTemplate::AddPliers(object, *pliers);
   if (auto* whirl = dynamic_cast<SkillController_Whirldwind*>(skill))
     whirl->isHeroicStatAllowJump = (*entry)["isHeroicStatAllowJump"].AsBool();
   if (auto* spearThrow = dynamic_cast<SkillController_SpearThrow*>(skill))

@@ -311,7 +311,9 @@ TEST_F(ReactionsTest, PullReachesEveryComputerFighterAndShadowJumpLandsADecision
   human->IsAI = false;
   for (CharacterBase* npc : {target, beside}) npc->AIValues->ChanceToJumpWhileSpearThrow = 0.5f;
   const std::vector<CharacterBase*> pulled = {target, beside, human};
-  rolls->PushValues({0.5f, 0.5f});
+  // The target's own roll misses; its second one, as a fighter of the list,
+  // succeeds; the human, who has no machine to answer with, draws too.
+  rolls->PushValues({0.9f, 0.5f, 0.5f, 0.0f});
   target->ReactToOpponentSkill(EnumSkillType::Pull, 1, &pulled);
   EXPECT_EQ(Current(target), S::ChaseJump);
   EXPECT_EQ(Current(beside), S::ChaseJump);

@@ -94,7 +94,8 @@ TEST_F(RigTables, CreateBuildsBonesSpritesHitBoxesContainersAndSlots) {
     EXPECT_EQ(solids, 1);
 
     for (const auto* container : {&rig->Container, &rig->HeadContainer, &rig->BodyContainer, &rig->EffectsContainer,
-                                  &rig->LeftWeaponContainer, &rig->RightWeaponContainer, &rig->BlobShadow})
+                                  &rig->LeftWeaponContainer, &rig->RightWeaponContainer, &rig->BlobShadow,
+                                  &rig->LeftHandContainer})
       EXPECT_TRUE(IsUnder(container->Get(), rig));
     ASSERT_NE(rig->GetArmor_ReferencedContainer(EnumArmorPartType::Helmet), nullptr);
     EXPECT_EQ(rig->GetArmor_ReferencedContainer(EnumArmorPartType::Helmet), rig->HeadContainer.Get());

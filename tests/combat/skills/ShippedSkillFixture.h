@@ -15,6 +15,7 @@
 #include "combat/skills/SkillTemplates.h"
 #include "combat/skills/SkillsFactory.h"
 #include "combat/skills/props/ThrowingItemController.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/content/EffectTemplates.h"
 #include "tests/combat/skills/DashFixture.h"
@@ -47,6 +48,7 @@ class ShippedSkillFixture : public DashFixture {
     skill->PostSetup(owner);
     rig.Skills[type] = skill;
     rig.loadAnimationToSkill(type, skill->RelatedSkeletonAnimation);
+    for (EnumSkeletonAnimation clip : skill->RelatedSkeletonAnimations) rig.loadAnimationToSkill(type, clip);
     return skill;
   }
 
@@ -71,6 +73,9 @@ class ShippedSkillFixture : public DashFixture {
     const float start = Engine::Time::CurrentTime();
     while (Engine::Time::CurrentTime() - start + 1e-4f < seconds) host.Step();
   }
+
+ private:
+  bool effects_ = false;
 };
 
 }  // namespace Quenthal::Testing
