@@ -264,7 +264,7 @@ TEST_F(FightSandbox, TheSkillsFightsSetTheirListsOpponentsAgainstTheHero) {
        EnumClass::Spearman,
        {EnumSkillType::Stabs, EnumSkillType::Bash}},
       {"Fight/skills-3",
-       {"Skills Hook Orc", "Skills Ice Archer", "Skills Swarm Mage", "Skills Rain Reaper"},
+       {"Skills Hook Orc", "Skills Swarm Mage", "Skills Rain Reaper"},
        EnumClass::WeaponShield,
        {EnumSkillType::Pull, EnumSkillType::Pliers}},
       {"Fight/no-such-list", {"Sandbox Orc"}, std::nullopt, {}},
