@@ -91,6 +91,15 @@ void SkillController_Charm::StopSkill() {
   if (SkeletonController* rig = OwnerRig(); rig && !rig->IsLying()) rig->Idle(true);
 }
 
+void SkillController_Charm::OnDestroy() {
+  if (isWhileCharming) {
+    isWhileCharming = false;
+    if (CharacterBase* owner = Owner.Get()) owner->isControlsAvailable = true;
+    toggleWeapon(true);
+  }
+  SkillController::OnDestroy();
+}
+
 void SkillController_Charm::toggleWeapon(bool show) {
   CharacterBase* owner = Owner.Get();
   if (!owner) return;

@@ -46,6 +46,9 @@ class SkillController_Charm : public SkillController {
 
  protected:
   void Update() override;
+  // A skill set rebuilt mid-charm gives the fighter its weapon, shield and
+  // controls back.
+  void OnDestroy() override;
 };
 
 }  // namespace Quenthal

@@ -44,6 +44,7 @@ void SkillController_LightStun::PlaySkill(CharacterBase* parent, CharacterBase* 
 
 Engine::Routine SkillController_LightStun::StartSkill() {
   if (CharacterBase* owner = Owner.Get()) owner->isControlsAvailable = false;
+  holdsControls_ = true;
   PlaySkillClip();
   for (size_t step = 0; step < std::size(BuildUpPeaks); ++step) {
     // A stop here still lets this step's flash play; the routine ends at
@@ -62,6 +63,7 @@ Engine::Routine SkillController_LightStun::StartSkill() {
   co_await Engine::WaitForSecondsRealtime{EndTime};
   if (SkeletonController* rig = OwnerRig()) rig->Idle(true);
   if (CharacterBase* owner = Owner.Get()) owner->isControlsAvailable = true;
+  holdsControls_ = false;
   Skill_CD_Timer = Skill_CD;
 }
 
@@ -70,9 +72,16 @@ void SkillController_LightStun::IsAnimationStopped() {
   if (!rig || rig->CurrentAnimation != EnumSkeletonAnimation::Skill_LightStun) StopSkill();
 }
 
+void SkillController_LightStun::OnDestroy() {
+  if (holdsControls_)
+    if (CharacterBase* owner = Owner.Get()) owner->isControlsAvailable = true;
+  SkillController::OnDestroy();
+}
+
 void SkillController_LightStun::StopSkill() {
   StopRoutine(startSkill_);
   if (CharacterBase* owner = Owner.Get()) owner->isControlsAvailable = true;
+  holdsControls_ = false;
   Skill_CD_Timer = Skill_CD;
 }
 

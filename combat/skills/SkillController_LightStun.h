@@ -38,8 +38,14 @@ class SkillController_LightStun : public SkillController {
   // Stops the skill when the rig no longer plays its clip.
   void IsAnimationStopped();
 
+ protected:
+  // A skill set rebuilt mid-build-up gives the fighter its controls back.
+  void OnDestroy() override;
+
  private:
   Engine::RoutineHandle startSkill_;
+  // The fighter's controls are the build-up's until it ends or stops.
+  bool holdsControls_ = false;
 };
 
 }  // namespace Quenthal

@@ -309,6 +309,31 @@ TEST_F(StunSkills, ALightStunStoppedBeforeItsStunGivesControlsBackAndRestartsThe
   }
 }
 
+// A skill set rebuilt mid-use (the skill object destroyed) frees the
+// fighter. One skill per test: the fixture's fight hands every fighter its
+// controls back two seconds in.
+class StunSkillsRebuilt : public StunSkills {
+ protected:
+  template <class Skill>
+  void RebuiltMidUseFreesTheFighter(T type) {
+    CharacterBase* owner = Armed(0, false);
+    CharacterBase* target = Armed(400, true);
+    Skill* skill = Give<Skill>(owner, type);
+    Play(skill, owner, target);
+    Seconds(0.3f);
+    ASSERT_FALSE(owner->isControlsAvailable);
+    Engine::Object::Destroy(skill->GetGameObject());
+    host.Step();
+    EXPECT_TRUE(owner->isControlsAvailable);
+    EXPECT_TRUE(owner->Weapon->GetGameObject()->ActiveSelf());
+    Seconds(1.5f);
+    EXPECT_FALSE(target->IsWhileStun);
+  }
+};
+
+TEST_F(StunSkillsRebuilt, ACharm) { RebuiltMidUseFreesTheFighter<SkillController_Charm>(T::Charm); }
+TEST_F(StunSkillsRebuilt, ALightStun) { RebuiltMidUseFreesTheFighter<SkillController_LightStun>(T::LightStun); }
+
 // ---- Thunderstorm ----
 
 TEST_F(StunSkills, AThunderstormStrikesAndStunsEveryLivingOpponentOnTheArenaOnly) {
