@@ -24,6 +24,11 @@ namespace BombardingCreatures {
 using Template = std::function<BombardingItemController*()>;
 using Creatures = std::vector<Engine::Handle<BombardingItemController>>;
 
+// The creatures' physics layer, which does not meet itself: a swarm's
+// creatures fly through one another, and a hundred overlapping bats would
+// otherwise pair up every step for nothing.
+inline constexpr int CreatureLayer = 10;
+
 // How far beyond the arena's edge creatures enter.
 inline constexpr float EntryMargin = 250;
 inline constexpr float GrowTime = 1;

@@ -13,9 +13,11 @@
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonValue.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 
@@ -44,6 +46,9 @@ Engine::Sprite* AddSprite(Engine::Transform* parent, const char* name, const std
 BombardingItemController* Build(const Look& look, const Engine::JsonValue& clips, const std::string& skill) {
   Engine::GameObject* object = Engine::GameObject::Create(fmt::format("{}Creature", skill));
   object->SetActive(false);
+  object->SetLayer(BombardingCreatures::CreatureLayer);
+  Engine::PhysicsWorld::Install(Engine::Runtime::Require())
+      .IgnoreLayerCollision(BombardingCreatures::CreatureLayer, BombardingCreatures::CreatureLayer);
   object->AddComponent<Engine::BoxCollider>(look.center, look.box, true);
   auto* item = object->AddComponent<BombardingItemController>();
   item->DoRotation = look.spin;
