@@ -92,7 +92,8 @@ void AvatarsController::UpdateAvatars(bool force) {
       Avatar& big = currentAvatar;
       const bool due = force || rig.SkeletonType != big.currentSkeleton || rig.OutfitID != big.skin ||
                        HelmetRarity(*fighter) != big.currentRarity;
-      big.change = false;
+      // A change still waiting for its icon routine stays due: only the
+      // routine clears it.
       if (due) {
         Copy(big, *fighter, false);
         ReloadIcon(big.iconObject.Get());
@@ -107,7 +108,6 @@ void AvatarsController::UpdateAvatars(bool force) {
       SetActive(small.avatarObject, true);
       const bool same = rig.SkeletonType == small.currentSkeleton && HelmetRarity(*fighter) == small.currentRarity &&
                         (fighter->HP <= 0) == small.dead && rig.OutfitID == small.skin;
-      small.change = false;
       if (!same) {
         Copy(small, *fighter, true);
         ReloadIcon(small.iconObject.Get());

@@ -135,6 +135,24 @@ TEST_F(AvatarsControllerTest, AFallenHerosReplacementTakesTheBigPortraitAfterThe
   EXPECT_FALSE(Shown(Player().avatars[1].avatarObject));
 }
 
+// A second refresh while the first change waits for its icon routine sees
+// nothing new; the waiting change still lands.
+TEST_F(AvatarsControllerTest, ARefreshDuringTheShrinkKeepsTheChangeDue) {
+  CharacterBase* first = Dressed(false, EnumSkeleton::HumanMale, EnumClass::WeaponShield, EnumItemRarity::Rare);
+  Dressed(false, EnumSkeleton::OrcMale3, EnumClass::Spearman);
+  fight->HUDPlayerController->UpdateAvatar(false);
+  Settle();
+  const Avatar& big = Player().currentAvatar;
+  first->HP = 0;
+  fight->SetAsCurrentPlayer(1);
+  host.StepSeconds(0.05f);
+  fight->HUDPlayerController->UpdateAvatar(false);
+  Settle();
+  EXPECT_EQ(Art(big), "OrcWarrior_big_01");
+  EXPECT_EQ(Art(Player().avatars[0]), "HumanWarrior_mini_02");
+  EXPECT_TRUE(Shown(Player().avatars[0].deadIcon));
+}
+
 TEST_F(AvatarsControllerTest, TheNextOpponentTakingTheFieldRefreshesTheOpponentHud) {
   CharacterBase* fallen = Dressed(true, EnumSkeleton::HumanMale, EnumClass::WeaponShield);
   Dressed(true, EnumSkeleton::DemonMale, EnumClass::Mage, EnumItemRarity::Legendary);
