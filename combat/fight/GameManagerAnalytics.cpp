@@ -54,16 +54,10 @@ struct Equipment {
 Equipment EquipmentOf(const CharacterBase& hero) {
   Equipment worn;
   worn.weapon.item = hero.Weapon.Get();
-  switch (hero.RigClass()) {
-    case EnumClass::WeaponShield:
-    case EnumClass::Spearman:
-    case EnumClass::Paladin:
-      worn.offHand.item = hero.Shield.Get();
-      break;
-    default:
-      worn.offHand.item = hero.GetItem(EnumItemType::AdditionalGear);
-      break;
-  }
+  if (SkeletonController::IsShieldClass(hero.RigClass()))
+    worn.offHand.item = hero.Shield.Get();
+  else
+    worn.offHand.item = hero.GetItem(EnumItemType::AdditionalGear);
   worn.helmet.item = hero.GetItem(EnumItemType::Helmet);
   worn.armor.item = hero.GetItem(EnumItemType::Armor);
   return worn;
