@@ -154,7 +154,9 @@ void PhysicsWorld::GatherEntries() {
     if (!c.IsActiveAndEnabled()) continue;
     Rigidbody* body = c.AttachedRigidbody();
     if (body && !body->IsActiveAndEnabled()) body = nullptr;
-    entries_.push_back({&c, body, c.Bounds(), 1u << LayerIndex(c.GetGameObject()->Layer()), c.IsTrigger(),
+    const GameObject* object = c.GetGameObject();
+    const int layer = LayerIndex(object->Layer());
+    entries_.push_back({&c, body, c.Bounds(), 1u << layer, layerMatrix_[layer], object, c.IsTrigger(),
                         body && !body->IsKinematic()});
   }
 }
@@ -175,10 +177,9 @@ void PhysicsWorld::FindCandidates() {
     for (uint32_t oj = oi + 1; oj < n; ++oj) {
       const Entry& b = entries_[order_[oj]];
       if (b.bounds.x > reach) break;
+      if ((a.meets & b.layerBit) == 0) continue;
       if (a.body && a.body == b.body) continue;
-      if (a.collider->GetGameObject() == b.collider->GetGameObject() && !a.body && !b.body) continue;
-      const int layerB = LayerIndex(b.collider->GetGameObject()->Layer());
-      if ((layerMatrix_[LayerIndex(a.collider->GetGameObject()->Layer())] & (1u << layerB)) == 0) continue;
+      if (a.object == b.object && !a.body && !b.body) continue;
       const bool trigger = a.trigger || b.trigger;
       const Rect& ra = a.bounds;
       const Rect& rb = b.bounds;

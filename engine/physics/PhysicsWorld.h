@@ -83,6 +83,10 @@ class PhysicsWorld final : public FrameSystem {
     Rigidbody* body;  // null when static or the body is off
     Rect bounds;
     uint32_t layerBit;
+    // The layers this one meets (its row of the layer matrix), and its
+    // object: the sweep reads both for every pair it looks at.
+    uint32_t meets;
+    const GameObject* object;
     bool trigger;
     bool dynamic;
   };
