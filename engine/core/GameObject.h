@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -76,8 +78,16 @@ class GameObject final : public Object {
 
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsBeingDestroyed()) return t;
+    // A final component class is found by its exact type, which is what a
+    // cast would find and far cheaper than one: the physics asks every
+    // collider's parents for their rigid body whenever the tree changes.
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+      for (const auto& c : components_)
+        if (typeid(*c) == typeid(T) && !c->IsBeingDestroyed()) return static_cast<T*>(c.get());
+    } else {
+      for (const auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsBeingDestroyed()) return t;
+    }
     return nullptr;
   }
   template <class T>
