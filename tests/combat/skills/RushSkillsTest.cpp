@@ -115,8 +115,11 @@ TEST_F(RushSkills, ACreaturesBlowIsAtLeastOneAndItBurstsOnTheOpponent) {
   CharacterBase* target = Armed(0, false);
   auto* skill = Give<SkillController_SpidersRush>(owner, T::SpidersRush);
   skill->Skill_DamagePercent = 0.001f;
-  // One frame of run: one spider.
+  // One frame of run: one spider, at one height and speed, so that no
+  // earlier draw of the gameplay stream decides whether it strikes.
   skill->Skill_Time = 0.001f;
+  skill->minYPosition = skill->maxYPosition = (skill->minYPosition + skill->maxYPosition) / 2;
+  skill->minSpeed = skill->maxSpeed = (skill->minSpeed + skill->maxSpeed) / 2;
   Use(skill, owner, target);
   host.Step();
   ASSERT_EQ(skill->spawnedItems.size(), 1u);
