@@ -22,6 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "game/content/ItemArtTemplates.h"
+#include "combat/skills/SkillsFactory.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/WeaponTemplates.h"
 
@@ -64,6 +65,16 @@ class FightArena {
     fighter->IsMainCharacter = isMainCharacter;
     fighter->UpdateClamp = true;
     return fighter;
+  }
+
+  // The type's skill made from its template under the fighter's rig, as the
+  // rig's set-up makes it; none when the fighter's rig or the skill did not
+  // build.
+  template <class Skill>
+  static Skill* MakeSkill(CharacterBase* owner, EnumSkillType type) {
+    SkeletonController* rig = owner ? owner->Skeleton.Get() : nullptr;
+    return rig ? dynamic_cast<Skill*>(SkillsFactory::Instance().CreateSkill(owner, type, rig->EnsureSkillsContainer()))
+               : nullptr;
   }
 
   GameManager* manager = nullptr;

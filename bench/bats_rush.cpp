@@ -19,7 +19,6 @@
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController_BatsRush.h"
 #include "combat/skills/SkillTemplates.h"
-#include "combat/skills/SkillsFactory.h"
 #include "combat/skills/props/BombardingItemController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
@@ -52,10 +51,7 @@ void BatsRush(benchmark::State& state, bool rushing) {
     fight->Players = {hero};
     fight->Enemy = caster;
     fight->Enemies = {caster};
-    SkeletonController* rig = caster->Skeleton.Get();
-    auto* skill = rig ? dynamic_cast<SkillController_BatsRush*>(SkillsFactory::Instance().CreateSkill(
-                            caster, EnumSkillType::BatsRush, rig->EnsureSkillsContainer()))
-                      : nullptr;
+    auto* skill = Bench::FightArena::MakeSkill<SkillController_BatsRush>(caster, EnumSkillType::BatsRush);
     if (!skill) {
       state.SkipWithError("the fighters or the skill did not build (are the resources found?)");
       return;

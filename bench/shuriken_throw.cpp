@@ -21,7 +21,6 @@
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController_ShurikenToss.h"
 #include "combat/skills/SkillTemplates.h"
-#include "combat/skills/SkillsFactory.h"
 #include "combat/skills/props/ThrowingItemController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
@@ -58,9 +57,7 @@ void ShurikenThrow(benchmark::State& state, bool throwing) {
     SkeletonController* rig = hero->Skeleton.Get();
     if (rig) rig->Type = EnumClass::Assassin;
     hero->isMythic = true;
-    auto* skill = rig ? dynamic_cast<SkillController_ShurikenToss*>(SkillsFactory::Instance().CreateSkill(
-                            hero, EnumSkillType::ShurikenToss, rig->EnsureSkillsContainer()))
-                      : nullptr;
+    auto* skill = Bench::FightArena::MakeSkill<SkillController_ShurikenToss>(hero, EnumSkillType::ShurikenToss);
     if (!skill) {
       state.SkipWithError("the fighter or the skill did not build (are the resources found?)");
       return;

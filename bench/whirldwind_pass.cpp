@@ -19,7 +19,6 @@
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController_Whirldwind.h"
 #include "combat/skills/SkillTemplates.h"
-#include "combat/skills/SkillsFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Transform.h"
@@ -64,10 +63,7 @@ void WhirlPass(benchmark::State& state, float waveDistance, bool expectHits) {
       wave.push_back(enemy);
     }
     fight->Enemy = wave.front();
-    SkeletonController* rig = hero->Skeleton.Get();
-    auto* skill = rig ? dynamic_cast<SkillController_Whirldwind*>(SkillsFactory::Instance().CreateSkill(
-                            hero, EnumSkillType::Whirldwind, rig->EnsureSkillsContainer()))
-                      : nullptr;
+    auto* skill = Bench::FightArena::MakeSkill<SkillController_Whirldwind>(hero, EnumSkillType::Whirldwind);
     if (!skill || !wave.front()->Skeleton) {
       state.SkipWithError("the fighters or the skill did not build (are the resources found?)");
       return;

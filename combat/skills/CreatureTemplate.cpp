@@ -47,8 +47,6 @@ BombardingItemController* Build(const Look& look, const Engine::JsonValue& clips
   Engine::GameObject* object = Engine::GameObject::Create(fmt::format("{}Creature", skill));
   object->SetActive(false);
   object->SetLayer(BombardingCreatures::CreatureLayer);
-  Engine::PhysicsWorld::Install(Engine::Runtime::Require())
-      .IgnoreLayerCollision(BombardingCreatures::CreatureLayer, BombardingCreatures::CreatureLayer);
   object->AddComponent<Engine::BoxCollider>(look.center, look.box, true);
   auto* item = object->AddComponent<BombardingItemController>();
   item->DoRotation = look.spin;
@@ -83,6 +81,9 @@ void AddCreature(Engine::GameObject* root, const Engine::JsonValue& entry, const
                                         "nothing.", SkillTemplates::kSkillsTable, skill));
     return;
   }
+  // Set once with the skill: its creatures are made in this runtime.
+  Engine::PhysicsWorld::Install(Engine::Runtime::Require())
+      .IgnoreLayerCollision(BombardingCreatures::CreatureLayer, BombardingCreatures::CreatureLayer);
   auto clipsOf = std::make_shared<const Engine::JsonValue>(clips);
   BombardingCreatures::Template creature = [look, clipsOf, name = std::string(skill)] {
     return Build(*look, *clipsOf, name);
