@@ -11,6 +11,11 @@ void FreePacksManager::TryLoadLastUpdateTime() {
   ::Orvandel::Log::Info("FreePacksManager: no saved refill time to read yet");
 }
 
+void FreePacksManager::LoadLastUpdateTime(bool /*forceFakeTime*/) {
+  // Debt: the server time and the packs' timers come with the chests.
+  ::Orvandel::Log::Info("FreePacksManager: no pack timers to reload yet");
+}
+
 void FreePacksManager::InitilSetup() {
   // Debt: the packs' timers come with the chests.
   ::Orvandel::Log::Info("FreePacksManager: no pack timers to start yet");

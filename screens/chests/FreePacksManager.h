@@ -15,6 +15,10 @@ class FreePacksManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
  public:
   // Reads the time of the packs' last refill from the save.
   void TryLoadLastUpdateTime();
+  // Asks for the server time (or a fake one) and recomputes the packs'
+  // timers from their saved times.
+  void LoadLastUpdateTime(bool forceFakeTime);
+  bool IsTimeLoaded = false;
   // Starts the packs' timers from what was read.
   void InitilSetup();
 

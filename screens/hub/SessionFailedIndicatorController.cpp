@@ -44,6 +44,8 @@ void SessionFailedIndicatorController::OnDestroy() {
   client->WebRequestError().Remove(::Engine::Delegate<void(const std::string&)>::Bind(this, &C::HandleRequestError));
 }
 
+void SessionFailedIndicatorController::ShowNoInternetContent() { SetShown(true); }
+
 void SessionFailedIndicatorController::HandleSessionFailed() { SetShown(true); }
 void SessionFailedIndicatorController::HandleSessionStarted() { SetShown(false); }
 void SessionFailedIndicatorController::HandleRequestError(const std::string& /*error*/) { SetShown(true); }

@@ -24,6 +24,8 @@ class SessionFailedIndicatorController : public ::Engine::Behaviour,
   ::Engine::Handle<::Engine::GameObject> indicator;
 
   void SetupSessionEvents();
+  // The splash's report that the cloud save could not be opened.
+  void ShowNoInternetContent();
 
   bool IsShown() const { return isShown_; }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/icons/ItemIcon.h"
 #include "config/CurrentSource.h"
 #include "config/analytics/PlayersEvaluationManager.h"
@@ -52,6 +53,12 @@ void TutorialManager::SetTutorialSkillsStep(EnumTutorialSkillsStep step) {
     ::Orvandel::Log::Info([&] {
       return "TutorialManager: skills step " + std::to_string(static_cast<int32_t>(step)) + " not stored yet";
     });
+}
+
+void TutorialManager::InitializeTutorial() {
+  if (VARNScenesManager* scenes = VARNScenesManager::Instance())
+    scenes->LoadLevel("FightScene", {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false,
+                      0.25f, 0.25f);
 }
 
 void TutorialManager::Setup() {

@@ -111,6 +111,9 @@ class TutorialManager : public ::Engine::Behaviour,
   void SetTutorialEntryStep(EnumTutorialEntryStep step, bool save);
   // Sets the skills track; every step but UpgradeSkill is also stored.
   void SetTutorialSkillsStep(EnumTutorialSkillsStep step);
+  // Starts the scripted first fight: the fight scene through the scene
+  // manager's background curtains.
+  void InitializeTutorial();
   // Reads the tracks from the save and prepares the tutorial's screens.
   void Setup();
 
