@@ -95,6 +95,17 @@ int TweenSystem::ForEachActive(const std::function<void(detail::TweenCore&)>& ac
   return live;
 }
 
+std::vector<std::shared_ptr<detail::TweenCore>> TweenSystem::PausePlaying() {
+  std::vector<std::shared_ptr<detail::TweenCore>> paused;
+  // Pausing runs no callback, so the list cannot change under the walk.
+  for (const auto& t : tweens_) {
+    if (!t->active_ || t->nested_ || !t->playing || t->complete) continue;
+    t->Pause();
+    paused.push_back(t);
+  }
+  return paused;
+}
+
 int TweenSystem::ActiveCount() const {
   return static_cast<int>(std::count_if(tweens_.begin(), tweens_.end(),
                                         [](const auto& t) { return t->active_ && !t->nested_; }));

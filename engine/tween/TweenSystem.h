@@ -39,6 +39,9 @@ class TweenSystem final : public FrameSystem {
   // returns how many matched.
   int ForEach(const TweenId& key, const std::function<void(detail::TweenCore&)>& action);
   int ForEachActive(const std::function<void(detail::TweenCore&)>& action);
+  // Pauses the live root tweens that are playing (not complete) and answers
+  // them, in the order they were added.
+  std::vector<std::shared_ptr<detail::TweenCore>> PausePlaying();
   // Live root tweens.
   int ActiveCount() const;
 

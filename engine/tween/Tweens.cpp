@@ -343,6 +343,23 @@ int Tweens::PauseAll() {
 int Tweens::PlayAll() {
   return ForAll([](detail::TweenCore& t) { t.Play(); });
 }
+std::vector<Tween> Tweens::PausePlaying() {
+  std::vector<Tween> paused;
+  TweenSystem* system = CurrentSystem();
+  if (!system) return paused;
+  for (auto& core : system->PausePlaying()) paused.emplace_back(std::move(core));
+  return paused;
+}
+int Tweens::Play(const std::vector<Tween>& tweens) {
+  int played = 0;
+  for (const Tween& tween : tweens) {
+    const std::shared_ptr<detail::TweenCore>& core = tween.Core();
+    if (!core || !core->IsActive() || core->IsNested() || core->playing) continue;
+    core->Play();
+    ++played;
+  }
+  return played;
+}
 int Tweens::ActiveCount() {
   TweenSystem* system = CurrentSystem();
   return system ? system->ActiveCount() : 0;

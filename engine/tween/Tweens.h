@@ -105,6 +105,13 @@ class Tweens {
   static int CompleteAll();
   static int PauseAll();
   static int PlayAll();
+  // Pauses every root tween that is playing and answers those, so that a
+  // caller can later play exactly them again with Play(tweens), leaving
+  // alone the tweens someone else paused.
+  static std::vector<Tween> PausePlaying();
+  // Plays the given tweens again; killed, nested or already playing ones
+  // are skipped. Answers how many started playing.
+  static int Play(const std::vector<Tween>& tweens);
   static int ActiveCount();
 
   // Seeds the random numbers of the shakes made from now on.

@@ -238,6 +238,39 @@ TEST_F(TweenTest, PauseAndPlay) {
   EXPECT_NEAR(value, 4, kTol);
   Tweens::Play("p");
   host.Step(1);
+
+// A caller that stops the whole game for a while must give back only what it
+// stopped: a tween its owner paused stays paused, one killed meanwhile stays
+// dead, and tweens inside a sequence move with their sequence.
+TEST_F(TweenTest, PausePlayingGivesBackExactlyWhatItStopped) {
+  float owned = 0, killed = 0, nested = 0;
+  Tween running = FloatTo(10, 1);
+  Tween pausedByOwner =
+      Tweens::To([&] { return owned; }, [&](float v) { owned = v; }, 10.0f, 1).SetEase(Ease::Linear).Pause();
+  Tween doomed = Tweens::To([&] { return killed; }, [&](float v) { killed = v; }, 10.0f, 1).SetEase(Ease::Linear);
+  Sequence sequence = Tweens::NewSequence();
+  sequence.Append(
+      Tweens::To([&] { return nested; }, [&](float v) { nested = v; }, 10.0f, 1).SetEase(Ease::Linear));
+  Tween done = FloatTo(10, 0.1f).SetAutoKill(false);
+  host.Step(2);
+  ASSERT_TRUE(done.IsComplete());
+
+  const std::vector<Tween> stopped = Tweens::PausePlaying();
+  EXPECT_EQ(stopped.size(), 3u) << "the running tween, the doomed one and the sequence";
+  host.Step(3);
+  EXPECT_NEAR(value, 2, kTol);
+  EXPECT_NEAR(nested, 2, kTol);
+  doomed.Kill();
+
+  EXPECT_EQ(Tweens::Play(stopped), 2);
+  host.Step(1);
+  EXPECT_NEAR(value, 3, kTol);
+  EXPECT_NEAR(nested, 3, kTol);
+  EXPECT_FALSE(pausedByOwner.IsPlaying());
+  EXPECT_FLOAT_EQ(owned, 0);
+  EXPECT_NEAR(killed, 2, kTol);
+  EXPECT_EQ(Tweens::Play(stopped), 0) << "nothing left to give back";
+}
   EXPECT_NEAR(value, 5, kTol);
 }
 
