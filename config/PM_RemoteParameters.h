@@ -397,6 +397,9 @@ class PM_RemoteParameters {
   static bool USE_DAY_CHANGE_FROM_SERVER();
   // UTC date-time text; empty while no maintenance is announced.
   static std::string MAINTENANCE_TIME_UNTIL_UTC();
+  static bool FORCE_REPLACE_NO_INTERNET();
+  // Shown literally, not a text key.
+  static std::string MAINTEANANCE_MESSAGE();
   static bool IS_CHECKING_NEWEST_VERSION_ENABLED();
   static bool NOTIFICATIONS_ENABLED();
   static bool ENTRY_NOTIFICATIONS_ENABLED();

@@ -94,6 +94,8 @@ bool PM_RemoteParameters::RATE_FB_IN_FREE_DIAMONDS_SHOP_ENABLED() { return Read(
 
 bool PM_RemoteParameters::USE_DAY_CHANGE_FROM_SERVER() { return Read(Services::USE_DAY_CHANGE_FROM_SERVER); }
 std::string PM_RemoteParameters::MAINTENANCE_TIME_UNTIL_UTC() { return Read(Services::MAINTENANCE_TIME_UNTIL_UTC); }
+bool PM_RemoteParameters::FORCE_REPLACE_NO_INTERNET() { return Read(Services::FORCE_REPLACE_NO_INTERNET); }
+std::string PM_RemoteParameters::MAINTEANANCE_MESSAGE() { return Read(Services::MAINTEANANCE_MESSAGE); }
 bool PM_RemoteParameters::IS_CHECKING_NEWEST_VERSION_ENABLED() { return Read(Services::IS_CHECKING_NEWEST_VERSION_ENABLED); }
 bool PM_RemoteParameters::NOTIFICATIONS_ENABLED() { return Read(Services::NOTIFICATIONS_ENABLED); }
 bool PM_RemoteParameters::ENTRY_NOTIFICATIONS_ENABLED() { return Read(Services::ENTRY_NOTIFICATIONS_ENABLED); }

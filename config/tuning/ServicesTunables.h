@@ -9,6 +9,12 @@ namespace PMBindings::Tuning::Services {
 
 inline constexpr Tunable<bool> USE_DAY_CHANGE_FROM_SERVER{"_GAME_USE_DAY_CHANGE_FROM_SERVER", true};
 inline constexpr TextTunable MAINTENANCE_TIME_UNTIL_UTC{"_GAME_MAINTENANCE_TIME_UNTIL_UTC", ""};
+// The failed-start overlay shows the maintenance message in place of its
+// no-internet text.
+inline constexpr Tunable<bool> FORCE_REPLACE_NO_INTERNET{"_GAME_FORCE_REPLACE_NO_INTERNET", false};
+// Shown as it stands, not looked up as a text key.
+inline constexpr TextTunable MAINTEANANCE_MESSAGE{"_GAME_MAINTEANANCE_MESSAGE",
+                                                  "The server is under maintenance, please come back later."};
 inline constexpr Tunable<bool> IS_CHECKING_NEWEST_VERSION_ENABLED{"_GAME_IS_CHECKING_NEWEST_VERSION_ENABLED", true};
 inline constexpr Tunable<bool> NOTIFICATIONS_ENABLED{"_GAME_NOTIFICATIONS_ENABLED", true};
 inline constexpr Tunable<bool> ENTRY_NOTIFICATIONS_ENABLED{"_GAME_ENTRY_NOTIFICATIONS_ENABLED", true};
