@@ -1,58 +1,200 @@
 #include "screens/hub/SessionFailedIndicatorController.h"
 
+#include "app/save/VARNSaveLoadManager.h"
+#include "app/scenes/VARNScenesManager.h"
+#include "balance/utils/VARNExtensions.h"
+#include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
+#include "core/localization/TextMeshOutline.h"
+#include "data/IDataService.h"
 #include "data/gamehost/GameHostClient.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tweens.h"
+#include "screens/hub/InternetReachabilityManager.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
 
+using Orvandel::Data::IDataService;
 using Orvandel::GameHost::GameHostClient;
+using Orvandel::Localization::TextMeshOutline;
 using C = SessionFailedIndicatorController;
+using KeyHandler = ::Engine::Delegate<void(const std::string&)>;
+using Handler = ::Engine::Delegate<void()>;
 
-// Nothing to listen to before the core runs or after it stopped.
-GameHostClient* Client() {
-  return Orvandel::Core::IsInitialized() ? Orvandel::Core::GetService<GameHostClient>() : nullptr;
+// The running services, or null: nothing to listen to before the core runs
+// or after it stopped.
+template <class T>
+T* Running() {
+  return Orvandel::Core::IsInitialized() ? Orvandel::Core::GetService<T>() : nullptr;
+}
+
+// The subscriptions of one overlay, made and removed in one place so the two
+// never drift apart.
+void Unsubscribe(C* self, GameHostClient* client, IDataService* data) {
+  if (client) {
+    client->WillAutoretryRequest().Remove(KeyHandler::Bind(self, &C::SessionStartFailed));
+    client->SessionStartFailed().Remove(Handler::Bind(self, &C::TurnOnNoInternetContent));
+    client->SessionStartSucceeded().Remove(Handler::Bind(self, &C::TurnOffNoInternetContent));
+    client->WebRequestError().Remove(KeyHandler::Bind(self, &C::TurnOnWebRequestError));
+  }
+  if (data) data->ContainerInitializationFailed().Remove(KeyHandler::Bind(self, &C::ContainerInitializationFailed));
 }
 
 }  // namespace
 
 SessionFailedIndicatorController::SessionFailedIndicatorController() = default;
 
+// Fades still running hold only handles and check their targets.
 SessionFailedIndicatorController::~SessionFailedIndicatorController() = default;
 
-void SessionFailedIndicatorController::SetupSessionEvents() {
-  auto* client = Client();
-  if (!client) return;
-  // Bound delegates compare equal, so a second set-up replaces the first
-  // subscription instead of doubling it.
-  const auto failed = ::Engine::Delegate<void()>::Bind(this, &C::HandleSessionFailed);
-  const auto started = ::Engine::Delegate<void()>::Bind(this, &C::HandleSessionStarted);
-  const auto error = ::Engine::Delegate<void(const std::string&)>::Bind(this, &C::HandleRequestError);
-  client->SessionStartFailed().Remove(failed);
-  client->SessionStartSucceeded().Remove(started);
-  client->WebRequestError().Remove(error);
-  client->SessionStartFailed().Add(failed);
-  client->SessionStartSucceeded().Add(started);
-  client->WebRequestError().Add(error);
+void SessionFailedIndicatorController::Awake() { SetupSessionEvents(); }
+
+void SessionFailedIndicatorController::OnEnable() { coreInitializationTimer = CoreInitializationSeconds; }
+
+void SessionFailedIndicatorController::Start() {
+  if (auto* button = LaunchOfflineButton.Get()) button->SetActive(true);
+}
+
+void SessionFailedIndicatorController::Update() {
+  coreInitializationTimer -= ::Engine::Time::DeltaTime();
+  if (coreInitializationTimer <= 0 && !Orvandel::Core::IsInitialized()) TurnOnNoInternetContent();
 }
 
 void SessionFailedIndicatorController::OnDestroy() {
-  auto* client = Client();
-  if (!client) return;
-  client->SessionStartFailed().Remove(::Engine::Delegate<void()>::Bind(this, &C::HandleSessionFailed));
-  client->SessionStartSucceeded().Remove(::Engine::Delegate<void()>::Bind(this, &C::HandleSessionStarted));
-  client->WebRequestError().Remove(::Engine::Delegate<void(const std::string&)>::Bind(this, &C::HandleRequestError));
+  Unsubscribe(this, Running<GameHostClient>(), Running<IDataService>());
+  if (auto* monitor = checkedMonitor_.Get())
+    monitor->OnConnectionStatusChange.Remove(::Engine::Delegate<void(bool)>::Bind(this, &C::ConnectionStatusChanged));
+  // Whatever the show stopped must not stay stopped after the overlay.
+  ::Engine::Tweens::Play(pausedByShow_);
+  pausedByShow_.clear();
 }
 
-void SessionFailedIndicatorController::ShowNoInternetContent() { SetShown(true); }
+void SessionFailedIndicatorController::SetupSessionEvents() {
+  GameHostClient* client = Running<GameHostClient>();
+  IDataService* data = Running<IDataService>();
+  // Bound delegates compare equal: removing first keeps one subscription
+  // however often the set-up runs.
+  Unsubscribe(this, client, data);
+  if (client) {
+    client->WillAutoretryRequest().Add(KeyHandler::Bind(this, &C::SessionStartFailed));
+    client->SessionStartFailed().Add(Handler::Bind(this, &C::TurnOnNoInternetContent));
+    client->SessionStartSucceeded().Add(Handler::Bind(this, &C::TurnOffNoInternetContent));
+    client->WebRequestError().Add(KeyHandler::Bind(this, &C::TurnOnWebRequestError));
+  }
+  if (data) data->ContainerInitializationFailed().Add(KeyHandler::Bind(this, &C::ContainerInitializationFailed));
+}
 
-void SessionFailedIndicatorController::HandleSessionFailed() { SetShown(true); }
-void SessionFailedIndicatorController::HandleSessionStarted() { SetShown(false); }
-void SessionFailedIndicatorController::HandleRequestError(const std::string& /*error*/) { SetShown(true); }
+bool SessionFailedIndicatorController::IsShown() const {
+  const TextMeshOutline* label = noInternetLabel.Get();
+  return label && label->GetGameObject()->ActiveSelf();
+}
 
-void SessionFailedIndicatorController::SetShown(bool shown) {
-  isShown_ = shown;
-  if (auto* mark = indicator.Get()) mark->SetActive(shown);
+void SessionFailedIndicatorController::TurnOnNoInternetContent() {
+  if (SharedManager::IsLaunchingOfflineGameMode || SharedManager::IsOfflineGameMode) return;
+  if (TextMeshOutline* gold = collectedGoldAmount.Get())
+    gold->SetText(GoldCollectedKey,
+                  VARNExtensions::KiloFormat(VARNSaveLoadManager::Instance().GetInt(SharedManager::OfflineGoldKey, 0)));
+  if (PMBindings::PM_RemoteParameters::FORCE_REPLACE_NO_INTERNET()) {
+    ShowMaintenanceMessage();
+  } else {
+    if (reportedOnline_)
+      ShowMaintenanceMessage();
+    else if (TextMeshOutline* label = noInternetLabel.Get())
+      label->SetText(NoInternetKey);
+    if (InternetReachabilityManager* monitor = InternetReachabilityManager::Instance()) {
+      ::Engine::Delegate<void(bool)> handler;
+      if (checkedMonitor_.Get() != monitor) {
+        handler = ::Engine::Delegate<void(bool)>::Bind(this, &C::ConnectionStatusChanged);
+        checkedMonitor_ = monitor;
+      }
+      monitor->CheckNow(handler);
+    }
+  }
+  ShowInformationContent();
+  if (VARNScenesManager* scenes = VARNScenesManager::Instance()) scenes->SetAlphaOnBackgroundElements(1);
+}
+
+void SessionFailedIndicatorController::ShowNoInternetContent() { ShowInformationContent(); }
+
+void SessionFailedIndicatorController::ShowInformationContent() {
+  TextMeshOutline* label = noInternetLabel.Get();
+  if (!label || label->GetGameObject()->ActiveSelf()) return;
+  label->GetGameObject()->SetActive(true);
+  // Stopped before the fades start, so the fades themselves keep running.
+  pausedByShow_ = ::Engine::Tweens::PausePlaying();
+  label->SetAlpha(0);
+  if (auto* dim = dimmer.Get()) dim->SetAlpha(0);
+  PlayFades(1, DimmerAlpha, ShowSeconds, false);
+}
+
+void SessionFailedIndicatorController::TurnOffNoInternetContent() {
+  if (!IsShown()) return;
+  // The fades out take over from where the fades in stand.
+  labelFade_.Kill();
+  dimmerFade_.Kill();
+  ::Engine::Tweens::Play(pausedByShow_);
+  pausedByShow_.clear();
+  PlayFades(0, 0, HideSeconds, true);
+}
+
+void SessionFailedIndicatorController::PlayFades(float labelAlpha, float dimmerAlpha, float seconds, bool hideAtEnd) {
+  labelFade_.Kill();
+  dimmerFade_.Kill();
+  if (TextMeshOutline* label = noInternetLabel.Get()) {
+    ::Engine::Handle<TextMeshOutline> target(label);
+    labelFade_ = ::Engine::Tweens::To([target] { return target ? target->Alpha() : 0.0f; },
+                                      [target](float a) {
+                                        if (target) target->SetAlpha(a);
+                                      },
+                                      labelAlpha, seconds)
+                     .SetTarget(label->GetGameObject());
+    if (hideAtEnd)
+      labelFade_.OnComplete([target] {
+        if (target) target->GetGameObject()->SetActive(false);
+      });
+  }
+  if (auto* dim = dimmer.Get()) {
+    ::Engine::Handle<::Engine::Sprite> target(dim);
+    dimmerFade_ = ::Engine::Tweens::To([target] { return target ? target->Alpha() : 0.0f; },
+                                       [target](float a) {
+                                         if (target) target->SetAlpha(a);
+                                       },
+                                       dimmerAlpha, seconds)
+                      .SetTarget(dim->GetGameObject());
+  }
+}
+
+void SessionFailedIndicatorController::SessionStartFailed(const std::string& requestName) {
+  if (requestName == StartSessionRequest) TurnOnNoInternetContent();
+}
+
+void SessionFailedIndicatorController::ContainerInitializationFailed(const std::string& containerKey) {
+  // Raised by the data service itself, which may still be starting.
+  IDataService* data = Orvandel::Core::GetService<IDataService>();
+  if (data && containerKey == data->DefaultCloudContainerKey()) data->InitializeDataContainer(containerKey);
+}
+
+// Web-request errors show nothing here.
+void SessionFailedIndicatorController::TurnOnWebRequestError(const std::string& /*error*/) {}
+
+void SessionFailedIndicatorController::TurnOffWebRequestError() { TurnOffNoInternetContent(); }
+
+void SessionFailedIndicatorController::LaunchOfflineMode() {
+  SharedManager::LaunchOfflineMode(false, false, EnumClass::Count);
+  TurnOffNoInternetContent();
+}
+
+void SessionFailedIndicatorController::ConnectionStatusChanged(bool connected) {
+  reportedOnline_ = connected;
+  if (connected) ShowMaintenanceMessage();
+}
+
+void SessionFailedIndicatorController::ShowMaintenanceMessage() {
+  if (TextMeshOutline* label = noInternetLabel.Get())
+    label->SetTextDirectly(PMBindings::PM_RemoteParameters::MAINTEANANCE_MESSAGE());
 }
 
 }  // namespace Quenthal

@@ -1,44 +1,97 @@
 #pragma once
-// The hub's mark of failed game-host connections: shown when a session
-// could not start or a game-host request failed, taken away when a session
-// starts. SetupSessionEvents subscribes it to the game-host client once;
-// it unsubscribes when destroyed.
-// Main thread; Instance is set when created and cleared when destroyed.
+// The full-screen overlay that tells the player the game cannot reach its
+// services and offers offline play instead. It turns on when the module core
+// has not started 8 s after the overlay was enabled, when the game-host
+// session fails to start (or "StartSession" is about to be retried), and
+// when the splash reports a failed cloud save; it turns off when a session
+// starts or offline play is launched. A failed default cloud container is
+// also asked to initialise again.
+//
+// Shown means the label's object is active; the dimmer and the rest of the
+// content sit under it. Showing stops every tween of the game that is
+// playing, so nothing moves under the overlay, and hiding plays exactly
+// those again. Main thread. There may be more than one (the scene manager's
+// and the splash's); each subscribes on creation and unsubscribes, monitor
+// included, when destroyed.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/core/SceneSingleton.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Sprite.h"
+
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
 
 namespace Quenthal {
 
-class SessionFailedIndicatorController : public ::Engine::Behaviour,
-                                         public ::Engine::SceneSingleton<SessionFailedIndicatorController> {
+class InternetReachabilityManager;
+
+class SessionFailedIndicatorController : public ::Engine::Behaviour {
  public:
+  static constexpr float CoreInitializationSeconds = 8;
+  static constexpr float ShowSeconds = 0.3f;
+  static constexpr float HideSeconds = 0.2f;
+  static constexpr float DimmerAlpha = 0.75f;
+  static constexpr const char* NoInternetKey = "ID_INTERNET_NOT_REACHABLE";
+  static constexpr const char* GoldCollectedKey = "ID_GOLD_COLLECTED_OFFLINE";
+  // The one retried request that means the session cannot start.
+  static constexpr const char* StartSessionRequest = "StartSession";
+
   SessionFailedIndicatorController();
   ~SessionFailedIndicatorController() override;
 
-  // Content: the mark itself.
-  ::Engine::Handle<::Engine::GameObject> indicator;
+  // Content, set by the overlay's builder.
+  ::Engine::Handle<Orvandel::Localization::TextMeshOutline> noInternetLabel;
+  ::Engine::Handle<::Engine::Sprite> dimmer;
+  ::Engine::Handle<::Engine::GameObject> RestartGameInfo;
+  ::Engine::Handle<::Engine::GameObject> LaunchOfflineButton;
+  ::Engine::Handle<::Engine::GameObject> Container;
+  // Seconds left before a core still starting counts as failed.
+  float coreInitializationTimer = CoreInitializationSeconds;
+  // Optional.
+  ::Engine::Handle<Orvandel::Localization::TextMeshOutline> collectedGoldAmount;
 
+  // Subscribes to the running game-host client and data service; a second
+  // call (after a core restart) replaces the first instead of doubling it.
   void SetupSessionEvents();
+  void TurnOnNoInternetContent();
+  void TurnOffNoInternetContent();
   // The splash's report that the cloud save could not be opened.
   void ShowNoInternetContent();
+  void ShowInformationContent();
+  void SessionStartFailed(const std::string& requestName);
+  void ContainerInitializationFailed(const std::string& containerKey);
+  void TurnOnWebRequestError(const std::string& error);
+  void TurnOffWebRequestError();
+  void LaunchOfflineMode();
 
-  bool IsShown() const { return isShown_; }
+  bool IsShown() const;
 
  protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
-  void HandleSessionFailed();
-  void HandleSessionStarted();
-  void HandleRequestError(const std::string& error);
-  void SetShown(bool shown);
+  void ConnectionStatusChanged(bool connected);
+  void ShowMaintenanceMessage();
+  void PlayFades(float labelAlpha, float dimmerAlpha, float seconds, bool hideAtEnd);
 
-  bool isShown_ = false;
+  ::Engine::Tween labelFade_, dimmerFade_;
+  // What the show stopped, for the hide to play again.
+  std::vector<::Engine::Tween> pausedByShow_;
+  // The monitor that has the connection handler: it is added once per monitor.
+  ::Engine::Handle<InternetReachabilityManager> checkedMonitor_;
+  // The last connection report; the refreshes of a core that keeps failing
+  // keep the maintenance message once the device is known to be online.
+  bool reportedOnline_ = false;
 };
 
 }  // namespace Quenthal

@@ -30,7 +30,6 @@
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/OptionsController.h"
-#include "screens/hub/SessionFailedIndicatorController.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/TopHUDTweens.h"
 #include "screens/hub/XPLevelManager.h"
@@ -59,7 +58,7 @@ class ScreenSingleton : public ::testing::Test {
 
 using Singletons =
     ::testing::Types<MenuManager, TopHUDController, TopHUDTweens, OptionsController, LoadingIndicatorController,
-                     DownloadIndicatorController, SessionFailedIndicatorController, MainMenuTweens,
+                     DownloadIndicatorController, MainMenuTweens,
                      MainMenuCharactersTweens, ItemIconManager, MentorController, TutorialManager,
                      ProfileDetailsController, ClansViewManager, ClanManager, XPLevelManager, ChestManager,
                      ShopManager, IAPManager, SkinsManager, InventoryPopupControllerNew,

@@ -1,0 +1,341 @@
+// The overlay of failed starts: the core's time-out, the game-host and data
+// service events it follows, its texts and connectivity check, its show and
+// hide, offline play, and what it gives back (paused tweens, the monitor's
+// handler) when it hides or goes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "app/scenes/VARNScenesManager.h"
+#include "core/Core.h"
+#include "core/localization/TextMeshOutline.h"
+#include "data/gamehost/GameHostClient.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
+#include "screens/hub/InternetReachabilityManager.h"
+#include "screens/hub/MainMenuTweens.h"
+#include "screens/hub/SessionFailedIndicatorController.h"
+#include "state/SharedManager.h"
+#include "tests/support/CloudSaveFake.h"
+#include "tests/support/RemoteParametersFake.h"
+
+namespace {
+
+using Orvandel::GameHost::GameHostClient;
+using Orvandel::Localization::TextMeshOutline;
+using Quenthal::InternetReachabilityManager;
+using Quenthal::SessionFailedIndicatorController;
+using Quenthal::SharedManager;
+using Quenthal::Testing::CloudSaveFake;
+
+constexpr const char* kDefaultMaintenance = "The server is under maintenance, please come back later.";
+
+class SessionFailedOverlay : public Quenthal::Testing::CloudSaveFixture {
+ protected:
+  // Gone while the core still runs: the overlay's last look at the core's
+  // services must not set up a new core for the next test.
+  void TearDown() override {
+    for (auto& object : made)
+      if (object) Engine::Object::Destroy(object.Get());
+    host->Step();
+    CloudSaveFixture::TearDown();
+  }
+  Engine::GameObject* Make(const char* name) {
+    Engine::GameObject* object = Engine::GameObject::Create(name);
+    made.emplace_back(object);
+    return object;
+  }
+
+  // The core with the cloud-save fake and its game-host client, whose events
+  // the tests raise themselves.
+  void StartServices() {
+    StartCore();
+    client = Orvandel::Core::GetService<GameHostClient>();
+    ASSERT_NE(client, nullptr);
+  }
+
+  // The overlay as the game lays it out: everything under the message's object.
+  SessionFailedIndicatorController* Build() {
+    Engine::GameObject* root = Make("SessionFailedOverlay");
+    overlay = root->AddComponent<SessionFailedIndicatorController>();
+    label = Label("Message", root->GetTransform());
+    overlay->noInternetLabel = label;
+    Engine::Transform* content = label->GetTransform();
+    overlay->dimmer = Engine::GameObject::Create("Dimmer", content)->AddComponent<Engine::Sprite>();
+    overlay->collectedGoldAmount = gold = Label("Gold", content);
+    Engine::GameObject* button = Engine::GameObject::Create("LaunchOfflineButton", content);
+    button->SetActive(false);
+    overlay->LaunchOfflineButton = button;
+    label->GetGameObject()->SetActive(false);
+    return overlay;
+  }
+  static TextMeshOutline* Label(const char* name, Engine::Transform* parent) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+    object->AddComponent<Engine::TextMesh>();
+    return object->AddComponent<TextMeshOutline>();
+  }
+
+  bool Shown() const { return label->GetGameObject()->ActiveSelf(); }
+  float LabelAlpha() const { return label->Alpha(); }
+  float DimmerAlpha() const { return overlay->dimmer->Alpha(); }
+  std::string Key() const { return label->LocalizedStringKey(); }
+  // The text shown as it stands, or empty while a key is shown.
+  std::string DirectText() const {
+    return label->labelController.useNonLocalizedTextInput ? label->labelController.nonLocalizedText : "";
+  }
+  InternetReachabilityManager* Monitor() {
+    return Make("Monitor")->AddComponent<InternetReachabilityManager>();
+  }
+
+  Quenthal::Testing::RemoteParametersFake remote;
+  std::vector<Engine::Handle<Engine::GameObject>> made;
+  GameHostClient* client = nullptr;
+  SessionFailedIndicatorController* overlay = nullptr;
+  TextMeshOutline* label = nullptr;
+  TextMeshOutline* gold = nullptr;
+};
+
+// ---------------------------------------------------------------- the core's time-out
+
+TEST_F(SessionFailedOverlay, EachEnablingRestartsTheTimeOutThenItShowsOnceAndRefreshesEveryFrame) {
+  Build();
+  host->Step();
+  EXPECT_TRUE(overlay->LaunchOfflineButton->ActiveSelf()) << "the button is made visible at the start";
+  host->StepSeconds(5);
+  overlay->SetEnabled(false);
+  overlay->SetEnabled(true);
+  EXPECT_FLOAT_EQ(overlay->coreInitializationTimer, 8);
+  host->StepSeconds(7.8);
+  EXPECT_FALSE(Shown()) << "12.9 s after the first enabling, 7.8 s after the second";
+  host->StepSeconds(0.3);
+  ASSERT_TRUE(Shown());
+  EXPECT_EQ(Key(), "ID_INTERNET_NOT_REACHABLE");
+
+  // The fades in: 0.3 s, the dimmer to three quarters.
+  host->StepSeconds(0.4);
+  EXPECT_FLOAT_EQ(LabelAlpha(), 1);
+  EXPECT_FLOAT_EQ(DimmerAlpha(), 0.75f);
+  // Turned on again every frame: the texts follow, the show does not restart.
+  Quenthal::VARNSaveLoadManager::Instance().SetInt(SharedManager::OfflineGoldKey, 25000);
+  host->Step();
+  EXPECT_EQ(gold->labelController.parameters, std::vector<std::string>{"25k"});
+  EXPECT_FLOAT_EQ(LabelAlpha(), 1);
+  EXPECT_FLOAT_EQ(DimmerAlpha(), 0.75f);
+}
+
+TEST_F(SessionFailedOverlay, ACoreReadyBeforeTheTimeOutNeverShowsIt) {
+  Build();
+  host->StepSeconds(7.9);
+  StartCore();
+  ASSERT_GT(overlay->coreInitializationTimer, 0.0f) << "the core came too late to tell";
+  host->StepSeconds(10);
+  EXPECT_FALSE(Shown());
+}
+
+// ---------------------------------------------------------------- texts and the connectivity check
+
+TEST_F(SessionFailedOverlay, TheOfflineGoldShowsInTheKiloFormat) {
+  Build();
+  const struct {
+    int32_t gold;
+    const char* shown;
+  } cases[] = {{0, "0"}, {12500, "12.5k"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.gold);
+    Quenthal::VARNSaveLoadManager::Instance().SetInt(SharedManager::OfflineGoldKey, c.gold);
+    overlay->TurnOnNoInternetContent();
+    EXPECT_EQ(gold->LocalizedStringKey(), "ID_GOLD_COLLECTED_OFFLINE");
+    EXPECT_EQ(gold->labelController.parameters, std::vector<std::string>{c.shown});
+  }
+}
+
+TEST_F(SessionFailedOverlay, TheRemoteSwitchShowsTheMaintenanceMessageWithoutACheck) {
+  InternetReachabilityManager* monitor = Monitor();
+  Build();
+  remote.remote["_GAME_FORCE_REPLACE_NO_INTERNET"] = "true";
+  overlay->TurnOnNoInternetContent();
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(DirectText(), kDefaultMaintenance);
+  EXPECT_EQ(monitor->OnConnectionStatusChange.Count(), 0u) << "no check was asked for";
+
+  remote.remote["_GAME_MAINTEANANCE_MESSAGE"] = "Back at noon";
+  overlay->TurnOnNoInternetContent();
+  EXPECT_EQ(DirectText(), "Back at noon") << "shown as it stands, not as a key";
+}
+
+TEST_F(SessionFailedOverlay, AReportedConnectionReplacesTheNoInternetTextAndOneHandlerListens) {
+  InternetReachabilityManager* monitor = Monitor();
+  Build();
+  for (int i = 0; i < 3; ++i) overlay->TurnOnNoInternetContent();
+  host->StepSeconds(9);  // and the time-out turns it on every frame
+  EXPECT_EQ(Key(), "ID_INTERNET_NOT_REACHABLE");
+  EXPECT_EQ(DirectText(), "");
+  EXPECT_EQ(monitor->OnConnectionStatusChange.Count(), 1u);
+
+  monitor->connectedToInternet(true);
+  EXPECT_EQ(DirectText(), kDefaultMaintenance);
+  // The refreshes of a core that still fails keep what the check found.
+  host->Step(3);
+  EXPECT_EQ(DirectText(), kDefaultMaintenance);
+  monitor->connectedToInternet(false);
+  host->Step();
+  EXPECT_EQ(Key(), "ID_INTERNET_NOT_REACHABLE");
+  EXPECT_EQ(DirectText(), "");
+
+  // A new monitor (another scene's) gets the handler once too.
+  Engine::Object::Destroy(monitor->GetGameObject());
+  host->Step();
+  InternetReachabilityManager* next = Monitor();
+  host->Step(3);
+  EXPECT_EQ(next->OnConnectionStatusChange.Count(), 1u);
+}
+
+TEST_F(SessionFailedOverlay, ADestroyedOverlayLeavesTheMonitorAndGivesBackWhatItPaused) {
+  InternetReachabilityManager* monitor = Monitor();
+  Build();
+  float value = 0;
+  Engine::Tween moving =
+      Engine::Tweens::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1).SetEase(Engine::Ease::Linear);
+  host->Step();
+  overlay->TurnOnNoInternetContent();
+  ASSERT_EQ(monitor->OnConnectionStatusChange.Count(), 1u);
+  Engine::Object::Destroy(overlay->GetGameObject());
+  host->Step();
+  EXPECT_EQ(monitor->OnConnectionStatusChange.Count(), 0u);
+  monitor->connectedToInternet(true);  // reaches nothing that is gone
+  const float before = value;
+  host->Step();
+  EXPECT_GT(value, before) << "the tween the overlay stopped runs again";
+  moving.Kill();
+}
+
+// ---------------------------------------------------------------- offline play
+
+TEST_F(SessionFailedOverlay, NothingShowsWhileOfflinePlayLaunchesOrRuns) {
+  StartServices();
+  const struct {
+    const char* name;
+    bool launching, offline;
+  } cases[] = {{"launching", true, false}, {"running", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SharedManager::IsLaunchingOfflineGameMode = c.launching;
+    SharedManager::IsOfflineGameMode = c.offline;
+    Build();
+    client->SessionStartFailed().Raise();
+    client->WillAutoretryRequest().Raise("StartSession");
+    overlay->TurnOnNoInternetContent();
+    host->StepSeconds(9);
+    EXPECT_FALSE(Shown());
+    Engine::Object::Destroy(overlay->GetGameObject());
+  }
+}
+
+TEST_F(SessionFailedOverlay, TheButtonStartsOfflinePlayFromOutsideTheHubAndHides) {
+  StartCore();
+  Engine::Resources::SetRoot({});  // the game's own tables from here
+  auto* scenes = Make("VARNManagers")->AddComponent<Quenthal::VARNScenesManager>();
+  Make("SharedManager")->AddComponent<SharedManager>();
+  Build();
+  overlay->TurnOnNoInternetContent();
+  host->StepSeconds(0.4);
+  overlay->LaunchOfflineMode();
+  EXPECT_TRUE(SharedManager::IsOfflineGameMode);
+  EXPECT_FALSE(SharedManager::IsTraining);
+  EXPECT_TRUE(Quenthal::VARNScenesManager::IsWhileChangingScene);
+  EXPECT_EQ(Quenthal::VARNScenesManager::newScene, "FightScene");
+  EXPECT_EQ(scenes->intro, Quenthal::TransitionType::Skip) << "not started from the hub";
+  host->StepSeconds(0.3);
+  EXPECT_FALSE(Shown());
+}
+
+// ---------------------------------------------------------------- game-host and data service events
+
+TEST_F(SessionFailedOverlay, OnlyAFailedOrRetriedSessionStartShowsItAndAStartedOneHidesIt) {
+  StartServices();
+  Build();
+  overlay->SetupSessionEvents();  // as after a core restart: still one of each
+  EXPECT_EQ(client->WillAutoretryRequest().Count(), 1u);
+  EXPECT_EQ(client->SessionStartSucceeded().Count(), 1u);
+
+  client->SessionStartSucceeded().Raise();
+  client->WillAutoretryRequest().Raise("ValidateSession");
+  client->WebRequestError().Raise("timeout");
+  host->Step();
+  EXPECT_FALSE(Shown());
+  EXPECT_FLOAT_EQ(LabelAlpha(), 1) << "a hidden overlay is not faded";
+
+  client->WillAutoretryRequest().Raise("StartSession");
+  EXPECT_TRUE(Shown());
+  client->SessionStartSucceeded().Raise();
+  host->StepSeconds(0.3);
+  EXPECT_FALSE(Shown());
+  client->SessionStartFailed().Raise();
+  EXPECT_TRUE(Shown());
+
+  Engine::Object::Destroy(overlay->GetGameObject());
+  host->Step();
+  EXPECT_EQ(client->WillAutoretryRequest().Count(), 0u);
+  EXPECT_EQ(client->SessionStartFailed().Count(), 0u);
+  EXPECT_EQ(client->SessionStartSucceeded().Count(), 0u);
+  EXPECT_EQ(client->WebRequestError().Count(), 0u);
+  EXPECT_EQ(data->ContainerInitializationFailed().Count(), 0u);
+}
+
+TEST_F(SessionFailedOverlay, AHideDuringTheShowFadesOutFromWhereItStands) {
+  Build();
+  overlay->ShowNoInternetContent();
+  host->StepSeconds(0.1);
+  const float label = LabelAlpha(), dim = DimmerAlpha();
+  ASSERT_GT(label, 0);
+  ASSERT_LT(label, 1);
+  overlay->TurnOffNoInternetContent();
+  host->Step();
+  EXPECT_LT(LabelAlpha(), label);
+  EXPECT_GT(LabelAlpha(), 0);
+  EXPECT_LT(DimmerAlpha(), dim);
+  EXPECT_TRUE(Shown()) << "hidden only at the end of the fade";
+  host->StepSeconds(0.15);
+  EXPECT_FLOAT_EQ(LabelAlpha(), 0);
+  EXPECT_FLOAT_EQ(DimmerAlpha(), 0);
+  EXPECT_FALSE(Shown());
+}
+
+TEST_F(SessionFailedOverlay, EveryFailureOfTheDefaultCloudContainerAsksForItOnceMore) {
+  StartCore();
+  Build();
+  data->ContainerInitializationFailed().Raise("Local");
+  EXPECT_TRUE(data->initializeRequests.empty());
+  data->ContainerInitializationFailed().Raise("Cloud");
+  data->ContainerInitializationFailed().Raise("Cloud");
+  EXPECT_EQ(data->initializeRequests, (std::vector<std::string>{"Cloud", "Cloud"}));
+  EXPECT_FALSE(Shown()) << "the splash decides whether to show it";
+}
+
+// ---------------------------------------------------------------- what the overlay stops under it
+
+TEST_F(SessionFailedOverlay, AHubSlidePausedUnderTheOverlayEndsAfterTheHide) {
+  auto* hub = Make("Hub")->AddComponent<Quenthal::MainMenuTweens>();
+  bool slid = false;
+  hub->TweenScreen(Quenthal::MainMenuTweens::EnumTweenDirection::Out, Engine::Delegate<void()>([&] { slid = true; }));
+  Build();
+  host->Step();
+  overlay->TurnOnNoInternetContent();
+  host->StepSeconds(2);
+  EXPECT_TRUE(hub->isTweening) << "nothing moves under the overlay";
+  EXPECT_FLOAT_EQ(LabelAlpha(), 1) << "but its own fades";
+  overlay->TurnOffNoInternetContent();
+  host->StepSeconds(1);
+  EXPECT_FALSE(hub->isTweening);
+  EXPECT_TRUE(slid);
+  EXPECT_FALSE(Shown());
+}
+
+}  // namespace
