@@ -10,6 +10,7 @@
 #include "engine/ui/SpriteCollection.h"
 #include "engine/ui/UIProgressBar.h"
 #include "game/content/SceneTransitions.h"
+#include "game/content/SessionFailedOverlayContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
@@ -81,15 +82,9 @@ void BuildSceneChangeContent(Engine::GameObject& managers) {
   container->SetActive(false);
   scenes->downloadIndicatorController = downloadController;
 
-  // The mark of failed game-host connections, in the top right corner.
-  Engine::GameObject* failed =
-      UIChild("SessionFailedIndicator", parent, {kUIHalfWidth - kCornerMargin, kUIHalfHeight - kCornerMargin, 0});
-  auto* failedController = failed->AddComponent<SessionFailedIndicatorController>();
-  Engine::GameObject* mark = UIChild("Mark", failed->GetTransform(), {0, 0, 0});
-  AddUISprite(mark, kScenesAtlas, "sessionFailed");
-  mark->SetActive(false);
-  failedController->indicator = mark;
-  failedController->SetupSessionEvents();
+  // The overlay of failed starts, in front of everything the scene manager
+  // shows; hidden until a start fails.
+  SessionFailedIndicatorController* failedController = BuildSessionFailedOverlay(parent);
   scenes->SessionFailedIndicator = failedController;
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+// The overlay of failed starts: a full-screen dimmer that takes every touch,
+// a panel with the no-internet (or maintenance) message, the offline gold
+// line and the play-offline button. Built hidden, in front of whatever else
+// its parent holds; the scene manager's copy sits in front of the popups and
+// the transitions, and the splash may hold a second one.
+
+namespace Engine {
+class Transform;
+}
+
+namespace Quenthal {
+
+class SessionFailedIndicatorController;
+
+SessionFailedIndicatorController* BuildSessionFailedOverlay(Engine::Transform* parent);
+
+}  // namespace Quenthal
