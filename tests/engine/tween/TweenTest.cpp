@@ -238,6 +238,8 @@ TEST_F(TweenTest, PauseAndPlay) {
   EXPECT_NEAR(value, 4, kTol);
   Tweens::Play("p");
   host.Step(1);
+  EXPECT_NEAR(value, 5, kTol);
+}
 
 // A caller that stops the whole game for a while must give back only what it
 // stopped: a tween its owner paused stays paused, one killed meanwhile stays
@@ -270,8 +272,6 @@ TEST_F(TweenTest, PausePlayingGivesBackExactlyWhatItStopped) {
   EXPECT_FLOAT_EQ(owned, 0);
   EXPECT_NEAR(killed, 2, kTol);
   EXPECT_EQ(Tweens::Play(stopped), 0) << "nothing left to give back";
-}
-  EXPECT_NEAR(value, 5, kTol);
 }
 
 TEST_F(TweenTest, ATweenMadeDuringAFrameCountsFromThatFrame) {
