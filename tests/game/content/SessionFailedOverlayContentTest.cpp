@@ -10,6 +10,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIManager.h"
 #include "game/GameContent.h"
