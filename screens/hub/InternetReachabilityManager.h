@@ -26,9 +26,6 @@ class InternetReachabilityManager : public ::Engine::Behaviour,
 
   static constexpr float poolingRate = 3;
 
-  InternetReachabilityManager();
-  ~InternetReachabilityManager() override;
-
   // Content: the blinking mark; its object is active while it shows.
   ::Engine::Handle<::Engine::Sprite> noInternetIndicator;
 
@@ -61,9 +58,11 @@ class InternetReachabilityManager : public ::Engine::Behaviour,
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
+  ::Engine::Routine CheckConnection(bool forced);
+  ::Engine::Routine Poll();
+
   bool connected_ = false;
 };
 
