@@ -13,8 +13,11 @@
 #include "core/Core.h"
 #include "core/localization/TextMeshOutline.h"
 #include "data/gamehost/GameHostClient.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/device/Device.h"
+#include "engine/device/NetworkReachability.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
@@ -35,6 +38,17 @@ using Quenthal::SessionFailedIndicatorController;
 using Quenthal::SharedManager;
 using Quenthal::Testing::CloudSaveFake;
 
+// What the label holds when the frame is drawn: late updates run just before.
+struct DrawnText : Engine::Behaviour {
+  Engine::Handle<TextMeshOutline> label;
+  std::string drawn;
+  void LateUpdate() override {
+    if (TextMeshOutline* l = label.Get())
+      drawn = l->labelController.useNonLocalizedTextInput ? l->labelController.nonLocalizedText
+                                                          : l->LocalizedStringKey();
+  }
+};
+
 constexpr const char* kDefaultMaintenance = "The server is under maintenance, please come back later.";
 
 class SessionFailedOverlay : public Quenthal::Testing::CloudSaveFixture {
@@ -45,6 +59,7 @@ class SessionFailedOverlay : public Quenthal::Testing::CloudSaveFixture {
     for (auto& object : made)
       if (object) Engine::Object::Destroy(object.Get());
     host->Step();
+    Engine::Device::SetInternetReachability(std::nullopt);
     CloudSaveFixture::TearDown();
   }
   Engine::GameObject* Make(const char* name) {
@@ -171,25 +186,31 @@ TEST_F(SessionFailedOverlay, TheRemoteSwitchShowsTheMaintenanceMessageWithoutACh
 }
 
 TEST_F(SessionFailedOverlay, AReportedConnectionReplacesTheNoInternetTextAndOneHandlerListens) {
+  Engine::Device::SetInternetReachability(Engine::NetworkReachability::NotReachable);
   InternetReachabilityManager* monitor = Monitor();
   Build();
   for (int i = 0; i < 3; ++i) overlay->TurnOnNoInternetContent();
-  host->StepSeconds(9);  // and the time-out turns it on every frame
+  host->StepSeconds(9);  // and the time-out turns it on, and checks, every frame
   EXPECT_EQ(Key(), "ID_INTERNET_NOT_REACHABLE");
   EXPECT_EQ(DirectText(), "");
   EXPECT_EQ(monitor->OnConnectionStatusChange.Count(), 1u);
 
-  monitor->connectedToInternet(true);
-  EXPECT_EQ(DirectText(), kDefaultMaintenance);
-  // The refreshes of a core that still fails keep what the check found.
-  host->Step(3);
-  EXPECT_EQ(DirectText(), kDefaultMaintenance);
-  monitor->connectedToInternet(false);
+  // The device is online but the core still fails: the servers are down.
+  Engine::Device::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
   host->Step();
+  EXPECT_EQ(DirectText(), kDefaultMaintenance);
+  // The refreshes of every frame keep what the checks find, so the message
+  // is what the frames draw.
+  auto* drawn = Make("Probe")->AddComponent<DrawnText>();
+  drawn->label = label;
+  host->Step(3);
+  EXPECT_EQ(drawn->drawn, kDefaultMaintenance);
+  Engine::Device::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+  host->Step(2);
   EXPECT_EQ(Key(), "ID_INTERNET_NOT_REACHABLE");
   EXPECT_EQ(DirectText(), "");
 
-  // A new monitor (another scene's) gets the handler once too.
+  // A new monitor (another run's) gets the handler once too.
   Engine::Object::Destroy(monitor->GetGameObject());
   host->Step();
   InternetReachabilityManager* next = Monitor();
