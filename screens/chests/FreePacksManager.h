@@ -13,11 +13,11 @@ namespace Quenthal {
 
 class FreePacksManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<FreePacksManager> {
  public:
-  // Reads the time of the packs' last refill from the save.
+  // Reloads the server time, when the device has a network.
   void TryLoadLastUpdateTime();
   // Asks for the server time (or a fake one) and recomputes the packs'
   // timers from their saved times.
-  void LoadLastUpdateTime(bool forceFakeTime);
+  virtual void LoadLastUpdateTime(bool forceFakeTime);
   bool IsTimeLoaded = false;
   // Starts the packs' timers from what was read.
   void InitilSetup();
