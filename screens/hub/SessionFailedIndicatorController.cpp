@@ -5,6 +5,7 @@
 #include "balance/utils/VARNExtensions.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
+#include "core/initialization/CoreServiceInitializer.h"
 #include "core/localization/TextMeshOutline.h"
 #include "data/IDataService.h"
 #include "data/gamehost/GameHostClient.h"
@@ -43,6 +44,14 @@ void Unsubscribe(C* self, GameHostClient* client, IDataService* data) {
   if (data) data->ContainerInitializationFailed().Remove(KeyHandler::Bind(self, &C::ContainerInitializationFailed));
 }
 
+// What keeps the running service alive; nothing when the core does not run it.
+std::weak_ptr<void> LifetimeOf(const Orvandel::ICoreService* service) {
+  if (!service) return {};
+  for (const auto& entry : Orvandel::Core::CoreInitializer().Services())
+    if (entry->ServiceInstance() == service) return entry->ServiceObject();
+  return {};
+}
+
 }  // namespace
 
 SessionFailedIndicatorController::SessionFailedIndicatorController() = default;
@@ -64,7 +73,7 @@ void SessionFailedIndicatorController::Update() {
 }
 
 void SessionFailedIndicatorController::OnDestroy() {
-  Unsubscribe(this, Running<GameHostClient>(), Running<IDataService>());
+  Unsubscribe(this, client_.Get(), data_.Get());
   if (auto* monitor = checkedMonitor_.Get())
     monitor->OnConnectionStatusChange.Remove(::Engine::Delegate<void(bool)>::Bind(this, &C::ConnectionStatusChanged));
   // Whatever the show stopped must not stay stopped after the overlay.
@@ -76,8 +85,11 @@ void SessionFailedIndicatorController::SetupSessionEvents() {
   GameHostClient* client = Running<GameHostClient>();
   IDataService* data = Running<IDataService>();
   // Bound delegates compare equal: removing first keeps one subscription
-  // however often the set-up runs.
+  // however often the set-up runs; a restarted core's old services let go.
+  Unsubscribe(this, client_.Get(), data_.Get());
   Unsubscribe(this, client, data);
+  client_ = {client, LifetimeOf(client)};
+  data_ = {data, LifetimeOf(data)};
   if (client) {
     client->WillAutoretryRequest().Add(KeyHandler::Bind(this, &C::SessionStartFailed));
     client->SessionStartFailed().Add(Handler::Bind(this, &C::TurnOnNoInternetContent));

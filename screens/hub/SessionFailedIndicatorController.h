@@ -14,6 +14,7 @@
 // and the splash's); each subscribes on creation and unsubscribes, monitor
 // included, when destroyed.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@
 
 namespace Orvandel::Localization {
 class TextMeshOutline;
+}
+namespace Orvandel::GameHost {
+class GameHostClient;
+}
+namespace Orvandel::Data {
+class IDataService;
 }
 
 namespace Quenthal {
@@ -80,10 +87,21 @@ class SessionFailedIndicatorController : public ::Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  // A core service subscribed to, with its lifetime: the overlay may outlive
+  // the core that ran it, and must not ask the core again when it goes.
+  template <class T>
+  struct ServiceLink {
+    T* service = nullptr;
+    std::weak_ptr<void> life;
+    T* Get() const { return life.expired() ? nullptr : service; }
+  };
+
   void ConnectionStatusChanged(bool connected);
   void ShowMaintenanceMessage();
   void PlayFades(float labelAlpha, float dimmerAlpha, float seconds, bool hideAtEnd);
 
+  ServiceLink<Orvandel::GameHost::GameHostClient> client_;
+  ServiceLink<Orvandel::Data::IDataService> data_;
   ::Engine::Tween labelFade_, dimmerFade_;
   // What the show stopped, for the hide to play again.
   std::vector<::Engine::Tween> pausedByShow_;
