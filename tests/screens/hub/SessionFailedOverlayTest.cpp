@@ -53,8 +53,8 @@ constexpr const char* kDefaultMaintenance = "The server is under maintenance, pl
 
 class SessionFailedOverlay : public Quenthal::Testing::CloudSaveFixture {
  protected:
-  // Gone while the core still runs: the overlay's last look at the core's
-  // services must not set up a new core for the next test.
+  // Gone while the core still runs, as in the game; the tweens they made
+  // end with them.
   void TearDown() override {
     for (auto& object : made)
       if (object) Engine::Object::Destroy(object.Get());
