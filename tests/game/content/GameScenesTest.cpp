@@ -8,11 +8,16 @@
 #include "combat/presentation/FootStepsManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
+#include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIHitArea.h"
+#include "engine/ui/UIItem.h"
 #include "engine/ui/UIManager.h"
 #include "engine/core/RunWide.h"
 #include "game/GameContent.h"
@@ -23,6 +28,7 @@
 #include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MenuManager.h"
+#include "screens/hub/SessionFailedIndicatorController.h"
 #include "screens/modes/ModesMapPopupController.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
@@ -80,6 +86,39 @@ TEST_F(GameScenesTest, TheSceneManagerHasItsIndicatorsAndTheLoadingContainerSits
   EXPECT_TRUE(scenes->LoadingContainer->ActiveSelf());
   Change("Main_Scene");
   EXPECT_FALSE(scenes->LoadingContainer->ActiveSelf());
+}
+
+TEST_F(GameScenesTest, TheFailedStartOverlayShowsInFrontOfEverythingTakesEveryTouchAndItsButtonHidesIt) {
+  Quenthal::SessionFailedIndicatorController* overlay = scenes->SessionFailedIndicator.Get();
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(overlay->noInternetLabel && overlay->dimmer && overlay->LaunchOfflineButton && overlay->Container &&
+              overlay->collectedGoldAmount);
+  EXPECT_FALSE(overlay->IsShown()) << "hidden at start";
+  EXPECT_EQ(overlay->noInternetLabel->LocalizedStringKey(), "ID_INTERNET_NOT_REACHABLE");
+
+  overlay->ShowNoInternetContent();
+  host.StepSeconds(0.4f);
+  ASSERT_TRUE(overlay->IsShown());
+  EXPECT_LT(overlay->dimmer->Depth(), -300) << "in front of the popups and the transitions";
+
+  Engine::UIManager& ui = Engine::UIManager::Install(host.GetRuntime());
+  for (const Engine::Vector2 point : {Engine::Vector2{1, 1}, Engine::Vector2{1279, 719}}) {
+    const auto hit = ui.HitTest(point);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->area->GetGameObject(), overlay->dimmer->GetGameObject());
+  }
+  Engine::GameObject* button = overlay->LaunchOfflineButton.Get();
+  auto* camera = Engine::GameObject::Find(Quenthal::kUICamera)->GetComponent<Engine::Camera>();
+  const Engine::Vector3 at = camera->WorldToScreenPoint(button->GetTransform()->Position());
+  const auto hit = ui.HitTest({at.x, at.y});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->area->GetGameObject(), button) << "the button is in front of the dimmer";
+
+  // Offline play already runs here, so the launch itself changes nothing;
+  // the overlay still goes.
+  button->GetComponent<Engine::UIItem>()->SimulateClick();
+  host.StepSeconds(0.3f);
+  EXPECT_FALSE(overlay->IsShown());
 }
 
 // The game's own neighbours, end to end: the hub's stand-ins answer the
