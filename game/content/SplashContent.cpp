@@ -7,7 +7,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "game/content/SceneTransitions.h"
+#include "game/content/SessionFailedOverlayContent.h"
 #include "game/content/UIParts.h"
+#include "screens/hub/SessionFailedIndicatorController.h"
 #include "screens/hub/SplashController.h"
 
 namespace Quenthal {
@@ -19,6 +21,9 @@ bool gNavigates = true;
 constexpr float kSplashDepth = 200;
 // From black to the picture's own colours.
 constexpr float kFadeInSeconds = 0.6f;
+// The splash's own failed-start overlay: in front of the popups (0 down to
+// -275), behind the transitions (-300).
+constexpr float kOverlayDepth = -295;
 
 }  // namespace
 
@@ -36,6 +41,8 @@ void BuildSplash() {
 
   auto* controller = splash->AddComponent<SplashController>();
   controller->SceneToLoad = kSplashTarget;
+  controller->noInternetIndicator =
+      BuildSessionFailedOverlay(UIChild("SplashOverlay", nullptr, {0, 0, kOverlayDepth})->GetTransform());
   // The controller picks its sprite when it starts; until then the picture
   // is black, where the fade begins.
   picture->SetColor(Engine::Color::black());

@@ -5,7 +5,7 @@
 #include "balance/utils/VARNExtensions.h"
 #include "config/PM_RemoteParameters.h"
 #include "core/Core.h"
-#include "core/initialization/CoreServiceInitializer.h"
+#include "core/ServiceLink.h"
 #include "core/localization/TextMeshOutline.h"
 #include "data/IDataService.h"
 #include "data/gamehost/GameHostClient.h"
@@ -44,14 +44,6 @@ void Unsubscribe(C* self, GameHostClient* client, IDataService* data) {
   if (data) data->ContainerInitializationFailed().Remove(KeyHandler::Bind(self, &C::ContainerInitializationFailed));
 }
 
-// What keeps the running service alive; nothing when the core does not run it.
-std::weak_ptr<void> LifetimeOf(const Orvandel::ICoreService* service) {
-  if (!service) return {};
-  for (const auto& entry : Orvandel::Core::CoreInitializer().Services())
-    if (entry->ServiceInstance() == service) return entry->ServiceObject();
-  return {};
-}
-
 }  // namespace
 
 SessionFailedIndicatorController::SessionFailedIndicatorController() = default;
@@ -88,8 +80,8 @@ void SessionFailedIndicatorController::SetupSessionEvents() {
   // however often the set-up runs; a restarted core's old services let go.
   Unsubscribe(this, client_.Get(), data_.Get());
   Unsubscribe(this, client, data);
-  client_ = {client, LifetimeOf(client)};
-  data_ = {data, LifetimeOf(data)};
+  client_ = Orvandel::ServiceLink<GameHostClient>(client);
+  data_ = Orvandel::ServiceLink<IDataService>(data);
   if (client) {
     client->WillAutoretryRequest().Add(KeyHandler::Bind(this, &C::SessionStartFailed));
     client->SessionStartFailed().Add(Handler::Bind(this, &C::TurnOnNoInternetContent));

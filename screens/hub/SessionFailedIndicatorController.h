@@ -14,10 +14,10 @@
 // and the splash's); each subscribes on creation and unsubscribes, monitor
 // included, when destroyed.
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ServiceLink.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -87,21 +87,13 @@ class SessionFailedIndicatorController : public ::Engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  // A core service subscribed to, with its lifetime: the overlay may outlive
-  // the core that ran it, and must not ask the core again when it goes.
-  template <class T>
-  struct ServiceLink {
-    T* service = nullptr;
-    std::weak_ptr<void> life;
-    T* Get() const { return life.expired() ? nullptr : service; }
-  };
-
   void ConnectionStatusChanged(bool connected);
   void ShowMaintenanceMessage();
   void PlayFades(float labelAlpha, float dimmerAlpha, float seconds, bool hideAtEnd);
 
-  ServiceLink<Orvandel::GameHost::GameHostClient> client_;
-  ServiceLink<Orvandel::Data::IDataService> data_;
+  // The services subscribed to: the overlay may outlive the core that ran them.
+  Orvandel::ServiceLink<Orvandel::GameHost::GameHostClient> client_;
+  Orvandel::ServiceLink<Orvandel::Data::IDataService> data_;
   ::Engine::Tween labelFade_, dimmerFade_;
   // What the show stopped, for the hide to play again.
   std::vector<::Engine::Tween> pausedByShow_;

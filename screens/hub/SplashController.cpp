@@ -56,7 +56,9 @@ void SplashController::Start() {
 }
 
 void SplashController::OnDestroy() {
-  auto* data = Data();
+  // Only the service subscribed to, while it lives: asking the core here
+  // would set up a new one after the game's core has gone.
+  auto* data = subscribed_.Get();
   if (!data) return;
   data->ContainerInitializationSucceeded().Remove(
       InstantNavigation ? KeyHandler::Bind(this, &C::coreInitializedResultSuccess)
@@ -88,6 +90,7 @@ void SplashController::startNavigationAction() {
   data->ContainerInitializationFailed().Remove(KeyHandler::Bind(this, &C::coreInitializedResultFailed));
   data->ContainerInitializationSucceeded().Add(KeyHandler::Bind(this, &C::navigateFurtherParameters));
   data->ContainerInitializationFailed().Add(KeyHandler::Bind(this, &C::coreInitializedResultFailed));
+  subscribed_ = Orvandel::ServiceLink<Orvandel::Data::IDataService>(data);
   if (SharedManager::IsSaveReady() && !isNavigationPerformed) {
     navigateFurtherParameters(data->DefaultCloudContainerKey());
   } else {
@@ -146,6 +149,7 @@ void SplashController::performInstantNavigationHelper() {
   data->ContainerInitializationFailed().Remove(KeyHandler::Bind(this, &C::coreInitializedResultFailed));
   data->ContainerInitializationSucceeded().Add(KeyHandler::Bind(this, &C::coreInitializedResultSuccess));
   data->ContainerInitializationFailed().Add(KeyHandler::Bind(this, &C::coreInitializedResultFailed));
+  subscribed_ = Orvandel::ServiceLink<Orvandel::Data::IDataService>(data);
   const std::string& key = data->DefaultCloudContainerKeyRef();
   Orvandel::Log::Error(std::string("<<< performInstantNavigation - IsContainerInitialized: ") +
                        Bool(data->IsContainerInitialized(key)) +

@@ -11,9 +11,14 @@
 
 #include <string>
 
+#include "core/ServiceLink.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Sprite.h"
+
+namespace Orvandel::Data {
+class IDataService;
+}
 
 namespace Quenthal {
 
@@ -59,6 +64,10 @@ class SplashController : public ::Engine::Behaviour {
  protected:
   void Start() override;
   void OnDestroy() override;
+
+ private:
+  // The data service whose container events the road follows.
+  Orvandel::ServiceLink<Orvandel::Data::IDataService> subscribed_;
 };
 
 }  // namespace Quenthal
