@@ -16,9 +16,13 @@ class FreePacksManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
   // Reads the time of the packs' last refill from the save.
   void TryLoadLastUpdateTime();
   // Asks for the server time (or a fake one) and recomputes the packs'
-  // timers from their saved times.
+  // timers from their saved times. Debt: the server time and the timers
+  // come with the chests; for now the time counts as loaded at once.
   void LoadLastUpdateTime(bool forceFakeTime);
+  // The packs' timers have their server time.
   bool IsTimeLoaded = false;
+  // The last load was asked for a fake time.
+  bool fakeTimeAsked = false;
   // Starts the packs' timers from what was read.
   void InitilSetup();
 
