@@ -121,7 +121,9 @@ void RegisterFightResultServices() {
   static const NeighbourEntry<void(const std::string&, const std::string&)> chat{
       N::SendPvPFightResultMessage, &ClanViewChatController::SetToSendPvPFightResultMessage};
   static const NeighbourEntry<void()> reachability{N::StartReachabilityCheck,
-                                                   [] { InternetReachabilityManager::Instance().StartCheck(); }};
+                                                   [] {
+    if (auto* monitor = InternetReachabilityManager::Instance()) monitor->StartCheck();
+  }};
 }
 
 }  // namespace Quenthal

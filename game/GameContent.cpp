@@ -21,6 +21,7 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/SharedManagerContent.h"
+#include "game/content/SplashContent.h"
 #include "game/content/TooltipPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
@@ -37,6 +38,7 @@
 #include "screens/modes/ColosseumManager.h"
 #include "screens/shop/ShopManager.h"
 #include "screens/social/MailboxManager.h"
+#include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -101,10 +103,14 @@ void RegisterGameContent() {
       // What the day change calls besides them.
       shared->AddComponent<MailboxManager>();
       shared->AddComponent<ColosseumManager>();
+      // The tutorial's tracks, which the splash reads to send a fresh save
+      // into the first fight.
+      shared->AddComponent<TutorialManager>();
       // Its toast and overlays, on its own object.
       BuildSharedManagerContent(*shared->GetComponent<SharedManager>(), *managers);
     }
     AnchorSharedManager();
+    BuildSplash();
   });
   RegisterGameScenes();
 }

@@ -44,9 +44,14 @@ void RegisterMatchStarterServices() {
   static NeighbourEntry<void(bool)> searchOverlay{StarterNeighbours::ToggleOpponentSearchOverlay,
                                                   [](bool shown) { RealTimePvPManager::ToggleLoadingIndicator(shown); }};
   static NeighbourEntry<void()> stopReachability{StarterNeighbours::StopReachabilityCheck,
-                                                 [] { InternetReachabilityManager::Instance().StopCheck(); }};
+                                                 [] {
+                                                   if (auto* monitor = InternetReachabilityManager::Instance()) monitor->StopCheck();
+                                                 }};
   static NeighbourEntry<void()> hideNoInternet{StarterNeighbours::HideNoInternetIndicator,
-                                               [] { InternetReachabilityManager::Instance().DisableIndicator(); }};
+                                               [] {
+                                                 if (auto* monitor = InternetReachabilityManager::Instance())
+                                                   monitor->DisableIndicator();
+                                               }};
 }
 
 }  // namespace Quenthal

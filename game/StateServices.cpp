@@ -46,7 +46,9 @@ void RegisterStateServices() {
   RegisterAliasesServices();
 
   static NeighbourEntry<void()> reachability{SharedManagerNeighbours::RestartReachabilityCheck,
-                                             [] { InternetReachabilityManager::Instance().StartCheck(); }};
+                                             [] {
+    if (auto* monitor = InternetReachabilityManager::Instance()) monitor->StartCheck();
+  }};
   static NeighbourEntry<void()> newDayFlag{SharedManagerNeighbours::RequestNewDayFlag,
                                            &RequestManager::RequestNewDayFlag};
   static NeighbourEntry<void()> league{SharedManagerNeighbours::ManageLeagueByClient,

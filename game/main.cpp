@@ -52,6 +52,7 @@
 #include "game/GameContent.h"
 #include "game/QuickBotFight.h"
 #include "game/content/FightSceneContent.h"
+#include "game/content/SplashContent.h"
 
 namespace {
 Engine::Runtime* gRuntime = nullptr;
@@ -202,6 +203,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   Engine::Debug::Log("Quenthal: data folder " + runtime.DataFolder().string());
+  // A run that names its scene or fight goes straight there: the splash
+  // does not lead on by itself.
+  if (!args.scene.empty() || !args.fight.empty()) Quenthal::SetSplashNavigates(false);
   if (!Engine::SceneManager::LoadScene(Quenthal::kFirstScene)) return 1;
   Engine::Debug::Log(std::string("Quenthal: loaded scene ") + Quenthal::kFirstScene);
   if (args.fight == "skills-1" || args.fight == "skills-2" || args.fight == "skills-3") {

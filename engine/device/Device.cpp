@@ -1,5 +1,8 @@
 #include "engine/device/Device.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,6 +28,10 @@ std::optional<std::string>& FakeLanguage() {
 }
 std::optional<std::string>& FakeCulture() {
   static std::optional<std::string> value;
+  return value;
+}
+std::optional<NetworkReachability>& FakeReachability() {
+  static std::optional<NetworkReachability> value;
   return value;
 }
 
@@ -118,6 +125,30 @@ void Device::SetSystemLanguage(std::optional<std::string> language) {
 void Device::SetCurrentCultureName(std::optional<std::string> culture) {
   std::lock_guard lock(FakeMutex());
   FakeCulture() = std::move(culture);
+}
+
+NetworkReachability Device::InternetReachability() {
+  {
+    std::lock_guard lock(FakeMutex());
+    if (FakeReachability()) return *FakeReachability();
+  }
+  ifaddrs* interfaces = nullptr;
+  if (getifaddrs(&interfaces) != 0) return NetworkReachability::NotReachable;
+  bool found = false;
+  for (const ifaddrs* entry = interfaces; entry && !found; entry = entry->ifa_next) {
+    const unsigned flags = entry->ifa_flags;
+    if ((flags & IFF_UP) == 0 || (flags & IFF_RUNNING) == 0 || (flags & IFF_LOOPBACK) != 0) continue;
+    // A link without an address (a cable in, no lease yet) reaches nothing.
+    const sa_family_t family = entry->ifa_addr ? entry->ifa_addr->sa_family : AF_UNSPEC;
+    found = family == AF_INET || family == AF_INET6;
+  }
+  freeifaddrs(interfaces);
+  return found ? NetworkReachability::ReachableViaLocalAreaNetwork : NetworkReachability::NotReachable;
+}
+
+void Device::SetInternetReachability(std::optional<NetworkReachability> reachability) {
+  std::lock_guard lock(FakeMutex());
+  FakeReachability() = reachability;
 }
 
 std::filesystem::path Device::DefaultDataFolder() {

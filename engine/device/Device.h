@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/StdFunction.h"
+#include "engine/device/NetworkReachability.h"
 
 namespace Engine {
 
@@ -24,6 +25,13 @@ class Device {
   // Test fakes: fixed answers until reset with nullopt.
   static void SetSystemLanguage(std::optional<std::string> language);
   static void SetCurrentCultureName(std::optional<std::string> culture);
+
+  // The device's network. The desktop has no mobile data: a local network
+  // when an interface other than loopback is up, running and has an IPv4
+  // or IPv6 address, else not reachable.
+  static NetworkReachability InternetReachability();
+  // Test fake: a fixed answer until reset with nullopt.
+  static void SetInternetReachability(std::optional<NetworkReachability> reachability);
 
   // Opens a web address in the system browser. Only http and https
   // addresses without spaces or control characters are opened; the desktop

@@ -15,6 +15,7 @@
 #include "game/StatePopups.h"
 #include "game/FightServices.h"
 #include "game/StateServices.h"
+#include "game/content/ConnectivityContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
@@ -55,6 +56,7 @@ Engine::GameObject* BuildVARNManagers() {
   // The fight scene reaches its run-wide neighbours from here on.
   RegisterFightServices();
   BuildPopupManagers(*managers);
+  BuildConnectivityContent(*managers);
   // Every feature reports to analytics from start-up on, in every scene.
   managers->AddComponent<ExponeaManager>();
   BuildSceneTransitions(*managers);

@@ -5,7 +5,8 @@
 // manager with its popups parent under the UI camera, its preload lists and
 // keep flags; the back-key manager; the scene manager with the content of
 // its transitions and of its changes (loading and download indicators,
-// screen anchors); the analytics event layer. Built by the first scene; building again
+// screen anchors); the connectivity monitor with its no-internet mark; the
+// analytics event layer. Built by the first scene; building again
 // finds the object and adds nothing.
 
 namespace Engine {

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "core/logging/Log.h"
+#include "screens/hub/InternetReachabilityManager.h"
 
 namespace Quenthal {
 
 void FreePacksManager::TryLoadLastUpdateTime() {
-  // Debt: the packs' saved refill times come with the chests.
-  ::Orvandel::Log::Info("FreePacksManager: no saved refill time to read yet");
+  // Without a network there is no server time to load.
+  if (InternetReachabilityManager::GetNetworkReachability()) LoadLastUpdateTime(false);
 }
 
 void FreePacksManager::LoadLastUpdateTime(bool forceFakeTime) {

@@ -22,7 +22,9 @@ void ShowInformation(const char* title, const char* body) {
 }  // namespace
 
 void SkillsManager::AddSkillPoint(EnumSkills enumSkill) {
-  if (!InternetReachabilityManager::Instance().connectedToInternet()) {
+  // With no monitor there is nothing saying the device is offline.
+  auto* monitor = InternetReachabilityManager::Instance();
+  if (monitor && !monitor->connectedToInternet()) {
     SharedManager::ShowNoInternetPopup();
     return;
   }

@@ -13,11 +13,11 @@
 #include "engine/core/GameObject.h"
 #include "game/StatePopups.h"
 #include "screens/chests/ChestManager.h"
+#include "screens/hub/InternetReachabilityManager.h"
 #include "screens/inventory/SkillsPopupController.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/StandInRecorders.h"
 
@@ -79,7 +79,6 @@ class SkillPoints : public Testing::CloudSaveFixture {
   }
 
   Testing::RemoteParametersFake remote;
-  TestSupport::NetworkReachabilityFake network;
   SkillsManager* manager = nullptr;
   VARNPopupManager* popups = nullptr;
   Testing::RecordingChestManager* chests = nullptr;
@@ -256,7 +255,8 @@ TEST_F(SkillPoints, AddingAPointIsRefusedWithThePopupOfTheReason) {
   manager->LoadSkillPoints();
   remote.remote["_GAME_SKILL_LEVEL_LIMIT__DMG"] = "4";
 
-  network.Set(false);
+  // Just created, the monitor answers offline until its first check.
+  auto* monitor = Engine::GameObject::Create("Monitor")->AddComponent<InternetReachabilityManager>();
   SetFree(5);
   manager->AddSkillPoint(S::PercentageDamageBonus);
   ASSERT_EQ(popups->Queue().size(), 1u);
@@ -265,7 +265,7 @@ TEST_F(SkillPoints, AddingAPointIsRefusedWithThePopupOfTheReason) {
   EXPECT_EQ(Texts(popups->Queue().back()).second,
             "ID_INTERNET_NOT_REACHABLE\n\nID_WOULD_YOU_LIKE_TO_PLAY_OFFLINE_TRAINING");
 
-  network.Set(true);
+  monitor->connectedToInternet(true);
   manager->skillPointsAdded[S::PercentageDamageBonus] = 4;
   manager->AddSkillPoint(S::PercentageDamageBonus);
   manager->skillPointsAdded[S::PercentageDamageBonus] = 3;

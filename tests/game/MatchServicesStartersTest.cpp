@@ -10,8 +10,10 @@
 #include "screens/hub/InternetReachabilityManager.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
 #include "screens/modes/SurvivalTowerGameplayManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/testing/TestHost.h"
+#include "engine/ui/Sprite.h"
 
 namespace Quenthal {
 namespace {
@@ -63,15 +65,23 @@ TEST_F(MatchStarterOwners, TheSearchOverlayAndTheReachabilityIndicatorReachTheHu
   N::ToggleOpponentSearchOverlay(false);
   EXPECT_FALSE(RealTimePvPManager::loadingIndicatorShown);
 
-  InternetReachabilityManager& reachability = InternetReachabilityManager::Instance();
-  reachability.StartCheck();
-  reachability.indicatorShown = true;
+  // Without a monitor the requests have nobody to reach and do nothing.
   N::StopReachabilityCheck();
-  EXPECT_FALSE(reachability.checkRunning);
-  EXPECT_FALSE(reachability.indicatorShown);
-  reachability.indicatorShown = true;
   N::HideNoInternetIndicator();
-  EXPECT_FALSE(reachability.indicatorShown);
+
+  auto* object = ::Engine::GameObject::Create("Monitor");
+  auto* monitor = object->AddComponent<InternetReachabilityManager>();
+  auto* mark = ::Engine::GameObject::Create("Mark")->AddComponent<::Engine::Sprite>();
+  monitor->noInternetIndicator = mark;
+  monitor->StartCheck();
+  mark->GetGameObject()->SetActive(true);
+  N::StopReachabilityCheck();
+  EXPECT_TRUE(monitor->breakMonitorSystem);
+  EXPECT_TRUE(monitor->connectedToInternet());
+  EXPECT_FALSE(mark->GetGameObject()->ActiveSelf());
+  mark->GetGameObject()->SetActive(true);
+  N::HideNoInternetIndicator();
+  EXPECT_FALSE(mark->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace

@@ -7,13 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "screens/chests/ChestManager.h"
-#include "screens/hub/InternetReachabilityManager.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/XPLevelManager.h"
 #include "screens/shop/IAPManager.h"
 #include "screens/shop/ShopManager.h"
-#include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/StandInRecorders.h"
 
 namespace {
@@ -28,16 +26,6 @@ class EconomyStandIn : public ::testing::Test {
   }
   Engine::TestHost host;
 };
-
-TEST_F(EconomyStandIn, ReachabilityFollowsTheNetworkReachability) {
-  TestSupport::NetworkReachabilityFake network;
-  auto& manager = InternetReachabilityManager::Instance();
-  EXPECT_TRUE(manager.connectedToInternet());
-  network.Set(false);
-  EXPECT_FALSE(manager.connectedToInternet());
-  network.Set(true);
-  EXPECT_TRUE(manager.connectedToInternet());
-}
 
 // Callers reach the hub's stand-ins through their instances: a recording
 // fake in a stand-in's place gets every request, with its arguments.

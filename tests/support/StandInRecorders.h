@@ -12,6 +12,7 @@
 #include "combat/fight/GameManager.h"
 #include "engine/core/Delegate.h"
 #include "screens/chests/ChestManager.h"
+#include "screens/chests/FreePacksManager.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
@@ -33,6 +34,16 @@ class RecordingChestManager final : public ChestManager {
   int32_t refreshes = 0;
   std::vector<bool> arenaWins;
   int32_t tokensPerWin = 10;
+};
+
+class RecordingFreePacksManager final : public FreePacksManager {
+ public:
+  // Each time load's forceFakeTime.
+  void LoadLastUpdateTime(bool forceFakeTime) override {
+    loads.push_back(forceFakeTime);
+    FreePacksManager::LoadLastUpdateTime(forceFakeTime);
+  }
+  std::vector<bool> loads;
 };
 
 class RecordingMenuManager final : public MenuManager {
