@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "config/EnumNames.h"
+
 namespace Quenthal {
 
 enum class EnumTutorialNewCharacters : int32_t {
@@ -21,6 +23,31 @@ enum class EnumTutorialNewCharacters : int32_t {
 };
 
 enum class EnumTutorialNewItem : int32_t { Locked = 0, Unlocked, Finished };
+
+// The names go into the tutorial's step messages ("NewItem_Unlocked").
+template <>
+struct EnumNames<EnumTutorialNewCharacters> {
+  using E = EnumTutorialNewCharacters;
+  static constexpr auto entries = EnumTable<E::Finished>({
+      {E::FirstCharacterChose, "FirstCharacterChose"},
+      {E::FirstCharacterChoseCompleted, "FirstCharacterChoseCompleted"},
+      {E::SecondCharacterChose, "SecondCharacterChose"},
+      {E::SecondCharacterChoseCompleted, "SecondCharacterChoseCompleted"},
+      {E::ThirdCharacterChose, "ThirdCharacterChose"},
+      {E::ThirdCharacterChoseCompleted, "ThirdCharacterChoseCompleted"},
+      {E::Finished, "Finished"},
+  });
+};
+
+template <>
+struct EnumNames<EnumTutorialNewItem> {
+  using E = EnumTutorialNewItem;
+  static constexpr auto entries = EnumTable<E::Finished>({
+      {E::Locked, "Locked"},
+      {E::Unlocked, "Unlocked"},
+      {E::Finished, "Finished"},
+  });
+};
 
 class ITutorialProgress {
  public:

@@ -1,6 +1,7 @@
 #include "screens/chests/FreePacksManager.h"
 
 #include <limits>
+#include <string>
 
 #include "core/logging/Log.h"
 #include "screens/hub/InternetReachabilityManager.h"
@@ -12,9 +13,13 @@ void FreePacksManager::TryLoadLastUpdateTime() {
   if (InternetReachabilityManager::GetNetworkReachability()) LoadLastUpdateTime(false);
 }
 
-void FreePacksManager::LoadLastUpdateTime(bool /*forceFakeTime*/) {
-  // Debt: the server time and the packs' timers come with the chests.
-  ::Orvandel::Log::Info("FreePacksManager: no pack timers to reload yet");
+void FreePacksManager::LoadLastUpdateTime(bool forceFakeTime) {
+  fakeTimeAsked = forceFakeTime;
+  IsTimeLoaded = true;
+  ::Orvandel::Log::Info([&] {
+    return std::string("FreePacksManager: ") + (forceFakeTime ? "fake" : "server") +
+           " time taken; no pack timers to recompute yet";
+  });
 }
 
 void FreePacksManager::InitilSetup() {

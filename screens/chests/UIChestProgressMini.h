@@ -1,8 +1,10 @@
 #pragma once
 // The hub's small chest-progress widget: the current chest's bar with its
-// open and info buttons. For now it only knows its plain state, which a
-// scene change puts it into; its progress and buttons come with the chests.
-// Main thread; Instance is set when created and cleared when destroyed.
+// open and info buttons. In the hub its progress container stands under the
+// hub's own parent for it; anywhere else, and before a scene change, it is
+// back under the widget, hidden, with the buttons off. Debt: its progress
+// and what the buttons do come with the chests. Main thread; Instance is set
+// when created and cleared when destroyed.
 
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UIItem.h"
 #include "engine/core/SceneSingleton.h"
 
@@ -23,10 +26,17 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   // Set by the widget's builder.
   std::vector<::Engine::Handle<::Engine::GameObject>> containers;
   std::vector<::Engine::Handle<::Engine::UIItem>> buttons;
+  // The bar and its labels, which the hub moves with its own screen.
+  ::Engine::Handle<::Engine::GameObject> containerProgress;
 
-  // Containers hidden, buttons disabled, the widget's own tweens killed, so
-  // nothing of it plays on while the scene changes.
+  // Containers hidden, the progress container back under the widget at
+  // position 0, buttons disabled, the widget's own tweens killed, so nothing
+  // of it plays on while the scene changes.
   void PrepareMainModeIndependent();
+  // The progress container shown under the hub's containerChestsProgressParent.
+  void PrepareMainModeMainMenu(::Engine::Transform* containerChestsProgressParent);
+  // The widget switched on and its buttons enabled.
+  void ActivateComponent();
   // The plain state above, and the widget switched off.
   void DeactivateComponent();
 
@@ -37,6 +47,7 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   void OnDestroy() override;
 
  private:
+  void SetButtonsEnabled(bool enabled);
 };
 
 }  // namespace Quenthal

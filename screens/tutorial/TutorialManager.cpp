@@ -2,33 +2,26 @@
 
 #include <string>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/icons/ItemIcon.h"
 #include "config/CurrentSource.h"
+#include "config/EnumNames.h"
+#include "config/analytics/ExponeaManager.h"
 #include "config/analytics/PlayersEvaluationManager.h"
 #include "core/logging/Log.h"
-#include "state/SharedManager.h"
 
 namespace Quenthal {
+namespace {
 
-TutorialManager::FightAndInventoryStep& TutorialManager::FightAndInventoryStep::operator=(
-    EnumTutorialFightAndInventoryStep value) {
-  value_ = value;
-  if (value == EnumTutorialFightAndInventoryStep::Finished && !SharedManager::IsOfflineGameMode)
-    Players_Evaluation::PlayersEvaluationManager::TutorialFinished();
-  return *this;
-}
+constexpr const char* kTimeFromLastStepKey = "time_from_last_step";
+
+}  // namespace
 
 TutorialManager::TutorialManager() {
   CurrentSource<ITutorialProgress>::Set(*this);
   FightPauseBlockers::Add(*this);
   CurrentSource<ITutorialFights>::Set(*this);
-  if (SharedManager::IsOfflineGameMode) {
-    currentTutorialNewCharacters = EnumTutorialNewCharacters::Finished;
-    currentTutorialNewItem = EnumTutorialNewItem::Finished;
-    currentTutorialFightAndInventoryStep.value_ = EnumTutorialFightAndInventoryStep::Finished;
-    currentTutorialQuickFightStep = EnumTutorialQuickFightStep::Finished;
-  }
 }
 
 TutorialManager::~TutorialManager() {
@@ -37,22 +30,66 @@ TutorialManager::~TutorialManager() {
   CurrentSource<ITutorialFights>::Clear(*this);
 }
 
-void TutorialManager::SetTutorialEntryStep(EnumTutorialEntryStep step, bool save) {
-  currentTutorialEntryStep = step;
-  // Debt: the tracks' save comes with the tutorial itself.
-  if (save)
-    ::Orvandel::Log::Info([&] {
-      return "TutorialManager: entry step " + std::to_string(static_cast<int32_t>(step)) + " not stored yet";
-    });
+void TutorialManager::FightAndInventoryWritten(EnumTutorialFightAndInventoryStep step) {
+  if (step == EnumTutorialFightAndInventoryStep::Finished) Players_Evaluation::PlayersEvaluationManager::TutorialFinished();
+}
+
+template <class Step>
+void TutorialManager::Advance(TutorialTrack<Step>& track, Step step, bool sendEvent) {
+  if (sendEvent && step != static_cast<Step>(track))
+    SendExponeaMessage(std::string(track.Prefix()) + std::string(EnumName(step)));
+  track = step;
+}
+
+template <class Step>
+void TutorialManager::Store(const TutorialTrack<Step>& track, Step step) {
+  VARNSaveLoadManager::Instance().SetIntFromCore(track.Key(), static_cast<int32_t>(step));
+}
+
+void TutorialManager::SetTutorialEntryStep(EnumTutorialEntryStep step, bool sendEvent) {
+  Advance(currentTutorialEntryStep, step, sendEvent);
+  // The first fight's earlier steps live in memory only: a restart mid-fight
+  // begins it again.
+  if (step != EnumTutorialEntryStep::Finished) return;
+  Store(currentTutorialEntryStep, step);
+  VARNSaveLoadManager::Instance().Save();
+}
+
+void TutorialManager::SetTutorialFightAndInventoryStep(EnumTutorialFightAndInventoryStep step) {
+  Advance(currentTutorialFightAndInventoryStep, step);
+  Store(currentTutorialFightAndInventoryStep, step);
 }
 
 void TutorialManager::SetTutorialSkillsStep(EnumTutorialSkillsStep step) {
-  currentTutorialSkillsStep = step;
-  // Debt: the tracks' save comes with the tutorial itself.
-  if (step != EnumTutorialSkillsStep::UpgradeSkill)
-    ::Orvandel::Log::Info([&] {
-      return "TutorialManager: skills step " + std::to_string(static_cast<int32_t>(step)) + " not stored yet";
-    });
+  Advance(currentTutorialSkillsStep, step);
+  // The key keeps the step before, so a restart shows the skills button again.
+  if (currentTutorialSkillsStep == EnumTutorialSkillsStep::UpgradeSkill) return;
+  Store(currentTutorialSkillsStep, step);
+}
+
+void TutorialManager::SetTutorialSponsorChestStep(EnumTutorialSponsorChest step) {
+  Advance(currentTutorialSponsorChest, step);
+  Store(currentTutorialSponsorChest, step);
+}
+
+void TutorialManager::SetTutorialNewItem(EnumTutorialNewItem step) {
+  Advance(currentTutorialNewItem, step);
+  Store(currentTutorialNewItem, step);
+}
+
+void TutorialManager::SetTutorialSpecialEvents(EnumTutorialSpecialEvents step) {
+  Advance(currentTutorialSpecialEvents, step);
+  Store(currentTutorialSpecialEvents, step);
+}
+
+void TutorialManager::SendExponeaMessage(const std::string& stepName) {
+  // Debt: the analytics provider's play time comes with it; without one the
+  // play time counts as 0.
+  const int32_t playTime = 0;
+  VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+  const int32_t lastStep = save.GetIntFromCore(kTimeFromLastStepKey, playTime);
+  if (ExponeaManager* analytics = ExponeaManager::Instance()) analytics->OnTutorialStep(stepName, playTime - lastStep);
+  save.SetIntFromCore(kTimeFromLastStepKey, playTime);
 }
 
 void TutorialManager::InitializeTutorial() {
@@ -62,13 +99,12 @@ void TutorialManager::InitializeTutorial() {
 }
 
 void TutorialManager::Setup() {
-  // Debt: loading the tracks and the tutorial's screens come with the tutorial itself.
-  ::Orvandel::Log::Info("TutorialManager: set-up has no saved tracks to read yet");
-}
-
-bool TutorialManager::IsFightAndInventoryFinished() const {
-  return SharedManager::IsOfflineGameMode ||
-         currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished;
+  if (developerRunSkipsFirstFight) {
+    currentTutorialEntryStep = EnumTutorialEntryStep::Finished;
+    return;
+  }
+  currentTutorialEntryStep = static_cast<EnumTutorialEntryStep>(
+      VARNSaveLoadManager::Instance().GetIntFromCore(currentTutorialEntryStep.Key(), 0));
 }
 
 bool ItemIcon::NewItemTutorialFinished() {

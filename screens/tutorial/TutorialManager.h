@@ -1,62 +1,33 @@
 #pragma once
-// The tutorial's step tracks that other screens read, each at its first
-// step and set by whoever advances it; the offline training fight has no
-// tutorial, so there the hero, new-item, fight-and-inventory and quick-fight
-// tracks read as finished. Loading and advancing the steps come with the
-// tutorial itself. Instance is set when created and cleared when destroyed.
-// Main thread.
+// The tutorial's state: twelve step tracks that the features it introduces
+// read and advance, and four one-shot flags announcing a newly unlocked
+// mode (screens/tutorial/TutorialTrack.h for how they read and write). A
+// new manager holds the first fight, the scripted fights, the hero choice,
+// the quick match and the skills at Finished and the other seven tracks at
+// their first step; Setup loads the first fight's track from the save.
+// Debt: loading the other tracks comes with the rest of the tutorial.
+// Instance is set when created and cleared when destroyed. Main thread.
 
 #include <cstdint>
 #include <map>
 #include <string>
 
 #include "balance/utils/TutorialProgress.h"
-#include "config/analytics/AnalyticsSources.h"
 #include "combat/fight/FightPauseBlockers.h"
+#include "config/analytics/AnalyticsSources.h"
 #include "config/analytics/TutorialStepNumbers.h"
 #include "config/binding/PluginManagerBindingNeighbours.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
+#include "screens/tutorial/TutorialSteps.h"
+#include "screens/tutorial/TutorialTrack.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
 class UITutorialInGameController;
-
-enum class EnumTutorialFightAndInventoryStep : int32_t {
-  FirstFight = 0,
-  SecondFight,
-  ThirdFight,
-  FourthFight,
-  FifthFight,
-  SixthFight,
-  SeventhFight,
-  Congratulations,
-  Finished
-};
-
-enum class EnumTutorialSponsorChest : int32_t { None = 0, FirstChest, SecondChest, ThirdChest, FourthChest, Finished };
-
-enum class EnumTutorialQuickFightStep : int32_t { Locked = 0, QuickFight, Finished };
-
-enum class EnumTutorialSkillsStep : int32_t { Locked = 0, EnterToSkills, UpgradeSkill, Finished };
-
-enum class EnumTutorialEntryStep : int32_t {
-  StartEasyFight = 0,
-  ShowYou,
-  ShowEnemy,
-  ShowInput_BasicControls,
-  ShowInput_Jump,
-  ShowInput_Attack,
-  ShowInput_Skills,
-  EntryFight,
-  Finished
-};
-
-// The tracks that only unlock a feature of the hub (clans, special events,
-// the first lost fight's hint).
-enum class EnumTutorialFeatureStep : int32_t { Locked = 0, Unlocked, Finished };
 
 class TutorialManager : public ::Engine::Behaviour,
                         public ::Engine::SceneSingleton<TutorialManager>,
@@ -64,64 +35,84 @@ class TutorialManager : public ::Engine::Behaviour,
                         private IFightPauseBlocker,
                         private ITutorialFights {
  public:
-  // The fight-and-inventory track, read and assigned as a value. Assigning
-  // runs the setter: reaching Finished tells the player value evaluation,
-  // which reports it once per player (not in offline game mode, where the
-  // track is finished from the start).
-  class FightAndInventoryStep {
-   public:
-    FightAndInventoryStep& operator=(EnumTutorialFightAndInventoryStep value);
-    FightAndInventoryStep& operator=(const FightAndInventoryStep& other) {
-      return *this = static_cast<EnumTutorialFightAndInventoryStep>(other);
-    }
-    operator EnumTutorialFightAndInventoryStep() const { return value_; }
-    // For the places that store or count the step as a number.
-    explicit operator int32_t() const { return static_cast<int32_t>(value_); }
-
-   private:
-    friend class TutorialManager;
-    FightAndInventoryStep() = default;
-    FightAndInventoryStep(const FightAndInventoryStep&) = default;
-    EnumTutorialFightAndInventoryStep value_ = EnumTutorialFightAndInventoryStep::FirstFight;
-  };
-
   TutorialManager();
   ~TutorialManager() override;
 
-  EnumTutorialNewCharacters currentTutorialNewCharacters = EnumTutorialNewCharacters::FirstCharacterChose;
-  EnumTutorialNewItem currentTutorialNewItem = EnumTutorialNewItem::Locked;
-  FightAndInventoryStep currentTutorialFightAndInventoryStep;
-  EnumTutorialSponsorChest currentTutorialSponsorChest = EnumTutorialSponsorChest::None;
-  EnumTutorialQuickFightStep currentTutorialQuickFightStep = EnumTutorialQuickFightStep::Locked;
-  EnumTutorialEntryStep currentTutorialEntryStep = EnumTutorialEntryStep::StartEasyFight;
-  EnumTutorialFeatureStep currentTutorialClans = EnumTutorialFeatureStep::Locked;
-  EnumTutorialFeatureStep currentTutorialSpecialEvents = EnumTutorialFeatureStep::Locked;
-  EnumTutorialFeatureStep currentTutorialFirstLose = EnumTutorialFeatureStep::Locked;
-  // The hub announces each newly reached feature once. Debt: storing them
-  // comes with the tutorial's save.
-  bool justUnlockedColosseum = false;
-  bool justWorldBoss = false;
-  bool justPathOfGods = false;
-  bool justTowerOfLegends = false;
-  EnumTutorialSkillsStep currentTutorialSkillsStep = EnumTutorialSkillsStep::Locked;
+  TutorialTrack<EnumTutorialEntryStep> currentTutorialEntryStep{"currentTutorialEntryStep", "EntryStep_",
+                                                                EnumTutorialEntryStep::Finished};
+  // Reaching Finished tells the player value evaluation, which reports it
+  // once per player.
+  TutorialTrack<EnumTutorialFightAndInventoryStep> currentTutorialFightAndInventoryStep{
+      "currentTutorialFightAndInventoryStep", "FightAndInventoryStep_", EnumTutorialFightAndInventoryStep::Finished,
+      &FightAndInventoryWritten};
+  TutorialTrack<EnumTutorialQuickFightStep> currentTutorialQuickFightStep{
+      "currentTutorialQuickFightStep", "QuickFightStep_", EnumTutorialQuickFightStep::Finished};
+  TutorialTrack<EnumTutorialSkillsStep> currentTutorialSkillsStep{"currentTutorialSkillsStep", "SkillsStep_",
+                                                                  EnumTutorialSkillsStep::Finished};
+  TutorialTrack<EnumTutorialTierAndAscendStep> currentTutorialAscendStep{"currentTutorialAscendStep", "AscendStep_",
+                                                                         EnumTutorialTierAndAscendStep::None};
+  TutorialTrack<EnumTutorialSponsorChest> currentTutorialSponsorChest{"currentTutorialSponsorChest",
+                                                                      "SponsorChestStep_", EnumTutorialSponsorChest::None};
+  TutorialTrack<EnumTutorialSkinStep> currentTutorialSkinStep{"currentTutorialSkinStep", "SkinStep_",
+                                                              EnumTutorialSkinStep::Locked};
+  TutorialTrack<EnumTutorialFirstLose> currentTutorialFirstLose{"currentTutorialFirstLose", "FirstLose_",
+                                                                EnumTutorialFirstLose::Locked};
+  TutorialTrack<EnumTutorialClans> currentTutorialClans{"currentTutorialClans", "Clans_", EnumTutorialClans::Locked};
+  TutorialTrack<EnumTutorialNewItem> currentTutorialNewItem{"currentTutorialNewItem", "NewItem_",
+                                                            EnumTutorialNewItem::Locked};
+  TutorialTrack<EnumTutorialSpecialEvents> currentTutorialSpecialEvents{
+      "currentTutorialSpecialEvents", "SpecialEvents_", EnumTutorialSpecialEvents::Locked};
+  TutorialTrack<EnumTutorialNewCharacters> currentTutorialNewCharacters{
+      "currentTutorialNewCharacters", "NewCharacters_", EnumTutorialNewCharacters::Finished};
+
+  // A mode was just unlocked and is still to be introduced.
+  TutorialFlag justUnlockedColosseum{"justUnlockedColosseum"};
+  TutorialFlag justWorldBoss{"justWorldBoss"};
+  TutorialFlag justTowerOfLegends{"justTowerOfLegends"};
+  TutorialFlag justPathOfGods{"justPathOfGods"};
+
+  // The developer's runs that go straight to a scene skip the first fight:
+  // Setup then leaves its track finished, neither read nor stored.
+  static inline bool developerRunSkipsFirstFight = false;
+  static inline ::Engine::RunWide runWide_{developerRunSkipsFirstFight};
+
   // The tutorial's overlay inside the fight, while one is there.
   ::Engine::Handle<UITutorialInGameController> tutorialInGameController;
 
-  // Sets the first-fight track; with save it is also stored.
-  void SetTutorialEntryStep(EnumTutorialEntryStep step, bool save);
-  // Sets the skills track; every step but UpgradeSkill is also stored.
+  // The setters: each reports a changed step (a step message), takes the
+  // step and stores it under the track's key. The first fight's steps are
+  // stored only at Finished, which also saves the container; sendEvent false
+  // skips its step message. UpgradeSkill is never stored: a restart then
+  // resumes at the step before.
+  void SetTutorialEntryStep(EnumTutorialEntryStep step, bool sendEvent = true);
+  void SetTutorialFightAndInventoryStep(EnumTutorialFightAndInventoryStep step);
   void SetTutorialSkillsStep(EnumTutorialSkillsStep step);
+  void SetTutorialSponsorChestStep(EnumTutorialSponsorChest step);
+  void SetTutorialNewItem(EnumTutorialNewItem step);
+  void SetTutorialSpecialEvents(EnumTutorialSpecialEvents step);
+  // The step message: the step's name and the play time since the last one.
+  void SendExponeaMessage(const std::string& stepName);
   // Starts the scripted first fight: the fight scene through the scene
   // manager's background curtains.
   void InitializeTutorial();
-  // Reads the tracks from the save and prepares the tutorial's screens.
+  // Reads the first fight's track from the save (0, its first step, on a
+  // fresh save).
   void Setup();
 
   // The running number of each step by its name.
   static inline std::map<std::string, int32_t>& tutorialStepNumber = TutorialStepNumbers::byName;
 
  private:
-  bool IsFightAndInventoryFinished() const override;
+  static void FightAndInventoryWritten(EnumTutorialFightAndInventoryStep step);
+  // Steps 1 and 2 of every setter: the message when the step changes, then the write.
+  template <class Step>
+  void Advance(TutorialTrack<Step>& track, Step step, bool sendEvent = true);
+  template <class Step>
+  void Store(const TutorialTrack<Step>& track, Step step);
+
+  bool IsFightAndInventoryFinished() const override {
+    return currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished;
+  }
   bool IsEntryFinished() const override { return currentTutorialEntryStep == EnumTutorialEntryStep::Finished; }
   EnumTutorialNewCharacters NewCharactersStep() const override { return currentTutorialNewCharacters; }
   void SetNewCharactersStep(EnumTutorialNewCharacters step) override { currentTutorialNewCharacters = step; }
@@ -137,7 +128,9 @@ class TutorialManager : public ::Engine::Behaviour,
   static_assert(static_cast<int32_t>(EnumTutorialEntryStep::Finished) == SharedManagerNeighbours::TutorialEntryFinished);
   NeighbourEntry<void(int32_t, bool)> entryStepEntry_{
       SharedManagerNeighbours::TutorialSetEntryStep,
-      [this](int32_t step, bool save) { SetTutorialEntryStep(static_cast<EnumTutorialEntryStep>(step), save); }};
+      [this](int32_t step, bool sendEvent) {
+        SetTutorialEntryStep(static_cast<EnumTutorialEntryStep>(step), sendEvent);
+      }};
   NeighbourEntry<void()> setupEntry_{SharedManagerNeighbours::TutorialSetup, [this] { Setup(); }};
   NeighbourEntry<bool()> quickFightEntry_{PluginManagerBindingNeighbours::QuickFightTutorialRunning, [this] {
     return currentTutorialQuickFightStep != EnumTutorialQuickFightStep::Finished;

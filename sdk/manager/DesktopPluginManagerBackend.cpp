@@ -50,4 +50,15 @@ void DesktopPluginManagerBackend::DisplayAppReviewPage(const std::string& appId)
   ::Orvandel::Log::Info([&] { return "No store on the desktop; the review page of '" + appId + "' is not opened"; });
 }
 
+void DesktopPluginManagerBackend::ShowRedeemCodePrompt(const std::string& title, const std::string&,
+                                                       const std::string&) {
+  ::Orvandel::Log::Info([&] { return "No native prompt on the desktop; '" + title + "' is not shown"; });
+}
+
+// Written under the SDK's own category, so the log's configuration for it
+// decides whether the line is seen.
+void DesktopPluginManagerBackend::RegisterPush() {
+  ::Orvandel::Log::Info("RegisterPush NOT IMPLEMENTED ON THIS PLATFORM");
+}
+
 }  // namespace PM

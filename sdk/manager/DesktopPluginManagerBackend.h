@@ -2,8 +2,9 @@
 // The plug-in manager on the desktop, where there are no platform plug-ins:
 // ready as soon as it is started, with no remote or local parameters (every
 // key answers "", as the module core's plug-ins bridge does), no ads (none
-// available; showing one only logs, and a video fails at once), no store pages, and local
-// notifications kept in a list and logged instead of shown.
+// available; showing one only logs, and a video fails at once), no store pages, no native
+// prompts, no push notifications, and local notifications kept in a list and logged instead
+// of shown.
 
 #include <vector>
 
@@ -27,6 +28,8 @@ class DesktopPluginManagerBackend : public IPluginManagerBackend {
   void SetInGameplay(bool inGameplay) override { inGameplay_ = inGameplay; }
   void DisplayAppInStore(const std::string& appId) override;
   void DisplayAppReviewPage(const std::string& appId) override;
+  void ShowRedeemCodePrompt(const std::string& title, const std::string& message, const std::string& userId) override;
+  void RegisterPush() override;
 
   // The notifications scheduled since the last clear, oldest first.
   const std::vector<ScheduledNotification>& Notifications() const { return notifications_; }

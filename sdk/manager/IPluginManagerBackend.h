@@ -1,7 +1,8 @@
 #pragma once
 // What the plug-in manager's static facade needs of the platform part behind
 // it: starting it, whether it is ready, its two parameter documents, ads,
-// local notifications, the store pages and the device. The later members
+// local notifications, the store pages, the redeem-code prompt, push
+// registration and the device. The later members
 // answer as a platform without those plug-ins does unless overridden. One
 // backend is installed at a time (the desktop one in the game, a fake in
 // tests); a backend that becomes ready tells the facade through
@@ -51,6 +52,12 @@ class IPluginManagerBackend {
   // The application's store page and its review page.
   virtual void DisplayAppInStore(const std::string& /*appId*/) {}
   virtual void DisplayAppReviewPage(const std::string& /*appId*/) {}
+  // The native prompt with one text field; the code entered is redeemed for
+  // the user, each reward raised through PluginManager::GetRewardSuccessEvent.
+  virtual void ShowRedeemCodePrompt(const std::string& /*title*/, const std::string& /*message*/,
+                                    const std::string& /*userId*/) {}
+  // Registers the device for push notifications.
+  virtual void RegisterPush() {}
 };
 
 }  // namespace PM

@@ -133,6 +133,19 @@ void PluginManager::DisplayAppInStore(const std::string& appId) {
   if (auto* backend = Started()) backend->DisplayAppInStore(appId);
 }
 
+void PluginManager::GetRewardForCode(const std::string& userId) {
+  auto* backend = Started();
+  if (!backend) return;
+  std::string title = backend->GetRemoteParameter("PM_REWARD_TITLE");
+  std::string message = backend->GetRemoteParameter("PM_REWARD_MESSAGE");
+  backend->ShowRedeemCodePrompt(title.empty() ? "Redeem Code" : title,
+                                message.empty() ? "Enter the code to get your reward" : message, userId);
+}
+
+void PluginManager::RegisterPush() {
+  if (auto* backend = Started()) backend->RegisterPush();
+}
+
 void PluginManager::DisplayAppReviewPage(const std::string& appId) {
   if (auto* backend = Started()) backend->DisplayAppReviewPage(appId);
 }

@@ -65,6 +65,13 @@ class PluginManager {
   // Unknown without a plug-in manager.
   static PMDeviceType GetDeviceType();
   static void DisplayAppInStore(const std::string& appId);
+  // Asks the player for a redeem code in a native prompt, titled by the
+  // remote "PM_REWARD_TITLE" (else "Redeem Code") with the message
+  // "PM_REWARD_MESSAGE" (else "Enter the code to get your reward"), and
+  // redeems it for the user; each reward comes as GetRewardSuccessEvent.
+  static void GetRewardForCode(const std::string& userId);
+  // Registers the device for push notifications where the platform can.
+  static void RegisterPush();
   static void DisplayAppReviewPage(const std::string& appId);
 
   // Raised by the backend.

@@ -40,6 +40,7 @@
 #include "screens/shop/ShopManager.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/UITutorialElementsManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/StandInRecorders.h"
 
@@ -60,6 +61,7 @@ using Singletons =
     ::testing::Types<MenuManager, TopHUDController, TopHUDTweens, OptionsController, LoadingIndicatorController,
                      DownloadIndicatorController, MainMenuTweens,
                      MainMenuCharactersTweens, ItemIconManager, MentorController, TutorialManager,
+                     UITutorialElementsManager,
                      ProfileDetailsController, ClansViewManager, ClanManager, XPLevelManager, ChestManager,
                      ShopManager, IAPManager, SkinsManager, InventoryPopupControllerNew,
                      ItemDetailsPopupController, SkillsPopupController, SpecialEventsManager,
@@ -168,25 +170,6 @@ TEST_F(ScreenStandIn, MentorTapHidesOnlyAShownMentor) {
     EXPECT_EQ(mentor->currentMentorState, c.after) << static_cast<int>(c.before);
     EXPECT_EQ(mentor->clicks, ++taps);
   }
-}
-
-TEST_F(ScreenStandIn, TutorialTracksReadFinishedInOfflineMode) {
-  auto* online = Create<TutorialManager>();
-  EXPECT_EQ(online->currentTutorialNewCharacters, EnumTutorialNewCharacters::FirstCharacterChose);
-  EXPECT_EQ(online->currentTutorialNewItem, EnumTutorialNewItem::Locked);
-  EXPECT_EQ(online->currentTutorialFightAndInventoryStep, EnumTutorialFightAndInventoryStep::FirstFight);
-  EXPECT_EQ(online->currentTutorialQuickFightStep, EnumTutorialQuickFightStep::Locked);
-  EXPECT_EQ(online->currentTutorialSponsorChest, EnumTutorialSponsorChest::None);
-  EXPECT_EQ(online->currentTutorialEntryStep, EnumTutorialEntryStep::StartEasyFight);
-  SharedManager::IsOfflineGameMode = true;
-  auto* offline = Create<TutorialManager>();
-  EXPECT_EQ(offline->currentTutorialNewCharacters, EnumTutorialNewCharacters::Finished);
-  EXPECT_EQ(offline->currentTutorialNewItem, EnumTutorialNewItem::Finished);
-  EXPECT_EQ(offline->currentTutorialFightAndInventoryStep, EnumTutorialFightAndInventoryStep::Finished);
-  EXPECT_EQ(offline->currentTutorialQuickFightStep, EnumTutorialQuickFightStep::Finished);
-  // The sponsor chest and the entry track have no offline form.
-  EXPECT_EQ(offline->currentTutorialSponsorChest, EnumTutorialSponsorChest::None);
-  EXPECT_EQ(offline->currentTutorialEntryStep, EnumTutorialEntryStep::StartEasyFight);
 }
 
 // ---------------------------------------------------------------- heroes

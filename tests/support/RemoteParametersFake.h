@@ -3,7 +3,8 @@
 // lives, already started unless told otherwise (Start then starts it), ready
 // unless told otherwise, answering from the
 // remote and local texts it holds and recording every remote key fetched,
-// and the ads, notifications, game states and store pages asked of it.
+// and the ads, notifications, game states, store pages, redeem prompts and
+// push registrations asked of it.
 
 #include <functional>
 #include <map>
@@ -67,6 +68,10 @@ class RemoteParametersFake : public PM::IPluginManagerBackend {
   PM::PMDeviceType GetDeviceType() const override { return deviceType; }
   void DisplayAppInStore(const std::string& appId) override { storePages.push_back(appId); }
   void DisplayAppReviewPage(const std::string& appId) override { reviewPages.push_back(appId); }
+  void ShowRedeemCodePrompt(const std::string& title, const std::string& message, const std::string& userId) override {
+    redeemPrompts.push_back({title, message, userId});
+  }
+  void RegisterPush() override { ++pushRegistrations; }
 
   // Ordered by std::less<> so that a key is found from its view, without a
   // string made for it.
@@ -87,6 +92,12 @@ class RemoteParametersFake : public PM::IPluginManagerBackend {
   PM::PMDeviceType deviceType = PM::PMDeviceType::Unknown;
   std::vector<std::string> storePages;
   std::vector<std::string> reviewPages;
+  struct RedeemPrompt {
+    std::string title, message, userId;
+    bool operator==(const RedeemPrompt&) const = default;
+  };
+  std::vector<RedeemPrompt> redeemPrompts;
+  int pushRegistrations = 0;
   int starts = 0;
   bool started = true;
 

@@ -178,6 +178,37 @@ TEST(PluginManager, AdsNotificationsStateAndStorePagesGoToTheBackendOnly) {
   EXPECT_TRUE(PluginManager::DoIHaveNewestVersion());
 }
 
+TEST(PluginManager, TheRedeemPromptTakesItsTextsFromTheRemoteDocumentOrItsOwn) {
+  using Prompt = Quenthal::Testing::RemoteParametersFake::RedeemPrompt;
+  PluginManager::SetBackend(nullptr);
+  PluginManager::GetRewardForCode("player-1");
+  PluginManager::RegisterPush();
+
+  Quenthal::Testing::RemoteParametersFake fake;
+  fake.local["PM_REWARD_TITLE"] = "Local title";
+  PluginManager::GetRewardForCode("player-1");
+  fake.remote["PM_REWARD_TITLE"] = "Got a code?";
+  fake.remote["PM_REWARD_MESSAGE"] = "Type it here";
+  PluginManager::GetRewardForCode("player-2");
+  EXPECT_EQ(fake.redeemPrompts,
+            (std::vector<Prompt>{{"Redeem Code", "Enter the code to get your reward", "player-1"},
+                                 {"Got a code?", "Type it here", "player-2"}}))
+      << "the remote document's texts only, and nothing without a plug-in manager";
+  PluginManager::RegisterPush();
+  EXPECT_EQ(fake.pushRegistrations, 1);
+}
+
+TEST(PluginManager, TheDesktopHasNoPromptAndNoPushNotifications) {
+  Quenthal::Testing::LogCapture logs;
+  PluginManager::SetBackend(std::make_shared<PM::DesktopPluginManagerBackend>());
+  PluginManager::StartPluginManager();
+  PluginManager::GetRewardForCode("player-1");
+  EXPECT_TRUE(logs.Contains("No native prompt on the desktop; 'Redeem Code' is not shown"));
+  PluginManager::RegisterPush();
+  EXPECT_EQ(logs.Count(Engine::LogType::Info, "RegisterPush NOT IMPLEMENTED ON THIS PLATFORM"), 1u);
+  PluginManager::SetBackend(nullptr);
+}
+
 TEST(PluginManager, TheDesktopHasNoAdsAndKeepsItsNotificationsInALog) {
   Quenthal::Testing::LogCapture logs;
   auto desktop = std::make_shared<PM::DesktopPluginManagerBackend>();

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIItem.h"
+#include "screens/chests/FreePacksManager.h"
+#include "screens/chests/UIButtonFreeRewards.h"
+#include "screens/chests/UIChestProgressMini.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "state/SharedManager.h"
+#include "tests/support/CloudSaveFake.h"
+#include "tests/support/RemoteParametersFake.h"
+
+namespace {
+
+using namespace Quenthal;
+using Look = UIButtonFreeRewards::Look;
+using Sponsor = EnumTutorialSponsorChest;
+
+// The hub's chest parts over a started core with a cloud save and a ready
+// plug-in manager for the remote chest parameters.
+class ChestsHubParts : public Testing::CloudSaveFixture {
+ protected:
+  void SetUp() override {
+    CloudSaveFixture::SetUp();
+    StartCore();
+    pm.SetReady(true);
+    button = Engine::GameObject::Create("ButtonFreeRewards")->AddComponent<UIButtonFreeRewards>();
+    champion = Engine::GameObject::Create("Champion", button->GetTransform());
+    sponsor = Engine::GameObject::Create("Sponsor", button->GetTransform());
+    button->containerChampionChest = champion;
+    button->containerSponsorChest = sponsor;
+  }
+
+  Testing::RemoteParametersFake pm;
+  UIButtonFreeRewards* button = nullptr;
+  Engine::GameObject* champion = nullptr;
+  Engine::GameObject* sponsor = nullptr;
+};
+
+TEST_F(ChestsHubParts, TheFreeRewardsButtonHidesUntilTheSponsorChestsTutorialBegins) {
+  struct Case {
+    const char* name;
+    std::optional<Sponsor> track;  // none: no tutorial
+    bool offline;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"no tutorial", std::nullopt, false, true},
+      {"not begun", Sponsor::None, false, false},
+      {"first chest", Sponsor::FirstChest, false, true},
+      {"finished", Sponsor::Finished, false, true},
+      {"not begun, offline: finished", Sponsor::None, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    button->GetGameObject()->SetActive(true);
+    SharedManager::IsOfflineGameMode = c.offline;
+    TutorialManager* tutorial = nullptr;
+    if (c.track) {
+      tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+      tutorial->currentTutorialSponsorChest = *c.track;
+    }
+    button->SetCurrentButtonState(true);
+    EXPECT_EQ(button->GetGameObject()->ActiveSelf(), c.shown);
+    EXPECT_EQ(button->currentLook, Look::FreePack) << "the look is set all the same";
+    if (tutorial) Engine::Object::Destroy(tutorial->GetGameObject());
+    host->Step();
+    SharedManager::IsOfflineGameMode = false;
+  }
+}
+
+TEST_F(ChestsHubParts, TheFreeRewardsButtonShowsTheChampionsChestOnceItsWinsAreIn) {
+  pm.remote["_GAME_CHAMPIONS_CHEST_WINS_NEEDED_TO_UNLOCK"] = "3";
+  struct Case {
+    int32_t wins;
+    Look look;
+    bool highlighted, championShown, sponsorShown;
+  };
+  const Case cases[] = {
+      {0, Look::FreePack, false, false, true},
+      {2, Look::FreePack, false, false, true},
+      {3, Look::ChampionsChest, true, true, false},
+      {7, Look::ChampionsChest, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wins);
+    VARNSaveLoadManager::Instance().SetIntFromCore("ChampionsChestWins", c.wins);
+    button->SetCurrentButtonState();
+    EXPECT_EQ(button->currentLook, c.look);
+    EXPECT_EQ(button->highlighted, c.highlighted);
+    EXPECT_EQ(champion->ActiveSelf(), c.championShown);
+    EXPECT_EQ(sponsor->ActiveSelf(), c.sponsorShown);
+  }
+}
+
+TEST_F(ChestsHubParts, LoadingThePacksTimeMarksItLoadedAndNotesAFakeOne) {
+  auto* packs = Engine::GameObject::Create("FreePacks")->AddComponent<FreePacksManager>();
+  EXPECT_FALSE(packs->IsTimeLoaded);
+  packs->LoadLastUpdateTime(true);
+  EXPECT_TRUE(packs->IsTimeLoaded);
+  EXPECT_TRUE(packs->fakeTimeAsked);
+  packs->LoadLastUpdateTime(false);
+  EXPECT_TRUE(packs->IsTimeLoaded);
+  EXPECT_FALSE(packs->fakeTimeAsked);
+}
+
+TEST_F(ChestsHubParts, TheChestProgressMovesUnderTheHubAndBackUnderItself) {
+  Engine::GameObject* widget = Engine::GameObject::Create("ChestProgressMini");
+  auto* mini = widget->AddComponent<UIChestProgressMini>();
+  Engine::GameObject* progress = Engine::GameObject::Create("Progress", widget->GetTransform());
+  auto* open = Engine::GameObject::Create("Open", widget->GetTransform())->AddComponent<Engine::UIItem>();
+  mini->containerProgress = progress;
+  mini->buttons.push_back(open);
+  Engine::GameObject* hubParent = Engine::GameObject::Create("containerChestsProgressParent");
+  hubParent->GetTransform()->SetLocalPosition({240, -112, 0});
+
+  mini->DeactivateComponent();
+  EXPECT_FALSE(widget->ActiveSelf());
+  EXPECT_FALSE(open->Enabled());
+  mini->ActivateComponent();
+  EXPECT_TRUE(widget->ActiveSelf());
+  EXPECT_TRUE(open->Enabled());
+
+  mini->PrepareMainModeMainMenu(hubParent->GetTransform());
+  EXPECT_EQ(progress->GetTransform()->Parent(), hubParent->GetTransform());
+  EXPECT_TRUE(progress->ActiveSelf());
+  // The hub's screen slides its parent; the bar goes with it.
+  hubParent->GetTransform()->SetLocalPosition({-159, -112, 0});
+  EXPECT_FLOAT_EQ(progress->GetTransform()->Position().x, -159 - 240);
+
+  mini->PrepareMainModeIndependent();
+  EXPECT_EQ(progress->GetTransform()->Parent(), widget->GetTransform());
+  EXPECT_EQ(progress->GetTransform()->LocalPosition().x, 0);
+  EXPECT_EQ(progress->GetTransform()->LocalPosition().y, 0);
+  EXPECT_FALSE(progress->ActiveSelf());
+  EXPECT_FALSE(open->Enabled());
+
+  mini->PrepareMainModeMainMenu(nullptr);
+  EXPECT_EQ(progress->GetTransform()->Parent(), widget->GetTransform()) << "no hub parent: it stays";
+}
+
+}  // namespace
