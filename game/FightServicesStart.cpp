@@ -1,5 +1,7 @@
 #include "game/FightServices.h"
 
+#include <string>
+
 #include "combat/fight/FightNeighbours.h"
 #include "screens/tutorial/TutorialManager.h"
 
@@ -19,6 +21,16 @@ int32_t TutorialEntryStep() {
   return tutorial ? static_cast<int32_t>(tutorial->currentTutorialEntryStep) : FightNeighbours::TutorialEntryFinished;
 }
 
+// The scripted fights' fixed fighters; none without a tutorial.
+Engine::JsonValue TutorialPlayerJSON() {
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  return tutorial ? tutorial->GetPlayerJSON() : Engine::JsonValue();
+}
+std::string TutorialOpponent(int32_t index, bool isQuickMatch) {
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  return tutorial ? tutorial->GetOpponent(index, isQuickMatch) : std::string();
+}
+
 }  // namespace
 
 // Debt: the chests' just-added counts, the connectivity monitor's stop, the
@@ -26,6 +38,8 @@ int32_t TutorialEntryStep() {
 // they come.
 void RegisterFightStartServices() {
   static NeighbourEntry<int32_t()> entryStep{FightNeighbours::TutorialEntryStep, &TutorialEntryStep};
+  static NeighbourEntry<Engine::JsonValue()> player{FightNeighbours::TutorialPlayerJSON, &TutorialPlayerJSON};
+  static NeighbourEntry<std::string(int32_t, bool)> opponent{FightNeighbours::TutorialOpponent, &TutorialOpponent};
 }
 
 }  // namespace Quenthal

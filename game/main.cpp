@@ -53,6 +53,7 @@
 #include "game/QuickBotFight.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/SplashContent.h"
+#include "screens/tutorial/TutorialManager.h"
 
 namespace {
 Engine::Runtime* gRuntime = nullptr;
@@ -204,8 +205,12 @@ int main(int argc, char** argv) {
   }
   Engine::Debug::Log("Quenthal: data folder " + runtime.DataFolder().string());
   // A run that names its scene or fight goes straight there: the splash
-  // does not lead on by itself.
-  if (!args.scene.empty() || !args.fight.empty()) Quenthal::SetSplashNavigates(false);
+  // does not lead on by itself, and the run starts past the first tutorial
+  // fight (for this run only: nothing of it is stored).
+  if (!args.scene.empty() || !args.fight.empty()) {
+    Quenthal::SetSplashNavigates(false);
+    Quenthal::TutorialManager::developerRunSkipsFirstFight = true;
+  }
   if (!Engine::SceneManager::LoadScene(Quenthal::kFirstScene)) return 1;
   Engine::Debug::Log(std::string("Quenthal: loaded scene ") + Quenthal::kFirstScene);
   if (args.fight == "skills-1" || args.fight == "skills-2" || args.fight == "skills-3") {

@@ -36,6 +36,7 @@
 
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumSkeleton.h"
+#include "balance/types/EnumSkills.h"
 #include "balance/types/ItemEnums.h"
 #include "balance/types/ItemStatEnums.h"
 #include "combat/Forward.h"
@@ -451,6 +452,10 @@ class CharacterBase : public ::Engine::Behaviour, public ::Engine::IPhysicsListe
   // ===================================================================
 
   void SetupActiveSkills();
+  // The player's skill whose level a fighter skill of the class takes: the
+  // class's two special attacks, else the shared passive skills; Count for
+  // none.
+  static EnumSkills PlayerSkillFor(EnumClass type, EnumSkillType skill);
   void SetupPassiveSkills();
   void LoadPassiveSkills();
   void SetupPlayerTalismanSkills();

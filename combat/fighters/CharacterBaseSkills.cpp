@@ -106,6 +106,15 @@ void SetIfPresent(std::map<EnumSkillType, int32_t>& points, S type, int32_t valu
 
 }  // namespace
 
+EnumSkills CharacterBase::PlayerSkillFor(EnumClass type, EnumSkillType skill) {
+  for (const ActiveSkills& row : kActiveSkills) {
+    if (row.type != type) continue;
+    if (row.first == skill) return row.firstFrom;
+    if (row.second == skill) return row.secondFrom;
+  }
+  return SkillsManager::TranslateEnumSkillType(skill);
+}
+
 void CharacterBase::SetupActiveSkills() {
   if (!Skeleton || !SkillsDistributedPoints) return;
   const SkillsManager* skills = SkillsManager::Instance();

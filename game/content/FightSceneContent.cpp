@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/behaviours/OperationFade.h"
+#include "balance/skills/SkillsManager.h"
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/FightCameras.h"
 #include "combat/fight/FightMoveControls.h"
@@ -18,13 +20,16 @@
 #include "combat/fight/RelationsArmorElements.h"
 #include "combat/fight/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
+#include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterSynchronization.h"
 #include "combat/presentation/AvatarsController.h"
 #include "combat/presentation/CameraAnchorsController.h"
 #include "combat/presentation/CameraPositionController.h"
 #include "combat/presentation/FootStepsManager.h"
+#include "combat/records/RecordText.h"
 #include "combat/records/RosterSave.h"
 #include "combat/rig/SkeletonController.h"
+#include "config/EnumNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -208,6 +213,25 @@ bool NoStarterWroteARequest() {
 // goes, for the result reads it.
 class SandboxSettingsLoan : public Engine::Behaviour {
  public:
+  // The hero fights with the skill levels of its record, as the player's
+  // allocation would give them; the allocation comes back with the scene.
+  void LendSkills(const Engine::JsonValue& hero) {
+    SkillsManager* skills = SkillsManager::Instance();
+    const Engine::JsonValue* levels = hero.Find("Skills");
+    const Engine::JsonValue* heroClass = hero.Find("Class");
+    const std::optional<int32_t> classId = heroClass ? RecordText::Int(*heroClass) : std::nullopt;
+    if (!skills || !levels || !levels->IsObject() || !classId) return;
+    for (int32_t i = 0; i < static_cast<int32_t>(EnumSkillType::Count); ++i) {
+      const auto type = static_cast<EnumSkillType>(i);
+      const Engine::JsonValue* level = levels->Find(EnumName(type));
+      const EnumSkills skill = CharacterBase::PlayerSkillFor(static_cast<EnumClass>(*classId), type);
+      if (!level || skill == EnumSkills::Count || lentSkills_.contains(skill)) continue;
+      auto held = skills->skillBonus.find(skill);
+      lentSkills_[skill] = held == skills->skillBonus.end() ? std::nullopt : std::optional<int32_t>(held->second);
+      skills->skillBonus[skill] = RecordText::Int(*level).value_or(0);
+    }
+  }
+
   void Lend(int32_t storyLevel) {
     VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
     boostsInGame_ = save.GetBoolFromCore(GameManager::BoostInGameKey, true);
@@ -238,11 +262,19 @@ class SandboxSettingsLoan : public Engine::Behaviour {
   }
   void GiveBackAll() {
     GiveBackSwitches();
+    if (SkillsManager* skills = SkillsManager::Instance()) {
+      for (const auto& [skill, before] : lentSkills_) {
+        if (before) skills->skillBonus[skill] = *before;
+        else skills->skillBonus.erase(skill);
+      }
+    }
+    lentSkills_.clear();
     if (!arenaLevel_) return;
     if (SharedManager* state = SharedManager::Instance()) state->SetCurrentArenaLevel(*arenaLevel_);
     arenaLevel_.reset();
   }
 
+  std::map<EnumSkills, std::optional<int32_t>> lentSkills_;
   bool boostsInGame_ = true;
   bool autoBattle_ = false;
   bool switchesBack_ = false;
@@ -274,7 +306,9 @@ void WriteSandboxRequest(GameManager& fight, const Engine::JsonValue& sandbox, c
   Engine::JsonValue roster = Engine::JsonValue::MakeArray();
   roster.Append(sandbox["Hero"]["Character"]);
   RosterSave::LendForThisRun(roster);
-  fight.GetGameObject()->AddComponent<SandboxSettingsLoan>()->Lend(level);
+  auto* loan = fight.GetGameObject()->AddComponent<SandboxSettingsLoan>();
+  loan->Lend(level);
+  loan->LendSkills(sandbox["Hero"]["Character"]);
   GameManager::SimulateAI = true;
 }
 

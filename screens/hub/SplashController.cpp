@@ -78,6 +78,7 @@ void SplashController::StartNavigation() {
 }
 
 void SplashController::startNavigationAction() {
+  Orvandel::Log::Info("SplashController: the plug-in manager is ready");
   auto* data = Data();
   if (!data) {
     // The core starts its services before the plug-in manager is ready, so
@@ -101,11 +102,13 @@ void SplashController::startNavigationAction() {
 void SplashController::navigateFurtherParameters(const std::string& containerKey) {
   if (!IsDefaultContainer(containerKey) || isNavigateFurtherPerformed) return;
   isNavigateFurtherPerformed = true;
+  Orvandel::Log::Info("SplashController: the cloud save is ready");
   NavigateFurther();
 }
 
 void SplashController::NavigateFurther() {
   if (SharedManager::IsSetupComplete) {
+    Orvandel::Log::Info("SplashController: the game state is set up");
     navigateFurther();
     return;
   }

@@ -21,6 +21,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/json/JsonValue.h"
 #include "screens/tutorial/TutorialSteps.h"
 #include "screens/tutorial/TutorialTrack.h"
 #include "state/SharedManagerNeighbours.h"
@@ -98,6 +99,12 @@ class TutorialManager : public ::Engine::Behaviour,
   // Reads the first fight's track from the save (0, its first step, on a
   // fresh save).
   void Setup();
+  // The fixed hero of the first fight (and the mentor's figure); null when
+  // its resource is not a JSON object.
+  ::Engine::JsonValue GetPlayerJSON() const;
+  // The text of the opponent record for a scripted fight: the first quick
+  // match's three by index, else the one the tracks stand at.
+  std::string GetOpponent(int32_t index, bool isQuickMatch) const;
 
   // The running number of each step by its name.
   static inline std::map<std::string, int32_t>& tutorialStepNumber = TutorialStepNumbers::byName;

@@ -374,6 +374,41 @@ TEST(QuenthalProgram, SceneArgumentChangesToThatSceneThroughTheSceneManager) {
   }
 }
 
+// Left to itself, the game walks the splash's three waits: a fresh save
+// goes into the first tutorial fight (the computer plays the tutorial's
+// knight, who wins it) and on to the intro cut-scene; the next start, with
+// the first fight stored as done, goes into the hub.
+TEST(QuenthalProgram, AFreshSaveFightsTheFirstFightOnceAndThenStartsInTheHub) {
+  TempFolder data;
+  auto expectInOrder = [](const std::string& output, std::initializer_list<const char*> steps) {
+    size_t at = 0;
+    for (const char* step : steps) {
+      const size_t found = output.find(step, at);
+      ASSERT_NE(found, std::string::npos) << step << " missing or out of order:\n"
+                                          << output.substr(output.size() > 4000 ? output.size() - 4000 : 0);
+      at = found;
+    }
+  };
+  std::string first;
+  Child firstRun = Launch({"--headless", "--seed", "7", "--frames", "4200"}, data.Path().string());
+  int status = Wait(firstRun, &first);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << first;
+  expectInOrder(first, {"SplashController: the plug-in manager is ready", "SplashController: the cloud save is ready",
+                        "SplashController: the game state is set up",
+                        "SplashController: the first fight is not finished; starting it",
+                        "Scene change: done in FightScene", "Fight over: Graz (WeaponShield) won",
+                        "Scene change: done in Cutscene_Intro"});
+  EXPECT_EQ(first.find("is not a JSON object"), std::string::npos) << "both fighters have their records";
+
+  std::string second;
+  Child secondRun = Launch({"--headless", "--frames", "300"}, data.Path().string());
+  status = Wait(secondRun, &second);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << second;
+  expectInOrder(second, {"SplashController: the game state is set up", "SplashController: navigating to Main_Scene",
+                         "Scene change: done in Main_Scene"});
+  EXPECT_EQ(second.find("FightScene"), std::string::npos);
+}
+
 // The hub's stands carry the party from the default roster, each hero
 // logged with its items, then the team's power.
 TEST(QuenthalProgram, TheHubsStandsCarryThePartyAndLogIt) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -328,6 +330,57 @@ TEST_F(TutorialTracks, TheFirstFightStartsBehindTheBackgroundInAQuarterOfASecond
   EXPECT_LT(picture->Alpha(), 1.0f) << "still fading in after 0.1 s";
   host->StepSeconds(0.2);
   EXPECT_FLOAT_EQ(picture->Alpha(), 1.0f) << "covered after 0.25 s";
+}
+
+// ---------------------------------------------------------------- the fixed fighters
+
+// Each record resource holds its own name, so the text tells which was read.
+TEST_F(TutorialTracks, TheScriptedFightsReadTheOpponentTheirTracksStandAt) {
+  const std::filesystem::path folder = resources.Path() / "JSONs" / "Tutorial";
+  std::filesystem::create_directories(folder);
+  for (const char* name :
+       {"json_tutorial_opponent_initial_boss", "json_tutorial_opponent1", "json_tutorial_opponent6",
+        "json_tutorial_opponent7", "json_tutorial_opponent7_one_hero", "json_tutorial_quickmatch_opponent1",
+        "json_tutorial_quickmatch_opponent3"})
+    std::ofstream(folder / (std::string(name) + ".json")) << name;
+  struct Case {
+    Entry entry;
+    Step fights;
+    bool quickMatch;
+    int32_t index;
+    const char* remoteOneHero;
+    const char* expected;
+  } cases[] = {
+      {Entry::StartEasyFight, Step::FirstFight, false, 0, "true", "json_tutorial_opponent_initial_boss"},
+      {Entry::Finished, Step::FirstFight, false, 2, "true", "json_tutorial_opponent1"},
+      {Entry::Finished, Step::SixthFight, false, 0, "true", "json_tutorial_opponent6"},
+      {Entry::Finished, Step::SeventhFight, false, 0, "true", "json_tutorial_opponent7_one_hero"},
+      {Entry::Finished, Step::SeventhFight, false, 0, "false", "json_tutorial_opponent7"},
+      {Entry::Finished, Step::Congratulations, false, 0, "true", "json_tutorial_opponent_initial_boss"},
+      {Entry::Finished, Step::Finished, false, 0, "true", "json_tutorial_opponent_initial_boss"},
+      {Entry::StartEasyFight, Step::FirstFight, true, 0, "true", "json_tutorial_quickmatch_opponent1"},
+      {Entry::Finished, Step::Finished, true, 2, "true", "json_tutorial_quickmatch_opponent3"},
+      {Entry::Finished, Step::FirstFight, true, 3, "true", "json_tutorial_opponent_initial_boss"},
+  };
+  TutorialManager* tutorial = CreateTutorial();
+  for (const Case& c : cases) {
+    tutorial->currentTutorialEntryStep = c.entry;
+    tutorial->currentTutorialFightAndInventoryStep = c.fights;
+    pm.remote["_GAME_ONE_CHARACTER_CHOSE"] = c.remoteOneHero;
+    EXPECT_EQ(tutorial->GetOpponent(c.index, c.quickMatch), c.expected)
+        << static_cast<int>(c.entry) << " " << static_cast<int>(c.fights) << " " << c.quickMatch << " " << c.index;
+  }
+}
+
+TEST_F(TutorialTracks, TheFirstFightsHeroIsItsRecordOrNothing) {
+  TutorialManager* tutorial = CreateTutorial();
+  EXPECT_TRUE(tutorial->GetPlayerJSON().IsNull()) << "no resource";
+  const std::filesystem::path folder = resources.Path() / "JSONs" / "Tutorial";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "json_tutorial_player_easy.json") << "[1, 2]";
+  EXPECT_TRUE(tutorial->GetPlayerJSON().IsNull()) << "not an object";
+  std::ofstream(folder / "json_tutorial_player_easy.json") << R"({"Class": "0", "Name": "Graz"})";
+  EXPECT_EQ(tutorial->GetPlayerJSON()["Name"].AsString(), "Graz");
 }
 
 }  // namespace
