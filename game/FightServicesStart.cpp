@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/fight/FightNeighbours.h"
+#include "screens/hub/InternetReachabilityManager.h"
 #include "screens/tutorial/TutorialManager.h"
 
 namespace Quenthal {
@@ -33,13 +34,16 @@ std::string TutorialOpponent(int32_t index, bool isQuickMatch) {
 
 }  // namespace
 
-// Debt: the chests' just-added counts, the connectivity monitor's stop, the
-// debug menu, the modes' run managers and the world boss fill theirs as
-// they come.
+// Debt: the chests' just-added counts, the debug menu, the modes' run
+// managers and the world boss fill theirs as they come.
 void RegisterFightStartServices() {
   static NeighbourEntry<int32_t()> entryStep{FightNeighbours::TutorialEntryStep, &TutorialEntryStep};
   static NeighbourEntry<Engine::JsonValue()> player{FightNeighbours::TutorialPlayerJSON, &TutorialPlayerJSON};
   static NeighbourEntry<std::string(int32_t, bool)> opponent{FightNeighbours::TutorialOpponent, &TutorialOpponent};
+  // A fight needs no connectivity checks: the monitor stops and answers online.
+  static NeighbourEntry<void()> stopMonitor{FightNeighbours::StopReachabilityCheck, [] {
+    if (InternetReachabilityManager* monitor = InternetReachabilityManager::Instance()) monitor->StopCheck();
+  }};
 }
 
 }  // namespace Quenthal

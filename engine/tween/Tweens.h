@@ -106,8 +106,9 @@ class Tweens {
   static int PauseAll();
   static int PlayAll();
   // Pauses every root tween that is playing and answers those, so that a
-  // caller can later play exactly them again with Play(tweens), leaving
-  // alone the tweens someone else paused.
+  // caller can later play exactly them again with Play(tweens): tweens that
+  // were paused before stay paused (one paused by someone else in between is
+  // in the list too, and plays again).
   static std::vector<Tween> PausePlaying();
   // Plays the given tweens again; killed, nested or already playing ones
   // are skipped. Answers how many started playing.

@@ -28,7 +28,6 @@ constexpr float kOverlayDepth = -295;
 }  // namespace
 
 void SetSplashNavigates(bool navigates) { gNavigates = navigates; }
-bool SplashNavigates() { return gNavigates; }
 
 void BuildSplash() {
   Engine::GameObject* splash = UIChild("Splash", nullptr, {0, 0, kSplashDepth});

@@ -13,6 +13,5 @@ void BuildSplash();
 // Whether the start-up scene leads on by itself; on unless a developer run
 // switched it off before the scene loaded.
 void SetSplashNavigates(bool navigates);
-bool SplashNavigates();
 
 }  // namespace Quenthal

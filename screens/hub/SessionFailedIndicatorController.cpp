@@ -1,5 +1,8 @@
 #include "screens/hub/SessionFailedIndicatorController.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/utils/VARNExtensions.h"
@@ -51,7 +54,13 @@ SessionFailedIndicatorController::SessionFailedIndicatorController() = default;
 // Fades still running hold only handles and check their targets.
 SessionFailedIndicatorController::~SessionFailedIndicatorController() = default;
 
-void SessionFailedIndicatorController::Awake() { SetupSessionEvents(); }
+void SessionFailedIndicatorController::Awake() {
+  SetupSessionEvents();
+  // Built with the first scene, before the core has started: the services
+  // are subscribed to once it has.
+  if (!client_.Get() && !data_.Get())
+    Orvandel::Core::InitializationSucceeded().Add(Handler::Bind(this, &C::SetupSessionEvents));
+}
 
 void SessionFailedIndicatorController::OnEnable() { coreInitializationTimer = CoreInitializationSeconds; }
 
@@ -65,12 +74,18 @@ void SessionFailedIndicatorController::Update() {
 }
 
 void SessionFailedIndicatorController::OnDestroy() {
+  Orvandel::Core::InitializationSucceeded().Remove(Handler::Bind(this, &C::SetupSessionEvents));
   Unsubscribe(this, client_.Get(), data_.Get());
   if (auto* monitor = checkedMonitor_.Get())
     monitor->OnConnectionStatusChange.Remove(::Engine::Delegate<void(bool)>::Bind(this, &C::ConnectionStatusChanged));
   // Whatever the show stopped must not stay stopped after the overlay.
-  ::Engine::Tweens::Play(pausedByShow_);
-  pausedByShow_.clear();
+  PlayWhatTheShowPaused();
+}
+
+void SessionFailedIndicatorController::PlayWhatTheShowPaused() {
+  // Taken out first: a tween's play callback may show the overlay again.
+  const std::vector<::Engine::Tween> paused = std::exchange(pausedByShow_, {});
+  ::Engine::Tweens::Play(paused);
 }
 
 void SessionFailedIndicatorController::SetupSessionEvents() {
@@ -127,8 +142,10 @@ void SessionFailedIndicatorController::ShowInformationContent() {
   TextMeshOutline* label = noInternetLabel.Get();
   if (!label || label->GetGameObject()->ActiveSelf()) return;
   label->GetGameObject()->SetActive(true);
-  // Stopped before the fades start, so the fades themselves keep running.
-  pausedByShow_ = ::Engine::Tweens::PausePlaying();
+  // Stopped before the fades start, so the fades themselves keep running;
+  // another overlay's fades (the splash has its own) go on too.
+  for (::Engine::Tween& tween : ::Engine::Tweens::PausePlaying()) pausedByShow_.push_back(std::move(tween));
+  ::Engine::Tweens::Play(::Engine::TweenId(FadeTweenId));
   label->SetAlpha(0);
   if (auto* dim = dimmer.Get()) dim->SetAlpha(0);
   PlayFades(1, DimmerAlpha, ShowSeconds, false);
@@ -139,8 +156,7 @@ void SessionFailedIndicatorController::TurnOffNoInternetContent() {
   // The fades out take over from where the fades in stand.
   labelFade_.Kill();
   dimmerFade_.Kill();
-  ::Engine::Tweens::Play(pausedByShow_);
-  pausedByShow_.clear();
+  PlayWhatTheShowPaused();
   PlayFades(0, 0, HideSeconds, true);
 }
 
@@ -154,7 +170,8 @@ void SessionFailedIndicatorController::PlayFades(float labelAlpha, float dimmerA
                                         if (target) target->SetAlpha(a);
                                       },
                                       labelAlpha, seconds)
-                     .SetTarget(label->GetGameObject());
+                     .SetTarget(label->GetGameObject())
+                     .SetId(::Engine::TweenId(FadeTweenId));
     if (hideAtEnd)
       labelFade_.OnComplete([target] {
         if (target) target->GetGameObject()->SetActive(false);
@@ -167,7 +184,8 @@ void SessionFailedIndicatorController::PlayFades(float labelAlpha, float dimmerA
                                          if (target) target->SetAlpha(a);
                                        },
                                        dimmerAlpha, seconds)
-                      .SetTarget(dim->GetGameObject());
+                      .SetTarget(dim->GetGameObject())
+                      .SetId(::Engine::TweenId(FadeTweenId));
   }
 }
 
@@ -193,7 +211,12 @@ void SessionFailedIndicatorController::LaunchOfflineMode() {
 
 void SessionFailedIndicatorController::ConnectionStatusChanged(bool connected) {
   reportedOnline_ = connected;
-  if (connected) ShowMaintenanceMessage();
+  if (connected) {
+    ShowMaintenanceMessage();
+  } else if (!PMBindings::PM_RemoteParameters::FORCE_REPLACE_NO_INTERNET()) {
+    // Offline after all: the maintenance text an earlier answer left goes.
+    if (TextMeshOutline* label = noInternetLabel.Get()) label->SetText(NoInternetKey);
+  }
 }
 
 void SessionFailedIndicatorController::ShowMaintenanceMessage() {

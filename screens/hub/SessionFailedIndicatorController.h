@@ -44,6 +44,8 @@ class SessionFailedIndicatorController : public ::Engine::Behaviour {
   static constexpr float ShowSeconds = 0.3f;
   static constexpr float HideSeconds = 0.2f;
   static constexpr float DimmerAlpha = 0.75f;
+  // Every overlay's fades: one overlay's show leaves another's running.
+  static constexpr const char* FadeTweenId = "SessionFailedIndicatorFade";
   static constexpr const char* NoInternetKey = "ID_INTERNET_NOT_REACHABLE";
   static constexpr const char* GoldCollectedKey = "ID_GOLD_COLLECTED_OFFLINE";
   // The one retried request that means the session cannot start.
@@ -88,6 +90,7 @@ class SessionFailedIndicatorController : public ::Engine::Behaviour {
 
  private:
   void ConnectionStatusChanged(bool connected);
+  void PlayWhatTheShowPaused();
   void ShowMaintenanceMessage();
   void PlayFades(float labelAlpha, float dimmerAlpha, float seconds, bool hideAtEnd);
 

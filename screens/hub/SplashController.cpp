@@ -113,7 +113,8 @@ void SplashController::NavigateFurther() {
     return;
   }
   Orvandel::Log::Info("SplashController: waiting for the game state's set-up");
-  // The hook holds one splash's road at a time: an earlier one is replaced.
+  // The set-up's hook is a list (the game logs its set-up on it too): this
+  // splash's road is added once and taken off once it has run.
   const auto hook = ::Engine::Delegate<void()>::Bind(this, &C::navigateFurther);
   SharedManager::OnSetupComplete.Remove(hook);
   SharedManager::OnSetupComplete.Add(hook);

@@ -359,4 +359,41 @@ TEST_F(SessionFailedOverlay, AHubSlidePausedUnderTheOverlayEndsAfterTheHide) {
   EXPECT_FALSE(Shown());
 }
 
+// ---------------------------------------------------------------- the start of a run
+
+// The game builds its overlays with the first scene, before the core runs.
+TEST_F(SessionFailedOverlay, AnOverlayBuiltBeforeTheCoreFollowsItsServicesOnceItStarts) {
+  Build();
+  host->Step();
+  StartServices();
+  client->SessionStartFailed().Raise();
+  host->Step();
+  EXPECT_TRUE(Shown());
+  data->ContainerInitializationFailed().Raise("Cloud");
+  EXPECT_EQ(data->initializeRequests, std::vector<std::string>{"Cloud"});
+}
+
+// An answer of online left from earlier (a stop, a poll) gives way when the
+// check finds the device offline, even with no time-out refreshing the text.
+TEST_F(SessionFailedOverlay, AnOfflineAnswerPutsTheNoInternetTextBackAfterAnEarlierOnlineOne) {
+  StartServices();
+  Engine::Device::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  InternetReachabilityManager* monitor = Monitor();
+  Build();
+  client->SessionStartFailed().Raise();
+  host->Step(2);
+  EXPECT_EQ(DirectText(), kDefaultMaintenance);
+  client->SessionStartSucceeded().Raise();
+  host->StepSeconds(0.5);
+  ASSERT_FALSE(Shown());
+
+  Engine::Device::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+  client->SessionStartFailed().Raise();
+  host->Step(2);
+  EXPECT_TRUE(Shown());
+  EXPECT_EQ(Key(), "ID_INTERNET_NOT_REACHABLE");
+  EXPECT_EQ(DirectText(), "");
+  EXPECT_FALSE(monitor->connectedToInternet());
+}
+
 }  // namespace
