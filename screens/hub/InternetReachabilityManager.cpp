@@ -85,7 +85,7 @@ void InternetReachabilityManager::Awake() {
 void InternetReachabilityManager::connectedToInternet(bool value) {
   connected_ = value;
   if (noInternetIndicator) TweenIndicator(!value);
-  if (!OnConnectionStatusChange.Empty()) OnConnectionStatusChange.Raise(value);
+  OnConnectionStatusChange.Raise(value);
 }
 
 void InternetReachabilityManager::StartCheck(StatusCallback callback) {

@@ -58,12 +58,26 @@ void SplashController::Start() {
 void SplashController::OnDestroy() {
   // Only the service subscribed to, while it lives: asking the core here
   // would set up a new one after the game's core has gone.
-  auto* data = subscribed_.Get();
-  if (!data) return;
-  data->ContainerInitializationSucceeded().Remove(
-      InstantNavigation ? KeyHandler::Bind(this, &C::coreInitializedResultSuccess)
-                        : KeyHandler::Bind(this, &C::navigateFurtherParameters));
-  data->ContainerInitializationFailed().Remove(KeyHandler::Bind(this, &C::coreInitializedResultFailed));
+  if (auto* data = subscribed_.Get()) StopFollowingContainerEvents(*data);
+}
+
+// Each road hears the default container's success through its own step.
+::Engine::Delegate<void(const std::string&)> SplashController::SuccessHandler() {
+  return InstantNavigation ? KeyHandler::Bind(this, &C::coreInitializedResultSuccess)
+                           : KeyHandler::Bind(this, &C::navigateFurtherParameters);
+}
+
+void SplashController::FollowContainerEvents(Orvandel::Data::IDataService& data) {
+  // Removed first, so a road that arrives here twice listens once.
+  StopFollowingContainerEvents(data);
+  data.ContainerInitializationSucceeded().Add(SuccessHandler());
+  data.ContainerInitializationFailed().Add(KeyHandler::Bind(this, &C::coreInitializedResultFailed));
+  subscribed_ = Orvandel::ServiceLink<Orvandel::Data::IDataService>(&data);
+}
+
+void SplashController::StopFollowingContainerEvents(Orvandel::Data::IDataService& data) {
+  data.ContainerInitializationSucceeded().Remove(SuccessHandler());
+  data.ContainerInitializationFailed().Remove(KeyHandler::Bind(this, &C::coreInitializedResultFailed));
 }
 
 // ---- the normal road ----
@@ -86,12 +100,7 @@ void SplashController::startNavigationAction() {
     Orvandel::Log::Error("SplashController: no data service to wait for");
     return;
   }
-  // Added once: the readiness event and the direct call cannot both come.
-  data->ContainerInitializationSucceeded().Remove(KeyHandler::Bind(this, &C::navigateFurtherParameters));
-  data->ContainerInitializationFailed().Remove(KeyHandler::Bind(this, &C::coreInitializedResultFailed));
-  data->ContainerInitializationSucceeded().Add(KeyHandler::Bind(this, &C::navigateFurtherParameters));
-  data->ContainerInitializationFailed().Add(KeyHandler::Bind(this, &C::coreInitializedResultFailed));
-  subscribed_ = Orvandel::ServiceLink<Orvandel::Data::IDataService>(data);
+  FollowContainerEvents(*data);
   if (SharedManager::IsSaveReady() && !isNavigationPerformed) {
     navigateFurtherParameters(data->DefaultCloudContainerKey());
   } else {
@@ -149,11 +158,7 @@ void SplashController::performInstantNavigationHelper() {
     Orvandel::Log::Error("SplashController: no data service to wait for");
     return;
   }
-  data->ContainerInitializationSucceeded().Remove(KeyHandler::Bind(this, &C::coreInitializedResultSuccess));
-  data->ContainerInitializationFailed().Remove(KeyHandler::Bind(this, &C::coreInitializedResultFailed));
-  data->ContainerInitializationSucceeded().Add(KeyHandler::Bind(this, &C::coreInitializedResultSuccess));
-  data->ContainerInitializationFailed().Add(KeyHandler::Bind(this, &C::coreInitializedResultFailed));
-  subscribed_ = Orvandel::ServiceLink<Orvandel::Data::IDataService>(data);
+  FollowContainerEvents(*data);
   const std::string& key = data->DefaultCloudContainerKeyRef();
   Orvandel::Log::Error(std::string("<<< performInstantNavigation - IsContainerInitialized: ") +
                        Bool(data->IsContainerInitialized(key)) +

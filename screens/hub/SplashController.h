@@ -13,6 +13,7 @@
 
 #include "core/ServiceLink.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Sprite.h"
 
@@ -66,6 +67,10 @@ class SplashController : public ::Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  ::Engine::Delegate<void(const std::string&)> SuccessHandler();
+  void FollowContainerEvents(Orvandel::Data::IDataService& data);
+  void StopFollowingContainerEvents(Orvandel::Data::IDataService& data);
+
   // The data service whose container events the road follows.
   Orvandel::ServiceLink<Orvandel::Data::IDataService> subscribed_;
 };
