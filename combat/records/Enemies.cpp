@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "balance/calculator/CalculatorObject.h"
+#include "balance/utils/CentralState.h"
+#include "config/CurrentSource.h"
 #include "engine/core/Debug.h"
 #include "engine/math/Mathf.h"
 
@@ -54,14 +56,75 @@ const Enemies::ValuesDifficultyDistribution* Enemies::GetDifficultyDistribution(
   return row == difficultyDistributionPerLevel.end() ? nullptr : &row->second;
 }
 
-float Enemies::GetDifficultyDistributionEnemyModificators(int32_t level, EnumEnemyModificators modificator) const {
+const Enemies::ValuesDifficultyDistribution* Enemies::RowOrError(int32_t level, const char* lookup) const {
   const ValuesDifficultyDistribution* row = GetDifficultyDistribution(level);
-  if (!row) {
-    Engine::Debug::LogError(fmt::format("Enemies: story level {} has no difficulty row.", level));
-    return 0;
-  }
-  auto value = row->enemyModificators.find(modificator);
-  return value == row->enemyModificators.end() ? 0 : value->second / 100;
+  if (!row) Engine::Debug::LogError(fmt::format("Enemies: story level {} has no difficulty row ({}).", level, lookup));
+  return row;
+}
+
+namespace {
+
+template <class Key, class Value>
+Value ValueOr0(const std::map<Key, Value>& table, Key key) {
+  auto value = table.find(key);
+  return value == table.end() ? Value{} : value->second;
+}
+
+template <class Key, class Value>
+Value TierRowOrError(const std::map<Key, Value>& table, Key key, const char* lookup) {
+  auto value = table.find(key);
+  if (value != table.end()) return value->second;
+  Engine::Debug::LogError(fmt::format("Enemies: {} has no row for {}.", lookup, static_cast<int>(key)));
+  return Value{};
+}
+
+}  // namespace
+
+float Enemies::GetDifficultyDistributionNumberOfEnemies(int32_t level) const {
+  const ValuesDifficultyDistribution* row = RowOrError(level, "number of enemies");
+  return row ? row->numberOfEnemies : 0;
+}
+
+float Enemies::GetDifficultyDistributionForcedEnemyItemsLevel(int32_t level) const {
+  const ValuesDifficultyDistribution* row = RowOrError(level, "forced enemy items level");
+  return row ? row->fixedEnemyItemsLevel : 0;
+}
+
+float Enemies::GetDifficultyDistributionEnemyPowerLevel(int32_t level, EnumEnemyTier tier) const {
+  const ValuesDifficultyDistribution* row = RowOrError(level, "enemy power level");
+  return row ? ValueOr0(row->enemyPowerLevel, tier) : 0;
+}
+
+float Enemies::GetDifficultyDistributionEnemyClassProbability(int32_t level, EnumEnemyClass enemyClass) const {
+  const ValuesDifficultyDistribution* row = RowOrError(level, "enemy class probability");
+  return row ? ValueOr0(row->enemyClassProbability, enemyClass) : 0;
+}
+
+float Enemies::GetDifficultyDistributionEnemyModificators(int32_t level, EnumEnemyModificators modificator) const {
+  const ValuesDifficultyDistribution* row = RowOrError(level, "enemy modificators");
+  return row ? ValueOr0(row->enemyModificators, modificator) / 100 : 0;
+}
+
+Enemies::ValuesItemDropRate Enemies::GetItemDropRateForEnemyTier(EnumEnemyTier tier) const {
+  return TierRowOrError(itemDropRateForEnemyTier, tier, "the item drop rate table");
+}
+
+Enemies::ValuesEnemyAttributes Enemies::GetEnemyAttributes(EnumEnemyTier tier) const {
+  return TierRowOrError(enemyAttributesPerTier, tier, "the enemy attributes table");
+}
+
+Enemies::ValuesDynamicDifficulty Enemies::GetDynamicDifficultyForDifficultyCondition(
+    EnumDifficultyCondition condition) const {
+  return TierRowOrError(dynamicDifficulty, condition, "the dynamic difficulty table");
+}
+
+float Enemies::GetArchLevelBonusInCurrentTier() const {
+  const ICentralState* state = CurrentSource<ICentralState>::Get();
+  const int32_t tier = state ? state->GetCurrentTier() : 0;
+  EnumArchEnemyState bonus = EnumArchEnemyState::BonusTier1;
+  if (tier >= 1 && tier <= 5) bonus = static_cast<EnumArchEnemyState>(static_cast<int>(EnumArchEnemyState::BonusTier1) + tier);
+  else if (tier == 6 || tier == 7) bonus = EnumArchEnemyState::BonusTier7;
+  return ValueOr0(archEnemyData, bonus);
 }
 
 // The data set may write a fraction; the value is read truncated toward zero.

@@ -7,14 +7,26 @@
 // the balance data set only overwrites existing entries, never adds any.
 //
 // Story levels above 60 share the rows 60 to 69: a level L above 60 reads
-// row 60 + L mod 10. Main thread.
+// row 60 + L mod 10.
+//
+// The same holder generates the story's opponents and answers a level's
+// title, boss speech and fighting heroes. Those operations read the game
+// state, the tutorial, the names and the texts above these records, so they
+// are defined with the fight (combat/fight/EnemiesGeneration.cpp and
+// EnemiesPresentation.cpp). Main thread.
 
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
+#include "balance/types/EnumClass.h"
+#include "balance/types/ItemEnums.h"
+#include "combat/records/ItemStats.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/json/JsonValue.h"
 
 namespace Quenthal::GMCalculator {
 
@@ -83,16 +95,67 @@ class Enemies : public Engine::Behaviour, public ::Engine::SceneSingleton<Enemie
   // Raid boss levels 1 to 5.
   std::map<int32_t, RaidData> raidDataPerLevel;
 
+  // The classes of the last and the second-last opponent generated, the
+  // appearance codes of the list being generated, and its arch-draw flag.
+  EnumClass lastEnemyClass = EnumClass::Count;
+  EnumClass lastEnemyClass2 = EnumClass::Count;
+  std::vector<int32_t> randomEnemes;
+  bool archWasDrow = false;
+
+  // --- the tables ---
+
   // The row of the level after the mapping above; none below level 1.
   const ValuesDifficultyDistribution* GetDifficultyDistribution(int32_t level) const;
-  // The row's modifier as a factor (its percentage / 100). The level must
-  // have a row: a level below 1 names the mistake in the log and gives 0.
+  // A field of the level's row. The level must have a row: a level below 1
+  // names the mistake in the log and gives 0.
+  float GetDifficultyDistributionNumberOfEnemies(int32_t level) const;
+  float GetDifficultyDistributionForcedEnemyItemsLevel(int32_t level) const;
+  float GetDifficultyDistributionEnemyPowerLevel(int32_t level, EnumEnemyTier tier) const;
+  float GetDifficultyDistributionEnemyClassProbability(int32_t level, EnumEnemyClass enemyClass) const;
+  // The row's modifier as a factor (its percentage / 100).
   float GetDifficultyDistributionEnemyModificators(int32_t level, EnumEnemyModificators modificator) const;
+  // Trooper to Champion; the Fixed tier, which has no row, names the mistake
+  // and gives zeros.
+  ValuesItemDropRate GetItemDropRateForEnemyTier(EnumEnemyTier tier) const;
+  ValuesEnemyAttributes GetEnemyAttributes(EnumEnemyTier tier) const;
+  ValuesDynamicDifficulty GetDynamicDifficultyForDifficultyCondition(EnumDifficultyCondition condition) const;
   // An arch-enemy constant as a whole number; a state the table lacks (a
   // data set cannot remove one) gives 0.
   int32_t GetValueForArchEnemyState(EnumArchEnemyState state) const;
+  // The arch-enemy bonus of the player's current tier: tiers 1 to 5 read
+  // BonusTier2 to BonusTier6, 6 and 7 BonusTier7, any other BonusTier1.
+  float GetArchLevelBonusInCurrentTier() const;
+
+  // --- the story's opponents (defined with the fight) ---
+
+  // The current arena level's opponents, weakest first: an array of
+  // character records.
+  ::Engine::JsonValue GetEnemyList();
+  // The id-th opponent of the list being generated.
+  ::Engine::JsonValue GetNextEnemy(int32_t id);
+  EnumClass GetEnemyClass(int32_t level);
+  EnumEnemyTier GetEnemyTier(int32_t level);
+  ItemStats GetItemStats(EnumEnemyTier tier, EnumItemType type, int32_t itemClass);
+  // Chances in percent, 0 to 100.
+  int32_t GetSkillChanceAtack1(EnumEnemyTier tier) const;
+  int32_t GetSkillChanceAtack2(EnumEnemyTier tier) const;
+  // A skill level, 0 to 3.
+  int32_t GetSkillValue(EnumEnemyTier tier);
+  // New armour and helmet rarities as a two-digit number, or -1.
+  int32_t RemoveDuplicate(int32_t code);
+  ::Engine::JsonValue ChangeItemRarity(const ::Engine::JsonValue& item, EnumItemRarity rarity);
+  ::Engine::JsonValue PrepareArchEnemy(::Engine::JsonValue& enemy, bool changeItemLevel);
+
+  // --- a level as the screens present it (defined with the fight) ---
+
+  // The ids of the party's heroes who fight (the level does not change it).
+  std::vector<int32_t> GetPlayerClassList(int32_t level);
+  std::string GetArenaName(int32_t level);
+  std::string GetArenaBossSpeech(int32_t level);
 
  private:
+  // The level's row, or none after naming the mistake.
+  const ValuesDifficultyDistribution* RowOrError(int32_t level, const char* lookup) const;
 };
 
 }  // namespace Quenthal::GMCalculator
