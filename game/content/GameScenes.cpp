@@ -28,6 +28,7 @@
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
 #include "screens/clans/ClanManager.h"
+#include "screens/fight_entry/ArenaMapPopupController.h"
 #include "app/widgets/icons/ItemIconManager.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuController.h"
@@ -105,6 +106,10 @@ void BuildHub() {
   }
   SetUpHubHeroStands(stands);
   UIChild("ModesMap", root, {0, 0, -1.5f})->AddComponent<ModesMapPopupController>();
+  // The story map waits hidden until the hub shows it.
+  Engine::GameObject* storyMap = UIChild("ArenaMap", root, {0, 0, -1.5f});
+  storyMap->AddComponent<ArenaMapPopupController>();
+  storyMap->SetActive(false);
 
   // Managers of the hub's screens.
   Engine::GameObject* managers = UIChild("HubManagers", root, {0, 0, 0});

@@ -1,13 +1,17 @@
 #pragma once
-// The story map screen as the rest of the game reads it: whether it is open
-// and whether it shows the hard mode. The map, its levels and its reset come
-// with the story map itself. Main thread; Instance is set when created and
-// cleared when destroyed, so it answers none while no map is open.
+// The story map screen of the hub scene as the rest of the game reads it:
+// whether it shows the hard mode, and Show, which sets it up for the current
+// story progress and plays its entry animation. The map's levels, its
+// rewards and its reset come with the story map itself. Main thread;
+// Instance is set when created and cleared when destroyed.
+
+#include <cstdint>
 
 #include "balance/calculator/StoryMapMode.h"
 #include "config/CurrentSource.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/tween/Tween.h"
 
 namespace Quenthal {
 
@@ -15,15 +19,26 @@ class ArenaMapPopupController final : public ::Engine::Behaviour,
                                       public ::Engine::SceneSingleton<ArenaMapPopupController>,
                                       private IStoryMapMode {
  public:
-  // The open map is also the chest rules' story map mode.
+  // The map is also the chest rules' story map mode.
   ArenaMapPopupController() { CurrentSource<IStoryMapMode>::Set(*this); }
   ~ArenaMapPopupController() override { CurrentSource<IStoryMapMode>::Clear(*this); }
 
+  // Reads the story progress, shows the screen and plays its entrance.
+  void Show();
+
   // True while the map shows the hard-mode arenas.
   bool isActiveHardMode = false;
+  // The progress the map was last set up for: the highest passed level and
+  // the level it offers next.
+  int32_t lastPassedLevel = 0;
+  int32_t nextLevel = 1;
+  // From Show until its entrance is over.
+  bool isTweening = false;
 
  private:
   bool IsActiveHardMode() const override { return isActiveHardMode; }
+
+  ::Engine::Tween entrance_;
 };
 
 }  // namespace Quenthal

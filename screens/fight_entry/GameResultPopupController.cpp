@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "app/scenes/VARNScenesManager.h"
 
 namespace Quenthal {
 
@@ -29,5 +31,19 @@ void GameResultPopupController::Setup(PopupLocation location, bool won, bool cut
   if (auto* popup = GetComponent<PopupController>(); popup && popup->Title) popup->Title->SetText(won ? "ID_VICTORY" : "ID_DEFEAT");
   HookBackButton();
 }
+
+namespace {
+
+void ReturnToHubOpening(const char* forcedScreenKey) {
+  VARNSaveLoadManager::Instance().SetBool(forcedScreenKey, true);
+  if (VARNScenesManager* scenes = VARNScenesManager::Instance())
+    scenes->LoadLevel("Main_Scene", {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false,
+                      0.25f, 0.25f);
+}
+
+}  // namespace
+
+void GameResultPopupController::GoToShop() { ReturnToHubOpening("ForceOpenShop"); }
+void GameResultPopupController::GoToPvp() { ReturnToHubOpening("ForceOpenPvp"); }
 
 }  // namespace Quenthal

@@ -2,7 +2,8 @@
 // The fight result screen: its controller and its entry animation. For now
 // the set-up records where the result is shown from and how the fight ended,
 // and titles the screen with victory or defeat; the result's contents come
-// with the result screen itself. The entry animation lets the back key skip
+// with the result screen itself; its go-to-shop and go-to-PvP actions return
+// to the hub with the screen the hub opens next. The entry animation lets the back key skip
 // it and releases the back-key lock at its end. Main thread.
 
 #include <cstdint>
@@ -35,6 +36,11 @@ class GameResultPopupController final : public ScreenController<GameResultPopupT
   using PopupLocation = ::Quenthal::EnumGameResultLocation;
 
   void Setup(PopupLocation location, bool won, bool showCutscene);
+
+  // Return to the hub and have its next pass open the shop, or the PvP
+  // screen, through the device flags "ForceOpenShop" and "ForceOpenPvp".
+  void GoToShop();
+  void GoToPvp();
 
   PopupLocation popupLocation = PopupLocation::ArenaBattle;
   bool isWon = false;

@@ -197,7 +197,7 @@ TEST_F(BalanceDocumentTest, DifficultyRowsFillTheirLevelsOnly) {
   auto& table = Enemies::Instance()->difficultyDistributionPerLevel;
   const auto before = table;
   std::string section = "[";
-  for (int i = 0; i < 10; ++i)
+  for (int i = 0; i < 12; ++i)
     section += std::string(i ? "," : "") + "[" + std::to_string(i + 1) +
                ", [1, 2, 3, 4, 5], [6, 7, 8], [9, 10], 11, 12, 13, 14, 15, 16, 17]";
   ASSERT_TRUE(BalanceDocument(Only("difficultyDistributionPerLevel", section + "]")).SetDifficultyDistributionPerLevel());
@@ -205,7 +205,7 @@ TEST_F(BalanceDocumentTest, DifficultyRowsFillTheirLevelsOnly) {
   for (int level = 1; level <= 70; ++level) {
     SCOPED_TRACE(level);
     const auto& row = table.at(level);
-    if (level > 10) {
+    if (level > 12) {
       EXPECT_EQ(row, before.at(level));
       continue;
     }

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "engine/testing/TestHost.h"
+#include "tests/support/ArenaLevelFake.h"
 #include "tests/support/LogCapture.h"
 
 namespace {
@@ -65,10 +70,54 @@ TEST_F(EnemyTables, ArchEnemyValuesReadAsWholeNumbers) {
   }
 }
 
-TEST_F(EnemyTables, AModifierOfALevelWithoutARowIsAnError) {
-  Quenthal::Testing::LogCapture log;
-  EXPECT_EQ(enemies->GetDifficultyDistributionEnemyModificators(0, EnumEnemyModificators::DMG), 0.0f);
-  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+TEST_F(EnemyTables, RowLookupsReadTheMappedRow) {
+  auto& row = enemies->difficultyDistributionPerLevel.at(65);
+  row.numberOfEnemies = 4;
+  row.fixedEnemyItemsLevel = 17;
+  row.enemyPowerLevel[EnumEnemyTier::General] = 33;
+  row.enemyClassProbability[EnumEnemyClass::Archer] = 50;
+  row.enemyModificators[EnumEnemyModificators::HP] = 80;
+  // 135 reads row 65, as every level of that decade does.
+  EXPECT_EQ(enemies->GetDifficultyDistributionNumberOfEnemies(135), 4);
+  EXPECT_EQ(enemies->GetDifficultyDistributionForcedEnemyItemsLevel(135), 17);
+  EXPECT_EQ(enemies->GetDifficultyDistributionEnemyPowerLevel(135, EnumEnemyTier::General), 33);
+  EXPECT_EQ(enemies->GetDifficultyDistributionEnemyClassProbability(135, EnumEnemyClass::Archer), 50);
+  EXPECT_FLOAT_EQ(enemies->GetDifficultyDistributionEnemyModificators(135, EnumEnemyModificators::HP), 0.8f);
+  EXPECT_EQ(enemies->GetDifficultyDistributionNumberOfEnemies(5), 3);
+  EXPECT_EQ(enemies->GetItemDropRateForEnemyTier(EnumEnemyTier::Champion).legendary, 40);
+  EXPECT_EQ(enemies->GetEnemyAttributes(EnumEnemyTier::Soldier).attack2, 30);
+  EXPECT_EQ(enemies->GetDynamicDifficultyForDifficultyCondition(EnumDifficultyCondition::ArenaFinish).numberOfTries, 3);
+}
+
+// The first small reset can send the arena level to 0, so the game does ask.
+TEST_F(EnemyTables, ALevelWithoutARowNamesTheMistakeOnceAndAnswersZero) {
+  const std::vector<std::pair<const char*, std::function<float()>>> lookups = {
+      {"modificators", [&] { return enemies->GetDifficultyDistributionEnemyModificators(0, EnumEnemyModificators::DMG); }},
+      {"number of enemies", [&] { return enemies->GetDifficultyDistributionNumberOfEnemies(0); }},
+      {"items level", [&] { return enemies->GetDifficultyDistributionForcedEnemyItemsLevel(-1); }},
+      {"power level", [&] { return enemies->GetDifficultyDistributionEnemyPowerLevel(0, EnumEnemyTier::Trooper); }},
+      {"class", [&] { return enemies->GetDifficultyDistributionEnemyClassProbability(0, EnumEnemyClass::Mage); }},
+      {"Fixed drop rate", [&] { return enemies->GetItemDropRateForEnemyTier(EnumEnemyTier::Fixed).rare; }},
+      {"Fixed attributes", [&] { return enemies->GetEnemyAttributes(EnumEnemyTier::Fixed).attack1; }},
+  };
+  for (const auto& [name, lookup] : lookups) {
+    Quenthal::Testing::LogCapture log;
+    EXPECT_EQ(lookup(), 0.0f) << name;
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u) << name;
+  }
+}
+
+TEST_F(EnemyTables, TheArchBonusFollowsThePlayersTier) {
+  for (int state = static_cast<int>(EnumArchEnemyState::BonusTier1);
+       state <= static_cast<int>(EnumArchEnemyState::BonusTier7); ++state)
+    enemies->archEnemyData[static_cast<EnumArchEnemyState>(state)] = static_cast<float>(state - 4);  // BonusTierN = N
+  for (const auto& [tier, bonus] : std::vector<std::pair<int, float>>{
+           {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 7}, {8, 1}, {9, 1}, {-1, 1}}) {
+    Quenthal::Testing::ArenaLevel state(1, tier);
+    EXPECT_EQ(enemies->GetArchLevelBonusInCurrentTier(), bonus) << tier;
+  }
+  // With no game state the player counts as tier 0.
+  EXPECT_EQ(enemies->GetArchLevelBonusInCurrentTier(), 1);
 }
 
 }  // namespace

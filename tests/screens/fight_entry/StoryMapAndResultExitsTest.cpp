@@ -1,0 +1,78 @@
+// The story map's Show and the result screen's ways back to the hub, as the
+// hub reads them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "app/scenes/VARNScenesManager.h"
+#include "combat/records/StoryManager.h"
+#include "engine/core/GameObject.h"
+#include "screens/fight_entry/ArenaMapPopupController.h"
+#include "screens/fight_entry/GameResultPopupController.h"
+#include "tests/support/CloudSaveFake.h"
+
+namespace Quenthal {
+namespace {
+
+class StoryMapAndResultExits : public Testing::CloudSaveFixture {
+ protected:
+  void SetUp() override {
+    CloudSaveFixture::SetUp();
+    StartCore();
+  }
+  void TearDown() override {
+    if (scenes) scenes->StopChangingScenes();
+    CloudSaveFixture::TearDown();
+  }
+
+  VARNScenesManager* scenes = nullptr;
+};
+
+TEST_F(StoryMapAndResultExits, ShowSetsTheMapUpForTheProgressAndPlaysItsEntrance) {
+  StoryManager::SetLastPassedLevelMain(41);
+  Engine::GameObject* object = Engine::GameObject::Create("ArenaMap");
+  auto* map = object->AddComponent<ArenaMapPopupController>();
+  object->SetActive(false);
+  ASSERT_EQ(ArenaMapPopupController::Instance(), map);
+
+  map->Show();
+  EXPECT_TRUE(object->ActiveSelf());
+  EXPECT_EQ(map->lastPassedLevel, 41);
+  EXPECT_EQ(map->nextLevel, 42);
+  EXPECT_TRUE(map->isTweening);
+  ASSERT_TRUE(host->RunUntil([&] { return !map->isTweening; }, 20));
+
+  // Shown again after more progress, it follows it.
+  StoryManager::SetLastPassedLevelMain(42);
+  map->Show();
+  EXPECT_EQ(map->nextLevel, 43);
+}
+
+TEST_F(StoryMapAndResultExits, TheResultScreenGoesBackToTheHubWithItsScreenToOpen) {
+  struct Case {
+    const char* key;
+    void (GameResultPopupController::*action)();
+  };
+  for (const Case& c : {Case{"ForceOpenShop", &GameResultPopupController::GoToShop},
+                        Case{"ForceOpenPvp", &GameResultPopupController::GoToPvp}}) {
+    SCOPED_TRACE(c.key);
+    scenes = Engine::GameObject::Create("Scenes")->AddComponent<VARNScenesManager>();
+    auto* result = Engine::GameObject::Create("Result")->AddComponent<GameResultPopupController>();
+    VARNSaveLoadManager::Instance().DeleteKey(c.key);
+    (result->*c.action)();
+    EXPECT_TRUE(VARNSaveLoadManager::Instance().GetBool(c.key, false));
+    EXPECT_EQ(VARNScenesManager::newScene, "Main_Scene");
+    scenes->StopChangingScenes();
+    Engine::Object::Destroy(scenes->GetGameObject());
+    Engine::Object::Destroy(result->GetGameObject());
+    host->Step();
+    VARNScenesManager::newScene.clear();
+    scenes = nullptr;
+    VARNSaveLoadManager::Instance().DeleteKey(c.key);
+  }
+}
+
+}  // namespace
+}  // namespace Quenthal
