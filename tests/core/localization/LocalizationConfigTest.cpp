@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "core/localization/LanguageTranslationsCollection.h"
 #include "core/localization/LocalizationCommands.h"
 #include "core/localization/LocalizationConfigNode.h"
@@ -136,6 +140,34 @@ TEST_F(LocalizationFixture, TheShippedTextsCoverEveryLanguage) {
       EXPECT_EQ(key.rfind("ID_", 0), 0u) << key;
       EXPECT_NE(tree->GetProperty(key), nullptr) << language.name << " " << key;
     }
+  }
+  // The story arena's titles fill in the level and the team sizes; its sixty
+  // boss speeches are all different and shown as they are.
+  std::vector<std::string> arenaKeys{"ID_ARENA_X",
+                                     "ID_X_VS_Y",
+                                     "ID_ARENA_WARRIORS_CHALLANGE",
+                                     "ID_ARENA_MAGES_CHALLANGE",
+                                     "ID_ARENA_ARCHERS_CHALLANGE",
+                                     "ID_ARENA_BOSS_CHALLENGE"};
+  for (int i = 1; i <= 60; ++i) arenaKeys.push_back("ID_ARENA_BOSSSPEECH_" + std::to_string(i));
+  for (const auto& language : node->languages) {
+    auto tree = texts->GetPropertyTree(Engine::ToLowerInvariant(language.name));
+    ASSERT_TRUE(tree) << language.name;
+    std::set<std::string> speeches;
+    for (const std::string& key : arenaKeys) {
+      const auto text = tree->GetProperty(key);
+      ASSERT_NE(text, nullptr) << language.name << " " << key;
+      EXPECT_FALSE(text->Value().empty()) << language.name << " " << key;
+      if (key.rfind("ID_ARENA_BOSSSPEECH_", 0) != 0) continue;
+      EXPECT_EQ(text->Value().find('{'), std::string::npos) << language.name << " " << key;
+      speeches.insert(text->Value());
+    }
+    EXPECT_EQ(speeches.size(), 60u) << language.name;
+    const std::string title = tree->GetProperty("ID_ARENA_X")->Value();
+    const std::string versus = tree->GetProperty("ID_X_VS_Y")->Value();
+    EXPECT_NE(title.find("{0}"), std::string::npos) << language.name;
+    EXPECT_NE(versus.find("{0}"), std::string::npos) << language.name;
+    EXPECT_NE(versus.find("{1}"), std::string::npos) << language.name;
   }
 }
 
