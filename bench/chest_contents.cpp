@@ -10,11 +10,11 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/Chests.h"
 #include "bench/DataCoreWorld.h"
-#include "combat/records/StoryManager.h"
 #include "core/Core.h"
 #include "data/IDataService.h"
 #include "balance/utils/CharactersManager.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct World {
     remote.recordFetched = false;
     for (int c = 0; c < 8; ++c) Quenthal::CharactersManager::GetCharacterInfo(static_cast<Quenthal::EnumClass>(c)).state = 1;
     for (int c = 0; c < 3; ++c) Quenthal::CharactersManager::GetCharacterInfo(static_cast<Quenthal::EnumClass>(c)).state = 2;
-    Quenthal::StoryManager::LastPassedLevelMain_ForRewards = 40;
+    Quenthal::Testing::SetRewardLevel(40);
     Quenthal::VARNSaveLoadManager::Instance().SetIntFromCore(Chests::ChestOpenedKey, 25);
     chests = Chests::Instance();
     chests->LoadGroupOfItems();

@@ -1,12 +1,14 @@
 // An item card's set-up as the inventory list does it, against a full
 // inventory of 160 records (every class, type and rarity Common to Mythic),
 // showing the record the lookup finds last (goal: under 50 us per set-up).
+// The story's reward level, 100, lives in the save of a started core.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "app/widgets/icons/ItemIcon.h"
+#include "bench/DataCoreWorld.h"
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -15,18 +17,22 @@
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "state/SharedManager.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace {
 
 using namespace Quenthal;
 
 void BM_ItemIconSetupFullInventory(benchmark::State& state) {
-  Engine::TestHost host{{.frameTime = 0.05f}};
+  Bench::DataCoreWorld world{Bench::CloudContainerOptions("item_icon")};
+  // The core has read its configuration: the game's own resources from here.
+  Engine::Resources::SetRoot({});
+  Engine::TestHost& host = world.Host();
   RegisterUIAtlases();
   RegisterItemIconTemplate();
   Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Main_Scene"));
   auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-  StoryManager::LastPassedLevelMain_ForRewards = 100;
+  Testing::SetRewardLevel(100);
   for (int c = 0; c < 8; ++c)
     for (int t = 0; t < 4; ++t)
       for (int r = 1; r <= 5; ++r) {
@@ -48,8 +54,8 @@ void BM_ItemIconSetupFullInventory(benchmark::State& state) {
       }
   Engine::GameObject* root = Engine::Templates::Instantiate(kItemIconTemplate);
   auto* icon = root ? root->GetComponent<ItemIcon>() : nullptr;
-  if (!icon || shared->allItemsInInventory.size() != 160) {
-    state.SkipWithError("no card or not a full inventory");
+  if (!icon || shared->allItemsInInventory.size() != 160 || StoryManager::LastPassedLevelMain_ForRewards() != 100) {
+    state.SkipWithError("no card, not a full inventory or not the reward level");
     return;
   }
   host.Step();
@@ -66,7 +72,6 @@ void BM_ItemIconSetupFullInventory(benchmark::State& state) {
       state.ResumeTiming();
     }
   }
-  StoryManager::LastPassedLevelMain_ForRewards = 0;
   state.SetLabel("goal: < 50 us");
 }
 BENCHMARK(BM_ItemIconSetupFullInventory)->Unit(benchmark::kMicrosecond);

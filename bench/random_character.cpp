@@ -1,6 +1,7 @@
 // One generated fighter as a quick-match bot gets it: a random class, look
 // and skills, a talisman and four items rolled by power, with the central
-// state in the scene and the story past level 20. Goal: under 300 µs per
+// state in the scene and the story past level 20 in the save of a started
+// core. Goal: under 300 µs per
 // record, printed in its label.
 //
 // Checked: every key of the record is there, the class is one of the eight
@@ -11,11 +12,12 @@
 #include <string>
 
 #include "balance/calculator/Items.h"
+#include "bench/DataCoreWorld.h"
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/random/Random.h"
-#include "engine/testing/TestHost.h"
+#include "engine/resources/Resources.h"
 #include "state/SharedManager.h"
 
 namespace {
@@ -33,11 +35,16 @@ std::string Fault(const Engine::JsonValue& record) {
 
 void BM_CreateRandomCharacterJson(benchmark::State& state) {
   Engine::RunWideState::Reset();
-  Engine::TestHost host;
+  Bench::DataCoreWorld world{Bench::CloudContainerOptions("random_character")};
+  // The core has read its configuration: the game's own resources from here.
+  Engine::Resources::SetRoot({});
   GMCalculator::Items::Instance()->PrepareStatsTables();
   Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   StoryManager::SetLastPassedLevelMain(25);
-  StoryManager::LastPassedLevelMain_ForRewards = 25;
+  if (StoryManager::LastPassedLevelMain_ForRewards() != 25) {
+    state.SkipWithError("the story progress was not saved");
+    return;
+  }
   Engine::Random::InitState(5);
   std::string fault;
   for (auto _ : state) {

@@ -8,6 +8,7 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/calculator/DataHandler.h"
+#include "combat/records/DownloadStoryProgress.h"
 #include "config/DownloadRemoteParameters.h"
 #include "core/Core.h"
 #include "core/assets/download/DownloadAssetsNeighbours.h"
@@ -93,6 +94,8 @@ void Boot(Engine::Runtime& runtime) {
   PM::PluginManager::SetBackend(std::make_shared<PM::DesktopPluginManagerBackend>());
   DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetRemoteParameters(
       std::make_shared<PMBindings::DownloadRemoteParameters>());
+  // And the story's reward level through the game's story progress.
+  DownloadAssetsManagerSpace::DownloadAssetsNeighbours::SetStoryManager(std::make_shared<DownloadStoryProgress>());
   Orvandel::Core::InitializationSucceeded() += [] { LogStartOrder(true); };
   // The game state sets itself up on its own road, after every reload too.
   SharedManager::OnSetupComplete -= &LogGameStateSetUp;

@@ -164,7 +164,7 @@ ItemResourceType ItemResourcesManager::GiveResourceFromWorldBoss(int32_t current
 
 ItemResourceType ItemResourcesManager::GiveResourceFromRaidBoss(EnumSkeleton currentSkeleton) {
   const float chance = WithVipDropChance(LevelChance(Tuning::RESOURCE_PROBABILITY_RAIDBOSS_VALUES_IN_PROMILS(),
-                                                     StoryManager::LastPassedLevelMain_ForRewards));
+                                                     StoryManager::LastPassedLevelMain_ForRewards()));
   int32_t race = 0;
   switch (currentSkeleton) {
     case EnumSkeleton::UndeadBoss: race = 1; break;

@@ -225,8 +225,8 @@ void SharedManager::setup() {
     N::RestartReachabilityCheck.IfPresent();
   }
   // 13. Directly, without the story's change action.
-  StoryManager::lastPassedLevelMain =
-      VARNSaveLoadManager::Instance().GetIntFromCore(VARNConstants::Quenthal_Save_LastPassedLevel(), 0);
+  StoryManager::InitLastPassedLevelMain(
+      VARNSaveLoadManager::Instance().GetIntFromCore(VARNConstants::Quenthal_Save_LastPassedLevel(), 0));
   // 14, 15.
   SetupSkillPoints();
   N::ChestsInitialize.IfPresent();

@@ -179,7 +179,7 @@ void SharedManager::SetupSharedGameSave() {
 void SharedManager::SetupSkillPoints() {
   SetskillPoints(Save().GetIntFromCore("Quenthal_Save_SkillPoints", 0));
   const SkillsManager* skills = SkillsManager::Instance();
-  const int64_t earned = int64_t{StoryManager::LastPassedLevelMain_ForRewards} -
+  const int64_t earned = int64_t{StoryManager::LastPassedLevelMain_ForRewards()} -
                          (skills ? skills->GetSkillPointsSpentCumulative() : 0) - 2;
   if (skillPoints() < earned) SetskillPoints(static_cast<int32_t>(earned));
 }

@@ -49,7 +49,7 @@ constexpr int kSponsorTries = 20;
 // draw; tables that unlock nothing at a rarity would otherwise never end.
 constexpr int kMaxUnlockDraws = 100;
 
-int StoryLevel() { return StoryManager::LastPassedLevelMain_ForRewards; }
+int StoryLevel() { return StoryManager::LastPassedLevelMain_ForRewards(); }
 int Opened() { return VARNSaveLoadManager::Instance().GetIntFromCore(Chests::ChestOpenedKey, 0); }
 
 EnumClass PartyClass(int slot) {

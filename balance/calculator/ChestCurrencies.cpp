@@ -42,7 +42,7 @@ float ClanGoldFactor() {
   return shared ? shared->Clan_IncreaseGoldGained() : 1.0f;
 }
 
-int32_t StoryLevelForRewards() { return StoryManager::LastPassedLevelMain_ForRewards; }
+int32_t StoryLevelForRewards() { return StoryManager::LastPassedLevelMain_ForRewards(); }
 
 // A chance test: a real in [0, 1] at most the percentage over 100.
 bool Passes(float draw, float percent) { return !(draw > percent / 100.0f); }

@@ -91,7 +91,7 @@ int LevelRewards::GetGold(int playerLevel, EnumGameplayMode gameplayMode, bool o
   int level = playerLevel;
   if (gameplayMode == Mode::ArenaBattle) {
     if (!ArenaCounts(onResult)) return 0;
-    level = StoryManager::LastPassedLevelMain_ForRewards;
+    level = StoryManager::LastPassedLevelMain_ForRewards();
   }
   const float quickGold = GetLevelRewardsForGameplayMode(Mode::Quickfight).gold;
   const int cost = GoldCost(level);
@@ -148,7 +148,7 @@ int LevelRewards::GetDiamonds(int playerLevel, EnumGameplayMode gameplayMode, bo
   int level = playerLevel;
   if (gameplayMode == Mode::ArenaBattle) {
     if (!PM_RemoteParameters::DIAMONDS_ON_ARENA_LEVELS() || !ArenaCounts(onResult)) return 0;
-    level = StoryManager::LastPassedLevelMain_ForRewards;
+    level = StoryManager::LastPassedLevelMain_ForRewards();
   }
   const int diamonds = Trunc(GetLevelRewardsForGameplayMode(gameplayMode).diamonds, DiamondCost(level));
   if (diamonds > 30) return 30;
@@ -162,7 +162,7 @@ int LevelRewards::GetSkillPoints(int, EnumGameplayMode gameplayMode, bool onResu
   if (gameplayMode != Mode::ArenaBattle) return points;
   if (!ArenaCounts(onResult)) return 0;
   // Hardcore is judged by the reward level here, by the arena for gold.
-  if (StoryManager::LastPassedLevelMain_ForRewards > PM_RemoteParameters::HARDCORE_MODE_FROM_LEVEL())
+  if (StoryManager::LastPassedLevelMain_ForRewards() > PM_RemoteParameters::HARDCORE_MODE_FROM_LEVEL())
     return Int("_GAME_SKILL_POINTS_IN_HARDCORE", 30);
   return points;
 }
@@ -176,7 +176,7 @@ int LevelRewards::GetFame(int, EnumGameplayMode gameplayMode) const {
 }
 
 float LevelRewards::GetModifierFromLevel() const {
-  const int level = StoryManager::LastPassedLevelMain_ForRewards;
+  const int level = StoryManager::LastPassedLevelMain_ForRewards();
   if (level < 60) return 1;
   if (level < 120) return 2;
   if (level < 900) return 4;
@@ -189,7 +189,7 @@ float LevelRewards::GetModifierFromLevel() const {
 int LevelRewards::SpecialOfferGold(int gold) const {
   const float modifier = GetModifierFromLevel();
   const int base = Trunc(modifier, GetGold(1, Mode::Quickfight, true, false, false, false));
-  const int level = std::max(StoryManager::LastPassedLevelMain_ForRewards, 1);
+  const int level = std::max(StoryManager::LastPassedLevelMain_ForRewards(), 1);
   const int current = Trunc(modifier, GetGold(level, Mode::Quickfight, true, false, false, false));
   // Without a level-1 amount there is no progress to scale by.
   const float ratio = base == 0 ? 1.0f : static_cast<float>(current) / static_cast<float>(base);

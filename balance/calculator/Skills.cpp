@@ -223,7 +223,7 @@ bool Skills::CheckIfCanBeUpgraded(EnumSkills skill) const {
   const ValuesSkillsData& data = GetSkillsData(skill);
   const SkillsManager* manager = SkillsManager::Instance();
   const int32_t spentPassive = manager ? manager->GetSkillPointsSpentPassive() : 0;
-  return data.arenaToUnlock <= static_cast<float>(StoryManager::LastPassedLevelMain_ForRewards) &&
+  return data.arenaToUnlock <= static_cast<float>(StoryManager::LastPassedLevelMain_ForRewards()) &&
          data.skillPointsToUnlock <= static_cast<float>(spentPassive);
 }
 

@@ -410,14 +410,14 @@ int32_t CharactersManager::GetStoryModeLevelToUnlockCharacter(EnumClass characte
 // ---------------------------------------------------------------- daily fight allowances
 
 int32_t CharactersManager::GetCurrentMaxGameLimit() {
-  const int32_t level = StoryManager::LastPassedLevelMain_ForRewards;
+  const int32_t level = StoryManager::LastPassedLevelMain_ForRewards();
   return std::min(PM_RemoteParameters::POG_GAMES_LIMIT_MAX(),
                   PM_RemoteParameters::POG_GAMES_LIMIT_BASE() +
                       PM_RemoteParameters::POG_GAMES_LIMIT_PER_60_LEVEL_INCREASE() * (level / 60));
 }
 
 int32_t CharactersManager::GetCurrentMaxGameLimitPvP() {
-  const int32_t level = StoryManager::LastPassedLevelMain_ForRewards;
+  const int32_t level = StoryManager::LastPassedLevelMain_ForRewards();
   return std::min(PM_RemoteParameters::PVP_GAMES_LIMIT_MAX(),
                   PM_RemoteParameters::PVP_GAMES_LIMIT_BASE() +
                       PM_RemoteParameters::PVP_GAMES_LIMIT_PER_10_LEVEL_INCREASE() * (level / 10));

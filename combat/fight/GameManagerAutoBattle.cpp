@@ -135,7 +135,7 @@ void GameManager::StoreAutoBattleSpeed(int32_t step) {
 void GameManager::AutoBattleX1Click() { StoreAutoBattleSpeed(2); }
 void GameManager::AutoBattleX1_2Click() { StoreAutoBattleSpeed(3); }
 void GameManager::AutoBattleX1_5Click() {
-  StoreAutoBattleSpeed(StoryManager::LastPassedLevelMain_ForRewards < AutoBattleFasterSpeedsLevel ? 1 : 4);
+  StoreAutoBattleSpeed(StoryManager::LastPassedLevelMain_ForRewards() < AutoBattleFasterSpeedsLevel ? 1 : 4);
 }
 void GameManager::AutoBattleX2Click() { StoreAutoBattleSpeed(1); }
 void GameManager::AutoBattleX4Click() { StoreAutoBattleSpeed(1); }
@@ -147,7 +147,7 @@ void GameManager::HandleGameTimeScale() {
 }
 
 void GameManager::HandleAutoBattleAvailability() {
-  const int32_t rewardsLevel = StoryManager::LastPassedLevelMain_ForRewards;
+  const int32_t rewardsLevel = StoryManager::LastPassedLevelMain_ForRewards();
   bool offered = false;
   if (CurrentGameMode == GameMode::SinglePlayer && CurrentGameType == GameType::ArenaBattle) {
     const ICentralState* state = CurrentSource<ICentralState>::Get();

@@ -502,7 +502,7 @@ void GameManager::StoryWin() {
       N::AddNewLandOffer.IfPresent();
       N::UnlockAvatarsFromBoss.IfPresent();
     }
-    const int32_t rewardsLevel = StoryManager::LastPassedLevelMain_ForRewards;
+    const int32_t rewardsLevel = StoryManager::LastPassedLevelMain_ForRewards();
     using U = FightResultNeighbours::Unlocked;
     // The colosseum opens with the potions, whose key it reads.
     if (rewardsLevel == PMBindings::PM_RemoteParameters::HERO_VALLEY_UNLOCK_COLOSSEUM())

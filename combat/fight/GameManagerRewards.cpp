@@ -60,7 +60,7 @@ ItemResourcesManager* Resources() { return ItemResourcesManager::Instance(); }
 void GameManager::GiveRewards(EnumGameplayMode gameplayMode) {
   lastRewards = {};
   lastItemResourceType = ItemResourceType::None;
-  const int32_t rewardsLevel = StoryManager::LastPassedLevelMain_ForRewards;
+  const int32_t rewardsLevel = StoryManager::LastPassedLevelMain_ForRewards();
   SharedManager* state = SharedManager::Instance();
 
   if (gameplayMode == EnumGameplayMode::ArenaBattle) {
@@ -107,7 +107,7 @@ void GameManager::GiveRewards(GameType gameType) {
     // Truncated toward zero, as the wallet takes whole gold.
     const float modifier = PMBindings::Tuning::Read(PMBindings::Tuning::Bosses::GOLD_MODIFIER_WORLDBOSS);
     lastRewards.gold = static_cast<int32_t>(
-        static_cast<float>(Gold(StoryManager::LastPassedLevelMain_ForRewards, EnumGameplayMode::Quickfight, false,
+        static_cast<float>(Gold(StoryManager::LastPassedLevelMain_ForRewards(), EnumGameplayMode::Quickfight, false,
                                 false)) *
         modifier);
     AddGold(lastRewards.gold);

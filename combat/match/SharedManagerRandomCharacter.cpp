@@ -170,7 +170,7 @@ ItemStats SharedManager::GetItemStats(float power, EnumItemType itemType, EnumCl
   if (forcedItemRarity != EnumItemRarity::Count) rarity = forcedItemRarity;
 
   const int32_t level =
-      Instance() ? std::max(StoryManager::LastPassedLevelMain_ForRewards, 1) : forcedOfflineLevel;
+      Instance() ? std::max(StoryManager::LastPassedLevelMain_ForRewards(), 1) : forcedOfflineLevel;
   return GMCalculator::Chests::Instance()->GetItemStats(rarity, itemType, static_cast<int>(itemClass), level);
 }
 

@@ -267,7 +267,7 @@ const PropertyMap& ExponeaManager::GetCommonAtributes() {
   // The shop, live-ops and hero data sets have no loaders yet, so their
   // revisions are not written.
   a.Set("last_passed_level_main", StoryManager::LastPassedLevelMain());
-  a.Set("last_passed_level_main_rewards", StoryManager::LastPassedLevelMain_ForRewards);
+  a.Set("last_passed_level_main_rewards", StoryManager::LastPassedLevelMain_ForRewards());
   const IShopSpending* shop = CurrentSource<IShopSpending>::Get();
   a.Set("spender_value", shop ? shop->SpenderValue() : kNoSpenderValue);
   a.Set("spender_level", shop ? shop->SpenderLevel() : kLowestSpenderLevel);

@@ -57,6 +57,18 @@ inline constexpr Tunable<int32_t> STAMINA_COST_TO_START_LEVEL_ALREADY_PASSED{
 inline constexpr Tunable<int32_t> LESS_STAMINA_PER_STARS{"_GAME_LESS_STAMINA_PER_STARS", 5};
 inline constexpr Tunable<int32_t> STAMINA_COST_TO_START_BOSS{"_GAME_STAMINA_COST_TO_START_BOSS", 20};
 
+// The story resets. A big reset opens at the reset point plus one step per
+// reset taken (the next included) and sends the player back at most the
+// largest drop below it; a small reset opens at one small step per reset.
+inline constexpr Tunable<int32_t> STORY_RESET_POINT{"_GAME_STORY_RESET_POINT", 900};
+inline constexpr Tunable<int32_t> STORY_RESET_VALUE_PER_LEVEL{"_GAME_STORY_RESET_VALUE_PER_LEVEL", 50};
+inline constexpr Tunable<int32_t> STORY_MAX_RESET_LEVEL{"_GAME_STORY_MAX_RESET_LEVEL", 200};
+inline constexpr Tunable<int32_t> SMALL_STORY_RESET_VALUE_PER_LEVEL{"_GAME_SMALL_STORY_RESET_VALUE_PER_LEVEL", 60};
+// Skill points a small reset pays.
+inline constexpr Tunable<int32_t> SMALL_STORY_RESET_SKILLS_REWARD{"_GAME_SMALL_STORY_RESET_SKILLS_REWARD", 30};
+// Gold the first big reset pays, and what each later one adds.
+inline constexpr Tunable<int32_t> STORY_RESET_GOLD_REWARD{"_GAME_STORY_RESET_GOLD_REWARD", 1000000};
+inline constexpr Tunable<int32_t> STORY_RESET_GOLD_REWARD2{"_GAME_STORY_RESET_GOLD_REWARD2", 50000};
 // The story reset's gold and item bonus factors.
 inline constexpr Tunable<float> STORY_RESET_GOLD_BONUS{"_GAME_STORY_RESET_GOLD_BONUS", 2.0f};
 inline constexpr Tunable<float> STORY_RESET_ITEMS_BONUS{"_GAME_STORY_RESET_ITEMS_BONUS", 2.0f};

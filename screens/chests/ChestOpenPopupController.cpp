@@ -50,7 +50,7 @@ void ChestOpenPopupController::PrepareChest(EnumChestType chest, Callback callba
   isBought = bought;
   isFromGame = fromGame;
   isChampionsChest = championsChest;
-  arenaLevel = level == 0 ? StoryManager::LastPassedLevelMain_ForRewards : level;
+  arenaLevel = level == 0 ? StoryManager::LastPassedLevelMain_ForRewards() : level;
   readyToOpen = false;
   if (std::string name = ChestBannerName(chestType); !name.empty()) bannerName = std::move(name);
 }

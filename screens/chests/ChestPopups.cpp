@@ -71,7 +71,7 @@ void VARNPopupManager::requestChestOpen(EnumChestType chestType, Action callback
     return;
   }
   if (IsDroppedAsDuplicate(EnumPopup::OpenChest, forceAddToQueue)) return;
-  const int32_t level = arenaLevel == 0 ? StoryManager::LastPassedLevelMain_ForRewards : arenaLevel;
+  const int32_t level = arenaLevel == 0 ? StoryManager::LastPassedLevelMain_ForRewards() : arenaLevel;
   PopupAction made = request(
       &VARNPopupManager::showChestOpenPopup,
       ChestOpenPopupRequest{chestType, callback, isBought, isFromGame, isChampionsChest, level, pendingAtChain},

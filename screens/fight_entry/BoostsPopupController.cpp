@@ -155,7 +155,7 @@ void BoostsPopupController::Awake() {
   }
 
   const bool valleyOpen =
-      StoryManager::LastPassedLevelMain_ForRewards > PMBindings::PM_RemoteParameters::HEROVALLEY_UNLOCK_AT_LEVEL();
+      StoryManager::LastPassedLevelMain_ForRewards() > PMBindings::PM_RemoteParameters::HEROVALLEY_UNLOCK_AT_LEVEL();
   if (!valleyOpen)
     if (auto* button = buttonCreatedPotions.Get()) button->GetGameObject()->SetActive(false);
   if (auto* container = containerBoosts.Get()) SetLocalY(container->GetTransform(), valleyOpen ? BoostsWithPotionsY : BoostsAloneY);

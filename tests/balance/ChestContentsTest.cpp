@@ -24,6 +24,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/RosterStates.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace Quenthal::GMCalculator {
 namespace {
@@ -66,7 +67,7 @@ class ChestContents : public Testing::CloudSaveFixture {
     CloudSaveFixture::SetUp();
     StartCore();
     chests = Chests::Instance();
-    StoryManager::LastPassedLevelMain_ForRewards = 200;
+    Quenthal::Testing::SetRewardLevel(200);
     SetOpened(5);
   }
   void TearDown() override {
@@ -330,7 +331,7 @@ TEST_F(ChestContents, DisplayedChancesAndGuarantees) {
     EXPECT_EQ(chests->GetItemRarityProbability(Chest::Regular, rarity), static_cast<int>(chance));
   }
   // Outside the screens a rarity the story has not reached shows nothing.
-  StoryManager::LastPassedLevelMain_ForRewards = 9;
+  Quenthal::Testing::SetRewardLevel(9);
   EXPECT_FLOAT_EQ(chests->GetChestRarityChances(Chest::Regular, R::Legendary, false), 0);
   EXPECT_FLOAT_EQ(chests->GetChestRarityChances(Chest::Sponsor, R::Rare, false), 50);
   EXPECT_FLOAT_EQ(chests->GetChestRarityChances(Chest::Regular, R::Legendary, true), 1);
@@ -413,7 +414,7 @@ TEST_F(ChestContents, DeckChestsLowerALockedRarityNoFurtherThanCommon) {
 
   // A Sponsor chest's rarity waits for the story's unlock, but not below Rare.
   for (R rarity : {R::Common, R::Rare, R::Epic, R::Legendary}) LockRarity(rarity, 0);
-  StoryManager::LastPassedLevelMain_ForRewards = 4;
+  Quenthal::Testing::SetRewardLevel(4);
   LoadDeck("[2]");
   draws->rolls = {0, 99, 99};
   EXPECT_EQ(chests->GetItemInChest(Chest::Sponsor, 0, 1).RARITY, R::Rare);
@@ -479,7 +480,7 @@ TEST_F(ChestContents, QuantitiesFollowTheChestKind) {
     const float m = chests->GetChesItemData(chest).itemsQuantityModifier;
     return static_cast<int64_t>(m * static_cast<float>(items.GetItemQuantity(T::Helmet, R::Common, level, onlyMax)));
   };
-  StoryManager::LastPassedLevelMain_ForRewards = 40;
+  Quenthal::Testing::SetRewardLevel(40);
   const std::vector<std::pair<Chest, int64_t>> cases = {
       {Chest::Regular, expected(Chest::Regular, 7, false)},
       {Chest::Grand, expected(Chest::Grand, 7, false)},

@@ -25,6 +25,7 @@
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace Quenthal {
 namespace {
@@ -74,7 +75,7 @@ class ChestCurrencies : public Testing::CloudSaveFixture {
     Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     chests = Chests::Instance();
     costs = UpgradeCosts::Instance();
-    StoryManager::LastPassedLevelMain_ForRewards = 100;
+    Quenthal::Testing::SetRewardLevel(100);
   }
   void TearDown() override {
     scoped.reset();
@@ -190,7 +191,7 @@ TEST_F(ChestCurrencies, CurrencyChanceTestsAndHardcoreFactors) {
 
   // At level 900 the gold level (489) is not hardcore, but skip tokens
   // compare the player's own level.
-  StoryManager::LastPassedLevelMain_ForRewards = 100;
+  Quenthal::Testing::SetRewardLevel(100);
   remote.remote[Tune::HARDCORE_GOLD_CHANCES_MODIFICATOR.key] = "0";
   remote.remote[Tune::HARDCORE_SKIP_TOKENS_CHANCES_MODIFICATOR.key] = "0";
   random->units = {0.01f, 0.01f, 0.01f};
@@ -232,9 +233,9 @@ TEST_F(ChestCurrencies, WithoutATutorialManagerTheChestPaysTheFinishedTutorialsC
 
 TEST_F(ChestCurrencies, SkipTokensFromStoryLevelSixty) {
   remote.remote[Tune::SKIP_TOKENS_IN_CHESTS.key] = "3";
-  StoryManager::LastPassedLevelMain_ForRewards = 59;
+  Quenthal::Testing::SetRewardLevel(59);
   EXPECT_EQ(chests->GetSkipTokens(100, C::Regular), 0);
-  StoryManager::LastPassedLevelMain_ForRewards = 60;
+  Quenthal::Testing::SetRewardLevel(60);
   EXPECT_EQ(chests->GetSkipTokens(100, C::Regular), 3);
   random->units = {0.06f};  // Regular holds skip tokens 5 %
   EXPECT_EQ(chests->GetSkipTokens(100, C::Regular), 0);
@@ -271,9 +272,9 @@ TEST_F(ChestCurrencies, FirstSkinComesFromTheFirstEligibleChestThenByChance) {
   Chests::forceGuaranteedSkinOnly = true;
   EXPECT_EQ(chests->GetSkinCountInChest(C::SmallItems), 50);
 
-  StoryManager::LastPassedLevelMain_ForRewards = 4;
+  Quenthal::Testing::SetRewardLevel(4);
   EXPECT_EQ(chests->GetSkinCountInChest(C::Regular), 0);
-  StoryManager::LastPassedLevelMain_ForRewards = 5;
+  Quenthal::Testing::SetRewardLevel(5);
   remote.remote["_GAME_SKINS_ENABLED"] = "false";
   EXPECT_EQ(chests->GetSkinCountInChest(C::Regular), 0);
 }
@@ -286,7 +287,7 @@ TEST_F(ChestCurrencies, ResourceAndBookChancesByPurchase) {
   };
   const Case cases[] = {{C::BigItems, true, 20}, {C::Regular, true, 10}, {C::BigItems, false, 2.5f}};
   const Case bookCases[] = {{C::BigItems, true, 20}, {C::Sponsor, true, 10}, {C::BigItems, false, 4}};
-  StoryManager::LastPassedLevelMain_ForRewards = 60;
+  Quenthal::Testing::SetRewardLevel(60);
   for (const Case& c : cases) {
     random->units = {c.percent / 100, c.percent / 100 + 0.001f};
     EXPECT_EQ(chests->GetResourcesInChest(c.type, c.purchased), 1) << c.percent;
@@ -300,9 +301,9 @@ TEST_F(ChestCurrencies, ResourceAndBookChancesByPurchase) {
 
   // Locked before the hero valley's levels: nothing drawn.
   random->unitDraws = 0;
-  StoryManager::LastPassedLevelMain_ForRewards = 59;
+  Quenthal::Testing::SetRewardLevel(59);
   EXPECT_EQ(chests->GetBooksInChest(C::BigItems, true), 0);
-  StoryManager::LastPassedLevelMain_ForRewards = 9;
+  Quenthal::Testing::SetRewardLevel(9);
   EXPECT_EQ(chests->GetResourcesInChest(C::BigItems, true), 0);
   EXPECT_EQ(random->unitDraws, 0);
 }

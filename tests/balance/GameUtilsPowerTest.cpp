@@ -4,7 +4,9 @@
 #include "balance/utils/BalanceMath.h"
 #include "balance/utils/GameUtils.h"
 #include "combat/records/StoryManager.h"
+#include "engine/core/RunWide.h"
 #include "engine/testing/TestHost.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace Quenthal {
@@ -17,7 +19,7 @@ using T = EnumItemType;
 class PowerTest : public ::testing::Test {
  protected:
   PowerTest() { items->PrepareStatsTables(); }
-  ~PowerTest() override { StoryManager::lastPassedLevelMain = 0; }
+  ~PowerTest() override { Engine::RunWideState::Reset(); }
 
   static JsonEntity_Item Item(T type, R rarity, EnumClass itemClass = EnumClass::WeaponShield) {
     JsonEntity_Item item;
@@ -28,6 +30,8 @@ class PowerTest : public ::testing::Test {
   }
 
   Engine::TestHost host;
+  // The passed level lives in the save.
+  Testing::CloudSaveCore cloud{host};
   Testing::RemoteParametersFake remote;
   Items* items = Items::Instance();
 };
@@ -91,7 +95,7 @@ TEST_F(PowerTest, StatisticsPowerIsDamagePlusAnEleventhOfHealthAndNeverZero) {
 TEST_F(PowerTest, ALockedItemWithoutPartsSortsBelowEveryUnlockedOne) {
   const int32_t unlock = items->GetUnlockLevel(EnumClass::Archer, T::Weapon, R::Legendary);
   ASSERT_GT(unlock, 1);
-  StoryManager::lastPassedLevelMain = unlock - 1;
+  StoryManager::SetLastPassedLevelMain(unlock - 1);
   const JsonEntity_Item locked = Item(T::Weapon, R::Legendary, EnumClass::Archer);
   for (T type : {T::Helmet, T::Armor, T::Weapon, T::AdditionalGear}) {
     EXPECT_EQ(GameUtils::CompareItems(locked, Item(type, R::Common)), -1) << static_cast<int>(type);
@@ -100,12 +104,12 @@ TEST_F(PowerTest, ALockedItemWithoutPartsSortsBelowEveryUnlockedOne) {
   JsonEntity_Item withParts = locked;
   withParts.ItemQuantity = 1;
   EXPECT_EQ(GameUtils::CompareItems(withParts, Item(T::Helmet, R::Mythic)), 1);
-  StoryManager::lastPassedLevelMain = unlock;
+  StoryManager::SetLastPassedLevelMain(unlock);
   EXPECT_EQ(GameUtils::CompareItems(locked, Item(T::Armor, R::Mythic)), 1);
 }
 
 TEST_F(PowerTest, UnlockedItemsSortBySlotThenRarity) {
-  StoryManager::lastPassedLevelMain = 1000;
+  StoryManager::SetLastPassedLevelMain(1000);
   EXPECT_EQ(GameUtils::CompareItems(Item(T::AdditionalGear, R::Mythic), Item(T::Helmet, R::Common)), -1);
   EXPECT_EQ(GameUtils::CompareItems(Item(T::Helmet, R::Mythic), Item(T::Armor, R::Common)), -1);
   EXPECT_EQ(GameUtils::CompareItems(Item(T::Armor, R::Mythic), Item(T::Weapon, R::Common)), -1);

@@ -16,6 +16,7 @@
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace Quenthal::GMCalculator {
 namespace {
@@ -34,7 +35,7 @@ class Rewards : public Testing::CloudSaveFixture {
     rewards = LevelRewards::Instance();
     costs = UpgradeCosts::Instance();
     for (auto& [tier, dividers] : costs->baseItemsUpgradeCostDividers) dividers.gold = dividers.diamonds = 1.0f;
-    StoryManager::LastPassedLevelMain_ForRewards = 1;
+    Quenthal::Testing::SetRewardLevel(1);
   }
 
   // The gold (diamond) cost of level 1.
@@ -43,7 +44,7 @@ class Rewards : public Testing::CloudSaveFixture {
   ValuesLevelRewards& Row(Mode mode) { return rewards->levelRewardsForGameplayMode[mode]; }
   // The newest passed arena and the one being fought.
   void Arena(int passed, int fought) {
-    StoryManager::lastPassedLevelMain = passed;
+    StoryManager::SetLastPassedLevelMain(passed);
     state->SetCurrentArenaLevel(fought);
   }
   int QuickGold(bool realQuickMatch = false, bool isOldPvP = false, bool forChest = false) {
@@ -86,10 +87,11 @@ TEST_F(Rewards, ArenaPaysOnlyForTheNewestArena) {
     bool onResult, pays;
   };
   const Case cases[] = {
-      {10, 5, false, false}, {10, 5, true, false},  // a replay
-      {9, 10, false, true},                         // preview of the next arena
-      {10, 10, true, true},                         // the same arena after the win
-      {10, 10, false, false}, {9, 10, true, false},
+      // Levels 0 and 1, so that the arena is priced at the reward level 1.
+      {1, 0, false, false}, {1, 0, true, false},  // a replay
+      {0, 1, false, true},                        // preview of the next arena
+      {1, 1, true, true},                         // the same arena after the win
+      {1, 1, false, false}, {0, 1, true, false},
       // A redeemed last level may be any whole number.
       {INT32_MAX, INT32_MAX, false, false}, {INT32_MIN, INT32_MIN + 1, false, true},
   };
@@ -115,21 +117,24 @@ TEST_F(Rewards, GoldStepsDownBy15Below100AndBy50FromThere) {
 
 TEST_F(Rewards, ArenaGoldIsClampedThenHardcoreLevelsPayTheirOwn) {
   const std::pair<int, int> cases[] = {{14, 15}, {1234, 1000}, {320, 300}};
-  Arena(10, 10);
+  Arena(1, 1);
   for (auto [raw, gold] : cases) {
     GoldCostAtLevel1(raw);
     EXPECT_EQ(ArenaGold(), gold) << raw;
   }
   // The reward level prices the fight, the arena fought decides hardcore.
   GoldCostAtLevel1(320);
+  Quenthal::Testing::SetRewardLevel(900);
+  EXPECT_EQ(ArenaGold(), 1000) << "priced at level 900, clamped";
+  Quenthal::Testing::SetRewardLevel(1);
   Arena(899, 899);
-  EXPECT_EQ(ArenaGold(), 300);
+  EXPECT_EQ(ArenaGold(), 1000);
   Arena(900, 900);
   EXPECT_EQ(ArenaGold(), 10000);
   remote.remote["_GAME_GOLD_ON_HARDCORE"] = "12345";
   EXPECT_EQ(ArenaGold(), 12345);
   remote.remote["_GAME_HARDCORE_MODE_FROM_LEVEL"] = "1000";
-  EXPECT_EQ(ArenaGold(), 300);
+  EXPECT_EQ(ArenaGold(), 1000);
 }
 
 TEST_F(Rewards, QuickFightRealTimeAndTowerGold) {
@@ -204,7 +209,7 @@ TEST_F(Rewards, OfflineGoldIsHeldBetween15AndTheArenaCapExceptInRealTime) {
 TEST_F(Rewards, DiamondsAreCappedAt30AndSteppedBy5) {
   Row(Mode::ArenaBattle).diamonds = 1;
   Row(Mode::Quickfight).diamonds = 1;
-  Arena(10, 10);
+  Arena(1, 1);
   DiamondCostAtLevel1(7);
   EXPECT_EQ(rewards->GetDiamonds(1, Mode::ArenaBattle, true), 0) << "arena diamonds are off by default";
   remote.remote["_GAME_DIAMONDS_ON_ARENA_LEVELS"] = "true";
@@ -226,7 +231,7 @@ TEST_F(Rewards, SkillPointsAndTheirHardcoreAmountByRewardLevel) {
   EXPECT_EQ(rewards->GetSkillPoints(1, Mode::RealTimePvP, true), 0);
   Arena(10, 10);
   EXPECT_EQ(rewards->GetSkillPoints(1, Mode::ArenaBattle, true), 1);
-  StoryManager::LastPassedLevelMain_ForRewards = 900;
+  Quenthal::Testing::SetRewardLevel(900);
   EXPECT_EQ(rewards->GetSkillPoints(1, Mode::ArenaBattle, true), 30);
   remote.remote["_GAME_SKILL_POINTS_IN_HARDCORE"] = "7";
   EXPECT_EQ(rewards->GetSkillPoints(1, Mode::ArenaBattle, true), 7);
@@ -237,7 +242,7 @@ TEST_F(Rewards, ModifierOfTheRewardLevel) {
       {1, 1}, {59, 1}, {60, 2}, {119, 2}, {120, 4}, {899, 4}, {900, 4.1f}, {1399, 4.1f}, {1400, 4.2f},
   };
   for (auto [level, modifier] : cases) {
-    StoryManager::LastPassedLevelMain_ForRewards = level;
+    Quenthal::Testing::SetRewardLevel(level);
     EXPECT_FLOAT_EQ(rewards->GetModifierFromLevel(), modifier) << level;
   }
   remote.remote["_GAME_SPECIAL_OFFER_GOLD_MODIFIER_STEP"] = "0";
@@ -253,7 +258,7 @@ TEST_F(Rewards, SpecialOfferGoldScalesByTheQuickFightGoldSinceLevel1) {
   Row(Mode::Quickfight).gold = 1;
   remote.remote["_GAME_GOLD_MODIFIER_BOTS"] = "1";
   costs->baseItemsCost[EnumItemRarity::Common].gold = {15, 1};  // 30 at level 1, 150 at level 9
-  StoryManager::LastPassedLevelMain_ForRewards = 9;
+  Quenthal::Testing::SetRewardLevel(9);
   EXPECT_EQ(rewards->SpecialOfferGold(40), 300);  // 150 / 30 * 1.5 * 40
 }
 

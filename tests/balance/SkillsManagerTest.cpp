@@ -20,6 +20,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/StandInRecorders.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace Quenthal {
 namespace {
@@ -339,7 +340,7 @@ TEST_F(SkillPoints, GroupClearsRefundNothingAndUnlocksFollowTheTable) {
 
   // Reward level 10 and 10 passive points open the big-chest skill, not the
   // level-20 chest timer.
-  StoryManager::LastPassedLevelMain_ForRewards = 10;
+  Quenthal::Testing::SetRewardLevel(10);
   manager->skillPointsAdded[S::DamageBonus] = 10;
   manager->CheckAllIfCanBeUpgraded();
   EXPECT_EQ(manager->GetSkillPointsSpentOnSkill(S::BigChestsChance), 0);

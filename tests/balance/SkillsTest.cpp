@@ -10,7 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "engine/core/RunWide.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace Quenthal {
 namespace {
@@ -151,16 +153,17 @@ TEST_F(SkillTable, ClassChecks) {
 }
 
 TEST_F(SkillTable, UnlockNeedsTheRewardLevelAndPassivePointsSpent) {
+  Testing::CloudSaveCore cloud{host};  // the reward level lives in the save
   auto* manager = Engine::GameObject::Create("Skills")->AddComponent<SkillsManager>();
   manager->CreateDefaultSkills();
-  StoryManager::LastPassedLevelMain_ForRewards = 10;
+  Quenthal::Testing::SetRewardLevel(10);
   manager->skillPointsAdded[S::DamageBonus] = 9;
   // Active points do not count toward the threshold.
   manager->skillPointsAdded[S::SpecialAttack1Warrior] = 6;
   EXPECT_FALSE(skills.CheckIfCanBeUpgraded(S::BigChestsChance));
   manager->skillPointsAdded[S::DamageBonus] = 10;
   EXPECT_TRUE(skills.CheckIfCanBeUpgraded(S::BigChestsChance));
-  StoryManager::LastPassedLevelMain_ForRewards = 9;
+  Quenthal::Testing::SetRewardLevel(9);
   EXPECT_FALSE(skills.CheckIfCanBeUpgraded(S::BigChestsChance));
   EXPECT_TRUE(skills.CheckIfCanBeUpgraded(S::DamageBonus));
 }

@@ -475,7 +475,7 @@ TEST_F(PluginManagerBindingTest, PluginManagerEventsReachTheGameState) {
   EXPECT_EQ(pm.cachedAdVariants, std::vector<std::string>{"MENU_AD"});
 
   // A redeemed code's reward reaches the redeem handler once.
-  Quenthal::StoryManager::lastPassedLevelMain = 0;
+  Quenthal::StoryManager::SetLastPassedLevelMain(0);
   PluginManager::GetRewardSuccessEvent().Raise("LAST_PASSED_LEVEL", 12);
   EXPECT_EQ(Quenthal::StoryManager::LastPassedLevelMain(), 12);
   EXPECT_EQ(PluginManager::GetRewardSuccessEvent().Count(), 1u);

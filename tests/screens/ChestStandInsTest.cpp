@@ -16,6 +16,8 @@
 #include "screens/chests/FreeRewardsPopupController.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "state/SharedManager.h"
+#include "tests/support/CloudSaveFake.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace {
 
@@ -28,7 +30,6 @@ class ChestStandIns : public ::testing::Test {
   void SetUp() override { back = Engine::GameObject::Create("Back")->AddComponent<VARNBackButtonManager>(); }
   void TearDown() override {
     SharedManager::EnableUiInput();
-    StoryManager::LastPassedLevelMain_ForRewards = 0;
   }
   bool InputOn() { return Engine::UIManager::Install(host.GetRuntime()).InputEnabled(); }
   // A chest opening screen as its template pairs it.
@@ -40,6 +41,8 @@ class ChestStandIns : public ::testing::Test {
   }
 
   Engine::TestHost host{{.frameTime = 0.05f}};
+  // The reward level lives in the save, which ends with this core.
+  Quenthal::Testing::CloudSaveCore cloud{host};
   VARNBackButtonManager* back = nullptr;
 };
 
@@ -52,7 +55,7 @@ TEST_F(ChestStandIns, ChestsGetTheirBannerAndTheChestOpeningItsLevelAndKind) {
     int32_t expectedLevel;
     const char* banner;
   };
-  StoryManager::LastPassedLevelMain_ForRewards = 23;
+  Quenthal::Testing::SetRewardLevel(23);
   const Case cases[] = {
       {EnumChestType::Regular, false, 5, EnumChestType::Regular, 5, "ID_REGULARBOX"},
       {EnumChestType::Big, false, 0, EnumChestType::Big, 23, "ID_BIGBOX"},

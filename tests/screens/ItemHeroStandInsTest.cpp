@@ -15,6 +15,7 @@
 #include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/inventory/SkillsPopupController.h"
 #include "state/SharedManager.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/StandInRecorders.h"
 
 namespace {
@@ -30,6 +31,8 @@ class ItemHeroStandIns : public ::testing::Test {
     return Engine::GameObject::Create(typeid(T).name())->AddComponent<T>();
   }
   Engine::TestHost host;
+  // The passed level lives in the save.
+  Testing::CloudSaveCore cloud{host};
 };
 
 // ---------------------------------------------------------------- skins
@@ -53,7 +56,7 @@ TEST_F(ItemHeroStandIns, ASkinsStatusFollowsItsStoryLevelAndItsParts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(EnumName(c.skeleton)) + " at level " + std::to_string(c.lastPassedLevel));
-    StoryManager::lastPassedLevelMain = c.lastPassedLevel;
+    StoryManager::SetLastPassedLevelMain(c.lastPassedLevel);
     EXPECT_EQ(skins->GetSkeletonStatus(c.skeleton), c.status);
   }
 }
@@ -72,7 +75,7 @@ TEST_F(ItemHeroStandIns, OnlyRaceSkinsNeedPartsOrAStoryLevel) {
   }
   // A skin that needs nothing is collected as soon as its level is passed.
   skins->SetSkinAmountNeededToUnlock(S::BeastMale, 0);
-  StoryManager::lastPassedLevelMain = 40;
+  StoryManager::SetLastPassedLevelMain(40);
   EXPECT_EQ(skins->GetSkeletonStatus(S::BeastMale), EnumSkinStatus::Normal);
 }
 

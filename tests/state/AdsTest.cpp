@@ -36,7 +36,7 @@ TEST_F(Ads, WithTheDefaultsTopTierCountriesStayLimitedLonger) {
                         Case{"", 30, false}, Case{"FR", 39, true}}) {
     SCOPED_TRACE(std::string(c.country) + " at " + std::to_string(c.level));
     country = c.country;
-    StoryManager::lastPassedLevelMain = c.level;
+    StoryManager::SetLastPassedLevelMain(c.level);
     EXPECT_EQ(SharedManager::IsAdLimited(), c.limited);
     EXPECT_EQ(SharedManager::IsChestTokensRefillByAdLimited(), c.limited);
   }
@@ -47,7 +47,7 @@ TEST_F(Ads, WithTheDefaultsTopTierCountriesStayLimitedLonger) {
 
 TEST_F(Ads, TheCountryListIsReadOnceAndEachLimitHasItsOwnLevels) {
   country = "PL";
-  StoryManager::lastPassedLevelMain = 30;
+  StoryManager::SetLastPassedLevelMain(30);
   pm.remote["_GAME_TOP_TIER_COUNTRIES"] = "PL,CZ";
   pm.remote["_GAME_LIMITED_CHEST_TOKENS_REFILL_AD_UNTIL_LEVEL_HI_TIER"] = "31";
   EXPECT_TRUE(SharedManager::isHiTierCountry());
@@ -66,7 +66,7 @@ class MenuInterstitial : public Ads {
  protected:
   void SetUp() override {
     Ads::SetUp();
-    StoryManager::lastPassedLevelMain = 25;
+    StoryManager::SetLastPassedLevelMain(25);
     serverTime = 1'000'000;
   }
   // Chances until the counter reaches the frequency; true when one showed.
@@ -105,7 +105,7 @@ TEST_F(MenuInterstitial, EachGateStopsItBeforeTheCounter) {
   std::unique_ptr<Quenthal::Testing::TutorialProgressFake> tutorial;
   const std::vector<Case> cases = {
       {"menu ads off", [](MenuInterstitial& t) { t.pm.remote["GAME_MENU_ADS_ENABLED"] = "false"; }},
-      {"story level too low", [](MenuInterstitial&) { StoryManager::lastPassedLevelMain = 19; }},
+      {"story level too low", [](MenuInterstitial&) { StoryManager::SetLastPassedLevelMain(19); }},
       {"fights tutorial running",
        [&](MenuInterstitial&) { tutorial = std::make_unique<Quenthal::Testing::TutorialProgressFake>(false, true); }},
       {"one purchase", [](MenuInterstitial& t) { t.shared->SetallPurchases(1); }},
@@ -117,7 +117,7 @@ TEST_F(MenuInterstitial, EachGateStopsItBeforeTheCounter) {
     EXPECT_FALSE(Chances(30));
     EXPECT_EQ(shared->showAdCounter, 0);
     pm.remote.clear();
-    StoryManager::lastPassedLevelMain = 25;
+    StoryManager::SetLastPassedLevelMain(25);
     shared->SetallPurchases(0);
     tutorial.reset();
   }

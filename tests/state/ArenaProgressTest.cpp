@@ -51,8 +51,8 @@ class ArenaProgress : public Quenthal::Testing::CloudSaveFixture {
     EXPECT_FALSE(Facade().Save_Lock()) << "the save lock was left held";
     CloudSaveFixture::TearDown();
   }
-  // The story's last passed level, as the set-up loads it.
-  static void Passed(int32_t level) { StoryManager::lastPassedLevelMain = level; }
+  // The story's last passed level, in the save.
+  static void Passed(int32_t level) { StoryManager::SetLastPassedLevelMain(level); }
 
   SharedManager* state = nullptr;
   std::vector<int32_t> achievement22;

@@ -24,6 +24,7 @@
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TutorialProgressFake.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace {
 
@@ -478,12 +479,12 @@ TEST_F(Roster, TheAllowancesGrowWithTheStoryUpToTheirMaximums) {
                         Case{true, 119, 4, 50}, Case{true, 120, 5, 50}, Case{true, 600, 5, 50}}) {
     SCOPED_TRACE(c.level);
     if (c.upToFive) AllowanceUpToFive();
-    Quenthal::StoryManager::LastPassedLevelMain_ForRewards = c.level;
+    Quenthal::Testing::SetRewardLevel(c.level);
     EXPECT_EQ(CharactersManager::GetCurrentMaxGameLimit(), c.perHero);
     EXPECT_EQ(CharactersManager::GetCurrentMaxGameLimitPvP(), c.quickFights);
   }
   remote.remote["_GAME_PVP_GAMES_LIMIT_BASE"] = "20";
-  Quenthal::StoryManager::LastPassedLevelMain_ForRewards = 29;
+  Quenthal::Testing::SetRewardLevel(29);
   EXPECT_EQ(CharactersManager::GetCurrentMaxGameLimitPvP(), 40);
 }
 
@@ -497,13 +498,13 @@ TEST_F(Roster, AStoredListIsFilledToEveryHeroAndCappedAtTheMaximum) {
 
 TEST_F(Roster, ARisingMaximumKeepsTheFightsUsed) {
   AllowanceUpToFive();
-  Quenthal::StoryManager::LastPassedLevelMain_ForRewards = 59;
+  Quenthal::Testing::SetRewardLevel(59);
   Save().SetStringFromCore("amountOfGamesInPvPPerCharacter", "1,3,0");
   InitWith(DataSet(kAllIds));
   CharactersManager::CheckMaxGameLimitChange();
   EXPECT_EQ(Save().GetStringFromCore("amountOfGamesInPvPPerCharacter", ""), "1,3,0") << "unchanged, not saved";
 
-  Quenthal::StoryManager::LastPassedLevelMain_ForRewards = 60;
+  Quenthal::Testing::SetRewardLevel(60);
   CharactersManager::CheckMaxGameLimitChange();
   EXPECT_EQ(CharactersManager::GetCurrentGamesLimitPerClass(EnumClass::WeaponShield), 2);
   EXPECT_EQ(CharactersManager::lastMaxGameLimit, 4);

@@ -22,6 +22,7 @@
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace {
 
@@ -314,7 +315,7 @@ TEST_F(ItemResources, AWorldBossDropsItsWingAndAnyOtherBossNothing) {
 
 TEST_F(ItemResources, ARaidBossDropsItsRacesBossPartByTheStoryLevel) {
   remote.remote["_GAME_RESOURCE_PROBABILITY_RAIDBOSS_VALUES_IN_PROMILS"] = "20,10,100";
-  StoryManager::LastPassedLevelMain_ForRewards = 121;  // 0.02 + 2 steps of 0.01
+  Quenthal::Testing::SetRewardLevel(121);  // 0.02 + 2 steps of 0.01
   ItemResourcesManager* manager = ItemResourcesManager::Instance();
   const std::pair<EnumSkeleton, R> cases[] = {
       {EnumSkeleton::UndeadBoss, R::UndeadBoss}, {EnumSkeleton::OrcBoss, R::OrcBoss},

@@ -23,7 +23,7 @@ TEST(RunWideState, TheOneResetPutsTheGamesFlagsCountersAndTablesBack) {
   VARNConstants::USE_NO_DIAMONDS_CONFIRMATION = false;
   VARNConstants::VARNDefaultTimeScale = 0.5f;
   GameManager::CurrentGameType = GameType::WorldBoss;
-  StoryManager::LastPassedLevelMain_ForRewards = 40;
+  StoryManager::InitLastPassedLevelMain(40);
   IAPManager::IAPMapOffers[EnumSpecialOffers::welcomeOfferBig] = "offer_big";
 
   Engine::RunWideState::Reset();
@@ -35,7 +35,7 @@ TEST(RunWideState, TheOneResetPutsTheGamesFlagsCountersAndTablesBack) {
   EXPECT_TRUE(VARNConstants::USE_NO_DIAMONDS_CONFIRMATION) << "a start value that is not zero";
   EXPECT_EQ(VARNConstants::VARNDefaultTimeScale, 1.0f);
   EXPECT_EQ(GameManager::CurrentGameType, GameType::ArenaBattle);
-  EXPECT_EQ(StoryManager::LastPassedLevelMain_ForRewards, 0);
+  EXPECT_EQ(StoryManager::lastPassedLevelMain, -1) << "the story's mirror";
   EXPECT_TRUE(IAPManager::IAPMapOffers.empty());
 }
 

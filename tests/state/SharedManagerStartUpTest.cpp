@@ -287,8 +287,9 @@ TEST_F(StartUpRoad, OneSetUpCallsItsStepsInOrderWithItsOwnStepsDoneBeforeTheNext
 
   const std::vector<std::string> expected = {
       "ManageLeagueByClient", "PlaceClansView(-10, 0)", "TutorialSetup", "MissionsInit", "FreePacksInitialSetup",
-      // The skill points' write (step 14) lets the top bar's reminder show again.
-      "ClearSkillReminderShown", "ChestsInitialize", "ShopInit", "TrophyRoadInit", "LoadAvatarCollection", "BossRewards", "LoadDirectDeals",
+      // The skill points' writes (step 14: the saved points, then those the
+      // passed level 12 earned) let the top bar's reminder show again.
+      "ClearSkillReminderShown", "ClearSkillReminderShown", "ChestsInitialize", "ShopInit", "TrophyRoadInit", "LoadAvatarCollection", "BossRewards", "LoadDirectDeals",
       "HolidaysInit", "LoadWheelOfFortune", "LoadFriendShop", "OnSetupComplete", "OnSharedManagerLoaded"};
   EXPECT_EQ(journal.Calls(), expected);
 

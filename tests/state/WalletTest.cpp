@@ -14,6 +14,7 @@
 #include "state/SharedManagerNeighbours.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace {
 
@@ -182,12 +183,12 @@ TEST_F(Wallet, HeartsAreKeptWithinTheirLimitAndEachWriteRefreshes) {
 
 TEST_F(Wallet, TheReplayHintNeverReturnsOnceRetiredAndHidesPastLevel58) {
   SharedManager::SetinfoPlayOnAnyLevelActive(true);
-  Quenthal::StoryManager::lastPassedLevelMain = 58;
+  Quenthal::StoryManager::SetLastPassedLevelMain(58);
   EXPECT_TRUE(SharedManager::infoPlayOnAnyLevelActive());
-  Quenthal::StoryManager::lastPassedLevelMain = 59;
+  Quenthal::StoryManager::SetLastPassedLevelMain(59);
   EXPECT_FALSE(SharedManager::infoPlayOnAnyLevelActive());
 
-  Quenthal::StoryManager::lastPassedLevelMain = 1;
+  Quenthal::StoryManager::SetLastPassedLevelMain(1);
   save.SetIntFromCore(SharedManager::InfoPlayOnAnyLevelKey, 2);
   for (bool set : {true, false}) {
     SharedManager::SetinfoPlayOnAnyLevelActive(set);
@@ -213,7 +214,7 @@ TEST_F(Wallet, CoreSaveValuesKeepTheirKeysAndDefaults) {
 
 TEST_F(Wallet, SetUpRaisesTheSkillPointsToWhatTheStoryEarned) {
   auto* skills = Engine::GameObject::Create("SkillsManager")->AddComponent<Quenthal::SkillsManager>();
-  Quenthal::StoryManager::LastPassedLevelMain_ForRewards = 30;
+  Quenthal::Testing::SetRewardLevel(30);
   skills->skillPointsAdded[Quenthal::EnumSkills::DamageBonus] = 10;
   ASSERT_EQ(skills->GetSkillPointsSpentCumulative(), 10);
   int reminderCleared = 0;

@@ -85,6 +85,29 @@ class CloudSaveFake : public Orvandel::CoreService, public Orvandel::Data::Testi
   void OnDeinitialize() override {}
 };
 
+// The configuration of a module core whose data service is of that type,
+// written as "Core/config.json" under root. dataSection is the
+// configuration's "data" section; extraServices more entries of its
+// services list (",\"assetsServiceType\":...").
+inline void WriteCoreConfig(const std::filesystem::path& root, const std::string& dataServiceType,
+                            const std::string& dataSection, const std::string& extraServices) {
+  std::filesystem::create_directories(root / "Core");
+  std::ofstream(root / "Core" / "config.json")
+      << R"({"servicesFacade":{"initializeCoreAutomatically":false,"remoteConfigHandlerTypeName":"",)"
+         R"("servicesConfig":{"engineHostServiceType":"Orvandel.Engine.EngineHostService","dataServiceType":")"
+      << dataServiceType << '"' << extraServices << R"(}},"diagnostics":{"throwExceptions":"true"},"data":)"
+      << dataSection << "}";
+}
+
+// CloudSaveFake in the type registry, as a data service the core can start.
+inline const Orvandel::TypeInfo& RegisterCloudSaveFake() {
+  return Orvandel::TypeRegistry::Register<CloudSaveFake>(CloudSaveFake::TypeName)
+      .Base<Orvandel::CoreService>()
+      .Implements<Orvandel::Data::IDataService>()
+      .Declare<Orvandel::RequiredServicesAttribute>(std::vector<std::string>{})
+      .Info();
+}
+
 // The module core on a test host, with CloudSaveFake as its data service
 // unless a test names another. A test that wants no data service at all
 // does not call StartCore.
@@ -95,12 +118,8 @@ class CloudSaveFixture : public ::testing::Test {
     Orvandel::Core::Reset();
     ::Engine::RunWideState::Reset();
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
-    fakeType_ = &Orvandel::TypeRegistry::Register<CloudSaveFake>(CloudSaveFake::TypeName)
-                     .Base<Orvandel::CoreService>()
-                     .Implements<Orvandel::Data::IDataService>()
-                     .Declare<Orvandel::RequiredServicesAttribute>(std::vector<std::string>{})
-                     .Info();
-    WriteConfig(CloudSaveFake::TypeName, "{}", "");
+    fakeType_ = &RegisterCloudSaveFake();
+    WriteCoreConfig(resources.Path(), CloudSaveFake::TypeName, "{}", "");
     ::Engine::Resources::SetRoot(resources.Path());
     host = std::make_unique<::Engine::TestHost>(::Engine::TestHostOptions{.frameTime = 0.1f});
   }
@@ -117,7 +136,7 @@ class CloudSaveFixture : public ::testing::Test {
   // entries of its services list (",\"assetsServiceType\":...").
   void StartCore(const std::string& dataServiceType = CloudSaveFake::TypeName, const std::string& dataSection = "{}",
                  const std::string& extraServices = "") {
-    WriteConfig(dataServiceType, dataSection, extraServices);
+    WriteCoreConfig(resources.Path(), dataServiceType, dataSection, extraServices);
     bool done = false;
     Orvandel::Core::Initialize([&](bool) { done = true; });
     ASSERT_TRUE(host->RunUntil([&] { return done && Orvandel::Core::IsInitialized(); }, 50));
@@ -130,16 +149,41 @@ class CloudSaveFixture : public ::testing::Test {
   CloudSaveFake* data = nullptr;
 
  private:
-  void WriteConfig(const std::string& dataServiceType, const std::string& dataSection,
-                   const std::string& extraServices) {
-    std::filesystem::create_directories(resources.Path() / "Core");
-    std::ofstream(resources.Path() / "Core" / "config.json")
-        << R"({"servicesFacade":{"initializeCoreAutomatically":false,"remoteConfigHandlerTypeName":"",)"
-           R"("servicesConfig":{"engineHostServiceType":"Orvandel.Engine.EngineHostService","dataServiceType":")"
-        << dataServiceType << '"' << extraServices << R"(}},"diagnostics":{"throwExceptions":"true"},"data":)"
-        << dataSection << "}";
-  }
+  const Orvandel::TypeInfo* fakeType_ = nullptr;
+};
 
+// For a fixture with a test host and resources of its own: the module core
+// started on that host with CloudSaveFake as its data service, the
+// resources' root as it was once the core has read its configuration. Ends
+// the core when it goes. Made after the host, ended before it.
+class CloudSaveCore {
+ public:
+  explicit CloudSaveCore(::Engine::TestHost& host) {
+    Orvandel::RegisterFrameworkTypes();
+    Orvandel::Core::Reset();
+    fakeType_ = &RegisterCloudSaveFake();
+    Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
+    WriteCoreConfig(config_.Path(), CloudSaveFake::TypeName, "{}", "");
+    const std::filesystem::path root = ::Engine::Resources::Root();
+    ::Engine::Resources::SetRoot(config_.Path());
+    bool done = false;
+    Orvandel::Core::Initialize([&](bool) { done = true; });
+    const bool started = host.RunUntil([&] { return done && Orvandel::Core::IsInitialized(); }, 50);
+    ::Engine::Resources::SetRoot(root);
+    EXPECT_TRUE(started) << "the module core did not start";
+    data = CloudSaveFake::Current();
+  }
+  ~CloudSaveCore() {
+    Orvandel::Core::Reset();
+    Orvandel::TypeRegistry::Unregister(*fakeType_);
+  }
+  CloudSaveCore(const CloudSaveCore&) = delete;
+  CloudSaveCore& operator=(const CloudSaveCore&) = delete;
+
+  CloudSaveFake* data = nullptr;
+
+ private:
+  Quenthal::Testing::TempFolder config_;
   const Orvandel::TypeInfo* fakeType_ = nullptr;
 };
 

@@ -297,7 +297,7 @@ ItemIcon::EnumIconState ItemIcon::GetCurrentState() {
   const int32_t level = record.ItemLevel;
   const int32_t cost = UpgradeCosts::Instance()->GetUpgradeCostParts(level, record.Rarity, record.Tier);
   const int32_t unlockLevel = GMCalculator::Items::Instance()->GetUnlockLevel(record.ItemClass, record.Type, record.Rarity);
-  if (StoryManager::LastPassedLevelMain_ForRewards < unlockLevel && parts < 1 && level == 0)
+  if (StoryManager::LastPassedLevelMain_ForRewards() < unlockLevel && parts < 1 && level == 0)
     return EnumIconState::Locked;
   if (parts < 1 && level == 0) return EnumIconState::Unavailable;
   if (parts >= cost) return EnumIconState::Upgrade;

@@ -19,6 +19,7 @@
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace PopupTests {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(ChestShopPopupsTest, TheOnlineGateStopsChestsWhileBannedOrInMaintenance) 
 }
 
 TEST_F(ChestShopPopupsTest, AChestOpeningCarriesItsLevelAndRunsTheCallbackWhenReady) {
-  StoryManager::LastPassedLevelMain_ForRewards = 37;
+  Testing::SetRewardLevel(37);
   for (const auto& [given, carried] : {std::pair{0, 37}, std::pair{12, 12}}) {
     SCOPED_TRACE(given);
     int callbacks = 0, hides = 0;

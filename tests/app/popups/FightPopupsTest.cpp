@@ -14,6 +14,7 @@
 #include "screens/modes/PerksPopupController.h"
 #include "screens/fight_entry/BoostsPopupController.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
 
 namespace PopupTests {
@@ -157,14 +158,14 @@ TEST_F(FightPopupsTest, AKeptSummaryThatIsOpenRefusesASummaryRequest) {
 }
 
 TEST_F(FightPopupsTest, TheCreatedPotionsButtonShowsOnlyAboveTheHeroValleyLevel) {
+  Testing::CloudSaveCore cloud{host};  // the story progress lives in the save
   struct Case {
     int32_t lastPassedLevel;
     bool buttonShown;
   };
   for (const Case c : {Case{10, false}, Case{11, true}}) {
     SCOPED_TRACE(c.lastPassedLevel);
-    StoryManager::lastPassedLevelMain = c.lastPassedLevel;
-    StoryManager::LastPassedLevelMain_ForRewards = c.lastPassedLevel;
+    StoryManager::SetLastPassedLevelMain(c.lastPassedLevel);
     popups->ShowBoostsPopup();
     Settle();
     auto* boosts = Front()->GetComponent<BoostsPopupController>();

@@ -44,6 +44,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/StandInRecorders.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ class ItemIconTest : public ::testing::Test {
     BuildPopupManagers(*managers);
     back = managers->GetComponent<VARNBackButtonManager>();
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-    StoryManager::LastPassedLevelMain_ForRewards = 100;
+    Quenthal::Testing::SetRewardLevel(100);
     icon = NewIcon();
     host.Step();
   }
@@ -207,7 +208,10 @@ TEST_F(ItemIconTest, FrameShowsOneRarityWithItsColoursAndBasicShowsNone) {
 // ---- States and their looks -----------------------------------------------------------
 
 TEST_F(ItemIconTest, StateFromPartsLevelUnlockAndIngots) {
+  // An unlock above the first level: the reward level is never below 0.
+  GMCalculator::Items::Instance()->statisticsWeapon[R::Epic].unlockLevelArcher = 7;
   const int unlock = UnlockLevelOfArcherWeapon(R::Epic);
+  ASSERT_EQ(unlock, 7);
   const int64_t allPartsInIngots =
       UpgradeCosts::Instance()->GetIngotsFromItemQuantity(UpgradeCosts::Instance()->GetUpgradeCostParts(1, R::Epic, -1),
                                                           R::Epic, false);
@@ -228,7 +232,7 @@ TEST_F(ItemIconTest, StateFromPartsLevelUnlockAndIngots) {
   };
   for (const Case& c : cases) {
     shared->allItemsInInventory.clear();
-    StoryManager::LastPassedLevelMain_ForRewards = c.lastPassed;
+    Quenthal::Testing::SetRewardLevel(c.lastPassed);
     shared->Setingots(c.ingots);
     auto record = Record(EnumClass::Archer, T::Weapon, R::Epic, c.level, c.parts);
     SetupList(icon, *record);
@@ -237,7 +241,7 @@ TEST_F(ItemIconTest, StateFromPartsLevelUnlockAndIngots) {
 }
 
 TEST_F(ItemIconTest, LockedLookNamesTheArenaAndShowsTheLegendaryFrameForAnyRarity) {
-  StoryManager::LastPassedLevelMain_ForRewards = 0;
+  Quenthal::Testing::SetRewardLevel(0);
   GMCalculator::Items::Instance()->statisticsWeapon[R::Epic].unlockLevelArcher = 7;
   const auto record = Weapon(R::Epic, 0, 0);
   SetupList(icon, *record);
@@ -252,7 +256,7 @@ TEST_F(ItemIconTest, LockedLookNamesTheArenaAndShowsTheLegendaryFrameForAnyRarit
   EXPECT_FALSE(icon->progressBarIsActive);
 
   // Unlocked but not found: the dimmer instead of the lock.
-  StoryManager::LastPassedLevelMain_ForRewards = 7;
+  Quenthal::Testing::SetRewardLevel(7);
   SetupList(icon, *record);
   EXPECT_EQ(icon->GetCurrentState(), State::Unavailable);
   EXPECT_FALSE(Active(icon->containerIconLocked));

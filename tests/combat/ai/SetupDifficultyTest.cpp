@@ -14,6 +14,7 @@
 #include "combat/records/StoryManager.h"
 #include "state/SharedManager.h"
 #include "tests/combat/ai/AIFightFixture.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/TutorialProgressFake.h"
 
 namespace Quenthal::Testing {
@@ -38,6 +39,7 @@ class SetupDifficultyTest : public AIFightFixture {
 };
 
 TEST_F(SetupDifficultyTest, StoryProgressAndModeChooseTheDifficulty) {
+  CloudSaveCore cloud{host};  // the passed level lives in the save
   const struct {
     std::string name;
     int32_t level;
@@ -81,6 +83,7 @@ TEST_F(SetupDifficultyTest, StoryProgressAndModeChooseTheDifficulty) {
 }
 
 TEST_F(SetupDifficultyTest, TutorialAndSpecialEventsOverrideTheStory) {
+  CloudSaveCore cloud{host};  // the passed level lives in the save
   StoryManager::SetLastPassedLevelMain(30);
   {
     TutorialProgressFake tutorial(true, false);
@@ -107,6 +110,7 @@ TEST_F(SetupDifficultyTest, TutorialAndSpecialEventsOverrideTheStory) {
 }
 
 TEST_F(SetupDifficultyTest, ColosseumFollowsTheWinStreakAndItsRemoteThresholds) {
+  CloudSaveCore cloud{host};  // the passed level lives in the save
   GameManager::CurrentGameType = GameType::Competitive;
   StoryManager::SetLastPassedLevelMain(45);
   const std::pair<int32_t, D> cases[] = {{0, D::Easy},  {2, D::Easy},  {3, D::Medium},  {8, D::Medium},
@@ -127,6 +131,7 @@ TEST_F(SetupDifficultyTest, ColosseumFollowsTheWinStreakAndItsRemoteThresholds) 
 }
 
 TEST_F(SetupDifficultyTest, SumoOpponentFollowsTheEventPoints) {
+  CloudSaveCore cloud{host};  // the passed level lives in the save
   GameManager::CurrentGameMode = GameMode::SinglePlayer;
   GameManager::CurrentGameType = GameType::SpecialGameEvent;
   GameManager::CurrentSpecialGameEventType = SpecialGameEventType::Sumo;
@@ -167,6 +172,7 @@ TEST_F(SetupDifficultyTest, SumoOpponentFollowsTheEventPoints) {
 }
 
 TEST_F(SetupDifficultyTest, AutoBattleHeroIsVeryHardInEveryMode) {
+  CloudSaveCore cloud{host};  // the passed level lives in the save
   StoryManager::SetLastPassedLevelMain(2);
   for (GameType type : {GameType::ArenaBattle, GameType::QuickMatch, GameType::Competitive,
                         GameType::SpecialGameEvent}) {

@@ -32,6 +32,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/text/WallClock.h"
 #include "tests/support/AnalyticsRecorder.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/FightTestScene.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/TutorialProgressFake.h"
@@ -60,7 +61,7 @@ class FightAnalytics : public ::testing::Test {
     Engine::DateTime::SetClock(clock);
     GameManager::CurrentGameMode = GameMode::SinglePlayer;
     GameManager::CurrentGameType = GameType::ArenaBattle;
-    StoryManager::lastPassedLevelMain = 5;
+    StoryManager::SetLastPassedLevelMain(5);
   }
   ~FightAnalytics() override {
     scenes->StopChangingScenes();
@@ -121,6 +122,8 @@ class FightAnalytics : public ::testing::Test {
   }
 
   Engine::TestHost host{{.frameTime = 0.02f}};
+  // The story progress lives in the save.
+  Testing::CloudSaveCore cloud{host};
   Testing::AnalyticsRecorder recorder;
   Testing::RemoteParametersFake remote;
   Testing::TutorialProgressFake tutorials{true, true};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -38,8 +39,10 @@
 #include "screens/clans/RequestManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/ArenaLevelFake.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/FightTestScene.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/StoryProgressSave.h"
 #include "tests/support/TutorialProgressFake.h"
 
 namespace {
@@ -65,8 +68,8 @@ class FightAutoBattle : public ::testing::Test {
     // A story fight on a level passed before, without the boosts popup.
     GameManager::CurrentGameMode = GameMode::SinglePlayer;
     GameManager::CurrentGameType = GameType::ArenaBattle;
-    StoryManager::lastPassedLevelMain = 5;
-    StoryManager::LastPassedLevelMain_ForRewards = 20;
+    StoryManager::SetLastPassedLevelMain(5);
+    Testing::SetRewardLevel(20);
   }
   ~FightAutoBattle() override {
     if (scenes) scenes->StopChangingScenes();
@@ -148,6 +151,8 @@ class FightAutoBattle : public ::testing::Test {
   }
 
   Engine::TestHost host{{.frameTime = kFrame}};
+  // The story progress lives in the save.
+  Testing::CloudSaveCore cloud{host};
   Testing::RemoteParametersFake remote;
   Testing::TutorialProgressFake tutorials{true, true};
   std::shared_ptr<Engine::ManualWallClock> clock =
@@ -183,7 +188,9 @@ TEST_F(FightAutoBattle, IsOfferedInAStoryFightThePlayerMayReplayOrWhileTheRemote
     SCOPED_TRACE(c.name);
     Testing::ArenaLevel arena(c.chosenLevel);
     GameManager::CurrentGameType = c.type;
-    StoryManager::LastPassedLevelMain_ForRewards = c.rewardsLevel;
+    // The reward level is never below the passed level: with no level passed, neither is 5.
+    StoryManager::SetLastPassedLevelMain(std::min(c.rewardsLevel, 5));
+    Testing::SetRewardLevel(c.rewardsLevel);
     remote.remote["_GAME_IS_AUTOPLAY_MODE_ENABLED"] = c.autoplay;
     remote.remote["_IS_AUTOBATTLE_MODE_AVAILABLE"] = c.available;
     Store(true, 1);
@@ -221,7 +228,7 @@ TEST_F(FightAutoBattle, EachSpeedButtonStoresTheNextStepAndTheFightRunsAtIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    StoryManager::LastPassedLevelMain_ForRewards = c.rewardsLevel;
+    Testing::SetRewardLevel(c.rewardsLevel);
     Store(true, c.stored);
     fight->handleToggleAutoBattle();
     ASSERT_EQ(ShownSpeedButton(), c.stored - 1) << "only the stored step's button shows";

@@ -108,7 +108,7 @@ class FightResult : public Testing::CloudSaveFixture {
   // The story level fought and the best level before it.
   void StoryLevel(int32_t level, int32_t best) {
     shared->SetCurrentArenaLevel(level);
-    StoryManager::lastPassedLevelMain = best;
+    StoryManager::SetLastPassedLevelMain(best);
   }
 
   // The result popup once it is up.
@@ -232,8 +232,8 @@ TEST_F(FightResult, ANewBestLevelRaisesTheBestAndAnnouncesTheFeatureOfItsLevel) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
     announced.clear();
+    // The win writes the level, which is then the reward level.
     StoryLevel(c.level, c.level - 1);
-    StoryManager::LastPassedLevelMain_ForRewards = c.level;
     NewFight();
     Opponent()->HP = 0;
     const int32_t difficulty = Save().GetIntFromCore(DDAManager::StoredKey, 0);
@@ -261,8 +261,8 @@ TEST_F(FightResult, TheColosseumIsAnnouncedAtTheLevelThatOpensThePotions) {
   for (const Case& c : {Case{12, true}, Case{10, false}}) {
     SCOPED_TRACE(c.level);
     announced.clear();
+    // The win writes the level, which is then the reward level.
     StoryLevel(c.level, c.level - 1);
-    StoryManager::LastPassedLevelMain_ForRewards = c.level;
     NewFight();
     Opponent()->HP = 0;
     fight->ShowVicoryDefeatScreen();

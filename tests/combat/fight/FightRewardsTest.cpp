@@ -59,8 +59,7 @@ class FightRewards : public Testing::SetUpStateFixture {
   // The story stands at level: the chosen level is the last passed one.
   void AtLevel(int32_t level) {
     shared->SetCurrentArenaLevel(level);
-    StoryManager::lastPassedLevelMain = level;
-    StoryManager::LastPassedLevelMain_ForRewards = level;
+    StoryManager::SetLastPassedLevelMain(level);
     FinishSaves();
     data->saveRequests.clear();
   }

@@ -37,6 +37,7 @@
 #include "game/content/VARNManagers.h"
 #include "net/realtime/Networking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/FightTestScene.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/TutorialProgressFake.h"
@@ -128,10 +129,12 @@ class FightStart : public ::testing::Test {
   static void Story(int32_t lastPassedLevel) {
     GameManager::CurrentGameMode = GameMode::SinglePlayer;
     GameManager::CurrentGameType = GameType::ArenaBattle;
-    StoryManager::lastPassedLevelMain = lastPassedLevel;
+    StoryManager::SetLastPassedLevelMain(lastPassedLevel);
   }
 
   Engine::TestHost host{{.frameTime = kFrame}};
+  // The story progress lives in the save.
+  Testing::CloudSaveCore cloud{host};
   Testing::RemoteParametersFake remote;
   Testing::TutorialProgressFake tutorials{true, true};
   int32_t entryStep = FightNeighbours::TutorialEntryFinished;

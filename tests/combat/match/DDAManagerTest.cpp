@@ -30,6 +30,7 @@ class DynamicDifficulty : public Testing::CloudSaveFixture {
 };
 
 TEST_F(DynamicDifficulty, AppliesToASinglePlayerArenaBattleOnTheNextUnbeatenLevelWhileSwitchedOn) {
+  StartCore();  // the passed level lives in the save
   struct Case {
     const char* name;
     GameMode mode;
@@ -52,12 +53,12 @@ TEST_F(DynamicDifficulty, AppliesToASinglePlayerArenaBattleOnTheNextUnbeatenLeve
     ArenaLevel arena(c.arenaLevel);
     CurrentFight::CurrentGameMode = c.mode;
     CurrentFight::CurrentGameType = c.type;
-    StoryManager::lastPassedLevelMain = c.lastPassed;
+    StoryManager::SetLastPassedLevelMain(c.lastPassed);
     remote.remote["_GAME_DDA_ENABLED"] = c.enabled;
     EXPECT_EQ(DDAManager::IsDDAAvailable(), c.available);
   }
   // Without the game state no level is being fought.
-  StoryManager::lastPassedLevelMain = -1;
+  StoryManager::SetLastPassedLevelMain(-1);
   EXPECT_FALSE(DDAManager::IsDDAAvailable());
 }
 
@@ -150,7 +151,7 @@ TEST_F(DynamicDifficulty, LiftsAnOpponentOnTheNextUnbeatenStoryLevelOnly) {
   opponent->Stats.emplace();
   opponent->Stats->baseHP = 1000;
   opponent->Stats->StatsFromItems.SetDamage(40);
-  StoryManager::lastPassedLevelMain = 4;
+  StoryManager::SetLastPassedLevelMain(4);
   struct Case {
     const char* name;
     GameType type;

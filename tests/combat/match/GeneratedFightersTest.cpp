@@ -18,9 +18,11 @@
 #include "engine/random/ScriptedRandom.h"
 #include "engine/testing/TestHost.h"
 #include "state/SharedManager.h"
+#include "tests/support/CloudSaveFake.h"
 #include "tests/support/FakeMenuHero.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace Quenthal::Testing {
 namespace {
@@ -75,6 +77,8 @@ class GeneratedFighters : public ::testing::Test {
   }
 
   Engine::TestHost host;
+  // The story progress lives in the save.
+  CloudSaveCore cloud{host};
   RemoteParametersFake remote;
   std::shared_ptr<Engine::ScriptedRandom> random = std::make_shared<Engine::ScriptedRandom>(11);
   Engine::ScopedRandomSource scopedRandom{random};
@@ -306,7 +310,7 @@ TEST_F(GeneratedFighters, TheItemRarityFollowsPowerAndTrophies) {
 TEST_F(GeneratedFighters, WithTheCentralStateItemsTakeTheRewardsLevelAtLeastOne) {
   MakeState();
   for (const auto& [rewards, expected] : {std::pair{0, 1}, std::pair{37, 37}}) {
-    StoryManager::LastPassedLevelMain_ForRewards = rewards;
+    SetRewardLevel(rewards);
     const ItemStats stats =
         SharedManager::GetItemStats(300, EnumItemType::Weapon, EnumClass::Mage, 120, 3, R::Rare);
     EXPECT_EQ(stats.LEVEL, expected) << rewards;

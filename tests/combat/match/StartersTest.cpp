@@ -116,7 +116,7 @@ TEST_F(StoryStart, ReportsTheLevelKeepsTheSelectionAndLoadsTheFight) {
     SCOPED_TRACE(c.name);
     logs.Clear();
     VARNScenesManager::IsWhileChangingScene = false;
-    StoryManager::lastPassedLevelMain = c.lastPassed;
+    StoryManager::SetLastPassedLevelMain(c.lastPassed);
     int raised = 0;
     popups->OnShowNewPopup += [&] { ++raised; };
     popups->OnHidePopup += [&] { ++raised; };

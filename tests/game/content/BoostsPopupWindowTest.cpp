@@ -53,8 +53,7 @@ TEST(BoostsPopupWindow, TheThreeBoostsStandSideBySideInTheirLevelColours) {
   host.Step();
   // After the game state's first frame, which loads its own.
   shared->SetDiamonds(1250, "Test", false);
-  Quenthal::StoryManager::lastPassedLevelMain = 20;
-  Quenthal::StoryManager::LastPassedLevelMain_ForRewards = 20;
+  Quenthal::StoryManager::SetLastPassedLevelMain(20);
 
   popups->ShowBoostsPopup();
   host.StepSeconds(1.5);

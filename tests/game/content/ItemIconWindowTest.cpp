@@ -23,6 +23,7 @@
 #include "tests/support/InventoryRecords.h"
 #include "tests/support/ShippedCoreHost.h"
 #include "tests/support/VirtualDisplay.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace {
 
@@ -50,11 +51,10 @@ class ItemIconWindow : public ::testing::Test {
     Engine::GameObject* managers = Engine::GameObject::Create(kVARNManagers);
     BuildPopupManagers(*managers);
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-    StoryManager::LastPassedLevelMain_ForRewards = 0;
+    Quenthal::Testing::SetRewardLevel(0);
     host.Step();
   }
   void TearDown() override {
-    StoryManager::LastPassedLevelMain_ForRewards = 0;
     host.GetRuntime().Shutdown();
   }
   // A card of the template with its centre at (x, 0).
@@ -86,7 +86,7 @@ TEST_F(ItemIconWindow, CardsDrawTheirFramesPicturesAndBars) {
   };
   for (const auto& r : records) shared->allItemsInInventory.push_back(r);
   // The mage helmet is found in the first arena, the assassin's weapon later.
-  StoryManager::LastPassedLevelMain_ForRewards = 1;
+  Quenthal::Testing::SetRewardLevel(1);
   const float xs[] = {-480, -240, 0, 240, 480};
   for (int i = 0; i < 5; ++i) {
     ItemIcon* icon = Card(xs[i]);

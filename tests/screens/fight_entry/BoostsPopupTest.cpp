@@ -34,6 +34,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/StoryProgressSave.h"
 
 namespace PopupTests {
 namespace {
@@ -67,7 +68,7 @@ class BoostsPopupTest : public PopupFixture {
     Step();
     // Far enough into the story that video offers are not limited in any
     // country tier (the state's start has read the empty save's level).
-    StoryManager::lastPassedLevelMain = 40;
+    StoryManager::SetLastPassedLevelMain(40);
   }
   void TearDown() override {
     // A video still pending must not answer into the next test.
@@ -253,7 +254,7 @@ TEST_F(BoostsPopupTest, TapsWhileTheScreenClosesAfterAPurchasePayNothingMore) {
 
 TEST_F(BoostsPopupTest, APlayerEarlyInTheStoryIsOfferedNoVideoEvenWhenOneIsReady) {
   remote.videoAvailable = true;
-  StoryManager::lastPassedLevelMain = 19;
+  StoryManager::SetLastPassedLevelMain(19);
   BoostsPopupController* screen = Open();
   ASSERT_NE(screen, nullptr);
   EXPECT_FALSE(screen->isVideoAdAvailable);
@@ -320,8 +321,7 @@ TEST_F(BoostsPopupTest, ThePotionButtonComesWithTheHeroValley) {
   // The default unlock level is 10: it must be passed.
   for (const Case c : {Case{10, false, 0}, Case{11, true, 40}}) {
     SCOPED_TRACE(c.rewardsLevel);
-    StoryManager::LastPassedLevelMain_ForRewards = c.rewardsLevel;
-    StoryManager::lastPassedLevelMain = c.rewardsLevel;
+    StoryManager::SetLastPassedLevelMain(c.rewardsLevel);
     BoostsPopupController* screen = Open();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(Active(screen->buttonCreatedPotions.Get()), c.shown);
@@ -336,7 +336,7 @@ TEST_F(BoostsPopupTest, ThePotionButtonComesWithTheHeroValley) {
 }
 
 TEST_F(BoostsPopupTest, ThePotionButtonGrowsInPieceByPieceAndShrinksAwayOnExit) {
-  StoryManager::LastPassedLevelMain_ForRewards = 20;
+  Quenthal::Testing::SetRewardLevel(20);
   BoostsPopupController* screen = Open();
   ASSERT_NE(screen, nullptr);
   Engine::Sprite* bg = screen->spriteButtonCreatedPotionsBg.Get();
@@ -370,7 +370,7 @@ TEST_F(BoostsPopupTest, ThePotionButtonGrowsInPieceByPieceAndShrinksAwayOnExit) 
 }
 
 TEST_F(BoostsPopupTest, ADrunkPotionShowsItsBadgeAndThePotionListIsNotOfferedAgain) {
-  StoryManager::LastPassedLevelMain_ForRewards = 20;
+  Quenthal::Testing::SetRewardLevel(20);
   BoostsPopupController* screen = Open();
   ASSERT_NE(screen, nullptr);
   const float offset = screen->usedPotionElementsStartingOffset;

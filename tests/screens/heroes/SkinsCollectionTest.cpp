@@ -36,7 +36,7 @@ class SkinsCollection : public Testing::CloudSaveFixture {
 };
 
 TEST_F(SkinsCollection, PartsAddUpPerBodyUntilTheSkinOpensAndEveryGrantSaves) {
-  StoryManager::lastPassedLevelMain = 10;
+  StoryManager::SetLastPassedLevelMain(10);
   skins->AddCollectedSkin(S::OrcMale, 15);
   EXPECT_EQ(TakeSaves(), 1u);
   EXPECT_EQ(skins->GetSkeletonStatus(S::OrcMale), EnumSkinStatus::Unavailable);
