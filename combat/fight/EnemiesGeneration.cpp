@@ -80,29 +80,32 @@ EnchantmentType RollEnchantmentType() {
   }
 }
 
+// The enchantment level from a story level on, and the chance that an
+// enchanted opponent's items carry an element; from 1301 the level is
+// drawn from 5 to 9.
+struct EnchantmentBand {
+  int32_t fromLevel;
+  int32_t enchantmentLevel;
+  float typeChance;
+};
+constexpr EnchantmentBand kDrawnLevelBand = {1301, 0, 0.85f};
+constexpr EnchantmentBand kEnchantmentBands[] = {
+    {1021, 5, 0.75f}, {901, 4, 0.6f}, {541, 3, 0.5f}, {361, 2, 0.35f}, {181, 1, 0.25f}};
+
 Enchantment RollEnchantment(int32_t level) {
   Enchantment enchantment;
   if (SharedManager::RandomFloat(0, 1) >= Tuning::Read(Tuning::Fights::ENEMIES_ENCHANT_CHANCE)) return enchantment;
-  // The chance that an enchanted opponent's items carry an element.
   float typeChance = 0;
-  if (level >= 1301) {
+  if (level >= kDrawnLevelBand.fromLevel) {
     enchantment.level = SharedManager::RandomInt(5, 10);
-    typeChance = 0.85f;
-  } else if (level >= 1021) {
-    enchantment.level = 5;
-    typeChance = 0.75f;
-  } else if (level >= 901) {
-    enchantment.level = 4;
-    typeChance = 0.6f;
-  } else if (level >= 541) {
-    enchantment.level = 3;
-    typeChance = 0.5f;
-  } else if (level >= 361) {
-    enchantment.level = 2;
-    typeChance = 0.35f;
-  } else if (level >= 181) {
-    enchantment.level = 1;
-    typeChance = 0.25f;
+    typeChance = kDrawnLevelBand.typeChance;
+  } else {
+    for (const EnchantmentBand& band : kEnchantmentBands)
+      if (level >= band.fromLevel) {
+        enchantment.level = band.enchantmentLevel;
+        typeChance = band.typeChance;
+        break;
+      }
   }
   if (level >= 181 && SharedManager::RandomFloat(0, 1) <= typeChance) enchantment.type = RollEnchantmentType();
   return enchantment;

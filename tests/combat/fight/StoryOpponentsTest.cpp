@@ -228,7 +228,7 @@ TEST_F(StoryOpponents, TheEnchantmentFollowsTheLevelAndItsElementTheTypeChance) 
     const char* name;
     int32_t level;
     std::vector<float> values;
-    std::vector<int32_t> typeRolls;
+    std::vector<int32_t> rolls;  // the enchantment's level and element
     int32_t enchantmentLevel;
     EnchantmentType type;
   };
@@ -243,6 +243,7 @@ TEST_F(StoryOpponents, TheEnchantmentFollowsTheLevelAndItsElementTheTypeChance) 
       {"no poison: lightning", 181, {0, 0, 0.51f}, {3}, 1, EnchantmentType::Lightning},
       // Past the hardcore level the mythic roll comes first.
       {"level 1021", 1021, {1, 0, 1}, {}, 5, EnchantmentType::None},
+      {"level 1301, its level drawn", 1301, {1, 0, 1}, {7}, 7, EnchantmentType::None},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -250,7 +251,7 @@ TEST_F(StoryOpponents, TheEnchantmentFollowsTheLevelAndItsElementTheTypeChance) 
     ForgetClasses();
     // WeaponShield (its stand-in roll low), a Trooper, no skills.
     random->PushInts({0, 0, 50, 99, 99});
-    for (int32_t roll : c.typeRolls) random->PushInt(roll);
+    for (int32_t roll : c.rolls) random->PushInt(roll);
     for (float value : c.values) random->PushValue(value);
     const Engine::JsonValue opponent = enemies->GetNextEnemy(0);
     EXPECT_EQ(random->PendingInts(), 0u);
