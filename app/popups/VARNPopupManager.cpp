@@ -82,9 +82,14 @@ std::string VARNPopupManager::Localized(std::string_view key) {
 }
 
 std::string VARNPopupManager::LocalizedFormat(std::string_view key, const std::string& argument) {
+  return LocalizedFormat(key, std::vector<std::string>{argument});
+}
+
+std::string VARNPopupManager::LocalizedFormat(std::string_view key, const std::vector<std::string>& arguments) {
   const std::string text = Localized(key);
   try {
-    return Engine::Format(text, argument);
+    const std::vector<Engine::FormatArg> values(arguments.begin(), arguments.end());
+    return Engine::FormatList(text, values);
   } catch (const Engine::FormatError& error) {
     ::Orvandel::Log::Error("The text of " + std::string(key) + " does not format: " + error.what());
     return text;

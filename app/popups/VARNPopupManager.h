@@ -568,9 +568,11 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
   // ---- Shared by the presenting steps ------------------------------------------------
   // The active language's text of a key; the key itself while no locale runs.
   static std::string Localized(std::string_view key);
-  // The key's text with `argument` in its placeholder; a translation whose
-  // placeholders do not format shows as it stands.
+  // The key's text with `argument` in its placeholder (or the arguments in
+  // theirs, in order); a translation whose placeholders do not format shows
+  // as it stands.
   static std::string LocalizedFormat(std::string_view key, const std::string& argument);
+  static std::string LocalizedFormat(std::string_view key, const std::vector<std::string>& arguments);
   // The kind's template built under PopupsParent with its Type set; null when
   // the template is missing, after the presentation has been dropped.
   PopupController* instantiatePopup(EnumPopup kind);

@@ -22,6 +22,11 @@ bool IsEntryFinished() {
   return !source || source->IsEntryFinished();
 }
 
+EnumTutorialFightAndInventoryStep FightAndInventoryStep() {
+  const ITutorialProgress* source = Source();
+  return source ? source->FightAndInventoryStep() : EnumTutorialFightAndInventoryStep::Finished;
+}
+
 EnumTutorialNewCharacters NewCharactersStep() {
   const ITutorialProgress* source = Source();
   return source ? source->NewCharactersStep() : EnumTutorialNewCharacters::Finished;

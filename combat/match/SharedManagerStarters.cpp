@@ -11,6 +11,7 @@
 #include "combat/match/FightSceneLoad.h"
 #include "combat/match/StarterNeighbours.h"
 #include "combat/records/CurrentFight.h"
+#include "combat/records/Enemies.h"
 #include "combat/records/RosterSave.h"
 #include "combat/records/StoryManager.h"
 #include "config/tuning/ModesTunables.h"
@@ -47,7 +48,7 @@ bool SharedManager::CheckBossArena() const {
 
 void SharedManager::LoadEnemiesToStoryLevel() {
   // An empty list would be a fight without opponents: without a boss record
-  // or a list, the request keeps the opponents it had.
+  // or with no opponents generated, the request keeps the opponents it had.
   if (CheckBossArena()) {
     if (std::optional<::Engine::JsonValue> boss = GameUtils::CreateBossJSON(GetCurrentTier())) {
       CurrentFight::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
@@ -55,7 +56,8 @@ void SharedManager::LoadEnemiesToStoryLevel() {
     }
     return;
   }
-  if (StarterNeighbours::StoryEnemyList) CurrentFight::ForcedEnemiesJSON = StarterNeighbours::StoryEnemyList();
+  ::Engine::JsonValue opponents = GMCalculator::Enemies::Instance()->GetEnemyList();
+  if (!opponents.Empty()) CurrentFight::ForcedEnemiesJSON = std::move(opponents);
 }
 
 int32_t SharedManager::GetSkeletonId(int32_t enemyClass) const {

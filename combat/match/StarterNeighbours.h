@@ -1,7 +1,7 @@
 #pragma once
-// What the fight starters ask of the managers above the fight: the story's
-// opponent lists, the survival tower's and the colosseum's runs, the
-// opponent search's overlay and the hub's reachability indicator. Each is
+// What the fight starters ask of the managers above the fight: the survival
+// tower's and the colosseum's runs, the opponent search's overlay and the
+// hub's reachability indicator. Each is
 // filled by its owner (game/MatchServicesStarters.cpp registers those that
 // are run-wide); an empty slot is an owner that is not there, and the
 // starter skips that step or takes its own default. Main thread.
@@ -14,10 +14,6 @@
 namespace Quenthal {
 
 struct StarterNeighbours {
-  // The current story level's opponents, a list of character records.
-  // Empty slot: no opponents listed.
-  static inline NeighbourSlot<::Engine::JsonValue()> StoryEnemyList;
-
   // The survival tower: the run's starting place in its class queue, the
   // i-th opponent's record, the opponents of one run (empty slot: the
   // remote default) and one ticket spent.

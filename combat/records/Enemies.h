@@ -22,6 +22,7 @@
 
 #include "balance/types/EnumClass.h"
 #include "balance/types/ItemEnums.h"
+#include "config/EnumNames.h"
 #include "combat/records/ItemStats.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -48,6 +49,27 @@ enum class EnumArchEnemyState : int {
   BonusTier6 = 10,
   BonusTier7 = 11,
 };
+
+}  // namespace Quenthal::GMCalculator
+
+namespace Quenthal {
+
+// The tier names the logs give a generated opponent.
+template <>
+struct EnumNames<GMCalculator::EnumEnemyTier> {
+  using E = GMCalculator::EnumEnemyTier;
+  static constexpr auto entries = EnumTable<E::Champion>({
+      {E::Fixed, "Fixed"},
+      {E::Trooper, "Trooper"},
+      {E::Soldier, "Soldier"},
+      {E::General, "General"},
+      {E::Champion, "Champion"},
+  });
+};
+
+}  // namespace Quenthal
+
+namespace Quenthal::GMCalculator {
 
 class Enemies : public Engine::Behaviour, public ::Engine::SceneSingleton<Enemies, ::Engine::Registration::WhenFound> {
  public:

@@ -128,4 +128,16 @@ inline constexpr Tunable<float> WORLD_BOSS_TIME{"_GAME_WORLD_BOSS_TIME", 120.0f}
 inline constexpr Tunable<bool> USE_SLOW_MOTION_EFFECT_ON_SKILL_HIT{"_GAME_USE_SLOW_MOTION_EFFECT_ON_SKILL_HIT", false};
 inline constexpr Tunable<bool> USE_SLOW_MOTION_EFFECT_ON_DIE{"_GAME_USE_SLOW_MOTION_EFFECT_ON_DIE", false};
 
+// The story's generated opponents: the levels above which the second class
+// of each kind may stand in (Spearman for WeaponShield, Assassin for Archer,
+// Reaper for Mage), the mythic chance above the hardcore level, and the
+// enchantment chances.
+inline constexpr Tunable<int32_t> SPEARMAN_IN_STORY_MODE_FROM_LEVEL{"_GAME_SPEARMAN_IN_STORY_MODE_FROM_LEVEL", 5};
+inline constexpr Tunable<int32_t> ASSASSIN_IN_STORY_MODE_FROM_LEVEL{"_GAME_ASSASSIN_IN_STORY_MODE_FROM_LEVEL", 15};
+inline constexpr Tunable<int32_t> REAPER_IN_STORY_MODE_FROM_LEVEL{"_GAME_REAPER_IN_STORY_MODE_FROM_LEVEL", 35};
+inline constexpr Tunable<float> ENEMIES_MYTHIC_CHANCE{"_GAME_ENEMIES_MYTHIC_CHANCE", 0.5f};
+inline constexpr Tunable<float> ENEMIES_ENCHANT_CHANCE{"_GAME_ENEMIES_ENCHANT_CHANCE", 0.75f};
+inline constexpr Tunable<bool> ENABLED_ENEMY_POISON_ENCHANT{"_GAME_ENABLED_ENEMY_POISON_ENCHANT", false};
+inline constexpr Tunable<float> ENEMY_POISON_ENCHANT_CHANCE{"_GAME_ENEMY_POISON_ENCHANT_CHANCE", 0.25f};
+
 }  // namespace PMBindings::Tuning::Fights

@@ -26,6 +26,7 @@
 #include "combat/presentation/CameraAnchorsController.h"
 #include "combat/presentation/CameraPositionController.h"
 #include "combat/presentation/FootStepsManager.h"
+#include "combat/records/Enemies.h"
 #include "combat/records/RecordText.h"
 #include "combat/records/RosterSave.h"
 #include "combat/rig/SkeletonController.h"
@@ -39,6 +40,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
+#include "engine/text/GeneralFormat.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Sprite.h"
@@ -281,16 +283,31 @@ class SandboxSettingsLoan : public Engine::Behaviour {
   std::optional<int32_t> arenaLevel_;
 };
 
+// The story level's generated opponents, each named in the log. None
+// without the game state, whose arena level they are generated for.
+Engine::JsonValue GenerateStoryOpponents() {
+  if (!SharedManager::Instance()) return Engine::JsonValue::MakeArray();
+  Engine::JsonValue opponents = GMCalculator::Enemies::Instance()->GetEnemyList();
+  for (size_t i = 0; i < opponents.Size(); ++i) {
+    const Engine::JsonValue& opponent = opponents[i];
+    Engine::Debug::Log(fmt::format(
+        "FightScene: opponent {}: {}, {}, {}, power {}", i, opponent["Name"].AsString(),
+        EnumName(static_cast<EnumClass>(opponent["Class"].AsInt(-1))),
+        EnumName(static_cast<GMCalculator::EnumEnemyTier>(opponent["Tier"].AsInt(-1))),
+        Engine::FloatToText(opponent["Power"].AsFloat())));
+  }
+  return opponents;
+}
+
 // The sandbox's fight: a story arena fight on the level it names, against
-// the sandbox's own opponent in place of that level's (the early levels'
-// opponents fall to the sandbox's hero without a fight), with the
-// sandbox's hero as the story team (on a roster lent to the run, so the
+// that level's generated opponents (or a list the command line names), with
+// the sandbox's hero as the story team (on a roster lent to the run, so the
 // player's saved heroes stay as they are), no boosts popup, and auto battle
 // on, so the computer plays both sides until B hands the hero to the
-// keyboard.
+// keyboard. Without the game state, or when the level generates nobody, the
+// sandbox's own opponent fights.
 void WriteSandboxRequest(GameManager& fight, const Engine::JsonValue& sandbox, const Engine::JsonValue* opponents) {
   const int32_t level = sandbox["StoryLevel"].AsInt(1);
-  const Engine::JsonValue& opponent = sandbox["Opponent"]["Character"];
   GameManager::CurrentGameMode = GameMode::SinglePlayer;
   GameManager::CurrentGameType = GameType::ArenaBattle;
   GameManager::IsOldQuickFight = false;
@@ -299,16 +316,22 @@ void WriteSandboxRequest(GameManager& fight, const Engine::JsonValue& sandbox, c
   GameManager::ForcedPlayerJSON = Engine::JsonValue();
   GameManager::ForcedEnemyJSON = Engine::JsonValue();
   GameManager::ForcedEnemiesJSON = Engine::JsonValue::MakeArray();
-  if (opponents)
-    for (const Engine::JsonValue& other : opponents->Items()) GameManager::ForcedEnemiesJSON.Append(other);
-  else
-    GameManager::ForcedEnemiesJSON.Append(opponent);
   Engine::JsonValue roster = Engine::JsonValue::MakeArray();
   roster.Append(sandbox["Hero"]["Character"]);
   RosterSave::LendForThisRun(roster);
   auto* loan = fight.GetGameObject()->AddComponent<SandboxSettingsLoan>();
+  // The level is lent first: the opponents are generated for it.
   loan->Lend(level);
   loan->LendSkills(sandbox["Hero"]["Character"]);
+  if (opponents) {
+    for (const Engine::JsonValue& other : opponents->Items()) GameManager::ForcedEnemiesJSON.Append(other);
+  } else {
+    GameManager::ForcedEnemiesJSON = GenerateStoryOpponents();
+    if (GameManager::ForcedEnemiesJSON.Empty()) {
+      Engine::Debug::Log("FightScene: no story opponents were generated; the sandbox's own opponent fights.");
+      GameManager::ForcedEnemiesJSON.Append(sandbox["Opponent"]["Character"]);
+    }
+  }
   GameManager::SimulateAI = true;
 }
 

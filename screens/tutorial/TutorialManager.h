@@ -121,6 +121,9 @@ class TutorialManager : public ::Engine::Behaviour,
     return currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished;
   }
   bool IsEntryFinished() const override { return currentTutorialEntryStep == EnumTutorialEntryStep::Finished; }
+  EnumTutorialFightAndInventoryStep FightAndInventoryStep() const override {
+    return currentTutorialFightAndInventoryStep;
+  }
   EnumTutorialNewCharacters NewCharactersStep() const override { return currentTutorialNewCharacters; }
   void SetNewCharactersStep(EnumTutorialNewCharacters step) override { currentTutorialNewCharacters = step; }
   EnumTutorialNewItem NewItemStep() const override { return currentTutorialNewItem; }

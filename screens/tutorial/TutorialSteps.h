@@ -2,9 +2,9 @@
 // The steps of the tutorial's tracks, as stored (the save holds each track's
 // step as this number) and named in the step messages ("SkillsStep_"
 // followed by the member's name). Every track ends at a member named
-// Finished, which is what it reads in offline game mode. The hero-choice and
-// new-item steps live with the rules below the tutorial that read them
-// (balance/utils/TutorialProgress.h).
+// Finished, which is what it reads in offline game mode. The fight-and-
+// inventory, hero-choice and new-item steps live with the rules below the
+// tutorial that read them (balance/utils/TutorialProgress.h).
 
 #include <cstdint>
 
@@ -22,18 +22,6 @@ enum class EnumTutorialEntryStep : int32_t {
   ShowInput_Attack,
   ShowInput_Skills,
   EntryFight,
-  Finished
-};
-
-enum class EnumTutorialFightAndInventoryStep : int32_t {
-  FirstFight = 0,
-  SecondFight,
-  ThirdFight,
-  FourthFight,
-  FifthFight,
-  SixthFight,
-  SeventhFight,
-  Congratulations,
   Finished
 };
 
@@ -64,22 +52,6 @@ struct EnumNames<EnumTutorialEntryStep> {
       {E::ShowInput_Attack, "ShowInput_Attack"},
       {E::ShowInput_Skills, "ShowInput_Skills"},
       {E::EntryFight, "EntryFight"},
-      {E::Finished, "Finished"},
-  });
-};
-
-template <>
-struct EnumNames<EnumTutorialFightAndInventoryStep> {
-  using E = EnumTutorialFightAndInventoryStep;
-  static constexpr auto entries = EnumTable<E::Finished>({
-      {E::FirstFight, "FirstFight"},
-      {E::SecondFight, "SecondFight"},
-      {E::ThirdFight, "ThirdFight"},
-      {E::FourthFight, "FourthFight"},
-      {E::FifthFight, "FifthFight"},
-      {E::SixthFight, "SixthFight"},
-      {E::SeventhFight, "SeventhFight"},
-      {E::Congratulations, "Congratulations"},
       {E::Finished, "Finished"},
   });
 };

@@ -550,7 +550,11 @@ TEST(QuenthalProgram, TheStoryFightRunsAlikeToItsEnd) {
   EXPECT_TRUE(second.trace == first.trace)
       << "the runs part at byte "
       << std::mismatch(first.trace.begin(), first.trace.end(), second.trace.begin()).first - first.trace.begin();
-  // The fighters of a story fight: the hero alone, one story opponent.
+  // The fighters of a story fight: the hero alone against the sandbox
+  // level's three generated opponents, each named in the log.
+  for (const char* opponent : {"FightScene: opponent 0: ", "FightScene: opponent 1: ", "FightScene: opponent 2: "})
+    EXPECT_NE(first.log.find(opponent), std::string::npos) << opponent;
+  EXPECT_EQ(first.log.find("FightScene: opponent 3: "), std::string::npos);
   EXPECT_NE(first.trace.find(" | P0 x="), std::string::npos);
   EXPECT_EQ(first.trace.find(" | P1 "), std::string::npos);
   EXPECT_NE(first.trace.find(" | E0 x="), std::string::npos);

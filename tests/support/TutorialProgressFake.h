@@ -19,6 +19,7 @@ class TutorialProgressFake final : public ITutorialProgress {
 
   bool IsFightAndInventoryFinished() const override { return fightAndInventoryFinished; }
   bool IsEntryFinished() const override { return entryFinished; }
+  EnumTutorialFightAndInventoryStep FightAndInventoryStep() const override { return fightAndInventoryStep; }
   EnumTutorialNewCharacters NewCharactersStep() const override { return newCharacters; }
   void SetNewCharactersStep(EnumTutorialNewCharacters step) override { newCharacters = step; }
   EnumTutorialNewItem NewItemStep() const override { return newItem; }
@@ -26,6 +27,10 @@ class TutorialProgressFake final : public ITutorialProgress {
 
   bool fightAndInventoryFinished;
   bool entryFinished;
+  // Set on its own: the finished flag above does not follow it.
+  EnumTutorialFightAndInventoryStep fightAndInventoryStep = fightAndInventoryFinished
+                                                                ? EnumTutorialFightAndInventoryStep::Finished
+                                                                : EnumTutorialFightAndInventoryStep::FirstFight;
   EnumTutorialNewCharacters newCharacters = EnumTutorialNewCharacters::Finished;
   EnumTutorialNewItem newItem = EnumTutorialNewItem::Finished;
 };

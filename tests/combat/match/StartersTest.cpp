@@ -176,9 +176,6 @@ TEST_F(Starters, StoryHelpersFollowTheArenaLevel) {
 }
 
 TEST_F(Starters, ABossLevelFightsTheTiersBossAloneAndAnotherLevelItsOwnList) {
-  NeighbourEntry<Engine::JsonValue()> story{StarterNeighbours::StoryEnemyList, [] {
-                                              return Engine::JsonReader::Parse(R"([{"Class":"1"},{"Class":"2"}])").value;
-                                            }};
   GMCalculator::Enemies::Instance();
   CurrentFight::CurrentGameType = GameType::ArenaBattle;
   shared->SetCurrentArenaLevel(20);
@@ -187,15 +184,20 @@ TEST_F(Starters, ABossLevelFightsTheTiersBossAloneAndAnotherLevelItsOwnList) {
   ASSERT_EQ(CurrentFight::ForcedEnemiesJSON.Size(), 1u);
   EXPECT_EQ(CurrentFight::ForcedEnemiesJSON[0], GameUtils::CreateBossJSON(1).value_or(Engine::JsonValue{}));
 
+  // The level's row lists three generated opponents.
   shared->SetCurrentArenaLevel(21);
   shared->LoadEnemiesToStoryLevel();
-  EXPECT_EQ(CurrentFight::ForcedEnemiesJSON.Size(), 2u);
+  ASSERT_EQ(CurrentFight::ForcedEnemiesJSON.Size(), 3u);
+  for (const Engine::JsonValue& opponent : CurrentFight::ForcedEnemiesJSON.Items()) {
+    EXPECT_EQ(opponent["IsArch"].AsInt(-1), 0);
+    EXPECT_EQ(opponent["Items"].Size(), 4u);
+  }
 }
 
-// Without the story's list the request keeps the opponents it had rather
+// A level that generates no opponents keeps the request's opponents rather
 // than fielding none.
-TEST_F(Starters, WithoutAStoryListTheRequestKeepsItsOpponents) {
-  GMCalculator::Enemies::Instance();
+TEST_F(Starters, ALevelWithoutOpponentsKeepsTheRequestsOpponents) {
+  GMCalculator::Enemies::Instance()->difficultyDistributionPerLevel.at(21).numberOfEnemies = 0;
   CurrentFight::CurrentGameType = GameType::ArenaBattle;
   CurrentFight::ForcedEnemiesJSON = Engine::JsonReader::Parse(R"([{"Class":"3"}])").value;
   const Engine::JsonValue before = CurrentFight::ForcedEnemiesJSON;

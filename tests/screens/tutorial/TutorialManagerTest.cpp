@@ -110,8 +110,10 @@ TEST_F(TutorialFightAndInventoryTrack, TheProgressQueryFollowsTheLiveTutorial) {
   EXPECT_TRUE(TutorialProgress::IsFightAndInventoryFinished()) << "a new tutorial holds it finished";
   tutorial->currentTutorialFightAndInventoryStep = Step::Congratulations;
   EXPECT_FALSE(TutorialProgress::IsFightAndInventoryFinished());
+  EXPECT_EQ(TutorialProgress::FightAndInventoryStep(), Step::Congratulations);
   SharedManager::IsOfflineGameMode = true;
   EXPECT_TRUE(TutorialProgress::IsFightAndInventoryFinished()) << "offline";
+  EXPECT_EQ(TutorialProgress::FightAndInventoryStep(), Step::Finished) << "offline";
   SharedManager::IsOfflineGameMode = false;
   tutorial->currentTutorialFightAndInventoryStep = Step::Finished;
   EXPECT_TRUE(TutorialProgress::IsFightAndInventoryFinished());
@@ -126,6 +128,7 @@ TEST_F(TutorialFightAndInventoryTrack, TheProgressQueryFollowsTheLiveTutorial) {
   Engine::GameObject::Destroy(newer->GetGameObject());
   host->Step();
   EXPECT_TRUE(TutorialProgress::IsFightAndInventoryFinished());
+  EXPECT_EQ(TutorialProgress::FightAndInventoryStep(), Step::Finished) << "no tutorial";
 }
 
 // ---------------------------------------------------------------- the twelve tracks
