@@ -91,7 +91,9 @@ int32_t NamesGenerator::seed() {
   if (_seed > 0) return _seed;
   _seed = VARNSaveLoadManager::Instance().GetInt(SeedKey, 0);
   if (_seed != 0) return _seed;
-  _seed = ::Engine::Random::Range(1, 1000);
+  // The seed only orders names, so it comes from the presentation stream: a
+  // seeded fight plays alike on a new device and on one that has its seed.
+  _seed = ::Engine::PresentationRandom::Range(1, 1000);
   VARNSaveLoadManager::Instance().SetInt(SeedKey, _seed);
   return _seed;
 }

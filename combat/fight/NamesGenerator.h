@@ -74,7 +74,7 @@ class NamesGenerator : public ::Engine::Behaviour,
   std::string GetChaosFemaleName();
 
   // The player's shuffle seed, 1 to 999: the stored one, else one drawn from
-  // the game's random and stored.
+  // the presentation stream and stored.
   int32_t seed();
 
   // Each list's counter. A write outside the list stores 0.

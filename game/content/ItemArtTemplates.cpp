@@ -225,29 +225,43 @@ std::vector<std::string> RegisterItemArtTemplates() {
   const std::string bossGender = boss["gender"].AsString();
   if (!bossGender.empty()) levels.push_back({"Boss", boss["picture"].AsInt(5), true});
 
+  // The races whose built-in bodies wear this art; the human ones only
+  // when the table names none.
+  std::vector<std::string> races;
+  for (const Engine::JsonValue& race : table["races"].Items()) {
+    if (race.AsString().empty()) {
+      Fail("a race is no name");
+      return {};
+    }
+    races.push_back(race.AsString());
+  }
+  if (races.empty()) races.push_back("Human");
+
   // One shared table behind every builder, so the registry holds small ones.
   auto pieces = std::make_shared<std::vector<PieceArt>>();
-  for (const ClassArt& art : classes) {
-    for (const Level& level : levels) {
-      for (const char* type : kTypes) {
-        const std::string_view typeName = type;
-        PieceArt piece;
-        piece.path = fmt::format("Prefabs/Items/{}/{}/Human/Level{}/{}", art.className,
-                                 level.boss ? bossGender : art.gender, level.name, typeName);
-        piece.collection = collection;
-        piece.sprite = fmt::format("{}_{}_{}", art.picture, typeName, level.picture);
-        piece.type = typeName;
-        piece.id = level.picture;
-        const bool gear = typeName == "AdditionalGear";
-        piece.shield = gear && art.shield;
-        piece.spear = typeName == "Weapon" && art.className == kSpearClass;
-        piece.parts = parts[type];
-        if (gear)
+  for (const std::string& race : races) {
+    for (const ClassArt& art : classes) {
+      for (const Level& level : levels) {
+        for (const char* type : kTypes) {
+          const std::string_view typeName = type;
+          PieceArt piece;
+          piece.path = fmt::format("Prefabs/Items/{}/{}/{}/Level{}/{}", art.className,
+                                   level.boss ? bossGender : art.gender, race, level.name, typeName);
+          piece.collection = collection;
+          piece.sprite = fmt::format("{}_{}_{}", art.picture, typeName, level.picture);
+          piece.type = typeName;
+          piece.id = level.picture;
+          const bool gear = typeName == "AdditionalGear";
+          piece.shield = gear && art.shield;
+          piece.spear = typeName == "Weapon" && art.className == kSpearClass;
+          piece.parts = parts[type];
+          if (gear)
+            for (Part& part : piece.parts)
+              if (!part.slot) part.slot = art.shield ? EnumArmorPartType::LeftHand : art.gearSlot;
           for (Part& part : piece.parts)
-            if (!part.slot) part.slot = art.shield ? EnumArmorPartType::LeftHand : art.gearSlot;
-        for (Part& part : piece.parts)
-          if (!part.slot) part.slot = EnumArmorPartType::Body;
-        pieces->push_back(std::move(piece));
+            if (!part.slot) part.slot = EnumArmorPartType::Body;
+          pieces->push_back(std::move(piece));
+        }
       }
     }
   }

@@ -137,12 +137,17 @@ TEST_F(OpponentNames, FirstUseStoresASeedAndHandsOutEachListFromItsStart) {
   }
 }
 
-TEST_F(OpponentNames, TheSeedIsDrawnFromTheGameplayRandomOnlyWhenNoneIsStored) {
+TEST_F(OpponentNames, TheSeedIsDrawnFromThePresentationRandomOnlyWhenNoneIsStored) {
   auto rolls = std::make_shared<Engine::ScriptedRandom>();
-  Engine::ScopedRandomSource gameplay(rolls);
+  Engine::ScopedRandomSource presentation(rolls, Engine::RandomStreamKind::Presentation);
+  // The gameplay stream is never asked, so a seeded fight plays alike whether a seed was stored or not.
+  auto gameplayRolls = std::make_shared<Engine::ScriptedRandom>();
+  Engine::ScopedRandomSource gameplay(gameplayRolls);
+  gameplayRolls->PushInt(7);
   rolls->PushInt(412);
   EXPECT_EQ(NamesGenerator::Instance()->seed(), 412);
   EXPECT_EQ(rolls->PendingInts(), 0u);
+  EXPECT_EQ(gameplayRolls->PendingInts(), 1u);
   EXPECT_EQ(Stored(NamesGenerator::SeedKey), 412);
   EXPECT_EQ(NamesGenerator::Instance()->humanMaleNames, ShuffledBuiltIn(NameList::HumanMale, 412));
 

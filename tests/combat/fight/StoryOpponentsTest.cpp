@@ -43,8 +43,8 @@ class StoryOpponents : public Testing::CloudSaveFixture {
     Engine::Resources::SetRoot({});
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     enemies = Enemies::Instance();
-    // A run's one-time draws (the device's test group, the names' order)
-    // come before the script.
+    // A run's one-time draw (the device's test group) comes before the
+    // script, and the names generator is there before the first list.
     PMBindings::PM_RemoteParameters::HARDCORE_MODE_FROM_LEVEL();
     NamesGenerator::Instance()->GetRandomName(0);
     Engine::Random::SetSource(random);

@@ -46,7 +46,7 @@ class ItemArtTemplatesTest : public ::testing::Test {
   std::vector<std::string> paths;
 };
 
-TEST_F(ItemArtTemplatesTest, EveryClassLevelAndTypeOfTheHumanBodiesAndTheBossesHasItsTemplate) {
+TEST_F(ItemArtTemplatesTest, EveryRaceClassLevelAndTypeOfTheBodiesAndTheBossesHasItsTemplate) {
   struct ClassArt {
     const char* folder;  // class and body gender
     const char* picture;
@@ -58,12 +58,15 @@ TEST_F(ItemArtTemplatesTest, EveryClassLevelAndTypeOfTheHumanBodiesAndTheBossesH
       {"Shinobi/Male", "shinobi", false},    {"Reaper/Male", "reaper", false},    {"Mage/Male", "mage", false},
   };
   std::set<std::string> expected;
-  for (const ClassArt& c : classes) {
-    const std::string cls = std::string(c.folder).substr(0, std::string(c.folder).find('/'));
-    for (const std::string type : {"Helmet", "Armor", "Weapon", "AdditionalGear"}) {
-      for (int level = 0; level <= 4; ++level)
-        expected.insert("Prefabs/Items/" + std::string(c.folder) + "/Human/Level" + std::to_string(level) + "/" + type);
-      expected.insert("Prefabs/Items/" + cls + "/Male/Human/LevelBoss/" + type);
+  for (const std::string race : {"Human", "Orc", "Drow", "Undead", "Beast", "Demon", "Chaos"}) {
+    for (const ClassArt& c : classes) {
+      const std::string cls = std::string(c.folder).substr(0, std::string(c.folder).find('/'));
+      for (const std::string type : {"Helmet", "Armor", "Weapon", "AdditionalGear"}) {
+        for (int level = 0; level <= 4; ++level)
+          expected.insert("Prefabs/Items/" + std::string(c.folder) + "/" + race + "/Level" + std::to_string(level) +
+                          "/" + type);
+        expected.insert("Prefabs/Items/" + cls + "/Male/" + race + "/LevelBoss/" + type);
+      }
     }
   }
   EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()), expected);
@@ -168,7 +171,7 @@ TEST_F(ItemArtTemplatesTest, OnlyTheSpearmansWeaponsCarryAHeadAlongTheirHitBoxWi
     EXPECT_GT(spear->Edge->GetTransform()->Position().y, tip.y + 1);
     Engine::Object::Destroy(piece);
   }
-  EXPECT_EQ(spears, 6) << "the five levels and the boss";
+  EXPECT_EQ(spears, 6 * 7) << "the five levels and the boss, in each of the seven races' folders";
 }
 
 // Heroes built from their records wear the shipped art.
@@ -186,11 +189,14 @@ class ShippedArtOnFighters : public Testing::FighterFromRecord {
   std::vector<std::string> paths;
 };
 
-TEST_F(ShippedArtOnFighters, EveryHumanHeroAndTheHumanBossGetAFullBasicSet) {
+// The beasts are the first story levels' opponents: without their race's
+// art they would fight without a weapon.
+TEST_F(ShippedArtOnFighters, EveryHumanAndBeastBodyAndTheHumanBossGetAFullBasicSet) {
   Testing::LogCapture log;
   for (EnumSkeleton body : {EnumSkeleton::HumanMale, EnumSkeleton::HumanFemale, EnumSkeleton::HumanMale2,
                             EnumSkeleton::HumanMale3, EnumSkeleton::HumanFemale2, EnumSkeleton::HumanMale4,
-                            EnumSkeleton::HumanMale5, EnumSkeleton::HumanMale6, EnumSkeleton::HumanBoss}) {
+                            EnumSkeleton::HumanMale5, EnumSkeleton::HumanMale6, EnumSkeleton::HumanBoss,
+                            EnumSkeleton::BeastMale, EnumSkeleton::BeastMale2, EnumSkeleton::BeastFemale}) {
     SCOPED_TRACE(EnumName(body));
     CharacterBase* hero = FromRecord(
         R"({"Skeleton":")" + std::to_string(static_cast<int>(body)) + R"(","Level":"5","Items":[]})");
