@@ -10,11 +10,13 @@
 #include <string>
 
 #include "balance/calculator/Items.h"
+#include "bench/DataCoreWorld.h"
 #include "combat/records/Enemies.h"
+#include "core/Core.h"
+#include "data/IDataService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/random/Random.h"
-#include "engine/testing/TestHost.h"
 #include "state/SharedManager.h"
 
 namespace {
@@ -30,7 +32,12 @@ std::string Fault(const Engine::JsonValue& list) {
 
 void BM_GetEnemyList(benchmark::State& state) {
   Engine::RunWideState::Reset();
-  Engine::TestHost host;
+  // The arena level lives in the cloud save, so the core runs with its container.
+  Bench::DataCoreWorld world{Bench::CloudContainerOptions("story_opponents")};
+  if (!Orvandel::Core::Data() || !Orvandel::Core::Data()->IsInitialized()) {
+    state.SkipWithError("the data service did not start");
+    return;
+  }
   GMCalculator::Items::Instance()->PrepareStatsTables();
   Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>()->SetCurrentArenaLevel(25);
   GMCalculator::Enemies* enemies = GMCalculator::Enemies::Instance();
