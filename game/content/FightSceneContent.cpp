@@ -212,7 +212,8 @@ bool NoStarterWroteARequest() {
 // read them (the countdown has begun), or when the fight goes first, each
 // takes its stored value back, so the player's next story fight starts with
 // the player's own. The story level the sandbox names stays until the fight
-// goes, for the result reads it.
+// goes, for the result reads it; so does the arch-draw chance that
+// generating the level's opponents moved.
 class SandboxSettingsLoan : public Engine::Behaviour {
  public:
   // The hero fights with the skill levels of its record, as the player's
@@ -243,6 +244,8 @@ class SandboxSettingsLoan : public Engine::Behaviour {
     if (SharedManager* state = SharedManager::Instance()) {
       arenaLevel_ = state->CurrentArenaLevel();
       state->SetCurrentArenaLevel(storyLevel);
+      // Generating the level's opponents moves the saved arch-draw chance.
+      archDrawChance_ = state->chanceToDrowArchEnemy();
     }
   }
 
@@ -272,8 +275,12 @@ class SandboxSettingsLoan : public Engine::Behaviour {
     }
     lentSkills_.clear();
     if (!arenaLevel_) return;
-    if (SharedManager* state = SharedManager::Instance()) state->SetCurrentArenaLevel(*arenaLevel_);
+    if (SharedManager* state = SharedManager::Instance()) {
+      state->SetCurrentArenaLevel(*arenaLevel_);
+      if (archDrawChance_) state->SetchanceToDrowArchEnemy(*archDrawChance_);
+    }
     arenaLevel_.reset();
+    archDrawChance_.reset();
   }
 
   std::map<EnumSkills, std::optional<int32_t>> lentSkills_;
@@ -281,6 +288,7 @@ class SandboxSettingsLoan : public Engine::Behaviour {
   bool autoBattle_ = false;
   bool switchesBack_ = false;
   std::optional<int32_t> arenaLevel_;
+  std::optional<int32_t> archDrawChance_;
 };
 
 // The story level's generated opponents, each named in the log. None

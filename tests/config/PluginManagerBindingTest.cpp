@@ -474,10 +474,12 @@ TEST_F(PluginManagerBindingTest, PluginManagerEventsReachTheGameState) {
   PluginManager::BackFromBackgroundEvent().Raise();
   EXPECT_EQ(pm.cachedAdVariants, std::vector<std::string>{"MENU_AD"});
 
-  // A redeemed code's reward reaches the redeem handler once.
+  // A redeemed code's reward reaches the redeem handler once. This test's
+  // core may have no usable data service, so the level is seen as the
+  // story's mirror of its last write.
   Quenthal::StoryManager::SetLastPassedLevelMain(0);
   PluginManager::GetRewardSuccessEvent().Raise("LAST_PASSED_LEVEL", 12);
-  EXPECT_EQ(Quenthal::StoryManager::LastPassedLevelMain(), 12);
+  EXPECT_EQ(Quenthal::StoryManager::lastPassedLevelMain, 12);
   EXPECT_EQ(PluginManager::GetRewardSuccessEvent().Count(), 1u);
 
   OPLUX::RewardManager::BossReward = {R"({"boss":2})"};

@@ -284,7 +284,7 @@ TEST_F(OpponentNames, BeastSkeletonsShareOneCounterAndDemonsKeepTheirOwn) {
 TEST_F(OpponentNames, ArchSuffixesAreDrawnFromAllFour) {
   auto rolls = std::make_shared<Engine::ScriptedRandom>();
   Engine::ScopedRandomSource gameplay(rolls);
-  NamesGenerator* names = NamesGenerator::Instance();  // draws the seed first
+  NamesGenerator* names = NamesGenerator::Instance();
   rolls->PushInts({0, 1, 2, 3});
   Names drawn;
   for (int i = 0; i < 4; ++i) drawn.push_back(names->GetArchSuffix());

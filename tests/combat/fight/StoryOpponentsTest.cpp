@@ -241,7 +241,15 @@ TEST_F(StoryOpponents, TheEnchantmentFollowsTheLevelAndItsElementTheTypeChance) 
       {"level 181, lightning", 181, {0, 0}, {2}, 1, EnchantmentType::Lightning},
       {"no poison: ice", 181, {0, 0, 0.5f}, {3}, 1, EnchantmentType::Ice},
       {"no poison: lightning", 181, {0, 0, 0.51f}, {3}, 1, EnchantmentType::Lightning},
-      // Past the hardcore level the mythic roll comes first.
+      // Each band's edges; a type roll of 1 is above every band's chance.
+      {"level 360", 360, {0, 1}, {}, 1, EnchantmentType::None},
+      {"level 361", 361, {0, 1}, {}, 2, EnchantmentType::None},
+      {"level 540", 540, {0, 1}, {}, 2, EnchantmentType::None},
+      {"level 541", 541, {0, 1}, {}, 3, EnchantmentType::None},
+      // Past the hardcore level (899 by default) the mythic roll comes first.
+      {"level 900", 900, {1, 0, 1}, {}, 3, EnchantmentType::None},
+      {"level 901", 901, {1, 0, 1}, {}, 4, EnchantmentType::None},
+      {"level 1020", 1020, {1, 0, 1}, {}, 4, EnchantmentType::None},
       {"level 1021", 1021, {1, 0, 1}, {}, 5, EnchantmentType::None},
       {"level 1301, its level drawn", 1301, {1, 0, 1}, {7}, 7, EnchantmentType::None},
   };
@@ -260,6 +268,27 @@ TEST_F(StoryOpponents, TheEnchantmentFollowsTheLevelAndItsElementTheTypeChance) 
       EXPECT_EQ(item["EnchantmentLevel"].AsString(), std::to_string(c.enchantmentLevel));
       EXPECT_EQ(item["EnchantmentType"].AsString(), std::to_string(static_cast<int>(c.type)));
     }
+  }
+}
+
+TEST_F(StoryOpponents, PoisonIsAnElementOnlyWhenTheRemoteSwitchAllowsIt) {
+  remote.remote["_GAME_ENABLED_ENEMY_POISON_ENCHANT"] = "true";
+  struct Case {
+    const char* name;
+    std::vector<float> values;  // enchanted, element, poison, ice or lightning
+    EnchantmentType type;
+  };
+  for (const Case& c : {Case{"poison", {0, 0, 0.25f}, EnchantmentType::Poison},
+                        Case{"no poison: ice", {0, 0, 0.26f, 0.5f}, EnchantmentType::Ice}}) {
+    SCOPED_TRACE(c.name);
+    shared->SetCurrentArenaLevel(181);
+    ForgetClasses();
+    random->PushInts({0, 0, 50, 99, 99, 3});
+    for (float value : c.values) random->PushValue(value);
+    const Engine::JsonValue opponent = enemies->GetNextEnemy(0);
+    EXPECT_EQ(random->PendingValues(), 0u);
+    for (const Engine::JsonValue& item : opponent["Items"].Items())
+      EXPECT_EQ(item["EnchantmentType"].AsString(), std::to_string(static_cast<int>(c.type)));
   }
 }
 

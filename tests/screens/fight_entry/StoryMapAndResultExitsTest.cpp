@@ -53,16 +53,18 @@ TEST_F(StoryMapAndResultExits, ShowSetsTheMapUpForTheProgressAndPlaysItsEntrance
 TEST_F(StoryMapAndResultExits, TheResultScreenGoesBackToTheHubWithItsScreenToOpen) {
   struct Case {
     const char* key;
+    const char* otherKey;
     void (GameResultPopupController::*action)();
   };
-  for (const Case& c : {Case{"ForceOpenShop", &GameResultPopupController::GoToShop},
-                        Case{"ForceOpenPvp", &GameResultPopupController::GoToPvp}}) {
+  for (const Case& c : {Case{"ForceOpenShop", "ForceOpenPvp", &GameResultPopupController::GoToShop},
+                        Case{"ForceOpenPvp", "ForceOpenShop", &GameResultPopupController::GoToPvp}}) {
     SCOPED_TRACE(c.key);
     scenes = Engine::GameObject::Create("Scenes")->AddComponent<VARNScenesManager>();
     auto* result = Engine::GameObject::Create("Result")->AddComponent<GameResultPopupController>();
     VARNSaveLoadManager::Instance().DeleteKey(c.key);
     (result->*c.action)();
     EXPECT_TRUE(VARNSaveLoadManager::Instance().GetBool(c.key, false));
+    EXPECT_FALSE(VARNSaveLoadManager::Instance().GetBool(c.otherKey, false)) << "only its own screen";
     EXPECT_EQ(VARNScenesManager::newScene, "Main_Scene");
     scenes->StopChangingScenes();
     Engine::Object::Destroy(scenes->GetGameObject());
