@@ -337,6 +337,12 @@ const std::string& DataService::DefaultCloudContainerKeyRef() const {
   static const std::string none;
   return dataConfigNode ? dataConfigNode->defaultCloudDataContainerKey : none;
 }
+const std::string* DataService::UsableCloudContainerKey() const {
+  // The service's own answers, without a virtual call each.
+  if (!AsyncCoreService::IsInitialized() || !dataConfigNode) return nullptr;
+  const std::string& key = dataConfigNode->defaultCloudDataContainerKey;
+  return key.empty() ? nullptr : &key;
+}
 std::string DataService::InternalContainerKey() const {
   return dataConfigNode && dataConfigNode->internalDataContainer ? dataConfigNode->internalDataContainer->key
                                                                  : std::string();

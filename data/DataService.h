@@ -52,6 +52,7 @@ class DataService : public AsyncCoreService, public IDataService {
   std::string DefaultLocalContainerKey() const override;
   std::string DefaultCloudContainerKey() const override;
   const std::string& DefaultCloudContainerKeyRef() const override;
+  const std::string* UsableCloudContainerKey() const override;
   std::string InternalContainerKey() const override;
 
   bool IsContainerInitialized(const std::string& containerKey) const override;

@@ -64,6 +64,14 @@ class IDataService : public virtual ::Orvandel::ICoreService {
   // The same text without a copy, for callers that ask on every read and
   // write; valid until the data configuration changes.
   virtual const std::string& DefaultCloudContainerKeyRef() const = 0;
+  // That key while the service is initialised and the key names a
+  // container, else null: what every saved-value read and write of the
+  // cloud container asks first, in one call.
+  virtual const std::string* UsableCloudContainerKey() const {
+    if (!IsInitialized()) return nullptr;
+    const std::string& key = DefaultCloudContainerKeyRef();
+    return key.empty() ? nullptr : &key;
+  }
   virtual std::string InternalContainerKey() const = 0;
 
   // --- containers ---

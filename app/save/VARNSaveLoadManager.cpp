@@ -172,10 +172,9 @@ void VARNSaveLoadManager::SetBool(const std::string& key, bool value, bool) { Wr
 VARNSaveLoadManager::CloudContainer VARNSaveLoadManager::UsableContainer() const {
   static const std::string none;
   auto* data = Orvandel::Core::Data();
-  if (!data || !data->IsInitialized()) return {nullptr, none};
-  const std::string& key = data->DefaultCloudContainerKeyRef();
-  if (key.empty()) return {nullptr, none};
-  return {data, key};
+  const std::string* key = data ? data->UsableCloudContainerKey() : nullptr;
+  if (!key) return {nullptr, none};
+  return {data, *key};
 }
 
 template <class T>

@@ -31,7 +31,8 @@ class SmartPropertyTypes {
   // when the registration was taken back.
   template <class T>
   static const TypeInfo& Register() {
-    const TypeInfo& handle = TypeRegistry::Of<SmartProperty<T>>();
+    // Held here: the registry's own look-up is a call on every request.
+    static const TypeInfo& handle = TypeRegistry::Of<SmartProperty<T>>();
     static std::atomic<uint64_t> checkedAt{0};
     if (checkedAt.load(std::memory_order_acquire) != TypeRegistry::Generation())
       checkedAt.store(Refresh(TypeRegistry::Of<T>(), handle, &Describe<T>), std::memory_order_release);
