@@ -6,6 +6,12 @@ namespace Orvandel::Data {
 
 Properties::Properties() = default;
 
+PropertyData* Properties::FindInIndex(std::string_view key) const {
+  PropertyData* found = index_.Find(key);
+  if (found) lastFound_ = found;
+  return found;
+}
+
 using Configuration::DataConfigNodeExtensions;
 using Configuration::DataContainerConfiguration;
 using Configuration::PropertyDefinition;

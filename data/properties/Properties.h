@@ -192,13 +192,14 @@ class Properties {
 
  private:
   // The record under the key, or null. Inline, as is FindRequested: every
-  // saved-value read and write comes through here.
+  // saved-value read and write comes through here. Only the key asked last
+  // is checked in place; the index search is too large to inline, so it
+  // is a call of its own rather than making all of Find one.
   PropertyData* Find(std::string_view key) const {
     if (lastFound_ && PropertyIndex::SameKey(lastFound_->Key(), key)) return lastFound_;
-    PropertyData* found = index_.Find(key);
-    if (found) lastFound_ = found;
-    return found;
+    return FindInIndex(key);
   }
+  PropertyData* FindInIndex(std::string_view key) const;
   // A registered record the request for the key needs nothing more of than
   // its handle (requested before from this container), or null: nothing to
   // decide, log or track.
