@@ -35,7 +35,7 @@ class SmartPropertyTypes {
     static const TypeInfo& handle = TypeRegistry::Of<SmartProperty<T>>();
     static std::atomic<uint64_t> checkedAt{0};
     if (checkedAt.load(std::memory_order_acquire) != TypeRegistry::Generation())
-      checkedAt.store(Refresh(TypeRegistry::Of<T>(), handle, &Describe<T>), std::memory_order_release);
+      checkedAt.store(RefreshOf<T>(handle), std::memory_order_release);
     return handle;
   }
 
@@ -58,6 +58,12 @@ class SmartPropertyTypes {
         .Module(ModuleName)
         .template Implements<ISmartProperty<>>()
         .Field("storedValue", Access::Member(), FieldFlags::NonPublic | FieldFlags::SerializeField);
+  }
+  // Apart from Register, so that what every request runs stays small
+  // enough to be inlined.
+  template <class T>
+  static uint64_t RefreshOf(const TypeInfo& handle) {
+    return Refresh(TypeRegistry::Of<T>(), handle, &Describe<T>);
   }
   // Registers the handle type when its registration is missing or names
   // another value type name; returns the registry generation the answer
