@@ -7,6 +7,7 @@
 #include "core/Core.h"
 #include "framework/FrameworkTypes.h"
 #include "core/json/Json.h"
+#include "data/DataService.h"
 #include "data/Profiles.h"
 #include "data/configuration/DataConfigNode.h"
 #include "tests/data/DataFixture.h"
@@ -100,6 +101,36 @@ TEST(DataConfiguration, ProfilesFallBackToTheDefaultProfile) {
 }
 
 class ServiceQueries : public DataFixture {};
+
+// What the save facade asks before every cloud read and write: the default
+// cloud key, only while the service runs and names one, and the same answer
+// as any data service gives from its two separate questions.
+TEST_F(ServiceQueries, TheUsableCloudKeyIsTheDefaultCloudKeyOnlyWhileTheServiceRuns) {
+  Orvandel::Data::DataService notStarted;
+  EXPECT_EQ(notStarted.UsableCloudContainerKey(), nullptr);
+  const char* cloud =
+      R"({"dataContainers":[{"key":"Cloud","initializeAutomatically":true,"uniqueDataIdentifier":"1","savingMode":2,)"
+      R"("dataContainerDefinitionHistory":[{"providerTypeName":"Orvandel.Data.PreferencesDataProvider",)"
+      R"("formatterTypeName":"Orvandel.Data.StringContainerToDictionaryProviderFormatter"}]}],)"
+      R"("defaultDataContainerKey":"Cloud","defaultCloudDataContainerKey":"Cloud"})";
+  struct Case {
+    const char* section;
+    const char* usable;  // null: none
+  };
+  for (const Case& c : {Case{"{}", nullptr}, Case{cloud, "Cloud"}}) {
+    WriteConfig(c.section);
+    StartProcess();
+    const std::string* usable = Data().UsableCloudContainerKey();
+    EXPECT_EQ(usable, Data().IDataService::UsableCloudContainerKey()) << c.section;
+    if (c.usable) {
+      ASSERT_NE(usable, nullptr) << c.section;
+      EXPECT_EQ(*usable, c.usable);
+    } else {
+      EXPECT_EQ(usable, nullptr) << c.section;
+    }
+    StopProcess();
+  }
+}
 
 TEST_F(ServiceQueries, WithAnEmptySectionTheBuiltInContainersRun) {
   WriteConfig("{}");
