@@ -110,8 +110,9 @@ std::shared_ptr<::Orvandel::Config::Config> Core::Config() {
   return State().config;
 }
 Data::IDataService* Core::Data() {
-  // Asked on every saved-value read and write: the set-up call only when needed.
-  CoreState& s = State();
+  // Asked on every saved-value read and write: the state held here rather
+  // than asked for with a call, and the set-up call only when needed.
+  static CoreState& s = State();
   if (!s.initializer && !s.settingUp) EnsureSetUp();
   return s.data.get();
 }

@@ -169,11 +169,16 @@ void VARNSaveLoadManager::SetBool(const std::string& key, bool value, bool) { Wr
 
 // ---------------------------------------------------------------- the container
 
+namespace {
+// The key of no container; made at compile time, so reading it takes no
+// first-use check.
+constinit const std::string kNoContainer;
+}  // namespace
+
 VARNSaveLoadManager::CloudContainer VARNSaveLoadManager::UsableContainer() const {
-  static const std::string none;
   auto* data = Orvandel::Core::Data();
   const std::string* key = data ? data->UsableCloudContainerKey() : nullptr;
-  if (!key) return {nullptr, none};
+  if (!key) return {nullptr, kNoContainer};
   return {data, *key};
 }
 

@@ -127,12 +127,20 @@ class Properties {
   }
   // "Property with Key ... was already created with different type ...".
   static void LogTypeMismatch(const std::string& key, const ISmartProperty<>* handle);
+  // Whether the handle is exactly a SmartProperty of T. The type's record
+  // is one object in the program, so its address settles the usual case
+  // without the library's out-of-line comparison of names.
+  template <class T>
+  static bool IsExactly(const ISmartProperty<>& handle) {
+    const std::type_info& type = typeid(handle);
+    return &type == &typeid(SmartProperty<T>) || type == typeid(SmartProperty<T>);
+  }
   // A handle of exactly SmartProperty<T>, by far the usual one, is told by
   // its type alone; only others need the full cast.
   template <class T>
   static SmartProperty<T>* AsSmartProperty(ISmartProperty<>* handle) {
     if (!handle) return nullptr;
-    if (typeid(*handle) == typeid(SmartProperty<T>)) return static_cast<SmartProperty<T>*>(handle);
+    if (IsExactly<T>(*handle)) return static_cast<SmartProperty<T>*>(handle);
     return dynamic_cast<SmartProperty<T>*>(handle);
   }
 
@@ -140,7 +148,7 @@ class Properties {
   // when set (no subscriber to any of its change events), else null.
   template <class T>
   static SmartProperty<T>* AsUnwatched(ISmartProperty<>* handle) {
-    if (!handle || typeid(*handle) != typeid(SmartProperty<T>)) return nullptr;
+    if (!handle || !IsExactly<T>(*handle)) return nullptr;
     auto* typed = static_cast<SmartProperty<T>*>(handle);
     // Qualified: the exact type is known, so no virtual call is needed.
     if (!typed->SmartProperty<T>::ValueChanged().Empty() || !typed->SmartProperty<T>::ValueChangedFrom().Empty() ||
