@@ -286,18 +286,26 @@ EnumEnemyTier AttributesTier(EnumEnemyTier tier) {
   return tier == EnumEnemyTier::Fixed ? EnumEnemyTier::Trooper : tier;
 }
 
+// The tier's chance of a special attack plus the level row's modifier of it.
+int32_t SkillChance(const Enemies::ValuesEnemyAttributes& attributes, float Enemies::ValuesEnemyAttributes::*chance,
+                    const Enemies::ValuesDifficultyDistribution* row,
+                    float Enemies::ValuesDifficultyDistribution::*modifier) {
+  const int32_t added = row ? Engine::Mathf::ToInt(row->*modifier) : 0;
+  return std::clamp(Engine::Mathf::ToInt(attributes.*chance) + added, 0, 100);
+}
+
 }  // namespace
 
 int32_t Enemies::GetSkillChanceAtack1(EnumEnemyTier tier) const {
-  const ValuesDifficultyDistribution* row = RowOrError(CurrentLevel(), "special attack 1");
-  const int32_t modifier = row ? Engine::Mathf::ToInt(row->modificatorSpecialAttack1) : 0;
-  return std::clamp(Engine::Mathf::ToInt(GetEnemyAttributes(AttributesTier(tier)).attack1) + modifier, 0, 100);
+  return SkillChance(GetEnemyAttributes(AttributesTier(tier)), &ValuesEnemyAttributes::attack1,
+                     RowOrError(CurrentLevel(), "special attack 1"),
+                     &ValuesDifficultyDistribution::modificatorSpecialAttack1);
 }
 
 int32_t Enemies::GetSkillChanceAtack2(EnumEnemyTier tier) const {
-  const ValuesDifficultyDistribution* row = RowOrError(CurrentLevel(), "special attack 2");
-  const int32_t modifier = row ? Engine::Mathf::ToInt(row->modificatorSpecialAttack2) : 0;
-  return std::clamp(Engine::Mathf::ToInt(GetEnemyAttributes(AttributesTier(tier)).attack2) + modifier, 0, 100);
+  return SkillChance(GetEnemyAttributes(AttributesTier(tier)), &ValuesEnemyAttributes::attack2,
+                     RowOrError(CurrentLevel(), "special attack 2"),
+                     &ValuesDifficultyDistribution::modificatorSpecialAttack2);
 }
 
 int32_t Enemies::GetSkillValue(EnumEnemyTier tier) {
