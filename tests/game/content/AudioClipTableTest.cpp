@@ -37,11 +37,7 @@ TEST(AudioClipTable, TheShippedTableHasEveryPartAndEveryEffectName) {
                                    &table->worldBossMusic, &table->click})
     EXPECT_GT(LengthOf(*table, *music), 0) << *music;
   EXPECT_GE(table->gameMusic.size(), 2u);
-  std::vector<std::string> effects{Quenthal::SoundEffects::SceneIn,           Quenthal::SoundEffects::SceneOut,
-                                   Quenthal::SoundEffects::ShowPopup,         Quenthal::SoundEffects::SpecialOffer,
-                                   Quenthal::SoundEffects::Diamonds_Received, Quenthal::SoundEffects::Tickets,
-                                   Quenthal::SoundEffects::NewItem,           Quenthal::SoundEffects::Spear_Throw_Throw,
-                                   Quenthal::SoundEffects::Spear_Throw_Hit,   Quenthal::SoundEffects::Chest_Show};
+  std::vector<std::string> effects(Quenthal::SoundEffects::All.begin(), Quenthal::SoundEffects::All.end());
   for (const char* step : Quenthal::SoundEffects::FootSteps_Grass) effects.push_back(step);
   EXPECT_EQ(table->effects, effects);
   for (const auto& name : effects) EXPECT_GT(LengthOf(*table, name), 0) << name;
