@@ -13,6 +13,8 @@ inline constexpr Tunable<bool> IS_AUTOPLAY_MODE_ENABLED{"_GAME_IS_AUTOPLAY_MODE_
 // Auto battle may be offered at all; its speed buttons from this story level.
 inline constexpr Tunable<bool> IS_AUTOBATTLE_MODE_AVAILABLE{"_IS_AUTOBATTLE_MODE_AVAILABLE", true};
 inline constexpr Tunable<int32_t> AUTOBATTLE_MULTIPLIERS_LEVEL{"_AUTOBATTLE_MULTIPLIERS_LEVEL", 10};
+// The cinematic bars show while the mentor speaks.
+inline constexpr Tunable<bool> CINEMATIC_VIEW_ON_SPEACH_ENABLED{"_GAME_CINEMATIC_VIEW_ON_SPEACH_ENABLED", true};
 inline constexpr Tunable<bool> NO_HURT_ANIMATIONS{"_GAME_NO_HURT_ANIMATIONS", true};
 inline constexpr Tunable<float> ARCHER_CHANCE_TO_AVOID_HURT_ANIMATION{
     "_GAME_ARCHER_CHANCE_TO_AVOID_HURT_ANIMATION", 0.25f};

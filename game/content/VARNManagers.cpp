@@ -15,6 +15,7 @@
 #include "game/StatePopups.h"
 #include "game/FightServices.h"
 #include "game/StateServices.h"
+#include "game/content/CinematicViewContent.h"
 #include "game/content/ConnectivityContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
@@ -57,6 +58,7 @@ Engine::GameObject* BuildVARNManagers() {
   RegisterFightServices();
   BuildPopupManagers(*managers);
   BuildConnectivityContent(*managers);
+  BuildCinematicViewContent(*managers);
   // Every feature reports to analytics from start-up on, in every scene.
   managers->AddComponent<ExponeaManager>();
   BuildSceneTransitions(*managers);

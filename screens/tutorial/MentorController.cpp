@@ -4,6 +4,7 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
+#include "combat/presentation/CinematicViewController.h"
 #include "config/EnumNames.h"
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
@@ -50,19 +51,23 @@ void MentorController::Show(const std::string& text, const std::string& audioID,
   this->OnConfirm = std::move(OnConfirm);
   this->OnRejection = std::move(OnRejection);
   currentMentorState = EnumMentorState::Visible;
+  if (CinematicViewController* bars = CinematicViewController::instance()) bars->Show();
   ::Orvandel::Log::Info([&] { return "MentorController: says '" + audioID + "' (not drawn yet): " + text; });
 }
 
 void MentorController::OnClick() {
   if (auto* audio = VARNAudioManager::Instance()) audio->StopVO();
   // A sliding mentor finishes its slide first.
-  if (currentMentorState == EnumMentorState::Visible) currentMentorState = EnumMentorState::Hidden;
+  if (currentMentorState != EnumMentorState::Visible) return;
+  currentMentorState = EnumMentorState::Hidden;
+  if (CinematicViewController* bars = CinematicViewController::instance()) bars->Hide();
 }
 
 void MentorController::DisableMentor() {
   if (auto* audio = VARNAudioManager::Instance()) audio->StopVO();
   currentMentorState = EnumMentorState::Hidden;
   onlyDimmer_ = false;
+  if (CinematicViewController* bars = CinematicViewController::instance()) bars->Hide();
 }
 
 void MentorController::Hide(Action forceHideAction, bool justDimmer) {

@@ -3,7 +3,8 @@
 // speech bubble and voice. The back key taps it while it is not hidden. For
 // now it keeps what it was asked to present (the layout, the text and voice
 // id, the callbacks) and goes Visible at once; a tap hides a shown mentor
-// and stops its voice. Debt: the figure, the slides, the typed speech and
+// and stops its voice. The cinematic bars come and go with the speech.
+// Debt: the figure, the slides, the typed speech and
 // the confirm and reject answers come with the mentor itself. Instance is
 // set when created and cleared when destroyed. Main thread.
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/testing/TestHost.h"
+#include "combat/presentation/CinematicViewController.h"
 #include "screens/tutorial/MentorController.h"
 
 namespace {
@@ -80,6 +82,28 @@ TEST_F(Mentor, HideRunsTheHideActionOnceOrTheForcedOneAndNothingWhileHidden) {
   mentor->Show("b", "B", Side::Left, Visibility::Full, Bubble::Up, true, true, [&] { ran.push_back("own"); });
   mentor->Hide([&] { ran.push_back("forced"); });
   EXPECT_EQ(ran, (std::vector<std::string>{"own", "forced"}));
+}
+
+// The letterbox comes with the speech and goes when the mentor is tapped away
+// or hidden.
+TEST_F(Mentor, TheCinematicBarsShowWithTheSpeechAndHideWithIt) {
+  Engine::GameObject* view = Engine::GameObject::Create("CinematicView");
+  auto* bars = view->AddComponent<CinematicViewController>();
+  bars->container = view;
+  mentor->Show("a", "A", Side::Left, Visibility::Full, Bubble::Up, true, true);
+  EXPECT_TRUE(bars->isVisible);
+  host.StepSeconds(0.4);
+  mentor->OnClick();
+  EXPECT_EQ(mentor->currentMentorState, EnumMentorState::Hidden);
+  EXPECT_FALSE(bars->isVisible) << "no top band: hidden at once";
+
+  mentor->Show("b", "B", Side::Left, Visibility::Full, Bubble::Up, true, true);
+  EXPECT_TRUE(bars->isVisible);
+  mentor->Hide();
+  EXPECT_FALSE(bars->isVisible);
+  EXPECT_FALSE(view->ActiveSelf());
+  Engine::Object::Destroy(view);
+  host.Step();
 }
 
 }  // namespace
