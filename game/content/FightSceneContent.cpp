@@ -18,7 +18,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fight/RelationsArmorElements.h"
-#include "combat/fight/StartCounterController.h"
+#include "combat/presentation/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterSynchronization.h"

@@ -1,4 +1,4 @@
-#include "combat/fight/StartCounterController.h"
+#include "combat/presentation/StartCounterController.h"
 
 #include <utility>
 
