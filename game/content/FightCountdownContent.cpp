@@ -28,7 +28,8 @@ constexpr float kCountdownDepth = 10;
 constexpr float kWordY = 40;
 constexpr float kLetterGap = 12;
 constexpr float kSparksY = 70;
-constexpr float kLightningsY = 20;
+// The lightning's top edge lies above the screen's, so its bolts come from the sky.
+constexpr float kLightningsY = 110;
 constexpr float kLightningsFps = 20;
 constexpr const char* kLightningsClip = "Lightnings";
 // The vignette reaches past the screen's edges on any aspect.
