@@ -16,7 +16,7 @@ class HUDController;       // combat/fight/HUDController.h
 class ComboCounterController;  // combat/fight/HUDController.h
 class AvatarsController;   // combat/presentation/AvatarsController.h
 class TimerInGameplay;     // combat/fight/TimerInGameplay.h
-class StartCounterController;  // combat/fight/StartCounterController.h
+class StartCounterController;  // combat/presentation/StartCounterController.h
 class EnvironmentController;   // combat/fight/EnvironmentController.h
 
 }  // namespace Quenthal

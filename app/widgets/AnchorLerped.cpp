@@ -23,15 +23,8 @@ Engine::Vector3 AnchorOf(const Engine::Rect& r, EnumAnchor anchor, float z) {
 Engine::Camera* AnchorLerped::FindCamera() {
   if (Engine::Camera* camera = anchorCamera.Get()) return camera;
   Engine::Camera* found = Engine::Camera::Main();
-  if (!found) {
-    // The UI camera is the one that draws this object.
-    const int layer = GetGameObject()->Layer();
-    for (Engine::Camera* camera : Engine::Camera::AllCameras())
-      if (camera->SeesLayer(layer)) {
-        found = camera;
-        break;
-      }
-  }
+  // Else the UI camera: the one that draws this object.
+  if (!found) found = Engine::Camera::ForLayer(GetGameObject()->Layer());
   anchorCamera = found;
   return found;
 }

@@ -24,7 +24,7 @@
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
-#include "combat/fight/StartCounterController.h"
+#include "combat/presentation/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/records/StoryManager.h"

@@ -26,6 +26,12 @@ Camera* Camera::Main() {
   return nullptr;
 }
 
+Camera* Camera::ForLayer(int layer) {
+  for (Camera* camera : AllCameras())
+    if (camera->SeesLayer(layer)) return camera;
+  return nullptr;
+}
+
 std::vector<Camera*> Camera::AllCameras() {
   Prune();
   std::vector<Camera*> out;

@@ -22,6 +22,9 @@ class Camera final : public Behaviour {
   static Camera* Main();
   // Every enabled camera, in the order they were enabled.
   static std::vector<Camera*> AllCameras();
+  // The first enabled camera that sees the layer (the one that draws an
+  // object of that layer), or null.
+  static Camera* ForLayer(int layer);
 
   float OrthographicSize() const { return orthographicSize_; }
   void SetOrthographicSize(float size) { orthographicSize_ = size; }

@@ -18,7 +18,7 @@
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fight/RelationsArmorElements.h"
-#include "combat/fight/StartCounterController.h"
+#include "combat/presentation/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterSynchronization.h"
@@ -49,6 +49,7 @@
 #include "game/GameContent.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/AutoBattleKey.h"
+#include "game/content/FightCountdownContent.h"
 #include "game/content/FightPortraits.h"
 #include "game/content/FightSkillButtons.h"
 #include "game/content/PopupPrefabs.h"
@@ -384,7 +385,7 @@ void BuildFightContent(GameManager& fight) {
   fight.HUDEnemyController = SideHUD("HUDEnemy", root, false, 0);
   fight.HUDEnemy2Controller = SideHUD("HUDEnemy2", root, false, 1);
   fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
-  fight.StartCounter = Part("StartCounter", root, false)->AddComponent<StartCounterController>();
+  fight.StartCounter = BuildFightCountdown(*root);
   BuildControls(fight);
 
   Engine::GameObject::Create("EffectsFactory", root)->AddComponent<EffectsFactory>();

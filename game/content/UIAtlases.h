@@ -15,6 +15,8 @@ namespace Quenthal {
 
 inline constexpr const char* kUIAtlasFolder = "UI/atlases";
 inline constexpr const char* kUICollection = "UI";
+// What the fight screen draws over the arena.
+inline constexpr const char* kFightCollection = "Fight";
 
 // Nothing, with the reason in `error`, when the text breaks a rule.
 std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, std::string& error);

@@ -148,16 +148,8 @@ void RewardClaimPopupTweens::PrepareScreen() {
   }
 
   if (!camera) camera = Engine::Camera::Main();
-  if (!camera) {
-    // The UI camera that draws this popup.
-    const int layer = GetGameObject()->Layer();
-    for (Engine::Camera* candidate : Engine::Camera::AllCameras()) {
-      if (candidate->SeesLayer(layer)) {
-        camera = candidate;
-        break;
-      }
-    }
-  }
+  // Else the UI camera that draws this popup.
+  if (!camera) camera = Engine::Camera::ForLayer(GetGameObject()->Layer());
   if (Engine::Camera* cam = camera.Get()) {
     cameraRestPosition_ = cam->GetTransform()->LocalPosition();
     cameraRestRotation_ = cam->GetTransform()->LocalEulerZ();

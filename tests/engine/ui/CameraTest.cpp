@@ -73,7 +73,13 @@ TEST_F(CameraTest, LayersMainCameraAndEnabledCameras) {
   EXPECT_EQ(Camera::Main(), camera);
   auto* other = GameObject::Create("Other")->AddComponent<Camera>();
   EXPECT_EQ(Camera::AllCameras().size(), 2u);
+  // The first enabled camera that sees a layer draws it.
+  other->SetCullingMask(1 << 5);
+  camera->SetCullingMask(-1);
+  EXPECT_EQ(Camera::ForLayer(5), camera);
   object->SetActive(false);
+  EXPECT_EQ(Camera::ForLayer(5), other);
+  EXPECT_EQ(Camera::ForLayer(4), nullptr);
   EXPECT_EQ(Camera::Main(), nullptr);
   ASSERT_EQ(Camera::AllCameras().size(), 1u);
   EXPECT_EQ(Camera::AllCameras()[0], other);

@@ -21,7 +21,7 @@
 #include "combat/ai/FSMIds.h"
 #include "combat/ai/FSMSystem.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/StartCounterController.h"
+#include "combat/presentation/StartCounterController.h"
 #include "engine/ui/UIItem.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
