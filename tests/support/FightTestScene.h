@@ -6,8 +6,8 @@
 
 #include "app/popups/VARNPopupManager.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/presentation/HUDController.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

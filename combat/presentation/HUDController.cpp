@@ -1,4 +1,4 @@
-#include "combat/fight/HUDController.h"
+#include "combat/presentation/HUDController.h"
 
 #include <algorithm>
 
