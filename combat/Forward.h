@@ -13,7 +13,7 @@ class ItemStats;           // combat/fighters/ItemStats.h
 class GameManager;         // combat/fight/GameManager.h
 class EffectBase;          // combat/effects/EffectBase.h
 class HUDController;       // combat/presentation/HUDController.h
-class ComboCounterController;  // combat/presentation/HUDController.h
+class ComboCounterController;  // combat/presentation/ComboCounterController.h
 class AvatarsController;   // combat/presentation/AvatarsController.h
 class TimerInGameplay;     // combat/fight/TimerInGameplay.h
 class StartCounterController;  // combat/fight/StartCounterController.h

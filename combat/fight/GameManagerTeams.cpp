@@ -510,6 +510,9 @@ void GameManager::SetAsCurrentPlayer(int32_t index) {
   setupSkillButtonsForPlayer();
 
   player->RefreshMaxHp();
+  // The bar may still be running out the fallen hero's loss.
+  if (HUDController* hud = player->ReferencedHUD.Get()) hud->StopHPBarAnimation();
+  player->GlobalUpdateHPBar();
   for (const auto& member : Players)
     if (CharacterBase* m = member.Get()) m->IsMainCharacter = false;
   player->IsMainCharacter = true;

@@ -18,6 +18,7 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/CharacterVoicesController.h"
 #include "combat/fighters/FighterNeighbours.h"
+#include "combat/presentation/ComboCounterController.h"
 #include "combat/presentation/DamageDisplayController.h"
 #include "combat/presentation/HUDController.h"
 #include "combat/records/CurrentFight.h"

@@ -234,9 +234,7 @@ bool SkeletonController::RemoveFreezeEffects() {
 bool SkeletonController::IsWhileWhirldwind() const {
   const CharacterBase* fighter = ReferencedCharacter.Get();
   const HUDController* hud = fighter ? fighter->ReferencedHUD.Get() : nullptr;
-  if (!hud) return false;
-  return std::find(hud->EffectsTypes.begin(), hud->EffectsTypes.end(), EnumEffect::Whirldwind) !=
-         hud->EffectsTypes.end();
+  return hud && hud->Contains(EnumEffect::Whirldwind);
 }
 
 void SkeletonController::PutLightning(const std::vector<Engine::Sprite*>& sprites) {

@@ -21,7 +21,6 @@
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterSynchronization.h"
-#include "combat/presentation/AvatarsController.h"
 #include "combat/presentation/CameraAnchorsController.h"
 #include "combat/presentation/CameraPositionController.h"
 #include "combat/presentation/FootStepsManager.h"
@@ -49,7 +48,7 @@
 #include "game/GameContent.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/AutoBattleKey.h"
-#include "game/content/FightPortraits.h"
+#include "game/content/FightHudContent.h"
 #include "game/content/FightSkillButtons.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
@@ -61,17 +60,6 @@ namespace {
 
 // Footprints: the picture of the "Footprints" atlas (see-through in itself).
 constexpr const char* kFootprintsCollection = "Footprints";
-
-HUDController* SideHUD(const char* name, Engine::Transform* parent, bool player, int row) {
-  Engine::GameObject* side = Engine::GameObject::Create(name, parent);
-  auto* hud = side->AddComponent<HUDController>();
-  hud->ComboCounter = Engine::GameObject::Create("ComboCounter", side->GetTransform())
-                          ->AddComponent<ComboCounterController>();
-  auto* avatars = Engine::GameObject::Create("Avatars", side->GetTransform())->AddComponent<AvatarsController>();
-  BuildFightPortraits(*avatars, player, row);
-  hud->avatars = avatars;
-  return hud;
-}
 
 // A footprint: a dark print on the floor, opaque until it fades.
 Engine::GameObject* BuildFootStep() {
@@ -380,9 +368,9 @@ void BuildFightSandbox(GameManager& fight) {
 
 void BuildFightContent(GameManager& fight) {
   Engine::Transform* root = fight.GetTransform();
-  fight.HUDPlayerController = SideHUD("HUDPlayer", root, true, 0);
-  fight.HUDEnemyController = SideHUD("HUDEnemy", root, false, 0);
-  fight.HUDEnemy2Controller = SideHUD("HUDEnemy2", root, false, 1);
+  fight.HUDPlayerController = BuildFightHud("HUDPlayer", root, true, 0);
+  fight.HUDEnemyController = BuildFightHud("HUDEnemy", root, false, 0);
+  fight.HUDEnemy2Controller = BuildFightHud("HUDEnemy2", root, false, 1);
   fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
   fight.StartCounter = Part("StartCounter", root, false)->AddComponent<StartCounterController>();
   BuildControls(fight);

@@ -48,6 +48,7 @@ inline GameManager* AddFightTestManager(Engine::TestHost& host) {
   fight->RightBoundary = 1000;
   fight->HUDPlayerController = Engine::GameObject::Create("HUDPlayer")->AddComponent<HUDController>();
   fight->HUDEnemyController = Engine::GameObject::Create("HUDEnemy")->AddComponent<HUDController>();
+  fight->HUDEnemyController->IsRight = true;
   return fight;
 }
 

@@ -50,6 +50,7 @@ class TeamFightFixture : public ::testing::Test {
     fight->RightBoundary = 1000;
     fight->HUDPlayerController = Engine::GameObject::Create("HUDPlayer")->AddComponent<HUDController>();
     fight->HUDEnemyController = Engine::GameObject::Create("HUDEnemy")->AddComponent<HUDController>();
+    fight->HUDEnemyController->IsRight = true;
     camera = Engine::GameObject::Create("Cameras")->AddComponent<GamePlayCameraManager>();
     Engine::GameObject* ground = Engine::GameObject::Create("Ground");
     ground->SetTag("Ground");
