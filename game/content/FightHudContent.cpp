@@ -75,7 +75,7 @@ void BuildPotionIcon(HUDController& hud) {
 TextMeshOutline* ComboLabel(const char* name, Engine::Transform* parent, Engine::Vector3 at, int pixels,
                             float outline) {
   TextMeshOutline* label = AddUILabel(UIChild(name, parent, at), pixels, 240, static_cast<float>(pixels) * 1.3f);
-  label->SetOutlineColor(Engine::Color::FromBytes(86, 20, 24, 255));
+  label->SetOutlineColor(Engine::Color::FromBytes(34, 10, 18, 255));
   // In font units: thick enough to hold the count against the sky.
   label->baseShift = {outline, 0, 0};
   return label;
