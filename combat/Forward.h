@@ -12,8 +12,8 @@ class JsonEntity_Item;     // combat/fighters/JsonEntity_Item.h
 class ItemStats;           // combat/fighters/ItemStats.h
 class GameManager;         // combat/fight/GameManager.h
 class EffectBase;          // combat/effects/EffectBase.h
-class HUDController;       // combat/fight/HUDController.h
-class ComboCounterController;  // combat/fight/HUDController.h
+class HUDController;       // combat/presentation/HUDController.h
+class ComboCounterController;  // combat/presentation/ComboCounterController.h
 class AvatarsController;   // combat/presentation/AvatarsController.h
 class TimerInGameplay;     // combat/fight/TimerInGameplay.h
 class StartCounterController;  // combat/presentation/StartCounterController.h

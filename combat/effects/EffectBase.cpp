@@ -4,8 +4,8 @@
 
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/VARNUtils.h"
-#include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/presentation/HUDController.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -5,9 +5,9 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterNeighbours.h"
+#include "combat/presentation/HUDController.h"
 #include "config/tuning/EffectsTunables.h"
 
 namespace Quenthal {

@@ -10,14 +10,14 @@
 #include "balance/constants/SpecialGameEventsManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/TutorialProgress.h"
-#include "combat/presentation/DamageDisplayController.h"
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/FightTeamObjects.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
 #include "combat/fighters/FighterNeighbours.h"
+#include "combat/presentation/DamageDisplayController.h"
+#include "combat/presentation/HUDController.h"
 #include "combat/records/ModeRunCounters.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/Debug.h"
@@ -340,6 +340,8 @@ void GameManager::SetAsCurrentEnemy(int32_t index, bool isFirst) {
   if (index != 0 || !isFirst) {
     ++deadEnemiesCount;
     WalkIn(*enemy);
+    // The bar may still be running out the fallen opponent's loss.
+    if (HUDController* hud = enemy->ReferencedHUD.Get()) hud->StopHPBarAnimation();
     enemy->GlobalUpdateHPBar();
   }
   if (!IsTower())

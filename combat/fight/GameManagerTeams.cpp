@@ -11,20 +11,20 @@
 
 #include <fmt/format.h>
 
+#include "app/save/OfflineGameMode.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/CharactersManager.h"
 #include "balance/utils/TutorialProgress.h"
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/FightTeamObjects.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/PlayerController.h"
 #include "combat/presentation/AvatarsController.h"
+#include "combat/presentation/HUDController.h"
 #include "combat/records/Enemies.h"
 #include "combat/records/RosterSave.h"
 #include "combat/rig/SkeletonController.h"
-#include "app/save/OfflineGameMode.h"
 #include "config/tuning/FightsTunables.h"
 #include "config/tuning/ProgressionTunables.h"
 #include "engine/core/Debug.h"
@@ -510,6 +510,9 @@ void GameManager::SetAsCurrentPlayer(int32_t index) {
   setupSkillButtonsForPlayer();
 
   player->RefreshMaxHp();
+  // The bar may still be running out the fallen hero's loss.
+  if (HUDController* hud = player->ReferencedHUD.Get()) hud->StopHPBarAnimation();
+  player->GlobalUpdateHPBar();
   for (const auto& member : Players)
     if (CharacterBase* m = member.Get()) m->IsMainCharacter = false;
   player->IsMainCharacter = true;

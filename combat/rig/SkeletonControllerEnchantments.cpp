@@ -4,22 +4,22 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/effects/EffectsFactory.h"
-#include "combat/fight/HUDController.h"
 #include "balance/utils/VARNUtils.h"
+#include "combat/effects/EffectsFactory.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterNeighbours.h"
-#include "combat/items/ShieldController.h"
-#include "combat/items/WeaponController.h"
-#include "combat/records/EnchantmentsManager.h"
-#include "config/tuning/EffectsTunables.h"
 #include "combat/items/ArmorController.h"
 #include "combat/items/ArmorEffect_Lightning.h"
+#include "combat/items/ShieldController.h"
+#include "combat/items/WeaponController.h"
+#include "combat/presentation/HUDController.h"
+#include "combat/records/EnchantmentsManager.h"
 #include "combat/rig/SkeletonController.h"
-#include "state/SharedManager.h"
+#include "config/tuning/EffectsTunables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 namespace {
@@ -234,9 +234,7 @@ bool SkeletonController::RemoveFreezeEffects() {
 bool SkeletonController::IsWhileWhirldwind() const {
   const CharacterBase* fighter = ReferencedCharacter.Get();
   const HUDController* hud = fighter ? fighter->ReferencedHUD.Get() : nullptr;
-  if (!hud) return false;
-  return std::find(hud->EffectsTypes.begin(), hud->EffectsTypes.end(), EnumEffect::Whirldwind) !=
-         hud->EffectsTypes.end();
+  return hud && hud->Contains(EnumEffect::Whirldwind);
 }
 
 void SkeletonController::PutLightning(const std::vector<Engine::Sprite*>& sprites) {

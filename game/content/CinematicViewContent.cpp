@@ -5,13 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/content/SceneChangeContent.h"
+#include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
 
 namespace Quenthal {
 
 namespace {
-constexpr const char* kFightAtlas = "Fight";
 // Tall enough that a band shown at 275 still reaches past the screen's edge
 // (360), and wide enough for the widest screens.
 constexpr float kBandHeight = 180;
@@ -32,10 +32,10 @@ void BuildCinematicViewContent(Engine::GameObject& managers) {
   bars->size = kBandHeight;
   bars->hiddenY = CinematicViewController::HiddenY;
   Engine::GameObject* top = UIChild("Top", container->GetTransform(), {0, CinematicViewController::HiddenY, 0});
-  AddUISlicedSprite(top, kFightAtlas, "cinematicBand", kBandWidth, kBandHeight);
+  AddUISlicedSprite(top, kFightCollection, "cinematicBand", kBandWidth, kBandHeight);
   Engine::GameObject* bottom =
       UIChild("Bottom", container->GetTransform(), {0, -CinematicViewController::HiddenY, 0});
-  AddUISlicedSprite(bottom, kFightAtlas, "cinematicBand", kBandWidth, kBandHeight);
+  AddUISlicedSprite(bottom, kFightCollection, "cinematicBand", kBandWidth, kBandHeight);
   bars->top = top;
   bars->bottom = bottom;
   container->SetActive(false);

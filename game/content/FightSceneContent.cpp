@@ -16,16 +16,15 @@
 #include "combat/fight/FightMoveControls.h"
 #include "combat/fight/FightTeamObjects.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
 #include "combat/fight/RelationsArmorElements.h"
 #include "combat/presentation/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterSynchronization.h"
-#include "combat/presentation/AvatarsController.h"
 #include "combat/presentation/CameraAnchorsController.h"
 #include "combat/presentation/CameraPositionController.h"
 #include "combat/presentation/FootStepsManager.h"
+#include "combat/presentation/HUDController.h"
 #include "combat/records/Enemies.h"
 #include "combat/records/RecordText.h"
 #include "combat/records/RosterSave.h"
@@ -50,7 +49,7 @@
 #include "game/content/ArenaTemplates.h"
 #include "game/content/AutoBattleKey.h"
 #include "game/content/FightCountdownContent.h"
-#include "game/content/FightPortraits.h"
+#include "game/content/FightHudContent.h"
 #include "game/content/FightSkillButtons.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
@@ -62,17 +61,6 @@ namespace {
 
 // Footprints: the picture of the "Footprints" atlas (see-through in itself).
 constexpr const char* kFootprintsCollection = "Footprints";
-
-HUDController* SideHUD(const char* name, Engine::Transform* parent, bool player, int row) {
-  Engine::GameObject* side = Engine::GameObject::Create(name, parent);
-  auto* hud = side->AddComponent<HUDController>();
-  hud->ComboCounter = Engine::GameObject::Create("ComboCounter", side->GetTransform())
-                          ->AddComponent<ComboCounterController>();
-  auto* avatars = Engine::GameObject::Create("Avatars", side->GetTransform())->AddComponent<AvatarsController>();
-  BuildFightPortraits(*avatars, player, row);
-  hud->avatars = avatars;
-  return hud;
-}
 
 // A footprint: a dark print on the floor, opaque until it fades.
 Engine::GameObject* BuildFootStep() {
@@ -381,9 +369,9 @@ void BuildFightSandbox(GameManager& fight) {
 
 void BuildFightContent(GameManager& fight) {
   Engine::Transform* root = fight.GetTransform();
-  fight.HUDPlayerController = SideHUD("HUDPlayer", root, true, 0);
-  fight.HUDEnemyController = SideHUD("HUDEnemy", root, false, 0);
-  fight.HUDEnemy2Controller = SideHUD("HUDEnemy2", root, false, 1);
+  fight.HUDPlayerController = BuildFightHud("HUDPlayer", root, true, 0);
+  fight.HUDEnemyController = BuildFightHud("HUDEnemy", root, false, 0);
+  fight.HUDEnemy2Controller = BuildFightHud("HUDEnemy2", root, false, 1);
   fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
   fight.StartCounter = BuildFightCountdown(*root);
   BuildControls(fight);

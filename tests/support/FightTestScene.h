@@ -6,8 +6,8 @@
 
 #include "app/popups/VARNPopupManager.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/presentation/HUDController.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -48,6 +48,7 @@ inline GameManager* AddFightTestManager(Engine::TestHost& host) {
   fight->RightBoundary = 1000;
   fight->HUDPlayerController = Engine::GameObject::Create("HUDPlayer")->AddComponent<HUDController>();
   fight->HUDEnemyController = Engine::GameObject::Create("HUDEnemy")->AddComponent<HUDController>();
+  fight->HUDEnemyController->IsRight = true;
   return fight;
 }
 

@@ -8,10 +8,10 @@
 
 #include "combat/effects/EffectBase.h"
 #include "combat/effects/EffectsFactory.h"
-#include "combat/presentation/DamageDisplayController.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/presentation/DamageDisplayController.h"
+#include "combat/presentation/HUDController.h"
 #include "combat/records/EnumAttackType.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"

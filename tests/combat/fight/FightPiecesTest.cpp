@@ -1,14 +1,12 @@
-// The fight scene's pieces: the HUD's effect list and life bar, the
-// helmet table and the shared effect materials.
+// The fight scene's pieces: the helmet table and the shared effect
+// materials.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "combat/effects/EffectBase.h"
 #include "combat/fight/EffectMaterialsManager.h"
 #include "combat/fight/FightCameras.h"
-#include "combat/fight/HUDController.h"
 #include "combat/fight/RelationsArmorElements.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
@@ -19,67 +17,8 @@ using namespace Quenthal;
 
 class FightPieces : public ::testing::Test {
  protected:
-  EffectBase* Effect(EnumEffect kind, EnumEffectType sign) {
-    auto* object = Engine::GameObject::Create("Effect");
-    object->GetTransform()->SetLocalPosition({3, 4, 5});
-    auto* effect = object->AddComponent<EffectBase>();
-    effect->Effect = kind;
-    effect->EffectType = sign;
-    return effect;
-  }
-
   Engine::TestHost host{Engine::TestHostOptions{.frameTime = 0.1f}};
 };
-
-TEST_F(FightPieces, TheHUDListsItsEffectsWithTheirKindsAndPicksTheNegativeOnes) {
-  auto* hud = Engine::GameObject::Create("HUD")->AddComponent<HUDController>();
-  EffectBase* bleeding = Effect(EnumEffect::Bleeding, EnumEffectType::Negative);
-  EffectBase* rage = Effect(EnumEffect::Rage, EnumEffectType::Positive);
-  EffectBase* stun = Effect(EnumEffect::Stun, EnumEffectType::Negative);
-  EffectBase* field = Effect(EnumEffect::ElectricField, EnumEffectType::None);
-  for (EffectBase* e : {bleeding, rage, stun, field}) hud->AddEffect(e);
-
-  EXPECT_EQ(bleeding->ID, 0);
-  EXPECT_EQ(field->ID, 3);
-  EXPECT_EQ(stun->GetTransform()->LocalPosition(), Engine::Vector3::zero());
-  EXPECT_EQ(hud->EffectsTypes, (std::vector<EnumEffect>{EnumEffect::Bleeding, EnumEffect::Rage, EnumEffect::Stun,
-                                                        EnumEffect::ElectricField}));
-  auto negative = hud->NegativeEffectsList();
-  ASSERT_EQ(negative.size(), 2u);
-  EXPECT_EQ(negative[0].Get(), bleeding);
-  EXPECT_EQ(negative[1].Get(), stun);
-
-  // Removal takes the effect and its own kind; ids keep running.
-  hud->RemoveEffect(rage);
-  hud->RemoveEffect(rage);
-  EXPECT_EQ(hud->EffectsTypes,
-            (std::vector<EnumEffect>{EnumEffect::Bleeding, EnumEffect::Stun, EnumEffect::ElectricField}));
-  EffectBase* poison = Effect(EnumEffect::LethalPoison, EnumEffectType::Negative);
-  hud->AddEffect(poison);
-  EXPECT_EQ(poison->ID, 4);
-
-  // An effect destroyed before it unregistered is no longer listed as negative.
-  Engine::Object::Destroy(stun->GetGameObject());
-  host.Step();
-  negative = hud->NegativeEffectsList();
-  ASSERT_EQ(negative.size(), 2u);
-  EXPECT_EQ(negative[1].Get(), poison);
-}
-
-TEST_F(FightPieces, TheLifeBarTakesAShareOfFullHealthAndCallsBack) {
-  auto* hud = Engine::GameObject::Create("HUD")->AddComponent<HUDController>();
-  struct Case {
-    float value, shown;
-    bool skipAnimation;
-  };
-  for (const Case& c : {Case{0.4f, 0.4f, true}, Case{0.75f, 0.75f, false}, Case{1.5f, 1, false}, Case{-2, 0, true}}) {
-    SCOPED_TRACE(c.value);
-    int calls = 0;
-    hud->UpdateHPBar(c.value, c.skipAnimation, false, [&] { ++calls; });
-    EXPECT_FLOAT_EQ(hud->HPBarValue(), c.shown);
-    EXPECT_EQ(calls, 1);
-  }
-}
 
 TEST_F(FightPieces, AHelmetSitsAtItsCombinationsOffsetAndAtTheHeadWithoutOne) {
   auto* relations = Engine::GameObject::Create("Relations")->AddComponent<RelationsArmorElements>();

@@ -14,9 +14,9 @@
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
+#include "combat/presentation/HUDController.h"
 #include "combat/rig/FightPhysics.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/NeighbourSlot.h"
@@ -50,6 +50,7 @@ class TeamFightFixture : public ::testing::Test {
     fight->RightBoundary = 1000;
     fight->HUDPlayerController = Engine::GameObject::Create("HUDPlayer")->AddComponent<HUDController>();
     fight->HUDEnemyController = Engine::GameObject::Create("HUDEnemy")->AddComponent<HUDController>();
+    fight->HUDEnemyController->IsRight = true;
     camera = Engine::GameObject::Create("Cameras")->AddComponent<GamePlayCameraManager>();
     Engine::GameObject* ground = Engine::GameObject::Create("Ground");
     ground->SetTag("Ground");

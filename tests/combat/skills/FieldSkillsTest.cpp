@@ -13,7 +13,7 @@
 
 #include "combat/effects/EffectBase.h"
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/HUDController.h"
+#include "combat/presentation/HUDController.h"
 #include "combat/skills/SkillController_Charge.h"
 #include "combat/skills/SkillController_ElectricField.h"
 #include "combat/skills/SkillController_PowerField.h"

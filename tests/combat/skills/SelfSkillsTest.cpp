@@ -12,7 +12,7 @@
 
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
+#include "combat/presentation/HUDController.h"
 #include "combat/skills/SkillController_A_Fury.h"
 #include "combat/skills/SkillController_Heal.h"
 #include "combat/skills/SkillController_PowerField.h"

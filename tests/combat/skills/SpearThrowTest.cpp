@@ -16,8 +16,8 @@
 
 #include "combat/effects/EffectsFactory.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
 #include "combat/items/WeaponController.h"
+#include "combat/presentation/HUDController.h"
 #include "combat/records/SoundEffects.h"
 #include "combat/skills/SkillController_SpearThrow.h"
 #include "combat/skills/SkillTemplates.h"

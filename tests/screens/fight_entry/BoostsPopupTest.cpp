@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "combat/effects/EffectsFactory.h"
-#include "combat/presentation/DamageDisplayController.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/HUDController.h"
-#include "combat/presentation/AvatarsController.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/presentation/AvatarsController.h"
+#include "combat/presentation/DamageDisplayController.h"
+#include "combat/presentation/HUDController.h"
 #include "combat/records/StoryManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/binding/PluginManagerBinding.h"

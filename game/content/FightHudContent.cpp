@@ -1,0 +1,119 @@
+#include "game/content/FightHudContent.h"
+
+#include <string>
+
+#include "combat/presentation/AvatarsController.h"
+#include "combat/presentation/ComboCounterController.h"
+#include "combat/presentation/HUDController.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/ClippedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
+#include "engine/ui/UIProgressBar.h"
+#include "game/content/FightPortraits.h"
+#include "game/content/UIAtlases.h"
+#include "game/content/UIParts.h"
+#include "state/ConsumableItemType.h"
+
+namespace Quenthal {
+namespace {
+
+using Orvandel::Localization::TextMeshOutline;
+
+
+// The big bar's inner end keeps clear of the screen's middle, where the
+// fight's timer sits; its outer end clears the portrait's boost marks.
+constexpr float kBarOuterX = 465;
+constexpr float kBarY = 305;
+constexpr float kBarWidth = 380;
+constexpr float kSmallBarWidth = 220;
+// The small HUD's bar sits level with the top of its row's portrait.
+constexpr float kRowHeight = 200;
+constexpr float kSmallBarY = kBarY - kRowHeight + 10;
+constexpr float kPotionSize = 44;
+constexpr float kComboX = 290;
+constexpr float kComboY = 225;
+constexpr int kComboLabelPixels = 64;
+
+// One cover over the bar's red, driven by its own progress bar; mirrored on
+// the player's side so that it grows from the bar's inner (right) end.
+Engine::UIProgressBar* Cover(const char* name, Engine::Transform* bar, const std::string& sprite, float z,
+                             bool mirrored) {
+  Engine::GameObject* object = UIChild(name, bar, {0, 0, z});
+  auto* picture = object->AddComponent<Engine::ClippedSprite>();
+  if (auto atlas = Engine::SpriteCollection::Get(kFightCollection)) picture->SetSprite(atlas, sprite);
+  picture->SetFlipX(mirrored);
+  auto* progress = object->AddComponent<Engine::UIProgressBar>();
+  progress->clippedSpriteBar = picture;
+  return progress;
+}
+
+void BuildBar(HUDController& hud, bool player, bool small) {
+  const float side = player ? -1.0f : 1.0f;
+  const float width = small ? kSmallBarWidth : kBarWidth;
+  const float x = side * (kBarOuterX - width / 2);
+  const std::string suffix = small ? "Small" : "";
+  Engine::GameObject* container = UIChild("HPBar", hud.GetTransform(), {x, small ? kSmallBarY : kBarY, 0});
+  AddUISprite(container, kFightCollection, "hpBarContainer" + suffix);
+  hud.HPBarContainer = container;
+  // The slow cover lies nearer, so the quick one shows only where it runs ahead.
+  hud.HPProgressBar = Cover("Front", container->GetTransform(), "hpBarFront" + suffix, -0.1f, player);
+  hud.HPBackgroundProgressBar = Cover("Trail", container->GetTransform(), "hpBarTrail" + suffix, -0.2f, player);
+}
+
+void BuildPotionIcon(HUDController& hud) {
+  const float x = -(kBarOuterX - kBarWidth) + kPotionSize / 2 + 6;
+  Engine::GameObject* icon = UIChild("UsedPotion", hud.GetTransform(), {x, kBarY, 0});
+  hud.spriteUsedPotion = AddUISprite(icon, kFightCollection, HUDController::PotionSpriteName(ConsumableItemType::HPBoost),
+                                     kPotionSize, kPotionSize);
+  // Shown once a potion is drunk for the fight.
+  icon->SetActive(false);
+}
+
+TextMeshOutline* ComboLabel(const char* name, Engine::Transform* parent, Engine::Vector3 at, int pixels,
+                            float outline) {
+  TextMeshOutline* label = AddUILabel(UIChild(name, parent, at), pixels, 240, static_cast<float>(pixels) * 1.3f);
+  label->SetOutlineColor(Engine::Color::FromBytes(34, 10, 18, 255));
+  // In font units: thick enough to hold the count against the sky.
+  label->baseShift = {outline, 0, 0};
+  return label;
+}
+
+// The count large, and under it the word, which like the FIGHT letters reads
+// the same in every language.
+void BuildComboCounter(HUDController& hud, bool player, int row) {
+  const float side = player ? -1.0f : 1.0f;
+  Engine::GameObject* counter =
+      UIChild("ComboCounter", hud.GetTransform(), {side * kComboX, kComboY - kRowHeight * static_cast<float>(row), -1});
+  auto* combo = counter->AddComponent<ComboCounterController>();
+  Engine::GameObject* container = UIChild("Container", counter->GetTransform(), {0, 0, 0});
+  combo->Container = container;
+  combo->ComboLabel = ComboLabel("ComboLabel", container->GetTransform(), {0, 0, 0}, kComboLabelPixels, 0.45f);
+  TextMeshOutline* word = ComboLabel("ComboLabelText", container->GetTransform(), {0, -44, 0}, 26, 0.25f);
+  word->SetTextDirectly("COMBO");
+  combo->ComboLabelText = word;
+  hud.ComboCounter = combo;
+}
+
+}  // namespace
+
+HUDController* BuildFightHud(const char* name, Engine::Transform* parent, bool player, int row) {
+  Engine::GameObject* side = Engine::GameObject::Create(name, parent);
+  auto* hud = side->AddComponent<HUDController>();
+  hud->IsRight = !player;
+  hud->IsEnemy = !player;
+  hud->IsSmall = row > 0;
+  BuildBar(*hud, player, hud->IsSmall);
+  if (player) BuildPotionIcon(*hud);
+  BuildComboCounter(*hud, player, row);
+  auto* avatars = Engine::GameObject::Create("Avatars", side->GetTransform())->AddComponent<AvatarsController>();
+  BuildFightPortraits(*avatars, player, row);
+  hud->avatars = avatars;
+  // A lower HUD waits for the fighter it is for: the fight shows it then.
+  if (row > 0) side->SetActive(false);
+  return hud;
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,22 @@
+#pragma once
+// The fight HUD of one side, on the 1280 x 720 UI view: the health bar
+// inward of the side's big portrait at the top corner, the portraits
+// (FightPortraits.h), the combo counter under the bar and, on the player's
+// side, the used-potion icon at the bar's inner end. The second opponent's
+// HUD is the small one, a portrait row lower. The bars are covers over the
+// red health: the front one (pale, quick) shows the recent loss, the
+// trailing one (dark, slow, nearer) the empty part; both grow from the
+// bar's inner end.
+
+namespace Engine {
+class Transform;
+}
+
+namespace Quenthal {
+
+class HUDController;
+
+// `row` 0 is the top HUD of its side; a row below it is the small variant.
+HUDController* BuildFightHud(const char* name, Engine::Transform* parent, bool player, int row);
+
+}  // namespace Quenthal
