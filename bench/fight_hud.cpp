@@ -77,7 +77,11 @@ void BM_UpdateHPBar(benchmark::State& state) {
   int called = 0;
   float health = 1;
   for (auto _ : state) {
-    if (calls % kBatch == 0) hud.StopHPBarAnimation();
+    // A fight steps its tweens every frame, which frees the ended ones.
+    if (calls % kBatch == 0) {
+      hud.StopHPBarAnimation();
+      world.host.Step();
+    }
     health = health < 0.05f ? 1.0f : health - 0.01f;
     const auto t0 = Clock::now();
     hud.UpdateHPBar(health, false, true, [&called] { ++called; });

@@ -67,10 +67,11 @@ void HUDController::UpdateHPBar(float destinationValue, bool skipAnimation, bool
   }
 
   // The tweens are keyed by this HUD, so they end (without callbacks) with
-  // it, and the captured `this` never outlives it.
-  auto animate = [this, emptied, destinationValue](Engine::Handle<Engine::UIProgressBar> bar, float duration,
-                                                    float delay, bool last) {
-    if (!bar) {
+  // it, and the captured `this` never outlives it. The captures stay small
+  // and plain so that no callable allocates: every hit comes through here.
+  auto animate = [this, emptied, destinationValue](bool front, float duration, float delay) {
+    const bool last = !front;
+    if (!Bar(front)) {
       // No bar to move; the callback still comes when the trailing one would end.
       if (last)
         Engine::Tweens::DelayedCall(delay + duration, [this] {
@@ -78,23 +79,20 @@ void HUDController::UpdateHPBar(float destinationValue, bool skipAnimation, bool
         }).SetTarget(this);
       return;
     }
-    Engine::Tweens::To([bar] { return bar ? bar->Value() : 0.0f; },
-                       [bar](float v) {
-                         if (bar) bar->SetValue(v);
-                       },
-                       emptied, duration)
+    Engine::Tweens::To([this, front] { return Bar(front) ? Bar(front)->Value() : 0.0f; },
+                       [this, front](float v) { SetBar(Bar(front), v); }, emptied, duration)
         .SetEase(Engine::Ease::Linear)
         .SetDelay(delay)
         .SetTarget(this)
-        .OnComplete([this, bar, destinationValue, last] {
-          HideBarAtFull(bar.Get(), destinationValue);
-          if (!last) return;
+        .OnComplete([this, front, destinationValue] {
+          HideBarAtFull(Bar(front), destinationValue);
+          if (front) return;
           // A copy: the callback may start the next update, which replaces it.
           if (auto done = hpBarCallback) done();
         });
   };
-  animate(HPProgressBar, FrontBarTime, 0, false);
-  animate(HPBackgroundProgressBar, TrailTime, TrailDelay, true);
+  animate(true, FrontBarTime, 0);
+  animate(false, TrailTime, TrailDelay);
 }
 
 void HUDController::HideBarAtFull(Engine::UIProgressBar* bar, float destinationValue) const {

@@ -105,6 +105,8 @@ class HUDController : public ::Engine::Behaviour {
  private:
   // The small HUD's rule at the end of an animated update.
   void HideBarAtFull(::Engine::UIProgressBar* bar, float destinationValue) const;
+  // The front bar, or the trailing one; null when the scene gave none.
+  ::Engine::UIProgressBar* Bar(bool front) const { return (front ? HPProgressBar : HPBackgroundProgressBar).Get(); }
 };
 
 }  // namespace Quenthal
