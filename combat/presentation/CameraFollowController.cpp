@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "balance/constants/VARNConstants.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/presentation/CameraAnchorsController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "config/tuning/FightsTunables.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"

@@ -7,9 +7,9 @@
 
 #include "combat/effects/EffectBase.h"
 #include "combat/fight/EffectMaterialsManager.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fight/RelationsArmorElements.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 

@@ -10,7 +10,7 @@
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "combat/fight/FightCameras.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/StartCounterController.h"

@@ -12,11 +12,11 @@
 
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/VARNConstants.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fight/HUDController.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/FightPhysics.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/NeighbourSlot.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "combat/fight/RelationsArmorElements.h"
-#include "combat/fight/FightCameras.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/items/ArmorController.h"
 #include "combat/items/ShieldController.h"

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/items/WeaponController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/skills/SkillController_Bash.h"
 #include "combat/skills/SkillTemplates.h"
 #include "combat/skills/SkillsFactory.h"

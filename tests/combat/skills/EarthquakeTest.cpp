@@ -11,7 +11,7 @@
 #include <map>
 
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/FightCameras.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/skills/SkillController_Earthquake.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Sprite.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/items/ShieldController.h"
 #include "combat/items/WeaponController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/skills/SkillController_Charm.h"
 #include "combat/skills/SkillController_LightStun.h"
 #include "combat/skills/SkillController_Thunderstorm.h"

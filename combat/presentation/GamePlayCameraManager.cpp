@@ -1,4 +1,4 @@
-#include "combat/fight/FightCameras.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 
 #include <utility>
 
