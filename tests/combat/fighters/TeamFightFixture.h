@@ -1,6 +1,7 @@
 #pragma once
 // A fight scene on a test host: the fight manager with its arena, both HUDs
-// and the death camera, a floor tagged "Ground" whose top is at y -70, the
+// and the fight camera as the scene builds it (with its follow and its
+// effects), a floor tagged "Ground" whose top is at y -70, the
 // game's scene manager in the fight scene, and fighters made the way the
 // fight makes them (an object with a rigid body, the fighter and a rig). The
 // slow motion a death asks for is counted.
@@ -22,6 +23,7 @@
 #include "config/NeighbourSlot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
 #include "engine/physics/BoxCollider.h"
@@ -30,6 +32,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
+#include "game/content/FightCameraContent.h"
+#include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/support/RemoteParametersFake.h"
 
@@ -50,7 +54,13 @@ class TeamFightFixture : public ::testing::Test {
     fight->RightBoundary = 1000;
     fight->HUDPlayerController = Engine::GameObject::Create("HUDPlayer")->AddComponent<HUDController>();
     fight->HUDEnemyController = Engine::GameObject::Create("HUDEnemy")->AddComponent<HUDController>();
-    camera = Engine::GameObject::Create("Cameras")->AddComponent<GamePlayCameraManager>();
+    BuildFightCamera(*fight);
+    camera = GamePlayCameraManager::Instance();
+    follow = camera->CameraFollowScript.Get();
+    // The camera stands still unless a test lets it follow: the fight's
+    // start neither frames it nor has it follow the hero.
+    SharedManager::cameraLock = true;
+    follow->IsActive = false;
     Engine::GameObject* ground = Engine::GameObject::Create("Ground");
     ground->SetTag("Ground");
     ground->GetTransform()->SetPosition({0, -120, 0});
@@ -58,6 +68,25 @@ class TeamFightFixture : public ::testing::Test {
     host.Step();
   }
   ~TeamFightFixture() override { Engine::RunWideState::Reset(); }
+
+  // Frames until that many seconds of game time have passed, whatever the
+  // time scale does meanwhile.
+  void StepGameSeconds(float seconds) {
+    const float end = Engine::Time::CurrentTime() + seconds;
+    for (int frame = 0; frame < 100000 && Engine::Time::CurrentTime() < end; ++frame) host.Step();
+  }
+
+  // The fighter whose rig the camera follows, if any.
+  CharacterBase* Aimed() const {
+    const Engine::Transform* followed = follow->ObjectToFollow.Get();
+    for (const auto* team : {&fight->Players, &fight->Enemies})
+      for (const auto& fighter : *team) {
+        const SkeletonController* rig = fighter ? fighter->Skeleton.Get() : nullptr;
+        const Engine::GameObject* container = rig ? rig->Container.Get() : nullptr;
+        if (followed && container && container->GetTransform() == followed) return fighter.Get();
+      }
+    return nullptr;
+  }
 
   static Engine::JsonValue Json(std::string_view text) {
     auto parsed = Engine::JsonReader::Parse(text);
@@ -108,6 +137,7 @@ class TeamFightFixture : public ::testing::Test {
   VARNScenesManager* scenes = nullptr;
   GameManager* fight = nullptr;
   GamePlayCameraManager* camera = nullptr;
+  CameraFollowController* follow = nullptr;
 };
 
 }  // namespace Quenthal::Testing
