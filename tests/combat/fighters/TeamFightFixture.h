@@ -21,6 +21,7 @@
 #include "combat/rig/FightPhysics.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/NeighbourSlot.h"
+#include "core/Core.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Time.h"
@@ -67,7 +68,12 @@ class TeamFightFixture : public ::testing::Test {
     ground->AddComponent<Engine::BoxCollider>()->SetSize({4000, 100});
     host.Step();
   }
-  ~TeamFightFixture() override { Engine::RunWideState::Reset(); }
+  // The result a death asks for saves through the core: it goes while the
+  // host still runs, so no later test meets this one's pending saves.
+  ~TeamFightFixture() override {
+    Orvandel::Core::Reset();
+    Engine::RunWideState::Reset();
+  }
 
   // Frames until that many seconds of game time have passed, whatever the
   // time scale does meanwhile.
