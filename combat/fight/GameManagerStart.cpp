@@ -20,7 +20,7 @@
 #include "balance/utils/TutorialProgress.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fight/EnvironmentController.h"
-#include "combat/fight/FightCameras.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/presentation/StartCounterController.h"

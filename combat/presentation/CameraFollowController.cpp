@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "balance/constants/VARNConstants.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/presentation/CameraAnchorsController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "config/tuning/FightsTunables.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Camera.h"
@@ -132,7 +132,12 @@ void CameraFollowController::FollowStep() {
   if (UseLeftRightBoundary) target.x = Limit(target.x, LeftBoundary, RightBoundary);
   if (UseTopBottomBoundary) target.y = Limit(target.y, BottomBoundary, TopBoundary);
 
+  // A shake's jitter rides on top: the follow moves and holds the camera's
+  // own place, so it neither keeps part of the jitter nor clamps it away.
+  const GamePlayCameraManager* shake = GetComponent<GamePlayCameraManager>();
+  const ::Engine::Vector3 jitter = shake ? shake->ShakeOffset() : ::Engine::Vector3{};
   ::Engine::Transform* at = GetTransform();
+  at->SetPosition(at->Position() - jitter);
   const float step = FollowSpeed * SharedManager::FPSBasedSpeed();
   ::Engine::Vector3 position = at->Position();
   position.x += (target.x - position.x) * step;
@@ -141,6 +146,7 @@ void CameraFollowController::FollowStep() {
 
   ZoomStep();
   CheckBoundaries();
+  at->SetPosition(at->Position() + jitter);
 }
 
 void CameraFollowController::ZoomStep() {

@@ -1,9 +1,10 @@
 #pragma once
 // The fight camera's follow: moves the camera after the followed fighter,
 // keeps its centre inside the arena's boundaries and zooms out as the
-// fighters move apart. It sits on the camera's object beside the camera and
-// its anchors (CameraAnchorsController), which measure the visible width.
-// Main thread.
+// fighters move apart. It sits on the camera's object beside the camera, its
+// anchors (CameraAnchorsController), which measure the visible width, and the
+// camera's effects (GamePlayCameraManager), whose shake it leaves on top of
+// the place it follows. Main thread.
 
 #include <vector>
 

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "balance/utils/VARNUtils.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/ShieldController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/animation/SpriteAnimator.h"

@@ -4,10 +4,10 @@
 // back to idle through the per-frame rule, which clears IsWhileHit.
 #include "app/audio/VARNAudioManager.h"
 #include "balance/utils/VARNUtils.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillController.h"
 #include "engine/animation/Animation.h"

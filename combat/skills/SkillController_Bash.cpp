@@ -9,9 +9,9 @@
 
 #include "balance/utils/VARNUtils.h"
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/GroundQuake.h"
 #include "combat/skills/SkillDataFile.h"

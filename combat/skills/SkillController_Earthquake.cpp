@@ -6,8 +6,8 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "balance/utils/VARNUtils.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/GroundQuake.h"
 #include "combat/skills/SkillDataFile.h"

@@ -9,10 +9,10 @@
 #include <fmt/format.h>
 
 #include "balance/utils/VARNUtils.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillDataFile.h"
 #include "combat/skills/SkillTemplates.h"

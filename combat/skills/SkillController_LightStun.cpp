@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillDataFile.h"
 

@@ -6,9 +6,9 @@
 
 #include "balance/utils/VARNUtils.h"
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/rig/SkeletonController.h"
 #include "combat/skills/SkillDataFile.h"
 #include "config/PM_RemoteParameters.h"

@@ -12,7 +12,6 @@
 #include "app/widgets/behaviours/OperationFade.h"
 #include "balance/skills/SkillsManager.h"
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/FightMoveControls.h"
 #include "combat/fight/FightTeamObjects.h"
 #include "combat/fight/GameManager.h"
@@ -21,8 +20,6 @@
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterSynchronization.h"
-#include "combat/presentation/CameraAnchorsController.h"
-#include "combat/presentation/CameraPositionController.h"
 #include "combat/presentation/FootStepsManager.h"
 #include "combat/presentation/HUDController.h"
 #include "combat/records/Enemies.h"
@@ -40,14 +37,13 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/GeneralFormat.h"
-#include "engine/ui/Camera.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "engine/ui/UIItem.h"
 #include "game/GameContent.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/AutoBattleKey.h"
+#include "game/content/FightCameraContent.h"
 #include "game/content/FightCountdownContent.h"
 #include "game/content/FightHudContent.h"
 #include "game/content/FightSkillButtons.h"
@@ -78,44 +74,6 @@ constexpr float kFloorTopY = GameManager::ArenaGroundTopY;
 constexpr float kFloorHalfWidth = 2000;
 constexpr float kFloorDepth = 100;
 constexpr float kFighterEdge = 1000;
-
-// The fight's world view at the follow's default size: 370 world units
-// half high, its centre at 150 so the view's bottom lies at -220, 115 units
-// under the floor's top. The follow holds the centre there and raises it as
-// it zooms out, so the floor keeps its place on screen. It draws before the
-// UI camera and never sees the UI layer, so popups stay on top of the
-// fighters.
-constexpr float kViewCentreY = 150;
-
-// The camera's object: the camera, its follow, the anchors at the screen's
-// left and right edges (the visible width at the default size on this
-// device's screen) and the keyboard shift.
-void BuildView(GameManager& fight, GamePlayCameraManager& cameras) {
-  Engine::GameObject* cameraObject = Engine::GameObject::Create("FightCamera", fight.GetTransform());
-  cameraObject->SetTag("MainCamera");
-  cameraObject->GetTransform()->SetPosition({0, kViewCentreY, -100});
-  auto* camera = cameraObject->AddComponent<Engine::Camera>();
-  camera->SetDepth(0);
-  camera->SetCullingMask(~(1 << kUILayer));
-  cameras.camera = camera;
-  auto* follow = cameraObject->AddComponent<CameraFollowController>();
-  camera->SetOrthographicSize(follow->defaultOrtographicSize);
-  follow->TopBoundary = kViewCentreY;
-  follow->BottomBoundary = kViewCentreY;
-  cameras.CameraFollowScript = follow;
-
-  const float halfWidth = follow->defaultOrtographicSize * static_cast<float>(Engine::Screen::Width()) /
-                          static_cast<float>(Engine::Screen::Height());
-  auto* anchors = cameraObject->AddComponent<CameraAnchorsController>();
-  Engine::GameObject* left = Engine::GameObject::Create("LeftAnchor", cameraObject->GetTransform());
-  left->GetTransform()->SetLocalPosition({-halfWidth, 0, 0});
-  Engine::GameObject* right = Engine::GameObject::Create("RightAnchor", cameraObject->GetTransform());
-  right->GetTransform()->SetLocalPosition({halfWidth, 0, 0});
-  anchors->LeftAnchor = left->GetTransform();
-  anchors->RightAnchor = right->GetTransform();
-  cameras.CameraAnchors = anchors;
-  cameraObject->AddComponent<CameraPositionController>();
-}
 
 void BuildArena(GameManager& fight) {
   // The built-in floor is the arena until the fight puts its own in the
@@ -380,13 +338,11 @@ void BuildFightContent(GameManager& fight) {
   Engine::GameObject* prints = Engine::GameObject::Create("FootStepsManager", root);
   prints->AddComponent<FootStepsManager>()->FootsContainer = prints;
   Engine::GameObject::Create("RelationsArmorElements", root)->AddComponent<RelationsArmorElements>();
-  Engine::GameObject* cameras = Engine::GameObject::Create("Cameras", root);
-  auto* gameplayCameras = cameras->AddComponent<GamePlayCameraManager>();
 
   fight.GetGameObject()->AddComponent<FighterSynchronization>();
   fight.GetGameObject()->AddComponent<AutoBattleKey>();
   fight.GetGameObject()->AddComponent<SkillButtonKeys>();
-  BuildView(fight, *gameplayCameras);
+  BuildFightCamera(fight);
   BuildArena(fight);
   BuildFightTeamObjects(fight);
   BuildFightSandbox(fight);

@@ -13,7 +13,7 @@
 
 #include "app/scenes/VARNScenesManager.h"
 #include "combat/fight/EnvironmentController.h"
-#include "combat/fight/FightCameras.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"

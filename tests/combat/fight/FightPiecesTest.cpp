@@ -6,8 +6,8 @@
 #include <string>
 
 #include "combat/fight/EffectMaterialsManager.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/RelationsArmorElements.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 

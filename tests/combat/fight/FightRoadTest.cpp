@@ -23,9 +23,6 @@ using namespace Quenthal;
 // decides whether it already ran).
 class FightRoad : public Testing::TeamFightFixture {
  protected:
-  // Game seconds at the current speed, as frames of the host.
-  void StepGameSeconds(float seconds) { host.StepSeconds(seconds / Engine::Time::TimeScale()); }
-
   // The result was taken: the story's default branch counts the fallen side.
   bool ResultTaken() const { return fight->isWhileVictoryDefeatScreen; }
 
@@ -68,10 +65,11 @@ TEST_P(FightRoadTiming, TheResultComesOnce065GameSecondsAfterTheEnd) {
       break;
   }
   EXPECT_TRUE(fight->IsGameFinished);
-  const auto& shot = camera->LastDeathShot();
-  ASSERT_TRUE(shot);
-  EXPECT_TRUE(shot->doResultScreen);
-  EXPECT_EQ(shot->fighter.Get(), c.ending == Ending::HeroDies ? hero : opponent);
+  // The zoom slows the game down from its normal speed: a death sets the
+  // auto battle's speed back to 1, the clock's end keeps it.
+  const float speed = c.ending == Ending::TimerEnds ? c.speed : 1;
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), speed - 0.3f);
+  EXPECT_EQ(Aimed(), c.ending == Ending::HeroDies ? hero : opponent);
 
   StepGameSeconds(GamePlayCameraManager::DeathShotTime - 0.1f);
   EXPECT_EQ(resultCalls, 0) << "the result came before the death camera's time";
@@ -85,10 +83,9 @@ TEST_P(FightRoadTiming, TheResultComesOnce065GameSecondsAfterTheEnd) {
   EXPECT_EQ(fight->isWon, won);
   EXPECT_EQ(fight->deadEnemiesCount, won ? 1 : 0);
   EXPECT_EQ(fight->deadPlayersCount, won ? 0 : 1);
-  // A death puts the game back to its normal speed for the result.
-  if (c.ending != Ending::TimerEnds) {
-    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
-  }
+  // The game eases back to its speed for the result.
+  StepGameSeconds(GamePlayCameraManager::RestoreTime);
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), speed);
 
   // Nothing else asks for it later.
   host.StepSeconds(3);
@@ -132,9 +129,8 @@ TEST_P(FightRoadNoResult, TheDeathCameraRunsButAsksForNoResult) {
   fight->isGameStarted = true;
   CharacterBase* dying = c.heroDies ? hero : opponent;
   dying->Die(1, false, false, false);
-  ASSERT_TRUE(camera->LastDeathShot());
-  EXPECT_EQ(camera->LastDeathShot()->fighter.Get(), dying);
-  EXPECT_FALSE(camera->LastDeathShot()->doResultScreen);
+  EXPECT_TRUE(fight->IsGameFinished);
+  EXPECT_EQ(Aimed(), c.heroDies ? dying : nullptr) << "only the hero's death zooms in";
   host.StepSeconds(3);
   EXPECT_EQ(resultCalls, 0);
   EXPECT_FALSE(ResultTaken());
@@ -173,7 +169,7 @@ TEST_F(FightRoadSurvival, AnOpponentsDeathEndsTheRunOnlyOnceMoreThan19AreBeaten)
     ASSERT_NE(opponent, nullptr);
     opponent->Die(1, false, false, false);
     EXPECT_FALSE(fight->IsGameFinished);
-    EXPECT_FALSE(camera->LastDeathShot());
+    EXPECT_EQ(Aimed(), nullptr);
     ASSERT_NE(fight->Enemy.Get(), opponent) << "the next opponent was not brought in";
     EXPECT_GT(fight->Enemy->HP, 0);
     host.StepSeconds(1);
@@ -182,9 +178,8 @@ TEST_F(FightRoadSurvival, AnOpponentsDeathEndsTheRunOnlyOnceMoreThan19AreBeaten)
   CharacterBase* last = fight->Enemy.Get();
   last->Die(1, false, false, false);
   EXPECT_TRUE(fight->IsGameFinished);
-  ASSERT_TRUE(camera->LastDeathShot());
-  EXPECT_EQ(camera->LastDeathShot()->fighter.Get(), last);
-  host.StepSeconds(1);
+  EXPECT_EQ(Aimed(), last);
+  StepGameSeconds(1);
   EXPECT_EQ(resultCalls, 1);
   EXPECT_TRUE(ResultTaken());
   EXPECT_TRUE(fight->isWon);
@@ -195,7 +190,7 @@ TEST_F(FightRoadSurvival, TheHerosDeathEndsTheRunAtOnce) {
   Fighter(300, true);
   fight->isGameStarted = true;
   hero->Die(-1, false, false, false);
-  host.StepSeconds(1);
+  StepGameSeconds(1);
   EXPECT_EQ(resultCalls, 1);
   EXPECT_TRUE(ResultTaken());
   EXPECT_FALSE(fight->isWon);
@@ -220,7 +215,7 @@ TEST_P(FightRoadMate, ALivingMateStepsInAndTheFightGoesOn) {
   fight->isGameStarted = true;
   CharacterBase* dying = c.heroSide ? hero : opponent;
   dying->Die(1, false, false, false);
-  host.StepSeconds(2);
+  StepGameSeconds(2);
   if (c.mateDying) {
     // A falling mate cannot step in: the fight ends with its result.
     EXPECT_TRUE(fight->IsGameFinished);
@@ -229,7 +224,7 @@ TEST_P(FightRoadMate, ALivingMateStepsInAndTheFightGoesOn) {
   }
   EXPECT_EQ((c.heroSide ? fight->Player : fight->Enemy).Get(), mate);
   EXPECT_FALSE(fight->IsGameFinished);
-  EXPECT_FALSE(camera->LastDeathShot());
+  EXPECT_EQ(Aimed(), nullptr);
   EXPECT_EQ(resultCalls, 0);
   EXPECT_FALSE(ResultTaken());
 }

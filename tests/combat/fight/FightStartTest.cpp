@@ -10,7 +10,7 @@
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
-#include "combat/fight/FightCameras.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/fight/FightNeighbours.h"
 #include "combat/fight/GameManager.h"
 #include "combat/presentation/StartCounterController.h"
@@ -60,11 +60,10 @@ class FightStart : public ::testing::Test {
     popups = managers->GetComponent<VARNPopupManager>();
     back = managers->GetComponent<VARNBackButtonManager>();
 
-    auto* cameras = Engine::GameObject::Create("Cameras")->AddComponent<GamePlayCameraManager>();
     Engine::GameObject* view = Engine::GameObject::Create("FightCamera");
     camera = view->AddComponent<Engine::Camera>();
-    cameras->camera = camera;
-    auto* follow = view->AddComponent<CameraFollowController>();
+    follow = view->AddComponent<CameraFollowController>();
+    auto* cameras = view->AddComponent<GamePlayCameraManager>();
     follow->defaultOrtographicSize = 450;
     follow->TopBoundary = 230;
     // Only the countdown's framing is looked at here, not the following.
@@ -145,6 +144,7 @@ class FightStart : public ::testing::Test {
   CharacterBase* player = nullptr;
   CharacterBase* enemy = nullptr;
   Engine::Camera* camera = nullptr;
+  CameraFollowController* follow = nullptr;
   float startedAt = Engine::Time::CurrentTime();
 };
 
@@ -367,11 +367,13 @@ TEST_F(FightStart, TheWorldBossTimersEndFinishesTheFightAndShowsTheResult) {
   host.StepSeconds(2.1);
   EXPECT_TRUE(fight->IsGameFinished);
   EXPECT_FALSE(fight->IsResultPopupShown);
-  host.StepSeconds(GamePlayCameraManager::DeathShotTime + 0.05);
+  // The zoom slows the game down: 0.65 s of game time take longer.
+  EXPECT_LT(Engine::Time::TimeScale(), 1);
+  EXPECT_EQ(follow->ObjectToFollow.Get(), player->Skeleton->Container->GetTransform())
+      << "a world boss fight's zoom shows the hero";
+  const float end = Engine::Time::CurrentTime() + GamePlayCameraManager::DeathShotTime + 0.05f;
+  while (Engine::Time::CurrentTime() < end) host.Step();
   EXPECT_TRUE(fight->IsResultPopupShown);
-  const auto& shot = GamePlayCameraManager::Instance()->LastDeathShot();
-  ASSERT_TRUE(shot);
-  EXPECT_EQ(shot->fighter.Get(), enemy);
 }
 
 }  // namespace

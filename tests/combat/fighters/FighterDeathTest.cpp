@@ -11,6 +11,7 @@
 #include "balance/constants/SpecialGameEventsManager.h"
 #include "combat/effects/EffectBase.h"
 #include "combat/fight/FightNeighbours.h"
+#include "combat/fight/FightResultNeighbours.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/FighterNeighbours.h"
 #include "combat/fighters/EnemyController.h"
@@ -18,6 +19,7 @@
 #include "combat/records/ModeRunCounters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "state/SharedManager.h"
@@ -35,9 +37,11 @@ class FighterDeath : public Testing::TeamFightFixture {
     remote.remote["_GAME_USE_SLOW_MOTION_EFFECT_ON_DIE"] = "true";
     return Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   }
-  const GamePlayCameraManager::DeathShot* Shot() const {
-    return camera->LastDeathShot() ? &*camera->LastDeathShot() : nullptr;
-  }
+  // The death zoom ran: the game slowed down from its normal speed.
+  static bool Zoomed() { return Engine::Time::TimeScale() < 1; }
+
+  int resultCalls = 0;
+  NeighbourEntry<void()> resultCall{FightResultNeighbours::StartReachabilityCheck, [this] { ++resultCalls; }};
 };
 
 TEST_F(FighterDeath, ATeamFightBringsInTheNextLivingEnemyUntilTheLastOneDies) {
@@ -53,7 +57,7 @@ TEST_F(FighterDeath, ATeamFightBringsInTheNextLivingEnemyUntilTheLastOneDies) {
   EXPECT_EQ(fight->Enemy.Get(), last);
   EXPECT_EQ(fight->currentEnemy, 2);
   EXPECT_FALSE(fight->IsGameFinished);
-  EXPECT_EQ(Shot(), nullptr);
+  EXPECT_EQ(Aimed(), nullptr);
   EXPECT_TRUE(shared->isWhileSlowMotionEffect);
   EXPECT_FLOAT_EQ(shared->slowMotionEffectTime, 0.75f);
   EXPECT_EQ(hero->char_kills, 1);
@@ -65,10 +69,10 @@ TEST_F(FighterDeath, ATeamFightBringsInTheNextLivingEnemyUntilTheLastOneDies) {
 
   last->Die(1, true, false, false);
   EXPECT_TRUE(fight->IsGameFinished);
-  ASSERT_NE(Shot(), nullptr);
-  EXPECT_EQ(Shot()->fighter.Get(), last);
-  EXPECT_TRUE(Shot()->doResultScreen);
-  EXPECT_TRUE(Shot()->doZoomAndFlash);
+  EXPECT_EQ(Aimed(), last);
+  EXPECT_TRUE(Zoomed());
+  StepGameSeconds(1);
+  EXPECT_EQ(resultCalls, 1);
   // The last blow ends the fight, and a death after the end is always Die01.
   EXPECT_EQ(last->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Die01);
   EXPECT_EQ(hero->char_kills, 2);
@@ -81,11 +85,10 @@ TEST_F(FighterDeath, TheHerosTeamGoesOnWithItsNextLivingHero) {
   hero->Die(-1, false, false, false);
   EXPECT_EQ(fight->Player.Get(), second);
   EXPECT_FALSE(fight->IsGameFinished);
-  EXPECT_EQ(Shot(), nullptr);
+  EXPECT_EQ(Aimed(), nullptr);
   EXPECT_EQ(enemy->char_kills, 1);
   second->Die(-1, false, false, false);
-  ASSERT_NE(Shot(), nullptr);
-  EXPECT_EQ(Shot()->fighter.Get(), second);
+  EXPECT_EQ(Aimed(), second);
 }
 
 TEST_F(FighterDeath, EachModeDecidesWhetherItsRunGoesOn) {
@@ -139,18 +142,14 @@ TEST_F(FighterDeath, EachModeDecidesWhetherItsRunGoesOn) {
     fight->Enemies.clear();
     fight->Player = nullptr;
     fight->Enemy = nullptr;
-    camera->ZoomToPlayerWithDieAnimation(nullptr, false, false);
     CharacterBase* hero = Fighter(-300, false);
     CharacterBase* enemy = Fighter(300, true);
     const size_t enemiesBefore = fight->Enemies.size();
+    resultCalls = 0;
 
     (c.enemyDies ? enemy : hero)->Die(1, false, false, false);
-    const bool cameraRan = Shot()->fighter.Get() != nullptr;
-    EXPECT_EQ(cameraRan, !c.runGoesOn);
     EXPECT_EQ(fight->IsGameFinished, !c.runGoesOn);
-    if (cameraRan) {
-      EXPECT_EQ(Shot()->doResultScreen, c.resultScreen);
-    }
+    EXPECT_EQ(Zoomed(), !c.runGoesOn) << "the run's end zooms in on the death";
     if (c.type == GameType::SurvivalTower) {
       EXPECT_EQ(SurvivalTowerGameplayCounters::WIN, 1);
     }
@@ -165,6 +164,8 @@ TEST_F(FighterDeath, EachModeDecidesWhetherItsRunGoesOn) {
         EXPECT_NE(fight->Enemy.Get(), enemy);
       }
     }
+    StepGameSeconds(1);
+    EXPECT_EQ(resultCalls > 0, c.resultScreen);
   }
 }
 
@@ -182,8 +183,9 @@ TEST_F(FighterDeath, TheSurvivalEventEndsWhenItsNextEnemyCannotBeMade) {
   enemy->Die(1, false, false, false);
   EXPECT_TRUE(fight->IsGameFinished);
   EXPECT_EQ(fight->Enemies.size(), 6u);
-  ASSERT_NE(Shot()->fighter.Get(), nullptr);
-  EXPECT_TRUE(Shot()->doResultScreen);
+  EXPECT_EQ(Aimed(), enemy);
+  StepGameSeconds(1);
+  EXPECT_EQ(resultCalls, 1);
 }
 
 TEST_F(FighterDeath, TheTowersFallenEnemyLeavesTheTeamAfterItsFade) {
@@ -270,8 +272,7 @@ TEST_F(FighterDeath, WhatTheFightAroundTheDeathIsTold) {
   fight->Player = winner;
   enemy->Die(1, false, false, false);
   EXPECT_EQ(GameManager::CurrentSpecialGameEventScore, 1);
-  ASSERT_NE(Shot(), nullptr);
-  EXPECT_EQ(Shot()->fighter.Get(), winner);
+  EXPECT_EQ(Aimed(), winner);
 }
 
 TEST_F(FighterDeath, NobodyDiesInTheCharacterGallery) {
@@ -311,8 +312,7 @@ TEST_F(FighterDeath, ADeadlyGroundKillsWithADistanceDeathWhateverTheHP) {
   EXPECT_TRUE(enemy->Skeleton->IsWhileDying);
   // The last enemy's death ends the fight, and a death after the end is Die01.
   EXPECT_EQ(enemy->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Die01);
-  ASSERT_NE(Shot(), nullptr);
-  EXPECT_EQ(Shot()->fighter.Get(), enemy);
+  EXPECT_EQ(Aimed(), enemy);
   // Touching the pit again kills nobody twice.
   const int32_t kills = fight->Player->char_kills;
   enemy->GroundContact(pit);

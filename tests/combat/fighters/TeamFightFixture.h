@@ -1,6 +1,7 @@
 #pragma once
 // A fight scene on a test host: the fight manager with its arena, both HUDs
-// and the death camera, a floor tagged "Ground" whose top is at y -70, the
+// and the fight camera as the scene builds it (with its follow and its
+// effects), a floor tagged "Ground" whose top is at y -70, the
 // game's scene manager in the fight scene, and fighters made the way the
 // fight makes them (an object with a rigid body, the fighter and a rig). The
 // slow motion a death asks for is counted.
@@ -12,16 +13,18 @@
 
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/constants/VARNConstants.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/EnemyController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/presentation/HUDController.h"
 #include "combat/rig/FightPhysics.h"
 #include "combat/rig/SkeletonController.h"
 #include "config/NeighbourSlot.h"
+#include "core/Core.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
 #include "engine/physics/BoxCollider.h"
@@ -30,6 +33,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
+#include "game/content/FightCameraContent.h"
+#include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/support/RemoteParametersFake.h"
 
@@ -51,14 +56,44 @@ class TeamFightFixture : public ::testing::Test {
     fight->HUDPlayerController = Engine::GameObject::Create("HUDPlayer")->AddComponent<HUDController>();
     fight->HUDEnemyController = Engine::GameObject::Create("HUDEnemy")->AddComponent<HUDController>();
     fight->HUDEnemyController->IsRight = true;
-    camera = Engine::GameObject::Create("Cameras")->AddComponent<GamePlayCameraManager>();
+    BuildFightCamera(*fight);
+    camera = GamePlayCameraManager::Instance();
+    follow = camera->CameraFollowScript.Get();
+    // The camera stands still unless a test lets it follow: the fight's
+    // start neither frames it nor has it follow the hero.
+    SharedManager::cameraLock = true;
+    follow->IsActive = false;
     Engine::GameObject* ground = Engine::GameObject::Create("Ground");
     ground->SetTag("Ground");
     ground->GetTransform()->SetPosition({0, -120, 0});
     ground->AddComponent<Engine::BoxCollider>()->SetSize({4000, 100});
     host.Step();
   }
-  ~TeamFightFixture() override { Engine::RunWideState::Reset(); }
+  // The result a death asks for saves through the core: it goes while the
+  // host still runs, so no later test meets this one's pending saves.
+  ~TeamFightFixture() override {
+    Orvandel::Core::Reset();
+    Engine::RunWideState::Reset();
+  }
+
+  // Frames until that many seconds of game time have passed, whatever the
+  // time scale does meanwhile.
+  void StepGameSeconds(float seconds) {
+    const float end = Engine::Time::CurrentTime() + seconds;
+    for (int frame = 0; frame < 100000 && Engine::Time::CurrentTime() < end; ++frame) host.Step();
+  }
+
+  // The fighter whose rig the camera follows, if any.
+  CharacterBase* Aimed() const {
+    const Engine::Transform* followed = follow->ObjectToFollow.Get();
+    for (const auto* team : {&fight->Players, &fight->Enemies})
+      for (const auto& fighter : *team) {
+        const SkeletonController* rig = fighter ? fighter->Skeleton.Get() : nullptr;
+        const Engine::GameObject* container = rig ? rig->Container.Get() : nullptr;
+        if (followed && container && container->GetTransform() == followed) return fighter.Get();
+      }
+    return nullptr;
+  }
 
   static Engine::JsonValue Json(std::string_view text) {
     auto parsed = Engine::JsonReader::Parse(text);
@@ -109,6 +144,7 @@ class TeamFightFixture : public ::testing::Test {
   VARNScenesManager* scenes = nullptr;
   GameManager* fight = nullptr;
   GamePlayCameraManager* camera = nullptr;
+  CameraFollowController* follow = nullptr;
 };
 
 }  // namespace Quenthal::Testing

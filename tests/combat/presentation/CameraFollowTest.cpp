@@ -7,11 +7,11 @@
 
 #include <cmath>
 
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/presentation/CameraAnchorsController.h"
 #include "combat/presentation/CameraFollowController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/RunWide.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "combat/fight/RelationsArmorElements.h"
-#include "combat/fight/FightCameras.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/items/ArmorController.h"
 #include "combat/items/ShieldController.h"
@@ -29,6 +29,7 @@
 #include "net/realtime/Networking.h"
 #include "net/realtime/RealTimeInputController.h"
 #include "tests/combat/rig/RigFixture.h"
+#include "tests/support/CameraShakeProbe.h"
 
 namespace {
 
@@ -836,7 +837,8 @@ TEST_F(RigMotion, DeathPicksItsClipByHowTheRigDiedAndShakesForAnEnemy) {
     for (int i = 0; i < 12; ++i) {
       manager->IsGameFinished = c.finished;
       const auto f = Make(EnumSkeleton::HumanMale, 0, true);
-      auto* camera = Engine::GameObject::Create("Cameras", f.fighter->GetTransform())->AddComponent<GamePlayCameraManager>();
+      auto* camera = Engine::GameObject::Create("FightCamera")->AddComponent<GamePlayCameraManager>();
+      Testing::CameraShakeProbe shake(*camera);
       host.Step(2);
       f.rig->IsWhileJump = c.jumping;
       f.rig->Die(-1, c.isStrong, c.isDistance);
@@ -844,12 +846,12 @@ TEST_F(RigMotion, DeathPicksItsClipByHowTheRigDiedAndShakesForAnEnemy) {
       seen.insert(f.rig->CurrentAnimation);
       EXPECT_FLOAT_EQ(f.rig->GetTransform()->Position().z, SkeletonController::DeathDepth);
       EXPECT_FLOAT_EQ(f.rig->restoreDefaultFaceTimer, 10);
-      EXPECT_EQ(camera->LastShake().has_value(), !c.finished);
-      if (camera->LastShake()) {
-        EXPECT_FLOAT_EQ(camera->LastShake()->strength, 40);
-        EXPECT_FLOAT_EQ(camera->LastShake()->seconds, 0.4f);
-      }
+      host.Step();
+      EXPECT_FLOAT_EQ(shake.Strength(), c.finished ? 0 : 40);
+      host.StepSeconds(0.4);
+      EXPECT_FLOAT_EQ(shake.Strength(), 0) << "over in 0.4 s";
       Destroy(f);
+      Engine::Object::Destroy(camera->GetGameObject());
     }
     // Twelve draws show both clips of an even chance (1 in 2048 to miss one).
     EXPECT_EQ(seen, c.clips);

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/fight/GameManager.h"
 #include "combat/items/WeaponController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/skills/SkillController_Bash.h"
 #include "combat/skills/SkillTemplates.h"
 #include "combat/skills/SkillsFactory.h"
@@ -29,6 +29,7 @@
 #include "game/content/EffectTemplates.h"
 #include "tests/combat/skills/DashFixture.h"
 #include "tests/combat/skills/SkillTestKit.h"
+#include "tests/support/CameraShakeProbe.h"
 
 namespace Quenthal::Testing {
 namespace {
@@ -138,8 +139,8 @@ TEST_F(Bash, TheLeapIsClampedTimedByItsLengthGoesTheWayTheRigFacesAndLandsWithAC
     target->Skeleton->isVulnerable = false;
     owner->Skeleton->IsFlipped = c.flipped;
     SkillController_Bash* skill = Give(owner);
-    // A still camera, so the landing's shake shows.
-    camera->Shake(0, 0);
+    Testing::CameraShakeProbe::WaitTillStill(host, *camera);
+    Testing::CameraShakeProbe shake(*camera);
     const float startX = owner->X();
     const float start = Now();
     Leap(skill, owner, target, &fight->Enemies);
@@ -151,11 +152,9 @@ TEST_F(Bash, TheLeapIsClampedTimedByItsLengthGoesTheWayTheRigFacesAndLandsWithAC
     RunTo(start, time * 0.5f + 0.02f);
     EXPECT_GT(owner->Y(), -60) << "in the air";
     EXPECT_EQ(owner->Skeleton->CurrentAnimation, A::Skill_Bash);
-    EXPECT_FLOAT_EQ(camera->LastShake()->strength, 0);
+    EXPECT_FLOAT_EQ(shake.Strength(), 0);
     RunTo(start, time + 0.02f);
     EXPECT_NEAR(owner->X() - startX, c.leap, 1);
-    ASSERT_TRUE(camera->LastShake().has_value());
-    EXPECT_FLOAT_EQ(camera->LastShake()->strength, 50);
     Engine::Sprite* crack = skill->mainSprite.Get();
     ASSERT_NE(crack, nullptr);
     EXPECT_TRUE(crack->GetGameObject()->ActiveInHierarchy());
@@ -164,6 +163,7 @@ TEST_F(Bash, TheLeapIsClampedTimedByItsLengthGoesTheWayTheRigFacesAndLandsWithAC
     EXPECT_FLOAT_EQ(crack->GetTransform()->Position().y, -105);
     EXPECT_FALSE(owner->isControlsAvailable) << "the controls come back 0.1 s after the landing";
     RunTo(start, time + 0.12f);
+    EXPECT_FLOAT_EQ(shake.Strength(), 50) << "the landing shakes the camera";
     EXPECT_TRUE(owner->isControlsAvailable);
     EXPECT_TRUE(owner->Skeleton->IsWhileBash);
     RunTo(start, time + 0.27f);

@@ -11,12 +11,13 @@
 #include <map>
 
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/FightCameras.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/skills/SkillController_Earthquake.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Sprite.h"
 #include "game/content/EffectTemplates.h"
 #include "tests/combat/skills/DashFixture.h"
+#include "tests/support/CameraShakeProbe.h"
 
 namespace Quenthal::Testing {
 namespace {
@@ -98,6 +99,7 @@ TEST_F(Earthquake, TheLandingLaysTheCracksShakesTheCameraHitsAndStunsThenTheCrac
   CharacterBase* target = Armed(-300, false);
   CharacterBase* side = Armed(-900, false);
   SkillController_Earthquake* skill = Quaker(owner);
+  Testing::CameraShakeProbe shake(*camera);
   // A main opponent that cannot be knocked down is stunned instead.
   target->Skeleton->IsVulnerableToHurtStrong = false;
   const float start = Now();
@@ -112,15 +114,12 @@ TEST_F(Earthquake, TheLandingLaysTheCracksShakesTheCameraHitsAndStunsThenTheCrac
   EXPECT_GT(owner->Y(), -70) << "the hop";
   EXPECT_FALSE(skill->assets.front()->ActiveSelf());
   EXPECT_EQ(Lost(target), 0);
-  EXPECT_FALSE(camera->LastShake().has_value());
+  EXPECT_FLOAT_EQ(shake.Strength(), 0);
 
   RunTo(start, 0.35f);
   EXPECT_TRUE(owner->isControlsAvailable);
   EXPECT_TRUE(rig.isVulnerable);
   EXPECT_FALSE(skill->IsSkillReady());
-  ASSERT_TRUE(camera->LastShake().has_value());
-  EXPECT_FLOAT_EQ(camera->LastShake()->strength, 50);
-  EXPECT_FLOAT_EQ(camera->LastShake()->seconds, 0.35f);
   const float x = skill->GetTransform()->Position().x;
   for (size_t i = 0; i < skill->assets.size(); ++i) {
     SCOPED_TRACE(i);
@@ -140,6 +139,9 @@ TEST_F(Earthquake, TheLandingLaysTheCracksShakesTheCameraHitsAndStunsThenTheCrac
   EXPECT_FLOAT_EQ(Lost(side), kQuakeHit);
   EXPECT_TRUE(target->IsWhileStun);
   EXPECT_FALSE(side->IsWhileStun) << "only the main opponent is stunned";
+  EXPECT_FLOAT_EQ(shake.Strength(), 50) << "the landing shakes the camera";
+  RunTo(start, 0.35f + 0.35f + 0.05f);
+  EXPECT_FLOAT_EQ(shake.Strength(), 0) << "for 0.35 s";
 
   Engine::Sprite* cracks = skill->mainSprite.Get();
   ASSERT_NE(cracks, nullptr);

@@ -21,6 +21,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/combat/skills/ShippedSkillFixture.h"
+#include "tests/support/CameraShakeProbe.h"
 
 namespace Quenthal::Testing {
 namespace {
@@ -97,13 +98,14 @@ TEST_F(FallingSkills, TheRowAppearsHighAboveOneItemAfterTheOtherScaledByType) {
     const float x0 = skill->GetTransform()->Position().x;
     const float top = owner->Y() + 650;
     const float start = Engine::Time::CurrentTime();
+    Testing::CameraShakeProbe::WaitTillStill(host, *camera);
+    Testing::CameraShakeProbe shake(*camera);
     Use(skill, owner, target);
     EXPECT_FALSE(owner->IsControlsAvailable());
     EXPECT_TRUE(owner->IsUpdateFlipSideLocked);
-    ASSERT_TRUE(camera->LastShake());
-    EXPECT_FLOAT_EQ(camera->LastShake()->strength, 50);
     std::vector<float> shown(5, -1);
     for (int frame = 0; frame < 40; ++frame) {
+      if (frame == 1) EXPECT_FLOAT_EQ(shake.Strength(), 50) << "the skill shakes the camera";
       for (size_t i = 0; i < 5; ++i) {
         const FallingItemController& item = *skill->ItemsToFall[i];
         if (shown[i] >= 0 || !item.GetGameObject()->ActiveSelf()) continue;
@@ -126,6 +128,7 @@ TEST_F(FallingSkills, TheRowAppearsHighAboveOneItemAfterTheOtherScaledByType) {
       ASSERT_GE(shown[i], 0) << "never dropped";
       EXPECT_NEAR(shown[i] - shown[0], 0.12f * static_cast<float>(i), 1.0f / 60 + 1e-4f);
     }
+    EXPECT_FLOAT_EQ(shake.Strength(), 0) << "for 0.5 s";
     Clear({owner, target});
   }
 }

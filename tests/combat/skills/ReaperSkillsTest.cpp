@@ -29,6 +29,7 @@
 #include "engine/ui/Sprite.h"
 #include "tests/combat/skills/DashFixture.h"
 #include "tests/combat/skills/SkillTestKit.h"
+#include "tests/support/CameraShakeProbe.h"
 
 namespace Quenthal::Testing {
 namespace {
@@ -121,6 +122,7 @@ TEST_F(ReaperSkills, OneSpikeRisesAtTheOpponentHitsItOnceShakesAndItsCrackFades)
   auto* skill = Give<SkillController_BoneSpike>(owner, EnumSkillType::BoneSpike);
   ASSERT_EQ(skill->spikes.size(), 1u);
   for (const auto& asset : skill->spikes[0]->assets) EXPECT_FALSE(asset->ActiveSelf());
+  Testing::CameraShakeProbe shake(*camera);
   const float start = Now();
   Play(skill, owner, target);
   EXPECT_FALSE(skill->IsSkillReady());
@@ -129,16 +131,16 @@ TEST_F(ReaperSkills, OneSpikeRisesAtTheOpponentHitsItOnceShakesAndItsCrackFades)
   ASSERT_TRUE(skill->spikes[0]->boneSpikeSprite->GetGameObject()->ActiveSelf()) << "the first spike rises at once";
   EXPECT_FLOAT_EQ(Bone(skill, 0)->Position().x, 300);
   EXPECT_FLOAT_EQ(skill->spikes[0]->mainSprite->GetTransform()->Position().x, 300);
-  ASSERT_TRUE(camera->LastShake().has_value());
-  EXPECT_FLOAT_EQ(camera->LastShake()->strength, 50);
-  EXPECT_FLOAT_EQ(camera->LastShake()->seconds, 0.35f);
 
+  RunTo(start, 0.2f);
+  EXPECT_FLOAT_EQ(shake.Strength(), 50) << "the rising spike shakes the camera";
   RunTo(start, 0.35f);
   EXPECT_FLOAT_EQ(Lost(target), kSpikeHit);
   // Up and down again: the spike keeps touching the opponent for a while.
   RunTo(start, 0.8f);
   EXPECT_FLOAT_EQ(Lost(target), kSpikeHit) << "one hit per spike";
   EXPECT_NEAR(Bone(skill, 0)->Position().y, -255, 1);
+  EXPECT_FLOAT_EQ(shake.Strength(), 0) << "for 0.35 s";
 
   Engine::Sprite* crack = skill->spikes[0]->mainSprite.Get();
   RunTo(start, 0.4f + 0.75f);
@@ -239,16 +241,19 @@ TEST_F(ReaperSkills, ARemoteSpikeCountBelowOneRaisesNothingButStartsTheCooldown)
   owner->isMythic = true;
   auto* skill = Give<SkillController_BoneSpike>(owner, EnumSkillType::BoneSpike);
   EXPECT_TRUE(skill->spikes.empty());
+  Testing::CameraShakeProbe shake(*camera);
   const float start = Now();
   Play(skill, owner, target);
   EXPECT_FALSE(skill->IsSkillReady());
   EXPECT_EQ(owner->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Skill_BoneSpike);
+  RunTo(start, 0.1f);
+  EXPECT_FLOAT_EQ(shake.Strength(), 0) << "no spike shakes the camera";
   RunTo(start, 1);
-  EXPECT_FALSE(camera->LastShake().has_value());
   EXPECT_EQ(Lost(target), 0);
 }
 
 TEST_F(ReaperSkills, SpikesStillRiseWhileTheSkillIsDisabledAndNotOnceItIsDestroyed) {
+  Testing::CameraShakeProbe shake(*camera);
   for (const bool destroyed : {false, true}) {
     SCOPED_TRACE(destroyed ? "destroyed" : "disabled");
     CharacterBase* owner = Armed(0, false);
@@ -263,7 +268,6 @@ TEST_F(ReaperSkills, SpikesStillRiseWhileTheSkillIsDisabledAndNotOnceItIsDestroy
     RunTo(start, 0.2f);
     ASSERT_TRUE(Risen(skill, 0));
     Engine::Handle<Engine::GameObject> first = skill->spikes[0]->boneSpikeSprite->GetGameObject();
-    camera->Shake(0, 0);
     if (destroyed) {
       Engine::Object::Destroy(skill->GetGameObject());
     } else {
@@ -274,13 +278,14 @@ TEST_F(ReaperSkills, SpikesStillRiseWhileTheSkillIsDisabledAndNotOnceItIsDestroy
       EXPECT_FALSE(kept.Get());
       EXPECT_FALSE(first.Get()) << "a raised spike's parts go with the skill";
       EXPECT_FALSE(second.Get());
-      EXPECT_FLOAT_EQ(camera->LastShake()->strength, 0) << "no later spike";
     } else {
       EXPECT_TRUE(second->ActiveSelf()) << "the second spike rose";
       EXPECT_FLOAT_EQ(Bone(skill, 1)->Position().x, 300);
-      EXPECT_FLOAT_EQ(camera->LastShake()->strength, 50);
       skill->GetGameObject()->SetActive(true);
     }
+    // The first spike's shake is over by now; the second's lasts to 0.65 s.
+    RunTo(start, 0.45f);
+    EXPECT_FLOAT_EQ(shake.Strength(), destroyed ? 0 : 50) << "only a later spike shakes";
     Clear({owner, target});
   }
 }

@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/items/ShieldController.h"
 #include "combat/items/WeaponController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/skills/SkillController_Charm.h"
 #include "combat/skills/SkillController_LightStun.h"
 #include "combat/skills/SkillController_Thunderstorm.h"
 #include "combat/skills/SkillTemplates.h"
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/SlicedSprite.h"
 #include "game/content/EffectTemplates.h"
 #include "tests/combat/skills/DashFixture.h"
 
@@ -240,14 +241,14 @@ TEST_F(StunSkills, ALightStunFlashesThreeTimesThenStunsAndCoolsDownFromItsEnd) {
     const float start = Engine::Time::RealtimeSinceStartup();
     while (Engine::Time::RealtimeSinceStartup() - start + 1e-4f < SkillController_LightStun::StepTime) {
       EXPECT_FALSE(target->IsWhileStun);
-      top = std::max(top, camera->FlashAlpha());
+      top = std::max(top, camera->Flash->Alpha());
       host.Step();
     }
     EXPECT_NEAR(top, peak, 0.03f);
     EXPECT_FALSE(owner->isControlsAvailable);
   }
   EXPECT_TRUE(target->IsWhileStun);
-  EXPECT_NEAR(camera->FlashAlpha(), 1, 0.03f) << "the bright flash";
+  EXPECT_NEAR(camera->Flash->Alpha(), 1, 0.03f) << "the bright flash";
   EXPECT_FALSE(owner->isControlsAvailable);
   Engine::Time::SetTimeScale(1);
   Seconds(0.44f);
@@ -298,7 +299,7 @@ TEST_F(StunSkills, ALightStunStoppedBeforeItsStunGivesControlsBackAndRestartsThe
     bool stunned = false;
     for (int frame = 0; frame < 120; ++frame) {
       host.Step();
-      brightest = std::max(brightest, camera->FlashAlpha());
+      brightest = std::max(brightest, camera->Flash->Alpha());
       stunned = stunned || target->IsWhileStun;
     }
     EXPECT_NEAR(brightest, c.brightest, 0.03f);

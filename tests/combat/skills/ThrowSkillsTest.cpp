@@ -15,8 +15,8 @@
 #include "combat/ai/AIProbabilities.h"
 #include "combat/ai/FSMIds.h"
 #include "combat/ai/FSMSystem.h"
-#include "combat/fight/FightCameras.h"
 #include "combat/items/WeaponController.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/skills/SkillController_HammerThrow.h"
 #include "combat/skills/SkillController_ShadowJump.h"
 #include "combat/skills/SkillController_ShurikenToss.h"
@@ -24,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/random/RandomStream.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "tests/combat/skills/ShippedSkillFixture.h"
@@ -383,7 +384,7 @@ TEST_F(ThrowSkills, AHammerThatHitsFlashesStrikesAndStunsOnceOrTwiceForAMythicPa
     float struckAgainAt = -1;
     while (Engine::Time::RealtimeSinceStartup() - hitAt < 0.5f) {
       host.Step();
-      flashPeak = std::max(flashPeak, camera->FlashAlpha());
+      flashPeak = std::max(flashPeak, camera->Flash->Alpha());
       if (struckAgainAt < 0 && Lost(target) > first) struckAgainAt = Engine::Time::RealtimeSinceStartup() - hitAt;
     }
     if (c.strikes == 1) {
@@ -394,7 +395,7 @@ TEST_F(ThrowSkills, AHammerThatHitsFlashesStrikesAndStunsOnceOrTwiceForAMythicPa
       EXPECT_GE(struckAgainAt + 1e-4f, 0.23f);
       EXPECT_LE(struckAgainAt, 0.23f + 1.0f / 60 + 1e-4f);
       EXPECT_TRUE(target->IsWhileStun) << "stunned again";
-      EXPECT_GT(camera->FlashAlpha(), 0.05f) << "a second flash";
+      EXPECT_GT(camera->Flash->Alpha(), 0.05f) << "a second flash";
     } else {
       EXPECT_LT(struckAgainAt, 0) << "one strike only";
     }
@@ -426,7 +427,7 @@ TEST_F(ThrowSkills, AHammerThatLeavesTheArenaReturnsToTheWeaponAndDoesNothingMor
   EXPECT_TRUE(hammer.GetTransform()->IsChildOf(owner->Weapon->GetTransform()));
   EXPECT_FALSE(skill->Particles->IsEmitting());
   Seconds(0.5f);
-  EXPECT_FLOAT_EQ(camera->FlashAlpha(), 0);
+  EXPECT_FLOAT_EQ(camera->Flash->Alpha(), 0);
   EXPECT_FALSE(target->IsWhileStun);
   EXPECT_FLOAT_EQ(Lost(target), 0);
 }
