@@ -340,7 +340,8 @@ void GameManager::SetAsCurrentEnemy(int32_t index, bool isFirst) {
   if (index != 0 || !isFirst) {
     ++deadEnemiesCount;
     WalkIn(*enemy);
-    // The bar may still be running out the fallen opponent's loss.
+    // The bar may still be running an earlier hit's tweens, which would
+    // carry the fallen opponent's health over to the newcomer.
     if (HUDController* hud = enemy->ReferencedHUD.Get()) hud->StopHPBarAnimation();
     enemy->GlobalUpdateHPBar();
   }

@@ -510,7 +510,8 @@ void GameManager::SetAsCurrentPlayer(int32_t index) {
   setupSkillButtonsForPlayer();
 
   player->RefreshMaxHp();
-  // The bar may still be running out the fallen hero's loss.
+  // The bar may still be running an earlier hit's tweens, which would carry
+  // the fallen hero's health over to the newcomer.
   if (HUDController* hud = player->ReferencedHUD.Get()) hud->StopHPBarAnimation();
   player->GlobalUpdateHPBar();
   for (const auto& member : Players)

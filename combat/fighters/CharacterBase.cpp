@@ -489,7 +489,8 @@ bool CharacterBase::IsRangedCharacter() const {
 
 float CharacterBase::HPPercent() const {
   const float maxHP = MaxHP();
-  return maxHP > 0 ? HP / maxHP : 0.0f;
+  // Without a maximum there is nothing to have lost.
+  return maxHP > 0 ? HP / maxHP : 1.0f;
 }
 
 void CharacterBase::updateLifeBar(bool skipAnimation, bool useAnimationOnBar, std::function<void()> callback) {

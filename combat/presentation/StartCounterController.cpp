@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/widgets/CameraShake.h"
 #include "app/widgets/SpriteTweens.h"
 #include "combat/records/SoundEffects.h"
 #include "engine/animation/SpriteAnimator.h"
@@ -62,23 +63,14 @@ static_assert(kLettersOutAt + kBlurredOutTime > StartCounterController::Duration
 // A letter's exit: how far right it drifts.
 constexpr float kLetterExitDrift = 80;
 
-struct ShakeLevel {
-  float rotationTime, rotationStrength;
-  int rotationVibrato;
-  float rotationRandomness;
-  float positionTime, positionStrength;
-  int positionVibrato;
-  float positionRandomness;
-  bool fadeOut;
-};
-constexpr ShakeLevel kShakeLevels[] = {
+constexpr CameraShakeSpec kShakeLevels[] = {
     {0.4f, 4, 15, 40, 0.5f, 15, 20, 35, true},  // level 2
     {0.4f, 6, 20, 45, 0.5f, 20, 25, 40, true},  // level 3
     {0.4f, 8, 25, 50, 0.5f, 25, 30, 45, true},  // level 4
 };
-constexpr ShakeLevel kShakeTremor{0.1f, 0.5f, 1, 30, 0.1f, 2, 1, 30, false};
+constexpr CameraShakeSpec kShakeTremor{0.1f, 0.5f, 1, 30, 0.1f, 2, 1, 30, false};
 
-const ShakeLevel& ShakeOf(int32_t level) {
+const CameraShakeSpec& ShakeOf(int32_t level) {
   return level >= 2 && level <= 4 ? kShakeLevels[level - 2] : kShakeTremor;
 }
 
@@ -276,21 +268,8 @@ void StartCounterController::ShakeCamera(int32_t level) {
     shakeRestRotation_ = t->LocalEulerZ();
   }
   shake_.Kill();
-  const ShakeLevel& s = ShakeOf(level);
-  Engine::Sequence shake = Tweens::NewSequence();
-  shake.Insert(0, Tweens::ShakeRotation(t, s.rotationTime, s.rotationStrength, s.rotationVibrato,
-                                        s.rotationRandomness, s.fadeOut));
-  shake.Insert(0, Tweens::ShakePosition(t, s.positionTime, Engine::Vector3{s.positionStrength, s.positionStrength, 0},
-                                        s.positionVibrato, s.positionRandomness, false, s.fadeOut));
   // Tied to the camera, so a countdown gone mid-shake still puts it back.
-  Engine::Handle<Engine::Transform> shaken(t);
-  shake.SetTarget(cam).OnComplete([shaken, position = shakeRestPosition_, rotation = shakeRestRotation_] {
-    if (Engine::Transform* back = shaken.Get()) {
-      back->SetLocalEulerZ(rotation);
-      back->SetLocalPosition(position);
-    }
-  });
-  shake_ = shake;
+  shake_ = ShakeCameraThenRest(*cam, ShakeOf(level), {shakeRestPosition_, shakeRestRotation_});
 }
 
 }  // namespace Quenthal

@@ -123,4 +123,11 @@ struct SoundEffects {
       Boiling};
 };
 
+// An initializer dropped from All would leave a null name at its end.
+static_assert([] {
+  for (const char* name : SoundEffects::All)
+    if (!name) return false;
+  return true;
+}());
+
 }  // namespace Quenthal

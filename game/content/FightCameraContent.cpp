@@ -12,6 +12,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/SlicedSprite.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 
 namespace Quenthal {
@@ -36,7 +37,7 @@ constexpr float kFlashHeight = 1200;
 void BuildFlash(GamePlayCameraManager& cameras) {
   Engine::GameObject* flash = Engine::GameObject::Create("Flash", cameras.GetTransform());
   flash->GetTransform()->SetLocalPosition({0, 0, kFlashDistance});
-  Engine::SlicedSprite* sprite = AddUISlicedSprite(flash, "Fight", "flashWhite", kFlashWidth, kFlashHeight);
+  Engine::SlicedSprite* sprite = AddUISlicedSprite(flash, kFightCollection, "flashWhite", kFlashWidth, kFlashHeight);
   sprite->SetColor(Engine::Color::white().WithAlpha(0));
   cameras.Flash = sprite;
   // Shown by its first flash.

@@ -3,6 +3,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/widgets/CameraShake.h"
 #include "app/widgets/SpriteTweens.h"
 #include "app/widgets/icons/ItemIcon.h"
 #include "app/widgets/icons/ItemIconBook.h"
@@ -323,25 +324,12 @@ void RewardClaimPopupTweens::PlayClaimParticles() {
 void RewardClaimPopupTweens::ShakeCamera(int level) {
   Engine::Camera* cam = camera.Get();
   if (!cam) return;
-  Engine::Transform* t = cam->GetTransform();
-  const bool big = level >= 4;
-  auto sequence = Tweens::NewSequence();
-  sequence.Insert(0, Tweens::ShakeRotation(t, 0.4f, Vector3(0, 0, big ? 8.0f : 4.0f), big ? 25 : 15, big ? 50.0f : 40.0f,
-                                           true));
-  sequence.Insert(0, Tweens::ShakePosition(t, 0.5f, big ? Vector3(25, 25, 0) : Vector3(15, 15, 0), big ? 30 : 20,
-                                           big ? 45.0f : 35.0f, false, true));
-  // Back to where the camera rested before any shake, not to the origin: the
-  // UI camera stands back from the popups it draws. Tied to the camera, not
-  // the popup, so a shake the popup leaves behind still puts it back.
-  Engine::Handle<Engine::Transform> camTransform(t);
-  const Vector3 restPosition = cameraRestPosition_;
-  const float restRotation = cameraRestRotation_;
-  sequence.SetUpdate(true).SetTarget(cam).OnComplete([camTransform, restPosition, restRotation] {
-    if (auto* ct = camTransform.Get()) {
-      ct->SetLocalEulerZ(restRotation);
-      ct->SetLocalPosition(restPosition);
-    }
-  });
+  // Two strengths: level 4 and above shake hard, any other level gently.
+  constexpr CameraShakeSpec kGentle{0.4f, 4, 15, 40, 0.5f, 15, 20, 35, true};
+  constexpr CameraShakeSpec kHard{0.4f, 8, 25, 50, 0.5f, 25, 30, 45, true};
+  // Back to where the camera rested before any shake: the UI camera stands
+  // back from the popups it draws.
+  ShakeCameraThenRest(*cam, level >= 4 ? kHard : kGentle, {cameraRestPosition_, cameraRestRotation_}).SetUpdate(true);
 }
 
 void RewardClaimPopupTweens::ShakeReward() {

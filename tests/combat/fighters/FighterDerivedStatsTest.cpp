@@ -104,12 +104,13 @@ TEST_F(FighterStats, RageGrowsTheDamageAsHealthFalls) {
   EXPECT_FLOAT_EQ(fighter->Damage(), 100);
 }
 
-TEST_F(FighterStats, AFighterWithoutMaximumHPHasNoRageShare) {
+TEST_F(FighterStats, AFighterWithoutMaximumHPHasNoRageShareAndAFullBar) {
   CharacterBase* fighter = Fighter();
   fighter->Stats->baseHP = 0;
   fighter->HP = 0;
   fighter->E_Rage = 1;
   EXPECT_FLOAT_EQ(fighter->MaxHP(), 0);
+  EXPECT_FLOAT_EQ(fighter->HPPercent(), 1) << "no maximum reads as a full bar";
   EXPECT_FLOAT_EQ(fighter->Damage(), 100);
 
   fighter->IS_FORCED_DAMAGE = true;

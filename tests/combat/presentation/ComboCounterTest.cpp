@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "combat/presentation/ComboCounterController.h"
@@ -45,6 +46,22 @@ class ComboCounterTest : public ::testing::Test {
   Engine::Color LabelColor() const { return combo->ComboLabel->Color(); }
   float Scale() const { return combo->Container->GetTransform()->LocalScale().x; }
 
+  // The container's smallest and largest scale, frame by frame, over that
+  // many seconds.
+  struct ScaleSpan {
+    float smallest = 1;
+    float largest = 1;
+  };
+  ScaleSpan WatchScale(float seconds) {
+    ScaleSpan span{Scale(), Scale()};
+    for (float t = 0; t < seconds; t += host.FrameTime()) {
+      host.Step();
+      span.smallest = std::min(span.smallest, Scale());
+      span.largest = std::max(span.largest, Scale());
+    }
+    return span;
+  }
+
   Engine::TestHost host{Engine::TestHostOptions{.frameTime = 0.05f}};
   ComboCounterController* combo = nullptr;
 };
@@ -82,7 +99,10 @@ TEST_F(ComboCounterTest, TheSecondHitPopsInX2) {
   EXPECT_LT(Scale(), 0.5f) << "growing from nothing";
   host.StepSeconds(0.2);
   EXPECT_GT(Scale(), 0.2f);
-  host.StepSeconds(0.2);
+  host.StepSeconds(0.1);
+  EXPECT_TRUE(Engine::Tweens::IsTweening(ComboCounterController::TweenId)) << "0.35 s long";
+  host.StepSeconds(0.1);
+  EXPECT_FALSE(Engine::Tweens::IsTweening(ComboCounterController::TweenId));
   EXPECT_FLOAT_EQ(Scale(), 1);
 }
 
@@ -92,11 +112,13 @@ TEST_F(ComboCounterTest, FromTheThirdHitEachPunchesAndReturns) {
   Hits(1);
   host.Step();
   EXPECT_EQ(Text(), "x3");
+  const ScaleSpan punch = WatchScale(0.25f);
+  EXPECT_GT(punch.largest - 1, 0.01f) << "punched";
+  EXPECT_LE(punch.largest, 1.15f + 1e-4f) << "by 0.15";
+  EXPECT_GE(punch.smallest, 0.85f - 1e-4f);
+  EXPECT_TRUE(Engine::Tweens::IsTweening(ComboCounterController::TweenId)) << "0.3 s long";
   host.StepSeconds(0.1);
-  EXPECT_NE(Scale(), 1) << "punched";
-  EXPECT_LT(Scale(), 1.2f) << "by 0.15";
-  EXPECT_GT(Scale(), 0.8f);
-  host.StepSeconds(0.25);
+  EXPECT_FALSE(Engine::Tweens::IsTweening(ComboCounterController::TweenId));
   EXPECT_FLOAT_EQ(Scale(), 1);
 }
 
@@ -106,8 +128,10 @@ TEST_F(ComboCounterTest, TheSecondAndThirdHitInOneFrameGoStraightToX3WithAPunch)
   Hits(2);
   host.Step();
   EXPECT_EQ(Text(), "x3");
-  EXPECT_GT(Scale(), 0.8f) << "no pop-in from nothing";
-  host.StepSeconds(0.4);
+  const ScaleSpan punch = WatchScale(0.3f);
+  EXPECT_GT(punch.smallest, 0.8f) << "no pop-in from nothing";
+  EXPECT_GT(punch.largest - 1, 0.01f) << "the punch of a third hit";
+  host.StepSeconds(0.1);
   EXPECT_FLOAT_EQ(Scale(), 1);
 }
 

@@ -199,8 +199,11 @@ TEST_F(CameraEffects, TheZoomSlowsFlashesAimsAndWidensThenRestoresAfter065Second
   EXPECT_EQ(resultCalls, 1);
   EXPECT_FLOAT_EQ(Engine::Time::FixedDeltaTime(), 0.02f);
   EXPECT_LT(Engine::Time::TimeScale(), 1.5f) << "eased back, not set";
+  EXPECT_GT(Flash().Alpha(), 0) << "the flash fades until 0.75 s";
+  StepGameSeconds(0.1f);
+  EXPECT_FLOAT_EQ(Flash().Alpha(), 0);
 
-  StepGameSeconds(M::RestoreTime);
+  StepGameSeconds(M::RestoreTime - 0.1f);
   EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1.5f);
   EXPECT_FLOAT_EQ(Flash().Alpha(), 0);
   EXPECT_NEAR(View().OrthographicSize(), 225, 1e-3f) << "the camera stays close";

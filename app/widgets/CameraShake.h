@@ -1,0 +1,35 @@
+#pragma once
+// A camera shake by rotation and position together, which ends with the
+// camera back at the pose it rests at (not at the origin: the game's cameras
+// stand back from what they draw). The sequence is tied to the camera, so a
+// shake its starter leaves behind still puts the camera back. Main thread.
+
+#include "engine/math/Vector3.h"
+#include "engine/tween/Sequence.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Quenthal {
+
+struct CameraShakeSpec {
+  float rotationTime, rotationStrength;
+  int rotationVibrato;
+  float rotationRandomness;
+  float positionTime, positionStrength;
+  int positionVibrato;
+  float positionRandomness;
+  bool fadeOut;
+};
+
+// The rest pose: the camera's local position and z rotation.
+struct CameraRestPose {
+  Engine::Vector3 position;
+  float rotation = 0;
+};
+
+// Starts the shake in game time; the caller may switch it to real time.
+Engine::Sequence ShakeCameraThenRest(Engine::Camera& camera, const CameraShakeSpec& spec, CameraRestPose rest);
+
+}  // namespace Quenthal
