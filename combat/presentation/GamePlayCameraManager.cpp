@@ -112,25 +112,23 @@ void GamePlayCameraManager::SetShakeOffset(const std::shared_ptr<::Engine::Vecto
 
 // ---- flash ----
 
-void GamePlayCameraManager::PlayFlashEffect(float time, float from, float to) {
+bool GamePlayCameraManager::ShowFlash(::Engine::Color color) {
   ::Engine::SlicedSprite* flash = Flash.Get();
   if (!flash) {
     ::Engine::Debug::LogWarning("GamePlayCameraManager: there is no flash sprite to flash.");
-    return;
+    return false;
   }
-  flash->SetColor(::Engine::Color::white());
+  flash->SetColor(color);
   flash->GetGameObject()->SetActive(true);
-  TweenBackgroundAlpha(from, to, time);
+  return true;
+}
+
+void GamePlayCameraManager::PlayFlashEffect(float time, float from, float to) {
+  if (ShowFlash(::Engine::Color::white())) TweenBackgroundAlpha(from, to, time);
 }
 
 void GamePlayCameraManager::PlayFlashEffect_PingPong(float time, float from, float to) {
-  ::Engine::SlicedSprite* flash = Flash.Get();
-  if (!flash) {
-    ::Engine::Debug::LogWarning("GamePlayCameraManager: there is no flash sprite to flash.");
-    return;
-  }
-  flash->SetColor(::Engine::Color::white().WithAlpha(from));
-  flash->GetGameObject()->SetActive(true);
+  if (!ShowFlash(::Engine::Color::white().WithAlpha(from))) return;
   ::Engine::Handle<GamePlayCameraManager> self(this);
   TweenBackgroundAlpha(from, to, time, [self, time, from, to] {
     if (GamePlayCameraManager* manager = self.Get()) manager->TweenBackgroundAlpha(to, from, time);

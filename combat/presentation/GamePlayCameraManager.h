@@ -16,6 +16,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {
@@ -101,6 +102,8 @@ class GamePlayCameraManager : public ::Engine::Behaviour, public ::Engine::Scene
   // Sets one running shake's offset (erased with `done`) and moves this
   // object by what that changes of all the shakes' offset.
   void SetShakeOffset(const std::shared_ptr<::Engine::Vector3>& shake, ::Engine::Vector3 offset, bool done);
+  // Shows the flash sprite in that colour; false (and a warning) without one.
+  bool ShowFlash(::Engine::Color color);
   void TakeControls() const;
   void ZoomAndFlash(CharacterBase* character);
   void Restore(bool doResultScreen);

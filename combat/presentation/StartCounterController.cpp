@@ -28,23 +28,6 @@ using Letter = StartCounterController::Letter;
 
 constexpr std::array<Letter, StartCounterController::LetterCount> kLetters{Letter::F, Letter::I, Letter::G, Letter::H,
                                                                           Letter::T};
-// Each letter's fields, in the order of Letter.
-using C = StartCounterController;
-struct LetterFields {
-  Engine::Handle<Engine::Sprite> C::*letter;
-  Engine::Handle<Engine::Sprite> C::*blurred;
-  float C::*endPosX;
-  Engine::Handle<Engine::ParticleSystem> C::*sparksUp;
-  Engine::Handle<Engine::ParticleSystem> C::*sparksDown;
-};
-constexpr std::array<LetterFields, C::LetterCount> kLetterFields{{
-    {&C::spriteLetterF, &C::spriteLetterBlurredF, &C::endPosXLetterF, &C::psSparksUpF, &C::psSparksDownF},
-    {&C::spriteLetterI, &C::spriteLetterBlurredI, &C::endPosXLetterI, &C::psSparksUpI, &C::psSparksDownI},
-    {&C::spriteLetterG, &C::spriteLetterBlurredG, &C::endPosXLetterG, &C::psSparksUpG, &C::psSparksDownG},
-    {&C::spriteLetterH, &C::spriteLetterBlurredH, &C::endPosXLetterH, &C::psSparksUpH, &C::psSparksDownH},
-    {&C::spriteLetterT, &C::spriteLetterBlurredT, &C::endPosXLetterT, &C::psSparksUpT, &C::psSparksDownT},
-}};
-
 // The letters' sizes while they wait, F smallest: the later a letter flies,
 // the larger it starts.
 constexpr std::array<float, StartCounterController::LetterCount> kStartScales{1.2f, 1.4f, 1.6f, 1.8f, 2.0f};
@@ -85,9 +68,10 @@ void Play(Engine::ParticleSystem* system) {
 }  // namespace
 
 void StartCounterController::Awake() {
-  for (Letter letter : kLetters)
-    if (Engine::Sprite* sprite = PartsOf(letter).letter)
-      this->*kLetterFields[static_cast<size_t>(letter)].endPosX = sprite->GetTransform()->LocalPosition().x;
+  for (Letter letter : kLetters) {
+    const LetterSlots slots = SlotsOf(letter);
+    if (Engine::Sprite* sprite = slots.letter.Get()) slots.endPosX = sprite->GetTransform()->LocalPosition().x;
+  }
 
   Engine::SpriteAnimator* animator = spriteAnimatorLightnings.Get();
   if (!animator) return;
@@ -99,10 +83,20 @@ void StartCounterController::Awake() {
 
 void StartCounterController::OnEnable() { Prepare(); }
 
+StartCounterController::LetterSlots StartCounterController::SlotsOf(Letter letter) {
+  switch (letter) {
+    case Letter::F: return {spriteLetterF, spriteLetterBlurredF, endPosXLetterF, psSparksUpF, psSparksDownF};
+    case Letter::I: return {spriteLetterI, spriteLetterBlurredI, endPosXLetterI, psSparksUpI, psSparksDownI};
+    case Letter::G: return {spriteLetterG, spriteLetterBlurredG, endPosXLetterG, psSparksUpG, psSparksDownG};
+    case Letter::H: return {spriteLetterH, spriteLetterBlurredH, endPosXLetterH, psSparksUpH, psSparksDownH};
+    case Letter::T: break;
+  }
+  return {spriteLetterT, spriteLetterBlurredT, endPosXLetterT, psSparksUpT, psSparksDownT};
+}
+
 StartCounterController::LetterParts StartCounterController::PartsOf(Letter letter) {
-  const LetterFields& f = kLetterFields[static_cast<size_t>(letter)];
-  return {(this->*f.letter).Get(), (this->*f.blurred).Get(), this->*f.endPosX, (this->*f.sparksUp).Get(),
-          (this->*f.sparksDown).Get()};
+  const LetterSlots s = SlotsOf(letter);
+  return {s.letter.Get(), s.blurred.Get(), s.endPosX, s.sparksUp.Get(), s.sparksDown.Get()};
 }
 
 // ---- Start state ---------------------------------------------------------------------------

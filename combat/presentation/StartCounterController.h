@@ -83,6 +83,16 @@ class StartCounterController : public ::Engine::Behaviour {
   // Calls the stored callback, if there is one.
   void AnimationCompleted();
 
+  // One letter's own fields, for the scene's builder and the timeline alike.
+  struct LetterSlots {
+    ::Engine::Handle<::Engine::Sprite>& letter;
+    ::Engine::Handle<::Engine::Sprite>& blurred;
+    float& endPosX;
+    ::Engine::Handle<::Engine::ParticleSystem>& sparksUp;
+    ::Engine::Handle<::Engine::ParticleSystem>& sparksDown;
+  };
+  LetterSlots SlotsOf(Letter letter);
+
   // Shakes `camera` by rotation and position together: levels 2, 3 and 4
   // grow stronger, any other level is a small tremor. It ends where the
   // camera stood when the shake began.

@@ -1,7 +1,6 @@
 #include "game/content/CinematicViewContent.h"
 
 #include "combat/presentation/CinematicViewController.h"
-#include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/content/SceneChangeContent.h"
@@ -21,23 +20,19 @@ constexpr float kBarsDepth = 20;
 }  // namespace
 
 void BuildCinematicViewContent(Engine::GameObject& managers) {
-  Engine::Transform* camera = managers.GetTransform()->Find(kUICamera);
-  if (!camera) {
-    ::Orvandel::Log::Error("BuildCinematicViewContent: build the popup managers first");
-    return;
-  }
+  Engine::Transform* camera = UICameraOf(managers, "BuildCinematicViewContent");
+  if (!camera) return;
   Engine::GameObject* container = UIChild("CinematicView", camera, {0, 0, kUICameraDistance + kBarsDepth});
   auto* bars = container->AddComponent<CinematicViewController>();
   bars->container = container;
   bars->size = kBandHeight;
-  bars->hiddenY = CinematicViewController::HiddenY;
-  Engine::GameObject* top = UIChild("Top", container->GetTransform(), {0, CinematicViewController::HiddenY, 0});
-  AddUISlicedSprite(top, kFightCollection, "cinematicBand", kBandWidth, kBandHeight);
-  Engine::GameObject* bottom =
-      UIChild("Bottom", container->GetTransform(), {0, -CinematicViewController::HiddenY, 0});
-  AddUISlicedSprite(bottom, kFightCollection, "cinematicBand", kBandWidth, kBandHeight);
-  bars->top = top;
-  bars->bottom = bottom;
+  const auto band = [&](const char* name, float y) {
+    Engine::GameObject* object = UIChild(name, container->GetTransform(), {0, y, 0});
+    AddUISlicedSprite(object, kFightCollection, "cinematicBand", kBandWidth, kBandHeight);
+    return object;
+  };
+  bars->top = band("Top", CinematicViewController::HiddenY);
+  bars->bottom = band("Bottom", -CinematicViewController::HiddenY);
   container->SetActive(false);
 }
 

@@ -1,6 +1,5 @@
 #include "game/content/ConnectivityContent.h"
 
-#include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/content/SceneChangeContent.h"
@@ -19,11 +18,8 @@ constexpr float kCornerMargin = 50;
 }  // namespace
 
 void BuildConnectivityContent(Engine::GameObject& managers) {
-  Engine::Transform* camera = managers.GetTransform()->Find(kUICamera);
-  if (!camera) {
-    ::Orvandel::Log::Error("BuildConnectivityContent: build the popup managers first");
-    return;
-  }
+  Engine::Transform* camera = UICameraOf(managers, "BuildConnectivityContent");
+  if (!camera) return;
   Engine::GameObject* mark =
       UIChild("NoInternetIndicator", camera,
               {-kUIHalfWidth + kCornerMargin, kUIHalfHeight - kCornerMargin, kUICameraDistance + kIndicatorDepth});

@@ -46,22 +46,17 @@ const Engine::Color kVignette = Engine::Color::FromBytes(30, 6, 6, 255);
 const Engine::Color kSparkColor = Engine::Color::FromBytes(255, 214, 110, 255);
 const Engine::Color kGlowColor = Engine::Color::FromBytes(255, 150, 60, 160);
 
-using SpriteField = Engine::Handle<Engine::Sprite> StartCounterController::*;
-using ParticlesField = Engine::Handle<Engine::ParticleSystem> StartCounterController::*;
-
-// Each letter's picture name and the controller's fields for it.
+// The letters in the word's order, each with its pictures' name.
 struct LetterArt {
+  StartCounterController::Letter letter;
   const char* name;
-  SpriteField letter, blurred;
-  ParticlesField sparksUp, sparksDown;
 };
-using C = StartCounterController;
-constexpr std::array<LetterArt, C::LetterCount> kLetterArt{{
-    {"F", &C::spriteLetterF, &C::spriteLetterBlurredF, &C::psSparksUpF, &C::psSparksDownF},
-    {"I", &C::spriteLetterI, &C::spriteLetterBlurredI, &C::psSparksUpI, &C::psSparksDownI},
-    {"G", &C::spriteLetterG, &C::spriteLetterBlurredG, &C::psSparksUpG, &C::psSparksDownG},
-    {"H", &C::spriteLetterH, &C::spriteLetterBlurredH, &C::psSparksUpH, &C::psSparksDownH},
-    {"T", &C::spriteLetterT, &C::spriteLetterBlurredT, &C::psSparksUpT, &C::psSparksDownT},
+constexpr std::array<LetterArt, StartCounterController::LetterCount> kLetterArt{{
+    {StartCounterController::Letter::F, "F"},
+    {StartCounterController::Letter::I, "I"},
+    {StartCounterController::Letter::G, "G"},
+    {StartCounterController::Letter::H, "H"},
+    {StartCounterController::Letter::T, "T"},
 }};
 
 Engine::ParticleSystem* AddParticles(const char* name, Engine::Transform* parent, Engine::Vector3 at, bool loop,
@@ -106,11 +101,11 @@ void BuildLetters(StartCounterController& counter, Engine::Transform* word) {
     const std::string name = kLetterArt[i].name;
     sprites[i]->GetTransform()->SetLocalPosition({x, 0, kLetterZ});
     glows[i]->GetTransform()->SetLocalPosition({x, 0, kLetterGlowZ});
-    const LetterArt& art = kLetterArt[i];
-    counter.*art.letter = sprites[i];
-    counter.*art.blurred = glows[i];
-    counter.*art.sparksUp = AddSparks("SparksUp" + name, word, {x, kSparksY, kSparksZ});
-    counter.*art.sparksDown = AddSparks("SparksDown" + name, word, {x, -kSparksY, kSparksZ});
+    const StartCounterController::LetterSlots slots = counter.SlotsOf(kLetterArt[i].letter);
+    slots.letter = sprites[i];
+    slots.blurred = glows[i];
+    slots.sparksUp = AddSparks("SparksUp" + name, word, {x, kSparksY, kSparksZ});
+    slots.sparksDown = AddSparks("SparksDown" + name, word, {x, -kSparksY, kSparksZ});
   }
 }
 

@@ -22,7 +22,6 @@ namespace {
 
 using Orvandel::Localization::TextMeshOutline;
 
-
 // The big bar's inner end keeps clear of the screen's middle, where the
 // fight's timer sits; its outer end clears the portrait's boost marks.
 constexpr float kBarOuterX = 465;

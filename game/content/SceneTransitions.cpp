@@ -4,7 +4,6 @@
 
 #include "app/scenes/VARNScenesManager.h"
 #include "core/localization/TextMeshOutline.h"
-#include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
@@ -47,11 +46,8 @@ Engine::GameObject* SideCurtain(const char* name, Engine::Transform* parent, flo
 }  // namespace
 
 void BuildSceneTransitions(Engine::GameObject& managers) {
-  Engine::Transform* camera = managers.GetTransform()->Find(kUICamera);
-  if (!camera) {
-    ::Orvandel::Log::Error("BuildSceneTransitions: the managers object has no UI camera; build the popup managers first");
-    return;
-  }
+  Engine::Transform* camera = UICameraOf(managers, "BuildSceneTransitions");
+  if (!camera) return;
   auto* scenes = managers.AddComponent<VARNScenesManager>();
   scenes->SetNeighbours(std::make_unique<GameSceneChangeNeighbours>());
   Engine::GameObject* root = UIChild(kSceneTransitions, camera, {0, 0, kUICameraDistance + kTransitionsDepth});

@@ -66,6 +66,12 @@ Engine::GameObject* BuildVARNManagers() {
   return managers;
 }
 
+Engine::Transform* UICameraOf(Engine::GameObject& managers, const char* builder) {
+  Engine::Transform* camera = managers.GetTransform()->Find(kUICamera);
+  if (!camera) ::Orvandel::Log::Error(std::string(builder) + ": build the popup managers first");
+  return camera;
+}
+
 void BuildPopupManagers(Engine::GameObject& managers) {
   // The central state shows its popups through whichever popup manager runs.
   RegisterStatePopups();

@@ -11,6 +11,7 @@
 
 namespace Engine {
 class GameObject;
+class Transform;
 }
 
 namespace Quenthal {
@@ -25,5 +26,8 @@ inline constexpr float kUICameraDistance = 500;
 Engine::GameObject* BuildVARNManagers();
 // The popup and back-key managers with the UI camera, on the managers object.
 void BuildPopupManagers(Engine::GameObject& managers);
+// The UI camera's object under the managers; null, with an error line naming
+// the builder, when the popup managers are not built yet.
+Engine::Transform* UICameraOf(Engine::GameObject& managers, const char* builder);
 
 }  // namespace Quenthal
