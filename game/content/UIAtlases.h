@@ -17,6 +17,8 @@ inline constexpr const char* kUIAtlasFolder = "UI/atlases";
 inline constexpr const char* kUICollection = "UI";
 // What the fight screen draws over the arena.
 inline constexpr const char* kFightCollection = "Fight";
+// The menus' top bar and the currency gains flying into it.
+inline constexpr const char* kHudCollection = "Hud";
 
 // Nothing, with the reason in `error`, when the text breaks a rule.
 std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, std::string& error);

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/SceneSingleton.h"
 #include "screens/engagement/EnumAchievement.h"
 #include "state/SharedManagerNeighbours.h"
@@ -27,6 +28,12 @@ class MissionsManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
   // Renews the daily missions. Debt: the daily missions come with the
   // missions; nothing renews yet.
   void SetDailyOnDayChange() {}
+  // A daily quest or an achievement tier has just been finished.
+  ::Engine::Event<> OnJustFinishDailyQuest;
+  ::Engine::Event<> OnJustFinishAchievement;
+  // A daily-cycle reward, a daily quest or an achievement tier can be
+  // claimed. Debt: nothing can be claimed until the missions come.
+  bool AnyRewardAvailable() const { return false; }
 
  private:
   std::map<EnumAchievement, int32_t> progress_;

@@ -36,6 +36,12 @@ class MenuManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   // counters come with the top HUD; until then it does nothing (virtual, so a
   // test can record it).
   void UpdateTopHUD(bool updateAvatar = false) { UpdateTopHUDCounters(updateAvatar); }
+  // One counter each; the hub's boot ties four of them to the wallet's events.
+  void UpdateTopHUDMinimalGold() {}
+  void UpdateTopHUDMinimalDiamonds() {}
+  void UpdateTopHUDMinimalRubies() {}
+  void UpdateTopHUDMinimalSkipTokens() {}
+  void UpdateTopHUDMinimalSharedCurrency() {}
 
  protected:
   virtual void UpdateTopHUDCounters(bool /*updateAvatar*/) {}

@@ -15,9 +15,29 @@
 namespace Quenthal {
 
 // How the shop is opened; the popup manager declares these opaquely.
-enum class EnumShopLocation : int32_t { Popup = 1 };
-enum class EnumShopStartingTab : int32_t { Diamonds = 2, Gold = 4, Rubies = 6 };
-enum class EnumShopCause : int32_t { No_coins = 5, No_gems = 6, No_rubies = 7 };
+enum class EnumShopLocation : int32_t { MainMenu = 0, Popup = 1 };
+enum class EnumShopStartingTab : int32_t {
+  SpecialOffers = 0,
+  Subscriptions = 1,
+  Diamonds = 2,
+  Chests = 3,
+  Gold = 4,
+  DirectDeals = 5,
+  Rubies = 6,
+  SkipTokens = 7
+};
+enum class EnumShopCause : int32_t {
+  Shop_button = 0,
+  Hud_coins = 1,
+  Hud_gems = 2,
+  Hud_rubies = 3,
+  Hud_skip_tokens = 4,
+  No_coins = 5,
+  No_gems = 6,
+  No_rubies = 7,
+  No_skip_tokens = 8,
+  Special_button = 9
+};
 
 class ShopPopupTweens final : public ScreenTweens {
  public:
