@@ -6,9 +6,16 @@
 // request do nothing yet (virtual, so a test can record them).
 // Main thread; Instance is set when created and cleared when destroyed.
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Handle.h"
+#include <cstdint>
 #include <vector>
+
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIHitArea.h"
 
 #include "engine/core/SceneSingleton.h"
 #include "engine/ui/UIItem.h"
@@ -16,6 +23,8 @@
 #include "screens/hub/TopHUDTweens.h"
 
 namespace Quenthal {
+
+class CurrencyAnimationManager;
 
 class TopHUDController : public ::Engine::Behaviour, public ::Engine::SceneSingleton<TopHUDController> {
  public:
@@ -30,6 +39,39 @@ class TopHUDController : public ::Engine::Behaviour, public ::Engine::SceneSingl
   // Hides the diamond button; disablePlusSign also hides its plus sign,
   // disableColliderOnly only stops it reacting to touches.
   virtual void DisableDiamondsButton(bool /*disableColliderOnly*/, bool /*disablePlusSign*/) {}
+
+  // Content: the fly-in of currency gains, and the bar's parts.
+  ::Engine::Handle<CurrencyAnimationManager> currencyAnimationManager;
+  ::Engine::Handle<::Engine::Transform> topContainer;
+  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> labelCurrencyGold;
+  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> labelCurrencyDiamonds;
+  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> labelCurrencySkipTokens;
+  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> labelCurrencyRubies;
+  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> labelCurrencySharedCurrency;
+  ::Engine::Handle<::Engine::Sprite> spritePlusSignGold;
+  ::Engine::Handle<::Engine::Sprite> spritePlusSignDiamonds;
+  ::Engine::Handle<::Engine::Sprite> spritePlusSignSkipTokens;
+  ::Engine::Handle<::Engine::UIHitArea> colliderButtonGold;
+  ::Engine::Handle<::Engine::UIHitArea> colliderButtonDiamonds;
+  ::Engine::Handle<::Engine::UIHitArea> colliderButtonSkipTokens;
+  ::Engine::Handle<::Engine::GameObject> buttonIndicatorGold;
+  ::Engine::Handle<::Engine::GameObject> buttonIndicatorDiamonds;
+  ::Engine::Handle<::Engine::GameObject> buttonIndicatorSkipTokens;
+  ::Engine::Handle<::Engine::GameObject> LeftAnchor;
+  ::Engine::Handle<::Engine::GameObject> RightAnchor;
+  ::Engine::Handle<::Engine::GameObject> ReferencedLeftAnchor;
+  ::Engine::Handle<::Engine::GameObject> ReferencedRightAnchor;
+  ::Engine::Handle<::Engine::UIItem> buttonSettings;
+  ::Engine::Handle<::Engine::UIItem> buttonGold;
+  ::Engine::Handle<::Engine::UIItem> buttonDiamonds;
+  ::Engine::Handle<::Engine::UIItem> buttonRubies;
+  ::Engine::Handle<::Engine::UIItem> buttonSkipTokens;
+  ::Engine::Handle<::Engine::UIItem> friendsButton;
+  ::Engine::Handle<::Engine::UIItem> mailboxButton;
+  ::Engine::Handle<::Engine::UIItem> chatButton;
+  ::Engine::Handle<::Engine::GameObject> friendsNotyfication;
+  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> friendsNotyficationText;
+  ::Engine::Handle<::Engine::GameObject> mailboxNotyfication;
 
   // Set while the bar shows as part of the hub screen.
   bool isVisibleInHub = false;

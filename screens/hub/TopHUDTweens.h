@@ -12,6 +12,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/SlicedSprite.h"
+#include "engine/ui/Sprite.h"
+#include "core/localization/TextMeshOutline.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -29,6 +33,39 @@ class TopHUDTweens : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   // Content: the rubies and the shared-currency counters.
   ::Engine::Handle<::Engine::GameObject> currencyRubies;
   ::Engine::Handle<::Engine::GameObject> currencySharedCurrency;
+  // Content: the bar's containers (local placements in the tweens' code).
+  ::Engine::Handle<::Engine::Transform> containerTopHudElements;
+  ::Engine::Handle<::Engine::Transform> containerAdditionalButtons;
+  ::Engine::Handle<::Engine::Transform> containerSocialButtons;
+  ::Engine::Handle<::Engine::Transform> containerChatButton;
+  ::Engine::Handle<::Engine::Transform> containerFriendsButton;
+  ::Engine::Handle<::Engine::Transform> containerMailboxButton;
+  ::Engine::Handle<::Engine::Transform> containerClanButton;
+  ::Engine::Handle<::Engine::Transform> containerClanMainButton;
+  ::Engine::Handle<::Engine::Transform> containerCurrencies;
+  ::Engine::Handle<::Engine::Transform> containerCurrencyGold;
+  ::Engine::Handle<::Engine::Transform> containerCurrencyDiamonds;
+  ::Engine::Handle<::Engine::Transform> containerCurrencySkipTokens;
+  ::Engine::Handle<::Engine::Transform> containerCurrencyRubies;
+  ::Engine::Handle<::Engine::SlicedSprite> spriteBackgroundCurrencyRubies;
+  ::Engine::Handle<::Engine::Sprite> spritePlusSignRubies;
+  ::Engine::Handle<::Engine::Sprite> spriteCurrencyIconRubies;
+  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> labelCurrencyRubies;
+  ::Engine::Handle<::Engine::Transform> containerCurrencySharedCurrency;
+  ::Engine::Handle<::Engine::SlicedSprite> spriteBackgroundCurrencySharedCurrency;
+  ::Engine::Handle<::Engine::Sprite> spriteCurrencyIconSharedCurrency;
+  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> labelCurrencySharedCurrency;
+  // Target of the currency strip's slide to the right.
+  ::Engine::Handle<::Engine::Transform> tCurrencyTweenPos;
+  // Hidden and shown local positions; the social buttons' shown x is content.
+  float sPosContainerAdditionalButtons = 143;
+  float ePosContainerAdditionalButtons = -39;
+  float sPosContainerSocialButtons = -200;
+  float ePosContainerSocialButtons = 0;
+  float sPosContainerCurrencies = 240;
+  float ePosContainerCurrencies = 58;
+  float currenciesPositionZ = 0;
+
   // The skill-point reminder has shown since the mark was last cleared.
   bool skillRemainderWasShown = false;
   // ShowFull shows the whole bar.
