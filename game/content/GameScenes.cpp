@@ -30,6 +30,7 @@
 #include "screens/clans/ClanManager.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
 #include "app/widgets/icons/ItemIconManager.h"
+#include "screens/hub/IntroSceneManager.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuController.h"
 #include "screens/hub/MainMenuTweens.h"
@@ -119,6 +120,7 @@ void BuildHub() {
   managers->AddComponent<UIBackgroundCleanerController>();
   AddHubTouchFeedback(*root);
   managers->AddComponent<MainMenuController>();
+  managers->AddComponent<IntroSceneManager>();
   auto* clans = managers->AddComponent<ClanManager>();
   clans->socialContainer = UIChild("Social", root, {-kUIHalfWidth + 80, 0, -1});
 
