@@ -24,6 +24,7 @@
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
 #include "game/content/TooltipPrefabs.h"
+#include "game/content/TopHudContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
@@ -34,9 +35,6 @@
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuController.h"
 #include "screens/hub/MainMenuTweens.h"
-#include "screens/hub/MenuManager.h"
-#include "screens/hub/TopHUDController.h"
-#include "screens/hub/TopHUDTweens.h"
 #include "screens/modes/ModesMapPopupController.h"
 #include "state/SharedManager.h"
 
@@ -84,12 +82,7 @@ void BuildHub() {
   Engine::GameObject* hub = Backdrop("Hub", "QUENTHAL", Engine::Color::white());
   Engine::Transform* root = hub->GetTransform();
 
-  // The top bar and its animations.
-  Engine::GameObject* hud = UIChild("TopHUD", root, {0, kUIHalfHeight - 40, -2});
-  auto* menu = hud->AddComponent<MenuManager>();
-  menu->TopHUD = hud->AddComponent<TopHUDController>();
-  auto* hudTweens = hud->AddComponent<TopHUDTweens>();
-  hudTweens->topHudElements = UIChild("Elements", hud->GetTransform(), {0, 0, 0});
+  BuildTopHud(*root);
 
   // The hub screen, its heroes in party-slot order, and the modes map.
   Engine::GameObject* screen = UIChild("MainMenu", root, {0, 0, -1});
