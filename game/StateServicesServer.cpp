@@ -64,7 +64,7 @@ void SendPlayerData(const std::optional<std::string>& profileId, int64_t partyPo
   if (profileId) OPLUX::PlayerProfile::SetPlayerProfileId(*profileId);
   OPLUX::PlayerProfile::SetSmallCustomData(ZuliCustomData(partyPower));
   OPLUX::PlayerProfile::SetCustomData(customData);
-  OPLUX::Client::SetPlayerDataRequest(OPLUX::PlayerProfile::myNickname, std::nullopt, partyPower);
+  OPLUX::Client::SetPlayerDataRequest(OPLUX::PlayerProfile::myNickname(), std::nullopt, partyPower);
 }
 
 void ClearClanChat() {

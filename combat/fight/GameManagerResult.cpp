@@ -252,7 +252,7 @@ void GameManager::FriendlyRealTimeResult() {
   SharedManager::SetAmountOfWinsRealtimePvP(SharedManager::GetAmountOfWinsRealtimePvP() + 1);
   if (N::IsVsFriend && N::IsVsFriend()) return;
   // The loser's id and name travel as one text, split by this mark.
-  N::SendPvPFightResultMessage.IfPresent(OPLUX::PlayerProfile::myNickname,
+  N::SendPvPFightResultMessage.IfPresent(OPLUX::PlayerProfile::myNickname(),
                                           realtimePvPopponentId + "&#^%%!@#" + opponentName);
 }
 

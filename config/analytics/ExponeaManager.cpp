@@ -251,7 +251,7 @@ const PropertyMap& ExponeaManager::GetCommonAtributes() {
   a.Set("best_win_streak", best_win_streak());
   a.Set("loss_streak", loss_streak());
   a.Set("KS_uid", serverReady ? PropertyValue(OPLUX::OPLUXRequests::playerID) : PropertyValue());
-  a.Set("nickname", serverReady ? PropertyValue(OPLUX::PlayerProfile::myNickname) : PropertyValue());
+  a.Set("nickname", serverReady ? PropertyValue(OPLUX::PlayerProfile::myNickname()) : PropertyValue());
   if (serverReady) {
     if (auto division = DivisionName(OPLUX::PlayerProfile::league)) a.Set("division", *division);
     a.Set("division_number", OPLUX::PlayerProfile::league + 1);

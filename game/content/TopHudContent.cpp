@@ -152,7 +152,6 @@ MenuManager* BuildTopHud(Engine::Transform& hubRoot) {
           ->GetTransform();
   tweens->containerCurrencies = strip;
   AddUISprite(UIChild("Strip", strip, {-kCurrenciesX, 4, 1}), kHudCollection, "hudStrip");
-  tweens->currenciesPositionZ = 0;
 
   const Counter skip = BuildCounter(strip, "SkipTokens", kSkipTokensX, "iconCurrencySkipTokens", true, kSkipTokensZ);
   const Counter gold = BuildCounter(strip, "Gold", kGoldX, "iconCurrencyGold", true);

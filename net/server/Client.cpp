@@ -12,6 +12,9 @@ struct ClientState {
   OPLUXConfig config;
   std::vector<std::optional<int32_t>> leagueRequests;
   std::vector<Client::PlayerDataRequest> playerDataRequests;
+  int32_t userDataUploads = 0;
+  std::optional<Client::UserStatus> status;
+  std::vector<Client::StatusRequest> statusRequests;
   std::unique_ptr<Client> running;
 };
 
@@ -43,6 +46,21 @@ void Client::SetPlayerDataRequest(const std::string& nickname, std::optional<std
 }
 
 const std::vector<Client::PlayerDataRequest>& Client::QueuedPlayerDataRequests() { return State().playerDataRequests; }
+
+void Client::UpdateUserDataRequest() { ++State().userDataUploads; }
+
+int32_t Client::QueuedUserDataUploads() { return State().userDataUploads; }
+
+void Client::SetStatus(UserStatus status, std::optional<std::string> category) {
+  ClientState& state = State();
+  if (!state.running || state.status == status) return;
+  state.status = status;
+  state.statusRequests.push_back({status, std::move(category)});
+}
+
+std::optional<Client::UserStatus> Client::Status() { return State().status; }
+
+const std::vector<Client::StatusRequest>& Client::QueuedStatusRequests() { return State().statusRequests; }
 
 void Client::ManageLeagueByClient() {
   if (PlayerProfile::isAssignedToLeague) return;

@@ -1,7 +1,8 @@
 #pragma once
 // The game-server client, for now the least the game asks of it: its
-// configuration node, the league-management request, whether one runs, its
-// request queue and the events its users subscribe to. Requests are recorded
+// configuration node, the league-management, player-data and status
+// requests, whether one runs, its request queue and the events its users
+// subscribe to. Requests are recorded
 // in the order they are queued; the HTTP exchange and the session come with
 // the client itself. OPLUXHandler starts it once. Main thread.
 
@@ -14,6 +15,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/RunWide.h"
+#include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/OPLUXTypes.h"
 
 namespace OPLUX {
@@ -70,6 +72,23 @@ class Client {
                                    int64_t userLevel);
   // The updates queued so far, oldest first.
   static const std::vector<PlayerDataRequest>& QueuedPlayerDataRequests();
+  // Queues the upload of the player's data and statistics, keeping the
+  // nickname the server has.
+  void UpdateUserDataRequest();
+  // How many such uploads have been queued.
+  static int32_t QueuedUserDataUploads();
+
+  using UserStatus = ::Quenthal::UserStatus;
+  struct StatusRequest {
+    UserStatus status = UserStatus::Active;
+    std::optional<std::string> category;
+  };
+  // With a running client and a status unlike the current one, stores it
+  // and queues a status request; otherwise nothing.
+  static void SetStatus(UserStatus status, std::optional<std::string> category = std::nullopt);
+  // The status last stored; none before the first.
+  static std::optional<UserStatus> Status();
+  static const std::vector<StatusRequest>& QueuedStatusRequests();
   // Forgets the configuration, the queued requests and the running client
   // (a new run).
   static void Reset();

@@ -1,9 +1,10 @@
 #pragma once
 // Small records the game-server client hands its users: the kinds of request
-// failure, the new-day reply and the league change.
+// failure, the new-day reply, the league change and a league ranking entry.
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "balance/types/EnumClass.h"
@@ -43,6 +44,14 @@ struct PromotedToLeagueEventArgs {
   int32_t newLeague = 0;
   int32_t oldLeague = 0;
   int32_t previousLeagueWeek = 0;
+};
+
+// One entry of a league ranking.
+struct Ranking {
+  std::string id;
+  std::optional<int64_t> userLevel;
+  // The entry is the player's own.
+  bool isUser = false;
 };
 
 }  // namespace OPLUX

@@ -1,9 +1,12 @@
 #include "screens/engagement/MissionsManager.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "core/logging/Log.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 
@@ -28,6 +31,21 @@ void MissionsManager::SetProgressTo(EnumAchievement achievement, int32_t value) 
 int32_t MissionsManager::Progress(EnumAchievement achievement) const {
   auto it = progress_.find(achievement);
   return it == progress_.end() ? 0 : it->second;
+}
+
+EnumClass MissionsManager::DailyQuestClass(size_t slot) const {
+  static constexpr std::array<const char*, 3> keys{"DailyMissions_firstCharacterClass",
+                                                   "DailyMissions_secondCharacterClass",
+                                                   "DailyMissions_thirdCharacterClass"};
+  VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+  const int32_t stored = save.GetIntFromCore(keys[slot], -1);
+  if (stored != -1) return static_cast<EnumClass>(stored);
+  const SharedManager* shared = SharedManager::Instance();
+  const IMenuHero* hero = shared ? shared->PlayerUI[slot].Get() : nullptr;
+  if (!hero) return EnumClass::Count;
+  const EnumClass heroClass = hero->HeroClass();
+  save.SetIntFromCore(keys[slot], static_cast<int32_t>(heroClass));
+  return heroClass;
 }
 
 }  // namespace Quenthal

@@ -5,9 +5,11 @@
 // missions. Instance is set when created and cleared when destroyed.
 // Main thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 
+#include "balance/types/EnumClass.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/SceneSingleton.h"
@@ -35,7 +37,17 @@ class MissionsManager : public ::Engine::Behaviour, public ::Engine::SceneSingle
   // claimed. Debt: nothing can be claimed until the missions come.
   bool AnyRewardAvailable() const { return false; }
 
+  // The hero classes of the day's PvP quests, one per party slot: the cloud
+  // ints "DailyMissions_firstCharacterClass" (second, third); while one is
+  // -1 (or missing) the class of that slot's hub figure, which is then
+  // stored. Count while neither is known.
+  EnumClass firstCharacterClass() const { return DailyQuestClass(0); }
+  EnumClass secondCharacterClass() const { return DailyQuestClass(1); }
+  EnumClass thirdCharacterClass() const { return DailyQuestClass(2); }
+
  private:
+  EnumClass DailyQuestClass(size_t slot) const;
+
   std::map<EnumAchievement, int32_t> progress_;
   NeighbourEntry<void()> initEntry_{SharedManagerNeighbours::MissionsInit, [this] { Init(); }};
   NeighbourEntry<void()> dailyEntry_{SharedManagerNeighbours::SetDailyMissionsOnDayChange,

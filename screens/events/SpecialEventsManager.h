@@ -1,6 +1,7 @@
 #pragma once
 // The special-events screen's manager as the hub reads it: whether the
-// week's new tickets wait to be collected. Granting them comes with the
+// week's new tickets wait to be collected and whether the last special-event
+// fight was a training one. Granting them comes with the
 // special-events screen. Instance is set when created and cleared when
 // destroyed; readers test it before use. Main thread.
 
@@ -16,6 +17,10 @@ class SpecialEventsManager : public ::Engine::Behaviour, public ::Engine::SceneS
  public:
   SpecialEventsManager() = default;
 
+  static SpecialEventsManager* instance() { return Instance(); }
+
+  // The last special-event fight was a training fight.
+  bool trainingFight = false;
   // While true the hub marks the special-event tickets.
   bool ticketsReadyForCollect = false;
   // The player's special-event tickets. Debt: stored with the events'

@@ -26,6 +26,9 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
 
   // Subscribes to the store's restore, init, purchase and subscription events.
   virtual void InitInApps() {}
+  // Asks the store to restore the player's purchases. Debt: the store's
+  // restore comes with the shop; nothing is asked yet.
+  virtual void RestorePurchases() {}
 
   bool isIAPReady = false;
   bool _restorePurchasesSucceeded = false;

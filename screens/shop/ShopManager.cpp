@@ -1,12 +1,31 @@
 #include "screens/shop/ShopManager.h"
 
 #include "core/logging/Log.h"
+#include "screens/shop/IAPManager.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 
 void ShopManager::Init() {
   // Debt: offers, purchase limits and subscriptions come with the shop.
   ::Orvandel::Log::Info("ShopManager: no saved offers or subscriptions to read yet");
+}
+
+void ShopManager::SetPropertiesFromSubscriptions() {
+  const IAPManager* iap = IAPManager::Instance();
+  if (!iap || !iap->restorePurchasesSucceeded()) return;
+  subscriptionIsInitialized = true;
+}
+
+void ShopManager::ExecuteSubscriptionRewards(::Engine::Delegate<void()> callbackFinish) {
+  if (!listToSave.empty()) {
+    std::vector<int32_t> chests;
+    chests.reserve(listToSave.size());
+    for (const EnumChestType chest : listToSave) chests.push_back(static_cast<int32_t>(chest));
+    SharedManager::AddSpecialOfferChest(chests);
+    listToSave.clear();
+  }
+  if (callbackFinish) callbackFinish();
 }
 
 }  // namespace Quenthal

@@ -1,16 +1,23 @@
 #pragma once
 // The shop logic as the rest of the game reads it: what the player's active
-// subscriptions add (fractions, 0 while none is active) and how much the
-// player has spent. Subscriptions and spending come with the shop; until then
-// every fraction is 0 and the spender tier is the lowest, 1.
+// subscriptions add (fractions, 0 while none is active), how much the player
+// has spent, the special offers' times and the subscription rewards waiting
+// to be shown. Offers, subscriptions and spending come with the shop; until
+// then every fraction is 0, the spender tier is the lowest, 1, no offer runs
+// and no subscription grants anything.
 // Instance is set when created and cleared when destroyed. Main thread.
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "balance/calculator/RewardBonuses.h"
+#include "balance/types/EnumChestType.h"
 #include "config/CurrentSource.h"
 #include "config/analytics/AnalyticsSources.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "state/SharedManagerNeighbours.h"
@@ -33,6 +40,26 @@ class ShopManager : public ::Engine::Behaviour,
     CurrentSource<IShopSpending>::Clear(*this);
   }
 
+  static ShopManager* instance() { return Instance(); }
+
+  // --- special offers ---
+  // The event's special offer; graphicId names its content bundle.
+  struct EventOffer {
+    int32_t graphicId = 0;
+  };
+  static constexpr float NoOfferTime = 2000000;
+  // The smallest remaining time in seconds among the running special offers
+  // and the event offer; NoOfferTime when none runs. Debt: no offer runs
+  // until the offers come with the shop.
+  float GetShortestTime() const { return NoOfferTime; }
+  // Raised whenever a running offer's (or the direct deals') whole seconds
+  // left change.
+  ::Engine::Event<> OnSpecialOfferTimeChange;
+  std::optional<EventOffer> currentEventOffer;
+  bool enventOfferWasShown = false;
+  // A special offer added since it was last shown; -1 for none.
+  int32_t justAddedSpecialOfferId = -1;
+
   // Extra gold and items the chest and reward formulas add to 1.
   float subscriptionGoldDropBonus = 0;
   float subscriptionItemDropBonus = 0;
@@ -47,8 +74,7 @@ class ShopManager : public ::Engine::Behaviour,
 
   // --- the day change ---
   // Set once the shop has applied its subscription state after the
-  // purchases were restored. Debt: the subscriptions come with the shop, so
-  // nothing sets it yet.
+  // purchases were restored (SetPropertiesFromSubscriptions).
   static inline bool subscriptionIsInitialized = false;
   static inline ::Engine::RunWide runWide_{subscriptionIsInitialized};
   // The day changed since the subscriptions' daily rewards were last given.
@@ -58,6 +84,23 @@ class ShopManager : public ::Engine::Behaviour,
   void SetNewDirectDeals() {}
   void SetNewPurchaseGoldPackLimit() {}
   void HandleSubscriptionDayChanged() {}
+
+  // --- subscription rewards ---
+  // The avatar frame the subscriptions grant; -1 when none does.
+  int32_t subscriptionAvatarFrameType = -1;
+  // Rewards the subscriptions granted, waiting to be shown.
+  int32_t diamondsToCollect = 0;
+  int32_t goldToCollect = 0;
+  std::vector<EnumChestType> listToSave;
+  // Once the store has restored the purchases, works out the subscriptions'
+  // perks and marks them set up. Debt: no subscription grants a perk yet,
+  // so the perks stay at none.
+  void SetPropertiesFromSubscriptions();
+  // Saves the waiting chests with the special offers' chests, then shows
+  // what waits; callbackFinish runs once it has all been shown (at once
+  // when nothing is). Debt: the claim popups come with the shop, so the
+  // gold and diamonds waiting stay waiting and the callback runs at once.
+  void ExecuteSubscriptionRewards(::Engine::Delegate<void()> callbackFinish);
 
   // --- special offers the fight's result brings ---
   // Debt: the offers themselves come with the shop; each call is counted.

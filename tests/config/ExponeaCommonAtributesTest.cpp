@@ -39,7 +39,7 @@ struct ServerState {
   static void Reset() {
     OPLUX::MultiplayerState::isInitialized = false;
     OPLUX::OPLUXRequests::playerID.clear();
-    OPLUX::PlayerProfile::myNickname.clear();
+    OPLUX::PlayerProfile::SetUserNickname("");
     OPLUX::PlayerProfile::league = 0;
     OPLUX::RewardManager::Rewards.reset();
   }
@@ -191,7 +191,7 @@ TEST_F(ExponeaCommonAtributesTest, TrophiesStayNullUntilEveryClassIsKnownThenAre
 
 TEST_F(ExponeaCommonAtributesTest, ServerFieldsAreNullAndDivisionKeptUntilTheServerStateIsInitialised) {
   OPLUX::OPLUXRequests::playerID = "ks-1";
-  OPLUX::PlayerProfile::myNickname = "Hero";
+  OPLUX::PlayerProfile::SetUserNickname("Hero");
   OPLUX::PlayerProfile::league = 1;
   EXPECT_TRUE(Attribute("KS_uid").IsNull());
   EXPECT_TRUE(Attribute("nickname").IsNull());

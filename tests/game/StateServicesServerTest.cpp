@@ -70,7 +70,7 @@ TEST_F(ServerServices, RequestsAreQueuedWithTheirArgumentsAndAnswerOrFailOnce) {
 }
 
 TEST_F(ServerServices, ThePlayersProfileIsWrittenBeforeItsUpdateIsQueued) {
-  OPLUX::PlayerProfile::myNickname = "Keld";
+  OPLUX::PlayerProfile::SetUserNickname("Keld");
   N::SendPlayerData(std::string("dp-77"), 4321, "records");
   EXPECT_EQ(OPLUX::PlayerProfile::playerProfileId, "dp-77");
   EXPECT_EQ(OPLUX::PlayerProfile::smallCustomData, R"({"power":4321})");

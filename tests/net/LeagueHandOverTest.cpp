@@ -2,24 +2,16 @@
 
 #include <optional>
 
-#include "engine/core/RunWide.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/PlayerProfile.h"
+#include "tests/net/ServerClientFixture.h"
 
 namespace {
 
 using OPLUX::Client;
 
-class LeagueHandOver : public ::testing::Test {
- protected:
-  void SetUp() override { Forget(); }
-  void TearDown() override { Forget(); }
-  static void Forget() {
-    Engine::RunWideState::Reset();
-    Client::Reset();
-  }
-};
+class LeagueHandOver : public Quenthal::Testing::ServerClientFixture {};
 
 // The client takes the league over only for a profile without one, and asks
 // the server only once the server state is initialised.

@@ -415,7 +415,7 @@ TEST_F(FightResult, AFriendlyRealTimeWinPostsToTheClanChat) {
   GameManager::IsMatchmakingGame = false;
   GameManager::realtimePvPopponentId = "id";
   GameManager::opponentName = "name";
-  OPLUX::PlayerProfile::myNickname = "me";
+  OPLUX::PlayerProfile::SetUserNickname("me");
   std::string winner, loser;
   NeighbourEntry<void(const std::string&, const std::string&)> entry{
       N::SendPvPFightResultMessage, [&](const std::string& w, const std::string& l) { winner = w, loser = l; }};
