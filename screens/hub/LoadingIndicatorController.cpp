@@ -35,7 +35,7 @@ Engine::Tween Fade(const Engine::Handle<TextMeshOutline>& label, float alpha, fl
 }  // namespace
 
 LoadingIndicatorController::LoadingIndicatorController() {
-  if (Instance()) return;  // a duplicate: its Awake destroys it
+  if (Instance()) return;  // a duplicate: it destroys itself on its first frame
   ClaimInstance();
   showEntry_.emplace(SharedManagerNeighbours::ShowLoadingIndicator,
                      [this](bool shown) { shown ? EnableLoading() : DisableLoading(); });
@@ -44,11 +44,14 @@ LoadingIndicatorController::LoadingIndicatorController() {
 // A fade still running holds only handles: it ends quietly after its owner.
 LoadingIndicatorController::~LoadingIndicatorController() = default;
 
+void LoadingIndicatorController::Start() {
+  // Not in Awake: outside a frame a destroy is immediate and would pull the
+  // component from under the AddComponent that made it.
+  if (!IsInstance()) ::Engine::Object::Destroy(GetGameObject());
+}
+
 void LoadingIndicatorController::Awake() {
-  if (!IsInstance()) {
-    ::Engine::Object::Destroy(GetGameObject());
-    return;
-  }
+  if (!IsInstance()) return;
   // Under a root that already survives scene loads (the managers) nothing is to do.
   if (GetTransform()->Root() == GetTransform()) ::Engine::GameObject::DontDestroyOnLoad(GetGameObject());
   if (auto* tip = containerTip.Get()) tip->GetGameObject()->SetActive(false);

@@ -10,12 +10,13 @@
 //    down, so the count may go below 0 while the overlay is hidden; the next
 //    enable shows it whatever the count;
 //  - the first one made is the overlay for the whole run: a later one
-//    destroys its object at once.
+//    destroys its object on its first frame.
 // Fades run on unscaled time, so a paused game still sees them end. Main
 // thread.
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
@@ -87,6 +88,7 @@ class LoadingIndicatorController
 
  protected:
   void Awake() override;
+  void Start() override;
 
  private:
   void SetLabelsClear();
