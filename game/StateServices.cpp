@@ -89,7 +89,7 @@ void RegisterStateServices() {
   // A hero built for a save slot fights at the level of that slot's stored experience.
   static NeighbourEntry<int32_t(int32_t)> levelOfSaveSlot{
       FighterNeighbours::LevelOfSaveSlot,
-      [](int32_t saveID) { return XPLevelManager::GetLevel(XPLevelManager::LoadXP(saveID)); }};
+      [](int32_t saveID) { return XPLevelManager::LevelOfXP(XPLevelManager::LoadXP(saveID)); }};
 }
 
 }  // namespace Quenthal

@@ -39,5 +39,7 @@ inline constexpr Tunable<float> DOWNLOAD_ASSETS_TIMEOUT{"_DOWNLOAD_ASSETS_TIMEOU
 inline constexpr TextTunable CHINESE_DEVICE_REGION{"_GAME_CHINESE_DEVICE_REGION", ""};
 // Region codes the hub treats apart; none by default.
 inline constexpr TextTunable SPECIFIED_DEVICE_REGION{"_GAME_SPECIFIED_DEVICE_REGION", ""};
+// Seconds a loading tip stays before the next loading shows the next one.
+inline constexpr Tunable<int32_t> TIP_TIME_IN_SECONDS{"_GAME_TIP_TIME_IN_SECONDS", 60};
 
 }  // namespace PMBindings::Tuning::Services

@@ -14,6 +14,8 @@ class Application {
   // The store package that installed the application; no store installs
   // the desktop build.
   static std::string InstallerName() { return {}; }
+  // The application's version as the store shows it ("1.2.3").
+  static std::string Version();
   static std::filesystem::path PersistentDataPath();
   static int TargetFrameRate();
   static void SetTargetFrameRate(int fps);

@@ -205,7 +205,7 @@ TEST_F(GameConstants, LegendaryAddsFiveBelowExperienceLevelElevenElseSix) {
   auto* xp = Engine::GameObject::Create("XP")->AddComponent<XPLevelManager>();
   const std::pair<int, int> byLevel[] = {{0, 5}, {10, 5}, {11, 6}, {40, 6}};
   for (auto [level, extra] : byLevel) {
-    xp->_level = level;
+    xp->SetLevel(level);
     EXPECT_EQ(VARNConstants::RarityItemExtraLevel(EnumItemRarity::Legendary), extra) << level;
   }
   const std::pair<EnumItemRarity, int> others[] = {

@@ -25,7 +25,6 @@
 #include "state/SkinsManager.h"
 #include "screens/hub/DownloadIndicatorController.h"
 #include "app/widgets/icons/ItemIconManager.h"
-#include "screens/hub/LoadingIndicatorController.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/hub/MenuManager.h"
@@ -58,7 +57,7 @@ class ScreenSingleton : public ::testing::Test {
 };
 
 using Singletons =
-    ::testing::Types<MenuManager, TopHUDController, TopHUDTweens, OptionsController, LoadingIndicatorController,
+    ::testing::Types<MenuManager, TopHUDController, TopHUDTweens, OptionsController,
                      DownloadIndicatorController, MainMenuTweens,
                      MainMenuCharactersTweens, ItemIconManager, MentorController, TutorialManager,
                      UITutorialElementsManager,
