@@ -101,9 +101,9 @@ void FlashBurst(::Engine::ParticleSystem& burst) {
   ::Engine::Sprite* flash = burst.GetComponent<::Engine::Sprite>();
   if (!flash) return;
   ::Engine::Transform* t = burst.GetTransform();
-  t->SetLocalScale({0.5f, 0.5f, 1});
+  t->SetLocalScale({0.4f, 0.4f, 1});
   flash->SetColor(flash->GetColor().WithAlpha(1));
-  Tweens::Scale(t, Vector3{1.3f, 1.3f, 1}, 0.35f).SetEase(Ease::OutQuad);
+  Tweens::Scale(t, Vector3{1.0f, 1.0f, 1}, 0.35f).SetEase(Ease::OutQuad);
   SpriteAlphaTween(::Engine::Handle<::Engine::Sprite>(flash), 0, 0.35f).SetEase(Ease::InQuad).SetTarget(t);
 }
 
@@ -209,60 +209,15 @@ int CurrencyAnimationManager::TakeIcon(KindState& state) const {
 
 // ---- Starting a batch ----------------------------------------------------------------------
 
-void CurrencyAnimationManager::StartCoinAnimation(::Engine::Transform* from, int32_t value, float delay,
-                                                  Action actionOnComplete) {
-  Start(Kind::Coin, from, nullptr, value, delay, {std::move(actionOnComplete), {}, {}});
-}
-void CurrencyAnimationManager::StartDiamondAnimation(::Engine::Transform* from, int32_t value, float delay,
-                                                     Action actionOnComplete) {
-  Start(Kind::Diamond, from, nullptr, value, delay, {std::move(actionOnComplete), {}, {}});
-}
 void CurrencyAnimationManager::StartIngotAnimation(::Engine::Transform* from, ::Engine::Transform* to,
                                                    int64_t value, float delay, Action actionOnComplete) {
   // The label is written from the value's low 32 bits.
   Start(Kind::Ingot, from, to, static_cast<int32_t>(value), delay, {std::move(actionOnComplete), {}, {}});
 }
+
 void CurrencyAnimationManager::StartMissionPointsAnimation(::Engine::Transform* from, ::Engine::Transform* to,
                                                            int32_t value, float delay, Action actionOnComplete) {
   Start(Kind::MissionPoints, from, to, value, delay, {std::move(actionOnComplete), {}, {}});
-}
-void CurrencyAnimationManager::StartRubyAnimation(::Engine::Transform* from, int32_t value, float delay,
-                                                  Action actionOnComplete) {
-  Start(Kind::Ruby, from, nullptr, value, delay, {std::move(actionOnComplete), {}, {}});
-}
-void CurrencyAnimationManager::StartVipPointsAnimation(::Engine::Transform* from, ::Engine::Transform* to,
-                                                       int32_t value, float delay, Action actionOnFirstPointComplete,
-                                                       Action actionOnComplete, Action actionSinglePointComplete) {
-  Start(Kind::VipPoints, from, to, value, delay,
-        {std::move(actionOnComplete), std::move(actionSinglePointComplete), std::move(actionOnFirstPointComplete)});
-}
-void CurrencyAnimationManager::StartChestTokensAnimation(::Engine::Transform* from, ::Engine::Transform* to,
-                                                         int32_t value, float delay,
-                                                         Action actionOnFirstPointComplete, Action actionOnComplete,
-                                                         Action actionSinglePointComplete) {
-  Start(Kind::ChestTokens, from, to, value, delay,
-        {std::move(actionOnComplete), std::move(actionSinglePointComplete), std::move(actionOnFirstPointComplete)});
-}
-void CurrencyAnimationManager::StartSpinTokensGreenAnimation(::Engine::Transform* from, ::Engine::Transform* to,
-                                                             int32_t value, float delay,
-                                                             Action actionOnFirstPointComplete,
-                                                             Action actionOnComplete,
-                                                             Action actionSinglePointComplete) {
-  Start(Kind::SpinTokensGreen, from, to, value, delay,
-        {std::move(actionOnComplete), std::move(actionSinglePointComplete), std::move(actionOnFirstPointComplete)});
-}
-void CurrencyAnimationManager::StartSpinTokensRedAnimation(::Engine::Transform* from, ::Engine::Transform* to,
-                                                           int32_t value, float delay,
-                                                           Action actionOnFirstPointComplete, Action actionOnComplete,
-                                                           Action actionSinglePointComplete) {
-  Start(Kind::SpinTokensRed, from, to, value, delay,
-        {std::move(actionOnComplete), std::move(actionSinglePointComplete), std::move(actionOnFirstPointComplete)});
-}
-void CurrencyAnimationManager::StartSkipTokensAnimation(::Engine::Transform* from, ::Engine::Transform* to,
-                                                        int32_t value, float delay, Action actionOnFirstPointComplete,
-                                                        Action actionOnComplete, Action actionSinglePointComplete) {
-  Start(Kind::SkipTokens, from, to, value, delay,
-        {std::move(actionOnComplete), std::move(actionSinglePointComplete), std::move(actionOnFirstPointComplete)});
 }
 
 ::Engine::Transform* CurrencyAnimationManager::Target(Kind kind, ::Engine::Transform* to) {

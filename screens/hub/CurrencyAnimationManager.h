@@ -114,30 +114,35 @@ class CurrencyAnimationManager : public ::Engine::Behaviour {
   // `from` is where the gain comes from (icons start from its position now,
   // the label from its position when the wait ends); `value` is only written
   // on the label; `delay` is seconds of game time before label and icons.
-  void StartCoinAnimation(::Engine::Transform* from, int32_t value, float delay, Action actionOnComplete);
-  void StartDiamondAnimation(::Engine::Transform* from, int32_t value, float delay, Action actionOnComplete);
+// Coins, diamonds and rubies fly into their counter on the top bar; the
+// three-callback kinds into `to`, skip tokens without it into their counter.
+#define QUENTHAL_CURRENCY_FLY_IN_START(Word)                                                                \
+  void Start##Word##Animation(::Engine::Transform* from, int32_t value, float delay, Action actionOnComplete) { \
+    Start(Kind::Word, from, nullptr, value, delay, {std::move(actionOnComplete), {}, {}});                      \
+  }
+#define QUENTHAL_CURRENCY_FLY_IN_START_THREE(Word)                                                           \
+  void Start##Word##Animation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay, \
+                              Action actionOnFirstPointComplete, Action actionOnComplete,                     \
+                              Action actionSinglePointComplete) {                                             \
+    Start(Kind::Word, from, to, value, delay,                                                                 \
+          {std::move(actionOnComplete), std::move(actionSinglePointComplete),                                 \
+           std::move(actionOnFirstPointComplete)});                                                           \
+  }
+  QUENTHAL_CURRENCY_FLY_IN_START(Coin)
+  QUENTHAL_CURRENCY_FLY_IN_START(Diamond)
+  QUENTHAL_CURRENCY_FLY_IN_START(Ruby)
+  QUENTHAL_CURRENCY_FLY_IN_START_THREE(VipPoints)
+  QUENTHAL_CURRENCY_FLY_IN_START_THREE(ChestTokens)
+  QUENTHAL_CURRENCY_FLY_IN_START_THREE(SpinTokensGreen)
+  QUENTHAL_CURRENCY_FLY_IN_START_THREE(SpinTokensRed)
+  QUENTHAL_CURRENCY_FLY_IN_START_THREE(SkipTokens)
+#undef QUENTHAL_CURRENCY_FLY_IN_START
+#undef QUENTHAL_CURRENCY_FLY_IN_START_THREE
   // Without `to`, into the gold counter; the label shows the low 32 bits.
   void StartIngotAnimation(::Engine::Transform* from, ::Engine::Transform* to, int64_t value, float delay,
                            Action actionOnComplete);
   void StartMissionPointsAnimation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
                                    Action actionOnComplete);
-  void StartRubyAnimation(::Engine::Transform* from, int32_t value, float delay, Action actionOnComplete);
-  void StartVipPointsAnimation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
-                               Action actionOnFirstPointComplete, Action actionOnComplete,
-                               Action actionSinglePointComplete);
-  void StartChestTokensAnimation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
-                                 Action actionOnFirstPointComplete, Action actionOnComplete,
-                                 Action actionSinglePointComplete);
-  void StartSpinTokensGreenAnimation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
-                                     Action actionOnFirstPointComplete, Action actionOnComplete,
-                                     Action actionSinglePointComplete);
-  void StartSpinTokensRedAnimation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
-                                   Action actionOnFirstPointComplete, Action actionOnComplete,
-                                   Action actionSinglePointComplete);
-  // Without `to`, into the skip-token counter (not kept as the target).
-  void StartSkipTokensAnimation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
-                                Action actionOnFirstPointComplete, Action actionOnComplete,
-                                Action actionSinglePointComplete);
 
   // Any kind: the start the ten operations above forward to. `to` is
   // ignored by coins, diamonds and rubies.
