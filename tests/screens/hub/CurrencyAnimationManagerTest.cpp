@@ -127,6 +127,12 @@ class CurrencyFlyIn : public ::testing::Test {
                     }});
   }
 
+  static int Descendants(const Engine::Transform* t) {
+    int count = t->ChildCount();
+    for (int i = 0; i < t->ChildCount(); ++i) count += Descendants(t->GetChild(i));
+    return count;
+  }
+
   struct Appearance {
     Kind kind;
     Engine::GameObject* icon;
@@ -167,12 +173,15 @@ TEST_F(CurrencyFlyIn, MakesEveryPieceOnceAsItsChildrenAndABatchMakesNone) {
   ASSERT_EQ(manager->labelObjects.size(), 3u);
   EXPECT_FALSE(LabelShown(0));
 
+  // (What earlier tests of the program left may still be going away.)
   const size_t objects = host.GetRuntime().GameObjectCount();
+  const int pieces = Descendants(manager->GetTransform());
   Calls calls;
   StartCounted(Kind::Coin, calls);
   StartCounted(Kind::VipPoints, calls);
   ASSERT_TRUE(StepUntil([&] { return calls.complete == 2; }));
-  EXPECT_EQ(host.GetRuntime().GameObjectCount(), objects);
+  EXPECT_EQ(Descendants(manager->GetTransform()), pieces);
+  EXPECT_LE(host.GetRuntime().GameObjectCount(), objects);
 }
 
 TEST_F(CurrencyFlyIn, AnyValueFliesTenIconsIntoTheCounterUnderItsLabel) {
