@@ -3,6 +3,8 @@
 // labels, made once as the manager's children. The bar's builder sets the
 // targets to its counters.
 
+#include <string>
+
 namespace Engine {
 class Transform;
 }
@@ -11,6 +13,16 @@ namespace Quenthal {
 
 class CurrencyAnimationManager;
 
+// Where the fly-in's templates are registered: the icon, spark and burst of
+// each kind by the kind's word ("Icon" + "Coin", ...), and the label.
+inline constexpr const char* kCurrencyFlyInTemplateFolder = "UI/CurrencyFlyIn/";
+
+// The manager, its templates registered when missing; its pools are made as
+// soon as it is awake.
 CurrencyAnimationManager* BuildCurrencyAnimationManager(Engine::Transform& parent);
+
+void RegisterCurrencyFlyInTemplates();
+// For tests that registered them.
+void UnregisterCurrencyFlyInTemplates();
 
 }  // namespace Quenthal

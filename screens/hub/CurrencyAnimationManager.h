@@ -2,15 +2,102 @@
 // Currency gains shown as icons flying from where they were won into their
 // counter on the top bar. It never changes the wallet nor a counter: callers
 // do that in the callbacks. Main thread.
+//
+// A start waits its delay, pops a "+value" label beside the source and
+// builds ten icons one after another: each bursts out around the source,
+// hovers, flies into the target and lands with a burst. Every icon, spark,
+// label and burst is made once, when the manager is created, as its child;
+// a batch only activates and moves them.
+//
+// Rules it keeps:
+//   - One state per kind, shared by its batches: a start resets the count of
+//     icons to build, the source and the target; the stagger and the burst
+//     index carry over from batch to batch.
+//   - Each start still answers its caller exactly once: its completion (and,
+//     for the three-callback kinds, its first-point callback) comes when its
+//     last icon lands, when its chain ends without one (no free icon, or an
+//     overlapping start of the kind used up the count) once its own icons
+//     are down, or when its flights are killed.
+//   - The flights of chest tokens, both spin tokens and skip tokens carry an
+//     id by which other screens kill them.
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+class ParticleSystem;
+}
+
+namespace Orvandel::Localization {
+class TextMeshOutline;
+}
 
 namespace Quenthal {
 
 class CurrencyAnimationManager : public ::Engine::Behaviour {
  public:
+  using Action = ::Engine::Delegate<void()>;
+  using IconList = std::vector<::Engine::Handle<::Engine::GameObject>>;
+  using IconQueue = std::deque<::Engine::Handle<::Engine::GameObject>>;
+  using BurstList = std::vector<::Engine::Handle<::Engine::ParticleSystem>>;
+
+  // In the order they are made.
+  enum class Kind {
+    Coin,
+    Diamond,
+    Ingot,
+    MissionPoints,
+    Ruby,
+    VipPoints,
+    ChestTokens,
+    SpinTokensGreen,
+    SpinTokensRed,
+    SkipTokens,
+  };
+  static constexpr int KindCount = 10;
+
+  static constexpr int quantityOfObjectsToPool = 30;
+  // Where each icon carries its spark.
+  static constexpr ::Engine::Vector3 initPosition{0, 0, -10};
+  static constexpr int LabelCount = 3;
+  static constexpr int BurstCount = 10;
+
+  static constexpr const char* ChestTokenAnimationId = "seqChestTokenAnimation";
+  static constexpr const char* SpinTokenGreenAnimationId = "seqSpinTokenGreenAnimation";
+  static constexpr const char* SpinTokenRedAnimationId = "seqSpinTokenRedAnimation";
+  static constexpr const char* SkipTokensAnimationId = "seqSkipTokensAnimation";
+
+  // The callbacks of one start; each may be empty.
+  struct Callbacks {
+    Action actionOnComplete;
+    // Three-callback kinds only: after every icon, the last one included,
+    // and when the first icon sets off towards the target.
+    Action actionSinglePointComplete;
+    Action actionOnFirstPointComplete;
+  };
+
+  // Content: the templates (paths) each kind copies, in kind order.
+  struct KindTemplates {
+    std::string icon;   // carries UICurrencyIconAnimationHelper
+    std::string spark;  // shown on every icon while it flies
+    std::string burst;  // a ParticleSystem, played where an icon lands
+  };
+  std::array<KindTemplates, KindCount> templates;
+  // An outlined text (TextMeshOutline).
+  std::string labelTemplate;
+
   // Content: the counters the icons fly to. The last five are replaced by
   // every start of their kind.
   ::Engine::Handle<::Engine::Transform> transformCoinTo;
@@ -22,6 +109,143 @@ class CurrencyAnimationManager : public ::Engine::Behaviour {
   ::Engine::Handle<::Engine::Transform> transformChestTokensTo;
   ::Engine::Handle<::Engine::Transform> transformSpinTokensGreenTo;
   ::Engine::Handle<::Engine::Transform> transformSpinTokensRedTo;
+
+  // ---- Starting a batch ------------------------------------------------------------------
+  // `from` is where the gain comes from (icons start from its position now,
+  // the label from its position when the wait ends); `value` is only written
+  // on the label; `delay` is seconds of game time before label and icons.
+// Coins, diamonds and rubies fly into their counter on the top bar; the
+// three-callback kinds into `to`, skip tokens without it into their counter.
+#define QUENTHAL_CURRENCY_FLY_IN_START(Word)                                                                \
+  void Start##Word##Animation(::Engine::Transform* from, int32_t value, float delay, Action actionOnComplete) { \
+    Start(Kind::Word, from, nullptr, value, delay, {std::move(actionOnComplete), {}, {}});                      \
+  }
+#define QUENTHAL_CURRENCY_FLY_IN_START_THREE(Word)                                                           \
+  void Start##Word##Animation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay, \
+                              Action actionOnFirstPointComplete, Action actionOnComplete,                     \
+                              Action actionSinglePointComplete) {                                             \
+    Start(Kind::Word, from, to, value, delay,                                                                 \
+          {std::move(actionOnComplete), std::move(actionSinglePointComplete),                                 \
+           std::move(actionOnFirstPointComplete)});                                                           \
+  }
+  QUENTHAL_CURRENCY_FLY_IN_START(Coin)
+  QUENTHAL_CURRENCY_FLY_IN_START(Diamond)
+  QUENTHAL_CURRENCY_FLY_IN_START(Ruby)
+  QUENTHAL_CURRENCY_FLY_IN_START_THREE(VipPoints)
+  QUENTHAL_CURRENCY_FLY_IN_START_THREE(ChestTokens)
+  QUENTHAL_CURRENCY_FLY_IN_START_THREE(SpinTokensGreen)
+  QUENTHAL_CURRENCY_FLY_IN_START_THREE(SpinTokensRed)
+  QUENTHAL_CURRENCY_FLY_IN_START_THREE(SkipTokens)
+#undef QUENTHAL_CURRENCY_FLY_IN_START
+#undef QUENTHAL_CURRENCY_FLY_IN_START_THREE
+  // Without `to`, into the gold counter; the label shows the low 32 bits.
+  void StartIngotAnimation(::Engine::Transform* from, ::Engine::Transform* to, int64_t value, float delay,
+                           Action actionOnComplete);
+  void StartMissionPointsAnimation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
+                                   Action actionOnComplete);
+
+  // Any kind: the start the ten operations above forward to. `to` is
+  // ignored by coins, diamonds and rubies.
+  void Start(Kind kind, ::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
+             Callbacks callbacks);
+
+  // ---- Inside a batch --------------------------------------------------------------------
+  // The waiting routine: after `delay`, the label, then the first icon.
+  void Initiate(Kind kind, ::Engine::Transform* from, int32_t value, float delay, Callbacks callbacks);
+  // Builds the kind's next icon of a batch of its own and starts its flight.
+  void AnimNext(Kind kind, Callbacks callbacks);
+  // One landing burst of the kind, where the last icon landed.
+  void PlayTopHUDParticle(Kind kind);
+
+  // Makes the pools, labels and bursts; run once, when the manager is made.
+  void PreparePoolingObjects();
+  // The first icon of the list whose own active flag is off, or null.
+  ::Engine::GameObject* GetInactiveObj(const IconList& objs) const;
+  void ShowLabel(::Engine::Transform* from, int32_t value);
+  void HideLabel();
+
+  std::vector<::Engine::Handle<::Orvandel::Localization::TextMeshOutline>> labelObjects;
+  std::deque<::Engine::Handle<::Orvandel::Localization::TextMeshOutline>> labelObjectsQueue;
+  int32_t labelId = 0;
+
+  // The state of one kind.
+  struct KindState {
+    IconList objects;       // the pool, in creation order
+    IconQueue objectsQueue;  // icons shown by flights, oldest first
+    ::Engine::Vector3 positionRef;
+    ::Engine::Vector3 positionTo;
+    int32_t iterationCounter = 0;
+    bool firstRun = true;
+    float animNextDelay = 0.04f;
+    BurstList sparksTopHUDParticles;
+    ::Engine::Handle<::Engine::GameObject> containerParticles;
+    int32_t helperIterationCounter = 9;
+    ::Engine::Vector3 posParticleTopHUD;
+    // Built icons whose flight has not begun yet, by pool index: another
+    // chain must not take them meanwhile.
+    std::vector<bool> awaitingLaunch;
+  };
+  KindState& State(Kind kind) { return states_[static_cast<size_t>(kind)]; }
+  const KindState& State(Kind kind) const { return states_[static_cast<size_t>(kind)]; }
+  // The burst containers' names, in kind order.
+  static const char* ContainerName(Kind kind);
+
+// Each kind's state and operations under the kind's own words.
+#define QUENTHAL_CURRENCY_FLY_IN_KIND(KIND, pool, Word, Words, Step)                                          \
+  IconList& pool##Objects() { return State(Kind::KIND).objects; }                                              \
+  IconQueue& pool##ObjectsQueue() { return State(Kind::KIND).objectsQueue; }                                   \
+  ::Engine::Vector3& positionRef##Word() { return State(Kind::KIND).positionRef; }                             \
+  ::Engine::Vector3& position##Word##To() { return State(Kind::KIND).positionTo; }                             \
+  int32_t& iteration##Word##Counter() { return State(Kind::KIND).iterationCounter; }                           \
+  bool& firstRun##Word() { return State(Kind::KIND).firstRun; }                                                \
+  float& animNext##Step##Delay() { return State(Kind::KIND).animNextDelay; }                                   \
+  BurstList& sparks##Word##TopHUDParticles() { return State(Kind::KIND).sparksTopHUDParticles; }               \
+  ::Engine::Handle<::Engine::GameObject>& containerParticles##Words() {                                        \
+    return State(Kind::KIND).containerParticles;                                                               \
+  }                                                                                                            \
+  int32_t& helperIteration##Word##Counter() { return State(Kind::KIND).helperIterationCounter; }               \
+  ::Engine::Vector3& posParticle##Word##TopHUD() { return State(Kind::KIND).posParticleTopHUD; }               \
+  void Initiate##Word##Animation(::Engine::Transform* from, int32_t value, float delay, Callbacks callbacks) { \
+    Initiate(Kind::KIND, from, value, delay, std::move(callbacks));                                            \
+  }                                                                                                            \
+  void AnimNext##Step(Callbacks callbacks) { AnimNext(Kind::KIND, std::move(callbacks)); }                     \
+  void Play##Word##TopHUDParticle() { PlayTopHUDParticle(Kind::KIND); }
+
+  QUENTHAL_CURRENCY_FLY_IN_KIND(Coin, coins, Coin, Coins, Coin)
+  QUENTHAL_CURRENCY_FLY_IN_KIND(Diamond, diamonds, Diamond, Diamonds, Diamond)
+  QUENTHAL_CURRENCY_FLY_IN_KIND(Ingot, ingots, Ingot, Ingots, Ingot)
+  QUENTHAL_CURRENCY_FLY_IN_KIND(MissionPoints, missionPoints, MissionPoints, MissionPoints, MissionPoint)
+  QUENTHAL_CURRENCY_FLY_IN_KIND(Ruby, rubies, Ruby, Rubies, Ruby)
+  QUENTHAL_CURRENCY_FLY_IN_KIND(VipPoints, vipPoints, VipPoints, VipPoints, VipPoint)
+  QUENTHAL_CURRENCY_FLY_IN_KIND(ChestTokens, chestTokens, ChestTokens, ChestTokens, ChestToken)
+  QUENTHAL_CURRENCY_FLY_IN_KIND(SpinTokensGreen, spinTokensGreen, SpinTokensGreen, SpinTokensGreen, SpinTokenGreen)
+  QUENTHAL_CURRENCY_FLY_IN_KIND(SpinTokensRed, spinTokensRed, SpinTokensRed, SpinTokensRed, SpinTokenRed)
+  QUENTHAL_CURRENCY_FLY_IN_KIND(SkipTokens, skipTokens, SkipTokens, SkipTokens, SkipTokens)
+#undef QUENTHAL_CURRENCY_FLY_IN_KIND
+
+ protected:
+  void Awake() override;
+
+ private:
+  struct Batch;
+  struct Flight;
+
+  void Initiate(Kind kind, ::Engine::Transform* from, int32_t value, float delay, std::shared_ptr<Batch> batch);
+  void AnimNext(Kind kind, const std::shared_ptr<Batch>& batch);
+  void Fly(Kind kind, const std::shared_ptr<Batch>& batch, size_t slot, float s1, float s2);
+  void Launch(Kind kind, Flight& flight);
+  void Depart(Kind kind, Flight& flight);
+  void Arrive(Kind kind, Flight& flight);
+  void Killed(Kind kind, Flight& flight);
+  // The chain of a batch builds no further icon.
+  void EndChain(Batch& batch);
+  // The first free icon not promised to a flight yet, by pool index.
+  int TakeIcon(KindState& state) const;
+  void HideOldestIcon(KindState& state);
+  ::Engine::Transform* Target(Kind kind, ::Engine::Transform* to);
+
+  std::array<KindState, KindCount> states_;
+  bool prepared_ = false;
 };
 
 }  // namespace Quenthal
