@@ -88,7 +88,8 @@ void BuildHub() {
   auto* menu = hud->AddComponent<MenuManager>();
   menu->TopHUD = hud->AddComponent<TopHUDController>();
   auto* hudTweens = hud->AddComponent<TopHUDTweens>();
-  hudTweens->topHudElements = UIChild("Elements", hud->GetTransform(), {0, 0, 0});
+  menu->TopHUD->tweensController = hudTweens;
+  hudTweens->containerTopHudElements = UIChild("Elements", hud->GetTransform(), {0, 0, 0})->GetTransform();
 
   // The hub screen, its heroes in party-slot order, and the modes map.
   Engine::GameObject* screen = UIChild("MainMenu", root, {0, 0, -1});

@@ -10,6 +10,7 @@
 #include "balance/constants/PlayerLevel.h"
 #include "config/CurrentSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/SceneSingleton.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -25,6 +26,7 @@ class XPLevelManager : public ::Engine::Behaviour,
 
   // The current experience level; others read it, never write it.
   int32_t _level = 0;
+  ::Engine::Event<> OnLevelChanged;
   // Reads the experience of the current save slot and its level.
   void LoadLevelXPFromSave();
 
