@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Transform.h"
+#include "core/Core.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIItem.h"
 #include "screens/chests/ChestManager.h"
@@ -47,7 +48,11 @@ using N = SharedManagerNeighbours;
 
 class StateNeighbours : public ::testing::Test {
  protected:
-  void TearDown() override { Engine::RunWideState::Reset(); }
+  void TearDown() override {
+    // The clans panel's online gate reads the core, which starts on first use.
+    Orvandel::Core::Reset();
+    Engine::RunWideState::Reset();
+  }
   template <class T>
   T* Create() {
     return Engine::GameObject::Create(typeid(T).name())->AddComponent<T>();

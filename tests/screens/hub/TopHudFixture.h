@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "core/Core.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
@@ -138,7 +139,11 @@ class TopBar {
 
 class TopHudFixture : public ::testing::Test {
  protected:
-  void TearDown() override { ::Engine::RunWideState::Reset(); }
+  void TearDown() override {
+    // The wallet's reads start the core on first use; it goes with the host.
+    ::Orvandel::Core::Reset();
+    ::Engine::RunWideState::Reset();
+  }
 
   ::Engine::TestHost host{{.frameTime = 0.02f}};
 };
