@@ -65,11 +65,7 @@ void SetButtonEnabled(::Engine::UIItem* button, bool enabled) {
 }
 
 void SetLocalZ(::Engine::Behaviour* part, float z) {
-  if (!part) return;
-  ::Engine::Transform* t = part->GetTransform();
-  ::Engine::Vector3 p = t->LocalPosition();
-  p.z = z;
-  t->SetLocalPosition(p);
+  if (part) TopHUDTweens::SetLocalAxis(part->GetTransform(), &::Engine::Vector3::z, z);
 }
 
 void CopyWorldX(const ::Engine::Handle<::Engine::GameObject>& anchor,

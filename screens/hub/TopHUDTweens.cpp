@@ -33,26 +33,9 @@ constexpr float kFadeTime = 0.25f;
 constexpr float kIconInAt = 0.1f;
 constexpr float kIconOutTime = 0.2f;
 
-void SetLocalX(Transform* t, float x) {
-  if (!t) return;
-  ::Engine::Vector3 p = t->LocalPosition();
-  p.x = x;
-  t->SetLocalPosition(p);
-}
-
-void SetLocalY(Transform* t, float y) {
-  if (!t) return;
-  ::Engine::Vector3 p = t->LocalPosition();
-  p.y = y;
-  t->SetLocalPosition(p);
-}
-
-void SetLocalZ(Transform* t, float z) {
-  if (!t) return;
-  ::Engine::Vector3 p = t->LocalPosition();
-  p.z = z;
-  t->SetLocalPosition(p);
-}
+void SetLocalX(Transform* t, float x) { TopHUDTweens::SetLocalAxis(t, &::Engine::Vector3::x, x); }
+void SetLocalY(Transform* t, float y) { TopHUDTweens::SetLocalAxis(t, &::Engine::Vector3::y, y); }
+void SetLocalZ(Transform* t, float z) { TopHUDTweens::SetLocalAxis(t, &::Engine::Vector3::z, z); }
 
 void SetScale(Transform* t, float s) {
   if (t) t->SetLocalScale({s, s, s});
@@ -91,6 +74,13 @@ Tween FadeLabelTo(::Engine::Handle<::Orvandel::Localization::TextMeshOutline> la
 }
 
 }  // namespace
+
+void TopHUDTweens::SetLocalAxis(Transform* t, float ::Engine::Vector3::*axis, float value) {
+  if (!t) return;
+  ::Engine::Vector3 p = t->LocalPosition();
+  p.*axis = value;
+  t->SetLocalPosition(p);
+}
 
 TopHUDTweens::TopHUDTweens() = default;
 
