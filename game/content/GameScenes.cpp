@@ -32,6 +32,7 @@
 #include "screens/fight_entry/ArenaMapPopupController.h"
 #include "app/widgets/icons/ItemIconManager.h"
 #include "screens/hub/IntroSceneManager.h"
+#include "screens/hub/XPLevelManager.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuController.h"
 #include "screens/hub/MainMenuTweens.h"
@@ -113,6 +114,10 @@ void BuildHub() {
   managers->AddComponent<UIBackgroundCleanerController>();
   AddHubTouchFeedback(*root);
   managers->AddComponent<MainMenuController>();
+  // The player's level, which the bar's facade follows for the hub hero.
+  managers->AddComponent<XPLevelManager>();
+  // After the bar: its facade has tied the counters to the wallet by the time
+  // the boot starts, so the boot adds no second tie.
   managers->AddComponent<IntroSceneManager>();
   auto* clans = managers->AddComponent<ClanManager>();
   clans->socialContainer = UIChild("Social", root, {-kUIHalfWidth + 80, 0, -1});

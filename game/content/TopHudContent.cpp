@@ -143,7 +143,6 @@ MenuManager* BuildTopHud(Engine::Transform& hubRoot) {
   Engine::Transform* top = UIChild("TopContainer", hud->GetTransform(), {0, 0, 0})->GetTransform();
   controller->topContainer = top;
   Engine::GameObject* elements = UIChild("TopHudElements", top, {0, kElementsY, 0});
-  tweens->topHudElements = elements;
   tweens->containerTopHudElements = elements->GetTransform();
 
   // The currency strip and its counters.

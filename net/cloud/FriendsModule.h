@@ -1,10 +1,43 @@
 #pragma once
-// The cloud client's friends module (desktop stand-in: it starts and stops).
+// The cloud client's friends module (desktop stand-in: it starts and stops,
+// and keeps the friend invitations received). It counts as connected for
+// the current player from Connect until Disconnect, its stop or its end;
+// FriendsManager reads the connected one. Debt: the cloud client's login
+// connects it; until then nothing does. Main thread.
+
+#include <string>
+#include <vector>
 
 #include "net/cloud/TarvoskCloudModule.h"
 
 namespace TarvoskCloud::Friends {
 
-class FriendsModule : public TarvoskCloudModule {};
+// Another player as the friends module names one.
+struct User {
+  std::string id;
+  std::string name;
+};
+
+class FriendsModule : public TarvoskCloudModule {
+ public:
+  ~FriendsModule() override { Disconnect(); }
+
+  // The friend invitations received and not yet answered.
+  std::vector<User> receivedInvitations;
+
+  void Connect() { connected_ = this; }
+  void Disconnect() {
+    if (connected_ == this) connected_ = nullptr;
+  }
+  void Deinitialize() override {
+    Disconnect();
+    TarvoskCloudModule::Deinitialize();
+  }
+  // The module connected for the current player, or null.
+  static FriendsModule* Connected() { return connected_; }
+
+ private:
+  static inline FriendsModule* connected_ = nullptr;
+};
 
 }  // namespace TarvoskCloud::Friends

@@ -2,12 +2,19 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "engine/core/Transform.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 
 ClansViewManager::ClansViewManager() = default;
 
 ClansViewManager::~ClansViewManager() = default;
+
+void ClansViewManager::Show() {
+  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+  if ((back && back->isLocked()) || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
+  _isActive = true;
+}
 
 void ClansViewManager::PlaceAt(float x, float y) {
   ::Engine::Transform* transform = GetTransform();

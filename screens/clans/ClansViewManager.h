@@ -1,7 +1,9 @@
 #pragma once
 // The clan side panel of the hub. IsActive is true from the moment the
 // panel is shown until it is hidden; the back key and the idle overlay read
-// it. The panel's views come with the clan screens. Instance is set when
+// it. Show does nothing while the back key is locked or the online features
+// are closed. The panel's views, its slide and the guest's name question
+// come with the clan screens. Instance is set when
 // created and cleared when destroyed. Main thread.
 
 #include "engine/core/Behaviour.h"
@@ -16,7 +18,7 @@ class ClansViewManager : public ::Engine::Behaviour, public ::Engine::SceneSingl
   ~ClansViewManager() override;
 
   bool IsActive() const { return _isActive; }
-  void Show() { _isActive = true; }
+  void Show();
   void Hide() { _isActive = false; }
   // Hidden with no animation.
   void InstantHide() { _isActive = false; }

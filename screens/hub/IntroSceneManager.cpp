@@ -1,6 +1,7 @@
 #include "screens/hub/IntroSceneManager.h"
 
 #include <string>
+#include <utility>
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
@@ -63,22 +64,28 @@ void IntroSceneManager::SubscribeCounters() {
   MenuManager* menu = MenuManager::Instance();
   if (!shared || !menu) return;
   wallet_ = shared;
-  gold_ = Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalGold);
-  diamonds_ = Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalDiamonds);
-  rubies_ = Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalRubies);
-  skipTokens_ = Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalSkipTokens);
-  shared->OnGoldChanged.Add(gold_);
-  shared->OnDiamondsChanged.Add(diamonds_);
-  shared->OnRubiesChanged.Add(rubies_);
-  shared->OnSkipTokensChanged.Add(skipTokens_);
+  const auto subscribe = [](::Engine::Event<>& event, Subscription& subscription, Callback refresher) {
+    subscription.refresher = std::move(refresher);
+    subscription.added = !event.Contains(subscription.refresher);
+    if (subscription.added) event.Add(subscription.refresher);
+  };
+  subscribe(shared->OnGoldChanged, gold_, Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalGold));
+  subscribe(shared->OnDiamondsChanged, diamonds_, Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalDiamonds));
+  subscribe(shared->OnRubiesChanged, rubies_, Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalRubies));
+  subscribe(shared->OnSkipTokensChanged, skipTokens_,
+            Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalSkipTokens));
 }
 
 void IntroSceneManager::UnsubscribeCounters() {
+  const auto unsubscribe = [](::Engine::Event<>& event, Subscription& subscription) {
+    if (subscription.added) event.Remove(subscription.refresher);
+    subscription = {};
+  };
   if (SharedManager* shared = wallet_.Get()) {
-    shared->OnGoldChanged.Remove(gold_);
-    shared->OnDiamondsChanged.Remove(diamonds_);
-    shared->OnRubiesChanged.Remove(rubies_);
-    shared->OnSkipTokensChanged.Remove(skipTokens_);
+    unsubscribe(shared->OnGoldChanged, gold_);
+    unsubscribe(shared->OnDiamondsChanged, diamonds_);
+    unsubscribe(shared->OnRubiesChanged, rubies_);
+    unsubscribe(shared->OnSkipTokensChanged, skipTokens_);
   }
   wallet_.Reset();
   gold_ = diamonds_ = rubies_ = skipTokens_ = {};

@@ -10,7 +10,8 @@
 //   - The top bar's four single-counter refreshers hang on the wallet's
 //     events once per hub entry, and are taken off when the hub ends (this
 //     component's destruction): never two per refresher, never one into a
-//     bar that is gone.
+//     bar that is gone. The bar's facade ties the same refreshers itself, so
+//     one it already holds is left alone (and left to the facade to remove).
 //   - The static starts need no hub: they work from any scene that has the
 //     game state.
 // Instance is set when created and cleared when destroyed. Main thread.
@@ -48,8 +49,13 @@ class IntroSceneManager final : public ::Engine::Behaviour, public ::Engine::Sce
   void SubscribeCounters();
   void UnsubscribeCounters();
 
+  // One refresher on one wallet event; added says this boot put it there.
+  struct Subscription {
+    Callback refresher;
+    bool added = false;
+  };
   ::Engine::Handle<SharedManager> wallet_;
-  Callback gold_, diamonds_, rubies_, skipTokens_;
+  Subscription gold_, diamonds_, rubies_, skipTokens_;
 };
 
 }  // namespace Quenthal

@@ -1,9 +1,17 @@
 #pragma once
-// The hub's menu manager: holds the top bar and switches it between hidden,
-// full, currencies-only and tweening. The scene change passes only the state;
-// screens may also move the bar to a temporary depth while they are up.
+// The top bar's facade: every screen shows, hides and refreshes the bar
+// through it. ToggleTopHUD turns a state into a tween of the bar's state
+// machine (TopHUDTweens), may move the bar in depth until the next hide
+// completes, and the refreshes push the wallet into the counters and the
+// hub's badges.
+//
+// Rules it keeps:
+//   - A toggle's depth move happens at once, whatever the state asked.
+//   - Its wallet, missions and level subscriptions (taken at Start) end with
+//     it: bound to it, and removed from whichever publisher still lives when
+//     it is destroyed, so a facade gone with its scene is never called.
 // Instance is set when created and cleared when destroyed (null outside the
-// hub; callers check). Main thread.
+// menus; callers check). Main thread.
 
 #include <cstdint>
 
@@ -13,44 +21,74 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/math/Vector3.h"
 #include "screens/hub/TopHUDController.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
+
+class MissionsManager;
+class SharedManager;
+class XPLevelManager;
 
 class MenuManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MenuManager> {
  public:
   MenuManager();
   ~MenuManager() override;
 
-  // The hub's top bar; popups read its world depth to stand in front of it.
+  // The bar; set in the scene.
   ::Engine::Handle<TopHUDController> TopHUD;
+  // World position of the bar's top container before the latest depth move.
+  ::Engine::Vector3 temporaryTopHudPos;
+  // From the latest toggle: a completed hide puts the container back.
+  bool returnHudToOriginalPos = false;
 
-  // Asks the bar for a state; the callback runs once the bar is there.
-  void ToggleTopHUD(EnumTopHudState state, ::Engine::Delegate<void()> callback = {}, bool setTempPosZ = false,
+  EnumTopHudState currentTopHudState() const;
+
+  // The one entry for showing and hiding the bar. The callback runs once the
+  // started sequence completes, never when none starts or a later request
+  // kills it; Tweening starts nothing. setTempPosZ moves the top container
+  // to world depth zPosTemp at once; forceSocials keeps the social buttons
+  // during a hide and brings them in with a currencies-only show.
+  void ToggleTopHUD(EnumTopHudState tweenState, ::Engine::Delegate<void()> callback = {}, bool setTempPosZ = false,
                     float zPosTemp = 0, bool returnHudToOriginalPos = false, bool forceSocials = false);
-  // What the last toggle asked for.
-  EnumTopHudState TopHudState() const { return topHudState_; }
+  void ToggleSocialButtons(bool show);
+  // Back to temporaryTopHudPos when the latest toggle asked for it.
+  void ResetHUDPosZ();
+  // For the scene content: the settings-open mark cleared, the bar hidden.
+  void onTopHUDHideFinished();
 
-  // Refreshes every counter of the top bar (and its avatar when asked). The
-  // counters come with the top HUD; until then it does nothing (virtual, so a
-  // test can record it).
-  void UpdateTopHUD(bool updateAvatar = false) { UpdateTopHUDCounters(updateAvatar); }
-  // One counter each; the hub's boot ties four of them to the wallet's events.
-  void UpdateTopHUDMinimalGold() {}
-  void UpdateTopHUDMinimalDiamonds() {}
-  void UpdateTopHUDMinimalRubies() {}
-  void UpdateTopHUDMinimalSkipTokens() {}
-  void UpdateTopHUDMinimalSharedCurrency() {}
+  // Every counter and hub badge: gold, diamonds, rubies, shared currency,
+  // skip tokens, the menu hero's level, then the hub's skill points, free
+  // spin, event tickets and missions. updateAvatar has no visible effect.
+  void UpdateTopHUD(bool updateAvatar = false);
+  // The five counters only.
+  void UpdateTopHUDMinimal();
+  // One counter each; the hub's boot ties four of them to the wallet.
+  void UpdateTopHUDMinimalGold();
+  void UpdateTopHUDMinimalDiamonds();
+  void UpdateTopHUDMinimalRubies();
+  void UpdateTopHUDMinimalSharedCurrency();
+  void UpdateTopHUDMinimalSkipTokens();
 
  protected:
-  virtual void UpdateTopHUDCounters(bool /*updateAvatar*/) {}
+  void Start() override;
+  void OnDestroy() override;
 
  private:
-  EnumTopHudState topHudState_ = EnumTopHudState::Hidden;
+  // Refresh steps 6 and 7 (missions only), for the level and missions events.
+  void UpdateMenuHeroLevel();
+  void UpdateMissionsNotification();
+  void Unsubscribe();
+
+  // The publishers subscribed to at Start, to leave while they live.
+  ::Engine::Handle<SharedManager> wallet_;
+  ::Engine::Handle<MissionsManager> missions_;
+  ::Engine::Handle<XPLevelManager> level_;
+
   NeighbourEntry<void()> topHudEntry_{PluginManagerBindingNeighbours::RefreshTopHud, [this] { UpdateTopHUD(false); }};
   NeighbourEntry<void()> stateTopHudEntry_{SharedManagerNeighbours::UpdateTopHUD, [this] { UpdateTopHUD(false); }};
-  // The counters are set at once, so the refresh has no animation.
+  // The counters' first values show at once, so this refresh has no animation.
   NeighbourEntry<void()> refreshEntry_{SharedManagerNeighbours::RefreshTopHUDWithoutAnimation,
                                        [this] { UpdateTopHUD(false); }};
 };

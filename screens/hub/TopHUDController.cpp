@@ -1,16 +1,404 @@
 #include "screens/hub/TopHUDController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "app/scenes/VARNScenesManager.h"
+#include "balance/utils/VARNExtensions.h"
+#include "engine/tween/Tweens.h"
+#include "net/social/FriendsManager.h"
+#include "screens/clans/ClansViewManager.h"
+#include "screens/hub/MainMenuTweens.h"
+#include "screens/hub/MenuManager.h"
+#include "screens/inventory/InventoryPopupControllerNew.h"
+#include "screens/social/FriendsPopupController.h"
+#include "screens/social/MailboxManager.h"
+#include "state/SharedManager.h"
+
 namespace Quenthal {
+namespace {
+
+using Action = ::Engine::Delegate<void()>;
+using Tab = ShopPopupController::StartingTab;
+using Cause = ShopPopupController::Cause;
+using Location = ShopPopupController::PopupLocation;
+
+// A count-up starts 1 s after the change and lasts 1 s.
+constexpr float kCounterDelay = 1;
+constexpr float kCounterTime = 1;
+constexpr float kFrontZ = -195;
+constexpr float kSkipTokensRestZ = -5;
+constexpr float kRubiesVipOfferZ = -175;
+
+bool BackKeyLocked() {
+  const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+  return back && back->isLocked();
+}
+
+// A tap's own lock; the popup it hands over to releases it.
+void LockBackKey() {
+  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
+}
+
+void AskShop(Location location, Tab tab, Cause cause, bool executeCharacterTweens) {
+  if (auto* popups = VARNPopupManager::Instance())
+    popups->ShowShop(location, tab, cause, executeCharacterTweens, {}, {}, false);
+}
+
+bool RubiesRestricted() { return SharedManager::IsChineseDeviceRegionForPurchases(); }
+
+void SetActive(const ::Engine::Handle<::Engine::GameObject>& object, bool active) {
+  if (auto* o = object.Get()) o->SetActive(active);
+}
+
+void SetSpriteShown(::Engine::Sprite* sprite, bool shown) {
+  if (sprite) sprite->GetGameObject()->SetActive(shown);
+}
+
+void SetButtonEnabled(::Engine::UIItem* button, bool enabled) {
+  if (button) button->SetEnabled(enabled);
+}
+
+void SetLocalZ(::Engine::Behaviour* part, float z) {
+  if (part) TopHUDTweens::SetLocalAxis(part->GetTransform(), &::Engine::Vector3::z, z);
+}
+
+void CopyWorldX(const ::Engine::Handle<::Engine::GameObject>& anchor,
+                const ::Engine::Handle<::Engine::GameObject>& reference) {
+  if (!anchor || !reference) return;
+  ::Engine::Transform* t = anchor->GetTransform();
+  ::Engine::Vector3 p = t->Position();
+  p.x = reference->GetTransform()->Position().x;
+  t->SetPosition(p);
+}
+
+// The counters' texts: gold and skip tokens in the float form, the rest in
+// the integer one.
+std::string CounterText(float value) { return VARNExtensions::KiloFormat(value); }
+std::string CounterText(int32_t value) { return VARNExtensions::KiloFormat(value); }
+std::string CounterText(int64_t value) { return VARNExtensions::KiloFormat(value); }
+
+template <class T>
+T Between(T from, T to, float share) {
+  if constexpr (std::is_floating_point_v<T>) {
+    return from + (to - from) * share;
+  } else {
+    // The integer counters show whole numbers, rounded as the tween library rounds.
+    const double value = static_cast<double>(from) + (static_cast<double>(to) - static_cast<double>(from)) * share;
+    return static_cast<T>(std::nearbyint(value));
+  }
+}
+
+void Show(const ::Engine::Handle<TopHUDController::Label>& label, const std::string& text) {
+  if (auto* l = label.Get()) l->SetTextDirectly(text);
+}
+
+}  // namespace
 
 TopHUDController::TopHUDController() = default;
 
 TopHUDController::~TopHUDController() = default;
 
-void TopHUDController::Clear() { isVisibleInHub = false; }
+// ---- Counters ------------------------------------------------------------------------------
+
+template <class T>
+void TopHUDController::ShowCounter(T value, T& last, const ::Engine::Handle<Label>& label) {
+  if (value == last) return;
+  if (last == -1) {
+    last = value;
+    Show(label, CounterText(value));
+    return;
+  }
+  // The count starts from the value shown when the tween begins, after its
+  // delay: an earlier change may have completed by then.
+  auto from = std::make_shared<T>(last);
+  T* shown = &last;
+  ::Engine::Tweens::To([] { return 0.0f; },
+                       [from, value, label](float share) { Show(label, CounterText(Between(*from, value, share))); },
+                       1.0f, kCounterTime)
+      .SetDelay(kCounterDelay)
+      .SetTarget(this)
+      .OnStart([from, shown] { *from = *shown; })
+      .OnComplete([shown, value] { *shown = value; });
+}
+
+void TopHUDController::SetGold(float value) { ShowCounter(value, lastGold, labelCurrencyGold); }
+void TopHUDController::SetDiamonds(int32_t value) { ShowCounter(value, lastDiamond, labelCurrencyDiamonds); }
+void TopHUDController::SetSkipTokens(float value) { ShowCounter(value, lastSkipTokens, labelCurrencySkipTokens); }
+void TopHUDController::SetRubies(int64_t value) { ShowCounter(value, lastRubies, labelCurrencyRubies); }
+void TopHUDController::SetSharedCurrency(int64_t value) {
+  ShowCounter(value, lastSharedCurrency, labelCurrencySharedCurrency);
+}
+
+// ---- Shop shortcuts ------------------------------------------------------------------------
+
+void TopHUDController::OpenShopGold() {
+  if (BackKeyLocked()) return;
+  OpenShopFromCounter(Tab::Gold, Cause::Hud_coins);
+}
+
+void TopHUDController::OpenShopDiamonds() {
+  if (BackKeyLocked()) return;
+  OpenShopFromCounter(Tab::Diamonds, Cause::Hud_gems);
+}
+
+void TopHUDController::OpenShopRubies() {
+  if (BackKeyLocked() || RubiesRestricted()) return;
+  OpenShopFromCounter(Tab::Rubies, Cause::Hud_rubies);
+}
+
+void TopHUDController::OpenShopFromCounter(Tab tab, Cause cause) {
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (InventoryPopupControllerNew::IsOpen()) {
+    LockBackKey();
+    // Only this shortcut's action may run when the inventory has hidden.
+    const Action action([tab, cause] { ShopReplacingHub(tab, cause, true); });
+    InventoryPopupControllerNew* inventory = InventoryPopupControllerNew::Instance();
+    if (PopupController* popup = popups ? popups->Inventory.Get() : nullptr) {
+      popup->ClearOnHide();
+      popup->SubscribeToOnHide(action);
+      inventory->Hide({});
+    } else {
+      inventory->Hide(action);
+    }
+    return;
+  }
+  if (popups && popups->NumberOfVisiblePopups() > 0) {
+    const PopupController* top = popups->GetCurrentPopup();
+    const EnumPopup kind = top ? top->Type : EnumPopup::Count;
+    // Over these the shop opens on top; the hub's own request below is
+    // then dropped as a second shop.
+    if (kind == EnumPopup::CharactersSelection || kind == EnumPopup::SkinsSelection ||
+        kind == EnumPopup::WheelOfFortune)
+      AskShop(Location::Popup, tab, cause, true);
+  }
+  LockBackKey();
+  ShopReplacingHub(tab, cause, false);
+}
+
+void TopHUDController::ShopReplacingHub(Tab tab, Cause cause, bool executeCharacterTweens) {
+  if (auto* menu = MenuManager::Instance()) menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly);
+  auto* hub = MainMenuTweens::Instance();
+  // Away from the hub there is nothing to slide out, and waiting for it
+  // would keep the tap's lock for good.
+  if (!hub) {
+    AskShop(Location::MainMenu, tab, cause, executeCharacterTweens);
+    return;
+  }
+  hub->TweenScreen(MainMenuTweens::EnumTweenDirection::Out, Action([tab, cause, executeCharacterTweens] {
+                     AskShop(Location::MainMenu, tab, cause, executeCharacterTweens);
+                   }));
+}
+
+void TopHUDController::OpenShopSkipTokens() {
+  LockBackKey();
+  const Action openShop([] { AskShop(Location::Popup, Tab::SkipTokens, Cause::Hud_skip_tokens, false); });
+  MenuManager* menu = MenuManager::Instance();
+  // A hidden bar starts no hide and would never call back: the shop opens now.
+  if (!menu || menu->currentTopHudState() == EnumTopHudState::Hidden) {
+    openShop();
+    return;
+  }
+  menu->ToggleTopHUD(EnumTopHudState::Hidden, openShop);
+}
+
+// ---- Settings and social buttons -------------------------------------------------------------
+
+void TopHUDController::OpenMainMenu() {
+  if (VARNScenesManager::IsCurrentScene("FightScene") || BackKeyLocked() || isMainMenuVisible) return;
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (!popups) return;
+  if (PopupController* shop = popups->Shop.Get()) shop->HideClick();
+  isMainMenuVisible = true;
+  popups->ShowOptions({}, Action::Bind(this, &TopHUDController::OnHide));
+}
+
+void TopHUDController::OnClickFriendsPopup() {
+  if (BackKeyLocked() || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
+  LockBackKey();
+  if (auto* popups = VARNPopupManager::Instance()) popups->ShowFriendsPopup();
+}
+
+void TopHUDController::OnClickMailboxPopup() {
+  if (BackKeyLocked() || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
+  LockBackKey();
+  if (auto* popups = VARNPopupManager::Instance()) popups->ShowMailboxPopup();
+}
+
+void TopHUDController::OnClickChatPopup() {
+  if (BackKeyLocked() || !SharedManager::CheckIfCanEnterPvPAndClans(true, false)) return;
+  if (auto* clans = ClansViewManager::Instance()) clans->Show();
+}
+
+// ---- Badges ------------------------------------------------------------------------------------
+
+void TopHUDController::CheckFriendsNotyfication() {
+  const auto* friends = FriendsManager::GetFriends();
+  if (!friends) {
+    SetActive(friendsNotyfication, false);
+    return;
+  }
+  SetFriendsNotyfication(FriendsPopupController::CanShowRequestsIndicator(&friends->receivedInvitations, false));
+}
+
+void TopHUDController::SetFriendsNotyfication(int32_t newFriends) {
+  if (newFriends < 1) {
+    SetActive(friendsNotyfication, false);
+    return;
+  }
+  if (auto* text = friendsNotyficationText.Get()) text->SetTextDirectly(std::to_string(newFriends));
+  SetActive(friendsNotyfication, true);
+}
+
+void TopHUDController::CheckMailbox() {
+  const MailboxData* mails = MailboxManager::GetMails();
+  const bool unread = mails && mails->messages &&
+                      std::any_of(mails->messages->begin(), mails->messages->end(),
+                                  [](const MailboxMessage& message) { return !message.read; });
+  SetActive(mailboxNotyfication, unread);
+}
+
+void TopHUDController::Refresh() { CheckFriendsNotyfication(); }
+
+void TopHUDController::Clear() { isMainMenuVisible = false; }
+
+void TopHUDController::OnHide() { isMainMenuVisible = false; }
+
+// ---- Switching the currency buttons ----------------------------------------------------------
+
+namespace {
+
+void DisableShortcut(::Engine::Sprite* plusSign, ::Engine::UIHitArea* collider,
+                     const ::Engine::Handle<::Engine::GameObject>& frame, bool disableColliderOnly,
+                     bool disablePlusSign) {
+  if (disablePlusSign) SetSpriteShown(plusSign, false);
+  if (disableColliderOnly) {
+    if (collider) collider->SetEnabled(false);
+  } else {
+    SetActive(frame, false);
+  }
+}
+
+void EnableShortcut(::Engine::Sprite* plusSign, ::Engine::UIHitArea* collider,
+                    const ::Engine::Handle<::Engine::GameObject>& frame) {
+  SetSpriteShown(plusSign, true);
+  SetActive(frame, true);
+  if (collider) collider->SetEnabled(true);
+}
+
+}  // namespace
+
+void TopHUDController::DisableGoldButton(bool disableColliderOnly, bool disablePlusSign) {
+  DisableShortcut(spritePlusSignGold.Get(), colliderButtonGold.Get(), buttonIndicatorGold, disableColliderOnly,
+                  disablePlusSign);
+}
+
+void TopHUDController::DisableDiamondsButton(bool disableColliderOnly, bool disablePlusSign) {
+  DisableShortcut(spritePlusSignDiamonds.Get(), colliderButtonDiamonds.Get(), buttonIndicatorDiamonds,
+                  disableColliderOnly, disablePlusSign);
+}
+
+void TopHUDController::DisableSkipTokensButton(bool disableColliderOnly, bool disablePlusSign) {
+  DisableShortcut(spritePlusSignSkipTokens.Get(), colliderButtonSkipTokens.Get(), buttonIndicatorSkipTokens,
+                  disableColliderOnly, disablePlusSign);
+}
+
+void TopHUDController::EnableGoldButton() {
+  EnableShortcut(spritePlusSignGold.Get(), colliderButtonGold.Get(), buttonIndicatorGold);
+}
+
+void TopHUDController::EnableDiamondsButton() {
+  EnableShortcut(spritePlusSignDiamonds.Get(), colliderButtonDiamonds.Get(), buttonIndicatorDiamonds);
+}
+
+void TopHUDController::EnableSkipTokensButton() {
+  EnableShortcut(spritePlusSignSkipTokens.Get(), colliderButtonSkipTokens.Get(), buttonIndicatorSkipTokens);
+}
+
+void TopHUDController::DisableCurrencyButtons() {
+  for (::Engine::UIItem* button : {buttonRubies.Get(), buttonDiamonds.Get(), buttonGold.Get()})
+    SetButtonEnabled(button, false);
+}
 
 void TopHUDController::EnableCurrencyButtons() {
-  for (const auto& button : currencyButtons)
-    if (auto* item = button.Get()) item->SetEnabled(true);
+  SetButtonEnabled(buttonDiamonds.Get(), true);
+  SetButtonEnabled(buttonGold.Get(), true);
+  if (!RubiesRestricted()) SetButtonEnabled(buttonRubies.Get(), true);
+}
+
+// ---- Depth and placement -----------------------------------------------------------------------
+
+void TopHUDController::CurrenciesToFront() {
+  for (::Engine::UIItem* button : {buttonRubies.Get(), buttonDiamonds.Get(), buttonGold.Get()})
+    SetLocalZ(button, kFrontZ);
+}
+
+void TopHUDController::CurrenciesResetZpos() {
+  for (::Engine::UIItem* button : {buttonRubies.Get(), buttonDiamonds.Get(), buttonGold.Get()}) SetLocalZ(button, 0);
+}
+
+void TopHUDController::SkipTokensToFront() { SetLocalZ(buttonSkipTokens.Get(), kFrontZ); }
+
+void TopHUDController::SkipTokensResetZpos() { SetLocalZ(buttonSkipTokens.Get(), kSkipTokensRestZ); }
+
+void TopHUDController::RubiesToFrontOnVipOffer() {
+  SetButtonEnabled(buttonRubies.Get(), false);
+  SetLocalZ(buttonRubies.Get(), kRubiesVipOfferZ);
+}
+
+void TopHUDController::RubiesResetZpos() {
+  if (!RubiesRestricted()) SetButtonEnabled(buttonRubies.Get(), true);
+  SetLocalZ(buttonRubies.Get(), 0);
+}
+
+void TopHUDController::SetAnchorsOnProperPosition() {
+  CopyWorldX(LeftAnchor, ReferencedLeftAnchor);
+  CopyWorldX(RightAnchor, ReferencedRightAnchor);
+}
+
+void TopHUDController::PVPBackButton() {
+  if (auto* back = VARNBackButtonManager::Instance()) back->PerformBack();
+}
+
+// ---- Life cycle --------------------------------------------------------------------------------
+
+void TopHUDController::OnEnable() {
+  Bind(true);
+  CheckMailbox();
+}
+
+void TopHUDController::OnDisable() { Bind(false); }
+
+void TopHUDController::Bind(bool bind) {
+  using Method = void (TopHUDController::*)();
+  const std::pair<::Engine::UIItem*, Method> buttons[] = {
+      {buttonSettings.Get(), &TopHUDController::OpenMainMenu},
+      {buttonGold.Get(), &TopHUDController::OpenShopGold},
+      {buttonDiamonds.Get(), &TopHUDController::OpenShopDiamonds},
+      {buttonRubies.Get(), &TopHUDController::OpenShopRubies},
+      {friendsButton.Get(), &TopHUDController::OnClickFriendsPopup},
+      {mailboxButton.Get(), &TopHUDController::OnClickMailboxPopup},
+      {chatButton.Get(), &TopHUDController::OnClickChatPopup},
+      {buttonSkipTokens.Get(), &TopHUDController::OpenShopSkipTokens},
+  };
+  for (const auto& [button, method] : buttons) {
+    if (!button) continue;
+    const Action handler = Action::Bind(this, method);
+    button->OnClick.Remove(handler);
+    if (bind) button->OnClick.Add(handler);
+  }
+  const Action friends = Action::Bind(this, &TopHUDController::CheckFriendsNotyfication);
+  const Action mailbox = Action::Bind(this, &TopHUDController::CheckMailbox);
+  FriendsManager::FriendsDataModified.Remove(friends);
+  MailboxManager::MailboxRefreshed.Remove(mailbox);
+  if (!bind) return;
+  FriendsManager::FriendsDataModified.Add(friends);
+  MailboxManager::MailboxRefreshed.Add(mailbox);
 }
 
 }  // namespace Quenthal

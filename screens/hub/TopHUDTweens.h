@@ -1,39 +1,70 @@
 #pragma once
-// The top bar's animations. For now the switch that shows the container of
-// the bar's elements, the hiding of the rubies and shared-currency counters
-// and the skill-point reminder's mark; the request to bring the currency
-// counters to the front does nothing yet (virtual, so a test can record it),
-// and the slides and depths come with the top HUD.
-// Main thread; Instance is set when created and cleared when destroyed.
+// The top bar's animation state machine. Three groups move: the currency
+// strip (slides vertically; gold and diamonds scale with it), the strip of
+// additional buttons (slides vertically and scales) and the social buttons
+// (each slides horizontally and scales). TweenHUD picks one of six sequences
+// from the current state and the asked mode:
+//
+//                     Hide                    ShowFull                     ShowCurrenciesOnly
+//   Hidden            -                       "InHudFull"                  "InHudCurrenciesOnly"
+//   VisibleFull       "OutHudFull"            -                            "OutHudAllWithoutCurrencies"
+//   CurrenciesOnly    "OutHudCurrenciesOnly"  "InHudAllWithoutCurrencies"  -
+//   Tweening          "OutHudFull"            "InHudFull"                  "OutHudAllWithoutCurrencies"
+//
+// Rules it keeps:
+//   - A cell marked - starts nothing, changes no state and drops the callback.
+//   - Starting a sequence sets Tweening and kills the six sequences by id
+//     without completing them, so an interrupted one never runs its end
+//     steps or its callback; the callback runs at most once.
+//   - An in-sequence first jumps its containers to their hidden placement;
+//     an out-sequence slides from wherever they are.
+//   - A sequence with social out lasts 0.4 s: the buttons scale with the in
+//     pair while they move with the out pair.
+// Times are scaled game time. Main thread; Instance is set when created and
+// cleared when destroyed.
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
+#include "app/scenes/EnumTopHudState.h"
+#include "core/localization/TextMeshOutline.h"
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/core/StdFunction.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
-#include "core/localization/TextMeshOutline.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
-// How the bar tweens in; the other modes come with the top HUD's slides.
-enum class EnumTopHudTweenMode : int32_t { ShowFull = 1 };
+enum class EnumTopHudTweenMode : int32_t { Hide = 0, ShowFull = 1, ShowCurrenciesOnly = 2 };
 
 class TopHUDTweens : public ::Engine::Behaviour, public ::Engine::SceneSingleton<TopHUDTweens> {
  public:
+  using Callback = ::Engine::Delegate<void()>;
+
+  // The six sequences' ids.
+  static constexpr std::string_view InHudFull = "InHudFull";
+  static constexpr std::string_view InHudAllWithoutCurrencies = "InHudAllWithoutCurrencies";
+  static constexpr std::string_view InHudCurrenciesOnly = "InHudCurrenciesOnly";
+  static constexpr std::string_view OutHudFull = "OutHudFull";
+  static constexpr std::string_view OutHudAllWithoutCurrencies = "OutHudAllWithoutCurrencies";
+  static constexpr std::string_view OutHudCurrenciesOnly = "OutHudCurrenciesOnly";
+  static constexpr std::array<std::string_view, 6> SequenceIds{InHudFull,  InHudAllWithoutCurrencies,
+                                                               InHudCurrenciesOnly, OutHudFull,
+                                                               OutHudAllWithoutCurrencies, OutHudCurrenciesOnly};
+
   TopHUDTweens();
   ~TopHUDTweens() override;
 
-  // Content: the container of the bar's counters and buttons.
-  ::Engine::Handle<::Engine::GameObject> topHudElements;
-  // Content: the rubies and the shared-currency counters.
-  ::Engine::Handle<::Engine::GameObject> currencyRubies;
-  ::Engine::Handle<::Engine::GameObject> currencySharedCurrency;
-  // Content: the bar's containers (local placements in the tweens' code).
+  EnumTopHudState currentTopHudState = EnumTopHudState::Hidden;
+
+  // ---- Content, set by the bar's builder ----
   ::Engine::Handle<::Engine::Transform> containerTopHudElements;
   ::Engine::Handle<::Engine::Transform> containerAdditionalButtons;
   ::Engine::Handle<::Engine::Transform> containerSocialButtons;
@@ -64,25 +95,82 @@ class TopHUDTweens : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   float ePosContainerSocialButtons = 0;
   float sPosContainerCurrencies = 240;
   float ePosContainerCurrencies = 58;
+  // The strip's local z when the bar was prepared.
   float currenciesPositionZ = 0;
 
-  // The skill-point reminder has shown since the mark was last cleared.
+  // Cleared by the wallet whenever the skill points are set.
   bool skillRemainderWasShown = false;
-  // ShowFull shows the whole bar.
-  void TweenHUD(EnumTopHudTweenMode mode);
+
+  // ---- The state machine ----
+  // Refreshes the counters and badges, then starts the table's sequence.
+  void TweenHUD(EnumTopHudTweenMode visibilityState, Callback callback = {}, bool forceSocials = false);
+  // Hidden, every container at its hidden placement (ignoreSocials: the
+  // additional buttons and socials put away instead).
+  void PrepareHUD(bool ignoreSocials);
+  // The full bar at its shown placement at once; VisibleFull.
+  void InHudFullInstantly();
+  // Kills the six sequences without completing them.
+  void KillTweens();
+
+  // ---- Placements and depth ----
+  void DisableTopHudElements();
+  void EnableTopHudElements();
+  void SetCurreciesZOrderOnTop();
+  void SetDefaultZOrder();
+  void CurrenciesPosChangeInstant(bool toRight);
+  void SkipTokensPosChangeInstant(bool toRight);
+  void TweenCurrencies(bool tweenToRight);
+
+  // ---- Rubies and shared-currency counters ----
+  void ShowCurrencyRubies();
+  void HideCurrencyRubies();
+  void ShowCurrencySharedCurrency();
+  void HideCurrencySharedCurrency();
   void DisableCurrencyRubies();
   void DisableCurrencySharedCurrency();
 
-  // Shows the container of the bar's elements.
-  void EnableTopHudElements();
-  // Brings the currency counters in front of the open screens.
-  virtual void SetCurreciesZOrderOnTop() {}
+  // The chat, friends and mailbox buttons and the clan main button.
+  void ToggleSocialsButtons(bool show);
+
+  // The social buttons stand at their shown x.
+  bool SocialButtonsInPlace() const;
+  // One axis of a local position; the other two stay.
+  static void SetLocalAxis(::Engine::Transform* t, float ::Engine::Vector3::*axis, float value);
+
+ protected:
+  void Awake() override;
 
  private:
-  static_assert(static_cast<int32_t>(EnumTopHudTweenMode::ShowFull) == SharedManagerNeighbours::TopHudShowFull);
+  // Building blocks, added to `sequence` at its start.
+  void AdditionalButtonsIn(::Engine::Sequence& sequence);
+  void CurrenciesIn(::Engine::Sequence& sequence, bool forceSocials);
+  void SocialIn(::Engine::Sequence& sequence);
+  void AdditionalButtonsOut(::Engine::Sequence& sequence, bool forceSocials);
+  void CurrenciesOut(::Engine::Sequence& sequence, bool forceSocials);
+  void SocialOut(::Engine::Sequence& sequence);
+  // Begin and end steps.
+  void AdditionalButtonsBegin();
+  void CurrenciesBegin(bool forceSocials);
+  void AdditionalButtonsEnd(bool forceSocials);
+  void CurrenciesEnd();
+  void PlaceSocialsHidden();
+
+  // Tweening, the six killed, a new sequence with the id; `fill` adds the
+  // blocks and `finish` the end steps that precede the callback.
+  void StartSequence(std::string_view id, const std::function<void(::Engine::Sequence&)>& fill,
+                     std::function<void()> finish, Callback callback);
+  void SetState(EnumTopHudState state);
+  void FadeCounter(bool show, ::Engine::Transform* counter, ::Engine::Sprite* background, ::Engine::Sprite* plusSign,
+                   ::Engine::Sprite* icon, ::Orvandel::Localization::TextMeshOutline* label, ::Engine::Sequence& fade);
+
+  ::Engine::Sequence rubiesFade_;
+  ::Engine::Sequence sharedCurrencyFade_;
+  ::Engine::Tween currenciesSlide_;
+
   NeighbourEntry<void(int32_t)> tweenEntry_{SharedManagerNeighbours::TweenTopHUD, [this](int32_t mode) {
     TweenHUD(static_cast<EnumTopHudTweenMode>(mode));
   }};
+  static_assert(static_cast<int32_t>(EnumTopHudTweenMode::ShowFull) == SharedManagerNeighbours::TopHudShowFull);
   NeighbourEntry<void()> reminderEntry_{SharedManagerNeighbours::ClearSkillReminderShown,
                                         [this] { skillRemainderWasShown = false; }};
 };

@@ -1,10 +1,12 @@
 #include "screens/inventory/InventoryPopupControllerNew.h"
 
 #include <string>
+#include <utility>
 
 #include "app/popups/PopupController.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/widgets/icons/ItemIcon.h"
+#include "balance/constants/UIConstants.h"
 #include "combat/fighters/CharacterBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
@@ -53,6 +55,18 @@ void InventoryPopupControllerNew::Setup(PlayerUIController* characterToShow, int
 int32_t InventoryPopupControllerNew::GetNewItemCountClass(EnumClass characterClass) const {
   const auto* scroll = scrollManager.Get();
   return scroll ? scroll->NewItemsCount(characterClass) : 0;
+}
+
+void InventoryPopupControllerNew::Hide(::Engine::Delegate<void()> actionOnComplete) {
+  auto* popup = GetComponent<PopupController>();
+  if (!popup || popup->IsWhileHiding) {
+    actionOnComplete.InvokeIfSet();
+    return;
+  }
+  // Asked mid-entrance (or never shown through the queue) it still closes:
+  // a caller waits for this hide with the back key locked.
+  const bool forced = popup->IsWhileAnimation() || !popup->IsVisible();
+  popup->Hide(std::move(actionOnComplete), true, ::Engine::Ease::InBack, UIConstants::tweenTimeOut, forced);
 }
 
 void InventoryPopupControllerNew::OnPopupHide() { ::Engine::Tweens::Kill("FloatingStatistics"); }

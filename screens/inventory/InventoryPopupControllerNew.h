@@ -46,6 +46,11 @@ class InventoryPopupControllerNew : public ScreenController<InventoryPopupTweens
   // or for a value outside the classes.
   int32_t GetNewItemCountClass(EnumClass characterClass) const;
 
+  // The screen's exit, then actionOnComplete (may be empty); its popup's
+  // on-hide actions run as it hides. Without a popup the action runs now.
+  // Debt: saving changed hero records comes with the inventory.
+  void Hide(::Engine::Delegate<void()> actionOnComplete);
+
   // The closing step: the floating statistics ("FloatingStatistics") stop.
   void OnPopupHide();
 

@@ -2,7 +2,11 @@
 
 #include <string>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "screens/hub/MainMenuTweens.h"
+#include "screens/hub/MenuManager.h"
+#include "screens/hub/TopHUDController.h"
 
 namespace Quenthal {
 
@@ -16,6 +20,14 @@ void ShopPopupController::Setup(PopupLocation location, StartingTab tab, Cause c
   executeCharacterTweens_ = executeCharacterTweens;
   boostPopup = boost;
   HookBackButton();
+  if (auto* popup = GetComponent<PopupController>()) {
+    // One closing step however often a kept shop is set up again.
+    const auto closing = ::Engine::Delegate<void()>::Bind(this, &ShopPopupController::OnShopHidden);
+    popup->onHideEvents.Remove(closing);
+    popup->SubscribeToOnHide(closing);
+  }
+  // The bar's counters would lead into the shop again while it is open.
+  if (auto* hud = TopHUDController::Instance()) hud->DisableCurrencyButtons();
   itemsBuilt = false;
   hasOpenTab_ = false;
   // A set-up again replaces the build under way: the new tab is the one to open.
@@ -33,6 +45,18 @@ void ShopPopupController::Setup(PopupLocation location, StartingTab tab, Cause c
   if (auto* tweens = tweensController.Get()) tweens->TweenScreen(ScreenTweens::EnumTweenDirection::In);
   openTab_ = startingTab;
   hasOpenTab_ = true;
+}
+
+void ShopPopupController::OnShopHidden() {
+  if (auto* hud = TopHUDController::Instance()) hud->EnableCurrencyButtons();
+  MenuManager* menu = MenuManager::Instance();
+  if (popupLocation == PopupLocation::MainMenu) {
+    if (menu) menu->ToggleTopHUD(EnumTopHudState::VisibleFull);
+    if (auto* hub = MainMenuTweens::Instance()) hub->TweenScreen(MainMenuTweens::EnumTweenDirection::In);
+    return;
+  }
+  if (auto* back = VARNBackButtonManager::Instance(); back && back->isLocked()) back->Unlock();
+  if (startingTab == StartingTab::SkipTokens && menu) menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly);
 }
 
 }  // namespace Quenthal

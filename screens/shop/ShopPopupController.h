@@ -69,6 +69,9 @@ class ShopPopupController : public ScreenController<ShopPopupTweens> {
 
  private:
   ::Engine::Routine BuildShopItems();
+  // The closing: the top bar's currency buttons back on, and the bar and the
+  // hub (at MainMenu) or one back-key level (at Popup) handed back.
+  void OnShopHidden();
 
   Cause cause_ = Cause::No_gems;
   bool executeCharacterTweens_ = false;

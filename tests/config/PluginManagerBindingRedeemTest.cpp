@@ -33,12 +33,12 @@
 #include "screens/engagement/vip/UIVipProgressMini.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "state/SkinsManager.h"
+#include "screens/hub/MainMenuController.h"
 #include "screens/hub/MenuManager.h"
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/CloudSaveFake.h"
-#include "tests/support/StandInRecorders.h"
 
 namespace {
 
@@ -79,7 +79,10 @@ class RedeemRewards : public Testing::CloudSaveFixture {
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     Engine::GameObject::Create("ExponeaManager")->AddComponent<ExponeaManager>();
     skins = Engine::GameObject::Create("Skins")->AddComponent<RecordingSkins>();
-    menu = Engine::GameObject::Create("MenuManager")->AddComponent<Testing::RecordingMenuManager>();
+    menu = Engine::GameObject::Create("MenuManager")->AddComponent<MenuManager>();
+    // The full refresh is seen on the hub's badges; -1 marks none since.
+    hub = menu->GetGameObject()->AddComponent<MainMenuController>();
+    hub->remainingSkillPoints = -1;
     // Kept inactive: the reward handler needs none of the binding's start-up.
     Engine::GameObject* bindingObject = Engine::GameObject::Create("PluginManagerBinding");
     bindingObject->SetActive(false);
@@ -95,6 +98,8 @@ class RedeemRewards : public Testing::CloudSaveFixture {
   }
 
   void Redeem(const std::string& key, int value) { binding->OnRewardSuccess(key, value); }
+  // Whether the top bar was refreshed in full since the last call.
+  bool TakeHudRefresh() { return std::exchange(hub->remainingSkillPoints, -1) != -1; }
   // Saves asked since the last call; the ones in flight are answered.
   size_t TakeSaves() {
     while (!data->pending.empty()) data->Complete(true);
@@ -131,7 +136,8 @@ class RedeemRewards : public Testing::CloudSaveFixture {
   VARNBackButtonManager* back = nullptr;
   SharedManager* shared = nullptr;
   RecordingSkins* skins = nullptr;
-  Testing::RecordingMenuManager* menu = nullptr;
+  MenuManager* menu = nullptr;
+  MainMenuController* hub = nullptr;
   PluginManagerBinding* binding = nullptr;
 };
 
@@ -167,7 +173,7 @@ TEST_F(RedeemRewards, KeysOutsideTheTableAreIgnoredAndNothingIsSaved) {
     EXPECT_TRUE(popups->Queue().empty());
     EXPECT_TRUE(skins->grants.empty());
     EXPECT_EQ(TakeSaves(), 0u);
-    EXPECT_TRUE(menu->hudUpdates.empty());
+    EXPECT_FALSE(TakeHudRefresh());
   }
   EXPECT_TRUE(recorder->Named("reward").empty());
   EXPECT_EQ(shared->Diamonds(), 0);
@@ -199,12 +205,11 @@ TEST_F(RedeemRewards, ACurrencyLandsAndIsSavedAtOnceAndItsReceivedPopupOnlyShows
     SCOPED_TRACE(c.key);
     recorder->Clear();
     const int64_t before = c.balance();
-    const size_t huds = menu->hudUpdates.size();
     Redeem(c.key, 100);
     ASSERT_EQ(popups->Queue().size(), 1u);
     EXPECT_EQ(popups->Queue().front().PopupType, c.kind);
     EXPECT_EQ(c.balance(), before + 100);
-    EXPECT_EQ(menu->hudUpdates.size(), huds + 1);
+    EXPECT_TRUE(TakeHudRefresh());
     EXPECT_GE(TakeSaves(), 1u);
     if (c.analyticsType) {
       EXPECT_EQ(Rewards(), std::vector<std::string>{Reward(c.analyticsType, 100)});
@@ -468,7 +473,7 @@ TEST_F(RedeemRewards, TheLastPassedLevelIsWrittenToDeviceAndCloudWithoutASave) {
   EXPECT_EQ(PlayerPrefs::GetInt("Quenthal_Save_LastPassedLevel_0False", 0), 12);
   EXPECT_EQ(data->GetProperty<int32_t>("Quenthal_Save_LastPassedLevel_0False", 0, "Cloud")->Value(), 12);
   EXPECT_EQ(StoryManager::LastPassedLevelMain(), 12);
-  EXPECT_EQ(menu->hudUpdates.size(), 1u);
+  EXPECT_TRUE(TakeHudRefresh());
   EXPECT_EQ(TakeSaves(), 0u);
 }
 

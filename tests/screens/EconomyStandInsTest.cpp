@@ -7,8 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "screens/chests/ChestManager.h"
-#include "screens/hub/MenuManager.h"
-#include "screens/hub/TopHUDController.h"
 #include "screens/hub/XPLevelManager.h"
 #include "screens/shop/IAPManager.h"
 #include "screens/shop/ShopManager.h"
@@ -26,29 +24,6 @@ class EconomyStandIn : public ::testing::Test {
   }
   Engine::TestHost host;
 };
-
-// Callers reach the hub's stand-ins through their instances: a recording
-// fake in a stand-in's place gets every request, with its arguments.
-TEST_F(EconomyStandIn, HudRequestsReachWhatStandsInTheInstanceWithTheirArguments) {
-  auto* hud = Create<Testing::RecordingTopHUDController>();
-  auto* tweens = Create<Testing::RecordingTopHUDTweens>();
-  auto* menu = Create<Testing::RecordingMenuManager>();
-  hud->tweensController = tweens;
-  ASSERT_EQ(TopHUDController::Instance(), hud);
-  ASSERT_EQ(MenuManager::Instance(), menu);
-  TopHUDController::Instance()->DisableDiamondsButton(false, true);
-  TopHUDController::Instance()->DisableDiamondsButton(true, false);
-  ASSERT_EQ(hud->diamondsButtonRequests.size(), 2u);
-  EXPECT_FALSE(hud->diamondsButtonRequests[0].disableColliderOnly);
-  EXPECT_TRUE(hud->diamondsButtonRequests[0].disablePlusSign);
-  EXPECT_TRUE(hud->diamondsButtonRequests[1].disableColliderOnly);
-  EXPECT_FALSE(hud->diamondsButtonRequests[1].disablePlusSign);
-  TopHUDController::Instance()->tweensController->SetCurreciesZOrderOnTop();
-  EXPECT_EQ(tweens->currenciesOnTop, 1);
-  MenuManager::Instance()->UpdateTopHUD(true);
-  MenuManager::Instance()->UpdateTopHUD();
-  EXPECT_EQ(menu->hudUpdates, (std::vector<bool>{true, false}));
-}
 
 TEST_F(EconomyStandIn, ChestRefreshesReachWhatStandsInTheInstance) {
   Create<ChestManager>()->RefreshOnPassiveSkills();  // the stand-in's own: nothing yet

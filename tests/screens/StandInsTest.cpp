@@ -115,17 +115,6 @@ TEST_F(ScreenStandIn, RefreshAllIconsReachesEverySubscribedIconOnce) {
   EXPECT_EQ(refreshed, (std::vector<std::string>{"first", "second", "second"}));
 }
 
-TEST_F(ScreenStandIn, ToggleTopHudKeepsTheAskedStateAndCallsBack) {
-  auto* menu = Create<MenuManager>();
-  EXPECT_EQ(menu->TopHudState(), EnumTopHudState::Hidden);
-  int calls = 0;
-  menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly, [&] { ++calls; });
-  EXPECT_EQ(menu->TopHudState(), EnumTopHudState::VisibleCurrenciesOnly);
-  EXPECT_EQ(calls, 1);
-  menu->ToggleTopHUD(EnumTopHudState::VisibleFull);
-  EXPECT_EQ(menu->TopHudState(), EnumTopHudState::VisibleFull);
-}
-
 TEST_F(ScreenStandIn, HubScreenTweenRunsOnUnscaledTimeAndEndsWithItsCallback) {
   auto* tweens = Create<MainMenuTweens>();
   int calls = 0;

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Transform.h"
+#include "core/Core.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIItem.h"
 #include "screens/chests/ChestManager.h"
@@ -25,6 +26,7 @@
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/TopHUDTweens.h"
+#include "engine/tween/Tweens.h"
 #include "screens/hub/XPLevelManager.h"
 #include "screens/league/TrophyRoadManager.h"
 #include "screens/modes/ColosseumManager.h"
@@ -46,7 +48,11 @@ using N = SharedManagerNeighbours;
 
 class StateNeighbours : public ::testing::Test {
  protected:
-  void TearDown() override { Engine::RunWideState::Reset(); }
+  void TearDown() override {
+    // The clans panel's online gate reads the core, which starts on first use.
+    Orvandel::Core::Reset();
+    Engine::RunWideState::Reset();
+  }
   template <class T>
   T* Create() {
     return Engine::GameObject::Create(typeid(T).name())->AddComponent<T>();
@@ -153,24 +159,32 @@ TEST_F(StateNeighbours, AReloadHidesTheBarsRubiesAndSharedCurrencyAndTurnsItsBut
   auto* bar = Create<TopHUDController>();
   auto* tweens = Create<TopHUDTweens>();
   bar->tweensController = tweens;
-  tweens->currencyRubies = Engine::GameObject::Create("Rubies");
-  tweens->currencySharedCurrency = Engine::GameObject::Create("Shared");
+  tweens->containerCurrencyRubies = Engine::GameObject::Create("Rubies")->GetTransform();
+  tweens->containerCurrencySharedCurrency = Engine::GameObject::Create("Shared")->GetTransform();
   auto* button = Engine::GameObject::Create("GoldButton")->AddComponent<Engine::UIItem>();
   button->SetEnabled(false);
-  bar->currencyButtons.push_back(button);
+  bar->buttonGold = button;
   tweens->skillRemainderWasShown = true;
 
   N::ResetTopHUDCurrencies();
-  EXPECT_FALSE(tweens->currencyRubies->ActiveSelf());
-  EXPECT_FALSE(tweens->currencySharedCurrency->ActiveSelf());
+  EXPECT_FALSE(tweens->containerCurrencyRubies->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(tweens->containerCurrencySharedCurrency->GetGameObject()->ActiveSelf());
   EXPECT_TRUE(button->Enabled());
   N::ClearSkillReminderShown();
   EXPECT_FALSE(tweens->skillRemainderWasShown);
+}
 
-  tweens->topHudElements = Engine::GameObject::Create("Elements");
-  tweens->topHudElements->SetActive(false);
+// The central state's tween entry takes the bar's modes by number.
+TEST_F(StateNeighbours, TheStatesTopBarEntryTakesEveryTweenMode) {
+  auto* tweens = Create<TopHUDTweens>();
   N::TweenTopHUD(static_cast<int32_t>(EnumTopHudTweenMode::ShowFull));
-  EXPECT_TRUE(tweens->topHudElements->ActiveSelf());
+  EXPECT_TRUE(Engine::Tweens::IsTweening(TopHUDTweens::InHudFull));
+  N::TweenTopHUD(static_cast<int32_t>(EnumTopHudTweenMode::ShowCurrenciesOnly));
+  EXPECT_TRUE(Engine::Tweens::IsTweening(TopHUDTweens::OutHudAllWithoutCurrencies));
+  host.StepSeconds(0.5);
+  EXPECT_EQ(tweens->currentTopHudState, EnumTopHudState::VisibleCurrenciesOnly);
+  N::TweenTopHUD(static_cast<int32_t>(EnumTopHudTweenMode::Hide));
+  EXPECT_TRUE(Engine::Tweens::IsTweening(TopHUDTweens::OutHudCurrenciesOnly));
 }
 
 TEST_F(StateNeighbours, AchievementsAddUpAndASetNeverLowersThem) {

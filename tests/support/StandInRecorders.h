@@ -14,9 +14,6 @@
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
 #include "screens/clans/ClanManager.h"
-#include "screens/hub/MenuManager.h"
-#include "screens/hub/TopHUDController.h"
-#include "screens/hub/TopHUDTweens.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/shop/IAPManager.h"
 #include "screens/tutorial/MentorController.h"
@@ -44,35 +41,6 @@ class RecordingFreePacksManager final : public FreePacksManager {
     FreePacksManager::LoadLastUpdateTime(forceFakeTime);
   }
   std::vector<bool> loads;
-};
-
-class RecordingMenuManager final : public MenuManager {
- public:
-  // Each top-bar update's updateAvatar.
-  std::vector<bool> hudUpdates;
-
- protected:
-  void UpdateTopHUDCounters(bool updateAvatar) override { hudUpdates.push_back(updateAvatar); }
-};
-
-class RecordingTopHUDController final : public TopHUDController {
- public:
-  struct DiamondsButtonRequest {
-    bool disableColliderOnly = false;
-    bool disablePlusSign = false;
-  };
-  void Refresh() override { ++refreshes; }
-  void DisableDiamondsButton(bool disableColliderOnly, bool disablePlusSign) override {
-    diamondsButtonRequests.push_back({disableColliderOnly, disablePlusSign});
-  }
-  int32_t refreshes = 0;
-  std::vector<DiamondsButtonRequest> diamondsButtonRequests;
-};
-
-class RecordingTopHUDTweens final : public TopHUDTweens {
- public:
-  void SetCurreciesZOrderOnTop() override { ++currenciesOnTop; }
-  int32_t currenciesOnTop = 0;
 };
 
 class RecordingItemDetailsTweens final : public ItemDetailsPopupTweens {

@@ -142,7 +142,7 @@ TEST_F(GameScenesTest, AChangeFromTheHubToAFightReachesTheHubsManagers) {
   scenes->LoadLevel("FightScene");
   host.Step();
   EXPECT_FALSE(cleaner->isEnabled);
-  EXPECT_EQ(Quenthal::MenuManager::Instance()->TopHudState(), Quenthal::EnumTopHudState::Hidden);
+  EXPECT_EQ(Quenthal::MenuManager::Instance()->currentTopHudState(), Quenthal::EnumTopHudState::Hidden);
   EXPECT_EQ(Quenthal::VARNBackButtonManager::Instance()->LockCounter(), 1);
   host.Step(8);
   EXPECT_FALSE(hero->ActiveSelf());

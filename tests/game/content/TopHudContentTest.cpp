@@ -105,7 +105,6 @@ TEST_F(TopHudContentTest, EveryPartTheBarsLogicReachesIsBuilt) {
   const TopHUDController& c = *controller;
   const Field fields[] = {
       {"containerTopHudElements", bool(t.containerTopHudElements)},
-      {"topHudElements", bool(t.topHudElements)},
       {"containerAdditionalButtons", bool(t.containerAdditionalButtons)},
       {"containerSocialButtons", bool(t.containerSocialButtons)},
       {"containerChatButton", bool(t.containerChatButton)},

@@ -20,6 +20,8 @@
 #include "engine/testing/TestHost.h"
 #include "screens/hub/InternetReachabilityManager.h"
 #include "screens/hub/IntroSceneManager.h"
+#include "screens/hub/MenuManager.h"
+#include "screens/hub/TopHUDController.h"
 #include "state/SharedManager.h"
 #include "tests/support/FakeMenuHero.h"
 #include "tests/support/StandInRecorders.h"
@@ -28,7 +30,6 @@ namespace {
 
 using namespace Quenthal;
 using Testing::RecordingFreePacksManager;
-using Testing::RecordingMenuManager;
 
 constexpr const char* kHub = "BootTestHub";
 constexpr const char* kElsewhere = "BootTestElsewhere";
@@ -40,7 +41,10 @@ class HubBoot : public ::testing::Test {
   void SetUp() override {
     Engine::SceneRegistry::Register(kHub, [](Engine::Scene&) {
       Engine::GameObject* hub = Engine::GameObject::Create("Hub");
-      hub->AddComponent<RecordingMenuManager>();
+      // The bar first, as the hub builds it, so its facade has tied its
+      // refreshers before the boot starts.
+      auto* menu = hub->AddComponent<MenuManager>();
+      menu->TopHUD = hub->AddComponent<TopHUDController>();
       hub->AddComponent<RecordingFreePacksManager>()->IsTimeLoaded = Built().timeLoaded;
       if (Built().monitor) hub->AddComponent<InternetReachabilityManager>();
       hub->AddComponent<IntroSceneManager>();
@@ -107,9 +111,9 @@ TEST_F(HubBoot, EnteringTheHubAfterAFastFightPutsBackTheMenusPaceModeMusicAndCou
   EXPECT_FALSE(shared->GameLoaded);
   EXPECT_EQ(audio->MusicAudioSource->Clip(), audio->MusicMenu);
   EXPECT_TRUE(audio->MusicAudioSource->IsPlaying());
-  auto* menu = dynamic_cast<RecordingMenuManager*>(MenuManager::Instance());
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(menu->hudUpdates, std::vector<bool>{false}) << "one refresh, without the avatar";
+  ASSERT_NE(TopHUDController::Instance(), nullptr);
+  EXPECT_EQ(TopHUDController::Instance()->lastGold, shared->Gold()) << "the counters were refreshed";
+  EXPECT_EQ(TopHUDController::Instance()->lastDiamond, shared->Diamonds());
   EXPECT_TRUE(InternetReachabilityManager::Instance()->monitorIsActivated);
   EXPECT_EQ(IntroSceneManager::instance(), IntroSceneManager::Instance());
   EXPECT_NE(IntroSceneManager::Instance(), nullptr);

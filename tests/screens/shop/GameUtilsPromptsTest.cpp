@@ -14,7 +14,6 @@
 #include "state/SharedManager.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/RemoteParametersFake.h"
-#include "tests/support/StandInRecorders.h"
 
 namespace PopupTests {
 namespace {
@@ -86,14 +85,20 @@ TEST_F(CurrencyPrompts, ConfirmingWithoutACallerActionOpensTheShopAtTheCurrency)
 }
 
 TEST_F(CurrencyPrompts, OverTheInventoryTheHudDiamondButtonHidesFirst) {
-  auto* hud = Engine::GameObject::Create("TopHUD")->AddComponent<Quenthal::Testing::RecordingTopHUDController>();
-  hud->tweensController = hud->GetGameObject()->AddComponent<Quenthal::TopHUDTweens>();
+  auto* hud = Engine::GameObject::Create("TopHUD")->AddComponent<Quenthal::TopHUDController>();
+  auto* tweens = hud->GetGameObject()->AddComponent<Quenthal::TopHUDTweens>();
+  hud->tweensController = tweens;
+  hud->buttonIndicatorDiamonds = Engine::GameObject::Create("DiamondsFrame");
+  Engine::GameObject* plus = Engine::GameObject::Create("DiamondsPlus");
+  hud->spritePlusSignDiamonds = plus->AddComponent<Engine::Sprite>();
+  tweens->containerCurrencies = Engine::GameObject::Create("Currencies")->GetTransform();
   auto* inventory = Engine::GameObject::Create("Inventory")->AddComponent<Quenthal::InventoryPopupControllerNew>();
 
   inventory->GetGameObject()->SetActive(false);
   GameUtils::ShowNoDiamondsPopup(1, {}, {}, false);
   Answer(true);
-  EXPECT_TRUE(hud->diamondsButtonRequests.empty());
+  EXPECT_TRUE(hud->buttonIndicatorDiamonds->ActiveSelf());
+  EXPECT_EQ(tweens->containerCurrencies->LocalPosition().z, 0);
   popups->CloseAllPopups();
   Settle();
 
@@ -101,9 +106,10 @@ TEST_F(CurrencyPrompts, OverTheInventoryTheHudDiamondButtonHidesFirst) {
   GameUtils::ShowNoDiamondsPopup(1, {}, {}, false);
   Answer(true);
   ASSERT_NE(OpenShop(), nullptr);
-  ASSERT_EQ(hud->diamondsButtonRequests.size(), 1u);
-  EXPECT_FALSE(hud->diamondsButtonRequests[0].disableColliderOnly);
-  EXPECT_FALSE(hud->diamondsButtonRequests[0].disablePlusSign);
+  // The frame goes, the plus sign stays; the counters stand above the shop.
+  EXPECT_FALSE(hud->buttonIndicatorDiamonds->ActiveSelf());
+  EXPECT_TRUE(plus->ActiveSelf());
+  EXPECT_EQ(tweens->containerCurrencies->LocalPosition().z, -140);
 }
 
 TEST_F(CurrencyPrompts, TheCallersActionReplacesTheShopAndTheHideActionRunsLastEitherWay) {

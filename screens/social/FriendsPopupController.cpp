@@ -1,0 +1,48 @@
+#include "screens/social/FriendsPopupController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "app/save/VARNSaveLoadManager.h"
+#include "core/logging/Log.h"
+#include "engine/json/JsonReader.h"
+#include "engine/json/JsonValue.h"
+#include "engine/json/JsonWriter.h"
+
+namespace Quenthal {
+namespace {
+
+// The seen ids; none for a missing or unreadable list (logged), so every
+// invitation counts as new rather than none.
+std::vector<std::string> SeenIds() {
+  std::vector<std::string> ids;
+  const std::string text = VARNSaveLoadManager::Instance().GetString(FriendsPopupController::SeenInvitesKey, "");
+  if (text.empty()) return ids;
+  const ::Engine::JsonReadResult parsed = ::Engine::JsonReader::Parse(text);
+  if (!parsed.ok || !parsed.value.IsArray()) {
+    ::Orvandel::Log::Warning("FriendsPopupController: the seen invitations list is no JSON array; all count as new");
+    return ids;
+  }
+  for (const ::Engine::JsonValue& id : parsed.value.Items())
+    if (id.IsString()) ids.push_back(id.AsString());
+  return ids;
+}
+
+}  // namespace
+
+int32_t FriendsPopupController::CanShowRequestsIndicator(const std::vector<::TarvoskCloud::Friends::User>* invites,
+                                                         bool update) {
+  if (!invites) return 0;
+  const std::vector<std::string> seen = SeenIds();
+  const auto unseen = std::count_if(invites->begin(), invites->end(), [&](const ::TarvoskCloud::Friends::User& user) {
+    return std::find(seen.begin(), seen.end(), user.id) == seen.end();
+  });
+  if (update) {
+    ::Engine::JsonValue list = ::Engine::JsonValue::MakeArray();
+    for (const auto& user : *invites) list.Append(user.id);
+    VARNSaveLoadManager::Instance().SetString(SeenInvitesKey, ::Engine::JsonWriter::Write(list));
+  }
+  return static_cast<int32_t>(unseen);
+}
+
+}  // namespace Quenthal

@@ -1,0 +1,319 @@
+// The top bar's taps: the four shop shortcuts with their gates, the
+// inventory and over-popup paths, the settings button, the social buttons,
+// both badges, the button switches, and the shop's closing.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/scenes/VARNScenesManager.h"
+#include "engine/device/Device.h"
+#include "net/social/FriendsManager.h"
+#include "screens/clans/ClansViewManager.h"
+#include "screens/hub/MainMenuTweens.h"
+#include "screens/inventory/InventoryPopupControllerNew.h"
+#include "screens/shop/ShopPopupController.h"
+#include "screens/social/FriendsPopupController.h"
+#include "screens/social/MailboxManager.h"
+#include "tests/app/popups/PopupFixture.h"
+#include "tests/screens/hub/TopHudFixture.h"
+#include "tests/support/RemoteParametersFake.h"
+#include "state/SharedManager.h"
+
+namespace {
+
+using namespace Quenthal;
+using PopupTests::PopupFixture;
+using Shop = ShopPopupController;
+using User = TarvoskCloud::Friends::User;
+using PopupTests::Action;
+
+class TopHudShortcuts : public PopupFixture {
+ protected:
+  void SetUp() override {
+    PopupFixture::SetUp();
+    hubScreen = Engine::GameObject::Create("MainMenu")->AddComponent<MainMenuTweens>();
+    bar.emplace();
+    bar->tweens->InHudFullInstantly();
+    Step();
+  }
+  void TearDown() override {
+    Engine::Device::SetCurrentCultureName(std::nullopt);
+    // The online gate of the social buttons starts the core on first use.
+    Orvandel::Core::Reset();
+    PopupFixture::TearDown();
+  }
+  // The shop that is showing, or null.
+  ShopPopupController* OpenShop() const {
+    PopupController* front = Front();
+    return front && front->Type == EnumPopup::Shop ? front->GetComponent<ShopPopupController>() : nullptr;
+  }
+  // Lets the hub slide out and the shop queue settle.
+  void Wait() {
+    StepSeconds(0.5);
+    Settle();
+  }
+  // Closes the showing shop once its own entrance has ended.
+  void CloseShop() {
+    StepSeconds(0.5);
+    ASSERT_NE(OpenShop(), nullptr);
+    OpenShop()->GetComponent<PopupController>()->HideClick();
+    Wait();
+  }
+  int32_t Shops() const {
+    int32_t n = 0;
+    for (int32_t i = 0; i < Children(); ++i)
+      if (auto* p = popups->PopupsParent->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<PopupController>())
+        n += p->Type == EnumPopup::Shop && !p->IsBeingDestroyed();
+    return n;
+  }
+  void ExpectShop(Shop::PopupLocation location, Shop::StartingTab tab, Shop::Cause cause, bool characterTweens) {
+    ShopPopupController* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->popupLocation, location);
+    EXPECT_EQ(shop->startingTab, tab);
+    EXPECT_EQ(shop->OpenCause(), cause);
+    EXPECT_EQ(shop->ExecuteCharacterTweens(), characterTweens);
+    EXPECT_EQ(Shops(), 1);
+  }
+
+  Testing::RemoteParametersFake remote;
+  MainMenuTweens* hubScreen = nullptr;
+  std::optional<Testing::TopBar> bar;
+};
+
+TEST_F(TopHudShortcuts, TheCounterShortcutsOpenTheirTabUnlessTheBackKeyIsLocked) {
+  struct Case {
+    const char* name;
+    std::function<Engine::UIItem*()> button;
+    Shop::StartingTab tab;
+    Shop::Cause cause;
+  };
+  const Case cases[] = {
+      {"gold", [&] { return bar->hud->buttonGold.Get(); }, Shop::StartingTab::Gold, Shop::Cause::Hud_coins},
+      {"diamonds", [&] { return bar->hud->buttonDiamonds.Get(); }, Shop::StartingTab::Diamonds,
+       Shop::Cause::Hud_gems},
+      {"rubies", [&] { return bar->hud->buttonRubies.Get(); }, Shop::StartingTab::Rubies, Shop::Cause::Hud_rubies},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    back->Lock();
+    c.button()->SimulateClick();
+    Wait();
+    EXPECT_EQ(OpenShop(), nullptr) << "locked: nothing";
+    back->Unlock();
+
+    c.button()->SimulateClick();
+    EXPECT_EQ(back->LockCounter(), 1);
+    EXPECT_TRUE(hubScreen->isTweening) << "the hub slides out first";
+    EXPECT_EQ(bar->State(), EnumTopHudState::Tweening);
+    Wait();
+    ExpectShop(Shop::PopupLocation::MainMenu, c.tab, c.cause, false);
+    EXPECT_EQ(bar->State(), EnumTopHudState::VisibleCurrenciesOnly);
+    EXPECT_FALSE(bar->hud->buttonGold->Enabled()) << "the shop switches the counters off while open";
+
+    // Closing hands the bar and the hub back.
+    CloseShop();
+    EXPECT_TRUE(bar->hud->buttonGold->Enabled());
+    EXPECT_EQ(bar->State(), EnumTopHudState::VisibleFull);
+    EXPECT_EQ(back->LockCounter(), 0);
+  }
+}
+
+TEST_F(TopHudShortcuts, OverTheInventoryTheShortcutHidesItFirstAndOnlyItsActionRuns) {
+  Engine::GameObject* screen = Engine::GameObject::Create("Inventory");
+  screen->AddComponent<PopupController>();
+  screen->AddComponent<InventoryPopupControllerNew>();
+  popups->ShowInventory(nullptr, 0);
+  Wait();
+  ASSERT_TRUE(InventoryPopupControllerNew::IsOpen());
+  PopupController* inventory = popups->Inventory.Get();
+  int otherHides = 0;
+  inventory->SubscribeToOnHide(Action([&] { ++otherHides; }));
+
+  bar->hud->buttonGold->SimulateClick();
+  Wait();
+  EXPECT_FALSE(inventory->IsVisible());
+  ExpectShop(Shop::PopupLocation::MainMenu, Shop::StartingTab::Gold, Shop::Cause::Hud_coins, true);
+  EXPECT_EQ(otherHides, 0);
+}
+
+TEST_F(TopHudShortcuts, OverHeroSelectionSkinsOrTheWheelTheShopOpensOverThePopupOnce) {
+  for (EnumPopup kind : {EnumPopup::CharactersSelection, EnumPopup::SkinsSelection, EnumPopup::WheelOfFortune}) {
+    SCOPED_TRACE(EnumName(kind));
+    Info("under");
+    Settle();
+    ASSERT_NE(Front(), nullptr);
+    Front()->Type = kind;
+    bar->hud->buttonDiamonds->SimulateClick();
+    EXPECT_TRUE(hubScreen->isTweening) << "the hub still slides out behind";
+    Wait();
+    ExpectShop(Shop::PopupLocation::Popup, Shop::StartingTab::Diamonds, Shop::Cause::Hud_gems, true);
+    popups->CloseAllPopups();
+    Wait();
+    back->ForceUnlock();
+    bar->tweens->InHudFullInstantly();
+  }
+}
+
+TEST_F(TopHudShortcuts, TheSkipTokenShortcutActsWhileLockedAndOpensOnceTheBarIsHidden) {
+  back->Lock();
+  bar->hud->buttonSkipTokens->SimulateClick();
+  EXPECT_EQ(back->LockCounter(), 2);
+  StepSeconds(0.3);
+  EXPECT_EQ(popups->Queue().size(), 0u) << "the shop waits for the hide";
+  Wait();
+  ExpectShop(Shop::PopupLocation::Popup, Shop::StartingTab::SkipTokens, Shop::Cause::Hud_skip_tokens, false);
+  EXPECT_EQ(bar->State(), EnumTopHudState::Hidden);
+  // Closing at Popup gives one level back and shows the currencies.
+  StepSeconds(0.5);
+  const int32_t locks = back->LockCounter();
+  CloseShop();
+  EXPECT_EQ(back->LockCounter(), std::max(locks - 1, 0));
+  EXPECT_EQ(bar->State(), EnumTopHudState::VisibleCurrenciesOnly);
+}
+
+TEST_F(TopHudShortcuts, WithTheBarAlreadyHiddenTheSkipTokenShopOpensAtOnce) {
+  bar->tweens->PrepareHUD(false);
+  ASSERT_EQ(bar->State(), EnumTopHudState::Hidden);
+  bar->hud->buttonSkipTokens->SimulateClick();
+  EXPECT_EQ(popups->Queue().size(), 1u);
+  Wait();
+  ExpectShop(Shop::PopupLocation::Popup, Shop::StartingTab::SkipTokens, Shop::Cause::Hud_skip_tokens, false);
+}
+
+TEST_F(TopHudShortcuts, TheRegionRuleKeepsTheRubiesCounterInertAndDisabled) {
+  remote.remote["_GAME_CHINESE_DEVICE_REGION"] = "HK, cn";
+  Engine::Device::SetCurrentCultureName("zh-CN");
+  ASSERT_TRUE(SharedManager::IsChineseDeviceRegionForPurchases());
+  bar->hud->buttonRubies->SimulateClick();
+  Wait();
+  EXPECT_EQ(OpenShop(), nullptr);
+  EXPECT_EQ(back->LockCounter(), 0);
+  bar->hud->DisableCurrencyButtons();
+  bar->hud->EnableCurrencyButtons();
+  EXPECT_TRUE(bar->hud->buttonGold->Enabled());
+  EXPECT_FALSE(bar->hud->buttonRubies->Enabled());
+  bar->hud->RubiesToFrontOnVipOffer();
+  bar->hud->RubiesResetZpos();
+  EXPECT_FALSE(bar->hud->buttonRubies->Enabled());
+  bar->tweens->PrepareHUD(false);
+  EXPECT_FALSE(bar->tweens->spritePlusSignRubies->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(TopHudShortcuts, SettingsOpenOnceAndNeverInTheFight) {
+  auto* scenes = Engine::GameObject::Create("Scenes")->AddComponent<VARNScenesManager>();
+  scenes->currentSceneName = "FightScene";
+  bar->hud->buttonSettings->SimulateClick();
+  Settle();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+  EXPECT_FALSE(bar->hud->isMainMenuVisible);
+
+  scenes->currentSceneName = "Main_Scene";
+  bar->hud->buttonSettings->SimulateClick();
+  EXPECT_TRUE(bar->hud->isMainMenuVisible);
+  Settle();
+  ASSERT_NE(Front(), nullptr);
+  EXPECT_EQ(Front()->Type, EnumPopup::Options);
+  back->ForceUnlock();
+  bar->hud->OpenMainMenu();
+  Settle();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 1) << "not while it is open";
+  StepSeconds(0.5);
+  Front()->HideClick();
+  Settle();
+  StepSeconds(0.5);
+  EXPECT_FALSE(bar->hud->isMainMenuVisible);
+  bar->hud->buttonSettings->SimulateClick();
+  Settle();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 1) << "again once it closed";
+}
+
+TEST_F(TopHudShortcuts, TheSocialButtonsOpenTheirPopupsAndTheClanPanel) {
+  auto* clans = Engine::GameObject::Create("Clans")->AddComponent<ClansViewManager>();
+  bar->hud->chatButton->SimulateClick();
+  EXPECT_TRUE(clans->IsActive());
+  EXPECT_EQ(back->LockCounter(), 0) << "the chat takes no lock";
+  bar->hud->friendsButton->SimulateClick();
+  EXPECT_EQ(back->LockCounter(), 1);
+  Settle();
+  EXPECT_EQ(Front()->Type, EnumPopup::Friends);
+  StepSeconds(0.5);
+  back->ForceUnlock();
+  popups->CloseAllPopups();
+  Settle();
+  bar->hud->mailboxButton->SimulateClick();
+  Settle();
+  EXPECT_EQ(Front()->Type, EnumPopup::MailBox);
+}
+
+TEST_F(TopHudShortcuts, TheFriendsBadgeCountsUnseenInvitations) {
+  auto* label = bar->hud->friendsNotyficationText.Get();
+  bar->hud->Refresh();
+  EXPECT_FALSE(bar->hud->friendsNotyfication->ActiveSelf()) << "no friends module: hidden";
+
+  TarvoskCloud::Friends::FriendsModule friends;
+  friends.Connect();
+  bar->hud->Refresh();
+  EXPECT_FALSE(bar->hud->friendsNotyfication->ActiveSelf()) << "0: hidden";
+  friends.receivedInvitations = {{"u1", "Ana"}};
+  FriendsManager::FriendsDataModified.Raise();
+  EXPECT_TRUE(bar->hud->friendsNotyfication->ActiveSelf());
+  EXPECT_EQ(label->labelController.nonLocalizedText, "1");
+  EXPECT_EQ(FriendsPopupController::CanShowRequestsIndicator(&friends.receivedInvitations, true), 1);
+  friends.receivedInvitations.push_back({"u2", "Ben"});
+  FriendsManager::FriendsDataModified.Raise();
+  EXPECT_EQ(label->labelController.nonLocalizedText, "1") << "the seen one no longer counts";
+  EXPECT_EQ(FriendsPopupController::CanShowRequestsIndicator(nullptr, false), 0);
+  bar->bar->SetActive(false);
+  friends.receivedInvitations.push_back({"u3", "Cai"});
+  FriendsManager::FriendsDataModified.Raise();
+  EXPECT_EQ(label->labelController.nonLocalizedText, "1") << "a disabled bar does not listen";
+}
+
+TEST_F(TopHudShortcuts, TheMailboxBadgeShowsWhileAMessageIsUnread) {
+  auto* mailbox = Engine::GameObject::Create("Mailbox")->AddComponent<MailboxManager>();
+  EXPECT_FALSE(bar->hud->mailboxNotyfication->ActiveSelf());
+  struct Case {
+    const char* name;
+    std::optional<MailboxData> mails;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"no mailbox", std::nullopt, false},
+      {"no message list", MailboxData{}, false},
+      {"empty list", MailboxData{std::vector<MailboxMessage>{}}, false},
+      {"one unread", MailboxData{std::vector<MailboxMessage>{{"a", true}, {"b", false}}}, true},
+      {"all read", MailboxData{std::vector<MailboxMessage>{{"a", true}, {"b", true}}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mailbox->SetMails(c.mails);
+    EXPECT_EQ(bar->hud->mailboxNotyfication->ActiveSelf(), c.shown);
+  }
+}
+
+TEST_F(TopHudShortcuts, ASwitchedOffShortcutKeepsWhatItWasNotAskedToHide) {
+  TopHUDController* hud = bar->hud;
+  hud->DisableDiamondsButton(true, false);
+  EXPECT_TRUE(hud->buttonIndicatorDiamonds->ActiveSelf());
+  EXPECT_TRUE(hud->spritePlusSignDiamonds->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(hud->colliderButtonDiamonds->Enabled());
+  hud->EnableDiamondsButton();
+  hud->DisableGoldButton(false, true);
+  EXPECT_FALSE(hud->buttonIndicatorGold->ActiveSelf());
+  EXPECT_FALSE(hud->spritePlusSignGold->GetGameObject()->ActiveSelf());
+  EXPECT_TRUE(hud->colliderButtonGold->Enabled());
+  hud->EnableGoldButton();
+  EXPECT_TRUE(hud->buttonIndicatorGold->ActiveSelf());
+  EXPECT_TRUE(hud->spritePlusSignGold->GetGameObject()->ActiveSelf());
+  hud->SkipTokensToFront();
+  EXPECT_EQ(hud->buttonSkipTokens->GetTransform()->LocalPosition().z, -195);
+  hud->SkipTokensResetZpos();
+  EXPECT_EQ(hud->buttonSkipTokens->GetTransform()->LocalPosition().z, -5);
+}
+
+}  // namespace
