@@ -164,13 +164,11 @@ MenuManager* BuildTopHud(Engine::Transform& hubRoot) {
   tweens->containerCurrencyDiamonds = diamonds.container;
   tweens->containerCurrencySkipTokens = skip.container;
   tweens->containerCurrencyRubies = rubies.container;
-  tweens->currencyRubies = rubies.container->GetGameObject();
   tweens->spriteBackgroundCurrencyRubies = rubies.back;
   tweens->spritePlusSignRubies = rubies.plus;
   tweens->spriteCurrencyIconRubies = rubies.icon;
   tweens->labelCurrencyRubies = rubies.label;
   tweens->containerCurrencySharedCurrency = shared.container;
-  tweens->currencySharedCurrency = shared.container->GetGameObject();
   tweens->spriteBackgroundCurrencySharedCurrency = shared.back;
   tweens->spriteCurrencyIconSharedCurrency = shared.icon;
   tweens->labelCurrencySharedCurrency = shared.label;
@@ -195,7 +193,6 @@ MenuManager* BuildTopHud(Engine::Transform& hubRoot) {
   controller->buttonDiamonds = diamonds.item;
   controller->buttonRubies = rubies.item;
   controller->buttonSkipTokens = skip.item;
-  controller->currencyButtons = {gold.item, diamonds.item, rubies.item};
 
   Engine::GameObject* slideTarget =
       UIChild("CurrencyTweenPos", elements->GetTransform(), {kCurrenciesRightX, tweens->ePosContainerCurrencies, 0});

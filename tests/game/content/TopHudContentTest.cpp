@@ -117,13 +117,11 @@ TEST_F(TopHudContentTest, EveryPartTheBarsLogicReachesIsBuilt) {
       {"containerCurrencyDiamonds", bool(t.containerCurrencyDiamonds)},
       {"containerCurrencySkipTokens", bool(t.containerCurrencySkipTokens)},
       {"containerCurrencyRubies", bool(t.containerCurrencyRubies)},
-      {"currencyRubies", bool(t.currencyRubies)},
       {"spriteBackgroundCurrencyRubies", bool(t.spriteBackgroundCurrencyRubies)},
       {"spritePlusSignRubies", bool(t.spritePlusSignRubies)},
       {"spriteCurrencyIconRubies", bool(t.spriteCurrencyIconRubies)},
       {"labelCurrencyRubies (tweens)", bool(t.labelCurrencyRubies)},
       {"containerCurrencySharedCurrency", bool(t.containerCurrencySharedCurrency)},
-      {"currencySharedCurrency", bool(t.currencySharedCurrency)},
       {"spriteBackgroundCurrencySharedCurrency", bool(t.spriteBackgroundCurrencySharedCurrency)},
       {"spriteCurrencyIconSharedCurrency", bool(t.spriteCurrencyIconSharedCurrency)},
       {"labelCurrencySharedCurrency (tweens)", bool(t.labelCurrencySharedCurrency)},
@@ -163,9 +161,8 @@ TEST_F(TopHudContentTest, EveryPartTheBarsLogicReachesIsBuilt) {
   for (const Field& f : fields) EXPECT_TRUE(f.set) << f.name;
   EXPECT_EQ(MenuManager::Instance(), menu);
   EXPECT_EQ(c.labelCurrencyRubies, t.labelCurrencyRubies) << "one rubies label for the counter and its fade";
-  EXPECT_EQ(c.currencyButtons.size(), 3u) << "gold, diamonds, rubies";
-  EXPECT_FALSE(t.currencyRubies->ActiveSelf()) << "shown on request only";
-  EXPECT_FALSE(t.currencySharedCurrency->ActiveSelf()) << "shown on request only";
+  EXPECT_FALSE(t.containerCurrencyRubies->GetGameObject()->ActiveSelf()) << "shown on request only";
+  EXPECT_FALSE(t.containerCurrencySharedCurrency->GetGameObject()->ActiveSelf()) << "shown on request only";
   EXPECT_FALSE(c.friendsNotyfication->ActiveSelf()) << "no news yet";
   EXPECT_FALSE(c.mailboxNotyfication->ActiveSelf()) << "no news yet";
   // Each shortcut's tap area is its button's, under its frame.
