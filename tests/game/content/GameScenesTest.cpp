@@ -142,7 +142,8 @@ TEST_F(GameScenesTest, AChangeFromTheHubToAFightReachesTheHubsManagers) {
   scenes->LoadLevel("FightScene");
   host.Step();
   EXPECT_FALSE(cleaner->isEnabled);
-  EXPECT_EQ(Quenthal::MenuManager::Instance()->currentTopHudState(), Quenthal::EnumTopHudState::Hidden);
+  // The bar slides out; the hub goes before the slide could end.
+  EXPECT_EQ(Quenthal::MenuManager::Instance()->currentTopHudState(), Quenthal::EnumTopHudState::Tweening);
   EXPECT_EQ(Quenthal::VARNBackButtonManager::Instance()->LockCounter(), 1);
   host.Step(8);
   EXPECT_FALSE(hero->ActiveSelf());
