@@ -5,8 +5,8 @@
 namespace Engine {
 
 void Application::Quit() { Runtime::Require().Quit(); }
-// Raised with every release of the game.
-std::string Application::Version() { return "1.0.0"; }
+// The project's version, given by the build (CMakeLists.txt).
+std::string Application::Version() { return QUENTHAL_VERSION; }
 bool Application::IsPlaying() { return Runtime::Current() != nullptr; }
 std::filesystem::path Application::PersistentDataPath() { return Runtime::Require().DataFolder(); }
 int Application::TargetFrameRate() { return Runtime::Require().TargetFrameRate(); }

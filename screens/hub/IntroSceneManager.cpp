@@ -1,7 +1,6 @@
 #include "screens/hub/IntroSceneManager.h"
 
 #include <string>
-#include <utility>
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
@@ -64,31 +63,24 @@ void IntroSceneManager::SubscribeCounters() {
   MenuManager* menu = MenuManager::Instance();
   if (!shared || !menu) return;
   wallet_ = shared;
-  const auto subscribe = [](::Engine::Event<>& event, Subscription& subscription, Callback refresher) {
-    subscription.refresher = std::move(refresher);
-    subscription.added = !event.Contains(subscription.refresher);
-    if (subscription.added) event.Add(subscription.refresher);
-  };
-  subscribe(shared->OnGoldChanged, gold_, Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalGold));
-  subscribe(shared->OnDiamondsChanged, diamonds_, Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalDiamonds));
-  subscribe(shared->OnRubiesChanged, rubies_, Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalRubies));
-  subscribe(shared->OnSkipTokensChanged, skipTokens_,
-            Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalSkipTokens));
+  gold_.Tie(shared->OnGoldChanged, Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalGold));
+  diamonds_.Tie(shared->OnDiamondsChanged, Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalDiamonds));
+  rubies_.Tie(shared->OnRubiesChanged, Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalRubies));
+  skipTokens_.Tie(shared->OnSkipTokensChanged, Callback::Bind(menu, &MenuManager::UpdateTopHUDMinimalSkipTokens));
 }
 
 void IntroSceneManager::UnsubscribeCounters() {
-  const auto unsubscribe = [](::Engine::Event<>& event, Subscription& subscription) {
-    if (subscription.added) event.Remove(subscription.refresher);
-    subscription = {};
-  };
   if (SharedManager* shared = wallet_.Get()) {
-    unsubscribe(shared->OnGoldChanged, gold_);
-    unsubscribe(shared->OnDiamondsChanged, diamonds_);
-    unsubscribe(shared->OnRubiesChanged, rubies_);
-    unsubscribe(shared->OnSkipTokensChanged, skipTokens_);
+    gold_.Untie(shared->OnGoldChanged);
+    diamonds_.Untie(shared->OnDiamondsChanged);
+    rubies_.Untie(shared->OnRubiesChanged);
+    skipTokens_.Untie(shared->OnSkipTokensChanged);
   }
   wallet_.Reset();
-  gold_ = diamonds_ = rubies_ = skipTokens_ = {};
+  gold_.Forget();
+  diamonds_.Forget();
+  rubies_.Forget();
+  skipTokens_.Forget();
 }
 
 void IntroSceneManager::Continue() { Continue_Static(); }

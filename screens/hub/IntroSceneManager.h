@@ -10,14 +10,15 @@
 //   - The top bar's four single-counter refreshers hang on the wallet's
 //     events once per hub entry, and are taken off when the hub ends (this
 //     component's destruction): never two per refresher, never one into a
-//     bar that is gone. The bar's facade ties the same refreshers itself, so
-//     one it already holds is left alone (and left to the facade to remove).
+//     bar that is gone. The bar's facade ties the same refreshers itself;
+//     whichever of the two comes first holds the tie and takes it off.
 //   - The static starts need no hub: they work from any scene that has the
 //     game state.
 // Instance is set when created and cleared when destroyed. Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/EventTie.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 
@@ -49,13 +50,8 @@ class IntroSceneManager final : public ::Engine::Behaviour, public ::Engine::Sce
   void SubscribeCounters();
   void UnsubscribeCounters();
 
-  // One refresher on one wallet event; added says this boot put it there.
-  struct Subscription {
-    Callback refresher;
-    bool added = false;
-  };
   ::Engine::Handle<SharedManager> wallet_;
-  Subscription gold_, diamonds_, rubies_, skipTokens_;
+  ::Engine::EventTie<> gold_, diamonds_, rubies_, skipTokens_;
 };
 
 }  // namespace Quenthal

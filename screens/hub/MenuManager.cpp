@@ -152,19 +152,19 @@ void MenuManager::UpdateMissionsNotification() {
 void MenuManager::Start() {
   if (SharedManager* wallet = SharedManager::Instance()) {
     wallet_ = ::Engine::Handle<SharedManager>(wallet);
-    wallet->OnGoldChanged.Add(On(this, &MenuManager::UpdateTopHUDMinimalGold));
-    wallet->OnDiamondsChanged.Add(On(this, &MenuManager::UpdateTopHUDMinimalDiamonds));
-    wallet->OnRubiesChanged.Add(On(this, &MenuManager::UpdateTopHUDMinimalRubies));
-    wallet->OnSkipTokensChanged.Add(On(this, &MenuManager::UpdateTopHUDMinimalSkipTokens));
+    gold_.Tie(wallet->OnGoldChanged, On(this, &MenuManager::UpdateTopHUDMinimalGold));
+    diamonds_.Tie(wallet->OnDiamondsChanged, On(this, &MenuManager::UpdateTopHUDMinimalDiamonds));
+    rubies_.Tie(wallet->OnRubiesChanged, On(this, &MenuManager::UpdateTopHUDMinimalRubies));
+    skipTokens_.Tie(wallet->OnSkipTokensChanged, On(this, &MenuManager::UpdateTopHUDMinimalSkipTokens));
   }
   if (MissionsManager* missions = MissionsManager::Instance()) {
     missions_ = ::Engine::Handle<MissionsManager>(missions);
-    missions->OnJustFinishDailyQuest.Add(On(this, &MenuManager::UpdateMissionsNotification));
-    missions->OnJustFinishAchievement.Add(On(this, &MenuManager::UpdateMissionsNotification));
+    dailyQuest_.Tie(missions->OnJustFinishDailyQuest, On(this, &MenuManager::UpdateMissionsNotification));
+    achievement_.Tie(missions->OnJustFinishAchievement, On(this, &MenuManager::UpdateMissionsNotification));
   }
   if (XPLevelManager* xp = XPLevelManager::Instance()) {
     level_ = ::Engine::Handle<XPLevelManager>(xp);
-    xp->OnLevelChanged.Add(On(this, &MenuManager::UpdateMenuHeroLevel));
+    levelChanged_.Tie(xp->OnLevelChanged, On(this, &MenuManager::UpdateMenuHeroLevel));
   }
 }
 
@@ -172,16 +172,16 @@ void MenuManager::OnDestroy() { Unsubscribe(); }
 
 void MenuManager::Unsubscribe() {
   if (SharedManager* wallet = wallet_.Get()) {
-    wallet->OnGoldChanged.Remove(On(this, &MenuManager::UpdateTopHUDMinimalGold));
-    wallet->OnDiamondsChanged.Remove(On(this, &MenuManager::UpdateTopHUDMinimalDiamonds));
-    wallet->OnRubiesChanged.Remove(On(this, &MenuManager::UpdateTopHUDMinimalRubies));
-    wallet->OnSkipTokensChanged.Remove(On(this, &MenuManager::UpdateTopHUDMinimalSkipTokens));
+    gold_.Untie(wallet->OnGoldChanged);
+    diamonds_.Untie(wallet->OnDiamondsChanged);
+    rubies_.Untie(wallet->OnRubiesChanged);
+    skipTokens_.Untie(wallet->OnSkipTokensChanged);
   }
   if (MissionsManager* missions = missions_.Get()) {
-    missions->OnJustFinishDailyQuest.Remove(On(this, &MenuManager::UpdateMissionsNotification));
-    missions->OnJustFinishAchievement.Remove(On(this, &MenuManager::UpdateMissionsNotification));
+    dailyQuest_.Untie(missions->OnJustFinishDailyQuest);
+    achievement_.Untie(missions->OnJustFinishAchievement);
   }
-  if (XPLevelManager* xp = level_.Get()) xp->OnLevelChanged.Remove(On(this, &MenuManager::UpdateMenuHeroLevel));
+  if (XPLevelManager* xp = level_.Get()) levelChanged_.Untie(xp->OnLevelChanged);
 }
 
 }  // namespace Quenthal

@@ -19,6 +19,7 @@
 #include "config/binding/PluginManagerBindingNeighbours.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/EventTie.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/math/Vector3.h"
@@ -76,15 +77,19 @@ class MenuManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   void OnDestroy() override;
 
  private:
-  // Refresh steps 6 and 7 (missions only), for the level and missions events.
+  // The menu hero's level and the hub's missions badge, refreshed on their
+  // own when the level changes or a mission is finished.
   void UpdateMenuHeroLevel();
   void UpdateMissionsNotification();
   void Unsubscribe();
 
-  // The publishers subscribed to at Start, to leave while they live.
+  // The publishers subscribed to at Start, to leave while they live. The
+  // hub's boot ties the same counter refreshers; the first one holds each.
   ::Engine::Handle<SharedManager> wallet_;
   ::Engine::Handle<MissionsManager> missions_;
   ::Engine::Handle<XPLevelManager> level_;
+  ::Engine::EventTie<> gold_, diamonds_, rubies_, skipTokens_;
+  ::Engine::EventTie<> dailyQuest_, achievement_, levelChanged_;
 
   NeighbourEntry<void()> topHudEntry_{PluginManagerBindingNeighbours::RefreshTopHud, [this] { UpdateTopHUD(false); }};
   NeighbourEntry<void()> stateTopHudEntry_{SharedManagerNeighbours::UpdateTopHUD, [this] { UpdateTopHUD(false); }};

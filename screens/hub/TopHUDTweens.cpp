@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "app/widgets/SpriteTweens.h"
 #include "balance/constants/UIConstants.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
@@ -53,24 +54,6 @@ Tween Out(Tween tween) { return tween.SetEase(UIConstants::tweenEaseOut); }
 
 void JoinAtStart(Sequence& sequence, Transform* t, const std::function<Tween(Transform*)>& make) {
   if (t) sequence.Insert(0, make(t));
-}
-
-// The alpha of a sprite or label, read and written through its handle.
-template <class T>
-Tween FadeTo(::Engine::Handle<T> part, float alpha, float time) {
-  return Tweens::To([part] { return part ? part->GetColor().a : 0.0f; },
-                    [part](float a) {
-                      if (part) part->SetAlpha(a);
-                    },
-                    alpha, time);
-}
-
-Tween FadeLabelTo(::Engine::Handle<::Orvandel::Localization::TextMeshOutline> label, float alpha, float time) {
-  return Tweens::To([label] { return label ? label->Alpha() : 0.0f; },
-                    [label](float a) {
-                      if (label) label->SetAlpha(a);
-                    },
-                    alpha, time);
 }
 
 }  // namespace
@@ -390,9 +373,9 @@ void TopHUDTweens::FadeCounter(bool show, Transform* counter, ::Engine::Sprite* 
   const float alpha = show ? 1.0f : 0.0f;
   fade = Tweens::NewSequence();
   fade.SetTarget(this);
-  if (background) fade.Insert(0, FadeTo(backgroundHandle, alpha, kFadeTime).SetEase(Ease::InOutSine));
-  if (plusSign) fade.Insert(0, FadeTo(plusHandle, alpha, kFadeTime).SetEase(Ease::InOutSine));
-  if (label) fade.Insert(0, FadeLabelTo(labelHandle, alpha, kFadeTime).SetEase(Ease::InOutSine));
+  if (background) fade.Insert(0, SpriteAlphaTween(backgroundHandle, alpha, kFadeTime).SetEase(Ease::InOutSine));
+  if (plusSign) fade.Insert(0, SpriteAlphaTween(plusHandle, alpha, kFadeTime).SetEase(Ease::InOutSine));
+  if (label) fade.Insert(0, LabelAlphaTween(labelHandle, alpha, kFadeTime).SetEase(Ease::InOutSine));
   if (icon) {
     if (show) fade.Insert(kIconInAt, Tweens::Scale(icon->GetTransform(), 1, kFadeTime).SetEase(Ease::OutBack));
     else fade.Insert(0, Tweens::Scale(icon->GetTransform(), 0, kIconOutTime).SetEase(Ease::OutQuad));

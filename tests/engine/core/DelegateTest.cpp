@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
+#include "engine/core/EventTie.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 
@@ -151,6 +152,26 @@ TEST(Events, RemoveTakesTheLastEqualHandlerOnly) {
   event -= hit;  // removing what is not there is harmless
   event.Raise();
   EXPECT_EQ(r.hits, 1);
+  EXPECT_TRUE(event.Empty());
+}
+
+TEST(Events, ATieHoldsAHandlerOnceAndOnlyItsAdderTakesItOff) {
+  Event<> event;
+  int calls = 0;
+  const Delegate<void()> handler = [&calls] { ++calls; };
+  EventTie<> first, second;
+  first.Tie(event, handler);
+  second.Tie(event, handler);
+  EXPECT_TRUE(first.Added());
+  EXPECT_FALSE(second.Added()) << "the event already held it";
+  event.Raise();
+  EXPECT_EQ(calls, 1);
+
+  second.Untie(event);
+  EXPECT_EQ(event.Count(), 1u) << "the second tie added nothing, so it takes nothing off";
+  first.Untie(event);
+  EXPECT_TRUE(event.Empty());
+  first.Untie(event);
   EXPECT_TRUE(event.Empty());
 }
 

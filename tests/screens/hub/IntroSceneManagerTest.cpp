@@ -41,13 +41,14 @@ class HubBoot : public ::testing::Test {
   void SetUp() override {
     Engine::SceneRegistry::Register(kHub, [](Engine::Scene&) {
       Engine::GameObject* hub = Engine::GameObject::Create("Hub");
-      // The bar first, as the hub builds it, so its facade has tied its
-      // refreshers before the boot starts.
+      // The bar first, as the hub builds it (its facade then ties the
+      // refreshers before the boot starts), unless asked otherwise.
+      if (Built().bootFirst) hub->AddComponent<IntroSceneManager>();
       auto* menu = hub->AddComponent<MenuManager>();
       menu->TopHUD = hub->AddComponent<TopHUDController>();
       hub->AddComponent<RecordingFreePacksManager>()->IsTimeLoaded = Built().timeLoaded;
       if (Built().monitor) hub->AddComponent<InternetReachabilityManager>();
-      hub->AddComponent<IntroSceneManager>();
+      if (!Built().bootFirst) hub->AddComponent<IntroSceneManager>();
     });
     Engine::SceneRegistry::Register(kElsewhere, [](Engine::Scene&) {});
     Engine::Device::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
@@ -75,6 +76,8 @@ class HubBoot : public ::testing::Test {
     bool timeLoaded = false;
     // The monitor loads the time itself whenever it finds the network.
     bool monitor = true;
+    // The boot starts before the bar's facade and ties the refreshers itself.
+    bool bootFirst = false;
   };
   static Options& Built() {
     static Options options;
@@ -85,6 +88,8 @@ class HubBoot : public ::testing::Test {
     ASSERT_TRUE(Engine::SceneManager::LoadScene(kHub));
     host.Step();
   }
+  // Three hub entries, then a scene without the hub.
+  void ExpectOneTiePerRefresherAcrossEntries();
   static bool FightRequested() {
     return VARNScenesManager::IsWhileChangingScene && VARNScenesManager::newScene == "FightScene";
   }
@@ -167,6 +172,14 @@ TEST_F(HubBoot, TheHubFiguresAreRebuiltAndShownOnceTheGameStateIsSetUp) {
 // ---------------------------------------------------------------- the counters' subscriptions
 
 TEST_F(HubBoot, EveryEntryLeavesOneSubscriptionPerRefresherAndNoneOnceTheHubIsGone) {
+  for (const bool bootFirst : {false, true}) {
+    SCOPED_TRACE(bootFirst ? "the boot ties first" : "the bar's facade ties first");
+    Built() = {.bootFirst = bootFirst};
+    ExpectOneTiePerRefresherAcrossEntries();
+  }
+}
+
+void HubBoot::ExpectOneTiePerRefresherAcrossEntries() {
   std::vector<Engine::Event<>*> events{&shared->OnGoldChanged, &shared->OnDiamondsChanged, &shared->OnRubiesChanged,
                                        &shared->OnSkipTokensChanged};
   using Refresher = void (MenuManager::*)();

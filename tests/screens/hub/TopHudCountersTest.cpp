@@ -54,7 +54,12 @@ TEST_F(TopHudCounters, TwoChangesHalfASecondApartEndAtTheSecond) {
   host.StepSeconds(0.5);
   t.hud->SetDiamonds(30);
   host.StepSeconds(1.4);
-  EXPECT_EQ(Diamonds(), std::to_string(std::stoi(Diamonds())));
+  // Both count now, from the last completed value; the later one writes
+  // last, and the last value waits for a tween to end.
+  const int shown = std::stoi(Diamonds());
+  EXPECT_GT(shown, 10);
+  EXPECT_LT(shown, 30);
+  EXPECT_EQ(t.hud->lastDiamond, 10);
   host.StepSeconds(1.2);
   EXPECT_EQ(Diamonds(), "30");
   EXPECT_EQ(t.hud->lastDiamond, 30);

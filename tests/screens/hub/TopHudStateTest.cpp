@@ -6,9 +6,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
+#include "screens/engagement/MissionsManager.h"
 #include "screens/hub/MainMenuController.h"
+#include "screens/hub/XPLevelManager.h"
 #include "state/SharedManager.h"
 #include "tests/screens/hub/TopHudFixture.h"
 #include "tests/support/LogCapture.h"
@@ -258,16 +261,26 @@ TEST_F(TopHudState, EachStateTheBarEntersIsLoggedOnce) {
 // gone with its scene is never called, and the next one is.
 TEST_F(TopHudState, AGoneFacadeIsNoLongerCalledAndANewOneIs) {
   auto* shared = ::Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  auto* missions = ::Engine::GameObject::Create("Missions")->AddComponent<MissionsManager>();
+  auto* xp = ::Engine::GameObject::Create("XP")->AddComponent<XPLevelManager>();
   host.Step();
-  EXPECT_EQ(shared->OnGoldChanged.Count(), 1u);
+  const std::vector<const ::Engine::Event<>*> publishers{
+      &shared->OnGoldChanged,  &shared->OnDiamondsChanged,        &shared->OnRubiesChanged,
+      &shared->OnSkipTokensChanged, &missions->OnJustFinishDailyQuest, &missions->OnJustFinishAchievement,
+      &xp->OnLevelChanged};
+  for (size_t i = 0; i < publishers.size(); ++i) EXPECT_EQ(publishers[i]->Count(), 1u) << "publisher " << i;
   ::Engine::Object::Destroy(t.bar);
   host.Step();
-  EXPECT_EQ(shared->OnGoldChanged.Count(), 0u);
+  for (size_t i = 0; i < publishers.size(); ++i) EXPECT_EQ(publishers[i]->Count(), 0u) << "publisher " << i;
+  // Raising them all now reaches nothing that is gone.
   shared->SetGold(40);
+  missions->OnJustFinishDailyQuest.Raise();
+  missions->OnJustFinishAchievement.Raise();
+  xp->OnLevelChanged.Raise();
 
   Testing::TopBar next;
   host.Step();
-  ASSERT_EQ(shared->OnGoldChanged.Count(), 1u);
+  for (size_t i = 0; i < publishers.size(); ++i) ASSERT_EQ(publishers[i]->Count(), 1u) << "publisher " << i;
   shared->SetGold(70);
   host.Step();
   EXPECT_EQ(Testing::TopBar::Text(next.hud->labelCurrencyGold), "70");
