@@ -9,8 +9,10 @@
 // Each batch is checked: ten icons shown when the timing stops, one
 // completion, every icon hidden again, and the count of engine objects
 // unchanged from before the first start. The frames counter says how many
-// engine frames each timing spans; idle_frame_us is the cost of one such
-// frame with nothing flying, for reading the start's own share.
+// engine frames each timing spans and idle_frame_us what one of them costs
+// with nothing flying: eleven such frames are a good part of start_us but
+// none of the fly-in's doing, so the goal is read on own_us, the time that a
+// start adds to those frames (start_us less frames times idle_frame_us).
 
 #include <benchmark/benchmark.h>
 
@@ -103,6 +105,7 @@ void BM_StartCurrencyFlyIn(benchmark::State& state) {
   state.counters["start_us"] = std::chrono::duration<double, std::micro>(started).count() / perStart;
   state.counters["frames"] = static_cast<double>(framesTimed) / perStart;
   state.counters["idle_frame_us"] = idleUs;
+  state.counters["own_us"] = state.counters["start_us"] - state.counters["frames"] * idleUs;
   state.counters["goal_us"] = kGoalUs;
   Engine::Object::Destroy(bar);
   Engine::Object::Destroy(chest->GetGameObject());
