@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/content/ArenaTemplates.h"
 #include "game/content/BackdropPrefabs.h"
+#include "game/content/CurrencyFlyInContent.h"
 #include "game/content/CutsceneScenes.h"
 #include "game/content/DamageNumberTemplates.h"
 #include "game/content/EffectTemplates.h"
@@ -50,6 +51,8 @@ void RegisterGameContent() {
   RegisterItemIconTemplate();
   RegisterTooltipTemplates();
   RegisterBackdropTemplates();
+  // The top bar's currency fly-in: icons, sparks, bursts and labels.
+  RegisterCurrencyFlyInTemplates();
   RegisterCutsceneScenes();
   // The fighters' rigs, one per body.
   RigTemplates::Register();

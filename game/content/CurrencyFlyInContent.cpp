@@ -128,7 +128,6 @@ void UnregisterCurrencyFlyInTemplates() {
 }
 
 CurrencyAnimationManager* BuildCurrencyAnimationManager(Engine::Transform& parent) {
-  if (!Engine::Templates::Contains(LabelPath())) RegisterCurrencyFlyInTemplates();
   // The templates are set before the manager wakes and makes its pools.
   Engine::Runtime::BuildScope scope(Engine::Runtime::Require());
   auto* manager = UIChild("CurrencyAnimations", &parent, {0, 0, 0})->AddComponent<CurrencyAnimationManager>();

@@ -17,10 +17,11 @@ class CurrencyAnimationManager;
 // each kind by the kind's word ("Icon" + "Coin", ...), and the label.
 inline constexpr const char* kCurrencyFlyInTemplateFolder = "UI/CurrencyFlyIn/";
 
-// The manager, its templates registered when missing; its pools are made as
-// soon as it is awake.
+// The manager; its pools are made from the registered templates as soon as
+// it is awake.
 CurrencyAnimationManager* BuildCurrencyAnimationManager(Engine::Transform& parent);
 
+// With the game's other content, at start-up.
 void RegisterCurrencyFlyInTemplates();
 // For tests that registered them.
 void UnregisterCurrencyFlyInTemplates();

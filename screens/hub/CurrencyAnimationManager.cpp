@@ -148,6 +148,24 @@ const char* CurrencyAnimationManager::ContainerName(Kind kind) { return Rule(kin
 
 void CurrencyAnimationManager::Awake() { PreparePoolingObjects(); }
 
+void CurrencyAnimationManager::OnDisable() { SettleBatches(); }
+
+void CurrencyAnimationManager::OnDestroy() { SettleBatches(); }
+
+void CurrencyAnimationManager::SettleBatches() {
+  // A killed flight answers for its batch and hides its icon.
+  for (KindState& state : states_)
+    for (const auto& icon : state.objects)
+      if (icon) Tweens::Kill(icon->GetTransform());
+  // What is left waits for its delay, or is a chain that built nothing yet.
+  const std::vector<std::shared_ptr<Batch>> owed = std::move(batches_);
+  batches_.clear();
+  for (const auto& batch : owed) {
+    batch->chainOpen = false;
+    batch->Settle();
+  }
+}
+
 // ---- Creation ------------------------------------------------------------------------------
 
 void CurrencyAnimationManager::PreparePoolingObjects() {
@@ -209,17 +227,6 @@ int CurrencyAnimationManager::TakeIcon(KindState& state) const {
 
 // ---- Starting a batch ----------------------------------------------------------------------
 
-void CurrencyAnimationManager::StartIngotAnimation(::Engine::Transform* from, ::Engine::Transform* to,
-                                                   int64_t value, float delay, Action actionOnComplete) {
-  // The label is written from the value's low 32 bits.
-  Start(Kind::Ingot, from, to, static_cast<int32_t>(value), delay, {std::move(actionOnComplete), {}, {}});
-}
-
-void CurrencyAnimationManager::StartMissionPointsAnimation(::Engine::Transform* from, ::Engine::Transform* to,
-                                                           int32_t value, float delay, Action actionOnComplete) {
-  Start(Kind::MissionPoints, from, to, value, delay, {std::move(actionOnComplete), {}, {}});
-}
-
 ::Engine::Transform* CurrencyAnimationManager::Target(Kind kind, ::Engine::Transform* to) {
   const KindRule& rule = Rule(kind);
   ::Engine::Handle<::Engine::Transform>& counter = this->*rule.targetMember;
@@ -247,6 +254,13 @@ void CurrencyAnimationManager::Start(Kind kind, ::Engine::Transform* from, ::Eng
     batch->Settle();
     return;
   }
+  if (!IsActiveAndEnabled() || IsBeingDestroyed()) {
+    // Its wait would never run: nothing flies, the caller is answered now.
+    batch->Settle();
+    return;
+  }
+  std::erase_if(batches_, [](const std::shared_ptr<Batch>& b) { return !b->completionOwed; });
+  batches_.push_back(batch);
   KindState& state = State(kind);
   state.positionTo = AtDepth(target->Position(), rule.depth);
   state.iterationCounter = 10;
@@ -258,29 +272,15 @@ void CurrencyAnimationManager::Start(Kind kind, ::Engine::Transform* from, ::Eng
 // ---- Inside a batch ------------------------------------------------------------------------
 
 void CurrencyAnimationManager::Initiate(Kind kind, ::Engine::Transform* from, int32_t value, float delay,
-                                        Callbacks callbacks) {
-  auto batch = std::make_shared<Batch>();
-  batch->callbacks = std::move(callbacks);
-  batch->firstPointOwed = Rule(kind).threeCallbacks;
-  Initiate(kind, from, value, delay, std::move(batch));
-}
-
-void CurrencyAnimationManager::Initiate(Kind kind, ::Engine::Transform* from, int32_t value, float delay,
                                         std::shared_ptr<Batch> batch) {
   ::Engine::Handle<CurrencyAnimationManager> self(this);
   ::Engine::Handle<::Engine::Transform> source(from);
   VARNUtils::WaitForSecondsGlobal(this, delay, [self, kind, source, value, batch] {
-    if (!self) return;
+    // (A manager that was disabled meanwhile has answered it already.)
+    if (!self || !batch->completionOwed) return;
     self->ShowLabel(source.Get(), value);
     self->AnimNext(kind, batch);
   });
-}
-
-void CurrencyAnimationManager::AnimNext(Kind kind, Callbacks callbacks) {
-  auto batch = std::make_shared<Batch>();
-  batch->callbacks = std::move(callbacks);
-  batch->firstPointOwed = Rule(kind).threeCallbacks;
-  AnimNext(kind, batch);
 }
 
 void CurrencyAnimationManager::EndChain(Batch& batch) {

@@ -17,7 +17,8 @@
 //     for the three-callback kinds, its first-point callback) comes when its
 //     last icon lands, when its chain ends without one (no free icon, or an
 //     overlapping start of the kind used up the count) once its own icons
-//     are down, or when its flights are killed.
+//     are down, when its flights are killed, or at the latest when the
+//     manager is disabled or destroyed.
 //   - The flights of chest tokens, both spin tokens and skip tokens carry an
 //     id by which other screens kill them.
 
@@ -114,35 +115,58 @@ class CurrencyAnimationManager : public ::Engine::Behaviour {
   // `from` is where the gain comes from (icons start from its position now,
   // the label from its position when the wait ends); `value` is only written
   // on the label; `delay` is seconds of game time before label and icons.
-// Coins, diamonds and rubies fly into their counter on the top bar; the
-// three-callback kinds into `to`, skip tokens without it into their counter.
-#define QUENTHAL_CURRENCY_FLY_IN_START(Word)                                                                \
-  void Start##Word##Animation(::Engine::Transform* from, int32_t value, float delay, Action actionOnComplete) { \
-    Start(Kind::Word, from, nullptr, value, delay, {std::move(actionOnComplete), {}, {}});                      \
+  // Coins, diamonds and rubies fly into their counter on the top bar; ingots
+  // and skip tokens into `to`, else into the gold or skip-token counter; the
+  // others into `to`, kept as the kind's target.
+  void StartCoinAnimation(::Engine::Transform* from, int32_t value, float delay, Action actionOnComplete) {
+    Start(Kind::Coin, from, nullptr, value, delay, {std::move(actionOnComplete), {}, {}});
   }
-#define QUENTHAL_CURRENCY_FLY_IN_START_THREE(Word)                                                           \
-  void Start##Word##Animation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay, \
-                              Action actionOnFirstPointComplete, Action actionOnComplete,                     \
-                              Action actionSinglePointComplete) {                                             \
-    Start(Kind::Word, from, to, value, delay,                                                                 \
-          {std::move(actionOnComplete), std::move(actionSinglePointComplete),                                 \
-           std::move(actionOnFirstPointComplete)});                                                           \
+  void StartDiamondAnimation(::Engine::Transform* from, int32_t value, float delay, Action actionOnComplete) {
+    Start(Kind::Diamond, from, nullptr, value, delay, {std::move(actionOnComplete), {}, {}});
   }
-  QUENTHAL_CURRENCY_FLY_IN_START(Coin)
-  QUENTHAL_CURRENCY_FLY_IN_START(Diamond)
-  QUENTHAL_CURRENCY_FLY_IN_START(Ruby)
-  QUENTHAL_CURRENCY_FLY_IN_START_THREE(VipPoints)
-  QUENTHAL_CURRENCY_FLY_IN_START_THREE(ChestTokens)
-  QUENTHAL_CURRENCY_FLY_IN_START_THREE(SpinTokensGreen)
-  QUENTHAL_CURRENCY_FLY_IN_START_THREE(SpinTokensRed)
-  QUENTHAL_CURRENCY_FLY_IN_START_THREE(SkipTokens)
-#undef QUENTHAL_CURRENCY_FLY_IN_START
-#undef QUENTHAL_CURRENCY_FLY_IN_START_THREE
-  // Without `to`, into the gold counter; the label shows the low 32 bits.
+  // The label shows the value's low 32 bits.
   void StartIngotAnimation(::Engine::Transform* from, ::Engine::Transform* to, int64_t value, float delay,
-                           Action actionOnComplete);
+                           Action actionOnComplete) {
+    Start(Kind::Ingot, from, to, static_cast<int32_t>(value), delay, {std::move(actionOnComplete), {}, {}});
+  }
   void StartMissionPointsAnimation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
-                                   Action actionOnComplete);
+                                   Action actionOnComplete) {
+    Start(Kind::MissionPoints, from, to, value, delay, {std::move(actionOnComplete), {}, {}});
+  }
+  void StartRubyAnimation(::Engine::Transform* from, int32_t value, float delay, Action actionOnComplete) {
+    Start(Kind::Ruby, from, nullptr, value, delay, {std::move(actionOnComplete), {}, {}});
+  }
+  // The three-callback kinds: first point set off, completion, then after each icon.
+  void StartVipPointsAnimation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
+                               Action actionOnFirstPointComplete, Action actionOnComplete,
+                               Action actionSinglePointComplete) {
+    Start(Kind::VipPoints, from, to, value, delay,
+          {std::move(actionOnComplete), std::move(actionSinglePointComplete), std::move(actionOnFirstPointComplete)});
+  }
+  void StartChestTokensAnimation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
+                                 Action actionOnFirstPointComplete, Action actionOnComplete,
+                                 Action actionSinglePointComplete) {
+    Start(Kind::ChestTokens, from, to, value, delay,
+          {std::move(actionOnComplete), std::move(actionSinglePointComplete), std::move(actionOnFirstPointComplete)});
+  }
+  void StartSpinTokensGreenAnimation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
+                                     Action actionOnFirstPointComplete, Action actionOnComplete,
+                                     Action actionSinglePointComplete) {
+    Start(Kind::SpinTokensGreen, from, to, value, delay,
+          {std::move(actionOnComplete), std::move(actionSinglePointComplete), std::move(actionOnFirstPointComplete)});
+  }
+  void StartSpinTokensRedAnimation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
+                                   Action actionOnFirstPointComplete, Action actionOnComplete,
+                                   Action actionSinglePointComplete) {
+    Start(Kind::SpinTokensRed, from, to, value, delay,
+          {std::move(actionOnComplete), std::move(actionSinglePointComplete), std::move(actionOnFirstPointComplete)});
+  }
+  void StartSkipTokensAnimation(::Engine::Transform* from, ::Engine::Transform* to, int32_t value, float delay,
+                                Action actionOnFirstPointComplete, Action actionOnComplete,
+                                Action actionSinglePointComplete) {
+    Start(Kind::SkipTokens, from, to, value, delay,
+          {std::move(actionOnComplete), std::move(actionSinglePointComplete), std::move(actionOnFirstPointComplete)});
+  }
 
   // Any kind: the start the ten operations above forward to. `to` is
   // ignored by coins, diamonds and rubies.
@@ -150,10 +174,6 @@ class CurrencyAnimationManager : public ::Engine::Behaviour {
              Callbacks callbacks);
 
   // ---- Inside a batch --------------------------------------------------------------------
-  // The waiting routine: after `delay`, the label, then the first icon.
-  void Initiate(Kind kind, ::Engine::Transform* from, int32_t value, float delay, Callbacks callbacks);
-  // Builds the kind's next icon of a batch of its own and starts its flight.
-  void AnimNext(Kind kind, Callbacks callbacks);
   // One landing burst of the kind, where the last icon landed.
   void PlayTopHUDParticle(Kind kind);
 
@@ -168,7 +188,14 @@ class CurrencyAnimationManager : public ::Engine::Behaviour {
   std::deque<::Engine::Handle<::Orvandel::Localization::TextMeshOutline>> labelObjectsQueue;
   int32_t labelId = 0;
 
-  // The state of one kind.
+  // The state of one kind. Every kind has the same members, so each is named
+  // once, without the kind's word: coinsObjects is State(Kind::Coin).objects,
+  // iterationSkipTokensCounter is State(Kind::SkipTokens).iterationCounter,
+  // animNextSpinTokenRedDelay is State(Kind::SpinTokensRed).animNextDelay,
+  // containerParticlesDiamonds is State(Kind::Diamond).containerParticles,
+  // and so on. Likewise the kind's operations take the kind:
+  // InitiateCoinAnimation, AnimNextCoin and PlayCoinTopHUDParticle are
+  // Initiate, AnimNext and PlayTopHUDParticle with Kind::Coin.
   struct KindState {
     IconList objects;       // the pool, in creation order
     IconQueue objectsQueue;  // icons shown by flights, oldest first
@@ -190,41 +217,12 @@ class CurrencyAnimationManager : public ::Engine::Behaviour {
   // The burst containers' names, in kind order.
   static const char* ContainerName(Kind kind);
 
-// Each kind's state and operations under the kind's own words.
-#define QUENTHAL_CURRENCY_FLY_IN_KIND(KIND, pool, Word, Words, Step)                                          \
-  IconList& pool##Objects() { return State(Kind::KIND).objects; }                                              \
-  IconQueue& pool##ObjectsQueue() { return State(Kind::KIND).objectsQueue; }                                   \
-  ::Engine::Vector3& positionRef##Word() { return State(Kind::KIND).positionRef; }                             \
-  ::Engine::Vector3& position##Word##To() { return State(Kind::KIND).positionTo; }                             \
-  int32_t& iteration##Word##Counter() { return State(Kind::KIND).iterationCounter; }                           \
-  bool& firstRun##Word() { return State(Kind::KIND).firstRun; }                                                \
-  float& animNext##Step##Delay() { return State(Kind::KIND).animNextDelay; }                                   \
-  BurstList& sparks##Word##TopHUDParticles() { return State(Kind::KIND).sparksTopHUDParticles; }               \
-  ::Engine::Handle<::Engine::GameObject>& containerParticles##Words() {                                        \
-    return State(Kind::KIND).containerParticles;                                                               \
-  }                                                                                                            \
-  int32_t& helperIteration##Word##Counter() { return State(Kind::KIND).helperIterationCounter; }               \
-  ::Engine::Vector3& posParticle##Word##TopHUD() { return State(Kind::KIND).posParticleTopHUD; }               \
-  void Initiate##Word##Animation(::Engine::Transform* from, int32_t value, float delay, Callbacks callbacks) { \
-    Initiate(Kind::KIND, from, value, delay, std::move(callbacks));                                            \
-  }                                                                                                            \
-  void AnimNext##Step(Callbacks callbacks) { AnimNext(Kind::KIND, std::move(callbacks)); }                     \
-  void Play##Word##TopHUDParticle() { PlayTopHUDParticle(Kind::KIND); }
-
-  QUENTHAL_CURRENCY_FLY_IN_KIND(Coin, coins, Coin, Coins, Coin)
-  QUENTHAL_CURRENCY_FLY_IN_KIND(Diamond, diamonds, Diamond, Diamonds, Diamond)
-  QUENTHAL_CURRENCY_FLY_IN_KIND(Ingot, ingots, Ingot, Ingots, Ingot)
-  QUENTHAL_CURRENCY_FLY_IN_KIND(MissionPoints, missionPoints, MissionPoints, MissionPoints, MissionPoint)
-  QUENTHAL_CURRENCY_FLY_IN_KIND(Ruby, rubies, Ruby, Rubies, Ruby)
-  QUENTHAL_CURRENCY_FLY_IN_KIND(VipPoints, vipPoints, VipPoints, VipPoints, VipPoint)
-  QUENTHAL_CURRENCY_FLY_IN_KIND(ChestTokens, chestTokens, ChestTokens, ChestTokens, ChestToken)
-  QUENTHAL_CURRENCY_FLY_IN_KIND(SpinTokensGreen, spinTokensGreen, SpinTokensGreen, SpinTokensGreen, SpinTokenGreen)
-  QUENTHAL_CURRENCY_FLY_IN_KIND(SpinTokensRed, spinTokensRed, SpinTokensRed, SpinTokensRed, SpinTokenRed)
-  QUENTHAL_CURRENCY_FLY_IN_KIND(SkipTokens, skipTokens, SkipTokens, SkipTokens, SkipTokens)
-#undef QUENTHAL_CURRENCY_FLY_IN_KIND
-
  protected:
   void Awake() override;
+  // A disabled or destroyed manager's waits and flights never end by
+  // themselves: it answers every start still owed there and then.
+  void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   struct Batch;
@@ -243,8 +241,13 @@ class CurrencyAnimationManager : public ::Engine::Behaviour {
   int TakeIcon(KindState& state) const;
   void HideOldestIcon(KindState& state);
   ::Engine::Transform* Target(Kind kind, ::Engine::Transform* to);
+  // Kills every flight and answers every start still owed.
+  void SettleBatches();
 
   std::array<KindState, KindCount> states_;
+  // The starts that may still owe their caller, oldest first; those already
+  // answered are dropped at the next start.
+  std::vector<std::shared_ptr<Batch>> batches_;
   bool prepared_ = false;
 };
 

@@ -32,6 +32,7 @@ class CurrencyFlyInContent : public ::testing::Test {
  protected:
   CurrencyFlyInContent() {
     RegisterUIAtlases();
+    RegisterCurrencyFlyInTemplates();
     bar = Engine::GameObject::Create("TopHUD");
     manager = BuildCurrencyAnimationManager(*bar->GetTransform());
   }

@@ -18,6 +18,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/CurrencyFlyInContent.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/TopHudContent.h"
 #include "game/content/UIAtlases.h"
@@ -36,13 +37,17 @@ class TopHudContentTest : public ::testing::Test {
   TopHudContentTest() {
     Engine::RunWideState::Reset();
     RegisterUIAtlases();
+    RegisterCurrencyFlyInTemplates();
     Engine::Runtime::BuildScope scope(host.GetRuntime());
     root = Engine::GameObject::Create("Hub");
     menu = BuildTopHud(*root->GetTransform());
     controller = menu->TopHUD.Get();
     tweens = controller ? controller->tweensController.Get() : nullptr;
   }
-  ~TopHudContentTest() override { Engine::RunWideState::Reset(); }
+  ~TopHudContentTest() override {
+    Engine::RunWideState::Reset();
+    UnregisterCurrencyFlyInTemplates();
+  }
 
   // The picture that shows where a part is.
   static Engine::Rect Bounds(Engine::GameObject* object) {

@@ -48,6 +48,7 @@ class CurrencyFlyIn : public ::testing::Test {
  protected:
   CurrencyFlyIn() : random(std::make_shared<Engine::ScriptedRandom>(7)), scoped(random, Engine::RandomStreamKind::Presentation) {
     host.SetFrameTime(kFrame);
+    RegisterCurrencyFlyInTemplates();
     hud = Engine::GameObject::Create("TopHUD");
     manager = BuildCurrencyAnimationManager(*hud->GetTransform());
     manager->transformCoinTo = Counter("Gold", kCoinCounter);
@@ -168,8 +169,8 @@ TEST_F(CurrencyFlyIn, MakesEveryPieceOnceAsItsChildrenAndABatchMakesNone) {
     EXPECT_FALSE(state.containerParticles->ActiveSelf());
     EXPECT_EQ(state.sparksTopHUDParticles.size(), 10u);
   }
-  EXPECT_EQ(manager->containerParticlesCoins()->Name(), "Container - Particles - TopHUD - Coins");
-  EXPECT_EQ(manager->containerParticlesSpinTokensRed()->Name(), "Container - Particles - TopHUD - Spin Tokens Red");
+  EXPECT_EQ(manager->State(Kind::Coin).containerParticles->Name(), "Container - Particles - TopHUD - Coins");
+  EXPECT_EQ(manager->State(Kind::SpinTokensRed).containerParticles->Name(), "Container - Particles - TopHUD - Spin Tokens Red");
   ASSERT_EQ(manager->labelObjects.size(), 3u);
   EXPECT_FALSE(LabelShown(0));
 
@@ -210,7 +211,7 @@ TEST_F(CurrencyFlyIn, AnyValueFliesTenIconsIntoTheCounterUnderItsLabel) {
     // They burst out around the source (a frame into their first move)...
     for (const Appearance& a : appeared) EXPECT_LE(std::hypot(a.at.x - kSource.x, a.at.y - kSource.y), 50.01f);
     // They land on the counter (its point plus at most 10 of scatter).
-    const Vector3 landed = manager->posParticleCoinTopHUD();
+    const Vector3 landed = manager->State(Kind::Coin).posParticleTopHUD;
     EXPECT_LE(std::hypot(landed.x - kCoinCounter.x, landed.y - kCoinCounter.y), 10.01f);
   }
 }
@@ -221,7 +222,7 @@ TEST_F(CurrencyFlyIn, AnIngotBeyondThirtyTwoBitsShowsItsLowBitsAndFliesToGoldWit
   Step();
   EXPECT_EQ(LabelText(0), "+25k");
   ASSERT_TRUE(StepUntil([&] { return completions > 0; }));
-  const Vector3 landed = manager->posParticleIngotTopHUD();
+  const Vector3 landed = manager->State(Kind::Ingot).posParticleTopHUD;
   EXPECT_LE(std::hypot(landed.x - kCoinCounter.x, landed.y - kCoinCounter.y), 10.01f);
 
   completions = 0;
@@ -230,7 +231,7 @@ TEST_F(CurrencyFlyIn, AnIngotBeyondThirtyTwoBitsShowsItsLowBitsAndFliesToGoldWit
   EXPECT_EQ(LabelText(1), "+705M") << "5,000,000,000 keeps 705,032,704 in 32 bits";
   ASSERT_TRUE(StepUntil([&] { return completions > 0; }));
   const Vector3 target = to->Position();
-  EXPECT_LE(std::hypot(manager->posParticleIngotTopHUD().x - target.x, manager->posParticleIngotTopHUD().y - target.y),
+  EXPECT_LE(std::hypot(manager->State(Kind::Ingot).posParticleTopHUD.x - target.x, manager->State(Kind::Ingot).posParticleTopHUD.y - target.y),
             10.01f);
 }
 
@@ -258,7 +259,7 @@ TEST_F(CurrencyFlyIn, TheSoundPlaysAsTheLastIconDepartsAboutASecondBeforeItLands
 }
 
 TEST_F(CurrencyFlyIn, LaterIconsStaggerAndSitFartherBackAndTheNextBatchStartsWithTheStaggerLeft) {
-  EXPECT_FLOAT_EQ(manager->animNextCoinDelay(), 0.04f);
+  EXPECT_FLOAT_EQ(manager->State(Kind::Coin).animNextDelay, 0.04f);
   // The time from a batch's first icon appearing until it grows past 0.75
   // on its way in, which it begins D + 0.65 after appearing; its sizes are
   // fixed so that only D differs.
@@ -282,7 +283,7 @@ TEST_F(CurrencyFlyIn, LaterIconsStaggerAndSitFartherBackAndTheNextBatchStartsWit
   EXPECT_FLOAT_EQ(appeared[1].at.z, 2);
   EXPECT_NEAR(appeared[2].at.z, 2.08f, 1e-4f);
   EXPECT_NEAR(appeared[9].at.z, 2.36f, 1e-4f);
-  EXPECT_NEAR(manager->animNextCoinDelay(), 0.36f, 1e-5f);
+  EXPECT_NEAR(manager->State(Kind::Coin).animNextDelay, 0.36f, 1e-5f);
 
   const float second = firstHover();
   EXPECT_NEAR(second - first, 0.36f - 0.04f, 2.5f * kFrame) << "the second batch's first icon hovers longer";
@@ -301,7 +302,7 @@ TEST_F(CurrencyFlyIn, ThreeCallbackKindsCallTheFirstPointThenCompleteBeforeTheLa
     EXPECT_EQ(calls.order, expected);
   }
   // Their points sit one in front of the source and of the target.
-  EXPECT_FLOAT_EQ(manager->positionRefVipPoints().z, -1 + 0.36f);
+  EXPECT_FLOAT_EQ(manager->State(Kind::VipPoints).positionRef.z, -1 + 0.36f);
   EXPECT_EQ(manager->transformVipPointsTo.Get(), to);
 }
 
@@ -320,7 +321,7 @@ TEST_F(CurrencyFlyIn, KillingChestTokenFlightsAnswersOnceAndHidesTheirIcons) {
     StepSeconds(2);
     EXPECT_EQ(calls.complete, 1);
     EXPECT_EQ(calls.first, 1);
-    EXPECT_TRUE(manager->chestTokensObjectsQueue().empty());
+    EXPECT_TRUE(manager->State(Kind::ChestTokens).objectsQueue.empty());
   }
 }
 
@@ -345,20 +346,20 @@ TEST_F(CurrencyFlyIn, TheBurstsContainerGoesOffAfterTheLastBurstDespiteLaterBurs
   manager->StartDiamondAnimation(from, 1, 0, [&] { ++first; });
   StepSeconds(1);
   manager->StartDiamondAnimation(from, 1, 0, [&] { ++second; });
-  ASSERT_TRUE(StepUntil([&] { return manager->helperIterationDiamondCounter() < 9; }));
-  EXPECT_TRUE(manager->containerParticlesDiamonds()->ActiveSelf());
-  EXPECT_TRUE(manager->sparksDiamondTopHUDParticles()[9]->IsPlaying());
-  EXPECT_EQ(manager->sparksDiamondTopHUDParticles()[9]->GetTransform()->LocalPosition().z, -74);
+  ASSERT_TRUE(StepUntil([&] { return manager->State(Kind::Diamond).helperIterationCounter < 9; }));
+  EXPECT_TRUE(manager->State(Kind::Diamond).containerParticles->ActiveSelf());
+  EXPECT_TRUE(manager->State(Kind::Diamond).sparksTopHUDParticles[9]->IsPlaying());
+  EXPECT_EQ(manager->State(Kind::Diamond).sparksTopHUDParticles[9]->GetTransform()->LocalPosition().z, -74);
   ASSERT_TRUE(StepUntil([&] { return first > 0; }));
   const int lastBurst = frames;
-  EXPECT_EQ(manager->helperIterationDiamondCounter(), -1) << "instance 0 played last";
+  EXPECT_EQ(manager->State(Kind::Diamond).helperIterationCounter, -1) << "instance 0 played last";
   // The second batch lands within the 1.2 s: the timer still runs out.
-  ASSERT_TRUE(StepUntil([&] { return !manager->containerParticlesDiamonds()->ActiveSelf(); }));
+  ASSERT_TRUE(StepUntil([&] { return !manager->State(Kind::Diamond).containerParticles->ActiveSelf(); }));
   EXPECT_NEAR((frames - lastBurst) * kFrame, 1.2f, 2.5f * kFrame);
   EXPECT_EQ(second, 1) << "the second batch's bursts all played meanwhile";
 }
 
-// Open case: thirty icons of a kind already in the air.
+// Thirty icons of a kind already in the air: the pool is dry.
 TEST_F(CurrencyFlyIn, AStartThatFindsNoFreeIconStillAnswersOnce) {
   for (Kind kind : {Kind::Coin, Kind::ChestTokens}) {
     SCOPED_TRACE(static_cast<int>(kind));
@@ -383,7 +384,7 @@ TEST_F(CurrencyFlyIn, AStartThatFindsNoFreeIconStillAnswersOnce) {
   }
 }
 
-// Open case: a start of a kind while the kind's previous chain still builds.
+// A start of a kind while the kind's previous chain still builds.
 TEST_F(CurrencyFlyIn, OverlappingStartsOfOneKindEachAnswerOnceAndShareNoIcon) {
   struct Case {
     Kind kind;
@@ -413,6 +414,71 @@ TEST_F(CurrencyFlyIn, OverlappingStartsOfOneKindEachAnswerOnceAndShareNoIcon) {
     EXPECT_EQ(b.first, firsts);
     EXPECT_EQ(ActiveIcons(c.kind), 0);
   }
+}
+
+// Switched off, the manager's waits stop and its flights would never land:
+// each start it owes is answered there and then, and never again.
+TEST_F(CurrencyFlyIn, ASwitchedOffManagerAnswersEveryStartItOwesOnce) {
+  struct Case {
+    const char* when;
+    Kind kind;
+    float delay;
+    int framesBefore;
+    bool wholeObject;  // else only the component
+    std::vector<std::string> order;
+  };
+  const std::vector<Case> cases{
+      {"waiting, object off", Kind::Coin, 0.5f, 3, true, {"complete"}},
+      {"waiting, component off", Kind::ChestTokens, 0.5f, 3, false, {"first", "complete"}},
+      // The chain is built; no icon has set off towards the target yet.
+      {"in the air, object off", Kind::VipPoints, 0, 20, true, {"first", "complete"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    auto switchOn = [&](bool on) {
+      if (c.wholeObject)
+        manager->GetGameObject()->SetActive(on);
+      else
+        manager->SetEnabled(on);
+    };
+    appeared.clear();
+    Calls calls;
+    StartCounted(c.kind, calls, c.delay);
+    for (int i = 0; i < c.framesBefore; ++i) Step();
+    ASSERT_EQ(calls.complete, 0);
+    switchOn(false);
+    EXPECT_EQ(calls.order, c.order);
+    EXPECT_EQ(ActiveIcons(c.kind), 0);
+    EXPECT_TRUE(manager->State(c.kind).objectsQueue.empty());
+    Calls whileOff;
+    StartCounted(c.kind, whileOff);
+    EXPECT_EQ(whileOff.complete, 1) << "nothing to wait on: answered at once";
+
+    switchOn(true);
+    const int flown = Appeared(c.kind);
+    StepSeconds(2.5);
+    EXPECT_EQ(calls.order, c.order) << "switched on again, nothing is answered twice";
+    EXPECT_EQ(whileOff.complete, 1);
+    EXPECT_EQ(Appeared(c.kind), flown) << "nor does anything fly";
+  }
+}
+
+TEST_F(CurrencyFlyIn, ADestroyedManagerAnswersEveryStartItOwesOnce) {
+  Calls flying, waiting;
+  StartCounted(Kind::Diamond, flying);
+  StepSeconds(0.2);
+  StartCounted(Kind::SkipTokens, waiting, 1);
+  Step();
+  ASSERT_GT(ActiveIcons(Kind::Diamond), 0);
+  Engine::Object::Destroy(manager->GetGameObject());
+  manager = nullptr;  // the fixture's steps look at its icons
+  host.Step();
+  EXPECT_EQ(flying.complete, 1);
+  EXPECT_EQ(waiting.complete, 1);
+  EXPECT_EQ(waiting.first, 1);
+  host.Step(200);
+  EXPECT_EQ(flying.complete, 1);
+  EXPECT_EQ(waiting.order, (std::vector<std::string>{"first", "complete"}));
 }
 
 TEST_F(CurrencyFlyIn, AStartWithoutSourceOrTargetAnswersAtOnceAndSaysWhy) {
