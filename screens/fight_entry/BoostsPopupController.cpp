@@ -20,6 +20,7 @@
 #include "config/tuning/TuningReads.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
+#include "engine/core/TransformAxes.h"
 #include "engine/core/Delegate.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
@@ -39,12 +40,7 @@ using Handler = ::Engine::Delegate<void()>;
 constexpr float kButtonPreparedBgScale = 0.7f, kButtonPreparedIconScale = 1.5f, kButtonOutScale = 0.8f;
 constexpr float kBadgeStepTime = 0.25f, kBadgeOutTime = 0.2f;
 
-void SetLocalY(::Engine::Transform* transform, float y) {
-  if (!transform) return;
-  ::Engine::Vector3 position = transform->LocalPosition();
-  position.y = y;
-  transform->SetLocalPosition(position);
-}
+using ::Engine::SetLocalY;
 
 void SetScale(::Engine::Component* widget, float scale) {
   if (widget) widget->GetTransform()->SetLocalScale({scale, scale, 1});

@@ -13,6 +13,7 @@
 #include "config/analytics/ExponeaManager.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/logging/Log.h"
+#include "engine/core/TransformAxes.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/particles/ParticleSystem.h"
@@ -32,11 +33,7 @@ void Show(::Engine::Component* widget, bool shown) {
 }
 
 void SetLocalX(::Engine::Component* widget, float x) {
-  if (!widget) return;
-  ::Engine::Transform* transform = widget->GetTransform();
-  ::Engine::Vector3 position = transform->LocalPosition();
-  position.x = x;
-  transform->SetLocalPosition(position);
+  if (widget) ::Engine::SetLocalX(widget->GetTransform(), x);
 }
 
 }  // namespace

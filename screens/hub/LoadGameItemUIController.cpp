@@ -7,6 +7,7 @@
 #include "combat/items/WeaponController.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "core/logging/Log.h"
+#include "engine/core/TransformAxes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/text/NumberParse.h"
@@ -25,23 +26,19 @@ void ShowFace(const ::Engine::Handle<::Engine::GameObject>& shown, const ::Engin
 void BringParticlesForward(const ::Engine::Handle<WeaponController>& weapon) {
   const WeaponController* w = weapon.Get();
   ::Engine::GameObject* particles = w ? w->ParticleContainer.Get() : nullptr;
-  if (!particles) return;
-  ::Engine::Transform* t = particles->GetTransform();
-  ::Engine::Vector3 at = t->LocalPosition();
-  at.z = LoadGameItemUIController::WeaponParticlesZ;
-  t->SetLocalPosition(at);
-}
-
-std::optional<int32_t> SlotOf(const std::string& slotId) {
-  std::optional<int32_t> slot = ::Engine::ParseInt(slotId);
-  if (!slot) ::Orvandel::Log::Error("LoadGameItemUIController: the slot id \"" + slotId + "\" is no whole number");
-  return slot;
+  if (particles) ::Engine::SetLocalZ(particles->GetTransform(), LoadGameItemUIController::WeaponParticlesZ);
 }
 
 }  // namespace
 
+std::optional<int32_t> LoadGameItemUIController::SlotOf(const std::string& slotId, const char* owner) {
+  std::optional<int32_t> slot = ::Engine::ParseInt(slotId);
+  if (!slot) ::Orvandel::Log::Error(std::string(owner) + ": the slot id \"" + slotId + "\" is no whole number");
+  return slot;
+}
+
 void LoadGameItemUIController::SetupReady(PlayerUIController* figure, const std::string& slotId) {
-  const std::optional<int32_t> slot = SlotOf(slotId);
+  const std::optional<int32_t> slot = SlotOf(slotId, "LoadGameItemUIController");
   if (!slot) return;
   ShowFace(ReadyContent, EmptyContent);
   if (figure) {
@@ -61,7 +58,7 @@ void LoadGameItemUIController::SetupReady(PlayerUIController* figure, const std:
 }
 
 void LoadGameItemUIController::SetupReady(const std::string& slotId) {
-  const std::optional<int32_t> slot = SlotOf(slotId);
+  const std::optional<int32_t> slot = SlotOf(slotId, "LoadGameItemUIController");
   SharedManager* shared = SharedManager::Instance();
   if (!slot || !shared) return;
   MenuHeroView view = shared->LoadCharacter(*slot);

@@ -4,6 +4,7 @@
 // empty face says the slot is free. The buttons are wired by the scene.
 // Main thread.
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -43,6 +44,10 @@ class LoadGameItemUIController : public ::Engine::Behaviour {
   // The same with the hub figure the central state makes for that slot.
   void SetupReady(const std::string& slotId);
   void SetupEmpty();
+
+  // The slot of a slot id as the slots' buttons pass it; none (logged in
+  // the owner's name) for a text that is no whole number.
+  static std::optional<int32_t> SlotOf(const std::string& slotId, const char* owner);
 };
 
 }  // namespace Quenthal

@@ -8,7 +8,7 @@
 #include "balance/constants/VARNConstants.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/text/NumberParse.h"
+#include "screens/hub/LoadGameItemUIController.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -18,11 +18,8 @@ void LoadGamePopupController::Setup(std::vector<MenuHeroView> characters) {
 }
 
 void LoadGamePopupController::LoadSave(const std::string& slotId) {
-  const std::optional<int32_t> slot = ::Engine::ParseInt(slotId);
-  if (!slot) {
-    ::Orvandel::Log::Error("LoadGamePopupController: the slot id \"" + slotId + "\" is no whole number");
-    return;
-  }
+  const std::optional<int32_t> slot = LoadGameItemUIController::SlotOf(slotId, "LoadGamePopupController");
+  if (!slot) return;
   auto* popup = GetGameObject()->GetComponent<PopupController>();
   if (!popup) {
     ::Orvandel::Log::Error("LoadGamePopupController: no popup controller beside it to hide");

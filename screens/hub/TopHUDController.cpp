@@ -10,6 +10,7 @@
 #include "app/popups/VARNPopupManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/utils/VARNExtensions.h"
+#include "engine/core/TransformAxes.h"
 #include "engine/tween/Tweens.h"
 #include "net/social/FriendsManager.h"
 #include "screens/clans/ClansViewManager.h"
@@ -65,7 +66,7 @@ void SetButtonEnabled(::Engine::UIItem* button, bool enabled) {
 }
 
 void SetLocalZ(::Engine::Behaviour* part, float z) {
-  if (part) TopHUDTweens::SetLocalAxis(part->GetTransform(), &::Engine::Vector3::z, z);
+  if (part) ::Engine::SetLocalZ(part->GetTransform(), z);
 }
 
 void CopyWorldX(const ::Engine::Handle<::Engine::GameObject>& anchor,

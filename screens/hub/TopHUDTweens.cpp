@@ -7,6 +7,7 @@
 #include "app/widgets/SpriteTweens.h"
 #include "balance/constants/UIConstants.h"
 #include "core/logging/Log.h"
+#include "engine/core/TransformAxes.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "screens/hub/MenuManager.h"
@@ -34,9 +35,9 @@ constexpr float kFadeTime = 0.25f;
 constexpr float kIconInAt = 0.1f;
 constexpr float kIconOutTime = 0.2f;
 
-void SetLocalX(Transform* t, float x) { TopHUDTweens::SetLocalAxis(t, &::Engine::Vector3::x, x); }
-void SetLocalY(Transform* t, float y) { TopHUDTweens::SetLocalAxis(t, &::Engine::Vector3::y, y); }
-void SetLocalZ(Transform* t, float z) { TopHUDTweens::SetLocalAxis(t, &::Engine::Vector3::z, z); }
+using ::Engine::SetLocalX;
+using ::Engine::SetLocalY;
+using ::Engine::SetLocalZ;
 
 void SetScale(Transform* t, float s) {
   if (t) t->SetLocalScale({s, s, s});
@@ -57,13 +58,6 @@ void JoinAtStart(Sequence& sequence, Transform* t, const std::function<Tween(Tra
 }
 
 }  // namespace
-
-void TopHUDTweens::SetLocalAxis(Transform* t, float ::Engine::Vector3::*axis, float value) {
-  if (!t) return;
-  ::Engine::Vector3 p = t->LocalPosition();
-  p.*axis = value;
-  t->SetLocalPosition(p);
-}
 
 TopHUDTweens::TopHUDTweens() = default;
 

@@ -134,8 +134,6 @@ class TopHUDTweens : public ::Engine::Behaviour, public ::Engine::SceneSingleton
 
   // The social buttons stand at their shown x.
   bool SocialButtonsInPlace() const;
-  // One axis of a local position; the other two stay.
-  static void SetLocalAxis(::Engine::Transform* t, float ::Engine::Vector3::*axis, float value);
 
  protected:
   void Awake() override;

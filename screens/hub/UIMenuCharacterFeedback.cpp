@@ -12,6 +12,7 @@
 #include "core/localization/ILocalizationService.h"
 #include "core/localization/LocalizedTextMesh.h"
 #include "core/localization/TextMeshOutline.h"
+#include "engine/core/TransformAxes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -46,11 +47,7 @@ std::string Localized(const char* key) {
 
 void SetScale(::Engine::Transform* t, float scale) { t->SetLocalScale({scale, scale, scale}); }
 
-void SetLocalY(::Engine::Transform* t, float y) {
-  auto p = t->LocalPosition();
-  p.y = y;
-  t->SetLocalPosition(p);
-}
+using ::Engine::SetLocalY;
 
 ::Engine::Tween Alpha(Orvandel::Localization::TextMeshOutline* label, float end, float duration) {
   return LabelAlphaTween(label, end, duration).SetEase(::Engine::Ease::InOutSine);
