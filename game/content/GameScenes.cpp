@@ -95,10 +95,12 @@ void BuildHub() {
   for (int slot = 0; slot < 3; ++slot) {
     Engine::GameObject* hero =
         UIChild(("Hero" + std::to_string(slot + 1)).c_str(), screen->GetTransform(), {0, -150, 0});
-    heroes->characters.push_back(Engine::Handle<Engine::Transform>(hero->GetTransform()));
     AddHubHeroFeedback(*hero, slot + 1);
     stands[static_cast<size_t>(slot)] = hero;
   }
+  heroes->containerPlayer1 = Engine::Handle<Engine::Transform>(stands[0]->GetTransform());
+  heroes->containerPlayer2 = Engine::Handle<Engine::Transform>(stands[1]->GetTransform());
+  heroes->containerPlayer3 = Engine::Handle<Engine::Transform>(stands[2]->GetTransform());
   SetUpHubHeroStands(stands);
   UIChild("ModesMap", root, {0, 0, -1.5f})->AddComponent<ModesMapPopupController>();
   // The story map waits hidden until the hub shows it.

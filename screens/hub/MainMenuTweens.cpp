@@ -9,23 +9,37 @@ MainMenuTweens::MainMenuTweens() = default;
 
 MainMenuTweens::~MainMenuTweens() = default;
 
-void MainMenuTweens::TweenScreen(EnumTweenDirection direction, ::Engine::Delegate<void()> callback) {
-  run_.Kill();
+void MainMenuTweens::OnEnable() {}
+void MainMenuTweens::OnDisable() {}
+
+void MainMenuTweens::TweenScreen(EnumTweenDirection direction, Callback callback) {
   isTweening = true;
   const float seconds = direction == EnumTweenDirection::In ? UIConstants::tweenTimeIn : UIConstants::tweenTimeOut;
-  // Targeting the animator stops the run, callback and all, when it goes.
-  run_ = ::Engine::Tweens::DelayedCall(
-             seconds,
-             [this, callback] {
-               isTweening = false;
-               callback.InvokeIfSet();
-             },
-             true)
-             .SetTarget(this);
+  ::Engine::Tweens::DelayedCall(
+      seconds,
+      [this, callback] {
+        isTweening = false;
+        callback.InvokeIfSet();
+      },
+      true)
+      .SetTarget(this);
 }
 
-void MainMenuTweens::HideChoseCharacter2(bool /*showCharacter3*/) {}
-
+void MainMenuTweens::PrepareScreen() {}
+void MainMenuTweens::InMainMenu(Callback) {}
+void MainMenuTweens::OutMainMenu(Callback) {}
+void MainMenuTweens::HideMainMenu() {}
+void MainMenuTweens::ShowChoseCharacter2() {}
+void MainMenuTweens::ShowChoseCharacter3() {}
+void MainMenuTweens::HideChoseCharacter2(bool) {}
 void MainMenuTweens::HideChoseCharacter3() {}
+void MainMenuTweens::InButtonWheelOfFortune() {}
+void MainMenuTweens::InButtonHoliday() {}
+void MainMenuTweens::OutButtonWheelOfFortune() {}
+void MainMenuTweens::OutButtonHoliday() {}
+void MainMenuTweens::ShowDirectDealsToast() {}
+void MainMenuTweens::OnDayChange() {}
+void MainMenuTweens::EnableParticlesOnPlayers() {}
+void MainMenuTweens::DisableParticlesOnPlayers() {}
 
 }  // namespace Quenthal

@@ -1,42 +1,111 @@
 #pragma once
-// The hub screen's in and out animation. isTweening is set while either
-// runs, and the callback runs at its end. The screen's own moves come with
-// the hub; for now a run lasts the shared entrance or exit time, on unscaled
-// time like every screen animation. Instance is set when created and cleared
-// when destroyed. Main thread.
+// The hub screen: slides the hub's button groups in on every arrival and
+// out whenever the player leaves for one of its screens, routes the entry
+// into the hero selection while the new-heroes tutorial waits for a choice,
+// brings the wheel-of-fortune, holiday and choose-hero buttons in and out,
+// announces new direct deals with a toast and refreshes the shop's
+// subscription properties on every show and hide. A show that starts while
+// a hide runs plays alongside it: neither kills the other.
+// Main thread; Instance is set when created and cleared when destroyed.
 
 #include <cstdint>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
-#include "engine/tween/Tween.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
+#include "engine/particles/ParticleSystem.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
 
+class MainMenuController;
+
 class MainMenuTweens : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MainMenuTweens> {
  public:
   enum class EnumTweenDirection : int32_t { In = 0, Out = 1 };
-
+  using Callback = ::Engine::Delegate<void()>;
+  using Part = ::Engine::Handle<::Engine::Transform>;
 
   MainMenuTweens();
   ~MainMenuTweens() override;
 
+  static MainMenuTweens* instance() { return Instance(); }
+
+  // ---- Content, set by the hub's builder ----
+  ::Engine::Handle<MainMenuController> mainMenuController;
+  // The top group and its buttons.
+  Part containerMainScreenButtons;
+  Part buttonSkins;
+  Part buttonSkills;
+  Part buttonSpecialEvents;
+  Part buttonEvent;
+  Part buttonMissions;
+  // The bottom group and its play containers.
+  Part containerPlayableButtons;
+  Part containerArenaBattle;
+  Part containerQuickmatch;
+  Part containerWorldBoss;
+  Part buttonShop;
+  Part buttonFreeRewards;
+  // Slide in from the side.
+  Part buttonWheelOfFortune;
+  Part buttonHoliday;
+  Part buttonChoseCharacter2;
+  Part buttonChoseCharacter3;
+  Part containerChestsProgressParent;
+  Part containerDirectDealsToast;
+  ::Engine::Handle<::Engine::ParticleSystem> psDirectDealsAppeard;
+
+  // Hidden (s) and shown (e) places, local coordinates on one axis each.
+  float sPosContainerMainScreenButtons = 164;
+  float ePosContainerMainScreenButtons = 13;
+  float sPosContainerPlayableButtons = -40;
+  float ePosContainerPlayableButtons = 65;
+  float sPosButtonShop = -230;
+  float ePosButtonShop = 80;
+  float sPosButtonFreeRewards = -230;
+  float ePosButtonFreeRewards = 80;
+  float sPosButtonHoliday = 230;
+  float ePosButtonHoliday = -65;
+  float sPosContainerDirectDealsToast = 364;
+  float ePosContainerDirectDealsToast = 184;
+  ::Engine::Vector3 minScale{0.7f, 0.7f, 0.7f};
+
+  // Set each time the hub is enabled; the first pass of the next-popup
+  // chain clears it.
+  bool firstEntry = false;
+  // The hub screen is shown.
+  bool isVisible = false;
+  // Nothing sets it; the figure badges ignore presses while it is true.
   bool isTweening = false;
+  bool ignoreCharacterUnlockRewardClaimPopup = false;
 
-  // A new run replaces one still running; the replaced run's callback is
-  // not called.
-  void TweenScreen(EnumTweenDirection direction, ::Engine::Delegate<void()> callback = {});
-
-  // The choose-second-hero and choose-third-hero buttons scale away. Debt:
-  // the buttons come with the hub's screen; until then there is nothing to
-  // hide.
+  void TweenScreen(EnumTweenDirection direction, Callback callback = {});
+  void PrepareScreen();
+  void InMainMenu(Callback callback);
+  void OutMainMenu(Callback callback);
+  void HideMainMenu();
+  void ShowChoseCharacter2();
+  void ShowChoseCharacter3();
   void HideChoseCharacter2(bool showCharacter3);
   void HideChoseCharacter3();
+  void InButtonWheelOfFortune();
+  void InButtonHoliday();
+  void OutButtonWheelOfFortune();
+  void OutButtonHoliday();
+  void ShowDirectDealsToast();
+  void OnDayChange();
+  void EnableParticlesOnPlayers();
+  void DisableParticlesOnPlayers();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
-  ::Engine::Tween run_;
   NeighbourEntry<void(bool)> hideChose2Entry_{SharedManagerNeighbours::HideChoseCharacter2,
                                               [this](bool showCharacter3) { HideChoseCharacter2(showCharacter3); }};
   NeighbourEntry<void()> hideChose3Entry_{SharedManagerNeighbours::HideChoseCharacter3,

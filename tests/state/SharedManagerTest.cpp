@@ -436,7 +436,7 @@ TEST_F(CentralState, ShowCharactersShowsAndHidesTheHubHeroes) {
   SharedManager* shared = Create();
   auto* heroes = Engine::GameObject::Create("MainMenu")->AddComponent<Quenthal::MainMenuCharactersTweens>();
   Engine::GameObject* hero = Engine::GameObject::Create("Hero1", heroes->GetGameObject()->GetTransform());
-  heroes->characters.push_back(Engine::Handle<Engine::Transform>(hero->GetTransform()));
+  heroes->containerPlayer1 = Engine::Handle<Engine::Transform>(hero->GetTransform());
   shared->ShowCharacters(false);
   EXPECT_FALSE(hero->ActiveSelf());
   shared->ShowCharacters(true);

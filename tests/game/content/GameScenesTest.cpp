@@ -131,7 +131,7 @@ TEST_F(GameScenesTest, AChangeFromTheHubToAFightReachesTheHubsManagers) {
   ASSERT_NE(Quenthal::ModesMapPopupController::Instance(), nullptr);
   auto* heroes = Quenthal::MainMenuCharactersTweens::Instance();
   ASSERT_NE(heroes, nullptr);
-  Engine::GameObject* hero = heroes->characters.front()->GetGameObject();
+  Engine::GameObject* hero = heroes->containerPlayer1->GetGameObject();
   Engine::GameObject* social = Quenthal::ClanManager::Instance()->socialContainer.Get();
   ASSERT_NE(social, nullptr);
   auto* cleaner = Quenthal::UIBackgroundCleanerController::instance();
