@@ -39,7 +39,7 @@ class MainMenuCharactersTweens : public ::Engine::Behaviour, public ::Engine::Sc
   // Distance of the off-screen places from the centre line.
   float absPosCharacterOutsideScreen = 1050;
   // Each container's place as the scene put it, taken when the figures
-  // start; the depths are set then.
+  // start (on their first frame); the depths are fixed.
   float defaultPosXContainerPlayer1 = 0;
   float defaultPosXContainerPlayer2 = 0;
   float defaultPosXContainerPlayer3 = 0;
@@ -78,6 +78,14 @@ class MainMenuCharactersTweens : public ::Engine::Behaviour, public ::Engine::Sc
   void Start() override;
 
  private:
+  // The unlocked heroes: a side figure shows only while there is a hero for it.
+  static int32_t UnlockedHeroes();
+  static void MoveX(::Engine::Transform* t, float x, float time, ::Engine::Ease ease);
+  // A side figure grows into the centre's size and height, or shrinks back to its own.
+  void GrowToCenter(::Engine::Transform* t);
+  void ShrinkToSide(::Engine::Transform* t, float defaultY);
+  // Figure 1, 2, or 3 for any other id.
+  ::Engine::Transform* Figure(int32_t id) const;
   void SetHeroesActive(bool active);
   // The central state shows and hides the figures through this entry.
   NeighbourEntry<void(bool)> showHeroesEntry_{SharedManagerNeighbours::ShowHubHeroes,
