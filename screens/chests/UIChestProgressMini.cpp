@@ -50,9 +50,6 @@ void UIChestProgressMini::SetButtonsEnabled(bool enabled) {
     if (auto* item = button.Get()) item->SetEnabled(enabled);
 }
 
-void UIChestProgressMini::DeactivateComponent() {
-  PrepareMainModeIndependent();
-  GetGameObject()->SetActive(false);
-}
+void UIChestProgressMini::DeactivateComponent() { SetButtonsEnabled(false); }
 
 }  // namespace Quenthal

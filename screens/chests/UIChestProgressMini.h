@@ -37,7 +37,8 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   void PrepareMainModeMainMenu(::Engine::Transform* containerChestsProgressParent);
   // The widget switched on and its buttons enabled.
   void ActivateComponent();
-  // The plain state above, and the widget switched off.
+  // The buttons disabled; the bar stays where it is, so the hub can slide it
+  // away with its own screen.
   void DeactivateComponent();
 
   // The id of the widget's own tweens: this text and the instance id.

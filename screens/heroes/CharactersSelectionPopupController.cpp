@@ -4,6 +4,7 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "balance/utils/CharactersManager.h"
+#include "screens/hub/MainMenuTweens.h"
 
 namespace Quenthal {
 
@@ -11,6 +12,7 @@ void CharactersSelectionTweens::TweenScreen(EnumTweenDirection direction) { Play
 
 void CharactersSelectionPopupController::Setup(EnumClass characterSelected) {
   HookBackButton();
+  if (auto* popup = GetComponent<PopupController>()) MainMenuTweens::TweenInWhenHidden(*popup);
   if (characterSelected != EnumClass::Count) {
     selectedCharacter = characterSelected;
     return;

@@ -16,6 +16,7 @@ class CharactersSelectionTweens final : public ScreenTweens {
 
 class CharactersSelectionPopupController final : public ScreenController<CharactersSelectionTweens> {
  public:
+  // The hub slides back in when the screen has closed.
   // Count leaves the choice to the roster: the first hero still locked
   // (state 0) in the order WeaponShield, Archer, Mage, Assassin, Spearman,
   // Paladin, Shinobi, or Count when there is none; that choice releases one

@@ -22,6 +22,7 @@
 namespace Quenthal {
 
 class MainMenuController;
+class PopupController;
 
 class MainMenuTweens : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MainMenuTweens> {
  public:
@@ -101,11 +102,33 @@ class MainMenuTweens : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   void EnableParticlesOnPlayers();
   void DisableParticlesOnPlayers();
 
+  // A screen opened from the hub brings the hub back in once its popup has
+  // hidden (once however often it is set up); nothing outside the hub.
+  static void TweenInWhenHidden(PopupController& popup);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  // The hub controller as the scene set it, else the scene's own.
+  MainMenuController* Controller() const;
+  // The hub is hidden at once and the hero selection opens for the slot.
+  void OpenHeroSelection(int32_t slot);
+  // The shop's subscription state read now and again a little later.
+  void RefreshSubscriptions();
+  void RefreshSubscriptionsNow();
+  // Every hero figure's rig shown, then those without a hero hidden.
+  void PrepareHeroRigs();
+  // The ends of the in- and out-sequences.
+  void OnInCompleted(const Callback& callback);
+  void OnOutCompleted(const Callback& callback);
+  void ShowChoseCharacter(const Part& button);
+  void SlideSideButtonIn(const Part& button);
+  void SlideSideButtonOut(const Part& button);
+  void SlideToastAway();
+  void ToggleParticlesOnPlayers(bool value);
+
   NeighbourEntry<void(bool)> hideChose2Entry_{SharedManagerNeighbours::HideChoseCharacter2,
                                               [this](bool showCharacter3) { HideChoseCharacter2(showCharacter3); }};
   NeighbourEntry<void()> hideChose3Entry_{SharedManagerNeighbours::HideChoseCharacter3,

@@ -34,6 +34,9 @@ class InventoryPopupControllerNew : public ScreenController<InventoryPopupTweens
 
   static bool IsOpen() { return Instance() && Instance()->IsActiveAndEnabled(); }
 
+  // The party slot (0 to 2) the inventory and hero selection work on; -1 until set.
+  int32_t currentCharacterSlot = -1;
+
   // The screen's item scroll; may be empty.
   ::Engine::Handle<InventoryItemScrollManager> scrollManager;
 

@@ -11,10 +11,24 @@ void ShopManager::Init() {
   ::Orvandel::Log::Info("ShopManager: no saved offers or subscriptions to read yet");
 }
 
-void ShopManager::SetPropertiesFromSubscriptions() {
+namespace {
+
+bool PurchasesRestored() {
   const IAPManager* iap = IAPManager::Instance();
-  if (!iap || !iap->restorePurchasesSucceeded()) return;
+  return iap && iap->restorePurchasesSucceeded();
+}
+
+}  // namespace
+
+void ShopManager::SetPropertiesFromSubscriptions() {
+  ++subscriptionPropertiesRefreshes;
+  if (!PurchasesRestored()) return;
   subscriptionIsInitialized = true;
+}
+
+void ShopManager::HandleSubscriptionDayChanged() {
+  if (!PurchasesRestored() || !isDayChangedDirtyToSubscription) return;
+  isDayChangedDirtyToSubscription = false;
 }
 
 void ShopManager::ExecuteSubscriptionRewards(::Engine::Delegate<void()> callbackFinish) {

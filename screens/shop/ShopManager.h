@@ -79,11 +79,14 @@ class ShopManager : public ::Engine::Behaviour,
   static inline ::Engine::RunWide runWide_{subscriptionIsInitialized};
   // The day changed since the subscriptions' daily rewards were last given.
   bool isDayChangedDirtyToSubscription = false;
-  // Debt: the direct deals, the gold packs' purchase limit and the
-  // subscriptions' daily rewards come with the shop; these renew nothing yet.
+  // Debt: the direct deals and the gold packs' purchase limit come with the
+  // shop; these renew nothing yet.
   void SetNewDirectDeals() {}
   void SetNewPurchaseGoldPackLimit() {}
-  void HandleSubscriptionDayChanged() {}
+  // Once the purchases are restored, a pending day change gives the
+  // subscriptions' daily rewards, once. Debt: no subscription grants a daily
+  // reward yet, so only the mark is cleared.
+  void HandleSubscriptionDayChanged();
 
   // --- subscription rewards ---
   // The avatar frame the subscriptions grant; -1 when none does.
@@ -94,8 +97,9 @@ class ShopManager : public ::Engine::Behaviour,
   std::vector<EnumChestType> listToSave;
   // Once the store has restored the purchases, works out the subscriptions'
   // perks and marks them set up. Debt: no subscription grants a perk yet,
-  // so the perks stay at none.
+  // so the perks stay at none; each call is counted.
   void SetPropertiesFromSubscriptions();
+  int32_t subscriptionPropertiesRefreshes = 0;
   // Saves the waiting chests with the special offers' chests, then shows
   // what waits; callbackFinish runs once it has all been shown (at once
   // when nothing is). Debt: the claim popups come with the shop, so the

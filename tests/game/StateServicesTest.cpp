@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/testing/TestHost.h"
+#include "engine/ui/UIItem.h"
 #include "game/StateServices.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
@@ -47,8 +48,10 @@ TEST_F(StateServices, TheRunWideNeighboursReachTheirOwners) {
 
   N::DeactivateProgressMinis();  // no widgets: nothing to do
   auto* chest = Engine::GameObject::Create("ChestProgress")->AddComponent<Quenthal::UIChestProgressMini>();
+  auto* open = Engine::GameObject::Create("Open", chest->GetTransform())->AddComponent<Engine::UIItem>();
+  chest->buttons.push_back(open);
   N::DeactivateProgressMinis();
-  EXPECT_FALSE(chest->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(open->Enabled());
 }
 
 // The day change's server neighbours: the reset of the new-day flag goes

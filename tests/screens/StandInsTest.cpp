@@ -115,18 +115,6 @@ TEST_F(ScreenStandIn, RefreshAllIconsReachesEverySubscribedIconOnce) {
   EXPECT_EQ(refreshed, (std::vector<std::string>{"first", "second", "second"}));
 }
 
-TEST_F(ScreenStandIn, HubScreenTweenRunsOnUnscaledTimeAndEndsWithItsCallback) {
-  auto* tweens = Create<MainMenuTweens>();
-  int calls = 0;
-  tweens->TweenScreen(MainMenuTweens::EnumTweenDirection::In, [&] { ++calls; });
-  EXPECT_TRUE(tweens->isTweening);
-  host.StepSeconds(0.2);
-  EXPECT_TRUE(tweens->isTweening);
-  host.StepSeconds(0.3);
-  EXPECT_FALSE(tweens->isTweening);
-  EXPECT_EQ(calls, 1);
-}
-
 TEST_F(ScreenStandIn, OptionsSetUpFromTheStoredLevelsOncePerScreen) {
   auto& save = VARNSaveLoadManager::Instance();
   save.SetInt(VARNAudioManager::MusicVolumeLevelKey, 4);

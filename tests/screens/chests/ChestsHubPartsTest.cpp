@@ -118,8 +118,9 @@ TEST_F(ChestsHubParts, TheChestProgressMovesUnderTheHubAndBackUnderItself) {
   hubParent->GetTransform()->SetLocalPosition({240, -112, 0});
 
   mini->DeactivateComponent();
-  EXPECT_FALSE(widget->ActiveSelf());
   EXPECT_FALSE(open->Enabled());
+  EXPECT_TRUE(progress->ActiveSelf()) << "only the buttons go off";
+  widget->SetActive(false);
   mini->ActivateComponent();
   EXPECT_TRUE(widget->ActiveSelf());
   EXPECT_TRUE(open->Enabled());

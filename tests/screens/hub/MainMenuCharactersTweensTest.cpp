@@ -153,7 +153,9 @@ TEST_F(HubFigures, WithThreeHeroesEachSlotOpensAroundItsFigureAndClosesBackToThe
     EXPECT_FLOAT_EQ(X(first), c.firstX);
     EXPECT_FLOAT_EQ(X(second), c.secondX);
     EXPECT_FLOAT_EQ(X(third), c.thirdX);
-    if (c.slot == 2) EXPECT_EQ(third->LocalScale(), (Vector3{0.9f, 0.9f, 1}));
+    if (c.slot == 2) {
+      EXPECT_EQ(third->LocalScale(), (Vector3{0.9f, 0.9f, 1}));
+    }
     if (c.slot == -1) continue;  // no screen for a slot closes this way
     figures->TweenCharacters(false, c.slot);
     Settle();

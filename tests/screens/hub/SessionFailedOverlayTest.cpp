@@ -24,6 +24,7 @@
 #include "engine/ui/TextMesh.h"
 #include "screens/hub/InternetReachabilityManager.h"
 #include "screens/hub/MainMenuTweens.h"
+#include "tests/screens/hub/HubScreenFixture.h"
 #include "screens/hub/SessionFailedIndicatorController.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
@@ -343,18 +344,23 @@ TEST_F(SessionFailedOverlay, EveryFailureOfTheDefaultCloudContainerAsksForItOnce
 // ---------------------------------------------------------------- what the overlay stops under it
 
 TEST_F(SessionFailedOverlay, AHubSlidePausedUnderTheOverlayEndsAfterTheHide) {
-  auto* hub = Make("Hub")->AddComponent<Quenthal::MainMenuTweens>();
+  Quenthal::Testing::HubScreen hub;
+  made.emplace_back(hub.screen);
   bool slid = false;
-  hub->TweenScreen(Quenthal::MainMenuTweens::EnumTweenDirection::Out, Engine::Delegate<void()>([&] { slid = true; }));
+  hub.tweens->TweenScreen(Quenthal::MainMenuTweens::EnumTweenDirection::Out,
+                          Engine::Delegate<void()>([&] { slid = true; }));
   Build();
   host->Step();
   overlay->TurnOnNoInternetContent();
+  const float topGroupY = Quenthal::Testing::HubScreen::Y(hub.tweens->containerMainScreenButtons);
   host->StepSeconds(2);
-  EXPECT_TRUE(hub->isTweening) << "nothing moves under the overlay";
+  EXPECT_EQ(Quenthal::Testing::HubScreen::Y(hub.tweens->containerMainScreenButtons), topGroupY)
+      << "nothing moves under the overlay";
+  EXPECT_FALSE(slid);
   EXPECT_FLOAT_EQ(LabelAlpha(), 1) << "but its own fades";
   overlay->TurnOffNoInternetContent();
   host->StepSeconds(1);
-  EXPECT_FALSE(hub->isTweening);
+  EXPECT_EQ(Quenthal::Testing::HubScreen::Y(hub.tweens->containerMainScreenButtons), 164);
   EXPECT_TRUE(slid);
   EXPECT_FALSE(Shown());
 }

@@ -13,12 +13,14 @@
 #include "engine/device/Device.h"
 #include "net/social/FriendsManager.h"
 #include "screens/clans/ClansViewManager.h"
+#include "engine/tween/Tweens.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/shop/ShopPopupController.h"
 #include "screens/social/FriendsPopupController.h"
 #include "screens/social/MailboxManager.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/screens/hub/HubScreenFixture.h"
 #include "tests/screens/hub/TopHudFixture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "state/SharedManager.h"
@@ -35,7 +37,8 @@ class TopHudShortcuts : public PopupFixture {
  protected:
   void SetUp() override {
     PopupFixture::SetUp();
-    hubScreen = Engine::GameObject::Create("MainMenu")->AddComponent<MainMenuTweens>();
+    hub.emplace();
+    hubScreen = hub->tweens;
     bar.emplace();
     bar->tweens->InHudFullInstantly();
     Step();
@@ -81,6 +84,7 @@ class TopHudShortcuts : public PopupFixture {
   }
 
   Testing::RemoteParametersFake remote;
+  std::optional<Testing::HubScreen> hub;
   MainMenuTweens* hubScreen = nullptr;
   std::optional<Testing::TopBar> bar;
 };
@@ -108,7 +112,8 @@ TEST_F(TopHudShortcuts, TheCounterShortcutsOpenTheirTabUnlessTheBackKeyIsLocked)
 
     c.button()->SimulateClick();
     EXPECT_EQ(back->LockCounter(), 1);
-    EXPECT_TRUE(hubScreen->isTweening) << "the hub slides out first";
+    EXPECT_TRUE(Engine::Tweens::IsTweening(hubScreen)) << "the hub slides out first";
+    EXPECT_FALSE(hubScreen->isVisible);
     EXPECT_EQ(bar->State(), EnumTopHudState::Tweening);
     Wait();
     ExpectShop(Shop::PopupLocation::MainMenu, c.tab, c.cause, false);
@@ -149,7 +154,7 @@ TEST_F(TopHudShortcuts, OverHeroSelectionSkinsOrTheWheelTheShopOpensOverThePopup
     ASSERT_NE(Front(), nullptr);
     Front()->Type = kind;
     bar->hud->buttonDiamonds->SimulateClick();
-    EXPECT_TRUE(hubScreen->isTweening) << "the hub still slides out behind";
+    EXPECT_TRUE(Engine::Tweens::IsTweening(hubScreen)) << "the hub still slides out behind";
     Wait();
     ExpectShop(Shop::PopupLocation::Popup, Shop::StartingTab::Diamonds, Shop::Cause::Hud_gems, true);
     popups->CloseAllPopups();
