@@ -22,6 +22,8 @@ class ClanPopupTweens final : public ScreenTweens {
 
 class ClanPopupController final : public ScreenController<ClanPopupTweens> {
  public:
+  // The back action hooked; the hub slides back in when the screen has closed.
+  void Setup();
   void SetupFinished() { setupFinished = true; }
 
   bool setupFinished = false;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "screens/hub/MainMenuTweens.h"
+
 namespace Quenthal {
 
 void SpecialEventsPopupTweens::TweenPopup(EnumTweenDirection direction) {
@@ -12,6 +14,7 @@ void SpecialEventsPopupController::Setup(PopupLocation location, int32_t medals)
   popupLocation = location;
   medalsEarned = medals;
   HookBackButton();
+  if (auto* popup = GetComponent<PopupController>()) MainMenuTweens::TweenInWhenHidden(*popup);
 }
 
 }  // namespace Quenthal

@@ -1,7 +1,7 @@
 #pragma once
 // The special-event screen: its controller and its entry animation. The
 // set-up records where it is shown from and the medals the last fight
-// earned; the rewards, tickets and entry button come with the events.
+// earned, and the hub slides back in when the screen has closed; the rewards, tickets and entry button come with the events.
 // Main thread.
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "screens/heroes/SkinsSelectionPopupController.h"
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "screens/hub/MainMenuTweens.h"
 
 namespace Quenthal {
 
@@ -8,6 +9,7 @@ void SkinsSelectionPopupTweens::TweenScreen(EnumTweenDirection direction) { Play
 
 void SkinsSelectionPopupController::Setup() {
   HookBackButton();
+  if (auto* popup = GetComponent<PopupController>()) MainMenuTweens::TweenInWhenHidden(*popup);
   VARNSaveLoadManager::Instance().SetInt("NewSkinsVisited", 1);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The skins screen: its controller and its entry animation. The set-up
-// notes that the player has visited the skins ("NewSkinsVisited" 1); the
-// hero carousel and the outfits come with the skins collection. Main thread.
+// notes that the player has visited the skins ("NewSkinsVisited" 1), and
+// the hub slides back in when the screen has closed; the hero carousel and the outfits come with the skins collection. Main thread.
 
 #include "screens/ScreenStandIn.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 // The PvP league screen: its controller and its entry animation. For now the
 // set-up hooks the back action; the fights left, the badge, the league's end,
-// the divisions, the hero formation, the woven background, the top bar and
-// the hub's animation come with the league screen. Main thread.
+// the divisions, the hero formation, the woven background and the top bar
+// come with the league screen. The hub slides out as the screen slides in
+// and back in as it slides out, which its closing does. Main thread.
 
 #include "screens/ScreenStandIn.h"
 
@@ -14,6 +15,12 @@ class PVPMainViewPopupTweens final : public ScreenTweens {
   void TweenPopup(EnumTweenDirection direction, Callback callback = {});
 };
 
-class PVPMainViewPopupController final : public ScreenController<PVPMainViewPopupTweens> {};
+class PVPMainViewPopupController final : public ScreenController<PVPMainViewPopupTweens> {
+ public:
+  void Setup();
+
+ private:
+  void OnPopupHidden();
+};
 
 }  // namespace Quenthal

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -162,6 +163,41 @@ TEST_F(HubScreenSlides, InOneHeroModeALaterChoiceShowsTheHubWithItsSocialButtons
     StepSeconds(0.5);
     EXPECT_EQ(called, 1);
     EXPECT_EQ(Front(), nullptr) << "no hero selection";
+  }
+}
+
+// ---------------------------------------------------------------- screens opened from the hub
+
+TEST_F(HubScreenSlides, TheScreensOpenedFromTheHubBringItBackAsTheyCloseAndThePvpOneSlidesItOut) {
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+    bool slidesTheHubOut;
+  };
+  const Case cases[] = {
+      {"hero selection", [&] { popups->ShowCharactersSelectionPopup(EnumClass::Mage); }, false},
+      {"skins", [&] { popups->ShowSkinsSelectionPopup(); }, false},
+      {"special events", [&] { popups->ShowSpecialEventsPopup(0, 0); }, false},
+      {"clan", [&] { popups->ShowClanPopup(); }, false},
+      {"PvP", [&] { popups->ShowPVPMainViewPopup(); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Screen().TweenScreen(Direction::In);
+    StepSeconds(0.5);
+    ASSERT_TRUE(Screen().isVisible);
+    // The hub leaves as the hub's handlers leave it, where they do.
+    if (!c.slidesTheHubOut) Screen().TweenScreen(Direction::Out);
+    c.open();
+    Settle();
+    StepSeconds(0.5);
+    ASSERT_NE(Front(), nullptr);
+    EXPECT_FALSE(Screen().isVisible);
+    EXPECT_FALSE(Shown(Screen().containerMainScreenButtons));
+    CloseFront();
+    EXPECT_TRUE(Screen().isVisible);
+    EXPECT_TRUE(Shown(Screen().containerMainScreenButtons));
+    back->ForceUnlock();
   }
 }
 
