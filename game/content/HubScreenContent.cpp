@@ -43,8 +43,8 @@ constexpr float kRoundButtonSize = 96;
 // The play containers in the bottom group, over its anchor at the bottom edge.
 constexpr float kPlayRowY = 20;
 constexpr float kModesMapX = -215;
-constexpr float kPvpX = 210;
-constexpr float kStoryMapX = 460;
+constexpr float kPvpX = 200;
+constexpr float kStoryMapX = 470;
 // The corner buttons, over the bottom edge at their animation's y.
 constexpr float kShopX = -555;
 constexpr float kFreeRewardsX = -400;
@@ -154,7 +154,7 @@ PlayButton MakePlayButton(Engine::Transform* group, const char* name, float x, c
   b.button = UIChild("Button", b.container, {0, 0, 0});
   AddUISprite(b.button, kHubCollection, sprite);
   KeyCaption(b.button->GetTransform(), key, {0, -height / 2 + 22, -0.5f}, 28, width - 30);
-  b.info = InfoLine(b.button->GetTransform(), height / 2 + 14, width);
+  b.info = InfoLine(b.button->GetTransform(), height / 2 + 20, width);
   b.item = MakeButton(b.button, width, height);
   Scale(b.container, hiddenScale);
   return b;
