@@ -68,8 +68,6 @@ const Engine::Color kOutlineColor = Engine::Color::FromBytes(42, 24, 50, 255);
 using Label = Orvandel::Localization::TextMeshOutline;
 
 // [SECTION] Small parts
-void Scale(Engine::Transform* transform, float scale) { transform->SetLocalScale({scale, scale, scale}); }
-
 Label* Caption(Engine::Transform* parent, const char* name, Engine::Vector3 at, int pixels, float width,
                float height) {
   Label* label = AddUILabel(UIChild(name, parent, at), pixels, width, height);
@@ -128,13 +126,13 @@ struct RoundButton {
 };
 
 RoundButton MakeRoundButton(Engine::Transform* group, const char* name, float x, const char* sprite,
-                            const char* key, float hiddenScale) {
+                            const char* key, Engine::Vector3 hiddenScale) {
   RoundButton b;
   b.object = UIChild(name, group, {x, 0, 0});
   AddUISprite(b.object, kHubCollection, sprite);
   KeyCaption(b.object->GetTransform(), key, {0, -58, -0.5f}, 20, 104);
   b.item = MakeButton(b.object, kRoundButtonSize, kRoundButtonSize);
-  Scale(b.object->GetTransform(), hiddenScale);
+  b.object->GetTransform()->SetLocalScale(hiddenScale);
   return b;
 }
 
@@ -148,7 +146,7 @@ struct PlayButton {
 };
 
 PlayButton MakePlayButton(Engine::Transform* group, const char* name, float x, const char* sprite, float width,
-                          float height, const char* key, float hiddenScale) {
+                          float height, const char* key, Engine::Vector3 hiddenScale) {
   PlayButton b;
   b.container = UIChild(name, group, {x, kPlayRowY, 0})->GetTransform();
   b.button = UIChild("Button", b.container, {0, 0, 0});
@@ -156,13 +154,14 @@ PlayButton MakePlayButton(Engine::Transform* group, const char* name, float x, c
   KeyCaption(b.button->GetTransform(), key, {0, -height / 2 + 22, -0.5f}, 28, width - 30);
   b.info = InfoLine(b.button->GetTransform(), height / 2 + 20, width);
   b.item = MakeButton(b.button, width, height);
-  Scale(b.container, hiddenScale);
+  b.container->SetLocalScale(hiddenScale);
   return b;
 }
 
 // [SECTION] Background and light
 void BuildBackground(Engine::Transform* root, float rootZ, MainMenuController& controller) {
-  Engine::GameObject* background = UIChild("Background", root, {0, 0, kHubBackgroundDepth - rootZ});
+  // Named as the hub's touch feedback looks for it: its taps land on it.
+  Engine::GameObject* background = UIChild("Backdrop", root, {0, 0, kHubBackgroundDepth - rootZ});
   Engine::Transform* at = background->GetTransform();
   AddUISprite(UIChild("Picture", at, {0, 0, 0}), kHubCollection, "hubBackground");
   // The holiday background goes over the picture, under the light.
@@ -220,7 +219,7 @@ void BuildFigures(Engine::Transform* root, Engine::Vector3 rootPosition, Engine:
 // [SECTION] Top group
 void BuildTopGroup(Engine::Transform* screen, MainMenuTweens& tweens, MainMenuController& controller,
                    UITutorialElementsManager& tutorial) {
-  const float hidden = tweens.minScale.x;
+  const Engine::Vector3 hidden = tweens.minScale;
   Engine::Transform* anchor = UIChild("TopButtonsAnchor", screen, {0, kTopAnchorY, 0})->GetTransform();
   Engine::GameObject* group = UIChild("MainScreenButtons", anchor, {0, tweens.sPosContainerMainScreenButtons, 0});
   Engine::Transform* g = group->GetTransform();
@@ -306,7 +305,7 @@ void BuildShop(Engine::Transform* anchor, MainMenuTweens& tweens, MainMenuContro
   const Badge deals = MakeBadge(s, "NewDirectDeals", {kWidth / 2 - 14, kHeight / 2 - 14, -1}, "hubBadgeAlert", "!");
   faces->newDirectDealsIndicator = deals.container;
   controller.ornamentation2Container.emplace_back(OrnamentAnchor(s, kHeight / 2));
-  Scale(s, tweens.minScale.x);
+  s->SetLocalScale(tweens.minScale);
   shop->SetActive(false);
 }
 
@@ -329,13 +328,13 @@ void BuildFreeRewards(Engine::Transform* anchor, MainMenuTweens& tweens, UITutor
   looks->containerChampionChest = look("ChampionChest", Engine::Color::FromBytes(255, 150, 120, 255));
   tweens.buttonFreeRewards = b;
   tutorial.buttonSponsorChest = Highlight(button);
-  Scale(b, tweens.minScale.x);
+  b->SetLocalScale(tweens.minScale);
   button->SetActive(false);
 }
 
 void BuildBottomGroup(Engine::Transform* screen, MainMenuTweens& tweens, MainMenuController& controller,
                       UITutorialElementsManager& tutorial) {
-  const float hidden = tweens.minScale.x;
+  const Engine::Vector3 hidden = tweens.minScale;
   Engine::Transform* anchor = UIChild("BottomButtonsAnchor", screen, {0, -kUIHalfHeight, 0})->GetTransform();
   // At the place the screen's preparation puts it (the negated start value).
   Engine::GameObject* group = UIChild("PlayableButtons", anchor, {0, -tweens.sPosContainerPlayableButtons, 0});
@@ -384,7 +383,7 @@ void BuildBottomGroup(Engine::Transform* screen, MainMenuTweens& tweens, MainMen
 
 // [SECTION] Side buttons, choose-hero buttons, chest progress and toast
 void BuildSideButtons(Engine::Transform* screen, MainMenuTweens& tweens, MainMenuController& controller) {
-  const float hidden = tweens.minScale.x;
+  const Engine::Vector3 hidden = tweens.minScale;
   Engine::Transform* edge = UIChild("RightEdge", screen, {kUIHalfWidth, 0, 0})->GetTransform();
 
   Engine::GameObject* wheel = UIChild("ButtonWheelOfFortune", edge, {tweens.sPosButtonHoliday, kWheelY, 0});
@@ -395,7 +394,7 @@ void BuildSideButtons(Engine::Transform* screen, MainMenuTweens& tweens, MainMen
   controller.containerWheelOfFortuneIndicator = spins.container;
   controller.labelWheelOfFortuneIndicator = spins.label;
   tweens.buttonWheelOfFortune = wheel->GetTransform();
-  Scale(wheel->GetTransform(), hidden);
+  wheel->GetTransform()->SetLocalScale(hidden);
   wheel->SetActive(false);
 
   Engine::GameObject* holiday = UIChild("ButtonHoliday", edge, {tweens.sPosButtonHoliday, kHolidayY, 0});
@@ -433,12 +432,12 @@ void BuildSideButtons(Engine::Transform* screen, MainMenuTweens& tweens, MainMen
   controller.labelHolidaysTimePosToTm = keep;
   controller.ornamentation1Container.emplace_back(OrnamentAnchor(h, kSideButtonSize / 2));
   tweens.buttonHoliday = h;
-  Scale(h, hidden);
+  h->SetLocalScale(hidden);
   holiday->SetActive(false);
 
   // The chest progress slides in from the right edge like the side buttons.
   Engine::GameObject* chests = UIChild("ChestsProgressParent", edge, {240, -112, 0});
-  Scale(chests->GetTransform(), hidden);
+  chests->GetTransform()->SetLocalScale(hidden);
   tweens.containerChestsProgressParent = chests->GetTransform();
 }
 
@@ -450,7 +449,7 @@ void BuildChooseHeroButtons(Engine::Transform* screen, MainMenuTweens& tweens, M
     AddUISprite(button, kHubCollection, "hubButtonChooseHero");
     KeyCaption(button->GetTransform(), "ID_CHOOSE_YOUR_HERO", {0, -70, -0.5f}, 20, 150);
     Engine::UIItem* item = MakeButton(button, 110, 110);
-    Scale(button->GetTransform(), 0);
+    button->GetTransform()->SetLocalScale({0, 0, 0});
     button->SetActive(false);
     (slot == 2 ? controller.buttonChoseCharacter2 : controller.buttonChoseCharacter3) = item;
     (slot == 2 ? tweens.buttonChoseCharacter2 : tweens.buttonChoseCharacter3) = button->GetTransform();
@@ -473,7 +472,7 @@ void BuildDirectDealsToast(Engine::Transform* screen, MainMenuTweens& tweens) {
   burst->SetStartColor(Engine::Color::FromBytes(255, 230, 140, 255));
   tweens.containerDirectDealsToast = toast->GetTransform();
   tweens.psDirectDealsAppeard = burst;
-  Scale(toast->GetTransform(), tweens.minScale.x);
+  toast->GetTransform()->SetLocalScale(tweens.minScale);
   toast->SetActive(false);
 }
 

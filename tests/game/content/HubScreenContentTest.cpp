@@ -464,7 +464,7 @@ TEST_F(HubScreenContentTest, EveryPictureOfTheHubIsAuthoredAndTheEventIconHasBot
     const std::string& name = hub->Definition(id)->name;
     EXPECT_TRUE(std::filesystem::exists(pictures / (name + ".svg"))) << name;
   }
-  for (Engine::Transform* part : {screen, Engine::GameObject::Find("Hub")->GetTransform()->Find("Background")}) {
+  for (Engine::Transform* part : {screen, Engine::GameObject::Find("Hub")->GetTransform()->Find("Backdrop")}) {
     ASSERT_NE(part, nullptr);
     for (const auto* sprite : part->GetGameObject()->GetComponentsInChildren<Engine::Sprite>(true))
       EXPECT_NE(sprite->CurrentSprite(), nullptr) << Where(sprite->GetGameObject());
