@@ -1,6 +1,5 @@
 #include "game/content/GameScenes.h"
 
-#include <array>
 #include <string>
 
 #include "app/popups/PopupTemplates.h"
@@ -17,8 +16,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "game/content/FightSceneContent.h"
-#include "game/content/HubHeroContent.h"
-#include "game/content/HubHeroFigures.h"
+#include "game/content/HubScreenContent.h"
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/RewardsInfoPopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
@@ -33,9 +31,6 @@
 #include "app/widgets/icons/ItemIconManager.h"
 #include "screens/hub/IntroSceneManager.h"
 #include "screens/hub/XPLevelManager.h"
-#include "screens/hub/MainMenuCharactersTweens.h"
-#include "screens/hub/MainMenuController.h"
-#include "screens/hub/MainMenuTweens.h"
 #include "screens/modes/ModesMapPopupController.h"
 #include "state/SharedManager.h"
 
@@ -80,28 +75,13 @@ namespace {
 
 void BuildHub() {
   AnchorSharedManager();
-  Engine::GameObject* hub = Backdrop("Hub", "QUENTHAL", Engine::Color::white());
-  Engine::Transform* root = hub->GetTransform();
+  Engine::Transform* root = UIChild("Hub", nullptr, {0, 0, kSceneDepth})->GetTransform();
 
   BuildTopHud(*root);
 
-  // The hub screen, its heroes in party-slot order, and the modes map.
-  Engine::GameObject* screen = UIChild("MainMenu", root, {0, 0, -1});
-  screen->AddComponent<MainMenuTweens>();
-  // Each hero's stand carries its figure; the front one stands in the middle
-  // and the other two move with the screen's shape.
-  auto* heroes = screen->AddComponent<MainMenuCharactersTweens>();
-  std::array<Engine::GameObject*, 3> stands{};
-  for (int slot = 0; slot < 3; ++slot) {
-    Engine::GameObject* hero =
-        UIChild(("Hero" + std::to_string(slot + 1)).c_str(), screen->GetTransform(), {0, -150, 0});
-    AddHubHeroFeedback(*hero, slot + 1);
-    stands[static_cast<size_t>(slot)] = hero;
-  }
-  heroes->containerPlayer1 = Engine::Handle<Engine::Transform>(stands[0]->GetTransform());
-  heroes->containerPlayer2 = Engine::Handle<Engine::Transform>(stands[1]->GetTransform());
-  heroes->containerPlayer3 = Engine::Handle<Engine::Transform>(stands[2]->GetTransform());
-  SetUpHubHeroStands(stands);
+  // The hub screen: background and light, the heroes in party-slot order,
+  // the button groups; then the modes map and the story map over it.
+  BuildHubScreen(*root);
   UIChild("ModesMap", root, {0, 0, -1.5f})->AddComponent<ModesMapPopupController>();
   // The story map waits hidden until the hub shows it.
   Engine::GameObject* storyMap = UIChild("ArenaMap", root, {0, 0, -1.5f});
@@ -115,7 +95,6 @@ void BuildHub() {
   AddSpareRewardIcons(*icons);
   managers->AddComponent<UIBackgroundCleanerController>();
   AddHubTouchFeedback(*root);
-  managers->AddComponent<MainMenuController>();
   // The player's level, which the bar's facade follows for the hub hero.
   managers->AddComponent<XPLevelManager>();
   // After the bar: its facade has tied the counters to the wallet by the time

@@ -14,6 +14,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/GeneralFormat.h"
+#include "engine/ui/Camera.h"
+#include "game/content/VARNManagers.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -78,6 +80,12 @@ MenuHeroView CreateHubHeroFigure() {
 }
 
 void SetUpHubHeroStands(const std::array<Engine::GameObject*, 3>& stands) {
+  // The UI camera draws the figures among the hub's own parts, in one depth
+  // order, so buttons and popups cover them and the background stays behind.
+  const int layer = Engine::LayerMask::NameToLayer(PlayerUIController::LayerName);
+  Engine::GameObject* cameraObject = Engine::GameObject::Find(kUICamera);
+  if (auto* camera = cameraObject ? cameraObject->GetComponent<Engine::Camera>() : nullptr; camera && layer >= 0)
+    camera->SetCullingMask(camera->CullingMask() | 1 << layer);
   SharedManager* shared = SharedManager::Instance();
   if (!shared) return;
   for (size_t i = 0; i < stands.size(); ++i)

@@ -19,6 +19,8 @@ inline constexpr const char* kUICollection = "UI";
 inline constexpr const char* kFightCollection = "Fight";
 // The menus' top bar and the currency gains flying into it.
 inline constexpr const char* kHudCollection = "Hud";
+// The hub screen: its background and light, buttons and badges.
+inline constexpr const char* kHubCollection = "Hub";
 
 // Nothing, with the reason in `error`, when the text breaks a rule.
 std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, std::string& error);
