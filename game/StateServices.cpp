@@ -7,6 +7,7 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterNeighbours.h"
 #include "config/analytics/ExponeaManager.h"
+#include "engine/json/JsonReader.h"
 #include "game/content/HubHeroFigures.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
@@ -28,6 +29,19 @@ namespace {
 void DeactivateProgressMinis() {
   if (auto* vip = UIVipProgressMini::Instance()) vip->DeactivateComponent();
   if (auto* chest = UIChestProgressMini::Instance()) chest->DeactivateComponent();
+}
+
+// A pending server reward of that name; its records are JSON objects with
+// their "name". A record that does not read is no reward of any name.
+bool ServerRewardWaiting(const std::string& name) {
+  const auto& rewards = OPLUX::RewardManager::Rewards;
+  if (!rewards) return false;
+  for (const std::string& record : *rewards) {
+    const ::Engine::JsonReadResult read = ::Engine::JsonReader::Parse(record);
+    const ::Engine::JsonValue* field = read ? read.value.Find("name") : nullptr;
+    if (field && field->GetString() == name) return true;
+  }
+  return false;
 }
 
 bool FirstHubHeroHasItsRig() {
@@ -83,6 +97,8 @@ void RegisterStateServices() {
                                            [] { return OPLUX::MultiplayerState::remainingDayTime; }};
   static NeighbourEntry<int32_t()> leagueLeft{SharedManagerNeighbours::RemainingLeagueTime,
                                               [] { return OPLUX::MultiplayerState::remainingLeagueTime; }};
+  static NeighbourEntry<bool(const std::string&)> rewardWaiting{SharedManagerNeighbours::ServerRewardWaiting,
+                                                                &ServerRewardWaiting};
   static NeighbourEntry<std::string()> country{SharedManagerNeighbours::PlayerCountry,
                                                [] { return OPLUX::PlayerProfile::country; }};
 

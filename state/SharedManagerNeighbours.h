@@ -106,6 +106,8 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<int32_t()> RemainingDayTime;
   static inline NeighbourSlot<int32_t()> RemainingLeagueTime;
   static inline NeighbourSlot<std::string()> PlayerCountry;
+  // Whether the game server's reward list holds a reward of that name.
+  static inline NeighbourSlot<bool(const std::string& name)> ServerRewardWaiting;
 
   // ---- arena progress (SharedManagerArenaProgress.cpp) ----
   static constexpr int32_t GetStarsUpToLevelAchievement = 22;  // EnumAchievement::GetStarsUpToLevel

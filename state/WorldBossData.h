@@ -1,12 +1,17 @@
 #pragma once
-// The world boss as the central game state holds it. The timer, the boss's
-// state and the server exchange come with the world boss; until then a
-// refresh only marks the boss's information as asked for.
-// Main thread.
+// The world boss as the central game state holds it: the current boss and
+// the end of its period as the game server last sent them, the fights and
+// damage of the last fight report, and a callback list run after every
+// update of that information. The timer, the boss's state and the server
+// exchange come with the world boss; until then a refresh only marks the
+// boss's information as asked for, and the boss's information is what
+// SetBossInfo was last given. Main thread.
 
 #include <cstdint>
 #include <map>
 #include <utility>
+
+#include "engine/core/Event.h"
 
 namespace Quenthal {
 
@@ -21,16 +26,29 @@ class WorldBossData {
   // The server's answer to a fight report: the free and paid fights left
   // per hero class, the heroes' damage per class and the number of fighters.
   void UpdateWorldBossInfo(std::map<int32_t, int32_t> freeFights, std::map<int32_t, int32_t> paidFights,
-                           std::map<int32_t, float> heroesDamage, int32_t fighters) {
-    bossFreeFights = std::move(freeFights);
-    bossPaidFights = std::move(paidFights);
-    bossHeroesDamage = std::move(heroesDamage);
-    numberOfFighters = fighters;
-  }
+                           std::map<int32_t, float> heroesDamage, int32_t fighters);
   std::map<int32_t, int32_t> bossFreeFights;
   std::map<int32_t, int32_t> bossPaidFights;
   std::map<int32_t, float> bossHeroesDamage;
   int32_t numberOfFighters = 0;
+
+  // The server's boss information: the boss type (0 between bosses) and the
+  // end of the current period, in the server's seconds since 1970.
+  void SetBossInfo(int32_t bossId, int64_t periodEnd);
+  // The current boss type once the information is ready, else 0.
+  int32_t GetBossID() const { return infoReady_ ? bossId_ : 0; }
+  // The period's end minus the game server's current time; past the end,
+  // below zero.
+  int32_t GetRemainingTimeInSeconds() const;
+  // A reward named "world_boss" or "rwd_wboss" waits on the game server.
+  bool IsRewardAvailable() const;
+  // Run after every update of the information.
+  ::Engine::Event<> onInfoUpdate;
+
+ private:
+  bool infoReady_ = false;
+  int32_t bossId_ = 0;
+  int64_t periodEnd_ = 0;
 };
 
 }  // namespace Quenthal

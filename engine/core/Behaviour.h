@@ -6,10 +6,15 @@
 // class, so a behaviour without an Update costs the update pass nothing.
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Invoker.h"
 #include "engine/core/Routine.h"
 
 namespace Engine {
@@ -29,6 +34,18 @@ class Behaviour : public Component {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(const RoutineHandle& handle);
   void StopAllRoutines();
+
+  // Calls a method the behaviour registered under `name` after `delay`
+  // seconds of scaled time, and with InvokeRepeating again every `rate`
+  // seconds (above 0). The runtime's Invoker holds the rules: calls keep
+  // coming while the behaviour is disabled and end when it is destroyed.
+  // An unregistered name logs an error and schedules nothing.
+  void Invoke(std::string_view name, float delay);
+  void InvokeRepeating(std::string_view name, float delay, float rate);
+  // Cancels the pending calls of one name, or all of this behaviour's.
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
 
   // The per-frame callbacks, as bits of a phase set.
   enum Phase : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kEveryPhase = 7 };
@@ -72,7 +89,20 @@ class Behaviour : public Component {
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
 
+  // Names a method for Invoke, once, in the constructor:
+  //   RegisterInvocable("InvokeTimer", &UIButtonPvp::InvokeTimer);
+  template <class T>
+  void RegisterInvocable(std::string name, void (T::*method)()) {
+    static_assert(std::is_base_of_v<Behaviour, T>, "an invocable method belongs to the behaviour");
+    if (!invocables_) invocables_ = std::make_unique<std::vector<Invocable>>();
+    invocables_->emplace_back(std::move(name), [method](Behaviour& self) { (static_cast<T&>(self).*method)(); });
+  }
+
  private:
+  using Invocable = std::pair<std::string, Invoker::Method>;
+  const Invoker::Method* FindInvocable(std::string_view name) const;
+  void Schedule(std::string_view name, float delay, float rate);
+
   friend class Runtime;
   friend class GameObject;
   bool enabled_ = true;
@@ -84,6 +114,7 @@ class Behaviour : public Component {
   uint8_t phases_ = kEveryPhase;  // set by AddComponent from the class
   size_t slot_ = 0;               // index in the runtime's behaviour list
   size_t phaseSlots_[3] = {};     // index in each phase list the behaviour is in
+  std::unique_ptr<std::vector<Invocable>> invocables_;  // only for behaviours that register any
 };
 
 }  // namespace Engine

@@ -2,7 +2,7 @@
 // An engine facility that takes part in the frame loop (input, physics,
 // tweens, renderer, ...). Systems are called in the order they were added,
 // at fixed places in the frame:
-//   input -> fixed steps (fixed updates, then physics) -> updates -> routines
+//   input -> fixed steps (fixed updates, then physics) -> updates -> invocations -> routines
 //   -> tweens -> animation -> late updates -> render -> end-of-frame routines -> scene
 //   loads -> destroys -> frame end
 

@@ -37,7 +37,8 @@ Runtime::Runtime(RuntimeOptions options)
     : clock_(options.clock ? std::move(options.clock) : std::make_unique<SteadyClock>()),
       dataFolder_(options.dataFolder.empty() ? Device::DefaultDataFolder() : options.dataFolder),
       targetFrameRate_(options.targetFrameRate),
-      routines_(time_) {
+      routines_(time_),
+      invocations_(time_) {
   std::error_code ec;
   if (!dataFolder_.empty()) std::filesystem::create_directories(dataFolder_, ec);
   if (ec) Debug::LogWarning("Cannot create the data folder " + dataFolder_.string() + ": " + ec.message());
@@ -153,6 +154,7 @@ void Runtime::Frame() {
 
   RunPendingStarts();
   ForEachBehaviour(1, [&](Behaviour& b) { Guarded("Update", [&] { b.Update(); }); });
+  invocations_.Run();
   routines_.Run(RoutineScheduler::Phase::Update);
   ForEachSystem("tweens", [&](FrameSystem& s) { s.OnTweens(); });
   ForEachSystem("animation", [&](FrameSystem& s) { s.OnAnimation(); });
@@ -466,6 +468,7 @@ void Runtime::DestroyComponentNow(Component* component) {
 }
 
 void Runtime::ForgetBehaviour(Behaviour& b) {
+  invocations_.CancelAll(b);
   if (b.slot_ < behaviours_.size() && behaviours_[b.slot_] == &b) behaviours_[b.slot_] = nullptr;
   for (int phase = 0; phase < 3; ++phase) {
     auto& list = phaseLists_[phase];

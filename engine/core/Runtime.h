@@ -16,6 +16,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Invoker.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/StdFunction.h"
@@ -69,6 +70,7 @@ class Runtime {
   IClock& Clock() { return *clock_; }
   MainThreadQueue& MainThread() { return mainThread_; }
   RoutineScheduler& Routines() { return routines_; }
+  Invoker& Invocations() { return invocations_; }
   PreferenceStore& Preferences() { return *preferences_; }
   SceneManagerState& Scenes() { return *scenes_; }
   const std::filesystem::path& DataFolder() const { return dataFolder_; }
@@ -161,6 +163,7 @@ class Runtime {
   double fixedAccumulator_ = 0;
   MainThreadQueue mainThread_;
   RoutineScheduler routines_;
+  Invoker invocations_;
   std::unique_ptr<PreferenceStore> preferences_;
   std::unique_ptr<SceneManagerState> scenes_;
   std::vector<SystemEntry> systems_;

@@ -2,13 +2,17 @@
 // The hub background's light: a darkening overlay that full-screen feature
 // screens fade in behind themselves, a slow random pulse of the ambient
 // light, and a layer lit while the inventory or the skins screen is open.
-// Only the sprites' alpha moves, always with a quadratic in-out ease.
-// Main thread; Instance is the light created last.
+// Only the sprites' alpha moves, always with a quadratic in-out ease; a new
+// fade of a layer replaces the one still running on it. Only the pulse's
+// sequences carry the id "AmbientLight". Main thread; Instance is the light
+// created last.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 
 namespace Quenthal {
@@ -38,7 +42,18 @@ class UIBackgroundLight : public ::Engine::Behaviour, public ::Engine::SceneSing
   ::Engine::GameObject* GetMainAmbient() const;
 
  protected:
-  void Start() override;
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  // One pulse of layer 2, brighter then dimmer, with fresh random values;
+  // its end starts the next.
+  void AmbientLight();
+
+  ::Engine::Tween overlayFade_;
+  ::Engine::Tween ambientFade_;
+  ::Engine::Tween inventoryFade_;
+  ::Engine::Sequence pulse_;
 };
 
 }  // namespace Quenthal

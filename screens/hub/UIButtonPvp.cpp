@@ -1,18 +1,90 @@
 #include "screens/hub/UIButtonPvp.h"
 
-namespace Quenthal {
+#include <string>
 
-UIButtonPvp::UIButtonPvp() = default;
+#include "app/save/VARNSaveLoadManager.h"
+#include "config/tuning/ProgressionTunables.h"
+#include "net/server/MultiplayerState.h"
+#include "screens/hub/HubCountdown.h"
+#include "screens/tutorial/TutorialManager.h"
+
+namespace Quenthal {
+namespace {
+
+constexpr const char* TimerName = "InvokeTimer";
+constexpr const char* StartTimerName = "StartTimer";
+// Set on the device when a league has ended and the next is to be announced.
+constexpr const char* EndLeagueKey = "endLeague";
+// After a resume the count-down waits this long for the league time to catch up.
+constexpr float ResumeDelay = 2;
+
+bool LeagueEnded() { return VARNSaveLoadManager::Instance().GetBool(EndLeagueKey, false); }
+
+// Without a tutorial there is nothing left to lock.
+bool QuickFightLocked() {
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  return tutorial && tutorial->currentTutorialQuickFightStep == EnumTutorialQuickFightStep::Locked;
+}
+
+}  // namespace
+
+UIButtonPvp::UIButtonPvp() {
+  RegisterInvocable(TimerName, &UIButtonPvp::InvokeTimer);
+  RegisterInvocable(StartTimerName, &UIButtonPvp::StartTimer);
+}
 
 UIButtonPvp::~UIButtonPvp() = default;
 
-void UIButtonPvp::OnEnable() {}
-void UIButtonPvp::OnDisable() {}
-void UIButtonPvp::OnApplicationPause(bool) {}
+void UIButtonPvp::OnEnable() { ChooseLabel(false); }
 
-void UIButtonPvp::StartTimer() {}
-void UIButtonPvp::StopTimer() {}
-void UIButtonPvp::InvokeTimer() {}
-void UIButtonPvp::SetTimeToEnd(int32_t) {}
+void UIButtonPvp::OnDisable() { StopTimer(); }
+
+void UIButtonPvp::OnApplicationPause(bool paused) {
+  if (paused) {
+    StopTimer();
+  } else {
+    ChooseLabel(true);
+  }
+}
+
+void UIButtonPvp::ChooseLabel(bool resumed) {
+  if (!labelInfo) return;
+  if (QuickFightLocked()) {
+    labelInfo->SetText("ID_UNLOCK_AT_X_LEVEL",
+                       std::to_string(PMBindings::Tuning::Read(PMBindings::Tuning::Progression::QUICKFIGHT_UNLOCK_AT_LEVEL) + 1));
+  } else if (LeagueEnded()) {
+    labelInfo->SetText("ID_NOTIFICATION_NEW_LEAGUE");
+  } else if (resumed) {
+    Invoke(StartTimerName, ResumeDelay);
+  } else {
+    StartTimer();
+  }
+}
+
+void UIButtonPvp::StartTimer() {
+  CancelInvoke(TimerName);
+  if (labelInfo) labelInfo->SetText("ID_PVP_LEAGUE_END_IN");
+  currentTime = OPLUX::MultiplayerState::remainingLeagueTime;
+  SetTimeToEnd(currentTime);
+  InvokeRepeating(TimerName, 0, 1);
+}
+
+void UIButtonPvp::StopTimer() {
+  CancelInvoke(TimerName);
+}
+
+void UIButtonPvp::InvokeTimer() {
+  --currentTime;
+  SetTimeToEnd(currentTime);
+}
+
+void UIButtonPvp::SetTimeToEnd(int32_t seconds) {
+  if (LeagueEnded()) {
+    StopTimer();
+    if (labelInfo) labelInfo->SetText("ID_NOTIFICATION_NEW_LEAGUE");
+    return;
+  }
+  if (labelInfo) labelInfo->SetParameter(0, ShortCountdown(seconds));
+}
 
 }  // namespace Quenthal

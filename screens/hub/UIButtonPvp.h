@@ -32,6 +32,11 @@ class UIButtonPvp : public ::Engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void OnApplicationPause(bool paused) override;
+
+ private:
+  // The unlock level, the new league or the count-down; after a resume the
+  // count-down starts 2 s late.
+  void ChooseLabel(bool resumed);
 };
 
 }  // namespace Quenthal

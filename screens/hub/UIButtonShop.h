@@ -32,10 +32,18 @@ class UIButtonShop : public ::Engine::Behaviour {
   bool showSpecialOfferTime = false;
 
   void SetAvailabilityTime(bool firstTime = false);
+  // Rebuilds myStringBuilder: a line break, then the count-down of that
+  // many seconds (one or more) in the offer's colour.
+  void BuildCountdown(int32_t seconds);
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void OfferTimeChanged();
+  // The last-chance text stands in the label instead of the offer's line.
+  bool lastChanceShown_ = false;
 };
 
 }  // namespace Quenthal

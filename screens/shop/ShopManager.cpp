@@ -1,10 +1,18 @@
 #include "screens/shop/ShopManager.h"
 
+#include <algorithm>
+
 #include "core/logging/Log.h"
 #include "screens/shop/IAPManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
+
+float ShopManager::GetShortestTime() const {
+  float shortest = NoOfferTime;
+  for (const float time : runningOfferTimes) shortest = std::min(shortest, time);
+  return shortest;
+}
 
 void ShopManager::Init() {
   // Debt: offers, purchase limits and subscriptions come with the shop.

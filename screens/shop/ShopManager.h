@@ -49,9 +49,12 @@ class ShopManager : public ::Engine::Behaviour,
   };
   static constexpr float NoOfferTime = 2000000;
   // The smallest remaining time in seconds among the running special offers
-  // and the event offer; NoOfferTime when none runs. Debt: no offer runs
-  // until the offers come with the shop.
-  float GetShortestTime() const { return NoOfferTime; }
+  // and the event offer; NoOfferTime when none runs.
+  float GetShortestTime() const;
+  // The seconds left of each running special offer and of the event offer.
+  // Debt: the offers and their timers come with the shop; until then none
+  // runs unless one is put here.
+  std::vector<float> runningOfferTimes;
   // Raised whenever a running offer's (or the direct deals') whole seconds
   // left change.
   ::Engine::Event<> OnSpecialOfferTimeChange;

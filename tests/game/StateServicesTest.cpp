@@ -54,6 +54,18 @@ TEST_F(StateServices, TheRunWideNeighboursReachTheirOwners) {
   EXPECT_FALSE(open->Enabled());
 }
 
+// A server reward waits by the name in its record; a list missing, or a
+// record that does not read, holds none.
+TEST_F(StateServices, AServerRewardWaitsByTheNameInItsRecord) {
+  ASSERT_TRUE(N::ServerRewardWaiting);
+  EXPECT_FALSE(N::ServerRewardWaiting("world_boss"));
+  OPLUX::RewardManager::Rewards = std::vector<std::string>{R"({"name":"highscore"})", "not json", R"([1])",
+                                                           R"({"name":"rwd_wboss","items":{}})"};
+  EXPECT_TRUE(N::ServerRewardWaiting("rwd_wboss"));
+  EXPECT_TRUE(N::ServerRewardWaiting("highscore"));
+  EXPECT_FALSE(N::ServerRewardWaiting("world_boss"));
+}
+
 // The day change's server neighbours: the reset of the new-day flag goes
 // into the request manager's queue, and its answer and failure come back.
 TEST_F(StateServices, TheDayChangesServerNeighboursReadTheClientAndQueueTheReset) {

@@ -124,6 +124,53 @@ TEST(StringFormatTest, MalformedFormatsRaiseAClearError) {
   EXPECT_THROW(Format("{0}"), FormatError);
 }
 
+// Whole numbers are written in place (no format or zeros only); the other
+// items keep the general number format.
+TEST(StringFormatTest, AppendFormatAddsAfterWhatIsThere) {
+  struct Case {
+    const char* format;
+    FormatArg a, b;
+    const char* expected;
+  };
+  const std::vector<Case> cases = {
+      {"{0:0}h {1:00}m", 1, 1, "1h 01m"},
+      {"{0:0}m {1:00}s", 0, 0, "0m 00s"},
+      {"{0:00}|{1:000}", -5, 1234, "-05|1234"},
+      {"{0}|{1:0}", INT32_MIN, INT64_MIN, "-2147483648|-9223372036854775808"},
+      {"{0:00}|{1}", UINT64_MAX, 7u, "18446744073709551615|7"},
+      {"[{0,5:00}][{1,-4}]", -3, 42, "[  -03][42  ]"},
+      {"{0:0.0}|{1:N0}", 2.25, 12345, "2.3|12,345"},
+      {"{0:00}|{1:0}", "text", 1.5f, "text|2"},
+      {"{0:'{{'0'}}'}", 7, FormatArg(), "{7}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    const FormatArg args[] = {c.a, c.b};
+    std::string out = "<";
+    AppendFormatList(out, c.format, args);
+    EXPECT_EQ(out, std::string("<") + c.expected);
+    EXPECT_EQ(FormatList(c.format, args), c.expected);
+  }
+  std::string out = "x";
+  AppendFormat(out, "{0:0}d {1:0}h", 1, 1);
+  EXPECT_EQ(out, "x1d 1h");
+}
+
+TEST(StringFormatTest, AppendFormatKeepsABuilderThatHasRoom) {
+  std::string builder;
+  builder.reserve(40);
+  const char* const data = builder.data();
+  const size_t capacity = builder.capacity();
+  for (int seconds : {3661, 61, 59, 0}) {
+    builder.clear();
+    builder += '\n';
+    AppendFormat(builder, "<color=#F0E55BFF>{0:0}h {1:00}m</color>", seconds / 3600, seconds / 60 % 60);
+    EXPECT_EQ(builder.data(), data);
+    EXPECT_EQ(builder.capacity(), capacity);
+  }
+  EXPECT_EQ(builder, "\n<color=#F0E55BFF>0h 00m</color>");
+}
+
 TEST(StringFormatTest, CultureReachesEveryNumber) {
   const NumberCulture comma{",", "."};
   EXPECT_EQ(Format(comma, "{0:N2} - {1:0.#k}", 1234.5, 12.34), "1.234,50 - 12,3k");
