@@ -371,8 +371,13 @@ TEST_F(HubScreenContentTest, HiddenTheSlidingButtonsAreOffTheScreenAndShownTheyL
   auto area = [](const MainMenuController::Button& button) {
     return button->GetGameObject()->GetComponent<Engine::UIHitArea>()->WorldBounds();
   };
-  // As built, before any slide: the side buttons right of the screen, the
+  // Once the hub has slid out: the side buttons right of the screen, the
   // shop below it.
+  host.StepSeconds(1);
+  tweens->TweenScreen(MainMenuTweens::EnumTweenDirection::Out);
+  host.StepSeconds(1);
+  for (const MainMenuController::Button* button : {&c.buttonWheelOfFortune, &c.buttonHolidayEvent, &c.buttonShop})
+    (*button)->GetGameObject()->SetActive(true);
   EXPECT_GT(area(c.buttonWheelOfFortune).xMin(), kUIHalfWidth);
   EXPECT_GT(area(c.buttonHolidayEvent).xMin(), kUIHalfWidth);
   EXPECT_LT(area(c.buttonShop).yMax(), -kUIHalfHeight);
