@@ -76,7 +76,7 @@ class Clan;
 namespace Quenthal {
 
 // Named here only: the hub's figures and profile card are held by handle, the
-// inventory's records by shared pointer.
+// inventory's records and the real-time ping manager by shared pointer.
 class CharacterBase;
 class PlayerUIController;
 class ItemStats;
@@ -84,6 +84,7 @@ class JsonEntity_Item;
 class ClanMember;
 class ProfileDetailsController;
 class PlayerUIController;
+class RegionPingManager;
 struct StateInformationPopup;
 
 class SharedManager : public ::Engine::Behaviour,
@@ -1377,9 +1378,11 @@ class SharedManager : public ::Engine::Behaviour,
   // Hands the request to cloud matchmaking, with the hero's class as id.
   void StartMatchmakingPvP_Common(bool forceBot);
   using PingCallback = ::Engine::Delegate<void(int32_t bestPing)>;
-  // Pings the real-time service's regions, or answers 9999 at once when
-  // pinging is switched off or impossible.
-  static void CheckPhotonPings(PingCallback callback);
+  // Pings the real-time service's regions and answers the best region's
+  // ping once, 9999 when none answered, the region list cannot be had, or
+  // pinging is switched off or impossible (at once then). A stopped ping
+  // never answers.
+  static void CheckRegionPings(PingCallback callback);
   static ::Engine::Routine PingAvailableRegions(PingCallback callback);
   void StopPing();
   // The highest acceptable ping: the base limit plus the allowance grown by
@@ -1417,8 +1420,10 @@ class SharedManager : public ::Engine::Behaviour,
   static inline int32_t matchmakingThreshold = 0;
   static inline ::Engine::RoutineHandle pingCoroutine;
   static inline bool IsWhileCheckingPing = false;
-  // The best region of the last ping; empty before.
+  // The code of the best region of the last ping; empty before.
   static inline std::string BestRegion;
+  // The real-time service's ping manager, made at the first ping.
+  static inline std::shared_ptr<RegionPingManager> pingManager;
   // Spare hero models of the hub, one per hero of an opponent's stored
   // party; the PvP hero's own spare model must be rebuilt when set.
   std::vector<::Engine::Handle<PlayerUIController>> playersHelper;
@@ -1428,7 +1433,7 @@ class SharedManager : public ::Engine::Behaviour,
   // Loads the fight scene; the loading hides the search overlay.
   static void LoadBotFight();
   static inline ::Engine::RunWide runWideQuickMatch_{matchmakingThreshold, pingCoroutine, IsWhileCheckingPing,
-                                                      BestRegion};
+                                                      BestRegion, pingManager};
 
  public:
   // --- end of quick match ---
