@@ -44,6 +44,7 @@
 #include "combat/records/MenuHero.h"
 #include "combat/records/PlayersDataController.h"
 #include "engine/json/JsonValue.h"
+#include "state/Ranking.h"
 #include "state/SharedManagerNeighbours.h"
 #include "state/VideoVariants.h"
 #include "state/WeekQueue.h"
@@ -1321,9 +1322,13 @@ class SharedManager : public ::Engine::Behaviour,
   static int32_t GetWeekSeed();
   void StartCompetitiveGameMode();
 
-  // The old 3v3 quick fight against a stored party; the callback runs once
-  // the opponent is named.
+  // The old 3v3 quick fight against a stored party of the league's entries
+  // as they stand at the start; the callback runs once the opponent is
+  // named. A cancel stops the search at its next step.
   void StartOld3v3PvPGame(std::function<void()> callback);
+  // The league's ranking entries and the player's own among them.
+  std::vector<OPLUX::Ranking> leagueRankings;
+  std::optional<OPLUX::Ranking> playerRank;
   // The fallback opponent team: the player's own party, mirrored.
   void SetRandomOpponentOld3v3PvP();
   // May the opponent team be cut to one fighter; counts the fights granted.
