@@ -1368,6 +1368,15 @@ class SharedManager : public ::Engine::Behaviour,
   std::optional<bool> isSlowMotionEffectEnabled, isSlowMotionEffectEnabledOnDie;
   bool isWhileSlowMotionEffect = false;
   float timeScaleBefore = 1;
+  // The fight camera's size before the effect, and whether the effect
+  // zooms it in (the effect switches the zoom off at its start).
+  float orthoBefore = 0;
+  bool useOrthoWhileSlowMotionEffect = false;
+  // How far the zoom starts inside the earlier camera size.
+  static constexpr float SlowMotionZoomIn = 70;
+  // One step of the effect at v from 0 (slowest, start: the slowed time
+  // scale) to 1 (the earlier speed and camera size).
+  void SlowMotionStep(float v, float start);
   float slowMotionEffectStrength = 0.01f, slowMotionEffectTime = 0, slowMotionEffectDelayTime = 0.35f;
   static void CallPMInjection() { isPMInjectionCalled = true; }
   static inline bool isPMInjectionCalled = false;

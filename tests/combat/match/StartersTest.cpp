@@ -385,19 +385,73 @@ TEST_F(Starters, OfflineModeChosenBeforeTheStateLoadedStartsOnceItHas) {
   EXPECT_EQ(scenes->intro, TransitionType::BackgroundIn);
 }
 
-TEST_F(Starters, TheOfflineGoldIsZeroedAndSavedBeforeItsPayoutAndNothingHappensWithoutIt) {
+// The gold stays owed until the popup has appeared: a popup that never
+// shows keeps it for the next return.
+TEST_F(Starters, TheOfflineGoldIsPaidAndClearedOnlyAsItsPopupAppears) {
   VARNSaveLoadManager& saves = VARNSaveLoadManager::Instance();
+  auto* popups = Engine::GameObject::Create("Popups")->AddComponent<VARNPopupManager>();
   shared->HandleOfflineTrainingReward();
-  EXPECT_TRUE(data->saveRequests.empty());
+  EXPECT_TRUE(popups->Queue().empty()) << "nothing owed, no popup";
 
   saves.SetInt(SharedManager::OfflineGoldKey, 250);
   shared->HandleOfflineTrainingReward();
-  EXPECT_EQ(saves.GetInt(SharedManager::OfflineGoldKey, -1), 0);
-  EXPECT_FALSE(data->saveRequests.empty());
-  // Paid once: a second call finds nothing.
-  const size_t saved = data->saveRequests.size();
+  ASSERT_EQ(popups->Queue().size(), 1u);
+  EXPECT_EQ(popups->Queue().front().PopupType, EnumPopup::GoldReceived);
+  popups->Clear();
+  EXPECT_EQ(saves.GetInt(SharedManager::OfflineGoldKey, -1), 250) << "a dropped popup pays nothing and keeps the gold";
+
+  const float gold = shared->Gold();
   shared->HandleOfflineTrainingReward();
-  EXPECT_EQ(data->saveRequests.size(), saved);
+  ASSERT_EQ(popups->Queue().size(), 1u);
+  const PopupAction::Action appeared = popups->Queue().front().Callback;
+  const size_t saved = data->saveRequests.size();
+  appeared();
+  EXPECT_FLOAT_EQ(shared->Gold(), gold + 250);
+  EXPECT_EQ(saves.GetInt(SharedManager::OfflineGoldKey, -1), 0);
+  EXPECT_GT(data->saveRequests.size(), saved);
+  // Paid once: the same step again finds nothing owed.
+  appeared();
+  EXPECT_FLOAT_EQ(shared->Gold(), gold + 250);
 }
 
+TEST_F(Starters, SlowMotionStepsTheTimeScaleAndTheCameraBetweenItsStartAndTheEarlierValues) {
+  auto* cameraObject = Engine::GameObject::Create("FightCamera");
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
+  cameraObject->AddComponent<GamePlayCameraManager>();
+  camera->SetOrthographicSize(400);
+  shared->timeScaleBefore = 0.8f;
+  shared->orthoBefore = 400;
+  const float start = 0.01f * 0.8f;
+  struct Case {
+    float v;
+    bool zoom;
+    float timeScale, size;
+  };
+  for (const Case& c : {Case{0, false, start, 400}, Case{1, false, 0.8f, 400}, Case{0, true, start, 330},
+                        Case{0.5f, true, start + (0.8f - start) * 0.5f, 365}, Case{1, true, 0.8f, 400}}) {
+    SCOPED_TRACE(std::to_string(c.v) + (c.zoom ? " with the zoom" : ""));
+    camera->SetOrthographicSize(400);
+    shared->useOrthoWhileSlowMotionEffect = c.zoom;
+    shared->SlowMotionStep(c.v, start);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), c.timeScale);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), c.size);
+  }
+
+  // The effect itself records the camera and switches its zoom off.
+  remote.remote["_GAME_USE_SLOW_MOTION_EFFECT_ON_SKILL_HIT"] = "true";
+  host->Step();
+  Engine::Time::SetTimeScale(1);
+  camera->SetOrthographicSize(420);
+  shared->useOrthoWhileSlowMotionEffect = true;
+  shared->SlowMotionEffect(false);
+  EXPECT_FALSE(shared->useOrthoWhileSlowMotionEffect);
+  host->Step();
+  EXPECT_FLOAT_EQ(shared->orthoBefore, 420);
+  host->StepSeconds(1.2);
+  EXPECT_FLOAT_EQ(camera->OrthographicSize(), 420);
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
+}
+
+// The old PvP's search among the league's entries, with the profile
+// requests recorded.
 }  // namespace
