@@ -1,7 +1,7 @@
 #include "balance/utils/SurvivalTowerManager.h"
 #include "combat/match/StarterNeighbours.h"
 #include "game/FightServices.h"
-#include "net/realtime/pvp/RealTimePvPManager.h"
+#include "screens/clans/RequestManager.h"
 #include "screens/hub/InternetReachabilityManager.h"
 #include "screens/modes/ColosseumManager.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
@@ -10,7 +10,7 @@
 namespace Quenthal {
 
 // The fight starters' owners above the fight: the survival tower's and the
-// colosseum's runs, the opponent search's overlay and the hub's
+// colosseum's runs, the clans' profile requests and the hub's
 // reachability. The story's opponent list has no owner yet, so a story
 // fight keeps the opponents its request already holds.
 void RegisterMatchStarterServices() {
@@ -41,8 +41,16 @@ void RegisterMatchStarterServices() {
                                                    manager->ReduceEntries();
                                                }};
 
-  static NeighbourEntry<void(bool)> searchOverlay{StarterNeighbours::ToggleOpponentSearchOverlay,
-                                                  [](bool shown) { RealTimePvPManager::ToggleLoadingIndicator(shown); }};
+  using ProfileReply = ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)>;
+  static NeighbourEntry<void(const std::string&, ProfileReply, ::Engine::Delegate<void()>)> profile{
+      StarterNeighbours::RequestPlayerProfile,
+      [](const std::string& playerId, ProfileReply reply, ::Engine::Delegate<void()> failure) {
+        RequestManager::GetPlayerProfileRequest(
+            playerId, std::move(reply),
+            [failure](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
+              if (failure) failure();
+            });
+      }};
   static NeighbourEntry<void()> stopReachability{StarterNeighbours::StopReachabilityCheck,
                                                  [] {
                                                    if (auto* monitor = InternetReachabilityManager::Instance()) monitor->StopCheck();

@@ -44,6 +44,7 @@
 #include "combat/records/MenuHero.h"
 #include "combat/records/PlayersDataController.h"
 #include "engine/json/JsonValue.h"
+#include "state/Ranking.h"
 #include "state/SharedManagerNeighbours.h"
 #include "state/VideoVariants.h"
 #include "state/WeekQueue.h"
@@ -76,7 +77,7 @@ class Clan;
 namespace Quenthal {
 
 // Named here only: the hub's figures and profile card are held by handle, the
-// inventory's records by shared pointer.
+// inventory's records and the real-time ping manager by shared pointer.
 class CharacterBase;
 class PlayerUIController;
 class ItemStats;
@@ -84,6 +85,7 @@ class JsonEntity_Item;
 class ClanMember;
 class ProfileDetailsController;
 class PlayerUIController;
+class RegionPingManager;
 struct StateInformationPopup;
 
 class SharedManager : public ::Engine::Behaviour,
@@ -1320,9 +1322,13 @@ class SharedManager : public ::Engine::Behaviour,
   static int32_t GetWeekSeed();
   void StartCompetitiveGameMode();
 
-  // The old 3v3 quick fight against a stored party; the callback runs once
-  // the opponent is named.
+  // The old 3v3 quick fight against a stored party of the league's entries
+  // as they stand at the start; the callback runs once the opponent is
+  // named. A cancel stops the search at its next step.
   void StartOld3v3PvPGame(std::function<void()> callback);
+  // The league's ranking entries and the player's own among them.
+  std::vector<OPLUX::Ranking> leagueRankings;
+  std::optional<OPLUX::Ranking> playerRank;
   // The fallback opponent team: the player's own party, mirrored.
   void SetRandomOpponentOld3v3PvP();
   // May the opponent team be cut to one fighter; counts the fights granted.
@@ -1362,6 +1368,15 @@ class SharedManager : public ::Engine::Behaviour,
   std::optional<bool> isSlowMotionEffectEnabled, isSlowMotionEffectEnabledOnDie;
   bool isWhileSlowMotionEffect = false;
   float timeScaleBefore = 1;
+  // The fight camera's size before the effect, and whether the effect
+  // zooms it in (the effect switches the zoom off at its start).
+  float orthoBefore = 0;
+  bool useOrthoWhileSlowMotionEffect = false;
+  // How far the zoom starts inside the earlier camera size.
+  static constexpr float SlowMotionZoomIn = 70;
+  // One step of the effect at v from 0 (slowest, start: the slowed time
+  // scale) to 1 (the earlier speed and camera size).
+  void SlowMotionStep(float v, float start);
   float slowMotionEffectStrength = 0.01f, slowMotionEffectTime = 0, slowMotionEffectDelayTime = 0.35f;
   static void CallPMInjection() { isPMInjectionCalled = true; }
   static inline bool isPMInjectionCalled = false;
@@ -1377,9 +1392,11 @@ class SharedManager : public ::Engine::Behaviour,
   // Hands the request to cloud matchmaking, with the hero's class as id.
   void StartMatchmakingPvP_Common(bool forceBot);
   using PingCallback = ::Engine::Delegate<void(int32_t bestPing)>;
-  // Pings the real-time service's regions, or answers 9999 at once when
-  // pinging is switched off or impossible.
-  static void CheckPhotonPings(PingCallback callback);
+  // Pings the real-time service's regions and answers the best region's
+  // ping once, 9999 when none answered, the region list cannot be had, or
+  // pinging is switched off or impossible (at once then). A stopped ping
+  // never answers.
+  static void CheckRegionPings(PingCallback callback);
   static ::Engine::Routine PingAvailableRegions(PingCallback callback);
   void StopPing();
   // The highest acceptable ping: the base limit plus the allowance grown by
@@ -1417,8 +1434,10 @@ class SharedManager : public ::Engine::Behaviour,
   static inline int32_t matchmakingThreshold = 0;
   static inline ::Engine::RoutineHandle pingCoroutine;
   static inline bool IsWhileCheckingPing = false;
-  // The best region of the last ping; empty before.
+  // The code of the best region of the last ping; empty before.
   static inline std::string BestRegion;
+  // The real-time service's ping manager, made at the first ping.
+  static inline std::shared_ptr<RegionPingManager> pingManager;
   // Spare hero models of the hub, one per hero of an opponent's stored
   // party; the PvP hero's own spare model must be rebuilt when set.
   std::vector<::Engine::Handle<PlayerUIController>> playersHelper;
@@ -1428,7 +1447,7 @@ class SharedManager : public ::Engine::Behaviour,
   // Loads the fight scene; the loading hides the search overlay.
   static void LoadBotFight();
   static inline ::Engine::RunWide runWideQuickMatch_{matchmakingThreshold, pingCoroutine, IsWhileCheckingPing,
-                                                      BestRegion};
+                                                      BestRegion, pingManager};
 
  public:
   // --- end of quick match ---

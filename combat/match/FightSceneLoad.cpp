@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/scenes/VARNScenesManager.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 
 namespace Quenthal {
 
@@ -13,5 +14,7 @@ void LoadFightScene(std::function<void()> jobWhileLoading, TransitionType intro)
   if (jobWhileLoading) job = std::move(jobWhileLoading);
   scenes->LoadLevel("FightScene", {}, intro, TransitionType::BackgroundOut, std::move(job), {}, false, 0.25f, 0.25f);
 }
+
+void HideOpponentSearch() { RealTimePvPManager::ToggleLoadingIndicator(false, false); }
 
 }  // namespace Quenthal

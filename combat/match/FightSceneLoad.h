@@ -11,4 +11,8 @@ namespace Quenthal {
 
 void LoadFightScene(std::function<void()> jobWhileLoading = {}, TransitionType intro = TransitionType::BackgroundIn);
 
+// The loading job of the fights found by an opponent search: the search's
+// overlay goes once the fight's scene change is under way.
+void HideOpponentSearch();
+
 }  // namespace Quenthal

@@ -3,18 +3,23 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "combat/fight/FightResultNeighbours.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/TextNumbers.h"
 #include "config/tuning/PvpTunables.h"
 #include "core/Core.h"
 #include "core/IEngineHostService.h"
 #include "engine/core/Debug.h"
 #include "net/cloud/CloudClient.h"
 #include "net/cloud/MatchmakingManagerKVR.h"
-#include "net/realtime/RegionPinger.h"
+#include "net/realtime/RealtimeKitClient.h"
+#include "net/realtime/RegionPingManager.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
+#include "net/server/PlayerProfile.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -56,40 +61,83 @@ void SharedManager::StartMatchmakingPvP(bool forceBot, bool) {
   }
   RealTimePvPManager::ToggleLoadingIndicator(true);
   ::Engine::Handle<SharedManager> self(this);
-  CheckPhotonPings(PingCallback([self](int32_t bestPing) {
+  CheckRegionPings(PingCallback([self](int32_t bestPing) {
     pingCoroutine = {};
     if (SharedManager* state = self.Get()) state->StartMatchmakingPvP_Common(MatchmakingMaxAvailablePing() < bestPing);
   }));
 }
 
-void SharedManager::CheckPhotonPings(PingCallback callback) {
+void SharedManager::CheckRegionPings(PingCallback callback) {
   Orvandel::EngineHost::IEngineHostService* host = Orvandel::Core::EngineHost();
-  if (!Tuning::Read(Tuning::Pvp::MATCHMAKING_PINGING_AVAILABLE) || !RegionPinger::peerExists || !host) {
+  if (!Tuning::Read(Tuning::Pvp::MATCHMAKING_PINGING_AVAILABLE) || !RealtimeKitClient::peerExists || !host) {
     callback(kNoPing);
     return;
   }
   IsWhileCheckingPing = true;
-  RegionPinger::appId = PMBindings::PM_RemoteParameters::PHOTON_APP_ID();
-  if (!RegionPinger::hasRegionList) RegionPinger::ConnectToNameServer();
+  RealtimeKitClient::appId = PMBindings::PM_RemoteParameters::PHOTON_APP_ID();
+  if (!RealtimeKitClient::availableRegions) RealtimeKitClient::ConnectToNameServer();
   pingCoroutine = host->StartRoutine(PingAvailableRegions(std::move(callback)));
 }
 
 ::Engine::Routine SharedManager::PingAvailableRegions(PingCallback callback) {
-  std::optional<int32_t> best;
-  std::string region;
-  co_await RegionPinger::PingRegions(RegionPinger::Answer([&](std::optional<int32_t> ping, const std::string& name) {
-    best = ping;
-    region = name;
-  }));
-  BestRegion = region;
+  using Kit = RealtimeKitClient;
+  constexpr float kPollTime = 0.1f;
+  // Every end answers, so that a search waiting on the pings goes on.
+  auto end = [&](int32_t ping) {
+    IsWhileCheckingPing = false;
+    callback(ping);
+  };
+  while (!Kit::availableRegions) {
+    if (!Kit::IsConnectingOrConnectedToNameServer()) {
+      ::Engine::Debug::LogError("Call ConnectToNameServer to ping available regions.");
+      end(kNoPing);
+      co_return;
+    }
+    co_await ::Engine::WaitForSeconds{0.25f};
+  }
+  if (Kit::state == Kit::ClientState::ConnectedToNameServer) Kit::Disconnect();
+  // Kept by this ping, whatever the client's list does meanwhile.
+  const std::vector<std::shared_ptr<Region>> regions = *Kit::availableRegions;
+  if (regions.empty()) {
+    ::Engine::Debug::LogError("No regions available. Are you sure your appid is valid and setup?");
+    end(kNoPing);
+    co_return;
+  }
+
+  if (!pingManager) pingManager = std::make_shared<RegionPingManager>();
+  const std::shared_ptr<RegionPingManager> pings = pingManager;
+  Orvandel::EngineHost::IEngineHostService* host = Orvandel::Core::EngineHost();
+  for (const std::shared_ptr<Region>& region : regions) {
+    if (!region->HasCode()) {
+      region->Ping = kNoPing;
+      continue;
+    }
+    if (host) host->StartRoutine(pings->PingSocket(region));
+  }
+  while (!pings->Done()) co_await ::Engine::WaitForSeconds{kPollTime};
+
+  const std::shared_ptr<Region> best = pings->BestRegion();
+  if (best) {
+    BestRegion = best->Code;
+    OPLUX::PlayerProfile::preferredRegion = best->Code;
+  }
   IsWhileCheckingPing = false;
-  callback(best.value_or(kNoPing));
+
+  const std::string remoteRegions = Tuning::Read(Tuning::Pvp::MATCHMAKING_AVAILABLE_REGIONS);
+  std::vector<std::string> allowed;
+  for (std::string_view code : TextNumbers::SplitAtCommas(remoteRegions)) allowed.emplace_back(code);
+  const int32_t limit = MatchmakingMaxAvailablePing();
+  for (const std::shared_ptr<Region>& region : regions)
+    if (region->Ping > limit) std::erase(allowed, region->Code);
+  OPLUX::PlayerProfile::regions = std::move(allowed);
+  end(best ? best->Ping : kNoPing);
 }
 
 void SharedManager::StopPing() {
   if (pingCoroutine)
     if (Orvandel::EngineHost::IEngineHostService* host = Orvandel::Core::EngineHost()) host->StopRoutine(pingCoroutine);
   pingCoroutine = {};
+  IsWhileCheckingPing = false;
 }
 
 int32_t SharedManager::MatchmakingMaxAvailablePing() {

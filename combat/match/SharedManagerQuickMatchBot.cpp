@@ -206,7 +206,7 @@ void SharedManager::StartMatchmakingPvPVSBot() {
 }
 
 void SharedManager::LoadBotFight() {
-  LoadFightScene([] { RealTimePvPManager::ToggleLoadingIndicator(false); });
+  LoadFightScene(HideOpponentSearch);
 }
 
 }  // namespace Quenthal

@@ -120,16 +120,19 @@ void SharedManager::StartCompetitiveGameMode() {
       StarterNeighbours::ColosseumPlayerJSON ? StarterNeighbours::ColosseumPlayerJSON(week) : ::Engine::JsonValue{};
   CurrentFight::CurrentGameType = GameType::Competitive;
   CurrentFight::CurrentGameMode = GameMode::SinglePlayer;
+  // The entry is spent only once the scene change reaches its job.
   LoadFightScene([] {
     StarterNeighbours::SpendColosseumEntry.IfPresent();
-    const int32_t count = StarterNeighbours::CompetitiveMaxAmountOfEnemies
-                              ? StarterNeighbours::CompetitiveMaxAmountOfEnemies()
-                              : Tuning::Read(Tuning::Modes::COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES);
-    ::Engine::JsonValue enemies = ::Engine::JsonValue::MakeArray();
-    for (int32_t i = 0; i < count; ++i)
-      enemies.Append(StarterNeighbours::ColosseumEnemyJSON ? StarterNeighbours::ColosseumEnemyJSON(i)
-                                                           : ::Engine::JsonValue{});
-    CurrentFight::ForcedEnemiesJSON = std::move(enemies);
+    auto count = [] {
+      return StarterNeighbours::CompetitiveMaxAmountOfEnemies
+                 ? StarterNeighbours::CompetitiveMaxAmountOfEnemies()
+                 : Tuning::Read(Tuning::Modes::COMPETITIVE_MODE_MAX_AMOUNT_OF_ENEMIES);
+    };
+    CurrentFight::ForcedEnemiesJSON = ::Engine::JsonValue::MakeArray();
+    for (int32_t i = 0; i < count(); ++i)
+      CurrentFight::ForcedEnemiesJSON.Append(StarterNeighbours::ColosseumEnemyJSON
+                                                 ? StarterNeighbours::ColosseumEnemyJSON(i)
+                                                 : ::Engine::JsonValue{});
   });
 }
 

@@ -82,22 +82,26 @@ void SharedManager::LaunchOfflineMode(bool fromMainMenu, bool isTraining, EnumCl
 void SharedManager::TryHero(EnumClass heroClass) { LaunchOfflineMode(true, true, heroClass); }
 
 void SharedManager::HandleOfflineTrainingReward() {
-  VARNSaveLoadManager& saves = VARNSaveLoadManager::Instance();
-  const int32_t amount = saves.GetInt(OfflineGoldKey, 0);
+  const int32_t amount = VARNSaveLoadManager::Instance().GetInt(OfflineGoldKey, 0);
   if (amount < 1) return;
-  if (VARNPopupManager* popups = VARNPopupManager::Instance())
-    popups->ShowGoldReceivedPopup(
-        amount, {},
-        [amount] {
-          if (SharedManager* state = Instance())
-            state->SetGold(state->Gold() + static_cast<float>(amount), "OfflineTraining", true);
-          VARNSaveLoadManager::Instance().Save();
-          SharedManagerNeighbours::UpdateTopHUD.IfPresent();
-        },
-        {}, "ID_CONGRATULATIONS", "ID_GOLD_FROM_OFFLINE_TRAINING");
-  // Zeroed and saved before the popup shows, so the gold is never paid twice.
-  saves.SetInt(OfflineGoldKey, 0);
-  saves.Save();
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (!popups) return;
+  // The key is cleared only as the gold is paid, so a popup that never
+  // shows keeps it for the next return; what the key holds then is paid,
+  // so a second popup queued meanwhile pays nothing twice.
+  popups->ShowGoldReceivedPopup(
+      amount, {},
+      [] {
+        VARNSaveLoadManager& saves = VARNSaveLoadManager::Instance();
+        const int32_t owed = saves.GetInt(OfflineGoldKey, 0);
+        SharedManager* state = Instance();
+        if (owed < 1 || !state) return;
+        saves.SetInt(OfflineGoldKey, 0);
+        state->SetGold(state->Gold() + static_cast<float>(owed), "OfflineTraining", true);
+        saves.Save();
+        SharedManagerNeighbours::UpdateTopHUD.IfPresent();
+      },
+      {}, "ID_CONGRATULATIONS", "ID_GOLD_FROM_OFFLINE_TRAINING");
 }
 
 }  // namespace Quenthal

@@ -1,37 +1,179 @@
 // SharedManager: the old 3v3 quick fight against another player's stored
-// party, with the player's own party mirrored when none is found.
+// party, found among the league's entries near the player's level, with the
+// player's own party mirrored when none can be fought.
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/CharactersManager.h"
+#include "balance/utils/GameUtils.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/match/FightSceneLoad.h"
 #include "combat/match/StarterNeighbours.h"
 #include "combat/records/CurrentFight.h"
+#include "combat/records/RecordText.h"
 #include "combat/records/RosterSave.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/PvpTunables.h"
+#include "engine/core/Debug.h"
+#include "engine/json/JsonReader.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
+#include "net/server/OPLUXTypes.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
 
 namespace Tuning = PMBindings::Tuning;
+using Remote = PMBindings::PM_RemoteParameters;
+
+namespace {
+
+bool PartyHeroUnlocked(const SharedManager& state, size_t slot) {
+  const IMenuHero* hero = state.PlayerUI[slot].Get();
+  return hero && CharactersManager::CheckIfClassIsUnlocked(hero->HeroClass());
+}
+
+// The entries the opponent is drawn from: those near the player's level
+// other than the last opponent, topped up, when too few, with the entries
+// nearest the player's level.
+std::vector<const OPLUX::Ranking*> Old3v3Candidates(const std::vector<OPLUX::Ranking>& rankings,
+                                                    const OPLUX::Ranking& player) {
+  const Engine::Vector2 window = Remote::PVP_LEVEL_MATCHING_OPPONENTS();
+  const float above = window.x / 100.0f, below = window.y / 100.0f;
+  const int64_t own = player.userLevel.value_or(0);
+  const float p = static_cast<float>(own == 0 ? 1 : own);
+  auto ratio = [p](const OPLUX::Ranking& entry) { return static_cast<float>(entry.userLevel.value_or(0)) / p; };
+  const std::string& last = SharedManager::lastOpponent;
+
+  std::vector<const OPLUX::Ranking*> candidates;
+  for (const OPLUX::Ranking& entry : rankings) {
+    const float m = ratio(entry) - 1;
+    if (!entry.isUser && -below <= m && m <= above && entry.id != last) candidates.push_back(&entry);
+  }
+  if (static_cast<int32_t>(candidates.size()) < Remote::PVP_OPPONENTS_POOL_MIN()) {
+    std::vector<const OPLUX::Ranking*> order;
+    for (const OPLUX::Ranking& entry : rankings) order.push_back(&entry);
+    std::stable_sort(order.begin(), order.end(), [&](const OPLUX::Ranking* a, const OPLUX::Ranking* b) {
+      return std::fabs(1 - ratio(*a)) < std::fabs(1 - ratio(*b));
+    });
+    // With only the player and one other, that other is fought again.
+    const bool skipLast = order.size() != 2 && !last.empty();
+    const size_t pool = static_cast<size_t>(std::max(0, Remote::PVP_OPPONENTS_POOL()));
+    for (size_t i = 0; i < std::min(pool, order.size()); ++i) {
+      const OPLUX::Ranking* entry = order[i];
+      if (entry->isUser || (skipLast && entry->id == last)) continue;
+      candidates.push_back(entry);
+    }
+  }
+  return candidates;
+}
+
+// The stored party's records; none, with an error line, when the text is
+// no list of records or a record's "Skeleton" is no whole number. The
+// decoder logs each record it has to drop, and a party short of one is not
+// fought either.
+std::optional<std::vector<Engine::JsonValue>> StoredParty(const std::string& compact) {
+  // The compact form is JSON with short keys and its quotes written as '$'
+  // (a '$' of a text is escaped), so its records can be counted before the
+  // decoder drops any.
+  std::string quoted = compact;
+  std::replace(quoted.begin(), quoted.end(), '$', '"');
+  const Engine::JsonReadResult raw = Engine::JsonReader::Parse(quoted);
+  const bool records = raw && raw.value.IsArray() &&
+                       std::all_of(raw.value.Items().begin(), raw.value.Items().end(),
+                                   [](const Engine::JsonValue& record) { return record.IsObject(); });
+  if (!records) {
+    Engine::Debug::LogError("Old PvP: the opponent's stored party is no list of records; a random opponent is fought");
+    return std::nullopt;
+  }
+  const Engine::JsonReadResult decoded = Engine::JsonReader::Parse(GameUtils::CharacterJson_Decode(compact));
+  if (!decoded || !decoded.value.IsArray() || decoded.value.Size() != raw.value.Size()) return std::nullopt;
+  for (const Engine::JsonValue& record : decoded.value.Items()) {
+    const Engine::JsonValue* skeleton = record.Find("Skeleton");
+    if (!skeleton || !RecordText::Int(*skeleton)) {
+      Engine::Debug::LogError("Old PvP: a record of the opponent's stored party has no \"Skeleton\" number; a random opponent is fought");
+      return std::nullopt;
+    }
+  }
+  return decoded.value.Items();
+}
+
+void OnOld3v3Profile(SharedManager& state, const OPLUX::GetPlayerProfileArgs& reply) {
+  if (state.cancelSearchOpponent) return;
+  CurrentFight::opponentName = reply.nickName;
+  CurrentFight::opponentID = reply.id;
+  const std::optional<OPLUX::UserData>& userData = reply.clanMemberData.userData;
+  if (!userData || userData->customData.empty()) {
+    state.SetRandomOpponentOld3v3PvP();
+    return;
+  }
+  std::optional<std::vector<Engine::JsonValue>> party = StoredParty(userData->customData);
+  if (!party) {
+    state.SetRandomOpponentOld3v3PvP();
+    return;
+  }
+  CurrentFight::ForcedEnemiesJSON = Engine::JsonValue::MakeArray();
+  if (state.HandleAvailableToReduceAmountOfEnemies()) {
+    if (party->size() >= 3 && !PartyHeroUnlocked(state, 2)) party->erase(party->begin() + 2);
+    if (party->size() >= 2 && !PartyHeroUnlocked(state, 1)) party->erase(party->begin() + 1);
+  }
+  for (Engine::JsonValue& record : *party) {
+    record.Set("Skeleton", *RecordText::Int(*record.Find("Skeleton")));
+    CurrentFight::ForcedEnemiesJSON.Append(std::move(record));
+  }
+  if (CurrentFight::ForcedEnemiesJSON.Empty()) {
+    state.SetRandomOpponentOld3v3PvP();
+    return;
+  }
+  VARNSaveLoadManager& saves = VARNSaveLoadManager::Instance();
+  saves.SetInt(SharedManager::Old3v3CounterKey, saves.GetInt(SharedManager::Old3v3CounterKey, 0) + 1);
+  CurrentFight::CurrentGameType = GameType::QuickMatch;
+  SharedManager::lastOpponent = reply.id;
+  LoadFightScene(HideOpponentSearch);
+}
+
+void SearchOld3v3Opponent(SharedManager& state, const std::vector<OPLUX::Ranking>& rankings,
+                          const std::function<void()>& callback) {
+  if (state.cancelSearchOpponent) return;
+  CurrentFight::opponentName = "Guest_" + std::to_string(SharedManager::RandomInt(10000, 99999));
+  CurrentFight::opponentID.clear();
+  if (callback) callback();
+  if (rankings.size() > 1 && state.playerRank) {
+    const std::vector<const OPLUX::Ranking*> candidates = Old3v3Candidates(rankings, *state.playerRank);
+    // Too small a pool may leave nobody to draw.
+    if (!candidates.empty()) {
+      const OPLUX::Ranking& pick =
+          *candidates[static_cast<size_t>(SharedManager::RandomInt(0, static_cast<int32_t>(candidates.size())))];
+      const Engine::Handle<SharedManager> self(&state);
+      auto random = [self] {
+        if (SharedManager* live = self.Get()) live->SetRandomOpponentOld3v3PvP();
+      };
+      if (!StarterNeighbours::RequestPlayerProfile) {
+        random();
+        return;
+      }
+      StarterNeighbours::RequestPlayerProfile(pick.id,
+                                              [self](const OPLUX::GetPlayerProfileArgs& reply) {
+                                                if (SharedManager* live = self.Get()) OnOld3v3Profile(*live, reply);
+                                              },
+                                              random);
+      return;
+    }
+  }
+  state.SetRandomOpponentOld3v3PvP();
+}
+
+}  // namespace
 
 void SharedManager::StartOld3v3PvPGame(std::function<void()> callback) {
   cancelSearchOpponent = false;
-  StarterNeighbours::ToggleOpponentSearchOverlay.IfPresent(true);
-  VARNUtils::WaitForSecondsGlobal(this, 1.0f, [this, callback = std::move(callback)] {
-    // The stored-party search names a guest opponent, then looks for a
-    // ranked party near the player's level. Debt: the search of the league's
-    // stored parties comes with the league screens; until then none is
-    // found and the player's own party is mirrored.
-    if (cancelSearchOpponent) return;
-    CurrentFight::opponentName = "Guest_" + std::to_string(RandomInt(10000, 99999));
-    CurrentFight::opponentID.clear();
-    if (callback) callback();
-    SetRandomOpponentOld3v3PvP();
+  RealTimePvPManager::ToggleLoadingIndicator(true);
+  VARNUtils::WaitForSecondsGlobal(this, 1.0f, [this, rankings = leagueRankings, callback = std::move(callback)] {
+    SearchOld3v3Opponent(*this, rankings, callback);
   });
 }
 
@@ -52,18 +194,14 @@ void SharedManager::SetRandomOpponentOld3v3PvP() {
     record.Set("Skeleton", std::to_string(GetQuickMatchSkeletonID(RosterSave::RecordClass(record))));
     CurrentFight::ForcedEnemiesJSON.Append(std::move(record));
   };
-  auto unlocked = [&](size_t slot) {
-    const IMenuHero* hero = PlayerUI[slot].Get();
-    return hero && CharactersManager::CheckIfClassIsUnlocked(hero->HeroClass());
-  };
   append(CharactersManager::firstCharacterID());
-  if (unlocked(1)) append(CharactersManager::secondCharacterID());
-  if (unlocked(2)) append(CharactersManager::thirdCharacterID());
+  if (PartyHeroUnlocked(*this, 1)) append(CharactersManager::secondCharacterID());
+  if (PartyHeroUnlocked(*this, 2)) append(CharactersManager::thirdCharacterID());
 
   VARNSaveLoadManager& saves = VARNSaveLoadManager::Instance();
   saves.SetInt(Old3v3CounterKey, saves.GetInt(Old3v3CounterKey, 0) + 1);
   CurrentFight::CurrentGameType = GameType::QuickMatch;
-  LoadFightScene([] { StarterNeighbours::ToggleOpponentSearchOverlay.IfPresent(false); });
+  LoadFightScene(HideOpponentSearch);
 }
 
 bool SharedManager::HandleAvailableToReduceAmountOfEnemies() {

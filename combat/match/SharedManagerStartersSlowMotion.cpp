@@ -3,15 +3,26 @@
 #include <memory>
 
 #include "balance/utils/VARNUtils.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/records/CurrentFight.h"
 #include "config/tuning/FightsTunables.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Camera.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
 
 namespace Tuning = PMBindings::Tuning;
+
+namespace {
+
+::Engine::Camera* FightCamera() {
+  GamePlayCameraManager* manager = GamePlayCameraManager::Instance();
+  return manager ? manager->GetCamera() : nullptr;
+}
+
+}  // namespace
 
 bool SharedManager::IsSlowMotionEffectEnabled() {
   if (!isSlowMotionEffectEnabled) isSlowMotionEffectEnabled = Tuning::Read(Tuning::Fights::USE_SLOW_MOTION_EFFECT_ON_SKILL_HIT);
@@ -34,10 +45,12 @@ void SharedManager::SlowMotionEffect(bool onDie) {
   slowMotionEffectStrength = 0.01f;
   slowMotionEffectTime = onDie ? 0.75f : 0.6f;
   slowMotionEffectDelayTime = 0.35f;
+  useOrthoWhileSlowMotionEffect = false;
   isWhileSlowMotionEffect = true;
 
   VARNUtils::WaitForSecondsGlobal(this, 0, [this] {
     timeScaleBefore = ::Engine::Time::TimeScale();
+    if (const ::Engine::Camera* camera = FightCamera()) orthoBefore = camera->OrthographicSize();
     const float start = slowMotionEffectStrength * timeScaleBefore;
     ::Engine::Time::SetTimeScale(start);
     // Real time: the slowed game clock must not stretch its own way back.
@@ -46,12 +59,22 @@ void SharedManager::SlowMotionEffect(bool onDie) {
         .SetDelay(slowMotionEffectTime * slowMotionEffectDelayTime)
         .SetUpdate(true)
         .SetTarget(this)
-        .OnUpdate([this, v, start] { ::Engine::Time::SetTimeScale(start + (timeScaleBefore - start) * *v); })
+        .OnUpdate([this, v, start] { SlowMotionStep(*v, start); })
         .OnComplete([this] {
           isWhileSlowMotionEffect = false;
           ::Engine::Time::SetTimeScale(timeScaleBefore);
+          if (::Engine::Camera* camera = FightCamera(); camera && useOrthoWhileSlowMotionEffect)
+            camera->SetOrthographicSize(orthoBefore);
         });
   });
+}
+
+void SharedManager::SlowMotionStep(float v, float start) {
+  ::Engine::Time::SetTimeScale(start + (timeScaleBefore - start) * v);
+  if (!useOrthoWhileSlowMotionEffect) return;
+  // The camera starts zoomed in and comes back out with the game's speed.
+  const float destination = orthoBefore - SlowMotionZoomIn;
+  if (::Engine::Camera* camera = FightCamera()) camera->SetOrthographicSize(destination + (orthoBefore - destination) * v);
 }
 
 }  // namespace Quenthal

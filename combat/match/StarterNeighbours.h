@@ -1,15 +1,18 @@
 #pragma once
 // What the fight starters ask of the managers above the fight: the survival
-// tower's and the colosseum's runs, the opponent search's overlay and the
+// tower's and the colosseum's runs, the clans' profile requests and the
 // hub's reachability indicator. Each is
 // filled by its owner (game/MatchServicesStarters.cpp registers those that
 // are run-wide); an empty slot is an owner that is not there, and the
 // starter skips that step or takes its own default. Main thread.
 
 #include <cstdint>
+#include <string>
 
 #include "config/NeighbourSlot.h"
+#include "engine/core/Delegate.h"
 #include "engine/json/JsonValue.h"
+#include "net/server/OPLUXTypes.h"
 
 namespace Quenthal {
 
@@ -32,9 +35,12 @@ struct StarterNeighbours {
   static inline NeighbourSlot<int32_t()> CompetitiveMaxAmountOfEnemies;
   static inline NeighbourSlot<void()> SpendColosseumEntry;
 
-  // The opponent search's overlay, shown (without waiting for a live
-  // opponent) or hidden.
-  static inline NeighbourSlot<void(bool shown)> ToggleOpponentSearchOverlay;
+  // Another player's profile from the game server, for the old PvP's
+  // search: the reply, or the failure, once. Empty slot: no server to ask.
+  static inline NeighbourSlot<void(const std::string& playerId,
+                                   ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)> reply,
+                                   ::Engine::Delegate<void()> failure)>
+      RequestPlayerProfile;
 
   // The hub's internet reachability: its checks stop and its no-internet
   // indicator hides once the game runs offline.

@@ -39,6 +39,9 @@ inline constexpr TextTunable REWARDS_FOR_RESETTING_TROPHIES{"_GAME_REWARDS_FOR_R
 // The quick match: a live search needs more trophies than this.
 inline constexpr Tunable<int32_t> MM_MAX_TROPHIES_TO_FORCE_BOT_ONLY{"_GAME_MM_MAX_TROPHIES_TO_FORCE_BOT_ONLY", 500};
 inline constexpr Tunable<bool> MATCHMAKING_PINGING_AVAILABLE{"_GAME_MATCHMAKING_PINGING_AVAILABLE", true};
+// The real-time regions a live search may be matched in, by code.
+inline constexpr TextTunable MATCHMAKING_AVAILABLE_REGIONS{"_GAME_MATCHMAKING_AVAILABLE_REGIONS",
+                                                           "eu,us,usw,cae,asia,jp,au,sa,in,ru,rue,kr"};
 inline constexpr Tunable<float> MATCHMAKING_THRESHOLD_INCREASE{"_GAME_MATCHMAKING_THRESHOLD_INCREASE", 0.1f};
 // Generated quick-match bots. The numbered families (trophy rows, power
 // rows, hit counts, regeneration factors) are read from their prefixes.

@@ -1,6 +1,7 @@
 #pragma once
 // Small records the game-server client hands its users: the kinds of request
-// failure, the new-day reply, the league change and a league ranking entry.
+// failure, the new-day reply, the league change, a league ranking entry
+// (state/Ranking.h) and another player's profile.
 
 #include <cstdint>
 #include <map>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "balance/types/EnumClass.h"
+#include "state/Ranking.h"
 
 namespace OPLUX {
 
@@ -46,12 +48,19 @@ struct PromotedToLeagueEventArgs {
   int32_t previousLeagueWeek = 0;
 };
 
-// One entry of a league ranking.
-struct Ranking {
+// Another player's profile: the id, the nickname and, from the clan
+// member's data, the stored user data whose custom data is the encoded
+// party (compact character records; empty: none).
+struct UserData {
+  std::string customData;
+};
+struct ClanMemberData {
+  std::optional<UserData> userData;
+};
+struct GetPlayerProfileArgs {
   std::string id;
-  std::optional<int64_t> userLevel;
-  // The entry is the player's own.
-  bool isUser = false;
+  std::string nickName;
+  ClanMemberData clanMemberData;
 };
 
 }  // namespace OPLUX

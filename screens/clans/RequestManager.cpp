@@ -25,6 +25,17 @@ void RequestManager::ReportWorldBossFightResult(float score,
   QueuedWorldBossFightReports.push_back({score, std::move(callback), std::move(failure)});
 }
 
+std::shared_ptr<RequestManager::PlayerProfileRequest> RequestManager::GetPlayerProfileRequest(
+    const std::string& playerId, ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)> callback,
+    RequestFailure failure) {
+  auto request = std::make_shared<PlayerProfileRequest>();
+  request->playerId = playerId;
+  request->callback = std::move(callback);
+  if (failure) request->RequestFailed += std::move(failure);
+  QueuedPlayerProfileRequests.push_back(request);
+  return request;
+}
+
 void RequestManager::RequestNewDayFlag() {
   GetNewDayFlag([](const OPLUX::GetNewDayFlagArgs& reply) { SharedManager::SetNewDayFlag(reply.newDayFlag); });
 }

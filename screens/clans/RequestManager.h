@@ -7,10 +7,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Delegate.h"
 #include "engine/core/RunWide.h"
+#include "net/server/OPLUXRequests.h"
 #include "net/server/OPLUXTypes.h"
 
 namespace Quenthal {
@@ -59,9 +62,21 @@ class RequestManager {
   static void ReportWorldBossFightResult(float score, ::Engine::Delegate<void(const WorldBossFightReply&)> callback,
                                          ::Engine::Delegate<void()> failure = nullptr);
   static inline std::vector<WorldBossFightReport> QueuedWorldBossFightReports;
+  // Another player's profile: the reply reaches the callback, a failure
+  // (raised on the request) the failure callback, which may be omitted.
+  // Debt: waits in QueuedPlayerProfileRequests like the requests above.
+  struct PlayerProfileRequest : OPLUX::OPLUXRequest {
+    std::string playerId;
+    ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)> callback;
+  };
+  using RequestFailure = ::Engine::Delegate<void(OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&)>;
+  static std::shared_ptr<PlayerProfileRequest> GetPlayerProfileRequest(
+      const std::string& playerId, ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)> callback,
+      RequestFailure failure = nullptr);
+  static inline std::vector<std::shared_ptr<PlayerProfileRequest>> QueuedPlayerProfileRequests;
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{isPlayerBanned, isAvailableReward, QueuedNewDayFlagRequests, QueuedResetNewDayFlagRequests,
-                                            QueuedWorldBossFightReports};
+                                            QueuedWorldBossFightReports, QueuedPlayerProfileRequests};
 };
 
 }  // namespace Quenthal

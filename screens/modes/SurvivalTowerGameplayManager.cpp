@@ -5,6 +5,7 @@
 #include "combat/fight/GameManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/Converters.h"
+#include "balance/utils/SurvivalTowerManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/ModesTunables.h"
 #include "screens/modes/ModeOpponentRecord.h"
@@ -16,6 +17,11 @@ int32_t SurvivalTowerGameplayManager::SurvivalTowerMaxAmountOfEnemies() {
   if (GameManager::IsBigEvent && GameManager::ForcedEnemiesJSON.IsArray())
     return static_cast<int32_t>(GameManager::ForcedEnemiesJSON.Size());
   return PMBindings::Tuning::Read(PMBindings::Tuning::Modes::SURVIVAL_TOWER_MODE_MAX_AMOUNT_OF_ENEMIES);
+}
+
+int32_t SurvivalTowerGameplayManager::SelectedFloor() {
+  const SurvivalTowerManager* tower = SurvivalTowerManager::Instance();
+  return tower ? tower->currentFloor() : 0;
 }
 
 ::Engine::JsonValue SurvivalTowerGameplayManager::GetEnemyJSON(int32_t) {

@@ -33,6 +33,9 @@ class SurvivalTowerGameplayManager : public ::Engine::Behaviour,
   // The next place in the tower's class queue; a run starts it at a random
   // place from 0 to 7.
   static inline int32_t currentQueueId = 0;
+  // The tower's current floor as the survival-tower manager keeps it; 0
+  // without one.
+  static int32_t SelectedFloor();
   static inline ::Engine::RunWide runWide_{currentQueueId};
   // The record of a run's opponent number id: the class queue's next class
   // (the queue wraps rather than reading past its end), a generated record

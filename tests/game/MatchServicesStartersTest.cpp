@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "balance/utils/Converters.h"
 #include "combat/match/StarterNeighbours.h"
 #include "config/PM_RemoteParameters.h"
 #include "game/FightServices.h"
-#include "net/realtime/pvp/RealTimePvPManager.h"
+#include "screens/clans/RequestManager.h"
 #include "screens/hub/InternetReachabilityManager.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
 #include "screens/modes/SurvivalTowerGameplayManager.h"
@@ -59,12 +60,32 @@ TEST_F(MatchStarterOwners, TheColosseumKeepsItsSeedsAndItsHeroTakesTheWeeksClass
   EXPECT_EQ(N::CompetitiveMaxAmountOfEnemies(), 250);
 }
 
-TEST_F(MatchStarterOwners, TheSearchOverlayAndTheReachabilityIndicatorReachTheHub) {
-  N::ToggleOpponentSearchOverlay(true);
-  EXPECT_TRUE(RealTimePvPManager::loadingIndicatorShown);
-  N::ToggleOpponentSearchOverlay(false);
-  EXPECT_FALSE(RealTimePvPManager::loadingIndicatorShown);
+// The request waits for the game server; its reply and its failure each
+// reach the search once.
+TEST_F(MatchStarterOwners, AProfileRequestIsQueuedOnTheServerAndAnswersTheSearch) {
+  std::vector<std::string> heard;
+  for (bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "failed" : "answered");
+    RequestManager::QueuedPlayerProfileRequests.clear();
+    heard.clear();
+    N::RequestPlayerProfile(
+        "player-9", [&](const OPLUX::GetPlayerProfileArgs& reply) { heard.push_back("reply " + reply.nickName); },
+        [&] { heard.push_back("failure"); });
+    ASSERT_EQ(RequestManager::QueuedPlayerProfileRequests.size(), 1u);
+    RequestManager::PlayerProfileRequest& request = *RequestManager::QueuedPlayerProfileRequests[0];
+    EXPECT_EQ(request.playerId, "player-9");
+    if (fails) {
+      request.Fail(OPLUX::ErrorType::Timeout, "timed out");
+    } else {
+      OPLUX::GetPlayerProfileArgs reply;
+      reply.nickName = "Ilsa";
+      request.callback(reply);
+    }
+    EXPECT_EQ(heard, std::vector<std::string>{fails ? "failure" : "reply Ilsa"});
+  }
+}
 
+TEST_F(MatchStarterOwners, TheReachabilityIndicatorReachesTheHub) {
   // Without a monitor the requests have nobody to reach and do nothing.
   N::StopReachabilityCheck();
   N::HideNoInternetIndicator();

@@ -49,10 +49,15 @@ class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::Sc
   static void Disconnect() { ++disconnectRequests; }
   static inline int32_t disconnectRequests = 0;
 
-  // The search overlay over the hub. Debt: shown by the search screen to
-  // come; until then its state is kept for it and for tests.
-  static void ToggleLoadingIndicator(bool show) { loadingIndicatorShown = show; }
+  // The search overlay over the hub, shown (waiting for a live opponent or
+  // not) or hidden. Debt: shown by the search screen to come; until then
+  // its state is kept for it and for tests.
+  static void ToggleLoadingIndicator(bool value, bool waitForOpponent = false) {
+    loadingIndicatorShown = value;
+    loadingIndicatorWaitsForOpponent = value && waitForOpponent;
+  }
   static inline bool loadingIndicatorShown = false;
+  static inline bool loadingIndicatorWaitsForOpponent = false;
   // Prepares the live connection (and shows the overlay). Debt: counted
   // until the real-time client comes.
   static void SetupConnection() {
@@ -72,7 +77,8 @@ class RealTimePvPManager final : public ::Engine::Behaviour, public ::Engine::Sc
 
  private:
   static inline ::Engine::RunWide runWide_{forcedIsMasterClient, isRoomMaster, disconnectRequests,
-                                           loadingIndicatorShown, setupConnectionRequests};
+                                           loadingIndicatorShown, loadingIndicatorWaitsForOpponent,
+                                           setupConnectionRequests};
 };
 
 }  // namespace Quenthal

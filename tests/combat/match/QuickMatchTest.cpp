@@ -19,7 +19,8 @@
 #include "engine/random/ScriptedRandom.h"
 #include "net/cloud/CloudClient.h"
 #include "net/cloud/MatchmakingManagerKVR.h"
-#include "net/realtime/RegionPinger.h"
+#include "net/realtime/RealtimeKitClient.h"
+#include "net/realtime/RegionPingManager.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/server/OPLUXRequests.h"
@@ -98,7 +99,7 @@ TEST_F(QuickMatch, TheEntryOpensThePopupForcesABotOrPingsForALiveSearch) {
     if (c.trophies) shared->trophiesPerClass = {{shared->currentPvpCharacter(), *c.trophies}};
     remote.remote["_GAME_MATCHMAKING_PVP_VS_BOT_ONLY"] = c.vsBotOnly;
     TarvoskCloud::Client::connectedToServer = c.cloud;
-    RegionPinger::peerExists = true;
+    RealtimeKitClient::peerExists = true;
     SetQuickFightStep(c.tutorial ? FightResultNeighbours::QuickFightRunning : FightResultNeighbours::QuickFightFinished);
 
     shared->StartMatchmakingPvP(c.forceBot);
@@ -116,10 +117,10 @@ TEST_F(QuickMatch, TheEntryOpensThePopupForcesABotOrPingsForALiveSearch) {
   }
 }
 
-TEST_F(QuickMatch, TheBestPingAFrameLaterDecidesBetweenALiveSearchAndABot) {
+TEST_F(QuickMatch, TheBestPingDecidesBetweenALiveSearchAndABot) {
   struct Case {
     const char* name;
-    std::optional<int32_t> bestPing;
+    std::optional<int32_t> bestPing;  // none: the region does not answer
     const char* pinging;
     bool peer;
     bool forceBot;
@@ -138,10 +139,12 @@ TEST_F(QuickMatch, TheBestPingAFrameLaterDecidesBetweenALiveSearchAndABot) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Kvr::lastMatch.reset();
-    RegionPinger::bestPing = c.bestPing;
-    RegionPinger::peerExists = c.peer;
-    RegionPinger::hasRegionList = false;
-    RegionPinger::nameServerConnects = 0;
+    RegionPingManager::measuredPings.clear();
+    if (c.bestPing) RegionPingManager::measuredPings["eu"] = *c.bestPing;
+    RealtimeKitClient::peerExists = c.peer;
+    RealtimeKitClient::availableRegions.reset();
+    RealtimeKitClient::state = RealtimeKitClient::ClientState::Disconnected;
+    RealtimeKitClient::nameServerConnects = 0;
     remote.remote["_GAME_MATCHMAKING_PINGING_AVAILABLE"] = c.pinging;
     remote.remote["_GAME_PHOTON_APP_ID"] = "app-7";
     const int32_t setups = RealTimePvPManager::setupConnectionRequests;
@@ -150,10 +153,11 @@ TEST_F(QuickMatch, TheBestPingAFrameLaterDecidesBetweenALiveSearchAndABot) {
     const bool pinged = std::string(c.pinging) == "true" && c.peer;
     EXPECT_EQ(Kvr::lastMatch.has_value(), !pinged) << "an impossible ping answers at once";
     if (pinged) {
-      EXPECT_EQ(RegionPinger::appId, "app-7");
-      EXPECT_EQ(RegionPinger::nameServerConnects, 1);
-      host.Step();
-      host.Step();
+      EXPECT_EQ(RealtimeKitClient::appId, "app-7");
+      EXPECT_EQ(RealtimeKitClient::nameServerConnects, 1);
+      // The name server answers with its one region.
+      RealtimeKitClient::SetRegions({{"eu"}});
+      host.RunUntil([] { return Kvr::lastMatch.has_value(); }, 200);
     }
     ASSERT_TRUE(Kvr::lastMatch.has_value());
     EXPECT_EQ(Kvr::forceBot, c.forceBot);
@@ -169,8 +173,9 @@ TEST_F(QuickMatch, AStoppedPingNeverAnswers) {
   ASSERT_TRUE(core.Started());
   shared->trophiesPerClass = {{shared->currentPvpCharacter(), 900}};
   TarvoskCloud::Client::connectedToServer = true;
-  RegionPinger::peerExists = true;
-  RegionPinger::bestPing = 30;
+  RealtimeKitClient::peerExists = true;
+  RealtimeKitClient::SetRegions({{"eu"}});
+  RegionPingManager::measuredPings["eu"] = 30;
   shared->StartMatchmakingPvP(false);
   ASSERT_TRUE(SharedManager::pingCoroutine);
   shared->StopPing();

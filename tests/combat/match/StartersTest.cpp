@@ -1,10 +1,12 @@
 // The fight starters of the central state: the story start and its helpers,
-// the survival tower, the colosseum, the old 3v3 quick fight, the offline
-// mode with its gold payout, and the slow motion of hits and deaths.
+// the survival tower, the colosseum, the offline mode with its gold payout,
+// and the slow motion of hits and deaths.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "balance/utils/Converters.h"
 #include "balance/utils/GameUtils.h"
 #include "combat/match/StarterNeighbours.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/records/Enemies.h"
 #include "combat/records/RosterSave.h"
@@ -25,9 +28,13 @@
 #include "engine/json/JsonReader.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/Camera.h"
 #include "engine/random/ScriptedRandom.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/server/MultiplayerState.h"
+#include "net/server/OPLUXTypes.h"
 #include "state/SharedManager.h"
+#include "tests/combat/match/StartersFixture.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/FakeMenuHero.h"
 #include "tests/support/LogCapture.h"
@@ -38,6 +45,7 @@
 namespace {
 
 using namespace Quenthal;
+using Testing::Starters;
 
 // The story start on the shipped core, whose plug-ins bridge logs each
 // tracked event.
@@ -66,37 +74,6 @@ class StoryStart : public ::testing::Test {
   SharedManager* shared = nullptr;
 };
 
-class Starters : public Testing::CloudSaveFixture {
- protected:
-  void SetUp() override {
-    CloudSaveFixture::SetUp();
-    StartCore();
-    // The core has read its configuration: the game's own resources from here.
-    Engine::Resources::SetRoot({});
-    Engine::Random::SetSource(random);
-    scenes = Engine::GameObject::Create("VARNManagers")->AddComponent<VARNScenesManager>();
-    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-  }
-  void TearDown() override {
-    Engine::Random::SetSource(nullptr);
-    Engine::Time::SetTimeScale(1);
-    CloudSaveFixture::TearDown();
-  }
-
-  // Runs the job the fight's scene change was given.
-  void RunLoadingJob() {
-    ASSERT_TRUE(scenes->synchronousJobWhileLoading);
-    scenes->synchronousJobWhileLoading();
-  }
-  bool FightRequested() const {
-    return VARNScenesManager::IsWhileChangingScene && VARNScenesManager::newScene == "FightScene";
-  }
-
-  Testing::RemoteParametersFake remote;
-  std::shared_ptr<Engine::ScriptedRandom> random = std::make_shared<Engine::ScriptedRandom>();
-  VARNScenesManager* scenes = nullptr;
-  SharedManager* shared = nullptr;
-};
 
 TEST_F(StoryStart, ReportsTheLevelKeepsTheSelectionAndLoadsTheFight) {
   struct Case {
@@ -346,86 +323,6 @@ TEST_F(Starters, TheReducedOpponentTeamIsGrantedFiftyOneTimesWithTheDefaults) {
   EXPECT_EQ(saves.GetIntFromCore(SharedManager::ReducedOpponentTeamsKey, -1), 0);
 }
 
-TEST_F(Starters, TheOld3v3FallbackMirrorsThePartyInSlotOrder) {
-  const Engine::JsonValue roster = Engine::JsonReader::Parse(SharedManager::GetAllCharactersData()).value;
-  CharactersManager::SetfirstCharacterID(Converters::GetIdInJSONByClass(EnumClass::Mage));
-  CharactersManager::SetsecondCharacterID(Converters::GetIdInJSONByClass(EnumClass::Archer));
-  CharactersManager::SetthirdCharacterID(Converters::GetIdInJSONByClass(EnumClass::WeaponShield));
-  shared->PlayerUI[1] = MenuHeroView(TestSupport::FakeMenuHero::Make(EnumClass::Archer));
-  shared->PlayerUI[2] = MenuHeroView(TestSupport::FakeMenuHero::Make(EnumClass::WeaponShield));
-  struct Case {
-    const char* name;
-    bool othersUnlocked;
-    std::vector<EnumClass> team;
-  };
-  for (const Case& c : {Case{"only the first hero", false, {EnumClass::Mage}},
-                        Case{"all three", true, {EnumClass::Mage, EnumClass::Archer, EnumClass::WeaponShield}}}) {
-    SCOPED_TRACE(c.name);
-    VARNScenesManager::IsWhileChangingScene = false;
-    const int32_t counter = VARNSaveLoadManager::Instance().GetInt(SharedManager::Old3v3CounterKey, 0);
-    Testing::SetRosterStates({{EnumClass::Mage, 2},
-                              {EnumClass::Archer, c.othersUnlocked ? 1 : 0},
-                              {EnumClass::WeaponShield, c.othersUnlocked ? 1 : 0}});
-    // Each record takes a bot's look: a roll past the story's share, then
-    // the drawn tier.
-    for (size_t i = 0; i < c.team.size(); ++i) random->PushInts({99, 1});
-    const int32_t granted = VARNSaveLoadManager::Instance().GetIntFromCore("OHERO_LOWER_OPPONENT_TEAM_FAMOUNT", 0);
-    shared->SetRandomOpponentOld3v3PvP();
-    const Engine::JsonValue& team = CurrentFight::ForcedEnemiesJSON;
-    ASSERT_EQ(team.Size(), c.team.size());
-    for (size_t i = 0; i < c.team.size(); ++i) {
-      const int32_t classValue = static_cast<int32_t>(c.team[i]);
-      const size_t position = static_cast<size_t>(Converters::GetIdInJSONByClass(c.team[i]));
-      Engine::JsonValue expected = roster[position];
-      expected.Set("Skeleton", std::to_string(Converters::SkeletonIDByTierAndClass(1, classValue)));
-      EXPECT_EQ(team[i], expected) << i;
-    }
-    EXPECT_EQ(VARNSaveLoadManager::Instance().GetIntFromCore("OHERO_LOWER_OPPONENT_TEAM_FAMOUNT", 0), granted + 1)
-        << "counted toward the reduced teams";
-    EXPECT_EQ(VARNSaveLoadManager::Instance().GetInt(SharedManager::Old3v3CounterKey, 0), counter + 1);
-    EXPECT_EQ(CurrentFight::CurrentGameType, GameType::QuickMatch);
-    EXPECT_TRUE(FightRequested());
-  }
-  // Only the parsed copies changed.
-  EXPECT_EQ(Engine::JsonReader::Parse(SharedManager::GetAllCharactersData()).value, roster);
-  // The loading job takes the search overlay down.
-  std::vector<bool> overlay;
-  NeighbourEntry<void(bool)> search{StarterNeighbours::ToggleOpponentSearchOverlay,
-                                    [&](bool shown) { overlay.push_back(shown); }};
-  RunLoadingJob();
-  EXPECT_EQ(overlay, std::vector<bool>{false});
-}
-
-TEST_F(Starters, TheOld3v3SearchNamesAGuestAfterASecondAndACancelStopsEveryStep) {
-  std::vector<bool> overlay;
-  NeighbourEntry<void(bool)> search{StarterNeighbours::ToggleOpponentSearchOverlay,
-                                    [&](bool shown) { overlay.push_back(shown); }};
-  for (bool cancel : {true, false}) {
-    SCOPED_TRACE(cancel ? "cancelled" : "searched");
-    overlay.clear();
-    int called = 0;
-    CurrentFight::opponentName.clear();
-    random->PushInt(12345);
-    shared->StartOld3v3PvPGame([&] { ++called; });
-    EXPECT_EQ(overlay, std::vector<bool>{true});
-    shared->cancelSearchOpponent = cancel;
-    host->StepSeconds(0.9);
-    EXPECT_EQ(called, 0);
-    host->StepSeconds(0.3);
-    EXPECT_EQ(called, cancel ? 0 : 1);
-    EXPECT_EQ(CurrentFight::opponentName, cancel ? "" : "Guest_12345");
-    EXPECT_EQ(VARNSaveLoadManager::Instance().GetInt(SharedManager::Old3v3CounterKey, 0), cancel ? 0 : 1);
-    if (cancel) {
-      EXPECT_FALSE(VARNScenesManager::IsWhileChangingScene);
-      // A cancelled search also leaves the fallback alone.
-      shared->SetRandomOpponentOld3v3PvP();
-      EXPECT_FALSE(VARNScenesManager::IsWhileChangingScene);
-      random = std::make_shared<Engine::ScriptedRandom>();
-      Engine::Random::SetSource(random);
-    }
-  }
-}
-
 TEST_F(Starters, OfflineDrawsComeInOrderAndGiveThePlayerMoreHpAndFewerHits) {
   random->PushValues({0.0f, 1.0f, 0.5f});
   random->PushInts({123, 45, 18});
@@ -488,19 +385,73 @@ TEST_F(Starters, OfflineModeChosenBeforeTheStateLoadedStartsOnceItHas) {
   EXPECT_EQ(scenes->intro, TransitionType::BackgroundIn);
 }
 
-TEST_F(Starters, TheOfflineGoldIsZeroedAndSavedBeforeItsPayoutAndNothingHappensWithoutIt) {
+// The gold stays owed until the popup has appeared: a popup that never
+// shows keeps it for the next return.
+TEST_F(Starters, TheOfflineGoldIsPaidAndClearedOnlyAsItsPopupAppears) {
   VARNSaveLoadManager& saves = VARNSaveLoadManager::Instance();
+  auto* popups = Engine::GameObject::Create("Popups")->AddComponent<VARNPopupManager>();
   shared->HandleOfflineTrainingReward();
-  EXPECT_TRUE(data->saveRequests.empty());
+  EXPECT_TRUE(popups->Queue().empty()) << "nothing owed, no popup";
 
   saves.SetInt(SharedManager::OfflineGoldKey, 250);
   shared->HandleOfflineTrainingReward();
-  EXPECT_EQ(saves.GetInt(SharedManager::OfflineGoldKey, -1), 0);
-  EXPECT_FALSE(data->saveRequests.empty());
-  // Paid once: a second call finds nothing.
-  const size_t saved = data->saveRequests.size();
+  ASSERT_EQ(popups->Queue().size(), 1u);
+  EXPECT_EQ(popups->Queue().front().PopupType, EnumPopup::GoldReceived);
+  popups->Clear();
+  EXPECT_EQ(saves.GetInt(SharedManager::OfflineGoldKey, -1), 250) << "a dropped popup pays nothing and keeps the gold";
+
+  const float gold = shared->Gold();
   shared->HandleOfflineTrainingReward();
-  EXPECT_EQ(data->saveRequests.size(), saved);
+  ASSERT_EQ(popups->Queue().size(), 1u);
+  const PopupAction::Action appeared = popups->Queue().front().Callback;
+  const size_t saved = data->saveRequests.size();
+  appeared();
+  EXPECT_FLOAT_EQ(shared->Gold(), gold + 250);
+  EXPECT_EQ(saves.GetInt(SharedManager::OfflineGoldKey, -1), 0);
+  EXPECT_GT(data->saveRequests.size(), saved);
+  // Paid once: the same step again finds nothing owed.
+  appeared();
+  EXPECT_FLOAT_EQ(shared->Gold(), gold + 250);
 }
 
+TEST_F(Starters, SlowMotionStepsTheTimeScaleAndTheCameraBetweenItsStartAndTheEarlierValues) {
+  auto* cameraObject = Engine::GameObject::Create("FightCamera");
+  auto* camera = cameraObject->AddComponent<Engine::Camera>();
+  cameraObject->AddComponent<GamePlayCameraManager>();
+  camera->SetOrthographicSize(400);
+  shared->timeScaleBefore = 0.8f;
+  shared->orthoBefore = 400;
+  const float start = 0.01f * 0.8f;
+  struct Case {
+    float v;
+    bool zoom;
+    float timeScale, size;
+  };
+  for (const Case& c : {Case{0, false, start, 400}, Case{1, false, 0.8f, 400}, Case{0, true, start, 330},
+                        Case{0.5f, true, start + (0.8f - start) * 0.5f, 365}, Case{1, true, 0.8f, 400}}) {
+    SCOPED_TRACE(std::to_string(c.v) + (c.zoom ? " with the zoom" : ""));
+    camera->SetOrthographicSize(400);
+    shared->useOrthoWhileSlowMotionEffect = c.zoom;
+    shared->SlowMotionStep(c.v, start);
+    EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), c.timeScale);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), c.size);
+  }
+
+  // The effect itself records the camera and switches its zoom off.
+  remote.remote["_GAME_USE_SLOW_MOTION_EFFECT_ON_SKILL_HIT"] = "true";
+  host->Step();
+  Engine::Time::SetTimeScale(1);
+  camera->SetOrthographicSize(420);
+  shared->useOrthoWhileSlowMotionEffect = true;
+  shared->SlowMotionEffect(false);
+  EXPECT_FALSE(shared->useOrthoWhileSlowMotionEffect);
+  host->Step();
+  EXPECT_FLOAT_EQ(shared->orthoBefore, 420);
+  host->StepSeconds(1.2);
+  EXPECT_FLOAT_EQ(camera->OrthographicSize(), 420);
+  EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
+}
+
+// The old PvP's search among the league's entries, with the profile
+// requests recorded.
 }  // namespace

@@ -1,0 +1,133 @@
+// The real-time regions' pings before a live search: the best region, the
+// regions the search may be matched in, and an answer on every end.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/RunWide.h"
+#include "engine/testing/TestHost.h"
+#include "net/realtime/RealtimeKitClient.h"
+#include "net/realtime/RegionPingManager.h"
+#include "net/server/PlayerProfile.h"
+#include "state/SharedManager.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/ShippedCoreHost.h"
+
+namespace {
+
+using namespace Quenthal;
+using Kit = RealtimeKitClient;
+
+class RegionPings : public ::testing::Test {
+ protected:
+  RegionPings() { Kit::peerExists = true; }
+  ~RegionPings() override { Engine::RunWideState::Reset(); }
+
+  // Starts the pings and runs frames until they answer (or 300 frames).
+  void Ping() {
+    SharedManager::CheckRegionPings([this](int32_t ping) { answers.push_back(ping); });
+    host.RunUntil([this] { return !answers.empty(); }, 300);
+  }
+
+  Testing::ShippedCoreHost core;
+  Engine::TestHost& host = core.Host();
+  Testing::RemoteParametersFake remote;
+  Testing::LogCapture logs;
+  std::vector<int32_t> answers;
+};
+
+TEST_F(RegionPings, TheBestRegionIsStoredAndRegionsAboveTheLimitLeaveTheMatchmakingList) {
+  struct Case {
+    const char* limit;
+    std::vector<std::string> regions;
+  };
+  // "asia" does not answer and "jp" is not named remotely; "kr" is not
+  // listed by the name server, so nothing takes it out.
+  for (const Case& c : {Case{"100", {"eu", "kr"}}, Case{"200", {"eu", "us", "kr"}}}) {
+    SCOPED_TRACE(c.limit);
+    answers.clear();
+    remote.remote["_GAME_MAX_AVAILABLE_PING"] = c.limit;
+    remote.remote["_GAME_MATCHMAKING_AVAILABLE_REGIONS"] = "eu,us,asia,kr";
+    Kit::SetRegions({{"us"}, {"eu"}, {"asia"}, {""}, {"jp"}});
+    const int32_t disconnects = Kit::disconnects;
+    RegionPingManager::measuredPings = {{"eu", 40}, {"us", 150}, {"jp", 60}};
+
+    SharedManager::CheckRegionPings([this](int32_t ping) { answers.push_back(ping); });
+    EXPECT_TRUE(SharedManager::IsWhileCheckingPing);
+    EXPECT_EQ(Kit::nameServerConnects, 0) << "the list is known";
+    // One region at a time: no frame measures two.
+    const auto& regions = *Kit::availableRegions;
+    auto measured = [&] {
+      int32_t count = 0;
+      for (const auto& region : regions) count += region->HasCode() && region->Ping != 0;
+      return count;
+    };
+    for (int32_t frame = 0, before = 0; frame < 300 && answers.empty(); ++frame) {
+      host.Step();
+      EXPECT_LE(measured() - before, 1) << "frame " << frame;
+      before = measured();
+    }
+    host.StepSeconds(1);
+
+    EXPECT_EQ(answers, std::vector<int32_t>{40});
+    EXPECT_EQ(SharedManager::BestRegion, "eu");
+    EXPECT_EQ(OPLUX::PlayerProfile::preferredRegion, "eu");
+    EXPECT_EQ(OPLUX::PlayerProfile::regions, c.regions);
+    EXPECT_EQ(regions[3]->Ping, 9999) << "a region without a code is not pinged";
+    EXPECT_EQ(regions[2]->Ping, 9999);
+    EXPECT_EQ(Kit::disconnects, disconnects + 1);
+    EXPECT_FALSE(SharedManager::IsWhileCheckingPing);
+  }
+}
+
+TEST_F(RegionPings, APingWaitsForTheNameServersList) {
+  Kit::availableRegions.reset();
+  RegionPingManager::measuredPings = {{"eu", 30}};
+  SharedManager::CheckRegionPings([this](int32_t ping) { answers.push_back(ping); });
+  EXPECT_EQ(Kit::nameServerConnects, 1);
+  host.StepSeconds(2);
+  EXPECT_TRUE(answers.empty());
+  Kit::SetRegions({{"eu"}});
+  host.RunUntil([this] { return !answers.empty(); }, 300);
+  EXPECT_EQ(answers, std::vector<int32_t>{30});
+}
+
+// The search that waits for the answer goes on whatever went wrong.
+TEST_F(RegionPings, EveryEndAnswersOnceAnd9999WithoutABestRegion) {
+  struct Case {
+    const char* name;
+    void (*nameServer)();
+    const char* error;  // none: no error line
+  };
+  const Case cases[] = {
+      {"the name server connection failed", [] { Kit::state = Kit::ClientState::Disconnected; },
+       "Call ConnectToNameServer to ping available regions."},
+      {"an empty region list", [] { Kit::SetRegions({}); },
+       "No regions available. Are you sure your appid is valid and setup?"},
+      {"no region answered", [] { Kit::SetRegions({{"eu"}, {"us"}}); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    answers.clear();
+    logs.Clear();
+    Kit::availableRegions.reset();
+    OPLUX::PlayerProfile::preferredRegion = "before";
+    SharedManager::CheckRegionPings([this](int32_t ping) { answers.push_back(ping); });
+    c.nameServer();
+    host.StepSeconds(3);
+    EXPECT_EQ(answers, std::vector<int32_t>{9999});
+    EXPECT_FALSE(SharedManager::IsWhileCheckingPing);
+    EXPECT_EQ(OPLUX::PlayerProfile::preferredRegion, "before");
+    EXPECT_EQ(logs.Count(Engine::LogType::Error), c.error ? 1u : 0u);
+    if (c.error) {
+      EXPECT_TRUE(logs.Contains(c.error));
+    }
+  }
+}
+
+}  // namespace
