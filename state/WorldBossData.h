@@ -31,6 +31,10 @@ class WorldBossData {
   std::map<int32_t, int32_t> bossPaidFights;
   std::map<int32_t, float> bossHeroesDamage;
   int32_t numberOfFighters = 0;
+
+  // A reward of the world boss waits on the game server. Debt: the world
+  // boss's own reading of the server's rewards replaces this; none waits yet.
+  bool IsRewardAvailable() const { return false; }
 };
 
 }  // namespace Quenthal
