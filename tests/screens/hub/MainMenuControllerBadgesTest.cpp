@@ -277,6 +277,20 @@ TEST_F(HubBadges, PausingTellsTheGameServerThePlayerIsBusyAndResumingActive) {
   EXPECT_EQ(OPLUX::Client::QueuedStatusRequests().size(), 2u) << "a request only when the status changes";
 }
 
+TEST_F(HubBadges, TheHeroFiguresAreSwitchedOffAndOnWithTheirClickMarksCleared) {
+  const std::vector<::Engine::UIItem*> figures{hub->editCharacter1.Get(), hub->editCharacter2.Get(),
+                                               hub->editCharacter3.Get()};
+  for (::Engine::UIItem* figure : figures) figure->GetGameObject()->GetComponent<UIMenuCharacterFeedback>()->isClicked = true;
+  hub->DisableCharacterButtons();
+  for (::Engine::UIItem* figure : figures) EXPECT_FALSE(figure->Enabled());
+  EXPECT_TRUE(figures[0]->GetGameObject()->GetComponent<UIMenuCharacterFeedback>()->isClicked);
+  hub->EnableCharacterButtons();
+  for (::Engine::UIItem* figure : figures) {
+    EXPECT_TRUE(figure->Enabled());
+    EXPECT_FALSE(figure->GetGameObject()->GetComponent<UIMenuCharacterFeedback>()->isClicked);
+  }
+}
+
 TEST_F(HubBadges, TheHubTakesTheMentorsFigureWithItWhenItGoes) {
   mentor->mentorSkeleton = ::Engine::GameObject::Create("MentorFigure");
   ::Engine::Handle<::Engine::GameObject> figure = mentor->mentorSkeleton;

@@ -150,22 +150,18 @@ class HubControllerFixture : public ::testing::Test {
     return made;
   }
 
+  // The bar's builders serve the hub's parts too.
   static ::Engine::GameObject* Child(const char* name, ::Engine::Transform* parent) {
-    return ::Engine::GameObject::Create(name, parent);
+    return TopBar::Child(name, parent)->GetGameObject();
   }
   static ::Engine::UIItem* Button(const char* name, ::Engine::Transform* parent) {
-    return Child(name, parent)->AddComponent<::Engine::UIItem>();
+    return TopBar::ButtonChild(name, parent);
   }
-  static Label* LabelChild(const char* name, ::Engine::Transform* parent) {
-    ::Engine::GameObject* object = Child(name, parent);
-    object->AddComponent<::Engine::TextMesh>();
-    return object->AddComponent<Label>();
-  }
+  static Label* LabelChild(const char* name, ::Engine::Transform* parent) { return TopBar::LabelChild(name, parent); }
   // A hero figure: its button carries the badge of party id `id` (1 to 3).
   static ::Engine::UIItem* Figure(const char* name, int32_t id, ::Engine::Transform* parent) {
-    ::Engine::GameObject* object = Child(name, parent);
-    auto* button = object->AddComponent<::Engine::UIItem>();
-    object->AddComponent<UIMenuCharacterFeedback>()->characterSlotId = id;
+    ::Engine::UIItem* button = Button(name, parent);
+    button->GetGameObject()->AddComponent<UIMenuCharacterFeedback>()->characterSlotId = id;
     return button;
   }
   // The text a label was last given directly; empty for none.
