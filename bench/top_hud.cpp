@@ -66,6 +66,11 @@ void BM_UpdateTopHUD(benchmark::State& state) {
   Engine::TestHost host(Options());
   auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<Quenthal::SharedManager>();
   auto* hub = Engine::GameObject::Create("Hub")->AddComponent<Quenthal::MainMenuController>();
+  // The refresh is seen on the hub's skill-point badge, reset to a mark no
+  // refresh writes before each one.
+  Engine::GameObject* skillsBadge = Engine::GameObject::Create("SkillsBadge", hub->GetTransform());
+  hub->containerSkillsIndicator = skillsBadge;
+  hub->labelSkillsIndicator = AddLabel("Points", skillsBadge->GetTransform());
   shared->SetGold(12'300);
   shared->SetDiamonds(9'999);
   Bar bar;
@@ -75,9 +80,10 @@ void BM_UpdateTopHUD(benchmark::State& state) {
   int64_t refreshes = 0;
   for (auto _ : state) {
     shared->SetGold(gold += 1);
-    hub->remainingSkillPoints = -1;
+    skillsBadge->SetActive(true);
+    hub->labelSkillsIndicator->SetTextDirectly("-");
     bar.menu->UpdateTopHUD(false);
-    if (hub->remainingSkillPoints != Quenthal::SharedManager::skillPoints()) {
+    if (skillsBadge->ActiveSelf() && hub->labelSkillsIndicator->labelController.nonLocalizedText == "-") {
       state.SkipWithError("the refresh did not reach the hub's badges");
       break;
     }

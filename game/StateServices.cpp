@@ -31,19 +31,6 @@ void DeactivateProgressMinis() {
   if (auto* chest = UIChestProgressMini::Instance()) chest->DeactivateComponent();
 }
 
-// A pending server reward of that name; its records are JSON objects with
-// their "name". A record that does not read is no reward of any name.
-bool ServerRewardWaiting(const std::string& name) {
-  const auto& rewards = OPLUX::RewardManager::Rewards;
-  if (!rewards) return false;
-  for (const std::string& record : *rewards) {
-    const ::Engine::JsonReadResult read = ::Engine::JsonReader::Parse(record);
-    const ::Engine::JsonValue* field = read ? read.value.Find("name") : nullptr;
-    if (field && field->GetString() == name) return true;
-  }
-  return false;
-}
-
 bool FirstHubHeroHasItsRig() {
   SharedManager* shared = SharedManager::Instance();
   const auto* hero = shared ? dynamic_cast<CharacterBase*>(shared->PlayerUI[0].owner.Get()) : nullptr;
@@ -98,7 +85,7 @@ void RegisterStateServices() {
   static NeighbourEntry<int32_t()> leagueLeft{SharedManagerNeighbours::RemainingLeagueTime,
                                               [] { return OPLUX::MultiplayerState::remainingLeagueTime; }};
   static NeighbourEntry<bool(const std::string&)> rewardWaiting{SharedManagerNeighbours::ServerRewardWaiting,
-                                                                &ServerRewardWaiting};
+                                                                [](const std::string& name) { return OPLUX::RewardManager::HasReward(name); }};
   static NeighbourEntry<std::string()> country{SharedManagerNeighbours::PlayerCountry,
                                                [] { return OPLUX::PlayerProfile::country; }};
 

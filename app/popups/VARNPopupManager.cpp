@@ -11,6 +11,7 @@
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/logging/Log.h"
+#include "engine/bundles/BundledTemplate.h"
 #include "engine/bundles/ContentBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -48,14 +49,10 @@ std::optional<PopupTemplate> EventSummaryTemplate(const std::string& name) {
   auto* assets = SharedManager::AssetsManager();
   if (!assets || !assets->AssetBundleExist(kEventSharedBundle)) return std::nullopt;
   auto bundle = assets->GetAssetBundleForID(kEventSharedBundle);
-  const std::optional<std::string> text = bundle ? bundle->LoadAsset(name) : std::nullopt;
-  if (!text) return std::nullopt;
-  // A text file may end in a line break.
-  const size_t first = text->find_first_not_of(" \t\r\n");
-  const size_t last = text->find_last_not_of(" \t\r\n");
-  const std::string path = first == std::string::npos ? std::string() : text->substr(first, last - first + 1);
-  if (!path.starts_with(kPopupTemplateFolder) || !Engine::Templates::Contains(path)) return std::nullopt;
-  return PopupTemplate{path};
+  std::optional<std::string> path =
+      bundle ? Engine::BundledTemplatePath(*bundle, name, kPopupTemplateFolder) : std::nullopt;
+  if (!path) return std::nullopt;
+  return PopupTemplate{std::move(*path)};
 }
 
 }  // namespace

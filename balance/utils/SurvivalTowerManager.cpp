@@ -10,6 +10,10 @@ int32_t SurvivalTowerManager::currentFloor() const {
 
 int32_t SurvivalTowerManager::tickets() const { return VARNSaveLoadManager::Instance().GetIntFromCore(TicketsKey, 0); }
 
+int32_t SurvivalTowerManager::dailyRewardsReadyForCollect() const {
+  return VARNSaveLoadManager::Instance().GetIntFromCore(DailyRewardsReadyKey, 0);
+}
+
 void SurvivalTowerManager::ReduceTickets() {
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
   save.SetIntFromCore(TicketsKey, tickets() - 1);

@@ -1,9 +1,9 @@
 #pragma once
 // The survival tower as the rest of the game reads it: the floor the player
 // stands on, kept in the cloud save under "currentFloor" (0 before the first
-// climb), and its tickets. The floors, fights and rewards come with the
-// tower itself. One per game, found or created through Instance. Main
-// thread.
+// climb), its tickets and its daily rewards' mark. The floors, fights and
+// rewards come with the tower itself. One per game, found or created
+// through Instance. Main thread.
 
 #include <cstdint>
 #include <string_view>
@@ -20,6 +20,7 @@ class SurvivalTowerManager final : public GenericSingleton<SurvivalTowerManager>
   static constexpr std::string_view FullTypeName = "SurvivalTowerManager";
   static constexpr const char* CurrentFloorKey = "currentFloor";
   static constexpr const char* TicketsKey = "ticketsSurvivalTower";
+  static constexpr const char* DailyRewardsReadyKey = "dailyRewardsReadyForCollectSurvivalTower";
 
   // What a floor makes of its enemies: the attacker classes they are weak
   // against and the extra damage factor those deal.
@@ -35,6 +36,10 @@ class SurvivalTowerManager final : public GenericSingleton<SurvivalTowerManager>
   int32_t tickets() const;
   // One ticket spent by a run's start, and saved.
   void ReduceTickets();
+  // 1 while the tower's daily rewards wait to be collected, saved under
+  // "dailyRewardsReadyForCollectSurvivalTower" (0 while missing). Debt: the
+  // rewards that set it come with the tower itself.
+  int32_t dailyRewardsReadyForCollect() const;
   // Debt: the floors' records come with the tower itself; every floor has
   // no weakness yet.
   FloorData GetFloorData(int32_t floor) const;

@@ -17,6 +17,7 @@
 #include "combat/presentation/HUDController.h"
 #include "combat/rig/SkeletonController.h"
 #include "core/assets/download/DownloadAssetsManager.h"
+#include "engine/bundles/BundledTemplate.h"
 #include "engine/bundles/ContentBundle.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -43,16 +44,9 @@ bool BundleExists(const std::string& bundleID) {
 std::optional<std::string> BundledArena(const std::string& bundleID, int32_t environmentID) {
   if (!BundleExists(bundleID)) return std::nullopt;
   const auto bundle = SharedManager::AssetsManager()->GetAssetBundleForID(bundleID);
-  const auto text = bundle ? bundle->LoadAsset(fmt::format(GameManager::ArenaAssetFormat, environmentID))
-                           : std::nullopt;
-  if (!text) return std::nullopt;
-  // A text file may end in a line break.
-  const size_t first = text->find_first_not_of(" \t\r\n");
-  const size_t last = text->find_last_not_of(" \t\r\n");
-  std::string path = first == std::string::npos ? std::string() : text->substr(first, last - first + 1);
-  if (!path.starts_with(GameManager::EnvironmentTemplatesFolder) || !Engine::Templates::Contains(path))
-    return std::nullopt;
-  return path;
+  if (!bundle) return std::nullopt;
+  return Engine::BundledTemplatePath(*bundle, fmt::format(GameManager::ArenaAssetFormat, environmentID),
+                                     GameManager::EnvironmentTemplatesFolder);
 }
 
 std::string BuiltInArena(int32_t environmentID) {

@@ -30,6 +30,9 @@ inline constexpr Tunable<bool> TUTORIAL_FIRST_FIGHT_UNLOCKING_CHEST{"_GAME_TUTOR
 inline constexpr Tunable<int32_t> SKINS_UNLOCK_AT_LEVEL{"_GAME_SKINS_UNLOCK_AT_LEVEL", 5};
 inline constexpr Tunable<int32_t> CLANS_INVITATION_AT_LEVEL{"_GAME_CLANS_INVITATION_AT_LEVEL", 13};
 inline constexpr Tunable<int32_t> SPECIAL_EVENTS_UNLOCK_AT_LEVEL{"_GAME_SPECIAL_EVENTS_UNLOCK_AT_LEVEL", 14};
+// The level the hub's event entry and its icon open at (announced as this
+// level itself, not the one after).
+inline constexpr Tunable<int32_t> NEW_EVENT_LEVEL{"_GAME_NEW_EVENT_LEVEL", 20};
 inline constexpr Tunable<int32_t> LEVEL_REQUIRED_GUILDS{"_GAME_LEVEL_REQUIRED_GUILDS", 20};
 inline constexpr Tunable<int32_t> LEVEL_REQUIRED_SURVIVAL_TOWER{"_GAME_LEVEL_REQUIRED_SURVIVAL_TOWER", 10};
 // The first hardcore story level; PM_RemoteParameters answers it minus 1.

@@ -1,9 +1,9 @@
 #pragma once
 // Cloud matchmaking's entry point, for now the least the game asks of it:
-// whether the next match is to be against a bot, and the last match asked
-// for (the hero id as the class number in text, and whether it counts for
-// no highscore). Debt: the search itself comes with the cloud client.
-// Static state only; main thread.
+// whether the next match is to be against a bot, the last match asked for
+// (the hero id as the class number in text, and whether it counts for no
+// highscore), whether that search still runs, and its cancel. Debt: the
+// search itself comes with the cloud client. Static state only; main thread.
 
 #include <optional>
 #include <string>
@@ -20,11 +20,19 @@ class MatchmakingManagerKVR {
     std::string heroId;
     bool noHighscore = false;
   };
-  static void Match(const std::string& heroId, bool noHighscore) { lastMatch = MatchRequest{heroId, noHighscore}; }
+  static void Match(const std::string& heroId, bool noHighscore) {
+    lastMatch = MatchRequest{heroId, noHighscore};
+    isSearching = true;
+  }
   static inline std::optional<MatchRequest> lastMatch;
+  // A search asked for by Match and neither answered nor cancelled.
+  static inline bool isSearching = false;
+
+  // Ends the running search, if any; writes its error line whatever runs.
+  static void CancelMatchmaking();
 
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{forceBot, lastMatch};
+  static inline ::Engine::RunWide runWide_{forceBot, lastMatch, isSearching};
 };
 
 }  // namespace TarvoskCloud

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "engine/core/RunWide.h"
 
@@ -16,6 +17,9 @@ class RewardManager {
  public:
   static inline std::vector<std::string> BossReward;
   static inline std::optional<std::vector<std::string>> Rewards;
+  // A pending reward of that name: its record is a JSON object with a text
+  // "name". A record that does not read is no reward of any name.
+  static bool HasReward(std::string_view name);
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{BossReward, Rewards};
 };

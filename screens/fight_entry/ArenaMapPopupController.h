@@ -1,7 +1,8 @@
 #pragma once
 // The story map screen of the hub scene as the rest of the game reads it:
 // whether it shows the hard mode, and Show, which sets it up for the current
-// story progress and plays its entry animation. The map's levels, its
+// story progress and plays its entry animation; the back-key level its
+// opener hands over goes back when the entrance ends. The map's levels, its
 // rewards and its reset come with the story map itself. Main thread;
 // Instance is set when created and cleared when destroyed.
 
@@ -10,6 +11,7 @@
 #include "balance/calculator/StoryMapMode.h"
 #include "config/CurrentSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/tween/Tween.h"
 
@@ -25,6 +27,9 @@ class ArenaMapPopupController final : public ::Engine::Behaviour,
 
   // Reads the story progress, shows the screen and plays its entrance.
   void Show();
+  // The same, holding the opener's back-key level until the entrance ends
+  // (or the map goes first).
+  void Show(::Engine::LockToken entranceLock);
 
   // True while the map shows the hard-mode arenas.
   bool isActiveHardMode = false;
@@ -39,6 +44,7 @@ class ArenaMapPopupController final : public ::Engine::Behaviour,
   bool IsActiveHardMode() const override { return isActiveHardMode; }
 
   ::Engine::Tween entrance_;
+  ::Engine::LockToken entranceLock_;
 };
 
 }  // namespace Quenthal

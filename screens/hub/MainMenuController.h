@@ -9,6 +9,7 @@
 // Main thread; Instance is set when created and cleared when destroyed.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "app/widgets/SpriteGrayscale.h"
@@ -16,7 +17,9 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "app/scenes/EnumTopHudState.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector2.h"
@@ -129,11 +132,6 @@ class MainMenuController : public ::Engine::Behaviour, public ::Engine::SceneSin
   void RefreshPvPButton();
   void SetCharactersOrder();
 
-  // What the top bar's refresh last pushed; goes when the badges are real.
-  int32_t remainingSkillPoints = 0;
-  bool specialEventTicketsReady = false;
-  bool missionsNotification = false;
-
  protected:
   void Awake() override;
   void Start() override;
@@ -143,6 +141,20 @@ class MainMenuController : public ::Engine::Behaviour, public ::Engine::SceneSin
   void OnApplicationPause(bool paused) override;
 
  private:
+  // What a route opens once the hub has gone, given the back-key level
+  // taken at the click (the popup request or the screen keeps it).
+  using Opener = std::function<void(::Engine::LockToken)>;
+
+  // Leaving the hub: the figures out for `slot` (-1: they stay), the top
+  // bar to `hud`, the hub's out-animation, then `open`. The click's level
+  // travels with the pending step, so a step that never runs gives it back.
+  void LeaveHub(const char* route, ::Engine::LockToken lock, int32_t slot, EnumTopHudState hud, Opener open);
+  // The figure badge of a hero slot (0 to 2), or null.
+  UIMenuCharacterFeedback* Badge(int32_t slot) const;
+  void BindHandlers(bool bind);
+  void ChoseCharacter(int32_t slot);
+  void OpenSkins(::Engine::LockToken lock);
+
   NeighbourEntry<void()> indicatorEntry_{SharedManagerNeighbours::CheckModesMapIndicator,
                                          [this] { CheckModesMapIndicator(); }};
 };

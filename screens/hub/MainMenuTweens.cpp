@@ -163,7 +163,7 @@ void MainMenuTweens::TweenScreen(EnumTweenDirection direction, Callback callback
 
 void MainMenuTweens::OpenHeroSelection(int32_t slot) {
   if (auto* figures = MainMenuCharactersTweens::Instance()) figures->TweenCharacters(true, slot);
-  if (auto* inventory = InventoryPopupControllerNew::Instance()) inventory->currentCharacterSlot = slot;
+  InventoryPopupControllerNew::currentCharacterSlot = slot;
   if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
   if (MenuManager* menu = MenuManager::Instance()) {
     menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly);

@@ -18,6 +18,7 @@
 #include "combat/fighters/PlayerUIController.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "screens/ScreenStandIn.h"
 #include "screens/inventory/InventoryPopupTweens.h"
@@ -34,8 +35,8 @@ class InventoryPopupControllerNew : public ScreenController<InventoryPopupTweens
 
   static bool IsOpen() { return Instance() && Instance()->IsActiveAndEnabled(); }
 
-  // The party slot (0 to 2) the inventory and hero selection work on; -1 until set.
-  int32_t currentCharacterSlot = -1;
+  // The party slot (0 to 2) the inventory and the hero selection work on.
+  static inline int32_t currentCharacterSlot = 0;
 
   // The screen's item scroll; may be empty.
   ::Engine::Handle<InventoryItemScrollManager> scrollManager;
@@ -95,6 +96,7 @@ class InventoryPopupControllerNew : public ScreenController<InventoryPopupTweens
 
   // The hub hero of a party slot (0 to 2), when it has a menu figure.
   static PlayerUIController* PartyHero(int32_t heroSlot);
+  static inline ::Engine::RunWide runWide_{currentCharacterSlot};
   NeighbourEntry<bool()> activeEntry_{SharedManagerNeighbours::InventoryScreenActive,
                                       [this] { return IsActiveAndEnabled(); }};
   NeighbourEntry<void()> statisticsEntry_{SharedManagerNeighbours::InventorySetHeroStatistics,

@@ -1,10 +1,16 @@
 #pragma once
-// The modes map screen of the hub. For now Show marks it shown; the map
-// and its animation come with the modes hub. Main thread; Instance is set
+// The modes map screen of the hub. Show brings it in and slides the hub
+// out; Hide takes it away and slides the hub back in. The map's modes,
+// entries and badges come with the modes hub; the game server's pending
+// rewards are read here for the hub's badge. Main thread; Instance is set
 // when created and cleared when destroyed.
 
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/tween/Tween.h"
 
 namespace Quenthal {
 
@@ -13,11 +19,29 @@ class ModesMapPopupController final : public ::Engine::Behaviour,
  public:
   ModesMapPopupController() = default;
 
-  // Tweens the modes map in.
-  void Show() { isShown = true; }
+  static ModesMapPopupController* instance() { return Instance(); }
+
+  // Shows the map and plays its entrance; the hub slides out meanwhile.
+  void Show();
+  // The same, holding the opener's back-key level until the entrance ends
+  // (or the map goes first).
+  void Show(::Engine::LockToken entranceLock);
+  // Plays the exit, the hub sliding back in, and hides the map.
+  void Hide();
+
+  // Whether the game server's pending rewards hold one named `tag`; false
+  // while the list is missing or empty. A record that is not an object
+  // with a text "name" names nothing.
+  static bool IsRewardAvailable(std::string_view tag);
+
+  // From Show until Hide.
   bool isShown = false;
+  // While the entrance or the exit runs.
+  bool isTweening = false;
 
  private:
+  ::Engine::Tween run_;
+  ::Engine::LockToken entranceLock_;
 };
 
 }  // namespace Quenthal

@@ -79,6 +79,11 @@ void MentorController::Hide(Action forceHideAction, bool justDimmer) {
   if (Action hidden = std::exchange(OnHide, {})) hidden();
 }
 
+void MentorController::DestroyMentorSkeleton() {
+  if (::Engine::GameObject* figure = mentorSkeleton.Get()) ::Engine::Object::Destroy(figure);
+  mentorSkeleton = {};
+}
+
 // The back key asks the mentor first: while shown it takes the key.
 bool VARNBackButtonManager::MentorTakesKey() {
   auto* mentor = MentorController::Instance();

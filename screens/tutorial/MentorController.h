@@ -14,6 +14,8 @@
 
 #include "combat/fight/FightPauseBlockers.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "screens/tutorial/MentorEnums.h"
 #include "state/SharedManagerNeighbours.h"
@@ -70,6 +72,11 @@ class MentorController : public ::Engine::Behaviour,
   // the mentor itself is shown. Debt: the slide comes with the mentor
   // itself; for now it is gone at once.
   void Hide(Action forceHideAction = {}, bool justDimmer = false);
+  // Destroys the mentor's animated figure (the hub lets it go as it ends);
+  // nothing when there is none.
+  void DestroyMentorSkeleton();
+  // The animated figure; none until the mentor's rig comes with the mentor.
+  ::Engine::Handle<::Engine::GameObject> mentorSkeleton;
 
  private:
   bool BlocksFightPause() const override { return currentMentorState != EnumMentorState::Hidden; }

@@ -80,9 +80,14 @@ class RedeemRewards : public Testing::CloudSaveFixture {
     Engine::GameObject::Create("ExponeaManager")->AddComponent<ExponeaManager>();
     skins = Engine::GameObject::Create("Skins")->AddComponent<RecordingSkins>();
     menu = Engine::GameObject::Create("MenuManager")->AddComponent<MenuManager>();
-    // The full refresh is seen on the hub's badges; -1 marks none since.
+    // The full refresh is seen on the hub's skill-point badge.
     hub = menu->GetGameObject()->AddComponent<MainMenuController>();
-    hub->remainingSkillPoints = -1;
+    skillsBadge = Engine::GameObject::Create("SkillsBadge", hub->GetTransform());
+    Engine::GameObject* label = Engine::GameObject::Create("Points", skillsBadge->GetTransform());
+    label->AddComponent<Engine::TextMesh>();
+    hub->containerSkillsIndicator = skillsBadge;
+    hub->labelSkillsIndicator = label->AddComponent<Orvandel::Localization::TextMeshOutline>();
+    MarkHudRefresh();
     // Kept inactive: the reward handler needs none of the binding's start-up.
     Engine::GameObject* bindingObject = Engine::GameObject::Create("PluginManagerBinding");
     bindingObject->SetActive(false);
@@ -98,8 +103,19 @@ class RedeemRewards : public Testing::CloudSaveFixture {
   }
 
   void Redeem(const std::string& key, int value) { binding->OnRewardSuccess(key, value); }
+  // The badge shown with a text no refresh writes: a refresh hides it or
+  // writes the points.
+  void MarkHudRefresh() {
+    skillsBadge->SetActive(true);
+    hub->labelSkillsIndicator->SetTextDirectly("-");
+  }
   // Whether the top bar was refreshed in full since the last call.
-  bool TakeHudRefresh() { return std::exchange(hub->remainingSkillPoints, -1) != -1; }
+  bool TakeHudRefresh() {
+    const bool refreshed =
+        !skillsBadge->ActiveSelf() || hub->labelSkillsIndicator->labelController.nonLocalizedText != "-";
+    MarkHudRefresh();
+    return refreshed;
+  }
   // Saves asked since the last call; the ones in flight are answered.
   size_t TakeSaves() {
     while (!data->pending.empty()) data->Complete(true);
@@ -138,6 +154,7 @@ class RedeemRewards : public Testing::CloudSaveFixture {
   RecordingSkins* skins = nullptr;
   MenuManager* menu = nullptr;
   MainMenuController* hub = nullptr;
+  Engine::GameObject* skillsBadge = nullptr;
   PluginManagerBinding* binding = nullptr;
 };
 

@@ -93,14 +93,18 @@ TEST_F(TopHudState, AFullShowWhileFullStartsNothingYetRefreshesTheCounters) {
   auto* shared = ::Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
   shared->SetGold(500);
   auto* hub = ::Engine::GameObject::Create("Hub")->AddComponent<MainMenuController>();
-  hub->remainingSkillPoints = -1;
+  // The skill-point badge starts the other way round from what the refresh shows.
+  ::Engine::GameObject* skillsBadge = ::Engine::GameObject::Create("SkillsBadge", hub->GetTransform());
+  hub->containerSkillsIndicator = skillsBadge;
+  const bool pointsToSpend = SharedManager::skillPoints() >= 1;
+  skillsBadge->SetActive(!pointsToSpend);
   t.tweens->InHudFullInstantly();
   int calls = 0;
   t.menu->ToggleTopHUD(State::VisibleFull, Count(calls));
   EXPECT_EQ(Testing::TopBar::Running(), "");
   host.Step();
   EXPECT_EQ(Testing::TopBar::Text(t.hud->labelCurrencyGold), "500");
-  EXPECT_EQ(hub->remainingSkillPoints, SharedManager::skillPoints()) << "the hub's badges too";
+  EXPECT_EQ(skillsBadge->ActiveSelf(), pointsToSpend) << "the hub's badges too";
   host.StepSeconds(1);
   EXPECT_EQ(calls, 0);
   EXPECT_EQ(t.State(), State::VisibleFull);

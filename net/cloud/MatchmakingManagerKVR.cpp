@@ -1,0 +1,12 @@
+#include "net/cloud/MatchmakingManagerKVR.h"
+
+#include "core/logging/Log.h"
+
+namespace TarvoskCloud {
+
+void MatchmakingManagerKVR::CancelMatchmaking() {
+  ::Orvandel::Log::Error("CancelMatchmaking");
+  isSearching = false;
+}
+
+}  // namespace TarvoskCloud
