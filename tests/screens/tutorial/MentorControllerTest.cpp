@@ -7,7 +7,10 @@
 #include "engine/core/Object.h"
 #include "engine/testing/TestHost.h"
 #include "combat/presentation/CinematicViewController.h"
+#include "core/Core.h"
+#include "core/localization/ILocalizationService.h"
 #include "screens/tutorial/MentorController.h"
+#include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
@@ -24,6 +27,11 @@ class Mentor : public ::testing::Test {
 };
 
 TEST_F(Mentor, AStepSaysItsCapitalisedKeyAlwaysDimmedAndAFreeTextItsOwnWords) {
+  // The shipped texts, so the step's words are its key's and not the key.
+  Quenthal::Testing::ShippedCoreHost core(host);
+  ASSERT_TRUE(core.Started());
+  auto* locale = Orvandel::Core::Locale();
+  ASSERT_NE(locale, nullptr);
   struct Case {
     EnumTutorialStep step;
     const char* key;
@@ -40,7 +48,8 @@ TEST_F(Mentor, AStepSaysItsCapitalisedKeyAlwaysDimmedAndAFreeTextItsOwnWords) {
     EXPECT_EQ(mentor->currentMentorState, EnumMentorState::Visible);
     EXPECT_EQ(mentor->currentTutorialStep, c.step);
     EXPECT_EQ(mentor->currentAudioID, c.key);
-    EXPECT_EQ(mentor->currentText, c.key) << "no locale to resolve it";
+    EXPECT_EQ(mentor->currentText, locale->GetString(c.key));
+    EXPECT_NE(mentor->currentText, c.key) << "a shipped text";
     EXPECT_TRUE(mentor->dimBackground);
     EXPECT_EQ(mentor->currentMentorSide, Side::Right);
     EXPECT_EQ(mentor->currentMentorVisibility, Visibility::Full);
