@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screens/hub/MainMenuTweens.h"
+#include "screens/hub/UIBackgroundLight.h"
 
 namespace Quenthal {
 
@@ -15,6 +16,7 @@ void SpecialEventsPopupController::Setup(PopupLocation location, int32_t medals)
   medalsEarned = medals;
   HookBackButton();
   if (auto* popup = GetComponent<PopupController>()) MainMenuTweens::TweenInWhenHidden(*popup);
+  if (auto* popup = GetComponent<PopupController>()) UIBackgroundLight::DarkenWhileShown(*popup);
 }
 
 }  // namespace Quenthal

@@ -2,6 +2,7 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "screens/hub/MainMenuTweens.h"
+#include "screens/hub/UIBackgroundLight.h"
 
 namespace Quenthal {
 
@@ -10,6 +11,7 @@ void SkinsSelectionPopupTweens::TweenScreen(EnumTweenDirection direction) { Play
 void SkinsSelectionPopupController::Setup() {
   HookBackButton();
   if (auto* popup = GetComponent<PopupController>()) MainMenuTweens::TweenInWhenHidden(*popup);
+  if (auto* popup = GetComponent<PopupController>()) UIBackgroundLight::LightInventoryWhileShown(*popup);
   VARNSaveLoadManager::Instance().SetInt("NewSkinsVisited", 1);
 }
 

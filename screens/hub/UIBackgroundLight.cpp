@@ -1,5 +1,7 @@
 #include "screens/hub/UIBackgroundLight.h"
 
+#include "app/popups/PopupController.h"
+
 #include "app/widgets/SpriteTweens.h"
 #include "balance/constants/UIConstants.h"
 #include "engine/random/Random.h"
@@ -112,6 +114,40 @@ void UIBackgroundLight::HideInventoryAmbient() {
 
 ::Engine::GameObject* UIBackgroundLight::GetMainAmbient() const {
   return spriteAmbientLight1 ? spriteAmbientLight1->GetGameObject() : nullptr;
+}
+
+namespace {
+
+void LiftDarkening() {
+  if (UIBackgroundLight* light = UIBackgroundLight::instance()) light->BackgroundOut();
+}
+
+void EndInventoryLight() {
+  if (UIBackgroundLight* light = UIBackgroundLight::instance()) {
+    light->HideInventoryAmbient();
+    light->StartAmbientLight();
+  }
+}
+
+void UntilHidden(PopupController& popup, void (*closing)()) {
+  const ::Engine::Delegate<void()> step(closing);
+  popup.onHideEvents.Remove(step);
+  popup.SubscribeToOnHide(step);
+}
+
+}  // namespace
+
+void UIBackgroundLight::DarkenWhileShown(PopupController& popup) {
+  if (UIBackgroundLight* light = instance()) light->BackgroundIn();
+  UntilHidden(popup, &LiftDarkening);
+}
+
+void UIBackgroundLight::LightInventoryWhileShown(PopupController& popup) {
+  if (UIBackgroundLight* light = instance()) {
+    light->StopAmbientLight();
+    light->ShowInventoryAmbient();
+  }
+  UntilHidden(popup, &EndInventoryLight);
 }
 
 }  // namespace Quenthal

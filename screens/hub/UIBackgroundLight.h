@@ -17,6 +17,8 @@
 
 namespace Quenthal {
 
+class PopupController;
+
 class UIBackgroundLight : public ::Engine::Behaviour, public ::Engine::SceneSingleton<UIBackgroundLight> {
  public:
   UIBackgroundLight();
@@ -40,6 +42,14 @@ class UIBackgroundLight : public ::Engine::Behaviour, public ::Engine::SceneSing
   void ShowInventoryAmbient();
   void HideInventoryAmbient();
   ::Engine::GameObject* GetMainAmbient() const;
+
+  // What the hub's screens do with the light while they are shown: the
+  // full-screen feature screens darken the background now and lift it as
+  // they hide; the inventory and skins screens stop the pulse and light
+  // their own layer, and undo both as they hide. One closing step however
+  // often a kept screen is shown again; nothing without a light.
+  static void DarkenWhileShown(PopupController& popup);
+  static void LightInventoryWhileShown(PopupController& popup);
 
  protected:
   void Awake() override;

@@ -14,6 +14,7 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "balance/utils/CharactersManager.h"
 #include "state/SharedManager.h"
+#include "screens/hub/UIBackgroundLight.h"
 
 namespace Quenthal {
 
@@ -37,6 +38,7 @@ void InventoryPopupControllerNew::Setup(PlayerUIController* characterToShow, int
     popup->onHideEvents.Remove(closing);
     popup->SubscribeToOnHide(closing);
   }
+  if (auto* popup = GetComponent<PopupController>()) UIBackgroundLight::LightInventoryWhileShown(*popup);
   if (const auto* shared = SharedManager::Instance()) ingotsShown_ = shared->ingots();
   const auto* tutorial = TutorialManager::Instance();
   const bool heroTutorialDone =

@@ -2,6 +2,7 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/skills/SkillsManager.h"
+#include "screens/hub/UIBackgroundLight.h"
 
 namespace Quenthal {
 
@@ -28,6 +29,7 @@ void SkillsPopupController::Setup(bool useLastTab, SkillTab startingSkillTab) {
                                 "LastSkillTab", static_cast<int32_t>(SkillTab::Characters)))
                           : startingSkillTab;
   HookBackButton();
+  if (auto* popup = GetComponent<PopupController>()) UIBackgroundLight::DarkenWhileShown(*popup);
 }
 
 }  // namespace Quenthal

@@ -7,6 +7,7 @@
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
+#include "screens/hub/UIBackgroundLight.h"
 
 namespace Quenthal {
 
@@ -26,6 +27,7 @@ void ShopPopupController::Setup(PopupLocation location, StartingTab tab, Cause c
     popup->onHideEvents.Remove(closing);
     popup->SubscribeToOnHide(closing);
   }
+  if (auto* popup = GetComponent<PopupController>()) UIBackgroundLight::DarkenWhileShown(*popup);
   // The bar's counters would lead into the shop again while it is open.
   if (auto* hud = TopHUDController::Instance()) hud->DisableCurrencyButtons();
   itemsBuilt = false;
