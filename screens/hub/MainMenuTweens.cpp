@@ -164,7 +164,6 @@ void MainMenuTweens::TweenScreen(EnumTweenDirection direction, Callback callback
 void MainMenuTweens::OpenHeroSelection(int32_t slot) {
   if (auto* figures = MainMenuCharactersTweens::Instance()) figures->TweenCharacters(true, slot);
   InventoryPopupControllerNew::currentCharacterSlot = slot;
-  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
   if (MenuManager* menu = MenuManager::Instance()) {
     menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly);
     menu->ToggleSocialButtons(false);
@@ -173,7 +172,11 @@ void MainMenuTweens::OpenHeroSelection(int32_t slot) {
   // The slot being chosen has no hero yet: its figure stays empty behind the choice.
   SetRigShown(slot, false);
   if (MainMenuController* controller = Controller()) controller->HideCharacterNewItemBadges();
-  if (auto* popups = VARNPopupManager::Instance()) popups->ShowCharactersSelectionPopup(EnumClass::Count);
+  // The level goes with the request: the selection's entrance gives it
+  // back, and so does a request that is dropped (one already up).
+  if (auto* popups = VARNPopupManager::Instance())
+    popups->QueueHolding(VARNBackButtonManager::Hold("Hub: hero choice", true),
+                         [&] { popups->ShowCharactersSelectionPopup(EnumClass::Count); });
 }
 
 void MainMenuTweens::RefreshSubscriptions() {

@@ -137,12 +137,19 @@ TEST_F(HubScreenSlides, ArrivingAtAHeroChoiceOpensTheSelectionForItsSlotAndNever
     EXPECT_FALSE(Screen().isVisible);
     EXPECT_FALSE(called);
     EXPECT_EQ(Refreshes(), refreshesBefore + 1) << "only the hide's own, none later";
+    const int32_t locks = back->LockCounter();
+    // A second arrival while the selection is up asks for it again: the
+    // request is dropped, and so is its level.
+    Screen().TweenScreen(Direction::In);
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(back->LockCounter(), locks);
 
     // The choice made, its screen closes and the hub comes back.
     tutorial->currentTutorialNewCharacters = Choice::Finished;
     CloseFront();
     EXPECT_TRUE(Screen().isVisible);
-    back->ForceUnlock();
+    EXPECT_EQ(back->LockCounter(), 0);
     StepSeconds(5.5);  // the show's later refresh
   }
 }
@@ -197,7 +204,7 @@ TEST_F(HubScreenSlides, TheScreensOpenedFromTheHubBringItBackAsTheyCloseAndThePv
     CloseFront();
     EXPECT_TRUE(Screen().isVisible);
     EXPECT_TRUE(Shown(Screen().containerMainScreenButtons));
-    back->ForceUnlock();
+    EXPECT_EQ(back->LockCounter(), 0);
   }
 }
 
