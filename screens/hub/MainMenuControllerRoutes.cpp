@@ -475,8 +475,9 @@ void MainMenuController::OpenOptions() {
 // ---- The daily quests' shortcut ------------------------------------------------------------------
 
 void MainMenuController::GoFromAdvance(EnumDailyQuest quest) {
-  // The quest's button sits in the missions screen, which holds a level.
-  if (Locked()) VARNBackButtonManager::Instance()->Unlock();
+  // The quest's button sits in the missions screen, which holds a level;
+  // leaving it takes that level off, and its holder gives nothing back later.
+  if (Locked()) VARNBackButtonManager::Instance()->UnlockNewest();
   const auto pvpWith = [this](EnumClass (MissionsManager::*heroClass)() const) {
     const MissionsManager* missions = MissionsManager::Instance();
     if (SharedManager* shared = SharedManager::Instance(); shared && missions)
