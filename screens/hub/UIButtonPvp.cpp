@@ -40,6 +40,8 @@ void UIButtonPvp::OnEnable() { ChooseLabel(false); }
 void UIButtonPvp::OnDisable() { StopTimer(); }
 
 void UIButtonPvp::OnApplicationPause(bool paused) {
+  // A disabled button counts nothing; its OnEnable starts the line afresh.
+  if (!IsActiveAndEnabled()) return;
   if (paused) {
     StopTimer();
   } else {
@@ -71,6 +73,8 @@ void UIButtonPvp::StartTimer() {
 
 void UIButtonPvp::StopTimer() {
   CancelInvoke(TimerName);
+  // Nor does a start still waiting after a resume come later.
+  CancelInvoke(StartTimerName);
 }
 
 void UIButtonPvp::InvokeTimer() {
