@@ -85,6 +85,17 @@ TEST_F(RegionPings, TheBestRegionIsStoredAndRegionsAboveTheLimitLeaveTheMatchmak
   }
 }
 
+TEST_F(RegionPings, ARoundWhereNoRegionCanBePingedHasNoBestRegionWhateverTheRoundBeforeFound) {
+  RegionPingManager::measuredPings = {{"eu", 40}};
+  Kit::SetRegions({{"eu"}});
+  Ping();
+  ASSERT_EQ(answers, std::vector<int32_t>{40});
+  answers.clear();
+  Kit::SetRegions({{""}, {""}});
+  Ping();
+  EXPECT_EQ(answers, std::vector<int32_t>{9999});
+}
+
 TEST_F(RegionPings, APingWaitsForTheNameServersList) {
   Kit::availableRegions.reset();
   RegionPingManager::measuredPings = {{"eu", 30}};
