@@ -9,7 +9,7 @@
 #include "app/scenes/EnumTopHudState.h"
 #include "balance/calculator/Chests.h"
 #include "balance/constants/UIConstants.h"
-#include "balance/utils/CharactersManager.h"
+#include "balance/utils/TutorialProgress.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
@@ -29,7 +29,6 @@
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/shop/DirectDealsManager.h"
 #include "screens/shop/ShopManager.h"
-#include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -79,17 +78,12 @@ auto ScaleTo(float scale, float time, ::Engine::Ease ease) {
 }
 
 bool FightAndInventoryFinished() {
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  return !tutorial ||
-         tutorial->currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished;
+  return TutorialProgress::FightAndInventoryStep() == EnumTutorialFightAndInventoryStep::Finished;
 }
 
-EnumTutorialNewCharacters NewCharactersStep() {
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  return tutorial ? tutorial->currentTutorialNewCharacters : EnumTutorialNewCharacters::Finished;
-}
+using TutorialProgress::NewCharactersStep;
 
-int32_t AvailableHeroes() { return static_cast<int32_t>(CharactersManager::GetAvailableClasses(false).size()); }
+int32_t AvailableHeroes() { return MainMenuCharactersTweens::UnlockedHeroes(); }
 
 // The hub figure of that party slot (0 to 2), when it is a fighter.
 CharacterBase* Figure(int32_t slot) {
