@@ -17,6 +17,7 @@
 #include "config/PM_RemoteParameters.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "core/logging/Log.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TransformAxes.h"
 #include "engine/tween/Tweens.h"
@@ -47,10 +48,6 @@ constexpr ::Engine::Ease kEaseOut = UIConstants::tweenEaseOut;
 // hide, for a restore of the purchases that answers late.
 constexpr float kSubscriptionRecheckSeconds = 5;
 constexpr float kToastKillSeconds = 0.15f;
-
-void SetActive(const MainMenuTweens::Part& part, bool active) {
-  if (Transform* t = part.Get()) t->GetGameObject()->SetActive(active);
-}
 
 bool IsActive(const MainMenuTweens::Part& part) {
   const Transform* t = part.Get();
@@ -112,7 +109,7 @@ MainMenuController* MainMenuTweens::Controller() const {
 
 void MainMenuTweens::OnEnable() {
   firstEntry = true;
-  SetActive(containerDirectDealsToast, false);
+  ::Engine::SetActive(containerDirectDealsToast, false);
   SetScale(containerDirectDealsToast, minScale);
   ::Engine::SetLocalY(containerDirectDealsToast.Get(), sPosContainerDirectDealsToast);
   HolidaysManager::actionDayChanged.Add(::Engine::Delegate<void()>::Bind(this, &MainMenuTweens::OnDayChange));
@@ -189,7 +186,7 @@ void MainMenuTweens::RefreshSubscriptionsNow() {
 void MainMenuTweens::PrepareScreen() {
   for (const Part* part : {&containerMainScreenButtons, &containerPlayableButtons, &buttonShop, &buttonFreeRewards,
                            &buttonHoliday, &buttonWheelOfFortune, &buttonChoseCharacter2, &buttonChoseCharacter3})
-    SetActive(*part, false);
+    ::Engine::SetActive(*part, false);
 
   if (Transform* t = containerMainScreenButtons.Get()) t->SetLocalPosition({0, sPosContainerMainScreenButtons, 0});
   // The bottom group waits below its shown place: the negated start value.
@@ -210,7 +207,7 @@ void MainMenuTweens::PrepareScreen() {
   }
   if (auto* chests = UIChestProgressMini::Instance()) chests->PrepareMainModeMainMenu(containerChestsProgressParent.Get());
 
-  SetActive(containerDirectDealsToast, false);
+  ::Engine::SetActive(containerDirectDealsToast, false);
   SetScale(containerDirectDealsToast, minScale);
   ::Engine::SetLocalY(containerDirectDealsToast.Get(), sPosContainerDirectDealsToast);
 
@@ -246,17 +243,17 @@ void MainMenuTweens::InMainMenu(Callback callback) {
   Sequence sequence = Tweens::NewSequence();
   PrepareScreen();
 
-  SetActive(containerPlayableButtons, true);
+  ::Engine::SetActive(containerPlayableButtons, true);
   if (controller) {
     controller->CheckPVPIndicator(false);
     controller->CheckModesMapIndicator();
   }
-  SetActive(buttonShop, true);
-  SetActive(buttonFreeRewards, true);
+  ::Engine::SetActive(buttonShop, true);
+  ::Engine::SetActive(buttonFreeRewards, true);
   if (Transform* t = buttonFreeRewards.Get())
     if (auto* freeRewards = t->GetGameObject()->GetComponent<UIButtonFreeRewards>())
       freeRewards->SetCurrentButtonState(true);
-  SetActive(containerMainScreenButtons, true);
+  ::Engine::SetActive(containerMainScreenButtons, true);
 
   Join(sequence, containerMainScreenButtons, MoveY(ePosContainerMainScreenButtons, kTimeIn, kEaseIn));
   // The shop and free rewards rise with the exit's timing but grow with the entrance's.
@@ -330,7 +327,7 @@ void MainMenuTweens::OutMainMenu(Callback callback) {
 void MainMenuTweens::OnOutCompleted(const Callback& callback) {
   if (auto* chests = UIChestProgressMini::Instance()) chests->PrepareMainModeIndependent();
   for (const Part* part : {&containerPlayableButtons, &buttonShop, &buttonFreeRewards, &containerMainScreenButtons})
-    SetActive(*part, false);
+    ::Engine::SetActive(*part, false);
   // The chest tutorial darkened the first hero while the second waits for
   // its first upgrade; leaving the hub gives it its colour back.
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
@@ -344,7 +341,7 @@ void MainMenuTweens::OnOutCompleted(const Callback& callback) {
 void MainMenuTweens::HideMainMenu() {
   for (const Part* part :
        {&buttonShop, &buttonFreeRewards, &containerPlayableButtons, &containerMainScreenButtons, &buttonWheelOfFortune})
-    SetActive(*part, false);
+    ::Engine::SetActive(*part, false);
   RefreshSubscriptionsNow();
 }
 
