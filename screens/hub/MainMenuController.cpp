@@ -239,7 +239,8 @@ void MainMenuController::CheckPVPIndicator(bool refreshTimer) {
   const TutorialManager* tutorial = TutorialManager::Instance();
   const bool quickFightDone =
       !tutorial || tutorial->currentTutorialQuickFightStep == EnumTutorialQuickFightStep::Finished;
-  ::Engine::SetActive(containerPvpChangeIndicator, VARNSaveLoadManager::Instance().GetBool("endLeague", false) && quickFightDone);
+  const bool leagueEnded = VARNSaveLoadManager::Instance().GetBool(UIButtonPvp::EndLeagueKey, false);
+  ::Engine::SetActive(containerPvpChangeIndicator, leagueEnded && quickFightDone);
   if (!refreshTimer) return;
   if (UIButtonPvp* pvp = uiButtonPvp.Get()) pvp->StartTimer();
 }

@@ -13,12 +13,10 @@ namespace {
 
 constexpr const char* TimerName = "InvokeTimer";
 constexpr const char* StartTimerName = "StartTimer";
-// Set on the device when a league has ended and the next is to be announced.
-constexpr const char* EndLeagueKey = "endLeague";
 // After a resume the count-down waits this long for the league time to catch up.
 constexpr float ResumeDelay = 2;
 
-bool LeagueEnded() { return VARNSaveLoadManager::Instance().GetBool(EndLeagueKey, false); }
+bool LeagueEnded() { return VARNSaveLoadManager::Instance().GetBool(UIButtonPvp::EndLeagueKey, false); }
 
 // Without a tutorial there is nothing left to lock.
 bool QuickFightLocked() {
