@@ -7,7 +7,6 @@
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterNeighbours.h"
 #include "config/analytics/ExponeaManager.h"
-#include "engine/json/JsonReader.h"
 #include "game/content/HubHeroFigures.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"

@@ -54,6 +54,10 @@ void VARNBackButtonManager::ForceUnlock() {
   ledger_.VoidAll();
 }
 
+void VARNBackButtonManager::UnlockNewest() {
+  if (!ledger_.ReleaseNewest()) Unlock();
+}
+
 Engine::LockToken VARNBackButtonManager::TakeLock(std::string holder, bool ignoreDefaultBackButtonLocking) {
   Lock(ignoreDefaultBackButtonLocking);
   return ledger_.Track(std::move(holder));

@@ -49,6 +49,10 @@ class VARNBackButtonManager final : public Engine::Behaviour, public ::Engine::S
   // Clears the forced action; lowers the counter, never below 0.
   void Unlock();
   void ForceUnlock();
+  // One level off for a caller that leaves a screen on its holder's behalf:
+  // the newest owned level (its token then gives nothing back), else an
+  // unowned one, so that no holder's level is taken off twice.
+  void UnlockNewest();
   // Lock, held by `holder` until the token is given back.
   [[nodiscard]] Engine::LockToken TakeLock(std::string holder, bool ignoreDefaultBackButtonLocking = false);
   // TakeLock on the current manager; an empty token when there is none.

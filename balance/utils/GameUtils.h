@@ -63,6 +63,17 @@ class GameUtils {
   // players, so only records that pass the checks of a fighter's set-up are
   // kept (each dropped one is logged); text that is no array gives "[]".
   static std::string CharacterJson_Decode(std::string_view compact);
+  // A received party: the records CharacterJson_Decode keeps, and how many
+  // it dropped (each logged). A text that is no list of records is not
+  // read, nor logged: the caller says what it does instead.
+  struct ReceivedParty {
+    bool isList = false;
+    size_t dropped = 0;
+    std::vector<Engine::JsonValue> records;
+    // A list of records, every one kept.
+    bool Whole() const { return isList && dropped == 0; }
+  };
+  static ReceivedParty CharacterJson_DecodeParty(std::string_view compact);
 
   // ---- Factories -----------------------------------------------------------------------
   // A random opponent of the level from "JSONs/json_character_to_randomize".

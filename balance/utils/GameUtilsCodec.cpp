@@ -602,7 +602,7 @@ std::vector<std::string_view> ArrayElements(std::string_view text) {
 
 // A text that does not read whole: each record is read on its own, so only
 // the ones that cannot be read are lost, not the party.
-std::string DecodeDamaged(std::string_view text, const std::string& error) {
+std::string DecodeDamaged(std::string_view text, const std::string& error, size_t& dropped) {
   const size_t first = text.find_first_not_of(" \t\r\n");
   if (first == std::string_view::npos || text[first] != '[') {
     Engine::Debug::LogError(fmt::format("GameUtils: a received character text is no array of records{}{}",
@@ -621,8 +621,52 @@ std::string DecodeDamaged(std::string_view text, const std::string& error) {
       continue;
     }
     Engine::Debug::LogError(fmt::format("GameUtils: received character record {} dropped: {}.", i, why));
+    ++dropped;
   }
   return kept.ToJson();
+}
+
+// Whether the long-key text is a list of records by its brackets alone, as
+// the damaged-text reader splits it: no record can be read from anything else.
+bool IsRecordList(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos || text[first] != '[') return false;
+  for (std::string_view element : ArrayElements(text.substr(first))) {
+    const size_t start = element.find_first_not_of(" \t\r\n");
+    if (element[start] != '{') return false;
+  }
+  return true;
+}
+
+// The long-key text with only the playable records kept; counts the dropped ones.
+std::string KeepPlayable(std::string text, size_t& dropped) {
+  RecordFactsEvents facts;
+  if (Engine::JsonReader::Scan(text, facts)) {
+    std::string why;
+    const bool allPlayable = std::all_of(facts.records.begin(), facts.records.end(),
+                                         [&](const Engine::JsonValue& record) { return IsPlayableRecord(record, why); });
+    // The usual case, every record sound, needs no tree.
+    if (allPlayable) return text;
+  }
+
+  auto parsed = Engine::JsonReader::Parse(text);
+  if (!parsed || !parsed.value.IsArray()) return DecodeDamaged(text, parsed.error, dropped);
+  JsonArray& records = *parsed.value.MutableItems();
+  size_t kept = 0;
+  for (size_t i = 0; i < records.size(); ++i) {
+    std::string why;
+    if (IsPlayableRecord(records[i], why)) {
+      if (kept != i) records[kept] = std::move(records[i]);
+      ++kept;
+    } else {
+      Engine::Debug::LogError(fmt::format("GameUtils: received character record {} dropped: {}.", i, why));
+      ++dropped;
+    }
+  }
+  // The usual case, every record sound, needs no second writing.
+  if (kept == records.size()) return text;
+  records.resize(kept);
+  return parsed.value.ToJson();
 }
 
 }  // namespace
@@ -652,33 +696,19 @@ std::optional<std::string> GameUtils::CharacterJson_Encode(const Engine::JsonVal
 std::string GameUtils::CharacterJson_Decode(std::string_view compact) {
   std::string text;
   ReadQuotedKeys(compact, ShortToLong(), text);
+  size_t dropped = 0;
+  return KeepPlayable(std::move(text), dropped);
+}
 
-  RecordFactsEvents facts;
-  if (Engine::JsonReader::Scan(text, facts)) {
-    std::string why;
-    const bool allPlayable = std::all_of(facts.records.begin(), facts.records.end(),
-                                         [&](const Engine::JsonValue& record) { return IsPlayableRecord(record, why); });
-    // The usual case, every record sound, needs no tree.
-    if (allPlayable) return text;
-  }
-
-  auto parsed = Engine::JsonReader::Parse(text);
-  if (!parsed || !parsed.value.IsArray()) return DecodeDamaged(text, parsed.error);
-  JsonArray& records = *parsed.value.MutableItems();
-  size_t kept = 0;
-  for (size_t i = 0; i < records.size(); ++i) {
-    std::string why;
-    if (IsPlayableRecord(records[i], why)) {
-      if (kept != i) records[kept] = std::move(records[i]);
-      ++kept;
-    } else {
-      Engine::Debug::LogError(fmt::format("GameUtils: received character record {} dropped: {}.", i, why));
-    }
-  }
-  // The usual case, every record sound, needs no second writing.
-  if (kept == records.size()) return text;
-  records.resize(kept);
-  return parsed.value.ToJson();
+GameUtils::ReceivedParty GameUtils::CharacterJson_DecodeParty(std::string_view compact) {
+  ReceivedParty party;
+  std::string text;
+  ReadQuotedKeys(compact, ShortToLong(), text);
+  if (!IsRecordList(text)) return party;
+  party.isList = true;
+  auto kept = Engine::JsonReader::Parse(KeepPlayable(std::move(text), party.dropped));
+  if (kept && kept.value.IsArray()) party.records = std::move(*kept.value.MutableItems());
+  return party;
 }
 
 // ---- Integer map text -------------------------------------------------------------------

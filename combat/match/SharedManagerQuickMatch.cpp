@@ -106,6 +106,7 @@ void SharedManager::CheckRegionPings(PingCallback callback) {
 
   if (!pingManager) pingManager = std::make_shared<RegionPingManager>();
   const std::shared_ptr<RegionPingManager> pings = pingManager;
+  pings->BeginRound();
   Orvandel::EngineHost::IEngineHostService* host = Orvandel::Core::EngineHost();
   for (const std::shared_ptr<Region>& region : regions) {
     if (!region->HasCode()) {

@@ -17,7 +17,6 @@
 #include "config/EnumNames.h"
 #include "config/tuning/PvpTunables.h"
 #include "config/tuning/TuningReads.h"
-#include "engine/json/JsonReader.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/OPLUXRequests.h"
 #include "state/SharedManager.h"
@@ -36,13 +35,6 @@ const TarvoskCloud::Matchmaking::UserMatchData* OtherPlayer() {
   for (const auto& player : match->players)
     if (player.id.find(OPLUX::OPLUXRequests::playerID) == std::string::npos) return &player;
   return nullptr;
-}
-
-// The stored party's records; a text that does not decode is no party.
-std::vector<::Engine::JsonValue> StoredParty(const std::string& compact) {
-  const auto parsed = ::Engine::JsonReader::Parse(GameUtils::CharacterJson_Decode(compact));
-  if (!parsed.ok || !parsed.value.IsArray()) return {};
-  return parsed.value.Items();
 }
 
 float AllowedTrophyMultiplier(int32_t trophies) {
@@ -99,7 +91,8 @@ bool SharedManager::HandleUseUserDataBot(int32_t trophies, float power, EnumClas
 
   const auto* other = OtherPlayer();
   if (other && other->custom_data) {
-    const std::vector<::Engine::JsonValue> party = StoredParty(*other->custom_data);
+    // The sound records serve; a text that is no list of records gives none.
+    const std::vector<::Engine::JsonValue> party = GameUtils::CharacterJson_DecodeParty(*other->custom_data).records;
     std::map<int32_t, int32_t> opponentTrophies;
     for (int32_t c = 0; c < 8; ++c) opponentTrophies[c] = 0;
     if (other->custom_match_data)

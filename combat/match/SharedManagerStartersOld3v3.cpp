@@ -20,7 +20,6 @@
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/PvpTunables.h"
 #include "engine/core/Debug.h"
-#include "engine/json/JsonReader.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/server/OPLUXTypes.h"
 #include "state/SharedManager.h"
@@ -77,29 +76,20 @@ std::vector<const OPLUX::Ranking*> Old3v3Candidates(const std::vector<OPLUX::Ran
 // decoder logs each record it has to drop, and a party short of one is not
 // fought either.
 std::optional<std::vector<Engine::JsonValue>> StoredParty(const std::string& compact) {
-  // The compact form is JSON with short keys and its quotes written as '$'
-  // (a '$' of a text is escaped), so its records can be counted before the
-  // decoder drops any.
-  std::string quoted = compact;
-  std::replace(quoted.begin(), quoted.end(), '$', '"');
-  const Engine::JsonReadResult raw = Engine::JsonReader::Parse(quoted);
-  const bool records = raw && raw.value.IsArray() &&
-                       std::all_of(raw.value.Items().begin(), raw.value.Items().end(),
-                                   [](const Engine::JsonValue& record) { return record.IsObject(); });
-  if (!records) {
+  GameUtils::ReceivedParty party = GameUtils::CharacterJson_DecodeParty(compact);
+  if (!party.isList) {
     Engine::Debug::LogError("Old PvP: the opponent's stored party is no list of records; a random opponent is fought");
     return std::nullopt;
   }
-  const Engine::JsonReadResult decoded = Engine::JsonReader::Parse(GameUtils::CharacterJson_Decode(compact));
-  if (!decoded || !decoded.value.IsArray() || decoded.value.Size() != raw.value.Size()) return std::nullopt;
-  for (const Engine::JsonValue& record : decoded.value.Items()) {
+  if (!party.Whole()) return std::nullopt;
+  for (const Engine::JsonValue& record : party.records) {
     const Engine::JsonValue* skeleton = record.Find("Skeleton");
     if (!skeleton || !RecordText::Int(*skeleton)) {
       Engine::Debug::LogError("Old PvP: a record of the opponent's stored party has no \"Skeleton\" number; a random opponent is fought");
       return std::nullopt;
     }
   }
-  return decoded.value.Items();
+  return std::move(party.records);
 }
 
 void OnOld3v3Profile(SharedManager& state, const OPLUX::GetPlayerProfileArgs& reply) {

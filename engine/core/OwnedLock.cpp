@@ -72,6 +72,15 @@ LockToken LockLedger::Track(std::string holder) {
 
 void LockLedger::VoidAll() { state_->held.clear(); }
 
+bool LockLedger::ReleaseNewest() {
+  // Tokens are taken with rising ids and removed in place: the last is the newest.
+  if (state_->held.empty()) return false;
+  state_->held.pop_back();
+  const GiveBack giveBack = state_->giveBack;
+  if (giveBack) giveBack(state_->held.empty());
+  return true;
+}
+
 size_t LockLedger::HeldCount() const { return state_->held.size(); }
 
 std::vector<std::string> LockLedger::Holders() const { return Holders(UINT64_MAX); }

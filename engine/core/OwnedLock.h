@@ -66,6 +66,9 @@ class LockLedger {
   [[nodiscard]] LockToken Track(std::string holder);
   // The levels were reset wholesale: every token held gives nothing back.
   void VoidAll();
+  // Gives back the newest level still held, as its token's release would;
+  // that token then gives nothing. False when none is held.
+  bool ReleaseNewest();
   size_t HeldCount() const;
   std::vector<std::string> Holders() const;
   // A point in the ledger's history: Holders(mark) names only the tokens

@@ -43,17 +43,8 @@ class RealtimeKitClient {
   static bool IsConnectingOrConnectedToNameServer() {
     return state == ClientState::ConnectingToNameServer || state == ClientState::ConnectedToNameServer;
   }
-  // Starts connecting; the stand-in counts the connects asked for.
-  static void ConnectToNameServer() {
-    state = ClientState::ConnectingToNameServer;
-    ++nameServerConnects;
-  }
-  static inline int32_t nameServerConnects = 0;
-  static void Disconnect() {
-    state = ClientState::Disconnected;
-    ++disconnects;
-  }
-  static inline int32_t disconnects = 0;
+  static void ConnectToNameServer() { state = ClientState::ConnectingToNameServer; }
+  static void Disconnect() { state = ClientState::Disconnected; }
 
   // Plays the name server's answer: connected, with these regions.
   static void SetRegions(const std::vector<Region>& regions) {
@@ -65,7 +56,7 @@ class RealtimeKitClient {
 
  private:
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{peerExists, appId, availableRegions, state, nameServerConnects, disconnects};
+  static inline ::Engine::RunWide runWide_{peerExists, appId, availableRegions, state};
 };
 
 }  // namespace Quenthal

@@ -6,7 +6,6 @@ namespace Quenthal {
 
 ::Engine::Routine RegionPingManager::PingSocket(std::shared_ptr<Region> region) {
   const std::shared_ptr<Round> round = round_;
-  if (round->pending == 0) round->answered.clear();
   ++round->pending;
   // A ping stopped on the way (its host gone) still leaves the round.
   struct Leave {

@@ -2,8 +2,7 @@
 // Pings the service's regions one at a time: every ping routine started
 // waits for the one before it, measures, and writes the ping into its
 // region; Done tells when no ping is waiting or running, and BestRegion is
-// the region of the lowest ping that answered since the last round began (a
-// ping started while none was waiting begins a new round). Debt: the
+// the region of the lowest ping that answered since BeginRound. Debt: the
 // service's ping comes with its client; until then a ping takes one frame
 // and measures what measuredPings gives for the region's code, and a code
 // without an entry does not answer (NoAnswerPing). Main thread.
@@ -26,6 +25,9 @@ class RegionPingManager {
   // What the stand-in measures per region code, in milliseconds.
   static inline std::map<std::string, int32_t> measuredPings;
 
+  // Forgets the regions that answered before, so that a round in which
+  // none answers has no best region.
+  void BeginRound() { round_->answered.clear(); }
   ::Engine::Routine PingSocket(std::shared_ptr<Region> region);
   bool Done() const { return round_->pending == 0; }
   // None when no region of this round answered.

@@ -1,8 +1,8 @@
 #pragma once
 // The special-event screen: its controller and its entry animation. The
 // set-up records where it is shown from and the medals the last fight
-// earned, and the hub slides back in when the screen has closed; the rewards, tickets and entry button come with the events.
-// Main thread.
+// earned, and the hub slides back in when the screen has closed; the
+// rewards, tickets and entry button come with the events. Main thread.
 
 #include <cstdint>
 

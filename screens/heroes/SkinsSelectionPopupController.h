@@ -1,7 +1,8 @@
 #pragma once
 // The skins screen: its controller and its entry animation. The set-up
 // notes that the player has visited the skins ("NewSkinsVisited" 1), and
-// the hub slides back in when the screen has closed; the hero carousel and the outfits come with the skins collection. Main thread.
+// the hub slides back in when the screen has closed; the hero carousel and
+// the outfits come with the skins collection. Main thread.
 
 #include "screens/ScreenStandIn.h"
 

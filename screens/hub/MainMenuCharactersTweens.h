@@ -73,13 +73,13 @@ class MainMenuCharactersTweens : public ::Engine::Behaviour, public ::Engine::Sc
   void SetCenterPositionPlayer3();
   float GetDefaultCenterPlayerYPosition() const { return defaultPosYContainerPlayer1; }
   void SetCharactersPosition(bool outsideScreen);
+  // The unlocked heroes: a side figure shows only while there is a hero for it.
+  static int32_t UnlockedHeroes();
 
  protected:
   void Start() override;
 
  private:
-  // The unlocked heroes: a side figure shows only while there is a hero for it.
-  static int32_t UnlockedHeroes();
   static void MoveX(::Engine::Transform* t, float x, float time, ::Engine::Ease ease);
   // A side figure grows into the centre's size and height, or shrinks back to its own.
   void GrowToCenter(::Engine::Transform* t);

@@ -20,6 +20,7 @@
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "engine/bundles/BundledTemplate.h"
 #include "engine/bundles/ContentBundle.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/StringFormat.h"
 #include "engine/text/TimeSpan.h"
@@ -51,13 +52,9 @@ constexpr const char* kEventIconOn = "EVENT-ICON";
 constexpr const char* kEventIconOff = "EVENT-ICON-off";
 constexpr const char* kNotice = "!";
 
-void SetActive(const Object& object, bool active) {
-  if (::Engine::GameObject* o = object.Get()) o->SetActive(active);
-}
-
 // A badge: its container shown or hidden, the label given `text` when shown.
 void SetBadge(const Object& container, const Label& label, bool shown, const std::string& text) {
-  SetActive(container, shown);
+  ::Engine::SetActive(container, shown);
   if (!shown) return;
   if (auto* l = label.Get()) l->SetTextDirectly(text);
 }
@@ -242,7 +239,8 @@ void MainMenuController::CheckPVPIndicator(bool refreshTimer) {
   const TutorialManager* tutorial = TutorialManager::Instance();
   const bool quickFightDone =
       !tutorial || tutorial->currentTutorialQuickFightStep == EnumTutorialQuickFightStep::Finished;
-  SetActive(containerPvpChangeIndicator, VARNSaveLoadManager::Instance().GetBool("endLeague", false) && quickFightDone);
+  const bool leagueEnded = VARNSaveLoadManager::Instance().GetBool(UIButtonPvp::EndLeagueKey, false);
+  ::Engine::SetActive(containerPvpChangeIndicator, leagueEnded && quickFightDone);
   if (!refreshTimer) return;
   if (UIButtonPvp* pvp = uiButtonPvp.Get()) pvp->StartTimer();
 }
@@ -257,13 +255,13 @@ void MainMenuController::CheckModesMapIndicator() {
     const SharedManager* shared = SharedManager::Instance();
     return shared && shared->worldBossData.IsRewardAvailable();
   };
-  SetActive(containerModesMapIndicator, ModesMapPopupController::IsRewardAvailable("highscore_colosseum") ||
+  ::Engine::SetActive(containerModesMapIndicator, ModesMapPopupController::IsRewardAvailable("highscore_colosseum") ||
                                             ModesMapPopupController::IsRewardAvailable("highscore") ||
                                             towerRewards() || bossReward());
 }
 
 void MainMenuController::CheckSkillsNewIndicator() {
-  SetActive(labelSkinsNew, VARNSaveLoadManager::Instance().GetInt("NewSkinsVisited", 1) == 0);
+  ::Engine::SetActive(labelSkinsNew, VARNSaveLoadManager::Instance().GetInt("NewSkinsVisited", 1) == 0);
 }
 
 void MainMenuController::RefreshPvPButton() {
@@ -274,8 +272,8 @@ void MainMenuController::RefreshPvPButton() {
 
 void MainMenuController::SetHolidaysButton() {
   const bool active = HolidaysManager::holidayButtonIsActive();
-  SetActive(containerButtonHolidayParticles, active);
-  SetActive(containerHolidaysTimer, !active);
+  ::Engine::SetActive(containerButtonHolidayParticles, active);
+  ::Engine::SetActive(containerHolidaysTimer, !active);
   if (SpriteGrayscale* grey = grayscaleButtonHoliday.Get()) grey->SetGrayscaleAmount(active ? 0.0f : 0.5f);
 }
 

@@ -16,6 +16,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/calculator/Chests.h"
 #include "balance/utils/TutorialProgress.h"
 #include "combat/fight/GameManager.h"
 #include "combat/fighters/PlayerUIController.h"
@@ -31,6 +32,7 @@
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/hub/MenuManager.h"
+#include "screens/hub/UIButtonPvp.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/inventory/SkillsPopupController.h"
 #include "screens/modes/ModesMapPopupController.h"
@@ -216,7 +218,8 @@ void MainMenuController::OnClickEditCharacter(int32_t slot) {
   if (Locked() || NewHeroesTutorialRefuses(slot)) return;
   const Step step = TutorialProgress::FightAndInventoryStep();
   if (step != Step::Finished) {
-    if (Save().GetIntFromCore("ChestOpened", 0) == 2 && !Save().GetBoolFromCore("UpgradeDone", false))
+    if (Save().GetIntFromCore(GMCalculator::Chests::ChestOpenedKey, 0) == 2 &&
+        !Save().GetBoolFromCore("UpgradeDone", false))
       HideMentorSequence();
     const bool firstFights = step == Step::FirstFight || step == Step::SecondFight;
     const bool laterFights = step == Step::ThirdFight || step == Step::FourthFight;
@@ -429,7 +432,7 @@ void MainMenuController::OnClickQuickmatch() {
     return;
   }
   VARNPopupManager* popups = Popups();
-  if (Save().GetBool("endLeague", false)) {
+  if (Save().GetBool(UIButtonPvp::EndLeagueKey, false)) {
     Route("last league");
     if (popups) popups->ShowPVPLastLeaguePopup();
     return;
@@ -475,8 +478,9 @@ void MainMenuController::OpenOptions() {
 // ---- The daily quests' shortcut ------------------------------------------------------------------
 
 void MainMenuController::GoFromAdvance(EnumDailyQuest quest) {
-  // The quest's button sits in the missions screen, which holds a level.
-  if (Locked()) VARNBackButtonManager::Instance()->Unlock();
+  // The quest's button sits in the missions screen, which holds a level;
+  // leaving it takes that level off, and its holder gives nothing back later.
+  if (Locked()) VARNBackButtonManager::Instance()->UnlockNewest();
   const auto pvpWith = [this](EnumClass (MissionsManager::*heroClass)() const) {
     const MissionsManager* missions = MissionsManager::Instance();
     if (SharedManager* shared = SharedManager::Instance(); shared && missions)

@@ -9,7 +9,7 @@
 #include "app/scenes/EnumTopHudState.h"
 #include "balance/calculator/Chests.h"
 #include "balance/constants/UIConstants.h"
-#include "balance/utils/CharactersManager.h"
+#include "balance/utils/TutorialProgress.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/WeaponController.h"
@@ -17,6 +17,7 @@
 #include "config/PM_RemoteParameters.h"
 #include "core/assets/download/DownloadAssetsManager.h"
 #include "core/logging/Log.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TransformAxes.h"
 #include "engine/tween/Tweens.h"
@@ -29,7 +30,6 @@
 #include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/shop/DirectDealsManager.h"
 #include "screens/shop/ShopManager.h"
-#include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -48,10 +48,6 @@ constexpr ::Engine::Ease kEaseOut = UIConstants::tweenEaseOut;
 // hide, for a restore of the purchases that answers late.
 constexpr float kSubscriptionRecheckSeconds = 5;
 constexpr float kToastKillSeconds = 0.15f;
-
-void SetActive(const MainMenuTweens::Part& part, bool active) {
-  if (Transform* t = part.Get()) t->GetGameObject()->SetActive(active);
-}
 
 bool IsActive(const MainMenuTweens::Part& part) {
   const Transform* t = part.Get();
@@ -79,17 +75,12 @@ auto ScaleTo(float scale, float time, ::Engine::Ease ease) {
 }
 
 bool FightAndInventoryFinished() {
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  return !tutorial ||
-         tutorial->currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished;
+  return TutorialProgress::FightAndInventoryStep() == EnumTutorialFightAndInventoryStep::Finished;
 }
 
-EnumTutorialNewCharacters NewCharactersStep() {
-  const TutorialManager* tutorial = TutorialManager::Instance();
-  return tutorial ? tutorial->currentTutorialNewCharacters : EnumTutorialNewCharacters::Finished;
-}
+using TutorialProgress::NewCharactersStep;
 
-int32_t AvailableHeroes() { return static_cast<int32_t>(CharactersManager::GetAvailableClasses(false).size()); }
+int32_t AvailableHeroes() { return MainMenuCharactersTweens::UnlockedHeroes(); }
 
 // The hub figure of that party slot (0 to 2), when it is a fighter.
 CharacterBase* Figure(int32_t slot) {
@@ -118,7 +109,7 @@ MainMenuController* MainMenuTweens::Controller() const {
 
 void MainMenuTweens::OnEnable() {
   firstEntry = true;
-  SetActive(containerDirectDealsToast, false);
+  ::Engine::SetActive(containerDirectDealsToast, false);
   SetScale(containerDirectDealsToast, minScale);
   ::Engine::SetLocalY(containerDirectDealsToast.Get(), sPosContainerDirectDealsToast);
   HolidaysManager::actionDayChanged.Add(::Engine::Delegate<void()>::Bind(this, &MainMenuTweens::OnDayChange));
@@ -164,7 +155,6 @@ void MainMenuTweens::TweenScreen(EnumTweenDirection direction, Callback callback
 void MainMenuTweens::OpenHeroSelection(int32_t slot) {
   if (auto* figures = MainMenuCharactersTweens::Instance()) figures->TweenCharacters(true, slot);
   InventoryPopupControllerNew::currentCharacterSlot = slot;
-  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
   if (MenuManager* menu = MenuManager::Instance()) {
     menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly);
     menu->ToggleSocialButtons(false);
@@ -173,7 +163,11 @@ void MainMenuTweens::OpenHeroSelection(int32_t slot) {
   // The slot being chosen has no hero yet: its figure stays empty behind the choice.
   SetRigShown(slot, false);
   if (MainMenuController* controller = Controller()) controller->HideCharacterNewItemBadges();
-  if (auto* popups = VARNPopupManager::Instance()) popups->ShowCharactersSelectionPopup(EnumClass::Count);
+  // The level goes with the request: the selection's entrance gives it
+  // back, and so does a request that is dropped (one already up).
+  if (auto* popups = VARNPopupManager::Instance())
+    popups->QueueHolding(VARNBackButtonManager::Hold("Hub: hero choice", true),
+                         [&] { popups->ShowCharactersSelectionPopup(EnumClass::Count); });
 }
 
 void MainMenuTweens::RefreshSubscriptions() {
@@ -192,7 +186,7 @@ void MainMenuTweens::RefreshSubscriptionsNow() {
 void MainMenuTweens::PrepareScreen() {
   for (const Part* part : {&containerMainScreenButtons, &containerPlayableButtons, &buttonShop, &buttonFreeRewards,
                            &buttonHoliday, &buttonWheelOfFortune, &buttonChoseCharacter2, &buttonChoseCharacter3})
-    SetActive(*part, false);
+    ::Engine::SetActive(*part, false);
 
   if (Transform* t = containerMainScreenButtons.Get()) t->SetLocalPosition({0, sPosContainerMainScreenButtons, 0});
   // The bottom group waits below its shown place: the negated start value.
@@ -213,7 +207,7 @@ void MainMenuTweens::PrepareScreen() {
   }
   if (auto* chests = UIChestProgressMini::Instance()) chests->PrepareMainModeMainMenu(containerChestsProgressParent.Get());
 
-  SetActive(containerDirectDealsToast, false);
+  ::Engine::SetActive(containerDirectDealsToast, false);
   SetScale(containerDirectDealsToast, minScale);
   ::Engine::SetLocalY(containerDirectDealsToast.Get(), sPosContainerDirectDealsToast);
 
@@ -249,17 +243,17 @@ void MainMenuTweens::InMainMenu(Callback callback) {
   Sequence sequence = Tweens::NewSequence();
   PrepareScreen();
 
-  SetActive(containerPlayableButtons, true);
+  ::Engine::SetActive(containerPlayableButtons, true);
   if (controller) {
     controller->CheckPVPIndicator(false);
     controller->CheckModesMapIndicator();
   }
-  SetActive(buttonShop, true);
-  SetActive(buttonFreeRewards, true);
+  ::Engine::SetActive(buttonShop, true);
+  ::Engine::SetActive(buttonFreeRewards, true);
   if (Transform* t = buttonFreeRewards.Get())
     if (auto* freeRewards = t->GetGameObject()->GetComponent<UIButtonFreeRewards>())
       freeRewards->SetCurrentButtonState(true);
-  SetActive(containerMainScreenButtons, true);
+  ::Engine::SetActive(containerMainScreenButtons, true);
 
   Join(sequence, containerMainScreenButtons, MoveY(ePosContainerMainScreenButtons, kTimeIn, kEaseIn));
   // The shop and free rewards rise with the exit's timing but grow with the entrance's.
@@ -333,7 +327,7 @@ void MainMenuTweens::OutMainMenu(Callback callback) {
 void MainMenuTweens::OnOutCompleted(const Callback& callback) {
   if (auto* chests = UIChestProgressMini::Instance()) chests->PrepareMainModeIndependent();
   for (const Part* part : {&containerPlayableButtons, &buttonShop, &buttonFreeRewards, &containerMainScreenButtons})
-    SetActive(*part, false);
+    ::Engine::SetActive(*part, false);
   // The chest tutorial darkened the first hero while the second waits for
   // its first upgrade; leaving the hub gives it its colour back.
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
@@ -347,7 +341,7 @@ void MainMenuTweens::OnOutCompleted(const Callback& callback) {
 void MainMenuTweens::HideMainMenu() {
   for (const Part* part :
        {&buttonShop, &buttonFreeRewards, &containerPlayableButtons, &containerMainScreenButtons, &buttonWheelOfFortune})
-    SetActive(*part, false);
+    ::Engine::SetActive(*part, false);
   RefreshSubscriptionsNow();
 }
 

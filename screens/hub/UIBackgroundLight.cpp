@@ -4,6 +4,7 @@
 
 #include "app/widgets/SpriteTweens.h"
 #include "balance/constants/UIConstants.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/random/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -25,10 +26,6 @@ bool InHubScene() {
   return scene && scene->Name() == HubScene;
 }
 
-void SetShown(const Handle<Sprite>& sprite, bool shown) {
-  if (sprite) sprite->GetGameObject()->SetActive(shown);
-}
-
 // Replaces the fade running in `slot` by a fade of the sprite's alpha.
 Tween& Fade(Tween& slot, const Handle<Sprite>& sprite, float alpha, float duration) {
   slot.Kill();
@@ -38,7 +35,7 @@ Tween& Fade(Tween& slot, const Handle<Sprite>& sprite, float alpha, float durati
 
 // As Fade, then hides the sprite once the fade is over.
 void FadeOut(Tween& slot, const Handle<Sprite>& sprite, float duration) {
-  Fade(slot, sprite, 0, duration).OnComplete([sprite] { SetShown(sprite, false); });
+  Fade(slot, sprite, 0, duration).OnComplete([sprite] { ::Engine::SetActive(sprite, false); });
 }
 
 }  // namespace
@@ -49,8 +46,8 @@ UIBackgroundLight::~UIBackgroundLight() = default;
 
 void UIBackgroundLight::Awake() {
   if (useAmbientLights) return;
-  SetShown(spriteAmbientLight1, false);
-  SetShown(spriteAmbientLight2, false);
+  ::Engine::SetActive(spriteAmbientLight1, false);
+  ::Engine::SetActive(spriteAmbientLight2, false);
 }
 
 void UIBackgroundLight::OnDestroy() {
@@ -62,7 +59,7 @@ void UIBackgroundLight::OnDestroy() {
 
 void UIBackgroundLight::BackgroundIn() {
   if (!InHubScene()) return;
-  SetShown(spriteOverlay, true);
+  ::Engine::SetActive(spriteOverlay, true);
   Fade(overlayFade_, spriteOverlay, 0.75f, UIConstants::tweenTimeIn);
 }
 
@@ -104,7 +101,7 @@ void UIBackgroundLight::AmbientLight() {
 }
 
 void UIBackgroundLight::ShowInventoryAmbient() {
-  SetShown(spriteAmbientLightInventory, true);
+  ::Engine::SetActive(spriteAmbientLightInventory, true);
   Fade(inventoryFade_, spriteAmbientLightInventory, 1, UIConstants::tweenTimeIn);
 }
 

@@ -5,7 +5,6 @@
 #include "app/popups/VARNPopupManager.h"
 #include "balance/utils/TutorialProgress.h"
 #include "combat/records/StoryManager.h"
-#include "config/CurrentSource.h"
 #include "config/tuning/ProgressionTunables.h"
 #include "engine/core/Delegate.h"
 #include "engine/text/StringFormat.h"
@@ -15,12 +14,6 @@ namespace {
 
 using Step = EnumTutorialFightAndInventoryStep;
 using Handler = ::Engine::Delegate<void()>;
-
-// Without a tutorial there are no tutorial fights left.
-Step FightStep() {
-  const ITutorialProgress* tutorial = CurrentSource<ITutorialProgress>::Get();
-  return tutorial ? tutorial->FightAndInventoryStep() : Step::Finished;
-}
 
 }  // namespace
 
@@ -38,7 +31,7 @@ void UIButtonArena::OnDestroy() {
 
 void UIButtonArena::Refresh() {
   if (!labelInfo) return;
-  const Step step = FightStep();
+  const Step step = TutorialProgress::FightAndInventoryStep();
   if (step <= Step::SeventhFight) {
     labelInfo->SetText("ID_TUTORIAL_LEVEL", std::to_string(static_cast<int32_t>(step) + 1));
     return;

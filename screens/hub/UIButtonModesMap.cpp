@@ -55,7 +55,8 @@ void UIButtonModesMap::OnDisable() {
 }
 
 void UIButtonModesMap::OnApplicationPause(bool paused) {
-  if (!paused) SetInfoLabel();
+  // A disabled button counts nothing; its OnEnable builds the line afresh.
+  if (!paused && IsActiveAndEnabled()) SetInfoLabel();
 }
 
 void UIButtonModesMap::SetInfoLabel() {

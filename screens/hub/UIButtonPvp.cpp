@@ -13,12 +13,10 @@ namespace {
 
 constexpr const char* TimerName = "InvokeTimer";
 constexpr const char* StartTimerName = "StartTimer";
-// Set on the device when a league has ended and the next is to be announced.
-constexpr const char* EndLeagueKey = "endLeague";
 // After a resume the count-down waits this long for the league time to catch up.
 constexpr float ResumeDelay = 2;
 
-bool LeagueEnded() { return VARNSaveLoadManager::Instance().GetBool(EndLeagueKey, false); }
+bool LeagueEnded() { return VARNSaveLoadManager::Instance().GetBool(UIButtonPvp::EndLeagueKey, false); }
 
 // Without a tutorial there is nothing left to lock.
 bool QuickFightLocked() {
@@ -40,6 +38,8 @@ void UIButtonPvp::OnEnable() { ChooseLabel(false); }
 void UIButtonPvp::OnDisable() { StopTimer(); }
 
 void UIButtonPvp::OnApplicationPause(bool paused) {
+  // A disabled button counts nothing; its OnEnable starts the line afresh.
+  if (!IsActiveAndEnabled()) return;
   if (paused) {
     StopTimer();
   } else {
@@ -71,6 +71,8 @@ void UIButtonPvp::StartTimer() {
 
 void UIButtonPvp::StopTimer() {
   CancelInvoke(TimerName);
+  // Nor does a start still waiting after a resume come later.
+  CancelInvoke(StartTimerName);
 }
 
 void UIButtonPvp::InvokeTimer() {

@@ -15,6 +15,8 @@ namespace Quenthal {
 class UIButtonPvp : public ::Engine::Behaviour {
  public:
   using Label = ::Orvandel::Localization::TextMeshOutline;
+  // Set on the device when a league has ended and the next is to be announced.
+  static constexpr const char* EndLeagueKey = "endLeague";
 
   UIButtonPvp();
   ~UIButtonPvp() override;

@@ -4,6 +4,7 @@
 
 #include "app/popups/VARNPopupManager.h"
 #include "core/utility/TextUtility.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/Delegate.h"
 #include "engine/math/Mathf.h"
 #include "engine/text/Blanks.h"
@@ -29,10 +30,6 @@ std::string AvailableForLine() {
   return line;
 }
 
-void SetShown(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 }  // namespace
 
 UIButtonShop::UIButtonShop() { myStringBuilder.reserve(40); }
@@ -41,7 +38,7 @@ UIButtonShop::~UIButtonShop() = default;
 
 void UIButtonShop::OnEnable() {
   const DirectDealsManager* deals = DirectDealsManager::Instance();
-  SetShown(newDirectDealsIndicator, deals && deals->newDirectDeals);
+  ::Engine::SetActive(newDirectDealsIndicator, deals && deals->newDirectDeals);
   if (ShopManager* shop = ShopManager::Instance())
     shop->OnSpecialOfferTimeChange.Add(Handler::Bind(this, &UIButtonShop::OfferTimeChanged));
   if (labelSpecialOfferTime) labelSpecialOfferTime->SetTextDirectly(AvailableForLine());
@@ -61,15 +58,15 @@ void UIButtonShop::SetAvailabilityTime(bool firstTime) {
   const int32_t seconds = ::Engine::Mathf::ToInt(shop ? shop->GetShortestTime() : ShopManager::NoOfferTime);
   if (seconds == NoOffer) {
     if (showSpecialOfferTime || firstTime) {
-      SetShown(containerNormalState, true);
-      SetShown(containerSpecialOfferState, false);
+      ::Engine::SetActive(containerNormalState, true);
+      ::Engine::SetActive(containerSpecialOfferState, false);
       showSpecialOfferTime = false;
     }
     return;
   }
   if (!showSpecialOfferTime || firstTime) {
-    SetShown(containerNormalState, false);
-    SetShown(containerSpecialOfferState, true);
+    ::Engine::SetActive(containerNormalState, false);
+    ::Engine::SetActive(containerSpecialOfferState, true);
     showSpecialOfferTime = true;
   }
   if (!labelSpecialOfferTime) return;

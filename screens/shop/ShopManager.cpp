@@ -29,7 +29,6 @@ bool PurchasesRestored() {
 }  // namespace
 
 void ShopManager::SetPropertiesFromSubscriptions() {
-  ++subscriptionPropertiesRefreshes;
   if (!PurchasesRestored()) return;
   subscriptionIsInitialized = true;
 }

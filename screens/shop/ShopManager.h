@@ -100,9 +100,8 @@ class ShopManager : public ::Engine::Behaviour,
   std::vector<EnumChestType> listToSave;
   // Once the store has restored the purchases, works out the subscriptions'
   // perks and marks them set up. Debt: no subscription grants a perk yet,
-  // so the perks stay at none; each call is counted.
+  // so the perks stay at none.
   void SetPropertiesFromSubscriptions();
-  int32_t subscriptionPropertiesRefreshes = 0;
   // Saves the waiting chests with the special offers' chests, then shows
   // what waits; callbackFinish runs once it has all been shown (at once
   // when nothing is). Debt: the claim popups come with the shop, so the

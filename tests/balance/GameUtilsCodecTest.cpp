@@ -292,6 +292,42 @@ TEST(GameUtilsCodec, ADamagedTextDecodesToNoRecords) {
   EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
 }
 
+// A received party read whole or not at all: the sound records, how many
+// were dropped, and whether the text was a list of records to begin with.
+TEST(GameUtilsCodec, AReceivedPartyTellsWhetherItIsAListAndWhatItLost) {
+  const std::string two = "{$a$:$2$,$d$:$Two$,$e$:{},$l$:[]}";
+  const std::string three = "{$a$:$3$,$d$:$Three$,$e$:{},$l$:[]}";
+  struct Case {
+    const char* name;
+    std::string compact;
+    bool isList;
+    size_t dropped;
+    size_t kept;
+    size_t errors;
+  } cases[] = {
+      {"sound", "[" + two + "," + three + "]", true, 0, 2, 0},
+      {"empty", "[]", true, 0, 0, 0},
+      {"a record failing the checks", "[" + two + ",{$a$:$9$}," + three + "]", true, 1, 2, 1},
+      {"a bare dollar in a name", "[{$a$:$1$,$d$:$Ca$h$,$e$:{},$l$:[]}," + two + "]", true, 1, 1, 1},
+      {"no list", "this is not a party", false, 0, 0, 0},
+      {"a list of texts", "[$a$,$b$]", false, 0, 0, 0},
+      {"one record, no list", two, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Testing::LogCapture log;
+    const GameUtils::ReceivedParty party = GameUtils::CharacterJson_DecodeParty(c.compact);
+    EXPECT_EQ(party.isList, c.isList);
+    EXPECT_EQ(party.dropped, c.dropped);
+    EXPECT_EQ(party.records.size(), c.kept);
+    EXPECT_EQ(party.Whole(), c.isList && c.dropped == 0);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), c.errors);
+    if (c.kept) {
+      EXPECT_EQ(party.records.back()["Class"].AsString(), c.kept == 1 ? "2" : "3");
+    }
+  }
+}
+
 TEST(GameUtilsIntMap, WritesPairsAndReadsThemBack) {
   EXPECT_EQ(GameUtils::GetString({{3, 10}, {7, 2}}), "3:10,7:2");
   EXPECT_EQ(GameUtils::GetString({}), "");

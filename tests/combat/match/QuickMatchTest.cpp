@@ -144,7 +144,6 @@ TEST_F(QuickMatch, TheBestPingDecidesBetweenALiveSearchAndABot) {
     RealtimeKitClient::peerExists = c.peer;
     RealtimeKitClient::availableRegions.reset();
     RealtimeKitClient::state = RealtimeKitClient::ClientState::Disconnected;
-    RealtimeKitClient::nameServerConnects = 0;
     remote.remote["_GAME_MATCHMAKING_PINGING_AVAILABLE"] = c.pinging;
     remote.remote["_GAME_PHOTON_APP_ID"] = "app-7";
     const int32_t setups = RealTimePvPManager::setupConnectionRequests;
@@ -154,7 +153,7 @@ TEST_F(QuickMatch, TheBestPingDecidesBetweenALiveSearchAndABot) {
     EXPECT_EQ(Kvr::lastMatch.has_value(), !pinged) << "an impossible ping answers at once";
     if (pinged) {
       EXPECT_EQ(RealtimeKitClient::appId, "app-7");
-      EXPECT_EQ(RealtimeKitClient::nameServerConnects, 1);
+      EXPECT_EQ(RealtimeKitClient::state, RealtimeKitClient::ClientState::ConnectingToNameServer);
       // The name server answers with its one region.
       RealtimeKitClient::SetRegions({{"eu"}});
       host.RunUntil([] { return Kvr::lastMatch.has_value(); }, 200);

@@ -54,12 +54,10 @@ TEST_F(RegionPings, TheBestRegionIsStoredAndRegionsAboveTheLimitLeaveTheMatchmak
     remote.remote["_GAME_MAX_AVAILABLE_PING"] = c.limit;
     remote.remote["_GAME_MATCHMAKING_AVAILABLE_REGIONS"] = "eu,us,asia,kr";
     Kit::SetRegions({{"us"}, {"eu"}, {"asia"}, {""}, {"jp"}});
-    const int32_t disconnects = Kit::disconnects;
     RegionPingManager::measuredPings = {{"eu", 40}, {"us", 150}, {"jp", 60}};
 
     SharedManager::CheckRegionPings([this](int32_t ping) { answers.push_back(ping); });
     EXPECT_TRUE(SharedManager::IsWhileCheckingPing);
-    EXPECT_EQ(Kit::nameServerConnects, 0) << "the list is known";
     // One region at a time: no frame measures two.
     const auto& regions = *Kit::availableRegions;
     auto measured = [&] {
@@ -80,16 +78,28 @@ TEST_F(RegionPings, TheBestRegionIsStoredAndRegionsAboveTheLimitLeaveTheMatchmak
     EXPECT_EQ(OPLUX::PlayerProfile::regions, c.regions);
     EXPECT_EQ(regions[3]->Ping, 9999) << "a region without a code is not pinged";
     EXPECT_EQ(regions[2]->Ping, 9999);
-    EXPECT_EQ(Kit::disconnects, disconnects + 1);
+    // The list was known, so no connect was asked for, and the name server is left.
+    EXPECT_EQ(Kit::state, Kit::ClientState::Disconnected);
     EXPECT_FALSE(SharedManager::IsWhileCheckingPing);
   }
+}
+
+TEST_F(RegionPings, ARoundWhereNoRegionCanBePingedHasNoBestRegionWhateverTheRoundBeforeFound) {
+  RegionPingManager::measuredPings = {{"eu", 40}};
+  Kit::SetRegions({{"eu"}});
+  Ping();
+  ASSERT_EQ(answers, std::vector<int32_t>{40});
+  answers.clear();
+  Kit::SetRegions({{""}, {""}});
+  Ping();
+  EXPECT_EQ(answers, std::vector<int32_t>{9999});
 }
 
 TEST_F(RegionPings, APingWaitsForTheNameServersList) {
   Kit::availableRegions.reset();
   RegionPingManager::measuredPings = {{"eu", 30}};
   SharedManager::CheckRegionPings([this](int32_t ping) { answers.push_back(ping); });
-  EXPECT_EQ(Kit::nameServerConnects, 1);
+  EXPECT_EQ(Kit::state, Kit::ClientState::ConnectingToNameServer);
   host.StepSeconds(2);
   EXPECT_TRUE(answers.empty());
   Kit::SetRegions({{"eu"}});

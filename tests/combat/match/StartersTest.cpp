@@ -452,6 +452,4 @@ TEST_F(Starters, SlowMotionStepsTheTimeScaleAndTheCameraBetweenItsStartAndTheEar
   EXPECT_FLOAT_EQ(Engine::Time::TimeScale(), 1);
 }
 
-// The old PvP's search among the league's entries, with the profile
-// requests recorded.
 }  // namespace

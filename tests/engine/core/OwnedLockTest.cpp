@@ -77,6 +77,22 @@ TEST(OwnedLocks, TokensHeldAcrossAResetGiveNothingBack) {
   EXPECT_EQ(c.ledger.HeldCount(), 0u);
 }
 
+TEST(OwnedLocks, ReleasingTheNewestGivesItsLevelBackInsteadOfItsToken) {
+  Counter c;
+  LockToken older = c.Take("older");
+  LockToken newer = c.Take("newer");
+  EXPECT_TRUE(c.ledger.ReleaseNewest());
+  EXPECT_EQ(c.value, 1);
+  EXPECT_FALSE(newer.IsHeld());
+  newer.Release();  // already given back
+  EXPECT_EQ(c.value, 1);
+  EXPECT_TRUE(c.ledger.ReleaseNewest());
+  EXPECT_FALSE(older.IsHeld());
+  EXPECT_FALSE(c.ledger.ReleaseNewest()) << "none held";
+  EXPECT_EQ(c.value, 0);
+  EXPECT_EQ(c.lastFlags, (std::vector<bool>{false, true}));
+}
+
 TEST(OwnedLocks, ATokenThatOutlivesItsLedgerGivesNothing) {
   std::optional<LockToken> token;
   int giveBacks = 0;

@@ -545,6 +545,24 @@ TEST_F(HubRoutes, TheDailyQuestsShortcutLeavesTheMissionsScreenForItsQuestsFeatu
   (void)missions;
 }
 
+TEST_F(HubRoutes, TheDailyQuestsShortcutTakesOffTheMissionsScreensOwnLevelOnce) {
+  AddMaps();
+  Forget();
+  ::Engine::LockToken older = VARNBackButtonManager::Hold("an older screen");
+  ::Engine::LockToken missions = VARNBackButtonManager::Hold("missions screen");
+  hub->GoFromAdvance(EnumDailyQuest::BuyGoldPack);
+  EXPECT_EQ(Queued(), EnumPopup::Shop);
+  EXPECT_FALSE(missions.IsHeld()) << "the newest owned level was taken off";
+  EXPECT_TRUE(older.IsHeld());
+  const int32_t locks = Locks();
+  EXPECT_EQ(locks, 2) << "the older screen's and the shop route's";
+  // The missions screen hides later: its level is already off.
+  missions.Release();
+  EXPECT_EQ(Locks(), locks);
+  older.Release();
+  EXPECT_EQ(Locks(), locks - 1);
+}
+
 TEST_F(HubRoutes, TheModesMapTakesTheClickAndHandsItsLevelBackWhenIn) {
   AddMaps();
   tutorial->justUnlockedColosseum = true;

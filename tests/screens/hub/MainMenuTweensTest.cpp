@@ -50,6 +50,8 @@ class HubScreenSlides : public PopupTests::PopupFixture {
     PopupFixture::SetUp();
     tutorial = Make<TutorialManager>("Tutorial");
     shop = Make<ShopManager>("Shop");
+    // Restored purchases, so that each read of the shop's subscription state shows.
+    Make<IAPManager>("IAP")->_restorePurchasesSucceeded = true;
     controller = Make<MainMenuController>("HubManagers");
     Engine::GameObject* inventory = Engine::GameObject::Create("Inventory");
     inventory->AddComponent<PopupController>();
@@ -78,7 +80,15 @@ class HubScreenSlides : public PopupTests::PopupFixture {
   void OneCharacterMode(bool on) { remote.remote["_GAME_ONE_CHARACTER_CHOSE"] = on ? "TRUE" : "FALSE"; }
   MainMenuTweens& Screen() { return *hub->tweens; }
   static bool Shown(const MainMenuTweens::Part& part) { return HubScreen::Shown(part); }
-  int32_t Refreshes() const { return shop->subscriptionPropertiesRefreshes; }
+  // Whether the shop re-read its subscription state since the last ask: a
+  // read marks the subscriptions set up and takes a pending day change;
+  // the ask puts both back.
+  bool Refreshed() {
+    const bool refreshed = ShopManager::subscriptionIsInitialized && !shop->isDayChangedDirtyToSubscription;
+    ShopManager::subscriptionIsInitialized = false;
+    shop->isDayChangedDirtyToSubscription = true;
+    return refreshed;
+  }
 
   Testing::RemoteParametersFake remote;
   TutorialManager* tutorial = nullptr;
@@ -115,10 +125,11 @@ TEST_F(HubScreenSlides, ArrivingAtAHeroChoiceOpensTheSelectionForItsSlotAndNever
     hub->figures->ResetCharactersPosition();
     bar->tweens->ToggleSocialsButtons(true);
     Screen().isVisible = false;
-    const int32_t refreshesBefore = Refreshes();
+    Refreshed();
     bool called = false;
 
     Screen().TweenScreen(Direction::In, [&] { called = true; });
+    EXPECT_TRUE(Refreshed()) << "the hide's own";
     EXPECT_TRUE(back->isLocked());
     EXPECT_FALSE(Shown(Screen().containerMainScreenButtons)) << "hidden at once";
     EXPECT_FALSE(Shown(Screen().containerPlayableButtons));
@@ -136,13 +147,20 @@ TEST_F(HubScreenSlides, ArrivingAtAHeroChoiceOpensTheSelectionForItsSlotAndNever
     EXPECT_FLOAT_EQ(HubScreen::X(centreOfSlot[c.slot]), 0) << "its figure in the centre";
     EXPECT_FALSE(Screen().isVisible);
     EXPECT_FALSE(called);
-    EXPECT_EQ(Refreshes(), refreshesBefore + 1) << "only the hide's own, none later";
+    EXPECT_FALSE(Refreshed()) << "none later";
+    const int32_t locks = back->LockCounter();
+    // A second arrival while the selection is up asks for it again: the
+    // request is dropped, and so is its level.
+    Screen().TweenScreen(Direction::In);
+    Settle();
+    StepSeconds(1);
+    EXPECT_EQ(back->LockCounter(), locks);
 
     // The choice made, its screen closes and the hub comes back.
     tutorial->currentTutorialNewCharacters = Choice::Finished;
     CloseFront();
     EXPECT_TRUE(Screen().isVisible);
-    back->ForceUnlock();
+    EXPECT_EQ(back->LockCounter(), 0);
     StepSeconds(5.5);  // the show's later refresh
   }
 }
@@ -197,26 +215,29 @@ TEST_F(HubScreenSlides, TheScreensOpenedFromTheHubBringItBackAsTheyCloseAndThePv
     CloseFront();
     EXPECT_TRUE(Screen().isVisible);
     EXPECT_TRUE(Shown(Screen().containerMainScreenButtons));
-    back->ForceUnlock();
+    EXPECT_EQ(back->LockCounter(), 0);
   }
 }
 
 // ---------------------------------------------------------------- subscriptions
 
 TEST_F(HubScreenSlides, AHideThenAShowReadTheSubscriptionsAtEachCallAndFiveSecondsAfterEach) {
-  auto* iap = Make<IAPManager>("IAP");
-  iap->_restorePurchasesSucceeded = true;
+  Refreshed();
   Screen().TweenScreen(Direction::Out);
-  EXPECT_EQ(Refreshes(), 1);
-  EXPECT_TRUE(ShopManager::subscriptionIsInitialized);
+  EXPECT_TRUE(Refreshed());
+  StepSeconds(1);
   Screen().TweenScreen(Direction::In);
-  EXPECT_EQ(Refreshes(), 2);
-  StepSeconds(4.9);
-  EXPECT_EQ(Refreshes(), 2);
+  EXPECT_TRUE(Refreshed());
+  StepSeconds(3.9);  // 4.9 s after the hide
+  EXPECT_FALSE(Refreshed());
   StepSeconds(0.2);
-  EXPECT_EQ(Refreshes(), 4);
+  EXPECT_TRUE(Refreshed()) << "the hide's later read";
+  StepSeconds(0.7);  // 4.9 s after the show
+  EXPECT_FALSE(Refreshed());
+  StepSeconds(0.2);
+  EXPECT_TRUE(Refreshed()) << "the show's later read";
   StepSeconds(6);
-  EXPECT_EQ(Refreshes(), 4);
+  EXPECT_FALSE(Refreshed());
 }
 
 // ---------------------------------------------------------------- the in- and out-sequences

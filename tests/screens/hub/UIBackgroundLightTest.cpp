@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <utility>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
-#include "engine/random/RandomSource.h"
+#include "engine/random/ScriptedRandom.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "engine/tween/Tweens.h"
@@ -18,26 +16,6 @@
 namespace {
 
 using Quenthal::UIBackgroundLight;
-
-// Answers float draws from a script, noting each range asked.
-class ScriptedRandom final : public Engine::RandomSource {
- public:
-  explicit ScriptedRandom(std::vector<float> answers) : answers_(std::move(answers)) {}
-  void InitState(int32_t) override {}
-  int32_t Range(int32_t min, int32_t) override { return min; }
-  float Range(float min, float max) override {
-    asked.emplace_back(min, max);
-    return next_ < answers_.size() ? answers_[next_++] : min;
-  }
-  float Value() override { return 0; }
-  Engine::Vector2 InsideUnitCircle() override { return {}; }
-
-  std::vector<std::pair<float, float>> asked;
-
- private:
-  std::vector<float> answers_;
-  size_t next_ = 0;
-};
 
 class UIBackgroundLightTest : public ::testing::Test {
  protected:
@@ -120,8 +98,10 @@ TEST_F(UIBackgroundLightTest, TheLastOverlayFadeAskedForHasTheLastWord) {
 }
 
 TEST_F(UIBackgroundLightTest, EachPulseDrawsAfreshBrightensThenDimsAndLastsFourToTenSeconds) {
-  // The extremes of every draw: a 4 s pulse, then a 10 s one.
-  auto random = std::make_shared<ScriptedRandom>(std::vector<float>{0, 0.5f, 2, 2, 0.45f, 1, 5, 5});
+  // The extremes of every draw (low, high, brighten, dim): a 4 s pulse, then
+  // a 10 s one; then two more pulses' worth, to see what is drawn.
+  auto random = std::make_shared<Engine::ScriptedRandom>();
+  random->PushValues({0, 0, 0, 0, 1, 1, 1, 1, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f});
   Engine::ScopedRandomSource scripted(random);
   UIBackgroundLight* light = Make(true);
   light->StartAmbientLight();
@@ -129,20 +109,19 @@ TEST_F(UIBackgroundLightTest, EachPulseDrawsAfreshBrightensThenDimsAndLastsFourT
   EXPECT_FALSE(Engine::Tweens::IsTweening("AmbientLight")) << "the start's fade carries no id";
   host.StepSeconds(0.15);
   EXPECT_TRUE(Engine::Tweens::IsTweening("AmbientLight"));
-  const std::vector<std::pair<float, float>> ranges = {{0, 0.45f}, {0.5f, 1}, {2, 5}, {2, 5}};
-  EXPECT_EQ(random->asked, ranges);
+  EXPECT_EQ(random->PendingValues(), 12u) << "one pulse drawn";
   // The first pulse began about 0.2 s in: at 0.5 for 2 s, then down to 0.
   host.StepSeconds(1.95);
   EXPECT_NEAR(Alpha(light->spriteAmbientLight2), 0.5f, 0.02f);
   host.StepSeconds(2.1);
   EXPECT_NEAR(Alpha(light->spriteAmbientLight2), 0, 0.02f);
-  EXPECT_EQ(random->asked.size(), 8u) << "the second pulse drew as the first ended";
+  EXPECT_EQ(random->PendingValues(), 8u) << "the second pulse drew as the first ended";
   // The second: up to 1 in 5 s, then down to 0.45 in 5 s.
   host.StepSeconds(5);
   EXPECT_NEAR(Alpha(light->spriteAmbientLight2), 1, 0.02f);
   host.StepSeconds(5);
   EXPECT_NEAR(Alpha(light->spriteAmbientLight2), 0.45f, 0.02f);
-  EXPECT_EQ(random->asked.size(), 12u);
+  EXPECT_EQ(random->PendingValues(), 4u);
 
   light->StopAmbientLight();
   EXPECT_FALSE(Engine::Tweens::IsTweening("AmbientLight"));
@@ -150,7 +129,7 @@ TEST_F(UIBackgroundLightTest, EachPulseDrawsAfreshBrightensThenDimsAndLastsFourT
   EXPECT_FLOAT_EQ(Alpha(light->spriteAmbientLight2), 1);
   host.StepSeconds(6);
   EXPECT_FLOAT_EQ(Alpha(light->spriteAmbientLight2), 1);
-  EXPECT_EQ(random->asked.size(), 12u);
+  EXPECT_EQ(random->PendingValues(), 4u) << "nothing drawn once stopped";
 }
 
 TEST_F(UIBackgroundLightTest, AStopRightAfterAStartLeavesNoPulse) {

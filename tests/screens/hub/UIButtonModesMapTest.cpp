@@ -104,4 +104,16 @@ TEST_F(UIButtonModesMapTest, TheBossCountDownStepsEverySecondFromAtOnceAndEachUp
   EXPECT_EQ(Key(line), "ID_WORLDBOSS_END_IN");
 }
 
+TEST_F(UIButtonModesMapTest, AResumeWhileDisabledLeavesTheLineAndStartsNoCountDown) {
+  StoryManager::SetLastPassedLevelMain(60);
+  Boss().SetBossInfo(3, 3601);
+  Wake(button);
+  button->SetEnabled(false);
+  line->SetText("ID_OTHER");
+  core.Host().GetRuntime().SetPaused(true);
+  core.Host().GetRuntime().SetPaused(false);
+  EXPECT_EQ(Key(line), "ID_OTHER");
+  EXPECT_FALSE(button->IsInvoking("InvokeTimer"));
+}
+
 }  // namespace

@@ -108,4 +108,27 @@ TEST_F(UIButtonPvpTest, APauseStopsTheCountDownAndAResumeStartsItTwoSecondsLater
   EXPECT_EQ(Parameter(line), "1d 1h");
 }
 
+TEST_F(UIButtonPvpTest, NoCountDownStartsAfterLeavingWithinTheResumeDelayOrOnAResumeWhileDisabled) {
+  OPLUX::MultiplayerState::remainingLeagueTime = 3700;
+  Wake(button);
+  core.Host().Step();
+  Runtime().SetPaused(true);
+  Runtime().SetPaused(false);
+  core.Host().StepSeconds(1);
+  button->GetGameObject()->SetActive(false);
+  line->SetText("ID_OTHER");
+  core.Host().StepSeconds(2);
+  EXPECT_FALSE(button->IsInvoking("InvokeTimer")) << "left within the delay";
+  EXPECT_EQ(Key(line), "ID_OTHER");
+
+  button->GetGameObject()->SetActive(true);
+  button->SetEnabled(false);
+  line->SetText("ID_OTHER");
+  Runtime().SetPaused(true);
+  Runtime().SetPaused(false);
+  core.Host().StepSeconds(3);
+  EXPECT_FALSE(button->IsInvoking("InvokeTimer")) << "resumed while disabled";
+  EXPECT_EQ(Key(line), "ID_OTHER");
+}
+
 }  // namespace
