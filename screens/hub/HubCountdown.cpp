@@ -13,4 +13,23 @@ std::string ShortCountdown(int32_t seconds) {
   return "<1m";
 }
 
+HubCountdownButton::HubCountdownButton() { RegisterInvocable(TimerName, &HubCountdownButton::InvokeTimer); }
+
+void HubCountdownButton::InvokeTimer() {
+  --currentTime;
+  SetTimeToEnd(currentTime);
+}
+
+void HubCountdownButton::SetTimeToEnd(int32_t seconds) {
+  if (labelInfo) labelInfo->SetParameter(0, ShortCountdown(seconds));
+}
+
+void HubCountdownButton::RunCountdown(const char* key, int32_t seconds) {
+  CancelInvoke(TimerName);
+  if (labelInfo) labelInfo->SetText(key);
+  currentTime = seconds;
+  SetTimeToEnd(currentTime);
+  InvokeRepeating(TimerName, 0, 1);
+}
+
 }  // namespace Quenthal

@@ -5,7 +5,6 @@
 #include "combat/records/StoryManager.h"
 #include "config/tuning/ProgressionTunables.h"
 #include "engine/core/Delegate.h"
-#include "screens/hub/HubCountdown.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
 #include "state/SharedManager.h"
@@ -16,7 +15,6 @@ namespace {
 namespace Progression = PMBindings::Tuning::Progression;
 using PMBindings::Tuning::Read;
 using Handler = ::Engine::Delegate<void()>;
-constexpr const char* TimerName = "InvokeTimer";
 
 int32_t UnlockLevel() { return StoryManager::LastPassedLevelMain_ForRewards(); }
 
@@ -33,7 +31,7 @@ WorldBossData* Boss() {
 
 }  // namespace
 
-UIButtonModesMap::UIButtonModesMap() { RegisterInvocable(TimerName, &UIButtonModesMap::InvokeTimer); }
+UIButtonModesMap::UIButtonModesMap() = default;
 
 UIButtonModesMap::~UIButtonModesMap() = default;
 
@@ -86,22 +84,10 @@ void UIButtonModesMap::SetInfoLabel() {
 
 void UIButtonModesMap::StartTimer() {
   const WorldBossData* boss = Boss();
-  if (labelInfo) labelInfo->SetText(boss && boss->GetBossID() != 0 ? "ID_WORLDBOSS_END_IN" : "ID_NEXT_BOSS_FIGHT_IN_X");
-  CancelInvoke(TimerName);
-  currentTime = boss ? boss->GetRemainingTimeInSeconds() : 0;
-  SetTimeToEnd(currentTime);
-  InvokeRepeating(TimerName, 0, 1);
+  RunCountdown(boss && boss->GetBossID() != 0 ? "ID_WORLDBOSS_END_IN" : "ID_NEXT_BOSS_FIGHT_IN_X",
+               boss ? boss->GetRemainingTimeInSeconds() : 0);
 }
 
 void UIButtonModesMap::StopTimer() { CancelInvoke(TimerName); }
-
-void UIButtonModesMap::InvokeTimer() {
-  --currentTime;
-  SetTimeToEnd(currentTime);
-}
-
-void UIButtonModesMap::SetTimeToEnd(int32_t seconds) {
-  if (labelInfo) labelInfo->SetParameter(0, ShortCountdown(seconds));
-}
 
 }  // namespace Quenthal

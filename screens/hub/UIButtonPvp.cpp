@@ -11,7 +11,6 @@
 namespace Quenthal {
 namespace {
 
-constexpr const char* TimerName = "InvokeTimer";
 constexpr const char* StartTimerName = "StartTimer";
 // After a resume the count-down waits this long for the league time to catch up.
 constexpr float ResumeDelay = 2;
@@ -26,10 +25,7 @@ bool QuickFightLocked() {
 
 }  // namespace
 
-UIButtonPvp::UIButtonPvp() {
-  RegisterInvocable(TimerName, &UIButtonPvp::InvokeTimer);
-  RegisterInvocable(StartTimerName, &UIButtonPvp::StartTimer);
-}
+UIButtonPvp::UIButtonPvp() { RegisterInvocable(StartTimerName, &UIButtonPvp::StartTimer); }
 
 UIButtonPvp::~UIButtonPvp() = default;
 
@@ -61,23 +57,12 @@ void UIButtonPvp::ChooseLabel(bool resumed) {
   }
 }
 
-void UIButtonPvp::StartTimer() {
-  CancelInvoke(TimerName);
-  if (labelInfo) labelInfo->SetText("ID_PVP_LEAGUE_END_IN");
-  currentTime = OPLUX::MultiplayerState::remainingLeagueTime;
-  SetTimeToEnd(currentTime);
-  InvokeRepeating(TimerName, 0, 1);
-}
+void UIButtonPvp::StartTimer() { RunCountdown("ID_PVP_LEAGUE_END_IN", OPLUX::MultiplayerState::remainingLeagueTime); }
 
 void UIButtonPvp::StopTimer() {
   CancelInvoke(TimerName);
   // Nor does a start still waiting after a resume come later.
   CancelInvoke(StartTimerName);
-}
-
-void UIButtonPvp::InvokeTimer() {
-  --currentTime;
-  SetTimeToEnd(currentTime);
 }
 
 void UIButtonPvp::SetTimeToEnd(int32_t seconds) {
@@ -86,7 +71,7 @@ void UIButtonPvp::SetTimeToEnd(int32_t seconds) {
     if (labelInfo) labelInfo->SetText("ID_NOTIFICATION_NEW_LEAGUE");
     return;
   }
-  if (labelInfo) labelInfo->SetParameter(0, ShortCountdown(seconds));
+  HubCountdownButton::SetTimeToEnd(seconds);
 }
 
 }  // namespace Quenthal
