@@ -100,6 +100,12 @@ class PopupController : public Engine::Behaviour {
 
   void SubscribeToOnShow(Action callback) { onShowEvents.Add(std::move(callback)); }
   void SubscribeToOnHide(Action callback) { onHideEvents.Add(std::move(callback)); }
+  // One hide step however often a kept popup is set up again: an equal
+  // step already subscribed is replaced.
+  void SubscribeToOnHideOnce(const Action& callback) {
+    onHideEvents.Remove(callback);
+    onHideEvents.Add(callback);
+  }
   void ClearOnHide() { onHideEvents.Clear(); }
 
   // ---- Locks and back actions it holds -----------------------------------------------

@@ -454,9 +454,7 @@ void TweenHubIn() {
 }  // namespace
 
 void MainMenuTweens::TweenInWhenHidden(PopupController& popup) {
-  const ::Engine::Delegate<void()> closing(&TweenHubIn);
-  popup.onHideEvents.Remove(closing);
-  popup.SubscribeToOnHide(closing);
+  popup.SubscribeToOnHideOnce(::Engine::Delegate<void()>(&TweenHubIn));
 }
 
 // ---------------------------------------------------------------- weapon particles

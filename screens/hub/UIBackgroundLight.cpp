@@ -127,9 +127,7 @@ void EndInventoryLight() {
 }
 
 void UntilHidden(PopupController& popup, void (*closing)()) {
-  const ::Engine::Delegate<void()> step(closing);
-  popup.onHideEvents.Remove(step);
-  popup.SubscribeToOnHide(step);
+  popup.SubscribeToOnHideOnce(::Engine::Delegate<void()>(closing));
 }
 
 }  // namespace

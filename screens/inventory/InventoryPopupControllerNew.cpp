@@ -32,12 +32,8 @@ void InventoryPopupControllerNew::Setup(PlayerUIController* characterToShow, int
   slotId_ = slotId;
   GetGameObject()->SetActive(true);
   HookBackButton();
-  if (auto* popup = GetComponent<PopupController>()) {
-    // One closing step however often the screen is shown again.
-    const auto closing = ::Engine::Delegate<void()>::Bind(this, &InventoryPopupControllerNew::OnPopupHide);
-    popup->onHideEvents.Remove(closing);
-    popup->SubscribeToOnHide(closing);
-  }
+  if (auto* popup = GetComponent<PopupController>())
+    popup->SubscribeToOnHideOnce(::Engine::Delegate<void()>::Bind(this, &InventoryPopupControllerNew::OnPopupHide));
   if (auto* popup = GetComponent<PopupController>()) UIBackgroundLight::LightInventoryWhileShown(*popup);
   if (const auto* shared = SharedManager::Instance()) ingotsShown_ = shared->ingots();
   const auto* tutorial = TutorialManager::Instance();

@@ -13,11 +13,8 @@ void PVPMainViewPopupTweens::TweenPopup(EnumTweenDirection direction, Callback c
 
 void PVPMainViewPopupController::Setup() {
   HookBackButton();
-  if (auto* popup = GetComponent<PopupController>()) {
-    const auto closing = ::Engine::Delegate<void()>::Bind(this, &PVPMainViewPopupController::OnPopupHidden);
-    popup->onHideEvents.Remove(closing);
-    popup->SubscribeToOnHide(closing);
-  }
+  if (auto* popup = GetComponent<PopupController>())
+    popup->SubscribeToOnHideOnce(::Engine::Delegate<void()>::Bind(this, &PVPMainViewPopupController::OnPopupHidden));
 }
 
 void PVPMainViewPopupController::OnPopupHidden() {

@@ -21,12 +21,8 @@ void ShopPopupController::Setup(PopupLocation location, StartingTab tab, Cause c
   executeCharacterTweens_ = executeCharacterTweens;
   boostPopup = boost;
   HookBackButton();
-  if (auto* popup = GetComponent<PopupController>()) {
-    // One closing step however often a kept shop is set up again.
-    const auto closing = ::Engine::Delegate<void()>::Bind(this, &ShopPopupController::OnShopHidden);
-    popup->onHideEvents.Remove(closing);
-    popup->SubscribeToOnHide(closing);
-  }
+  if (auto* popup = GetComponent<PopupController>())
+    popup->SubscribeToOnHideOnce(::Engine::Delegate<void()>::Bind(this, &ShopPopupController::OnShopHidden));
   if (auto* popup = GetComponent<PopupController>()) UIBackgroundLight::DarkenWhileShown(*popup);
   // The bar's counters would lead into the shop again while it is open.
   if (auto* hud = TopHUDController::Instance()) hud->DisableCurrencyButtons();
