@@ -186,6 +186,8 @@ class GameManager : public Engine::Behaviour,
   Engine::Handle<StartCounterController> StartCounter;
   Engine::Handle<Engine::Transform> EnvironmentLayer;
   Engine::Handle<Engine::GameObject> Environment;
+  // The darkening over one arena's late levels, shown by its background.
+  Engine::Handle<Engine::GameObject> MapOverlay;
   Engine::Handle<Engine::UIItem> pauseButton;
   Engine::Handle<Engine::GameObject> InputContainer;
   Engine::Handle<Engine::GameObject> InputMovementContainer;

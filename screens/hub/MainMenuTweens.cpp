@@ -96,7 +96,9 @@ void SetRigShown(int32_t slot, bool shown) {
 
 }  // namespace
 
-MainMenuTweens::MainMenuTweens() = default;
+MainMenuTweens::MainMenuTweens() {
+  RegisterInvocable(DelayedSetTutorialElementsName, &MainMenuTweens::DelayedSetTutorialElements);
+}
 
 MainMenuTweens::~MainMenuTweens() = default;
 

@@ -13,6 +13,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
@@ -34,6 +35,9 @@ class MainMenuTweens : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   ~MainMenuTweens() override;
 
   static MainMenuTweens* instance() { return Instance(); }
+
+  // The name the delayed pass is invoked by.
+  static constexpr const char* DelayedSetTutorialElementsName = "DelayedSetTutorialElements";
 
   // ---- Content, set by the hub's builder ----
   ::Engine::Handle<MainMenuController> mainMenuController;
@@ -101,6 +105,33 @@ class MainMenuTweens : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   void OnDayChange();
   void EnableParticlesOnPlayers();
   void DisableParticlesOnPlayers();
+
+  // ---- What the hub presents next (MainMenuTweensPass.cpp) ----
+  // One pass: at most one pending thing shown, in a fixed order of
+  // priorities, and the feature buttons' tutorial locks set.
+  void SetTutorialElements();
+  // The back key unlocked once, the touch input back, then a pass; invoked
+  // by name a little after the VIP claim popup has closed.
+  void DelayedSetTutorialElements();
+  // The hero figures whose slots the new-heroes tutorial has yet to reach
+  // are darkened.
+  void SetLockedCharacters();
+
+  // ---- Routines a pass starts on the hub (MainMenuTweensRoutines.cpp) ----
+  // Waits for the hub, its first figure and the store, then runs the day
+  // change and a pass. One at a time.
+  ::Engine::Routine ExecuteDayChange();
+  // The mentor sent away, the free-rewards button shown, the sponsor chest
+  // pointed at.
+  ::Engine::Routine DelayedMentorSponsor();
+  // The saved items put on after a short wait.
+  ::Engine::Routine DelayedEquip();
+
+  // ---- The end of an arrival (MainMenuTweensEntry.cpp) ----
+  // The basic heroes that the story progress has earned are unlocked.
+  void CheckForStoryModeBasicCharacterUnlock();
+  // The non-basic hero that the story progress has earned is unlocked.
+  void CheckForStoryModeNonBasicCharacterUnlock();
 
   // A screen opened from the hub brings the hub back in once its popup has
   // hidden (once however often it is set up); nothing outside the hub.

@@ -1,0 +1,7 @@
+#include "combat/fight/WeatherManager.h"
+
+namespace Quenthal {
+
+void WeatherManager::Start() {}
+
+}  // namespace Quenthal
