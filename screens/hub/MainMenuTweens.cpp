@@ -82,14 +82,8 @@ using TutorialProgress::NewCharactersStep;
 
 int32_t AvailableHeroes() { return MainMenuCharactersTweens::UnlockedHeroes(); }
 
-// The hub figure of that party slot (0 to 2), when it is a fighter.
-CharacterBase* Figure(int32_t slot) {
-  SharedManager* shared = SharedManager::Instance();
-  return shared ? dynamic_cast<CharacterBase*>(shared->PlayerUI[static_cast<size_t>(slot)].owner.Get()) : nullptr;
-}
-
-void SetRigShown(int32_t slot, bool shown) {
-  if (CharacterBase* figure = Figure(slot))
+void SetRigShown(CharacterBase* figure, bool shown) {
+  if (figure)
     if (SkeletonController* rig = figure->Skeleton.Get())
       if (::Engine::GameObject* container = rig->Container.Get()) container->SetActive(shown);
 }
@@ -101,6 +95,12 @@ MainMenuTweens::MainMenuTweens() {
 }
 
 MainMenuTweens::~MainMenuTweens() = default;
+
+CharacterBase* MainMenuTweens::HeroFigure(int32_t slot) {
+  SharedManager* shared = SharedManager::Instance();
+  if (!shared || slot < 0 || slot >= static_cast<int32_t>(shared->PlayerUI.size())) return nullptr;
+  return dynamic_cast<CharacterBase*>(shared->PlayerUI[static_cast<size_t>(slot)].owner.Get());
+}
 
 MainMenuController* MainMenuTweens::Controller() const {
   if (MainMenuController* controller = mainMenuController.Get()) return controller;
@@ -163,7 +163,7 @@ void MainMenuTweens::OpenHeroSelection(int32_t slot) {
   }
   HideMainMenu();
   // The slot being chosen has no hero yet: its figure stays empty behind the choice.
-  SetRigShown(slot, false);
+  SetRigShown(HeroFigure(slot), false);
   if (MainMenuController* controller = Controller()) controller->HideCharacterNewItemBadges();
   // The level goes with the request: the selection's entrance gives it
   // back, and so does a request that is dropped (one already up).
@@ -217,24 +217,24 @@ void MainMenuTweens::PrepareScreen() {
 }
 
 void MainMenuTweens::PrepareHeroRigs() {
-  for (int32_t slot = 0; slot < 3; ++slot) SetRigShown(slot, true);
+  for (int32_t slot = 0; slot < 3; ++slot) SetRigShown(HeroFigure(slot), true);
   const bool oneCharacter = Remote::USE_ONLY_ONE_CHARACTER();
   if (oneCharacter) {
     const int32_t heroes = AvailableHeroes();
     if (heroes == 1) {
-      SetRigShown(1, false);
-      SetRigShown(2, false);
+      SetRigShown(HeroFigure(1), false);
+      SetRigShown(HeroFigure(2), false);
     } else if (heroes == 2) {
-      SetRigShown(2, false);
+      SetRigShown(HeroFigure(2), false);
     }
     return;
   }
   ::Orvandel::Log::Error(std::string("PM_RemoteParameters.DISABLE_SELECT_CHARACTER_TUTORIAL ") +
                          (oneCharacter ? "True" : "False"));
   switch (NewCharactersStep()) {
-    case EnumTutorialNewCharacters::FirstCharacterChose: SetRigShown(0, false); break;
-    case EnumTutorialNewCharacters::SecondCharacterChose: SetRigShown(1, false); break;
-    case EnumTutorialNewCharacters::ThirdCharacterChose: SetRigShown(2, false); break;
+    case EnumTutorialNewCharacters::FirstCharacterChose: SetRigShown(HeroFigure(0), false); break;
+    case EnumTutorialNewCharacters::SecondCharacterChose: SetRigShown(HeroFigure(1), false); break;
+    case EnumTutorialNewCharacters::ThirdCharacterChose: SetRigShown(HeroFigure(2), false); break;
     default: break;
   }
 }
@@ -289,12 +289,6 @@ void MainMenuTweens::InMainMenu(Callback callback) {
   });
 }
 
-void MainMenuTweens::OnInCompleted(const Callback& callback) {
-  // The entry completion and the next-popup chain run from here once they
-  // exist; until then the arrival ends with the caller's callback.
-  callback.InvokeIfSet();
-}
-
 void MainMenuTweens::OutMainMenu(Callback callback) {
   Tweens::Kill(std::string("FloatingStatistics"));
   if (MainMenuController* controller = Controller()) controller->isMainMenuVisible = false;
@@ -335,7 +329,7 @@ void MainMenuTweens::OnOutCompleted(const Callback& callback) {
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
   if (save.GetIntFromCore(GMCalculator::Chests::ChestOpenedKey, 0) == 2 && !save.GetBoolFromCore("UpgradeDone", false) &&
       AvailableHeroes() == 2)
-    if (CharacterBase* figure = Figure(0)) figure->SetBlackOutColor(0, 0.2f);
+    if (CharacterBase* figure = HeroFigure(0)) figure->SetBlackOutColor(0, 0.2f);
   if (MainMenuController* controller = Controller()) controller->DisableCharacterButtons();
   callback.InvokeIfSet();
 }
@@ -466,7 +460,7 @@ void MainMenuTweens::DisableParticlesOnPlayers() { ToggleParticlesOnPlayers(fals
 
 void MainMenuTweens::ToggleParticlesOnPlayers(bool value) {
   for (int32_t slot = 0; slot < 3; ++slot)
-    if (CharacterBase* figure = Figure(slot))
+    if (CharacterBase* figure = HeroFigure(slot))
       if (WeaponController* weapon = figure->Weapon.Get()) weapon->ToggleParticles(value);
 }
 

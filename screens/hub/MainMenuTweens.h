@@ -22,6 +22,7 @@
 
 namespace Quenthal {
 
+class CharacterBase;
 class MainMenuController;
 class PopupController;
 
@@ -159,6 +160,21 @@ class MainMenuTweens : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   void SlideSideButtonOut(const Part& button);
   void SlideToastAway();
   void ToggleParticlesOnPlayers(bool value);
+
+  // ---- The entry completion and the routines' own (MainMenuTweensEntry.cpp,
+  // MainMenuTweensRoutines.cpp) ----
+  // The hub figure of that party slot (0 to 2), when it is a fighter.
+  static CharacterBase* HeroFigure(int32_t slot);
+  // One back-key level off when the key is locked.
+  static void UnlockBackOnceIfLocked();
+  // Opens the chest that waits for this arrival; its hide runs a pass, then
+  // the callback. False when none waits or the request would be dropped.
+  bool OpenWaitingChest(const Callback& callback);
+  // The day change still waits for the hub, its first figure, the store's
+  // restore or the subscriptions.
+  static bool DayChangeMustWait();
+  // The day-change routine while it runs: a pass meanwhile starts no other.
+  ::Engine::RoutineHandle dayChangeRoutine_;
 
   NeighbourEntry<void(bool)> hideChose2Entry_{SharedManagerNeighbours::HideChoseCharacter2,
                                               [this](bool showCharacter3) { HideChoseCharacter2(showCharacter3); }};

@@ -1,6 +1,7 @@
 #pragma once
 // The purchase manager as the rest of the game reads it: whether the product
-// list has been handed to the store, whether restoring purchases succeeded,
+// list has been handed to the store, whether restoring purchases has been
+// answered and whether it succeeded,
 // and the maps from offer or pack kind to store product id that the store
 // binding collects the product list from. Purchases and the products come
 // with the shop; until then every map is empty and the subscription to the
@@ -33,6 +34,16 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
   bool isIAPReady = false;
   bool _restorePurchasesSucceeded = false;
   bool restorePurchasesSucceeded() const { return _restorePurchasesSucceeded; }
+  // The store has answered a restore, successfully or not: what waits for
+  // the restore waits for this, so a failed one holds nothing up for ever.
+  bool _restorePurchasesFinished = false;
+  bool restorePurchasesFinished() const { return _restorePurchasesFinished; }
+  // Where the store's answer to a restore arrives. A success stays known
+  // through a later failure.
+  void OnRestorePurchasesFinished(bool succeeded) {
+    if (succeeded) _restorePurchasesSucceeded = true;
+    _restorePurchasesFinished = true;
+  }
 
   // Store product ids by kind, kept below the shop for the store binding to
   // read (config/binding/StoreProductIds.h); these are the same maps.
@@ -52,6 +63,7 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
   void ClearReadiness() {
     isIAPReady = false;
     _restorePurchasesSucceeded = false;
+    _restorePurchasesFinished = false;
   }
   NeighbourEntry<void()> clearEntry_{SharedManagerNeighbours::ClearPurchaseReadiness, [this] { ClearReadiness(); }};
   NeighbourEntry<bool()> restoredEntry_{SharedManagerNeighbours::PurchasesRestored,

@@ -86,6 +86,11 @@ class HeroRigs {
  public:
   HeroRigs() {
     shared = ::Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+    MakeFigures();
+  }
+  // The three figures, made again after a start under the module core that
+  // loaded the central state's own (none, without a figure maker) in their place.
+  void MakeFigures() {
     for (size_t slot = 0; slot < figures.size(); ++slot) {
       ::Engine::GameObject* object = ::Engine::GameObject::Create("PlayerUI");
       auto* figure = object->AddComponent<PlayerUIController>();
