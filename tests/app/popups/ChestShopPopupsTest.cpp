@@ -41,20 +41,6 @@ class ChestShopPopupsTest : public PopupFixture {
     PopupFixture::TearDown();
   }
   void Maintenance() { remote.remote["_GAME_MAINTENANCE_TIME_UNTIL_UTC"] = "2026-12-28 06:00:00"; }
-  ChestOpenPopupController* FrontChest() const {
-    PopupController* p = Front();
-    return p && p->Type == EnumPopup::OpenChest ? p->GetComponent<ChestOpenPopupController>() : nullptr;
-  }
-  // Waits for a chest other than the one of `previousId` to be at the front
-  // and ready to open, as its entrance ends. Chests are told apart by
-  // instance id: a destroyed chest's address may be reused by the next one.
-  ChestOpenPopupController* ReadyChest(int previousId = 0) {
-    EXPECT_TRUE(host.RunUntil(
-        [&] { return FrontChest() && FrontChest()->GetInstanceID() != previousId && FrontChest()->readyToOpen; },
-        200));
-    return FrontChest();
-  }
-
   Testing::RemoteParametersFake remote;
   std::unique_ptr<Testing::ShippedCoreHost> core;
 };

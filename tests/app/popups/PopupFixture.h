@@ -26,6 +26,7 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
+#include "screens/chests/ChestOpenPopupController.h"
 
 namespace PopupTests {
 
@@ -88,6 +89,19 @@ class PopupFixture : public ::testing::Test {
     popups->ShowInformationPopup(title, "body of " + title, "OK", ok, callback, callbackHide, true, forceOrder);
   }
   PopupController* Front() const { return popups->GetCurrentPopup(); }
+  Quenthal::ChestOpenPopupController* FrontChest() const {
+    PopupController* p = Front();
+    return p && p->Type == EnumPopup::OpenChest ? p->GetComponent<Quenthal::ChestOpenPopupController>() : nullptr;
+  }
+  // Waits for a chest other than the one of `previousId` to be at the front
+  // and ready to open, as its entrance ends. Chests are told apart by
+  // instance id: a destroyed chest's address may be reused by the next one.
+  Quenthal::ChestOpenPopupController* ReadyChest(int previousId = 0) {
+    EXPECT_TRUE(host.RunUntil(
+        [&] { return FrontChest() && FrontChest()->GetInstanceID() != previousId && FrontChest()->readyToOpen; },
+        200));
+    return FrontChest();
+  }
   // A title as the openers write it: the active language's text (the key
   // itself while no locale runs), upper-cased.
   static std::string Upper(const char* key) {

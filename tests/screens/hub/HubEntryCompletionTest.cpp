@@ -12,7 +12,6 @@
 
 #include "balance/utils/CharactersManager.h"
 #include "balance/utils/CharactersManagerNeighbours.h"
-#include "screens/chests/ChestOpenPopupController.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/hub/UIMenuCharacterFeedback.h"
 #include "tests/screens/hub/HubArrivalFixture.h"
@@ -39,17 +38,6 @@ class HubEntryCompletion : public Testing::HubArrivalFixture {
   void Leave() {
     Screen().TweenScreen(Direction::Out);
     StepSeconds(0.4);
-  }
-  ChestOpenPopupController* FrontChest() const {
-    PopupController* p = Front();
-    return p && p->Type == EnumPopup::OpenChest ? p->GetComponent<ChestOpenPopupController>() : nullptr;
-  }
-  // The next chest, other than the one of `previousId`, once it can be opened.
-  ChestOpenPopupController* ReadyChest(int previousId = 0) {
-    EXPECT_TRUE(host.RunUntil(
-        [&] { return FrontChest() && FrontChest()->GetInstanceID() != previousId && FrontChest()->readyToOpen; },
-        200));
-    return FrontChest();
   }
   static void OfferChests(const std::vector<EnumChestType>& chests) {
     std::vector<int32_t> stored;
