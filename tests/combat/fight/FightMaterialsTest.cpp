@@ -13,6 +13,7 @@
 #include "combat/fight/LightningEffect.h"
 #include "combat/fight/MaterialChange.h"
 #include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Mesh.h"
@@ -45,6 +46,9 @@ TEST_F(FightMaterials, EveryLightningIdSharesOneMaterialMadeFromTheFirstUntilThe
   EXPECT_EQ(made.shader, "Custom2D/LightningAnim");
   EXPECT_EQ(made.MainTexture(), "Fight/rocks") << "the first one's picture";
   EXPECT_EQ(made.textures.at("_AtlasTex"), "lightnings");
+  // Both are shipped.
+  EXPECT_TRUE(Engine::Resources::Locate("Textures/lightnings.png").has_value());
+  EXPECT_TRUE(Engine::Resources::Locate("Shaders/Custom2D/LightningAnim.frag").has_value());
   EXPECT_EQ(EffectMaterialsManager::EffectMaterials().size(), 1u);
   ASSERT_TRUE(Engine::Materials::Find(made.name).has_value()) << "renderers find it by name";
   const Engine::Material& whole = EffectMaterialsManager::GetEffectMaterial(7, first);
