@@ -1,5 +1,7 @@
 #include "combat/fight/EffectMaterialsManager.h"
 
+#include <optional>
+
 #include <fmt/format.h>
 
 namespace Quenthal {
@@ -29,7 +31,25 @@ const Engine::Material& EffectMaterialsManager::GetEffectMaterial(int32_t materi
   return byId.emplace(materialID, std::move(made)).first->second;
 }
 
+const Engine::Material& EffectMaterialsManager::GetEffectMaterial(const std::string& materialID,
+                                                                  const Engine::Material& originalMaterial) {
+  auto& byText = EffectMaterials();
+  auto found = byText.find(materialID);
+  if (found != byText.end()) return found->second;
+  Engine::Material made{.name = "LightningAnim:" + materialID, .shader = LightningShader};
+  made.textures[Engine::Material::MainTextureSlot] = originalMaterial.MainTexture();
+  made.textures[Engine::Material::AtlasTextureSlot] = LightningAtlas;
+  Engine::Materials::Register(made);
+  return byText.emplace(materialID, std::move(made)).first->second;
+}
+
+Engine::Material EffectMaterialsManager::RendererMaterial(const std::string& name) {
+  if (std::optional<Engine::Material> found = Engine::Materials::Find(name)) return *found;
+  return Engine::Material{.name = name, .shader = "Sprite"};
+}
+
 void EffectMaterialsManager::ClearEffectMaterials() {
+  for (const auto& [id, material] : EffectMaterials()) Engine::Materials::Unregister(material.name);
   EffectMaterials().clear();
   for (const auto& [id, material] : MaterialsById()) Engine::Materials::Unregister(material.name);
   MaterialsById().clear();

@@ -59,6 +59,14 @@ class EnvironmentController : public ::Engine::Behaviour {
  protected:
   void Start() override;
   void Update() override;
+
+ private:
+  // Arena 100's late levels: its map overlay, then the darker colours.
+  void ApplyLateLevelLook();
+  void FollowCamera();
+  void DriftClouds();
+  // The container turns the wind when it leaves clampClouds.
+  void DriftContainer();
 };
 
 }  // namespace Quenthal

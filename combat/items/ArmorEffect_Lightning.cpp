@@ -1,12 +1,12 @@
 #include "combat/items/ArmorEffect_Lightning.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
 
 #include <fmt/format.h>
 
+#include "app/widgets/SpriteEffectMesh.h"
 #include "combat/fight/EffectMaterialsManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -27,13 +27,6 @@ long RoundHalfToEven(float value) {
   const double fraction = x - down;
   double rounded = fraction < 0.5 ? down : fraction > 0.5 ? down + 1 : (std::fmod(down, 2.0) == 0 ? down : down + 1);
   return static_cast<long>(rounded);
-}
-
-// The material a renderer draws with; the default sprite material where it
-// names none the table knows.
-Engine::Material OwnMaterial(const std::string& name) {
-  if (std::optional<Engine::Material> found = Engine::Materials::Find(name)) return *found;
-  return Engine::Material{.name = name, .shader = "Sprite"};
 }
 
 }  // namespace
@@ -67,7 +60,7 @@ void ArmorEffect_Lightning::SetEffect(Engine::Sprite* target, float speed, float
   if (!meshFilter) meshFilter = owner->AddComponent<Engine::MeshFilter>();
 
   Engine::MeshRenderer* renderer = meshRenderer.Get();
-  originalMaterial = std::make_shared<Engine::Material>(OwnMaterial(renderer->sharedMaterial));
+  originalMaterial = std::make_shared<Engine::Material>(EffectMaterialsManager::RendererMaterial(renderer->sharedMaterial));
   const std::optional<int32_t> id = MaterialID(MaterialNumber(originalMaterial->name), offset, speed);
   if (!id) {
     // The shared cache is keyed by whole numbers; such a speed or offset has
@@ -107,32 +100,8 @@ void ArmorEffect_Lightning::RebuildMesh() {
   mesh.CopySurfaceFrom(*originalMesh);
   mesh.name = "ArmorEffect_Lightning";
 
-  float minX = 0, maxX = 0, minY = 0, maxY = 0;
-  if (!mesh.vertices.empty()) {
-    minX = maxX = mesh.vertices[0].x;
-    minY = maxY = mesh.vertices[0].y;
-    for (const Engine::Vector3& p : mesh.vertices) {
-      minX = std::min(minX, p.x);
-      maxX = std::max(maxX, p.x);
-      minY = std::min(minY, p.y);
-      maxY = std::max(maxY, p.y);
-    }
-  }
-  const float width = maxX - minX, height = maxY - minY;
-  // The longer side spans 0..1; the shorter one keeps the same scale, so the
-  // look is not stretched on long pieces.
-  const float longer = std::max(width, height);
-  const float cx = longer > 0 ? width / longer : 1;
-  const float cy = longer > 0 ? height / longer : 1;
-  const size_t n = mesh.vertices.size();
-  mesh.uv[1].resize(n);
-  mesh.uv[2].assign(n, {speed_, offset_, 0, 0});
-  for (size_t i = 0; i < n; ++i) {
-    const Engine::Vector3& p = mesh.vertices[i];
-    const float u = width > 0 ? cx * ((p.x - minX) / width - 0.5f) + 0.5f : 0.5f;
-    const float v = height > 0 ? cy * ((p.y - minY) / height - 0.5f) + 0.5f : 0.5f;
-    mesh.uv[1][i] = {u, v, 0, 0};
-  }
+  SpriteEffectMesh::SpanBoundsSquare(mesh, 1);
+  mesh.uv[2].assign(mesh.vertices.size(), {speed_, offset_, 0, 0});
   if (Engine::MeshFilter* filter = meshFilter.Get()) filter->mesh = effectMesh;
 }
 

@@ -110,6 +110,17 @@ GLuint PictureCache::LoadFile(const std::string& resourcePath) {
   return texture;
 }
 
+GLuint PictureCache::Texture(const std::string& name) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  GLuint texture = name.empty() ? 0 : LoadFile("Textures/" + name);
+  if (!texture) {
+    texture = white_;
+    Debug::LogWarning("Texture '" + name + "' has no picture in the resources (Textures/" + name + "); drawing white");
+  }
+  textures_.emplace(name, texture);
+  return texture;
+}
+
 SpritePicture PictureCache::Find(const std::string& collection, const std::string& sprite) {
   std::string key = collection;
   key += '/';

@@ -3,8 +3,9 @@
 // "Sprites/<collection>/<sprite>" for a sprite's own picture, else the
 // collection's atlas "Sprites/<collection>" (.png, .svg or .jpg). A sprite
 // with neither gets the shared placeholder picture (a white framed box) and a
-// colour derived from its name, with one warning per name. Needs a current
-// GL context.
+// colour derived from its name, with one warning per name. A material's
+// texture slot names a picture "Textures/<name>"; a missing one is white,
+// with one warning per name. Needs a current GL context.
 
 #include "engine/platform/GlFunctions.h"
 
@@ -34,6 +35,8 @@ class PictureCache {
   PictureCache& operator=(const PictureCache&) = delete;
 
   SpritePicture Find(const std::string& collection, const std::string& sprite);
+  // The picture a material's texture slot names; white when there is none.
+  GLuint Texture(const std::string& name);
   GLuint White() const { return white_; }
   // Pictures read from files since the last call.
   int TakeLoadCount();
@@ -49,6 +52,7 @@ class PictureCache {
 
   std::unordered_map<std::string, GLuint> files_;           // resource path -> texture (0: none)
   std::unordered_map<std::string, SpritePicture> sprites_;  // "collection/sprite"
+  std::unordered_map<std::string, GLuint> textures_;        // texture name -> texture (white: none)
   GLuint white_ = 0;
   GLuint placeholder_ = 0;
   int loads_ = 0;

@@ -78,6 +78,7 @@ const ShaderProgram* ShaderLibrary::Build(const std::string& name) {
   p.program = program;
   p.viewProjection = glGetUniformLocation(program, "uViewProjection");
   p.mainTex = glGetUniformLocation(program, "uMainTex");
+  p.atlasTex = glGetUniformLocation(program, "uAtlasTex");
   p.time = glGetUniformLocation(program, "uTime");
   GLint attributes = 0, longest = 0;
   glGetProgramiv(program, GL_ACTIVE_ATTRIBUTES, &attributes);

@@ -17,6 +17,8 @@ struct ShaderProgram {
   GLuint program = 0;
   GLint viewProjection = -1;
   GLint mainTex = -1;
+  // The second picture (unit 1), a material's "_AtlasTex"; -1 when unread.
+  GLint atlasTex = -1;
   GLint time = -1;
   // Whether the vertex stage reads any of the extra channels (locations 3
   // to 5); programs that read none are fed the lean sprite vertices.

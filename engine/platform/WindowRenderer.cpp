@@ -101,6 +101,7 @@ struct Item {
   int layer;
   GLuint texture;
   const ShaderProgram* shader;
+  GLuint atlas = 0;  // the material's second picture; 0 for none
   int clip;  // index into the frame's clip rectangles, -1 for none
   uint32_t firstIndex = 0;  // gathering: into the scratch indices; sorted: into the frame's indices
   uint32_t indexCount = 0;
@@ -214,9 +215,13 @@ struct WindowRenderer::Impl {
   std::vector<std::pair<const Transform*, int>> containers;  // scroll contents and their clip
   std::vector<int> liveTexts;
   const ShaderProgram* defaultShader = nullptr;  // this frame's
-  // The shader of each material name a mesh has asked for, found again only
-  // when the material table changes.
-  std::map<std::string, const ShaderProgram*, std::less<>> materialShaders;
+  // The shader and second picture of each material name a mesh has asked
+  // for, found again only when the material table changes.
+  struct MaterialLook {
+    const ShaderProgram* shader = nullptr;
+    GLuint atlas = 0;
+  };
+  std::map<std::string, MaterialLook, std::less<>> materialLooks;
   uint64_t materialsVersion = UINT64_MAX;
   // The pictures of one sprite collection, by sprite id.
   struct CollectionPictures {
@@ -297,6 +302,7 @@ struct WindowRenderer::Impl {
     item.layer = c.GetGameObject()->Layer();
     item.texture = texture;
     item.shader = shader;
+    item.atlas = 0;
     item.clip = clip;
     item.firstIndex = static_cast<uint32_t>(scratchIndices.size());
     item.firstVertex = static_cast<uint32_t>(vertices.size());
@@ -472,10 +478,12 @@ struct WindowRenderer::Impl {
       remap = picture.wholePicture && def->uv.width > 0 && def->uv.height > 0;
       atlas = def->uv;
     }
-    const ShaderProgram* shader = MaterialShader(renderer.sharedMaterial);
+    const MaterialLook look = LookOf(renderer.sharedMaterial);
+    const ShaderProgram* shader = look.shader;
     const Frame2D f(transform);
     const Component& order = sprite ? static_cast<const Component&>(*sprite) : renderer;
     Item& item = Begin(order, sprite ? sprite->Depth() : f.origin.z, texture, shader, clip);
+    item.atlas = look.atlas;
     // Only a shader that reads the extra channels pays for carrying them.
     item.wide = shader && shader->readsChannels;
     const uint32_t base = static_cast<uint32_t>(item.wide ? wideVertices.size() : vertices.size());
@@ -514,16 +522,22 @@ struct WindowRenderer::Impl {
     }
   }
 
-  const ShaderProgram* MaterialShader(const std::string& name) {
+  MaterialLook LookOf(const std::string& name) {
     if (materialsVersion != Materials::Version()) {
       materialsVersion = Materials::Version();
-      materialShaders.clear();
+      materialLooks.clear();
     }
-    if (auto it = materialShaders.find(name); it != materialShaders.end()) return it->second;
+    if (auto it = materialLooks.find(name); it != materialLooks.end()) return it->second;
     const std::optional<Material> material = Materials::Find(name);
-    const ShaderProgram* shader = shaders.Get(material ? std::string_view(material->shader) : std::string_view());
-    materialShaders.emplace(name, shader);
-    return shader;
+    MaterialLook look;
+    look.shader = shaders.Get(material ? std::string_view(material->shader) : std::string_view());
+    // Only a shader that samples a second picture gets one.
+    if (material && look.shader && look.shader->atlasTex >= 0) {
+      const auto slot = material->textures.find(Material::AtlasTextureSlot);
+      look.atlas = slot != material->textures.end() ? pictures.Texture(slot->second) : pictures.White();
+    }
+    materialLooks.emplace(name, look);
+    return look;
   }
 
   const std::vector<LocalGlyph>& TextGlyphs(const TextMesh& text) {
@@ -799,6 +813,7 @@ struct WindowRenderer::Impl {
     int calls = 0;
     const ShaderProgram* bound = nullptr;
     GLuint boundArray = 0;
+    GLuint boundAtlas = 0;
     // What lies behind the camera is not seen (as the UI's hit tests skip it).
     const float nearest = camera.GetTransform()->Position().z;
     const auto sees = [&](const Item& item) { return camera.SeesLayer(item.layer) && item.z >= nearest; };
@@ -815,8 +830,8 @@ struct WindowRenderer::Impl {
       size_t j = i + 1;
       for (; j < keys.size(); ++j) {
         const Item& next = drawn(j);
-        if (next.texture != first.texture || next.shader != first.shader || next.wide != first.wide ||
-            next.clip != first.clip || !sees(next))
+        if (next.texture != first.texture || next.shader != first.shader || next.atlas != first.atlas ||
+            next.wide != first.wide || next.clip != first.clip || !sees(next))
           break;
         count += next.indexCount;
       }
@@ -825,7 +840,14 @@ struct WindowRenderer::Impl {
         glUseProgram(bound->program);
         glUniformMatrix4fv(bound->viewProjection, 1, GL_FALSE, matrix);
         glUniform1i(bound->mainTex, 0);
+        if (bound->atlasTex >= 0) glUniform1i(bound->atlasTex, 1);
         if (bound->time >= 0) glUniform1f(bound->time, static_cast<float>(time));
+      }
+      if (first.atlas && first.atlas != boundAtlas) {
+        boundAtlas = first.atlas;
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, boundAtlas);
+        glActiveTexture(GL_TEXTURE0);
       }
       if (first.clip >= 0) {
         glEnable(GL_SCISSOR_TEST);

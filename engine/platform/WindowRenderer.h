@@ -9,7 +9,7 @@
 // by creation order of the component (a child made after its parent's
 // background draws on top of it), then, for every enabled camera by
 // ascending depth, draws the items of the layers the camera sees, in front
-// of it, in its viewport. Consecutive items with the same picture, shader and clipping
+// of it, in its viewport. Consecutive items with the same pictures, shader and clipping
 // rectangle go out as one draw call.
 //
 // Pictures: "Sprites/<collection>/<sprite>" (.png, .svg or .jpg) is one
@@ -21,7 +21,9 @@
 // An object with a MeshFilter holding a mesh and a MeshRenderer draws that
 // mesh instead of its sprite's quads, with the sprite's picture and the
 // content shader of the renderer's material; the mesh's extra channels reach
-// the shader as vertex inputs (see resources/Shaders/README.md).
+// the shader as vertex inputs, and a shader that samples a second picture
+// gets the material's "_AtlasTex" (see resources/Shaders/README.md). Items
+// of another second picture start another draw call.
 //
 // Scroll areas clip what lies under their content container to the world
 // rectangle of their background item's hit area.

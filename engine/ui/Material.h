@@ -15,8 +15,9 @@ struct Material {
   std::string name;
   std::string shader;  // a shader of resources/Shaders, by name
   // Texture slots by their shader name ("_MainTex", "_AtlasTex") -> picture.
-  // The window draws a sprite's mesh with the sprite's own picture; the
-  // slots say what a material was made for.
+  // The window draws a sprite's mesh with the sprite's own picture; "_AtlasTex"
+  // names a picture of resources/Textures that a shader sampling a second
+  // picture gets beside it; the other slots say what a material was made for.
   std::map<std::string, std::string, std::less<>> textures = {};
   // Number inputs by their shader name ("_Speed"). The window draws many
   // meshes of one shader together, so a shader reads per-mesh numbers from
@@ -24,6 +25,8 @@ struct Material {
   std::map<std::string, float, std::less<>> floats = {};
 
   static constexpr const char* MainTextureSlot = "_MainTex";
+  // A second picture the window binds for shaders that sample one.
+  static constexpr const char* AtlasTextureSlot = "_AtlasTex";
   std::string MainTexture() const {
     auto it = textures.find(MainTextureSlot);
     return it == textures.end() ? std::string() : it->second;

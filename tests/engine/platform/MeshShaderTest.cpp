@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/image/ImageEncoder.h"
 #include "engine/platform/ShaderLibrary.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/MeshFilter.h"
@@ -32,6 +33,17 @@ std::shared_ptr<Mesh> Quad(Vector4 uv1, Vector4 uv2 = {}, Vector4 uv3 = {}) {
   return mesh;
 }
 
+// A 4 x 4 picture of one colour (0xRRGGBBAA).
+void WriteSolid(const std::filesystem::path& file, uint32_t colour) {
+  std::vector<uint8_t> rgba;
+  for (int i = 0; i < 4 * 4; ++i)
+    rgba.insert(rgba.end(), {uint8_t(colour >> 24), uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour)});
+  const auto png = ImageEncoder::EncodePng(4, 4, rgba);
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png->data()),
+                                              static_cast<std::streamsize>(png->size()));
+}
+
 class MeshShaderTest : public ::testing::Test {
  protected:
   WindowTestScene scene;
@@ -44,13 +56,27 @@ class MeshShaderTest : public ::testing::Test {
     std::ofstream(scene.resources / "Shaders/Test/Channels.frag")
         << "#version 330 core\nin vec2 vUv; in vec4 vColor; in vec4 vUv1; in vec4 vUv2; in vec4 vUv3;\n"
            "out vec4 fragColor;\nvoid main() { fragColor = vec4(vUv1.x, vUv2.y, vUv3.z, 1.0); }\n";
+    // Draws a material's second picture alone.
+    std::ifstream again(scene.resources / "Shaders/Custom2D/Grayscale.vert");
+    std::ofstream(scene.resources / "Shaders/Test/Atlas.vert") << again.rdbuf();
+    std::ofstream(scene.resources / "Shaders/Test/Atlas.frag")
+        << "#version 330 core\nuniform sampler2D uAtlasTex; in vec2 vUv; out vec4 fragColor;\n"
+           "void main() { fragColor = texture(uAtlasTex, vUv); }\n";
+    WriteSolid(scene.resources / "Textures/red.png", kRed);
+    WriteSolid(scene.resources / "Textures/green.png", kGreen);
+    WriteSolid(scene.resources / "Textures/lightnings.png", kRed);
+    Materials::Register({"Test Red", "Test/Atlas", {{"_AtlasTex", "red"}}});
+    Materials::Register({"Test Green", "Test/Atlas", {{"_AtlasTex", "green"}}});
+    Materials::Register({"Test No Picture", "Test/Atlas", {{"_AtlasTex", "nothing"}}});
+    Materials::Register({"Test Lightning", "Custom2D/LightningAnim", {{"_AtlasTex", "lightnings"}}});
     Materials::Register({"Test Channels", "Test/Channels"});
     Materials::Register({"Test Grey", "Custom2D/Grayscale"});
     Materials::Register({"Test Broken", "Test/Missing"});
     Materials::Register({"Test Shine", "Custom2D/BlinkAnim"});
   }
   void TearDown() override {
-    for (const char* name : {"Test Channels", "Test Grey", "Test Broken", "Test Shine", "Test Swap"})
+    for (const char* name : {"Test Channels", "Test Grey", "Test Broken", "Test Shine", "Test Swap", "Test Red",
+                             "Test Green", "Test No Picture", "Test Lightning"})
       Materials::Unregister(name);
   }
   // An object with a white sprite, drawing the mesh with the material.
@@ -203,14 +229,58 @@ TEST_F(MeshShaderTest, ShippedShadersBuild) {
   const ShaderProgram* fallback = library.Get("");
   ASSERT_NE(fallback, nullptr);
   EXPECT_FALSE(fallback->readsChannels);
-  for (const char* name : {"Custom2D/BlinkAnim", "Custom2D/Grayscale"}) {
+  for (const char* name : {"Custom2D/BlinkAnim", "Custom2D/Grayscale", "Custom2D/LightningAnim"}) {
     SCOPED_TRACE(name);
     const ShaderProgram* program = library.Get(name);
     ASSERT_NE(program, nullptr);
     EXPECT_NE(program, fallback);
     EXPECT_TRUE(program->readsChannels) << "the effect's channels must reach it";
   }
+  EXPECT_GE(library.Get("Custom2D/LightningAnim")->atlasTex, 0) << "it samples the atlas";
+  EXPECT_LT(fallback->atlasTex, 0);
   EXPECT_EQ(log.Count(LogType::Error), 0u);
+}
+
+// A material's "_AtlasTex" reaches the shader that samples it on unit 1.
+TEST_F(MeshShaderTest, EachMeshSamplesItsMaterialsSecondPicture) {
+  Quenthal::Testing::LogCapture log;
+  // Side by side at one depth, in creation order: each its own batch.
+  MeshObject({-100, 0, 0}, Quad({}), "Test Red");
+  MeshObject({-50, 0, 0}, Quad({}), "Test Green");
+  MeshObject({0, 0, 0}, Quad({}), "Test Red");
+  MeshObject({50, 0, 0}, Quad({}), "Test No Picture");
+  scene.MakeSprite("white", {100, 0, 0}, Color::blue());
+  const WindowPixels pixels = scene.Frame();
+  struct Probe {
+    const char* what;
+    float x;
+    uint32_t expected;
+  };
+  for (const Probe& p : {Probe{"red", -100, kRed}, Probe{"green beside it", -50, kGreen},
+                         Probe{"red again", 0, kRed}, Probe{"no such picture: white", 50, kWhite},
+                         Probe{"a plain sprite", 100, kBlue}}) {
+    const uint32_t got = WindowTestScene::At(pixels, p.x, 0);
+    EXPECT_TRUE(Near(got, p.expected, 3)) << p.what << ": " << Hex(got) << ", expected " << Hex(p.expected);
+  }
+  scene.Frame();
+  EXPECT_EQ(log.Count(LogType::Warning,
+                      "Texture 'nothing' has no picture in the resources (Textures/nothing); drawing white"),
+            1u)
+      << "once";
+  EXPECT_EQ(log.Count(LogType::Error), 0u);
+}
+
+TEST_F(MeshShaderTest, TheLightningShaderAddsItsAtlasToTheSpriteDimmedByTheTint) {
+  const Color32 tint{102, 77, 128, 255};
+  auto lit = Quad({0.5f, 0.5f, 0, 0});
+  lit->colors32.assign(4, tint);
+  MeshObject({-50, 0, 0}, lit, "Test Lightning");
+  scene.MakeSprite("white", {50, 0, 0}, tint.ToColor());
+  const WindowPixels pixels = scene.Frame();
+  // The sprite's colour plus the atlas's red times the tint's brightest channel.
+  const uint32_t got = WindowTestScene::At(pixels, -50, 0);
+  EXPECT_TRUE(Near(got, 0xE64D80FF, 3)) << Hex(got);
+  EXPECT_TRUE(Near(WindowTestScene::At(pixels, 50, 0), 0x664D80FF, 3)) << "the plain twin";
 }
 
 }  // namespace
