@@ -26,6 +26,7 @@
 #include "game/content/TooltipPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/VARNManagers.h"
+#include "game/content/WeatherTemplates.h"
 #include "screens/shop/IAPManager.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/chests/FreePacksManager.h"
@@ -71,6 +72,8 @@ void RegisterGameContent() {
   RegisterHubHeroFigures();
   // The built-in arenas, which the fight instantiates by number.
   RegisterArenaTemplates();
+  // The fight's rain and snow, which its weather manager creates by path.
+  RegisterWeatherTemplates();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {

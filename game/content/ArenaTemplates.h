@@ -6,8 +6,15 @@
 //    fighters' rest height;
 //  - "LeftBoundary" and "RightBoundary" at x -1000 and +1000: the fight
 //    reads their x as its bounds;
-//  - "Backdrop": the arena's picture far behind the fighters.
-// Each arena carries its EnvironmentController naming the two bounds.
+//  - the scenery, all behind the fighters: "Sky" (parallax layer 0, fixed,
+//    with the flat sky and the sky's picture), "Layer1" to "Layer3" (walls,
+//    hills, mountains, the farther the more they follow the camera),
+//    "Clouds" (the drifting container and its clouds), the survival tower's
+//    "TowerFloors" (arena 300: floor 0, floor 1, later floors), the floor's
+//    picture "GroundSprite", the standing "Elements", and the hidden
+//    "BurnedGround" and "Dimmer" with the empty "AdditionalAnimations".
+// Each arena carries its EnvironmentController naming all of these. The
+// pictures are the "Arenas" collection (resources/Sprites/Arenas/).
 // The sumo ring (100, bounds at x -700 and +700) and the world bosses'
 // arena (200) are "Prefabs/Environments/Bundles/BG_Zuli2_{100|200}": only a
 // downloaded bundle's arena asset names them. "Prefabs/TEST_Platforms" is

@@ -18,9 +18,11 @@
 #include "combat/fight/RelationsArmorElements.h"
 #include "combat/presentation/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
+#include "combat/fight/WeatherManager.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/fighters/FighterSynchronization.h"
 #include "combat/presentation/FootStepsManager.h"
+#include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/presentation/HUDController.h"
 #include "combat/records/Enemies.h"
 #include "combat/records/RecordText.h"
@@ -50,6 +52,9 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
 #include "game/content/SkillButtonKeys.h"
+#include "game/content/UIAtlases.h"
+#include "game/content/UIParts.h"
+#include "game/content/WeatherTemplates.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -143,6 +148,35 @@ void BuildControls(GameManager& fight) {
   fight.autoBattleX_1_5 = Button("X_1_5", speeds->GetTransform());
   fight.autoBattleX_2 = Button("X_2", speeds->GetTransform());
   fight.autoBattleX_4 = Button("X_4", speeds->GetTransform());
+}
+
+// The weather and the map overlay. The weather's container rides with the
+// fight camera, so rain or snow fills the view wherever it looks, in front
+// of the scenery and behind the fighters; the overlay likewise, hidden until
+// the background shows it on the late levels of its arena.
+constexpr float kWeatherDepth = 12;
+constexpr float kMapOverlayDepth = 15;
+// The widest view the follow zooms out to (550 half high) on a 2.4:1 screen.
+constexpr float kMapOverlayWidth = 2800;
+constexpr float kMapOverlayHeight = 1200;
+
+void BuildWeatherAndOverlay(GameManager& fight) {
+  GamePlayCameraManager* cameras = GamePlayCameraManager::Instance();
+  Engine::Transform* view = cameras ? cameras->GetTransform() : fight.GetTransform();
+  const float viewZ = view->Position().z;
+
+  Engine::GameObject* container = Engine::GameObject::Create("WeatherContainer", view);
+  container->GetTransform()->SetLocalPosition({0, 0, kWeatherDepth - viewZ});
+  auto* weather = Engine::GameObject::Create("WeatherManager", fight.GetTransform())->AddComponent<WeatherManager>();
+  weather->Weather_RainPrefab = kRainTemplatePath;
+  weather->Weather_SnowPrefab = kSnowTemplatePath;
+  weather->WeatherContainer = container;
+
+  Engine::GameObject* overlay = Engine::GameObject::Create("MapOverlay", view);
+  overlay->GetTransform()->SetLocalPosition({0, 0, kMapOverlayDepth - viewZ});
+  AddUISprite(overlay, kArenasCollection, "arenaMapOverlay", kMapOverlayWidth, kMapOverlayHeight);
+  overlay->SetActive(false);
+  fight.MapOverlay = overlay;
 }
 
 // A fight scene loaded first or straight from the start-up scene (the
@@ -343,6 +377,7 @@ void BuildFightContent(GameManager& fight) {
   fight.GetGameObject()->AddComponent<AutoBattleKey>();
   fight.GetGameObject()->AddComponent<SkillButtonKeys>();
   BuildFightCamera(fight);
+  BuildWeatherAndOverlay(fight);
   BuildArena(fight);
   BuildFightTeamObjects(fight);
   BuildFightSandbox(fight);

@@ -5,7 +5,9 @@
 // buttons with keys 1, 2 and 3), the pause
 // button, the real-time waiting content with its cancel button, the
 // auto-battle items, the timer, the footprints, the helmet table and the
-// cameras with their follow settings, all under the scene's fight manager;
+// cameras with their follow settings, the weather manager (its container
+// and the hidden map overlay ride with the camera), all under the scene's
+// fight manager;
 // the arena layer with the built-in floor (tagged "Ground"; the fight puts
 // an arena template in its place when one is registered) and its edges at
 // -1000 and 1000 for the fighters, the fight's gravity, and the sandbox's

@@ -21,6 +21,8 @@ inline constexpr const char* kFightCollection = "Fight";
 inline constexpr const char* kHudCollection = "Hud";
 // The hub screen: its background and light, buttons and badges.
 inline constexpr const char* kHubCollection = "Hub";
+// The arenas' scenery and the fight's weather.
+inline constexpr const char* kArenasCollection = "Arenas";
 
 // Nothing, with the reason in `error`, when the text breaks a rule.
 std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, std::string& error);

@@ -1,8 +1,9 @@
 // The arenas: each number the fight falls back to, and each that a bundle
 // names, instantiates an arena with its ground (top at the fighters' rest
-// height), its two bounds named by its controller and its backdrop, the
-// ground first so it stays when the scenery is hidden; and the climbing
-// event's platforms.
+// height), its two bounds named by its controller and its scenery (sky,
+// parallax layers, clouds, floor and elements, the hidden world-boss parts
+// and the survival tower's floors), the ground first so it stays when the
+// scenery is hidden; and the climbing event's platforms.
 
 #include "game/content/ArenaTemplates.h"
 
@@ -20,6 +21,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
+#include "game/content/UIAtlases.h"
 
 namespace {
 
@@ -27,7 +30,10 @@ using namespace Quenthal;
 
 class ArenaTemplatesTest : public ::testing::Test {
  protected:
-  void SetUp() override { paths = RegisterArenaTemplates(); }
+  void SetUp() override {
+    RegisterUIAtlases();
+    paths = RegisterArenaTemplates();
+  }
   ~ArenaTemplatesTest() override {
     for (const std::string& path : paths) Engine::Templates::Unregister(path);
     Engine::RunWideState::Reset();
@@ -36,16 +42,24 @@ class ArenaTemplatesTest : public ::testing::Test {
   std::vector<std::string> paths;
 };
 
-TEST_F(ArenaTemplatesTest, EveryArenaHasItsGroundBoundsAndBackdrop) {
+// A sprite that names a picture of the atlases.
+bool HasPicture(const Engine::Sprite* sprite) { return sprite && sprite->CurrentSprite(); }
+bool HasPicture(const Engine::Handle<Engine::Sprite>& sprite) { return HasPicture(sprite.Get()); }
+
+TEST_F(ArenaTemplatesTest, EveryArenaHasItsGroundBoundsAndScenery) {
   EXPECT_EQ(ArenaTemplatePath(1), "Prefabs/Environments/BG_Zuli2_001");
   EXPECT_EQ(BundledArenaTemplatePath(100), "Prefabs/Environments/Bundles/BG_Zuli2_100");
   struct Case {
     std::string path;
     float boundaryX;
-  } cases[] = {{ArenaTemplatePath(0), kArenaBoundaryX},         {ArenaTemplatePath(1), kArenaBoundaryX},
-               {ArenaTemplatePath(300), kArenaBoundaryX},       {ArenaTemplatePath(400), kArenaBoundaryX},
-               {ArenaTemplatePath(500), kArenaBoundaryX},       {BundledArenaTemplatePath(100), kSumoRingBoundaryX},
-               {BundledArenaTemplatePath(200), kArenaBoundaryX}};
+    size_t floorBackdrops;
+  } cases[] = {{ArenaTemplatePath(0), kArenaBoundaryX, 0},
+               {ArenaTemplatePath(1), kArenaBoundaryX, 0},
+               {ArenaTemplatePath(300), kArenaBoundaryX, 3},
+               {ArenaTemplatePath(400), kArenaBoundaryX, 0},
+               {ArenaTemplatePath(500), kArenaBoundaryX, 0},
+               {BundledArenaTemplatePath(100), kSumoRingBoundaryX, 0},
+               {BundledArenaTemplatePath(200), kArenaBoundaryX, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     Engine::GameObject* holder = Engine::GameObject::Create("EnvironmentLayer");
@@ -66,6 +80,8 @@ TEST_F(ArenaTemplatesTest, EveryArenaHasItsGroundBoundsAndBackdrop) {
     const float top = ground->LocalPosition().y + box->Center().y + box->Size().y / 2;
     EXPECT_FLOAT_EQ(top, kArenaGroundTopY);
     EXPECT_GT(box->Size().x, 2 * c.boundaryX);
+    // The scenery adds no solid or trigger box the fighters could meet.
+    EXPECT_EQ(arena->GetComponentsInChildren<Engine::BoxCollider>(true).size(), 1u);
 
     Engine::Transform* left = t->Find("LeftBoundary");
     Engine::Transform* right = t->Find("RightBoundary");
@@ -79,15 +95,85 @@ TEST_F(ArenaTemplatesTest, EveryArenaHasItsGroundBoundsAndBackdrop) {
     EXPECT_EQ(environment->LeftBoundary.Get(), left->GetGameObject());
     EXPECT_EQ(environment->RightBoundary.Get(), right->GetGameObject());
 
-    Engine::Transform* backdrop = t->Find("Backdrop");
-    ASSERT_NE(backdrop, nullptr);
-    EXPECT_NE(backdrop->GetGameObject()->GetComponent<Engine::Sprite>(), nullptr);
-    EXPECT_GT(backdrop->LocalPosition().z, 2.5f) << "behind the fighters";
+    // The sky (fixed) and two or three layers, each farther one behind the
+    // nearer and following the camera more strongly.
+    ASSERT_GE(environment->ParallaxLayers.size(), 3u);
+    ASSERT_LE(environment->ParallaxLayers.size(), 4u);
+    ASSERT_EQ(environment->ParallaxDirections.size(), environment->ParallaxLayers.size());
+    float lastStrength = 0, lastDepth = 2.5f;
+    for (size_t i = 1; i < environment->ParallaxLayers.size(); ++i) {
+      SCOPED_TRACE(i);
+      const Engine::GameObject* layer = environment->ParallaxLayers[i].Get();
+      ASSERT_NE(layer, nullptr);
+      EXPECT_EQ(layer->GetTransform()->Parent(), t) << "the layer moves in the arena's own units";
+      EXPECT_TRUE(HasPicture(layer->GetComponent<Engine::Sprite>()));
+      const float strength = environment->ParallaxDirections[i] * static_cast<float>(i);
+      EXPECT_GT(strength, lastStrength);
+      EXPECT_LT(strength * 0.2f, 1.0f) << "a background layer never outruns the camera";
+      EXPECT_GT(layer->GetTransform()->Position().z, lastDepth);
+      lastStrength = strength;
+      lastDepth = layer->GetTransform()->Position().z;
+    }
+    const Engine::GameObject* sky = environment->ParallaxLayers[0].Get();
+    ASSERT_NE(sky, nullptr);
+    ASSERT_TRUE(HasPicture(environment->SkyFlat));
+    ASSERT_TRUE(HasPicture(environment->SkySprite));
+    EXPECT_TRUE(environment->SkySprite->GetTransform()->IsChildOf(sky->GetTransform()));
+    EXPECT_TRUE(environment->SkyFlat->GetTransform()->IsChildOf(sky->GetTransform()));
+    EXPECT_GT(environment->SkySprite->GetTransform()->Position().z, lastDepth) << "the sky behind every layer";
+
+    ASSERT_TRUE(environment->CloudsContainer);
+    ASSERT_GE(environment->Clouds.size(), 3u);
+    ASSERT_LE(environment->Clouds.size(), 10u);
+    for (const auto& cloud : environment->Clouds) {
+      ASSERT_TRUE(cloud);
+      EXPECT_EQ(cloud->GetTransform()->Parent(), environment->CloudsContainer->GetTransform());
+      EXPECT_TRUE(HasPicture(cloud->GetComponent<Engine::Sprite>()));
+      EXPECT_GT(cloud->GetTransform()->Position().z, 2.5f);
+    }
+
+    ASSERT_TRUE(HasPicture(environment->GroundSprite));
+    EXPECT_GT(environment->GroundSprite->GetTransform()->Position().z, 2.5f) << "the floor behind the fighters";
+    EXPECT_GE(environment->ArenaElementsSprites.size(), 3u);
+    for (const auto& element : environment->ArenaElementsSprites) {
+      EXPECT_TRUE(HasPicture(element));
+      if (element) EXPECT_GT(element->GetTransform()->Position().z, 2.5f);
+    }
+    for (const auto* hidden : {&environment->burnedGround, &environment->dimmerTexture}) {
+      ASSERT_TRUE(HasPicture(*hidden));
+      EXPECT_FALSE((*hidden)->GetGameObject()->ActiveSelf());
+    }
+    ASSERT_TRUE(environment->additionalAnimations);
+    EXPECT_EQ(environment->additionalAnimations->GetTransform()->ChildCount(), 0);
+
+    ASSERT_EQ(environment->additionalBackgrounds.size(), c.floorBackdrops);
+    for (size_t i = 0; i < environment->additionalBackgrounds.size(); ++i) {
+      const Engine::GameObject* backdrop = environment->additionalBackgrounds[i].Get();
+      ASSERT_NE(backdrop, nullptr);
+      EXPECT_TRUE(HasPicture(backdrop->GetComponent<Engine::Sprite>()));
+      EXPECT_EQ(backdrop->ActiveSelf(), i == 0) << "the tower's ground floor shows before the background starts";
+    }
     Engine::Object::Destroy(holder);
     host.Step(1);
   }
   EXPECT_FALSE(Engine::Templates::Contains(ArenaTemplatePath(2))) << "story arenas come in bundles";
   EXPECT_FALSE(Engine::Templates::Contains(ArenaTemplatePath(100))) << "the sumo ring comes in a bundle";
+}
+
+// Every picture of the scenery's collection is authored, so none draws as
+// a placeholder.
+TEST(ArenaPictures, EveryPictureOfTheArenasCollectionHasItsFile) {
+  Engine::RunWideState::Reset();
+  ASSERT_GT(RegisterUIAtlases(), 0);
+  const auto atlas = Engine::SpriteCollection::Get(kArenasCollection);
+  ASSERT_NE(atlas, nullptr);
+  ASSERT_GT(atlas->Count(), 0);
+  for (int i = 0; i < atlas->Count(); ++i) {
+    const std::string name = atlas->Definition(i)->name;
+    const std::string file = std::string("Sprites/") + kArenasCollection + "/" + name;
+    EXPECT_TRUE(Engine::Resources::Exists(file + ".svg") || Engine::Resources::Exists(file + ".png")) << name;
+  }
+  Engine::RunWideState::Reset();
 }
 
 TEST_F(ArenaTemplatesTest, TheClimbingPlatformsAreSolidGroundRisingToTheRight) {

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "balance/calculator/Skills.h"
+#include "core/Core.h"
+#include "core/localization/ILocalizationService.h"
+#include "screens/tutorial/MentorController.h"
+#include "screens/tutorial/MentorEnums.h"
+#include "tests/support/ShippedCoreHost.h"
+
+namespace {
+
+using Quenthal::EnumSkills;
+using Quenthal::EnumTutorialStep;
+using Quenthal::MentorController;
+
+constexpr const char* kLanguages[] = {"English", "Polish", "Arabic", "ChineseSimplified"};
+
+// Each key has a text in every shipped language; with `translated`, one of
+// its own in every language beside English.
+void ExpectTextsInEveryLanguage(Orvandel::Localization::ILocalizationService& locale,
+                                const std::vector<std::string>& keys, bool translated = false) {
+  for (const char* language : kLanguages) {
+    for (const std::string& key : keys) {
+      std::string text, english;
+      EXPECT_TRUE(locale.TryGetString(key, language, text)) << language << " " << key;
+      EXPECT_FALSE(text.empty()) << language << " " << key;
+      if (translated && std::string(language) != "English" && locale.TryGetString(key, "English", english))
+        EXPECT_NE(text, english) << language << " " << key << " is not translated";
+    }
+  }
+}
+
+// Every text the skills screen and the skill refusals ask for is shipped in
+// every language, so no key ever shows through.
+TEST(ShippedTexts, EverySkillNameDescriptionAndRefusalHasATextInEveryLanguage) {
+  Quenthal::Testing::ShippedCoreHost core;
+  ASSERT_TRUE(core.Started());
+  auto* locale = Orvandel::Core::Locale();
+  ASSERT_NE(locale, nullptr);
+  auto& skills = *Quenthal::GMCalculator::Skills::Instance();
+
+  std::vector<std::string> keys = {"ID_MAX_SKILL_LEVEL_REACHED_TITLE",   "ID_MAX_SKILL_LEVEL_REACHED_BODY",
+                                   "ID_NO_SKILL_POINTS_AVAILABLE_TITLE", "ID_NO_SKILL_POINTS_AVAILABLE_BODY",
+                                   "ID_OK",                              "ID_MULTIPLAYER_ERROR_TITLE",
+                                   "ID_INTERNET_NOT_REACHABLE",          "ID_WOULD_YOU_LIKE_TO_PLAY_OFFLINE_TRAINING"};
+  for (int i = 0; i < static_cast<int>(EnumSkills::Count); ++i) {
+    keys.push_back(skills.GetSkillLocalizeKeyName(static_cast<EnumSkills>(i)));
+    keys.push_back(skills.GetSkillLocalizeKeyDescription(static_cast<EnumSkills>(i)));
+  }
+  ExpectTextsInEveryLanguage(*locale, keys);
+  EXPECT_EQ(locale->GetString("ID_SKILL_percentagePointsBonus", "English"), "Health %");
+}
+
+// What the hub's arrival speaks and notes: the mentor's steps (by their step
+// keys), its text speeches and the download-failure notice, each translated.
+TEST(ShippedTexts, EveryHubArrivalSpeechAndNoticeHasATextInEveryLanguage) {
+  Quenthal::Testing::ShippedCoreHost core;
+  ASSERT_TRUE(core.Started());
+  auto* locale = Orvandel::Core::Locale();
+  ASSERT_NE(locale, nullptr);
+
+  std::vector<std::string> keys = {"ID_TUTORIAL_SPECIAL_EVENTS", "ID_TUTORIAL_CLANS_INVITATION",
+                                   "ID_TUTORIAL_EQUIP_NEW_ITEM_MENU", "ID_NEW_MODE_UNLOCKED_MAIN_MENU",
+                                   "ID_ASSET_BUNDLE_FAIL_TITLE", "ID_ASSET_BUNDLE_FAIL_MESSAGE"};
+  for (EnumTutorialStep step :
+       {EnumTutorialStep::TutorialSkinsUnlocked, EnumTutorialStep::TutorialUpgradeMenu,
+        EnumTutorialStep::TutorialArena, EnumTutorialStep::TutorialQuickFight, EnumTutorialStep::TutorialSkillsEnter,
+        EnumTutorialStep::RememberAboutSkillPoints, EnumTutorialStep::TutorialSponsorChestOpen})
+    keys.push_back(MentorController::StepKey(step));
+  EXPECT_EQ(MentorController::StepKey(EnumTutorialStep::RememberAboutSkillPoints), "ID_REMEMBERABOUTSKILLPOINTS");
+  ExpectTextsInEveryLanguage(*locale, keys, true);
+  // The notice's button; "OK" reads the same in Polish.
+  ExpectTextsInEveryLanguage(*locale, {"ID_OK"});
+}
+
+}  // namespace
