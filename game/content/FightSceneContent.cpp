@@ -15,7 +15,6 @@
 #include "combat/fight/FightMoveControls.h"
 #include "combat/fight/FightTeamObjects.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/RelationsArmorElements.h"
 #include "combat/presentation/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fighters/CharacterBase.h"
@@ -337,7 +336,6 @@ void BuildFightContent(GameManager& fight) {
   Engine::GameObject::Create("EffectsFactory", root)->AddComponent<EffectsFactory>();
   Engine::GameObject* prints = Engine::GameObject::Create("FootStepsManager", root);
   prints->AddComponent<FootStepsManager>()->FootsContainer = prints;
-  Engine::GameObject::Create("RelationsArmorElements", root)->AddComponent<RelationsArmorElements>();
 
   fight.GetGameObject()->AddComponent<FighterSynchronization>();
   fight.GetGameObject()->AddComponent<AutoBattleKey>();
