@@ -17,7 +17,6 @@
 #include "balance/utils/GameUtils.h"
 #include "balance/utils/TutorialProgress.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/RelationsArmorElements.h"
 #include "combat/fighters/CharacterBase.h"
 #include "combat/items/ArmorController.h"
 #include "combat/items/ShieldController.h"
@@ -368,17 +367,13 @@ void CharacterBase::SetupShield(int32_t index, bool isNew, bool isEquiped, EnumI
 void CharacterBase::SetItemsParameters() {
   SkeletonController* rig = Skeleton.Get();
   if (!rig) return;
-  ArmorController* armor = GetItem(EnumItemType::Armor);
   ArmorController* helmet = GetItem(EnumItemType::Helmet);
+  // Under a helmet the head takes the rig's own helmet place, armour or not.
+  // The helmet position table (RelationsArmorElements) is tuned to art drawn
+  // for each body and outfit; our bodies share four drawn rigs, and the
+  // table's places would lift their heads off the neck and in front of the
+  // arms.
   rig->headPosition = helmet ? rig->headPositionWithHelmet : rig->headPositionDefault;
-  // Only a combination the table holds moves the head: a missing one would
-  // read as the rig's origin and sink the head into the chest.
-  if (armor && helmet)
-    if (auto* relations = RelationsArmorElements::Instance())
-      if (const auto placed = relations->FindHelmetPosition(rig->SkeletonType, rig->OutfitID,
-                                                            static_cast<int32_t>(helmet->Rarity),
-                                                            static_cast<int32_t>(armor->Rarity)))
-        rig->headPosition = *placed;
   if (auto* weapon = Weapon.Get())
     if (ArmorController* gear = GetItem(EnumItemType::AdditionalGear)) weapon->InitArrows(gear);
   rig->RefreshHeadPosition();

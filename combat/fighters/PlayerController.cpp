@@ -9,8 +9,9 @@
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/GameUtils.h"
 #include "balance/utils/VARNUtils.h"
-#include "combat/fight/FightMoveControls.h"
 #include "combat/fight/GameManager.h"
+#include "combat/fight/LeftRightButtonsController.h"
+#include "combat/fight/ThumbstickController.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
@@ -124,7 +125,7 @@ void PlayerController::Update() {
   if (buttons && rig && !rig->IsWhileHit) {
     if (buttons->IsDown()) {
       isRunning = true;
-      updateMovemenetWithXAxis(buttons->IsLeft() ? -1.0f : 1.0f, thumbstickSensitivity);
+      updateMovemenetWithXAxis(buttons->IsLeft ? -1.0f : 1.0f, thumbstickSensitivity);
     } else if (isRunning && !IsWhileDoubleMove) {
       endButtonOrStickRun();
     }
@@ -216,7 +217,7 @@ void PlayerController::handleThumbstickManipulationLeftRight() {
   const SkeletonController* rig = Skeleton.Get();
   const ThumbstickController* stick = Thumbstick.Get();
   if (!rig || !stick || !GameUtils::ConditionsTo_MoveReached(*rig)) return;
-  xAxis = stick->x;
+  xAxis = stick->Value.X;
   updateMovemenetWithXAxis(xAxis, thumbstickSensitivity);
 }
 
@@ -227,7 +228,7 @@ void PlayerController::handleStopThumbstickManipulation() {
 
 void PlayerController::handleThumbstickManipulationUpDown() {
   const ThumbstickController* stick = Thumbstick.Get();
-  if (stick && stick->y > 0.5f)
+  if (stick && stick->Value.Y > 0.5f)
     if (SkeletonController* rig = Skeleton.Get()) rig->Jump();
 }
 

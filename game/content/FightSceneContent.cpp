@@ -12,10 +12,8 @@
 #include "app/widgets/behaviours/OperationFade.h"
 #include "balance/skills/SkillsManager.h"
 #include "combat/effects/EffectsFactory.h"
-#include "combat/fight/FightMoveControls.h"
 #include "combat/fight/FightTeamObjects.h"
 #include "combat/fight/GameManager.h"
-#include "combat/fight/RelationsArmorElements.h"
 #include "combat/presentation/StartCounterController.h"
 #include "combat/fight/TimerInGameplay.h"
 #include "combat/fight/WeatherManager.h"
@@ -48,6 +46,7 @@
 #include "game/content/FightCameraContent.h"
 #include "game/content/FightCountdownContent.h"
 #include "game/content/FightHudContent.h"
+#include "game/content/FightMoveControls.h"
 #include "game/content/FightSkillButtons.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
@@ -111,14 +110,13 @@ Engine::GameObject* Part(const char* name, Engine::Transform* parent, bool activ
 
 // The fight's controls, its pause, the real-time waiting content and the
 // auto-battle items, as plain items (their art and layout come with the
-// fight HUD), and the skill buttons with theirs.
+// fight HUD), and the move controls and skill buttons with theirs.
 void BuildControls(GameManager& fight) {
   Engine::Transform* root = fight.GetTransform();
   Engine::GameObject* input = Part("InputContainer", root);
   fight.InputContainer = input;
   Engine::GameObject* movement = Part("InputMovementContainer", input->GetTransform());
-  movement->AddComponent<LeftRightButtonsController>();
-  movement->AddComponent<ThumbstickController>();
+  BuildFightMoveControls(*movement->GetTransform());
   fight.InputMovementContainer = movement;
   Engine::GameObject* jump = Part("InputJumpContainer", input->GetTransform());
   fight.InputJumpContainer = jump;
@@ -371,7 +369,6 @@ void BuildFightContent(GameManager& fight) {
   Engine::GameObject::Create("EffectsFactory", root)->AddComponent<EffectsFactory>();
   Engine::GameObject* prints = Engine::GameObject::Create("FootStepsManager", root);
   prints->AddComponent<FootStepsManager>()->FootsContainer = prints;
-  Engine::GameObject::Create("RelationsArmorElements", root)->AddComponent<RelationsArmorElements>();
 
   fight.GetGameObject()->AddComponent<FighterSynchronization>();
   fight.GetGameObject()->AddComponent<AutoBattleKey>();
@@ -380,6 +377,7 @@ void BuildFightContent(GameManager& fight) {
   BuildWeatherAndOverlay(fight);
   BuildArena(fight);
   BuildFightTeamObjects(fight);
+  WireFightMoveControls(fight);
   BuildFightSandbox(fight);
 }
 

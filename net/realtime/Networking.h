@@ -36,6 +36,10 @@ class Networking {
   static constexpr int32_t AttackPressedMessage = 2;
   static constexpr int32_t AttackReleasedMessage = 3;
   static constexpr int32_t JumpMessage = 4;
+  // The move buttons: left held, right held, both let go.
+  static constexpr int32_t MoveLeftMessage = 5;
+  static constexpr int32_t MoveRightMessage = 6;
+  static constexpr int32_t MoveReleasedMessage = 7;
   // A hit's damage record, its four effect rolls, and a dodge (no payload).
   static constexpr int32_t DamageRecordMessage = 12;
   static constexpr int32_t EffectRollsMessage = 13;

@@ -36,6 +36,9 @@ class RealTimeInputController {
   // The remote player's fighter counts its skills ready: its own device
   // tested them before it sent the input.
   static inline bool UseByPassSkillCDReadyOnAction = true;
+  // The developer's switch: the move buttons keep their held state in their
+  // real-time pair instead of the pair the fighter reads.
+  static inline bool UseDelayOnMultiplayerInput = false;
   // The remote switch "_GAME_REAL_TIME_PVP_USE_FPS_MOVEMENT", read on first
   // use and kept for the run.
   static bool UseFpsBasedMovement();
@@ -49,6 +52,7 @@ class RealTimeInputController {
  private:
   static inline std::optional<bool> useFpsBasedMovement_;
   static inline ::Engine::RunWide runWide_{UseDoubleConfirmationOnAction, UseByPassSkillCDReadyOnAction,
+                                           UseDelayOnMultiplayerInput,
                                            useFpsBasedMovement_,
                                            isNetworkingInputDirty};
 };

@@ -1,12 +1,10 @@
-// The fight scene's pieces: the helmet table and the shared effect
-// materials.
+// The fight scene's pieces: the shared effect materials.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "combat/fight/EffectMaterialsManager.h"
-#include "combat/fight/RelationsArmorElements.h"
 #include "combat/presentation/GamePlayCameraManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
@@ -19,28 +17,6 @@ class FightPieces : public ::testing::Test {
  protected:
   Engine::TestHost host{Engine::TestHostOptions{.frameTime = 0.1f}};
 };
-
-TEST_F(FightPieces, AHelmetSitsAtItsCombinationsOffsetAndAtTheHeadWithoutOne) {
-  auto* relations = Engine::GameObject::Create("Relations")->AddComponent<RelationsArmorElements>();
-  relations->helmetPositions[{EnumSkeleton::HumanMale, 1, 4, 7}] = {0.5f, -2, 0};
-  relations->helmetPositions[{EnumSkeleton::HumanMale, 1, 4, 8}] = {1, 1, 0};
-  struct Case {
-    EnumSkeleton body;
-    int outfit, helmet, armour;
-    Engine::Vector3 offset;
-  };
-  const Case cases[] = {
-      {EnumSkeleton::HumanMale, 1, 4, 7, {0.5f, -2, 0}},
-      {EnumSkeleton::HumanMale, 1, 4, 8, {1, 1, 0}},
-      {EnumSkeleton::HumanMale, 2, 4, 7, Engine::Vector3::zero()},
-      {EnumSkeleton::HumanFemale, 1, 4, 7, Engine::Vector3::zero()},
-      {EnumSkeleton::HumanMale, 1, 5, 7, Engine::Vector3::zero()},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.outfit * 100 + c.helmet * 10 + c.armour);
-    EXPECT_EQ(relations->GetHelmetPositon(c.body, c.outfit, c.helmet, c.armour), c.offset);
-  }
-}
 
 TEST_F(FightPieces, AnEffectMaterialIsMadeOncePerIdFromTheFirstMaterialGiven) {
   const Engine::Material lightning{"Lightning", "Custom2D/Lightning", {{"_MainTex", "bolt"}}};

@@ -9,7 +9,7 @@
 
 #include "app/save/OfflineGameMode.h"
 #include "app/save/VARNSaveLoadManager.h"
-#include "combat/fight/FightMoveControls.h"
+#include "combat/fight/LeftRightButtonsController.h"
 #include "combat/fighters/CharacterBase.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
@@ -103,17 +103,14 @@ TEST_F(GameManagerRules, ThePlayersFighterIsPredefinedInCompetitiveBigAndHeroBri
 TEST_F(GameManagerRules, AutoBattleIsRememberedOnTheDeviceAndHoldsTheMoveButtonsUp) {
   auto& save = VARNSaveLoadManager::Instance();
   auto* buttons = Engine::GameObject::Create("Input")->AddComponent<LeftRightButtonsController>();
-  int leftPresses = 0;
-  buttons->LeftPressed += Engine::Delegate<void()>([&] { ++leftPresses; });
-  buttons->SetLeft(true);
-  buttons->SetLeft(true);
-  EXPECT_EQ(leftPresses, 1) << "a held button is pressed once";
+  buttons->isDown = true;
+  buttons->IsLeft = true;
   EXPECT_TRUE(buttons->IsDown());
 
   fight->TurnOnAutoBattle();
   EXPECT_TRUE(GameManager::SimulateAI);
   EXPECT_TRUE(save.GetBool(GameManager::AutoBattleToggledKey, false));
-  EXPECT_TRUE(buttons->IsLeft());
+  EXPECT_TRUE(buttons->IsLeft);
   EXPECT_FALSE(buttons->IsDown()) << "the computer moves the hero";
 
   fight->TurnOffAutoBattle();

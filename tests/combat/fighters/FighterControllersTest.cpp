@@ -13,7 +13,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/ai/FSMSystem.h"
-#include "combat/fight/FightMoveControls.h"
+#include "combat/fight/LeftRightButtonsController.h"
 #include "combat/fighters/DummyController.h"
 #include "combat/fighters/EnemyController.h"
 #include "combat/fighters/PlayerController.h"
@@ -112,11 +112,13 @@ TEST_F(FighterControllers, TheMoveButtonsWalkTheHeroAndAMissingWidgetIsSkipped) 
   auto* buttons = Engine::GameObject::Create("Buttons")->AddComponent<LeftRightButtonsController>();
   hero->LeftRightButtons = buttons;
   host.StepSeconds(0.5);
-  buttons->SetRight(true);
+  // Held on the right arrow (the buttons' own frames follow no finger here).
+  buttons->isDown = true;
+  buttons->IsRight = true;
   host.StepSeconds(0.5);
   EXPECT_TRUE(hero->isRunning);
   EXPECT_GT(hero->X(), 10);
-  buttons->SetRight(false);
+  buttons->releaseButtons();
   host.Step();
   EXPECT_FALSE(hero->isRunning);
   EXPECT_FALSE(hero->Skeleton->IsGoingBackward);

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/fight/RelationsArmorElements.h"
 #include "combat/presentation/GamePlayCameraManager.h"
 #include "combat/fight/GameManager.h"
 #include "combat/items/ArmorController.h"
@@ -201,19 +200,13 @@ TEST_F(RigMotion, TheHeadSitsLowerUnderAHelmet) {
   EXPECT_EQ(head->LocalPosition(), f.rig->headPositionWithHelmet);
   EXPECT_LT(f.rig->headPositionWithHelmet.y, f.rig->headPositionDefault.y);
 
-  // With armour too, the helmet table decides, but only for a combination
-  // it holds: a missing one keeps the rig's own head under a helmet rather
-  // than dropping it to the rig's origin.
+  // With armour too the head keeps the rig's own place under a helmet: the
+  // helmet position table is tuned to other art than our drawn rigs.
   auto* armour = Engine::GameObject::Create("Armour")->AddComponent<ArmorController>();
   f.fighter->SetItem(EnumItemType::Armor, armour);
-  auto* relations = Engine::GameObject::Create("Relations")->AddComponent<RelationsArmorElements>();
   f.fighter->SetItemsParameters();
   EXPECT_EQ(f.rig->headPosition, f.rig->headPositionWithHelmet);
-  const Engine::Vector3 placed{7, 300, -1};
-  relations->helmetPositions[{f.rig->SkeletonType, f.rig->OutfitID, static_cast<int32_t>(helmet->Rarity),
-                              static_cast<int32_t>(armour->Rarity)}] = placed;
-  f.fighter->SetItemsParameters();
-  EXPECT_EQ(f.rig->headPosition, placed);
+  EXPECT_EQ(head->LocalPosition(), f.rig->headPositionWithHelmet);
 }
 
 TEST_F(RigMotion, AGroundJumpIsRefusedWhenUnavailableOrChargingUnlessForced) {
