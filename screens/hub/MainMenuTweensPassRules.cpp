@@ -5,6 +5,7 @@
 // reward-claim request they and the pass show.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,14 +38,6 @@ using RewardType = RewardClaimPopupController::RewardType;
 constexpr const char* kEventOfferBundlePrefix = "special_offer_";
 constexpr int32_t kEventOfferFromLevel = 2;
 constexpr size_t kRedirectEntries = 4;
-
-// Whether `open` queued a request: the popup manager drops one of a kind it
-// already shows, holds or animates without saying so.
-bool Queued(VARNPopupManager& popups, const std::function<void()>& open) {
-  const size_t before = popups.Queue().size();
-  open();
-  return popups.Queue().size() > before;
-}
 
 // A request runs this when its popup has hidden: the key and the touches back.
 MainMenuTweens::Callback GiveControlBack(std::function<void()> first) {
@@ -121,14 +114,17 @@ const char* MainMenuTweens::OfferRule() {
   VARNPopupManager* popups = VARNPopupManager::Instance();
   if (!shop || !popups) return nullptr;
 
+  // The popup manager drops an offer while one is up or waits; the
+  // unlock that goes with the offer's own lock waits with it.
   auto show = [&](EnumSpecialOffers offer) {
+    if (popups->IsDroppedAsDuplicate(EnumPopup::NewSpecialOffer, false) ||
+        PopupOpeners::VisibleOrAnimating(popups->NewSpecialOfferPopup))
+      return false;
     UnlockOnceIfLocked();
-    // The level goes with the request: its entrance gives it back, and so
-    // does a request that is dropped.
-    return Queued(*popups, [&] {
-      popups->QueueHolding(VARNBackButtonManager::Hold("Hub pass: special offer", true),
-                           [&] { popups->ShowNewSpecialOfferPopup(offer, true); });
-    });
+    // The level goes with the request: its entrance gives it back.
+    popups->QueueHolding(VARNBackButtonManager::Hold("Hub pass: special offer", true),
+                         [&] { popups->ShowNewSpecialOfferPopup(offer, true); });
+    return true;
   };
 
   const DownloadAssetsManagerSpace::DownloadAssetsManager* bundles = SharedManager::AssetsManager();
@@ -168,7 +164,7 @@ const char* MainMenuTweens::RedirectNotice() {
   const std::vector<std::string> entries = VARNUtils::CommaStringToStringList(text);
   if (entries.size() < kRedirectEntries) {
     ::Orvandel::Log::Error([&] {
-      return "Hub pass: the redirect notice needs a title, a body, a button text and an application id; \"" +
+      return "The hub's redirect notice needs a title, a body, a button text and an application id; \"" +
              std::string(Tuning::Services::POPUP_WITH_REDIRECTION.key) + "\" holds " +
              std::to_string(entries.size()) + " entries";
     });
@@ -187,6 +183,7 @@ const char* MainMenuTweens::TalismanRewardRule() {
   const TalismansManager* talismans = TalismansManager::Current();
   const TalismanType talisman = talismans ? talismans->GetJustUnlockedTalismanType() : TalismanType::Count;
   if (talisman == TalismanType::Count) return nullptr;
+  if (ClaimRefused()) return "talisman reward waits";
   RewardClaimPopupRequest claim = NeutralClaim();
   claim.rewardType = RewardType::Talisman;
   claim.rewardTalismanType = talisman;
