@@ -302,7 +302,9 @@ void MainMenuTweens::RunPass(PassLog& log) {
   }
 
   MainMenuController* controller = Controller();
-  if (Save().GetBool(kForceOpenShopKey, false) && controller && !ForcedOpenRefused(EnumPopup::Shop)) {
+  const VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (Save().GetBool(kForceOpenShopKey, false) && controller && popups &&
+      !ForcedOpenRefused(EnumPopup::Shop, &popups->Shop)) {
     ForceUnlockIfLocked();
     controller->OnClickShop();
     Save().SetBool(kForceOpenShopKey, false);
@@ -314,7 +316,6 @@ void MainMenuTweens::RunPass(PassLog& log) {
     Save().SetBool(kForceOpenPvpKey, false);
     return log.Did("forced PvP");
   }
-  const VARNPopupManager* popups = VARNPopupManager::Instance();
   if (Save().GetBool(kForceOpenEventsKey, false) && popups &&
       !ForcedOpenRefused(EnumPopup::SpecialEvents, &popups->SpecialEventsPopup)) {
     ForceUnlockIfLocked();
