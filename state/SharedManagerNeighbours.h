@@ -201,8 +201,8 @@ struct SharedManagerNeighbours {
   // The mentor asks for a store rating: the text as shown, its key as the
   // voice id; on the right, fully visible, bubble up, background dimmed, no
   // tap-to-hide, no delay, no video, five stars, not a boss. onConfirm runs
-  // when the player confirms, onHide when the mentor hides. Debt: the
-  // mentor's speech comes with the mentor itself; until then no one fills it.
+  // when the player confirms, onHide when the mentor hides. The mentor fills
+  // it while it lives.
   static inline NeighbourSlot<void(const std::string& text, const std::string& voiceId,
                                    std::function<void()> onConfirm, std::function<void()> onHide)>
       ShowRateMeMentor;
@@ -322,9 +322,8 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<void()> CheckModesMapIndicator;
   static inline NeighbourSlot<void()> WheelOfFortuneOnDayChange;
   static inline NeighbourSlot<void()> FriendShopOnDayChange;
-  // The hub's menu tweens, when they exist and show, set up their tutorial
-  // elements again. Debt: the tweens have no tutorial elements yet, so no
-  // one fills it.
+  // The hub's menu tweens, when they exist and show, run a pass of what the
+  // hub presents next.
   static inline NeighbourSlot<void()> RefreshHubTutorialElements;
   // Analytics: the day change's "start" and "finish", and an exception
   // report (its name and stack text).

@@ -41,6 +41,8 @@ class TalismansManager : public ::Engine::Behaviour,
   static constexpr const char* ConvertFlagV2Key = "CONVERT_TO_NEW_TALISMAN_SYSTEM_V2";
 
   static TalismansManager* Instance();
+  // The live manager, or none, without creating one.
+  static TalismansManager* Current() { return SceneSingleton::Instance(); }
 
   // The eight records, by type.
   Talisman ice, spinning, scorpion, fury, bats, necromancy, heal, earthquake;

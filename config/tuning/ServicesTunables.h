@@ -39,6 +39,9 @@ inline constexpr Tunable<float> DOWNLOAD_ASSETS_TIMEOUT{"_DOWNLOAD_ASSETS_TIMEOU
 inline constexpr TextTunable CHINESE_DEVICE_REGION{"_GAME_CHINESE_DEVICE_REGION", ""};
 // Region codes the hub treats apart; none by default.
 inline constexpr TextTunable SPECIFIED_DEVICE_REGION{"_GAME_SPECIFIED_DEVICE_REGION", ""};
+// The notice those regions see on the hub, as "title,body,button,store app id"
+// (shown as they stand); none by default.
+inline constexpr TextTunable POPUP_WITH_REDIRECTION{"_GAME_POPUP_WITH_REDIRECTION", ""};
 // Seconds a loading tip stays before the next loading shows the next one.
 inline constexpr Tunable<int32_t> TIP_TIME_IN_SECONDS{"_GAME_TIP_TIME_IN_SECONDS", 60};
 

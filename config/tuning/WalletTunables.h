@@ -16,6 +16,8 @@ inline constexpr Tunable<int32_t> MAX_CAP_SKIP_TOKENS{"_GAME_MAX_CAP_SKIP_TOKENS
 inline constexpr Tunable<int32_t> GOLD_ON_START{"_GAME_GOLD_ON_START", 500};
 inline constexpr Tunable<int32_t> DIAMONDS_ON_START{"_GAME_DIAMONDS_ON_START", 10};
 inline constexpr Tunable<int32_t> HEARTS{"_GAME_HEARTS", 5000};
+// The diamonds paid when the fight tutorial ends.
+inline constexpr Tunable<int32_t> CONGRATULATIONS_DIAMONDS{"_GAME_CONGRATULATIONS_DIAMONDS", 100};
 inline constexpr TextTunable GEMS_FOR_ENTRY_DAYS{"_GAME_GEMS_FOR_ENTRY_DAYS", "3;7;14"};
 inline constexpr TextTunable GEMS_FOR_ENTRY_VALUE{"_GAME_GEMS_FOR_ENTRY_VALUE", "25;50;100"};
 inline constexpr Tunable<int32_t> BACK_DAY3_REWARD_GOLD{"_GAME_BACK_DAY3_REWARD_GOLD", 5000};

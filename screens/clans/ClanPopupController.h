@@ -3,10 +3,12 @@
 // set-up hooks the back action, and SetupFinished, run at the end of the
 // screen's entrance, marks the set-up finished; the clans tutorial step, the bribe
 // offer, the clan-wars mark, the members or join view and the background
-// light come with the clan screens. Main thread.
+// light come with the clan screens. The controller is the static instance
+// while it lives, so others can tell the clan screen exists. Main thread.
 
 #include <cstdint>
 
+#include "engine/core/SceneSingleton.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
@@ -20,8 +22,11 @@ class ClanPopupTweens final : public ScreenTweens {
   bool clanButtonsLocked = false;
 };
 
-class ClanPopupController final : public ScreenController<ClanPopupTweens> {
+class ClanPopupController final : public ScreenController<ClanPopupTweens>,
+                                  public ::Engine::SceneSingleton<ClanPopupController> {
  public:
+  static ClanPopupController* instance() { return Instance(); }
+
   // The back action hooked; the hub slides back in when the screen has closed.
   void Setup();
   void SetupFinished() { setupFinished = true; }

@@ -18,6 +18,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/particles/ParticleSystem.h"
+#include "screens/tutorial/MentorEnums.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -25,6 +26,7 @@ namespace Quenthal {
 class CharacterBase;
 class MainMenuController;
 class PopupController;
+struct RewardClaimPopupRequest;
 
 class MainMenuTweens : public ::Engine::Behaviour, public ::Engine::SceneSingleton<MainMenuTweens> {
  public:
@@ -175,6 +177,53 @@ class MainMenuTweens : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   static bool DayChangeMustWait();
   // The day-change routine while it runs: a pass meanwhile starts no other.
   ::Engine::RoutineHandle dayChangeRoutine_;
+
+  // ---- The next-popup pass's own steps (MainMenuTweensPass.cpp, MainMenuTweensPassRules.cpp) ----
+  // The mentor's lines and the highlights of the hub's tutorial, one row
+  // each in the pass's tables.
+  enum class PassSpeech : int32_t {
+    Skin, SpecialEvents, ClansInvitation, NewItem, ItemUpgrade, FirstFight, NewMode, QuickFight, Skills,
+    SkillPointReminder, SponsorChest, Count
+  };
+  enum class PassHighlight : int32_t {
+    Skin, SpecialEvents, ClansInvitation, NewItem, ItemUpgrade, FirstFight, ThirdFight, NewMode, QuickFight, Skills,
+    SkillPointReminder, SponsorChest, Count
+  };
+  // What one pass did, for its one log line.
+  class PassLog;
+  void RunPass(PassLog& log);
+  void FirstPass(PassLog& log);
+  void LaterPass(PassLog& log);
+  // The row's speech, on the row's side or on `side`.
+  void Say(PassSpeech speech);
+  void Say(PassSpeech speech, EnumMentorSide side);
+  // The row's highlight on the row's element, or on the element of hero
+  // slot 1 to 3.
+  void Point(PassHighlight highlight);
+  void Point(PassHighlight highlight, int32_t heroSlot);
+  // The rules; each answers what it did (null for nothing).
+  // The first hero slot (1 to 3) whose own class is unlocked and has new
+  // items; 0 for none.
+  int32_t NewItemSlot() const;
+  // The hint on that slot: the speech, the figure in front, the highlight.
+  void ShowNewItemHint(int32_t heroSlot);
+  const char* SkillPointReminderRule();
+  const char* OfferRule();
+  const char* DownloadFailureNotice();
+  const char* RedirectNotice();
+  const char* TalismanRewardRule();
+  const char* HeroRewardRule();
+  // Shared by the pass's steps: a reward-claim request with every field
+  // neutral; showing one (nothing without a popup manager); whether one
+  // would be dropped now.
+  static RewardClaimPopupRequest NeutralClaim();
+  static void ShowRewardClaim(const RewardClaimPopupRequest& request, Callback callbackHide);
+  static bool ClaimRefused();
+
+  // The central state's own day change runs a pass while the hub shows.
+  NeighbourEntry<void()> refreshPassEntry_{SharedManagerNeighbours::RefreshHubTutorialElements, [this] {
+    if (isVisible) SetTutorialElements();
+  }};
 
   NeighbourEntry<void(bool)> hideChose2Entry_{SharedManagerNeighbours::HideChoseCharacter2,
                                               [this](bool showCharacter3) { HideChoseCharacter2(showCharacter3); }};

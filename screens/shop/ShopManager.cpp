@@ -1,7 +1,12 @@
 #include "screens/shop/ShopManager.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
+#include <vector>
 
+#include "app/popups/VARNPopupManager.h"
+#include "app/popups/generic/RewardClaimPopupController.h"
 #include "core/logging/Log.h"
 #include "screens/shop/IAPManager.h"
 #include "state/SharedManager.h"
@@ -46,7 +51,68 @@ void ShopManager::ExecuteSubscriptionRewards(::Engine::Delegate<void()> callback
     SharedManager::AddSpecialOfferChest(chests);
     listToSave.clear();
   }
-  if (callbackFinish) callbackFinish();
+  ShowSubscriptionRewards(std::move(callbackFinish));
+}
+
+namespace {
+
+using RewardType = RewardClaimPopupController::RewardType;
+
+// The claim of a wallet currency: every other reward field neutral.
+bool ShowCollected(VARNPopupManager& popups, RewardType type, int32_t amount, EnumCurrencyType currency,
+                   ::Engine::Delegate<void()> onHidden) {
+  const size_t before = popups.Queue().size();
+  popups.ShowRewardClaimPopup(type, amount, EnumClass::Archer, EnumItemType::Armor, EnumItemRarity::Common,
+                              EnumClass::Archer, EnumSkeleton::BeastFemale, currency, TalismanType::Count,
+                              EnumClass::Count, ItemResourceType::Beast, EnchantmentType::None,
+                              EnumVipCurrencySource::Fallback, false, false, {}, std::move(onHidden));
+  return popups.Queue().size() > before;
+}
+
+constexpr const char* kSubscriptionSource = "Subscription";
+
+}  // namespace
+
+void ShopManager::ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFinish) {
+  const std::vector<int32_t> chests = SharedManager::specialOffertChestSave();
+  if (diamondsToCollect <= 0 && goldToCollect <= 0 && chests.empty()) {
+    callbackFinish.InvokeIfSet();
+    return;
+  }
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (!popups) {
+    ::Orvandel::Log::Warning("ShopManager: no popup manager to show the subscription rewards with; they wait");
+    return;
+  }
+  ::Engine::Handle<ShopManager> self(this);
+  // Each popup pays what waits as it closes, then shows the next.
+  auto thenNext = [self, callbackFinish](void (*pay)(ShopManager&, SharedManager&)) {
+    return ::Engine::Delegate<void()>([self, callbackFinish, pay] {
+      ShopManager* shop = self.Get();
+      if (!shop) return;
+      if (SharedManager* shared = SharedManager::Instance()) pay(*shop, *shared);
+      SharedManagerNeighbours::UpdateTopHUD.IfPresent();
+      shop->ShowSubscriptionRewards(callbackFinish);
+    });
+  };
+  bool shown = false;
+  if (diamondsToCollect > 0) {
+    shown = ShowCollected(*popups, RewardType::Diamond, diamondsToCollect, EnumCurrencyType::Diamonds,
+                          thenNext([](ShopManager& shop, SharedManager& shared) {
+                            shared.SetDiamonds(int64_t{shared.Diamonds()} + std::exchange(shop.diamondsToCollect, 0),
+                                               kSubscriptionSource, true);
+                          }));
+  } else if (goldToCollect > 0) {
+    shown = ShowCollected(*popups, RewardType::Gold, goldToCollect, EnumCurrencyType::Gold,
+                          thenNext([](ShopManager& shop, SharedManager& shared) {
+                            shared.SetGold(shared.Gold() + static_cast<float>(std::exchange(shop.goldToCollect, 0)),
+                                           kSubscriptionSource, true);
+                          }));
+  } else {
+    popups->ShowChestOpen(static_cast<EnumChestType>(chests.back()), {}, callbackFinish, true);
+    return;
+  }
+  if (!shown) ::Orvandel::Log::Info("ShopManager: a subscription reward waits for the popup before it");
 }
 
 }  // namespace Quenthal

@@ -103,9 +103,14 @@ class ShopManager : public ::Engine::Behaviour,
   // so the perks stay at none.
   void SetPropertiesFromSubscriptions();
   // Saves the waiting chests with the special offers' chests, then shows
-  // what waits; callbackFinish runs once it has all been shown (at once
-  // when nothing is). Debt: the claim popups come with the shop, so the
-  // gold and diamonds waiting stay waiting and the callback runs at once.
+  // what waits, one popup after the other: the diamonds, the gold (each
+  // paid, set to 0 and the top bar refreshed as its popup closes), then the
+  // opening of the last waiting offer chest. callbackFinish runs once the
+  // last has closed, at once when nothing waits. A popup that cannot be
+  // shown now (no popup manager, or one of its kind already up) ends the
+  // round without callbackFinish, and what it would have paid waits for
+  // the next round. Debt: the survival tickets and colosseum entries the
+  // subscriptions top up come with the shop.
   void ExecuteSubscriptionRewards(::Engine::Delegate<void()> callbackFinish);
 
   // --- special offers the fight's result brings ---
@@ -118,6 +123,7 @@ class ShopManager : public ::Engine::Behaviour,
   int32_t helpOffersAsked = 0;
 
  private:
+  void ShowSubscriptionRewards(::Engine::Delegate<void()> callbackFinish);
   float SubscriptionGoldDropBonus() const override { return subscriptionGoldDropBonus; }
   float SubscriptionItemDropBonus() const override { return subscriptionItemDropBonus; }
   float SubscriptionChestTimeReduction() const override { return subscriptionChestTimeReductionPercentage; }

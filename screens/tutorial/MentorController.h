@@ -83,6 +83,15 @@ class MentorController : public ::Engine::Behaviour,
   // Only a dimmer is shown. Debt: the dimmer alone comes with the mentor.
   bool onlyDimmer_ = false;
   NeighbourEntry<void()> disableEntry_{SharedManagerNeighbours::DisableMentor, [this] { DisableMentor(); }};
+  // The central state's rate-me question, with its five stars.
+  NeighbourEntry<void(const std::string&, const std::string&, std::function<void()>, std::function<void()>)>
+      rateMeEntry_{SharedManagerNeighbours::ShowRateMeMentor,
+                   [this](const std::string& text, const std::string& voiceId, std::function<void()> onConfirm,
+                          std::function<void()> onHide) {
+                     Show(text, voiceId, EnumMentorSide::Right, EnumMentorVisibility::Full,
+                          EnumSpeechBubblePosition::Up, true, false, std::move(onHide), 0, false,
+                          std::move(onConfirm), {}, true, false);
+                   }};
 };
 
 }  // namespace Quenthal

@@ -24,11 +24,13 @@ void UITutorialElement::Activate(bool useLock) {
 
 void UITutorialElement::Activate(EnumIndicatorType indicatorType, EnumIndicatorSide indicatorSide,
                                  EnumIndicatorTweenType indicatorTweenType, bool useGlow, bool useLock,
-                                 bool /*useTransition*/, float /*delay*/) {
+                                 bool useTransition, float delay) {
   currentIndicator = indicatorType;
   currentIndicatorSide = indicatorSide;
   currentIndicatorTweenType = indicatorTweenType;
   this->useGlow = useGlow;
+  this->useTransition = useTransition;
+  currentDelay = delay;
   this->useLock = useLock;
   // An earlier highlight is cleared first.
   Deactivate();

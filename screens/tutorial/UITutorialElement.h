@@ -20,11 +20,13 @@ class UITutorialElement : public ::Engine::Behaviour {
  public:
   // A full highlight is on.
   bool isActive = false;
-  // The last full highlight's indicator and glow.
+  // The last full highlight's indicator, glow, transition and delay.
   EnumIndicatorType currentIndicator = EnumIndicatorType::None;
   EnumIndicatorSide currentIndicatorSide = EnumIndicatorSide::Left;
   EnumIndicatorTweenType currentIndicatorTweenType = EnumIndicatorTweenType::None;
   bool useGlow = false;
+  bool useTransition = false;
+  float currentDelay = 0;
   // The lock is shown and the element greyed out.
   bool useLock = false;
 

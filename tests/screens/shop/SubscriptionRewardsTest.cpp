@@ -38,13 +38,15 @@ TEST_F(SubscriptionRewards, TheSubscriptionsAreSetUpOnlyOnceThePurchasesAreResto
   EXPECT_EQ(shop->subscriptionAvatarFrameType, -1) << "no subscription grants a frame";
 }
 
-TEST_F(SubscriptionRewards, WaitingChestsJoinTheSavedOnesAndTheCallerHearsBackOnce) {
+TEST_F(SubscriptionRewards, WaitingChestsJoinTheSavedOnesAndWhatCannotBeShownWaitsWithoutAnAnswer) {
+  int finished = 0;
+  shop->ExecuteSubscriptionRewards([&] { ++finished; });
+  EXPECT_EQ(finished, 1) << "nothing waiting: at once";
+
   SharedManager::AddSpecialOfferChest(static_cast<int32_t>(EnumChestType::Sponsor));
   shop->listToSave = {EnumChestType::Regular, EnumChestType::Big};
   shop->diamondsToCollect = 30;
-  int finished = 0;
   shop->ExecuteSubscriptionRewards([&] { ++finished; });
-  EXPECT_EQ(finished, 1);
   EXPECT_TRUE(shop->listToSave.empty());
   std::vector<int32_t> saved = SharedManager::specialOffertChestSave();
   std::sort(saved.begin(), saved.end());
@@ -52,11 +54,9 @@ TEST_F(SubscriptionRewards, WaitingChestsJoinTheSavedOnesAndTheCallerHearsBackOn
                                 static_cast<int32_t>(EnumChestType::Sponsor)};
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(saved, expected);
+  // No popup manager: the hub would ask again at once if it heard back.
+  EXPECT_EQ(finished, 1);
   EXPECT_EQ(shop->diamondsToCollect, 30) << "unpaid rewards keep waiting";
-
-  shop->ExecuteSubscriptionRewards([&] { ++finished; });
-  EXPECT_EQ(finished, 2) << "nothing waiting: at once";
-  EXPECT_EQ(SharedManager::specialOffertChestSave().size(), 3u);
 }
 
 TEST_F(SubscriptionRewards, WithNoOfferRunningTheShortestTimeIsTheNoOfferMark) {
