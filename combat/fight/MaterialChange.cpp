@@ -12,9 +12,18 @@ void MaterialChange::Start() {
   if (!renderer) return;
   baseMaterialReference = EffectMaterialsManager::RendererMaterial(renderer->sharedMaterial);
   // A renderer finds its material by name; one the table does not hold yet
-  // is registered, and one it holds is left as the scene made it.
-  if (!newMaterial.name.empty() && !Engine::Materials::Find(newMaterial.name)) Engine::Materials::Register(newMaterial);
+  // is registered for as long as this change lives, and one it holds is
+  // left as the scene made it.
+  if (!newMaterial.name.empty() && !Engine::Materials::Find(newMaterial.name)) {
+    Engine::Materials::Register(newMaterial);
+    registered_ = true;
+  }
   renderer->sharedMaterial = newMaterial.name;
+}
+
+void MaterialChange::OnDestroy() {
+  if (registered_) Engine::Materials::Unregister(newMaterial.name);
+  registered_ = false;
 }
 
 }  // namespace Quenthal

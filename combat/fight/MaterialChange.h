@@ -29,6 +29,11 @@ class MaterialChange : public Engine::Behaviour {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
+
+ private:
+  // The new material was put in the table by this change, and goes with it.
+  bool registered_ = false;
 };
 
 }  // namespace Quenthal

@@ -111,8 +111,9 @@ TEST_F(HitEffectRolls, ARollsTextIsReadOnlyWithFourNumbers) {
     SCOPED_TRACE(c.text);
     const auto read = EffectRollsText::Read(c.text);
     ASSERT_EQ(read.has_value(), c.reads);
-    if (c.text == std::string("0,25@0.5@1E-07@1@0;0;0;0"))
+    if (c.text == std::string("0,25@0.5@1E-07@1@0;0;0;0")) {
       EXPECT_EQ(read->rolls, (EffectRollsText::Rolls{0.25f, 0.5f, 1e-7f, 1.0f}));
+    }
   }
 }
 

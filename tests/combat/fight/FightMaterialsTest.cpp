@@ -30,7 +30,7 @@ class FightMaterials : public ::testing::Test {
  protected:
   ~FightMaterials() override {
     EffectMaterialsManager::ClearEffectMaterials();
-    for (const char* name : {"Tests/Own", "Tests/New", "Tests/Other"}) Engine::Materials::Unregister(name);
+    for (const char* name : {"Tests/Own", "Tests/New", "Tests/Other", "Tests/Gone"}) Engine::Materials::Unregister(name);
   }
   Engine::TestHost host{Engine::TestHostOptions{.frameTime = 0.02f}};
 };
@@ -143,6 +143,23 @@ TEST_F(FightMaterials, AMaterialChangeSwapsItsRenderersMaterialAtTheStartAndKeep
   bare->newMaterial = {"Tests/Other", "Sprite"};
   host.Step();
   EXPECT_FALSE(Engine::Materials::Find("Tests/Other").has_value());
+}
+
+TEST_F(FightMaterials, AMaterialTheChangeRegisteredGoesWithItAndOneTheSceneHeldStays) {
+  Engine::Materials::Register({"Tests/Own", "Sprite"});
+  Engine::GameObject* objects[2] = {Engine::GameObject::Create("Registers"), Engine::GameObject::Create("Reuses")};
+  const Engine::Material wanted[2] = {{"Tests/Gone", "Custom2D/Grayscale"}, {"Tests/Own", "Custom2D/Grayscale"}};
+  for (int i = 0; i < 2; ++i) {
+    objects[i]->AddComponent<Engine::MeshRenderer>();
+    objects[i]->AddComponent<MaterialChange>()->newMaterial = wanted[i];
+  }
+  host.Step();
+  ASSERT_TRUE(Engine::Materials::Find("Tests/Gone").has_value());
+  for (Engine::GameObject* object : objects) Engine::Object::Destroy(object);
+  host.Step();
+  EXPECT_FALSE(Engine::Materials::Find("Tests/Gone").has_value()) << "a later scene's material of that name is its own";
+  ASSERT_TRUE(Engine::Materials::Find("Tests/Own").has_value());
+  EXPECT_EQ(Engine::Materials::Find("Tests/Own")->shader, "Sprite") << "the scene's own is left as it was";
 }
 
 // ---- the developer switches ----

@@ -447,7 +447,9 @@ TEST_F(HubScreenContentTest, EveryTextTheHubShowsIsShippedInEveryLanguage) {
       std::string text;
       ASSERT_TRUE(locale->TryGetString(key, language, text)) << language << " " << key;
       EXPECT_FALSE(text.empty()) << language << " " << key;
-      if (withParameter.contains(key)) EXPECT_NE(text.find("{0}"), std::string::npos) << language << " " << key;
+      if (withParameter.contains(key)) {
+        EXPECT_NE(text.find("{0}"), std::string::npos) << language << " " << key;
+      }
     }
 }
 
