@@ -46,7 +46,7 @@ bool SharedManager::IsOnHubScene() {
 }
 
 bool SharedManager::IsHubReadyForDayChange() const {
-  return IsOnHubScene() && Ask(N::HubHeroRigReady) && Ask(N::PurchasesRestored);
+  return IsOnHubScene() && Ask(N::HubHeroRigReady) && Ask(N::PurchasesRestoreFinished);
 }
 
 void SharedManager::DeferDayChange() {
@@ -63,7 +63,7 @@ void SharedManager::OnDayChange_NewDayFlag(bool fromMenu) {
     return;
   }
   StartRoutine(RefreshClanWarsLater());
-  if (!Ask(N::HubHeroRigReady) || !Ask(N::PurchasesRestored)) {
+  if (!Ask(N::HubHeroRigReady) || !Ask(N::PurchasesRestoreFinished)) {
     DeferDayChange();
     return;
   }

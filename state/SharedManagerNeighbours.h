@@ -303,8 +303,9 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<bool()> IsChangingScene;
   // The first of the hub's hero views exists and has its rig.
   static inline NeighbourSlot<bool()> HubHeroRigReady;
-  // The purchase manager restored the purchases successfully.
-  static inline NeighbourSlot<bool()> PurchasesRestored;
+  // The store has answered its restore of the purchases, succeeded or not:
+  // a failed restore must not hold the day change up.
+  static inline NeighbourSlot<bool()> PurchasesRestoreFinished;
   // The shop has applied its subscription state after that restore.
   static inline NeighbourSlot<bool()> SubscriptionInitialized;
   // The clans: the clan wars asked for again (forced).

@@ -436,6 +436,7 @@ class VARNPopupManager final : public Engine::Behaviour, public ::Engine::SceneS
                             ItemResourceType rewardResourceType, EnchantmentType rewardTomsType,
                             EnumVipCurrencySource rewardVipPointsSource, bool isRedeemCode, bool isWheelOfFortune,
                             Action callback = {}, Action callbackHide = {});
+  void ShowRewardClaimPopup(const RewardClaimPopupRequest& claim, Action callbackHide = {});
   // Several lists may wait in the queue. The button action runs as the
   // exit starts; the callback is accepted and never run; an empty title
   // keeps the template's.

@@ -18,6 +18,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
+#include "app/popups/generic/RewardPopups.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/types/EnumSkeleton.h"
@@ -67,10 +68,11 @@ void ShowRewardClaim(RewardType kind, int64_t quantity, ItemResourceType resourc
                      EnumVipCurrencySource vipSource, bool isRedeemCode, Action callbackHide) {
   VARNPopupManager* popups = VARNPopupManager::Instance();
   if (!popups) return;
-  popups->ShowRewardClaimPopup(kind, quantity, EnumClass::Archer, EnumItemType::Armor, EnumItemRarity::Common,
-                               EnumClass::Archer, EnumSkeleton::BeastFemale, EnumCurrencyType::Gold,
-                               TalismanType::Count, EnumClass::Count, resource, EnchantmentType::None, vipSource,
-                               isRedeemCode, false, {}, std::move(callbackHide));
+  RewardClaimPopupRequest claim = RewardClaimPopupRequest::Neutral(kind, quantity);
+  claim.rewardResourceType = resource;
+  claim.rewardVipPointsSource = vipSource;
+  claim.isRedeemCode = isRedeemCode;
+  popups->ShowRewardClaimPopup(claim, std::move(callbackHide));
 }
 
 // ---------------------------------------------------------------- the rows

@@ -213,10 +213,8 @@ class MainMenuTweens : public ::Engine::Behaviour, public ::Engine::SceneSinglet
   const char* RedirectNotice();
   const char* TalismanRewardRule();
   const char* HeroRewardRule();
-  // Shared by the pass's steps: a reward-claim request with every field
-  // neutral; showing one (nothing without a popup manager); whether one
-  // would be dropped now.
-  static RewardClaimPopupRequest NeutralClaim();
+  // Shared by the pass's steps: showing a reward-claim request (nothing
+  // without a popup manager); whether one would be dropped now.
   static void ShowRewardClaim(const RewardClaimPopupRequest& request, Callback callbackHide);
   static bool ClaimRefused();
 

@@ -202,13 +202,6 @@ void ForceUnlockIfLocked() {
   if (VARNBackButtonManager* back = VARNBackButtonManager::Instance(); back && back->isLocked()) back->ForceUnlock();
 }
 
-// The hub figure of hero slot 1 to 3, when it is a fighter.
-CharacterBase* SlotFigure(int32_t heroSlot) {
-  SharedManager* shared = SharedManager::Instance();
-  return shared ? dynamic_cast<CharacterBase*>(shared->PlayerUI[static_cast<size_t>(heroSlot - 1)].owner.Get())
-                : nullptr;
-}
-
 void FiguresForTutorial(int32_t heroSlot) {
   if (MainMenuCharactersTweens* figures = MainMenuCharactersTweens::Instance()) figures->SetForTutorial(heroSlot);
 }
@@ -275,11 +268,11 @@ void MainMenuTweens::RunPass(PassLog& log) {
   }
 
   if (const VipManager* vip = VipManager::Current(); vip && !vip->queuePointTiersOfAchievedLevels.empty()) {
-    // Deferred, not dropped: a later pass shows it.
-    if (MentorBusy() || ClanPopupController::instance()) return log.Did("VIP points wait");
-    RewardClaimPopupRequest claim = NeutralClaim();
-    claim.rewardType = RewardClaimPopupController::RewardType::VipPoints;
-    claim.rewardQuantity = vip->vipPointsDifference;
+    // Deferred, not dropped: a later pass shows it. A claim the popup
+    // manager would drop would take the delayed pass down with it.
+    if (MentorBusy() || ClanPopupController::instance() || ClaimRefused()) return log.Did("VIP points wait");
+    RewardClaimPopupRequest claim =
+        RewardClaimPopupRequest::Neutral(RewardClaimPopupController::RewardType::VipPoints, vip->vipPointsDifference);
     claim.rewardVipPointsSource = EnumVipCurrencySource::RewardClaimPopup;
     ::Engine::Handle<MainMenuTweens> self(this);
     ShowRewardClaim(claim, Callback([self] {
@@ -403,7 +396,7 @@ void MainMenuTweens::FirstPass(PassLog& log) {
       int32_t slot = 1;
       if (CharactersManager::GetAvailableClasses(false).size() == 2) {
         slot = 2;
-        if (CharacterBase* first = SlotFigure(1)) first->SetBlackOutColor(0.7f, 0.2f);
+        if (CharacterBase* first = HeroFigure(0)) first->SetBlackOutColor(0.7f, 0.2f);
       }
       FiguresForTutorial(slot);
       Say(PassSpeech::ItemUpgrade, Remote::USE_ONLY_ONE_CHARACTER() ? EnumMentorSide::Left : EnumMentorSide::Right);
@@ -419,18 +412,20 @@ void MainMenuTweens::FirstPass(PassLog& log) {
         if (SharedManager* shared = SharedManager::Instance())
           shared->SetDiamonds(int64_t{shared->Diamonds()} + Tuning::Read(Tuning::Wallet::CONGRATULATIONS_DIAMONDS),
                               "Congratulations", true);
-        RewardClaimPopupRequest claim = NeutralClaim();
-        claim.rewardType = RewardClaimPopupController::RewardType::Diamond;
-        claim.rewardQuantity = Tuning::Read(Tuning::Wallet::CONGRATULATIONS_DIAMONDS);
+        RewardClaimPopupRequest claim = RewardClaimPopupRequest::Neutral(
+            RewardClaimPopupController::RewardType::Diamond, Tuning::Read(Tuning::Wallet::CONGRATULATIONS_DIAMONDS));
         claim.rewardCurrencyType = EnumCurrencyType::Diamonds;
-        claim.rewardVipPointsSource = EnumVipCurrencySource::Fallback;
         ::Engine::Handle<MainMenuTweens> self(this);
         Callback sponsor([self] {
           if (MainMenuTweens* hub = self.Get()) hub->StartRoutine(hub->DelayedMentorSponsor());
         });
         // The level goes with the request: its entrance gives it back, and
-        // so does a request that is dropped.
-        if (VARNPopupManager* popups = VARNPopupManager::Instance())
+        // so does a request that is dropped. The diamonds are paid already,
+        // so a claim that would be dropped is skipped and the sponsor chest
+        // that its hide would start starts now, or it would never come.
+        if (ClaimRefused())
+          StartRoutine(DelayedMentorSponsor());
+        else if (VARNPopupManager* popups = VARNPopupManager::Instance())
           popups->QueueHolding(VARNBackButtonManager::Hold("Hub pass: congratulations", true),
                                [&] { ShowRewardClaim(claim, sponsor); });
       }

@@ -43,7 +43,7 @@ constexpr size_t kRedirectEntries = 4;
 MainMenuTweens::Callback GiveControlBack(std::function<void()> first) {
   return MainMenuTweens::Callback([first = std::move(first)] {
     if (first) first();
-    if (VARNBackButtonManager* back = VARNBackButtonManager::Instance()) back->Unlock();
+    if (VARNBackButtonManager* back = VARNBackButtonManager::Instance()) back->UnlockNewest();
     SharedManager::EnableUiInput();
   });
 }
@@ -52,31 +52,9 @@ MainMenuTweens::Callback GiveControlBack(std::function<void()> first) {
 
 // ---------------------------------------------------------------- the reward-claim request
 
-RewardClaimPopupRequest MainMenuTweens::NeutralClaim() {
-  RewardClaimPopupRequest claim;
-  claim.rewardItemClass = EnumClass::Archer;
-  claim.rewardItemType = EnumItemType::Armor;
-  claim.rewardItemRarity = EnumItemRarity::Common;
-  claim.rewardSkinClass = EnumClass::Archer;
-  claim.rewardSkinType = EnumSkeleton::BeastFemale;
-  claim.rewardCurrencyType = EnumCurrencyType::Gold;
-  claim.rewardTalismanType = TalismanType::Count;
-  claim.rewardCharacterClass = EnumClass::Count;
-  claim.rewardResourceType = ItemResourceType::Beast;
-  claim.rewardTomsType = EnchantmentType::None;
-  claim.isRedeemCode = false;
-  claim.isWheelOfFortune = false;
-  return claim;
-}
-
-void MainMenuTweens::ShowRewardClaim(const RewardClaimPopupRequest& c, Callback callbackHide) {
-  VARNPopupManager* popups = VARNPopupManager::Instance();
-  if (!popups) return;
-  popups->ShowRewardClaimPopup(c.rewardType, c.rewardQuantity, c.rewardItemClass, c.rewardItemType,
-                               c.rewardItemRarity, c.rewardSkinClass, c.rewardSkinType, c.rewardCurrencyType,
-                               c.rewardTalismanType, c.rewardCharacterClass, c.rewardResourceType, c.rewardTomsType,
-                               c.rewardVipPointsSource, c.isRedeemCode, c.isWheelOfFortune, {},
-                               std::move(callbackHide));
+void MainMenuTweens::ShowRewardClaim(const RewardClaimPopupRequest& claim, Callback callbackHide) {
+  if (VARNPopupManager* popups = VARNPopupManager::Instance())
+    popups->ShowRewardClaimPopup(claim, std::move(callbackHide));
 }
 
 bool MainMenuTweens::ClaimRefused() {
@@ -180,10 +158,8 @@ const char* MainMenuTweens::TalismanRewardRule() {
   const TalismanType talisman = talismans ? talismans->GetJustUnlockedTalismanType() : TalismanType::Count;
   if (talisman == TalismanType::Count) return nullptr;
   if (ClaimRefused()) return "talisman reward waits";
-  RewardClaimPopupRequest claim = NeutralClaim();
-  claim.rewardType = RewardType::Talisman;
+  RewardClaimPopupRequest claim = RewardClaimPopupRequest::Neutral(RewardType::Talisman);
   claim.rewardTalismanType = talisman;
-  claim.rewardVipPointsSource = EnumVipCurrencySource::Fallback;
   // The marks are cleared as the popup closes: one that is dropped keeps them.
   ShowRewardClaim(claim, GiveControlBack([] {
                     if (TalismansManager* live = TalismansManager::Current()) live->JustUnlockedToFalse();
@@ -201,10 +177,8 @@ const char* MainMenuTweens::HeroRewardRule() {
   }
   if (hero == EnumClass::Count) hero = CharactersManager::GetNonBasicCharacterForRewardClaim();
   if (hero == EnumClass::Count) return nullptr;
-  RewardClaimPopupRequest claim = NeutralClaim();
-  claim.rewardType = RewardType::Character;
+  RewardClaimPopupRequest claim = RewardClaimPopupRequest::Neutral(RewardType::Character);
   claim.rewardCharacterClass = hero;
-  claim.rewardVipPointsSource = EnumVipCurrencySource::Fallback;
   ShowRewardClaim(claim, GiveControlBack([] { VARNSaveLoadManager::Instance().Save(); }));
   return "hero reward";
 }

@@ -26,7 +26,9 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
   IAPManager() = default;
 
   // Subscribes to the store's restore, init, purchase and subscription events.
-  virtual void InitInApps() {}
+  // The desktop has no store to restore from, so the restore counts as
+  // answered and not succeeded; the store's real restore comes with the shop.
+  virtual void InitInApps() { OnRestorePurchasesFinished(false); }
   // Asks the store to restore the player's purchases. Debt: the store's
   // restore comes with the shop; nothing is asked yet.
   virtual void RestorePurchases() {}
@@ -66,8 +68,8 @@ class IAPManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<I
     _restorePurchasesFinished = false;
   }
   NeighbourEntry<void()> clearEntry_{SharedManagerNeighbours::ClearPurchaseReadiness, [this] { ClearReadiness(); }};
-  NeighbourEntry<bool()> restoredEntry_{SharedManagerNeighbours::PurchasesRestored,
-                                        [this] { return restorePurchasesSucceeded(); }};
+  NeighbourEntry<bool()> restoredEntry_{SharedManagerNeighbours::PurchasesRestoreFinished,
+                                        [this] { return restorePurchasesFinished(); }};
 };
 
 }  // namespace Quenthal

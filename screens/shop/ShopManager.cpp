@@ -7,6 +7,7 @@
 
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
+#include "app/popups/generic/RewardPopups.h"
 #include "core/logging/Log.h"
 #include "screens/shop/IAPManager.h"
 #include "state/SharedManager.h"
@@ -62,10 +63,9 @@ using RewardType = RewardClaimPopupController::RewardType;
 bool ShowCollected(VARNPopupManager& popups, RewardType type, int32_t amount, EnumCurrencyType currency,
                    ::Engine::Delegate<void()> onHidden) {
   const size_t before = popups.Queue().size();
-  popups.ShowRewardClaimPopup(type, amount, EnumClass::Archer, EnumItemType::Armor, EnumItemRarity::Common,
-                              EnumClass::Archer, EnumSkeleton::BeastFemale, currency, TalismanType::Count,
-                              EnumClass::Count, ItemResourceType::Beast, EnchantmentType::None,
-                              EnumVipCurrencySource::Fallback, false, false, {}, std::move(onHidden));
+  RewardClaimPopupRequest claim = RewardClaimPopupRequest::Neutral(type, amount);
+  claim.rewardCurrencyType = currency;
+  popups.ShowRewardClaimPopup(claim, std::move(onHidden));
   return popups.Queue().size() > before;
 }
 

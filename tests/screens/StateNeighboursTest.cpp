@@ -86,7 +86,7 @@ TEST_F(StateNeighbours, ALiveManagerFillsItsSlotsAndADestroyedOneEmptiesThem) {
       {"menu", Make<MenuManager>, {[] { return bool(N::RefreshTopHUDWithoutAnimation); }}},
       {"purchases",
        Make<IAPManager>,
-       {[] { return bool(N::ClearPurchaseReadiness); }, [] { return bool(N::PurchasesRestored); }}},
+       {[] { return bool(N::ClearPurchaseReadiness); }, [] { return bool(N::PurchasesRestoreFinished); }}},
       {"experience", Make<XPLevelManager>, {[] { return bool(N::LoadLevelXPFromSave); }}},
       {"clans panel",
        Make<ClansViewManager>,
@@ -227,10 +227,19 @@ TEST_F(StateNeighbours, TheShopsDayMarksItsSubscriptionsAndTheRestoreAndSubscrip
   N::SubscriptionDayChanged();
   EXPECT_TRUE(shop->isDayChangedDirtyToSubscription);
 
+  // Any answer of the store to its restore counts, a failure too.
   auto* iap = Create<IAPManager>();
-  EXPECT_FALSE(N::PurchasesRestored());
-  iap->_restorePurchasesSucceeded = true;
-  EXPECT_TRUE(N::PurchasesRestored());
+  EXPECT_FALSE(N::PurchasesRestoreFinished());
+  iap->OnRestorePurchasesFinished(false);
+  EXPECT_TRUE(N::PurchasesRestoreFinished());
+  EXPECT_FALSE(iap->restorePurchasesSucceeded());
+}
+
+TEST_F(StateNeighbours, TheStoresSetUpAnswersTheRestoreAsFailedForThereIsNoStoreToRestoreFrom) {
+  auto* iap = Create<IAPManager>();
+  PluginManagerBindingNeighbours::InitInApps();
+  EXPECT_TRUE(N::PurchasesRestoreFinished());
+  EXPECT_FALSE(iap->restorePurchasesSucceeded());
 }
 
 TEST_F(StateNeighbours, APurchaseReadinessClearForgetsTheStoreAndTheRestore) {

@@ -210,7 +210,7 @@ TEST_F(DayChange, AServerFlagOnAHubThatIsNotReadyDefersAndOnlyTheSceneTestKeepsT
       {"no scene manager", [](SetupJournalFake& f) { f.Leave(Quenthal::SharedManagerNeighbours::CurrentSceneName); },
        false, false},
       {"first hero without its rig", [](SetupJournalFake& f) { f.hubHeroRigReady = false; }, true, false},
-      {"purchases not restored", [](SetupJournalFake& f) { f.purchasesRestored = false; }, true, false},
+      {"the store has not answered its restore", [](SetupJournalFake& f) { f.purchasesRestoreFinished = false; }, true, false},
       {"subscriptions not initialised", [](SetupJournalFake& f) { f.subscriptionInitialized = false; }, true,
        false},
   };
@@ -277,14 +277,14 @@ TEST_F(DayChange, TheLocalTriggerWithoutAServerDayReportsATimeErrorAndDefersNoth
 TEST_F(DayChange, TheLocalTriggerDefersOnAHubThatIsNotReady) {
   LocalMode();
   fake.serverDay = 5;
-  fake.purchasesRestored = false;
+  fake.purchasesRestoreFinished = false;
   shared->OnDayChange(true);
   EXPECT_EQ(ExecuteDayChange(), 1);
   EXPECT_EQ(DayChangesStarted(), 0u);
 
   // Subscriptions are not part of the hub's readiness; from the menu the
   // tutorial elements are not set up again.
-  fake.purchasesRestored = true;
+  fake.purchasesRestoreFinished = true;
   fake.subscriptionInitialized = false;
   shared->OnDayChange(true);
   EXPECT_EQ(DayChangesStarted(), 1u);

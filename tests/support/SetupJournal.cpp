@@ -130,7 +130,7 @@ SetupJournalFake::SetupJournalFake(CallJournal& journal) : journal_(journal) {
   Fill(N::CurrentSceneName, [this] { return sceneName; });
   Fill(N::IsChangingScene, [this] { return changingScene; });
   Fill(N::HubHeroRigReady, [this] { return hubHeroRigReady; });
-  Fill(N::PurchasesRestored, [this] { return purchasesRestored; });
+  Fill(N::PurchasesRestoreFinished, [this] { return purchasesRestoreFinished; });
   Fill(N::SubscriptionInitialized, [this] { return subscriptionInitialized; });
   Fill(N::RefreshClanWars, [this](bool force) { Note("RefreshClanWars(" + Text(force) + ")"); });
   plain(N::RemoveMailboxInvitations, "RemoveMailboxInvitations");

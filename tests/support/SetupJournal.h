@@ -63,7 +63,7 @@ class SetupJournalFake {
   std::string sceneName = "Main_Scene";
   bool changingScene = false;
   bool hubHeroRigReady = true;
-  bool purchasesRestored = true;
+  bool purchasesRestoreFinished = true;
   bool subscriptionInitialized = true;
   bool serverStateInitialized = true;
   int32_t serverDay = 1;

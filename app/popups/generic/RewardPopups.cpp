@@ -47,18 +47,20 @@ void VARNPopupManager::ShowRewardClaimPopup(EnumRewardType rewardType, int64_t r
                                             TalismanType rewardTalismanType, EnumClass rewardCharacterClass,
                                             ItemResourceType rewardResourceType, EnchantmentType rewardTomsType,
                                             EnumVipCurrencySource rewardVipPointsSource, bool isRedeemCode,
-                                            bool isWheelOfFortune, Action callback, Action callbackHide) {
+                                            bool isWheelOfFortune, Action, Action callbackHide) {
+  // The callback is never run, so the request does not keep it.
+  ShowRewardClaimPopup(RewardClaimPopupRequest{rewardType, rewardQuantity, rewardItemClass, rewardItemType,
+                                               rewardItemRarity, rewardSkinClass, rewardSkinType, rewardCurrencyType,
+                                               rewardTalismanType, rewardCharacterClass, rewardResourceType,
+                                               rewardTomsType, rewardVipPointsSource, isRedeemCode, isWheelOfFortune},
+                       std::move(callbackHide));
+}
+
+void VARNPopupManager::ShowRewardClaimPopup(const RewardClaimPopupRequest& claim, Action callbackHide) {
   // One reward at a time: a request while the last one enters or shows is dropped.
   if (PopupOpeners::VisibleOrAnimating(RewardClaimPopup)) return;
   addPopupToQueue(EnumPopup::RewardClaim,
-                  request(&VARNPopupManager::showRewardClaimPopup,
-                          RewardClaimPopupRequest{rewardType, rewardQuantity, rewardItemClass, rewardItemType,
-                                                  rewardItemRarity, rewardSkinClass, rewardSkinType,
-                                                  rewardCurrencyType, rewardTalismanType, rewardCharacterClass,
-                                                  rewardResourceType, rewardTomsType, rewardVipPointsSource,
-                                                  isRedeemCode, isWheelOfFortune},
-                          std::move(callback), std::move(callbackHide)),
-                  false);
+                  request(&VARNPopupManager::showRewardClaimPopup, claim, {}, std::move(callbackHide)), false);
 }
 
 void VARNPopupManager::showRewardClaimPopup(const RewardClaimPopupRequest& r, Action, Action callbackHide) {

@@ -13,6 +13,26 @@
 namespace Quenthal {
 
 struct RewardClaimPopupRequest {
+  // A claim of `type` with every field it does not name neutral, its VIP
+  // points counted from the fallback source.
+  static RewardClaimPopupRequest Neutral(EnumRewardType type, int64_t quantity = 0) {
+    RewardClaimPopupRequest claim;
+    claim.rewardType = type;
+    claim.rewardQuantity = quantity;
+    claim.rewardItemClass = EnumClass::Archer;
+    claim.rewardItemType = EnumItemType::Armor;
+    claim.rewardItemRarity = EnumItemRarity::Common;
+    claim.rewardSkinClass = EnumClass::Archer;
+    claim.rewardSkinType = EnumSkeleton::BeastFemale;
+    claim.rewardCurrencyType = EnumCurrencyType::Gold;
+    claim.rewardTalismanType = TalismanType::Count;
+    claim.rewardCharacterClass = EnumClass::Count;
+    claim.rewardResourceType = ItemResourceType::Beast;
+    claim.rewardTomsType = EnchantmentType::None;
+    claim.rewardVipPointsSource = EnumVipCurrencySource::Fallback;
+    return claim;
+  }
+
   EnumRewardType rewardType = EnumRewardType::Gold;
   int64_t rewardQuantity = 0;
   EnumClass rewardItemClass{};

@@ -70,11 +70,11 @@ class HubArrivalFixture : public PopupTests::PopupFixture {
     rigs->MakeFigures();
   }
   // The passes run since the capture began.
-  size_t Passes() const {
-    size_t passes = 0;
-    for (const LogCapture::Line& line : logs.Lines())
-      passes += line.type == ::Engine::LogType::Info && line.message.rfind("Hub pass", 0) == 0;
-    return passes;
+  size_t Passes() const { return HubPassLines(logs).size(); }
+  // The last pass's line; empty before any.
+  std::string LastPass() const {
+    const std::vector<std::string> lines = HubPassLines(logs);
+    return lines.empty() ? std::string() : lines.back();
   }
   // Answers every save in flight as a success, each answer letting a save
   // asked for meanwhile start.

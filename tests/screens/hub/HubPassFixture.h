@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "combat/fighters/PlayerUIController.h"
-#include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/shop/ShopManager.h"
@@ -48,25 +47,13 @@ class HubPassFixture : public HubControllerFixture {
   // The three figures' classes, slot 1 first.
   void Heroes(const std::array<EnumClass, 3>& classes) {
     for (size_t slot = 0; slot < classes.size(); ++slot) {
-      if (!figures[slot]) {
-        ::Engine::GameObject* object = ::Engine::GameObject::Create("PlayerUI");
-        figures[slot] = object->AddComponent<PlayerUIController>();
-        auto* rig = object->AddComponent<SkeletonController>();
-        rig->Container = ::Engine::GameObject::Create("Container", object->GetTransform());
-        figures[slot]->Skeleton = rig;
-        shared->PlayerUI[slot] = MenuHeroView(figures[slot]);
-      }
+      if (!figures[slot]) figures[slot] = MakeHubFigure(*shared, slot);
       figures[slot]->Skeleton->Type = classes[slot];
     }
   }
 
   // The pass's log lines, in order.
-  std::vector<std::string> PassLines() const {
-    std::vector<std::string> lines;
-    for (const LogCapture::Line& line : log.Lines())
-      if (line.type == ::Engine::LogType::Info && line.message.rfind("Hub pass", 0) == 0) lines.push_back(line.message);
-    return lines;
-  }
+  std::vector<std::string> PassLines() const { return HubPassLines(log); }
   // What the one pass since the last Clear said it did.
   std::string PassLine() const {
     const std::vector<std::string> lines = PassLines();

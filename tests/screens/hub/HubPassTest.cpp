@@ -120,7 +120,7 @@ TEST_F(HubPass, APendingDayChangeOnlyStartsItsRoutine) {
   EXPECT_TRUE(pass->firstEntry);
 }
 
-TEST_F(HubPass, VipPointsWaitForTheMentorAndTheClanScreenThenClaimAndRunAPassSoonAfter) {
+TEST_F(HubPass, VipPointsWaitForTheMentorTheClanScreenAndAQueuedClaimThenClaimAndRunAPassSoonAfter) {
   VipManager* vip = VipManager::Instance();
   vip->queuePointTiersOfAchievedLevels = {1, 2};
   vip->vipPointsDifference = 40;
@@ -138,6 +138,13 @@ TEST_F(HubPass, VipPointsWaitForTheMentorAndTheClanScreenThenClaimAndRunAPassSoo
   EXPECT_EQ(RunPass(), "Hub pass: VIP points wait");
   ::Engine::Object::Destroy(clan);
   host.Step();
+
+  // A claim the popup manager would drop would lose the delayed pass.
+  popups->ShowRewardClaimPopup(RewardClaimPopupRequest::Neutral(RewardType::Gold, 5));
+  ASSERT_EQ(popups->Queue().size(), 1u);
+  EXPECT_EQ(RunPass(), "Hub pass: VIP points wait");
+  EXPECT_EQ(popups->Queue().size(), 1u) << "nothing shown";
+  popups->Clear();
 
   EXPECT_EQ(RunPass(), "Hub pass: VIP points");
   ASSERT_NE(Claim(), nullptr);
@@ -197,6 +204,7 @@ TEST_F(HubPass, AForcedOpenEndsThePassWithItsKeyFalse) {
   };
   const Case cases[] = {
       {"ForceOpenShop", "Hub pass: forced shop", EnumPopup::Shop},
+      {"ForceOpenPvp", "Hub pass: forced PvP", EnumPopup::PVPMainView},
       {"ForceOpenEvents", "Hub pass: forced special events", EnumPopup::SpecialEvents},
   };
   for (const Case& c : cases) {
@@ -450,6 +458,23 @@ TEST_F(HubPass, CongratulationsFinishTheFightTutorialAndOnlyAFreshSponsorChestPa
   }
 }
 
+TEST_F(HubPass, CongratulationsWhoseClaimWouldBeDroppedStillPayAndPointAtTheSponsorChest) {
+  tutorial->currentTutorialFightAndInventoryStep = FightStep::Congratulations;
+  tutorial->currentTutorialSponsorChest = EnumTutorialSponsorChest::None;
+  popups->ShowRewardClaimPopup(RewardClaimPopupRequest::Neutral(RewardType::Gold, 5));
+  const int32_t diamonds = shared->Diamonds();
+  EXPECT_EQ(RunPass(), "Hub pass: congratulations");
+  EXPECT_EQ(tutorial->currentTutorialFightAndInventoryStep, FightStep::Finished);
+  EXPECT_EQ(tutorial->currentTutorialSponsorChest, EnumTutorialSponsorChest::FirstChest);
+  EXPECT_EQ(shared->Diamonds(), diamonds + 100);
+  ASSERT_EQ(popups->Queue().size(), 1u);
+  EXPECT_EQ(Claim()->rewardType, RewardType::Gold) << "only the claim that was there";
+  EXPECT_TRUE(host.RunUntil(
+      [&] { return mentor->currentTutorialStep == EnumTutorialStep::TutorialSponsorChestOpen; }, 60))
+      << "the sponsor chest is not lost with the claim";
+  EXPECT_FALSE(back->isLocked());
+}
+
 TEST_F(HubPass, ANewItemTrackWithNothingNewLocksAndGoesOnFirstAndEndsLater) {
   tutorial->currentTutorialNewItem = EnumTutorialNewItem::Unlocked;
   tutorial->currentTutorialFightAndInventoryStep = FightStep::FirstFight;
@@ -701,6 +726,19 @@ TEST_F(HubPass, ATalismanRewardClaimsAndClearsItsMarkAsItCloses) {
   EXPECT_FALSE(back->isLocked());
 }
 
+TEST_F(HubPass, AClosedRewardClaimTakesOneLevelOffAndNeverAHoldersTwice) {
+  LaterPass();
+  TalismansManager::Instance()->scorpion.justUnlocked = true;
+  back->Lock();  // a screen's own level
+  {
+    const ::Engine::LockToken held = VARNBackButtonManager::Hold("a screen that holds its level");
+    ASSERT_EQ(RunPass(), "Hub pass: talisman reward");
+    Close();
+    EXPECT_EQ(back->LockCounter(), 1);
+  }
+  EXPECT_EQ(back->LockCounter(), 1) << "the holder's level was the one taken";
+}
+
 TEST_F(HubPass, AHeroRewardTakesOneMarkAndTheIgnoreFlagShowsNothing) {
   LaterPass();
   for (EnumClass c : {EnumClass::Archer, EnumClass::Mage})
@@ -724,10 +762,7 @@ TEST_F(HubPass, AHeroRewardTakesOneMarkAndTheIgnoreFlagShowsNothing) {
 TEST_F(HubPass, AHeroRewardThatWouldBeDroppedKeepsItsMark) {
   LaterPass();
   CharactersManager::GetCharacterInfo(EnumClass::Mage).displayRewardClaim = true;
-  popups->ShowRewardClaimPopup(RewardType::Gold, 5, EnumClass::Archer, EnumItemType::Armor, EnumItemRarity::Common,
-                               EnumClass::Archer, EnumSkeleton::BeastFemale, EnumCurrencyType::Gold,
-                               TalismanType::Count, EnumClass::Count, ItemResourceType::Beast, EnchantmentType::None,
-                               EnumVipCurrencySource::Fallback, false, false);
+  popups->ShowRewardClaimPopup(RewardClaimPopupRequest::Neutral(RewardType::Gold, 5));
   ASSERT_EQ(popups->Queue().size(), 1u);
   EXPECT_EQ(RunPass(), "Hub pass: nothing to show");
   EXPECT_TRUE(CharactersManager::GetCharacterInfo(EnumClass::Mage).displayRewardClaim);

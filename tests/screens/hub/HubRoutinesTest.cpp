@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "engine/core/Time.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/tween/Tweens.h"
@@ -153,39 +154,31 @@ TEST_F(HubRoutines, PassesWhileTheDayChangeWaitsStartNoSecondOne) {
   EXPECT_EQ(Passes(), 2u);
 }
 
-TEST_F(HubRoutines, AStoreThatAnswersEitherWayEndsTheWait) {
-  struct Case {
-    const char* name;
-    bool restored;
-    int dayChanges;
-    int32_t pending;
-  };
-  const Case cases[] = {
-      {"restored", true, 1, 0},
-      // The day change itself still wants restored purchases: it is put off
-      // again, and the hub goes on with its pass.
-      {"the restore failed", false, 0, 1},
-  };
+TEST_F(HubRoutines, AFailedRestoreStillRunsTheDayChangeAndThePassGoesOnToALaterEntry) {
   LocalDays(true);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    FreshCentralState();
-    store->_restorePurchasesSucceeded = false;
-    store->_restorePurchasesFinished = false;
-    Engine::PlayerPrefs::SetInt(SharedManager::ExecuteDayChangeKey, 1);
-    dayChanges = 0;
-    logs.Clear();
+  store->_restorePurchasesSucceeded = false;
+  store->_restorePurchasesFinished = false;
+  Engine::PlayerPrefs::SetInt(SharedManager::ExecuteDayChangeKey, 1);
+  VARNSaveLoadManager::Instance().SetBool("ForceOpenShop", true);
+  logs.Clear();
 
-    StartDayChange();
-    StepSeconds(1);
-    ASSERT_EQ(Passes(), 0u);
-    store->OnRestorePurchasesFinished(c.restored);
-    StepSeconds(0.5);
-    EXPECT_EQ(Passes(), 1u);
-    EXPECT_EQ(dayChanges, c.dayChanges);
-    EXPECT_EQ(PendingDayChange(), c.pending);
-    EXPECT_EQ(back->LockCounter(), 0);
-  }
+  StartDayChange();
+  StepSeconds(1);
+  ASSERT_EQ(Passes(), 0u);
+  store->OnRestorePurchasesFinished(false);
+  StepSeconds(0.5);
+  EXPECT_EQ(dayChanges, 1);
+  EXPECT_EQ(PendingDayChange(), 0);
+  ASSERT_EQ(Passes(), 1u);
+  EXPECT_EQ(LastPass(), "Hub pass: forced shop");
+  EXPECT_FALSE(VARNSaveLoadManager::Instance().GetBool("ForceOpenShop", true));
+  EXPECT_TRUE(host.RunUntil([&] { return !popups->Queue().empty(); }, 60)) << "the shop opens";
+
+  // Nor is the pass after it held at the day change.
+  Screen().SetTutorialElements();
+  EXPECT_EQ(Passes(), 2u);
+  EXPECT_NE(LastPass(), "Hub pass: day change");
+  EXPECT_EQ(PendingDayChange(), 0);
 }
 
 TEST_F(HubRoutines, TheStoreKeepsARestoresSuccessThroughALaterFailureAndForgetsBothWhenCleared) {

@@ -6,9 +6,11 @@
 // progress parent at (-159, -112), the toast at 184), the figure stands at
 // (0, -150), (-280, -160) and (280, -160), woken together. HeroRigs adds the
 // central state with three menu figures, each with its rig container.
-// Builds on the running host.
+// HubPassLines reads the line each pass logs. Builds on the running host.
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "combat/fighters/PlayerUIController.h"
 #include "combat/rig/SkeletonController.h"
@@ -19,8 +21,29 @@
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "state/SharedManager.h"
+#include "tests/support/LogCapture.h"
 
 namespace Quenthal::Testing {
+
+// The line each hub pass logs, in order.
+inline std::vector<std::string> HubPassLines(const LogCapture& log) {
+  std::vector<std::string> lines;
+  for (const LogCapture::Line& line : log.Lines())
+    if (line.type == ::Engine::LogType::Info && line.message.rfind("Hub pass", 0) == 0) lines.push_back(line.message);
+  return lines;
+}
+
+// A menu figure in the central state's party slot (0 to 2): a fighter with
+// its rig and the rig's container.
+inline PlayerUIController* MakeHubFigure(SharedManager& shared, size_t slot) {
+  ::Engine::GameObject* object = ::Engine::GameObject::Create("PlayerUI");
+  auto* figure = object->AddComponent<PlayerUIController>();
+  auto* rig = object->AddComponent<SkeletonController>();
+  rig->Container = ::Engine::GameObject::Create("Container", object->GetTransform());
+  figure->Skeleton = rig;
+  shared.PlayerUI[slot] = MenuHeroView(figure);
+  return figure;
+}
 
 class HubScreen {
  public:
@@ -91,15 +114,7 @@ class HeroRigs {
   // The three figures, made again after a start under the module core that
   // loaded the central state's own (none, without a figure maker) in their place.
   void MakeFigures() {
-    for (size_t slot = 0; slot < figures.size(); ++slot) {
-      ::Engine::GameObject* object = ::Engine::GameObject::Create("PlayerUI");
-      auto* figure = object->AddComponent<PlayerUIController>();
-      auto* rig = object->AddComponent<SkeletonController>();
-      rig->Container = ::Engine::GameObject::Create("Container", object->GetTransform());
-      figure->Skeleton = rig;
-      figures[slot] = figure;
-      shared->PlayerUI[slot] = MenuHeroView(figure);
-    }
+    for (size_t slot = 0; slot < figures.size(); ++slot) figures[slot] = MakeHubFigure(*shared, slot);
   }
   bool RigShown(size_t slot) const { return figures[slot]->Skeleton->Container->ActiveSelf(); }
 
