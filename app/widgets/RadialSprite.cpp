@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/MeshFilter.h"
@@ -99,13 +100,11 @@ void RadialSprite::SetCreateBoxCollider(bool create) {
 
 void RadialSprite::Awake() {
   Engine::GameObject* owner = GetGameObject();
-  auto* filter = owner->GetComponent<Engine::MeshFilter>();
-  if (!filter) filter = owner->AddComponent<Engine::MeshFilter>();
+  auto* filter = Engine::GetOrAddComponent<Engine::MeshFilter>(*owner);
   meshFilter_ = filter;
   MutableMesh();
   filter->mesh = GetMesh();
-  renderer_ = owner->GetComponent<Engine::MeshRenderer>();
-  if (!renderer_) renderer_ = owner->AddComponent<Engine::MeshRenderer>();
+  renderer_ = Engine::GetOrAddComponent<Engine::MeshRenderer>(*owner);
   boxCollider_ = owner->GetComponent<Engine::BoxCollider>();
   if (Collection() && !Collection()->IsValidSpriteId(SpriteId()) && Collection()->Count() > 0)
     SetSprite(0);

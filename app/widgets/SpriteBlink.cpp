@@ -8,6 +8,7 @@
 #include "app/widgets/SpriteGrayscale.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/MeshFilter.h"
@@ -70,10 +71,8 @@ void SpriteBlink::Awake() {
     return;
   }
   sprite = found;
-  mf = owner->GetComponent<Engine::MeshFilter>();
-  if (!mf) mf = owner->AddComponent<Engine::MeshFilter>();
-  spriteRenderer = owner->GetComponent<Engine::MeshRenderer>();
-  if (!spriteRenderer) spriteRenderer = owner->AddComponent<Engine::MeshRenderer>();
+  mf = Engine::GetOrAddComponent<Engine::MeshFilter>(*owner);
+  spriteRenderer = Engine::GetOrAddComponent<Engine::MeshRenderer>(*owner);
   meshChangedHandler = Engine::Delegate<void(Engine::Sprite*)>::Bind(this, &SpriteBlink::OnSpriteChanged);
 }
 

@@ -7,6 +7,7 @@
 #include "app/widgets/SpriteEffectMesh.h"
 #include "core/logging/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/MeshFilter.h"
@@ -30,10 +31,8 @@ void SpriteGrayscale::Awake() {
     return;
   }
   sprite = found;
-  mf = owner->GetComponent<Engine::MeshFilter>();
-  if (!mf) mf = owner->AddComponent<Engine::MeshFilter>();
-  auto* renderer = owner->GetComponent<Engine::MeshRenderer>();
-  if (!renderer) renderer = owner->AddComponent<Engine::MeshRenderer>();
+  mf = Engine::GetOrAddComponent<Engine::MeshFilter>(*owner);
+  auto* renderer = Engine::GetOrAddComponent<Engine::MeshRenderer>(*owner);
   // The default sprite material has no grey-out.
   if (renderer->sharedMaterial.empty()) {
     if (!Engine::Materials::Find(MaterialName)) Engine::Materials::Register({MaterialName, ShaderName, {}});

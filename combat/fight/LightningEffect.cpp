@@ -4,6 +4,7 @@
 #include "combat/fight/EffectMaterialsManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/ui/Mesh.h"
 #include "engine/ui/MeshFilter.h"
 #include "engine/ui/MeshRenderer.h"
@@ -22,10 +23,8 @@ void LightningEffect::Awake() {
   sprite = found;
   // A sprite draws without a renderer of its own; the swap needs one to
   // carry the material and the mesh.
-  meshRenderer = owner->GetComponent<Engine::MeshRenderer>();
-  if (!meshRenderer) meshRenderer = owner->AddComponent<Engine::MeshRenderer>();
-  mf = owner->GetComponent<Engine::MeshFilter>();
-  if (!mf) mf = owner->AddComponent<Engine::MeshFilter>();
+  meshRenderer = Engine::GetOrAddComponent<Engine::MeshRenderer>(*owner);
+  mf = Engine::GetOrAddComponent<Engine::MeshFilter>(*owner);
   originalMaterial = EffectMaterialsManager::RendererMaterial(meshRenderer->sharedMaterial);
   effectMaterial = EffectMaterialsManager::GetEffectMaterial(std::string(MaterialID), originalMaterial);
   PrepareMesh();

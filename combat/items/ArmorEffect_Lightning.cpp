@@ -10,6 +10,7 @@
 #include "combat/fight/EffectMaterialsManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/GetOrAddComponent.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Mesh.h"
 #include "engine/ui/MeshFilter.h"
@@ -54,10 +55,8 @@ void ArmorEffect_Lightning::SetEffect(Engine::Sprite* target, float speed, float
   Engine::GameObject* owner = target->GetGameObject();
   // A sprite draws without a renderer of its own; the look needs one to
   // carry its material and mesh.
-  meshRenderer = owner->GetComponent<Engine::MeshRenderer>();
-  if (!meshRenderer) meshRenderer = owner->AddComponent<Engine::MeshRenderer>();
-  meshFilter = owner->GetComponent<Engine::MeshFilter>();
-  if (!meshFilter) meshFilter = owner->AddComponent<Engine::MeshFilter>();
+  meshRenderer = Engine::GetOrAddComponent<Engine::MeshRenderer>(*owner);
+  meshFilter = Engine::GetOrAddComponent<Engine::MeshFilter>(*owner);
 
   Engine::MeshRenderer* renderer = meshRenderer.Get();
   originalMaterial = std::make_shared<Engine::Material>(EffectMaterialsManager::RendererMaterial(renderer->sharedMaterial));
