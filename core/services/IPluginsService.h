@@ -69,7 +69,14 @@ struct FacebookLoginResult {
 class IFacebook {
  public:
   virtual ~IFacebook() = default;
+  virtual bool IsInitialized() = 0;
+  virtual bool IsLoggedIn() = 0;
+  // The outcome arrives through LoginSuccess / LogoutSuccess.
+  virtual void Login() = 0;
+  virtual void Logout() = 0;
+  virtual ::Engine::Event<>& Initialized() = 0;
   virtual ::Engine::Event<const FacebookLoginResult&>& LoginSuccess() = 0;
+  virtual ::Engine::Event<>& LogoutSuccess() = 0;
 };
 
 class ISocial {

@@ -7,6 +7,7 @@ namespace Engine {
 void Application::Quit() { Runtime::Require().Quit(); }
 // The project's version, given by the build (CMakeLists.txt).
 std::string Application::Version() { return QUENTHAL_VERSION; }
+std::string Application::Identifier() { return {}; }
 bool Application::IsPlaying() { return Runtime::Current() != nullptr; }
 std::filesystem::path Application::PersistentDataPath() { return Runtime::Require().DataFolder(); }
 int Application::TargetFrameRate() { return Runtime::Require().TargetFrameRate(); }

@@ -16,6 +16,8 @@ class Application {
   static std::string InstallerName() { return {}; }
   // The application's version as the store shows it ("1.2.3").
   static std::string Version();
+  // The application's identifier as the store knows it ("com.….quenthal").
+  static std::string Identifier();
   static std::filesystem::path PersistentDataPath();
   static int TargetFrameRate();
   static void SetTargetFrameRate(int fps);

@@ -206,3 +206,11 @@ bool Device::OpenURL(const std::string& url) {
 void Device::SetURLOpener(URLOpener opener) { UrlOpener() = std::move(opener); }
 
 }  // namespace Engine
+
+namespace Engine {
+
+// Stubs until the settings popup's support mail needs them.
+std::string Device::OperatingSystem() { return {}; }
+std::string Device::DeviceModel() { return {}; }
+
+}  // namespace Engine

@@ -38,6 +38,10 @@ class Device {
   // hands them to xdg-open as a plain argument, never through a shell.
   // False when refused or when nothing could be started.
   static bool OpenURL(const std::string& url);
+  // The operating system as a one-line description ("Linux 6.1.0 x86_64").
+  static std::string OperatingSystem();
+  // The device's model; the desktop's is its product name where known.
+  static std::string DeviceModel();
   // Test fake: addresses go to the opener instead; empty for the desktop's.
   using URLOpener = std::function<bool(const std::string&)>;
   static void SetURLOpener(URLOpener opener);

@@ -92,10 +92,18 @@ class PluginsAds : public IAds {
 
 class PluginsFacebook : public IFacebook {
  public:
+  bool IsInitialized() override { return false; }
+  bool IsLoggedIn() override { return false; }
+  void Login() override {}
+  void Logout() override {}
+  ::Engine::Event<>& Initialized() override { return initialized_; }
   ::Engine::Event<const FacebookLoginResult&>& LoginSuccess() override { return loginSuccess_; }
+  ::Engine::Event<>& LogoutSuccess() override { return logoutSuccess_; }
 
  private:
+  ::Engine::Event<> initialized_;
   ::Engine::Event<const FacebookLoginResult&> loginSuccess_;
+  ::Engine::Event<> logoutSuccess_;
 };
 
 class PluginsSocial : public ISocial {
