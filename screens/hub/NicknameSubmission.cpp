@@ -1,8 +1,44 @@
 #include "screens/hub/NicknameSubmission.h"
 
-namespace Quenthal {
+#include <string_view>
 
-// Stub until the nickname entry lands.
-bool SubmitNickname(const std::string&) { return false; }
+#include "engine/input/TypedText.h"
+#include "engine/text/BadWordFilter.h"
+#include "net/server/Client.h"
+#include "net/server/PlayerProfile.h"
+
+namespace Quenthal {
+namespace {
+
+// The name field keeps at most this many characters, a longer name as its
+// start and "...".
+constexpr size_t kFieldLength = 30;
+constexpr std::string_view kCutMark = "...";
+
+constexpr uint32_t kNicknameChecks =
+    ::Engine::BadWordFilter::BadWords | ::Engine::BadWordFilter::Domains | ::Engine::BadWordFilter::Punctuation;
+
+std::string Filtered(const std::string& storedText) {
+  const auto filter = ::Engine::BadWordFilter::Shipped();
+  // The field's cut mark is not the player's punctuation: only what was typed
+  // goes through the filter.
+  if (::Engine::TypedText::CodePointCount(storedText) == kFieldLength && storedText.ends_with(kCutMark)) {
+    const std::string typed = storedText.substr(0, storedText.size() - kCutMark.size());
+    return filter->Filter(typed, kNicknameChecks) + std::string(kCutMark);
+  }
+  return filter->Filter(storedText, kNicknameChecks);
+}
+
+}  // namespace
+
+bool SubmitNickname(const std::string& storedText) {
+  const std::string nickname = Filtered(storedText);
+  if (nickname.empty()) return false;
+  OPLUX::PlayerProfile::SetUserNickname(nickname);
+  OPLUX::PlayerProfile::SetIsNameManualySet(true);
+  // No running game-server client (offline): there is no queue to add to.
+  if (OPLUX::Client* client = OPLUX::Client::Instance()) client->UpdateUserDataRequest();
+  return true;
+}
 
 }  // namespace Quenthal
