@@ -1,11 +1,11 @@
 #include "game/content/AccountSocialPopupPrefabs.h"
 
+#include "app/widgets/text/UITextOutlineInput.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
-#include "engine/ui/UITextInput.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
@@ -21,28 +21,50 @@ namespace Quenthal {
 namespace {
 
 constexpr float kNameFieldWidth = 480, kNameFieldHeight = 70;
+// Room for the typed name on the bar; a wider name shows its end.
+constexpr float kNameRoom = kNameFieldWidth - 40;
 
-// The nickname popup's name field: a bar to tap, the typed name on it, and
-// the text input the controller focuses once the popup is shown.
+Engine::GameObject* FieldLook(const char* name, Engine::Transform* field, Engine::Color color) {
+  Engine::GameObject* look = UIChild(name, field, {0, 0, 0});
+  AddUISprite(look, kUICollection, "popupTitleBar", kNameFieldWidth, kNameFieldHeight)->SetColor(color);
+  return look;
+}
+
+// The nickname popup's name field: a bar to tap, lighter while typing, the
+// typed name on it with a caret after it, and the current nickname greyed
+// while it is empty.
 void AddNameField(Engine::GameObject& root) {
-  Engine::GameObject* content = root.GetComponent<PopupController>()->Content.Get();
+  auto* popup = root.GetComponent<PopupController>();
+  Engine::GameObject* content = popup->Content.Get();
   Engine::GameObject* field = UIChild("NameField", content->GetTransform(), {0, 0, -1});
-  Engine::Sprite* bar = AddUISprite(field, kUICollection, "popupTitleBar", kNameFieldWidth, kNameFieldHeight);
   // Darker than the title bar, so it reads as a place to type.
-  bar->SetColor({0.35f, 0.35f, 0.4f, 1});
-  field->AddComponent<Engine::UIHitArea>()->FitTo(bar->LocalBounds());
+  Engine::GameObject* unselected = FieldLook("Unselected", field->GetTransform(), {0.35f, 0.35f, 0.4f, 1});
+  Engine::GameObject* selected = FieldLook("Selected", field->GetTransform(), {0.5f, 0.5f, 0.58f, 1});
+  field->AddComponent<Engine::UIHitArea>()->FitTo(
+      unselected->GetComponent<Engine::Sprite>()->LocalBounds());
   auto* button = field->AddComponent<Engine::UIItem>();
-  auto* input = field->AddComponent<Engine::UITextInput>();
-  input->selectionButton = button;
-  input->emptyDisplayText = "...";
+
+  // The label is never shrunk to fit: the field itself shows the end of a long name.
   Engine::GameObject* text = UIChild("NameText", field->GetTransform(), {0, 0, -0.5f});
+  Orvandel::Localization::TextMeshOutline* label = AddUILabel(text, 34, 100 * kNameFieldWidth, kNameFieldHeight - 16);
+  Engine::GameObject* hint = UIChild("Placeholder", field->GetTransform(), {0, 0, -0.5f});
+  Orvandel::Localization::TextMeshOutline* placeholder = AddUILabel(hint, 34, kNameRoom, kNameFieldHeight - 16);
+  placeholder->SetColor({0.75f, 0.75f, 0.78f, 1});
+  Engine::GameObject* caret = UIChild("Cursor", field->GetTransform(), {0, 0, -0.6f});
+  AddUISprite(caret, kUICollection, "wovenSheet", 3, 40)->SetColor(Engine::Color::white());
+
+  auto* input = field->AddComponent<UITextOutlineInput>();
+  input->selectionBtn = button;
+  input->inputLabel = label;
+  input->emptyDisplayLabel = placeholder;
+  input->selectedStateGO = selected;
+  input->unSelectedStateGO = unselected;
+  input->cursor = caret;
+  input->fieldLength = kNameRoom;
+
   auto* controller = root.AddComponent<EnterYourNameController>();
-  controller->nameInput = input;
-  controller->nameLabel = AddUILabel(text, 34, kNameFieldWidth - 40, kNameFieldHeight - 16);
-  input->OnTextChange.Add(
-      Engine::Delegate<void(Engine::UITextInput*)>::Bind(controller, &EnterYourNameController::NameChanged));
-  input->OnFocusChange.Add(Engine::Delegate<void(bool)>::Bind(controller, &EnterYourNameController::FocusChanged));
-  controller->RefreshName();
+  controller->popupController = popup;
+  controller->NameField = input;
 }
 
 }  // namespace

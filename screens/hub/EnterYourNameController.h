@@ -1,36 +1,37 @@
 #pragma once
-// The nickname popup's controller. Set-up makes the name field take the input
-// focus as soon as the popup has been shown, so the player can type at once;
-// the field's label follows what is typed. Checking and sending the name
-// come with the account screens.
+// The nickname popup's controller. The name field shows the current nickname
+// as its placeholder and takes the input focus as soon as the popup has been
+// shown; each time it loses the focus with text in it, that text (the
+// field's stored text, not its label, which may show only the end of a long
+// name) is filtered and becomes the player's nickname, sent to the game
+// server. An empty field changes nothing.
 // Main thread.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/UITextInput.h"
-
-namespace Orvandel::Localization {
-class LocalizedTextMesh;
-}
 
 namespace Quenthal {
+
+class PopupController;
+class UITextOutlineInput;
 
 class EnterYourNameController final : public ::Engine::Behaviour {
  public:
   // Set by the template's builder.
-  ::Engine::Handle<::Engine::UITextInput> nameInput;
-  ::Engine::Handle<::Orvandel::Localization::LocalizedTextMesh> nameLabel;
+  ::Engine::Handle<PopupController> popupController;
+  ::Engine::Handle<UITextOutlineInput> NameField;
 
-  // Subscribes the focus step to the popup's on-show events, once however
-  // often it runs.
+  // Subscribes SetFocus to the popup's on-show events, once however often it
+  // runs.
   void Setup();
   // Gives the name field the focus.
-  void FocusInput();
-  // Writes the field's display text (typed, or the placeholder) on its label.
-  void RefreshName();
-  // Handlers of the field's change and focus events.
-  void NameChanged(::Engine::UITextInput*) { RefreshName(); }
-  void FocusChanged(bool) { RefreshName(); }
+  void SetFocus();
+
+ protected:
+  void Awake() override;
+
+ private:
+  void FocusChanged(bool focused);
 };
 
 }  // namespace Quenthal

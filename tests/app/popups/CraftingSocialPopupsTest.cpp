@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "app/widgets/text/UITextOutlineInput.h"
+#include "core/localization/TextMeshOutline.h"
 #include "engine/input/Input.h"
 #include "screens/social/FriendsPopupController.h"
 #include "screens/social/MailboxPopupController.h"
@@ -138,7 +140,7 @@ TEST_F(CraftingSocialPopupsTest, EachKindOpensThroughTheQueueAtItsDepthWithItsSe
       {EnumPopup::EnterYourName, "VARNPopupEnterYourName", [&](Action c, Action h) { popups->ShowEnterYourName(c, h); },
        [](PopupController& p) {
          // Its set-up only makes the name field take the focus once shown.
-         auto* field = p.GetComponent<EnterYourNameController>()->nameInput.Get();
+         auto* field = p.GetComponent<EnterYourNameController>()->NameField.Get();
          return Probe{1, field && field->IsFocus() ? "focused" : "not focused", 0, 0, 0};
        },
        -155, "focused", false, true, false},
@@ -241,8 +243,8 @@ TEST_F(CraftingSocialPopupsTest, TheNicknamePopupIsKeptAndAGoneOneNoLongerStopsT
   EXPECT_EQ(Front(), first);
   // The field shows what is typed as typed, braces and all.
   auto* name = first->GetComponent<EnterYourNameController>();
-  name->nameInput->SetText("Bran{0}noc");
-  EXPECT_EQ(name->nameLabel->TextMesh()->Text(), "Bran{0}noc");
+  name->NameField->SetText("Bran{0}noc");
+  EXPECT_EQ(name->NameField->inputLabel->TextMesh()->Text(), "Bran{0}noc");
 
   popups->ShowEnterYourName();
   EXPECT_TRUE(popups->Queue().empty()) << "stopped while visible";
