@@ -20,6 +20,7 @@
 #include "game/content/CraftingEngagementPopupPrefabs.h"
 #include "game/content/FightPopupPrefabs.h"
 #include "game/content/ItemHeroPopupPrefabs.h"
+#include "game/content/LanguagePopupPrefab.h"
 #include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/ModesEventsPopupPrefabs.h"
 #include "game/content/ReceivedPopupPrefabs.h"
@@ -174,7 +175,7 @@ void RegisterPopupTemplates() {
   RegisterPopupTemplate("VARNPopupDebug", TitledPanel("ID_DEBUG_MENU", 800, 560), [](Engine::GameObject& root) {
     if (auto* popup = root.GetComponent<PopupController>()) popup->DestroyOnHide = true;
   });
-  RegisterPopupTemplate("VARNPopupLanguageSelection", TitledPanel("ID_LANGUAGE", 700, 560));
+  RegisterLanguagePopupTemplate();
   RegisterPopupTemplate("VARNPopupCutscenesTheater", TitledPanel("ID_CUTSCENES_THEATER", 900, 560));
 
   // PvP league, rankings and clans.

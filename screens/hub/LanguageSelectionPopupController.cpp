@@ -1,5 +1,17 @@
 #include "screens/hub/LanguageSelectionPopupController.h"
 
+#include <charconv>
+
+#include "app/popups/PopupController.h"
+#include "app/widgets/UILanguageButton.h"
+#include "core/Core.h"
+#include "core/localization/ILanguage.h"
+#include "core/localization/ILocalizationService.h"
+#include "core/logging/Log.h"
+#include "core/utility/SystemExceptions.h"
+#include "data/IDataService.h"
+#include "engine/device/PlayerPrefs.h"
+
 namespace Quenthal {
 
 const std::array<const char*, LanguageSelectionPopupController::LanguageCount>
@@ -9,9 +21,56 @@ const std::array<const char*, LanguageSelectionPopupController::LanguageCount>
         "Russian", "Japanese", "Korean",    "ChineseTraditional", "ChineseSimplified", "Turkish",
         "Arabic",  "Malay",   "Vietnamese", "Indonesian", "Thai",            "Hindi"};
 
-// Stubs until the language popup lands.
-void LanguageSelectionPopupController::chooseLanguage(const std::string&) {}
-void LanguageSelectionPopupController::DetectCurrentLanguage() {}
+void LanguageSelectionPopupController::Awake() {
+  // The popup is kept between showings: each one marks the active language afresh.
+  if (auto* popup = GetComponent<PopupController>())
+    popup->SubscribeToOnShow(
+        ::Engine::Delegate<void()>::Bind(this, &LanguageSelectionPopupController::DetectCurrentLanguage));
+}
+
+void LanguageSelectionPopupController::chooseLanguage(const std::string& index) {
+  size_t chosen = LanguageCount;
+  const auto [end, error] = std::from_chars(index.data(), index.data() + index.size(), chosen);
+  if (error != std::errc() || end != index.data() + index.size() || chosen >= LanguageCount) {
+    ::Orvandel::Log::Error("No language button \"" + index + "\".");
+    return;
+  }
+  if (auto* current = buttonLanguageCurrent.Get()) current->Deselect();
+  if (auto* button = buttonsLanguage[chosen].Get()) button->Select();
+  const std::string name = LanguageNames[chosen];
+  if (auto* popup = GetComponent<PopupController>()) popup->HideClick();
+  SetActiveLanguage(name);
+  if (auto* data = ::Orvandel::Core::Data()) data->Save(data->DefaultCloudContainerKey());
+  ::Engine::PlayerPrefs::Save();
+}
+
+void LanguageSelectionPopupController::SetActiveLanguage(const std::string& name) {
+  auto* locale = ::Orvandel::Core::Locale();
+  if (!locale) return;
+  // An undefined name is logged by the service and, under the raising
+  // exception policy, thrown as a missing language: the choice is refused
+  // and the active language stays.
+  try {
+    locale->SetActiveLanguage(std::string_view(name));
+  } catch (const ::Orvandel::ArgumentException&) {
+  }
+}
+
+void LanguageSelectionPopupController::DetectCurrentLanguage() {
+  size_t index = 0;
+  if (auto* locale = ::Orvandel::Core::Locale())
+    if (const auto active = locale->ActiveLanguage())
+      for (size_t i = 0; i < LanguageCount; ++i)
+        if (active->Name() == LanguageNames[i]) {
+          index = i;
+          break;
+        }
+  // A refused choice left its own button marked: only the active one stays so.
+  for (size_t i = 0; i < LanguageCount; ++i)
+    if (auto* button = buttonsLanguage[i].Get(); button && i != index) button->Deselect();
+  buttonLanguageCurrent = buttonsLanguage[index];
+  if (auto* button = buttonLanguageCurrent.Get()) button->Select();
+}
 
 void LanguageSelectionPopupController::chooseLanguage_00() { chooseLanguage("0"); }
 void LanguageSelectionPopupController::chooseLanguage_01() { chooseLanguage("1"); }

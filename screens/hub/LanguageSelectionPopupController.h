@@ -55,6 +55,13 @@ class LanguageSelectionPopupController : public ::Engine::Behaviour {
   void chooseLanguage_21();
   void chooseLanguage_22();
   void chooseLanguage_23();
+
+ protected:
+  void Awake() override;
+
+ private:
+  // Hands the name to the locale service, which refuses one it does not define.
+  static void SetActiveLanguage(const std::string& name);
 };
 
 }  // namespace Quenthal
