@@ -3,6 +3,7 @@
 #include "app/widgets/text/UITextOutlineInput.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
@@ -20,13 +21,14 @@
 namespace Quenthal {
 namespace {
 
-constexpr float kNameFieldWidth = 480, kNameFieldHeight = 70;
+constexpr float kNameFieldWidth = 480, kNameFieldHeight = 70, kNameFieldBorder = 10;
 // Room for the typed name on the bar; a wider name shows its end.
 constexpr float kNameRoom = kNameFieldWidth - 40;
 
 Engine::GameObject* FieldLook(const char* name, Engine::Transform* field, Engine::Color color) {
   Engine::GameObject* look = UIChild(name, field, {0, 0, 0});
-  AddUISprite(look, kUICollection, "popupTitleBar", kNameFieldWidth, kNameFieldHeight)->SetColor(color);
+  AddUISlicedSprite(look, kUICollection, "popupTitleBar", kNameFieldWidth, kNameFieldHeight, kNameFieldBorder)
+      ->SetColor(color);
   return look;
 }
 
@@ -39,9 +41,9 @@ void AddNameField(Engine::GameObject& root) {
   Engine::GameObject* field = UIChild("NameField", content->GetTransform(), {0, 0, -1});
   // Darker than the title bar, so it reads as a place to type.
   Engine::GameObject* unselected = FieldLook("Unselected", field->GetTransform(), {0.35f, 0.35f, 0.4f, 1});
-  Engine::GameObject* selected = FieldLook("Selected", field->GetTransform(), {0.5f, 0.5f, 0.58f, 1});
+  Engine::GameObject* selected = FieldLook("Selected", field->GetTransform(), {0.6f, 0.6f, 0.68f, 1});
   field->AddComponent<Engine::UIHitArea>()->FitTo(
-      unselected->GetComponent<Engine::Sprite>()->LocalBounds());
+      {-kNameFieldWidth / 2, -kNameFieldHeight / 2, kNameFieldWidth, kNameFieldHeight});
   auto* button = field->AddComponent<Engine::UIItem>();
 
   // The label is never shrunk to fit: the field itself shows the end of a long name.

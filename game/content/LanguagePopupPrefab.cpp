@@ -42,10 +42,10 @@ constexpr std::array<void (Controller::*)(), kCount> kHandlers = {
 
 // Four columns of six rows below the title bar.
 constexpr size_t kColumns = 4;
-constexpr float kPanelWidth = 900, kPanelHeight = 620;
+constexpr float kPanelWidth = 900, kPanelHeight = 580;
 constexpr float kButtonWidth = 200, kButtonHeight = 64, kButtonBorder = 20;
 constexpr float kColumnStep = 212, kRowStep = 76;
-constexpr float kGridTop = kPanelHeight / 2 - 130;
+constexpr float kGridTop = kPanelHeight / 2 - 132;
 
 void AddLanguageButtons(Engine::GameObject& root) {
   Engine::GameObject* content = root.GetComponent<PopupController>()->Content.Get();
