@@ -5,12 +5,15 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <thread>
 
+#include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <vector>
 #include <string_view>
@@ -32,6 +35,14 @@ std::optional<std::string>& FakeCulture() {
 }
 std::optional<NetworkReachability>& FakeReachability() {
   static std::optional<NetworkReachability> value;
+  return value;
+}
+std::optional<std::string>& FakeOperatingSystem() {
+  static std::optional<std::string> value;
+  return value;
+}
+std::optional<std::string>& FakeDeviceModel() {
+  static std::optional<std::string> value;
   return value;
 }
 
@@ -174,8 +185,9 @@ Device::URLOpener& UrlOpener() {
   return opener;
 }
 
-bool IsWebAddress(const std::string& url) {
-  const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+bool IsOpenableLink(const std::string& url) {
+  const bool scheme =
+      url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
   if (!scheme) return false;
   for (unsigned char c : url)
     if (c <= ' ' || c == 0x7f) return false;
@@ -198,19 +210,51 @@ bool OpenWithDesktop(const std::string& url) {
 }  // namespace
 
 bool Device::OpenURL(const std::string& url) {
-  if (!IsWebAddress(url)) return false;
+  if (!IsOpenableLink(url)) return false;
   if (UrlOpener()) return UrlOpener()(url);
   return OpenWithDesktop(url);
 }
 
 void Device::SetURLOpener(URLOpener opener) { UrlOpener() = std::move(opener); }
 
-}  // namespace Engine
+std::string Device::OperatingSystem() {
+  {
+    std::lock_guard lock(FakeMutex());
+    if (FakeOperatingSystem()) return *FakeOperatingSystem();
+  }
+  utsname system{};
+  if (uname(&system) != 0) return "Linux";
+  return std::string(system.sysname) + " " + system.release + " " + system.machine;
+}
 
-namespace Engine {
+std::string Device::DeviceModelFrom(const std::filesystem::path& productNameFile) {
+  std::ifstream file(productNameFile);
+  std::string name;
+  if (file) std::getline(file, name);
+  const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+  while (!name.empty() && isSpace(static_cast<unsigned char>(name.back()))) name.pop_back();
+  size_t start = 0;
+  while (start < name.size() && isSpace(static_cast<unsigned char>(name[start]))) ++start;
+  name.erase(0, start);
+  return name.empty() ? "Desktop" : name;
+}
 
-// Stubs until the settings popup's support mail needs them.
-std::string Device::OperatingSystem() { return {}; }
-std::string Device::DeviceModel() { return {}; }
+std::string Device::DeviceModel() {
+  {
+    std::lock_guard lock(FakeMutex());
+    if (FakeDeviceModel()) return *FakeDeviceModel();
+  }
+  return DeviceModelFrom("/sys/class/dmi/id/product_name");
+}
+
+void Device::SetOperatingSystem(std::optional<std::string> description) {
+  std::lock_guard lock(FakeMutex());
+  FakeOperatingSystem() = std::move(description);
+}
+
+void Device::SetDeviceModel(std::optional<std::string> model) {
+  std::lock_guard lock(FakeMutex());
+  FakeDeviceModel() = std::move(model);
+}
 
 }  // namespace Engine
