@@ -46,6 +46,18 @@ std::optional<std::string>& FakeDeviceModel() {
   return value;
 }
 
+// A test fake's answer, read and set under the fakes' lock.
+template <class T>
+std::optional<T> ReadFake(const std::optional<T>& fake) {
+  std::lock_guard lock(FakeMutex());
+  return fake;
+}
+template <class T>
+void SetFake(std::optional<T>& fake, std::optional<T> value) {
+  std::lock_guard lock(FakeMutex());
+  fake = std::move(value);
+}
+
 // The home folder the system keeps on record for the user running us; empty
 // when it has none.
 std::filesystem::path AccountHome() {
@@ -91,10 +103,7 @@ LocaleParts ParseLocale() {
 }  // namespace
 
 std::string Device::SystemLanguage() {
-  {
-    std::lock_guard lock(FakeMutex());
-    if (FakeLanguage()) return *FakeLanguage();
-  }
+  if (auto fake = ReadFake(FakeLanguage())) return *fake;
   const LocaleParts parts = ParseLocale();
   if (parts.language == "zh") {
     const bool traditional = parts.script == "Hant" || parts.region == "TW" || parts.region == "HK" ||
@@ -118,10 +127,7 @@ std::string Device::SystemLanguage() {
 }
 
 std::string Device::CurrentCultureName() {
-  {
-    std::lock_guard lock(FakeMutex());
-    if (FakeCulture()) return *FakeCulture();
-  }
+  if (auto fake = ReadFake(FakeCulture())) return *fake;
   const LocaleParts parts = ParseLocale();
   if (parts.language.empty()) return {};
   if (!parts.script.empty()) return parts.language + "-" + parts.script;
@@ -129,20 +135,15 @@ std::string Device::CurrentCultureName() {
 }
 
 void Device::SetSystemLanguage(std::optional<std::string> language) {
-  std::lock_guard lock(FakeMutex());
-  FakeLanguage() = std::move(language);
+  SetFake(FakeLanguage(), std::move(language));
 }
 
 void Device::SetCurrentCultureName(std::optional<std::string> culture) {
-  std::lock_guard lock(FakeMutex());
-  FakeCulture() = std::move(culture);
+  SetFake(FakeCulture(), std::move(culture));
 }
 
 NetworkReachability Device::InternetReachability() {
-  {
-    std::lock_guard lock(FakeMutex());
-    if (FakeReachability()) return *FakeReachability();
-  }
+  if (auto fake = ReadFake(FakeReachability())) return *fake;
   ifaddrs* interfaces = nullptr;
   if (getifaddrs(&interfaces) != 0) return NetworkReachability::NotReachable;
   bool found = false;
@@ -158,8 +159,7 @@ NetworkReachability Device::InternetReachability() {
 }
 
 void Device::SetInternetReachability(std::optional<NetworkReachability> reachability) {
-  std::lock_guard lock(FakeMutex());
-  FakeReachability() = reachability;
+  SetFake(FakeReachability(), std::move(reachability));
 }
 
 std::filesystem::path Device::DefaultDataFolder() {
@@ -218,10 +218,7 @@ bool Device::OpenURL(const std::string& url) {
 void Device::SetURLOpener(URLOpener opener) { UrlOpener() = std::move(opener); }
 
 std::string Device::OperatingSystem() {
-  {
-    std::lock_guard lock(FakeMutex());
-    if (FakeOperatingSystem()) return *FakeOperatingSystem();
-  }
+  if (auto fake = ReadFake(FakeOperatingSystem())) return *fake;
   utsname system{};
   if (uname(&system) != 0) return "Linux";
   return std::string(system.sysname) + " " + system.release + " " + system.machine;
@@ -240,21 +237,16 @@ std::string Device::DeviceModelFrom(const std::filesystem::path& productNameFile
 }
 
 std::string Device::DeviceModel() {
-  {
-    std::lock_guard lock(FakeMutex());
-    if (FakeDeviceModel()) return *FakeDeviceModel();
-  }
+  if (auto fake = ReadFake(FakeDeviceModel())) return *fake;
   return DeviceModelFrom("/sys/class/dmi/id/product_name");
 }
 
 void Device::SetOperatingSystem(std::optional<std::string> description) {
-  std::lock_guard lock(FakeMutex());
-  FakeOperatingSystem() = std::move(description);
+  SetFake(FakeOperatingSystem(), std::move(description));
 }
 
 void Device::SetDeviceModel(std::optional<std::string> model) {
-  std::lock_guard lock(FakeMutex());
-  FakeDeviceModel() = std::move(model);
+  SetFake(FakeDeviceModel(), std::move(model));
 }
 
 }  // namespace Engine

@@ -120,7 +120,7 @@ SwitchRow SwitchRowAt(const char* name, Transform* parent, float y, const char* 
 // until a subscription gives one), the gear badge at the lower right and
 // the VIP badge (hidden until the level is high enough) at the upper left.
 void BuildAvatar(OptionsController& options, Transform* parent) {
-  GameObject* avatar = UIChild("Avatar", parent, {kLeftX, 150, kControlZ});
+  GameObject* avatar = UIChild("Avatar", parent, {kLeftX, 140, kControlZ});
   options.buttonProfileAvatar = MakeTappable(avatar, 160, 160);
   options.spritePlayerAvatar =
       AddUISprite(UIChild("Picture", avatar->GetTransform(), {0, 0, 0}), kAvatarsCollection, "playerAvatar0", 140, 140);
@@ -145,8 +145,8 @@ void BuildAvatar(OptionsController& options, Transform* parent) {
 // nickname as it stands, and the caret.
 void BuildNameField(OptionsController& options, Transform* parent) {
   constexpr float kWidth = 300, kHeight = 60;
-  Caption("NicknameCaption", parent, {kLeftX, 40, kControlZ}, 24, kWidth, 34, "ID_NICKNAME")->SetColor(kQuietColor);
-  GameObject* field = UIChild("NameField", parent, {kLeftX, -8, kControlZ});
+  Caption("NicknameCaption", parent, {kLeftX, 20, kControlZ}, 24, kWidth, 34, "ID_NICKNAME")->SetColor(kQuietColor);
+  GameObject* field = UIChild("NameField", parent, {kLeftX, -28, kControlZ});
   Engine::UIItem* tap = MakeTappable(field, kWidth, kHeight);
   GameObject* idle = UIChild("Unselected", field->GetTransform(), {0, 0, 0});
   AddUISlicedSprite(idle, kUICollection, "textField", kWidth, kHeight, kFieldBorder);
@@ -182,23 +182,23 @@ void Build(GameObject& root) {
   // ---- left: who the player is ----
   BuildAvatar(*options, panel);
   BuildNameField(*options, panel);
-  TextMeshOutline* playerId = Caption("PlayerId", panel, {kLeftX, -70, kControlZ}, 22, 300, 30, "");
+  TextMeshOutline* playerId = Caption("PlayerId", panel, {kLeftX, -95, kControlZ}, 22, 300, 30, "");
   playerId->SetColor(kQuietColor);
   options->PlayerIDLabel = playerId;
-  TextMeshOutline* build = Caption("BuildLabel", panel, {kLeftX, -102, kControlZ}, 18, 300, 26, "");
+  TextMeshOutline* build = Caption("BuildLabel", panel, {kLeftX, -128, kControlZ}, 18, 300, 26, "");
   build->SetColor(kQuietColor);
   options->labelGameVersion = build;
 
   // ---- middle: levels and switches ----
   options->MusicVolume = LevelRow("MusicRow", panel, 200, "ID_MUSIC");
   options->SoundVolume = LevelRow("SoundRow", panel, 130, "ID_SOUND");
-  const SwitchRow friendly = SwitchRowAt("FriendlyBattleRow", panel, 48, "ID_FRIENDLY_BATTLE_INVITATIONS");
+  const SwitchRow friendly = SwitchRowAt("FriendlyBattleRow", panel, 44, "ID_FRIENDLY_BATTLE_INVITATIONS");
   options->buttonToggleFriendlyBattleInvitations = friendly.button;
   options->labelFriendlyBattleInvitations = friendly.state;
-  const SwitchRow boost = SwitchRowAt("BoostInGameRow", panel, -28, "ID_BOOST_IN_GAME");
+  const SwitchRow boost = SwitchRowAt("BoostInGameRow", panel, -36, "ID_BOOST_IN_GAME");
   options->buttonToggleBoostInGame = boost.button;
   options->labelBoostInGame = boost.state;
-  const SwitchRow quick = SwitchRowAt("QuickChestsRow", panel, -104, "ID_QUICK_CHESTS");
+  const SwitchRow quick = SwitchRowAt("QuickChestsRow", panel, -116, "ID_QUICK_CHESTS");
   options->buttonQuickChests = quick.button;
   options->labelQuickChests = quick.state;
 
