@@ -201,10 +201,10 @@ void OptionsController::Awake() {
 
 void OptionsController::OnDestroy() {
   ReleaseInstance();
-  SubscribeToLongerLived(false);
   BindButtons(false);
+  SubscribeToLongerLived(false);
   // Only the two switches other screens read at once are worth a save here.
-  if (!Core::IsInitialized()) return;
+  if (quitting_ || !Core::IsInitialized()) return;
   if (Read(kFriendlyBattle) != friendlyBattlePopupsStateBefore || Read(kBoostInGame) != boostsInGameStateBefore)
     Save().Save();
 }
@@ -214,12 +214,15 @@ void OptionsController::OnApplicationPause(bool paused) {
   VARNUtils::WaitForSecondsGlobal(this, ResumeSetupDelaySeconds, Action::Bind(this, &OptionsController::Setup));
 }
 
+void OptionsController::OnApplicationQuit() { quitting_ = true; }
+
 void OptionsController::SubscribeToLongerLived(bool subscribe) {
   const auto nickname = ::Engine::Delegate<void(const std::string&)>::Bind(this, &OptionsController::OnNicknameSet);
   OPLUX::PlayerProfile::facebookNameSet.Remove(nickname);
   if (subscribe) OPLUX::PlayerProfile::facebookNameSet.Add(nickname);
 
-  PM::CoreModule::IFacebook* facebook = Facebook();
+  // A quitting run's social network goes with its core.
+  PM::CoreModule::IFacebook* facebook = quitting_ ? nullptr : Facebook();
   if (!facebook) return;
   const auto login = ::Engine::Delegate<void(const PM::CoreModule::FacebookLoginResult&)>::Bind(
       this, &OptionsController::OnFacebookLoginSuccess);
@@ -549,7 +552,10 @@ void OptionsController::ClickManageConsents() { StartRoutine(ShowConsent()); }
     ::Orvandel::Log::Error(std::string("Error - ShowConsent: ") + error.what());
     co_return;
   }
-  co_await ::Engine::WaitUntil{[finished] { return *finished; }};
+  // The flag by plain pointer: the frame keeps it alive, and a predicate that
+  // owns a shared pointer is destroyed twice by this compiler's co_await.
+  const bool* done = finished.get();
+  co_await ::Engine::WaitUntil{[done] { return *done; }};
 }
 
 // ---- switches and levels --------------------------------------------------------------------

@@ -129,6 +129,7 @@ class OptionsController : public ::Engine::Behaviour, public ::Engine::SceneSing
   void Awake() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
  private:
   // Social network and profile events (kept by longer-lived objects).
@@ -150,6 +151,8 @@ class OptionsController : public ::Engine::Behaviour, public ::Engine::SceneSing
   void OnAliasCleared(bool cleared);
   void FlipSwitch(const char* key, bool defaultValue);
 
+  // The run is ending: its core goes with it and is not to be woken again.
+  bool quitting_ = false;
   ::Engine::LifetimeGuard guard_;
 };
 
