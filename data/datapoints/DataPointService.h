@@ -68,7 +68,8 @@ class DataPointService : public CoreService {
   void AssignAliases(
       const std::vector<std::string>& containerKeys, const std::string& serviceKey, AssignAliasCallback callback);
   void ClearAlias(const std::string& containerKey, SuccessCallback callback);
-  void ClearAlias(const std::string& containerKey, const std::string& serviceKey, SuccessCallback callback);
+  // Virtual, as AssignAlias of a service is.
+  virtual void ClearAlias(const std::string& containerKey, const std::string& serviceKey, SuccessCallback callback);
   void ClearAliases(const std::vector<std::string>& containerKeys, SuccessCallback callback);
   void ClearAliases(const std::vector<std::string>& containerKeys, const std::string& serviceKey,
                     SuccessCallback callback);

@@ -16,7 +16,7 @@ class Application {
   static std::string InstallerName() { return {}; }
   // The application's version as the store shows it ("1.2.3").
   static std::string Version();
-  // The application's identifier as the store knows it ("com.….quenthal").
+  // The application's identifier as a store knows it ("com.quenthal.game").
   static std::string Identifier();
   static std::filesystem::path PersistentDataPath();
   static int TargetFrameRate();

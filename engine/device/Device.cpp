@@ -5,12 +5,15 @@
 #include <netinet/in.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <thread>
 
+#include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <vector>
 #include <string_view>
@@ -33,6 +36,26 @@ std::optional<std::string>& FakeCulture() {
 std::optional<NetworkReachability>& FakeReachability() {
   static std::optional<NetworkReachability> value;
   return value;
+}
+std::optional<std::string>& FakeOperatingSystem() {
+  static std::optional<std::string> value;
+  return value;
+}
+std::optional<std::string>& FakeDeviceModel() {
+  static std::optional<std::string> value;
+  return value;
+}
+
+// A test fake's answer, read and set under the fakes' lock.
+template <class T>
+std::optional<T> ReadFake(const std::optional<T>& fake) {
+  std::lock_guard lock(FakeMutex());
+  return fake;
+}
+template <class T>
+void SetFake(std::optional<T>& fake, std::optional<T> value) {
+  std::lock_guard lock(FakeMutex());
+  fake = std::move(value);
 }
 
 // The home folder the system keeps on record for the user running us; empty
@@ -80,10 +103,7 @@ LocaleParts ParseLocale() {
 }  // namespace
 
 std::string Device::SystemLanguage() {
-  {
-    std::lock_guard lock(FakeMutex());
-    if (FakeLanguage()) return *FakeLanguage();
-  }
+  if (auto fake = ReadFake(FakeLanguage())) return *fake;
   const LocaleParts parts = ParseLocale();
   if (parts.language == "zh") {
     const bool traditional = parts.script == "Hant" || parts.region == "TW" || parts.region == "HK" ||
@@ -107,10 +127,7 @@ std::string Device::SystemLanguage() {
 }
 
 std::string Device::CurrentCultureName() {
-  {
-    std::lock_guard lock(FakeMutex());
-    if (FakeCulture()) return *FakeCulture();
-  }
+  if (auto fake = ReadFake(FakeCulture())) return *fake;
   const LocaleParts parts = ParseLocale();
   if (parts.language.empty()) return {};
   if (!parts.script.empty()) return parts.language + "-" + parts.script;
@@ -118,20 +135,15 @@ std::string Device::CurrentCultureName() {
 }
 
 void Device::SetSystemLanguage(std::optional<std::string> language) {
-  std::lock_guard lock(FakeMutex());
-  FakeLanguage() = std::move(language);
+  SetFake(FakeLanguage(), std::move(language));
 }
 
 void Device::SetCurrentCultureName(std::optional<std::string> culture) {
-  std::lock_guard lock(FakeMutex());
-  FakeCulture() = std::move(culture);
+  SetFake(FakeCulture(), std::move(culture));
 }
 
 NetworkReachability Device::InternetReachability() {
-  {
-    std::lock_guard lock(FakeMutex());
-    if (FakeReachability()) return *FakeReachability();
-  }
+  if (auto fake = ReadFake(FakeReachability())) return *fake;
   ifaddrs* interfaces = nullptr;
   if (getifaddrs(&interfaces) != 0) return NetworkReachability::NotReachable;
   bool found = false;
@@ -147,8 +159,7 @@ NetworkReachability Device::InternetReachability() {
 }
 
 void Device::SetInternetReachability(std::optional<NetworkReachability> reachability) {
-  std::lock_guard lock(FakeMutex());
-  FakeReachability() = reachability;
+  SetFake(FakeReachability(), std::move(reachability));
 }
 
 std::filesystem::path Device::DefaultDataFolder() {
@@ -174,8 +185,9 @@ Device::URLOpener& UrlOpener() {
   return opener;
 }
 
-bool IsWebAddress(const std::string& url) {
-  const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+bool IsOpenableLink(const std::string& url) {
+  const bool scheme =
+      url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
   if (!scheme) return false;
   for (unsigned char c : url)
     if (c <= ' ' || c == 0x7f) return false;
@@ -198,19 +210,43 @@ bool OpenWithDesktop(const std::string& url) {
 }  // namespace
 
 bool Device::OpenURL(const std::string& url) {
-  if (!IsWebAddress(url)) return false;
+  if (!IsOpenableLink(url)) return false;
   if (UrlOpener()) return UrlOpener()(url);
   return OpenWithDesktop(url);
 }
 
 void Device::SetURLOpener(URLOpener opener) { UrlOpener() = std::move(opener); }
 
-}  // namespace Engine
+std::string Device::OperatingSystem() {
+  if (auto fake = ReadFake(FakeOperatingSystem())) return *fake;
+  utsname system{};
+  if (uname(&system) != 0) return "Linux";
+  return std::string(system.sysname) + " " + system.release + " " + system.machine;
+}
 
-namespace Engine {
+std::string Device::DeviceModelFrom(const std::filesystem::path& productNameFile) {
+  std::ifstream file(productNameFile);
+  std::string name;
+  if (file) std::getline(file, name);
+  const auto isSpace = [](unsigned char c) { return std::isspace(c) != 0; };
+  while (!name.empty() && isSpace(static_cast<unsigned char>(name.back()))) name.pop_back();
+  size_t start = 0;
+  while (start < name.size() && isSpace(static_cast<unsigned char>(name[start]))) ++start;
+  name.erase(0, start);
+  return name.empty() ? "Desktop" : name;
+}
 
-// Stubs until the settings popup's support mail needs them.
-std::string Device::OperatingSystem() { return {}; }
-std::string Device::DeviceModel() { return {}; }
+std::string Device::DeviceModel() {
+  if (auto fake = ReadFake(FakeDeviceModel())) return *fake;
+  return DeviceModelFrom("/sys/class/dmi/id/product_name");
+}
+
+void Device::SetOperatingSystem(std::optional<std::string> description) {
+  SetFake(FakeOperatingSystem(), std::move(description));
+}
+
+void Device::SetDeviceModel(std::optional<std::string> model) {
+  SetFake(FakeDeviceModel(), std::move(model));
+}
 
 }  // namespace Engine

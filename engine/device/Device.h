@@ -33,15 +33,26 @@ class Device {
   // Test fake: a fixed answer until reset with nullopt.
   static void SetInternetReachability(std::optional<NetworkReachability> reachability);
 
-  // Opens a web address in the system browser. Only http and https
-  // addresses without spaces or control characters are opened; the desktop
-  // hands them to xdg-open as a plain argument, never through a shell.
-  // False when refused or when nothing could be started.
+  // Opens a web address in the system browser, or a "mailto:" link in the
+  // mail program. Only http, https and mailto links without spaces or
+  // control characters are opened (a mail link's text comes percent-escaped
+  // by its caller); the desktop hands them to xdg-open as a plain argument,
+  // never through a shell. False when refused or when nothing could be
+  // started.
   static bool OpenURL(const std::string& url);
-  // The operating system as a one-line description ("Linux 6.1.0 x86_64").
+  // The operating system as a one-line description: the kernel's name,
+  // release and machine ("Linux 6.1.0 x86_64").
   static std::string OperatingSystem();
-  // The device's model; the desktop's is its product name where known.
+  // The device's model: the desktop's product name
+  // (/sys/class/dmi/id/product_name) where readable and not blank, else
+  // "Desktop".
   static std::string DeviceModel();
+  // The product name a file holds, trimmed of surrounding white space;
+  // "Desktop" when it cannot be read or holds nothing else.
+  static std::string DeviceModelFrom(const std::filesystem::path& productNameFile);
+  // Test fakes: fixed answers until reset with nullopt.
+  static void SetOperatingSystem(std::optional<std::string> description);
+  static void SetDeviceModel(std::optional<std::string> model);
   // Test fake: addresses go to the opener instead; empty for the desktop's.
   using URLOpener = std::function<bool(const std::string&)>;
   static void SetURLOpener(URLOpener opener);

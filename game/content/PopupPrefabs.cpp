@@ -23,12 +23,12 @@
 #include "game/content/LanguagePopupPrefab.h"
 #include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/ModesEventsPopupPrefabs.h"
+#include "game/content/OptionsPopupPrefab.h"
 #include "game/content/ReceivedPopupPrefabs.h"
 #include "game/content/RewardsInfoPopupPrefabs.h"
 #include "game/content/RewardClaimPopupPrefab.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
-#include "screens/hub/OptionsController.h"
 
 namespace Quenthal {
 namespace {
@@ -168,8 +168,7 @@ void RegisterPopupTemplates() {
                    {"ID_EXIT", "buttonBlue", {0, -170, -1}, false}};
   RegisterPopupTemplate("VARNPopupPause_NoRestart", pause);
 
-  RegisterPopupTemplate("VARNPopupOptions", TitledPanel("ID_OPTIONS", 800, 560),
-                        [](Engine::GameObject& root) { root.AddComponent<OptionsController>(); });
+  RegisterOptionsPopupTemplate();
   // Its presenting step leaves DestroyOnHide as the template has it: a
   // closed menu goes, or every opening would leave one more behind.
   RegisterPopupTemplate("VARNPopupDebug", TitledPanel("ID_DEBUG_MENU", 800, 560), [](Engine::GameObject& root) {

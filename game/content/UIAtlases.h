@@ -23,6 +23,8 @@ inline constexpr const char* kHudCollection = "Hud";
 inline constexpr const char* kHubCollection = "Hub";
 // The arenas' scenery and the fight's weather.
 inline constexpr const char* kArenasCollection = "Arenas";
+// The player's avatar pictures, their frames and badges.
+inline constexpr const char* kAvatarsCollection = "Avatars";
 
 // Nothing, with the reason in `error`, when the text breaks a rule.
 std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, std::string& error);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "config/EnumNames.h"
 #include "core/logging/Log.h"
 
@@ -10,6 +11,10 @@ namespace Quenthal {
 void AvatarManager::LoadAvatarCollection() {
   // Debt: the avatar collection comes with the profile screens.
   ::Orvandel::Log::Info("AvatarManager: no saved avatar collection to read yet");
+}
+
+int32_t AvatarManager::CurrentlySelectedAvatar() const {
+  return VARNSaveLoadManager::Instance().GetIntFromCore(CurrentlySelectedAvatarKey, -1);
 }
 
 int32_t AvatarManager::ClassAvatarId(EnumClass characterClass) {

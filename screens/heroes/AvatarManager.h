@@ -21,6 +21,9 @@ class AvatarManager : public ::Engine::Behaviour, public ::Engine::SceneSingleto
   // Unlocks the class's avatar when still locked and saves the collection;
   // any other class only saves.
   void UnlockFromCharacters(EnumClass characterClass);
+  static constexpr const char* CurrentlySelectedAvatarKey = "Avatar";
+  // The avatar the player chose: the cloud int "Avatar", -1 for none.
+  int32_t CurrentlySelectedAvatar() const;
   // The avatar of a hero class; -1 for a value outside the classes.
   static int32_t ClassAvatarId(EnumClass characterClass);
   // Unlocks the boss avatars the last passed story level earned. Debt: the

@@ -58,9 +58,6 @@ class OptionsController : public ::Engine::Behaviour, public ::Engine::SceneSing
   ~OptionsController() override;
 
   // ---- state ----
-  // Old stand-in fields, still read by two tests; go with the real Setup.
-  int32_t musicVolumeLevel = 0;
-  int32_t soundVolumeLevel = 0;
   bool friendlyBattlePopupsStateBefore = true;
   bool boostsInGameStateBefore = true;
 
@@ -132,8 +129,30 @@ class OptionsController : public ::Engine::Behaviour, public ::Engine::SceneSing
   void Awake() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
 
  private:
+  // Social network and profile events (kept by longer-lived objects).
+  void OnFacebookLoginSuccess(const ::PM::CoreModule::FacebookLoginResult& result);
+  void OnFacebookLogoutSuccess();
+  void OnFacebookInitialized();
+  void OnNicknameSet(const std::string& nickname);
+  void OnNameFieldFocus(bool focused);
+  void SubscribeToLongerLived(bool subscribe);
+  // The buttons' handlers, attached while the popup is shown.
+  void BindButtons(bool bind);
+  void AttachButtons() { BindButtons(true); }
+  void DetachButtons() { BindButtons(false); }
+  void SetNamePlaceholder(const std::string& text);
+  void RefreshBuildLabel();
+  // Whether the game-services alias is on the default cloud container.
+  static bool IsLinked();
+  void OnAliasAssigned(bool isSuccessful, bool requiresCoreRestart);
+  void OnAliasCleared(bool cleared);
+  void FlipSwitch(const char* key, bool defaultValue);
+
+  // The run is ending: its core goes with it and is not to be woken again.
+  bool quitting_ = false;
   ::Engine::LifetimeGuard guard_;
 };
 

@@ -1,6 +1,7 @@
 #include "sdk/plugins/PluginsService.h"
 
 #include <cctype>
+#include <utility>
 
 #include "core/logging/Log.h"
 #include "engine/device/Device.h"
@@ -98,10 +99,17 @@ void PluginsService::Initialize() {
   // Ready at once: set just before Initialized is raised, and raised once
   // in the bridge's life.
   isInitialized_ = true;
+  // The desktop's social network is ready with the bridge.
+  social_.PluginsReady();
   if (!raisedInitialized_) {
     raisedInitialized_ = true;
     initialized_.Raise();
   }
+}
+
+void PluginsService::SetFacebook(std::unique_ptr<IFacebook> facebook) {
+  social_.SetFacebook(std::move(facebook));
+  if (isInitialized_) social_.PluginsReady();
 }
 
 void PluginsService::Deinitialize() {

@@ -8,8 +8,10 @@
 // foreground events are never raised, the device's country is the region of
 // its culture ("pl-PL" gives "PL"), rewarded videos are what the plug-in
 // manager's backend answers (the desktop one fails each: "no video on
-// desktop") and Facebook never logs in. The platform game services are the
-// desktop sign-in (an account id from a setting) unless a caller sets others.
+// desktop") and the social network is the desktop's none (PluginsFacebook:
+// initialised with the bridge, never logged in). The platform game services
+// are the desktop sign-in (an account id from a setting) and the social
+// network the desktop's, unless a caller sets others.
 
 #include <map>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "core/services/IPluginsService.h"
 #include "engine/core/LifetimeGuard.h"
 #include "sdk/plugins/DesktopGameServices.h"
+#include "sdk/plugins/PluginsFacebook.h"
 
 namespace PM::CoreModule {
 
@@ -90,30 +93,6 @@ class PluginsAds : public IAds {
   PluginsVideo video_;
 };
 
-class PluginsFacebook : public IFacebook {
- public:
-  bool IsInitialized() override { return false; }
-  bool IsLoggedIn() override { return false; }
-  void Login() override {}
-  void Logout() override {}
-  ::Engine::Event<>& Initialized() override { return initialized_; }
-  ::Engine::Event<const FacebookLoginResult&>& LoginSuccess() override { return loginSuccess_; }
-  ::Engine::Event<>& LogoutSuccess() override { return logoutSuccess_; }
-
- private:
-  ::Engine::Event<> initialized_;
-  ::Engine::Event<const FacebookLoginResult&> loginSuccess_;
-  ::Engine::Event<> logoutSuccess_;
-};
-
-class PluginsSocial : public ISocial {
- public:
-  IFacebook* Facebook() override { return &facebook_; }
-
- private:
-  PluginsFacebook facebook_;
-};
-
 class PluginsService : public ::Orvandel::IPluginsService {
  public:
   bool IsInitialized() const override { return isInitialized_; }
@@ -129,6 +108,9 @@ class PluginsService : public ::Orvandel::IPluginsService {
   ISocial* Social() override { return &social_; }
 
   void SetGameServices(std::unique_ptr<IGameServices> gameServices) { gameServices_ = std::move(gameServices); }
+  // A desktop stand-in set after the bridge is ready counts as initialised
+  // at once.
+  void SetFacebook(std::unique_ptr<IFacebook> facebook);
 
  private:
   bool isInitialized_ = false;

@@ -5,6 +5,8 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/widgets/ValueDotsController.h"
+#include "core/Core.h"
 #include "engine/core/GameObject.h"
 #include "engine/testing/TestHost.h"
 #include "engine/core/RunWide.h"
@@ -52,6 +54,8 @@ using namespace Quenthal;
 template <class T>
 class ScreenSingleton : public ::testing::Test {
  protected:
+  // Some screens read the module core, which their first read starts.
+  void TearDown() override { Orvandel::Core::Reset(); }
   T* Create() { return Engine::GameObject::Create("Singleton")->template AddComponent<T>(); }
   Engine::TestHost host;
 };
@@ -86,6 +90,7 @@ TYPED_TEST(ScreenSingleton, InstanceIsTheLatestCreatedUntilItIsDestroyed) {
 class ScreenStandIn : public ::testing::Test {
  protected:
   void TearDown() override {
+    Orvandel::Core::Reset();
     Engine::RunWideState::Reset();
     ItemIconManager::OnRefreshIcon.Clear();
   }
@@ -119,13 +124,18 @@ TEST_F(ScreenStandIn, OptionsSetUpFromTheStoredLevelsOncePerScreen) {
   auto& save = VARNSaveLoadManager::Instance();
   save.SetInt(VARNAudioManager::MusicVolumeLevelKey, 4);
   save.SetInt(VARNAudioManager::SoundVolumeLevelKey, 1);
-  auto* options = Create<OptionsController>();
-  EXPECT_EQ(options->musicVolumeLevel, 0);
+  Engine::GameObject* root = Engine::GameObject::Create("Options");
+  root->SetActive(false);
+  auto* options = root->AddComponent<OptionsController>();
+  options->MusicVolume = Engine::GameObject::Create("Music", root->GetTransform())->AddComponent<ValueDotsController>();
+  options->SoundVolume = Engine::GameObject::Create("Sound", root->GetTransform())->AddComponent<ValueDotsController>();
+  root->SetActive(true);
+  EXPECT_EQ(options->MusicVolume->Volume(), 0) << "a new screen has not been set up";
   options->Setup();
-  EXPECT_EQ(options->musicVolumeLevel, 4);
-  EXPECT_EQ(options->soundVolumeLevel, 1);
-  auto* fresh = Create<OptionsController>();
-  EXPECT_EQ(fresh->musicVolumeLevel + fresh->soundVolumeLevel, 0) << "a new screen has not been set up";
+  EXPECT_EQ(options->MusicVolume->Volume(), 4);
+  EXPECT_EQ(options->SoundVolume->Volume(), 1);
+  save.DeleteKey(VARNAudioManager::MusicVolumeLevelKey);
+  save.DeleteKey(VARNAudioManager::SoundVolumeLevelKey);
 }
 
 // ---------------------------------------------------------------- tutorial

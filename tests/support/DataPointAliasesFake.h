@@ -1,7 +1,7 @@
 #pragma once
 // A data-point service whose alias answers the test gives: it reports the
-// alias as present or not, records every assignment asked for and answers
-// the last one when the test says. It talks to no server. Install it in
+// alias as present or not, records every assignment and clearing asked for
+// and answers the last one of each when the test says. It talks to no server. Install it in
 // place of the real service before the core starts; Remove puts the real one
 // back.
 
@@ -51,6 +51,20 @@ class DataPointAliasesFake : public Orvandel::DataPoints::DataPointService {
     pending = std::move(callback);
   }
 
+  using DataPointService::ClearAlias;
+  void ClearAlias(const std::string& containerKey, const std::string& serviceKey,
+                  SuccessCallback callback) override {
+    clearRequests.emplace_back(containerKey, serviceKey);
+    pendingClear = std::move(callback);
+  }
+  // Answers the last clearing asked for; a cleared alias is gone.
+  void AnswerClear(bool cleared) {
+    auto callback = std::move(pendingClear);
+    pendingClear = nullptr;
+    if (cleared) aliased = false;
+    if (callback) callback(cleared);
+  }
+
   // Answers the last assignment asked for.
   void Answer(bool isSuccessful, bool requiresCoreRestart) {
     auto callback = std::move(pending);
@@ -65,6 +79,9 @@ class DataPointAliasesFake : public Orvandel::DataPoints::DataPointService {
   // (container key, alias) of every assignment, in order.
   std::vector<std::pair<std::string, std::string>> requests;
   AssignAliasCallback pending;
+  // (container key, alias) of every clearing, in order.
+  std::vector<std::pair<std::string, std::string>> clearRequests;
+  SuccessCallback pendingClear;
 
  protected:
   // No aliasing of its own to start or stop.

@@ -6,6 +6,7 @@
 #include "app/audio/VARNAudioManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "combat/fight/GameManager.h"
+#include "core/Core.h"
 #include "engine/core/Time.h"
 #include "engine/core/RunWide.h"
 #include "screens/hub/MenuManager.h"
@@ -25,6 +26,8 @@ using Quenthal::GameMode;
 class SystemPopupsTest : public PopupFixture {
  protected:
   void TearDown() override {
+    // The settings popup reads the switches from the core it starts.
+    Orvandel::Core::Reset();
     Engine::RunWideState::Reset();
     PopupFixture::TearDown();
   }
@@ -114,17 +117,15 @@ TEST_F(SystemPopupsTest, AConfirmationWithoutOverlayClickIgnoresOverlayTaps) {
 
 TEST_F(SystemPopupsTest, OptionsSetsUpEachNewInstanceOnce) {
   auto& save = Quenthal::VARNSaveLoadManager::Instance();
-  save.SetInt(Quenthal::VARNAudioManager::MusicVolumeLevelKey, 4);
-  save.SetInt(Quenthal::VARNAudioManager::SoundVolumeLevelKey, 1);
+  save.SetBoolFromCore(Quenthal::OptionsController::BoostInGameKey, false, true);
   popups->ShowOptions();
   Settle();
   auto* options = Front()->GetGameObject()->GetComponent<Quenthal::OptionsController>();
   ASSERT_NE(options, nullptr);
-  EXPECT_EQ(options->musicVolumeLevel, 4) << "set up: the stored levels are shown";
-  EXPECT_EQ(options->soundVolumeLevel, 1);
+  EXPECT_EQ(Quenthal::OptionsController::Instance(), options);
+  EXPECT_FALSE(options->boostsInGameStateBefore) << "set up: the stored switch was read";
   EXPECT_EQ(popups->Options.Get(), Front());
-  save.DeleteKey(Quenthal::VARNAudioManager::MusicVolumeLevelKey);
-  save.DeleteKey(Quenthal::VARNAudioManager::SoundVolumeLevelKey);
+  save.DeleteKey(Quenthal::OptionsController::BoostInGameKey);
 }
 
 TEST_F(SystemPopupsTest, PauseStopsTimeAndBackResumesToTheDefaultTimeScale) {

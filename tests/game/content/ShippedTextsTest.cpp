@@ -76,4 +76,32 @@ TEST(ShippedTexts, EveryHubArrivalSpeechAndNoticeHasATextInEveryLanguage) {
   ExpectTextsInEveryLanguage(*locale, {"ID_OK"});
 }
 
+// What the settings popup shows and the popups it opens: its captions, the
+// switch states, the id line, the session, alias and cloud alerts and the
+// support mail's texts, each translated, the id line keeping its parameter.
+TEST(ShippedTexts, EverySettingsTextHasATranslationInEveryLanguage) {
+  Quenthal::Testing::ShippedCoreHost core;
+  ASSERT_TRUE(core.Started());
+  auto* locale = Orvandel::Core::Locale();
+  ASSERT_NE(locale, nullptr);
+
+  ExpectTextsInEveryLanguage(
+      *locale,
+      {"ID_OPTIONS", "ID_ENABLED", "ID_DISABLED", "ID_PLAYER_ID", "ID_SESSION_EXPIRED",
+       "ID_SESSION_EXPIRED_DESCRIPTION", "ID_CLOUD_GOOGLE_ACCOUNT_ALERT", "ID_CLOUD_LOG_OUT_BUTTON_ALERT",
+       "ID_ICLOUD_TITLE", "ID_ICLOUD_BODY", "ID_EMAIL_MESSAGEHERE", "ID_EMAIL_DONOTMODIFY", "ID_MUSIC", "ID_SOUND",
+       "ID_NICKNAME", "ID_FRIENDLY_BATTLE_INVITATIONS", "ID_BOOST_IN_GAME", "ID_QUICK_CHESTS", "ID_SOCIAL_LOG_IN",
+       "ID_SOCIAL_LOG_OUT", "ID_GAME_SERVICES_LINK", "ID_GAME_SERVICES_UNLINK", "ID_LANGUAGE",
+       "ID_CUTSCENES_THEATER", "ID_PROFILES", "ID_NOTIFICATIONS", "ID_RESTORE_PURCHASES", "ID_DEBUG_MENU",
+       "ID_SUPPORT", "ID_PRIVACY_SETTINGS", "ID_REDEEM_CODE"},
+      true);
+  // "Restart" and "OK" read the same in Polish.
+  ExpectTextsInEveryLanguage(*locale, {"ID_RESTART", "ID_OK"});
+  for (const char* language : kLanguages) {
+    std::string text;
+    ASSERT_TRUE(locale->TryGetString("ID_PLAYER_ID", language, text));
+    EXPECT_NE(text.find("{0}"), std::string::npos) << language;
+  }
+}
+
 }  // namespace
