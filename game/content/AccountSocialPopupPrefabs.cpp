@@ -21,27 +21,28 @@
 namespace Quenthal {
 namespace {
 
-constexpr float kNameFieldWidth = 480, kNameFieldHeight = 70, kNameFieldBorder = 10;
-// Room for the typed name on the bar; a wider name shows its end.
+constexpr float kNameFieldWidth = 480, kNameFieldHeight = 70, kNameFieldBorder = 12;
+// Room for the typed name in the field; a wider name shows its end.
 constexpr float kNameRoom = kNameFieldWidth - 40;
 
 Engine::GameObject* FieldLook(const char* name, Engine::Transform* field, Engine::Color color) {
   Engine::GameObject* look = UIChild(name, field, {0, 0, 0});
-  AddUISlicedSprite(look, kUICollection, "popupTitleBar", kNameFieldWidth, kNameFieldHeight, kNameFieldBorder)
+  AddUISlicedSprite(look, kUICollection, "textField", kNameFieldWidth, kNameFieldHeight, kNameFieldBorder)
       ->SetColor(color);
   return look;
 }
 
-// The nickname popup's name field: a bar to tap, lighter while typing, the
+// The nickname popup's name field: a field to tap, lit while typed in, the
 // typed name on it with a caret after it, and the current nickname greyed
 // while it is empty.
 void AddNameField(Engine::GameObject& root) {
   auto* popup = root.GetComponent<PopupController>();
   Engine::GameObject* content = popup->Content.Get();
   Engine::GameObject* field = UIChild("NameField", content->GetTransform(), {0, 0, -1});
-  // Darker than the title bar, so it reads as a place to type.
-  Engine::GameObject* unselected = FieldLook("Unselected", field->GetTransform(), {0.35f, 0.35f, 0.4f, 1});
-  Engine::GameObject* selected = FieldLook("Selected", field->GetTransform(), {0.6f, 0.6f, 0.68f, 1});
+  // The settings popup's field look: plain while idle, lit while typed in.
+  Engine::GameObject* unselected = FieldLook("Unselected", field->GetTransform(), Engine::Color::white());
+  Engine::GameObject* selected =
+      FieldLook("Selected", field->GetTransform(), Engine::Color::FromBytes(255, 225, 150, 255));
   field->AddComponent<Engine::UIHitArea>()->FitTo(
       {-kNameFieldWidth / 2, -kNameFieldHeight / 2, kNameFieldWidth, kNameFieldHeight});
   auto* button = field->AddComponent<Engine::UIItem>();
