@@ -192,6 +192,8 @@ void BuildSkipButton(Engine::Transform* parent, OnDirectorFinished* director) {
   RadialSprite* track = Ring("RingBackground", target->GetTransform(), -1, Engine::Color::black().WithAlpha(0.45f));
   RadialSprite* progress = Ring("Ring", target->GetTransform(), -1.5f, Engine::Color::FromBytes(255, 208, 64, 255));
   progress->SetVisibleAmount(0);
+  // Fills clockwise from 12 o'clock, as a clock hand runs.
+  progress->SetRotationDirection(RadialSprite::Direction::CounterClockwise);
 
   director->buttonSkipCutscene = item;
   director->buttonSkipTweenTarget = target->GetTransform();

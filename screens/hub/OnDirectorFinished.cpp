@@ -119,6 +119,16 @@ void OnDirectorFinished::SetRingAmount(float amount) {
   if (auto* ring = spriteRadialSkipProgress.Get()) ring->SetVisibleAmount(amount);
 }
 
+Engine::Tween OnDirectorFinished::TweenRing(float to, float seconds) {
+  const Engine::Handle<OnDirectorFinished> self(this);
+  return Engine::Tweens::To([self] { return self.Get() ? self.Get()->RingAmount() : 0.0f; },
+                            [self](float v) {
+                              if (auto* director = self.Get()) director->SetRingAmount(v);
+                            },
+                            to, seconds)
+      .SetEase(Engine::Ease::InOutSine);
+}
+
 void OnDirectorFinished::OnDownSkip() {
   if (isSkipClicked) return;
   timeSkipPressed = 0;
@@ -126,32 +136,17 @@ void OnDirectorFinished::OnDownSkip() {
   Engine::Tweens::Kill(ReleaseTweenId);
   const float T = timeNeededToSkipCutscene;
   const float p = RingAmount();
-  const Engine::Handle<OnDirectorFinished> self(this);
   // What is left of a full hold: a ring at p needs T - p more seconds.
-  Engine::Tweens::To([self] { return self.Get() ? self.Get()->RingAmount() : 0.0f; },
-                     [self](float v) {
-                       if (auto* director = self.Get()) director->SetRingAmount(v);
-                     },
-                     1.0f, T * (1 - p / T))
-      .SetEase(Engine::Ease::InOutSine)
-      .SetId(HoldTweenId)
-      .OnComplete([self] {
-        if (auto* director = self.Get()) director->SkipCutscene();
-      });
+  TweenRing(1, T * (1 - p / T)).SetId(HoldTweenId).OnComplete([self = Engine::Handle<OnDirectorFinished>(this)] {
+    if (auto* director = self.Get()) director->SkipCutscene();
+  });
 }
 
 void OnDirectorFinished::OnReleaseSkip() {
   isSkipHeld = false;
   timeSkipPressed = 0;
   Engine::Tweens::Kill(HoldTweenId);
-  const Engine::Handle<OnDirectorFinished> self(this);
-  Engine::Tweens::To([self] { return self.Get() ? self.Get()->RingAmount() : 0.0f; },
-                     [self](float v) {
-                       if (auto* director = self.Get()) director->SetRingAmount(v);
-                     },
-                     0.0f, ReleaseTime)
-      .SetEase(Engine::Ease::InOutSine)
-      .SetId(ReleaseTweenId);
+  TweenRing(0, ReleaseTime).SetId(ReleaseTweenId);
 }
 
 void OnDirectorFinished::SkipCheck() {

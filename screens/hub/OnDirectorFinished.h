@@ -23,6 +23,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Material.h"
 
 namespace Engine {
@@ -99,7 +100,11 @@ class OnDirectorFinished final : public Engine::Behaviour {
   void LoadHub();
   float RingAmount() const;
   void SetRingAmount(float amount);
-  Engine::Delegate<void()> SkipHandler() { return Engine::Delegate<void()>::Bind(this, &OnDirectorFinished::SkipCutscene); }
+  // Eases the ring's visible amount to `to`.
+  Engine::Tween TweenRing(float to, float seconds);
+  Engine::Delegate<void()> SkipHandler() {
+    return Engine::Delegate<void()>::Bind(this, &OnDirectorFinished::SkipCutscene);
+  }
 
   Engine::RoutineHandle finishRoutine_;
 };

@@ -302,8 +302,11 @@ TEST_F(CutsceneScenesTest, TheDirectorAndTheManagerLeavingTogetherChangeTheScene
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(host.RunUntil([&] { return m->waitingForTap; }, 500));
     input->Tap(0, SkipPoint(m));
-    StepTo(Since() + 2);
-    EXPECT_TRUE(m->isWhileExit);
+    host.Step(2);
+    EXPECT_TRUE(m->isWhileExit) << "the manager took the tap too";
+    // The director's own end comes a second after the timeline's; the
+    // change may have replaced the scene by then (m is gone with it).
+    StepTo(Since() + 1.2);
     EXPECT_EQ(Changes("Main_Scene"), 1u);
     EXPECT_EQ(Changes(), 1u);
     Quenthal::VARNScenesManager::Instance()->StopChangingScenes();
