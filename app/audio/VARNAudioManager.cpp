@@ -182,6 +182,8 @@ void VARNAudioManager::FadeMusic(float volume) {
   auto* music = MusicAudioSource.Get();
   if (!music) return;
   Engine::Handle<Engine::AudioSource> target = MusicAudioSource;
+  // One fade at a time: an older one still running would pull the other way.
+  Engine::Tweens::Kill(music);
   Engine::Tweens::To([target] { return target ? target->Volume() : 0.0f; },
                      [target](float v) {
                        if (target) target->SetVolume(v);
@@ -194,7 +196,8 @@ void VARNAudioManager::RestoreMusicVolume() {
   auto* music = MusicAudioSource.Get();
   if (!music) return;
   const float level = VolumeOf(MusicVolumeLevel());
-  if (music->Volume() != level) FadeMusic(level);
+  // A duck that has only just started still reads the full level.
+  if (music->Volume() != level || Engine::Tweens::IsTweening(music)) FadeMusic(level);
 }
 
 void VARNAudioManager::InitPlayVO() {

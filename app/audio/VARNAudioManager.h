@@ -10,7 +10,8 @@
 //     stops at 0; it is started or stopped only when that differs.
 //   - Voice-over ducks the music to 0.15 of the voice volume; a watch every
 //     0.2 s of game time fades it back to its level once the voice ends. At
-//     most one watch runs. Fades are 1 s volume tweens.
+//     most one watch runs. Fades are 1 s volume tweens, one at a time (a new
+//     one replaces the running one).
 //   - The holiday menu music replaces the menu music while the remote switch
 //     is on and its content bundle is loaded.
 //   - Names missing from the clip table and absent clips are ignored.

@@ -4,8 +4,9 @@
 // and its transitions cover the screen before a change and uncover it after.
 //
 // Rules it keeps:
-//   - One change at a time: a LoadLevel made while a change runs is dropped
-//     after its first three steps, without telling the caller.
+//   - One change at a time: a LoadLevel made while a change runs, or from a
+//     callback of the change being accepted, is dropped after its first
+//     three steps, without telling the caller.
 //   - The change's waits are on real time, so they pass while the game is
 //     paused; waits inside a transition are in scaled game time, the
 //     overlay's fade on unscaled time.
@@ -200,6 +201,8 @@ class VARNScenesManager final : public Engine::Behaviour, public ::Engine::Scene
     AsyncJob asynchronousJobWhileLoading;
   };
   std::optional<HandedOver> handedOver_;
+  // A LoadLevel is past its checks and not yet running its change.
+  bool accepting_ = false;
   int32_t lastPercent_ = 0;
   float lastPercentTime_ = 0;
   bool stallReported_ = false;

@@ -125,7 +125,10 @@ void VARNScenesManager::LoadLevel(const std::string& scene, Action onFinished, T
   }
 
   std::optional<HandedOver> handedOver = std::exchange(handedOver_, std::nullopt);
-  if (IsWhileChangingScene) return;
+  if (IsWhileChangingScene || accepting_) return;
+  // Completing the running tweens below may call back in here (a hold that
+  // skips a cutscene on completion): that second request is dropped too.
+  accepting_ = true;
   if (handedOver) {
     onFinished = InTurn(std::move(onFinished), std::move(handedOver->onFinished));
     onFullyFinished = InTurn(std::move(onFullyFinished), std::move(handedOver->onFullyFinished));
@@ -150,6 +153,7 @@ void VARNScenesManager::LoadLevel(const std::string& scene, Action onFinished, T
   if (!ignoreBackButtonLock) n.LockBackButton(false);
 
   IsWhileChangingScene = true;
+  accepting_ = false;
   newScene = scene;
   Step("from " + previousScene + " to " + scene);
   StartRoutine(LoadingRoutine(scene, transitionIntroTime, transitionOutroTime, ignoreBackButtonLock, useAssetBundle));

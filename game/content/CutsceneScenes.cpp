@@ -7,6 +7,8 @@
 
 #include "app/scenes/CutSceneElementLocaleController.h"
 #include "app/scenes/CutSceneManager.h"
+#include "app/widgets/RadialSprite.h"
+#include "app/widgets/text/TextMeshWriter.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/animation/PlayableDirector.h"
@@ -16,11 +18,16 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/MeshRenderer.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/SpriteCollection.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
+#include "screens/hub/AutoPlayVO.h"
+#include "screens/hub/CutSceneCameraScaler.h"
+#include "screens/hub/OnDirectorFinished.h"
 
 namespace Quenthal {
 namespace {
@@ -28,16 +35,16 @@ namespace {
 using Orvandel::Localization::TextMeshOutline;
 
 constexpr const char* kCollection = "Cutscenes";
-// The camera shows 10 world units from bottom to top; the pictures and texts
-// are laid out in pixels of a 720-high screen under a canvas scaled to match.
-constexpr float kCameraHalfHeight = 5;
-constexpr float kPixel = 2 * kCameraHalfHeight / 720;
-// The backdrop reaches past the screen by more than the strongest shake (6).
+// The camera counts pixels of a 720-high screen; its scaler then fits a
+// 925-wide view (a 16:9 screen sees 925 x 520 of it, so the content keeps
+// inside that).
+constexpr float kCameraHalfHeight = 360;
+// The backdrop reaches past the widest view by more than the strongest shake.
 constexpr float kBackdropWidth = 2400, kBackdropHeight = 1650;
-// The skip button waits below the screen's lower right until it slides up
-// to local y -3 (world units).
-constexpr float kSkipX = 6.9f, kSkipAnchorY = -1.1f, kSkipHiddenY = -5;
 constexpr float kButtonWidth = 220, kButtonHeight = 80;
+// The round skip button in the lower right corner; its ring is the ring
+// picture's own size around it.
+constexpr float kSkipX = 395, kSkipY = -195, kSkipFace = 84;
 
 struct Marker {
   float time;
@@ -97,8 +104,7 @@ TextMeshOutline* Label(const char* name, Engine::Transform* parent, Engine::Vect
   return label;
 }
 
-// A button of the UI collection, its picture and label in pixels under a
-// holder scaled down to world units.
+// A button of the UI collection with its label.
 Engine::UIItem* Button(const char* name, Engine::Transform* parent, Engine::Vector3 position, const char* sprite,
                        const char* key) {
   Engine::GameObject* object = Child(name, parent, position);
@@ -118,27 +124,101 @@ void OnClick(Engine::UIItem* item, CutSceneManager* manager, void (CutSceneManag
   }));
 }
 
-// The timeline's markers call the manager's operations by name.
-void RegisterOperations(Engine::GameObject& object, CutSceneManager* manager) {
+// The timeline's markers call the manager's operations by name; the two
+// captions are enabled as they are shown, which starts their voice lines.
+void RegisterOperations(Engine::GameObject& object, CutSceneManager* manager, Engine::GameObject* text1,
+                        Engine::GameObject* text2) {
   using Operation = void (CutSceneManager::*)();
-  const std::pair<const char*, Operation> operations[] = {
-      {"skip", &CutSceneManager::skip},
-      {"navigateFromCutScenes", &CutSceneManager::navigateFromCutScenes},
-      {"exitCutscene", &CutSceneManager::exitCutscene},
-      {"fbClick", &CutSceneManager::fbClick},
-      {"showText1", &CutSceneManager::showText1},
-      {"showText2", &CutSceneManager::showText2},
-      {"showOverlay", &CutSceneManager::showOverlay},
-      {"shake", static_cast<Operation>(&CutSceneManager::shake)},
-      {"shakeOnly", &CutSceneManager::shakeOnly},
-      {"wooshSFX", &CutSceneManager::wooshSFX},
+  struct Entry {
+    const char* name;
+    Operation operation;
+    Engine::GameObject* panel;
+  };
+  const Entry operations[] = {
+      {"skip", &CutSceneManager::skip, nullptr},
+      {"navigateFromCutScenes", &CutSceneManager::navigateFromCutScenes, nullptr},
+      {"exitCutscene", &CutSceneManager::exitCutscene, nullptr},
+      {"fbClick", &CutSceneManager::fbClick, nullptr},
+      {"showText1", &CutSceneManager::showText1, text1},
+      {"showText2", &CutSceneManager::showText2, text2},
+      {"showOverlay", &CutSceneManager::showOverlay, nullptr},
+      {"shake", static_cast<Operation>(&CutSceneManager::shake), nullptr},
+      {"shakeOnly", &CutSceneManager::shakeOnly, nullptr},
+      {"wooshSFX", &CutSceneManager::wooshSFX, nullptr},
   };
   auto& receiver = Engine::AnimationEventReceiver::On(object);
-  for (const auto& [name, operation] : operations)
-    receiver.Register(name, Engine::AnimationEventReceiver::Handler(
-                                [manager = Engine::Handle<CutSceneManager>(manager), operation](const auto&) {
-                                  if (CutSceneManager* m = manager.Get()) (m->*operation)();
-                                }));
+  for (const Entry& entry : operations)
+    receiver.Register(entry.name, Engine::AnimationEventReceiver::Handler(
+                                      [manager = Engine::Handle<CutSceneManager>(manager), operation = entry.operation,
+                                       panel = Engine::Handle<Engine::GameObject>(entry.panel)](const auto&) {
+                                        if (Engine::GameObject* p = panel.Get()) p->SetActive(true);
+                                        if (CutSceneManager* m = manager.Get()) (m->*operation)();
+                                      }));
+}
+
+// A caption that types its line out and speaks it when enabled; hidden
+// until its marker.
+TextMeshOutline* Caption(const char* name, Engine::Transform* parent, Engine::Vector3 position, int pixels,
+                         float width, float height, const std::string& key) {
+  TextMeshOutline* label = Label(name, parent, position, pixels, width, height, key);
+  label->SetAlpha(0);
+  // The outline keeps the writer's hiding tag, or the unwritten rest would show in it.
+  label->outlinesSupportRichText = true;
+  Engine::GameObject* object = label->GetGameObject();
+  auto* writer = object->AddComponent<TextMeshWriter>();
+  writer->textMesh = label;
+  writer->localeKeyOnEnable = key;
+  object->AddComponent<AutoPlayVO>()->textComponent = writer;
+  object->SetActive(false);
+  return label;
+}
+
+RadialSprite* Ring(const char* name, Engine::Transform* parent, float z, Engine::Color color) {
+  auto* ring = Child(name, parent, {0, 0, z})->AddComponent<RadialSprite>();
+  if (auto atlas = Engine::SpriteCollection::Get(kCollection)) ring->SetSprite(atlas, "cutsceneSkipRing");
+  ring->SetColor(color);
+  return ring;
+}
+
+// The skip button: its face and label scale in as one; holding it fills the
+// ring (shown at the first press), letting go empties it, a click skips.
+void BuildSkipButton(Engine::Transform* parent, OnDirectorFinished* director) {
+  Engine::GameObject* button = Child("SkipButton", parent, {kSkipX, kSkipY, 0});
+  auto* item = button->AddComponent<Engine::UIItem>();
+  Engine::GameObject* target = Child("TweenTarget", button->GetTransform(), {0, 0, 0});
+  AddUISprite(Child("Face", target->GetTransform(), {0, 0, 0}), kCollection, "cutsceneSkipButton", kSkipFace,
+              kSkipFace);
+  Label("Label", target->GetTransform(), {0, 0, -0.5f}, 24, kSkipFace - 8, 40, "ID_SKIP");
+  RadialSprite* track = Ring("RingBackground", target->GetTransform(), -1, Engine::Color::black().WithAlpha(0.45f));
+  RadialSprite* progress = Ring("Ring", target->GetTransform(), -1.5f, Engine::Color::FromBytes(255, 208, 64, 255));
+  progress->SetVisibleAmount(0);
+  // Fills clockwise from 12 o'clock, as a clock hand runs.
+  progress->SetRotationDirection(RadialSprite::Direction::CounterClockwise);
+
+  director->buttonSkipCutscene = item;
+  director->buttonSkipTweenTarget = target->GetTransform();
+  director->spriteRadialSkipProgressBackground = track;
+  director->spriteRadialSkipProgress = progress;
+
+  const Engine::Handle<OnDirectorFinished> self(director);
+  item->OnDown.Add(Engine::Delegate<void()>([self, track = Engine::Handle<RadialSprite>(track),
+                                             progress = Engine::Handle<RadialSprite>(progress)] {
+    for (RadialSprite* ring : {track.Get(), progress.Get()})
+      if (ring) ring->GetGameObject()->SetActive(true);
+    if (OnDirectorFinished* d = self.Get()) d->OnDownSkip();
+  }));
+  item->OnRelease.Add(Engine::Delegate<void()>([self] {
+    if (OnDirectorFinished* d = self.Get()) d->OnReleaseSkip();
+  }));
+}
+
+// Fits the camera to the screen's width: the anchors stand on its edges.
+void AddCameraScaler(Engine::GameObject* cameraObject) {
+  const float halfWidth =
+      kCameraHalfHeight * static_cast<float>(Engine::Screen::Width()) / static_cast<float>(Engine::Screen::Height());
+  auto* scaler = cameraObject->AddComponent<CutSceneCameraScaler>();
+  scaler->LeftAnchor = Child("LeftAnchor", cameraObject->GetTransform(), {-halfWidth, 0, 0});
+  scaler->RightAnchor = Child("RightAnchor", cameraObject->GetTransform(), {halfWidth, 0, 0});
 }
 
 void Build(const CutsceneLayout& cutscene) {
@@ -153,9 +233,9 @@ void Build(const CutsceneLayout& cutscene) {
   auto* camera = cameraObject->AddComponent<Engine::Camera>();
   camera->SetOrthographicSize(kCameraHalfHeight);
   camera->SetCullingMask(1 << kCutsceneLayer);
+  AddCameraScaler(cameraObject);
 
   Engine::GameObject* canvas = Child("Canvas", root->GetTransform(), {0, 0, 0});
-  canvas->GetTransform()->SetLocalScale({kPixel, kPixel, 1});
   Engine::Transform* c = canvas->GetTransform();
 
   AddUISprite(Child("Backdrop", c, {0, 0, 10}), kCollection, "cutscene" + pictures + "Backdrop", kBackdropWidth,
@@ -163,8 +243,8 @@ void Build(const CutsceneLayout& cutscene) {
 
   // The speech bubble: English artwork or the localized text on it.
   // With end buttons, the bubble makes room for them above the prompt.
-  Engine::GameObject* bubbleObject = Child("Bubble", c, {150, cutscene.continueButton ? -90.0f : -170.0f, 6});
-  bubbleObject->GetTransform()->SetLocalScale({0.8f, 0.8f, 1});
+  Engine::GameObject* bubbleObject = Child("Bubble", c, {-40, cutscene.continueButton ? -55.0f : -120.0f, 6});
+  bubbleObject->GetTransform()->SetLocalScale({0.7f, 0.7f, 1});
   Engine::Sprite* bubble = AddUISprite(bubbleObject, kCollection, "cutsceneBubble");
   Engine::Sprite* english =
       AddUISprite(Child("English", bubbleObject->GetTransform(), {0, 14, -0.5f}), kCollection,
@@ -185,13 +265,14 @@ void Build(const CutsceneLayout& cutscene) {
   overlay->SetColor(Engine::Color::black().WithAlpha(0));
   overlayObject->SetActive(false);
 
-  TextMeshOutline* text1 = Label("Text1", c, {0, 250, 2}, 44, 1100, 70, keys + "_TEXT_1");
-  TextMeshOutline* text2 = Label("Text2", c, {0, 170, 2}, 36, 1100, 60, keys + "_TEXT_2");
-  text1->SetAlpha(0);
-  text2->SetAlpha(0);
-  TextMeshOutline* prompt = Label("TapToContinue", c, {0, -320, 1}, 32, 700, 50, "ID_TAP_TO_CONTINUE");
+  TextMeshOutline* text1 = Caption("Text1", c, {0, 205, 2}, 40, 880, 64, keys + "_TEXT_1");
+  TextMeshOutline* text2 = Caption("Text2", c, {0, 140, 2}, 32, 880, 54, keys + "_TEXT_2");
+  TextMeshOutline* prompt = Label("TapToContinue", c, {0, -245, 1}, 28, 600, 40, "ID_TAP_TO_CONTINUE");
 
   Engine::GameObject* managerObject = Child("CutSceneManager", root->GetTransform(), {0, 0, 0});
+  // The director starts first, so the manager's cutscene music is the one
+  // that plays over the menu music the director asks for.
+  auto* director = managerObject->AddComponent<OnDirectorFinished>();
   auto* manager = managerObject->AddComponent<CutSceneManager>();
   manager->SceneCamera = cameraObject;
   manager->IsFirstCutScene = cutscene.first;
@@ -201,31 +282,28 @@ void Build(const CutsceneLayout& cutscene) {
   manager->Text2 = text2;
   manager->TapToContinue = prompt;
 
-  // The skip button, in world units so it slides by the manager's distance.
-  Engine::GameObject* skipAnchor = Child("SkipAnchor", root->GetTransform(), {kSkipX, kSkipAnchorY, 0});
-  Engine::GameObject* skip = Child("Skip", skipAnchor->GetTransform(), {0, kSkipHiddenY, 0});
-  Engine::GameObject* skipButtonHolder = Child("Holder", skip->GetTransform(), {0, 0, 0});
-  skipButtonHolder->GetTransform()->SetLocalScale({kPixel, kPixel, 1});
-  OnClick(Button("SkipButton", skipButtonHolder->GetTransform(), {0, 0, 0}, "buttonBlue", "ID_SKIP"), manager,
-          &CutSceneManager::skip);
-  manager->SkipObject = skip;
+  // One skip control: the director's button. The manager has no skip
+  // object of its own, so it slides nothing in and hides nothing.
+  BuildSkipButton(root->GetTransform(), director);
 
   if (cutscene.continueButton) {
     // Shown at the end: the continue button, with the community link beside it.
-    Engine::GameObject* buttons = Child("ContinueButtons", c, {0, -235, 0});
-    OnClick(Button("CommunityButton", buttons->GetTransform(), {-150, 0, 0}, "buttonBlue", "ID_JOIN_OUR_COMMUNITY"),
+    Engine::GameObject* buttons = Child("ContinueButtons", c, {0, -190, 0});
+    OnClick(Button("CommunityButton", buttons->GetTransform(), {-130, 0, 0}, "buttonBlue", "ID_JOIN_OUR_COMMUNITY"),
             manager, &CutSceneManager::fbClick);
-    OnClick(Button("ContinueButton", buttons->GetTransform(), {150, 0, 0}, "buttonYellow", "ID_CONTINUE"), manager,
+    OnClick(Button("ContinueButton", buttons->GetTransform(), {130, 0, 0}, "buttonYellow", "ID_CONTINUE"), manager,
             &CutSceneManager::exitCutscene);
     manager->alternativeContinueButton = buttons;
   }
 
   auto timeline = Engine::TimelineAsset::Create(cutscene.scene, cutscene.length);
   for (const Marker& marker : cutscene.markers) timeline->AddMarker(marker.time, marker.operation);
-  RegisterOperations(*managerObject, manager);
-  auto* director = managerObject->AddComponent<Engine::PlayableDirector>();
-  director->SetAsset(timeline);
-  director->SetPlayOnAwake(true);
+  RegisterOperations(*managerObject, manager, text1->GetGameObject(), text2->GetGameObject());
+  auto* playable = managerObject->AddComponent<Engine::PlayableDirector>();
+  playable->SetAsset(timeline);
+  // Started by the director component, after its wait.
+  playable->SetPlayOnAwake(false);
+  director->playableDirector = playable;
 }
 
 }  // namespace

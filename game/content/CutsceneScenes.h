@@ -1,12 +1,16 @@
 #pragma once
 // The cutscene scenes: "Cutscene_Intro" and "Cutscene_2" to "Cutscene_8".
-// Each holds its own camera, a painted backdrop (sprites of the "Cutscenes"
-// collection), a speech bubble whose face its locale controller picks, two
-// captions, the darkening overlay, the tap prompt, the skip button and the
-// cutscene manager, played by a timeline whose markers call the manager.
-// The intro leads on to the character creation at once; the later ones
-// wait at their end and go back to the hub. The last one leads on with its
-// continue button only, beside the community link.
+// Each holds its own camera (fitted to the screen's width by its scaler), a
+// painted backdrop (sprites of the "Cutscenes" collection), a speech bubble
+// whose face its locale controller picks, two captions that type and speak
+// their lines as they are shown, the darkening overlay, the tap prompt, the
+// skip button with its hold ring, and the cutscene manager beside the
+// director component, which plays the timeline whose markers call the
+// manager. Either of the two may leave; the first one to ask wins.
+// The intro's manager leads on to the character creation at its end; the
+// later ones wait at their end for a tap. The last one leads on with its
+// continue button only, beside the community link. The director goes back
+// to the hub a second after any timeline's end, or when the player skips.
 
 #include <string>
 

@@ -290,6 +290,19 @@ TEST_F(AudioManagerTest, StopVOSilencesTheVoiceAndFadesTheMusicBack) {
   host.StepSeconds(0.5 + kFrame);
   EXPECT_FLOAT_EQ(Music()->Volume(), 0.4f);
 
+  // Stopped in the frame it was prepared (a cutscene of no length): the
+  // duck is called off, and the music stays at its level.
+  manager->InitPlayVO();
+  manager->StopVO();
+  host.StepSeconds(1.5);
+  EXPECT_FLOAT_EQ(Music()->Volume(), 0.4f);
+  // Stopped halfway down: back up from there.
+  manager->InitPlayVO();
+  host.StepSeconds(0.5);
+  manager->StopVO();
+  host.StepSeconds(1.0 + kFrame);
+  EXPECT_FLOAT_EQ(Music()->Volume(), 0.4f);
+
   // A voice-over at music level 0 does not duck, and nothing fades back.
   manager->SetMusicVolumeLevel(0);
   manager->InitPlayVO();

@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
+#include "engine/tween/Tweens.h"
 #include "engine/core/RunWide.h"
 #include "screens/hub/DownloadIndicatorController.h"
 #include "state/SharedManager.h"
@@ -295,6 +296,20 @@ TEST_F(SceneChangeTest, ASecondRequestDuringAChangeIsDroppedAfterItsFirstSteps) 
   Load("FightScene");
   EXPECT_TRUE(VARNScenesManager::IsWhileChangingScene);
   EXPECT_EQ(VARNScenesManager::newScene, "FightScene");
+}
+
+TEST_F(SceneChangeTest, ARequestFromATweenThatTheAcceptedChangeCompletesIsDroppedToo) {
+  // A hold whose completion leaves the scene, still running when a click leaves it.
+  float held = 0;
+  Engine::Tweens::To([&held] { return held; }, [&held](float v) { held = v; }, 1.0f, 3)
+      .OnComplete([this] { Load("FightScene"); });
+  Load("Main_Scene");
+  EXPECT_EQ(held, 1) << "the change completes what runs";
+  EXPECT_EQ(VARNScenesManager::newScene, "Main_Scene");
+  EXPECT_EQ(rec->Count("EnableLoading"), 1);
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(scenes->currentSceneName, "Main_Scene");
+  EXPECT_EQ(rec->Count("EnableLoading"), 1) << "one change ran";
 }
 
 TEST_F(SceneChangeTest, LeavingTheOfflineFightForTheHubReloadsTheGameInstead) {
