@@ -21,6 +21,7 @@
 #include "app/widgets/icons/ItemIconManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/PixelBrightness.h"
+#include "tests/support/ShippedIconPool.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(RewardsPopupWindow, TheRewardsRowAndTheInfoPanelDrawInTheMiddleOfTheDimmedW
   BuildPopupManagers(*managers);
   auto* popups = managers->GetComponent<VARNPopupManager>();
   Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-  AddSpareRewardIcons(*Engine::GameObject::Create("HubManagers")->AddComponent<ItemIconManager>());
+  Testing::MakeShippedIconPool();
   host.Step();
   const Engine::WindowPixels before = window->ReadPixels();
 
