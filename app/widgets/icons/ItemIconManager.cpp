@@ -96,6 +96,18 @@ Card* ItemIconManager::MakeIcon(const std::string& path, ::Engine::Transform* pa
   return card;
 }
 
+template <class Card>
+void ItemIconManager::MakeRow(const std::string& path, size_t count, bool hide, std::vector<Ref<Card>>& row) {
+  if (path.empty()) return;
+  row.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    Card* icon = MakeIcon<Card>(path, GetTransform());
+    if (!icon) return;
+    if (hide) icon->GetGameObject()->SetActive(false);
+    row.emplace_back(icon);
+  }
+}
+
 void ItemIconManager::MakeEffect(const std::string& path, Ref<::Engine::GameObject>& object,
                                  Ref<::Engine::ParticleSystem>& system) {
   if (path.empty()) return;
@@ -107,8 +119,6 @@ void ItemIconManager::MakeEffect(const std::string& path, Ref<::Engine::GameObje
 }
 
 void ItemIconManager::MakePools() {
-  if (made_) return;
-  made_ = true;
   ::Engine::Transform* self = GetTransform();
   for (Ref<ItemIconCurrency>* field : CurrencyIcons()) *field = MakeIcon<ItemIconCurrency>(currencyIconTemplate, self);
   tutoriaItemIcon = MakeIcon<ItemIcon>(tutorialItemIconTemplate, self);
@@ -117,33 +127,11 @@ void ItemIconManager::MakePools() {
   for (size_t k = 0; k < EffectKindCount; ++k)
     MakeEffect(effectTemplates[k].dispersion, effects[k].dispersionObject, effects[k].dispersion);
 
-  if (!itemIconTemplate.empty()) {
-    const int32_t count = poolSize > 0 ? poolSize : 0;
-    itemsIcon.reserve(static_cast<size_t>(count));
-    for (int32_t i = 0; i < count; ++i) {
-      ItemIcon* icon = MakeIcon<ItemIcon>(itemIconTemplate, self);
-      if (!icon) break;
-      itemsIcon.emplace_back(icon);
-      itemsQueue.emplace_back(icon);
-    }
-  }
-  if (!skinIconTemplate.empty()) {
-    for (size_t i = 0; i < SkinIconCount; ++i) {
-      ItemIconSkin* icon = MakeIcon<ItemIconSkin>(skinIconTemplate, self);
-      if (!icon) break;
-      icon->GetGameObject()->SetActive(false);
-      skinsIcon.emplace_back(icon);
-    }
-  }
-  if (!resourceIconTemplate.empty()) {
-    for (size_t i = 0; i < ResourceIconCount; ++i) {
-      ItemIconResource* icon = MakeIcon<ItemIconResource>(resourceIconTemplate, self);
-      if (!icon) break;
-      icon->GetGameObject()->SetActive(false);
-      resourcesIcon.emplace_back(icon);
-      resourcesQueue.emplace_back(icon);
-    }
-  }
+  MakeRow(itemIconTemplate, static_cast<size_t>(poolSize > 0 ? poolSize : 0), false, itemsIcon);
+  itemsQueue.assign(itemsIcon.begin(), itemsIcon.end());
+  MakeRow(skinIconTemplate, SkinIconCount, true, skinsIcon);
+  MakeRow(resourceIconTemplate, ResourceIconCount, true, resourcesIcon);
+  resourcesQueue.assign(resourcesIcon.begin(), resourcesIcon.end());
   booksIcon = MakeIcon<ItemIconBook>(bookIconTemplate, self);
 }
 

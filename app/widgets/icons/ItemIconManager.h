@@ -212,6 +212,9 @@ class ItemIconManager : public ::Engine::Behaviour,
   void MakePools();
   template <class Card>
   Card* MakeIcon(const std::string& path, ::Engine::Transform* parent);
+  // `count` icons of a row, stopping at the first that cannot be made.
+  template <class Card>
+  void MakeRow(const std::string& path, size_t count, bool hide, std::vector<Ref<Card>>& row);
   void MakeEffect(const std::string& path, Ref<::Engine::GameObject>& object, Ref<::Engine::ParticleSystem>& system);
   void Play(EffectKind kind, ::Engine::Transform* target);
   void AppearEnded(int kind);
@@ -220,7 +223,6 @@ class ItemIconManager : public ::Engine::Behaviour,
   // The item icons DisableAllIcons and ResetAllParents reach: the first poolSize.
   size_t ReachedItemIcons() const;
 
-  bool made_ = false;
   // The central state's neighbour entries: reload, item changes, set-up.
   NeighbourEntry<void()> disableIconsEntry_{SharedManagerNeighbours::DisableAllIcons, [this] { DisableAllIcons(); }};
   NeighbourEntry<void()> refreshIconsEntry_{SharedManagerNeighbours::RefreshAllItemIcons, [] { RefreshAllIcons(); }};

@@ -8,6 +8,7 @@
 #include "app/popups/generic/InfoPopupController.h"
 #include "app/popups/generic/RewardsPopupController.h"
 #include "app/popups/generic/TournamentRewardsPopupController.h"
+#include "core/Core.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/resources/Resources.h"
@@ -88,6 +89,8 @@ TEST(RewardsPopupWindow, TheRewardsRowAndTheInfoPanelDrawInTheMiddleOfTheDimmedW
     Engine::Object::Destroy(root);
     host.Step();
   }
+  // The shown labels started the core's localization: the next test starts its own.
+  Orvandel::Core::Reset();
   host.GetRuntime().Shutdown();
 }
 
