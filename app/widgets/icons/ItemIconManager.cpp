@@ -49,6 +49,18 @@ void MoveUnder(::Engine::Component* icon, ::Engine::Transform* parent) {
   if (icon && parent) icon->GetTransform()->SetParent(parent);
 }
 
+// The head of the queue, put straight back at the tail: the next calls go
+// round the whole row, whether or not earlier icons were given back.
+template <class Card>
+Card* LendInTurn(std::deque<::Engine::Handle<Card>>& queue, ::Engine::Transform* parent) {
+  if (queue.empty()) return nullptr;
+  ::Engine::Handle<Card> icon = queue.front();
+  queue.pop_front();
+  queue.push_back(icon);
+  MoveUnder(icon.Get(), parent);
+  return icon.Get();
+}
+
 void Hide(::Engine::Component* icon) {
   if (icon) icon->GetGameObject()->SetActive(false);
 }
@@ -137,23 +149,10 @@ void ItemIconManager::MakePools() {
 
 // ---- Lending -----------------------------------------------------------------------------
 
-ItemIcon* ItemIconManager::GetFreeItemIcon(::Engine::Transform* parent) {
-  if (itemsQueue.empty()) return nullptr;
-  // Straight back at the tail: the next calls go round the whole pool.
-  Ref<ItemIcon> icon = itemsQueue.front();
-  itemsQueue.pop_front();
-  itemsQueue.push_back(icon);
-  MoveUnder(icon.Get(), parent);
-  return icon.Get();
-}
+ItemIcon* ItemIconManager::GetFreeItemIcon(::Engine::Transform* parent) { return LendInTurn(itemsQueue, parent); }
 
 ItemIconResource* ItemIconManager::GetFreeResourceIcon(::Engine::Transform* parent) {
-  if (resourcesQueue.empty()) return nullptr;
-  Ref<ItemIconResource> icon = resourcesQueue.front();
-  resourcesQueue.pop_front();
-  resourcesQueue.push_back(icon);
-  MoveUnder(icon.Get(), parent);
-  return icon.Get();
+  return LendInTurn(resourcesQueue, parent);
 }
 
 size_t ItemIconManager::SkinIconSlot(EnumSkeleton skeleton) {
