@@ -18,7 +18,6 @@
 #include "game/content/FightSceneContent.h"
 #include "game/content/HubScreenContent.h"
 #include "game/content/ItemIconPrefabs.h"
-#include "game/content/RewardsInfoPopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
 #include "game/content/TooltipPrefabs.h"
@@ -28,7 +27,6 @@
 #include "game/content/VARNManagers.h"
 #include "screens/clans/ClanManager.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
-#include "app/widgets/icons/ItemIconManager.h"
 #include "screens/hub/IntroSceneManager.h"
 #include "screens/hub/XPLevelManager.h"
 #include "screens/modes/ModesMapPopupController.h"
@@ -90,9 +88,7 @@ void BuildHub() {
 
   // Managers of the hub's screens.
   Engine::GameObject* managers = UIChild("HubManagers", root, {0, 0, 0});
-  auto* icons = managers->AddComponent<ItemIconManager>();
-  AddItemIconBursts(*icons);
-  AddSpareRewardIcons(*icons);
+  AddItemIconPool(*managers);
   managers->AddComponent<UIBackgroundCleanerController>();
   AddHubTouchFeedback(*root);
   // The player's level, which the bar's facade follows for the hub hero.

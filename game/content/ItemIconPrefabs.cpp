@@ -1,6 +1,8 @@
 #include "game/content/ItemIconPrefabs.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
 
 #include "app/scenes/UIEffectFadeTransition.h"
 #include "app/widgets/SpriteBlink.h"
@@ -10,6 +12,7 @@
 #include "app/widgets/icons/ItemIconParticlesController.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/SlicedSprite.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
+#include "game/content/RewardIconPrefabs.h"
 #include "game/content/UIParts.h"
 #include "app/widgets/icons/ItemIconManager.h"
 
@@ -27,7 +31,6 @@ namespace {
 using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector3;
-using R = EnumItemRarity;
 
 constexpr const char* kItems = "Items";
 constexpr const char* kIcons = "Icons";
@@ -263,36 +266,89 @@ GameObject* BuildItemIcon() {
   return root;
 }
 
-}  // namespace
+std::string PoolPath(std::string_view row) { return std::string(kItemIconPoolFolder) + std::string(row); }
 
-void AddItemIconBursts(ItemIconManager& manager) {
-  Engine::Transform* parent = manager.GetTransform();
-  auto pair = [parent](const std::string& name, Color colour) {
-    ItemIconManager::Burst burst;
-    burst.appear = AddParticles(("Appear" + name).c_str(), parent, {0, 0, 0}, colour, false, 60, 90);
-    burst.dispersion = AddParticles(("Dispersion" + name).c_str(), parent, {0, 0, 0}, colour.WithAlpha(0.6f), false,
-                                    30, 160);
-    return burst;
-  };
-  const std::pair<R, Color> rarities[] = {
-      {R::Common, Color::FromBytes(253, 222, 194, 255)}, {R::Rare, Color::FromBytes(112, 197, 246, 255)},
-      {R::Epic, Color::FromBytes(210, 153, 255, 255)},   {R::Legendary, Color::FromBytes(255, 219, 0, 255)},
-      {R::Mythic, Color::FromBytes(244, 68, 68, 255)},
-  };
-  for (auto [rarity, colour] : rarities)
-    manager.itemBursts[rarity] = pair(std::string(EnumName(rarity)), colour);
-  using C = EnumCurrencyType;
-  const std::pair<C, Color> currencies[] = {
-      {C::Gold, Color::FromBytes(250, 186, 13, 255)},       {C::Diamonds, Color::FromBytes(67, 248, 64, 255)},
-      {C::Rubies, Color::FromBytes(252, 68, 68, 255)},      {C::SkipTokens, Color::FromBytes(100, 199, 252, 255)},
-      {C::ChestTokens, Color::FromBytes(231, 153, 14, 255)},
-  };
-  for (auto [currency, colour] : currencies)
-    manager.currencyBursts[currency] = pair("Currency" + std::to_string(static_cast<int>(currency)), colour);
-  manager.resourceBurst = pair("Resources", Color::FromBytes(160, 230, 120, 255));
-  manager.bookBurst = pair("Books", Color::FromBytes(200, 170, 255, 255));
+// A row's icon: the card, hidden until a screen borrows and shows it.
+GameObject* HiddenCard(const char* cardTemplate) {
+  GameObject* card = Engine::Templates::Instantiate(cardTemplate);
+  if (card) card->SetActive(false);
+  return card;
 }
 
-void RegisterItemIconTemplate() { Engine::Templates::Register(kItemIconTemplate, [] { return BuildItemIcon(); }); }
+// The tutorial's card stays shown inside its container; the container hides.
+GameObject* BuildTutorialItemIcon() {
+  GameObject* container = UIChild("TutorialItemIcon", nullptr, {0, 0, 0});
+  Engine::Templates::Instantiate(kItemIconTemplate, container->GetTransform());
+  container->SetActive(false);
+  return container;
+}
+
+using Kind = ItemIconManager::EffectKind;
+
+// Each kind's tint: the rarities' frame colours, the currencies' own.
+struct EffectArt {
+  Kind kind;
+  Color tint;
+};
+const EffectArt kEffectArt[] = {
+    {Kind::Gold, Color::FromBytes(250, 186, 13, 255)},       {Kind::Diamonds, Color::FromBytes(67, 248, 64, 255)},
+    {Kind::SkipTokens, Color::FromBytes(100, 199, 252, 255)}, {Kind::Common, Color::FromBytes(253, 222, 194, 255)},
+    {Kind::Rare, Color::FromBytes(112, 197, 246, 255)},      {Kind::Epic, Color::FromBytes(210, 153, 255, 255)},
+    {Kind::Legendary, Color::FromBytes(255, 219, 0, 255)},   {Kind::Mythic, Color::FromBytes(244, 68, 68, 255)},
+    {Kind::Rubies, Color::FromBytes(252, 68, 68, 255)},      {Kind::Resources, Color::FromBytes(160, 230, 120, 255)},
+    {Kind::Books, Color::FromBytes(200, 170, 255, 255)},     {Kind::ChestTokens, Color::FromBytes(231, 153, 14, 255)},
+};
+static_assert(std::size(kEffectArt) == ItemIconManager::EffectKindCount, "one look per effect kind");
+
+std::string EffectPath(const char* part, Kind kind) {
+  return PoolPath(std::string(part) + std::string(ItemIconManager::EffectKindName(kind)));
+}
+
+// The picture rests clear; the pool flashes it as the effect plays.
+GameObject* BuildPoolEffect(const EffectArt& art, bool dispersion) {
+  const std::string name = std::string(dispersion ? "Dispersion" : "Appear") +
+                           std::string(ItemIconManager::EffectKindName(art.kind));
+  Engine::ParticleSystem* particles =
+      dispersion ? AddParticles(name.c_str(), nullptr, {0, 0, 0}, art.tint.WithAlpha(0.6f), false, 30, 160)
+                 : AddParticles(name.c_str(), nullptr, {0, 0, 0}, art.tint, false, 60, 90);
+  GameObject* effect = particles->GetGameObject();
+  AddUISprite(effect, kIcons, dispersion ? "iconDispersionSparks" : "iconAppearBurst")->SetColor(art.tint.WithAlpha(0));
+  return effect;
+}
+
+void RegisterItemIconPoolTemplates() {
+  Engine::Templates::Register(PoolPath("ItemIcon"), [] { return HiddenCard(kItemIconTemplate); });
+  Engine::Templates::Register(PoolPath("SkinIcon"), [] { return HiddenCard(kItemIconSkinTemplate); });
+  Engine::Templates::Register(PoolPath("ResourceIcon"), [] { return HiddenCard(kItemIconResourceTemplate); });
+  Engine::Templates::Register(PoolPath("BookIcon"), [] { return HiddenCard(kItemIconBookTemplate); });
+  Engine::Templates::Register(PoolPath("CurrencyIcon"), [] { return HiddenCard(kItemIconCurrencyTemplate); });
+  Engine::Templates::Register(PoolPath("TutorialItemIcon"), [] { return BuildTutorialItemIcon(); });
+  for (const EffectArt& art : kEffectArt) {
+    Engine::Templates::Register(EffectPath("Appear", art.kind), [&art] { return BuildPoolEffect(art, false); });
+    Engine::Templates::Register(EffectPath("Dispersion", art.kind), [&art] { return BuildPoolEffect(art, true); });
+  }
+}
+
+}  // namespace
+
+ItemIconManager* AddItemIconPool(Engine::GameObject& object) {
+  Engine::Runtime::BuildScope scope(Engine::Runtime::Require());
+  auto* pool = object.AddComponent<ItemIconManager>();
+  pool->itemIconTemplate = PoolPath("ItemIcon");
+  pool->skinIconTemplate = PoolPath("SkinIcon");
+  pool->resourceIconTemplate = PoolPath("ResourceIcon");
+  pool->bookIconTemplate = PoolPath("BookIcon");
+  pool->currencyIconTemplate = PoolPath("CurrencyIcon");
+  pool->tutorialItemIconTemplate = PoolPath("TutorialItemIcon");
+  for (const EffectArt& art : kEffectArt)
+    pool->effectTemplates[static_cast<size_t>(art.kind)] = {EffectPath("Appear", art.kind),
+                                                             EffectPath("Dispersion", art.kind)};
+  return pool;
+}
+
+void RegisterItemIconTemplate() {
+  Engine::Templates::Register(kItemIconTemplate, [] { return BuildItemIcon(); });
+  RegisterItemIconPoolTemplates();
+}
 
 }  // namespace Quenthal

@@ -6,17 +6,31 @@
 // chest's gained-parts tag and new-item badge, and its particle effects,
 // every part wired into the ItemIcon on the root. Particles and overlays
 // start hidden; the card shows nothing of an item until its set-up.
+//
+// Beside it, the reward icon pool's rows under kItemIconPoolFolder: hidden
+// copies of the cards ("ItemIcon", "SkinIcon", "ResourceIcon", "BookIcon",
+// "CurrencyIcon"; the reward cards come from RewardIconPrefabs), the
+// tutorial's card inside its hidden container ("TutorialItemIcon"), and an
+// appear and a dispersion effect per kind ("Appear" or "Dispersion" + the
+// kind's name), each a particle system with a tinted picture that rests
+// clear until it plays.
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Quenthal {
 
 inline constexpr const char* kItemIconTemplate = "Zuli2/UIPrefabs/ItemIcon";
+inline constexpr const char* kItemIconPoolFolder = "Zuli2/UIPrefabs/IconPool/";
 
+// The item card and the pool's rows.
 void RegisterItemIconTemplate();
 
 class ItemIconManager;
-// The icon manager's appear bursts, as hidden particle effects under its
-// object: one pair per item rarity, per bursting currency, for resources
-// and for books.
-void AddItemIconBursts(ItemIconManager& manager);
+// Adds the reward icon pool to `object` with every row's template set; it
+// makes its icons and effects when the outermost build closes, so a caller
+// holding a build may still change poolSize or a path.
+ItemIconManager* AddItemIconPool(Engine::GameObject& object);
 
 }  // namespace Quenthal

@@ -19,7 +19,6 @@
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "app/widgets/icons/EventItemIconController.h"
-#include "app/widgets/icons/ItemIconManager.h"
 
 namespace Quenthal {
 namespace {
@@ -177,25 +176,6 @@ void RegisterRewardsInfoPopupTemplates() {
   RegisterPopupTemplate("VARNPopupTournamentRewards", tournament, FinishTournament);
 
   Engine::Templates::Register(kEventItemIconTemplate, BuildEventItemIcon);
-}
-
-void AddSpareRewardIcons(ItemIconManager& manager) {
-  Engine::Transform* pool = manager.GetTransform();
-  auto spare = [pool]() -> Engine::Handle<Engine::GameObject> {
-    Engine::GameObject* icon = Engine::Templates::Instantiate(kItemIconCurrencyTemplate, pool);
-    if (icon) icon->SetActive(false);
-    return Engine::Handle<Engine::GameObject>(icon);
-  };
-  manager.goldIcon2 = spare();
-  manager.diamondIcon2 = spare();
-  manager.skillPointsIcon2 = spare();
-  manager.chestTokensIcon2 = spare();
-  for (int i = 0; i < kSpareResourceIcons; ++i) {
-    Engine::GameObject* icon = Engine::Templates::Instantiate(kItemIconResourceTemplate, pool);
-    if (!icon) break;
-    icon->SetActive(false);
-    manager.resourceIcons.emplace_back(icon);
-  }
 }
 
 }  // namespace Quenthal

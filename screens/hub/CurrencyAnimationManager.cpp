@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/audio/VARNAudioManager.h"
-#include "app/widgets/SpriteTweens.h"
+#include "app/widgets/ParticlePictureFlash.h"
 #include "app/widgets/UICurrencyIconAnimationHelper.h"
 #include "balance/utils/VARNExtensions.h"
 #include "balance/utils/VARNUtils.h"
@@ -14,7 +14,6 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Sprite.h"
 
 namespace Quenthal {
 
@@ -93,18 +92,6 @@ Vector3 AtDepth(Vector3 world, DepthRule rule) {
 
 UICurrencyIconAnimationHelper* Marker(::Engine::GameObject* icon) {
   return icon ? icon->GetComponent<UICurrencyIconAnimationHelper>() : nullptr;
-}
-
-// The window draws no particles yet: a burst that carries a picture
-// flashes it as it plays.
-void FlashBurst(::Engine::ParticleSystem& burst) {
-  ::Engine::Sprite* flash = burst.GetComponent<::Engine::Sprite>();
-  if (!flash) return;
-  ::Engine::Transform* t = burst.GetTransform();
-  t->SetLocalScale({0.4f, 0.4f, 1});
-  flash->SetColor(flash->GetColor().WithAlpha(1));
-  Tweens::Scale(t, Vector3{1.0f, 1.0f, 1}, 0.35f).SetEase(Ease::OutQuad);
-  SpriteAlphaTween(::Engine::Handle<::Engine::Sprite>(flash), 0, 0.35f).SetEase(Ease::InQuad).SetTarget(t);
 }
 
 }  // namespace
@@ -456,7 +443,7 @@ void CurrencyAnimationManager::PlayTopHUDParticle(Kind kind) {
       burst->GetTransform()->SetLocalPosition(
           {state.posParticleTopHUD.x, state.posParticleTopHUD.y, Rule(kind).burstZ});
       burst->Play();
-      FlashBurst(*burst);
+      FlashParticlePicture(*burst, 0.4f, 0.35f);
     }
   --state.helperIterationCounter;
 }

@@ -5,13 +5,17 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/scenes/VARNScenesManager.h"
+#include "app/widgets/icons/ItemIcon.h"
+#include "app/widgets/icons/ItemIconCurrency.h"
 #include "app/widgets/icons/ItemIconManager.h"
+#include "core/Core.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Transform.h"
 #include "engine/testing/TestHost.h"
-#include "engine/ui/UIItem.h"
+#include "engine/ui/UIHitArea.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/ShippedIconPool.h"
 #include "tests/support/SlotOwners.h"
 
 namespace {
@@ -21,7 +25,11 @@ using N = SharedManagerNeighbours;
 
 class AppStateNeighbours : public ::testing::Test {
  protected:
-  void TearDown() override { Engine::RunWideState::Reset(); }
+  // A shown card's labels start the core's localization.
+  void TearDown() override {
+    Engine::RunWideState::Reset();
+    Orvandel::Core::Reset();
+  }
   template <class T>
   static T* Create() {
     return Engine::GameObject::Create(typeid(T).name())->AddComponent<T>();
@@ -62,22 +70,26 @@ TEST_F(AppStateNeighbours, TheForcedUnlockClearsTheCounterOfTheCurrentBackKeyOnl
   EXPECT_EQ(older->LockCounter(), 1);
 }
 
-TEST_F(AppStateNeighbours, IconsComeBackUnderTheManagerWithTheirButtonsOn) {
-  auto* icons = Create<ItemIconManager>();
+TEST_F(AppStateNeighbours, TheStateReachesThePoolsIconsThroughItsEntries) {
+  ItemIconManager* icons = Testing::MakeShippedIconPool();
   Engine::GameObject* screen = Engine::GameObject::Create("Screen");
-  Engine::GameObject* gold = Engine::GameObject::Create("Gold", screen->GetTransform());
-  Engine::GameObject* item = Engine::GameObject::Create("Item", screen->GetTransform());
-  auto* button = Engine::GameObject::Create("Button", item->GetTransform())->AddComponent<Engine::UIItem>();
-  button->SetEnabled(false);
-  icons->goldIcon2 = gold;
-  icons->itemIcons.push_back(item);
+  ItemIcon* item = icons->GetFreeItemIcon(screen->GetTransform());
+  ItemIconCurrency* gold = icons->goldIcon2.Get();
+  gold->GetTransform()->SetParent(screen->GetTransform());
+  gold->GetGameObject()->SetActive(true);
+  item->GetGameObject()->SetActive(true);
+  icons->DisableButtons();
 
   N::ResetAllIconParents();
   EXPECT_EQ(gold->GetTransform()->Parent(), icons->GetTransform());
   EXPECT_EQ(item->GetTransform()->Parent(), icons->GetTransform());
-  EXPECT_TRUE(item->ActiveSelf()) << "only moved, not hidden";
+  EXPECT_TRUE(item->GetGameObject()->ActiveSelf()) << "only moved, not hidden";
   N::EnableItemIconButtons();
-  EXPECT_TRUE(button->Enabled());
+  EXPECT_TRUE(item->colliderButtonItemIcon->Enabled());
+  // The reload's hiding reaches every row.
+  N::DisableAllIcons();
+  EXPECT_FALSE(item->GetGameObject()->ActiveSelf());
+  EXPECT_FALSE(gold->GetGameObject()->ActiveSelf());
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ void PlayShowPopupSound() {
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot("ShowPopup");
 }
 
-// The pool's spare icon of a currency; none for the currencies without one.
-::Engine::GameObject* SpareCurrencyIcon(EnumCurrencyType currency) {
+// The pool's second icon of a currency; none for the currencies it lists no icon of.
+ItemIconCurrency* PooledCurrencyIcon(EnumCurrencyType currency) {
   ItemIconManager* pool = ItemIconManager::Instance();
   if (!pool) return nullptr;
   switch (currency) {
@@ -98,25 +98,23 @@ void RewardsPopupController::Setup(const CurrencyAmounts& currency, const Resour
       }
       default: continue;
     }
-    ::Engine::GameObject* icon = SpareCurrencyIcon(type);
-    auto* card = icon ? icon->GetComponent<ItemIconCurrency>() : nullptr;
+    ItemIconCurrency* card = PooledCurrencyIcon(type);
     if (!card) continue;
     card->Setup(type, amount, 1, false, true);
     card->DisableButton();
     itemIconCurrency = card;
-    AddIcon(icon);
+    AddIcon(card->GetGameObject());
   }
 
   for (const auto& [type, amount] : resources) {
     if (amount < 1) continue;
     ItemIconManager* pool = ItemIconManager::Instance();
-    ::Engine::GameObject* icon = pool ? pool->GetFreeResourceIcon(nullptr) : nullptr;
-    auto* card = icon ? icon->GetComponent<ItemIconResource>() : nullptr;
+    ItemIconResource* card = pool ? pool->GetFreeResourceIcon(nullptr) : nullptr;
     if (!card) continue;
     card->Setup(type, amount, 1, false, true);
     card->DisableButton();
     itemIconResources = card;
-    AddIcon(icon);
+    AddIcon(card->GetGameObject());
   }
 
   if (auto* label = infoLabel.Get()) {

@@ -20,9 +20,9 @@ void ItemIconParticlesController::ItemAppeard() {
   else if (itemIconSkin)
     manager->SetSkinAppearParticleSystem(at, itemIconSkin->currentClass);
   else if (ItemIconResource)
-    manager->SetResourcesAppearParticleSystem(at);
+    manager->SetResourcesAppearParticleSystem(at, ItemIconResource->currentResourceType);
   else if (itemIconBook)
-    manager->SetBookAppearParticleSystem(at);
+    manager->SetBookAppearParticleSystem(at, itemIconBook->currentBookType);
 }
 
 }  // namespace Quenthal

@@ -1,6 +1,6 @@
 #pragma once
-// Plays the appear burst of the card it sits on, through the hub's icon
-// manager, at this controller's place. The template sets the one reference
+// Plays the appear effects of the card it sits on, through the reward icon
+// pool, at this controller's place. The template sets the one reference
 // of the card that carries it and leaves the others empty; with several set
 // the first in field order wins, with none nothing plays. Main thread.
 

@@ -27,6 +27,7 @@
 #include "screens/inventory/SkillsPopupController.h"
 #include "screens/shop/ShopPopupController.h"
 #include "state/SharedManager.h"
+#include "tests/support/ShippedIconPool.h"
 #include "state/Talisman.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/LogCapture.h"
@@ -47,8 +48,7 @@ class PopupLocksTest : public PopupFixture {
     PopupFixture::SetUp();
     RegisterRewardIconTemplates();
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-    pool = Engine::GameObject::Create("HubManagers")->AddComponent<ItemIconManager>();
-    AddSpareRewardIcons(*pool);
+    pool = Testing::MakeShippedIconPool();
     Step();
   }
 

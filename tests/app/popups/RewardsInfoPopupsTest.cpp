@@ -19,6 +19,7 @@
 #include "app/widgets/icons/EventItemIconController.h"
 #include "app/widgets/icons/ItemIconManager.h"
 #include "state/SharedManager.h"
+#include "tests/support/ShippedIconPool.h"
 #include "tests/app/popups/PopupFixture.h"
 #include "tests/support/RemoteParametersFake.h"
 
@@ -33,8 +34,7 @@ class RewardsInfoPopupsTest : public PopupFixture {
     PopupFixture::SetUp();
     RegisterRewardIconTemplates();
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-    pool = Engine::GameObject::Create("HubManagers")->AddComponent<ItemIconManager>();
-    AddSpareRewardIcons(*pool);
+    pool = Testing::MakeShippedIconPool();
     shared->SetGold(1000, "Test", false);
     shared->SetDiamonds(50, "Test", false);
     Step();
@@ -86,8 +86,8 @@ TEST_F(RewardsInfoPopupsTest, RewardsGrantOnlyWalletCurrenciesAndLayTheIconsOutI
 
   // Gold, chest tokens, then the resource; rubies have no icon here.
   ASSERT_EQ(rewards->allIcons.size(), 3u);
-  EXPECT_EQ(rewards->allIcons[0]->GetGameObject(), pool->goldIcon2.Get());
-  EXPECT_EQ(rewards->allIcons[1]->GetGameObject(), pool->chestTokensIcon2.Get());
+  EXPECT_EQ(rewards->allIcons[0]->GetGameObject(), pool->goldIcon2->GetGameObject());
+  EXPECT_EQ(rewards->allIcons[1]->GetGameObject(), pool->chestTokensIcon2->GetGameObject());
   EXPECT_EQ(rewards->allIcons[2]->GetGameObject()->GetComponent<ItemIconResource>()->GetGameObject(),
             rewards->itemIconResources->GetGameObject());
   const float xs[] = {-70, 0, 70};
@@ -166,7 +166,7 @@ TEST_F(RewardsInfoPopupsTest, RewardsOkRunsItsActionAsTheExitStartsAndGivesTheIc
     EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
     EXPECT_TRUE(back->BackActions().empty());
     EXPECT_EQ(pool->diamondIcon2->GetTransform()->Parent(), pool->GetTransform());
-    EXPECT_FALSE(pool->diamondIcon2->ActiveSelf());
+    EXPECT_FALSE(pool->diamondIcon2->GetGameObject()->ActiveSelf());
   }
   EXPECT_EQ(shared->Diamonds(), 60);
 }
@@ -185,6 +185,7 @@ TEST_F(RewardsInfoPopupsTest, RewardsOkDoesNothingWhileTheEntranceHoldsTheKey) {
 
 TEST_F(RewardsInfoPopupsTest, RewardsShownAgainKeepTheirSizeAndEventIconsLeaveWithThePopup) {
   const int64_t amount = 12500;
+  const int pooled = pool->GetTransform()->ChildCount();
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     OpenRewards({{EnumCurrencyType::Gold, 1}, {EnumCurrencyType::EventCurrency, amount}}, {});
@@ -204,7 +205,7 @@ TEST_F(RewardsInfoPopupsTest, RewardsShownAgainKeepTheirSizeAndEventIconsLeaveWi
     EXPECT_FALSE(eventIcon);
   }
   // The pool holds its own icons again, and nothing the popups made.
-  EXPECT_EQ(pool->GetTransform()->ChildCount(), 4 + kSpareResourceIcons);
+  EXPECT_EQ(pool->GetTransform()->ChildCount(), pooled);
 }
 
 // ---- Info ---------------------------------------------------------------------------------

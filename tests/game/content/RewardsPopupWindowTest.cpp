@@ -8,6 +8,7 @@
 #include "app/popups/generic/InfoPopupController.h"
 #include "app/popups/generic/RewardsPopupController.h"
 #include "app/popups/generic/TournamentRewardsPopupController.h"
+#include "core/Core.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/resources/Resources.h"
@@ -21,6 +22,7 @@
 #include "app/widgets/icons/ItemIconManager.h"
 #include "state/SharedManager.h"
 #include "tests/support/PixelBrightness.h"
+#include "tests/support/ShippedIconPool.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
@@ -46,7 +48,7 @@ TEST(RewardsPopupWindow, TheRewardsRowAndTheInfoPanelDrawInTheMiddleOfTheDimmedW
   BuildPopupManagers(*managers);
   auto* popups = managers->GetComponent<VARNPopupManager>();
   Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-  AddSpareRewardIcons(*Engine::GameObject::Create("HubManagers")->AddComponent<ItemIconManager>());
+  Testing::MakeShippedIconPool();
   host.Step();
   const Engine::WindowPixels before = window->ReadPixels();
 
@@ -87,6 +89,8 @@ TEST(RewardsPopupWindow, TheRewardsRowAndTheInfoPanelDrawInTheMiddleOfTheDimmedW
     Engine::Object::Destroy(root);
     host.Step();
   }
+  // The shown labels started the core's localization: the next test starts its own.
+  Orvandel::Core::Reset();
   host.GetRuntime().Shutdown();
 }
 

@@ -2,82 +2,85 @@
 
 #include <functional>
 
+#include "app/widgets/icons/ItemIcon.h"
 #include "app/widgets/icons/ItemIconBook.h"
 #include "app/widgets/icons/ItemIconCurrency.h"
+#include "app/widgets/icons/ItemIconManager.h"
 #include "app/widgets/icons/ItemIconParticlesController.h"
 #include "app/widgets/icons/ItemIconResource.h"
 #include "app/widgets/icons/ItemIconSkin.h"
+#include "core/Core.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/resources/Resources.h"
 #include "engine/testing/TestHost.h"
-#include "game/content/RewardIconPrefabs.h"
-#include "game/content/UIAtlases.h"
-#include "app/widgets/icons/ItemIconManager.h"
+#include "tests/support/ShippedIconPool.h"
 
 namespace {
 
 using namespace Quenthal;
+using Kind = ItemIconManager::EffectKind;
 
-// The hub's icon manager with one burst of each kind the cards ask for.
+// The cards, as the pool lends them, play their kind's effects through it.
 class ItemIconParticlesControllerTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    RegisterUIAtlases();
-    RegisterRewardIconTemplates();
-    manager = Engine::GameObject::Create("ItemIconManager")->AddComponent<ItemIconManager>();
-    manager->currencyBursts[EnumCurrencyType::Rubies] = Burst("Rubies");
-    manager->itemBursts[EnumItemRarity::Epic] = Burst("Epic");
-    manager->resourceBurst = Burst("Resource");
-    manager->bookBurst = Burst("Book");
+  void SetUp() override { pool = Testing::MakeShippedIconPool(); }
+  // A shown card's labels start the core's localization.
+  void TearDown() override {
+    Engine::RunWideState::Reset();
+    Orvandel::Core::Reset();
   }
-  ItemIconManager::Burst Burst(const char* name) {
-    ItemIconManager::Burst burst;
-    burst.appear = Particle(name);
-    burst.dispersion = Particle(name);
-    return burst;
+  bool Playing(Kind kind) const {
+    auto* appear = pool->EffectOf(kind).appear.Get();
+    return appear && appear->GetGameObject()->ActiveSelf() && appear->IsPlaying();
   }
-  Engine::ParticleSystem* Particle(const char* name) {
-    auto* p = Engine::GameObject::Create(name, manager->GetTransform())->AddComponent<Engine::ParticleSystem>();
-    p->SetPlayOnAwake(false);
-    p->Stop();
-    return p;
-  }
-  static bool Playing(const ItemIconManager::Burst& burst) { return burst.appear->IsPlaying(); }
-  template <class Card>
-  Card* Make(const char* path) {
-    return Engine::Templates::Instantiate(path)->GetComponent<Card>();
+  bool AnyPlaying() const {
+    for (size_t k = 0; k < ItemIconManager::EffectKindCount; ++k)
+      if (Playing(static_cast<Kind>(k))) return true;
+    return false;
   }
 
   Engine::TestHost host;
-  ItemIconManager* manager = nullptr;
+  ItemIconManager* pool = nullptr;
 };
 
-TEST_F(ItemIconParticlesControllerTest, EachCardPlaysTheBurstOfItsKindInFrontOfItself) {
+TEST_F(ItemIconParticlesControllerTest, EachCardPlaysTheEffectsOfItsKindInFrontOfItself) {
   struct Case {
     const char* name;
     std::function<ItemIconParticlesController*()> card;
-    std::function<const ItemIconManager::Burst&()> burst;
+    Kind kind;
   };
   const Case cases[] = {
+      {"item",
+       [&] {
+         ItemIcon* c = pool->GetFreeItemIcon();
+         c->SetupSimple(EnumClass::Mage, EnumItemType::Weapon, EnumItemRarity::Legendary, 1);
+         return c->particlesController.Get();
+       },
+       Kind::Legendary},
       {"currency",
        [&] {
-         auto* c = Make<ItemIconCurrency>(kItemIconCurrencyTemplate);
+         ItemIconCurrency* c = pool->rubiesIcon.Get();
          c->SetupSimple(EnumCurrencyType::Rubies);
          return c->particlesController.Get();
        },
-       [&]() -> const ItemIconManager::Burst& { return manager->currencyBursts[EnumCurrencyType::Rubies]; }},
+       Kind::Rubies},
       {"skin",
        [&] {
-         auto* c = Make<ItemIconSkin>(kItemIconSkinTemplate);
+         ItemIconSkin* c = pool->GetSkinIcon(EnumSkeleton::HumanFemale);
          c->SetupSimple(EnumSkeleton::HumanFemale);
          return c->particlesController.Get();
        },
-       [&]() -> const ItemIconManager::Burst& { return manager->itemBursts[EnumItemRarity::Epic]; }},
-      {"resource", [&] { return Make<ItemIconResource>(kItemIconResourceTemplate)->particlesController.Get(); },
-       [&]() -> const ItemIconManager::Burst& { return manager->resourceBurst; }},
-      {"book", [&] { return Make<ItemIconBook>(kItemIconBookTemplate)->particlesController.Get(); },
-       [&]() -> const ItemIconManager::Burst& { return manager->bookBurst; }},
+       Kind::Epic},
+      {"resource",
+       [&] {
+         ItemIconResource* c = pool->GetFreeResourceIcon();
+         c->SetupSimple(ItemResourceType::Orc);
+         return c->particlesController.Get();
+       },
+       Kind::Resources},
+      {"book", [&] { return pool->booksIcon->particlesController.Get(); }, Kind::Books},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -85,24 +88,23 @@ TEST_F(ItemIconParticlesControllerTest, EachCardPlaysTheBurstOfItsKindInFrontOfI
     ASSERT_NE(controller, nullptr);
     controller->GetTransform()->SetPosition({30, 40, 5});
     controller->ItemAppeard();
-    const ItemIconManager::Burst& burst = c.burst();
-    EXPECT_TRUE(Playing(burst));
-    EXPECT_EQ(burst.appear->GetTransform()->Position(), (Engine::Vector3{30, 40, 5 - 26}));
-    burst.appear->Stop();
+    EXPECT_TRUE(Playing(c.kind));
+    EXPECT_EQ(pool->EffectOf(c.kind).appear->GetTransform()->Position(), (Engine::Vector3{30, 40, 5 - 26}));
+    host.StepSeconds(2);
+    ASSERT_FALSE(AnyPlaying());
   }
 }
 
 TEST_F(ItemIconParticlesControllerTest, TheFirstReferenceSetDecidesAndNoneShowsNothing) {
   auto* controller = Engine::GameObject::Create("Controller")->AddComponent<ItemIconParticlesController>();
   controller->ItemAppeard();
-  EXPECT_FALSE(Playing(manager->bookBurst));
-  EXPECT_FALSE(Playing(manager->resourceBurst));
+  EXPECT_FALSE(AnyPlaying());
 
-  controller->itemIconBook = Make<ItemIconBook>(kItemIconBookTemplate);
-  controller->ItemIconResource = Make<ItemIconResource>(kItemIconResourceTemplate);
+  controller->itemIconBook = pool->booksIcon.Get();
+  controller->ItemIconResource = pool->GetFreeResourceIcon();
   controller->ItemAppeard();
-  EXPECT_TRUE(Playing(manager->resourceBurst));
-  EXPECT_FALSE(Playing(manager->bookBurst));
+  EXPECT_TRUE(Playing(Kind::Resources));
+  EXPECT_FALSE(Playing(Kind::Books));
 }
 
 }  // namespace
