@@ -116,16 +116,14 @@ TEST_F(SystemPopupsTest, AConfirmationWithoutOverlayClickIgnoresOverlayTaps) {
 }
 
 TEST_F(SystemPopupsTest, OptionsSetsUpEachNewInstanceOnce) {
-  auto& save = Quenthal::VARNSaveLoadManager::Instance();
-  save.SetBoolFromCore(Quenthal::OptionsController::BoostInGameKey, false, true);
+  // What the set-up fills in is checked with the real popup in the hub's
+  // settings tests; here, that the opener makes the popup and keeps it.
   popups->ShowOptions();
   Settle();
   auto* options = Front()->GetGameObject()->GetComponent<Quenthal::OptionsController>();
   ASSERT_NE(options, nullptr);
   EXPECT_EQ(Quenthal::OptionsController::Instance(), options);
-  EXPECT_FALSE(options->boostsInGameStateBefore) << "set up: the stored switch was read";
   EXPECT_EQ(popups->Options.Get(), Front());
-  save.DeleteKey(Quenthal::OptionsController::BoostInGameKey);
 }
 
 TEST_F(SystemPopupsTest, PauseStopsTimeAndBackResumesToTheDefaultTimeScale) {
