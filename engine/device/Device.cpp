@@ -18,6 +18,8 @@
 #include <vector>
 #include <string_view>
 
+#include "engine/core/Debug.h"
+
 namespace Engine {
 namespace {
 
@@ -185,13 +187,36 @@ Device::URLOpener& UrlOpener() {
   return opener;
 }
 
-bool IsOpenableLink(const std::string& url) {
-  const bool scheme =
-      url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
-  if (!scheme) return false;
-  for (unsigned char c : url)
+// No spaces or control characters: the opener must see one whole address.
+bool IsOneWord(std::string_view text) {
+  for (unsigned char c : text)
     if (c <= ' ' || c == 0x7f) return false;
   return true;
+}
+
+bool IsOpenableLink(const std::string& url) {
+  const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+  return scheme && IsOneWord(url);
+}
+
+// Why a mail link is refused; empty when it may be opened. Only a subject and
+// a body may ride along: a mail program reads other keys (attach, cc, bcc)
+// as files to send or people to copy.
+std::string MailLinkFault(std::string_view link) {
+  constexpr std::string_view kScheme = "mailto:";
+  if (!link.starts_with(kScheme)) return "it is not a mailto: link";
+  if (!IsOneWord(link)) return "it holds spaces or control characters";
+  const size_t query = link.find('?');
+  if (query == std::string_view::npos) return {};
+  std::string_view rest = link.substr(query + 1);
+  while (true) {
+    const size_t end = rest.find('&');
+    const std::string_view field = rest.substr(0, end);
+    const std::string_view key = field.substr(0, field.find('='));
+    if (key != "subject" && key != "body") return "it carries the key \"" + std::string(key) + "\"";
+    if (end == std::string_view::npos) return {};
+    rest = rest.substr(end + 1);
+  }
 }
 
 bool OpenWithDesktop(const std::string& url) {
@@ -213,6 +238,15 @@ bool Device::OpenURL(const std::string& url) {
   if (!IsOpenableLink(url)) return false;
   if (UrlOpener()) return UrlOpener()(url);
   return OpenWithDesktop(url);
+}
+
+bool Device::OpenMailLink(const std::string& link) {
+  if (const std::string fault = MailLinkFault(link); !fault.empty()) {
+    Debug::LogWarning("Device: a mail link was refused: " + fault);
+    return false;
+  }
+  if (UrlOpener()) return UrlOpener()(link);
+  return OpenWithDesktop(link);
 }
 
 void Device::SetURLOpener(URLOpener opener) { UrlOpener() = std::move(opener); }

@@ -33,13 +33,16 @@ class Device {
   // Test fake: a fixed answer until reset with nullopt.
   static void SetInternetReachability(std::optional<NetworkReachability> reachability);
 
-  // Opens a web address in the system browser, or a "mailto:" link in the
-  // mail program. Only http, https and mailto links without spaces or
-  // control characters are opened (a mail link's text comes percent-escaped
-  // by its caller); the desktop hands them to xdg-open as a plain argument,
-  // never through a shell. False when refused or when nothing could be
-  // started.
+  // Opens a web address in the system browser. Only http and https
+  // addresses without spaces or control characters are opened; the desktop
+  // hands them to xdg-open as a plain argument, never through a shell. False
+  // when refused or when nothing could be started.
   static bool OpenURL(const std::string& url);
+  // Opens a "mailto:" link in the mail program, the same way. Its query may
+  // hold only "subject" and "body" (their text percent-escaped by the
+  // caller), and no spaces or control characters; anything else is refused
+  // and logged. False when refused or when nothing could be started.
+  static bool OpenMailLink(const std::string& link);
   // The operating system as a one-line description: the kernel's name,
   // release and machine ("Linux 6.1.0 x86_64").
   static std::string OperatingSystem();
@@ -53,7 +56,8 @@ class Device {
   // Test fakes: fixed answers until reset with nullopt.
   static void SetOperatingSystem(std::optional<std::string> description);
   static void SetDeviceModel(std::optional<std::string> model);
-  // Test fake: addresses go to the opener instead; empty for the desktop's.
+  // Test fake: addresses and mail links go to the opener instead; empty for
+  // the desktop's.
   using URLOpener = std::function<bool(const std::string&)>;
   static void SetURLOpener(URLOpener opener);
 };

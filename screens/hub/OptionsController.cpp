@@ -630,7 +630,7 @@ std::string OptionsController::SupportEmailLink() const {
 }
 
 void OptionsController::SupportEmail() {
-  if (!::Engine::Device::OpenURL(SupportEmailLink()))
+  if (!::Engine::Device::OpenMailLink(SupportEmailLink()))
     ::Orvandel::Log::Warning("OptionsController: the support mail could not be opened");
 }
 

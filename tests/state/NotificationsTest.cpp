@@ -311,4 +311,14 @@ TEST_F(CommunityLinks, TheChatLinkIsReadAlikeForBothGroups) {
   EXPECT_EQ(opened, (std::vector<std::string>{SharedManager::DefaultDiscordLink, "https://chat.example/a"}));
 }
 
+// A link from the remote parameters opens only as a web page: a mail link
+// there could have the mail program attach the player's files.
+TEST_F(CommunityLinks, ARemoteMailLinkIsNotOpened) {
+  pm.remote[SharedManager::CommunityLinkKey] = "mailto:x@evil.example?attach=/etc/passwd";
+  pm.remote[SharedManager::DiscordLinkKey] = "mailto:x@evil.example";
+  SharedManager::ClickJoinOurCommunity();
+  SharedManager::OpenDiscord();
+  EXPECT_TRUE(opened.empty());
+}
+
 }  // namespace
