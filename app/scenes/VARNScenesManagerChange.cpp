@@ -22,6 +22,7 @@
 #include "balance/constants/VARNConstants.h"
 #include "combat/records/CurrentFight.h"
 #include "core/logging/Log.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
@@ -128,7 +129,10 @@ void VARNScenesManager::LoadLevel(const std::string& scene, Action onFinished, T
   if (IsWhileChangingScene || accepting_) return;
   // Completing the running tweens below may call back in here (a hold that
   // skips a cutscene on completion): that second request is dropped too.
+  // Lowered however this call ends, or a completion that throws would drop
+  // every later change.
   accepting_ = true;
+  const Engine::ScopeExit lowerAccepting([this] { accepting_ = false; });
   if (handedOver) {
     onFinished = InTurn(std::move(onFinished), std::move(handedOver->onFinished));
     onFullyFinished = InTurn(std::move(onFullyFinished), std::move(handedOver->onFullyFinished));
@@ -153,7 +157,6 @@ void VARNScenesManager::LoadLevel(const std::string& scene, Action onFinished, T
   if (!ignoreBackButtonLock) n.LockBackButton(false);
 
   IsWhileChangingScene = true;
-  accepting_ = false;
   newScene = scene;
   Step("from " + previousScene + " to " + scene);
   StartRoutine(LoadingRoutine(scene, transitionIntroTime, transitionOutroTime, ignoreBackButtonLock, useAssetBundle));

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,16 @@ TEST_F(SceneChangeTest, ARequestFromATweenThatTheAcceptedChangeCompletesIsDroppe
   ASSERT_TRUE(RunToEnd());
   EXPECT_EQ(scenes->currentSceneName, "Main_Scene");
   EXPECT_EQ(rec->Count("EnableLoading"), 1) << "one change ran";
+}
+
+TEST_F(SceneChangeTest, ATweenThatThrowsWhenCompletedDoesNotBlockLaterChanges) {
+  Engine::Tweens::To([] { return 0.0f; }, [](float) { throw std::runtime_error("a broken setter"); }, 1.0f, 3);
+  EXPECT_THROW(Load("Main_Scene"), std::runtime_error);
+  EXPECT_FALSE(VARNScenesManager::IsWhileChangingScene);
+  Engine::Tweens::KillAll();
+  Load("Main_Scene");
+  EXPECT_TRUE(VARNScenesManager::IsWhileChangingScene) << "the next change is accepted";
+  EXPECT_EQ(VARNScenesManager::newScene, "Main_Scene");
 }
 
 TEST_F(SceneChangeTest, LeavingTheOfflineFightForTheHubReloadsTheGameInstead) {
