@@ -18,6 +18,11 @@ void CutSceneCameraScaler::Start() {
     return;
   }
   const float width = right->GetTransform()->LocalPosition().x - left->GetTransform()->LocalPosition().x;
+  if (!(width > 0)) {
+    // Anchors on one spot or the wrong way round give no span to fit.
+    ::Orvandel::Log::Error("CutSceneCameraScaler: the right anchor is not right of the left one; the size stays");
+    return;
+  }
   camera->SetOrthographicSize(std::clamp(camera->OrthographicSize() / (width / ReferenceWidth), MinimumSize,
                                          MaximumSize));
 }

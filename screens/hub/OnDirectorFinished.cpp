@@ -1,5 +1,7 @@
 #include "screens/hub/OnDirectorFinished.h"
 
+#include <algorithm>
+
 #include "app/audio/VARNAudioManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/RadialSprite.h"
@@ -126,6 +128,7 @@ Engine::Tween OnDirectorFinished::TweenRing(float to, float seconds) {
                               if (auto* director = self.Get()) director->SetRingAmount(v);
                             },
                             to, seconds)
+      .SetTarget(this)
       .SetEase(Engine::Ease::InOutSine);
 }
 
@@ -136,8 +139,9 @@ void OnDirectorFinished::OnDownSkip() {
   Engine::Tweens::Kill(ReleaseTweenId);
   const float T = timeNeededToSkipCutscene;
   const float p = RingAmount();
-  // What is left of a full hold: a ring at p needs T - p more seconds.
-  TweenRing(1, T * (1 - p / T)).SetId(HoldTweenId).OnComplete([self = Engine::Handle<OnDirectorFinished>(this)] {
+  // What is left of a full hold: a ring at p needs T - p more seconds (none
+  // when no hold is needed at all).
+  TweenRing(1, std::max(0.f, T - p)).SetId(HoldTweenId).OnComplete([self = Engine::Handle<OnDirectorFinished>(this)] {
     if (auto* director = self.Get()) director->SkipCutscene();
   });
 }

@@ -21,10 +21,13 @@ TEST(CutSceneCameraScaler, ScalesTheCameraToTheAnchorsSpanOnceWithinItsRange) {
       {400, -925, 925, 260},        // 1850 apart halves it: 200, held at the floor
       {600, -900, 950, 300},        // the span is measured across the two, not from 0
       {360, -300, 300, 500},        // a narrow span would zoom out past the ceiling
+      {360, 200, 200, 360},         // no span: the size stays, and the log says why
+      {360, 300, -300, 360},        // anchors the wrong way round: likewise
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.size << " " << c.left << ".." << c.right);
     Engine::TestHost host;
+    Quenthal::Testing::LogCapture log;
     Engine::Camera* camera = nullptr;
     {
       Engine::Runtime::BuildScope build(host.GetRuntime());
@@ -41,6 +44,7 @@ TEST(CutSceneCameraScaler, ScalesTheCameraToTheAnchorsSpanOnceWithinItsRange) {
     }
     host.Step();
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), c.expected);
+    EXPECT_EQ(log.Contains("CutSceneCameraScaler"), c.right <= c.left);
     camera->SetOrthographicSize(c.size);
     host.Step(3);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), c.size) << "fitted once, at the start";

@@ -198,7 +198,8 @@ TEST_F(OnDirectorFinishedTest, TheHoldRingFillsOverWhatIsLeftOfTheHoldAndThenSki
     float from;
     float seconds;  // T - p, not T x (1 - p)
   };
-  for (const Case c : {Case{3, 0, 3}, Case{3, 0.5f, 2.5f}, Case{5, 0.5f, 4.5f}}) {
+  // No hold needed, or a ring already past it: the skip comes at once.
+  for (const Case c : {Case{3, 0, 3}, Case{3, 0.5f, 2.5f}, Case{5, 0.5f, 4.5f}, Case{0, 0, 0}, Case{0.5f, 0.8f, 0}}) {
     SCOPED_TRACE(testing::Message() << c.needed << " from " << c.from);
     log.Clear();
     OnDirectorFinished* d = Build(60);
@@ -208,15 +209,31 @@ TEST_F(OnDirectorFinishedTest, TheHoldRingFillsOverWhatIsLeftOfTheHoldAndThenSki
     d->OnDownSkip();
     EXPECT_TRUE(d->isSkipHeld);
     const float pressed = Since();
-    StepTo(pressed + c.seconds - 0.05f);
-    EXPECT_LT(ring->VisibleAmount(), 1);
-    EXPECT_FALSE(Leaving());
+    if (c.seconds > 0) {
+      StepTo(pressed + c.seconds - 0.05f);
+      EXPECT_LT(ring->VisibleAmount(), 1);
+      EXPECT_FALSE(Leaving());
+    }
     StepTo(pressed + c.seconds + 0.02f);
     EXPECT_EQ(HubLoads(), 1u);
     VARNScenesManager::Instance()->StopChangingScenes();
     Engine::GameObject::Destroy(timeline->GetGameObject());
     scene.host.Step();
   }
+}
+
+TEST_F(OnDirectorFinishedTest, TheRingStopsFillingWhenTheDirectorGoes) {
+  OnDirectorFinished* d = Build(60);
+  StepTo(3.5f);
+  d->OnDownSkip();
+  StepTo(4);
+  ASSERT_TRUE(Engine::Tweens::IsTweening(OnDirectorFinished::HoldTweenId));
+  Engine::Object::Destroy(d);
+  scene.host.Step();
+  scene.host.Step();
+  EXPECT_FALSE(Engine::Tweens::IsTweening(OnDirectorFinished::HoldTweenId));
+  StepTo(8);
+  EXPECT_FALSE(Leaving());
 }
 
 TEST_F(OnDirectorFinishedTest, LettingGoEmptiesTheRingInAFewFramesAndAHeldPressCountsOnlyWhileHeld) {
