@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/widgets/text/UITextOutlineInput.h"
 #include "engine/input/TypedText.h"
 #include "engine/text/BadWordFilter.h"
 #include "net/server/Client.h"
@@ -11,9 +12,9 @@ namespace Quenthal {
 namespace {
 
 // The name field keeps at most this many characters, a longer name as its
-// start and "...".
-constexpr size_t kFieldLength = 30;
-constexpr std::string_view kCutMark = "...";
+// start and the cut mark.
+constexpr size_t kFieldLength = UITextOutlineInput::DefaultMaxCharacterLength;
+constexpr std::string_view kCutMark = UITextOutlineInput::CutMark;
 
 constexpr uint32_t kNicknameChecks =
     ::Engine::BadWordFilter::BadWords | ::Engine::BadWordFilter::Domains | ::Engine::BadWordFilter::Punctuation;

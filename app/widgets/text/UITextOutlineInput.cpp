@@ -44,11 +44,10 @@ float LabelWidth(Orvandel::Localization::TextMeshOutline& label) {
 std::string UITextOutlineInput::Cut(const std::string& value, int maxLength) {
   const size_t limit = maxLength > 0 ? static_cast<size_t>(maxLength) : 0;
   if (TypedText::CodePointCount(value) <= limit) return value;
-  // Too short a limit for the dots: a plain cut.
-  if (limit < 4) return TypedText::Truncate(value, limit);
-  // Appended rather than added: g++ 12 warns falsely (-Wrestrict) on string + literal.
-  std::string cut = TypedText::Truncate(value, limit - 3);
-  cut.append("...");
+  // Too short a limit for the mark: a plain cut.
+  if (limit <= CutMark.size()) return TypedText::Truncate(value, limit);
+  std::string cut = TypedText::Truncate(value, limit - CutMark.size());
+  cut.append(CutMark);
   return cut;
 }
 

@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -38,6 +39,11 @@ namespace Quenthal {
 
 class UITextOutlineInput final : public Engine::Behaviour {
  public:
+  // How many characters a field keeps unless told otherwise, and what ends a
+  // text cut to fit.
+  static constexpr int DefaultMaxCharacterLength = 30;
+  static constexpr std::string_view CutMark = "...";
+
   Engine::Handle<Engine::UIItem> selectionBtn;
   Engine::Handle<Orvandel::Localization::TextMeshOutline> inputLabel;
   Engine::Handle<Orvandel::Localization::TextMeshOutline> emptyDisplayLabel;
@@ -45,7 +51,7 @@ class UITextOutlineInput final : public Engine::Behaviour {
   Engine::Handle<Engine::GameObject> selectedStateGO;
   Engine::Handle<Engine::GameObject> cursor;
   float fieldLength = 1;
-  int maxCharacterLength = 30;
+  int maxCharacterLength = DefaultMaxCharacterLength;
   bool translateEmptyDisplayText = true;
   std::string emptyDisplayText;
   bool isPasswordField = false;
@@ -75,8 +81,8 @@ class UITextOutlineInput final : public Engine::Behaviour {
   void SetFocus();
   void SetFocus(bool focus);
 
-  // The stored form of a value: at most maxLength characters, the last three
-  // of a cut one being "..." when maxLength leaves room for them.
+  // The stored form of a value: at most maxLength characters, a cut one
+  // ending in CutMark when maxLength leaves room for it and a character.
   static std::string Cut(const std::string& value, int maxLength);
 
  protected:
