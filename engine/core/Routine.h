@@ -33,10 +33,16 @@ struct WaitForSecondsRealtime {
 };
 struct WaitForEndOfFrame {};
 struct WaitForFixedUpdate {};
+// Constructed, not aggregates: g++ 12 destroys an aggregate temporary in a
+// co_await twice, and with it the predicate. It does the same to a lambda
+// written inside the co_await, so a predicate that owns anything (a captured
+// shared pointer) is named before the co_await.
 struct WaitUntil {
+  explicit WaitUntil(std::function<bool()> until) : predicate(std::move(until)) {}
   std::function<bool()> predicate;
 };
 struct WaitWhile {
+  explicit WaitWhile(std::function<bool()> whileTrue) : predicate(std::move(whileTrue)) {}
   std::function<bool()> predicate;
 };
 

@@ -552,10 +552,9 @@ void OptionsController::ClickManageConsents() { StartRoutine(ShowConsent()); }
     ::Orvandel::Log::Error(std::string("Error - ShowConsent: ") + error.what());
     co_return;
   }
-  // The flag by plain pointer: the frame keeps it alive, and a predicate that
-  // owns a shared pointer is destroyed twice by this compiler's co_await.
-  const bool* done = finished.get();
-  co_await ::Engine::WaitUntil{[done] { return *done; }};
+  // Named first: g++ 12 destroys a lambda written inside a co_await twice.
+  const auto answered = [finished] { return *finished; };
+  co_await ::Engine::WaitUntil{answered};
 }
 
 // ---- switches and levels --------------------------------------------------------------------

@@ -123,8 +123,6 @@ class OptionsController : public ::Engine::Behaviour, public ::Engine::SceneSing
   // The consent routine: asks for privacy policy and analytics and waits.
   ::Engine::Routine ShowConsent();
 
-  const ::Engine::LifetimeGuard& Guard() const { return guard_; }
-
  protected:
   void Awake() override;
   void OnDestroy() override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -233,6 +234,37 @@ TEST(Routines, AWaitUntilThatAlreadyHoldsCostsNoFrame) {
   };
   MakeOwner()->StartRoutine(body());
   EXPECT_TRUE(done);
+}
+
+// Predicates that own what they watch, named before their co_await: each
+// owner lets go exactly once.
+Routine WaitOnShared(std::shared_ptr<bool> flag, bool& done) {
+  const auto set = [flag] { return *flag; };
+  co_await WaitUntil{set};
+  const auto unset = [flag] { return !*flag; };
+  co_await WaitWhile{unset};
+  done = true;
+}
+
+TEST(Routines, AWaitPredicateOwningASharedPointerIsReleasedOnce) {
+  TestHost host;
+  for (const bool already : {true, false}) {
+    SCOPED_TRACE(already);
+    auto flag = std::make_shared<bool>(already);
+    const std::weak_ptr<bool> watch = flag;
+    bool done = false;
+    Owner* owner = MakeOwner();
+    owner->StartRoutine(WaitOnShared(flag, done));
+    EXPECT_EQ(done, already);
+    *flag = true;
+    host.Step(2);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(flag.use_count(), 1) << "the predicate and the frame are gone";
+    flag.reset();
+    EXPECT_TRUE(watch.expired());
+    GameObject::Destroy(owner->GetGameObject());
+    host.Step();
+  }
 }
 
 }  // namespace
