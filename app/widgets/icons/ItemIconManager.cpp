@@ -229,7 +229,7 @@ void ItemIconManager::Play(EffectKind kind, ::Engine::Transform* target) {
     system->GetGameObject()->SetActive(true);
     system->GetTransform()->SetPosition({p.x, p.y, p.z - AppearDepth});
     system->Play();
-    FlashParticlePicture(*system, 0.3f, AppearSeconds * 0.8f);
+    FlashParticlePicture(*system, AppearFlashScale, AppearSeconds * AppearFlashShare);
   }
   VARNUtils::WaitForSecondsGlobalParam<int>(this, AppearSeconds,
                                             ::Engine::Delegate<void(int)>::Bind(this, &ItemIconManager::AppearEnded), k);
@@ -237,7 +237,7 @@ void ItemIconManager::Play(EffectKind kind, ::Engine::Transform* target) {
     system->GetGameObject()->SetActive(true);
     system->GetTransform()->SetPosition({p.x, p.y, p.z - DispersionDepth});
     system->Play();
-    FlashParticlePicture(*system, 0.5f, DispersionSeconds * 0.9f);
+    FlashParticlePicture(*system, DispersionFlashScale, DispersionSeconds * DispersionFlashShare);
   }
   VARNUtils::WaitForSecondsGlobalParam<int>(
       this, DispersionSeconds, ::Engine::Delegate<void(int)>::Bind(this, &ItemIconManager::DispersionEnded), k);

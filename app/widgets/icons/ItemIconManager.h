@@ -88,6 +88,13 @@ class ItemIconManager : public ::Engine::Behaviour,
   static constexpr float DispersionDepth = 27;
   static constexpr float AppearSeconds = 1.2f;
   static constexpr float DispersionSeconds = 1.7f;
+  // The picture flash standing in for each effect's particles grows from
+  // this scale and lasts this share of the step, so it has faded before the
+  // effect is hidden.
+  static constexpr float AppearFlashScale = 0.3f;
+  static constexpr float AppearFlashShare = 0.8f;
+  static constexpr float DispersionFlashScale = 0.5f;
+  static constexpr float DispersionFlashShare = 0.9f;
 
   ItemIconManager();
   ~ItemIconManager() override;
