@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/widgets/UILanguageButton.h"
@@ -16,6 +17,7 @@
 #include "core/localization/ILocalizationService.h"
 #include "core/localization/TextMeshOutline.h"
 #include "core/reflection/TypeRegistry.h"
+#include "engine/core/Debug.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/device/PreferenceStore.h"
 #include "engine/json/JsonReader.h"
@@ -63,7 +65,10 @@ class LanguageSelectionPopupTest : public PopupTests::PopupFixture {
     ASSERT_NE(data, nullptr);
     locale = Orvandel::Core::Locale();
     ASSERT_NE(locale, nullptr);
-    locale->LanguageChanged() += [this](const auto& language) { changes.push_back(language->Name()); };
+    locale->LanguageChanged() += [this](const auto& language) {
+      changes.push_back(language->Name());
+      hidingAtChange.push_back(watched && watched->IsWhileHiding);
+    };
   }
   void TearDown() override {
     // The popups' labels leave the locale service while it still runs: one
@@ -135,6 +140,10 @@ class LanguageSelectionPopupTest : public PopupTests::PopupFixture {
   CloudSaveFake* data = nullptr;
   Orvandel::Localization::ILocalizationService* locale = nullptr;
   std::vector<std::string> changes;
+  // The popup a test chose in, and whether it was already hiding at each
+  // language change.
+  PopupController* watched = nullptr;
+  std::vector<bool> hidingAtChange;
 
  private:
   Quenthal::Testing::TempFolder config_;
@@ -165,8 +174,18 @@ TEST_F(LanguageSelectionPopupTest, AnUndefinedLanguageIsRefusedAfterThePopupHidA
   LanguageSelectionPopupController* controller = Open();
   ASSERT_NE(controller, nullptr);
   Quenthal::Testing::LogCapture log;
+  // Whether the popup was hiding when the locale service refused the name.
+  PopupController* popup = controller->GetComponent<PopupController>();
+  std::vector<bool> hidingAtRefusal;
+  Engine::Debug::Sink captured;
+  captured = Engine::Debug::SetSink([&](Engine::LogType type, std::string_view message) {
+    if (message.find("'ChineseTraditional'") != std::string_view::npos) hidingAtRefusal.push_back(popup->IsWhileHiding);
+    captured(type, message);
+  });
   EXPECT_NO_THROW(Choose(*controller, 15));
+  Engine::Debug::SetSink(std::move(captured));
   EXPECT_TRUE(log.Contains("'ChineseTraditional'")) << "the name handed to the locale service";
+  EXPECT_EQ(hidingAtRefusal, std::vector<bool>{true}) << "refused once, with the popup already hiding";
   EXPECT_EQ(Active(), "ChineseSimplified");
   EXPECT_TRUE(changes.empty());
   EXPECT_EQ(data->saveRequests, std::vector<std::string>{"Cloud"});
@@ -229,9 +248,13 @@ TEST_F(LanguageSelectionPopupTest, AShippedLanguageRedrawsTheTextsAtOnceAndIsSto
     LanguageSelectionPopupController* controller = Open();
     ASSERT_NE(controller, nullptr);
     changes.clear();
+    hidingAtChange.clear();
+    watched = controller->GetComponent<PopupController>();
     Choose(*controller, c.button);
+    watched = nullptr;
     EXPECT_EQ(Active(), c.name);
     EXPECT_EQ(changes, std::vector<std::string>{c.name});
+    EXPECT_EQ(hidingAtChange, std::vector<bool>{true}) << "the popup hides before the texts change";
     // Shown in the new language before the next frame, in display order.
     EXPECT_EQ(Title(*controller), locale->ApplyBiDi(locale->GetString("ID_LANGUAGE")));
     EXPECT_EQ(data->GetProperty<std::string>("localeLang", "", data->DefaultLocalContainerKey())->Value(), c.name);
