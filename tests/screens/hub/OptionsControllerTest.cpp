@@ -322,32 +322,30 @@ TEST_F(Options, TheSocialButtonLogsInOrOutAndTheFacesFollowTheEvents) {
   EXPECT_TRUE(Shown(o->loginFBObject));
   EXPECT_FALSE(Shown(o->logoutFBObject));
   Click(o->buttonLoginFB);
-  EXPECT_EQ(facebook.logins, 1);
+  EXPECT_EQ(facebook->loginCalls, 1);
   EXPECT_TRUE(Shown(o->loginFBObject)) << "the faces wait for the event";
-  facebook.loginSuccess.Raise(PM::CoreModule::FacebookLoginResult{});
+  facebook->SucceedLogin("fb-7");
   EXPECT_TRUE(Shown(o->logoutFBObject));
   EXPECT_TRUE(logs.Contains("LoginSuccess"));
-  facebook.loggedIn = true;
   Click(o->buttonLoginFB);
-  EXPECT_EQ(facebook.logouts, 1);
-  facebook.logoutSuccess.Raise();
+  EXPECT_EQ(facebook->logoutCalls, 1);
+  facebook->SucceedLogout();
   EXPECT_TRUE(Shown(o->loginFBObject));
   EXPECT_TRUE(logs.Contains("LogoutSuccess"));
 }
 
 TEST_F(Options, ANetworkNotReadyShowsTheLoginFaceUntilItIsInitialized) {
-  facebook.initialized = false;
-  facebook.loggedIn = true;
+  facebook->initialized = false;
+  facebook->loggedIn = true;
   OptionsController* o = Open();
   EXPECT_TRUE(Shown(o->loginFBObject));
-  facebook.initialized = true;
-  facebook.initializedEvent.Raise();
+  facebook->FinishInitializing();
   EXPECT_TRUE(Shown(o->logoutFBObject));
 }
 
 TEST_F(Options, LateEventsFindNothingOnceThePopupIsGone) {
   OPLUX::PlayerProfile::SetUserNickname("Rowan");
-  facebook.initialized = false;
+  facebook->initialized = false;
   OptionsController* o = Open();
   auto* field = o->NameField.Get();
   OPLUX::PlayerProfile::SetUserNickname("Kestrel");
@@ -356,12 +354,12 @@ TEST_F(Options, LateEventsFindNothingOnceThePopupIsGone) {
 
   Destroy(o);
   logs.Clear();
-  EXPECT_TRUE(facebook.loginSuccess.Empty());
-  EXPECT_TRUE(facebook.logoutSuccess.Empty());
-  EXPECT_TRUE(facebook.initializedEvent.Empty());
-  facebook.loginSuccess.Raise(PM::CoreModule::FacebookLoginResult{});
-  facebook.logoutSuccess.Raise();
-  facebook.initializedEvent.Raise();
+  EXPECT_TRUE(facebook->LoginSuccess().Empty());
+  EXPECT_TRUE(facebook->LogoutSuccess().Empty());
+  EXPECT_TRUE(facebook->Initialized().Empty());
+  facebook->SucceedLogin("fb-7");
+  facebook->SucceedLogout();
+  facebook->FinishInitializing();
   OPLUX::PlayerProfile::SetUserNickname("Wren");
   EXPECT_FALSE(logs.Contains("LoginSuccess"));
   EXPECT_FALSE(logs.Contains("LogoutSuccess"));
