@@ -15,6 +15,7 @@
 #include "config/PM_RemoteParameters.h"
 #include "core/config/Config.h"
 #include "core/config/PropertyTree.h"
+#include "core/localization/ILocalizationService.h"
 #include "engine/core/Application.h"
 #include "engine/device/Device.h"
 #include "net/server/OPLUXRequests.h"
@@ -512,6 +513,8 @@ TEST_F(Options, TheMailEscapesItsTextByteByByte) {
 TEST_F(Options, TheSupportMailCarriesTheDiagnosticLines) {
   OPLUX::OPLUXRequests::playerID = "P-77";
   OPLUX::PlayerProfile::SetUserNickname("Kestrel");
+  dataPoints->ProvideDataPoint(data->cloudKey, "dp-4096");
+  Orvandel::Core::Locale()->SetActiveLanguage(std::string_view("Polish"));
   OptionsController* o = Open();
   const std::string link = o->SupportEmailLink();
   const std::string head = "mailto:support@quenthal.example?subject=Support%20request&body=";
@@ -521,8 +524,8 @@ TEST_F(Options, TheSupportMailCarriesTheDiagnosticLines) {
   const std::vector<std::string> pieces = {
       "ID_EMAIL_MESSAGEHERE\n\n\n\n\n\nID_EMAIL_DONOTMODIFY\n________\nGame Identifier: " +
           Engine::Application::Identifier(),
-      "\nVersion: " + version, "\nNickname: Kestrel", "\nPlayer ID: P-77", "\nTarVosk ID: ",
-      "\nGame Language: ", "\nOS: " + Engine::Device::OperatingSystem(),
+      "\nVersion: " + version, "\nNickname: Kestrel", "\nPlayer ID: P-77", "\nTarVosk ID: dp-4096",
+      "\nGame Language: Polish", "\nOS: " + Engine::Device::OperatingSystem(),
       "\nDevice Model: " + Engine::Device::DeviceModel(), "\n________"};
   size_t at = 0;
   for (const std::string& piece : pieces) {

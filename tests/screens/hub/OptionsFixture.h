@@ -1,9 +1,9 @@
 #pragma once
 // A settings popup as its builder makes one (every field set on an inactive
 // object, then woken), on a module core with a cloud save of the test's,
-// the data-point aliases and the consents recorded, and the desktop plug-ins
-// bridge serving the test's social network, game services and store-review
-// answer. The popup and back-key managers run in "Main_Scene"; remote values
+// the data-point aliases and the consents recorded, two languages, and the
+// desktop plug-ins bridge serving the test's social network, game services
+// and store-review answer. The popup and back-key managers run in "Main_Scene"; remote values
 // come from a fake. Labels are read by key, parameter and direct text;
 // requested popups are read off the popup queue.
 
@@ -123,6 +123,11 @@ class OptionsFixture : public CloudSaveFixture {
  protected:
   using Label = Orvandel::Localization::TextMeshOutline;
   static constexpr const char* kPictures = "OptionsTestPictures";
+  // Two languages and no texts: labels are read by key.
+  static constexpr const char* kLanguages =
+      R"(,"localization":{"forceDefaultLanguage":true,"defaultLanguage":"English","languages":[)"
+      R"({"name":"English","isSupported":true,"translatedName":"English","cultureInfoName":"en-US"},)"
+      R"({"name":"Polish","isSupported":true,"translatedName":"Polski","cultureInfoName":"pl-PL"}]})";
 
   void SetUp() override {
     CloudSaveFixture::SetUp();
@@ -133,8 +138,10 @@ class OptionsFixture : public CloudSaveFixture {
     OptionsPlugins::inReview = false;
     DataPointAliasesFake::Install();
     ConsentRecorder::Install();
-    StartCore(CloudSaveFake::TypeName, "{}", std::string(R"(,"pluginsServiceType":")") + OptionsPlugins::TypeName +
-                                                 "\"");
+    StartCore(CloudSaveFake::TypeName, "{}",
+              std::string(R"(,"pluginsServiceType":")") + OptionsPlugins::TypeName +
+                  R"(","localizationServiceType":"Orvandel.Localization.LocalizationService")",
+              kLanguages);
     if (HasFatalFailure()) return;
     auto* plugins = dynamic_cast<OptionsPlugins*>(Orvandel::Core::Plugins());
     ASSERT_NE(plugins, nullptr);
