@@ -1,8 +1,12 @@
 // The reward icon pool as the hub makes it (goal: under 20 µs each, creating
-// no engine object): lending an item icon into a screen's layout, and
-// DisableAllIcons over the whole pool. Lending checks each result (the next
-// icon in turn, under the screen); the hiding checks that no pooled icon is
-// shown; both check the count of engine objects unchanged.
+// no engine object). BM_LendItemIcon lends an item icon into a screen's
+// layout and checks each result (the next icon in turn, under the screen).
+// BM_DisableAllIcons times DisableAllIcons over the pool at rest, the screens
+// having given their icons back: the walk over every entry. The all-shown
+// case times the same call after a screen showed every icon, which is mostly
+// the engine switching off each shown card's parts; it reports its time per
+// icon beside the goal. Both hiding cases check that no pooled icon is left
+// shown, and every case checks the count of engine objects unchanged.
 
 #include <benchmark/benchmark.h>
 
@@ -95,8 +99,8 @@ void BM_DisableAllIcons(benchmark::State& state) {
 BENCHMARK(BM_DisableAllIcons)->Unit(benchmark::kMicrosecond);
 
 // After a screen showed every icon of the pool: what hiding them costs is
-// the engine switching off each card's parts, so it is read per icon and has
-// no goal of its own. Only the call is timed, not the showing between calls.
+// mostly the engine switching off each card's parts, so it is also read per
+// icon. Only the call is timed, not the showing between calls.
 void BM_DisableAllIconsAllShown(benchmark::State& state) {
   Hub hub;
   const std::vector<Engine::GameObject*> icons = hub.Icons();
@@ -123,6 +127,7 @@ void BM_DisableAllIconsAllShown(benchmark::State& state) {
   state.counters["icons"] = static_cast<double>(icons.size());
   const double calls = state.iterations() ? static_cast<double>(state.iterations()) : 1.0;
   state.counters["us_per_icon"] = hidingSeconds * 1e6 / calls / static_cast<double>(icons.size());
+  state.counters["goal_us"] = kGoalUs;
 }
 BENCHMARK(BM_DisableAllIconsAllShown)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

@@ -8,7 +8,6 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/SlicedSprite.h"
-#include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
@@ -58,9 +57,7 @@ void AddLanguageButtons(Engine::GameObject& root) {
     Engine::GameObject* object = UIChild(name.c_str(), grid->GetTransform(), {x, y, 0});
     Engine::SlicedSprite* background = AddUISlicedSprite(object, kUICollection, UILanguageButton::UnselectedSprite,
                                                          kButtonWidth, kButtonHeight, kButtonBorder);
-    object->AddComponent<Engine::UIHitArea>()->FitTo(
-        {-kButtonWidth / 2, -kButtonHeight / 2, kButtonWidth, kButtonHeight});
-    auto* item = object->AddComponent<Engine::UIItem>();
+    Engine::UIItem* item = AddTapArea(object, kButtonWidth, kButtonHeight);
     item->OnClick.Add(Engine::Delegate<void()>::Bind(controller, kHandlers[i]));
 
     Engine::GameObject* text = UIChild("Label", object->GetTransform(), {0, 0, -0.5f});

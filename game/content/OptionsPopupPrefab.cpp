@@ -11,7 +11,6 @@
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
-#include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
@@ -32,8 +31,8 @@ constexpr float kPanelWidth = 1160, kPanelHeight = 660;
 constexpr float kLeftX = -410, kMiddleX = -10, kRightX = 400;
 constexpr float kBottomRowY = -262;
 // The picture's rounded rim, in atlas units, stays sharp however wide a
-// button or field is stretched.
-constexpr float kButtonBorder = 14, kFieldBorder = 12, kRowBorder = 16;
+// button or row is stretched.
+constexpr float kButtonBorder = 14, kRowBorder = 16;
 // The controls sit in front of the panel, their captions in front of them.
 constexpr float kControlZ = -1, kCaptionZ = -0.5f;
 
@@ -47,19 +46,13 @@ TextMeshOutline* Caption(const char* name, Transform* parent, Vector3 position, 
   return label;
 }
 
-// A tap target of the given size on the object.
-Engine::UIItem* MakeTappable(GameObject* object, float width, float height) {
-  object->AddComponent<Engine::UIHitArea>()->FitTo({-width / 2, -height / 2, width, height});
-  return object->AddComponent<Engine::UIItem>();
-}
-
 // A button of a nine-sliced picture of the UI atlas with its caption; the
 // caption is left out when the key is empty (the caller adds faces).
 Engine::UIItem* TextButton(const char* name, Transform* parent, Vector3 position, const char* sprite, float width,
                            float height, const std::string& key) {
   GameObject* object = UIChild(name, parent, position);
   AddUISlicedSprite(object, kUICollection, sprite, width, height, kButtonBorder);
-  Engine::UIItem* item = MakeTappable(object, width, height);
+  Engine::UIItem* item = AddTapArea(object, width, height);
   if (!key.empty()) Caption("Label", object->GetTransform(), {0, 0, kCaptionZ}, 26, width - 24, height - 14, key);
   return item;
 }
@@ -85,7 +78,7 @@ ValueDotsController* LevelRow(const char* name, Transform* parent, float y, cons
   constexpr float kMinusX = -42, kDotsStartX = 0, kDotSpacing = 38;
   GameObject* minus = UIChild("Minus", row->GetTransform(), {kMinusX, 0, kCaptionZ});
   AddUISprite(minus, kUICollection, "buttonMinus", 48, 48);
-  dots->buttonDeacrease = MakeTappable(minus, 56, 56);
+  dots->buttonDeacrease = AddTapArea(minus, 56, 56);
   for (int i = 0; i < 5; ++i) {
     GameObject* socket = UIChild("Dot", row->GetTransform(), {kDotsStartX + i * kDotSpacing, 0, kCaptionZ});
     AddUISprite(socket, kUICollection, "valueDotEmpty", 26, 26);
@@ -95,7 +88,7 @@ ValueDotsController* LevelRow(const char* name, Transform* parent, float y, cons
   }
   GameObject* plus = UIChild("Plus", row->GetTransform(), {kDotsStartX + 4 * kDotSpacing + 42, 0, kCaptionZ});
   AddUISprite(plus, kUICollection, "buttonPlus", 48, 48);
-  dots->buttonIncrease = MakeTappable(plus, 56, 56);
+  dots->buttonIncrease = AddTapArea(plus, 56, 56);
   return dots;
 }
 
@@ -121,7 +114,7 @@ SwitchRow SwitchRowAt(const char* name, Transform* parent, float y, const char* 
 // the VIP badge (hidden until the level is high enough) at the upper left.
 void BuildAvatar(OptionsController& options, Transform* parent) {
   GameObject* avatar = UIChild("Avatar", parent, {kLeftX, 140, kControlZ});
-  options.buttonProfileAvatar = MakeTappable(avatar, 160, 160);
+  options.buttonProfileAvatar = AddTapArea(avatar, 160, 160);
   options.spritePlayerAvatar =
       AddUISprite(UIChild("Picture", avatar->GetTransform(), {0, 0, 0}), kAvatarsCollection, "playerAvatar0", 140, 140);
   options.spritePlayerAvatarStandardFrame = AddUISlicedSprite(
@@ -140,36 +133,14 @@ void BuildAvatar(OptionsController& options, Transform* parent) {
   vip->SetActive(false);
 }
 
-// The nickname field: its caption, the field (plain while idle, lit while
-// typed in), the typed name, the placeholder that shows the current
-// nickname as it stands, and the caret.
+// The nickname field: its caption, then the field, whose placeholder shows
+// the current nickname as it stands.
 void BuildNameField(OptionsController& options, Transform* parent) {
   constexpr float kWidth = 300, kHeight = 60;
   Caption("NicknameCaption", parent, {kLeftX, 20, kControlZ}, 24, kWidth, 34, "ID_NICKNAME")->SetColor(kQuietColor);
-  GameObject* field = UIChild("NameField", parent, {kLeftX, -28, kControlZ});
-  Engine::UIItem* tap = MakeTappable(field, kWidth, kHeight);
-  GameObject* idle = UIChild("Unselected", field->GetTransform(), {0, 0, 0});
-  AddUISlicedSprite(idle, kUICollection, "textField", kWidth, kHeight, kFieldBorder);
-  GameObject* typing = UIChild("Selected", field->GetTransform(), {0, 0, -0.05f});
-  AddUISlicedSprite(typing, kUICollection, "textField", kWidth, kHeight, kFieldBorder)
-      ->SetColor(Engine::Color::FromBytes(255, 225, 150, 255));
-  typing->SetActive(false);
-  TextMeshOutline* typed = Caption("Input", field->GetTransform(), {0, 0, kCaptionZ}, 30, kWidth - 30, kHeight - 16, "");
-  TextMeshOutline* placeholder =
-      Caption("Placeholder", field->GetTransform(), {0, 0, kCaptionZ}, 30, kWidth - 30, kHeight - 16, "");
-  placeholder->SetColor(kQuietColor);
-  GameObject* caret = UIChild("Cursor", field->GetTransform(), {0, 0, kCaptionZ - 0.1f});
-  AddUISprite(caret, kUICollection, "popupOverlay", 3, 34)->SetColor(Engine::Color::white());
-  caret->SetActive(false);
-
-  auto* input = field->AddComponent<UITextOutlineInput>();
-  input->selectionBtn = tap;
-  input->inputLabel = typed;
-  input->emptyDisplayLabel = placeholder;
-  input->unSelectedStateGO = idle;
-  input->selectedStateGO = typing;
-  input->cursor = caret;
-  input->fieldLength = kWidth - 30;
+  UITextOutlineInput* input =
+      AddTextOutlineField(UIChild("NameField", parent, {kLeftX, -28, kControlZ}), kWidth, kHeight, 30);
+  input->emptyDisplayLabel->SetColor(kQuietColor);
   // The placeholder is the nickname itself, not a key.
   input->translateEmptyDisplayText = false;
   options.NameField = input;

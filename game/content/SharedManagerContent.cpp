@@ -5,7 +5,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
@@ -24,11 +23,6 @@ constexpr float kToastDepth = -330;
 constexpr float kToastY = -180;
 // Larger than any screen, so the dimmer covers every shape.
 constexpr float kDimmerSize = 4000;
-
-Engine::UIItem* AddTapArea(Engine::GameObject* object, float width, float height) {
-  object->AddComponent<Engine::UIHitArea>()->FitTo(Engine::Rect{-width / 2, -height / 2, width, height});
-  return object->AddComponent<Engine::UIItem>();
-}
 
 void BuildToast(SharedManager& shared, Engine::Transform* root) {
   Engine::GameObject* toast = UIChild("Message", root, {0, kToastY, kToastDepth});

@@ -1,5 +1,6 @@
 #include "game/content/UIParts.h"
 
+#include "app/widgets/text/UITextOutlineInput.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/FontRegistry.h"
@@ -8,7 +9,10 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/SpriteCollection.h"
 #include "engine/ui/TextMesh.h"
+#include "engine/ui/UIHitArea.h"
+#include "engine/ui/UIItem.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/UIAtlases.h"
 
 namespace Quenthal {
 
@@ -59,6 +63,48 @@ TextMeshOutline* AddUILabel(Engine::GameObject* object, int pixels, float maxWid
   label->labelController.wrapMode = wrap ? Orvandel::Localization::Internal::WrapMode::Allowed
                                          : Orvandel::Localization::Internal::WrapMode::NotAllowed;
   return label;
+}
+
+Engine::UIItem* AddTapArea(Engine::GameObject* object, float width, float height) {
+  object->AddComponent<Engine::UIHitArea>()->FitTo(Engine::Rect{-width / 2, -height / 2, width, height});
+  return object->AddComponent<Engine::UIItem>();
+}
+
+UITextOutlineInput* AddTextOutlineField(Engine::GameObject* object, float width, float height, int pixels) {
+  // The bar's rounded rim, in atlas units, keeps its width however long the field.
+  constexpr float kBarBorder = 12;
+  // The text keeps clear of the rim on both sides.
+  const float room = width - 30;
+  const float textHeight = height - 16;
+  Engine::Transform* field = object->GetTransform();
+  Engine::UIItem* tap = AddTapArea(object, width, height);
+
+  Engine::GameObject* idle = UIChild("Unselected", field, {0, 0, 0});
+  AddUISlicedSprite(idle, kUICollection, "textField", width, height, kBarBorder);
+  Engine::GameObject* typing = UIChild("Selected", field, {0, 0, -0.05f});
+  AddUISlicedSprite(typing, kUICollection, "textField", width, height, kBarBorder)
+      ->SetColor(Engine::Color::FromBytes(255, 225, 150, 255));
+  typing->SetActive(false);
+
+  // A maximum width far past the field keeps the label at its size; the
+  // field cuts the text to its room instead.
+  TextMeshOutline* typed = AddUILabel(UIChild("Input", field, {0, 0, -0.5f}), pixels, 100 * width, textHeight);
+  TextMeshOutline* placeholder = AddUILabel(UIChild("Placeholder", field, {0, 0, -0.5f}), pixels, room, textHeight);
+  // A thin cut of the plain white sheet: it shows on the dark bar (the
+  // black overlay picture would not, however it is tinted).
+  Engine::GameObject* caret = UIChild("Cursor", field, {0, 0, -0.6f});
+  AddUISprite(caret, kUICollection, "wovenSheet", 3, 0.57f * height)->SetColor(Engine::Color::white());
+  caret->SetActive(false);
+
+  auto* input = object->AddComponent<UITextOutlineInput>();
+  input->selectionBtn = tap;
+  input->inputLabel = typed;
+  input->emptyDisplayLabel = placeholder;
+  input->unSelectedStateGO = idle;
+  input->selectedStateGO = typing;
+  input->cursor = caret;
+  input->fieldLength = room;
+  return input;
 }
 
 }  // namespace Quenthal

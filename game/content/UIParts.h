@@ -1,7 +1,7 @@
 #pragma once
 // The small parts every UI builder makes: a named child on the UI layer, a
 // sprite picked from an atlas and stretched to a size, a nine-sliced sprite of
-// a size, and an outlined label fitted into a box.
+// a size, an outlined label fitted into a box, a tap target and a text field.
 
 #include <string>
 
@@ -12,6 +12,7 @@ class GameObject;
 class SlicedSprite;
 class Sprite;
 class Transform;
+class UIItem;
 }  // namespace Engine
 
 namespace Orvandel::Localization {
@@ -19,6 +20,8 @@ class TextMeshOutline;
 }
 
 namespace Quenthal {
+
+class UITextOutlineInput;
 
 Engine::GameObject* UIChild(const char* name, Engine::Transform* parent, Engine::Vector3 localPosition);
 
@@ -38,5 +41,15 @@ Engine::SlicedSprite* AddUISlicedSprite(Engine::GameObject* object, const std::s
 // fitted into the given box; wrapped only when asked.
 Orvandel::Localization::TextMeshOutline* AddUILabel(Engine::GameObject* object, int pixels, float maxWidth,
                                                     float maxHeight, bool wrap = false);
+
+// A tap target of the given size centred on the object.
+Engine::UIItem* AddTapArea(Engine::GameObject* object, float width, float height);
+
+// The object made a text field of the given size: the field bar, plain while
+// idle and lit while typed in, the typed text in `pixels` high glyphs with a
+// caret after it, and a placeholder while it is empty. The typed text is
+// never shrunk to fit: the field shows the end of a text wider than its room.
+// The caller colours the placeholder and says what it shows.
+UITextOutlineInput* AddTextOutlineField(Engine::GameObject* object, float width, float height, int pixels);
 
 }  // namespace Quenthal

@@ -120,7 +120,11 @@ TEST_F(ScreenStandIn, RefreshAllIconsReachesEverySubscribedIconOnce) {
   EXPECT_EQ(refreshed, (std::vector<std::string>{"first", "second", "second"}));
 }
 
-TEST_F(ScreenStandIn, OptionsSetUpFromTheStoredLevelsOncePerScreen) {
+// The settings popup, built with only its two level rows, sets them up from
+// the stored levels when it is set up.
+using SettingsPopupLevelRows = ScreenStandIn;
+
+TEST_F(SettingsPopupLevelRows, AreSetUpFromTheStoredLevelsOncePerScreen) {
   auto& save = VARNSaveLoadManager::Instance();
   save.SetInt(VARNAudioManager::MusicVolumeLevelKey, 4);
   save.SetInt(VARNAudioManager::SoundVolumeLevelKey, 1);

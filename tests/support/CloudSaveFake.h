@@ -88,15 +88,17 @@ class CloudSaveFake : public Orvandel::CoreService, public Orvandel::Data::Testi
 // The configuration of a module core whose data service is of that type,
 // written as "Core/config.json" under root. dataSection is the
 // configuration's "data" section; extraServices more entries of its
-// services list (",\"assetsServiceType\":...").
+// services list (",\"assetsServiceType\":..."); extraSections more
+// sections of the configuration (",\"localization\":{...}").
 inline void WriteCoreConfig(const std::filesystem::path& root, const std::string& dataServiceType,
-                            const std::string& dataSection, const std::string& extraServices) {
+                            const std::string& dataSection, const std::string& extraServices,
+                            const std::string& extraSections = "") {
   std::filesystem::create_directories(root / "Core");
   std::ofstream(root / "Core" / "config.json")
       << R"({"servicesFacade":{"initializeCoreAutomatically":false,"remoteConfigHandlerTypeName":"",)"
          R"("servicesConfig":{"engineHostServiceType":"Orvandel.Engine.EngineHostService","dataServiceType":")"
       << dataServiceType << '"' << extraServices << R"(}},"diagnostics":{"throwExceptions":"true"},"data":)"
-      << dataSection << "}";
+      << dataSection << extraSections << "}";
 }
 
 // CloudSaveFake in the type registry, as a data service the core can start.
@@ -133,10 +135,11 @@ class CloudSaveFixture : public ::testing::Test {
   }
 
   // dataSection is the configuration's "data" section; extraServices more
-  // entries of its services list (",\"assetsServiceType\":...").
+  // entries of its services list (",\"assetsServiceType\":...");
+  // extraSections more sections of the configuration.
   void StartCore(const std::string& dataServiceType = CloudSaveFake::TypeName, const std::string& dataSection = "{}",
-                 const std::string& extraServices = "") {
-    WriteCoreConfig(resources.Path(), dataServiceType, dataSection, extraServices);
+                 const std::string& extraServices = "", const std::string& extraSections = "") {
+    WriteCoreConfig(resources.Path(), dataServiceType, dataSection, extraServices, extraSections);
     bool done = false;
     Orvandel::Core::Initialize([&](bool) { done = true; });
     ASSERT_TRUE(host->RunUntil([&] { return done && Orvandel::Core::IsInitialized(); }, 50));

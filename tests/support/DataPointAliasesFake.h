@@ -1,10 +1,14 @@
 #pragma once
 // A data-point service whose alias answers the test gives: it reports the
 // alias as present or not, records every assignment and clearing asked for
-// and answers the last one of each when the test says. It talks to no server. Install it in
-// place of the real service before the core starts; Remove puts the real one
-// back.
+// and answers the last one of each when the test says; a container the test
+// names has a data-point provider with the test's id. It talks to no server.
+// Install it in place of the real service before the core starts; Remove
+// puts the real one back.
 
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "core/reflection/TypeRegistry.h"
 #include "data/datapoints/DataPointService.h"
 #include "data/datapoints/DataPointTypes.h"
+#include "data/datapoints/IDataPointProviderSource.h"
 
 namespace Quenthal::Testing {
 
@@ -72,6 +77,12 @@ class DataPointAliasesFake : public Orvandel::DataPoints::DataPointService {
     if (callback) callback(isSuccessful, requiresCoreRestart);
   }
 
+  // From now on the container's provider answers with that data-point id.
+  void ProvideDataPoint(const std::string& containerKey, const std::string& id) {
+    source_.providers[containerKey] = std::make_shared<Provider>(id);
+    SetProviderSource(&source_);
+  }
+
   // Which container already carries which alias, when aliased.
   bool aliased = false;
   std::string aliasedContainer;
@@ -87,6 +98,27 @@ class DataPointAliasesFake : public Orvandel::DataPoints::DataPointService {
   // No aliasing of its own to start or stop.
   void OnInitialize() override {}
   void OnDeinitialize() override {}
+
+ private:
+  class Provider : public Orvandel::DataPoints::IDataPointDataProvider {
+   public:
+    explicit Provider(std::string id) : id_(std::move(id)) {}
+    std::string DataPointId() const override { return id_; }
+    std::optional<std::string> GetDataPointId(const std::string&) const override { return std::nullopt; }
+
+   private:
+    std::string id_;
+  };
+  class Source : public Orvandel::DataPoints::IDataPointProviderSource {
+   public:
+    std::shared_ptr<Orvandel::DataPoints::IDataPointDataProvider> GetDataPointProvider(
+        const std::string& containerKey) override {
+      auto it = providers.find(containerKey);
+      return it == providers.end() ? nullptr : it->second;
+    }
+    std::map<std::string, std::shared_ptr<Orvandel::DataPoints::IDataPointDataProvider>> providers;
+  };
+  Source source_;
 };
 
 }  // namespace Quenthal::Testing

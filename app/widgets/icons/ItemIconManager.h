@@ -147,6 +147,7 @@ class ItemIconManager : public ::Engine::Behaviour,
   Effect& EffectOf(EffectKind kind) { return effects[static_cast<size_t>(kind)]; }
   const Effect& EffectOf(EffectKind kind) const { return effects[static_cast<size_t>(kind)]; }
 
+  // Only tests read these (the pool goes through `effects`): they keep the fields' own names.
   // Each kind's effects under their own names, e.g. goParticleItemAppearsGold,
   // particleSystemItemAppearsGold, goParticleItemDispersionGold,
   // particleSystemItemDispersionGold and particlesGoldCount.

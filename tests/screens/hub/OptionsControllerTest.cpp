@@ -15,6 +15,7 @@
 #include "config/PM_RemoteParameters.h"
 #include "core/config/Config.h"
 #include "core/config/PropertyTree.h"
+#include "core/localization/ILocalizationService.h"
 #include "engine/core/Application.h"
 #include "engine/device/Device.h"
 #include "net/server/OPLUXRequests.h"
@@ -322,32 +323,30 @@ TEST_F(Options, TheSocialButtonLogsInOrOutAndTheFacesFollowTheEvents) {
   EXPECT_TRUE(Shown(o->loginFBObject));
   EXPECT_FALSE(Shown(o->logoutFBObject));
   Click(o->buttonLoginFB);
-  EXPECT_EQ(facebook.logins, 1);
+  EXPECT_EQ(facebook->loginCalls, 1);
   EXPECT_TRUE(Shown(o->loginFBObject)) << "the faces wait for the event";
-  facebook.loginSuccess.Raise(PM::CoreModule::FacebookLoginResult{});
+  facebook->SucceedLogin("fb-7");
   EXPECT_TRUE(Shown(o->logoutFBObject));
   EXPECT_TRUE(logs.Contains("LoginSuccess"));
-  facebook.loggedIn = true;
   Click(o->buttonLoginFB);
-  EXPECT_EQ(facebook.logouts, 1);
-  facebook.logoutSuccess.Raise();
+  EXPECT_EQ(facebook->logoutCalls, 1);
+  facebook->SucceedLogout();
   EXPECT_TRUE(Shown(o->loginFBObject));
   EXPECT_TRUE(logs.Contains("LogoutSuccess"));
 }
 
 TEST_F(Options, ANetworkNotReadyShowsTheLoginFaceUntilItIsInitialized) {
-  facebook.initialized = false;
-  facebook.loggedIn = true;
+  facebook->initialized = false;
+  facebook->loggedIn = true;
   OptionsController* o = Open();
   EXPECT_TRUE(Shown(o->loginFBObject));
-  facebook.initialized = true;
-  facebook.initializedEvent.Raise();
+  facebook->FinishInitializing();
   EXPECT_TRUE(Shown(o->logoutFBObject));
 }
 
 TEST_F(Options, LateEventsFindNothingOnceThePopupIsGone) {
   OPLUX::PlayerProfile::SetUserNickname("Rowan");
-  facebook.initialized = false;
+  facebook->initialized = false;
   OptionsController* o = Open();
   auto* field = o->NameField.Get();
   OPLUX::PlayerProfile::SetUserNickname("Kestrel");
@@ -356,12 +355,12 @@ TEST_F(Options, LateEventsFindNothingOnceThePopupIsGone) {
 
   Destroy(o);
   logs.Clear();
-  EXPECT_TRUE(facebook.loginSuccess.Empty());
-  EXPECT_TRUE(facebook.logoutSuccess.Empty());
-  EXPECT_TRUE(facebook.initializedEvent.Empty());
-  facebook.loginSuccess.Raise(PM::CoreModule::FacebookLoginResult{});
-  facebook.logoutSuccess.Raise();
-  facebook.initializedEvent.Raise();
+  EXPECT_TRUE(facebook->LoginSuccess().Empty());
+  EXPECT_TRUE(facebook->LogoutSuccess().Empty());
+  EXPECT_TRUE(facebook->Initialized().Empty());
+  facebook->SucceedLogin("fb-7");
+  facebook->SucceedLogout();
+  facebook->FinishInitializing();
   OPLUX::PlayerProfile::SetUserNickname("Wren");
   EXPECT_FALSE(logs.Contains("LoginSuccess"));
   EXPECT_FALSE(logs.Contains("LogoutSuccess"));
@@ -514,6 +513,8 @@ TEST_F(Options, TheMailEscapesItsTextByteByByte) {
 TEST_F(Options, TheSupportMailCarriesTheDiagnosticLines) {
   OPLUX::OPLUXRequests::playerID = "P-77";
   OPLUX::PlayerProfile::SetUserNickname("Kestrel");
+  dataPoints->ProvideDataPoint(data->cloudKey, "dp-4096");
+  Orvandel::Core::Locale()->SetActiveLanguage(std::string_view("Polish"));
   OptionsController* o = Open();
   const std::string link = o->SupportEmailLink();
   const std::string head = "mailto:support@quenthal.example?subject=Support%20request&body=";
@@ -523,8 +524,8 @@ TEST_F(Options, TheSupportMailCarriesTheDiagnosticLines) {
   const std::vector<std::string> pieces = {
       "ID_EMAIL_MESSAGEHERE\n\n\n\n\n\nID_EMAIL_DONOTMODIFY\n________\nGame Identifier: " +
           Engine::Application::Identifier(),
-      "\nVersion: " + version, "\nNickname: Kestrel", "\nPlayer ID: P-77", "\nTarVosk ID: ",
-      "\nGame Language: ", "\nOS: " + Engine::Device::OperatingSystem(),
+      "\nVersion: " + version, "\nNickname: Kestrel", "\nPlayer ID: P-77", "\nTarVosk ID: dp-4096",
+      "\nGame Language: Polish", "\nOS: " + Engine::Device::OperatingSystem(),
       "\nDevice Model: " + Engine::Device::DeviceModel(), "\n________"};
   size_t at = 0;
   for (const std::string& piece : pieces) {

@@ -1,9 +1,9 @@
 #pragma once
 // A settings popup as its builder makes one (every field set on an inactive
 // object, then woken), on a module core with a cloud save of the test's,
-// the data-point aliases and the consents recorded, and the desktop plug-ins
-// bridge serving the test's social network, game services and store-review
-// answer. The popup and back-key managers run in "Main_Scene"; remote values
+// the data-point aliases and the consents recorded, two languages, and the
+// desktop plug-ins bridge serving the test's social network, game services
+// and store-review answer. The popup and back-key managers run in "Main_Scene"; remote values
 // come from a fake. Labels are read by key, parameter and direct text;
 // requested popups are read off the popup queue.
 
@@ -42,52 +42,26 @@
 #include "tests/screens/hub/TopHudFixture.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/DataPointAliasesFake.h"
+#include "tests/support/FacebookFake.h"
 #include "tests/support/GameServicesFake.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace Quenthal::Testing {
 
-// The social network as the test sets it; counts the log-ins and log-outs asked.
-class SocialNetworkFake : public PM::CoreModule::IFacebook {
- public:
-  bool IsInitialized() override { return initialized; }
-  bool IsLoggedIn() override { return loggedIn; }
-  void Login() override { ++logins; }
-  void Logout() override { ++logouts; }
-  ::Engine::Event<>& Initialized() override { return initializedEvent; }
-  ::Engine::Event<const PM::CoreModule::FacebookLoginResult&>& LoginSuccess() override { return loginSuccess; }
-  ::Engine::Event<>& LogoutSuccess() override { return logoutSuccess; }
-
-  bool initialized = true;
-  bool loggedIn = false;
-  int logins = 0;
-  int logouts = 0;
-  ::Engine::Event<> initializedEvent;
-  ::Engine::Event<const PM::CoreModule::FacebookLoginResult&> loginSuccess;
-  ::Engine::Event<> logoutSuccess;
-};
-
-// The desktop plug-ins bridge with the test's social network and review answer.
+// The desktop plug-ins bridge with the test's store-review answer.
 class OptionsPlugins : public PM::CoreModule::PluginsService {
  public:
   static constexpr const char* TypeName = "Tests.OptionsPlugins";
-  static inline SocialNetworkFake* facebook = nullptr;
   static inline bool inReview = false;
 
   PM::CoreModule::IConfig* Config() override { return &review_; }
-  PM::CoreModule::ISocial* Social() override { return &network_; }
 
  private:
   class ReviewConfig : public PM::CoreModule::PluginsConfig {
    public:
     bool IsInReview() override { return inReview; }
   };
-  class TestSocial : public PM::CoreModule::ISocial {
-   public:
-    PM::CoreModule::IFacebook* Facebook() override { return facebook; }
-  };
   ReviewConfig review_;
-  TestSocial network_;
 };
 
 // A consent service that records every ask and answers when the test says
@@ -149,6 +123,11 @@ class OptionsFixture : public CloudSaveFixture {
  protected:
   using Label = Orvandel::Localization::TextMeshOutline;
   static constexpr const char* kPictures = "OptionsTestPictures";
+  // Two languages and no texts: labels are read by key.
+  static constexpr const char* kLanguages =
+      R"(,"localization":{"forceDefaultLanguage":true,"defaultLanguage":"English","languages":[)"
+      R"({"name":"English","isSupported":true,"translatedName":"English","cultureInfoName":"en-US"},)"
+      R"({"name":"Polish","isSupported":true,"translatedName":"Polski","cultureInfoName":"pl-PL"}]})";
 
   void SetUp() override {
     CloudSaveFixture::SetUp();
@@ -156,18 +135,23 @@ class OptionsFixture : public CloudSaveFixture {
     Orvandel::TypeRegistry::Register<OptionsPlugins>(OptionsPlugins::TypeName)
         .Implements<Orvandel::IPluginsService>()
         .Declare<Orvandel::RequiredServicesAttribute>(std::vector<std::string>{});
-    OptionsPlugins::facebook = &facebook;
     OptionsPlugins::inReview = false;
     DataPointAliasesFake::Install();
     ConsentRecorder::Install();
-    StartCore(CloudSaveFake::TypeName, "{}", std::string(R"(,"pluginsServiceType":")") + OptionsPlugins::TypeName +
-                                                 "\"");
+    StartCore(CloudSaveFake::TypeName, "{}",
+              std::string(R"(,"pluginsServiceType":")") + OptionsPlugins::TypeName +
+                  R"(","localizationServiceType":"Orvandel.Localization.LocalizationService")",
+              kLanguages);
     if (HasFatalFailure()) return;
     auto* plugins = dynamic_cast<OptionsPlugins*>(Orvandel::Core::Plugins());
     ASSERT_NE(plugins, nullptr);
     auto services = std::make_unique<TestSupport::GameServicesFake>();
     games = services.get();
     plugins->SetGameServices(std::move(services));
+    auto network = std::make_unique<TestSupport::FacebookFake>();
+    network->initialized = true;
+    facebook = network.get();
+    plugins->SetFacebook(std::move(network));
     dataPoints = DataPointAliasesFake::Current();
     ASSERT_NE(dataPoints, nullptr);
     consent = ConsentRecorder::Current();
@@ -192,7 +176,7 @@ class OptionsFixture : public CloudSaveFixture {
     ConsentRecorder::Remove();
     DataPointAliasesFake::Remove();
     Orvandel::TypeRegistry::Unregister(Orvandel::TypeRegistry::Of<OptionsPlugins>());
-    OptionsPlugins::facebook = nullptr;
+    facebook = nullptr;
   }
 
   // The popup built and woken, then set up as the popup manager does; shown
@@ -286,7 +270,7 @@ class OptionsFixture : public CloudSaveFixture {
       &OptionsController::buttonRestore,
   };
 
-  SocialNetworkFake facebook;
+  TestSupport::FacebookFake* facebook = nullptr;  // owned by the bridge
   RemoteParametersFake remote;
   TestSupport::GameServicesFake* games = nullptr;
   DataPointAliasesFake* dataPoints = nullptr;

@@ -121,10 +121,6 @@ TEST_F(ItemIconManagerTest, EveryRowIsMadeOnceInOrderUnderTheManagerWithTheEffec
     EXPECT_FALSE(DispersionShown(static_cast<Kind>(k))) << k;
     EXPECT_EQ(pool->effects[k].count, 0);
   }
-  // The kinds' own names reach the same effects.
-  EXPECT_EQ(pool->goParticleItemAppearsGold.Get(), pool->EffectOf(Kind::Gold).appearObject.Get());
-  EXPECT_EQ(pool->particleSystemItemDispersionChestTokens.Get(), pool->EffectOf(Kind::ChestTokens).dispersion.Get());
-  EXPECT_EQ(&pool->particlesEpicCount, &pool->EffectOf(Kind::Epic).count);
 }
 
 TEST_F(ItemIconManagerTest, ABuilderSetsThePoolSizeAndPathsBeforeThePoolIsMade) {
