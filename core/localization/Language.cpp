@@ -3,6 +3,8 @@
 #include <unicode/uloc.h>
 
 #include <array>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "engine/device/Device.h"
@@ -54,7 +56,18 @@ bool Language::IsKnownCulture(std::string_view cultureName) {
   uloc_getLanguage(name.c_str(), language, sizeof language, &status);
   if (U_FAILURE(status) || language[0] == '\0') return false;
   // ICU takes any well-formed tag; a culture is known when ICU has data for
-  // its language.
+  // its language. An available name starts with its language, so a name
+  // with that start is asked first (parsing every name costs far more); the
+  // full pass stays for an answer of no.
+  const std::string_view wanted(language);
+  for (int32_t i = 0, n = uloc_countAvailable(); i < n; ++i) {
+    const char* id = uloc_getAvailable(i);
+    if (std::strncmp(id, language, wanted.size()) != 0) continue;
+    char available[16] = {};
+    UErrorCode s = U_ZERO_ERROR;
+    uloc_getLanguage(id, available, sizeof available, &s);
+    if (U_SUCCESS(s) && std::string_view(available) == wanted) return true;
+  }
   for (int32_t i = 0, n = uloc_countAvailable(); i < n; ++i) {
     char available[16] = {};
     UErrorCode s = U_ZERO_ERROR;

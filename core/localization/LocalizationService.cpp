@@ -1,6 +1,7 @@
 #include "core/localization/LocalizationService.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/Core.h"
 #include "core/localization/BidiDisplay.h"
@@ -34,6 +35,18 @@ bool AsciiEqualsIgnoreCase(std::string_view a, std::string_view b) {
 bool SameName(std::string_view a, std::string_view b) {
   return AsciiEqualsIgnoreCase(a, b) || Engine::ToLowerInvariant(a) == Engine::ToLowerInvariant(b);
 }
+
+// A set of ASCII characters, one bit test each.
+class AsciiSet {
+ public:
+  bool Has(char32_t c) const { return c < 128 && ((bits_[c >> 6] >> (c & 63)) & 1) != 0; }
+  void Add(char32_t c) {
+    if (c < 128) bits_[c >> 6] |= uint64_t{1} << (c & 63);
+  }
+
+ private:
+  uint64_t bits_[2] = {0, 0};
+};
 
 }  // namespace
 
@@ -270,9 +283,25 @@ bool LocalizationService::ValidateFont(const FontPtr& font, std::string_view lan
 }
 
 bool LocalizationService::CheckFont(const FontPtr& font, const ILanguage& language) const {
-  for (const std::string& phrase : GetAllStrings(GetLanguage(language.Name()))) {
+  const LanguagePtr resolved = GetLanguage(language.Name());
+  if (!resolved) return true;
+  const auto texts = controller_.TranslationsOf(resolved->Name());
+  if (!texts) return true;
+  // A language's texts repeat the same few ASCII letters thousands of times:
+  // each is asked of the font once.
+  AsciiSet known;
+  for (const auto& [key, property] : texts->Properties()) {
+    const std::string& phrase = property->Value();
     bool inPlaceholder = false;
-    for (size_t pos = 0; pos < phrase.size();) {
+    const char* bytes = phrase.data();
+    const size_t size = phrase.size();
+    for (size_t pos = 0; pos < size;) {
+      // The usual run: plain text already found in the font (no brace is
+      // ever marked as found).
+      if (!inPlaceholder) {
+        while (pos < size && known.Has(static_cast<unsigned char>(bytes[pos]))) ++pos;
+        if (pos == size) break;
+      }
       const char32_t c = Engine::Utf8::Decode(phrase, pos);
       const bool doubled = pos < phrase.size() && static_cast<char32_t>(phrase[pos]) == c;
       if (c == U'{') {
@@ -304,7 +333,10 @@ bool LocalizationService::CheckFont(const FontPtr& font, const ILanguage& langua
       } else if (inPlaceholder) {
         continue;
       }
-      if (!Utility::FontUtility::FontHasCharacter(font, c)) {
+      if (known.Has(c)) continue;
+      if (Utility::FontUtility::FontHasCharacter(font, c)) {
+        if (c != U'{' && c != U'}') known.Add(c);
+      } else {
         std::string character;
         Engine::Utf8::Append(character, c);
         Log::Warning("Unsupported character '" + character + "' (" + std::to_string(static_cast<uint32_t>(c)) +

@@ -1,8 +1,11 @@
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
+#include <cstdint>
 #include <stdexcept>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -23,6 +26,21 @@ Runtime* gCurrent = nullptr;
 std::vector<Runtime*>& LiveRuntimes() {
   static std::vector<Runtime*> live;
   return live;
+}
+
+// Whether a component is a behaviour depends only on its class: the answer
+// is kept per class, as the life-cycle passes ask it of every component and
+// a cast costs far more than a look-up among the few classes seen.
+Behaviour* AsBehaviour(Component* component) {
+  struct Entry {
+    const std::type_info* type = nullptr;
+    bool behaviour = false;
+  };
+  static std::array<Entry, 256> known;
+  const std::type_info& type = typeid(*component);
+  Entry& entry = known[(reinterpret_cast<uintptr_t>(&type) >> 4) % known.size()];
+  if (entry.type != &type) entry = {&type, dynamic_cast<Behaviour*>(component) != nullptr};
+  return entry.behaviour ? static_cast<Behaviour*>(component) : nullptr;
 }
 }  // namespace
 
@@ -326,7 +344,7 @@ void Runtime::ChildActivationChanged(GameObject& object, bool wasActiveInHierarc
 
 void Runtime::SetHierarchyActive(GameObject& object, bool active) {
   for (size_t i = 0; i < object.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+    auto* b = AsBehaviour(object.components_[i].get());
     if (!b || b->IsBeingDestroyed()) continue;
     if (active) {
       if (!b->awoken_) {
@@ -430,7 +448,7 @@ void Runtime::DestroyNow(GameObject* root) {
     go->MarkDestroying();
     for (auto& c : go->components_) {
       c->MarkDestroying();
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) doomed.push_back(b);
+      if (auto* b = AsBehaviour(c.get())) doomed.push_back(b);
     }
   }
   for (Behaviour* b : doomed) CallDisable(*b);
@@ -443,7 +461,7 @@ void Runtime::DestroyNow(GameObject* root) {
     GameObject* go = *it;
     for (auto& c : go->components_) {
       c->MarkGone();
-      if (auto* b = dynamic_cast<Behaviour*>(c.get())) ForgetBehaviour(*b);
+      if (auto* b = AsBehaviour(c.get())) ForgetBehaviour(*b);
     }
     go->MarkGone();
     go->transform_->children_.clear();
@@ -456,7 +474,7 @@ void Runtime::DestroyNow(GameObject* root) {
 void Runtime::DestroyComponentNow(Component* component) {
   HierarchyChanged();
   GameObject* owner = component->GetGameObject();
-  if (auto* b = dynamic_cast<Behaviour*>(component)) {
+  if (auto* b = AsBehaviour(component)) {
     CallDisable(*b);
     routines_.StopAll(b);
     if (b->awoken_) Guarded("OnDestroy", [&] { b->OnDestroy(); });
