@@ -288,6 +288,39 @@ TEST_F(LocalizationFixture, FontsAreCheckedAgainstEveryTextOfALanguageOnce) {
   EXPECT_THROW(service.FontSupportsLanguage(wqy, nullptr), Orvandel::ArgumentNullException);
 }
 
+// Letters found in one text are not asked again in the next; a brace never
+// counts as found, so the texts after it still see their placeholders.
+TEST_F(LocalizationFixture, FontChecksCarryFoundLettersAcrossTexts) {
+  StartCore(R"({"languages":[{"name":"Later"},{"name":"Hidden"},{"name":"Escaped"}],
+      "languageTranslationsCollection":{
+        "later":{"A":"abc cab","B":"cab bac","C":"bad"},
+        "hidden":{"A":"{{ab}}","B":"ab {x} ba","C":"{0}ab{1}"},
+        "escaped":{"A":"ab {0} ba","B":"ba {{"}}})");
+  struct Case {
+    const char* language;
+    std::u32string characters;
+    bool supported;
+    const char* warning;  // the one warning, or none
+  };
+  const Case cases[] = {
+      {"Later", U" abc", false, "Unsupported character 'd' (100) in text \"bad\""},
+      {"Later", U" abcd", true, nullptr},
+      {"Hidden", U" ab{}", true, nullptr},  // 'x' sits in a placeholder
+      {"Escaped", U" ab", false, "Unsupported character '{' (123) in text \"ba {{\""},
+      {"Escaped", U" ab{", true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " with " + std::to_string(c.characters.size()) + " characters");
+    Quenthal::Testing::LogCapture log;
+    auto font = Engine::Font::Fixed("Check " + std::to_string(c.characters.size()), {.characters = c.characters});
+    EXPECT_EQ(Service().ValidateFont(font, c.language), c.supported);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), c.warning ? 1u : 0u);
+    if (c.warning) {
+      EXPECT_EQ(log.Count(Engine::LogType::Warning, c.warning), 1u);
+    }
+  }
+}
+
 TEST_F(LocalizationFixture, RightToLeftTextComesOutInDisplayOrder) {
   StartCore(kTwoLanguages);
   // "مرحبا": meem, reh, hah, beh, alef, shaped and reversed.
