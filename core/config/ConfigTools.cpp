@@ -156,17 +156,19 @@ std::optional<std::string> ConfigTools::LoadConfigText() {
   if (last && seen.size >= 0 && last->file == seen.file && last->device == seen.device && last->inode == seen.inode &&
       last->size == seen.size && last->modifiedSeconds == seen.modifiedSeconds &&
       last->modifiedNanoseconds == seen.modifiedNanoseconds) {
-    isConfigFileUnchanged_ = last->digest == GetConfigHash();
+    pendingExpectedDigest_ = GetConfigHash();
+    if (last->digest) SettlePendingDigest();
     return last->text;
   }
+  // The kept document is about to go: an answer still owed about it is
+  // worked out first.
+  SettlePendingDigest();
   lastDocumentText_.reset();
   auto text = ::Engine::Resources::LoadText(path);
   if (!text || text->empty()) {
     Log::Warning("Local config not found");
     return std::nullopt;
   }
-  seen.digest = GetChecksum(*text);
-  isConfigFileUnchanged_ = seen.digest == GetConfigHash();
   // Only a file identified before the read is known again later, and only
   // one not written in the last seconds: a file time is coarse, so a file
   // rewritten right after this read could still show the same time and size.
@@ -174,8 +176,25 @@ std::optional<std::string> ConfigTools::LoadConfigText() {
   if (seen.size >= 0 && static_cast<long long>(text->size()) == seen.size && settled) {
     seen.text = *text;
     lastDocumentText_ = std::move(seen);
+    pendingExpectedDigest_ = GetConfigHash();
+  } else {
+    isConfigFileUnchanged_ = GetChecksum(*text) == GetConfigHash();
   }
   return text;
+}
+
+bool ConfigTools::IsConfigFileUnchanged() {
+  SettlePendingDigest();
+  return isConfigFileUnchanged_;
+}
+
+void ConfigTools::SettlePendingDigest() {
+  if (!pendingExpectedDigest_) return;
+  if (lastDocumentText_) {
+    if (!lastDocumentText_->digest) lastDocumentText_->digest = GetChecksum(lastDocumentText_->text);
+    isConfigFileUnchanged_ = *lastDocumentText_->digest == *pendingExpectedDigest_;
+  }
+  pendingExpectedDigest_.reset();
 }
 
 std::shared_ptr<Config> ConfigTools::LoadConfig(const std::optional<std::string>& configText) {
