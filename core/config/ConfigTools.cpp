@@ -98,6 +98,13 @@ void StorePatch(std::string_view patchText, const PropertyTree& counterPatch, co
   ::Engine::PlayerPrefs::SetString(ConfigTools::LastPatchIdKey, id);
   ::Engine::PlayerPrefs::SetString(ConfigTools::PatchedConfigHashKey, ConfigTools::GetConfigHash());
 }
+// The build's own document, whose digest is known, is recognised by its
+// bytes, far cheaper than hashing them; any other text is hashed.
+std::string DocumentDigest(std::string_view text) {
+  using ::Orvandel::Data::Config::ConfigHash;
+  return text == ConfigHash::Document() ? std::string(ConfigHash::HashValue) : ConfigTools::GetChecksum(text);
+}
+
 void RefuseMisfit(const std::string& problem) {
   Log::Error([&] { return "Unable to apply patch. It does not fit the configuration: " + problem; });
 }
@@ -178,7 +185,7 @@ std::optional<std::string> ConfigTools::LoadConfigText() {
     lastDocumentText_ = std::move(seen);
     pendingExpectedDigest_ = GetConfigHash();
   } else {
-    isConfigFileUnchanged_ = GetChecksum(*text) == GetConfigHash();
+    isConfigFileUnchanged_ = DocumentDigest(*text) == GetConfigHash();
   }
   return text;
 }
@@ -191,7 +198,7 @@ bool ConfigTools::IsConfigFileUnchanged() {
 void ConfigTools::SettlePendingDigest() {
   if (!pendingExpectedDigest_) return;
   if (lastDocumentText_) {
-    if (!lastDocumentText_->digest) lastDocumentText_->digest = GetChecksum(lastDocumentText_->text);
+    if (!lastDocumentText_->digest) lastDocumentText_->digest = DocumentDigest(lastDocumentText_->text);
     isConfigFileUnchanged_ = *lastDocumentText_->digest == *pendingExpectedDigest_;
   }
   pendingExpectedDigest_.reset();
