@@ -98,6 +98,13 @@ void StorePatch(std::string_view patchText, const PropertyTree& counterPatch, co
   ::Engine::PlayerPrefs::SetString(ConfigTools::LastPatchIdKey, id);
   ::Engine::PlayerPrefs::SetString(ConfigTools::PatchedConfigHashKey, ConfigTools::GetConfigHash());
 }
+// The build's own document, whose digest is known, is recognised by its
+// bytes, far cheaper than hashing them; any other text is hashed.
+std::string DocumentDigest(std::string_view text) {
+  using ::Orvandel::Data::Config::ConfigHash;
+  return text == ConfigHash::Document() ? std::string(ConfigHash::HashValue) : ConfigTools::GetChecksum(text);
+}
+
 void RefuseMisfit(const std::string& problem) {
   Log::Error([&] { return "Unable to apply patch. It does not fit the configuration: " + problem; });
 }
@@ -156,17 +163,19 @@ std::optional<std::string> ConfigTools::LoadConfigText() {
   if (last && seen.size >= 0 && last->file == seen.file && last->device == seen.device && last->inode == seen.inode &&
       last->size == seen.size && last->modifiedSeconds == seen.modifiedSeconds &&
       last->modifiedNanoseconds == seen.modifiedNanoseconds) {
-    isConfigFileUnchanged_ = last->digest == GetConfigHash();
+    pendingExpectedDigest_ = GetConfigHash();
+    if (last->digest) SettlePendingDigest();
     return last->text;
   }
+  // The kept document is about to go: an answer still owed about it is
+  // worked out first.
+  SettlePendingDigest();
   lastDocumentText_.reset();
   auto text = ::Engine::Resources::LoadText(path);
   if (!text || text->empty()) {
     Log::Warning("Local config not found");
     return std::nullopt;
   }
-  seen.digest = GetChecksum(*text);
-  isConfigFileUnchanged_ = seen.digest == GetConfigHash();
   // Only a file identified before the read is known again later, and only
   // one not written in the last seconds: a file time is coarse, so a file
   // rewritten right after this read could still show the same time and size.
@@ -174,8 +183,25 @@ std::optional<std::string> ConfigTools::LoadConfigText() {
   if (seen.size >= 0 && static_cast<long long>(text->size()) == seen.size && settled) {
     seen.text = *text;
     lastDocumentText_ = std::move(seen);
+    pendingExpectedDigest_ = GetConfigHash();
+  } else {
+    isConfigFileUnchanged_ = DocumentDigest(*text) == GetConfigHash();
   }
   return text;
+}
+
+bool ConfigTools::IsConfigFileUnchanged() {
+  SettlePendingDigest();
+  return isConfigFileUnchanged_;
+}
+
+void ConfigTools::SettlePendingDigest() {
+  if (!pendingExpectedDigest_) return;
+  if (lastDocumentText_) {
+    if (!lastDocumentText_->digest) lastDocumentText_->digest = DocumentDigest(lastDocumentText_->text);
+    isConfigFileUnchanged_ = *lastDocumentText_->digest == *pendingExpectedDigest_;
+  }
+  pendingExpectedDigest_.reset();
 }
 
 std::shared_ptr<Config> ConfigTools::LoadConfig(const std::optional<std::string>& configText) {

@@ -60,8 +60,9 @@ class ConfigTools {
   static std::string GetConfigHash();
   static bool ValidateHash(std::string_view configText);
   static std::string GetChecksum(std::string_view data);
-  static bool IsConfigFileUnchanged() { return isConfigFileUnchanged_; }
-  static bool IsHashValid() { return isConfigFileUnchanged_; }
+  // Whether the built-in document last read has the build's digest.
+  static bool IsConfigFileUnchanged();
+  static bool IsHashValid() { return IsConfigFileUnchanged(); }
 
   // Where the stored patch files live: the persistent data folder.
   static std::filesystem::path ConfigTargetDirectory();
@@ -74,6 +75,11 @@ class ConfigTools {
   // Why the built-in document last failed to load; none once one loads.
   static inline std::exception_ptr lastLoadFault_;
   static inline bool isConfigFileUnchanged_ = false;
+  // The digest of a kept document is worked out when first asked for (it
+  // costs a pass over the whole text): until then the answer waits here,
+  // judged against the build digest that was in force at the read.
+  static inline std::optional<std::string> pendingExpectedDigest_;
+  static void SettlePendingDigest();
   static inline std::optional<std::string> hashOverride_;
   // The built-in document as last read, with what identified its file and
   // its digest: the logger and every core after a reset ask for it again,
@@ -83,7 +89,7 @@ class ConfigTools {
     unsigned long long device = 0, inode = 0;
     long long size = -1, modifiedSeconds = 0, modifiedNanoseconds = 0;
     std::string text;
-    std::string digest;
+    std::optional<std::string> digest;  // none until asked for
   };
   static inline std::optional<DocumentText> lastDocumentText_;
 };

@@ -138,11 +138,10 @@ void PropertyTree::AddProperty(std::string_view key, PropertyPtr property) {
     Exceptions::Throw(ArgumentNullException("property"));
     return;
   }
-  if (ContainsPropertyTreeKey(key) || properties.Contains(key)) {
+  if (ContainsPropertyTreeKey(key) || !properties.TryAppend(key, std::move(property))) {
     Exceptions::Throw(ArgumentException(PropertyExistsMessage(key), "key"));
     return;
   }
-  properties.Append(std::string(key), std::move(property));
   RaiseObjectChanged();
 }
 

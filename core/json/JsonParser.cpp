@@ -19,10 +19,13 @@ namespace {
 
 constexpr size_t npos = static_cast<size_t>(-1);
 
+// The ASCII members of IsWhiteSpace.
+bool IsAsciiBlank(char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
+
 // White space as the reader skips it outside quotes: the Unicode White_Space
 // characters.
 bool IsWhiteSpace(char32_t c) {
-  if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return true;
+  if (c < 0x80) return IsAsciiBlank(static_cast<char>(c));
   if (c < 0x85) return false;
   return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
          c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
@@ -211,12 +214,13 @@ void Reader::ReadLevel(size_t start, size_t& end, int depth, bool& closed) {
   auto tokenText = [&](size_t stop) -> std::string_view {
     if (buffer.Active()) {
       scratch = buffer.Take();
-    } else if (tokenHasHighBytes) {
-      scratch.assign(json.substr(tokenStart, stop - tokenStart));
-    } else {
-      return json.substr(tokenStart, stop - tokenStart);
+      if (tokenHasHighBytes) Engine::Utf8::SanitizeInPlace(scratch);
+      return scratch;
     }
-    if (tokenHasHighBytes) Engine::Utf8::SanitizeInPlace(scratch);
+    const std::string_view raw = json.substr(tokenStart, stop - tokenStart);
+    // Well-formed text (nearly all of it) is used where it lies.
+    if (!tokenHasHighBytes || Engine::Utf8::IsValid(raw)) return raw;
+    scratch = Engine::Utf8::Sanitize(raw);
     return scratch;
   };
 
@@ -235,6 +239,8 @@ void Reader::ReadLevel(size_t start, size_t& end, int depth, bool& closed) {
     if (!inQuotes && IsWhiteSpace(c)) {
       if (expectingValue && tokenStart != npos && tokenEnd == npos) tokenEnd = i;
       i += length;
+      // The rest of an indentation run changes nothing either.
+      while (i < n && IsAsciiBlank(json[i])) ++i;
       continue;
     }
     ++nonBlank;

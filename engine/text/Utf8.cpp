@@ -1,9 +1,32 @@
 #include "engine/text/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Engine {
 namespace {
 
 bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// What a lead byte starts: the sequence's length (0 for a byte that starts
+// none) and the bounds of its second byte, which rule out overlong forms,
+// surrogates and values above U+10FFFF.
+struct Lead {
+  size_t length;
+  unsigned char low, high;
+};
+[[gnu::always_inline]] inline Lead LeadOf(unsigned char b0) {
+  if (b0 >= 0xC2 && b0 <= 0xDF) return {2, 0x80, 0xBF};
+  if (b0 >= 0xE0 && b0 <= 0xEF) return {3, static_cast<unsigned char>(b0 == 0xE0 ? 0xA0 : 0x80),
+                                        static_cast<unsigned char>(b0 == 0xED ? 0x9F : 0xBF)};
+  if (b0 >= 0xF0 && b0 <= 0xF4) return {4, static_cast<unsigned char>(b0 == 0xF0 ? 0x90 : 0x80),
+                                        static_cast<unsigned char>(b0 == 0xF4 ? 0x8F : 0xBF)};
+  return {0, 0, 0};
+}
+
+bool Fits(const Lead& lead, size_t k, unsigned char b) {
+  return k == 1 ? b >= lead.low && b <= lead.high : IsContinuation(b);
+}
 
 // Bytes of the sequence at `pos`: the whole sequence, or its maximal
 // ill-formed subpart. Sets `cp` to the code point or Replacement.
@@ -13,39 +36,21 @@ size_t Step(std::string_view text, size_t pos, char32_t& cp) {
     cp = b0;
     return 1;
   }
-  size_t length = 0;
-  // Bounds of the second byte, which rule out overlong forms, surrogates and
-  // values above U+10FFFF.
-  unsigned char low = 0x80, high = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    length = 2;
-    cp = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    length = 3;
-    cp = b0 & 0x0F;
-    if (b0 == 0xE0) low = 0xA0;
-    if (b0 == 0xED) high = 0x9F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    length = 4;
-    cp = b0 & 0x07;
-    if (b0 == 0xF0) low = 0x90;
-    if (b0 == 0xF4) high = 0x8F;
-  } else {
+  const Lead lead = LeadOf(b0);
+  if (lead.length == 0) {
     cp = Utf8::Replacement;
     return 1;
   }
-  for (size_t k = 1; k < length; ++k) {
+  cp = b0 & (0x7F >> lead.length);
+  for (size_t k = 1; k < lead.length; ++k) {
     const size_t i = pos + k;
-    const bool fits = i < text.size() && (k == 1 ? static_cast<unsigned char>(text[i]) >= low &&
-                                                       static_cast<unsigned char>(text[i]) <= high
-                                                 : IsContinuation(static_cast<unsigned char>(text[i])));
-    if (!fits) {
+    if (i >= text.size() || !Fits(lead, k, static_cast<unsigned char>(text[i]))) {
       cp = Utf8::Replacement;
       return k;  // the offending byte starts the next sequence
     }
     cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
   }
-  return length;
+  return lead.length;
 }
 
 // Byte offset of the code point numbered `count` (or the end).
@@ -83,11 +88,33 @@ void Utf8::Append(std::string& out, char32_t cp) {
 }
 
 bool Utf8::IsValid(std::string_view text) {
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t before = pos;
-    // A genuine U+FFFD is the whole sequence EF BF BD; a replaced subpart
-    // starting with EF is shorter, one of three bytes starts with F0 to F4.
-    if (Decode(text, pos) == Replacement && (pos - before != 3 || text[before] != '\xEF')) return false;
+  // Well-formed means no sequence decodes to a replacement (a genuine U+FFFD
+  // is well-formed): the same lead and second-byte rules as Step, without
+  // building code points, and ASCII runs eight bytes at a time, since long
+  // texts are checked whole.
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  size_t pos = 0;
+  while (pos < n) {
+    const unsigned char b0 = bytes[pos];
+    if (b0 < 0x80) {
+      ++pos;
+      for (uint64_t word; pos + 8 <= n; pos += 8) {
+        std::memcpy(&word, bytes + pos, 8);
+        if (word & 0x8080808080808080ull) break;
+      }
+      continue;
+    }
+    if (b0 < 0xE0) {  // a two-byte lead, or no lead at all
+      if (b0 < 0xC2 || n - pos < 2 || !IsContinuation(bytes[pos + 1])) return false;
+      pos += 2;
+      continue;
+    }
+    const Lead lead = LeadOf(b0);
+    if (lead.length == 0 || n - pos < lead.length) return false;
+    for (size_t k = 1; k < lead.length; ++k)
+      if (!Fits(lead, k, bytes[pos + k])) return false;
+    pos += lead.length;
   }
   return true;
 }

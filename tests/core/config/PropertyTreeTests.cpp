@@ -217,6 +217,47 @@ TEST_F(PropertyTreeTest, MapsKeepInsertionOrderAtAnySize) {
   EXPECT_FALSE(root.AddProperty("k28", "again"));
 }
 
+// Big maps find keys through an index of entry positions: every key must be
+// found, and refused when added again, on either side of the sizes where the
+// index is made or grows, and again after a removal has moved the later ones.
+TEST_F(PropertyTreeTest, EveryKeyIsFoundAndKeptUniqueAcrossIndexSizes) {
+  for (const int size : {3, 8, 9, 16, 17, 33, 200}) {
+    SCOPED_TRACE(size);
+    PropertyTree root;
+    auto key = [](int i) { return "entry/" + std::to_string(i) + "_of_a_key_too_long_to_be_short"; };
+    for (int i = 0; i < size; ++i) {
+      // Keys with "/" are stored verbatim; both ways of adding are used.
+      if (i % 2) {
+        root.AddProperty(key(i), std::make_shared<PropertyTree::Property>(std::to_string(i)));
+      } else {
+        root.AddProperty(key(i), std::to_string(i));
+      }
+    }
+    auto valueOf = [&](int i) {
+      const PropertyTree::PropertyPtr* found = root.Properties().Find(key(i));
+      return found ? (*found)->Value() : std::string("absent");
+    };
+    for (int i = 0; i < size; ++i) ASSERT_EQ(valueOf(i), std::to_string(i));
+    EXPECT_EQ(valueOf(size), "absent");
+
+    const auto refused = std::make_shared<PropertyTree::Property>("again");
+    root.AddProperty(key(size - 1), refused);
+    EXPECT_FALSE(root.AddProperty(key(0), "again"));
+    EXPECT_EQ(root.Properties().size(), static_cast<size_t>(size));
+    EXPECT_EQ(valueOf(size - 1), std::to_string(size - 1));
+
+    const int middle = size / 2;
+    EXPECT_TRUE(root.RemoveProperty(key(middle)));
+    EXPECT_EQ(valueOf(middle), "absent");
+    for (int i = 0; i < size; ++i)
+      if (i != middle) ASSERT_EQ(valueOf(i), std::to_string(i));
+    EXPECT_TRUE(root.AddProperty(key(middle), "back"));
+    EXPECT_EQ(valueOf(middle), "back");
+    EXPECT_EQ(root.Properties().begin()[size - 1].first, key(middle));
+    log.Clear();
+  }
+}
+
 // --- merging -------------------------------------------------------------------
 
 TEST_F(PropertyTreeTest, MergeRules) {

@@ -108,5 +108,33 @@ TEST(Utf8Test, ValidatesWellFormedText) {
     EXPECT_FALSE(IsValidUtf8(bad)) << bad;
 }
 
+// Validation skips ASCII a word at a time: a sequence must be judged the
+// same wherever it falls against those words, and one cut by the text's end
+// must not be read past it.
+TEST(Utf8Test, ValidationDoesNotDependOnWhereASequenceFalls) {
+  const char* pieces[] = {"\xC3\xA9", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "\xEF\xBF\xBD", "\xC3",
+                          "\xE6\x97",  "\xF0\x9F\x98", "\xC1\xBF",     "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                          "\x80",       "\xFF"};
+  for (const char* piece : pieces) {
+    for (size_t before = 0; before <= 17; ++before) {
+      for (const std::string after : {"", "x", "abcdefghijk"}) {
+        const std::string text = std::string(before, 'a') + piece + after;
+        bool expected = true;
+        for (size_t pos = 0; pos < text.size();) {
+          const size_t start = pos;
+          if (Utf8::Decode(text, pos) == Utf8::Replacement && text.compare(start, pos - start, "\xEF\xBF\xBD") != 0)
+            expected = false;
+        }
+        EXPECT_EQ(IsValidUtf8(text), expected) << ::testing::PrintToString(text);
+        // A view that ends inside the piece never sees the bytes past it.
+        if (std::string_view(piece).size() > 1) {
+          const std::string_view cut(text.data(), before + 1);
+          EXPECT_FALSE(IsValidUtf8(cut)) << ::testing::PrintToString(std::string(cut));
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Engine
