@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -40,6 +41,11 @@ std::map<std::string, Templates::Builder, std::less<>>& TemplateMap() {
 std::mutex& TemplateMutex() {
   static std::mutex m;
   return m;
+}
+// Few families, each under its own folder: a list is searched fastest.
+std::vector<std::pair<std::string, std::shared_ptr<const TemplateFamily>>>& Families() {
+  static std::vector<std::pair<std::string, std::shared_ptr<const TemplateFamily>>> families;
+  return families;
 }
 
 constexpr const char* kExtensions[] = {"", ".json", ".txt", ".xml", ".bytes", ".csv"};
@@ -107,18 +113,54 @@ void Templates::Unregister(std::string_view path) {
   if (auto it = TemplateMap().find(path); it != TemplateMap().end()) TemplateMap().erase(it);
 }
 
-bool Templates::Contains(std::string_view path) {
+void Templates::RegisterFamily(std::string folder, std::shared_ptr<const TemplateFamily> family) {
+  if (!family) return;
   std::lock_guard lock(TemplateMutex());
-  return TemplateMap().count(path) != 0;
+  for (auto& [known, registered] : Families())
+    if (known == folder) {
+      registered = std::move(family);
+      return;
+    }
+  Families().emplace_back(std::move(folder), std::move(family));
+}
+
+void Templates::UnregisterFamily(std::string_view folder) {
+  std::lock_guard lock(TemplateMutex());
+  std::erase_if(Families(), [&](const auto& entry) { return entry.first == folder; });
+}
+
+std::shared_ptr<const TemplateFamily> Templates::FamilyAt(std::string_view folder) {
+  std::lock_guard lock(TemplateMutex());
+  for (const auto& [known, family] : Families())
+    if (known == folder) return family;
+  return nullptr;
+}
+
+Templates::Builder Templates::Find(std::string_view path) {
+  std::vector<std::shared_ptr<const TemplateFamily>> asked;
+  {
+    std::lock_guard lock(TemplateMutex());
+    if (auto it = TemplateMap().find(path); it != TemplateMap().end()) return it->second;
+    for (const auto& [folder, family] : Families())
+      if (path.starts_with(folder)) asked.push_back(family);
+  }
+  // Outside the lock: a family may read its table on first use.
+  for (const auto& family : asked)
+    if (Builder builder = family->Find(path)) return builder;
+  return {};
+}
+
+bool Templates::Contains(std::string_view path) {
+  {
+    // Most asks are for paths registered by themselves: no builder copied.
+    std::lock_guard lock(TemplateMutex());
+    if (TemplateMap().count(path) != 0) return true;
+  }
+  return static_cast<bool>(Find(path));
 }
 
 GameObject* Templates::Instantiate(std::string_view path, Transform* parent, bool worldPositionStays) {
-  Builder builder;
-  {
-    std::lock_guard lock(TemplateMutex());
-    auto it = TemplateMap().find(path);
-    if (it != TemplateMap().end()) builder = it->second;
-  }
+  const Builder builder = Find(path);
   if (!builder) {
     Debug::LogError("No object template at '" + std::string(path) + "'");
     return nullptr;
