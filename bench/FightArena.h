@@ -33,8 +33,8 @@ class FightArena {
   FightArena(Engine::TestHost& host, float groundTop) : groundTop_(groundTop) {
     Engine::PhysicsWorld::Install(host.GetRuntime()).SetGravity({0, SkeletonController::FightGravity()});
     RegisterUIAtlases();
-    art_ = RegisterItemArtTemplates();
-    for (std::string& path : RegisterWeaponTemplates()) art_.push_back(std::move(path));
+    RegisterItemArtTemplates();
+    art_ = RegisterWeaponTemplates();
     Engine::GameObject::Create("VARNManagers")->AddComponent<VARNScenesManager>();
     manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     manager->LeftBoundary = -1000 - GameManager::CharacterBoundaryMargin;
@@ -45,6 +45,7 @@ class FightArena {
     ground->AddComponent<Engine::BoxCollider>(Engine::Vector2{}, Engine::Vector2{4000, 200}, false);
   }
   ~FightArena() {
+    UnregisterItemArtTemplates();
     for (const std::string& path : art_) Engine::Templates::Unregister(path);
   }
   FightArena(const FightArena&) = delete;

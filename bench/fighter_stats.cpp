@@ -43,7 +43,7 @@ struct World {
     fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
 
     // The game's item art, so the fighter wears its basic pieces.
-    static const auto artPaths = RegisterItemArtTemplates();
+    [[maybe_unused]] static const bool art = RegisterItemArtTemplates();
     auto* object = Engine::GameObject::Create("Hero");
     object->AddComponent<Engine::Rigidbody>();
     hero = object->AddComponent<CharacterBase>();

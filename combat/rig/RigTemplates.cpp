@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <memory>
+
 #include "combat/rig/RigTable.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
@@ -9,34 +11,74 @@
 #include "state/SharedManager.h"
 
 namespace Quenthal::RigTemplates {
+namespace {
 
-std::string PathOf(EnumSkeleton body) {
-  return fmt::format("{}{}Skeleton",
-                     SharedManager::IsWorldBossCharacter(body) ? "Prefabs/WorldBosses/" : "Prefabs/Players/",
-                     EnumName(body));
-}
+constexpr std::string_view kPlayersFolder = "Prefabs/Players/";
+constexpr std::string_view kWorldBossesFolder = "Prefabs/WorldBosses/";
+constexpr std::string_view kSuffix = "Skeleton";
 
-std::vector<std::string> Register() {
-  std::vector<std::string> paths;
-  for (EnumSkeleton body : RigTable::KnownBodies()) {
-    if (!RigTable::ForBody(body)) continue;
-    std::string path = PathOf(body);
-    Engine::Templates::Register(path, [body]() -> Engine::GameObject* {
+// One template per body the bodies file names. A body's table is read when
+// its rig is first asked for, not at start-up: most runs build few rigs, and
+// a fight reads its fighters' tables anyway. A body whose table does not
+// read has no template, as when the bodies were registered one by one.
+class RigFamily final : public Engine::TemplateFamily {
+ public:
+  Engine::Templates::Builder Find(std::string_view path) const override {
+    std::string_view name = path;
+    if (name.starts_with(kPlayersFolder)) {
+      name.remove_prefix(kPlayersFolder.size());
+    } else if (name.starts_with(kWorldBossesFolder)) {
+      name.remove_prefix(kWorldBossesFolder.size());
+    } else {
+      return {};
+    }
+    if (!name.ends_with(kSuffix)) return {};
+    name.remove_suffix(kSuffix.size());
+    const auto body = EnumByName<EnumSkeleton>(name);
+    // A body the bodies file lacks is no template, without a log line.
+    if (!body || RigTable::RigNameOf(*body).empty() || PathOf(*body) != path) return {};
+    if (!RigTable::ForBody(*body)) return {};
+    return [body = *body]() -> Engine::GameObject* {
       const RigTable* table = RigTable::ForBody(body);
       SkeletonController* rig = table ? SkeletonController::BuildFromTable(body, *table) : nullptr;
       return rig ? rig->GetGameObject() : nullptr;
-    });
-    paths.push_back(std::move(path));
+    };
   }
-  return paths;
+
+  std::vector<std::string> Paths() const override {
+    std::vector<std::string> paths;
+    for (EnumSkeleton body : RigTable::KnownBodies())
+      if (RigTable::ForBody(body)) paths.push_back(PathOf(body));
+    return paths;
+  }
+};
+
+}  // namespace
+
+std::string PathOf(EnumSkeleton body) {
+  return fmt::format("{}{}{}",
+                     SharedManager::IsWorldBossCharacter(body) ? kWorldBossesFolder : kPlayersFolder,
+                     EnumName(body), kSuffix);
+}
+
+void Register() {
+  const auto family = std::make_shared<const RigFamily>();
+  Engine::Templates::RegisterFamily(std::string(kPlayersFolder), family);
+  Engine::Templates::RegisterFamily(std::string(kWorldBossesFolder), family);
+}
+
+std::vector<std::string> Paths() {
+  const auto family = Engine::Templates::FamilyAt(kPlayersFolder);
+  return family ? family->Paths() : std::vector<std::string>{};
 }
 
 void EnsureRegistered() {
-  if (!Engine::Templates::Contains(PathOf(EnumSkeleton::HumanMale))) Register();
+  if (!Engine::Templates::FamilyAt(kPlayersFolder)) Register();
 }
 
 void Unregister() {
-  for (EnumSkeleton body : RigTable::KnownBodies()) Engine::Templates::Unregister(PathOf(body));
+  Engine::Templates::UnregisterFamily(kPlayersFolder);
+  Engine::Templates::UnregisterFamily(kWorldBossesFolder);
 }
 
 }  // namespace Quenthal::RigTemplates

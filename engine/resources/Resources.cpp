@@ -1,8 +1,11 @@
 #include "engine/resources/Resources.h"
 
-#include <fstream>
+#include <algorithm>
+#include <cerrno>
 #include <map>
 #include <mutex>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Debug.h"
@@ -41,6 +44,11 @@ std::mutex& TemplateMutex() {
   static std::mutex m;
   return m;
 }
+// Few families, each under its own folder: a list is searched fastest.
+std::vector<std::pair<std::string, std::shared_ptr<const TemplateFamily>>>& Families() {
+  static std::vector<std::pair<std::string, std::shared_ptr<const TemplateFamily>>> families;
+  return families;
+}
 
 constexpr const char* kExtensions[] = {"", ".json", ".txt", ".xml", ".bytes", ".csv"};
 }  // namespace
@@ -69,12 +77,14 @@ void Resources::SetRoot(fs::path root) {
 std::optional<fs::path> Resources::Locate(std::string_view path) {
   fs::path relative = fs::path(std::string(path)).lexically_normal();
   if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
-  const fs::path root = Root();
+  // One name grown by each extension in turn, not a path built per try.
+  std::string candidate = (Root() / relative).native();
+  const size_t stem = candidate.size();
   for (const char* ext : kExtensions) {
-    fs::path candidate = root / relative;
+    candidate.resize(stem);
     candidate += ext;
-    std::error_code ec;
-    if (fs::is_regular_file(candidate, ec)) return candidate;
+    struct stat status;
+    if (::stat(candidate.c_str(), &status) == 0 && S_ISREG(status.st_mode)) return fs::path(std::move(candidate));
   }
   return std::nullopt;
 }
@@ -84,16 +94,26 @@ bool Resources::Exists(std::string_view path) { return Locate(path).has_value();
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   auto file = Locate(path);
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  // One read into a string of the file's size, instead of a growing stream
-  // copied once more at the end.
-  const std::streamoff size = in.tellg();
-  if (size < 0 || !in.seekg(0)) return std::nullopt;
-  std::string text(static_cast<size_t>(size), '\0');
-  in.read(text.data(), size);
-  // A file cut short meanwhile gives what it still holds, as a stream would.
-  text.resize(static_cast<size_t>(in.gcount()));
+  // Plain reads into a string of the file's size: a stream's set-up costs
+  // more than reading most of these files.
+  const int fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat status;
+  if (::fstat(fd, &status) != 0) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string text(static_cast<size_t>(status.st_size), '\0');
+  size_t read = 0;
+  while (read < text.size()) {
+    const ssize_t got = ::read(fd, text.data() + read, text.size() - read);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    read += static_cast<size_t>(got);
+  }
+  ::close(fd);
+  // A file cut short meanwhile gives what it still holds.
+  text.resize(read);
   return text;
 }
 
@@ -107,18 +127,54 @@ void Templates::Unregister(std::string_view path) {
   if (auto it = TemplateMap().find(path); it != TemplateMap().end()) TemplateMap().erase(it);
 }
 
-bool Templates::Contains(std::string_view path) {
+void Templates::RegisterFamily(std::string folder, std::shared_ptr<const TemplateFamily> family) {
+  if (!family) return;
   std::lock_guard lock(TemplateMutex());
-  return TemplateMap().count(path) != 0;
+  for (auto& [known, registered] : Families())
+    if (known == folder) {
+      registered = std::move(family);
+      return;
+    }
+  Families().emplace_back(std::move(folder), std::move(family));
+}
+
+void Templates::UnregisterFamily(std::string_view folder) {
+  std::lock_guard lock(TemplateMutex());
+  std::erase_if(Families(), [&](const auto& entry) { return entry.first == folder; });
+}
+
+std::shared_ptr<const TemplateFamily> Templates::FamilyAt(std::string_view folder) {
+  std::lock_guard lock(TemplateMutex());
+  for (const auto& [known, family] : Families())
+    if (known == folder) return family;
+  return nullptr;
+}
+
+Templates::Builder Templates::Find(std::string_view path) {
+  std::vector<std::shared_ptr<const TemplateFamily>> asked;
+  {
+    std::lock_guard lock(TemplateMutex());
+    if (auto it = TemplateMap().find(path); it != TemplateMap().end()) return it->second;
+    for (const auto& [folder, family] : Families())
+      if (path.starts_with(folder)) asked.push_back(family);
+  }
+  // Outside the lock: a family may read its table on first use.
+  for (const auto& family : asked)
+    if (Builder builder = family->Find(path)) return builder;
+  return {};
+}
+
+bool Templates::Contains(std::string_view path) {
+  {
+    // Most asks are for paths registered by themselves: no builder copied.
+    std::lock_guard lock(TemplateMutex());
+    if (TemplateMap().count(path) != 0) return true;
+  }
+  return static_cast<bool>(Find(path));
 }
 
 GameObject* Templates::Instantiate(std::string_view path, Transform* parent, bool worldPositionStays) {
-  Builder builder;
-  {
-    std::lock_guard lock(TemplateMutex());
-    auto it = TemplateMap().find(path);
-    if (it != TemplateMap().end()) builder = it->second;
-  }
+  const Builder builder = Find(path);
   if (!builder) {
     Debug::LogError("No object template at '" + std::string(path) + "'");
     return nullptr;

@@ -57,6 +57,7 @@ struct PieceArt {
 };
 
 constexpr std::string_view kSpearClass = "Spearman";
+constexpr std::string_view kBossLevel = "Boss";
 
 constexpr std::array<const char*, 4> kTypes = {"Helmet", "Armor", "Weapon", "AdditionalGear"};
 
@@ -129,28 +130,131 @@ Engine::GameObject* Build(const PieceArt& art) {
   return root;
 }
 
-}  // namespace
+// The read table, which every piece's template is made from when asked for.
+struct ArtTable {
+  std::string collection;
+  std::vector<ClassArt> classes;
+  // By type, in kTypes' order.
+  std::array<std::vector<Part>, kTypes.size()> parts;
+  struct Level {
+    std::string name;
+    int32_t picture;
+    bool boss;
+  };
+  std::vector<Level> levels;
+  std::string bossGender;
+  std::vector<std::string> races;
 
-std::vector<std::string> RegisterItemArtTemplates() {
+  std::string PathOf(const std::string& race, const ClassArt& art, const Level& level, size_t type) const {
+    return fmt::format("Prefabs/Items/{}/{}/{}/Level{}/{}", art.className, level.boss ? bossGender : art.gender, race,
+                       level.name, kTypes[type]);
+  }
+
+  PieceArt Piece(std::string path, const ClassArt& art, const Level& level, size_t type) const {
+    const std::string_view typeName = kTypes[type];
+    PieceArt piece;
+    piece.path = std::move(path);
+    piece.collection = collection;
+    piece.sprite = fmt::format("{}_{}_{}", art.picture, typeName, level.picture);
+    piece.type = typeName;
+    piece.id = level.picture;
+    const bool gear = typeName == "AdditionalGear";
+    piece.shield = gear && art.shield;
+    piece.spear = typeName == "Weapon" && art.className == kSpearClass;
+    piece.parts = parts[type];
+    if (gear)
+      for (Part& part : piece.parts)
+        if (!part.slot) part.slot = art.shield ? EnumArmorPartType::LeftHand : art.gearSlot;
+    for (Part& part : piece.parts)
+      if (!part.slot) part.slot = EnumArmorPartType::Body;
+    return piece;
+  }
+};
+
+// Cuts "/{tail}" off the end of `path`.
+bool CutSuffix(std::string_view& path, std::string_view word, std::string_view tail) {
+  if (path.size() < word.size() + tail.size() + 1) return false;
+  const std::string_view end = path.substr(path.size() - tail.size());
+  const std::string_view middle = path.substr(path.size() - tail.size() - word.size(), word.size());
+  if (end != tail || middle != word || path[path.size() - tail.size() - word.size() - 1] != '/') return false;
+  path.remove_suffix(word.size() + tail.size() + 1);
+  return true;
+}
+
+// Every race, class, level and type of the table, as paths that are matched
+// against it instead of 1,344 registered builders made at start-up.
+class ItemArtFamily final : public Engine::TemplateFamily {
+ public:
+  explicit ItemArtFamily(std::shared_ptr<const ArtTable> table) : table_(std::move(table)) {}
+
+  Engine::Templates::Builder Find(std::string_view path) const override {
+    const ArtTable& table = *table_;
+    std::string_view rest = path;
+    if (!rest.starts_with(kItemArtFolder)) return {};
+    rest.remove_prefix(std::string_view(kItemArtFolder).size());
+    for (size_t type = 0; type < kTypes.size(); ++type) {
+      std::string_view beforeType = rest;
+      if (!CutSuffix(beforeType, "", kTypes[type])) continue;
+      for (const ArtTable::Level& level : table.levels) {
+        std::string_view beforeLevel = beforeType;
+        if (!CutSuffix(beforeLevel, "Level", level.name)) continue;
+        // What is left is "{class}/{gender}/{race}". Of the rows that would
+        // have made the same path the last one is kept, as registering them
+        // one after the other would have.
+        for (auto race = table.races.rbegin(); race != table.races.rend(); ++race) {
+          std::string_view classAndGender = beforeLevel;
+          if (!CutSuffix(classAndGender, "", *race)) continue;
+          for (auto art = table.classes.rbegin(); art != table.classes.rend(); ++art) {
+            const std::string& gender = level.boss ? table.bossGender : art->gender;
+            if (classAndGender.size() != art->className.size() + 1 + gender.size() ||
+                !classAndGender.starts_with(art->className) || classAndGender[art->className.size()] != '/' ||
+                !classAndGender.ends_with(gender))
+              continue;
+            auto piece = std::make_shared<const PieceArt>(table.Piece(std::string(path), *art, level, type));
+            return [piece] { return Build(*piece); };
+          }
+        }
+      }
+    }
+    return {};
+  }
+
+  std::vector<std::string> Paths() const override {
+    const ArtTable& table = *table_;
+    std::vector<std::string> paths;
+    paths.reserve(table.races.size() * table.classes.size() * table.levels.size() * kTypes.size());
+    for (const std::string& race : table.races)
+      for (const ClassArt& art : table.classes)
+        for (const ArtTable::Level& level : table.levels)
+          for (size_t type = 0; type < kTypes.size(); ++type) paths.push_back(table.PathOf(race, art, level, type));
+    return paths;
+  }
+
+ private:
+  std::shared_ptr<const ArtTable> table_;
+};
+
+// The table, or none (logged).
+std::shared_ptr<const ArtTable> ReadTable() {
   const auto text = Engine::Resources::LoadText(kItemArtTable);
   if (!text) {
     Fail("there is no such resource");
-    return {};
+    return nullptr;
   }
   const Engine::JsonReadResult read = Engine::JsonReader::Parse(*text);
   if (!read) {
     Fail("not JSON: " + read.error);
-    return {};
+    return nullptr;
   }
-  const Engine::JsonValue& table = read.value;
-  const std::string collection = table["collection"].AsString();
-  if (collection.empty()) {
+  const Engine::JsonValue& root = read.value;
+  auto table = std::make_shared<ArtTable>();
+  table->collection = root["collection"].AsString();
+  if (table->collection.empty()) {
     Fail("\"collection\" is missing");
-    return {};
+    return nullptr;
   }
 
-  std::vector<ClassArt> classes;
-  for (const Engine::JsonValue& entry : table["classes"].Items()) {
+  for (const Engine::JsonValue& entry : root["classes"].Items()) {
     ClassArt art{entry["class"].AsString(), entry["picture"].AsString(), entry["gender"].AsString()};
     const std::string gear = entry["gear"].AsString();
     art.shield = gear == "Shield";
@@ -158,23 +262,23 @@ std::vector<std::string> RegisterItemArtTemplates() {
       const auto slot = SlotNamed(gear);
       if (!slot) {
         Fail(fmt::format("the gear \"{}\" of {} is no rig slot", gear, art.className));
-        return {};
+        return nullptr;
       }
       art.gearSlot = *slot;
     }
     if (art.className.empty() || art.picture.empty() || art.gender.empty()) {
       Fail("a class lacks its \"class\", \"picture\" or \"gender\"");
-      return {};
+      return nullptr;
     }
-    classes.push_back(std::move(art));
+    table->classes.push_back(std::move(art));
   }
 
-  std::map<std::string, std::vector<Part>, std::less<>> parts;
-  for (const char* type : kTypes) {
-    const Engine::JsonValue& list = table["parts"][type];
+  for (size_t t = 0; t < kTypes.size(); ++t) {
+    const char* type = kTypes[t];
+    const Engine::JsonValue& list = root["parts"][type];
     if (!list.IsArray() || list.Empty()) {
       Fail(fmt::format("the type {} has no parts", type));
-      return {};
+      return nullptr;
     }
     for (const Engine::JsonValue& entry : list.Items()) {
       Part part;
@@ -182,7 +286,7 @@ std::vector<std::string> RegisterItemArtTemplates() {
         part.slot = SlotNamed(slot->AsString());
         if (!part.slot) {
           Fail(fmt::format("a part of {} names no rig slot", type));
-          return {};
+          return nullptr;
         }
       }
       const auto place = ReadVector(entry["place"]);
@@ -190,7 +294,7 @@ std::vector<std::string> RegisterItemArtTemplates() {
       const auto shift = entry["shift"].GetFloat();
       if (!place || !rotation || !shift) {
         Fail(fmt::format("a part of {} lacks a readable \"place\", \"rotation\" or \"shift\"", type));
-        return {};
+        return nullptr;
       }
       part.place = *place;
       part.rotation = *rotation;
@@ -199,79 +303,53 @@ std::vector<std::string> RegisterItemArtTemplates() {
         const auto value = scale->GetFloat();
         if (!value || *value <= 0) {
           Fail(fmt::format("a part of {} has a \"scale\" that is no positive number", type));
-          return {};
+          return nullptr;
         }
         part.scale = *value;
       }
-      parts[type].push_back(part);
+      table->parts[t].push_back(part);
     }
   }
 
-  struct Level {
-    std::string name;
-    int32_t picture;
-    bool boss;
-  };
-  std::vector<Level> levels;
-  for (const Engine::JsonValue& level : table["levels"].Items()) {
+  for (const Engine::JsonValue& level : root["levels"].Items()) {
     const auto number = level.GetInt();
     if (!number) {
       Fail("a level is no whole number");
-      return {};
+      return nullptr;
     }
-    levels.push_back({std::to_string(*number), *number, false});
+    table->levels.push_back({std::to_string(*number), *number, false});
   }
-  const Engine::JsonValue& boss = table["boss"];
-  const std::string bossGender = boss["gender"].AsString();
-  if (!bossGender.empty()) levels.push_back({"Boss", boss["picture"].AsInt(5), true});
+  const Engine::JsonValue& boss = root["boss"];
+  table->bossGender = boss["gender"].AsString();
+  if (!table->bossGender.empty()) table->levels.push_back({std::string(kBossLevel), boss["picture"].AsInt(5), true});
 
   // The races whose built-in bodies wear this art; the human ones only
   // when the table names none.
-  std::vector<std::string> races;
-  for (const Engine::JsonValue& race : table["races"].Items()) {
+  for (const Engine::JsonValue& race : root["races"].Items()) {
     if (race.AsString().empty()) {
       Fail("a race is no name");
-      return {};
+      return nullptr;
     }
-    races.push_back(race.AsString());
+    table->races.push_back(race.AsString());
   }
-  if (races.empty()) races.push_back("Human");
-
-  // One shared table behind every builder, so the registry holds small ones.
-  auto pieces = std::make_shared<std::vector<PieceArt>>();
-  for (const std::string& race : races) {
-    for (const ClassArt& art : classes) {
-      for (const Level& level : levels) {
-        for (const char* type : kTypes) {
-          const std::string_view typeName = type;
-          PieceArt piece;
-          piece.path = fmt::format("Prefabs/Items/{}/{}/{}/Level{}/{}", art.className,
-                                   level.boss ? bossGender : art.gender, race, level.name, typeName);
-          piece.collection = collection;
-          piece.sprite = fmt::format("{}_{}_{}", art.picture, typeName, level.picture);
-          piece.type = typeName;
-          piece.id = level.picture;
-          const bool gear = typeName == "AdditionalGear";
-          piece.shield = gear && art.shield;
-          piece.spear = typeName == "Weapon" && art.className == kSpearClass;
-          piece.parts = parts[type];
-          if (gear)
-            for (Part& part : piece.parts)
-              if (!part.slot) part.slot = art.shield ? EnumArmorPartType::LeftHand : art.gearSlot;
-          for (Part& part : piece.parts)
-            if (!part.slot) part.slot = EnumArmorPartType::Body;
-          pieces->push_back(std::move(piece));
-        }
-      }
-    }
-  }
-  std::vector<std::string> registered;
-  for (size_t i = 0; i < pieces->size(); ++i) {
-    const std::shared_ptr<const std::vector<PieceArt>> table = pieces;
-    Engine::Templates::Register((*pieces)[i].path, [table, i] { return Build((*table)[i]); });
-    registered.push_back((*pieces)[i].path);
-  }
-  return registered;
+  if (table->races.empty()) table->races.push_back("Human");
+  return table;
 }
+
+}  // namespace
+
+bool RegisterItemArtTemplates() {
+  auto table = ReadTable();
+  if (!table) return false;
+  Engine::Templates::RegisterFamily(kItemArtFolder, std::make_shared<const ItemArtFamily>(std::move(table)));
+  return true;
+}
+
+std::vector<std::string> ItemArtTemplatePaths() {
+  const auto family = Engine::Templates::FamilyAt(kItemArtFolder);
+  return family ? family->Paths() : std::vector<std::string>{};
+}
+
+void UnregisterItemArtTemplates() { Engine::Templates::UnregisterFamily(kItemArtFolder); }
 
 }  // namespace Quenthal

@@ -1,62 +1,162 @@
 #include "game/content/UIAtlases.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <system_error>
 #include <unordered_set>
 #include <vector>
 
 #include "core/logging/Log.h"
+#include "engine/json/JsonEvents.h"
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/SpriteCollection.h"
 
 namespace Quenthal {
 
+namespace {
+
+// Takes what an atlas needs straight from the reader's events, without the
+// value tree, which cost more than the sizes read from it. A key given twice
+// keeps its last value, as in a read tree.
+class AtlasReader final : public Engine::JsonEvents {
+ public:
+  struct Entry {
+    bool isObject = false;
+    bool hasName = false;  // a text "name"
+    std::string name;
+    float width = 0;  // 0 unless a number
+    float height = 0;
+  };
+
+  bool rootIsObject = false;
+  bool hasCollection = false;
+  bool collectionIsText = false;
+  std::string collection;
+  bool hasSprites = false;
+  bool spritesIsList = false;
+  std::vector<Entry> sprites;
+
+  bool Null() override { return Value(Kind::Other, nullptr, {}); }
+  bool Bool(bool) override { return Value(Kind::Other, nullptr, {}); }
+  bool Number(std::string_view text) override { return Value(Kind::Number, nullptr, text); }
+  bool String(std::string& text) override { return Value(Kind::Text, &text, {}); }
+  bool Key(std::string& key) override {
+    if (depth_ == 1 && rootIsObject)
+      rootKey_ = key == "collection" ? RootKey::Collection : key == "sprites" ? RootKey::Sprites : RootKey::Other;
+    else if (depth_ == 3 && InSpriteObject())
+      spriteKey_ = key == "name"     ? SpriteKey::Name
+                   : key == "width"  ? SpriteKey::Width
+                   : key == "height" ? SpriteKey::Height
+                                     : SpriteKey::Other;
+    return true;
+  }
+  bool BeginObject() override { return Value(Kind::Object, nullptr, {}) && Open(); }
+  bool EndObject() override { return Close(); }
+  bool BeginArray() override { return Value(Kind::List, nullptr, {}) && Open(); }
+  bool EndArray() override { return Close(); }
+
+ private:
+  enum class Kind { Other, Number, Text, Object, List };
+  enum class RootKey { Other, Collection, Sprites };
+  enum class SpriteKey { Other, Name, Width, Height };
+
+  bool Open() {
+    ++depth_;
+    return true;
+  }
+  bool Close() {
+    --depth_;
+    return true;
+  }
+  bool InSpriteList() const { return rootIsObject && rootKey_ == RootKey::Sprites && spritesIsList; }
+  bool InSpriteObject() const { return InSpriteList() && !sprites.empty() && sprites.back().isObject; }
+
+  // What JsonValue::AsFloat gives for the reader's number text, 0 for others.
+  static float Size(Kind kind, std::string_view text) {
+    if (kind != Kind::Number) return 0;
+    float value = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return fault == std::errc() && end == text.data() + text.size() ? value : 0;
+  }
+
+  // Every value, where it starts; depth_ counts the lists and objects around it.
+  bool Value(Kind kind, std::string* text, std::string_view number) {
+    if (depth_ == 0) {
+      rootIsObject = kind == Kind::Object;
+    } else if (depth_ == 1 && rootIsObject) {
+      if (rootKey_ == RootKey::Collection) {
+        hasCollection = true;
+        collectionIsText = kind == Kind::Text;
+        collection = text ? std::move(*text) : std::string();
+      } else if (rootKey_ == RootKey::Sprites) {
+        hasSprites = true;
+        spritesIsList = kind == Kind::List;
+        sprites.clear();
+      }
+    } else if (depth_ == 2 && InSpriteList()) {
+      sprites.emplace_back().isObject = kind == Kind::Object;
+    } else if (depth_ == 3 && InSpriteObject()) {
+      Entry& entry = sprites.back();
+      switch (spriteKey_) {
+        case SpriteKey::Name:
+          entry.hasName = kind == Kind::Text;
+          entry.name = text ? std::move(*text) : std::string();
+          break;
+        case SpriteKey::Width: entry.width = Size(kind, number); break;
+        case SpriteKey::Height: entry.height = Size(kind, number); break;
+        case SpriteKey::Other: break;
+      }
+    }
+    return true;
+  }
+
+  size_t depth_ = 0;
+  RootKey rootKey_ = RootKey::Other;
+  SpriteKey spriteKey_ = SpriteKey::Other;
+};
+
+}  // namespace
+
 std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, std::string& error) {
-  const auto read = Engine::JsonReader::Parse(text);
+  AtlasReader atlas;
+  const Engine::JsonScanResult read = Engine::JsonReader::Scan(text, atlas);
   if (!read) {
     error = read.error;
     return nullptr;
   }
-  const Engine::JsonValue& root = read.value;
-  const Engine::JsonValue* name = root.IsObject() ? root.Find("collection") : nullptr;
-  if (!name || !name->IsString() || name->AsString().empty()) {
+  if (!atlas.hasCollection || !atlas.collectionIsText || atlas.collection.empty()) {
     error = "\"collection\" must be a non-empty text";
     return nullptr;
   }
-  const Engine::JsonValue* sprites = root.Find("sprites");
-  if (!sprites || !sprites->IsArray()) {
+  if (!atlas.hasSprites || !atlas.spritesIsList) {
     error = "\"sprites\" must be a list";
     return nullptr;
   }
   std::vector<Engine::SpriteDefinition> definitions;
-  definitions.reserve(sprites->Items().size());
-  // The names as the read document holds them, which outlives this loop.
+  definitions.reserve(atlas.sprites.size());
+  // The names as the reader holds them, which outlives this loop.
   std::unordered_set<std::string_view> seen;
-  seen.reserve(sprites->Items().size());
-  for (const auto& sprite : sprites->Items()) {
-    const Engine::JsonValue* spriteName = sprite.IsObject() ? sprite.Find("name") : nullptr;
-    const Engine::JsonValue* width = sprite.IsObject() ? sprite.Find("width") : nullptr;
-    const Engine::JsonValue* height = sprite.IsObject() ? sprite.Find("height") : nullptr;
-    const std::string_view n = spriteName ? spriteName->GetString().value_or(std::string_view()) : std::string_view();
-    if (n.empty()) {
+  seen.reserve(atlas.sprites.size());
+  for (AtlasReader::Entry& sprite : atlas.sprites) {
+    if (!sprite.hasName || sprite.name.empty()) {
       error = "a sprite has no name";
       return nullptr;
     }
-    if (!seen.insert(n).second) {
-      error = "sprite \"" + std::string(n) + "\" appears twice";
+    if (!seen.insert(sprite.name).second) {
+      error = "sprite \"" + sprite.name + "\" appears twice";
       return nullptr;
     }
-    const float w = width && width->IsNumber() ? width->AsFloat() : 0;
-    const float h = height && height->IsNumber() ? height->AsFloat() : 0;
-    if (!(w > 0) || !(h > 0)) {
-      error = "sprite \"" + std::string(n) + "\" needs a width and height above 0";
+    if (!(sprite.width > 0) || !(sprite.height > 0)) {
+      error = "sprite \"" + sprite.name + "\" needs a width and height above 0";
       return nullptr;
     }
-    definitions.push_back(Engine::SpriteDefinition::Centered(std::string(n), w, h));
   }
-  return std::make_shared<Engine::SpriteCollection>(name->AsString(), std::move(definitions));
+  // Only once every name is checked: the set looks at them where they are.
+  for (AtlasReader::Entry& sprite : atlas.sprites)
+    definitions.push_back(Engine::SpriteDefinition::Centered(std::move(sprite.name), sprite.width, sprite.height));
+  return std::make_shared<Engine::SpriteCollection>(std::move(atlas.collection), std::move(definitions));
 }
 
 int RegisterUIAtlases() {

@@ -103,11 +103,11 @@ class FightTeams : public Testing::TeamFightFixture {
 
 TEST_F(FightTeams, AQuickMatchShowsThreeOpponentsSideBySideWeakestFirst) {
   // The pieces' art, so the opponents wear their items and have their power.
-  const std::vector<std::string> art = RegisterItemArtTemplates();
+  RegisterItemArtTemplates();
   GameManager::CurrentGameType = GameType::QuickMatch;
   GameManager::ForcedEnemiesJSON = Records({5, 1, 3});
   const bool made = fight->InitEnemy(false);
-  for (const std::string& path : art) Engine::Templates::Unregister(path);
+  UnregisterItemArtTemplates();
   ASSERT_TRUE(made);
 
   ASSERT_EQ(fight->Enemies.size(), 3u);

@@ -76,6 +76,23 @@ TEST_F(RigCreate, TheTemplateFollowsTheBodysArtItsOutfitAndItsClass) {
   host.Step(1);
 }
 
+// The rig templates are answered from the bodies file: near misses are none,
+// and asking for one says nothing.
+TEST_F(RigCreate, OnlyABodysOwnPathInItsOwnFolderIsARigTemplate) {
+  RigTemplates::Register();
+  LogCapture log;
+  for (const char* path : {"Prefabs/WorldBosses/HumanMaleSkeleton", "Prefabs/Players/BlueDragonSkeleton",
+                           "Prefabs/Players/HumanMale", "Prefabs/Players/0Skeleton", "Prefabs/Players/Skeleton",
+                           "Prefabs/Players/HumanMaleSkeleton_3", "Prefabs/Players/NoSuchBodySkeleton",
+                           "Prefabs/Players/HumanMaleSkeleton/"}) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(Engine::Templates::Contains(path));
+  }
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+  EXPECT_TRUE(Engine::Templates::Contains("Prefabs/WorldBosses/BlueDragonSkeleton"));
+  EXPECT_TRUE(Engine::Templates::Contains("Prefabs/Players/HumanMaleSkeleton"));
+}
+
 TEST_F(RigCreate, EveryBodyHasItsTemplateWithItsScaleFlagsAndDepthOrderedParts) {
   struct Case {
     EnumSkeleton body;
@@ -91,7 +108,8 @@ TEST_F(RigCreate, EveryBodyHasItsTemplateWithItsScaleFlagsAndDepthOrderedParts) 
       {EnumSkeleton::ChaosBoss, "Prefabs/Players/ChaosBossSkeleton", 0.7f, false, true, 40},
       {EnumSkeleton::BlueDragon, "Prefabs/WorldBosses/BlueDragonSkeleton", 0.7f, true, true, 21},
   };
-  const auto paths = RigTemplates::Register();
+  RigTemplates::Register();
+  const auto paths = RigTemplates::Paths();
   EXPECT_EQ(paths.size(), RigTable::KnownBodies().size());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);

@@ -248,10 +248,8 @@ TEST_F(SpearThrow, AHitDealsTheThrowsRollThroughBlockAndInvulnerabilityAndBreaks
 // trail at the tip, and still hit with the weapon's own box.
 TEST_F(SpearThrow, TheShippedSpearsCopiesDoubleTheirHeadAndTrailFromTheTip) {
   struct ShippedArt {
-    std::vector<std::string> paths = RegisterItemArtTemplates();
-    ~ShippedArt() {
-      for (const std::string& path : paths) Engine::Templates::Unregister(path);
-    }
+    bool registered = RegisterItemArtTemplates();
+    ~ShippedArt() { UnregisterItemArtTemplates(); }
   } art;
   const char* shipped = "Prefabs/Items/Spearman/Male/Human/Level2/Weapon";
   ASSERT_TRUE(Engine::Templates::Contains(shipped));

@@ -26,18 +26,17 @@ class HubHeroFigures : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterUIAtlases();
-    paths = RegisterItemArtTemplates();
+    RegisterItemArtTemplates();
     RegisterHubHeroFigures();
   }
   ~HubHeroFigures() override {
-    for (const std::string& path : paths) Engine::Templates::Unregister(path);
+    UnregisterItemArtTemplates();
     Engine::Templates::Unregister(PlayerUIController::TemplatePath);
     Engine::LayerMask::ResetNames();
     Engine::RunWideState::Reset();
   }
 
   Engine::TestHost host;
-  std::vector<std::string> paths;
 };
 
 TEST_F(HubHeroFigures, AFigureFromTheTemplateWearsAnEntryInPlaceOfThePieceOfItsSlot) {

@@ -35,10 +35,11 @@ class ItemArtTemplatesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterUIAtlases();
-    paths = RegisterItemArtTemplates();
+    RegisterItemArtTemplates();
+    paths = ItemArtTemplatePaths();
   }
   ~ItemArtTemplatesTest() override {
-    for (const std::string& path : paths) Engine::Templates::Unregister(path);
+    UnregisterItemArtTemplates();
     Engine::RunWideState::Reset();
   }
 
@@ -107,6 +108,38 @@ TEST_F(ItemArtTemplatesTest, EveryRaceClassLevelAndTypeOfTheBodiesAndTheBossesHa
       Engine::Object::Destroy(piece);
     }
   }
+}
+
+// The templates are answered from the table: a path one word off is none,
+// and the boss pieces sit in the boss gender's folder whatever the class's.
+TEST_F(ItemArtTemplatesTest, OnlyThePathsTheTableMakesAreTemplates) {
+  for (const char* path : {
+           "Prefabs/Items/Archer/Male/Human/Level1/Helmet",       // the archer's body is female
+           "Prefabs/Items/Archer/Female/Human/LevelBoss/Helmet",  // bosses are male
+           "Prefabs/Items/Warrior/Male/Elf/Level1/Helmet",        // no such race
+           "Prefabs/Items/Warrior/Male/Human/Level5/Helmet",      // no such level
+           "Prefabs/Items/Warrior/Male/Human/Level01/Helmet",
+           "Prefabs/Items/Warrior/Male/Human/Level1/Boots",
+           "Prefabs/Items/Warrior/Male/Human/Level1/Helmet/",
+           "Prefabs/Items/Warrior/Male/Human/Level1",
+           "Prefabs/Items/Warrior/Male/Human/Human/Level1/Helmet",
+           "Prefabs/Items/Male/Human/Level1/Helmet",
+           "Prefabs/Items/Skins/Warrior_Helmet_1_3",
+           "Prefabs/Items/Warrior/Male/Human/Level1Helmet",
+       }) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(Engine::Templates::Contains(path));
+  }
+  Engine::GameObject* boss = Engine::Templates::Instantiate("Prefabs/Items/Archer/Male/Human/LevelBoss/Helmet");
+  ASSERT_NE(boss, nullptr);
+  EXPECT_EQ(boss->Name(), "Prefabs/Items/Archer/Male/Human/LevelBoss/Helmet");
+  auto* sprite = boss->GetComponentInChildren<Engine::Sprite>();
+  ASSERT_TRUE(sprite && sprite->CurrentSprite());
+  EXPECT_EQ(sprite->CurrentSprite()->name, "archer_Helmet_5");
+
+  UnregisterItemArtTemplates();
+  EXPECT_FALSE(Engine::Templates::Contains("Prefabs/Items/Warrior/Male/Human/Level1/Helmet"));
+  EXPECT_TRUE(ItemArtTemplatePaths().empty());
 }
 
 TEST_F(ItemArtTemplatesTest, TheGearHangsWhereTheClassCarriesIt) {
@@ -180,13 +213,12 @@ class ShippedArtOnFighters : public Testing::FighterFromRecord {
   void SetUp() override {
     FighterFromRecord::SetUp();
     RegisterUIAtlases();
-    paths = RegisterItemArtTemplates();
+    RegisterItemArtTemplates();
   }
   void TearDown() override {
-    for (const std::string& path : paths) Engine::Templates::Unregister(path);
+    UnregisterItemArtTemplates();
     FighterFromRecord::TearDown();
   }
-  std::vector<std::string> paths;
 };
 
 // The beasts are the first story levels' opponents: without their race's

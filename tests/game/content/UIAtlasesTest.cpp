@@ -41,4 +41,41 @@ TEST(UIAtlases, AFileThatBreaksARuleIsRefusedWithTheReason) {
   }
 }
 
+// The reader takes the atlas's own keys where they stand: the same names
+// deeper down are someone else's, and a key given twice counts once, with
+// its last value, as in any JSON read.
+TEST(UIAtlases, OnlyTheAtlasOwnKeysCountAndARepeatedKeyKeepsItsLastValue) {
+  const char* text = R"({
+    "meta": {"collection": "Other", "sprites": [{"name": "meta", "width": 1, "height": 1}]},
+    "collection": "First",
+    "sprites": [{"name": "dropped", "width": 1, "height": 1}],
+    "collection": "Kept",
+    "sprites": [
+      {"name": "a", "width": 2.5e2, "height": 8, "frame": {"name": "inner", "width": -1}, "tags": [{"name": 1}]},
+      {"name": 7, "name": "b", "width": "1", "width": 3, "height": 4}
+    ]
+  })";
+  std::string error;
+  const auto atlas = Quenthal::ParseUIAtlas(text, error);
+  ASSERT_NE(atlas, nullptr) << error;
+  EXPECT_EQ(atlas->Name(), "Kept");
+  ASSERT_EQ(atlas->Count(), 2);
+  EXPECT_EQ(atlas->Find("dropped"), nullptr);
+  EXPECT_EQ(atlas->Find("meta"), nullptr);
+  const auto* a = atlas->Find("a");
+  ASSERT_NE(a, nullptr);
+  EXPECT_FLOAT_EQ(a->bounds.width, 250);
+  EXPECT_FLOAT_EQ(a->bounds.height, 8);
+  const auto* b = atlas->Find("b");
+  ASSERT_NE(b, nullptr);
+  EXPECT_FLOAT_EQ(b->bounds.width, 3);
+
+  for (const char* refused : {R"(["collection", "UI"])", R"({"collection": "UI", "sprites": ["a"]})",
+                              R"({"collection": "UI", "sprites": [{"name": "a", "width": 1, "height": 1}], "sprites": {}})",
+                              R"({"collection": "UI", "collection": 5, "sprites": []})"}) {
+    SCOPED_TRACE(refused);
+    EXPECT_EQ(Quenthal::ParseUIAtlas(refused, error), nullptr);
+  }
+}
+
 }  // namespace

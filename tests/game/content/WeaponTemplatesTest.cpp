@@ -70,10 +70,10 @@ TEST_F(WeaponTemplatesTest, EveryClassHasItsEffectOfEachParticleType) {
 }
 
 TEST_F(WeaponTemplatesTest, WeaponAndShieldArtCarryTheirHitBoxes) {
-  const std::vector<std::string> art = RegisterItemArtTemplates();
+  RegisterItemArtTemplates();
   Engine::GameObject* sword = Engine::Templates::Instantiate("Prefabs/Items/Warrior/Male/Human/Level1/Weapon");
   Engine::GameObject* shield = Engine::Templates::Instantiate("Prefabs/Items/Warrior/Male/Human/Level1/AdditionalGear");
-  for (const std::string& path : art) Engine::Templates::Unregister(path);
+  UnregisterItemArtTemplates();
   ASSERT_NE(sword, nullptr);
   ASSERT_NE(shield, nullptr);
   const auto* weapon = sword->GetComponent<WeaponController>();
