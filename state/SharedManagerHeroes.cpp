@@ -58,8 +58,17 @@ std::string SharedManager::GetDefaultSaveCharactersData() { return RosterSave::D
 std::string SharedManager::GetAllCharactersData() { return RosterSave::StoredText(); }
 
 void SharedManager::PrepareAllCharacters() {
-  std::optional<JsonValue> defaults = RosterSave::Parse(GetDefaultSaveCharactersData(), "PrepareAllCharacters");
-  std::optional<JsonValue> stored = RosterSave::Read("PrepareAllCharacters");
+  const std::string& defaultText = RosterSave::DefaultText();
+  std::optional<JsonValue> defaults = RosterSave::Parse(defaultText, "PrepareAllCharacters");
+  const std::string storedText = RosterSave::StoredText();
+  // A first start stores the default itself: one read serves both, and a
+  // roster as long as the default gains no records. An unreadable default
+  // is read (and logged) again below, as another text would be.
+  if (defaults && storedText == defaultText) {
+    RosterSave::Write(*defaults);
+    return;
+  }
+  std::optional<JsonValue> stored = RosterSave::Parse(storedText, "PrepareAllCharacters");
   if (!defaults || !stored) return;
   for (size_t i = stored->Size(); i < defaults->Size(); ++i) stored->Append((*defaults)[i]);
   RosterSave::Write(*stored);

@@ -66,11 +66,9 @@ void RebuildStats(JsonEntity_Item& entry) {
   std::optional<std::map<EnumItemStat, float>> dictionary;
   if (entry.Data)
     if (auto old = ItemStats::CreateFromJSON(*entry.Data, false, false, -1)) dictionary = old->ItemStats_DICTIONARY;
-  const ItemStats stats =
-      ItemStats::CreateRandomStats(entry.ItemLevel, entry.ItemQuantity, entry.Rarity, entry.Type, entry.Tier,
-                                   entry.EnchantmentType, entry.EnchantmentLevel, entry.ItemClass, false, dictionary,
-                                   false);
-  entry.Data = stats.ToJSON();
+  entry.Data = ItemStats::CreateRandomStatsText(entry.ItemLevel, entry.ItemQuantity, entry.Rarity, entry.Type,
+                                                entry.Tier, entry.EnchantmentType, entry.EnchantmentLevel,
+                                                entry.ItemClass, dictionary, false);
 }
 
 std::string ListText(const SharedManager::InventoryList& list, bool reversed) {

@@ -1,6 +1,9 @@
 #include "balance/calculator/DocumentValue.h"
 
+#include <charconv>
+#include <cmath>
 #include <optional>
+#include <system_error>
 
 #include "engine/text/NumberParse.h"
 
@@ -38,6 +41,13 @@ DocumentValue DocumentValue::operator[](size_t index) const {
 size_t DocumentValue::Count() const { return node_ ? Array().Size() : 0; }
 
 float DocumentValue::Float() const {
+  // A number's text is already the plain form the general reading rebuilds
+  // for from_chars: read it straight, and leave the range's ends to it.
+  if (const auto number = node_ ? node_->NumberText() : std::nullopt) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(number->data(), number->data() + number->size(), value);
+    if (error == std::errc() && end == number->data() + number->size() && !std::isinf(value)) return value;
+  }
   const auto text = ValueText(node_);
   if (!text) return 0;
   return Engine::ParseFloat(*text, kFloatStyle).value_or(0.0f);

@@ -253,10 +253,16 @@ DataSetLoader::Retrieved DataSetLoader::BuiltIn() {
 
 DataSetLoader::Parsed DataSetLoader::ParseCopy(const Retrieved& copy) {
   if (copy.from != Copy::BuiltIn) return ParseObject(copy.text);
-  // The start applies the built-in text and applies it again when the
-  // plug-in manager is ready: it is parsed once and copied after.
-  if (!builtInParse_ || builtInParse_->text != copy.text) builtInParse_ = ParsedText{copy.text, ParseObject(copy.text)};
-  return builtInParse_->parsed;
+  // A start that waits for the plug-in manager applies the built-in text
+  // again at readiness, and a reload again: from its second read on it is
+  // parsed once and copied after. Kept lazily, since a start with the
+  // manager ready reads it only once and a copy would cost that start.
+  if (builtInParse_ && builtInParse_->text == copy.text) {
+    if (!builtInParse_->parsed) builtInParse_->parsed = ParseObject(copy.text);
+    return *builtInParse_->parsed;
+  }
+  builtInParse_ = ParsedText{copy.text, std::nullopt};
+  return ParseObject(copy.text);
 }
 
 void DataSetLoader::PrepareJSON(const std::string& json) { Prepare(json, ParseObject(json), "given"); }

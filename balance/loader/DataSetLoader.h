@@ -141,9 +141,10 @@ class DataSetLoader : public Engine::Behaviour {
 
   Settings settings_;
   Copy appliedCopy_ = Copy::Default;
+  // The built-in text last read, and its parse once it was read twice.
   struct ParsedText {
     std::string text;
-    Parsed parsed;
+    std::optional<Parsed> parsed;
   };
   std::optional<ParsedText> builtInParse_;
 };

@@ -218,17 +218,15 @@ JsonEntity_Item GameUtils::CreateRandomItem(int32_t level, int64_t quantity, int
                                             EnchantmentType enchantmentType, EnumClass classType,
                                             EnumItemRarity forcedItemRarity, EnumItemType forcedItemType,
                                             const std::optional<std::map<EnumItemStat, float>>& itemStatsDictionary,
-                                            bool, int32_t, bool additionalChanceOnBleeding, bool isEnemy) {
+                                            bool, int32_t, bool, bool isEnemy) {
   // Drawn whether or not it is used, so a forced rarity takes the same
   // number of draws from the stream.
   const auto drawn = static_cast<EnumItemRarity>(::Engine::Random::Range(1, 5));
   const EnumItemRarity rarity = forcedItemRarity == EnumItemRarity::Count ? drawn : forcedItemRarity;
   const EnumItemType type = forcedItemType == EnumItemType::Count ? EnumItemType::Weapon : forcedItemType;
-  const ItemStats stats =
-      ItemStats::CreateRandomStats(level, quantity, rarity, type, tier, enchantmentType, enchantmentLevel, classType,
-                                   additionalChanceOnBleeding, itemStatsDictionary, isEnemy);
   JsonEntity_Item item;
-  item.Data = stats.ToJSON();
+  item.Data = ItemStats::CreateRandomStatsText(level, quantity, rarity, type, tier, enchantmentType, enchantmentLevel,
+                                               classType, itemStatsDictionary, isEnemy);
   item.Index = TakeNextItemIndex();
   item.ItemClass = classType;
   item.Rarity = rarity;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "combat/records/RecordText.h"
 #include "config/EnumNames.h"
 #include "engine/core/Debug.h"
@@ -163,8 +165,12 @@ void ItemStats::CreateListOfStats() {
 }
 
 void ItemStats::createDictionaryStats() {
+  // The map's keys are HP to ImmobilityTimeReduction, each once: filled in
+  // key order, every entry goes last without a search.
+  static_assert(std::size(kMapOrder) == static_cast<size_t>(S::ImmobilityTimeReduction) + 1);
   std::map<EnumItemStat, float> map;
-  for (const EnumItemStat stat : kMapOrder) map[stat] = StatValue(stat);
+  for (int stat = 0; stat <= static_cast<int>(S::ImmobilityTimeReduction); ++stat)
+    map.emplace_hint(map.end(), static_cast<EnumItemStat>(stat), StatValue(static_cast<EnumItemStat>(stat)));
   ItemStats_DICTIONARY = std::move(map);
 }
 
@@ -175,15 +181,16 @@ std::string ItemStats::ToJSON() const {
   std::string out;
   out.reserve(320);
   out.push_back('{');
-  auto member = [&out](std::string_view key, const std::string& text) {
+  auto member = [&out](std::string_view key, std::string_view text) {
     Engine::JsonWriter::WriteStringMember(out, key, text);
   };
-  member("TYPE", std::to_string(static_cast<int>(TYPE)));
-  member("RARITY", std::to_string(static_cast<int>(RARITY)));
-  member("TIER", std::to_string(TIER));
-  member("CLASS", std::to_string(CLASS));
-  member("LEVEL", std::to_string(LEVEL));
-  member("QUANTITY", std::to_string(QUANTITY));
+  using RecordText::IntText;
+  member("TYPE", IntText(static_cast<int>(TYPE)));
+  member("RARITY", IntText(static_cast<int>(RARITY)));
+  member("TIER", IntText(TIER));
+  member("CLASS", IntText(CLASS));
+  member("LEVEL", IntText(LEVEL));
+  member("QUANTITY", IntText(QUANTITY));
   member("POWER", Engine::FloatToText(POWER));
   if (HP() > 0) member("HP", Engine::FloatToText(HP()));
   if (Damage() > 0) member("Damage", Engine::FloatToText(Damage()));
@@ -193,8 +200,8 @@ std::string ItemStats::ToJSON() const {
   };
   for (const KeyedEffect& e : kEffectsBeforeElement) effect(e);
   if (DamageFromElement.second > 0) {
-    member("ElementalType", std::to_string(static_cast<int>(DamageFromElement.first)));
-    member("DamageFromElement", std::to_string(DamageFromElement.second));
+    member("ElementalType", IntText(static_cast<int>(DamageFromElement.first)));
+    member("DamageFromElement", IntText(DamageFromElement.second));
   }
   for (const KeyedEffect& e : kEffectsAfterElement) effect(e);
   out.push_back('}');

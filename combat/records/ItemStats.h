@@ -115,6 +115,14 @@ class ItemStats {
                                      const std::optional<std::map<EnumItemStat, float>>& itemStatsDictionary,
                                      bool isEnemy);
 
+  // CreateRandomStats(...).ToJSON() without the shown list and the map,
+  // which the text does not hold: new items and rebuilt records keep only it.
+  static std::string CreateRandomStatsText(int32_t level, int64_t quantity, EnumItemRarity rarity,
+                                           EnumItemType type, int32_t tier, EnchantmentType enchantmentType,
+                                           int32_t enchantmentLevel, EnumClass weaponType,
+                                           const std::optional<std::map<EnumItemStat, float>>& itemStatsDictionary,
+                                           bool isEnemy);
+
   // Appends the statistics that are not 0 to enumStatsInItem, in display
   // order; the dodge chance is never shown.
   void CreateListOfStats();

@@ -30,13 +30,11 @@ bool TakesExtraEffect(EnumItemStat stat) {
   }
 }
 
-}  // namespace
-
-ItemStats ItemStats::CreateRandomStats(int32_t level, int64_t quantity, EnumItemRarity rarity, EnumItemType type,
-                                       int32_t tier, EnchantmentType enchantmentType, int32_t enchantmentLevel,
-                                       EnumClass weaponType, bool,
-                                       const std::optional<std::map<EnumItemStat, float>>& itemStatsDictionary,
-                                       bool isEnemy) {
+// The identity, the table values and the effects or earlier statistics,
+// with the power; neither the shown list nor the map.
+ItemStats RandomFields(int32_t level, int64_t quantity, EnumItemRarity rarity, EnumItemType type, int32_t tier,
+                       EnchantmentType enchantmentType, int32_t enchantmentLevel, EnumClass weaponType,
+                       const std::optional<std::map<EnumItemStat, float>>& itemStatsDictionary, bool isEnemy) {
   ItemStats stats;
   stats.LEVEL = level;
   stats.QUANTITY = quantity;
@@ -74,11 +72,33 @@ ItemStats ItemStats::CreateRandomStats(int32_t level, int64_t quantity, EnumItem
     }
   }
 
+  stats.POWER = GameUtils::CalculatePower(stats, type);
+  return stats;
+}
+
+}  // namespace
+
+ItemStats ItemStats::CreateRandomStats(int32_t level, int64_t quantity, EnumItemRarity rarity, EnumItemType type,
+                                       int32_t tier, EnchantmentType enchantmentType, int32_t enchantmentLevel,
+                                       EnumClass weaponType, bool,
+                                       const std::optional<std::map<EnumItemStat, float>>& itemStatsDictionary,
+                                       bool isEnemy) {
+  ItemStats stats = RandomFields(level, quantity, rarity, type, tier, enchantmentType, enchantmentLevel, weaponType,
+                                 itemStatsDictionary, isEnemy);
   stats.CreateListOfStats();
   stats.createDictionaryStats();
-  stats.POWER = GameUtils::CalculatePower(stats, type);
   (*stats.ItemStats_DICTIONARY)[S::POWER] = stats.POWER;
   return stats;
+}
+
+std::string ItemStats::CreateRandomStatsText(int32_t level, int64_t quantity, EnumItemRarity rarity,
+                                             EnumItemType type, int32_t tier, EnchantmentType enchantmentType,
+                                             int32_t enchantmentLevel, EnumClass weaponType,
+                                             const std::optional<std::map<EnumItemStat, float>>& itemStatsDictionary,
+                                             bool isEnemy) {
+  return RandomFields(level, quantity, rarity, type, tier, enchantmentType, enchantmentLevel, weaponType,
+                      itemStatsDictionary, isEnemy)
+      .ToJSON();
 }
 
 }  // namespace Quenthal

@@ -24,21 +24,22 @@ bool ReadIfPresent(const Engine::JsonValue& json, std::string_view key, V& out, 
   return true;
 }
 
-std::string Flag(bool value) { return value ? "True" : "False"; }
+std::string_view Flag(bool value) { return value ? "True" : "False"; }
 
 // The record's members that are texts, in the order they are saved; the
 // value tree and the direct text both come from this one list.
 template <class Add>
 void ForEachTextMember(const JsonEntity_Item& entity, Add&& add) {
-  add("Type", std::to_string(static_cast<int>(entity.Type)));
-  add("Class", std::to_string(static_cast<int>(entity.ItemClass)));
-  add("Rarity", std::to_string(static_cast<int>(entity.Rarity)));
-  add("Index", std::to_string(entity.Index));
-  add("ItemLevel", std::to_string(entity.ItemLevel));
-  add("ItemQuantity", std::to_string(entity.ItemQuantity));
-  add("EnchantmentType", std::to_string(static_cast<int>(entity.EnchantmentType)));
-  add("EnchantmentLevel", std::to_string(entity.EnchantmentLevel));
-  add("Tier", std::to_string(entity.Tier));
+  using RecordText::IntText;
+  add("Type", IntText(static_cast<int>(entity.Type)));
+  add("Class", IntText(static_cast<int>(entity.ItemClass)));
+  add("Rarity", IntText(static_cast<int>(entity.Rarity)));
+  add("Index", IntText(entity.Index));
+  add("ItemLevel", IntText(entity.ItemLevel));
+  add("ItemQuantity", IntText(entity.ItemQuantity));
+  add("EnchantmentType", IntText(static_cast<int>(entity.EnchantmentType)));
+  add("EnchantmentLevel", IntText(entity.EnchantmentLevel));
+  add("Tier", IntText(entity.Tier));
   add("IsEquiped", Flag(entity.IsEquiped));
   add("IsNew", Flag(entity.IsNew));
 }
@@ -85,10 +86,10 @@ std::optional<JsonEntity_Item> JsonEntity_Item::CreateFromJSON(const Engine::Jso
 Engine::JsonValue JsonEntity_Item::CreateJSON(const JsonEntity_Item& entity) {
   Engine::JsonValue object = Engine::JsonValue::MakeObject();
   object.MutableMembers()->reserve(12);
-  ForEachTextMember(entity, [&object](std::string_view key, std::string text) {
+  ForEachTextMember(entity, [&object](std::string_view key, std::string_view text) {
     // The record's keys are written once each, so a member goes last
     // without a search for the key.
-    object.MutableMembers()->push_back(Engine::JsonMember{std::string(key), Engine::JsonValue(std::move(text))});
+    object.MutableMembers()->push_back(Engine::JsonMember{std::string(key), Engine::JsonValue(text)});
   });
   if (entity.Data && !entity.Data->empty()) {
     Engine::JsonReadResult data = Engine::JsonReader::Parse(*entity.Data);
@@ -100,14 +101,20 @@ Engine::JsonValue JsonEntity_Item::CreateJSON(const JsonEntity_Item& entity) {
 
 void JsonEntity_Item::AppendJSON(std::string& out, const JsonEntity_Item& entity) {
   out += '{';
-  ForEachTextMember(entity, [&out](std::string_view key, const std::string& text) {
+  ForEachTextMember(entity, [&out](std::string_view key, std::string_view text) {
     Engine::JsonWriter::WriteStringMember(out, key, text);
   });
   if (entity.Data && !entity.Data->empty()) {
-    // Read and written again, as CreateJSON does: a stored text that is no
-    // object is saved as null, and any other comes out in the writer's form.
-    const Engine::JsonReadResult data = Engine::JsonReader::Parse(*entity.Data);
     out += ",\"Data\":";
+    // Stats texts are mostly the writer's own: those are copied as they are.
+    if (Engine::JsonWriter::IsWrittenStringObject(*entity.Data)) {
+      out += *entity.Data;
+      out += '}';
+      return;
+    }
+    // Any other is read and written again, as CreateJSON does: a stored text
+    // that is no object is saved as null, any other in the writer's form.
+    const Engine::JsonReadResult data = Engine::JsonReader::Parse(*entity.Data);
     if (data && data.value.IsObject())
       Engine::JsonWriter::WriteTo(out, data.value);
     else

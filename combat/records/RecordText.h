@@ -3,8 +3,11 @@
 // string, and older writers left numbers and booleans bare, so a value is
 // read from its text whatever its JSON kind.
 
+#include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/json/JsonValue.h"
 
@@ -19,5 +22,18 @@ std::optional<int64_t> Long(const Engine::JsonValue& value);
 std::optional<float> Float(const Engine::JsonValue& value);
 // "True" or "False" in any letter case.
 std::optional<bool> Bool(const Engine::JsonValue& value);
+
+// A whole number's text (as std::to_string writes it) held in place, for
+// the writers: every save writes each member of every record, and a string
+// apiece is most of the cost.
+class IntText {
+ public:
+  explicit IntText(int64_t value) : end_(std::to_chars(buffer_, buffer_ + sizeof buffer_, value).ptr) {}
+  operator std::string_view() const { return {buffer_, static_cast<size_t>(end_ - buffer_)}; }
+
+ private:
+  char buffer_[24];
+  char* end_;
+};
 
 }  // namespace Quenthal::RecordText

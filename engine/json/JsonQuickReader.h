@@ -23,7 +23,7 @@ enum class QuickReadEnd { Done, Fault, Stopped };
 
 // Sax has the library's handler members (null, boolean, number_integer,
 // number_unsigned, number_float, string, start_object, key, end_object,
-// start_array, end_array).
+// start_array, end_array), and may have whole_number_text(string_view).
 // The bytes a string holds as they are: printable ASCII but the quote and
 // the backslash.
 inline constexpr auto kPlain = [] {
@@ -284,6 +284,14 @@ class JsonQuickReader {
       while (p_ < end_ && Digit(*p_)) ++p_;
     }
     if (whole) {
+      // A handler that keeps the number's text takes its own when that is
+      // already the shortest form (all but "-0") and surely in range (18
+      // digits at most), without reading it into a number and back.
+      if constexpr (requires { sax_.whole_number_text(std::string_view{}); }) {
+        const auto digits = p_ - start - (negative ? 1 : 0);
+        if (digits <= 18 && !(negative && start[1] == '0'))
+          return Emit(sax_.whole_number_text(std::string_view(start, static_cast<size_t>(p_ - start))));
+      }
       // As the library: a whole number out of the 64-bit ranges reads as a
       // floating-point one.
       if (negative) {

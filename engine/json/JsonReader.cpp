@@ -91,6 +91,8 @@ class JsonSaxBuilder : public JsonSaxFaults {
     return SetNumber(JsonValue::IntegerText(static_cast<uint64_t>(value)));
   }
   bool number_float(json::number_float_t, const json::string_t& text) { return SetNumber(text); }
+  // From the quick reader: a whole number whose text is its shortest form.
+  bool whole_number_text(std::string_view text) { return SetNumber(std::string(text)); }
   bool string(json::string_t& text) { return Slot().value_.emplace<std::string>(std::move(text)), true; }
   bool binary(json::binary_t&) { return false; }  // not produced by JSON text
 
@@ -135,7 +137,12 @@ class JsonSaxBuilder : public JsonSaxFaults {
   JsonValue& Slot() {
     if (stack_.empty()) return root_;
     const Open& top = stack_.back();
-    if (top.items) return top.items->emplace_back();
+    if (top.items) {
+      // Most arrays are short rows (a rectangle, a few levels): skip the
+      // first steps of growing, as for members.
+      if (top.items->empty()) top.items->reserve(4);
+      return top.items->emplace_back();
+    }
     return top.members->back().value;
   }
 
@@ -213,6 +220,7 @@ class JsonSaxForwarder : public JsonSaxFaults {
     return Go(events_.Number(JsonValue::IntegerText(static_cast<uint64_t>(value))));
   }
   bool number_float(json::number_float_t, const json::string_t& text) { return Go(events_.Number(text)); }
+  bool whole_number_text(std::string_view text) { return Go(events_.Number(text)); }
   bool string(json::string_t& text) { return Go(events_.String(text)); }
   bool binary(json::binary_t&) { return false; }
   bool start_object(std::size_t) { return OpenLevel() && Go(events_.BeginObject()); }

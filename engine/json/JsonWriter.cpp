@@ -18,6 +18,12 @@ constexpr auto kAsIs = [] {
   return asIs;
 }();
 
+bool AllAsIs(std::string_view text) {
+  for (const char c : text)
+    if (!kAsIs[static_cast<unsigned char>(c)]) return false;
+  return true;
+}
+
 void AppendUnit(std::string& out, uint32_t unit) {
   char escape[6] = {'\\', 'u', kHex[(unit >> 12) & 15], kHex[(unit >> 8) & 15], kHex[(unit >> 4) & 15],
                     kHex[unit & 15]};
@@ -90,10 +96,57 @@ void JsonWriter::WriteTo(std::string& out, const JsonValue& value, const JsonWri
 }
 
 void JsonWriter::WriteStringMember(std::string& out, std::string_view key, std::string_view text) {
-  if (out.empty() || out.back() != '{') out.push_back(',');
+  const bool comma = !out.empty() && out.back() != '{';
+  // Records' keys and values are mostly plain: one copy for the member.
+  if (AllAsIs(key) && AllAsIs(text)) {
+    const size_t at = out.size();
+    out.resize(at + comma + key.size() + text.size() + 5);
+    char* p = out.data() + at;
+    if (comma) *p++ = ',';
+    *p++ = '"';
+    p = std::copy(key.begin(), key.end(), p);
+    *p++ = '"';
+    *p++ = ':';
+    *p++ = '"';
+    p = std::copy(text.begin(), text.end(), p);
+    *p = '"';
+    return;
+  }
+  if (comma) out.push_back(',');
   WriteString(out, key);
   out.push_back(':');
   WriteString(out, text);
+}
+
+bool JsonWriter::IsWrittenStringObject(std::string_view text) {
+  const size_t n = text.size();
+  if (n < 2 || text.front() != '{' || text.back() != '}') return false;
+  if (n == 2) return true;
+  // A repeated key would be dropped by the read; records have a few dozen
+  // keys at most, and more are left to the reader.
+  std::array<std::string_view, 48> keys;
+  size_t count = 0;
+  size_t i = 1;
+  // A quoted plain string at i; i ends past its closing quote.
+  auto quoted = [&](std::string_view& out) {
+    if (i >= n || text[i] != '"') return false;
+    const size_t start = ++i;
+    while (i < n && kAsIs[static_cast<unsigned char>(text[i])]) ++i;
+    if (i >= n || text[i] != '"') return false;
+    out = text.substr(start, i - start);
+    ++i;
+    return true;
+  };
+  for (;;) {
+    std::string_view key, value;
+    if (count == keys.size() || !quoted(key) || i >= n || text[i++] != ':' || !quoted(value)) return false;
+    for (size_t k = 0; k < count; ++k)
+      if (keys[k] == key) return false;
+    keys[count++] = key;
+    if (i >= n) return false;
+    if (text[i] == '}') return i + 1 == n;
+    if (text[i++] != ',') return false;
+  }
 }
 
 void JsonWriter::WriteString(std::string& out, std::string_view text, bool escapeNonAscii) {

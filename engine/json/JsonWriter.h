@@ -30,6 +30,11 @@ class JsonWriter {
   // comma unless `out` ends with the object's opening brace: for records
   // whose members are all strings, written without building a value.
   static void WriteStringMember(std::string& out, std::string_view key, std::string_view text);
+  // Whether `text` is an object of string members just as WriteTo writes
+  // the value it reads as: compact, each key once, every character printable
+  // ASCII that needs no escape. Such a text can be copied where its read and
+  // rewritten form is wanted; a text this refuses may still be one.
+  static bool IsWrittenStringObject(std::string_view text);
 };
 
 }  // namespace Engine

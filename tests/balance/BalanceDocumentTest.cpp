@@ -134,6 +134,9 @@ TEST_F(BalanceDocumentTest, FloatsReadTheInvariantFormWithExponent) {
   const Case cases[] = {
       {"1.5", 1.5f}, {R"("1,5")", 0}, {"1.5e1", 15}, {R"("15")", 15}, {R"(" -2.25 ")", -2.25f},
       {R"("1 000")", 0}, {"null", 0}, {"true", 0},
+      // Bare numbers at the ends of a float's range, and their texts.
+      {"-0.0", -0.0f}, {"1E2", 100}, {"0.1", 0.1f}, {"3.4028235e38", 3.4028235e38f}, {"1e39", 0},
+      {R"("1e39")", 0}, {"-1e39", 0}, {"1e-50", 0}, {R"("1e-50")", 0}, {"1e-40", 1e-40f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

@@ -418,6 +418,28 @@ TEST_F(ItemStatsFromTables, AKeptItemKeepsItsNumbersOverTheTableValues) {
   EXPECT_FLOAT_EQ(armour.POWER, armour.HP() / 11);
 }
 
+// New items and rebuilt records keep only the text: it must be the one the
+// whole statistics write, for table items and kept ones of every slot.
+TEST_F(ItemStatsFromTables, TheStatsTextAloneIsTheTextOfTheWholeStatistics) {
+  using E = ValuesItemEffects;
+  SetEffects(T::Weapon, R::Epic, {E{S::CriticalHitChance, 4, 4, 0}, E{S::StunChance, 6, 6, 0}});
+  const StatMap given = {{S::Damage, 77}, {S::HP, 12.5f}, {S::LifeSteal, 0.125f}, {S::POWER, 999}};
+  for (bool kept : {false, true}) {
+    std::optional<Testing::TutorialProgressFake> tutorial;
+    if (kept) tutorial.emplace(false, false);
+    for (T type : {T::Weapon, T::Armor, T::Helmet, T::AdditionalGear})
+      for (R rarity : {R::Common, R::Epic, R::Mythic})
+        for (bool isEnemy : {false, true}) {
+          SCOPED_TRACE(testing::Message() << "kept " << kept << ", type " << static_cast<int>(type) << ", rarity "
+                                          << static_cast<int>(rarity) << ", enemy " << isEnemy);
+          const std::optional<StatMap> earlier = kept ? std::optional<StatMap>(given) : std::nullopt;
+          EXPECT_EQ(ItemStats::CreateRandomStatsText(10, 2, rarity, type, 1, EnchantmentType::Fire, 3,
+                                                     EnumClass::Archer, earlier, isEnemy),
+                    Build(rarity, type, earlier, isEnemy).ToJSON());
+        }
+  }
+}
+
 // ---- Level rewards and settings ----
 
 TEST(GameRewards, LevelsReadTheirRewards) {

@@ -144,6 +144,36 @@ TEST(JsonReaderTest, RepeatedKeysKeepTheirFirstPlaceAndLastValue) {
   EXPECT_EQ(value.Members()[39].key, "k39");
 }
 
+TEST(JsonReaderTest, WholeNumbersKeepTheirShortestText) {
+  // Around the lengths that surely fit 64 bits, and past the ranges, where
+  // a whole number reads as a floating-point one and keeps its text as well.
+  struct Case {
+    const char* text;
+    const char* kept;
+  };
+  const Case cases[] = {
+      {"0", "0"},
+      {"-0", "0"},
+      {"-7", "-7"},
+      {"999999999999999999", "999999999999999999"},
+      {"-999999999999999999", "-999999999999999999"},
+      {"1000000000000000000", "1000000000000000000"},
+      {"-9223372036854775808", "-9223372036854775808"},
+      {"-9223372036854775809", "-9223372036854775809"},
+      {"18446744073709551615", "18446744073709551615"},
+      {"18446744073709551616", "18446744073709551616"},
+  };
+  for (const Case& c : cases) {
+    const JsonValue array = Read(std::string("[") + c.text + "]");
+    EXPECT_EQ(array[0].NumberText(), c.kept) << c.text;
+    EXPECT_EQ(Read(c.text).NumberText(), c.kept) << c.text;
+  }
+  // Beyond a double's range it is refused, as "1e400" is.
+  EXPECT_FALSE(JsonReader::Parse("[" + std::string(400, '9') + "]"));
+  EXPECT_EQ(Read("-0").AsInt64(), 0);
+  EXPECT_EQ(Read("999999999999999999").AsInt64(), 999999999999999999);
+}
+
 TEST(JsonReaderTest, ScalarDocuments) {
   EXPECT_EQ(Read("42").AsInt(), 42);
   EXPECT_EQ(Read("\"x\"").AsString(), "x");

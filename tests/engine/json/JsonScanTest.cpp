@@ -94,6 +94,10 @@ TEST(JsonScanTest, SoundAndDamagedTextsReadAsTheLibraryReadsThem) {
   };
   for (const char* text : kSeeds) ExpectSameAsLibrary(text);
   for (const char* text : faults) ExpectSameAsLibrary(text);
+  // Whole numbers around the lengths that surely fit 64 bits.
+  for (const char* text : {"[0,-0,-1]", "[999999999999999999,-999999999999999999]",
+                           "[1000000000000000000,-1000000000000000000]", "[18446744073709551616,-9223372036854775809]"})
+    ExpectSameAsLibrary(text);
   // A NUL byte ends the text after a value, and is refused anywhere else.
   using namespace std::string_literals;
   for (const std::string& text : {"1\0"s, "[1]\0garbage"s, "{\"a\":1} \0}}}"s, "\0"s, " \0"s, "[1\0]"s,

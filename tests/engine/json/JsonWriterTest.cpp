@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/json/JsonReader.h"
 #include "engine/json/JsonWriter.h"
 
@@ -85,6 +87,62 @@ TEST(JsonWriterTest, KeysAreEscapedLikeValues) {
   value.Set("a\"b\n\xC3\xA9", 1);
   EXPECT_EQ(value.ToJson(), "{\"a\\\"b\\n\xC3\xA9\":1}");
   EXPECT_EQ(JsonWriter::Write(value, {.escapeNonAscii = true}), R"({"a\"b\u000a\u00e9":1})");
+}
+
+TEST(JsonWriterTest, StringMembersAreWrittenAsTheWriterWritesStrings) {
+  const std::pair<std::string_view, std::string_view> members[] = {
+      {"TYPE", "3"}, {"", ""}, {"a\"b", "c\\d"}, {"tab", "x\ty"}, {"caf\xC3\xA9", "\xF0\x9F\x98\x80"}};
+  std::string direct = "{";
+  JsonValue tree = JsonValue::MakeObject();
+  for (const auto& [key, text] : members) {
+    JsonWriter::WriteStringMember(direct, key, text);
+    tree.MutableMembers()->push_back(JsonMember{std::string(key), JsonValue(text)});
+  }
+  direct += '}';
+  EXPECT_EQ(direct, JsonWriter::Write(tree));
+}
+
+// The copy is only safe where reading and writing again gives the same
+// bytes: every text it takes must do so, and the ones it refuses show why.
+TEST(JsonWriterTest, WrittenStringObjectsAreThoseThatWriteBackUnchanged) {
+  struct Case {
+    std::string text;
+    bool taken;
+  };
+  const Case cases[] = {
+      {R"({})", true},
+      {R"({"TYPE":"3","POWER":"12.5","HP":""})", true},
+      {R"({"k":"a b/c~!"})", true},
+      {R"({"k":"v","k":"w"})", false},  // the read keeps one of them
+      {R"({"k":"v", "l":"w"})", false},
+      {R"( {"k":"v"})", false},
+      {R"({"k":"a\"b"})", false},
+      {R"({"k":"\u0041"})", false},
+      {"{\"k\":\"caf\xC3\xA9\"}", false},
+      {"{\"k\":\"\x7f\"}", false},
+      {R"({"k":3})", false},
+      {R"({"k":null})", false},
+      {R"({"k":{"l":"v"}})", false},
+      {R"(["k","v"])", false},
+      {R"({"k":"v",})", false},
+      {R"({"k":"v"}})", false},
+      {R"({"k""v"})", false},
+      {R"({"k":"v")", false},
+      {R"({"k)", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(JsonWriter::IsWrittenStringObject(c.text), c.taken) << c.text;
+    if (!c.taken) continue;
+    const JsonReadResult read = JsonReader::Parse(c.text);
+    ASSERT_TRUE(read) << c.text;
+    EXPECT_EQ(JsonWriter::Write(read.value), c.text);
+  }
+  // Past the keys it can hold unique ones, it leaves the text to the reader.
+  std::string wide = "{";
+  for (int i = 0; i < 64; ++i) JsonWriter::WriteStringMember(wide, "k" + std::to_string(i), "v");
+  wide += '}';
+  EXPECT_FALSE(JsonWriter::IsWrittenStringObject(wide));
 }
 
 }  // namespace
