@@ -60,7 +60,8 @@ const SpriteDefinition* SpriteCollection::Definition(int id) const {
 void SpriteCollection::Register(std::shared_ptr<const SpriteCollection> collection) {
   if (!collection) return;
   std::lock_guard lock(CollectionMutex());
-  Collections()[collection->Name()] = {std::move(collection), nullptr};
+  CollectionEntry& entry = Collections()[collection->Name()];
+  entry = {std::move(collection), nullptr};
 }
 
 void SpriteCollection::RegisterLoader(std::string name, Loader loader) {
