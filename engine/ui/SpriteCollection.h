@@ -4,12 +4,19 @@
 // business; a definition carries what layout and hit tests need: the
 // sprite's rectangle in local units around its anchor point and its
 // collider box.
+//
+// Collections are known by name. A name may hold a loader instead, which
+// makes the collection the first time the name is asked for: reading every
+// atlas at start costs more than a start draws. Looked up on the main thread
+// today; a first lookup elsewhere is safe too, since the loader runs once,
+// outside the registry's lock, and a second caller waits for it.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/StdFunction.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
@@ -40,8 +47,17 @@ class SpriteCollection {
   const SpriteDefinition* Definition(int id) const;
   const SpriteDefinition* Find(std::string_view name) const { return Definition(GetSpriteIdByName(name)); }
 
-  // Collections known by name, as content registers them at start-up.
+  // Makes a collection when its name is first asked for; null when it cannot
+  // (it says why in the log). It must not ask for its own name.
+  using Loader = std::function<std::shared_ptr<const SpriteCollection>()>;
+
+  // Collections known by name, as content registers them at start-up. Each
+  // call replaces what the name held, collection or loader.
   static void Register(std::shared_ptr<const SpriteCollection> collection);
+  // The loader is called once, by the first Get of `name`. What it makes is
+  // kept under that name; when it makes nothing, the name answers what it
+  // held before the loader came.
+  static void RegisterLoader(std::string name, Loader loader);
   static std::shared_ptr<const SpriteCollection> Get(std::string_view name);
   static void Unregister(std::string_view name);
 

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <system_error>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/logging/Log.h"
@@ -159,31 +162,57 @@ std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, st
   return std::make_shared<Engine::SpriteCollection>(std::move(atlas.collection), std::move(definitions));
 }
 
+namespace {
+
+// The file as the folder listed it, wherever resources point by the time
+// the atlas is first asked for.
+std::optional<std::string> ReadAtlasFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(file, ec);
+  std::ifstream in(file, std::ios::binary);
+  if (ec || !in) return std::nullopt;
+  std::string text(static_cast<size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  // A file cut short meanwhile gives what it still holds.
+  text.resize(static_cast<size_t>(in.gcount()));
+  return text;
+}
+
+// Runs on the collection's first lookup, so a refused file is logged then,
+// not at start.
+std::shared_ptr<const Engine::SpriteCollection> LoadUIAtlas(const std::string& name, const std::filesystem::path& file) {
+  const std::string path = std::string(kUIAtlasFolder) + "/" + name;
+  std::string error;
+  const auto text = ReadAtlasFile(file);
+  auto collection = text ? ParseUIAtlas(*text, error) : nullptr;
+  // The file's name is how the collection is found before it is read.
+  if (collection && collection->Name() != name) {
+    error = "it holds the collection \"" + collection->Name() + "\", not \"" + name + "\"";
+    collection = nullptr;
+  }
+  if (!collection) ::Orvandel::Log::Error("The UI atlas " + path + " is refused (" + (text ? error : "unreadable") + ")");
+  return collection;
+}
+
+}  // namespace
+
 int RegisterUIAtlases() {
   const std::filesystem::path folder = Engine::Resources::Root() / kUIAtlasFolder;
   std::error_code ec;
-  std::vector<std::string> stems;
+  std::vector<std::pair<std::string, std::filesystem::path>> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") stems.push_back(entry.path().stem().string());
+    if (entry.is_regular_file() && entry.path().extension() == ".json")
+      files.emplace_back(entry.path().stem().string(), entry.path());
   if (ec) {
     ::Orvandel::Log::Error("The UI atlases folder " + folder.string() + " cannot be read: " + ec.message());
     return 0;
   }
-  std::sort(stems.begin(), stems.end());
-  int registered = 0;
-  for (const auto& stem : stems) {
-    const std::string path = std::string(kUIAtlasFolder) + "/" + stem;
-    std::string error;
-    auto text = Engine::Resources::LoadText(path);
-    auto collection = text ? ParseUIAtlas(*text, error) : nullptr;
-    if (!collection) {
-      ::Orvandel::Log::Error("The UI atlas " + path + " is refused (" + (text ? error : "unreadable") + ")");
-      continue;
-    }
-    Engine::SpriteCollection::Register(std::move(collection));
-    ++registered;
-  }
-  return registered;
+  std::sort(files.begin(), files.end());
+  // Only the names now: a start draws from few of the atlases, and each is
+  // read and checked when first asked for.
+  for (auto& [name, file] : files)
+    Engine::SpriteCollection::RegisterLoader(name, [name, file = std::move(file)] { return LoadUIAtlas(name, file); });
+  return static_cast<int>(files.size());
 }
 
 }  // namespace Quenthal

@@ -1,7 +1,8 @@
 #pragma once
 // The game's sprite collections, one JSON file each under
 // resources/UI/atlases/ (format in the README there), registered with the
-// engine at start so sprites find their pictures by collection and name.
+// engine at start under their file names so sprites find their pictures by
+// collection and name. A file is read when its collection is first asked for.
 
 #include <memory>
 #include <string>
@@ -28,8 +29,10 @@ inline constexpr const char* kAvatarsCollection = "Avatars";
 
 // Nothing, with the reason in `error`, when the text breaks a rule.
 std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, std::string& error);
-// Registers every atlas of the folder; a refused file is logged and skipped.
-// Returns how many were registered.
+// Registers every atlas file of the folder by name, unread. A file that is
+// refused when first asked for (a broken rule, or a collection named other
+// than its file) is logged then, and its name answers what it held before.
+// Returns how many files were registered.
 int RegisterUIAtlases();
 
 }  // namespace Quenthal

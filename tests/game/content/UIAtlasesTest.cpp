@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/SpriteCollection.h"
 #include "game/content/UIAtlases.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -76,6 +81,67 @@ TEST(UIAtlases, OnlyTheAtlasOwnKeysCountAndARepeatedKeyKeepsItsLastValue) {
     SCOPED_TRACE(refused);
     EXPECT_EQ(Quenthal::ParseUIAtlas(refused, error), nullptr);
   }
+}
+
+void Write(const std::filesystem::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+std::string Atlas(const std::string& collection, const std::string& sprite, int width = 10) {
+  return R"({"collection": ")" + collection + R"(", "sprites": [{"name": ")" + sprite + R"(", "width": )" +
+         std::to_string(width) + R"(, "height": 10}]})";
+}
+
+// An atlas is read when its collection is first asked for, from the file
+// the start found, and not again; a refused one is logged then, once, and its
+// name answers nothing as before.
+TEST(UIAtlases, AnAtlasIsReadOnFirstLookupAndARefusedOneIsLoggedThen) {
+  using Engine::SpriteCollection;
+  const char* names[] = {"LazyGood", "LazyBroken", "LazyMisnamed", "LazyGone"};
+  Quenthal::Testing::TempFolder resources;
+  const auto folder = resources / Quenthal::kUIAtlasFolder;
+  std::filesystem::create_directories(folder);
+  Write(folder / "LazyGood.json", Atlas("LazyGood", "before"));
+  Write(folder / "LazyBroken.json", Atlas("LazyBroken", "flat", 0));
+  Write(folder / "LazyMisnamed.json", Atlas("Elsewhere", "icon"));
+  Write(folder / "LazyGone.json", Atlas("LazyGone", "icon"));
+
+  Quenthal::Testing::LogCapture log;
+  Engine::Resources::SetRoot(resources.Path());
+  EXPECT_EQ(Quenthal::RegisterUIAtlases(), 4);
+  // The files found now are the ones read, wherever resources point later.
+  Engine::Resources::SetRoot({});
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+
+  Write(folder / "LazyGood.json", Atlas("LazyGood", "after"));
+  std::filesystem::remove(folder / "LazyGone.json");
+  const auto good = SpriteCollection::Get("LazyGood");
+  ASSERT_NE(good, nullptr);
+  EXPECT_NE(good->Find("after"), nullptr);
+  EXPECT_EQ(good->Find("before"), nullptr);
+  Write(folder / "LazyGood.json", "{");
+  EXPECT_EQ(SpriteCollection::Get("LazyGood"), good);
+
+  struct Refused {
+    const char* name;
+    const char* reason;
+  };
+  const Refused refused[] = {
+      {"LazyBroken", "(sprite \"flat\" needs a width and height above 0)"},
+      {"LazyMisnamed", "(it holds the collection \"Elsewhere\", not \"LazyMisnamed\")"},
+      {"LazyGone", "(unreadable)"},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.name);
+    log.Clear();
+    EXPECT_EQ(SpriteCollection::Get(r.name), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Contains(std::string("The UI atlas UI/atlases/") + r.name + " is refused " + r.reason));
+    log.Clear();
+    EXPECT_EQ(SpriteCollection::Get(r.name), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+  }
+  EXPECT_EQ(SpriteCollection::Get("Elsewhere"), nullptr);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+  for (const char* name : names) SpriteCollection::Unregister(name);
 }
 
 }  // namespace
