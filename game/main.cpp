@@ -30,7 +30,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -43,7 +42,6 @@
 
 #include "app/scenes/VARNScenesManager.h"
 #include "engine/core/Clock.h"
-#include "engine/core/ConsoleBuffer.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/DesktopWindow.h"
@@ -134,7 +132,7 @@ bool Parse(int argc, char** argv, Arguments& args) {
 }
 }  // namespace
 
-static int RunGame(int argc, char** argv) {
+int main(int argc, char** argv) {
   Arguments args;
   if (!Parse(argc, argv, args)) return 2;
 
@@ -250,23 +248,4 @@ static int RunGame(int argc, char** argv) {
   window.reset();
   gRuntime = nullptr;
   return exitCode;
-}
-
-int main(int argc, char** argv) {
-  const int exitCode = RunGame(argc, argv);
-#if defined(__SANITIZE_ADDRESS__)
-  // The sanitizer build goes through static teardown, so the leak check
-  // sees what it gives back.
-  return exitCode;
-#else
-  // Everything that saves or writes has been closed by now; what static
-  // teardown would still do is give memory back to a process that is
-  // ending, a tenth of a short headless run. Only the held log lines and
-  // the streams need writing out first.
-  Engine::ConsoleBuffer::FlushAll();
-  std::cout.flush();
-  std::cerr.flush();
-  std::fflush(nullptr);
-  std::_Exit(exitCode);
-#endif
 }
