@@ -28,12 +28,14 @@ std::optional<bool> Bool(const Engine::JsonValue& value);
 // apiece is most of the cost.
 class IntText {
  public:
-  explicit IntText(int64_t value) : end_(std::to_chars(buffer_, buffer_ + sizeof buffer_, value).ptr) {}
-  operator std::string_view() const { return {buffer_, static_cast<size_t>(end_ - buffer_)}; }
+  explicit IntText(int64_t value)
+      : size_(static_cast<uint8_t>(std::to_chars(buffer_, buffer_ + sizeof buffer_, value).ptr - buffer_)) {}
+  operator std::string_view() const { return {buffer_, size_}; }
 
  private:
+  // A length, not an end pointer: a copy must not point into its source.
   char buffer_[24];
-  char* end_;
+  uint8_t size_;
 };
 
 }  // namespace Quenthal::RecordText

@@ -27,7 +27,7 @@ class JsonWriter {
   // A quoted, escaped string literal.
   static void WriteString(std::string& out, std::string_view text, bool escapeNonAscii = false);
   // `"key":"text"` added to an object being written out as text, after a
-  // comma unless `out` ends with the object's opening brace: for records
+  // comma unless `out` is empty or ends with the object's opening brace: for records
   // whose members are all strings, written without building a value.
   static void WriteStringMember(std::string& out, std::string_view key, std::string_view text);
   // Whether `text` is an object of string members just as WriteTo writes

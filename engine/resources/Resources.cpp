@@ -94,9 +94,13 @@ bool Resources::Exists(std::string_view path) { return Locate(path).has_value();
 std::optional<std::string> Resources::LoadText(std::string_view path) {
   auto file = Locate(path);
   if (!file) return std::nullopt;
+  return LoadFile(*file);
+}
+
+std::optional<std::string> Resources::LoadFile(const std::filesystem::path& file) {
   // Plain reads into a string of the file's size: a stream's set-up costs
   // more than reading most of these files.
-  const int fd = ::open(file->c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   struct stat status;
   if (::fstat(fd, &status) != 0) {

@@ -30,6 +30,9 @@ class Resources {
   // The text of a resource, or nothing when there is none. Paths that would
   // leave the resource folder are refused.
   static std::optional<std::string> LoadText(std::string_view path);
+  // The text of a file already found (through Locate or under Root), read
+  // the same way.
+  static std::optional<std::string> LoadFile(const std::filesystem::path& file);
   static bool Exists(std::string_view path);
   // The file a resource path resolves to, if any.
   static std::optional<std::filesystem::path> Locate(std::string_view path);

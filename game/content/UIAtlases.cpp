@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <system_error>
 #include <unordered_set>
@@ -166,24 +165,12 @@ namespace {
 
 // The file as the folder listed it, wherever resources point by the time
 // the atlas is first asked for.
-std::optional<std::string> ReadAtlasFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  const auto size = std::filesystem::file_size(file, ec);
-  std::ifstream in(file, std::ios::binary);
-  if (ec || !in) return std::nullopt;
-  std::string text(static_cast<size_t>(size), '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  // A file cut short meanwhile gives what it still holds.
-  text.resize(static_cast<size_t>(in.gcount()));
-  return text;
-}
-
 // Runs on the collection's first lookup, so a refused file is logged then,
 // not at start.
 std::shared_ptr<const Engine::SpriteCollection> LoadUIAtlas(const std::string& name, const std::filesystem::path& file) {
   const std::string path = std::string(kUIAtlasFolder) + "/" + name;
   std::string error;
-  const auto text = ReadAtlasFile(file);
+  const auto text = Engine::Resources::LoadFile(file);
   auto collection = text ? ParseUIAtlas(*text, error) : nullptr;
   // The file's name is how the collection is found before it is read.
   if (collection && collection->Name() != name) {
