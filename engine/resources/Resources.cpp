@@ -154,27 +154,41 @@ std::shared_ptr<const TemplateFamily> Templates::FamilyAt(std::string_view folde
   return nullptr;
 }
 
-Templates::Builder Templates::Find(std::string_view path) {
+namespace {
+// The families whose folder holds `path`, or none when the path is
+// registered by itself (`alone` then holds its builder if asked for).
+std::vector<std::shared_ptr<const TemplateFamily>> FamiliesFor(std::string_view path, Templates::Builder* alone,
+                                                               bool& registered) {
   std::vector<std::shared_ptr<const TemplateFamily>> asked;
-  {
-    std::lock_guard lock(TemplateMutex());
-    if (auto it = TemplateMap().find(path); it != TemplateMap().end()) return it->second;
-    for (const auto& [folder, family] : Families())
-      if (path.starts_with(folder)) asked.push_back(family);
+  std::lock_guard lock(TemplateMutex());
+  if (auto it = TemplateMap().find(path); it != TemplateMap().end()) {
+    registered = true;
+    if (alone) *alone = it->second;
+    return asked;
   }
+  registered = false;
+  for (const auto& [folder, family] : Families())
+    if (path.starts_with(folder)) asked.push_back(family);
+  return asked;
+}
+}  // namespace
+
+Templates::Builder Templates::Find(std::string_view path) {
+  Builder builder;
+  bool registered = false;
+  const auto asked = FamiliesFor(path, &builder, registered);
+  if (registered) return builder;
   // Outside the lock: a family may read its table on first use.
   for (const auto& family : asked)
-    if (Builder builder = family->Find(path)) return builder;
+    if ((builder = family->Find(path))) return builder;
   return {};
 }
 
 bool Templates::Contains(std::string_view path) {
-  {
-    // Most asks are for paths registered by themselves: no builder copied.
-    std::lock_guard lock(TemplateMutex());
-    if (TemplateMap().count(path) != 0) return true;
-  }
-  return static_cast<bool>(Find(path));
+  bool registered = false;
+  const auto asked = FamiliesFor(path, nullptr, registered);
+  if (registered) return true;
+  return std::any_of(asked.begin(), asked.end(), [&](const auto& family) { return family->Has(path); });
 }
 
 GameObject* Templates::Instantiate(std::string_view path, Transform* parent, bool worldPositionStays) {

@@ -77,6 +77,9 @@ class TemplateFamily {
   virtual ~TemplateFamily() = default;
   // The builder of one of the family's paths; empty for any other path.
   virtual Templates::Builder Find(std::string_view path) const = 0;
+  // Whether the path is one of the family's; a family whose builders cost
+  // something to make answers without making one.
+  virtual bool Has(std::string_view path) const { return static_cast<bool>(Find(path)); }
   // Every path of the family, in its own order.
   virtual std::vector<std::string> Paths() const = 0;
 };

@@ -188,9 +188,38 @@ class ItemArtFamily final : public Engine::TemplateFamily {
   explicit ItemArtFamily(std::shared_ptr<const ArtTable> table) : table_(std::move(table)) {}
 
   Engine::Templates::Builder Find(std::string_view path) const override {
+    const auto match = Match(path);
+    if (!match) return {};
+    auto piece =
+        std::make_shared<const PieceArt>(table_->Piece(std::string(path), *match->art, *match->level, match->type));
+    return [piece] { return Build(*piece); };
+  }
+
+  bool Has(std::string_view path) const override { return Match(path).has_value(); }
+
+  std::vector<std::string> Paths() const override {
+    const ArtTable& table = *table_;
+    std::vector<std::string> paths;
+    paths.reserve(table.races.size() * table.classes.size() * table.levels.size() * kTypes.size());
+    for (const std::string& race : table.races)
+      for (const ClassArt& art : table.classes)
+        for (const ArtTable::Level& level : table.levels)
+          for (size_t type = 0; type < kTypes.size(); ++type) paths.push_back(table.PathOf(race, art, level, type));
+    return paths;
+  }
+
+ private:
+  struct Matched {
+    const ClassArt* art;
+    const ArtTable::Level* level;
+    size_t type;
+  };
+
+  // The table row a path names, or none.
+  std::optional<Matched> Match(std::string_view path) const {
     const ArtTable& table = *table_;
     std::string_view rest = path;
-    if (!rest.starts_with(kItemArtFolder)) return {};
+    if (!rest.starts_with(kItemArtFolder)) return std::nullopt;
     rest.remove_prefix(std::string_view(kItemArtFolder).size());
     for (size_t type = 0; type < kTypes.size(); ++type) {
       std::string_view beforeType = rest;
@@ -210,27 +239,14 @@ class ItemArtFamily final : public Engine::TemplateFamily {
                 !classAndGender.starts_with(art->className) || classAndGender[art->className.size()] != '/' ||
                 !classAndGender.ends_with(gender))
               continue;
-            auto piece = std::make_shared<const PieceArt>(table.Piece(std::string(path), *art, level, type));
-            return [piece] { return Build(*piece); };
+            return Matched{&*art, &level, type};
           }
         }
       }
     }
-    return {};
+    return std::nullopt;
   }
 
-  std::vector<std::string> Paths() const override {
-    const ArtTable& table = *table_;
-    std::vector<std::string> paths;
-    paths.reserve(table.races.size() * table.classes.size() * table.levels.size() * kTypes.size());
-    for (const std::string& race : table.races)
-      for (const ClassArt& art : table.classes)
-        for (const ArtTable::Level& level : table.levels)
-          for (size_t type = 0; type < kTypes.size(); ++type) paths.push_back(table.PathOf(race, art, level, type));
-    return paths;
-  }
-
- private:
   std::shared_ptr<const ArtTable> table_;
 };
 
