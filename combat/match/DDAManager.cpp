@@ -38,6 +38,10 @@ float DDAManager::GetCurrentModificator() {
 }
 
 void DDAManager::NotifyGameResult(bool isWon) {
+  // Switched off, no fight was adjusted, so the player's value stays as it is.
+  if (!Tuning::Read(Tuning::Fights::DDA_ENABLED)) return;
+  // A result before any read moves the stored value, never 0 over it.
+  if (!isCurrentModificatorLoaded) GetCurrentModificator();
   int32_t v = currentModificator;
   if (isWon) {
     // C++ division truncates toward zero, as the step wants.

@@ -9,7 +9,8 @@
 // The stored value is read once per run. Each result on that level moves
 // it: a win climbs a negative value back by half (at least
 // "_GAME_DDA_INCREASE_VALUE", 2), a loss takes half of a positive one (at
-// least "_GAME_DDA_DECREASE_VALUE", 3), within the bounds, and stores it.
+// least "_GAME_DDA_DECREASE_VALUE", 3), within the bounds, and stores it;
+// while switched off a result leaves it alone.
 // Static only; main thread.
 
 #include <cstdint>
@@ -27,8 +28,9 @@ class DDAManager {
   static float GetCurrentModificator();
   static int32_t MinDDA();
   static int32_t MaxDDA();
-  // A story fight on the next unbeaten level ended: moves the value held in
-  // memory (0 before the first read) and stores it.
+  // A story fight on the next unbeaten level ended: moves the value (read
+  // from the store first if not yet read) and stores it. While switched off
+  // the value is left as it is.
   static void NotifyGameResult(bool isWon);
 
  private:

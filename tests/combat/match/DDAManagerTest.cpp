@@ -172,12 +172,35 @@ TEST_F(DynamicDifficulty, LiftsAnOpponentOnTheNextUnbeatenStoryLevelOnly) {
   }
 }
 
-TEST_F(DynamicDifficulty, BeforeAnyReadAResultMovesFromZero) {
+// A result never loses the player's value: before any read it moves from
+// the stored value, and while switched off it leaves the value alone.
+TEST_F(DynamicDifficulty, AResultKeepsTheStoredValue) {
   StartCore();
   auto& save = VARNSaveLoadManager::Instance();
-  save.SetIntFromCore(DDAManager::StoredKey, 40);
-  DDAManager::NotifyGameResult(true);
-  EXPECT_EQ(save.GetIntFromCore(DDAManager::StoredKey, 0), 2);
+  struct Case {
+    const char* name;
+    int32_t stored;
+    const char* enabled;
+    bool readFirst, won;
+    int32_t expected;
+  };
+  const Case cases[] = {
+      {"a win before any read", -20, "", false, true, -10},
+      {"a loss before any read", 40, "true", false, false, 20},
+      {"a win before any read, clamped to the bounds", -300, "", false, true, -10},
+      {"switched off, a win before any read", -20, "false", false, true, -20},
+      {"switched off, a loss before any read", 40, "false", false, false, 40},
+      {"switched off, a win after a read", -20, "false", true, true, -20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::RunWideState::Reset();
+    remote.remote["_GAME_DDA_ENABLED"] = c.enabled;
+    save.SetIntFromCore(DDAManager::StoredKey, c.stored);
+    if (c.readFirst) DDAManager::GetCurrentModificator();
+    DDAManager::NotifyGameResult(c.won);
+    EXPECT_EQ(save.GetIntFromCore(DDAManager::StoredKey, 0), c.expected);
+  }
 }
 
 }  // namespace
