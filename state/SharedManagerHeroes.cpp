@@ -2,6 +2,7 @@
 // list).
 
 #include <algorithm>
+#include <optional>
 #include <fmt/format.h>
 
 #include "app/save/VARNSaveLoadManager.h"
@@ -251,11 +252,15 @@ void SharedManager::SetupEquipedItems() {
   for (const MenuHeroView& view : PlayerUI) {
     IMenuHero* hero = view.Get();
     if (!hero) continue;
-    for (JsonEntity_Item& piece : hero->WornPieces()) {
-      piece.IsEquiped = true;
-      piece.ItemQuantity = GetQuantityInInventoryItems(piece);
-      MarkItemEquiped(piece);
-      EquippedItems.push_back(std::make_shared<JsonEntity_Item>(std::move(piece)));
+    for (EnumItemType slot : IMenuHero::WornSlots) {
+      std::optional<JsonEntity_Item> piece = hero->WornPiece(slot);
+      if (!piece) continue;
+      piece->IsEquiped = true;
+      piece->ItemQuantity = GetQuantityInInventoryItems(*piece);
+      // The record is a copy: the figure's own piece must show the parts too.
+      hero->SetWornPieceQuantity(slot, piece->ItemQuantity);
+      MarkItemEquiped(*piece);
+      EquippedItems.push_back(std::make_shared<JsonEntity_Item>(std::move(*piece)));
     }
     PlayersDataController::SetClassPower(hero->HeroClass(), hero->HeroPower());
   }

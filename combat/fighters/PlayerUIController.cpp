@@ -88,21 +88,25 @@ void PlayerUIController::Update() {
 
 EnumClass PlayerUIController::HeroClass() const { return RigClass(); }
 
+ItemBase* PlayerUIController::WornItem(EnumItemType slot) const {
+  if (slot == EnumItemType::Weapon) return Weapon.Get();
+  if (slot == EnumItemType::AdditionalGear && SkeletonController::IsShieldClass(HeroClass())) return Shield.Get();
+  return GetItem(slot);
+}
+
 EnumItemRarity PlayerUIController::WornRarity(EnumItemType slot) const {
-  const ItemBase* piece = nullptr;
-  if (slot == EnumItemType::Weapon) piece = Weapon.Get();
-  else if (slot == EnumItemType::AdditionalGear && SkeletonController::IsShieldClass(HeroClass())) piece = Shield.Get();
-  else piece = GetItem(slot);
+  const ItemBase* piece = WornItem(slot);
   return piece ? piece->Rarity : EnumItemRarity::Count;
 }
 
 std::optional<JsonEntity_Item> PlayerUIController::WornPiece(EnumItemType slot) const {
-  const ItemBase* piece = nullptr;
-  if (slot == EnumItemType::Weapon) piece = Weapon.Get();
-  else if (slot == EnumItemType::AdditionalGear && SkeletonController::IsShieldClass(HeroClass())) piece = Shield.Get();
-  else piece = GetItem(slot);
+  const ItemBase* piece = WornItem(slot);
   if (!piece) return std::nullopt;
   return JsonEntity_Item::CreateFromItemBase(*piece);
+}
+
+void PlayerUIController::SetWornPieceQuantity(EnumItemType slot, int64_t quantity) {
+  if (ItemBase* piece = WornItem(slot)) piece->ItemQuantity = quantity;
 }
 
 std::map<EnumSkillType, int32_t>& PlayerUIController::DistributedSkillPoints() {

@@ -44,6 +44,7 @@ class PlayerUIController : public PlayerController, public IMenuHero {
   float HeroStunChance() const override { return StunChance(); }
   EnumItemRarity WornRarity(EnumItemType slot) const override;
   std::optional<JsonEntity_Item> WornPiece(EnumItemType slot) const override;
+  void SetWornPieceQuantity(EnumItemType slot, int64_t quantity) override;
   int32_t HeroOutfitID() const override;
   EnumSkeleton HeroBody() const override;
   void SetHeroBody(EnumSkeleton body) override;
@@ -70,6 +71,9 @@ class PlayerUIController : public PlayerController, public IMenuHero {
   // The user-interface layer, colliders off.
   void SettleAsFigure();
   void DrawTimer();
+  // The piece of that slot: the weapon, the shield for a shield class's
+  // additional gear, else the armour piece; none when it wears none.
+  ItemBase* WornItem(EnumItemType slot) const;
 };
 
 }  // namespace Quenthal

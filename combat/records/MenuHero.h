@@ -9,6 +9,7 @@
 // lifetime, the interface pointer (the same object) is only read while the
 // handle lives. Main thread.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -51,11 +52,16 @@ class IMenuHero {
   // A record of the piece worn in that slot (for AdditionalGear the shield
   // of a shield class); none when it wears none.
   virtual std::optional<JsonEntity_Item> WornPiece(EnumItemType slot) const = 0;
+  // The piece worn in that slot (as WornPiece finds it) now counts that many
+  // parts; nothing when it wears none there.
+  virtual void SetWornPieceQuantity(EnumItemType slot, int64_t quantity) = 0;
+  // The slots a figure wears pieces in, in the order they are listed.
+  static constexpr std::array<EnumItemType, 4> WornSlots{EnumItemType::Helmet, EnumItemType::Armor,
+                                                         EnumItemType::Weapon, EnumItemType::AdditionalGear};
   // The worn helmet, armour, weapon and additional gear, in that order.
   std::vector<JsonEntity_Item> WornPieces() const {
     std::vector<JsonEntity_Item> pieces;
-    for (EnumItemType slot : {EnumItemType::Helmet, EnumItemType::Armor, EnumItemType::Weapon,
-                              EnumItemType::AdditionalGear})
+    for (EnumItemType slot : WornSlots)
       if (std::optional<JsonEntity_Item> piece = WornPiece(slot)) pieces.push_back(std::move(*piece));
     return pieces;
   }

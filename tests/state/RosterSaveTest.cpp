@@ -310,6 +310,32 @@ TEST_F(HeroRecords, TheHubViewsAreBuiltOnTheirStandsAndTheirWornPiecesMarkedInTh
   EXPECT_FALSE(SharedManager::characterChangedSecond);
 }
 
+// Re-equipping writes the inventory's parts into the figure's own worn
+// pieces, not only into the records, so a changed inventory shows on it.
+TEST_F(HeroRecords, ReEquippingGivesTheFiguresOwnWornPiecesTheInventorysParts) {
+  state->LoadInventoryObjects(0);
+  const std::shared_ptr<JsonEntity_Item> helmet =
+      state->GetEntityFromInventory(EnumItemRarity::Rare, EnumItemType::Helmet, EnumClass::Archer);
+  const std::shared_ptr<JsonEntity_Item> armor =
+      state->GetEntityFromInventory(EnumItemRarity::Common, EnumItemType::Armor, EnumClass::Archer);
+  ASSERT_TRUE(helmet && armor);
+  TestSupport::FakeMenuHero* archer = View(0, EnumClass::Archer);
+  archer->worn[EnumItemType::Helmet] = *helmet;
+  archer->worn[EnumItemType::Armor] = *armor;
+  for (int64_t parts : {6, 11}) {
+    SCOPED_TRACE(parts);
+    helmet->ItemQuantity = parts;
+    armor->ItemQuantity = parts + 1;
+    state->SetupEquipedItems();
+    EXPECT_EQ(archer->WornPiece(EnumItemType::Helmet)->ItemQuantity, parts);
+    EXPECT_EQ(archer->WornPiece(EnumItemType::Armor)->ItemQuantity, parts + 1);
+    ASSERT_EQ(state->EquippedItems.size(), 2u);
+    EXPECT_EQ(state->EquippedItems[0]->ItemQuantity, parts);
+    EXPECT_EQ(state->EquippedItems[1]->ItemQuantity, parts + 1);
+  }
+  EXPECT_FALSE(archer->WornPiece(EnumItemType::Weapon)) << "an empty slot stays empty";
+}
+
 TEST_F(HeroRecords, ArchEnemiesAreReadKeptWhenUnreadableAndDrawnFrom) {
   VARNSaveLoadManager::Instance().SetStringFromCore(SharedManager::ArchEnemiesKey, R"([{"Name":"Grosk"},7])");
   state->SetupArchEnemies();

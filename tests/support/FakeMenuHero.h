@@ -1,7 +1,8 @@
 #pragma once
 // A menu hero whose answers the test sets: class, save id, power, health,
 // damage, the stat bonuses, worn pieces (by slot), outfit and body, skill
-// points. Wearing an entry puts its record in that slot and is noted;
+// points. Wearing an entry puts its record in that slot and is noted; a
+// part count set for a slot goes into that slot's record;
 // InitFromSave notes the id and takes the class of that data-set id;
 // SaveRecord answers the record set for it (or a small record of its class). Lives on a scene object like the
 // real figure, so holders keep it by handle.
@@ -71,6 +72,10 @@ class StubMenuHero : public ::Quenthal::IMenuHero {
     auto found = worn.find(slot);
     if (found == worn.end()) return std::nullopt;
     return found->second;
+  }
+  void SetWornPieceQuantity(EnumItemType slot, int64_t quantity) override {
+    auto found = worn.find(slot);
+    if (found != worn.end()) found->second.ItemQuantity = quantity;
   }
   int32_t HeroOutfitID() const override { return outfit; }
   ::Quenthal::EnumSkeleton HeroBody() const override { return body; }

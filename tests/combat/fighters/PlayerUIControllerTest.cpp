@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "combat/fighters/PlayerUIController.h"
+#include "combat/items/ArmorController.h"
+#include "combat/items/ShieldController.h"
+#include "combat/items/WeaponController.h"
 #include "combat/rig/SkeletonController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
@@ -71,6 +74,38 @@ TEST_F(MenuFigure, TheTimerPlaysARandomLobbyIdleThenTheBaseOneAgain) {
   host.StepSeconds(3);
   EXPECT_EQ(figure->Skeleton->CurrentAnimation, EnumSkeletonAnimation::Idle_LobbyBase) << "back to the base idle";
   EXPECT_FLOAT_EQ(figure->timer, 0.01f) << "switched off, the timer stands";
+}
+
+// The parts written to a slot land on the piece the figure wears there: the
+// shield stands for a shield class's additional gear.
+TEST_F(MenuFigure, APartCountGoesToThePieceWornInThatSlot) {
+  PlayerUIController* figure = NewFigure();
+  ASSERT_TRUE(figure->InitPlayer(0, false));
+  ASSERT_EQ(figure->HeroClass(), EnumClass::WeaponShield);
+  auto* helmet = Engine::GameObject::Create("Helmet", figure->GetTransform())->AddComponent<ArmorController>();
+  auto* sword = Engine::GameObject::Create("Sword", figure->GetTransform())->AddComponent<WeaponController>();
+  auto* shield = Engine::GameObject::Create("Shield", figure->GetTransform())->AddComponent<ShieldController>();
+  figure->Items.clear();
+  figure->SetItem(EnumItemType::Helmet, helmet);
+  figure->Weapon = sword;
+  figure->Shield = shield;
+  const struct {
+    EnumItemType slot;
+    ItemBase* piece;
+    int64_t parts;
+  } cases[] = {
+      {EnumItemType::Helmet, helmet, 4},
+      {EnumItemType::Weapon, sword, 9},
+      {EnumItemType::AdditionalGear, shield, 12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.slot));
+    figure->SetWornPieceQuantity(c.slot, c.parts);
+    EXPECT_EQ(c.piece->ItemQuantity, c.parts);
+    EXPECT_EQ(figure->WornPiece(c.slot)->ItemQuantity, c.parts);
+  }
+  figure->SetWornPieceQuantity(EnumItemType::Armor, 3);  // wears none there: nothing to change
+  EXPECT_FALSE(figure->WornPiece(EnumItemType::Armor));
 }
 
 }  // namespace
