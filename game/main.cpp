@@ -15,12 +15,17 @@
 // runs on frames of exactly 1/60 s as fast as they go, so one seed and one
 // script play the same run. --trace writes the fight's trace to FILE, and
 // --script presses the keys of FILE on the fight's frames (format:
-// game/FightReplay.h). With --trace and no --frames the run goes on until
-// the fight's result popup is up, quits a few frames later, and gives up
-// with an error line after three minutes of frames. --fight quick-bot
-// fights the sandbox's hero against a generated quick-match bot, the
-// computer playing both sides, and without --frames ends as a traced run
-// does. --fight skills-1 is the sandbox's fight against an archer, a mage
+// game/FightReplay.h). A run with --trace or --script plays on a scratch
+// copy of the save (the data folder: QUENTHAL_DATA, else the user's data
+// folder; plain files and folders only, no links) made in the temp
+// directory and removed when the run ends: it never changes the player's
+// save, so the same seed plays the same run, result and rewards included,
+// every time, from whichever save. With --trace and no --frames the run
+// goes on until the fight's result popup is up, quits a few frames later,
+// and gives up with an error line after three minutes of frames. --fight
+// quick-bot fights the sandbox's hero against a generated quick-match bot,
+// the computer playing both sides, and without --frames ends as a traced
+// run does. --fight skills-1 is the sandbox's fight against an archer, a mage
 // and a shinobi (resources/Fight/skills-1.json), and ends the same way;
 // --fight skills-2 against a spearman, a reaper, an assassin and a paladin
 // (resources/Fight/skills-2.json), --fight skills-3 against the bosses'
@@ -51,6 +56,7 @@
 #include "game/FightReplay.h"
 #include "game/GameContent.h"
 #include "game/QuickBotFight.h"
+#include "game/ScratchSave.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/SplashContent.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -121,7 +127,10 @@ bool Parse(int argc, char** argv, Arguments& args) {
     } else if (a == "--help" || a == "-h") {
       std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n"
                    "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n"
-                   "                [--fight quick-bot|skills-1|skills-2|skills-3]\n";
+                   "                [--fight quick-bot|skills-1|skills-2|skills-3]\n"
+                   "A run with --trace or --script plays on a scratch copy of the save (QUENTHAL_DATA or\n"
+                   "the user's data folder), removed when the run ends: it never changes the player's\n"
+                   "save, so the same seed plays the same run, result and rewards included, every time.\n";
       std::exit(0);
     } else {
       std::cerr << "quenthal: unknown argument '" << a << "'\n";
@@ -175,8 +184,18 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path dataFolder = Quenthal::ChooseDataFolder();
   if (dataFolder.empty()) return 1;
+  // Declared before the runtime, so it outlives everything that writes in it.
+  std::optional<Quenthal::ScratchSave> scratch;
+  if (!args.trace.empty() || !args.script.empty()) {
+    std::string error;
+    scratch = Quenthal::ScratchSave::CopyOf(dataFolder, error);
+    if (!scratch) {
+      std::cerr << "quenthal: cannot copy the save to play on: " << error << "\n";
+      return 1;
+    }
+  }
   Engine::RuntimeOptions options;
-  options.dataFolder = dataFolder;
+  options.dataFolder = scratch ? scratch->Path() : dataFolder;
   // A seeded headless run keeps time by frames, not by the wall clock.
   if (args.seed && !wantsWindow) options.clock = std::make_unique<Engine::ManualClock>();
   Engine::Runtime runtime(std::move(options));
@@ -203,7 +222,9 @@ int main(int argc, char** argv) {
     std::cerr << "quenthal: --scene: there is no scene named '" << args.scene << "'\n";
     return 2;
   }
-  Engine::Debug::Log("Quenthal: data folder " + runtime.DataFolder().string());
+  const std::string scratchNote =
+      scratch ? " (a scratch copy of " + dataFolder.string() + ", removed at the end)" : std::string();
+  Engine::Debug::Log("Quenthal: data folder " + runtime.DataFolder().string() + scratchNote);
   // A run that names its scene or fight goes straight there: the splash
   // does not lead on by itself, and the run starts past the first tutorial
   // fight (for this run only: nothing of it is stored).
