@@ -1,6 +1,8 @@
 # quenthal_library(name FOLDERS a b ... [EXCLUDE file ...])
-# A static library of every source under the given folders. New files are
-# picked up at the next build without touching this file.
+# A library of every source under the given folders. New files are picked up
+# at the next build without touching this file. Static for the game; shared
+# when QUENTHAL_SHARED_LIBS is on (the test build), so that the dozen test
+# programs load one copy of each layer instead of linking their own.
 function(quenthal_library name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;EXCLUDE" ${ARGN})
   set(sources)
@@ -18,7 +20,7 @@ function(quenthal_library name)
     file(WRITE "${placeholder}" "// ${name} has no sources yet.\n")
     set(sources "${placeholder}")
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${QUENTHAL_LIBRARY_TYPE} ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
 endfunction()
 
