@@ -33,7 +33,10 @@ T* MakeFighter(std::string name, Engine::Transform* parent, Engine::Vector3 loca
 template <class T>
 T* CopyOf(const CharacterBase& fighterTemplate, std::string name) {
   const Engine::Transform* from = fighterTemplate.GetTransform();
-  return MakeFighter<T>(std::move(name), from->Parent(), from->LocalPosition(), from->LocalScale());
+  T* copy = MakeFighter<T>(std::move(name), from->Parent(), from->LocalPosition(), from->LocalScale());
+  // A copy shows on its template's HUD, as the template's later team mates do.
+  copy->ReferencedHUD = fighterTemplate.ReferencedHUD;
+  return copy;
 }
 
 }  // namespace
@@ -46,6 +49,8 @@ void BuildFightTeamObjects(GameManager& fight) {
   for (int i = 0; i < 3; ++i) {
     auto* hero = MakeFighter<PlayerController>("Player" + std::to_string(i + 1), nullptr,
                                                {middle - distance, kFloorY, 0}, {1, 1, 1});
+    // Every hero of the team shows on the player's HUD when its turn comes.
+    hero->ReferencedHUD = fight.HUDPlayerController;
     fight.Players.emplace_back(hero);
   }
   fight.Player = fight.Players.front();

@@ -1,7 +1,8 @@
 #pragma once
 // The fight scene's template fighters: three hero objects in Players
-// (Player the first) and one opponent object as Enemy, each an object with
-// a rigid body and its controller, not yet initialised from a record. The
+// (Player the first), all on the player's HUD, and one opponent object as
+// Enemy, each an object with a rigid body and its controller, not yet
+// initialised from a record; a copy takes its template's HUD. The
 // fight's set-up removes the heroes it does not need and copies the
 // templates for more (MakePlayerCopy, MakeEnemyCopy), and places and
 // activates them with the steps below. Main thread.
@@ -21,7 +22,7 @@ class EnemyController;
 
 // Adds the template fighters to the fight, the heroes' left of the arena's
 // middle and the opponent's right of it by the start distance; call once
-// while building the scene, after the arena's bounds are set.
+// while building the scene, after the arena's bounds and the HUDs are set.
 void BuildFightTeamObjects(GameManager& fight);
 
 // A new fighter object like the template: under its parent, at its local

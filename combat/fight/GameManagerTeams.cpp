@@ -167,6 +167,10 @@ bool GameManager::InitPlayerFromRecord(CharacterBase* member, const Engine::Json
 }
 
 void GameManager::initCharacters() {
+  // The roster's best, which a boosted hero's stats do not fall below.
+  const SharedManager* state = SharedManager::Instance();
+  highestTeamHP = state ? state->GetHighestTeamHP() : 0;
+  highestTeamDamage = state ? state->GetHighestTeamDamage() : 0;
   const bool tutorial = !TutorialProgress::IsEntryFinished() || TutorialFightAndInventoryRunning();
 
   if (CharacterBase* player = Player.Get()) player->ReferencedHUD = HUDPlayerController;
@@ -181,16 +185,6 @@ void GameManager::initCharacters() {
   }
 
   InitPlayerSide();
-
-  // Debt: the roster's best HP and damage come from the party maxima; until
-  // then the fielded team's best stands for them.
-  highestTeamHP = 0;
-  highestTeamDamage = 0;
-  for (const auto& member : Players)
-    if (const CharacterBase* m = member.Get()) {
-      highestTeamHP = std::max(highestTeamHP, m->MaxHP());
-      highestTeamDamage = std::max(highestTeamDamage, m->Damage());
-    }
 
   InitEnemy(false);
   if (CurrentGameType == GameType::WorldBoss) PlaceWorldBoss();

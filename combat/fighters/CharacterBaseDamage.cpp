@@ -221,12 +221,16 @@ void CharacterBase::GotDamage(CharacterBase* attacker, float damage, const GotDa
             attacker && !GameUtils::IsMinimumDistanceReached(*this, *attacker, kDistantDeathX, true);
         Die(options.direction, options.isStrong, isDistance, false);
         const bool playerSide = IsPlayerSide();
-        updateLifeBar(false, false, [playerSide] {
-          GameManager* manager = GameManager::Instance();
-          if (!manager) return;
-          CharacterBase* current = playerSide ? manager->Player.Get() : manager->Enemy.Get();
-          if (current) current->GlobalUpdateHPBar();
-        });
+        // The death may have brought the team's next fighter in on this bar,
+        // refilled for it: the fallen fighter's drain ends with the fallen.
+        const CharacterBase* successor = fight ? (playerSide ? fight->Player.Get() : fight->Enemy.Get()) : nullptr;
+        if (!(successor && successor != this && successor->ReferencedHUD == ReferencedHUD))
+          updateLifeBar(false, false, [playerSide] {
+            GameManager* manager = GameManager::Instance();
+            if (!manager) return;
+            CharacterBase* current = playerSide ? manager->Player.Get() : manager->Enemy.Get();
+            if (current) current->GlobalUpdateHPBar();
+          });
       }
     }
 

@@ -421,6 +421,49 @@ TEST_F(FightTeams, AStoryLevelListingFourHeroesCopiesTheFirstForTheFourth) {
   EXPECT_EQ(fight->Players.size(), 2u);
 }
 
+// Whoever steps in later shows on its side's HUD: the scene's reserve
+// heroes, a story team's extra hero and the opponents copied from the
+// first one's object.
+TEST_F(FightTeams, EveryLaterFighterShowsOnItsSidesHud) {
+  GameManager::CurrentGameType = GameType::ArenaBattle;
+  GameManager::ForcedEnemiesJSON = Records({1, 2, 3});
+  NeighbourEntry<std::vector<int32_t>(int32_t)> heroes{FightNeighbours::StoryLevelHeroes,
+                                                       [](int32_t) { return std::vector<int32_t>{0, 1, 2, 0}; }};
+  fight->initCharacters();
+  ASSERT_EQ(fight->Players.size(), 4u);
+  ASSERT_EQ(fight->Enemies.size(), 3u);
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(fight->Players[i]->ReferencedHUD.Get(), fight->HUDPlayerController.Get()) << i;
+  for (size_t i = 0; i < 3; ++i) EXPECT_EQ(fight->Enemies[i]->ReferencedHUD.Get(), fight->HUDEnemyController.Get()) << i;
+}
+
+// The roster's best HP and damage are the party's, whoever the fight fields;
+// without the game state there is no party and both are 0.
+TEST_F(FightTeams, TheBestTeamHpAndDamageAreThePartysMaxima) {
+  GameManager::CurrentGameType = GameType::ClanFight;
+  GameManager::ForcedEnemiesJSON = Records({1});
+  fight->initCharacters();
+  EXPECT_FLOAT_EQ(fight->highestTeamHP, 0);
+  EXPECT_FLOAT_EQ(fight->highestTeamDamage, 0);
+
+  NewFight();
+  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  const std::array<std::pair<float, float>, 3> party{{{4100, 160}, {5200, 120}, {3900, 210}}};
+  for (size_t i = 0; i < 3; ++i) {
+    auto* hero = TestSupport::FakeMenuHero::Make(EnumClass::WeaponShield);
+    hero->maxHP = party[i].first;
+    hero->averageDamage = party[i].second;
+    shared->PlayerUI[i] = MenuHeroView(hero);
+  }
+  GameManager::CurrentGameType = GameType::ClanFight;
+  GameManager::ForcedEnemiesJSON = Records({1});
+  fight->initCharacters();
+  ASSERT_FALSE(fight->Players.empty());
+  EXPECT_LT(fight->Player->MaxHP(), 5200) << "the fielded heroes are weaker than the party's best";
+  EXPECT_FLOAT_EQ(fight->highestTeamHP, 5200);
+  EXPECT_FLOAT_EQ(fight->highestTeamDamage, 210);
+  Engine::Object::Destroy(shared->GetGameObject());
+}
+
 TEST_F(FightTeams, ARaidBossLiftsTheHeroesTowardsItsScale) {
   GameManager::CurrentGameType = GameType::RaidBoss;
   Engine::JsonValue boss = EnemyRecord(1);

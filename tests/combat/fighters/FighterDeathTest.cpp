@@ -22,6 +22,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/ClippedSprite.h"
+#include "engine/ui/UIProgressBar.h"
 #include "state/SharedManager.h"
 #include "tests/combat/fighters/TeamFightFixture.h"
 #include "tests/support/FootprintPool.h"
@@ -89,6 +91,49 @@ TEST_F(FighterDeath, TheHerosTeamGoesOnWithItsNextLivingHero) {
   EXPECT_EQ(enemy->char_kills, 1);
   second->Die(-1, false, false, false);
   EXPECT_EQ(Aimed(), second);
+}
+
+// The blow that fells a fighter brings its team's next one in on the same
+// bar: from then on the bar shows the newcomer's health, and the fallen
+// fighter's drain, which that blow would start, never plays on it.
+TEST_F(FighterDeath, ANewcomersBarShowsItsOwnHealthWhileTheFallenOnesDrainWouldRun) {
+  for (const bool heroFalls : {true, false}) {
+    SCOPED_TRACE(heroFalls ? "a hero falls" : "an opponent falls");
+    CharacterBase* hero = Fighter(-300, false);
+    CharacterBase* enemy = Fighter(300, true);
+    CharacterBase* fallen = heroFalls ? hero : enemy;
+    CharacterBase* newcomer = Fighter(heroFalls ? -350 : 350, !heroFalls);
+    HUDController* hud = fallen->ReferencedHUD.Get();
+    ASSERT_EQ(newcomer->ReferencedHUD.Get(), hud);
+    for (auto* bar : {&hud->HPProgressBar, &hud->HPBackgroundProgressBar}) {
+      auto* object = Engine::GameObject::Create("Bar", hud->GetTransform());
+      auto* progress = object->AddComponent<Engine::UIProgressBar>();
+      progress->clippedSpriteBar = object->AddComponent<Engine::ClippedSprite>();
+      *bar = progress;
+    }
+    fight->isGameStarted = true;
+    fallen->HP = 10;
+    fallen->GotDamage(heroFalls ? enemy : hero, 100);
+    ASSERT_EQ((heroFalls ? fight->Player : fight->Enemy).Get(), newcomer);
+    // Longer than the drain's 0.7 s: the bar stays full all along.
+    for (int frame = 0; frame < 60; ++frame) {
+      SCOPED_TRACE(frame);
+      ASSERT_FLOAT_EQ(hud->HPProgressBar->Value(), 1 - newcomer->HPPercent());
+      ASSERT_FLOAT_EQ(hud->HPBackgroundProgressBar->Value(), 1 - newcomer->HPPercent());
+      host.Step();
+    }
+    EXPECT_FLOAT_EQ(newcomer->HPPercent(), 1);
+    for (auto* bar : {&hud->HPProgressBar, &hud->HPBackgroundProgressBar}) {
+      Engine::Object::Destroy((*bar)->GetGameObject());
+      *bar = nullptr;
+    }
+    fight->Players.clear();
+    fight->Enemies.clear();
+    fight->Player = nullptr;
+    fight->Enemy = nullptr;
+    fight->IsGameFinished = false;
+    host.Step();
+  }
 }
 
 TEST_F(FighterDeath, EachModeDecidesWhetherItsRunGoesOn) {
