@@ -12,6 +12,7 @@
 #include "combat/skills/FireballsController.h"
 #include "combat/skills/SkillController.h"
 #include "engine/animation/Animation.h"
+#include "engine/animation/AnimationState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -253,6 +254,13 @@ void SkeletonController::PlayAttackClip(EnumSkeletonAnimation clip, float speedF
   const CharacterBase* fighter = ReferencedCharacter.Get();
   const float speed = (fighter ? fighter->AttackSpeed() : 1.0f) * speedFactor;
   SetAnimation(clip, stopOthers, false, true, 0, 1, true, Engine::PlayMode::StopSameLayer, setSpeed, speed, 0);
+  if (CurrentAnimation != clip) return;
+  // Each attack plays its clip from the start: the same clip still fading out
+  // from an attack an idle cut short would end at once, past the events that
+  // end the attack, and leave the rig attacking for good.
+  Engine::Animation* player = animation.Get();
+  if (Engine::AnimationState* state = player ? player->GetState(std::string(EnumName(clip))) : nullptr)
+    state->SetTime(0);
 }
 
 // ---- the attacks ----

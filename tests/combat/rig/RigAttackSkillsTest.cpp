@@ -12,6 +12,9 @@
 #include "combat/items/ArmorEffect_Lightning.h"
 #include "combat/items/WeaponController.h"
 #include "combat/skills/FireballsController.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationState.h"
+#include "engine/core/Object.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Sprite.h"
@@ -128,6 +131,30 @@ TEST_F(RigAttack, APauseOfASecondStartsTheChainOver) {
     host.StepSeconds(c.pause);
     f.rig->Attack();
     EXPECT_EQ(f.rig->CurrentAnimation, c.next);
+    Engine::Object::Destroy(f.fighter->GetGameObject());
+    host.Step(1);
+  }
+}
+
+// A stun's or a skill's end idles the rig, which starts the chain over while
+// the last blow's clip is still on (fading out, or playing on its own layer);
+// the next blow plays that clip again from its start, so its events come and
+// the blow ends.
+TEST_F(RigAttack, ABlowRightAfterAnIdleCutTheLastOneShortPlaysItsWholeClip) {
+  for (const bool stopAll : {true, false}) {
+    SCOPED_TRACE(stopAll ? "the idle fades every clip" : "the idle fades its own layer");
+    const auto f = Make(EnumSkeleton::HumanMale);
+    host.Step(2);
+    SkeletonController& rig = *f.rig;
+    rig.Attack();
+    Finish(f);
+    Engine::AnimationState* clip = rig.animation->GetState("Attack01");
+    ASSERT_TRUE(clip && clip->Enabled()) << "the blow's end comes before its clip's";
+    rig.Idle(stopAll);
+    rig.Attack();
+    EXPECT_EQ(rig.CurrentAnimation, A::Attack01);
+    ASSERT_TRUE(host.RunUntil([&] { return rig.IsWhileAttackAnimationAndDamageDealEnabled; }, 50));
+    Finish(f);
     Engine::Object::Destroy(f.fighter->GetGameObject());
     host.Step(1);
   }
