@@ -20,9 +20,10 @@
 namespace Quenthal {
 namespace {
 
-// Behind the HUD (z 0) and a popup's dimming overlay (z 2), in front of the
-// arena, which the fight camera draws before the UI camera.
-constexpr float kCountdownDepth = 10;
+// In front of the fight's HUD and controls (about z 0), so that the vignette
+// darkens them too, and behind the start-up scene's overlays (z -320 and
+// nearer); the fight camera draws the arena before the UI camera.
+constexpr float kCountdownDepth = -20;
 // The word sits a little above the screen's middle, clear of the fighters'
 // heads and the HUD's portraits.
 constexpr float kWordY = 40;

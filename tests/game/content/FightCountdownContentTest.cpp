@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "combat/fight/GameManager.h"
 #include "combat/presentation/StartCounterController.h"
@@ -16,10 +18,12 @@
 #include "engine/core/RunWide.h"
 #include "engine/core/Transform.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/platform/DrawOrder.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/TextMesh.h"
 #include "game/GameContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
@@ -90,6 +94,44 @@ TEST_F(FightCountdownContent, TheCountdownWaitsHiddenWithEveryPartPictured) {
   EXPECT_EQ(systems.size(), 12u);
   ASSERT_TRUE(counter->spriteAnimatorLightnings);
   EXPECT_FALSE(counter->spriteAnimatorLightnings->PlayAutomatically());
+}
+
+// The word and its vignette cover the fight's HUD and controls: in the
+// window's draw order (one UI camera for all of them) every part of the
+// countdown comes after every other picture and text of the fight's UI.
+TEST_F(FightCountdownContent, TheCountdownDrawsInFrontOfTheFightsHudAndControls) {
+  ASSERT_NE(fight, nullptr);
+  StartCounterController* counter = fight->StartCounter.Get();
+  ASSERT_NE(counter, nullptr);
+  struct Drawn {
+    std::string name;
+    float z;
+    int order;
+  };
+  auto drawn = [](Engine::GameObject& root) {
+    std::vector<Drawn> found;
+    for (const Engine::Sprite* s : root.GetComponentsInChildren<Engine::Sprite>(true))
+      if (s->GetGameObject()->Layer() == kUILayer)
+        found.push_back({s->GetGameObject()->Name(), s->Depth(), s->GetInstanceID()});
+    for (const Engine::TextMesh* t : root.GetComponentsInChildren<Engine::TextMesh>(true))
+      if (t->GetGameObject()->Layer() == kUILayer)
+        found.push_back({t->GetGameObject()->Name(), t->GetTransform()->Position().z + t->OffsetZ(), t->GetInstanceID()});
+    return found;
+  };
+  const std::vector<Drawn> countdown = drawn(*counter->GetGameObject());
+  ASSERT_GT(countdown.size(), 10u);
+  std::vector<Drawn> fightUI;
+  for (const Drawn& d : drawn(*fight->GetGameObject()))
+    if (std::none_of(countdown.begin(), countdown.end(), [&](const Drawn& c) { return c.order == d.order; }))
+      fightUI.push_back(d);
+  ASSERT_GT(fightUI.size(), 20u) << "the HUDs, the controls and the skill buttons";
+  bool hudSeen = false;
+  for (const Drawn& other : fightUI) hudSeen = hudSeen || other.name == "HPBar";
+  EXPECT_TRUE(hudSeen);
+  for (const Drawn& part : countdown)
+    for (const Drawn& other : fightUI)
+      ASSERT_GT(Engine::MakeDrawKey(part.z, part.order), Engine::MakeDrawKey(other.z, other.order))
+          << part.name << " (z " << part.z << ") draws before " << other.name << " (z " << other.z << ")";
 }
 
 TEST_F(FightCountdownContent, TheStartPlaysTheLightningsFramesAndEndsInTheFight) {
