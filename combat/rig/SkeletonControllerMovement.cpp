@@ -350,6 +350,9 @@ void SkeletonController::inAir() {
 void SkeletonController::stand() {
   if (PreventStandAutomatically) return;
   if (IsWhileDying && CurrentFight::IsSpecialEvent(SpecialGameEventType::Sumo)) return;
+  // The lying clip ends while it fades out too: a rig already up again (its
+  // idle, a block, a stun) would freeze in the stand-up pose, unable to move.
+  if (CurrentAnimation != A::Lay) return;
   SetAnimation(A::Stand);
   if (IsWhileJumpBack) StopSkill_StopJumpBack();
 }

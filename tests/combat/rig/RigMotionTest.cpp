@@ -731,6 +731,23 @@ TEST_F(RigMotion, AStrongHitLaysTheRigDownUntilTheClipStandsItUpUnlessHeldDown) 
   ASSERT_TRUE(host.RunUntil([&] { return f.rig->CurrentAnimation == A::Idle; }, 100));
 }
 
+// A rig that is up again before its lying clip has played out (idled, then
+// blocking, as the computer does) is not stood up by the clip's end, which
+// would hold it in the stand-up pose, unable to move.
+TEST_F(RigMotion, TheLyingClipsEndStandsUpOnlyARigStillLying) {
+  const auto f = Make(EnumSkeleton::HumanMale);
+  host.Step(2);
+  f.rig->HurtStrong(-1);
+  ASSERT_EQ(f.rig->CurrentAnimation, A::Lay);
+  host.StepSeconds(0.2);
+  f.rig->Idle(true);
+  for (int frame = 0; frame < 50; ++frame) {
+    host.Step();
+    ASSERT_NE(f.rig->CurrentAnimation, A::Stand) << frame;
+  }
+  EXPECT_EQ(f.rig->CurrentAnimation, A::Idle);
+}
+
 TEST_F(RigMotion, AStrongHitOnARigImmuneToItIsALightHurt) {
   const auto f = Make(EnumSkeleton::HumanMale);
   host.Step(2);
@@ -892,7 +909,11 @@ TEST_F(RigMotion, LandingAndStandingUpStopAJumpBackInFlight) {
   };
   const Case cases[] = {
       {"landing", [](SkeletonController& rig) { rig.Land(); }},
-      {"standing up by the clip", [](SkeletonController& rig) { rig.stand(); }},
+      {"standing up by the clip",
+       [](SkeletonController& rig) {
+         rig.SetAnimation(A::Lay);
+         rig.stand();
+       }},
       {"standing up forced", [](SkeletonController& rig) { rig.ForcedStand(); }},
   };
   for (const Case& c : cases) {
