@@ -17,12 +17,6 @@ constexpr float kFadeTime = 0.5f;
 constexpr float kOverlayAlpha = 0.9f;
 constexpr float kSkipDelay = 1, kSkipSlideTime = 0.5f, kSkipShownY = -3;
 
-void LockBack() {
-  if (auto* back = VARNBackButtonManager::Instance()) back->Lock(false);
-}
-void UnlockBack() {
-  if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
-}
 void PlaySound(const char* name) {
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot(name);
 }
@@ -30,7 +24,8 @@ void PlaySound(const char* name) {
 }  // namespace
 
 void CutSceneManager::Start() {
-  LockBack();
+  // Owned: a cutscene its director leaves (a skip) gives the level back as it goes.
+  backLock_ = VARNBackButtonManager::Hold("CutSceneManager");
   waitingForTap = false;
   isWhileExit = false;
   if (auto* button = alternativeContinueButton.Get()) button->SetActive(false);
@@ -62,7 +57,7 @@ void CutSceneManager::navigateFromCutScenes() {
   if (IsFirstCutScene) {
     if (isWhileExit) return;
     isWhileExit = true;
-    UnlockBack();
+    backLock_.Release();
     Leave();
     return;
   }
@@ -74,7 +69,7 @@ void CutSceneManager::navigateFromCutScenes() {
 void CutSceneManager::exitCutscene() {
   if (isWhileExit) return;
   isWhileExit = true;
-  UnlockBack();
+  backLock_.Release();
   if (auto* skipObject = SkipObject.Get()) skipObject->SetActive(false);
   // A prompt still fading in would come back over the leave.
   if (Label* prompt = TapToContinue.Get()) Engine::Tweens::Kill(prompt);

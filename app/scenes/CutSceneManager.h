@@ -3,7 +3,8 @@
 // scene's content that calls these operations at its key moments (texts,
 // overlay, shakes, sounds, the end); the scene's buttons call skip, the
 // continue button and the community link. Plays the cutscene music, keeps
-// the back key locked from the first frame until the cutscene is left, and
+// the back key locked from the first frame until the cutscene is left (by
+// the manager, or by its director's skip: the lock goes with the scene), and
 // leaves for SceneToLoad through the scene manager.
 //
 // Rules it keeps:
@@ -21,6 +22,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Sprite.h"
 
@@ -79,6 +81,8 @@ class CutSceneManager final : public Engine::Behaviour {
   void FadeLabel(Label* label, void (CutSceneManager::*apply)(float));
   static void SetLabelAlpha(Label* label, float value);
   void Leave();
+
+  Engine::LockToken backLock_;
 };
 
 }  // namespace Quenthal

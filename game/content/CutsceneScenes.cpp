@@ -277,6 +277,8 @@ void Build(const CutsceneLayout& cutscene) {
   manager->SceneCamera = cameraObject;
   manager->IsFirstCutScene = cutscene.first;
   manager->SceneToLoad = cutscene.first ? "CharacterCreationScene" : "Main_Scene";
+  // Skipping the intro leads on to the hero's creation as its end does.
+  director->SceneToLoad = manager->SceneToLoad;
   manager->Overlay = overlay;
   manager->Text1 = text1;
   manager->Text2 = text2;

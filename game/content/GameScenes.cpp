@@ -15,6 +15,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIHitArea.h"
+#include "game/content/CharacterCreationContent.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/HubScreenContent.h"
 #include "game/content/ItemIconPrefabs.h"
@@ -126,15 +127,16 @@ void RegisterGameScenes() {
     const char* scene;
     const char* title;
   };
+  const Engine::Color tint = Engine::Color::FromBytes(200, 210, 255, 255);
   for (const Plain& p : {Plain{"Event", "EVENT"}, Plain{"ChristmasEventScene", "HOLIDAYS"},
-                         Plain{"CharacterCreationScene", "NEW HERO"}, Plain{"IntroScene", "INTRO"},
-                         Plain{"ClientGameScene", "ARENA"}, Plain{"HostGameScene", "ARENA"},
-                         Plain{"CharactersGallery", "GALLERY"}}) {
+                         Plain{"IntroScene", "INTRO"}, Plain{"ClientGameScene", "ARENA"},
+                         Plain{"HostGameScene", "ARENA"}, Plain{"CharactersGallery", "GALLERY"}}) {
     const std::string title = p.title;
-    Engine::SceneRegistry::Register(p.scene, [title](Engine::Scene&) {
-      Backdrop("Scene", title, Engine::Color::FromBytes(200, 210, 255, 255));
-    });
+    Engine::SceneRegistry::Register(p.scene, [title, tint](Engine::Scene&) { Backdrop("Scene", title, tint); });
   }
+  Engine::SceneRegistry::Register(kCharacterCreationScene, [tint](Engine::Scene&) {
+    BuildCharacterCreation(*Backdrop("Scene", "NEW HERO", tint));
+  });
 }
 
 }  // namespace Quenthal

@@ -19,15 +19,24 @@ constexpr std::string_view kCutMark = UITextOutlineInput::CutMark;
 constexpr uint32_t kNicknameChecks =
     ::Engine::BadWordFilter::BadWords | ::Engine::BadWordFilter::Domains | ::Engine::BadWordFilter::Punctuation;
 
+// Nothing but replacement marks and spaces: no name is left.
+bool NothingLeft(std::string_view filtered) {
+  static const std::string kMarks = " " + std::string(::Engine::BadWordFilter::Replacement);
+  return filtered.find_first_not_of(kMarks) == std::string_view::npos;
+}
+
+// The filtered name, or nothing when the filter has left nothing of it.
 std::string Filtered(const std::string& storedText) {
   const auto filter = ::Engine::BadWordFilter::Shipped();
   // The field's cut mark is not the player's punctuation: only what was typed
   // goes through the filter.
   if (::Engine::TypedText::CodePointCount(storedText) == kFieldLength && storedText.ends_with(kCutMark)) {
-    const std::string typed = storedText.substr(0, storedText.size() - kCutMark.size());
-    return filter->Filter(typed, kNicknameChecks) + std::string(kCutMark);
+    const std::string typed =
+        filter->Filter(std::string_view(storedText).substr(0, storedText.size() - kCutMark.size()), kNicknameChecks);
+    return NothingLeft(typed) ? std::string() : typed + std::string(kCutMark);
   }
-  return filter->Filter(storedText, kNicknameChecks);
+  std::string filtered = filter->Filter(storedText, kNicknameChecks);
+  return NothingLeft(filtered) ? std::string() : filtered;
 }
 
 }  // namespace

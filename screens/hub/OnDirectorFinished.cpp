@@ -17,8 +17,7 @@
 namespace Quenthal {
 namespace {
 
-constexpr const char* kHub = "Main_Scene";
-constexpr float kHubTransitionTime = 0.25f;
+constexpr float kTransitionTime = 0.25f;
 
 void SetObjectActive(Engine::Component* component, bool active) {
   if (component) component->GetGameObject()->SetActive(active);
@@ -78,7 +77,7 @@ Engine::Routine OnDirectorFinished::WaitForFinishAndLoadScene() {
   co_await Engine::WaitForSeconds{director ? static_cast<float>(director->Duration()) : 0.0f};
   if (auto* audio = VARNAudioManager::Instance()) audio->StopVO();
   co_await Engine::WaitForSeconds{LeaveDelay};
-  LoadHub();
+  LoadNextScene();
 }
 
 void OnDirectorFinished::ShowSkipButton() {
@@ -103,13 +102,13 @@ void OnDirectorFinished::SkipCutscene() {
   StopRoutine(finishRoutine_);
   if (auto* director = playableDirector.Get()) director->Pause();
   if (auto* audio = VARNAudioManager::Instance()) audio->StopVO();
-  LoadHub();
+  LoadNextScene();
 }
 
-void OnDirectorFinished::LoadHub() {
+void OnDirectorFinished::LoadNextScene() {
   if (auto* scenes = VARNScenesManager::Instance())
-    scenes->LoadLevel(kHub, {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false,
-                      kHubTransitionTime, kHubTransitionTime);
+    scenes->LoadLevel(SceneToLoad, {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false,
+                      kTransitionTime, kTransitionTime);
 }
 
 float OnDirectorFinished::RingAmount() const {

@@ -1,9 +1,9 @@
 #pragma once
 // Runs a cutscene scene's timeline: starts it 2 s after the scene starts,
-// shows the skip button a second later, and returns to "Main_Scene" 1 s
-// after the timeline's end, or at once when the player skips (a click, or a
-// full hold of the ring when the scene wires the button's press and release
-// to OnDownSkip and OnReleaseSkip).
+// shows the skip button a second later, and leaves for SceneToLoad (the hub
+// unless the scene says otherwise) 1 s after the timeline's end, or at once
+// when the player skips (a click, or a full hold of the ring when the scene
+// wires the button's press and release to OnDownSkip and OnReleaseSkip).
 //
 // Rules it keeps:
 //   - The skip button takes no tap until its scale-in has finished.
@@ -17,6 +17,7 @@
 //   - Waits are in scaled game time; the start puts the time scale back to 1.
 // Main thread.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -48,6 +49,8 @@ class OnDirectorFinished final : public Engine::Behaviour {
   static constexpr float ReleaseTime = 0.15f;
 
   // --- content, set by the scene's builder ---
+  // Where the cutscene leads; the intro leads where its manager does.
+  std::string SceneToLoad = "Main_Scene";
   Engine::Handle<Engine::PlayableDirector> playableDirector;
   // Hidden and disabled until shown.
   Engine::Handle<Engine::UIItem> buttonSkipCutscene;
@@ -97,7 +100,7 @@ class OnDirectorFinished final : public Engine::Behaviour {
   void Start() override;
 
  private:
-  void LoadHub();
+  void LoadNextScene();
   float RingAmount() const;
   void SetRingAmount(float amount);
   // Eases the ring's visible amount to `to`.

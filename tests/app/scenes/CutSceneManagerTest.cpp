@@ -205,6 +205,21 @@ TEST_F(CutSceneTest, SkippingALaterCutsceneLeavesWithoutWaitingForATap) {
   EXPECT_FALSE(skipObject->ActiveSelf());
 }
 
+// The director's skip leaves without the manager: the cutscene's lock goes
+// with its scene, or the next scene would start with the back key (and
+// every tap handler that heeds it) dead.
+TEST_F(CutSceneTest, ACutsceneLeftWithoutItsManagerGivesItsLockBackAsItGoes) {
+  for (bool first : {true, false}) {
+    SCOPED_TRACE(first ? "the intro" : "a later cutscene");
+    CutSceneManager* m = Cutscene(first);
+    host.Step();
+    ASSERT_EQ(CutsceneLocks(), 1);
+    Engine::Object::Destroy(m->GetGameObject()->GetTransform()->Parent()->GetGameObject());
+    host.Step();
+    EXPECT_EQ(CutsceneLocks(), 0);
+  }
+}
+
 TEST_F(CutSceneTest, WithAContinueButtonOnlyTheButtonLeaves) {
   CutSceneManager* m = Cutscene(false, true);
   host.Step();

@@ -122,6 +122,7 @@ TEST_F(CutsceneScenesTest, EveryCutsceneHasItsManagerContentLocaleElementAndATim
     const bool intro = std::string_view(scene) == "Cutscene_Intro";
     EXPECT_EQ(m->IsFirstCutScene, intro);
     EXPECT_EQ(m->SceneToLoad, intro ? "CharacterCreationScene" : "Main_Scene");
+    EXPECT_EQ(Skipper(m)->SceneToLoad, m->SceneToLoad) << "a skip leads where the end does";
     ASSERT_TRUE(m->SceneCamera && m->Overlay && m->Text1 && m->Text2 && m->TapToContinue);
     EXPECT_FALSE(m->SkipObject) << "the director's button is the one skip control";
     EXPECT_EQ(static_cast<bool>(m->alternativeContinueButton), std::string_view(scene) == "Cutscene_8");

@@ -68,11 +68,15 @@ TEST_F(EnterYourNameTest, EachFocusLossWithTextFiltersTheNameSetsItAndSendsItAga
   std::vector<std::string> announced;
   PlayerProfile::facebookNameSet += [&](const std::string& name) { announced.push_back(name); };
 
-  Leave(*field, "");
-  EXPECT_EQ(PlayerProfile::myNickname(), "Ottilie") << "an empty field keeps the name";
-  EXPECT_FALSE(PlayerProfile::IsNameManualySet());
-  EXPECT_EQ(Client::QueuedUserDataUploads(), 0);
-  EXPECT_TRUE(announced.empty());
+  // An empty field, or a name the filter leaves nothing of, keeps the name.
+  for (const char* kept : {"", "Brannoc.com", "fuck", "shit www.x.com", "  "}) {
+    SCOPED_TRACE(kept);
+    Leave(*field, kept);
+    EXPECT_EQ(PlayerProfile::myNickname(), "Ottilie");
+    EXPECT_FALSE(PlayerProfile::IsNameManualySet());
+    EXPECT_EQ(Client::QueuedUserDataUploads(), 0);
+    EXPECT_TRUE(announced.empty());
+  }
 
   struct Case {
     const char* typed;
@@ -82,7 +86,7 @@ TEST_F(EnterYourNameTest, EachFocusLossWithTextFiltersTheNameSetsItAndSendsItAga
       {"Brannoc", "Brannoc"},
       {"Brannoc", "Brannoc"},  // unchanged, sent again all the same
       {"fuck Brannoc", "**** Brannoc"},
-      {"Brannoc.com", "***********"},
+      {"Brannoc.com and co", "*********** and co"},
       {"Brannoc!!!", "Brannoc***"},
       // The field drops emoji from what it stores as it is left.
       {"Bran\U0001F600noc", "Brannoc"},
@@ -132,8 +136,13 @@ TEST_F(EnterYourNameTest, TheSharedStepKeepsTheFieldsCutMarkAndSetsTheNameWithou
   EXPECT_EQ(Client::QueuedUserDataUploads(), 3);
 
   Client::Reset();
-  EXPECT_FALSE(Quenthal::SubmitNickname(""));
-  EXPECT_EQ(PlayerProfile::myNickname(), cases.back().nickname) << "an empty text changes nothing";
+  const std::string address27 = "www.example.com/abcdefghijk";
+  ASSERT_EQ(address27.size(), 27u);
+  for (const std::string& nothing : {std::string(), address27 + "..."}) {
+    SCOPED_TRACE(nothing);
+    EXPECT_FALSE(Quenthal::SubmitNickname(nothing));
+    EXPECT_EQ(PlayerProfile::myNickname(), cases.back().nickname) << "nothing of a name changes nothing";
+  }
   EXPECT_TRUE(Quenthal::SubmitNickname("Ottilie"));
   EXPECT_EQ(PlayerProfile::myNickname(), "Ottilie") << "set even while offline";
   EXPECT_EQ(Client::QueuedUserDataUploads(), 0) << "no client to queue the upload on";
