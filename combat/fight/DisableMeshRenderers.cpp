@@ -1,6 +1,6 @@
 #include "combat/fight/DisableMeshRenderers.h"
 
-#include "app/save/VARNSaveLoadManager.h"
+#include "app/save/DeveloperSwitches.h"
 #include "engine/ui/MeshRenderer.h"
 
 namespace Quenthal {
@@ -18,10 +18,9 @@ void DisableUnder(const std::vector<Engine::Handle<Engine::GameObject>>& roots) 
 }  // namespace
 
 void DisableMeshRenderers::Awake() {
-  VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
-  if (!save.GetBool(DisableUIKey, false)) return;
+  if (!DeveloperSwitches::Get(DisableUIKey)) return;
   DisableUnder(parents);
-  if (save.GetBool(DisableTopHUDKey, false)) DisableUnder(parentsTopHUD);
+  if (DeveloperSwitches::Get(DisableTopHUDKey)) DisableUnder(parentsTopHUD);
 }
 
 }  // namespace Quenthal

@@ -3,7 +3,7 @@
 // the device preference "disable_ui_in_game" every mesh renderer under the
 // objects of parents is disabled, inactive children included; only then,
 // with "disable_tophud_in_game" too, those under parentsTopHUD. Both are
-// switched in the debug menu. Main thread.
+// switched in the debug menu and read only in a developer build. Main thread.
 
 #include <vector>
 

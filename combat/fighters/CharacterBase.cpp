@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 
 #include "app/audio/VARNAudioManager.h"
-#include "app/save/VARNSaveLoadManager.h"
+#include "app/save/DeveloperSwitches.h"
 #include "balance/constants/SpecialGameEventsManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/Converters.h"
@@ -369,7 +369,7 @@ void CharacterBase::SetupFinished() {
       fight->ApplyHPRegeneration(this, this);
   }
 
-  if (IsEnemy && VARNSaveLoadManager::Instance().GetBool("LockEnemies", false)) {
+  if (IsEnemy && DeveloperSwitches::Get(DeveloperSwitches::LockEnemiesKey)) {
     IsCheatImmortal = true;
     SetEnabled(false);
   }

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -21,6 +22,16 @@ class Application {
   static std::filesystem::path PersistentDataPath();
   static int TargetFrameRate();
   static void SetTargetFrameRate(int fps);
+  // A developer build (Debug and test builds) reads the switches that only
+  // the debug tools set; a release build (NDEBUG) ignores them, whatever the
+  // device store holds.
+  static bool IsDeveloperBuild();
+
+ private:
+  friend class ScopedDeveloperBuild;
+  // What IsDeveloperBuild answers instead of the build's own kind while a
+  // test plays the other build; returns the answer it replaces.
+  static std::optional<bool> PlayBuildKind(std::optional<bool> developer);
 };
 
 }  // namespace Engine

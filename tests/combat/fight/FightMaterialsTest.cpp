@@ -14,6 +14,7 @@
 #include "combat/fight/MaterialChange.h"
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
+#include "engine/testing/ScopedDeveloperBuild.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Material.h"
 #include "engine/ui/Mesh.h"
@@ -164,20 +165,24 @@ TEST_F(FightMaterials, AMaterialTheChangeRegisteredGoesWithItAndOneTheSceneHeldS
 
 // ---- the developer switches ----
 
+// A release build reads neither switch: the fight keeps its UI whatever the
+// device store holds.
 TEST_F(FightMaterials, TheUISwitchHidesTheUIAndOnlyWithItTheTopHUDSwitchHidesTheTopHUD) {
   struct Case {
-    bool ui, topHUD;
+    bool developer, ui, topHUD;
     bool uiHidden, topHUDHidden;
   };
   const Case cases[] = {
-      {false, false, false, false},
-      {false, true, false, false},  // the top bar's switch alone hides nothing
-      {true, false, true, false},
-      {true, true, true, true},
+      {true, false, false, false, false},
+      {true, false, true, false, false},  // the top bar's switch alone hides nothing
+      {true, true, false, true, false},
+      {true, true, true, true, true},
+      {false, true, true, false, false},
   };
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.ui * 10 + c.topHUD);
+    SCOPED_TRACE(c.developer * 100 + c.ui * 10 + c.topHUD);
+    Engine::ScopedDeveloperBuild build(c.developer);
     save.SetBool(DisableMeshRenderers::DisableUIKey, c.ui);
     save.SetBool(DisableMeshRenderers::DisableTopHUDKey, c.topHUD);
     Engine::GameObject* ui = Engine::GameObject::Create("UI");

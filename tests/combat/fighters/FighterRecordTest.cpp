@@ -15,6 +15,7 @@
 #include "state/TalismansManager.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
+#include "engine/testing/ScopedDeveloperBuild.h"
 #include "engine/ui/TextMesh.h"
 #include "tests/combat/fighters/FighterFromRecord.h"
 #include "tests/combat/rig/OutfitRigTemplates.h"
@@ -186,15 +187,27 @@ TEST_F(FighterRecord, TheSkillsingerEnemyGetsItsClasssFixedSkills) {
   EXPECT_EQ(spearman->SkillsDistributedPoints->at(EnumSkillType::Charge), 5);
 }
 
-TEST_F(FighterRecord, ALockedEnemyNeitherMovesNorTakesDamage) {
-  VARNSaveLoadManager::Instance().SetBool("LockEnemies", true);
-  CharacterBase* enemy = FromRecord(R"({"Skeleton":"0"})", true);
-  CharacterBase* hero = FromRecord(R"({"Skeleton":"0"})", false);
-  VARNSaveLoadManager::Instance().DeleteKey("LockEnemies");
-  EXPECT_TRUE(enemy->IsCheatImmortal);
-  EXPECT_FALSE(enemy->Enabled());
-  EXPECT_FALSE(hero->IsCheatImmortal);
-  EXPECT_TRUE(hero->Enabled());
+// "LockEnemies" is a debug tool's switch: only a developer build reads it, so
+// an edited device store cannot make a release build's enemies immortal.
+TEST_F(FighterRecord, TheEnemyLockHoldsEnemiesOnlyInADeveloperBuild) {
+  for (const bool developer : {true, false}) {
+    SCOPED_TRACE(developer ? "developer build" : "release build");
+    Engine::ScopedDeveloperBuild build(developer);
+    VARNSaveLoadManager::Instance().SetBool("LockEnemies", true);
+    CharacterBase* enemy = FromRecord(R"({"Skeleton":"0"})", true);
+    CharacterBase* hero = FromRecord(R"({"Skeleton":"0"})", false);
+    VARNSaveLoadManager::Instance().DeleteKey("LockEnemies");
+    EXPECT_EQ(enemy->IsCheatImmortal, developer);
+    EXPECT_EQ(enemy->Enabled(), !developer);
+    EXPECT_FALSE(hero->IsCheatImmortal);
+    EXPECT_TRUE(hero->Enabled());
+
+    // A locked enemy shrugs off a killing blow; any other dies of it.
+    ASSERT_GT(enemy->HP, 0);
+    enemy->GotDamage(hero, enemy->HP + 100);
+    EXPECT_EQ(enemy->Skeleton->IsWhileDying, !developer);
+    if (!developer) EXPECT_LE(enemy->HP, 0);
+  }
 }
 
 TEST_F(FighterRecord, ARaidBossTakesItsShareOfTheRaidsMaximumHP) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/testing/ScopedDeveloperBuild.h"
 
 namespace {
 
@@ -28,6 +29,28 @@ TEST(Application, VersionAndIdentifierComeFromTheBuild) {
   for (char c : identifier)
     EXPECT_TRUE(c == '.' || std::islower(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)))
         << identifier;
+}
+
+// A release build is one compiled with NDEBUG, as this test is whenever the
+// engine is; a test plays the other kind only while its scope lasts, and
+// nested scopes give back the answer each replaced.
+TEST(Application, TheBuildsOwnKindIsDeveloperWithoutNDEBUGAndATestMayPlayTheOther) {
+#ifdef NDEBUG
+  constexpr bool builtForDevelopers = false;
+#else
+  constexpr bool builtForDevelopers = true;
+#endif
+  EXPECT_EQ(Engine::Application::IsDeveloperBuild(), builtForDevelopers);
+  {
+    Engine::ScopedDeveloperBuild release(false);
+    EXPECT_FALSE(Engine::Application::IsDeveloperBuild());
+    {
+      Engine::ScopedDeveloperBuild developer(true);
+      EXPECT_TRUE(Engine::Application::IsDeveloperBuild());
+    }
+    EXPECT_FALSE(Engine::Application::IsDeveloperBuild());
+  }
+  EXPECT_EQ(Engine::Application::IsDeveloperBuild(), builtForDevelopers);
 }
 
 }  // namespace
