@@ -12,6 +12,7 @@
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/PvpTunables.h"
 #include "engine/core/Debug.h"
+#include "engine/math/Mathf.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "state/SharedManager.h"
 
@@ -200,6 +201,10 @@ void SharedManager::StartMatchmakingPvPVSBot() {
 
   const int32_t difficulty = GeneratedBotDifficulty(trophies, power);
   CurrentFight::ForcedEnemyJSON = GeneratedBotRecord(power, difficulty, trophies);
+  // A generated record is nameless and of power 0: this one stands in for
+  // the guest it is announced as, at the power it was rolled for.
+  CurrentFight::ForcedEnemyJSON.Set("Name", CurrentFight::opponentName);
+  CurrentFight::ForcedEnemyJSON.Set("Power", ::Engine::Mathf::RoundToInt(power));
   CurrentFight::MatchmakingBotDifficulty = difficulty;
   ApplyGeneratedBotStats(CurrentFight::ForcedEnemyJSON, difficulty, QuickMatchHeroStats::Of(*fighter));
   LoadBotFight();

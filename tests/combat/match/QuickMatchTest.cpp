@@ -12,6 +12,7 @@
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fighters/PlayerUIController.h"
+#include "combat/items/WeaponController.h"
 #include "combat/records/CurrentFight.h"
 #include "config/EnumNames.h"
 #include "engine/core/GameObject.h"
@@ -201,6 +202,11 @@ TEST_F(QuickMatch, ABotMatchWritesTheFightRequestAndLoadsTheFight) {
   // Built before: the model's own set-up draws too.
   spare->BaseInitializeFromSave(SharedManager::GetCharacterJson(shared->currentPvpCharacter()), false, -1, true, true,
                                 false, false);
+  // The built-in hero wears nothing of worth: a weapon gives it its power.
+  auto* weapon = Engine::GameObject::Create("Weapon", spare->GetTransform())->AddComponent<WeaponController>();
+  weapon->Stats.POWER = 345;
+  spare->Weapon = weapon;
+  ASSERT_EQ(spare->POWER(), 345);
   shared->trophiesPerClass = {{shared->currentPvpCharacter(), 3001}};
   remote.remote["_GAME_MM_USE_BOT_UD"] = "false";
   RealTimePvPManager::loadingIndicatorShown = true;
@@ -227,6 +233,9 @@ TEST_F(QuickMatch, ABotMatchWritesTheFightRequestAndLoadsTheFight) {
   EXPECT_GE(bot["HP"].AsFloat(), 50);
   EXPECT_GE(bot["DMG"].AsFloat(), 10);
   EXPECT_EQ(bot["HP"], bot["MAX_HP"]);
+  // The bot fights as the guest it is announced as, at the hero's power.
+  EXPECT_EQ(bot["Name"].AsString(), "Guest_54321");
+  EXPECT_EQ(bot["Power"].AsInt(-1), 345);
   EXPECT_EQ(draws->PendingValues(), 0u);
   EXPECT_EQ(draws->PendingInts(), 0u);
   EXPECT_TRUE(VARNScenesManager::IsWhileChangingScene);
