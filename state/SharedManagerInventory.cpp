@@ -20,6 +20,7 @@
 #include <limits>
 #include <system_error>
 
+#include "app/save/SavedTextLimit.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/CharactersManager.h"
 #include "balance/utils/Converters.h"
@@ -133,9 +134,14 @@ void DumpDamagedInventory(const std::string& text, const std::string& problem, c
 void SharedManager::LoadInventoryObjects(int32_t /*ID*/) {
   const std::string text = LoadInventory();
   allItemsInInventory.clear();
-  const ::Engine::JsonReadResult parsed = ::Engine::JsonReader::Parse(text);
+  // A text above the saved texts' limit is refused unread and kept aside
+  // like a damaged one.
+  const bool fits = SavedTextLimit::Fits(text);
+  const ::Engine::JsonReadResult parsed = fits ? ::Engine::JsonReader::Parse(text) : ::Engine::JsonReadResult{};
   const bool isArray = parsed && parsed.value.IsArray();
-  if (!isArray && !IsBlank(text))
+  if (!fits)
+    DumpDamagedInventory(text, SavedTextLimit::Excess(text), "the starting entries replace it");
+  else if (!isArray && !IsBlank(text))
     DumpDamagedInventory(text, "is no JSON array", "the starting entries replace it");
 
   // Starting entries are marked as each class's are added, and the list is

@@ -1,7 +1,10 @@
 #include "combat/records/RosterSave.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
+#include "app/save/SavedTextLimit.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "engine/core/Debug.h"
@@ -40,6 +43,13 @@ void RosterSave::Write(const ::Engine::JsonValue& records) {
 void RosterSave::LendForThisRun(const ::Engine::JsonValue& records) { lentText_ = ::Engine::JsonWriter::Write(records); }
 
 std::optional<::Engine::JsonValue> RosterSave::Parse(std::string_view text, std::string_view reader) {
+  if (!SavedTextLimit::Fits(text)) {
+    // Every reader meets it, and every read is refused; one line tells it.
+    if (std::exchange(refusedSize_, text.size()) != text.size())
+      ::Engine::Debug::LogError(fmt::format("{}: the roster save {}; it is read as empty and kept as it is.", reader,
+                                            SavedTextLimit::Excess(text)));
+    return std::nullopt;
+  }
   ::Engine::JsonReadResult parsed = ::Engine::JsonReader::Parse(text);
   if (!parsed || !parsed.value.IsArray()) {
     ::Engine::Debug::LogError(fmt::format("{}: the roster save is not a JSON array; read as empty.", reader));

@@ -6,12 +6,15 @@
 // A stored text that is not a JSON array, or holds a record without
 // "Class", is unreadable: readers get no records (and an error line naming
 // the reader) and writers must leave such a text as it is, so a damaged
-// save is never replaced by an empty list.
+// save is never replaced by an empty list. So is a text above the saved
+// texts' size limit (app/save/SavedTextLimit.h), refused unread with one
+// error line.
 //
 // A run may play on a roster of its own (the fight scene's sandbox): while
 // one is lent, every read gets it and every write changes it, and the save
 // is never touched. Main thread.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,7 +58,9 @@ class RosterSave {
   static inline std::optional<std::string> defaultText_;
   // Put back to their start values by RunWideState::Reset.
   static inline std::optional<std::string> lentText_;
-  static inline ::Engine::RunWide runWide_{defaultText_, lentText_};
+  // The size of the oversized text last refused, so that it is told once.
+  static inline size_t refusedSize_ = 0;
+  static inline ::Engine::RunWide runWide_{defaultText_, lentText_, refusedSize_};
 };
 
 }  // namespace Quenthal

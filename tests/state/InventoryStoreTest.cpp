@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/save/SavedTextLimit.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/utils/CharactersManager.h"
 #include "balance/utils/CharactersManagerNeighbours.h"
@@ -217,6 +218,32 @@ TEST_F(InventoryStore, ASavedTextThatIsNoArrayIsKeptInADumpFileBeforeTheStarting
     const auto saved = Engine::JsonReader::Parse(Saved());
     EXPECT_TRUE(saved && saved.value.IsArray() && saved.value.Items().size() == 160u);
   }
+}
+
+// A text above the saved texts' limit is not parsed, however well formed:
+// it is kept aside whole and the starting entries take its place.
+TEST_F(InventoryStore, ASavedTextAboveTheSizeLimitIsKeptInADumpUnreadAndTheStartingEntriesReplaceIt) {
+  const std::string record = JsonEntity_Item::CreateJSON(
+                                 *Testing::InventoryRecord(EnumClass::WeaponShield, EnumItemType::Weapon,
+                                                           EnumItemRarity::Common, 9, 77, 1, 1))
+                                 .ToJson();
+  std::string saved = "[" + record;
+  while (saved.size() <= SavedTextLimit::MaxBytes) saved += "," + record;
+  saved += "]";
+  ASSERT_TRUE(Engine::JsonReader::Parse(saved)) << "a readable list, only too long";
+  Store(saved);
+  Testing::LogCapture log;
+  state->LoadInventoryObjects(0);
+  ASSERT_EQ(state->allItemsInInventory.size(), 160u);
+  EXPECT_EQ(state->allItemsInInventory[0]->ItemQuantity, 1) << "a starting entry, not the saved 77 parts";
+  const auto dumps = Dumps();
+  ASSERT_EQ(dumps.size(), 1u);
+  std::ifstream kept(dumps[0], std::ios::binary);
+  EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) == saved) << "the dump holds the whole text";
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+  EXPECT_TRUE(log.Contains("the saved inventory is " + std::to_string(saved.size()) +
+                           " bytes, above the limit of 1048576; kept it in '" + dumps[0].string() + "'"));
+  EXPECT_LT(Saved().size(), SavedTextLimit::MaxBytes) << "the starting entries are saved in its place";
 }
 
 TEST_F(InventoryStore, TwoDumpsInTheSameMomentKeepBothTexts) {

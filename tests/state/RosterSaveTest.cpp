@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/save/SavedTextLimit.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/CharactersManager.h"
@@ -185,6 +186,31 @@ TEST_F(HeroRecords, AnUnreadableRosterSaveAnswersAsEmptyIsLoggedAndKeptAsItIs) {
     EXPECT_EQ(state->GetCharactersDataForOplux(), "[]");
     EXPECT_GE(log.Count(Engine::LogType::Error), 6u);
   }
+}
+
+// A roster text above the saved texts' limit is refused unread, however
+// well formed: every reader answers as for a damaged one, the first tells it
+// in one line, and nothing writes over it.
+TEST_F(HeroRecords, ARosterTextAboveTheSizeLimitIsRefusedInOneLineAndKeptAsItIs) {
+  const std::string oversized = "[" + Record(0, std::string(SavedTextLimit::MaxBytes, 'x')) + "]";
+  ASSERT_TRUE(Engine::JsonReader::Parse(oversized)) << "a readable roster, only too long";
+  Store(oversized);
+  Testing::LogCapture log;
+  TestSupport::FakeMenuHero* hero = View(0, EnumClass::WeaponShield);
+  state->PrepareAllCharacters();
+  state->SaveCurrentCharacterUnderSpecifiedID(*hero, 1, false);
+  EXPECT_EQ(state->SaveNewCharacter(*hero), 0);
+  state->DeleteCharacter("0");
+  EXPECT_TRUE(SharedManager::SavesIDs().empty());
+  EXPECT_FALSE(state->GetRandomCharacterData(true));
+  EXPECT_TRUE(Stored() == oversized) << "kept as it is";
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+  EXPECT_TRUE(log.Contains("PrepareAllCharacters: the roster save is " + std::to_string(oversized.size()) +
+                           " bytes, above the limit of 1048576; it is read as empty and kept as it is."));
+
+  // A roster within the limit reads again.
+  Store(Roster(8, "stored "));
+  EXPECT_EQ(SharedManager::SavesIDs().size(), 8u);
 }
 
 TEST_F(HeroRecords, NewRecordsAreCountedAndDeletedByTheirID) {

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/constants/VARNConstants.h"
 #include "balance/utils/CharactersManager.h"
 #include "combat/fighters/CharacterBase.h"
+#include "combat/records/JsonEntity_Item.h"
 #include "combat/records/StoryManager.h"
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
@@ -39,6 +41,7 @@
 #include "state/SkinsManager.h"
 #include "state/TalismansManager.h"
 #include "tests/support/FakeMenuHero.h"
+#include "tests/support/InventoryRecords.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -150,6 +153,35 @@ TEST_F(StartUpRoad, AContainerReadyInTheRoutinesFirstFrameSetsUpOnceAndTheLaterS
   data->ContainerInitializationSucceeded().Raise("Cloud");
   host->Step(3);
   EXPECT_EQ(Raised("OnSetupComplete"), 1u);
+}
+
+// A 20 MB roster (a damaged or tampered save) costs the start-up no parse:
+// it is refused in one line and kept, and the rest of the save loads.
+TEST_F(StartUpRoad, ARosterTextOfTwentyMegabytesIsRefusedAndTheRestOfTheSaveLoads) {
+  using namespace Quenthal;
+  StartCore();
+  VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+  const std::string roster = R"([{"ID":"0","Class":"0","Name":")" + std::string(20u << 20, 'x') + R"("}])";
+  const std::string rosterKey(VARNConstants::Quenthal_Save_AllCharacters);
+  save.SetStringFromCore(rosterKey, roster);
+  const std::string item = JsonEntity_Item::CreateJSON(*Testing::InventoryRecord(
+                                                           EnumClass::Archer, EnumItemType::Weapon,
+                                                           EnumItemRarity::Epic, 6, 9, 1, 1))
+                               .ToJson();
+  save.SetStringFromCore(SharedManager::InventorySaveKey, "[" + item + "]");
+  save.SetFloatFromCore(SharedManager::GoldSaveKey, 30.5f);
+
+  SharedManager* shared = Create();
+  host->Step(1);
+  ASSERT_TRUE(SharedManager::IsSetupComplete);
+  EXPECT_EQ(LinesWith(logs, "above the limit of"), 1u);
+  EXPECT_EQ(LinesWith(logs, "the roster save is " + std::to_string(roster.size()) + " bytes"), 1u);
+  EXPECT_TRUE(save.GetStringFromCore(rosterKey, "") == roster) << "kept as it is";
+  EXPECT_EQ(shared->Gold(), 30.5f);
+  const auto saved = shared->GetEntityFromInventory(EnumItemRarity::Epic, EnumItemType::Weapon, EnumClass::Archer);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->ItemLevel, 6);
+  EXPECT_EQ(saved->ItemQuantity, 9);
 }
 
 TEST_F(StartUpRoad, ANotYetUsableContainerIsAskedForAndItsEventsAnswered) {
