@@ -29,3 +29,20 @@ const SdlFunctions& Sdl() {
 }
 
 }  // namespace Engine
+
+#if defined(__SANITIZE_ADDRESS__)
+// What the libraries behind SDL (the GL driver, X, D-Bus) keep until the
+// process ends, kept out of the leak report of a sanitizer build, so that a
+// windowed run that leaks nothing of ours ends with 0. Nothing of the game is
+// listed here. Every program of that build carries it, test programs too.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libGLX_mesa.so\n"
+         "leak:libgallium\n"
+         "leak:swrast_dri.so\n"
+         "leak:libLLVM\n"
+         "leak:libX11.so\n"
+         "leak:libxcb.so\n"
+         "leak:libglapi.so\n"
+         "leak:libdbus-1.so\n";
+}
+#endif

@@ -297,6 +297,23 @@ TEST(QuenthalProgram, WindowRunWritesTheScreenshotAndHeadlessOpensNoWindow) {
   }
 }
 
+// What the libraries behind the window keep until the exit (D-Bus under SDL,
+// the GL driver) is no leak of ours: a windowed run of the sanitizer build
+// ends with 0, with no leak report, without any list given to it from outside.
+TEST(QuenthalProgram, AWindowedRunOfThirtyFramesEndsWithoutALeakReport) {
+  Quenthal::Testing::VirtualDisplay display;
+  ASSERT_TRUE(display.Available()) << display.Error();
+  TempFolder data;
+  Child child = Launch({"--frames", "30"}, data.Path().string(), [] { unsetenv("LSAN_OPTIONS"); }, true);
+  std::string output;
+  const int status = Wait(child, &output);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  EXPECT_NE(output.find("Window: 1280x720 pixels"), std::string::npos) << output;
+  EXPECT_NE(output.find("ran 30 frames, quit cleanly"), std::string::npos) << output;
+  EXPECT_EQ(output.find("LeakSanitizer"), std::string::npos) << output;
+}
+
 // The window's libraries (SDL and everything it pulls in: X, Wayland, GL,
 // sound, D-Bus) load only when a window or the sound device opens. The
 // program runs under ptrace and is held at its exit, while everything it

@@ -9,29 +9,10 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 extern char** environ;
-
-namespace {
-// What the OpenGL driver and the X and D-Bus libraries under SDL keep until
-// the process ends. Nothing of the game is listed here.
-constexpr const char* kGlDriverLeaks =
-    "leak:libGLX_mesa.so\n"
-    "leak:libgallium\n"
-    "leak:swrast_dri.so\n"
-    "leak:libLLVM\n"
-    "leak:libX11.so\n"
-    "leak:libxcb.so\n"
-    "leak:libglapi.so\n"
-    "leak:libdbus-1.so\n";
-}  // namespace
-
-// The leak checker of a test program that links the virtual display.
-extern "C" const char* __lsan_default_suppressions() { return kGlDriverLeaks; }
 
 namespace {
 std::atomic<bool> gDisplayOpened{false};
@@ -101,19 +82,15 @@ VirtualDisplay::VirtualDisplay() {
   unsetenv("WAYLAND_DISPLAY");
   setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  // Programs started on this display report no leaks of the GL driver's own.
-  suppressions_ = std::filesystem::temp_directory_path() / ("quenthal-gl-leaks-" + std::to_string(getpid()) + ".supp");
-  std::ofstream(suppressions_) << kGlDriverLeaks;
-  std::string leaks = "suppressions=" + suppressions_.string() + ":print_suppressions=0";
+  // The leaks of the GL driver's and SDL's own libraries are kept out of the
+  // report by the list every program of the sanitizer build carries
+  // (engine/platform/SdlLibrary.cpp); programs started here do not print it.
+  std::string leaks = "print_suppressions=0";
   if (const char* options = std::getenv("LSAN_OPTIONS"); options && *options) leaks = std::string(options) + ":" + leaks;
   setenv("LSAN_OPTIONS", leaks.c_str(), 1);
 }
 
 VirtualDisplay::~VirtualDisplay() {
-  if (!suppressions_.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(suppressions_, ignored);
-  }
   if (pid_ > 0) {
     kill(pid_, SIGTERM);
     waitpid(pid_, nullptr, 0);

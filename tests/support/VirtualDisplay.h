@@ -1,14 +1,15 @@
 #pragma once
 // A private X display for tests that open a window: starts Xvfb on a free
 // display number (Xvfb picks it), points DISPLAY at it and selects Mesa's
-// software OpenGL, the silent sound driver and, for the programs a test
-// starts, the leak checker's list of GL driver leaks; stops the server and restores DISPLAY when destroyed.
+// software OpenGL and the silent sound driver; stops the server and restores
+// DISPLAY when destroyed. The leaks of the GL driver and of the libraries
+// behind SDL are left out of leak reports by the list the engine carries in
+// the sanitizer build (engine/platform/SdlLibrary.cpp).
 // Available() is false, with the reason, when Xvfb cannot start.
 //
 // A window keeps its process connected to the display it first used, so
 // in-process window tests share one display for the whole process (Shared).
 
-#include <filesystem>
 #include <string>
 #include <sys/types.h>
 
@@ -30,7 +31,6 @@ class VirtualDisplay {
 
  private:
   pid_t pid_ = -1;
-  std::filesystem::path suppressions_;
   std::string name_;
   std::string error_;
   std::string previousDisplay_;
