@@ -25,6 +25,20 @@ bool InScene(std::string_view name) {
   return scene && scene->Name() == name;
 }
 
+// An answer given while the question still opens closes it at once: it is
+// answered and must not wait to be answered twice, and its presentation
+// gives back its locks now (a quit would otherwise end the game holding
+// them). A close button alone does nothing during the entrance.
+Action ClosingOnAnswer(PopupController& popup, Action answer) {
+  if (!answer) return answer;
+  Engine::Handle<PopupController> question(&popup);
+  return Action([question, answer = std::move(answer)] {
+    answer();
+    PopupController* p = question.Get();
+    if (p && p->IsWhileAnimation() && !p->IsVisible() && !p->IsWhileHiding) p->HideClickInstantForced();
+  });
+}
+
 }  // namespace
 
 // ---- Shared frame ---------------------------------------------------------------------
@@ -86,7 +100,8 @@ void VARNPopupManager::showConfirmationPopup(const ConfirmationPopupRequest& req
   presentFreshPopup({EnumPopup::Confirmation, z, std::move(callback), std::move(callbackHide)},
                     [&](PopupController& popup, PresentSteps&) {
                       popup.AddDefaultOverlayClick = request.addOverlayClick;
-                      const ActionList buttons{request.cancelAction, request.confirmationAction};
+                      const ActionList buttons{ClosingOnAnswer(popup, request.cancelAction),
+                                               ClosingOnAnswer(popup, request.confirmationAction)};
                       popup.SetGenericPopup(request.title, request.body, &buttons);
                     });
 }

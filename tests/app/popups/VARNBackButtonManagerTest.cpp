@@ -105,6 +105,48 @@ TEST_F(BackButtonTest, NothingOpenInTheHubAsksToQuitAndConfirmingQuits) {
   EXPECT_EQ(back->LockCounter(), 0);
 }
 
+// Answered while it still opens, the question quits all the same and goes at
+// once: nothing it took is held at the exit, and it never joins the stack.
+TEST_F(BackButtonTest, TheQuitQuestionAnsweredWhileItOpensQuitsAndHoldsNothing) {
+  PressBack();
+  ASSERT_TRUE(popups->IsWhileShowing()) << "the question is still opening";
+  ASSERT_EQ(Children(), 1);
+  auto* question = popups->PopupsParent->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<PopupController>();
+  ASSERT_NE(question, nullptr);
+  EXPECT_EQ(question->Type, EnumPopup::Confirmation);
+  EXPECT_FALSE(question->IsVisible());
+  EXPECT_FALSE(back->LockHolders().empty()) << "its presentation holds the key";
+
+  Click(question, 1);
+  EXPECT_TRUE(host.GetRuntime().QuitRequested());
+  EXPECT_EQ(VARNBackButtonManager::ReportHeldLocks("at exit"), std::vector<std::string>{});
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_FALSE(popups->IsWhileShowing());
+  Settle();
+  EXPECT_EQ(popups->NumberOfVisiblePopups(), 0);
+  EXPECT_EQ(Children(), 0) << "its exit ended it";
+}
+
+// The other confirmations likewise: an answer during the entrance runs once
+// and closes the question, which the next tap cannot answer again.
+TEST_F(BackButtonTest, AConfirmationAnsweredWhileItOpensRunsItsAnswerOnceAndCloses) {
+  int confirmed = 0;
+  popups->ShowConfirmationPopup("T", "B", {}, Action([&] { ++confirmed; }));
+  Step();
+  ASSERT_TRUE(popups->IsWhileShowing());
+  auto* question = popups->PopupsParent->GetTransform()->GetChild(0)->GetGameObject()->GetComponent<PopupController>();
+  ASSERT_NE(question, nullptr);
+  Engine::Handle<PopupController> handle(question);
+  Click(question, 1);
+  if (handle) Click(handle.Get(), 1);
+  EXPECT_EQ(confirmed, 1);
+  Settle();
+  StepSeconds(0.5);
+  EXPECT_FALSE(handle) << "it went";
+  EXPECT_EQ(back->LockCounter(), 0);
+  EXPECT_TRUE(back->LockHolders().empty());
+}
+
 TEST_F(BackButtonTest, NothingWhileAPopupHidesWithAnEmptyStack) {
   popups->ShowLanguageSelectionPopup();
   Settle();
