@@ -24,6 +24,11 @@ constexpr float kPanelWidth = 760, kPanelHeight = 340;
 constexpr float kButtonWidth = 300, kButtonHeight = 90;
 // The message's place; the rest is laid out around it.
 constexpr float kMessageY = 70;
+constexpr float kMessageHeight = 100;
+// The buttons' row, under the message's object.
+constexpr float kButtonRowY = -kMessageY - 95;
+// Two buttons in the row stand this far either side of the middle.
+constexpr float kPairOffset = kButtonWidth / 2 + 25;
 
 const Engine::Color kCream = Engine::Color::FromBytes(255, 243, 212, 255);
 const Engine::Color kWine = Engine::Color::FromBytes(86, 30, 40, 255);
@@ -35,6 +40,33 @@ TextMeshOutline* Label(Engine::GameObject* object, int pixels, float maxWidth, f
   return label;
 }
 
+// One of the overlay's buttons: its face, the whole face as its tap area,
+// and its caption.
+Engine::GameObject* Button(const char* name, Engine::Transform* parent, Engine::Vector3 at, const char* captionKey,
+                           SessionFailedIndicatorController* controller, void (SessionFailedIndicatorController::*onClick)()) {
+  Engine::GameObject* button = UIChild(name, parent, at);
+  Engine::Sprite* face = AddUISprite(button, kScenesAtlas, "sessionOfflineButton", kButtonWidth, kButtonHeight);
+  button->AddComponent<Engine::UIHitArea>()->FitTo(
+      face->CurrentSprite() ? face->LocalBounds()
+                            : Engine::Rect{-kButtonWidth / 2, -kButtonHeight / 2, kButtonWidth, kButtonHeight});
+  auto* item = button->AddComponent<Engine::UIItem>();
+  item->OnClick += Engine::Delegate<void()>::Bind(controller, onClick);
+  Engine::GameObject* caption = UIChild("Label", button->GetTransform(), {0, 0, -0.5f});
+  Label(caption, 32, kButtonWidth - 40, kButtonHeight - 30)->SetText(captionKey);
+  return button;
+}
+
+// A pair of buttons side by side in the button row, hidden until their content shows.
+Engine::GameObject* ButtonPair(const char* name, Engine::Transform* parent, SessionFailedIndicatorController* controller,
+                               const char* leftKey, void (SessionFailedIndicatorController::*left)(),
+                               const char* rightKey, void (SessionFailedIndicatorController::*right)()) {
+  Engine::GameObject* pair = UIChild(name, parent, {0, kButtonRowY, 1});
+  Button("Left", pair->GetTransform(), {-kPairOffset, 0, 0}, leftKey, controller, left);
+  Button("Right", pair->GetTransform(), {kPairOffset, 0, 0}, rightKey, controller, right);
+  pair->SetActive(false);
+  return pair;
+}
+
 }  // namespace
 
 SessionFailedIndicatorController* BuildSessionFailedOverlay(Engine::Transform* parent) {
@@ -44,7 +76,8 @@ SessionFailedIndicatorController* BuildSessionFailedOverlay(Engine::Transform* p
   // The message's object is the shown content; everything else hangs under
   // it, behind it on z, so one switch shows and hides the whole overlay.
   Engine::GameObject* message = UIChild("Message", root->GetTransform(), {0, kMessageY, 0});
-  TextMeshOutline* label = Label(message, 40, kPanelWidth - 80, 120, true);
+  // Three lines at most at full size, clear of the panel's crest above them.
+  TextMeshOutline* label = Label(message, 40, kPanelWidth - 80, kMessageHeight, true);
   label->SetText(SessionFailedIndicatorController::NoInternetKey);
   controller->noInternetLabel = label;
   Engine::Transform* content = message->GetTransform();
@@ -63,16 +96,14 @@ SessionFailedIndicatorController* BuildSessionFailedOverlay(Engine::Transform* p
   Engine::GameObject* gold = UIChild("CollectedGold", content, {0, -kMessageY - 10, 0});
   controller->collectedGoldAmount = Label(gold, 28, kPanelWidth - 80, 40);
 
-  Engine::GameObject* button = UIChild("LaunchOfflineButton", content, {0, -kMessageY - 95, 1});
-  Engine::Sprite* face = AddUISprite(button, kScenesAtlas, "sessionOfflineButton", kButtonWidth, kButtonHeight);
-  button->AddComponent<Engine::UIHitArea>()->FitTo(
-      face->CurrentSprite() ? face->LocalBounds()
-                            : Engine::Rect{-kButtonWidth / 2, -kButtonHeight / 2, kButtonWidth, kButtonHeight});
-  auto* item = button->AddComponent<Engine::UIItem>();
-  item->OnClick += Engine::Delegate<void()>::Bind(controller, &SessionFailedIndicatorController::LaunchOfflineMode);
-  Engine::GameObject* caption = UIChild("Label", button->GetTransform(), {0, 0, -0.5f});
-  Label(caption, 32, kButtonWidth - 40, kButtonHeight - 30)->SetText("ID_PLAY_OFFLINE");
-  controller->LaunchOfflineButton = button;
+  using C = SessionFailedIndicatorController;
+  controller->LaunchOfflineButton = Button("LaunchOfflineButton", content, {0, kButtonRowY, 1}, "ID_PLAY_OFFLINE",
+                                           controller, &C::LaunchOfflineMode);
+  // A damaged cloud save: offline play, or a new game behind its question.
+  controller->DamagedSaveButtons = ButtonPair("DamagedSaveButtons", content, controller, "ID_PLAY_OFFLINE",
+                                              &C::LaunchOfflineMode, "ID_NEW_GAME", &C::AskNewGame);
+  controller->NewGameQuestionButtons = ButtonPair("NewGameQuestionButtons", content, controller, "ID_CANCEL",
+                                                  &C::CancelNewGame, "ID_START_NEW_GAME", &C::StartNewGame);
 
   message->SetActive(false);
   return controller;

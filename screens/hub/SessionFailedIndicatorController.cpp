@@ -10,6 +10,7 @@
 #include "core/Core.h"
 #include "core/ServiceLink.h"
 #include "core/localization/TextMeshOutline.h"
+#include "core/logging/Log.h"
 #include "data/IDataService.h"
 #include "data/gamehost/GameHostClient.h"
 #include "engine/core/Delegate.h"
@@ -47,6 +48,41 @@ void Unsubscribe(C* self, GameHostClient* client, IDataService* data) {
   if (data) data->ContainerInitializationFailed().Remove(KeyHandler::Bind(self, &C::ContainerInitializationFailed));
 }
 
+// The running core's default cloud container is marked damaged: it cannot
+// become ready until the core starts again.
+bool CloudSaveDamaged() {
+  const IDataService* data = Running<IDataService>();
+  return data && !data->IsDataFormatCorrect(data->DefaultCloudContainerKeyRef());
+}
+
+void SetActive(const ::Engine::Handle<::Engine::GameObject>& object, bool active) {
+  if (::Engine::GameObject* o = object.Get()) o->SetActive(active);
+}
+
+::Engine::Routine NoSetUp() { co_return; }
+
+// After the restart that emptied the damaged container: the game starts up
+// again on the new core's data service. A scene change given up for the
+// new game is made again, setting the game up while it loads; otherwise the
+// splash, which follows the restarted core, leads on once set-up is done.
+void ContinueNewGame(bool cleared, const std::string& container, const std::string& scene) {
+  if (!cleared)
+    Orvandel::Log::ErrorFormat("SessionFailedIndicator: the damaged cloud save '{0}' could not be emptied; it stays "
+                               "as it was",
+                               container);
+  if (!scene.empty()) {
+    if (VARNScenesManager* scenes = VARNScenesManager::Instance()) {
+      scenes->LoadLevel(scene, {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false, 0.25f,
+                        0.25f, []() -> ::Engine::Routine {
+                          if (SharedManager* shared = SharedManager::Instance()) return shared->WaitForSaveAndSetup();
+                          return NoSetUp();
+                        });
+      return;
+    }
+  }
+  if (SharedManager* shared = SharedManager::Instance()) shared->StartRoutine(shared->WaitForSaveAndSetup());
+}
+
 }  // namespace
 
 SessionFailedIndicatorController::SessionFailedIndicatorController() = default;
@@ -65,12 +101,16 @@ void SessionFailedIndicatorController::Awake() {
 void SessionFailedIndicatorController::OnEnable() { coreInitializationTimer = CoreInitializationSeconds; }
 
 void SessionFailedIndicatorController::Start() {
-  if (auto* button = LaunchOfflineButton.Get()) button->SetActive(true);
+  // The splash may have shown the damaged save's buttons already.
+  if (content_ == Content::NoInternet) SetActive(LaunchOfflineButton, true);
 }
 
 void SessionFailedIndicatorController::Update() {
   coreInitializationTimer -= ::Engine::Time::DeltaTime();
   if (coreInitializationTimer <= 0 && !Orvandel::Core::IsInitialized()) TurnOnNoInternetContent();
+  // A change waits for the save, which a damaged container never gives.
+  if (VARNScenesManager::IsWhileChangingScene && !IsShowingDamagedSave() && CloudSaveDamaged())
+    ShowDamagedSaveContent();
 }
 
 void SessionFailedIndicatorController::OnDestroy() {
@@ -113,6 +153,9 @@ bool SessionFailedIndicatorController::IsShown() const {
 
 void SessionFailedIndicatorController::TurnOnNoInternetContent() {
   if (SharedManager::IsLaunchingOfflineGameMode || SharedManager::IsOfflineGameMode) return;
+  // A damaged save is the graver news, and the session cannot mend it.
+  if (IsShowingDamagedSave()) return;
+  Present(Content::NoInternet);
   if (TextMeshOutline* gold = collectedGoldAmount.Get())
     gold->SetText(GoldCollectedKey,
                   VARNExtensions::KiloFormat(VARNSaveLoadManager::Instance().GetInt(SharedManager::OfflineGoldKey, 0)));
@@ -136,7 +179,11 @@ void SessionFailedIndicatorController::TurnOnNoInternetContent() {
   if (VARNScenesManager* scenes = VARNScenesManager::Instance()) scenes->SetAlphaOnBackgroundElements(1);
 }
 
-void SessionFailedIndicatorController::ShowNoInternetContent() { ShowInformationContent(); }
+void SessionFailedIndicatorController::ShowNoInternetContent() {
+  if (IsShowingDamagedSave()) return;
+  Present(Content::NoInternet);
+  ShowInformationContent();
+}
 
 void SessionFailedIndicatorController::ShowInformationContent() {
   TextMeshOutline* label = noInternetLabel.Get();
@@ -152,6 +199,12 @@ void SessionFailedIndicatorController::ShowInformationContent() {
 }
 
 void SessionFailedIndicatorController::TurnOffNoInternetContent() {
+  // A session that starts does not mend a damaged save.
+  if (IsShowingDamagedSave()) return;
+  Hide();
+}
+
+void SessionFailedIndicatorController::Hide() {
   if (!IsShown()) return;
   // The fades out take over from where the fades in stand.
   labelFade_.Kill();
@@ -206,7 +259,72 @@ void SessionFailedIndicatorController::TurnOffWebRequestError() { TurnOffNoInter
 
 void SessionFailedIndicatorController::LaunchOfflineMode() {
   SharedManager::LaunchOfflineMode(false, false, EnumClass::Count);
-  TurnOffNoInternetContent();
+  Hide();
+}
+
+// ---- a damaged cloud save ----
+
+void SessionFailedIndicatorController::Present(Content content) {
+  const bool wasDamaged = content_ != Content::NoInternet;
+  content_ = content;
+  if (TextMeshOutline* label = noInternetLabel.Get()) {
+    if (content == Content::DamagedSave) label->SetText(DamagedSaveKey);
+    else if (content == Content::NewGameQuestion) label->SetText(NewGameQuestionKey);
+    // The no-internet callers set their own text; this only clears what a damaged save left.
+    else if (wasDamaged) label->SetText(NoInternetKey);
+  }
+  const bool damaged = content != Content::NoInternet;
+  // The offline gold belongs to the no-internet message only.
+  if (TextMeshOutline* gold = collectedGoldAmount.Get()) gold->GetGameObject()->SetActive(!damaged);
+  SetActive(LaunchOfflineButton, !damaged);
+  SetActive(DamagedSaveButtons, content == Content::DamagedSave);
+  SetActive(NewGameQuestionButtons, content == Content::NewGameQuestion);
+}
+
+void SessionFailedIndicatorController::ShowDamagedSaveContent() {
+  if (SharedManager::IsLaunchingOfflineGameMode || SharedManager::IsOfflineGameMode) return;
+  // An open question stays until the player answers it.
+  if (IsAskingNewGame()) return;
+  Present(Content::DamagedSave);
+  // The start-up's waiting note: nothing is waited for now but the player.
+  if (VARNScenesManager* scenes = VARNScenesManager::Instance())
+    if (::Engine::GameObject* note = scenes->LoadingContainer.Get()) note->SetActive(false);
+  ShowInformationContent();
+}
+
+void SessionFailedIndicatorController::AskNewGame() {
+  if (!IsShowingDamagedSave()) return;
+  Present(Content::NewGameQuestion);
+}
+
+void SessionFailedIndicatorController::CancelNewGame() {
+  if (!IsAskingNewGame()) return;
+  Present(Content::DamagedSave);
+}
+
+void SessionFailedIndicatorController::StartNewGame() {
+  // Once per question: a second tap while it fades out starts nothing more.
+  if (!IsAskingNewGame()) return;
+  IDataService* data = Running<IDataService>();
+  if (!data) {
+    Orvandel::Log::Error("SessionFailedIndicator: no data service runs to empty the damaged cloud save; nothing changed");
+    return;
+  }
+  const std::string container = data->DefaultCloudContainerKey();
+  Orvandel::Log::WarningFormat("SessionFailedIndicator: the player confirmed a new game; the damaged cloud save '{0}' "
+                               "is emptied (the data service's dump of it stays) and the module core restarts",
+                               container);
+  // A change waiting for the damaged save is given up; it is made again
+  // once the new game's save is ready.
+  std::string scene;
+  if (VARNScenesManager* scenes = VARNScenesManager::Instance(); scenes && VARNScenesManager::IsWhileChangingScene) {
+    scene = VARNScenesManager::newScene;
+    scenes->StopChangingScenes();
+  }
+  // Answered: the question's buttons do nothing more while it fades out.
+  content_ = Content::DamagedSave;
+  Hide();
+  data->ClearAndReinitialize(container, [container, scene](bool cleared) { ContinueNewGame(cleared, container, scene); });
 }
 
 void SessionFailedIndicatorController::ConnectionStatusChanged(bool connected) {

@@ -7,6 +7,12 @@
 // starts or offline play is launched. A failed default cloud container is
 // also asked to initialise again.
 //
+// A default cloud container marked damaged (its stored data could not be
+// read) never becomes ready, so the overlay tells that instead: shown by the
+// splash, or by itself while a scene change waits for that save. The damaged
+// save stays as the data service keeps it; the way on is offline play, or a
+// new game once the player has confirmed a question that names what is lost.
+//
 // Shown means the label's object is active; the dimmer and the rest of the
 // content sit under it. Showing stops every tween of the game that is
 // playing, so nothing moves under the overlay, and hiding plays exactly
@@ -48,6 +54,8 @@ class SessionFailedIndicatorController : public ::Engine::Behaviour {
   static constexpr const char* FadeTweenId = "SessionFailedIndicatorFade";
   static constexpr const char* NoInternetKey = "ID_INTERNET_NOT_REACHABLE";
   static constexpr const char* GoldCollectedKey = "ID_GOLD_COLLECTED_OFFLINE";
+  static constexpr const char* DamagedSaveKey = "ID_CLOUD_SAVE_DAMAGED";
+  static constexpr const char* NewGameQuestionKey = "ID_CLOUD_SAVE_NEW_GAME_QUESTION";
   // The one retried request that means the session cannot start.
   static constexpr const char* StartSessionRequest = "StartSession";
 
@@ -64,6 +72,11 @@ class SessionFailedIndicatorController : public ::Engine::Behaviour {
   float coreInitializationTimer = CoreInitializationSeconds;
   // Optional.
   ::Engine::Handle<Orvandel::Localization::TextMeshOutline> collectedGoldAmount;
+  // The damaged save's buttons (play offline, new game) and the new-game
+  // question's (start it, back); optional, shown in place of
+  // LaunchOfflineButton while their content shows.
+  ::Engine::Handle<::Engine::GameObject> DamagedSaveButtons;
+  ::Engine::Handle<::Engine::GameObject> NewGameQuestionButtons;
 
   // Subscribes to the running game-host client and data service; a second
   // call (after a core restart) replaces the first instead of doubling it.
@@ -79,7 +92,23 @@ class SessionFailedIndicatorController : public ::Engine::Behaviour {
   void TurnOffWebRequestError();
   void LaunchOfflineMode();
 
+  // The default cloud container is marked damaged: its message and buttons.
+  // Nothing while offline play launches or runs.
+  void ShowDamagedSaveContent();
+  // The damaged save's new-game button: the question that names what is lost.
+  void AskNewGame();
+  // The question's back button.
+  void CancelNewGame();
+  // The question's confirmation: the damaged container is emptied (the data
+  // service's dump of it stays), the module core restarts, and the game
+  // starts again from an empty save; a scene change that waited for the
+  // damaged save is made again.
+  void StartNewGame();
+
   bool IsShown() const;
+  // Shown with the damaged save's message or the new-game question.
+  bool IsShowingDamagedSave() const { return IsShown() && content_ != Content::NoInternet; }
+  bool IsAskingNewGame() const { return IsShown() && content_ == Content::NewGameQuestion; }
 
  protected:
   void Awake() override;
@@ -93,6 +122,10 @@ class SessionFailedIndicatorController : public ::Engine::Behaviour {
   void PlayWhatTheShowPaused();
   void ShowMaintenanceMessage();
   void PlayFades(float labelAlpha, float dimmerAlpha, float seconds, bool hideAtEnd);
+  void Hide();
+  enum class Content { NoInternet, DamagedSave, NewGameQuestion };
+  // The message and the buttons of that content.
+  void Present(Content content);
 
   // The services subscribed to: the overlay may outlive the core that ran them.
   Orvandel::ServiceLink<Orvandel::GameHost::GameHostClient> client_;
@@ -105,6 +138,7 @@ class SessionFailedIndicatorController : public ::Engine::Behaviour {
   // The last connection report; the refreshes of a core that keeps failing
   // keep the maintenance message once the device is known to be online.
   bool reportedOnline_ = false;
+  Content content_ = Content::NoInternet;
 };
 
 }  // namespace Quenthal

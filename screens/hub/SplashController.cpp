@@ -8,6 +8,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/tween/Tweens.h"
 #include "screens/hub/SessionFailedIndicatorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "sdk/manager/PluginManager.h"
@@ -56,6 +57,7 @@ void SplashController::Start() {
 }
 
 void SplashController::OnDestroy() {
+  Orvandel::Core::InitializationSucceeded().Remove(::Engine::Delegate<void()>::Bind(this, &C::FollowRestartedCore));
   // Only the service subscribed to, while it lives: asking the core here
   // would set up a new one after the game's core has gone.
   if (auto* data = subscribed_.Get()) StopFollowingContainerEvents(*data);
@@ -72,12 +74,33 @@ void SplashController::FollowContainerEvents(Orvandel::Data::IDataService& data)
   StopFollowingContainerEvents(data);
   data.ContainerInitializationSucceeded().Add(SuccessHandler());
   data.ContainerInitializationFailed().Add(KeyHandler::Bind(this, &C::coreInitializedResultFailed));
+  data.DataFormatError().Add(KeyHandler::Bind(this, &C::cloudSaveDamaged));
   subscribed_ = Orvandel::ServiceLink<Orvandel::Data::IDataService>(&data);
+  const auto restarted = ::Engine::Delegate<void()>::Bind(this, &C::FollowRestartedCore);
+  Orvandel::Core::InitializationSucceeded().Remove(restarted);
+  Orvandel::Core::InitializationSucceeded().Add(restarted);
 }
 
 void SplashController::StopFollowingContainerEvents(Orvandel::Data::IDataService& data) {
   data.ContainerInitializationSucceeded().Remove(SuccessHandler());
   data.ContainerInitializationFailed().Remove(KeyHandler::Bind(this, &C::coreInitializedResultFailed));
+  data.DataFormatError().Remove(KeyHandler::Bind(this, &C::cloudSaveDamaged));
+}
+
+void SplashController::FollowRestartedCore() {
+  if (isNavigateFurtherPerformed || isNavigationPerformed) return;
+  // The old service went with the old core; its events with it.
+  if (auto* old = subscribed_.Get()) StopFollowingContainerEvents(*old);
+  Orvandel::Log::Info("SplashController: the module core started again");
+  if (InstantNavigation) performInstantNavigationHelper();
+  else WaitForCloudSave();
+}
+
+bool SplashController::ReportDamagedSave(Orvandel::Data::IDataService& data) {
+  const std::string& key = data.DefaultCloudContainerKeyRef();
+  if (data.IsDataFormatCorrect(key)) return false;
+  cloudSaveDamaged(key);
+  return true;
 }
 
 // ---- the normal road ----
@@ -93,6 +116,10 @@ void SplashController::StartNavigation() {
 
 void SplashController::startNavigationAction() {
   Orvandel::Log::Info("SplashController: the plug-in manager is ready");
+  WaitForCloudSave();
+}
+
+void SplashController::WaitForCloudSave() {
   auto* data = Data();
   if (!data) {
     // The core starts its services before the plug-in manager is ready, so
@@ -103,7 +130,7 @@ void SplashController::startNavigationAction() {
   FollowContainerEvents(*data);
   if (SharedManager::IsSaveReady() && !isNavigationPerformed) {
     navigateFurtherParameters(data->DefaultCloudContainerKey());
-  } else {
+  } else if (!ReportDamagedSave(*data)) {
     Orvandel::Log::Info("SplashController: waiting for the cloud save");
   }
 }
@@ -164,6 +191,7 @@ void SplashController::performInstantNavigationHelper() {
                        Bool(data->IsContainerInitialized(key)) +
                        " IsContainerAvailable: " + Bool(data->IsContainerAvailable(key)));
   if (SharedManager::IsSaveReady() && !isNavigationPerformed) instantNavigation();
+  else ReportDamagedSave(*data);
 }
 
 void SplashController::coreInitializedResultSuccess(const std::string& containerKey) {
@@ -188,6 +216,15 @@ void SplashController::coreInitializedResultFailed(const std::string& containerK
   if (!IsDefaultContainer(containerKey)) return;
   Orvandel::Log::Error("<<< coreInitializedResultFail");
   if (SessionFailedIndicatorController* indicator = noInternetIndicator.Get()) indicator->ShowNoInternetContent();
+}
+
+void SplashController::cloudSaveDamaged(const std::string& containerKey) {
+  if (!IsDefaultContainer(containerKey)) return;
+  Orvandel::Log::Error("SplashController: the cloud save '" + containerKey +
+                       "' is damaged and cannot be loaded; it is kept as it is and nothing is saved over it");
+  // Read in full light: the splash's fade-in ends before the overlay stops every tween.
+  ::Engine::Tweens::Complete(::Engine::TweenId(GetGameObject()));
+  if (SessionFailedIndicatorController* indicator = noInternetIndicator.Get()) indicator->ShowDamagedSaveContent();
 }
 
 void SplashController::changeSplashColor(float value) {

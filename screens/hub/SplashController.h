@@ -7,7 +7,10 @@
 // instant road loads SceneToLoad straight through the engine once the
 // plug-in manager (and, when asked, the cloud container) is ready: no
 // music, curtains or set-up wait. Two one-shot flags make each road
-// navigate once however many events arrive. Main thread.
+// navigate once however many events arrive. A default cloud container
+// marked damaged never becomes ready: the splash says so and shows the
+// damaged save on its overlay, and follows the module core when it starts
+// again (a new game), whose new data service it then waits on. Main thread.
 
 #include <string>
 
@@ -58,6 +61,8 @@ class SplashController : public ::Engine::Behaviour {
   void instantNavigation();
   // Both roads: the default container could not be opened.
   void coreInitializedResultFailed(const std::string& containerKey);
+  // Both roads: the default container's stored data could not be read.
+  void cloudSaveDamaged(const std::string& containerKey);
 
   // 0 draws the splash white, 1 black; alpha stays 1.
   void changeSplashColor(float value);
@@ -70,6 +75,12 @@ class SplashController : public ::Engine::Behaviour {
   ::Engine::Delegate<void(const std::string&)> SuccessHandler();
   void FollowContainerEvents(Orvandel::Data::IDataService& data);
   void StopFollowingContainerEvents(Orvandel::Data::IDataService& data);
+  // The wait for the default container on the current data service.
+  void WaitForCloudSave();
+  // A restarted core's data service is waited on as the first one was.
+  void FollowRestartedCore();
+  // Reports a container already marked damaged; true when it was.
+  bool ReportDamagedSave(Orvandel::Data::IDataService& data);
 
   // The data service whose container events the road follows.
   Orvandel::ServiceLink<Orvandel::Data::IDataService> subscribed_;

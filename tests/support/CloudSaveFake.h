@@ -56,6 +56,10 @@ class CloudSaveFake : public Orvandel::CoreService, public Orvandel::Data::Testi
   std::vector<std::string> initializeRequests;
   // The current profile's key; SwitchProfile makes another current.
   std::string currentProfile;
+  // Every container key ClearAndReinitialize was asked for, in order; the
+  // answer of the last one, kept until the test gives it.
+  std::vector<std::string> clearRequests;
+  SuccessCallback clearAnswer;
 
   // Answers the oldest save waiting, for its own container or, when given,
   // as if for another.
@@ -73,6 +77,10 @@ class CloudSaveFake : public Orvandel::CoreService, public Orvandel::Data::Testi
   bool IsContainerAvailable(const std::string& key) const override { return containerReady && key == cloudKey; }
   bool IsDataFormatCorrect(const std::string&) const override { return formatCorrect; }
   void InitializeDataContainer(const std::string& key, SuccessCallback) override { initializeRequests.push_back(key); }
+  void ClearAndReinitialize(const std::string& key, SuccessCallback callback) override {
+    clearRequests.push_back(key);
+    clearAnswer = std::move(callback);
+  }
   std::string CurrentProfileKey() override { return currentProfile; }
   void SwitchProfile(const std::string& profileKey) override { currentProfile = profileKey; }
   void Save(const std::string& key, KeyedCallback callback) override {

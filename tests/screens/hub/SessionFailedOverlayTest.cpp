@@ -89,6 +89,10 @@ class SessionFailedOverlay : public Quenthal::Testing::CloudSaveFixture {
     Engine::GameObject* button = Engine::GameObject::Create("LaunchOfflineButton", content);
     button->SetActive(false);
     overlay->LaunchOfflineButton = button;
+    overlay->DamagedSaveButtons = damagedButtons = Engine::GameObject::Create("DamagedSaveButtons", content);
+    overlay->NewGameQuestionButtons = questionButtons = Engine::GameObject::Create("NewGameQuestionButtons", content);
+    damagedButtons->SetActive(false);
+    questionButtons->SetActive(false);
     label->GetGameObject()->SetActive(false);
     return overlay;
   }
@@ -116,6 +120,8 @@ class SessionFailedOverlay : public Quenthal::Testing::CloudSaveFixture {
   SessionFailedIndicatorController* overlay = nullptr;
   TextMeshOutline* label = nullptr;
   TextMeshOutline* gold = nullptr;
+  Engine::GameObject* damagedButtons = nullptr;
+  Engine::GameObject* questionButtons = nullptr;
 };
 
 // ---------------------------------------------------------------- the core's time-out
@@ -339,6 +345,128 @@ TEST_F(SessionFailedOverlay, EveryFailureOfTheDefaultCloudContainerAsksForItOnce
   data->ContainerInitializationFailed().Raise("Cloud");
   EXPECT_EQ(data->initializeRequests, (std::vector<std::string>{"Cloud", "Cloud"}));
   EXPECT_FALSE(Shown()) << "the splash decides whether to show it";
+}
+
+// ---------------------------------------------------------------- a damaged cloud save
+
+// Which of the three button sets shows: the offline button, the damaged
+// save's pair, the new-game question's pair.
+struct Buttons {
+  bool offline, damaged, question;
+  bool operator==(const Buttons&) const = default;
+};
+
+TEST_F(SessionFailedOverlay, ADamagedSaveShowsItsMessageAndButtonsAndTheSessionNeitherReplacesNorHidesIt) {
+  StartServices();
+  Build();
+  host->Step();
+  auto buttons = [&] {
+    return Buttons{overlay->LaunchOfflineButton->ActiveSelf(), damagedButtons->ActiveSelf(),
+                   questionButtons->ActiveSelf()};
+  };
+  overlay->ShowDamagedSaveContent();
+  ASSERT_TRUE(overlay->IsShowingDamagedSave());
+  EXPECT_EQ(Key(), "ID_CLOUD_SAVE_DAMAGED");
+  EXPECT_EQ(buttons(), (Buttons{false, true, false}));
+  EXPECT_FALSE(gold->GetGameObject()->ActiveSelf()) << "the offline gold is the no-internet message's";
+
+  client->SessionStartFailed().Raise();
+  client->SessionStartSucceeded().Raise();
+  host->StepSeconds(0.5);
+  EXPECT_TRUE(overlay->IsShowingDamagedSave()) << "a session mends no damaged save";
+  EXPECT_EQ(Key(), "ID_CLOUD_SAVE_DAMAGED");
+
+  overlay->AskNewGame();
+  EXPECT_TRUE(overlay->IsAskingNewGame());
+  EXPECT_EQ(Key(), "ID_CLOUD_SAVE_NEW_GAME_QUESTION");
+  EXPECT_EQ(buttons(), (Buttons{false, false, true}));
+  overlay->ShowDamagedSaveContent();
+  EXPECT_TRUE(overlay->IsAskingNewGame()) << "an open question waits for its answer";
+  overlay->CancelNewGame();
+  EXPECT_EQ(Key(), "ID_CLOUD_SAVE_DAMAGED");
+  EXPECT_EQ(buttons(), (Buttons{false, true, false}));
+  EXPECT_TRUE(data->clearRequests.empty()) << "nothing is cleared without the answer";
+  overlay->TurnOffWebRequestError();
+  host->StepSeconds(0.5);
+  EXPECT_TRUE(overlay->IsShowingDamagedSave());
+}
+
+TEST_F(SessionFailedOverlay, AfterADamagedSaveTheNoInternetMessageHasItsOwnTextAndButton) {
+  StartServices();
+  Build();
+  host->Step();
+  overlay->ShowDamagedSaveContent();
+  overlay->AskNewGame();
+  overlay->StartNewGame();
+  host->StepSeconds(0.5);
+  ASSERT_FALSE(Shown());
+  // The new game's save reads, but its session fails.
+  client->SessionStartFailed().Raise();
+  EXPECT_EQ(Key(), "ID_INTERNET_NOT_REACHABLE");
+  EXPECT_TRUE(overlay->LaunchOfflineButton->ActiveSelf());
+  EXPECT_FALSE(damagedButtons->ActiveSelf());
+  EXPECT_TRUE(gold->GetGameObject()->ActiveSelf());
+}
+
+// A change waits for the save, which a damaged container never gives: the
+// overlay shows it by itself then, and only then (the splash shows its own).
+TEST_F(SessionFailedOverlay, AChangeWaitingForADamagedSaveShowsItByItselfAndOnlyThen) {
+  struct Case {
+    const char* name;
+    bool damaged, changing, offline;
+    bool shown;
+  } cases[] = {
+      {"a damaged save while a change waits", true, true, false, true},
+      {"a damaged save with no change", true, false, false, false},
+      {"a sound save while a change waits", false, true, false, false},
+      {"a damaged save in offline play", true, true, true, false},
+  };
+  StartCore();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    data->formatCorrect = !c.damaged;
+    Quenthal::VARNScenesManager::IsWhileChangingScene = c.changing;
+    SharedManager::IsOfflineGameMode = c.offline;
+    Build();
+    host->Step(2);
+    EXPECT_EQ(overlay->IsShowingDamagedSave(), c.shown);
+    EXPECT_EQ(Shown(), c.shown);
+    Engine::Object::Destroy(overlay->GetGameObject());
+    host->Step();
+  }
+  Quenthal::VARNScenesManager::IsWhileChangingScene = false;
+  SharedManager::IsOfflineGameMode = false;
+}
+
+TEST_F(SessionFailedOverlay, OnlyTheAnsweredQuestionStartsTheNewGameOnceAndAWaitingChangeIsMadeAgain) {
+  StartCore();
+  Engine::Resources::SetRoot({});
+  auto* scenes = Make("VARNManagers")->AddComponent<Quenthal::VARNScenesManager>();
+  Build();
+  host->Step();
+  scenes->LoadLevel("Main_Scene");
+  ASSERT_TRUE(Quenthal::VARNScenesManager::IsWhileChangingScene);
+  data->formatCorrect = false;
+  host->Step();
+  ASSERT_TRUE(overlay->IsShowingDamagedSave());
+
+  overlay->StartNewGame();
+  EXPECT_TRUE(data->clearRequests.empty()) << "not before the question is answered";
+  overlay->AskNewGame();
+  overlay->StartNewGame();
+  overlay->StartNewGame();
+  EXPECT_EQ(data->clearRequests, std::vector<std::string>{"Cloud"}) << "once, for the default cloud container";
+  EXPECT_FALSE(Quenthal::VARNScenesManager::IsWhileChangingScene) << "the change that waited is given up";
+  host->StepSeconds(0.3);
+  EXPECT_FALSE(Shown());
+
+  // The restarted core's save is sound: the change is made again.
+  data->formatCorrect = true;
+  ASSERT_TRUE(data->clearAnswer);
+  data->clearAnswer(true);
+  EXPECT_TRUE(Quenthal::VARNScenesManager::IsWhileChangingScene);
+  EXPECT_EQ(Quenthal::VARNScenesManager::newScene, "Main_Scene");
+  scenes->StopChangingScenes();
 }
 
 // ---------------------------------------------------------------- what the overlay stops under it

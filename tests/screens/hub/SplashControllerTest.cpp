@@ -12,6 +12,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
@@ -228,6 +229,81 @@ TEST_F(Splash, AFailedContainerShowsTheOverlayAndALaterSuccessStillLeadsOn) {
   EXPECT_EQ(logs.Count(Engine::LogType::Error, "<<< coreInitializedResultFail"), 1u);
   EXPECT_TRUE(splash->noInternetIndicator->IsShown());
   ContainerSucceeded("Cloud");
+  EXPECT_EQ(Requested(), "Main_Scene");
+}
+
+// ---------------------------------------------------------------- a damaged cloud save
+
+constexpr const char* kDamagedLine =
+    "SplashController: the cloud save 'Cloud' is damaged and cannot be loaded; it is kept as it is and nothing is "
+    "saved over it";
+
+// The overlay as the game lays it out, with the damaged save's buttons.
+SessionFailedIndicatorController* MakeOverlay() {
+  auto* overlay = Engine::GameObject::Create("Overlay")->AddComponent<SessionFailedIndicatorController>();
+  Engine::GameObject* message = Engine::GameObject::Create("Message", overlay->GetTransform());
+  message->AddComponent<Engine::TextMesh>();
+  overlay->noInternetLabel = message->AddComponent<Orvandel::Localization::TextMeshOutline>();
+  overlay->LaunchOfflineButton = Engine::GameObject::Create("LaunchOfflineButton", message->GetTransform());
+  overlay->DamagedSaveButtons = Engine::GameObject::Create("DamagedSaveButtons", message->GetTransform());
+  overlay->DamagedSaveButtons->SetActive(false);
+  message->SetActive(false);
+  return overlay;
+}
+
+// Marked damaged before the splash waits (the core loads the save first) or
+// while it waits: either way it is said once and shown, and the splash waits
+// on; another container's damage is not the save's.
+TEST_F(Splash, ADamagedCloudSaveIsShownOnTheOverlayWithItsReasonWhenItIsFoundOrReported) {
+  StartGame();
+  for (bool beforeTheWait : {true, false}) {
+    SCOPED_TRACE(beforeTheWait ? "marked before the wait" : "reported during the wait");
+    data->containerReady = false;
+    data->formatCorrect = !beforeTheWait;
+    SharedManager::IsSetupComplete = true;
+    SplashController* splash = MakeSplash();
+    splash->noInternetIndicator = MakeOverlay();
+    host->Step(1);
+    data->DataFormatError().Raise("Local");
+    if (!beforeTheWait) {
+      EXPECT_FALSE(splash->noInternetIndicator->IsShown());
+      data->formatCorrect = false;
+      data->DataFormatError().Raise("Cloud");
+    }
+    EXPECT_EQ(logs.Count(Engine::LogType::Error, kDamagedLine), 1u);
+    SessionFailedIndicatorController* overlay = splash->noInternetIndicator.Get();
+    EXPECT_TRUE(overlay->IsShowingDamagedSave());
+    EXPECT_TRUE(overlay->DamagedSaveButtons->ActiveSelf());
+    EXPECT_FALSE(overlay->LaunchOfflineButton->ActiveSelf()) << "the damaged save's pair replaces it";
+    host->StepSeconds(8);
+    EXPECT_EQ(Requested(), "");
+    EXPECT_TRUE(overlay->IsShowingDamagedSave());
+    if (beforeTheWait)
+      EXPECT_FALSE(logs.Contains("SplashController: waiting for the cloud save")) << "said as damaged, not as a wait";
+    Engine::Object::Destroy(splash->GetGameObject());
+    Engine::Object::Destroy(overlay->GetGameObject());
+    host->Step(1);
+    logs.Clear();
+  }
+}
+
+// A new game restarts the module core: the splash waits on the new data
+// service, whose save is sound, and leads on.
+TEST_F(Splash, ARestartedCoreIsWaitedOnAndItsSoundSaveLeadsOn) {
+  StartGame();
+  data->containerReady = false;
+  data->formatCorrect = false;
+  SharedManager::IsSetupComplete = true;
+  MakeSplash()->noInternetIndicator = MakeOverlay();
+  host->Step(1);
+  ASSERT_TRUE(logs.Contains(kDamagedLine));
+  bool stopped = false;
+  Orvandel::Core::Deinitialize([&] { stopped = true; });
+  ASSERT_TRUE(host->RunUntil([&] { return stopped; }, 50));
+  EXPECT_EQ(Requested(), "");
+  StartCore();
+  host->Step(1);
+  EXPECT_TRUE(logs.Contains("SplashController: the module core started again"));
   EXPECT_EQ(Requested(), "Main_Scene");
 }
 
