@@ -212,15 +212,24 @@ void SharedManager::SetskillPoints(int32_t points) {
   SharedManagerNeighbours::ClearSkillReminderShown.IfPresent();
 }
 
-float SharedManager::Clan_IncreaseGoldGained() const { return Save().GetFloatFromCore("clan_IncreaseGoldGained", 1.0f); }
-void SharedManager::SetClan_IncreaseGoldGained(float factor) { Save().SetFloatFromCore("clan_IncreaseGoldGained", factor); }
+namespace {
+// The clan's gold upgrade adds 0.1 percent a level up to its highest level,
+// 1000: the factor lies between 1 (no bonus) and 2.
+constexpr const char* kClanGoldFactorKey = "clan_IncreaseGoldGained";
+constexpr SavedRange<float> kClanGoldFactorRange{1.0f, 2.0f};
+}  // namespace
 
-int32_t SharedManager::allPurchases() const { return Save().GetIntFromCore("allPurchases", 0); }
+float SharedManager::Clan_IncreaseGoldGained() const {
+  return Save().GetFloatFromCore(kClanGoldFactorKey, 1.0f, kClanGoldFactorRange);
+}
+void SharedManager::SetClan_IncreaseGoldGained(float factor) { Save().SetFloatFromCore(kClanGoldFactorKey, factor); }
+
+int32_t SharedManager::allPurchases() const { return Save().GetIntFromCore("allPurchases", 0, SavedCountRange); }
 void SharedManager::SetallPurchases(int32_t count) { Save().SetIntFromCore("allPurchases", count); }
 
 int32_t SharedManager::GetNextItemIndex(bool andSave) {
   // The counter lives on the device only: indexes are unique per device.
-  const int32_t index = Save().GetInt("NextItemIndex", 0);
+  const int32_t index = Save().GetInt("NextItemIndex", 0, SavedCountRange);
   if (andSave) Save().SetInt("NextItemIndex", index + 1);
   return index;
 }

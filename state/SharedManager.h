@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@
 #include "engine/text/DateTime.h"
 #include "engine/tween/Sequence.h"
 #include "app/save/OfflineGameMode.h"
+#include "app/save/SavedRange.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/CentralState.h"
 #include "balance/utils/CharactersManager.h"
@@ -132,6 +134,16 @@ class SharedManager : public ::Engine::Behaviour,
   static constexpr const char* IngotsSaveKey = "Quenthal_Save_SharedIngots2";
   static constexpr const char* LegacyIngotsSaveKey = "Quenthal_Save_SharedIngots";
   static constexpr const char* HeartsSaveKey = "hearts";
+  // What the stored balances may hold (SavedRange.h); the caps still apply
+  // on every read. Gold and skip tokens: any finite amount. Ingots have no
+  // cap, and the end leaves room to add any grant; legacy ingots are -1
+  // once moved. Hearts are stored at most at their limit.
+  static constexpr SavedRange<float> GoldSaveRange{-std::numeric_limits<float>::max(),
+                                                   std::numeric_limits<float>::max()};
+  static constexpr SavedRange<float> SkipTokensSaveRange = GoldSaveRange;
+  static constexpr SavedRange<int64_t> IngotsSaveRange{0, 1'000'000'000'000'000'000};
+  static constexpr SavedRange<int32_t> LegacyIngotsSaveRange{-1, std::numeric_limits<int32_t>::max()};
+  static constexpr SavedRange<int32_t> HeartsSaveRange = SavedCountRange;
 
   // Loads the wallet from the save (the set-up's step for it): a new player
   // gets the remote starting gold and diamonds; older saves' gold and ingots

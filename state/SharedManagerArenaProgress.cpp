@@ -171,11 +171,19 @@ void SharedManager::TranslateEndgamePlayers() {
 
 // ---- arena counters ---------------------------------------------------------------
 
-int32_t SharedManager::CurrentArenaLevel() const { return Save().GetIntFromCore("Quenthal_Save_CurrentArenaLevel", 0); }
-void SharedManager::SetCurrentArenaLevel(int32_t level) { Save().SetIntFromCore("Quenthal_Save_CurrentArenaLevel", level); }
+namespace {
+// A story level, as the passed one.
+constexpr const char* kCurrentArenaLevelKey = "Quenthal_Save_CurrentArenaLevel";
+constexpr SavedRange<int32_t> kCurrentArenaLevelRange = StoryManager::PassedLevelRange;
+}  // namespace
+
+int32_t SharedManager::CurrentArenaLevel() const {
+  return Save().GetIntFromCore(kCurrentArenaLevelKey, 0, kCurrentArenaLevelRange);
+}
+void SharedManager::SetCurrentArenaLevel(int32_t level) { Save().SetIntFromCore(kCurrentArenaLevelKey, level); }
 int32_t SharedManager::GetCurrentTier() const { return (CurrentArenaLevel() - 1) / 10; }
 
-int32_t SharedManager::arenaResetCount() { return Save().GetIntFromCore("ArenaResetCount", 0); }
+int32_t SharedManager::arenaResetCount() { return Save().GetIntFromCore("ArenaResetCount", 0, SavedCountRange); }
 void SharedManager::SetarenaResetCount(int32_t count) { Save().SetIntFromCore("ArenaResetCount", count); }
 
 bool SharedManager::arenaEntry() { return _arenaEntry = Save().GetBoolFromCore("ArenaEntry", false); }
@@ -190,7 +198,9 @@ void SharedManager::SetjustWinBestArena(bool won) {
   Save().SetBoolFromCore("JustWinBestArena", won);
 }
 
-int32_t SharedManager::arenaTries() { return Save().GetIntFromCore(VARNConstants::Quenthal_Save_ArenaTries, 0); }
+int32_t SharedManager::arenaTries() {
+  return Save().GetIntFromCore(VARNConstants::Quenthal_Save_ArenaTries, 0, SavedCountRange);
+}
 void SharedManager::SetarenaTries(int32_t tries) { Save().SetIntFromCore(VARNConstants::Quenthal_Save_ArenaTries, tries); }
 
 void SharedManager::SetdifficultyModifier(int32_t modifier) {

@@ -196,7 +196,9 @@ void SharedManager::ResetNewDayFlag() {
 
 // ---------------------------------------------------------------- the story mode's daily fights
 
-int32_t SharedManager::storyModeDailyFights() { return Save().GetIntFromCore(StoryModeDailyFightsKey, 0); }
+int32_t SharedManager::storyModeDailyFights() {
+  return Save().GetIntFromCore(StoryModeDailyFightsKey, 0, SavedCountRange);
+}
 void SharedManager::SetstoryModeDailyFights(int32_t fights) { Save().SetIntFromCore(StoryModeDailyFightsKey, fights); }
 
 bool SharedManager::arenaDailyLimitReached() {

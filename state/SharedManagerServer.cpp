@@ -235,11 +235,13 @@ int32_t SharedManager::previousMostWinsLeague() { return LargerOfBoth("league_pr
 void SharedManager::SetpreviousMostWinsLeague(int32_t league) {
   Save().SetIntFromCore("league_previousMostWinsLeague", league);
 }
-int32_t SharedManager::realTimePvP_wins() { return Save().GetIntFromCore("realTimePvP_wins", 0); }
+int32_t SharedManager::realTimePvP_wins() { return Save().GetIntFromCore("realTimePvP_wins", 0, SavedCountRange); }
 void SharedManager::SetrealTimePvP_wins(int32_t wins) { Save().SetIntFromCore("realTimePvP_wins", wins); }
-int32_t SharedManager::realTimePvP_losses() { return Save().GetIntFromCore("realTimePvP_losses", 0); }
+int32_t SharedManager::realTimePvP_losses() { return Save().GetIntFromCore("realTimePvP_losses", 0, SavedCountRange); }
 void SharedManager::SetrealTimePvP_losses(int32_t losses) { Save().SetIntFromCore("realTimePvP_losses", losses); }
-int32_t SharedManager::GetAmountOfWinsRealtimePvP() { return Save().GetIntFromCore("amount_of_pvp_realtime_wins", 0); }
+int32_t SharedManager::GetAmountOfWinsRealtimePvP() {
+  return Save().GetIntFromCore("amount_of_pvp_realtime_wins", 0, SavedCountRange);
+}
 void SharedManager::SetAmountOfWinsRealtimePvP(int32_t wins) {
   Save().SetIntFromCore("amount_of_pvp_realtime_wins", wins);
 }

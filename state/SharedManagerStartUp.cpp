@@ -19,6 +19,7 @@
 #include "combat/records/RecordText.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
+#include "config/tuning/PvpTunables.h"
 #include "core/Core.h"
 #include "core/logging/Log.h"
 #include "core/utility/FontUtility.h"
@@ -46,6 +47,12 @@ namespace {
 
 using Remote = PMBindings::PM_RemoteParameters;
 using N = SharedManagerNeighbours;
+
+// The quick match's difficulty modifier stays within its remote bounds.
+SavedRange<float> PvPModificatorRange() {
+  namespace Tuning = PMBindings::Tuning;
+  return {Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_MIN_UD_MM), Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_MAX_UD_MM)};
+}
 
 // Our text meshes draw their glyph atlas with the sprite shader.
 constexpr const char* kTextShader = "Sprite";
@@ -225,8 +232,8 @@ void SharedManager::setup() {
     N::RestartReachabilityCheck.IfPresent();
   }
   // 13. Directly, without the story's change action.
-  StoryManager::InitLastPassedLevelMain(
-      VARNSaveLoadManager::Instance().GetIntFromCore(VARNConstants::Quenthal_Save_LastPassedLevel(), 0));
+  StoryManager::InitLastPassedLevelMain(VARNSaveLoadManager::Instance().GetIntFromCore(
+      VARNConstants::Quenthal_Save_LastPassedLevel(), 0, StoryManager::PassedLevelRange));
   // 14, 15.
   SetupSkillPoints();
   N::ChestsInitialize.IfPresent();
@@ -243,7 +250,8 @@ void SharedManager::setup() {
   N::LoadFriendShop.IfPresent();
   // 16 to 18.
   SetupRandomSeed();
-  pvpLeagueDifficultyModifier = VARNSaveLoadManager::Instance().GetFloat("pvp_modificator_ZV2_UD", 0);
+  pvpLeagueDifficultyModifier =
+      VARNSaveLoadManager::Instance().GetFloat("pvp_modificator_ZV2_UD", 0, PvPModificatorRange());
   SetupSessionEvents();
   // 19.
   isWhileReload = false;

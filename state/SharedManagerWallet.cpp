@@ -51,9 +51,10 @@ void Store(const char* key, int64_t value) {
   Save().Save();
 }
 
+// Written so that a NaN reads 0: every comparison with it is false.
 template <class T>
 T ClampToCap(T value, T cap) {
-  return value < T{0} ? T{0} : std::min(value, cap);
+  return value > T{0} ? std::min(value, cap) : T{0};
 }
 
 }  // namespace
@@ -152,17 +153,19 @@ void SharedManager::SetupSharedGameSave() {
   const int32_t legacyGold = save.GetIntFromCore(LegacyGoldSaveKey, 0);
   float gold = 0;
   if (legacyGold < 1) {
-    gold = save.GetFloatFromCore(GoldSaveKey, static_cast<float>(Tuning::Read(Tuning::Wallet::GOLD_ON_START)));
+    gold = save.GetFloatFromCore(GoldSaveKey, static_cast<float>(Tuning::Read(Tuning::Wallet::GOLD_ON_START)),
+                                 GoldSaveRange);
   } else {
-    gold = save.GetFloatFromCore(GoldSaveKey, 0) + static_cast<float>(legacyGold);
+    gold = save.GetFloatFromCore(GoldSaveKey, 0, GoldSaveRange) + static_cast<float>(legacyGold);
     save.SetIntFromCore(LegacyGoldSaveKey, 0);
     save.SetFloatFromCore(GoldSaveKey, gold);
   }
   const int32_t diamonds = save.GetIntFromCore(DiamondsSaveKey, Tuning::Read(Tuning::Wallet::DIAMONDS_ON_START));
-  const float skipTokens = save.GetFloatFromCore(SkipTokensSaveKey, 0);
-  int64_t ingots = save.GetLongFromCore(IngotsSaveKey, 0);
+  const float skipTokens = save.GetFloatFromCore(SkipTokensSaveKey, 0, SkipTokensSaveRange);
+  int64_t ingots = save.GetLongFromCore(IngotsSaveKey, 0, IngotsSaveRange);
   // Likewise the ingots, from a 32-bit key; -1 there means moved already.
-  if (const int32_t legacyIngots = save.GetIntFromCore(LegacyIngotsSaveKey, -1); legacyIngots >= 0) {
+  if (const int32_t legacyIngots = save.GetIntFromCore(LegacyIngotsSaveKey, -1, LegacyIngotsSaveRange);
+      legacyIngots >= 0) {
     ingots += legacyIngots;
     save.SetIntFromCore(LegacyIngotsSaveKey, -1);
     save.SetLongFromCore(IngotsSaveKey, ingots);
@@ -177,7 +180,7 @@ void SharedManager::SetupSharedGameSave() {
 }
 
 void SharedManager::SetupSkillPoints() {
-  SetskillPoints(Save().GetIntFromCore("Quenthal_Save_SkillPoints", 0));
+  SetskillPoints(SkillsManager::FreeSkillPoints());
   const SkillsManager* skills = SkillsManager::Instance();
   const int64_t earned = int64_t{StoryManager::LastPassedLevelMain_ForRewards()} -
                          (skills ? skills->GetSkillPointsSpentCumulative() : 0) - 2;
@@ -186,7 +189,7 @@ void SharedManager::SetupSkillPoints() {
 
 // ---------------------------------------------------------------- hearts
 
-int32_t SharedManager::hearts() { return Save().GetIntFromCore(HeartsSaveKey, 0); }
+int32_t SharedManager::hearts() { return Save().GetIntFromCore(HeartsSaveKey, 0, HeartsSaveRange); }
 
 void SharedManager::Sethearts(int32_t hearts) {
   Save().SetIntFromCore(HeartsSaveKey, std::min(hearts, heartsLimit()));

@@ -1,5 +1,7 @@
 #include "app/save/VARNSaveLoadManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -25,6 +27,7 @@ void WritePreference(const std::string& key, int64_t value) { PlayerPrefs::SetSt
 void WritePreference(const std::string& key, float value) { PlayerPrefs::SetFloat(key, value); }
 void WritePreference(const std::string& key, const std::string& value) { PlayerPrefs::SetString(key, value); }
 void WritePreference(const std::string& key, bool value) { PlayerPrefs::SetInt(key, value ? 1 : 0); }
+
 }  // namespace
 
 VARNSaveLoadManager& VARNSaveLoadManager::Instance() {
@@ -32,7 +35,11 @@ VARNSaveLoadManager& VARNSaveLoadManager::Instance() {
   // The game's facade outlives every module core a test starts: a save still
   // in flight when that core went would never answer and would hold back
   // every later save, so a run-wide reset forgets it too.
-  static const bool enrolled = (::Engine::RunWideState::Enrol([] { instance.ForgetSaveInFlight(); }), true);
+  static const bool enrolled = (::Engine::RunWideState::Enrol([] {
+                                  instance.ForgetSaveInFlight();
+                                  instance.reportedOutOfRange_.clear();
+                                }),
+                                true);
   (void)enrolled;
   return instance;
 }
@@ -302,6 +309,58 @@ void VARNSaveLoadManager::SetBoolFromCoreOP(const std::string& key, bool value) 
   const std::string suffixed = key + Suffix;
   WritePreference(suffixed, value);
   SetInContainer<bool>(suffixed, value, false);
+}
+
+// ---------------------------------------------------------------- checked reads
+
+template <class T>
+T VARNSaveLoadManager::InRange(const std::string& key, const char* suffix, T value, T defaultValue,
+                               SavedRange<T> range) {
+  // Written so that NaN fails: every comparison with it is false.
+  if (value >= range.min && value <= range.max) [[likely]]
+    return value;
+  T used = defaultValue;
+  if constexpr (std::is_integral_v<T>) used = value < range.min ? range.min : range.max;
+  ReportOutOfRange(key, suffix, value, range, used);
+  return used;
+}
+
+// Out of line: the checked reads' common path is two comparisons.
+template <class T>
+[[gnu::noinline, gnu::cold]] void VARNSaveLoadManager::ReportOutOfRange(const std::string& key, const char* suffix,
+                                                                       T value, SavedRange<T> range, T used) {
+  const std::string name = key + suffix;
+  std::string text = fmt::format("{}", value);
+  auto [last, first] = reportedOutOfRange_.try_emplace(name, text);
+  if (!first && last->second == text) return;
+  last->second = std::move(text);
+  Orvandel::Log::Error(fmt::format("VARNSaveLoadManager: the saved '{}' reads {}, outside {} to {}; {} is used instead",
+                                   name, last->second, range.min, range.max, used));
+}
+
+int32_t VARNSaveLoadManager::GetInt(const std::string& key, int32_t defaultValue, SavedRange<int32_t> range) {
+  return InRange(key, "", GetInt(key, defaultValue), defaultValue, range);
+}
+
+float VARNSaveLoadManager::GetFloat(const std::string& key, float defaultValue, SavedRange<float> range) {
+  return InRange(key, "", GetFloat(key, defaultValue), defaultValue, range);
+}
+
+int32_t VARNSaveLoadManager::GetIntFromCore(const std::string& key, int32_t defaultValue, SavedRange<int32_t> range) {
+  return InRange(key, "", GetIntFromCore(key, defaultValue), defaultValue, range);
+}
+
+int64_t VARNSaveLoadManager::GetLongFromCore(const std::string& key, int64_t defaultValue, SavedRange<int64_t> range) {
+  return InRange(key, "", GetLongFromCore(key, defaultValue), defaultValue, range);
+}
+
+float VARNSaveLoadManager::GetFloatFromCore(const std::string& key, float defaultValue, SavedRange<float> range) {
+  return InRange(key, "", GetFloatFromCore(key, defaultValue), defaultValue, range);
+}
+
+int32_t VARNSaveLoadManager::GetIntFromCoreOP(const std::string& key, int32_t defaultValue,
+                                              SavedRange<int32_t> range) {
+  return InRange(key, Suffix, GetIntFromCoreOP(key, defaultValue), defaultValue, range);
 }
 
 }  // namespace Quenthal

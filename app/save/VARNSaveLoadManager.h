@@ -27,7 +27,9 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 
+#include "app/save/SavedRange.h"
 #include "core/assets/download/DownloadAssetsNeighbours.h"
 #include "engine/core/Event.h"
 #include "engine/core/LifetimeGuard.h"
@@ -102,6 +104,19 @@ class VARNSaveLoadManager final : public DownloadAssetsManagerSpace::ISaveLoadMa
   bool GetBoolFromCoreOP(const std::string& key, bool defaultValue);
   void SetBoolFromCoreOP(const std::string& key, bool value);
 
+  // --- checked reads (SavedRange.h): the same stores as the accessors of
+  // the same name, for numbers that feed arithmetic, pay or cost. An int
+  // outside the range reads as its nearer end; a float that is not finite
+  // or lies outside it reads as defaultValue. Either logs an error line
+  // naming the key, once for each wild number a key is found holding; what
+  // is stored stays as it is. ---
+  int32_t GetInt(const std::string& key, int32_t defaultValue, SavedRange<int32_t> range);
+  float GetFloat(const std::string& key, float defaultValue, SavedRange<float> range);
+  int32_t GetIntFromCore(const std::string& key, int32_t defaultValue, SavedRange<int32_t> range);
+  int64_t GetLongFromCore(const std::string& key, int64_t defaultValue, SavedRange<int64_t> range);
+  float GetFloatFromCore(const std::string& key, float defaultValue, SavedRange<float> range);
+  int32_t GetIntFromCoreOP(const std::string& key, int32_t defaultValue, SavedRange<int32_t> range);
+
  private:
   // The data service and its default cloud container's key; a null service
   // and an empty key when the container is not usable (service absent or
@@ -117,6 +132,13 @@ class VARNSaveLoadManager final : public DownloadAssetsManagerSpace::ISaveLoadMa
   T GetFromContainer(const std::string& key, const T& defaultValue);
   template <class T>
   void SetInContainer(const std::string& key, const T& value, bool evenOffline);
+  // The number a checked read answers for value read under key.
+  template <class T>
+  T InRange(const std::string& key, const char* suffix, T value, T defaultValue, SavedRange<T> range);
+  // Logs that key holds the wild number, unless it was the last one logged
+  // for that key: a number read every frame logs once.
+  template <class T>
+  void ReportOutOfRange(const std::string& key, const char* suffix, T value, SavedRange<T> range, T used);
   // Moves a bare value to key + "OP" while neither store holds the latter.
   template <class T>
   void Migrate(const std::string& key);
@@ -136,6 +158,8 @@ class VARNSaveLoadManager final : public DownloadAssetsManagerSpace::ISaveLoadMa
   bool waitingForRetry_ = false;
   ::Engine::RoutineHandle retry_;
   double retryDelay_ = FirstRetryDelay;
+  // The wild number last logged for each key, as its text.
+  std::unordered_map<std::string, std::string> reportedOutOfRange_;
   ::Engine::LifetimeGuard guard_;
 };
 

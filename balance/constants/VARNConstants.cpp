@@ -10,6 +10,7 @@
 #include "balance/utils/CentralState.h"
 #include "config/CurrentSource.h"
 #include "combat/records/CurrentFight.h"
+#include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
 #include "config/tuning/FightsTunables.h"
 #include "engine/math/Mathf.h"
@@ -177,7 +178,8 @@ int32_t VARNConstants::GetRandomAvailableBGID(int32_t min) {
 
 int32_t VARNConstants::GetInGameBGID(int32_t /*level*/) {
   if (OfflineGameMode::IsOfflineGameMode) {
-    const int32_t passed = VARNSaveLoadManager::Instance().GetInt(Quenthal_Save_LastPassedLevel() + "_OFFLINE", 1);
+    const int32_t passed = VARNSaveLoadManager::Instance().GetInt(Quenthal_Save_LastPassedLevel() + "_OFFLINE", 1,
+                                                                  StoryManager::PassedLevelRange);
     return ::Engine::Random::Range(0, AvailableBackgroundsEnd((passed - 1) / 10));
   }
   switch (CurrentFight::CurrentGameType) {

@@ -21,6 +21,10 @@ using GMCalculator::Skills;
 
 constexpr int32_t kSkillCount = static_cast<int32_t>(EnumSkills::Count);
 
+// The free balance in the save; the endgame translation may leave it below 0.
+constexpr const char* kFreeSkillPointsKey = "Quenthal_Save_SkillPoints";
+constexpr SavedRange<int32_t> kFreeSkillPointsRange{-1'000'000'000, 1'000'000'000};
+
 EnumSkills SkillAt(int32_t index) { return static_cast<EnumSkills>(index); }
 std::string MemberName(int32_t index) { return std::to_string(index); }
 
@@ -294,13 +298,13 @@ void SkillsManager::AddToFreeBalance(int32_t points) {
 }
 
 int32_t SkillsManager::FreeSkillPoints() {
-  return VARNSaveLoadManager::Instance().GetIntFromCore("Quenthal_Save_SkillPoints", 0);
+  return VARNSaveLoadManager::Instance().GetIntFromCore(kFreeSkillPointsKey, 0, kFreeSkillPointsRange);
 }
 
 // The top bar's reminder is let show again by the game state's own write
 // (SharedManager::SetskillPoints); spending and refunds here leave it.
 void SkillsManager::SetFreeSkillPoints(int32_t points) {
-  VARNSaveLoadManager::Instance().SetIntFromCore("Quenthal_Save_SkillPoints", points);
+  VARNSaveLoadManager::Instance().SetIntFromCore(kFreeSkillPointsKey, points);
   if (auto* skills = Instance()) skills->allSkillPointsFromLevels = -1;
 }
 

@@ -44,6 +44,9 @@ constexpr std::array<EnumClass, 2> kNonBasicUnlockOrder{EnumClass::Reaper, EnumC
 
 constexpr const char* kGamesPerCharacterKey = "amountOfGamesInPvPPerCharacter";
 constexpr const char* kPvPGamesLimitKey = "PvPGamesLimit";
+// Quick fights left; each one played takes one, also below 0 (the allowance
+// used up).
+constexpr SavedRange<int32_t> kPvPGamesLimitRange{-1'000'000'000, 1'000'000'000};
 
 bool IsHero(EnumClass characterClass) {
   return characterClass >= EnumClass::WeaponShield && characterClass <= EnumClass::Shinobi;
@@ -424,7 +427,8 @@ int32_t CharactersManager::GetCurrentMaxGameLimitPvP() {
 }
 
 int32_t CharactersManager::GetCurrentGamesLimitInPvP() {
-  return VARNSaveLoadManager::Instance().GetIntFromCore(kPvPGamesLimitKey, GetCurrentMaxGameLimitPvP());
+  return VARNSaveLoadManager::Instance().GetIntFromCore(kPvPGamesLimitKey, GetCurrentMaxGameLimitPvP(),
+                                                        kPvPGamesLimitRange);
 }
 
 void CharactersManager::ReduceAmountOfGamesPvP() {

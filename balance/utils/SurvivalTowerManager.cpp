@@ -5,10 +5,12 @@
 namespace Quenthal {
 
 int32_t SurvivalTowerManager::currentFloor() const {
-  return VARNSaveLoadManager::Instance().GetIntFromCore(CurrentFloorKey, 0);
+  return VARNSaveLoadManager::Instance().GetIntFromCore(CurrentFloorKey, 0, SavedCountRange);
 }
 
-int32_t SurvivalTowerManager::tickets() const { return VARNSaveLoadManager::Instance().GetIntFromCore(TicketsKey, 0); }
+int32_t SurvivalTowerManager::tickets() const {
+  return VARNSaveLoadManager::Instance().GetIntFromCore(TicketsKey, 0, SavedCountRange);
+}
 
 int32_t SurvivalTowerManager::dailyRewardsReadyForCollect() const {
   return VARNSaveLoadManager::Instance().GetIntFromCore(DailyRewardsReadyKey, 0);

@@ -401,7 +401,10 @@ void GameManager::UpdatePvPModificator(bool won) {
   const EnumClass heroClass = state ? state->currentPvpCharacter() : EnumClass::WeaponShield;
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
   const std::string key = PvPModificatorKey(heroClass);
-  const float m = PvPModificatorAfter(save.GetFloat(key, 0.0f), won);
+  // A damaged save starts the modifier over rather than carry a NaN into the bot.
+  const SavedRange<float> bounds{Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_MIN_UD_MM),
+                                 Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_MAX_UD_MM)};
+  const float m = PvPModificatorAfter(save.GetFloat(key, 0.0f, bounds), won);
   SharedManager::SetPvPLeagueDifficultyModifier(m);
   save.SetFloat(key, m);
 }

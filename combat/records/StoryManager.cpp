@@ -26,8 +26,8 @@ constexpr int32_t NeverReachedLevel = 715827882;
 
 VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
-// Saved counts and remote values are not clamped: the formulas wrap on
-// 32 bits as the stored game's integers do, instead of overflowing.
+// Remote values are not clamped (saved counts are, on reading): the formulas
+// wrap on 32 bits as the stored game's integers do, instead of overflowing.
 int32_t Wrap(int64_t value) { return static_cast<int32_t>(value); }
 
 }  // namespace
@@ -38,9 +38,9 @@ int32_t StoryManager::LastPassedLevelMain() {
   // The key follows the current save id, so a profile switch reads the other slot.
   const std::string key = VARNConstants::Quenthal_Save_LastPassedLevel();
   const std::string offlineKey = key + OfflineSuffix;
-  if (OfflineGameMode::IsOfflineGameMode) return std::max(Save().GetInt(offlineKey, 1), 1);
-  lastPassedLevelMain = Save().GetIntFromCoreOP(key, 0);
-  if (lastPassedLevelMain > Save().GetInt(offlineKey, 1)) {
+  if (OfflineGameMode::IsOfflineGameMode) return std::max(Save().GetInt(offlineKey, 1, PassedLevelRange), 1);
+  lastPassedLevelMain = Save().GetIntFromCoreOP(key, 0, PassedLevelRange);
+  if (lastPassedLevelMain > Save().GetInt(offlineKey, 1, PassedLevelRange)) {
     Save().SetInt(offlineKey, lastPassedLevelMain);
     ::Engine::PlayerPrefs::Save();
   }
@@ -63,13 +63,15 @@ int32_t StoryManager::LastPassedLevelMain_ForRewards() {
 
 // ---------------------------------------------------------------- counts
 
-int32_t StoryManager::StoryLevel() { return Save().GetIntFromCore(StoryLevelKey, 0); }
+int32_t StoryManager::StoryLevel() { return Save().GetIntFromCore(StoryLevelKey, 0, StoryResetsRange); }
 void StoryManager::SetStoryLevel(int32_t level) { Save().SetIntFromCore(StoryLevelKey, level); }
 
-int32_t StoryManager::SmallStoryLevel() { return Save().GetIntFromCore(SmallStoryLevelKey, 0); }
+int32_t StoryManager::SmallStoryLevel() {
+  return Save().GetIntFromCore(SmallStoryLevelKey, 0, SmallStoryResetsRange);
+}
 void StoryManager::SetSmallStoryLevel(int32_t level) { Save().SetIntFromCore(SmallStoryLevelKey, level); }
 
-int32_t StoryManager::MinRewardLevel() { return Save().GetIntFromCore(MinRewardLevelKey, 0); }
+int32_t StoryManager::MinRewardLevel() { return Save().GetIntFromCore(MinRewardLevelKey, 0, MinRewardLevelRange); }
 
 // ---------------------------------------------------------------- resets
 

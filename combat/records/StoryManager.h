@@ -13,6 +13,7 @@
 
 #include <cstdint>
 
+#include "app/save/SavedRange.h"
 #include "engine/core/Event.h"
 #include "engine/core/RunWide.h"
 
@@ -22,6 +23,18 @@ class StoryManager {
  public:
   static constexpr int32_t defaultResetPoint = 900;
   static constexpr int32_t defaultSmallResetPoint = 60;
+
+  // What a save may hold; a stored number beyond is damage and reads as the
+  // nearer end. The highest level lies far beyond any played (hard mode
+  // starts at 900), so the one-digit-per-level lists stay small and level
+  // arithmetic never nears the int's end.
+  static constexpr int32_t MaxStoryLevel = 100'000;
+  static constexpr SavedRange<int32_t> PassedLevelRange{0, MaxStoryLevel};
+  static constexpr SavedRange<int32_t> MinRewardLevelRange{0, MaxStoryLevel};
+  // A big reset opens at least 50 levels after the one before, from 900 on.
+  static constexpr SavedRange<int32_t> StoryResetsRange{0, 2'000};
+  // After the fifteenth small reset no other opens.
+  static constexpr SavedRange<int32_t> SmallStoryResetsRange{0, 15};
 
   // Raised after every write of the highest passed level, also when it did
   // not change. A handler is removed by its owner when it ends.

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
-
+#include <limits>
 #include <tuple>
 
 #include "app/save/VARNSaveLoadManager.h"
@@ -92,8 +93,8 @@ TEST_F(Rewards, ArenaPaysOnlyForTheNewestArena) {
       {0, 1, false, true},                        // preview of the next arena
       {1, 1, true, true},                         // the same arena after the win
       {1, 1, false, false}, {0, 1, true, false},
-      // A redeemed last level may be any whole number.
-      {INT32_MAX, INT32_MAX, false, false}, {INT32_MIN, INT32_MIN + 1, false, true},
+      // A wild saved level reads as the nearer end of the story's levels.
+      {INT32_MAX, INT32_MAX, false, false}, {INT32_MIN, INT32_MIN + 1, false, false}, {INT32_MIN, 1, false, true},
   };
   for (const Case& c : cases) {
     Arena(c.passed, c.fought);
@@ -191,6 +192,33 @@ TEST_F(Rewards, ClanFactorAlwaysAndTheOtherBonusesUnlessForAChest) {
   Engine::GameObject::Create("ShopManager")->AddComponent<ShopManager>()->subscriptionGoldDropBonus = 0.25f;
   EXPECT_EQ(QuickGold(true), 2673);  // (1 + 0.25 + 0.1) * 1800 * 1.1
   EXPECT_EQ(QuickGold(true, false, true), 1800);
+}
+
+// A clan factor the save should never hold (below 1, above the upgrade's
+// 2, NaN or infinite) pays the plain gold, in every mode it multiplies.
+TEST_F(Rewards, ADamagedClanFactorPaysThePlainGold) {
+  Row(Mode::Quickfight).gold = 1;
+  GoldCostAtLevel1(200);
+  Arena(1, 1);
+  auto& save = VARNSaveLoadManager::Instance();
+  const auto paid = [&] {
+    return std::array{QuickGold(), ArenaGold(), rewards->GetGold(1, Mode::RealTimePvP, true, false, false, false)};
+  };
+  state->SetClan_IncreaseGoldGained(1);
+  const auto plain = paid();
+  ASSERT_GT(plain[0], 0);
+  ASSERT_GT(plain[1], 0);
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  for (float factor : {-1.0f, 0.0f, 0.5f, 2.5f, 1e6f, 3.4e38f, -3.4e38f, kInf, -kInf,
+                       std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(factor);
+    save.SetFloatFromCore("clan_IncreaseGoldGained", factor);
+    EXPECT_EQ(paid(), plain);
+  }
+  state->SetClan_IncreaseGoldGained(1.5f);
+  const auto bonus = paid();
+  EXPECT_EQ(bonus[0], static_cast<int>(1.5f * plain[0]));
+  EXPECT_EQ(bonus[1], static_cast<int>(1.5f * plain[1]));
 }
 
 TEST_F(Rewards, OfflineGoldIsHeldBetween15AndTheArenaCapExceptInRealTime) {

@@ -2,7 +2,10 @@
 // changes report, raise and store, and the small values of the core save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -167,6 +170,68 @@ TEST_F(Wallet, ReadsApplyTheRemoteCapsWhileTheStoredValueStays) {
   EXPECT_EQ(state->SkipTokens(), 1e6f);
   state->Setingots(-3);
   EXPECT_EQ(state->ingots(), 0) << "ingots have no upper cap, only the floor";
+}
+
+// A damaged save never puts a NaN or an infinity in the wallet: such gold or
+// skip tokens load as the key's default (a new player's), while a finite
+// number beyond a cap reads as the cap and one below 0 as 0, as ever.
+TEST_F(Wallet, ADamagedSaveLoadsAFiniteWalletWithinItsCaps) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const struct {
+    float stored;
+    float gold;
+    float skipTokens;
+  } cases[] = {
+      {kNaN, 500, 0}, {kInf, 500, 0}, {-kInf, 500, 0}, {3.4e38f, 1e10f, 1e6f}, {-3.4e38f, 0, 0}, {-1, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    save.SetFloatFromCore(SharedManager::GoldSaveKey, c.stored);
+    save.SetFloatFromCore(SharedManager::SkipTokensSaveKey, c.stored);
+    state->SetupSharedGameSave();
+    EXPECT_EQ(state->Gold(), c.gold);
+    EXPECT_EQ(state->SkipTokens(), c.skipTokens);
+    // A paying fight after it stores a finite balance within the cap.
+    state->SetGold(state->Gold() + 15, "Match_Win", true);
+    const float stored = save.GetFloatFromCore(SharedManager::GoldSaveKey, kNaN);
+    EXPECT_TRUE(std::isfinite(stored));
+    EXPECT_EQ(stored, std::min(c.gold + 15, 1e10f));
+  }
+}
+
+// A NaN that reaches a balance by any road reads 0, and so is what is saved.
+TEST_F(Wallet, ANaNBalanceReadsZeroAndIsSavedAsZero) {
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  state->SetGold(kNaN, "Chest", true);
+  EXPECT_EQ(state->Gold(), 0.0f);
+  EXPECT_EQ(save.GetFloatFromCore(SharedManager::GoldSaveKey, -1), 0.0f);
+  state->SetSkipTokens(kNaN, "Chest", true);
+  EXPECT_EQ(state->SkipTokens(), 0.0f);
+  EXPECT_EQ(save.GetFloatFromCore(SharedManager::SkipTokensSaveKey, -1), 0.0f);
+  EXPECT_TRUE(rewards.empty()) << "a NaN is no gain";
+}
+
+// The ingots' migration adds the 32-bit legacy count to the stored 64-bit
+// one: neither end of either overflows it.
+TEST_F(Wallet, WildIngotsMigrateWithoutOverflow) {
+  constexpr int64_t kLongMax = std::numeric_limits<int64_t>::max();
+  const struct {
+    int64_t stored;
+    int32_t legacy;
+    int64_t ingots;
+  } cases[] = {
+      {kLongMax, std::numeric_limits<int32_t>::max(), 1'000'000'000'000'000'000 + 2147483647},
+      {std::numeric_limits<int64_t>::min(), 5, 5},
+      {40, std::numeric_limits<int32_t>::min(), 40},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    save.SetLongFromCore(SharedManager::IngotsSaveKey, c.stored);
+    save.SetIntFromCore(SharedManager::LegacyIngotsSaveKey, c.legacy);
+    state->SetupSharedGameSave();
+    EXPECT_EQ(state->ingots(), c.ingots);
+  }
 }
 
 TEST_F(Wallet, HeartsAreKeptWithinTheirLimitAndEachWriteRefreshes) {

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -399,6 +403,110 @@ TEST_F(SaveFacade, MigrationKeepsTheBareValueWhereItCannotBeMoved) {
   SharedManager::IsOfflineGameMode = false;
   EXPECT_EQ(InContainer<bool>("tutorialDoneOP"), true);
   EXPECT_TRUE(facade.GetBoolFromCoreOP("tutorialDone", false));
+}
+
+// ---------------------------------------------------------------- checked reads
+
+// Every family's checked int read holds a wild number to the nearer end of
+// its range, with an error line naming the key, and leaves the store as it
+// is; a number inside, an end among them, reads as it stands and logs
+// nothing; an absent key gives the default.
+TEST_F(SaveFacade, ACheckedIntReadHoldsAWildNumberToItsRangeAndSaysSo) {
+  StartCore();
+  constexpr Quenthal::SavedRange<int32_t> range{0, 100};
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Family {
+    const char* name;
+    const char* logged;  // the key as the line names it
+    std::function<void(int64_t)> store;
+    std::function<int64_t()> checked;
+    std::function<int64_t()> plain;
+  };
+  const Family families[] = {
+      {"cloud", "'level'", [&](int64_t v) { facade.SetIntFromCore("level", static_cast<int32_t>(v)); },
+       [&] { return facade.GetIntFromCore("level", 7, range); }, [&] { return facade.GetIntFromCore("level", 7); }},
+      {"device", "'level'", [&](int64_t v) { facade.SetInt("level", static_cast<int32_t>(v)); },
+       [&] { return facade.GetInt("level", 7, range); }, [&] { return facade.GetInt("level", 7); }},
+      {"suffixed", "'levelOP'", [&](int64_t v) { facade.SetIntFromCoreOP("level", static_cast<int32_t>(v)); },
+       [&] { return facade.GetIntFromCoreOP("level", 7, range); }, [&] { return facade.GetIntFromCoreOP("level", 7); }},
+  };
+  const std::pair<int64_t, int64_t> reads[] = {{kMax, 100}, {kMin, 0}, {101, 100}, {-1, 0}, {0, 0}, {100, 100}, {42, 42}};
+  Quenthal::Testing::LogCapture log;
+  for (const Family& f : families) {
+    for (auto [stored, read] : reads) {
+      SCOPED_TRACE(std::string(f.name) + " " + std::to_string(stored));
+      f.store(stored);
+      log.Clear();
+      EXPECT_EQ(f.checked(), read);
+      if (stored == read) {
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+      } else {
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+        EXPECT_TRUE(log.Contains(std::string(f.logged) + " reads " + std::to_string(stored) + ", outside 0 to 100"));
+      }
+      EXPECT_EQ(f.plain(), stored) << "the store keeps what it holds";
+    }
+  }
+  // A long's range is its own.
+  constexpr Quenthal::SavedRange<int64_t> longs{0, 1'000'000'000'000};
+  facade.SetLongFromCore("ingots", std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(facade.GetLongFromCore("ingots", 0, longs), 1'000'000'000'000);
+  facade.SetLongFromCore("ingots", 5'000'000'000);
+  EXPECT_EQ(facade.GetLongFromCore("ingots", 0, longs), 5'000'000'000);
+  log.Clear();
+  EXPECT_EQ(facade.GetIntFromCore("never", 7, range), 7);
+  EXPECT_EQ(facade.GetInt("never", 7, range), 7);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+
+  // A wild number read again and again, as a frame's read may be, is told
+  // once; another one is told again.
+  facade.SetIntFromCore("tries", kMax);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(facade.GetIntFromCore("tries", 0, range), 100);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+  facade.SetIntFromCore("tries", kMin);
+  EXPECT_EQ(facade.GetIntFromCore("tries", 0, range), 0);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
+}
+
+// A checked float read gives the caller's default for a NaN, an infinity or
+// a number outside its range, with an error line, and a number inside as it
+// stands.
+TEST_F(SaveFacade, ACheckedFloatReadGivesTheDefaultForANumberThatIsNotFiniteOrOutsideItsRange) {
+  StartCore();
+  constexpr Quenthal::SavedRange<float> range{1.0f, 2.0f};
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const struct {
+    float stored;
+    bool inRange;
+    const char* logged;
+  } cases[] = {
+      {std::numeric_limits<float>::quiet_NaN(), false, "reads nan"}, {kInf, false, "reads inf"},
+      {-kInf, false, "reads -inf"}, {3.4e38f, false, "reads 3.4e+38"}, {-3.4e38f, false, "reads -3.4e+38"},
+      {-1.0f, false, "reads -1,"}, {2.001f, false, "reads 2.001"}, {1.0f, true, ""}, {1.5f, true, ""}, {2.0f, true, ""},
+  };
+  Quenthal::Testing::LogCapture log;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    facade.SetFloatFromCore("factor", c.stored);
+    facade.SetFloat("deviceFactor", c.stored);
+    log.Clear();
+    const float cloud = facade.GetFloatFromCore("factor", 1.25f, range);
+    const float device = facade.GetFloat("deviceFactor", 1.25f, range);
+    if (c.inRange) {
+      EXPECT_EQ(cloud, c.stored);
+      EXPECT_EQ(device, c.stored);
+      EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+    } else {
+      EXPECT_EQ(cloud, 1.25f);
+      EXPECT_EQ(device, 1.25f);
+      EXPECT_EQ(log.Count(Engine::LogType::Error), 2u) << "one line a key";
+      EXPECT_TRUE(log.Contains(std::string("the saved 'factor' ") + c.logged)) << c.logged;
+      EXPECT_TRUE(log.Contains(std::string("the saved 'deviceFactor' ") + c.logged)) << c.logged;
+    }
+  }
+  facade.SetFloatFromCore("nan", std::numeric_limits<float>::quiet_NaN());
+  EXPECT_TRUE(std::isnan(facade.GetFloatFromCore("nan", 0))) << "the store keeps what it holds";
 }
 
 }  // namespace

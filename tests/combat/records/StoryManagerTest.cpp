@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -164,7 +165,6 @@ TEST_F(StoryProgress, TheResetsFollowTheSavedCountsAndTheRemoteParameters) {
        {{"_GAME_STORY_RESET_VALUE_PER_LEVEL", "100"}, {"_GAME_STORY_MAX_RESET_LEVEL", "50"},
         {"_GAME_SMALL_STORY_RESET_VALUE_PER_LEVEL", "10"}},
        1200, 1150, 1100, 30, 20},
-      {"negative counts flow through", -1, -2, {}, 900, 900, 850, -60, -120},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,6 +180,30 @@ TEST_F(StoryProgress, TheResetsFollowTheSavedCountsAndTheRemoteParameters) {
     EXPECT_EQ(StoryManager::SmallResetValue(), c.smallResetValue);
     EXPECT_EQ(StoryManager::SmallResetPoint(), c.smallResetPoint);
     EXPECT_EQ(StoryManager::LastSmallResetValue(), c.smallResetPoint);
+  }
+
+  // A wild saved count reads as the nearer end of its range: no reset below
+  // 0, at most 2,000 big and 15 small ones.
+  remote.remote.clear();
+  const struct {
+    int32_t storedStoryLevel, storedSmallStoryLevel, storyLevel, smallStoryLevel;
+    int32_t resetValue, resetPoint, lastResetValue, smallResetValue, smallResetPoint;
+  } wild[] = {
+      {-1, -2, 0, 0, 950, 900, 0, 60, 0},
+      {INT32_MIN, INT32_MIN, 0, 0, 950, 900, 0, 60, 0},
+      {INT32_MAX, INT32_MAX, 2000, 15, 100950, 100750, 100900, 715827882, 900},
+  };
+  for (const auto& c : wild) {
+    SCOPED_TRACE(c.storedStoryLevel);
+    StoryManager::SetStoryLevel(c.storedStoryLevel);
+    StoryManager::SetSmallStoryLevel(c.storedSmallStoryLevel);
+    EXPECT_EQ(StoryManager::StoryLevel(), c.storyLevel);
+    EXPECT_EQ(StoryManager::SmallStoryLevel(), c.smallStoryLevel);
+    EXPECT_EQ(StoryManager::ResetValue(), c.resetValue);
+    EXPECT_EQ(StoryManager::ResetPoint(), c.resetPoint);
+    EXPECT_EQ(StoryManager::LastResetValue(), c.lastResetValue);
+    EXPECT_EQ(StoryManager::SmallResetValue(), c.smallResetValue);
+    EXPECT_EQ(StoryManager::SmallResetPoint(), c.smallResetPoint);
   }
 }
 
