@@ -593,7 +593,9 @@ TEST(QuenthalProgram, TheStoryFightRunsAlikeToItsEnd) {
   EXPECT_LE(LineCount(after), 120u) << after.substr(0, 300);
   EXPECT_EQ(after.find(" result=0 "), std::string::npos);
   EXPECT_NE(first.log.find("Fight result: "), std::string::npos);
-  EXPECT_NE(first.log.find("Fight rewards: "), std::string::npos);
+  // Only a won fight pays.
+  const bool won = resultLine.rfind("# result won=1 ", 0) == 0;
+  EXPECT_EQ(first.log.find("Fight rewards: ") != std::string::npos, won) << resultLine;
   EXPECT_EQ(first.log.find("showed no result"), std::string::npos);
 }
 

@@ -23,6 +23,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/TempFolder.h"
@@ -260,10 +261,12 @@ TEST(ScratchSaveProgram, TwoTracedRunsOnOneSavePlayAlikeAndLeaveTheSaveAsItWas) 
   ASSERT_NE(first.find("\n# result won="), std::string::npos) << "the fight reached its result";
   EXPECT_TRUE(second == first) << "the runs part at byte "
                                << std::mismatch(first.begin(), first.end(), second.begin()).first - first.begin();
+  // Only a won fight pays.
+  const bool won = first.find("\n# result won=1 ") != std::string::npos;
   for (const char* head : {"Fight result: ", "Fight rewards: "}) {
     SCOPED_TRACE(head);
     const std::vector<std::string> lines = LinesWith(runs[0].run.log, head);
-    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.size(), std::string_view(head) == "Fight rewards: " && !won ? 0u : 1u);
     EXPECT_EQ(LinesWith(runs[1].run.log, head), lines);
   }
 }
