@@ -165,10 +165,11 @@ class SkillController : public Engine::Behaviour {
   // How a skill's weapon deals its blow; an empty field keeps the weapon's
   // own setting.
   struct WeaponArming {
-    std::optional<bool> strong;
-    std::optional<bool> hurt;
-    std::optional<bool> fromSkill;
-    std::optional<bool> activeToDealDamage;
+    // Defaulted, so that an arming names only what it sets.
+    std::optional<bool> strong = std::nullopt;
+    std::optional<bool> hurt = std::nullopt;
+    std::optional<bool> fromSkill = std::nullopt;
+    std::optional<bool> activeToDealDamage = std::nullopt;
   };
   // The weapon deals the owner's forced blow of `damage` as a helper weapon.
   static void ArmSkillWeapon(WeaponController& weapon, CharacterBase* owner, float damage, const WeaponArming& arming);
