@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "balance/utils/Converters.h"
 #include "combat/items/AdditionalValues.h"
 #include "combat/items/ArmorController.h"
 #include "combat/items/ShieldController.h"
@@ -53,11 +54,20 @@ struct PieceArt {
   bool shield = false;
   // The spearman's weapon, which carries the spear parts.
   bool spear = false;
+  // Whose weapon: its hit box reaches as far as the class swings from.
+  EnumClass weaponClass = EnumClass::WeaponShield;
   std::vector<Part> parts;
 };
 
 constexpr std::string_view kSpearClass = "Spearman";
 constexpr std::string_view kBossLevel = "Boss";
+
+// The class of a class word of the resource paths ("Warrior", "Spearman", ...).
+EnumClass ClassOfWord(std::string_view word) {
+  for (int32_t c = 0; c < static_cast<int32_t>(EnumClass::Count); ++c)
+    if (Converters::ClassToZuli2NameNew(static_cast<EnumClass>(c)) == word) return static_cast<EnumClass>(c);
+  return EnumClass::WeaponShield;
+}
 
 constexpr std::array<const char*, 4> kTypes = {"Helmet", "Armor", "Weapon", "AdditionalGear"};
 
@@ -90,8 +100,8 @@ Engine::GameObject* Build(const PieceArt& art) {
   if (art.type == "Weapon") {
     auto* weapon = root->AddComponent<WeaponController>();
     weapon->WeaponID = art.id;
-    AddWeaponParts(*root, *weapon);
-    if (art.spear) AddSpearParts(*root);
+    AddWeaponParts(*root, *weapon, art.weaponClass);
+    if (art.spear) AddSpearParts(*root, WeaponBladeCenter(), WeaponBladeSize());
     piece = weapon;
   } else if (art.shield) {
     shield = root->AddComponent<ShieldController>();
@@ -161,6 +171,7 @@ struct ArtTable {
     const bool gear = typeName == "AdditionalGear";
     piece.shield = gear && art.shield;
     piece.spear = typeName == "Weapon" && art.className == kSpearClass;
+    piece.weaponClass = ClassOfWord(art.className);
     piece.parts = parts[type];
     if (gear)
       for (Part& part : piece.parts)

@@ -8,17 +8,13 @@
 namespace Quenthal {
 namespace {
 
-// The head is the top third of the hit box: short enough that the throw's
+// The head is the top third of the drawn blade: short enough that the throw's
 // doubled head stays under its cap, long enough to read as a spear head.
 constexpr float kHeadShare = 1.0f / 3;
 
 }  // namespace
 
-void AddSpearParts(Engine::GameObject& root) {
-  const auto* box = root.GetComponent<Engine::BoxCollider>();
-  if (!box) return;
-  const Engine::Vector2 center = box->Center();
-  const Engine::Vector2 size = box->Size();
+void AddSpearParts(Engine::GameObject& root, Engine::Vector2 center, Engine::Vector2 size) {
   const float head = size.y * kHeadShare;
   const float top = center.y + size.y / 2;
 

@@ -6,15 +6,17 @@
 // icons with no shaft of their own, so the spear has no Fill to stretch:
 // a longer spear moves its head and tip. Main thread.
 
+#include "engine/math/Vector2.h"
+
 namespace Engine {
 class GameObject;
 }
 
 namespace Quenthal {
 
-// Adds the parts to a weapon piece whose own hit box (AddWeaponParts) is
-// already on `root`; their sizes follow that box, the shaft running up its
-// local y. Without the box nothing is added.
-void AddSpearParts(Engine::GameObject& root);
+// Adds the parts to a weapon piece on `root` whose drawn blade has this
+// centre and size (the piece's units, the shaft running up its local y);
+// the head sits at the blade's top, inside the longer hit box.
+void AddSpearParts(Engine::GameObject& root, Engine::Vector2 center, Engine::Vector2 size);
 
 }  // namespace Quenthal

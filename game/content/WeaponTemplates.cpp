@@ -18,9 +18,12 @@ namespace Quenthal {
 namespace {
 
 // Sizes in the units of the piece's own object. A weapon hangs in the
-// rig's hand (rig scale 0.2): the box covers the blade from the grip up.
-constexpr Engine::Vector2 kWeaponBoxCenter{0, 120};
-constexpr Engine::Vector2 kWeaponBoxSize{80, 300};
+// rig's hand (rig scale 0.2, 0.19 on the female frame) and runs up its
+// local y from the grip: the drawn blade, where the particles and the
+// trail sit.
+constexpr float kGripY = -30;
+constexpr float kBladeTopY = 270;
+constexpr float kWeaponBoxWidth = 80;
 constexpr Engine::Vector2 kShieldBoxSize{120, 160};
 // A flying arrow is a root object: world units, long enough that its
 // speed of 30 a frame never steps over a body box between fixed steps.
@@ -51,7 +54,7 @@ Engine::GameObject* BuildArrow() {
 
 Engine::GameObject* BuildParticles(EnumDamageType type, const std::string& path) {
   Engine::GameObject* root = Engine::GameObject::Create(path);
-  root->GetTransform()->SetLocalPosition({0, kWeaponBoxCenter.y, 0});
+  root->GetTransform()->SetLocalPosition({0, WeaponBladeCenter().y, 0});
   auto* system = root->AddComponent<Engine::ParticleSystem>();
   system->SetLoop(true);
   system->SetPlayOnAwake(true);
@@ -61,7 +64,37 @@ Engine::GameObject* BuildParticles(EnumDamageType type, const std::string& path)
   return root;
 }
 
+// The top of each class's hit box: past the drawn blade, so that the class's
+// swings land on a body as far away as its attack reach, whence the computer swings.
+float HitBoxTop(EnumClass type) {
+  switch (type) {
+    case EnumClass::WeaponShield:
+    case EnumClass::Spearman:
+    case EnumClass::Mage:
+      return 1400;
+    case EnumClass::Reaper:
+      return 1600;  // the scythe swings from the shoulder behind the body
+    case EnumClass::Assassin:
+      return 900;
+    case EnumClass::Archer:
+      return 1300;
+    case EnumClass::Paladin:
+      return 550;
+    case EnumClass::Shinobi:
+      return 1150;
+    case EnumClass::Count:
+      break;
+  }
+  return kBladeTopY;
+}
+
 }  // namespace
+
+Engine::Vector2 WeaponBladeCenter() { return {0, (kGripY + kBladeTopY) / 2}; }
+Engine::Vector2 WeaponBladeSize() { return {kWeaponBoxWidth, kBladeTopY - kGripY}; }
+
+Engine::Vector2 WeaponHitBoxCenter(EnumClass type) { return {0, (kGripY + HitBoxTop(type)) / 2}; }
+Engine::Vector2 WeaponHitBoxSize(EnumClass type) { return {kWeaponBoxWidth, HitBoxTop(type) - kGripY}; }
 
 std::vector<std::string> RegisterWeaponTemplates() {
   std::vector<std::string> paths;
@@ -77,11 +110,11 @@ std::vector<std::string> RegisterWeaponTemplates() {
   return paths;
 }
 
-void AddWeaponParts(Engine::GameObject& root, WeaponController& weapon) {
-  root.AddComponent<Engine::BoxCollider>(kWeaponBoxCenter, kWeaponBoxSize, true);
+void AddWeaponParts(Engine::GameObject& root, WeaponController& weapon, EnumClass type) {
+  root.AddComponent<Engine::BoxCollider>(WeaponHitBoxCenter(type), WeaponHitBoxSize(type), true);
   weapon.ParticleContainer = Engine::GameObject::Create("Particles", root.GetTransform());
   Engine::GameObject* trail = Engine::GameObject::Create("Trail", root.GetTransform());
-  trail->GetTransform()->SetLocalPosition({0, kWeaponBoxCenter.y + kWeaponBoxSize.y / 2, 0});
+  trail->GetTransform()->SetLocalPosition({0, kBladeTopY, 0});
   auto* renderer = trail->AddComponent<Engine::TrailRenderer>();
   renderer->SetTime(kTrailTime);
   weapon.TrailBasic = renderer;

@@ -83,12 +83,7 @@ class SandboxFights : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SandboxFights, ReachTheirResultWithinTheCapForSeedsOneToTen) { ExpectResultsForSeedsOneToTen(GetParam()); }
 
-// Debt: on a new device skills-2's four story opponents take about 45 s each, so 9 of these 10 seeds outlast the cap.
-TEST(SandboxFightsDebt, DISABLED_SkillsTwoReachesItsResultWithinTheCapForSeedsOneToTen) {
-  ExpectResultsForSeedsOneToTen("skills-2");
-}
-
-INSTANTIATE_TEST_SUITE_P(CommandLine, SandboxFights, ::testing::Values("skills-1", "skills-3", "quick-bot"),
+INSTANTIATE_TEST_SUITE_P(CommandLine, SandboxFights, ::testing::Values("skills-1", "skills-2", "skills-3", "quick-bot"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                            std::string name = info.param;
                            std::erase(name, '-');

@@ -24,6 +24,7 @@
 #include "engine/testing/TestHost.h"
 #include "engine/ui/Sprite.h"
 #include "game/content/UIAtlases.h"
+#include "game/content/WeaponTemplates.h"
 #include "tests/combat/fighters/FighterFromRecord.h"
 #include "tests/support/LogCapture.h"
 
@@ -191,12 +192,15 @@ TEST_F(ItemArtTemplatesTest, OnlyTheSpearmansWeaponsCarryAHeadAlongTheirHitBoxWi
 
     const Engine::Rect outer = hitBox->Bounds();
     const Engine::Rect inner = head->Bounds();
+    // The piece stands unrotated at scale 1: the drawn blade's top in world.
+    const float bladeTop = piece->GetTransform()->Position().y + WeaponBladeCenter().y + WeaponBladeSize().y / 2;
     EXPECT_NEAR(inner.x + inner.width / 2, outer.x + outer.width / 2, 1e-3f) << "on the shaft";
     EXPECT_NEAR(inner.width, outer.width, 1e-3f) << "as wide as the shaft";
-    EXPECT_NEAR(inner.y + inner.height, outer.y + outer.height, 1e-3f) << "the head ends where the hit box does";
+    EXPECT_NEAR(inner.y + inner.height, bladeTop, 1e-3f) << "the head ends where the drawn blade does";
+    EXPECT_LE(inner.y + inner.height, outer.y + outer.height) << "inside the hit box, which reaches further";
     EXPECT_NEAR(inner.height, head->Size().x, 1e-3f) << "the head's length runs along the shaft";
     const Engine::Vector3 tip = spear->Edge->GetTransform()->Position();
-    EXPECT_NEAR(tip.y, outer.y + outer.height, 1e-3f);
+    EXPECT_NEAR(tip.y, bladeTop, 1e-3f);
     EXPECT_NEAR(tip.x, outer.x + outer.width / 2, 1e-3f);
 
     // A longer spear carries its head and tip further up the shaft.
