@@ -92,6 +92,30 @@ class QuitAfterResult : public Engine::Behaviour {
   int64_t framesShown_ = 0;
 };
 
+// Quits the run once the refused fight's information popup is up and the
+// locks of its entrance are given back, so the run ends on the refusal; a
+// popup that does not come within half a second is not waited for.
+class QuitAfterRefusal : public Engine::Behaviour {
+ public:
+  Engine::Runtime* runtime = nullptr;
+  static constexpr int64_t MostFramesForThePopup = 30;
+
+ protected:
+  void Update() override {
+    if (!runtime) return;
+    if (++frames_ < MostFramesForThePopup) {
+      const VARNPopupManager* popups = VARNPopupManager::Instance();
+      if (popups && (!popups->GetCurrentPopup() || popups->IsWhileShowing())) return;
+      const VARNBackButtonManager* back = VARNBackButtonManager::Instance();
+      if (back && !back->LockHolders().empty()) return;
+    }
+    runtime->Quit();
+  }
+
+ private:
+  int64_t frames_ = 0;
+};
+
 }  // namespace
 
 std::optional<std::vector<FightScriptStep>> ParseFightScript(std::string_view text, std::string& error) {
@@ -182,6 +206,16 @@ void FightReplay::OnSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode) {
   // Under the fight's manager, so it goes with the fight scene.
   Engine::GameObject* object = Engine::GameObject::Create("FightTrace", fight->GetTransform());
   object->AddComponent<FightTrace>()->Output = options_.trace;
+}
+
+void FightReplay::OnFightRefused(const FightRefusal& refusal) {
+  if (!refusal_) refusal_ = refusal;
+  if (!options_.quitOnRefusal) return;
+  GameManager* fight = GameManager::Instance();
+  if (!fight) return runtime_.Quit();
+  // Under the fight's manager, so it goes with the fight scene.
+  Engine::GameObject::Create("QuitAfterRefusal", fight->GetTransform())->AddComponent<QuitAfterRefusal>()->runtime =
+      &runtime_;
 }
 
 }  // namespace Quenthal

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/fight/FightNeighbours.h"
 #include "engine/core/Event.h"
 #include "engine/input/KeyCode.h"
 
@@ -53,7 +54,7 @@ void QueueFightScript(Engine::InputScript& input, const std::vector<FightScriptS
 int32_t PresentationSeedFor(int32_t seed);
 
 // Seeds the streams and, while it lives, traces and scripts every fight
-// scene that loads.
+// scene that loads, and notes a fight that could not start.
 class FightReplay {
  public:
   struct Options {
@@ -63,6 +64,9 @@ class FightReplay {
     std::vector<FightScriptStep> script;
     // The run quits a few frames after a fight's result popup shows.
     bool quitAfterResult = false;
+    // The run quits once a refused fight's popup is up (a headless or
+    // traced run: nobody is there to close it).
+    bool quitOnRefusal = false;
   };
 
   // Frames a run that quits after the result goes on once the popup is up,
@@ -78,13 +82,21 @@ class FightReplay {
   FightReplay(const FightReplay&) = delete;
   FightReplay& operator=(const FightReplay&) = delete;
 
+  // The refusal of a fight of this run that could not start, if any (the
+  // program then ends with status 1).
+  const std::optional<FightRefusal>& Refusal() const { return refusal_; }
+
  private:
   void OnSceneLoaded(Engine::Scene* scene, Engine::LoadSceneMode mode);
+  void OnFightRefused(const FightRefusal& refusal);
 
   Engine::Runtime& runtime_;
   Options options_;
   std::shared_ptr<Engine::InputScript> input_;
   Engine::Delegate<void(Engine::Scene*, Engine::LoadSceneMode)> onLoaded_;
+  std::optional<FightRefusal> refusal_;
+  NeighbourEntry<void(const FightRefusal&)> refusedEntry_{FightNeighbours::FightRefused,
+                                                          [this](const FightRefusal& r) { OnFightRefused(r); }};
 };
 
 }  // namespace Quenthal

@@ -30,7 +30,9 @@
 // --fight skills-2 against a spearman, a reaper, an assassin and a paladin
 // (resources/Fight/skills-2.json), --fight skills-3 against the bosses'
 // hook, thrown-item, swarm, falling, gas and stunning skills
-// (resources/Fight/skills-3.json).
+// (resources/Fight/skills-3.json). A fight whose content is refused does
+// not start: the game says so and goes back to the hub, and a headless or
+// traced run quits with status 1, the refusal its last error line.
 
 #include <cerrno>
 #include <csignal>
@@ -181,6 +183,8 @@ int main(int argc, char** argv) {
   // A traced run and a quick-bot fight without --frames end with the fight.
   const bool untilResult = (!args.trace.empty() || !args.fight.empty()) && args.frames < 0;
   replay.quitAfterResult = untilResult;
+  // Nobody can close a refused fight's popup in a headless run.
+  replay.quitOnRefusal = untilResult || !wantsWindow;
 
   const std::filesystem::path dataFolder = Quenthal::ChooseDataFolder();
   if (dataFolder.empty()) return 1;
@@ -253,7 +257,8 @@ int main(int argc, char** argv) {
   if (untilResult && !runtime.QuitRequested())
     Engine::Debug::LogError("Quenthal: the fight showed no result in " +
                             std::to_string(Quenthal::FightReplay::MostFramesToResult) + " frames; quitting");
-  int code = 0;
+  // A fight that could not start: its refusal is already the last error line.
+  int code = fightReplay.Refusal() ? 1 : 0;
   if (window && !args.screenshot.empty()) {
     if (window->WriteScreenshot(args.screenshot)) Engine::Debug::Log("Quenthal: screenshot written to " + args.screenshot);
     else code = 1;

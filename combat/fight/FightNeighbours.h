@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "balance/types/EnumClass.h"
+#include "combat/fight/FightRefusal.h"
 #include "combat/records/EnumPerkType.h"
 #include "config/NeighbourSlot.h"
 #include "engine/json/JsonValue.h"
@@ -58,6 +59,11 @@ struct FightNeighbours {
   // success the class has one free fight fewer (not below 0). Empty:
   // nothing registered.
   static inline NeighbourSlot<void(int32_t heroClass)> StartWorldBossFight;
+  // The fight's content was refused and it will not start (told once, after
+  // the refusal's log line). Filled by FightReplay (game/) while the run
+  // lives, so a headless or traced run ends with status 1. Empty: the popup
+  // alone leads back to the hub.
+  static inline NeighbourSlot<void(const FightRefusal& refusal)> FightRefused;
 
   // ---- end of the start of a fight ----
 

@@ -27,6 +27,7 @@
 #include "balance/types/EnumGameplayMode.h"
 #include "balance/types/ItemStatEnums.h"
 #include "combat/Forward.h"
+#include "combat/fight/FightRefusal.h"
 #include "combat/records/CurrentFight.h"
 #include "config/NeighbourSlot.h"
 #include "config/analytics/AnalyticsSources.h"
@@ -230,6 +231,14 @@ class GameManager : public Engine::Behaviour,
   // The fight timer ran out (the world boss): the fight is over and the
   // camera shows the opponent's death, then the result.
   void OnTimeEnd();
+  // The fight's content was refused: the fight does not start. The first
+  // refusal is kept; the scene's first frame (or the end of the set-up, for
+  // one found while the fighters are made) logs it, shows the information
+  // popup and goes back to the hub.
+  void RefuseFight(FightRefusal refusal);
+  static constexpr const char* RefusedFightTitleKey = "ID_FIGHT_CANNOT_START_TITLE";
+  static constexpr const char* RefusedFightBodyKey = "ID_FIGHT_CANNOT_START";
+  const std::optional<FightRefusal>& Refusal() const { return refusal_; }
 
   // ==== end of the start of a fight ====
 
@@ -581,6 +590,10 @@ class GameManager : public Engine::Behaviour,
   NeighbourEntry<void()> realTimeStartEntry_{RealTimePvPManager::StartCounter, [this] { StartCounterCommonAction(); }};
   // The back key stays locked while the perks popup shows.
   Engine::LockToken perksBackLock_;
+  // Logs the refusal, tells the run (FightNeighbours::FightRefused), and
+  // leaves through the information popup to the hub.
+  void AbandonRefusedFight();
+  std::optional<FightRefusal> refusal_;
 
   // ---- private: the player's team (GameManagerTeams.cpp) ----
   bool _isPlayerTeamSmallerThanThree = false;

@@ -15,6 +15,7 @@
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/holders/AchievementsManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "balance/utils/TutorialProgress.h"
@@ -143,7 +144,11 @@ void GameManager::Start() {
   if (TimerInGameplay* timer = timerInGameplay.Get())
     timer->GetGameObject()->SetActive(CurrentGameType == GameType::WorldBoss);
 
+  // A refusal found while the scene was built (the sandbox) leaves no
+  // fighters to make; one found while they are made stops after the set-up.
+  if (refusal_) return AbandonRefusedFight();
   Init();
+  if (refusal_) return AbandonRefusedFight();
 
   SetControls(Player, false);
   SetControls(Enemy, false);
@@ -200,6 +205,32 @@ void GameManager::Init() {
       t->SetLocalPosition(at);
     }
   }
+}
+
+// ---- a fight that cannot start ----
+
+void GameManager::RefuseFight(FightRefusal refusal) {
+  if (refusal_) return;
+  refusal_ = std::move(refusal);
+}
+
+void GameManager::AbandonRefusedFight() {
+  SetControls(Player, false);
+  SetControls(Enemy, false);
+  // The last error line of the fight's start is the reason it did not.
+  Engine::Debug::LogError(fmt::format("GameManager: the fight cannot start, {}.", Describe(*refusal_)));
+  FightNeighbours::FightRefused.IfPresent(*refusal_);
+  // No capture of the manager: the hub is loaded after the fight scene is gone.
+  auto backToHub = [] {
+    if (VARNScenesManager* scenes = VARNScenesManager::Instance())
+      scenes->LoadLevel(HubScene, {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false,
+                        0.25f, 0.25f);
+  };
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  if (!popups) return backToHub();
+  popups->ShowInformationPopup(VARNPopupManager::Localized(RefusedFightTitleKey),
+                               VARNPopupManager::Localized(RefusedFightBodyKey), VARNPopupManager::Localized("ID_OK"),
+                               {}, {}, VARNPopupManager::Action(backToHub));
 }
 
 // ---- the pre-fight step ----

@@ -25,6 +25,7 @@
 #include "combat/records/JsonEntity_Item.h"
 #include "combat/records/RecordText.h"
 #include "combat/rig/SkeletonController.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -66,6 +67,13 @@ void AppendPiece(Engine::JsonValue& items, const ItemBase& piece, int32_t id) {
   record.Index = id;
   record.Rarity = piece.Rarity;
   items.Append(JsonEntity_Item::CreateJSON(record));
+}
+
+// A fighter of the fight whose content is refused stops the fight; one
+// shown in a menu does not.
+void RefuseTheFight(bool isUI, FightRefusalReason reason, std::string detail) {
+  if (isUI) return;
+  if (GameManager* fight = GameManager::Instance()) fight->RefuseFight({reason, std::move(detail)});
 }
 
 }  // namespace
@@ -153,8 +161,14 @@ void CharacterBase::InitializeFromJson(const Engine::JsonValue& json, bool isEne
   SkeletonController* rig = Skeleton.Get();
   if (!rig) {
     Engine::Debug::LogError("CharacterBase: no rig was made for the record's body; the set-up stops.");
+    RefuseTheFight(isUI, FightRefusalReason::Rig, fmt::format("no rig could be made for the body {}", EnumName(body)));
     return;
   }
+  // A rig whose clip table was refused would stand frozen through the fight.
+  const Engine::Animation* clips = rig->isWorldBoss ? nullptr : rig->Animation_component();
+  if (clips && clips->GetClipCount() == 0)
+    RefuseTheFight(isUI, FightRefusalReason::ClipTable,
+                   fmt::format("the rig of the {} class has no clips", EnumName(rig->Type)));
 
   // Base stats from the class record of the rig's class and body.
   std::optional<std::string> classRecord = Engine::Resources::LoadText(ClassRecordPath(rig->Type, rig->GetBossSufix()));
@@ -167,6 +181,10 @@ void CharacterBase::InitializeFromJson(const Engine::JsonValue& json, bool isEne
     BaseInit(std::string_view(*classRecord));
   else
     Engine::Debug::LogError(fmt::format("CharacterBase: no class record \"{}\".", ClassRecordPath(rig->Type, {})));
+  // Without its stats the fighter has no health and could never fall.
+  if (!Stats)
+    RefuseTheFight(isUI, FightRefusalReason::ClassRecord,
+                   fmt::format("the class record \"{}\" is missing or refused", ClassRecordPath(rig->Type, {})));
 
   if (const Engine::JsonValue* items = json.Find("Items")) SetupItems(*items, isEnemy, isPredefined);
 

@@ -341,6 +341,9 @@ void BuildFightSandbox(GameManager& fight) {
       !sandbox.value["Opponent"]["Character"].IsObject()) {
     Engine::Debug::LogError(fmt::format("FightScene: the sandbox \"{}\" is missing or holds no two fighters.",
                                         kFightSandboxPath));
+    // Without its fighters the scene would start the hero alone, for ever.
+    fight.RefuseFight({FightRefusalReason::Sandbox,
+                       fmt::format("the sandbox \"{}\" is missing or holds no two fighters", kFightSandboxPath)});
     return;
   }
   Engine::JsonReadResult others;

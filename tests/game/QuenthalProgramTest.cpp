@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/device/PreferenceStore.h"
 #include "engine/image/ImageDecoder.h"
 #include "engine/resources/Resources.h"
+#include "tests/support/ResourcesOverlay.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -166,22 +168,6 @@ TEST(QuenthalProgram, TerminationSignalsQuitCleanly) {
   }
 }
 
-// The shipped resources with another configuration document.
-class ResourcesWithConfig {
- public:
-  explicit ResourcesWithConfig(const std::string& document) {
-    const std::filesystem::path shipped = Engine::Resources::Root();
-    for (const auto& entry : std::filesystem::directory_iterator(shipped))
-      if (entry.path().filename() != "Core") std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
-    std::filesystem::create_directories(root / "Core");
-    std::ofstream(root / "Core" / "config.json", std::ios::binary) << document;
-  }
-  std::string Path() const { return root.Path().string(); }
-
- private:
-  TempFolder root;
-};
-
 std::string ShippedConfig() {
   std::ifstream in(Engine::Resources::Root() / "Core" / "config.json");
   return std::string(std::istreambuf_iterator<char>(in), {});
@@ -201,7 +187,8 @@ TEST(QuenthalProgram, AnUnreadableConfigurationEndsTheStartWithCodeOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     TempFolder data;
-    ResourcesWithConfig resources(c.document);
+    const std::map<std::string, std::string> files = {{"Core/config.json", c.document}};
+    Quenthal::Testing::ResourcesOverlay resources(files);
     Child child = Launch({"--headless", "--frames", "10"}, data.Path().string(),
                          [&] { setenv("QUENTHAL_RESOURCES", resources.Path().c_str(), 1); });
     std::string output;
@@ -626,6 +613,67 @@ TEST(QuenthalProgram, BadReplayArgumentsAreRefused) {
     EXPECT_EQ(WEXITSTATUS(status), 2) << output;
     EXPECT_NE(output.find(c.message), std::string::npos) << output;
   }
+}
+
+// A fight whose content is refused does not start: the headless traced run
+// ends within a second of the fight's first frame with status 1, the
+// refusal its last error line, and never says it quit cleanly. The broken
+// file is in a copy of the resources made of links, so nothing shipped
+// changes; a rig is read once per process, so it is broken here, in a
+// process of its own.
+TEST(QuenthalProgram, ARefusedFightEndsTheHeadlessRunWithCodeOne) {
+  std::string record = ReadFile(Engine::Resources::Root() / "DefaultJSON" / "default_json_player_ws.json");
+  const size_t hp = record.find("\"HP\": 900");
+  ASSERT_NE(hp, std::string::npos) << "the knight's class record has changed";
+  record.replace(hp, 9, "\"HP\": \"lots\"");
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> files;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {"an empty sandbox", {{"Fight/sandbox.json", ""}}, "sandbox refused"},
+      {"a class record with one bad number", {{"DefaultJSON/default_json_player_ws.json", record}},
+       "class record refused"},
+      {"a refused rig", {{"Rig/Male.json", "{}"}}, "rig refused"},
+      {"a refused clip table", {{"Rig/clips/WeaponShield.json", "{}"}}, "clip table refused"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder data;
+    Quenthal::Testing::ResourcesOverlay resources(c.files);
+    const auto trace = data.Path() / "fight.trace";
+    Child child = Launch({"--headless", "--scene", "FightScene", "--seed", "7", "--trace", trace.string()},
+                         data.Path().string(), [&] { setenv("QUENTHAL_RESOURCES", resources.Path().c_str(), 1); });
+    std::string output;
+    const int status = Wait(child, &output);
+    const std::string tail = output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
+    ASSERT_TRUE(WIFEXITED(status)) << tail;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << tail;
+    std::istringstream lines(ReadFile(trace));
+    int64_t frames = 0;
+    for (std::string line; std::getline(lines, line);)
+      if (!line.empty() && line[0] != '#') ++frames;
+    EXPECT_GT(frames, 0) << "the fight scene loaded";
+    EXPECT_LE(frames, 60) << "frames of the fight before the run ended";
+    std::istringstream log(output);
+    std::string lastError;
+    for (std::string line; std::getline(log, line);)
+      if (line.find("[error]") != std::string::npos) lastError = line;
+    EXPECT_NE(lastError.find(std::string("GameManager: the fight cannot start, ") + c.refusal), std::string::npos)
+        << lastError << "\n" << tail;
+    EXPECT_EQ(output.find("quit cleanly"), std::string::npos) << tail;
+  }
+  // Untraced, with frames to spare: the run still ends on the refusal.
+  TempFolder data;
+  const std::map<std::string, std::string> emptySandbox = {{"Fight/sandbox.json", ""}};
+  Quenthal::Testing::ResourcesOverlay resources(emptySandbox);
+  Child child = Launch({"--headless", "--scene", "FightScene", "--frames", "36000"}, data.Path().string(),
+                       [&] { setenv("QUENTHAL_RESOURCES", resources.Path().c_str(), 1); });
+  std::string output;
+  const int status = Wait(child, &output);
+  ASSERT_TRUE(WIFEXITED(status)) << output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 }  // namespace
