@@ -20,7 +20,8 @@
 namespace Quenthal {
 namespace {
 
-// Each level of the walk holds two folders open; deeper trees are refused.
+// Each level of the walk holds three descriptors open (the source, the copy
+// and the listing's own); deeper trees are refused.
 constexpr int kMostDepth = 64;
 
 class FileHandle {

@@ -184,7 +184,9 @@ int main(int argc, char** argv) {
   const bool untilResult = (!args.trace.empty() || !args.fight.empty()) && args.frames < 0;
   replay.quitAfterResult = untilResult;
   // Nobody can close a refused fight's popup in a headless run.
-  replay.quitOnRefusal = untilResult || !wantsWindow;
+  // A run nobody plays ends on a refused fight; a player is led back to the hub.
+  const bool quitOnRefusal = untilResult || !wantsWindow;
+  replay.quitOnRefusal = quitOnRefusal;
 
   const std::filesystem::path dataFolder = Quenthal::ChooseDataFolder();
   if (dataFolder.empty()) return 1;
@@ -257,8 +259,9 @@ int main(int argc, char** argv) {
   if (untilResult && !runtime.QuitRequested())
     Engine::Debug::LogError("Quenthal: the fight showed no result in " +
                             std::to_string(Quenthal::FightReplay::MostFramesToResult) + " frames; quitting");
-  // A fight that could not start: its refusal is already the last error line.
-  int code = fightReplay.Refusal() ? 1 : 0;
+  // A run that ended on a fight that could not start: its refusal is already
+  // the last error line. A player who went back to the hub quits as usual.
+  int code = quitOnRefusal && fightReplay.Refusal() ? 1 : 0;
   if (window && !args.screenshot.empty()) {
     if (window->WriteScreenshot(args.screenshot)) Engine::Debug::Log("Quenthal: screenshot written to " + args.screenshot);
     else code = 1;

@@ -3,6 +3,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/RunWide.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
@@ -16,6 +17,8 @@ namespace Quenthal {
 namespace {
 
 bool gNavigates = true;
+// A run that names its scene switches the road off; the next test's run starts with it on.
+::Engine::RunWide gNavigatesRunWide{gNavigates};
 
 // Behind every popup, transition and overlay, like the other scenes' backdrops.
 constexpr float kSplashDepth = 200;

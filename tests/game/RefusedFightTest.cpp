@@ -118,7 +118,6 @@ class RefusedFight : public ::testing::Test {
     const Engine::Scene* scene = host->GetRuntime().Scenes().GetActiveScene();
     return scene ? scene->Name() : std::string();
   }
-  // Ends as the program does: the loop, then the core.
   // Ends as the program does (the loop, then the core), then what the boot
   // set for the run goes.
   void End() {
