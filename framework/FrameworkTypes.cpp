@@ -1,7 +1,5 @@
 #include "framework/FrameworkTypes.h"
 
-#include <mutex>
-
 #include "core/CoreTypes.h"
 #include "core/DataCommands.h"
 #include "core/SelectorAttributes.h"
@@ -13,36 +11,41 @@
 #include "data/consent/PrivacyTypes.h"
 #include "data/datapoints/DataPointTypes.h"
 #include "data/gamehost/GameHostTypes.h"
+#include "engine/core/RunWide.h"
 
 namespace Orvandel {
+namespace {
+// The run-wide reset takes the registrations back, and with them this.
+bool registered = false;
+Engine::RunWide runWide{registered};
+}  // namespace
 
 void RegisterFrameworkTypes(std::initializer_list<void (*)()> modulesAfterGameHost) {
-  static std::once_flag once;
-  std::call_once(once, [modulesAfterGameHost] {
-    FilteredLogger::RegisterLoggingTypes();
-    CoreTypes::RegisterServiceContract();
-    CoreTypes::RegisterServiceInterfaces();
-    Data::RegisterDataTypes();
-    // The plain services, each group where it starts.
-    CoreTypes::RegisterFrameworkServices();
-    GameHost::RegisterGameHostServices();
-    for (auto registration : modulesAfterGameHost)
-      if (registration) registration();
-    CoreTypes::RegisterConfigurationTypes();
-    GameHost::RegisterGameHostConfiguration();
-    Privacy::RegisterConsentService();
-    DataPoints::RegisterDataPointServices();
-    DataPoints::RegisterDataPointConfiguration();
-    CoreTypes::RegisterLogConfiguration();
-    Localization::RegisterLocalizationTypes();
-    CoreTypes::RegisterAssetsTypes();
-    Privacy::RegisterPrivacyTypes();
-    // The game's content-bundle downloader starts after the assets service.
-    DownloadAssetsManagerSpace::RegisterDownloadAssetsTypes();
-    Data::RegisterDataCommands();
-    Localization::RegisterLocalizationCommands();
-    RegisterSelectorAttributes();
-  });
+  if (registered) return;
+  registered = true;
+  FilteredLogger::RegisterLoggingTypes();
+  CoreTypes::RegisterServiceContract();
+  CoreTypes::RegisterServiceInterfaces();
+  Data::RegisterDataTypes();
+  // The plain services, each group where it starts.
+  CoreTypes::RegisterFrameworkServices();
+  GameHost::RegisterGameHostServices();
+  for (auto registration : modulesAfterGameHost)
+    if (registration) registration();
+  CoreTypes::RegisterConfigurationTypes();
+  GameHost::RegisterGameHostConfiguration();
+  Privacy::RegisterConsentService();
+  DataPoints::RegisterDataPointServices();
+  DataPoints::RegisterDataPointConfiguration();
+  CoreTypes::RegisterLogConfiguration();
+  Localization::RegisterLocalizationTypes();
+  CoreTypes::RegisterAssetsTypes();
+  Privacy::RegisterPrivacyTypes();
+  // The game's content-bundle downloader starts after the assets service.
+  DownloadAssetsManagerSpace::RegisterDownloadAssetsTypes();
+  Data::RegisterDataCommands();
+  Localization::RegisterLocalizationCommands();
+  RegisterSelectorAttributes();
 }
 
 }  // namespace Orvandel

@@ -12,7 +12,9 @@ namespace Orvandel {
 // services from, which is the list in the source, top to bottom. The plain
 // services of the modules above the framework (the native store and purchase
 // reporting, the cloud modules) start right after the game-host client: pass
-// their registrations here. The first call decides; later calls do nothing.
+// their registrations here. The first call decides; later calls do nothing
+// until RunWideState::Reset takes every registration back (the next test
+// then registers afresh, as a new program would).
 void RegisterFrameworkTypes(std::initializer_list<void (*)()> modulesAfterGameHost = {});
 
 }  // namespace Orvandel

@@ -112,6 +112,8 @@ void Logger::ReloadIfPending() {
   // far less than an exchange.
   if (!reloadPending_.load(std::memory_order_acquire)) return;
   if (!reloadPending_.exchange(false, std::memory_order_acq_rel)) return;
+  // A run-wide reset may have taken the outputs' registrations back since.
+  RegisterLoggingTypes();
   std::vector<std::shared_ptr<ILoggerOutputConfigLoader>> loaders;
   for (auto& entry : loaders_) {
     entry.loader->LoggerOutputConfigChangedFrom().Remove(entry.handler);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/core/Debug.h"
+#include "engine/core/RunWide.h"
 
 namespace Orvandel {
 namespace {
@@ -28,6 +29,19 @@ RegistryState& State() {
   static RegistryState state;
   return state;
 }
+
+// A program starts with nothing registered: the run-wide reset takes every
+// registration back, so a later test's core (which starts whatever services
+// are registered) never finds those an earlier boot registered. The C++
+// types' own descriptors stay; registration functions run again after it.
+void TakeBackEveryRegistration() {
+  auto& s = State();
+  std::lock_guard lock(s.mutex);
+  const std::vector<const TypeInfo*> registered = s.registrationOrder;
+  for (const TypeInfo* type : registered) TypeRegistry::Unregister(*type);
+  s.formerNames.clear();
+}
+[[maybe_unused]] const bool takenBackByRunWideReset = (Engine::RunWideState::Enrol(&TakeBackEveryRegistration), true);
 
 const char* BuiltInName(TypeKind kind) {
   switch (kind) {

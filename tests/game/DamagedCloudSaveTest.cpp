@@ -327,6 +327,10 @@ TEST_F(DamagedCloudSave, TheSplashShowsItWithinTheWaitSaysWhyAndKeepsTheStoredTe
     EXPECT_EQ(ReadFile(dumps[0]), dump) << "the dump is byte-identical";
     Engine::TestHost after(Options());
     EXPECT_EQ(Engine::PlayerPrefs::GetString(kCloudChunk, ""), damaged) << "the damaged text is kept";
+    // What the boot registered went with the game: a core that starts now, as
+    // a later test's first use of the core starts one, finds none of its services.
+    EXPECT_EQ(Orvandel::Core::Locale(), nullptr);
+    Orvandel::Core::Reset();
   }
 }
 

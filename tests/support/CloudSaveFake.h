@@ -124,9 +124,9 @@ inline const Orvandel::TypeInfo& RegisterCloudSaveFake() {
 class CloudSaveFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    Orvandel::RegisterFrameworkTypes();
     Orvandel::Core::Reset();
     ::Engine::RunWideState::Reset();
+    Orvandel::RegisterFrameworkTypes();
     Orvandel::Config::ConfigTools::OverrideConfigHash(std::nullopt);
     fakeType_ = &RegisterCloudSaveFake();
     WriteCoreConfig(resources.Path(), CloudSaveFake::TypeName, "{}", "");

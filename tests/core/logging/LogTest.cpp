@@ -20,6 +20,7 @@
 #include "core/reflection/TypeRegistry.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
 #include "engine/testing/TestHost.h"
 #include "tests/support/StreamToFile.h"
 
@@ -524,6 +525,36 @@ TEST_F(LoggerTest, LoaderWithoutConfigurationLeavesTheBuiltInEntry) {
   FilteredLogger::Logger logger({loader});
   EXPECT_FALSE(logger.AutogenerateCategories()) << "only loaders that gave a configuration count";
   EXPECT_EQ(logger.OutputConfigurations().size(), 1u);
+}
+
+// Names its output by its registered name, as the core's document does.
+class NamedOutputConfig : public FilteredLogger::ILoggerOutputConfig {
+ public:
+  const std::vector<CategoryConfig>* Categories() const override { return &categories_; }
+  Severity TypeFilter() const override { return EverySeverity; }
+  const TypeInfo* OutputProviderType() const override {
+    return TypeRegistry::Find("Orvandel.FilteredLogger.EngineConsoleOutput");
+  }
+  bool DisableBuiltInOutput() const override { return false; }
+
+ private:
+  std::vector<CategoryConfig> categories_;
+};
+
+// The log outlives every core, and the run-wide reset between tests takes the
+// registrations back: reading its sections again, it still knows its outputs.
+TEST_F(LoggerTest, SectionsReadAgainAfterTheRunWideResetStillFindTheirOutputs) {
+  auto loader = std::make_shared<TestLoader>();
+  loader->config = std::make_shared<NamedOutputConfig>();
+  FilteredLogger::Logger logger({loader});
+  ASSERT_EQ(logger.OutputConfigurations().size(), 2u);
+
+  ::Engine::RunWideState::Reset();
+  logger.ReloadSectionsOnNextUse();
+  FilteredLogger::LogCategories none;
+  logger.Log(FilteredLogger::LogMessage::Text("after"), 0, Severity::Info, none);
+  EXPECT_EQ(logger.OutputConfigurations().size(), 2u) << "the section's output is known again";
+  for (const std::string& line : console_) EXPECT_EQ(line, "after");
 }
 
 TEST(LogCategoriesTest, DerivedFromTheCompilersFunctionNames) {

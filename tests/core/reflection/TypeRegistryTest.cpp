@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/RunWide.h"
+#include "framework/FrameworkTypes.h"
+
 namespace Orvandel {
 namespace {
 
@@ -126,6 +129,37 @@ TEST_F(TypeRegistryTest, ReRegistrationReplacesTheDescription) {
   EXPECT_EQ(TypeRegistry::Of<Inner>().Fields().size(), 1u);
   auto all = TypeRegistry::AllTypes();
   EXPECT_EQ(std::count(all.begin(), all.end(), &TypeRegistry::Of<Inner>()), 1);
+}
+
+// A program starts with nothing registered, and the run-wide reset puts it
+// back there: a core started after a boot's end (on the shipped configuration,
+// which starts whatever services it finds) finds none, and the registration
+// functions register again rather than believing they already did.
+TEST_F(TypeRegistryTest, TheRunWideResetTakesEveryRegistrationBackAndRegistrationsCountAgainAfterIt) {
+  RegisterFrameworkTypes();
+  const TypeInfo* service = TypeRegistry::Find("Orvandel.Localization.LocalizationService");
+  ASSERT_NE(service, nullptr);
+  const uint64_t before = TypeRegistry::Generation();
+
+  ::Engine::RunWideState::Reset();
+  EXPECT_TRUE(TypeRegistry::AllTypes().empty());
+  for (const char* name : {"Orvandel.Localization.LocalizationService", "Orvandel.FilteredLogger.EngineConsoleOutput",
+                           "Tests.Registry.Square"})
+    EXPECT_EQ(TypeRegistry::Find(name), nullptr) << name;
+  EXPECT_FALSE(service->IsRegistered());
+  EXPECT_TRUE(TypeRegistry::Of<Square>().Fields().empty()) << "its description went with it";
+  EXPECT_EQ(TypeRegistry::Of<Square>().BaseType(), nullptr);
+  EXPECT_EQ(TypeRegistry::CurrentNameForFormerName("Registry.OldSquare"), "");
+  EXPECT_NE(TypeRegistry::Generation(), before) << "whatever was worked out from the registry is worked out again";
+  EXPECT_EQ(TypeRegistry::Find(std::type_index(typeid(Square))), &TypeRegistry::Of<Square>())
+      << "the C++ type's own descriptor stays";
+
+  RegisterFrameworkTypes();
+  EXPECT_EQ(TypeRegistry::Find("Orvandel.Localization.LocalizationService"), service);
+  EXPECT_NE(TypeRegistry::Find("Orvandel.FilteredLogger.EngineConsoleOutput"), nullptr);
+  RegisterTestTypes();
+  EXPECT_EQ(TypeRegistry::Find("Tests.Registry.Square"), &TypeRegistry::Of<Square>());
+  EXPECT_EQ(TypeRegistry::Of<Square>().Fields().size(), 1u);
 }
 
 TEST_F(TypeRegistryTest, KindsOfBuiltInAndContainerTypes) {
