@@ -21,9 +21,8 @@ using GMCalculator::Skills;
 
 constexpr int32_t kSkillCount = static_cast<int32_t>(EnumSkills::Count);
 
-// The free balance in the save; the endgame translation may leave it below 0.
+// The free balance in the save.
 constexpr const char* kFreeSkillPointsKey = "Quenthal_Save_SkillPoints";
-constexpr SavedRange<int32_t> kFreeSkillPointsRange{-1'000'000'000, 1'000'000'000};
 
 EnumSkills SkillAt(int32_t index) { return static_cast<EnumSkills>(index); }
 std::string MemberName(int32_t index) { return std::to_string(index); }
@@ -298,7 +297,7 @@ void SkillsManager::AddToFreeBalance(int32_t points) {
 }
 
 int32_t SkillsManager::FreeSkillPoints() {
-  return VARNSaveLoadManager::Instance().GetIntFromCore(kFreeSkillPointsKey, 0, kFreeSkillPointsRange);
+  return VARNSaveLoadManager::Instance().GetIntFromCore(kFreeSkillPointsKey, 0, FreeSkillPointsRange);
 }
 
 // The top bar's reminder is let show again by the game state's own write

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 
+#include "app/save/SavedRange.h"
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumSkills.h"
 #include "combat/records/EnumSkillType.h"
@@ -34,7 +35,8 @@ class SkillsManager : public Engine::Behaviour, public ::Engine::SceneSingleton<
   // While on, a percentage skill's points that are no whole number of its
   // level price go back to the free balance when loaded.
   static constexpr const char* FixSkillsKey = "_GAME_FIX_SKILLS";
-
+  // The saved free balance's range; the endgame translation may leave it below 0.
+  static constexpr SavedRange<int32_t> FreeSkillPointsRange{-1'000'000'000, 1'000'000'000};
 
   SkillsManager();
   ~SkillsManager() override;

@@ -14,6 +14,7 @@
 #include "app/popups/VARNPopupManager.h"
 #include "app/popups/generic/RewardClaimPopupController.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/skills/SkillsManager.h"
 #include "combat/records/StoryManager.h"
 #include "config/analytics/ExponeaManager.h"
 #include "config/PM_RemoteParameters.h"
@@ -401,11 +402,17 @@ TEST_F(RedeemRewards, EveryNumericKeyHoldsItsBalanceAtTheEndsOfTheRange) {
        [&](int64_t b, int32_t v) {
          return std::clamp<int64_t>(clampInt(b + v), 0, PMBindings::PM_RemoteParameters::MAX_CAP_RUBIES());
        }},
+      // The saved balance reads back within its range.
       {"SKILL_POINTS", [] { return int64_t{SharedManager::skillPoints()}; },
-       [&](int64_t b, int32_t v) { return clampInt(b + v); }},
+       [&](int64_t b, int32_t v) {
+         return std::clamp<int64_t>(clampInt(b + v), SkillsManager::FreeSkillPointsRange.min,
+                                    SkillsManager::FreeSkillPointsRange.max);
+       }},
       {"VIP_POINTS", [&] { return int64_t{vip->vipPoints()}; }, [&](int64_t b, int32_t v) { return clampInt(b + v); }},
       {"LAST_PASSED_LEVEL", [] { return int64_t{StoryManager::LastPassedLevelMain()}; },
-       [](int64_t, int32_t v) { return int64_t{v}; }},
+       [](int64_t, int32_t v) {
+         return std::clamp<int64_t>(v, StoryManager::PassedLevelRange.min, StoryManager::PassedLevelRange.max);
+       }},
       {"ALL_SKINS", [&] { return int64_t{skins->GetSkinsAmount(S::OrcMale)}; },
        [&](int64_t b, int32_t v) { return std::max<int64_t>(0, clampInt(b + v)); }},
       {"SKIN", [&] { return int64_t{skins->GetSkinsAmount(S::OrcMale)}; },
