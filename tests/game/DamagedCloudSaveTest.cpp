@@ -22,14 +22,11 @@
 
 #include "app/scenes/VARNScenesManager.h"
 #include "core/Core.h"
-#include "core/assets/download/DownloadAssetsNeighbours.h"
 #include "core/config/ConfigTools.h"
 #include "core/localization/ILocalizationService.h"
-#include "core/logging/EngineConsole.h"
 #include "core/platform/Application.h"
 #include "core/threading/ThreadUtility.h"
 #include "data/IDataService.h"
-#include "engine/bundles/ContentBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Time.h"
@@ -46,12 +43,12 @@
 #include "game/GameContent.h"
 #include "game/content/SplashContent.h"
 #include "game/content/VARNManagers.h"
-#include "net/server/Client.h"
 #include "screens/hub/SessionFailedIndicatorController.h"
 #include "screens/hub/SplashController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "sdk/manager/PluginManager.h"
 #include "state/SharedManager.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NetWait.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -200,16 +197,9 @@ class DamagedCloudSave : public ::testing::Test {
   void EndGame() {
     if (!booted_) return;
     booted_ = false;
-    if (auto* scenes = VARNScenesManager::Instance()) scenes->StopChangingScenes();
-    Engine::Time::SetTimeScale(1);
-    Engine::ContentBundle::UnloadAllAssetBundles(true);
-    host->GetRuntime().Shutdown();
-    Orvandel::Core::Reset();
+    TestSupport::QuitBootedGame(host->GetRuntime());
     host.reset();
-    Orvandel::EngineConsole::StopRoutingEngineLog();
-    DownloadAssetsManagerSpace::DownloadAssetsNeighbours::Reset();
-    PM::PluginManager::SetBackend(nullptr);
-    OPLUX::Client::Reset();
+    TestSupport::ForgetBoot();
     Orvandel::Utility::Application::SetPersistentDataPath(previousDataPath_);
     Quenthal::SetSplashNavigates(true);
     Engine::RunWideState::Reset();

@@ -22,13 +22,9 @@
 #include "app/widgets/text/UITextOutlineInput.h"
 #include "core/Core.h"
 #include "core/config/ConfigTools.h"
-#include "core/assets/download/DownloadAssetsNeighbours.h"
-#include "core/logging/EngineConsole.h"
 #include "core/platform/Application.h"
-#include "engine/bundles/ContentBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
@@ -48,8 +44,8 @@
 #include "screens/hub/CharacterCreationController.h"
 #include "screens/hub/EnterYourNameController.h"
 #include "screens/hub/OnDirectorFinished.h"
-#include "sdk/manager/PluginManager.h"
 #include "state/SharedManager.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -80,19 +76,9 @@ class HeroCreation : public ::testing::Test {
   }
   ~HeroCreation() override {
     Engine::SceneManager::SceneLoaded() -= loaded_;
-    if (auto* scenes = VARNScenesManager::Instance()) scenes->StopChangingScenes();
-    Engine::Time::SetTimeScale(1);
-    Engine::ContentBundle::UnloadAllAssetBundles(true);
-    // The game quits first, as the program's does: its objects save through
-    // the core as they go, and a core asked for after its reset starts again.
-    host.GetRuntime().Shutdown();
-    Orvandel::Core::Reset();
+    TestSupport::QuitBootedGame(host.GetRuntime());
     ownHost_.reset();
-    // What the boot set for the whole run.
-    Orvandel::EngineConsole::StopRoutingEngineLog();
-    DownloadAssetsManagerSpace::DownloadAssetsNeighbours::Reset();
-    PM::PluginManager::SetBackend(nullptr);
-    OPLUX::Client::Reset();
+    TestSupport::ForgetBoot();
     Orvandel::Utility::Application::SetPersistentDataPath(previousDataPath_);
     Engine::PresentationRandom::SetSource(nullptr);
     Engine::RunWideState::Reset();

@@ -23,11 +23,7 @@
 #include "app/scenes/VARNScenesManager.h"
 #include "combat/fight/GameManager.h"
 #include "core/Core.h"
-#include "core/assets/download/DownloadAssetsNeighbours.h"
 #include "core/localization/ILocalizationService.h"
-#include "core/logging/EngineConsole.h"
-#include "engine/bundles/ContentBundle.h"
-#include "engine/core/Time.h"
 #include "engine/core/RunWide.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Scene.h"
@@ -38,9 +34,8 @@
 #include "game/FightReplay.h"
 #include "game/GameContent.h"
 #include "game/content/SplashContent.h"
-#include "net/server/Client.h"
-#include "sdk/manager/PluginManager.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "tests/support/BootedGame.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ResourcesOverlay.h"
 #include "tests/support/ShippedCoreHost.h"
@@ -122,17 +117,10 @@ class RefusedFight : public ::testing::Test {
   // set for the run goes.
   void End() {
     if (!host) return;
-    if (auto* scenes = VARNScenesManager::Instance()) scenes->StopChangingScenes();
-    Engine::Time::SetTimeScale(1);
-    Engine::ContentBundle::UnloadAllAssetBundles(true);
-    host->GetRuntime().Shutdown();
-    Orvandel::Core::Reset();
+    TestSupport::QuitBootedGame(host->GetRuntime());
     replay.reset();
     host.reset();
-    Orvandel::EngineConsole::StopRoutingEngineLog();
-    DownloadAssetsManagerSpace::DownloadAssetsNeighbours::Reset();
-    PM::PluginManager::SetBackend(nullptr);
-    OPLUX::Client::Reset();
+    TestSupport::ForgetBoot();
     SetSplashNavigates(true);
     TutorialManager::developerRunSkipsFirstFight = false;
     Engine::Resources::SetRoot({});
