@@ -19,7 +19,6 @@
 #include "combat/records/RecordText.h"
 #include "combat/records/StoryManager.h"
 #include "config/PM_RemoteParameters.h"
-#include "config/tuning/PvpTunables.h"
 #include "core/Core.h"
 #include "core/logging/Log.h"
 #include "core/utility/FontUtility.h"
@@ -38,6 +37,8 @@
 #include "sdk/manager/PluginManager.h"
 #include "state/ConsumableItemsManager.h"
 #include "state/ItemResourcesManager.h"
+#include "state/PvPModificator.h"
+#include "state/SetUpAfterLoad.h"
 #include "state/SharedManagerNeighbours.h"
 #include "state/SkinsManager.h"
 #include "state/TalismansManager.h"
@@ -47,12 +48,6 @@ namespace {
 
 using Remote = PMBindings::PM_RemoteParameters;
 using N = SharedManagerNeighbours;
-
-// The quick match's difficulty modifier stays within its remote bounds.
-SavedRange<float> PvPModificatorRange() {
-  namespace Tuning = PMBindings::Tuning;
-  return {Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_MIN_UD_MM), Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_MAX_UD_MM)};
-}
 
 // Our text meshes draw their glyph atlas with the sprite shader.
 constexpr const char* kTextShader = "Sprite";
@@ -129,7 +124,7 @@ bool DataServiceRuns() {
   while (!SharedManager::isSaveReloaded && self) co_await ::Engine::NextFrame{};
 }
 
-::Engine::Routine NoStartUp() { co_return; }
+::Engine::Routine NoSetUp() { co_return; }
 
 }  // namespace
 
@@ -158,6 +153,12 @@ void SharedManager::StartUpOnceReady() {
 }
 
 ::Engine::Routine SharedManager::WaitForSaveAndSetup() { return StartUpRoutine(::Engine::Handle<SharedManager>(this)); }
+
+::Engine::Routine SetUpAfterLoad() {
+  if (SharedManager* shared = SharedManager::Instance()) return shared->WaitForSaveAndSetup();
+  ::Orvandel::Log::Error("SetUpAfterLoad: there is no central state to set up after the load");
+  return NoSetUp();
+}
 
 void SharedManager::OnDestroy() {
   ::PM::PluginManager::PluginManagerIsReadyEvent() -= ::Engine::Delegate<void()>::Bind(this, &SharedManager::OnPluginManagerReady);
@@ -251,7 +252,7 @@ void SharedManager::setup() {
   // 16 to 18.
   SetupRandomSeed();
   pvpLeagueDifficultyModifier =
-      VARNSaveLoadManager::Instance().GetFloat("pvp_modificator_ZV2_UD", 0, PvPModificatorRange());
+      VARNSaveLoadManager::Instance().GetFloat(PvPModificator::LeagueKey, 0, PvPModificator::Range());
   SetupSessionEvents();
   // 19.
   isWhileReload = false;
@@ -292,11 +293,7 @@ void SharedManager::ReloadGame() {
     return;
   }
   // The instance at the time the job runs: the one that survived the load.
-  N::ReloadIntoHub([]() -> ::Engine::Routine {
-    if (SharedManager* shared = Instance()) return shared->WaitForSaveAndSetup();
-    ::Orvandel::Log::Error("SharedManager.ReloadGame: there is no central state to set up after the reload");
-    return NoStartUp();
-  });
+  N::ReloadIntoHub(&SetUpAfterLoad);
 }
 
 void SharedManager::LoadSaveWithNavigation(int32_t id, const std::string& sceneToNavigate,

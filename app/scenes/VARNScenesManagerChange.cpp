@@ -19,11 +19,10 @@
 
 #include "app/scenes/VARNScenesManager.h"
 #include "app/popups/VARNPopupManager.h"
+#include "app/save/CloudSaveDamaged.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/records/CurrentFight.h"
-#include "core/Core.h"
 #include "core/logging/Log.h"
-#include "data/IDataService.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -87,14 +86,6 @@ AsyncJob InTurn(AsyncJob first, AsyncJob second) {
   if (!first) return second;
   if (!second) return first;
   return [first, second] { return RunInTurn(first, second); };
-}
-
-// The running core's default cloud container is marked damaged: the save a
-// change waits for cannot come before the core starts again.
-bool CloudSaveDamaged() {
-  if (!Orvandel::Core::IsInitialized()) return false;
-  const Orvandel::Data::IDataService* data = Orvandel::Core::Data();
-  return data && !data->IsDataFormatCorrect(data->DefaultCloudContainerKeyRef());
 }
 
 std::string Lower(std::string text) {
@@ -230,7 +221,7 @@ Engine::Routine VARNScenesManager::LoadingRoutine(std::string scene, float trans
   // not a temporary of the co_await: the compiler mishandles those.
   std::function<bool()> saveReady = [&n, scene, told = false]() mutable {
     if (n.IsSaveReady()) return true;
-    if (!told && CloudSaveDamaged()) {
+    if (!told && IsCloudSaveDamaged()) {
       told = true;
       Orvandel::Log::Error("Scene change: the cloud save is damaged and cannot be loaded; the change to " + scene +
                            " waits for the player's choice on the failure overlay");

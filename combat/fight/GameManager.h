@@ -525,8 +525,6 @@ class GameManager : public Engine::Behaviour,
   int32_t StarsFromPartyHealth() const;
   // The quick-match bot's difficulty modifier after a fight against it.
   static float PvPModificatorAfter(float modificator, bool won);
-  // The device key of a hero class's modifier.
-  static std::string PvPModificatorKey(EnumClass heroClass);
 
   // ==== end of the fight's result ====
 

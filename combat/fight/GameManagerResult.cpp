@@ -31,6 +31,7 @@
 #include "net/server/Client.h"
 #include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
+#include "state/PvPModificator.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "state/TalismansManager.h"
@@ -86,13 +87,8 @@ void UnlockLockedTalisman(TalismansManager& talismans, Talisman& talisman) {
 
 }  // namespace
 
-std::string GameManager::PvPModificatorKey(EnumClass heroClass) {
-  return fmt::format("pvp_modificator_ZV2_UD_{}", static_cast<int32_t>(heroClass));
-}
-
 float GameManager::PvPModificatorAfter(float m, bool won) {
-  const float min = Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_MIN_UD_MM);
-  const float max = Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_MAX_UD_MM);
+  const auto [min, max] = PvPModificator::Range();
   const float s = Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_PER_WIN_STREAK);
   if (won) {
     m += m < 0 ? 1.5f * s : s;
@@ -400,11 +396,9 @@ void GameManager::UpdatePvPModificator(bool won) {
   SharedManager* state = SharedManager::Instance();
   const EnumClass heroClass = state ? state->currentPvpCharacter() : EnumClass::WeaponShield;
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
-  const std::string key = PvPModificatorKey(heroClass);
+  const std::string key = PvPModificator::Key(heroClass);
   // A damaged save starts the modifier over rather than carry a NaN into the bot.
-  const SavedRange<float> bounds{Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_MIN_UD_MM),
-                                 Tuning::Read(Tuning::Pvp::PVP_MODIFICATOR_MAX_UD_MM)};
-  const float m = PvPModificatorAfter(save.GetFloat(key, 0.0f, bounds), won);
+  const float m = PvPModificatorAfter(save.GetFloat(key, 0.0f, PvPModificator::Range()), won);
   SharedManager::SetPvPLeagueDifficultyModifier(m);
   save.SetFloat(key, m);
 }

@@ -19,6 +19,7 @@
 #include "config/tuning/TuningReads.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/OPLUXRequests.h"
+#include "state/PvPModificator.h"
 #include "state/SharedManager.h"
 #include "state/TalismanType.h"
 #include "state/TalismansManager.h"
@@ -177,8 +178,8 @@ bool SharedManager::HandleUseUserDataBot(int32_t trophies, float power, EnumClas
 
   if (CurrentFight::ForcedEnemyJSON.IsNull() || !model) return false;
 
-  const float m = VARNSaveLoadManager::Instance().GetFloat(
-      "pvp_modificator_ZV2_UD_" + std::to_string(static_cast<int32_t>(heroClass)), 0);
+  // A damaged save fights the bot unscaled rather than with NaN or infinite HP.
+  const float m = VARNSaveLoadManager::Instance().GetFloat(PvPModificator::Key(heroClass), 0, PvPModificator::Range());
   float hp = model->MaxHP(), dmg = model->Damage();
   if (!mirror && powers[pick] <= (1 + maxPowerDiff) * power) {
     hp += hp * m;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/save/CloudSaveDamaged.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "balance/utils/VARNExtensions.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "screens/hub/InternetReachabilityManager.h"
+#include "state/SetUpAfterLoad.h"
 #include "state/SharedManager.h"
 
 namespace Quenthal {
@@ -48,18 +50,9 @@ void Unsubscribe(C* self, GameHostClient* client, IDataService* data) {
   if (data) data->ContainerInitializationFailed().Remove(KeyHandler::Bind(self, &C::ContainerInitializationFailed));
 }
 
-// The running core's default cloud container is marked damaged: it cannot
-// become ready until the core starts again.
-bool CloudSaveDamaged() {
-  const IDataService* data = Running<IDataService>();
-  return data && !data->IsDataFormatCorrect(data->DefaultCloudContainerKeyRef());
-}
-
 void SetActive(const ::Engine::Handle<::Engine::GameObject>& object, bool active) {
   if (::Engine::GameObject* o = object.Get()) o->SetActive(active);
 }
-
-::Engine::Routine NoSetUp() { co_return; }
 
 // After the restart that emptied the damaged container: the game starts up
 // again on the new core's data service. A scene change given up for the
@@ -73,10 +66,7 @@ void ContinueNewGame(bool cleared, const std::string& container, const std::stri
   if (!scene.empty()) {
     if (VARNScenesManager* scenes = VARNScenesManager::Instance()) {
       scenes->LoadLevel(scene, {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false, 0.25f,
-                        0.25f, []() -> ::Engine::Routine {
-                          if (SharedManager* shared = SharedManager::Instance()) return shared->WaitForSaveAndSetup();
-                          return NoSetUp();
-                        });
+                        0.25f, &SetUpAfterLoad);
       return;
     }
   }
@@ -109,7 +99,7 @@ void SessionFailedIndicatorController::Update() {
   coreInitializationTimer -= ::Engine::Time::DeltaTime();
   if (coreInitializationTimer <= 0 && !Orvandel::Core::IsInitialized()) TurnOnNoInternetContent();
   // A change waits for the save, which a damaged container never gives.
-  if (VARNScenesManager::IsWhileChangingScene && !IsShowingDamagedSave() && CloudSaveDamaged())
+  if (VARNScenesManager::IsWhileChangingScene && !IsShowingDamagedSave() && IsCloudSaveDamaged())
     ShowDamagedSaveContent();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/hub/SplashController.h"
 
 #include "app/audio/VARNAudioManager.h"
+#include "app/save/CloudSaveDamaged.h"
 #include "app/scenes/VARNScenesManager.h"
 #include "core/Core.h"
 #include "core/logging/Log.h"
@@ -97,9 +98,8 @@ void SplashController::FollowRestartedCore() {
 }
 
 bool SplashController::ReportDamagedSave(Orvandel::Data::IDataService& data) {
-  const std::string& key = data.DefaultCloudContainerKeyRef();
-  if (data.IsDataFormatCorrect(key)) return false;
-  cloudSaveDamaged(key);
+  if (!IsCloudSaveDamaged(data)) return false;
+  cloudSaveDamaged(data.DefaultCloudContainerKeyRef());
   return true;
 }
 

@@ -40,6 +40,7 @@
 #include "game/content/VARNManagers.h"
 #include "screens/hub/UIButtonArena.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "state/PvPModificator.h"
 #include "state/SharedManager.h"
 #include "tests/combat/fighters/TeamFightFixture.h"
 #include "tests/support/CloudSaveFake.h"
@@ -100,7 +101,7 @@ std::vector<Damage> Damages() {
       {"SkipTokens", Store::CloudFloat, [] { return Fixed(SharedManager::SkipTokensSaveKey); }},
       {"ClanGoldFactor", Store::CloudFloat, [] { return Fixed("clan_IncreaseGoldGained"); }},
       {"TotalPower", Store::CloudFloat, [] { return Fixed(PlayersDataController::TotalPowerKey); }},
-      {"PvPModifier", Store::DeviceFloat, [] { return Fixed("pvp_modificator_ZV2_UD"); }},
+      {"PvPModifier", Store::DeviceFloat, [] { return Fixed(PvPModificator::LeagueKey); }},
   };
   std::vector<Damage> damages;
   for (const Key& k : ints) {

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/save/VARNSaveLoadManager.h"
 #include "balance/constants/VARNConstants.h"
 #include "combat/fight/FightResultNeighbours.h"
 #include "combat/fighters/PlayerUIController.h"
@@ -25,6 +29,7 @@
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/server/OPLUXRequests.h"
+#include "state/PvPModificator.h"
 #include "state/SharedManager.h"
 #include "state/TalismanType.h"
 #include "state/TalismansManager.h"
@@ -492,6 +497,32 @@ TEST_F(UserDataBot, AStoredHeroOfCloseTrophiesIsFoughtUnlessFarTooWeakOrTooFarIn
     ASSERT_TRUE(shared->HandleUseUserDataBot(100, 100, EnumClass::WeaponShield, hero, *shared->playersHelper[0].Get()));
     EXPECT_EQ(CurrentFight::ForcedEnemyJSON["Name"].AsString(), c.storedHero ? "Stored" : hero["Name"].AsString());
     EXPECT_EQ(CurrentFight::MatchmakingBotDifficulty, -1);
+  }
+}
+
+TEST_F(UserDataBot, TheSavedModifierScalesAStoredHeroAndADamagedOneLeavesItUnscaled) {
+  const Engine::JsonValue hero = Record(EnumClass::WeaponShield);
+  Engine::JsonValue party = Engine::JsonValue::MakeArray();
+  party.Append(hero);
+  const std::string compact = party.ToJson();
+  const float inf = std::numeric_limits<float>::infinity();
+  const std::pair<float, float> cases[] = {  // saved, used
+      {0.5f, 0.5f}, {-0.25f, -0.25f}, {std::numeric_limits<float>::quiet_NaN(), 0},
+      {inf, 0},     {-inf, 0},        {3.4e38f, 0},
+      {-3.4e38f, 0}, {1.5f, 0}};
+  for (const auto& [saved, used] : cases) {
+    SCOPED_TRACE(saved);
+    VARNSaveLoadManager::Instance().SetFloat(PvPModificator::Key(EnumClass::WeaponShield), saved);
+    DeliverMatch(compact, {{static_cast<int>(EnumClass::WeaponShield), 120}});
+    remote.remote["_GAME_BOT_MM_UD_MIRROR_IF_TOO_WEAK_PARAM"] = "-1";
+    ASSERT_TRUE(shared->HandleUseUserDataBot(100, 100, EnumClass::WeaponShield, hero, *shared->playersHelper[0].Get()));
+    const PlayerUIController* model = shared->playersHelper[0].Get();
+    ASSERT_GT(model->MaxHP(), 0);
+    // The test hero wears no weapon: its damage is 0, and 0 times NaN or infinity is still NaN.
+    const Engine::JsonValue& bot = CurrentFight::ForcedEnemyJSON;
+    for (const char* field : {"HP", "MAX_HP", "DMG"}) EXPECT_TRUE(std::isfinite(bot[field].AsFloat())) << field;
+    EXPECT_FLOAT_EQ(bot["HP"].AsFloat(), model->MaxHP() * (1 + used));
+    EXPECT_FLOAT_EQ(bot["DMG"].AsFloat(), model->Damage() * (1 + used));
   }
 }
 
