@@ -62,7 +62,7 @@ struct FightNeighbours {
   // The fight's content was refused and it will not start (told once, after
   // the refusal's log line), so a headless or traced run ends with status 1.
   // Empty: the popup alone leads back to the hub.
-  // Filled by FightReplay (game/) while the run lives.
+  // filled by FightReplay (game/) while the run lives
   static inline NeighbourSlot<void(const FightRefusal& refusal)> FightRefused;
 
   // ---- end of the start of a fight ----
