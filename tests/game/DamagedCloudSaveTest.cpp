@@ -52,6 +52,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/NetWait.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/ShippedTexts.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -276,18 +277,11 @@ TEST(DamagedCloudSaveTexts, EveryTextOfTheDamagedSaveIsShippedInEveryLanguage) {
   ASSERT_TRUE(core.Started());
   Orvandel::Localization::ILocalizationService* locale = Orvandel::Core::Locale();
   ASSERT_NE(locale, nullptr);
-  for (const char* key : {SessionFailedIndicatorController::DamagedSaveKey,
-                          SessionFailedIndicatorController::NewGameQuestionKey, "ID_NEW_GAME", "ID_START_NEW_GAME",
-                          "ID_PLAY_OFFLINE", "ID_CANCEL"}) {
-    std::string english;
-    ASSERT_TRUE(locale->TryGetString(key, "English", english)) << key;
-    for (const char* language : {"Polish", "Arabic", "ChineseSimplified"}) {
-      std::string text;
-      EXPECT_TRUE(locale->TryGetString(key, language, text)) << language << " " << key;
-      EXPECT_FALSE(text.empty()) << language << " " << key;
-      EXPECT_NE(text, english) << language << " " << key << " is not translated";
-    }
-  }
+  TestSupport::ExpectTextsInEveryLanguage(
+      *locale,
+      {SessionFailedIndicatorController::DamagedSaveKey, SessionFailedIndicatorController::NewGameQuestionKey,
+       "ID_NEW_GAME", "ID_START_NEW_GAME", "ID_PLAY_OFFLINE", "ID_CANCEL"},
+      true);
 }
 
 TEST_F(DamagedCloudSave, TheSplashShowsItWithinTheWaitSaysWhyAndKeepsTheStoredTextAndItsDump) {

@@ -39,6 +39,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/ResourcesOverlay.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/ShippedTexts.h"
 
 namespace {
 
@@ -141,16 +142,9 @@ TEST(RefusedFightTexts, ThePopupsTextsAreShippedInEveryLanguage) {
   ASSERT_TRUE(core.Started());
   Orvandel::Localization::ILocalizationService* locale = Orvandel::Core::Locale();
   ASSERT_NE(locale, nullptr);
-  for (const char* key : {GameManager::RefusedFightTitleKey, GameManager::RefusedFightBodyKey, "ID_OK"}) {
-    std::string english;
-    ASSERT_TRUE(locale->TryGetString(key, "English", english)) << key;
-    for (const char* language : {"Polish", "Arabic", "ChineseSimplified"}) {
-      std::string text;
-      EXPECT_TRUE(locale->TryGetString(key, language, text)) << language << " " << key;
-      EXPECT_FALSE(text.empty()) << language << " " << key;
-      if (std::string_view(key) != "ID_OK") EXPECT_NE(text, english) << language << " " << key << " is not translated";
-    }
-  }
+  TestSupport::ExpectTextsInEveryLanguage(*locale, {GameManager::RefusedFightTitleKey, GameManager::RefusedFightBodyKey},
+                                          true);
+  TestSupport::ExpectTextsInEveryLanguage(*locale, {"ID_OK"});
 }
 
 TEST_F(RefusedFight, TheInformationPopupSaysSoAndLeadsBackToTheHub) {

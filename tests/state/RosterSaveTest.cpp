@@ -49,6 +49,7 @@ std::string Roster(int32_t count, const std::string& prefix) {
 
 class HeroRecords : public Testing::CloudSaveFixture {
  protected:
+  void ExpectEveryReaderAnswersAsEmpty();
   void SetUp() override {
     CloudSaveFixture::SetUp();
     StartCore();
@@ -167,6 +168,18 @@ TEST_F(HeroRecords, ARandomSavedHeroNeverRepeatsTheLastAndCopesWithOneOrNoRecord
   EXPECT_EQ(seen.size(), 3u);
 }
 
+// Every reader and writer of the roster, on a save it cannot read: each
+// answers as for an empty roster and none writes.
+void HeroRecords::ExpectEveryReaderAnswersAsEmpty() {
+  TestSupport::FakeMenuHero* hero = View(0, EnumClass::WeaponShield);
+  state->PrepareAllCharacters();
+  state->SaveCurrentCharacterUnderSpecifiedID(*hero, 1, false);
+  EXPECT_EQ(state->SaveNewCharacter(*hero), 0);
+  state->DeleteCharacter("0");
+  EXPECT_TRUE(SharedManager::SavesIDs().empty());
+  EXPECT_FALSE(state->GetRandomCharacterData(true));
+}
+
 // A damaged roster save is read as an empty one and never written over.
 TEST_F(HeroRecords, AnUnreadableRosterSaveAnswersAsEmptyIsLoggedAndKeptAsItIs) {
   const char* damaged[] = {R"({"ID":"0"})", "[{\"ID\":\"0\",\"Name\":\"no class\"}]", "not json at all"};
@@ -174,14 +187,8 @@ TEST_F(HeroRecords, AnUnreadableRosterSaveAnswersAsEmptyIsLoggedAndKeptAsItIs) {
     SCOPED_TRACE(text);
     Store(text);
     Testing::LogCapture log;
-    TestSupport::FakeMenuHero* hero = View(0, EnumClass::WeaponShield);
-    state->PrepareAllCharacters();
-    state->SaveCurrentCharacterUnderSpecifiedID(*hero, 1, false);
-    EXPECT_EQ(state->SaveNewCharacter(*hero), 0);
-    state->DeleteCharacter("0");
+    ExpectEveryReaderAnswersAsEmpty();
     EXPECT_EQ(Stored(), text);
-    EXPECT_TRUE(SharedManager::SavesIDs().empty());
-    EXPECT_FALSE(state->GetRandomCharacterData(true));
     state->charactersDirty = true;
     EXPECT_EQ(state->GetCharactersDataForOplux(), "[]");
     EXPECT_GE(log.Count(Engine::LogType::Error), 6u);
@@ -196,13 +203,7 @@ TEST_F(HeroRecords, ARosterTextAboveTheSizeLimitIsRefusedInOneLineAndKeptAsItIs)
   ASSERT_TRUE(Engine::JsonReader::Parse(oversized)) << "a readable roster, only too long";
   Store(oversized);
   Testing::LogCapture log;
-  TestSupport::FakeMenuHero* hero = View(0, EnumClass::WeaponShield);
-  state->PrepareAllCharacters();
-  state->SaveCurrentCharacterUnderSpecifiedID(*hero, 1, false);
-  EXPECT_EQ(state->SaveNewCharacter(*hero), 0);
-  state->DeleteCharacter("0");
-  EXPECT_TRUE(SharedManager::SavesIDs().empty());
-  EXPECT_FALSE(state->GetRandomCharacterData(true));
+  ExpectEveryReaderAnswersAsEmpty();
   EXPECT_TRUE(Stored() == oversized) << "kept as it is";
   EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
   EXPECT_TRUE(log.Contains("PrepareAllCharacters: the roster save is " + std::to_string(oversized.size()) +

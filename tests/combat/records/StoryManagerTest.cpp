@@ -145,6 +145,22 @@ TEST_F(StoryProgress, AnotherProfileReadsItsOwnSlot) {
   EXPECT_EQ(StoryManager::LastPassedLevelMain(), 12);
 }
 
+// The reset figures read after storing the two reset counts.
+struct Resets {
+  int32_t storyLevel, smallStoryLevel, resetValue, resetPoint, lastResetValue, smallResetValue, smallResetPoint;
+};
+void ExpectResets(int32_t storedStoryLevel, int32_t storedSmallStoryLevel, const Resets& read) {
+  StoryManager::SetStoryLevel(storedStoryLevel);
+  StoryManager::SetSmallStoryLevel(storedSmallStoryLevel);
+  EXPECT_EQ(StoryManager::StoryLevel(), read.storyLevel);
+  EXPECT_EQ(StoryManager::SmallStoryLevel(), read.smallStoryLevel);
+  EXPECT_EQ(StoryManager::ResetValue(), read.resetValue);
+  EXPECT_EQ(StoryManager::ResetPoint(), read.resetPoint);
+  EXPECT_EQ(StoryManager::LastResetValue(), read.lastResetValue);
+  EXPECT_EQ(StoryManager::SmallResetValue(), read.smallResetValue);
+  EXPECT_EQ(StoryManager::SmallResetPoint(), read.smallResetPoint);
+}
+
 TEST_F(StoryProgress, TheResetsFollowTheSavedCountsAndTheRemoteParameters) {
   StartCore();
   using Remote = std::map<std::string, std::string>;
@@ -170,15 +186,9 @@ TEST_F(StoryProgress, TheResetsFollowTheSavedCountsAndTheRemoteParameters) {
     SCOPED_TRACE(c.name);
     remote.remote.clear();
     for (const auto& [key, value] : c.remote) remote.remote[key] = value;
-    StoryManager::SetStoryLevel(c.storyLevel);
-    StoryManager::SetSmallStoryLevel(c.smallStoryLevel);
-    EXPECT_EQ(StoryManager::StoryLevel(), c.storyLevel);
-    EXPECT_EQ(StoryManager::SmallStoryLevel(), c.smallStoryLevel);
-    EXPECT_EQ(StoryManager::ResetValue(), c.resetValue);
-    EXPECT_EQ(StoryManager::ResetPoint(), c.resetPoint);
-    EXPECT_EQ(StoryManager::LastResetValue(), c.lastResetValue);
-    EXPECT_EQ(StoryManager::SmallResetValue(), c.smallResetValue);
-    EXPECT_EQ(StoryManager::SmallResetPoint(), c.smallResetPoint);
+    ExpectResets(c.storyLevel, c.smallStoryLevel,
+                 {c.storyLevel, c.smallStoryLevel, c.resetValue, c.resetPoint, c.lastResetValue, c.smallResetValue,
+                  c.smallResetPoint});
     EXPECT_EQ(StoryManager::LastSmallResetValue(), c.smallResetPoint);
   }
 
@@ -195,15 +205,9 @@ TEST_F(StoryProgress, TheResetsFollowTheSavedCountsAndTheRemoteParameters) {
   };
   for (const auto& c : wild) {
     SCOPED_TRACE(c.storedStoryLevel);
-    StoryManager::SetStoryLevel(c.storedStoryLevel);
-    StoryManager::SetSmallStoryLevel(c.storedSmallStoryLevel);
-    EXPECT_EQ(StoryManager::StoryLevel(), c.storyLevel);
-    EXPECT_EQ(StoryManager::SmallStoryLevel(), c.smallStoryLevel);
-    EXPECT_EQ(StoryManager::ResetValue(), c.resetValue);
-    EXPECT_EQ(StoryManager::ResetPoint(), c.resetPoint);
-    EXPECT_EQ(StoryManager::LastResetValue(), c.lastResetValue);
-    EXPECT_EQ(StoryManager::SmallResetValue(), c.smallResetValue);
-    EXPECT_EQ(StoryManager::SmallResetPoint(), c.smallResetPoint);
+    ExpectResets(c.storedStoryLevel, c.storedSmallStoryLevel,
+                 {c.storyLevel, c.smallStoryLevel, c.resetValue, c.resetPoint, c.lastResetValue, c.smallResetValue,
+                  c.smallResetPoint});
   }
 }
 

@@ -9,6 +9,7 @@
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/MentorEnums.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/ShippedTexts.h"
 
 namespace {
 
@@ -16,22 +17,7 @@ using Quenthal::EnumSkills;
 using Quenthal::EnumTutorialStep;
 using Quenthal::MentorController;
 
-constexpr const char* kLanguages[] = {"English", "Polish", "Arabic", "ChineseSimplified"};
-
-// Each key has a text in every shipped language; with `translated`, one of
-// its own in every language beside English.
-void ExpectTextsInEveryLanguage(Orvandel::Localization::ILocalizationService& locale,
-                                const std::vector<std::string>& keys, bool translated = false) {
-  for (const char* language : kLanguages) {
-    for (const std::string& key : keys) {
-      std::string text, english;
-      EXPECT_TRUE(locale.TryGetString(key, language, text)) << language << " " << key;
-      EXPECT_FALSE(text.empty()) << language << " " << key;
-      if (translated && std::string(language) != "English" && locale.TryGetString(key, "English", english))
-        EXPECT_NE(text, english) << language << " " << key << " is not translated";
-    }
-  }
-}
+using TestSupport::ExpectTextsInEveryLanguage;
 
 // Every text the skills screen and the skill refusals ask for is shipped in
 // every language, so no key ever shows through.
@@ -97,7 +83,7 @@ TEST(ShippedTexts, EverySettingsTextHasATranslationInEveryLanguage) {
       true);
   // "Restart" and "OK" read the same in Polish.
   ExpectTextsInEveryLanguage(*locale, {"ID_RESTART", "ID_OK"});
-  for (const char* language : kLanguages) {
+  for (const char* language : TestSupport::kShippedLanguages) {
     std::string text;
     ASSERT_TRUE(locale->TryGetString("ID_PLAYER_ID", language, text));
     EXPECT_NE(text.find("{0}"), std::string::npos) << language;
