@@ -25,11 +25,6 @@ ClientState& State() {
 
 }  // namespace
 
-void RequestQueue::CancelAll() {
-  queued.clear();
-  QueueEmpty.Raise();
-}
-
 Client* Client::Instance() { return State().running.get(); }
 
 OPLUXConfig& Client::Config() { return State().config; }

@@ -2,9 +2,8 @@
 // The game-server client, for now the least the game asks of it: its
 // configuration node, the league-management, player-data and status
 // requests, whether one runs, its request queue and the events its users
-// subscribe to. Requests are recorded
-// in the order they are queued; the HTTP exchange and the session come with
-// the client itself. OPLUXHandler starts it once. Main thread.
+// subscribe to. The by-name requests are recorded in the order they are
+// queued; the session comes with the client itself. OPLUXHandler starts it once. Main thread.
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "engine/core/RunWide.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/OPLUXTypes.h"
+#include "net/server/requests/RequestQueue.h"
 
 namespace OPLUX {
 
@@ -26,21 +26,6 @@ struct OPLUXConfig {
   bool leagueManagedByClient = false;
   // The client checks rewards with the server.
   bool checkRewards = false;
-};
-
-// The client's one-at-a-time request queue.
-class OPLUXRequest;
-
-class RequestQueue {
- public:
-  // Appends a request; they go out one at a time, oldest first. Until the
-  // client sends them they are kept, in order.
-  void Add(std::shared_ptr<OPLUXRequest> request) { queued.push_back(std::move(request)); }
-  std::vector<std::shared_ptr<OPLUXRequest>> queued;
-  // Drops every queued request and ignores the answer of the one in flight;
-  // the queue is free again and reports itself empty.
-  void CancelAll();
-  ::Engine::Event<> QueueEmpty;
 };
 
 class Client {
