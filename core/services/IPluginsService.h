@@ -4,9 +4,15 @@
 // the ones the core's services use.
 
 #include <string>
+#include <vector>
 
 #include "core/ICoreService.h"
 #include "engine/core/Event.h"
+#include "engine/core/StdFunction.h"
+
+namespace Engine {
+class JsonValue;
+}
 
 namespace PM::CoreModule {
 
@@ -68,15 +74,33 @@ struct FacebookLoginResult {
 
 class IFacebook {
  public:
+  // The reply of a graph or app request: an empty error and the reply's
+  // JSON object, or the error text.
+  using Completion = std::function<void(const std::string& error, const ::Engine::JsonValue& result)>;
+
   virtual ~IFacebook() = default;
   virtual bool IsInitialized() = 0;
   virtual bool IsLoggedIn() = 0;
+  // The logged-in user's social id; empty when none.
+  virtual std::string GetUserId() = 0;
   // The outcome arrives through LoginSuccess / LogoutSuccess.
   virtual void Login() = 0;
   virtual void Logout() = 0;
+  // A graph request for the path (with its query).
+  virtual void GraphRequest(const std::string& path, Completion completion) = 0;
+  // The friend-request dialog; the reply's "to" holds the chosen ids (a
+  // comma-separated text or a list).
+  virtual void AppRequest(const std::string& message, const std::vector<std::string>& to, const std::string& data,
+                          const std::string& title, const std::vector<std::string>& excludeIds, int maxRecipents,
+                          Completion completion) = 0;
+  // The outcome arrives through InviteSuccess / InviteFail.
+  virtual void Invite(const std::string& subject, const std::string& inviteMessage, const std::string& inviteLink,
+                      const std::vector<std::string>& toFacebookUsers) = 0;
   virtual ::Engine::Event<>& Initialized() = 0;
   virtual ::Engine::Event<const FacebookLoginResult&>& LoginSuccess() = 0;
   virtual ::Engine::Event<>& LogoutSuccess() = 0;
+  virtual ::Engine::Event<>& InviteSuccess() = 0;
+  virtual ::Engine::Event<>& InviteFail() = 0;
 };
 
 class ISocial {
@@ -90,11 +114,23 @@ class IGameServices {
   virtual ~IGameServices() = default;
   virtual bool IsLoggedIn() = 0;
   virtual std::string GetPlayerUniqueId() = 0;
+  // The platform's player name; empty (or "Uninitialized") when unknown.
+  virtual std::string GetPlayerName() { return {}; }
   virtual void LogIn() = 0;
   virtual void LogOut() = 0;
   virtual ::Engine::Event<>& LoginSuccess() = 0;
   virtual ::Engine::Event<>& LoginFail() = 0;
   virtual ::Engine::Event<>& LoggedOut() = 0;
+};
+
+// Push notifications: the device's token once registered.
+class IPushNotification {
+ public:
+  virtual ~IPushNotification() = default;
+  // Empty until registered.
+  virtual std::string PushToken() = 0;
+  // Raised with the token when the device registers.
+  virtual ::Engine::Event<const std::string&>& RegisterForPushNotifications() = 0;
 };
 
 }  // namespace PM::CoreModule
@@ -113,6 +149,8 @@ class IPluginsService : public virtual ICoreService {
   virtual PM::CoreModule::IGameServices* GameServices() = 0;
   virtual PM::CoreModule::IAds* Ads() = 0;
   virtual PM::CoreModule::ISocial* Social() = 0;
+  // None where the platform has no push notifications.
+  virtual PM::CoreModule::IPushNotification* PushNotification() { return nullptr; }
 };
 
 // The rewarded-video object of a plug-ins service; none without the service

@@ -31,6 +31,8 @@ class DesktopGameServices : public IGameServices {
   bool IsLoggedIn() override { return loggedIn_; }
   // Empty while signed out.
   std::string GetPlayerUniqueId() override { return loggedIn_ ? accountId_ : std::string(); }
+  // The desktop has no platform player name.
+  std::string GetPlayerName() override { return {}; }
   void LogIn() override;
   void LogOut() override;
   ::Engine::Event<>& LoginSuccess() override { return loginSuccess_; }

@@ -14,6 +14,20 @@ void PluginsFacebook::Logout() {
   ::Orvandel::Log::Info("Facebook: no social network on the desktop, nothing to log out of");
 }
 
+void PluginsFacebook::GraphRequest(const std::string& path, Completion) {
+  ::Orvandel::Log::Info("Facebook: no social network on the desktop, graph request not sent: " + path);
+}
+
+void PluginsFacebook::AppRequest(const std::string&, const std::vector<std::string>&, const std::string&,
+                                 const std::string&, const std::vector<std::string>&, int, Completion) {
+  ::Orvandel::Log::Info("Facebook: no social network on the desktop, app request not sent");
+}
+
+void PluginsFacebook::Invite(const std::string&, const std::string&, const std::string&,
+                             const std::vector<std::string>&) {
+  ::Orvandel::Log::Info("Facebook: no social network on the desktop, invitation not sent");
+}
+
 void PluginsFacebook::PluginsReady() {
   if (initialized_) return;
   initialized_ = true;

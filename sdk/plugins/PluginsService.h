@@ -21,6 +21,7 @@
 #include "engine/core/LifetimeGuard.h"
 #include "sdk/plugins/DesktopGameServices.h"
 #include "sdk/plugins/PluginsFacebook.h"
+#include "sdk/plugins/PluginsPushNotification.h"
 
 namespace PM::CoreModule {
 
@@ -106,6 +107,7 @@ class PluginsService : public ::Orvandel::IPluginsService {
   IGameServices* GameServices() override { return gameServices_.get(); }
   IAds* Ads() override { return &ads_; }
   ISocial* Social() override { return &social_; }
+  IPushNotification* PushNotification() override { return &pushNotification_; }
 
   void SetGameServices(std::unique_ptr<IGameServices> gameServices) { gameServices_ = std::move(gameServices); }
   // A desktop stand-in set after the bridge is ready counts as initialised
@@ -121,6 +123,7 @@ class PluginsService : public ::Orvandel::IPluginsService {
   PluginsSystem system_;
   PluginsAds ads_;
   PluginsSocial social_;
+  PluginsPushNotification pushNotification_;
   std::unique_ptr<IGameServices> gameServices_ = std::make_unique<DesktopGameServices>();
 };
 

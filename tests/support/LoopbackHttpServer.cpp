@@ -320,6 +320,9 @@ struct LoopbackHttpServer::Impl {
 
       ScriptedReply reply = Answer(request);
       if (reply.delay.count() > 0 && !co_await Sleep(reply.delay)) co_return;
+      while (reply.holdUntil && !reply.holdUntil->load()) {
+        if (!co_await Sleep(std::chrono::milliseconds(1))) co_return;
+      }
       if (reply.dropBeforeReply) co_return;
 
       std::string body = reply.gzip ? GzipEncode(reply.body) : std::move(reply.body);

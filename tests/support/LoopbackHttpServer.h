@@ -61,6 +61,9 @@ struct ScriptedReply {
   std::string body;
   bool gzip = false;  // send the body gzip-coded with "Content-Encoding: gzip"
   std::chrono::milliseconds delay{0};  // wait this long before answering at all
+  // Answer only once this is set (by the test, any thread); the other
+  // connections are served meanwhile.
+  std::shared_ptr<const std::atomic<bool>> holdUntil;
   // Send the head and this many body bytes, then go silent (the connection
   // stays open until the client gives up or the server stops).
   std::optional<size_t> stallAfter;

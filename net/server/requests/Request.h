@@ -114,9 +114,12 @@ class Request : public Request<void> {
   }
 
   void OnSend(Completion completion) override {
-    Send(Handler(Guard().Wrap([this, completion = std::move(completion)](bool ok, const T& response, ErrorType type,
-                                                                          const std::string& error) {
-      if (ignoreResult) return;
+    auto reported = std::make_shared<bool>(false);
+    Send(Handler(Guard().Wrap([this, reported, completion = std::move(completion)](
+                                  bool ok, const T& response, ErrorType type, const std::string& error) {
+      // One outcome, whatever the transport does after it.
+      if (ignoreResult || *reported) return;
+      *reported = true;
       OnDone(ok, response, type, error);
       if (completion) completion(ok);
     })));

@@ -64,9 +64,13 @@ void WWWRequest::Send(Handler handler) {
   WebConnection::StartRoutine(Resends(self, [self, handler = std::move(handler)] { self->Attempt(handler); }));
 }
 
+int32_t WWWRequest::AttemptTimeLimit() const {
+  return maxRetries != 0 ? (maxRetries - retries) * 5 + 5 : WebConnection::timeout;
+}
+
 void WWWRequest::Attempt(const Handler& handler) {
   if (done) return;
-  const int32_t limit = maxRetries != 0 ? (maxRetries - retries) * 5 + 5 : WebConnection::timeout;
+  const int32_t limit = AttemptTimeLimit();
   auto self = std::static_pointer_cast<WWWRequest>(shared_from_this());
   WebConnection::Send([self, handler](const WebExchange& exchange) { self->Completed(exchange, handler); }, adress,
                       limit, wwwForm);

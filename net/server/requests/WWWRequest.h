@@ -27,6 +27,10 @@ class WWWRequest : public Request<std::string> {
   std::string ToString() const override;
   void Send(Handler handler) override;
   using Request<std::string>::Send;
+  // Seconds the next attempt may take: (maxRetries - retries) * 5 + 5 for a
+  // game-server request, so that every attempt ends 15 s after the first;
+  // 10 for a plain one.
+  int32_t AttemptTimeLimit() const;
 
   std::string adress;
   ::Engine::HttpForm wwwForm;

@@ -89,3 +89,46 @@ TEST(DesktopSocialNetwork, ADesktopStandInSetAfterTheBridgeIsReadyIsInitialisedA
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DesktopSocialNetwork, NeverAnswersGraphOrAppRequestsOrInvitations) {
+  Orvandel::RegisterFrameworkTypes();
+  PluginsService bridge;
+  bridge.Initialize();
+  IFacebook& facebook = *bridge.Social()->Facebook();
+  int answers = 0, invitations = 0;
+  facebook.InviteSuccess() += [&] { ++invitations; };
+  facebook.InviteFail() += [&] { ++invitations; };
+  const IFacebook::Completion completion = [&](const std::string&, const Engine::JsonValue&) { ++answers; };
+  facebook.GraphRequest("/me/friends?fields=id", completion);
+  facebook.AppRequest("Join me", {"1", "2"}, "data", "Title", {}, 5, completion);
+  facebook.Invite("Subject", "Come", "https://link.invalid", {"3"});
+  EXPECT_EQ(answers, 0);
+  EXPECT_EQ(invitations, 0);
+  EXPECT_EQ(facebook.GetUserId(), "");
+}
+
+TEST(DesktopPlugIns, HaveNoPushTokenAndNoPlatformPlayerName) {
+  PluginsService bridge;
+  ASSERT_NE(bridge.PushNotification(), nullptr);
+  EXPECT_EQ(bridge.PushNotification()->PushToken(), "");
+  ASSERT_NE(bridge.GameServices(), nullptr);
+  EXPECT_EQ(bridge.GameServices()->GetPlayerName(), "");
+}
+
+TEST(FacebookFakeTest, AnswersEachRequestOnlyWhenTheTestSays) {
+  TestSupport::FacebookFake facebook;
+  std::vector<std::string> answers;
+  facebook.GraphRequest("/me", [&](const std::string& error, const Engine::JsonValue&) { answers.push_back("graph:" + error); });
+  facebook.AppRequest("m", {}, "", "", {}, 1, [&](const std::string& error, const Engine::JsonValue&) {
+    answers.push_back("app:" + error);
+  });
+  EXPECT_TRUE(answers.empty());
+  facebook.AnswerAppRequest("denied");
+  facebook.AnswerGraphRequest("");
+  facebook.AnswerGraphRequest("");  // nothing left to answer
+  EXPECT_EQ(answers, (std::vector<std::string>{"app:denied", "graph:"}));
+}
+
+}  // namespace

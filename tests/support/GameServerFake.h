@@ -1,0 +1,134 @@
+#pragma once
+// The game server for tests, over real HTTP on 127.0.0.1: it takes
+// "POST /api/<endpoint>" and checks each body byte for byte. For an
+// endpoint the test declared, it reads "r" (the first field, 16 lower-case
+// hex digits), rebuilds the whole body from the declaration (the form
+// kind's base fields, "P" only once it issued a player id, then the
+// endpoint's own fields in order), URL-encodes it and compares. "auth" must
+// be the lower-case hex MD5 of "a:" + AppId + ":" + r + ":" + Code, or of
+// "a:" + S + ":" + r for the session form: a wrong one gets "Ss" false with
+// "Err" "101"; a "sessid" it did not issue gets "105".
+//
+// An accepted request gets the endpoint's next scripted reply (an envelope,
+// an empty body, an HTML page; held until released, delayed, stalled,
+// dropped), or by default a success without data; StartSession issues a
+// session and GetGuestId a player id unless scripted otherwise. Every
+// exchange is recorded with its verdict.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/support/LoopbackHttpServer.h"
+
+namespace TestSupport {
+
+class GameServerFake {
+ public:
+  // The client's connection settings: AppId, Code and the session secret S.
+  struct Settings {
+    std::string appId;
+    std::string code;
+    std::string sessionSecret;
+  };
+
+  // Session: r, auth (session digest). Anonymous: r, auth, Ap, sessid.
+  // Signed: those, then P once issued. Plain: only the endpoint's fields.
+  enum class FormKind { Session, Anonymous, Signed, Plain };
+  struct Expected {
+    FormKind kind = FormKind::Signed;
+    std::vector<std::pair<std::string, std::string>> fields;  // the endpoint's own, in order
+  };
+
+  enum class Verdict { Accepted, BodyMismatch, BadRequestId, WrongAuth, UnknownSession, Undeclared };
+
+  // Lets a held reply go (any thread).
+  class Hold {
+   public:
+    Hold() : flag_(std::make_shared<std::atomic<bool>>(false)) {}
+    void Release() const { flag_->store(true); }
+
+   private:
+    friend class GameServerFake;
+    std::shared_ptr<std::atomic<bool>> flag_;
+  };
+
+  struct Reply {
+    ScriptedReply http;
+    static Reply Envelope(std::string json);
+    // {"Ss":true,"Data":<dataJson>}
+    static Reply Success(std::string dataJson = "null");
+    // {"Ss":false,"Err":"<code>"}
+    static Reply Failure(const std::string& code);
+    static Reply EmptyBody();
+    static Reply Html();
+    Reply& HeldBy(const Hold& hold);
+    Reply& Delayed(std::chrono::milliseconds delay);
+    // The head and no body, then silence until the client gives up.
+    Reply& Stalled();
+    // The connection closed without an answer.
+    Reply& Dropped();
+  };
+
+  struct Exchange {
+    std::string endpoint;
+    std::string body;          // as received
+    std::string expectedBody;  // as rebuilt (empty when not rebuilt)
+    std::string r;             // the request id read, when there was one
+    Verdict verdict = Verdict::Undeclared;
+    std::chrono::steady_clock::time_point received;
+  };
+
+  explicit GameServerFake(Settings settings);
+  ~GameServerFake();
+  GameServerFake(const GameServerFake&) = delete;
+  GameServerFake& operator=(const GameServerFake&) = delete;
+
+  // The server address the client is given ("http://127.0.0.1:<port>").
+  std::string ServerUrl() const { return http_.BaseUrl(); }
+  // ServerUrl + "/api/" + endpoint.
+  std::string Address(const std::string& endpoint) const { return ServerUrl() + "/api/" + endpoint; }
+
+  void Declare(const std::string& endpoint, Expected expected);
+  // Queued: each accepted request of the endpoint takes the next one.
+  void Script(const std::string& endpoint, Reply reply);
+  // A session or player id as if StartSession or GetGuestId had issued it.
+  std::string IssueSession();
+  void IssuePlayerId(std::string playerId);
+  std::string Session() const;
+  std::string PlayerId() const;
+
+  std::vector<Exchange> Exchanges() const;
+  std::vector<Exchange> Exchanges(const std::string& endpoint) const;
+  size_t ExchangeCount(const std::string& endpoint) const { return Exchanges(endpoint).size(); }
+  // Closes the listening socket and open connections (false) or listens again.
+  void SetReachable(bool reachable) { http_.SetAcceptingConnections(reachable); }
+
+  // The URL-encoded body of these fields, as the server rebuilds it.
+  static std::string Encode(const std::vector<std::pair<std::string, std::string>>& fields);
+
+ private:
+  ScriptedReply Answer(const ReceivedRequest& request);
+  ScriptedReply Check(const std::string& endpoint, const ReceivedRequest& request, Exchange& exchange);
+  ScriptedReply Accepted(const std::string& endpoint);
+
+  Settings settings_;
+  mutable std::mutex mutex_;
+  std::map<std::string, Expected> expected_;
+  std::map<std::string, std::deque<Reply>> scripts_;
+  std::vector<std::string> sessions_;
+  std::string session_;
+  std::string playerId_;
+  int32_t issued_ = 0;
+  std::vector<Exchange> exchanges_;
+  LoopbackHttpServer http_;  // last: stopped before the state it reads goes
+};
+
+}  // namespace TestSupport
