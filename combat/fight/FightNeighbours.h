@@ -39,6 +39,7 @@ struct FightNeighbours {
   static inline NeighbourSlot<int32_t()> TutorialEntryStep;
   // The tutorial's in-fight overlays of its first fight; done runs when
   // they end. Empty: done runs at once.
+  // filled by TutorialManager while it lives
   static inline NeighbourSlot<void(std::function<void()> done)> InitializeInGameTutorialFlow;
   // The chests' just-added token counts that the result shows: zeroed.
   // Empty: nothing to zero.

@@ -4,7 +4,11 @@
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "balance/utils/CharactersManager.h"
+#include "config/PM_RemoteParameters.h"
 #include "screens/hub/MainMenuTweens.h"
+#include "screens/inventory/InventoryPopupControllerNew.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
 
@@ -12,7 +16,12 @@ void CharactersSelectionTweens::TweenScreen(EnumTweenDirection direction) { Play
 
 void CharactersSelectionPopupController::Setup(EnumClass characterSelected) {
   HookBackButton();
-  if (auto* popup = GetComponent<PopupController>()) MainMenuTweens::TweenInWhenHidden(*popup);
+  if (auto* popup = GetComponent<PopupController>()) {
+    // The choice first: the hub that slides back in reads the track it moved.
+    popup->SubscribeToOnHideOnce(
+        PopupController::Action::Bind(this, &CharactersSelectionPopupController::ChooseOnClose));
+    MainMenuTweens::TweenInWhenHidden(*popup);
+  }
   if (characterSelected != EnumClass::Count) {
     selectedCharacter = characterSelected;
     return;
@@ -28,6 +37,37 @@ void CharactersSelectionPopupController::Setup(EnumClass characterSelected) {
   // The hero tutorial takes the screen over from here; its black-out comes
   // with the tutorial.
   if (auto* back = VARNBackButtonManager::Instance()) back->Unlock();
+}
+
+void CharactersSelectionPopupController::ChooseOnClose() {
+  using N = EnumTutorialNewCharacters;
+  TutorialManager* tutorial = TutorialManager::Instance();
+  if (!tutorial) return;
+  const N step = tutorial->currentTutorialNewCharacters;
+  if (step != N::FirstCharacterChose && step != N::SecondCharacterChose && step != N::ThirdCharacterChose) return;
+  if (selectedCharacter != EnumClass::Count) {
+    const EnumClass chosen = selectedCharacter;
+    if (!CharactersManager::CheckIfClassIsUnlocked(chosen))
+      CharactersManager::SetCharacterAsUnlocked(chosen, false, 0, false, "charactersSelectior");
+    CharactersManager::SetCharacterAsInParty(chosen);
+    switch (InventoryPopupControllerNew::currentCharacterSlot) {
+      case 1: CharactersManager::ChangeSecondCharacter(chosen); break;
+      case 2: CharactersManager::ChangeThirdCharacter(chosen); break;
+      default: CharactersManager::ChangeFirstCharacter(chosen); break;
+    }
+    CharactersManager::SaveCharacterInfo();
+    if (SharedManager* shared = SharedManager::Instance()) shared->RefreshCharacters();
+  }
+  const bool oneHero = PMBindings::PM_RemoteParameters::USE_ONLY_ONE_CHARACTER();
+  switch (step) {
+    case N::FirstCharacterChose:
+      tutorial->SetTutorialNewCharacters(oneHero ? N::SecondCharacterChose : N::FirstCharacterChoseCompleted);
+      break;
+    case N::SecondCharacterChose:
+      tutorial->SetTutorialNewCharacters(oneHero ? N::ThirdCharacterChose : N::SecondCharacterChoseCompleted);
+      break;
+    default: tutorial->SetTutorialNewCharacters(N::Finished); break;
+  }
 }
 
 }  // namespace Quenthal

@@ -1,7 +1,10 @@
 #pragma once
 // The hero selection screen: its controller and its entry animation. The
 // set-up picks the starting hero; the hero cards, the drop-rate bonus panel
-// and the top-HUD counters come with the heroes collection. Main thread.
+// and the top-HUD counters come with the heroes collection. Until the hero
+// carousel comes, closing the screen at a hero-choice step of the tutorial
+// makes the carousel's choice, so the hub never reopens it in a loop.
+// Main thread.
 
 #include "balance/types/EnumClass.h"
 #include "screens/ScreenStandIn.h"
@@ -24,6 +27,11 @@ class CharactersSelectionPopupController final : public ScreenController<Charact
   void Setup(EnumClass characterSelected);
 
   EnumClass selectedCharacter = EnumClass::Count;
+
+ private:
+  // At a hero-choice step: the starting hero into the edited party slot and
+  // the tutorial's hero choice one step on (two in the one-hero flow).
+  void ChooseOnClose();
 };
 
 }  // namespace Quenthal

@@ -10,6 +10,8 @@
 #include "config/analytics/ExponeaManager.h"
 #include "config/analytics/PlayersEvaluationManager.h"
 #include "core/logging/Log.h"
+#include "engine/math/Mathf.h"
+#include "sdk/providers/ExponeaProvider.h"
 
 namespace Quenthal {
 namespace {
@@ -19,6 +21,7 @@ constexpr const char* kTimeFromLastStepKey = "time_from_last_step";
 }  // namespace
 
 TutorialManager::TutorialManager() {
+  FillStepNumbers();
   CurrentSource<ITutorialProgress>::Set(*this);
   FightPauseBlockers::Add(*this);
   CurrentSource<ITutorialFights>::Set(*this);
@@ -60,6 +63,11 @@ void TutorialManager::SetTutorialFightAndInventoryStep(EnumTutorialFightAndInven
   Store(currentTutorialFightAndInventoryStep, step);
 }
 
+void TutorialManager::SetTutorialQuickFightStep(EnumTutorialQuickFightStep step) {
+  Advance(currentTutorialQuickFightStep, step);
+  Store(currentTutorialQuickFightStep, step);
+}
+
 void TutorialManager::SetTutorialSkillsStep(EnumTutorialSkillsStep step) {
   Advance(currentTutorialSkillsStep, step);
   // The key keeps the step before, so a restart shows the skills button again.
@@ -67,9 +75,29 @@ void TutorialManager::SetTutorialSkillsStep(EnumTutorialSkillsStep step) {
   Store(currentTutorialSkillsStep, step);
 }
 
+void TutorialManager::SetTutorialAscendStep(EnumTutorialTierAndAscendStep step) {
+  Advance(currentTutorialAscendStep, step);
+  Store(currentTutorialAscendStep, step);
+}
+
 void TutorialManager::SetTutorialSponsorChestStep(EnumTutorialSponsorChest step) {
   Advance(currentTutorialSponsorChest, step);
   Store(currentTutorialSponsorChest, step);
+}
+
+void TutorialManager::SetTutorialSkinStep(EnumTutorialSkinStep step) {
+  Advance(currentTutorialSkinStep, step);
+  Store(currentTutorialSkinStep, step);
+}
+
+void TutorialManager::SetTutorialFirstLose(EnumTutorialFirstLose step) {
+  Advance(currentTutorialFirstLose, step);
+  Store(currentTutorialFirstLose, step);
+}
+
+void TutorialManager::SetTutorialClans(EnumTutorialClans step) {
+  Advance(currentTutorialClans, step);
+  Store(currentTutorialClans, step);
 }
 
 void TutorialManager::SetTutorialNewItem(EnumTutorialNewItem step) {
@@ -82,29 +110,17 @@ void TutorialManager::SetTutorialSpecialEvents(EnumTutorialSpecialEvents step) {
   Store(currentTutorialSpecialEvents, step);
 }
 
+void TutorialManager::SetTutorialNewCharacters(EnumTutorialNewCharacters step) {
+  Advance(currentTutorialNewCharacters, step);
+  Store(currentTutorialNewCharacters, step);
+}
+
 void TutorialManager::SendExponeaMessage(const std::string& stepName) {
-  // Debt: the analytics provider's play time comes with it; without one the
-  // play time counts as 0.
-  const int32_t playTime = 0;
+  const int32_t playTime = ::Engine::Mathf::ToInt(PM::ExponeaProvider::GetActualTimeInGame());
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
   const int32_t lastStep = save.GetIntFromCore(kTimeFromLastStepKey, playTime);
   if (ExponeaManager* analytics = ExponeaManager::Instance()) analytics->OnTutorialStep(stepName, playTime - lastStep);
   save.SetIntFromCore(kTimeFromLastStepKey, playTime);
-}
-
-void TutorialManager::InitializeTutorial() {
-  if (VARNScenesManager* scenes = VARNScenesManager::Instance())
-    scenes->LoadLevel("FightScene", {}, TransitionType::BackgroundIn, TransitionType::BackgroundOut, {}, {}, false,
-                      0.25f, 0.25f);
-}
-
-void TutorialManager::Setup() {
-  if (developerRunSkipsFirstFight) {
-    currentTutorialEntryStep = EnumTutorialEntryStep::Finished;
-    return;
-  }
-  currentTutorialEntryStep = static_cast<EnumTutorialEntryStep>(
-      VARNSaveLoadManager::Instance().GetIntFromCore(currentTutorialEntryStep.Key(), 0));
 }
 
 bool ItemIcon::NewItemTutorialFinished() {

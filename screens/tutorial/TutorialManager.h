@@ -4,15 +4,19 @@
 // mode (screens/tutorial/TutorialTrack.h for how they read and write). A
 // new manager holds the first fight, the scripted fights, the hero choice,
 // the quick match and the skills at Finished and the other seven tracks at
-// their first step; Setup loads the first fight's track from the save.
-// Debt: loading the other tracks comes with the rest of the tutorial.
+// their first step; Setup loads every track from the save (0, a track's
+// first step, for a key never written) and, while the first fight is still
+// to be played, creates its overlay. The step message ("tutorial_step")
+// reports a step with the play time since the previous one.
 // Instance is set when created and cleared when destroyed. Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "balance/utils/TutorialProgress.h"
+#include "combat/fight/FightNeighbours.h"
 #include "combat/fight/FightPauseBlockers.h"
 #include "config/analytics/AnalyticsSources.h"
 #include "config/analytics/TutorialStepNumbers.h"
@@ -73,7 +77,7 @@ class TutorialManager : public ::Engine::Behaviour,
   TutorialFlag justPathOfGods{"justPathOfGods"};
 
   // The developer's runs that go straight to a scene skip the first fight:
-  // Setup then leaves its track finished, neither read nor stored.
+  // Setup then leaves its track finished in memory, never stored.
   static inline bool developerRunSkipsFirstFight = false;
   static inline ::Engine::RunWide runWide_{developerRunSkipsFirstFight};
 
@@ -87,35 +91,70 @@ class TutorialManager : public ::Engine::Behaviour,
   // resumes at the step before.
   void SetTutorialEntryStep(EnumTutorialEntryStep step, bool sendEvent = true);
   void SetTutorialFightAndInventoryStep(EnumTutorialFightAndInventoryStep step);
+  void SetTutorialQuickFightStep(EnumTutorialQuickFightStep step);
   void SetTutorialSkillsStep(EnumTutorialSkillsStep step);
+  void SetTutorialAscendStep(EnumTutorialTierAndAscendStep step);
   void SetTutorialSponsorChestStep(EnumTutorialSponsorChest step);
+  void SetTutorialSkinStep(EnumTutorialSkinStep step);
+  void SetTutorialFirstLose(EnumTutorialFirstLose step);
+  void SetTutorialClans(EnumTutorialClans step);
   void SetTutorialNewItem(EnumTutorialNewItem step);
   void SetTutorialSpecialEvents(EnumTutorialSpecialEvents step);
+  void SetTutorialNewCharacters(EnumTutorialNewCharacters step);
   // The step message: the step's name and the play time since the last one.
   void SendExponeaMessage(const std::string& stepName);
+
+  // Start-up of the tutorial state: with "is_tutorial_disabled" on the
+  // device every track is finished instead; else the tracks are loaded and
+  // the first fight's overlay made while that fight is still to come.
+  void Setup();
+  // Reads the twelve keys (0 when never written) into the tracks.
+  void LoadSteps();
+  // Creates the first fight's overlay from its template under this object;
+  // without the template it logs and leaves tutorialInGameController empty.
+  void Initialize();
+  // Finishes every track but the skins (step messages and stores for those
+  // that change) and stores "LastSelectedSkill" 2; off start-up (onInit
+  // false) it also hands the hub's features and the first three heroes over.
+  void FinishAllTutorials(bool onInit);
+  // Every track back to its first step, quietly, and 0 under each key.
+  void ResetTutorial();
+  // A save that restarts the tutorial after the first fight: an empty
+  // inventory, 10 diamonds, no gold, no chests.
+  void ResetProgressForNewCharacters();
+  // Repairs a save partway through the scripted fights whose hero choice
+  // never moved (ResetProgressForNewCharacters); true when it did.
+  bool CheckInit();
+
   // Starts the scripted first fight: the fight scene through the scene
   // manager's background curtains.
   void InitializeTutorial();
-  // Reads the first fight's track from the save (0, its first step, on a
-  // fresh save).
-  void Setup();
+  // The first fight's explanations: done runs when the overlay's flow ends,
+  // or at once when there is no overlay, so the fight always starts.
+  void InitializeInGameTutorialFlow(std::function<void()> actionOnInGameTutorialFlowFinished);
   // The fixed hero of the first fight (and the mentor's figure); null when
   // its resource is not a JSON object.
   ::Engine::JsonValue GetPlayerJSON() const;
   // The text of the opponent record for a scripted fight: the first quick
-  // match's three by index, else the one the tracks stand at.
+  // match's three by index, else the one the tracks stand at. A record that
+  // is missing or not a JSON object gives the initial boss's.
   std::string GetOpponent(int32_t index, bool isQuickMatch) const;
 
-  // The running number of each step by its name.
+  // The running number of each step by its name; steps not in it have none.
   static inline std::map<std::string, int32_t>& tutorialStepNumber = TutorialStepNumbers::byName;
 
  private:
+  // Fills tutorialStepNumber when it is empty (first use, or after a reset).
+  static void FillStepNumbers();
   static void FightAndInventoryWritten(EnumTutorialFightAndInventoryStep step);
   // Steps 1 and 2 of every setter: the message when the step changes, then the write.
   template <class Step>
   void Advance(TutorialTrack<Step>& track, Step step, bool sendEvent = true);
   template <class Step>
   void Store(const TutorialTrack<Step>& track, Step step);
+  // Calls the track's setter with Finished unless it reads Finished already.
+  template <class Step>
+  void FinishTrack(TutorialTrack<Step>& track, void (TutorialManager::*setter)(Step));
 
   bool IsFightAndInventoryFinished() const override {
     return currentTutorialFightAndInventoryStep == EnumTutorialFightAndInventoryStep::Finished;
@@ -142,6 +181,9 @@ class TutorialManager : public ::Engine::Behaviour,
         SetTutorialEntryStep(static_cast<EnumTutorialEntryStep>(step), sendEvent);
       }};
   NeighbourEntry<void()> setupEntry_{SharedManagerNeighbours::TutorialSetup, [this] { Setup(); }};
+  NeighbourEntry<void(std::function<void()>)> inGameFlowEntry_{
+      FightNeighbours::InitializeInGameTutorialFlow,
+      [this](std::function<void()> done) { InitializeInGameTutorialFlow(std::move(done)); }};
   NeighbourEntry<bool()> quickFightEntry_{PluginManagerBindingNeighbours::QuickFightTutorialRunning, [this] {
     return currentTutorialQuickFightStep != EnumTutorialQuickFightStep::Finished;
   }};

@@ -5,21 +5,42 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/popups/PopupController.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
+#include "balance/calculator/Chests.h"
+#include "balance/utils/CharactersManager.h"
+#include "balance/utils/Converters.h"
 #include "balance/utils/TutorialProgress.h"
+#include "combat/fight/FightNeighbours.h"
 #include "config/analytics/ExponeaManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/device/PlayerPrefs.h"
+#include "engine/json/JsonReader.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/ScopedDeveloperBuild.h"
 #include "engine/ui/Sprite.h"
+#include "screens/heroes/CharactersSelectionPopupController.h"
+#include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/UITutorialElementsManager.h"
+#include "screens/tutorial/UITutorialInGameController.h"
 #include "sdk/plugins/PluginsTypes.h"
+#include "sdk/providers/ExponeaProvider.h"
 #include "state/SharedManager.h"
 #include "tests/support/AnalyticsRecorder.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RemoteParametersFake.h"
+#include "tests/support/RosterStates.h"
+#include "tests/support/StandInRecorders.h"
+#include "tools/DebugMenuController.h"
 
 namespace {
 
@@ -40,8 +61,18 @@ class TutorialTest : public Testing::CloudSaveFixture {
   }
   void TearDown() override {
     SharedManager::IsOfflineGameMode = false;
+    Engine::Templates::Unregister(UITutorialInGameController::TemplatePath);
     CloudSaveFixture::TearDown();
     recorder.reset();
+  }
+
+  // The overlay's template: a bare overlay, so the tutorial's part is seen alone.
+  static void RegisterOverlayTemplate() {
+    Engine::Templates::Register(UITutorialInGameController::TemplatePath, [] {
+      auto* root = Engine::GameObject::Create("UITutorialInGame");
+      root->AddComponent<UITutorialInGameController>();
+      return root;
+    });
   }
 
   TutorialManager* CreateTutorial() {
@@ -60,6 +91,15 @@ class TutorialTest : public Testing::CloudSaveFixture {
       names.push_back(name && name->Text() ? *name->Text() : std::string());
     }
     return names;
+  }
+  // The "time_from_last_step_start" of each step message, in order.
+  std::vector<int32_t> StepIntervals() const {
+    std::vector<int32_t> seconds;
+    for (const auto* event : recorder->Named("tutorial_step")) {
+      const PM::PropertyValue* value = event->own.Find("time_from_last_step_start");
+      seconds.push_back(value && value->Int32() ? *value->Int32() : -1);
+    }
+    return seconds;
   }
   // A key's stored value; -1 when it was never stored.
   int32_t Stored(const std::string& key) { return VARNSaveLoadManager::Instance().GetIntFromCore(key, -1); }
@@ -150,10 +190,14 @@ TrackRow Row(const char* key, TutorialTrack<S> TutorialManager::*track, int32_t 
 
 using TutorialTracks = TutorialTest;
 
-TEST_F(TutorialTracks, EachStartsAtItsCreationValueReadsFinishedOfflineAndIgnoresOfflineWrites) {
+// The twelve tracks in the order the save is read: first fight, hero choice,
+// scripted fights, quick match, skills, ascend, sponsor chest, skins, first
+// defeat, clans, new item, special events.
+std::vector<TrackRow> AllTracks() {
   using M = TutorialManager;
-  const TrackRow rows[] = {
+  return {
       Row("currentTutorialEntryStep", &M::currentTutorialEntryStep, 8, 8),
+      Row("currentTutorialNewCharacters", &M::currentTutorialNewCharacters, 6, 6),
       Row("currentTutorialFightAndInventoryStep", &M::currentTutorialFightAndInventoryStep, 8, 8),
       Row("currentTutorialQuickFightStep", &M::currentTutorialQuickFightStep, 2, 2),
       Row("currentTutorialSkillsStep", &M::currentTutorialSkillsStep, 3, 3),
@@ -164,10 +208,12 @@ TEST_F(TutorialTracks, EachStartsAtItsCreationValueReadsFinishedOfflineAndIgnore
       Row("currentTutorialClans", &M::currentTutorialClans, 0, 2),
       Row("currentTutorialNewItem", &M::currentTutorialNewItem, 0, 2),
       Row("currentTutorialSpecialEvents", &M::currentTutorialSpecialEvents, 0, 2),
-      Row("currentTutorialNewCharacters", &M::currentTutorialNewCharacters, 6, 6),
   };
+}
+
+TEST_F(TutorialTracks, EachStartsAtItsCreationValueReadsFinishedOfflineAndIgnoresOfflineWrites) {
   TutorialManager* tutorial = CreateTutorial();
-  for (const TrackRow& row : rows) {
+  for (const TrackRow& row : AllTracks()) {
     SCOPED_TRACE(row.key);
     EXPECT_STREQ(row.saveKey(*tutorial), row.key) << "stored under the property's own name";
     EXPECT_EQ(row.read(*tutorial), row.creation);
@@ -208,29 +254,94 @@ TEST_F(TutorialTracks, TheFlagsAreRaisedOnceInASaveAndReadFalseOffline) {
   }
 }
 
-// The splash sends a fresh save into the first fight once: the first fight's
-// track is the one Setup reads.
-TEST_F(TutorialTracks, SetupReadsTheFirstFightFromTheSave) {
+// The splash sends a fresh save into the first fight once; the features read
+// every other track as the save left it.
+TEST_F(TutorialTracks, SetupLoadsEveryTrackAndMakesTheOverlayWhileTheFirstFightIsToCome) {
+  RegisterOverlayTemplate();
+  const std::vector<TrackRow> tracks = AllTracks();
   struct Case {
     const char* name;
-    std::optional<int32_t> stored;
-    Entry expected;
+    bool stored;
   };
-  const Case cases[] = {
-      {"a fresh save", std::nullopt, Entry::StartEasyFight},
-      {"finished before", 8, Entry::Finished},
-      {"stored mid-fight by an older game", 3, Entry::ShowInput_BasicControls},
-  };
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{"a fresh save", false}, Case{"a save partway", true}}) {
     SCOPED_TRACE(c.name);
-    data->RemoveProperty("currentTutorialEntryStep");
-    if (c.stored) Store("currentTutorialEntryStep", *c.stored);
+    // Each track stored at its own step, so a track read from another's key shows.
+    for (size_t i = 0; i < tracks.size(); ++i) {
+      data->RemoveProperty(tracks[i].key);
+      if (c.stored) Store(tracks[i].key, static_cast<int32_t>(i % 2 + 1));
+    }
     TutorialManager* tutorial = CreateTutorial();
     tutorial->Setup();
-    EXPECT_EQ(tutorial->currentTutorialEntryStep, c.expected);
-    EXPECT_EQ(tutorial->currentTutorialFightAndInventoryStep, Step::Finished) << "not loaded yet";
+    for (size_t i = 0; i < tracks.size(); ++i)
+      EXPECT_EQ(tracks[i].read(*tutorial), c.stored ? static_cast<int32_t>(i % 2 + 1) : 0) << tracks[i].key;
+    UITutorialInGameController* overlay = tutorial->tutorialInGameController.Get();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->GetTransform()->Parent(), tutorial->GetTransform());
+    EXPECT_EQ(overlay->GetTransform()->LocalPosition(), (Engine::Vector3{0, 0, 50}));
+    Engine::GameObject::Destroy(tutorial->GetGameObject());
+    host->Step();
   }
+  EXPECT_TRUE(StepMessages().empty()) << "loading reports nothing";
   EXPECT_TRUE(data->saveRequests.empty());
+}
+
+TEST_F(TutorialTracks, SetupMakesNoOverlayWhenTheFirstFightIsOverOrItsTemplateIsMissing) {
+  RegisterOverlayTemplate();
+  Store("currentTutorialEntryStep", 8);
+  TutorialManager* tutorial = CreateTutorial();
+  tutorial->Setup();
+  EXPECT_FALSE(tutorial->tutorialInGameController);
+  EXPECT_EQ(tutorial->GetTransform()->ChildCount(), 0);
+
+  Engine::Templates::Unregister(UITutorialInGameController::TemplatePath);
+  Store("currentTutorialEntryStep", 0);
+  Testing::LogCapture log;
+  TutorialManager* fresh = CreateTutorial();
+  fresh->Setup();
+  EXPECT_FALSE(fresh->tutorialInGameController);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+  EXPECT_EQ(fresh->currentTutorialEntryStep, Entry::StartEasyFight);
+
+  // The fight still starts: without an overlay the flow ends at once.
+  int started = 0;
+  ASSERT_TRUE(FightNeighbours::InitializeInGameTutorialFlow);
+  FightNeighbours::InitializeInGameTutorialFlow([&] { ++started; });
+  EXPECT_EQ(started, 1);
+  Engine::GameObject::Destroy(tutorial->GetGameObject());
+  Engine::GameObject::Destroy(fresh->GetGameObject());
+  host->Step();
+  EXPECT_FALSE(FightNeighbours::InitializeInGameTutorialFlow) << "the slot goes with its manager";
+}
+
+// Run again in a running game, Setup counts a first hero choice left at its
+// first step as made, unless the remote switch is off.
+TEST_F(TutorialTracks, SetupRunAgainCompletesAHeroChoiceStillAtItsFirstStep) {
+  Engine::GameObject::Create("Analytics")->AddComponent<ExponeaManager>();
+  struct Case {
+    const char* remote;
+    int32_t expected;
+    std::vector<std::string> messages;
+  };
+  const Case cases[] = {
+      {"", 1, {"NewCharacters_FirstCharacterChoseCompleted"}},
+      {"false", 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.remote);
+    pm.remote["_GAME_FIRST_CHARACTER_CHOSE_DISABLED"] = c.remote;
+    recorder->Clear();
+    data->RemoveProperty("currentTutorialNewCharacters");
+    TutorialManager* tutorial = CreateTutorial();
+    tutorial->Setup();
+    EXPECT_TRUE(StepMessages().empty()) << "a new manager holds the choice finished";
+    ASSERT_EQ(tutorial->currentTutorialNewCharacters, EnumTutorialNewCharacters::FirstCharacterChose);
+    tutorial->Setup();
+    EXPECT_EQ(static_cast<int32_t>(tutorial->currentTutorialNewCharacters), c.expected);
+    EXPECT_EQ(Stored("currentTutorialNewCharacters"), c.expected);
+    EXPECT_EQ(StepMessages(), c.messages);
+    Engine::GameObject::Destroy(tutorial->GetGameObject());
+    host->Step();
+  }
 }
 
 TEST_F(TutorialTracks, ADeveloperRunToASceneSkipsTheFirstFightWithoutReadingOrStoringIt) {
@@ -289,6 +400,18 @@ TEST_F(TutorialTracks, SettersReportAChangedStepAndStoreIt) {
        {"NewItem_Unlocked"}},
       {"special events", [&] { tutorial->SetTutorialSpecialEvents(EnumTutorialSpecialEvents::Finished); },
        "currentTutorialSpecialEvents", 2, {"SpecialEvents_Finished"}},
+      {"quick match", [&] { tutorial->SetTutorialQuickFightStep(EnumTutorialQuickFightStep::QuickFight); },
+       "currentTutorialQuickFightStep", 1, {"QuickFightStep_QuickFight"}},
+      {"ascend", [&] { tutorial->SetTutorialAscendStep(EnumTutorialTierAndAscendStep::NextTierPresentation); },
+       "currentTutorialAscendStep", 1, {"AscendStep_NextTierPresentation"}},
+      {"skins", [&] { tutorial->SetTutorialSkinStep(EnumTutorialSkinStep::Unlocked); }, "currentTutorialSkinStep", 1,
+       {"SkinStep_Unlocked"}},
+      {"first defeat", [&] { tutorial->SetTutorialFirstLose(EnumTutorialFirstLose::Finished); },
+       "currentTutorialFirstLose", 2, {"FirstLose_Finished"}},
+      {"clans", [&] { tutorial->SetTutorialClans(EnumTutorialClans::Unlocked); }, "currentTutorialClans", 1,
+       {"Clans_Unlocked"}},
+      {"hero choice", [&] { tutorial->SetTutorialNewCharacters(EnumTutorialNewCharacters::ThirdCharacterChose); },
+       "currentTutorialNewCharacters", 4, {"NewCharacters_ThirdCharacterChose"}},
       {"skills, from finished", [&] { tutorial->SetTutorialSkillsStep(EnumTutorialSkillsStep::EnterToSkills); },
        "currentTutorialSkillsStep", 1, {"SkillsStep_EnterToSkills"}},
       {"skills, the upgrade is never stored",
@@ -296,6 +419,9 @@ TEST_F(TutorialTracks, SettersReportAChangedStepAndStoreIt) {
        {"SkillsStep_UpgradeSkill"}, false},
       {"the same step again: stored, not reported",
        [&] { tutorial->SetTutorialNewItem(EnumTutorialNewItem::Unlocked); }, "currentTutorialNewItem", 1, {}},
+      {"the same upgrade step again: neither reported nor stored",
+       [&] { tutorial->SetTutorialSkillsStep(EnumTutorialSkillsStep::UpgradeSkill); }, "currentTutorialSkillsStep", -1,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -344,8 +470,11 @@ TEST_F(TutorialTracks, TheScriptedFightsReadTheOpponentTheirTracksStandAt) {
   for (const char* name :
        {"json_tutorial_opponent_initial_boss", "json_tutorial_opponent1", "json_tutorial_opponent6",
         "json_tutorial_opponent7", "json_tutorial_opponent7_one_hero", "json_tutorial_quickmatch_opponent1",
-        "json_tutorial_quickmatch_opponent3"})
-    std::ofstream(folder / (std::string(name) + ".json")) << name;
+        "json_tutorial_quickmatch_opponent2", "json_tutorial_quickmatch_opponent3"})
+    std::ofstream(folder / (std::string(name) + ".json")) << R"({"Name": ")" << name << R"("})";
+  // Broken records fall back to the initial boss.
+  std::ofstream(folder / "json_tutorial_opponent2.json") << R"(["json_tutorial_opponent2"])";
+  std::ofstream(folder / "json_tutorial_opponent3.json") << R"({"Name": )";
   struct Case {
     Entry entry;
     Step fights;
@@ -353,6 +482,7 @@ TEST_F(TutorialTracks, TheScriptedFightsReadTheOpponentTheirTracksStandAt) {
     int32_t index;
     const char* remoteOneHero;
     const char* expected;
+    size_t errors = 0;
   } cases[] = {
       {Entry::StartEasyFight, Step::FirstFight, false, 0, "true", "json_tutorial_opponent_initial_boss"},
       {Entry::Finished, Step::FirstFight, false, 2, "true", "json_tutorial_opponent1"},
@@ -362,16 +492,26 @@ TEST_F(TutorialTracks, TheScriptedFightsReadTheOpponentTheirTracksStandAt) {
       {Entry::Finished, Step::Congratulations, false, 0, "true", "json_tutorial_opponent_initial_boss"},
       {Entry::Finished, Step::Finished, false, 0, "true", "json_tutorial_opponent_initial_boss"},
       {Entry::StartEasyFight, Step::FirstFight, true, 0, "true", "json_tutorial_quickmatch_opponent1"},
+      {Entry::Finished, Step::FirstFight, true, 1, "true", "json_tutorial_quickmatch_opponent2"},
       {Entry::Finished, Step::Finished, true, 2, "true", "json_tutorial_quickmatch_opponent3"},
       {Entry::Finished, Step::FirstFight, true, 3, "true", "json_tutorial_opponent_initial_boss"},
+      {Entry::Finished, Step::FirstFight, true, -1, "true", "json_tutorial_opponent_initial_boss"},
+      {Entry::Finished, Step::SecondFight, false, 0, "true", "json_tutorial_opponent_initial_boss", 1},
+      {Entry::Finished, Step::ThirdFight, false, 0, "true", "json_tutorial_opponent_initial_boss", 1},
+      {Entry::Finished, Step::FifthFight, false, 0, "true", "json_tutorial_opponent_initial_boss", 1},
   };
   TutorialManager* tutorial = CreateTutorial();
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.entry) << " " << static_cast<int>(c.fights) << " "
+                                    << c.quickMatch << " " << c.index);
     tutorial->currentTutorialEntryStep = c.entry;
     tutorial->currentTutorialFightAndInventoryStep = c.fights;
     pm.remote["_GAME_ONE_CHARACTER_CHOSE"] = c.remoteOneHero;
-    EXPECT_EQ(tutorial->GetOpponent(c.index, c.quickMatch), c.expected)
-        << static_cast<int>(c.entry) << " " << static_cast<int>(c.fights) << " " << c.quickMatch << " " << c.index;
+    Testing::LogCapture log;
+    Engine::JsonReadResult read = Engine::JsonReader::Parse(tutorial->GetOpponent(c.index, c.quickMatch));
+    ASSERT_TRUE(read && read.value.IsObject());
+    EXPECT_EQ(read.value["Name"].AsString(), c.expected);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), c.errors) << "the missing fifth record and the broken ones";
   }
 }
 
@@ -384,6 +524,334 @@ TEST_F(TutorialTracks, TheFirstFightsHeroIsItsRecordOrNothing) {
   EXPECT_TRUE(tutorial->GetPlayerJSON().IsNull()) << "not an object";
   std::ofstream(folder / "json_tutorial_player_easy.json") << R"({"Class": "0", "Name": "Graz"})";
   EXPECT_EQ(tutorial->GetPlayerJSON()["Name"].AsString(), "Graz");
+}
+
+// Every shipped opponent is a character record of its own: a fighter reads
+// its class, level, body, skills and gear from it.
+TEST_F(TutorialTracks, TheShippedOpponentsAreCharacterRecordsOfTheirOwn) {
+  Engine::Resources::SetRoot({});
+  Testing::LogCapture log;
+  TutorialManager* tutorial = CreateTutorial();
+  tutorial->currentTutorialEntryStep = Entry::Finished;
+  std::vector<std::string> texts;
+  for (Step step : {Step::FirstFight, Step::SecondFight, Step::ThirdFight, Step::FourthFight, Step::FifthFight,
+                    Step::SixthFight, Step::SeventhFight}) {
+    tutorial->currentTutorialFightAndInventoryStep = step;
+    for (const char* oneHero : {"true", "false"}) {
+      pm.remote["_GAME_ONE_CHARACTER_CHOSE"] = oneHero;
+      texts.push_back(tutorial->GetOpponent(0, false));
+    }
+  }
+  for (int32_t index = 0; index < 3; ++index) texts.push_back(tutorial->GetOpponent(index, true));
+  std::vector<std::string> names;
+  for (const std::string& text : texts) {
+    Engine::JsonReadResult read = Engine::JsonReader::Parse(text);
+    ASSERT_TRUE(read && read.value.IsObject()) << text.substr(0, 80);
+    const Engine::JsonValue& record = read.value;
+    const std::string name = record["Name"].AsString();
+    SCOPED_TRACE(name);
+    const int32_t heroClass = std::stoi(record["Class"].AsString());
+    EXPECT_TRUE(heroClass >= 0 && heroClass < static_cast<int32_t>(EnumClass::Count));
+    EXPECT_GT(std::stoi(record["Level"].AsString()), 0);
+    EXPECT_FALSE(record["Skeleton"].AsString().empty());
+    EXPECT_TRUE(record["Skills"].IsObject());
+    ASSERT_TRUE(record["Items"].IsArray());
+    EXPECT_FALSE(record["Items"].Size() == 0);
+    if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+  }
+  EXPECT_EQ(names.size(), 11u) << "the boss fight's two records and ten others, none falling back";
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+}
+
+// ---------------------------------------------------------------- finish, reset, repair
+
+TEST_F(TutorialTracks, ResetPutsEveryTrackToItsFirstStepQuietly) {
+  TutorialManager* tutorial = CreateTutorial();
+  tutorial->currentTutorialSkinStep = EnumTutorialSkinStep::Finished;
+  tutorial->currentTutorialSponsorChest = EnumTutorialSponsorChest::ThirdChest;
+  tutorial->ResetTutorial();
+  for (const TrackRow& row : AllTracks()) {
+    SCOPED_TRACE(row.key);
+    EXPECT_EQ(row.read(*tutorial), 0);
+    EXPECT_EQ(Stored(row.key), 0);
+  }
+  EXPECT_TRUE(StepMessages().empty());
+}
+
+// A save partway through the scripted fights whose hero choice never moved
+// restarts the tutorial after the first fight with nothing but 10 diamonds.
+TEST_F(TutorialTracks, CheckInitRepairsOnlyAScriptedFightWhoseHeroChoiceNeverMoved) {
+  struct Case {
+    const char* name;
+    int32_t heroChoice, fights;
+    bool repaired;
+  };
+  const Case cases[] = {
+      {"partway, no hero chosen", 0, 3, true},
+      {"at the first scripted fight", 0, 0, false},
+      {"scripted fights over", 0, 8, false},
+      {"a hero chosen", 1, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Store("currentTutorialNewCharacters", c.heroChoice);
+    Store("currentTutorialFightAndInventoryStep", c.fights);
+    Store("currentTutorialEntryStep", 5);
+    Store(GMCalculator::Chests::ChestOpenedKey, 4);
+    TutorialManager* tutorial = CreateTutorial();
+    EXPECT_EQ(tutorial->CheckInit(), c.repaired);
+    EXPECT_EQ(static_cast<int32_t>(tutorial->currentTutorialFightAndInventoryStep), c.repaired ? 0 : c.fights);
+    VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+    if (c.repaired) {
+      EXPECT_EQ(tutorial->currentTutorialEntryStep, Entry::Finished);
+      EXPECT_EQ(Stored("currentTutorialEntryStep"), 8);
+      EXPECT_EQ(Stored("currentTutorialSkillsStep"), 0);
+      EXPECT_EQ(Stored(GMCalculator::Chests::ChestOpenedKey), 0);
+      EXPECT_EQ(Stored("ChestAdded"), 0);
+      EXPECT_EQ(save.GetStringFromCore(SharedManager::InventorySaveKey, "x"), "[]");
+      EXPECT_EQ(Stored(SharedManager::DiamondsSaveKey), 10);
+      EXPECT_EQ(Stored(SharedManager::LegacyGoldSaveKey), 0);
+      EXPECT_EQ(save.GetFloatFromCore(SharedManager::GoldSaveKey, -1), 0.0f);
+      EXPECT_EQ(save.GetStringFromCore("Quenthal_Save_Free_Pack", "x"), "");
+    } else {
+      EXPECT_EQ(Stored("currentTutorialEntryStep"), 5);
+      EXPECT_EQ(Stored(GMCalculator::Chests::ChestOpenedKey), 4);
+    }
+    Engine::GameObject::Destroy(tutorial->GetGameObject());
+    host->Step();
+  }
+  EXPECT_TRUE(StepMessages().empty());
+}
+
+// ---------------------------------------------------------------- flags and finishing
+
+using TutorialFlags = TutorialTest;
+
+// With the tutorial switched off on the device, start-up finishes it: a new
+// manager already holds five tracks finished, so only the other six change
+// and report; the skins track keeps its step.
+TEST_F(TutorialFlags, TheTutorialSwitchedOffOnTheDeviceFinishesEveryTrackButTheSkins) {
+  RegisterOverlayTemplate();
+  Engine::GameObject::Create("Analytics")->AddComponent<ExponeaManager>();
+  VARNSaveLoadManager::Instance().SetBool("is_tutorial_disabled", true);
+  Store("currentTutorialSkinStep", 1);
+  TutorialManager* tutorial = CreateTutorial();
+  tutorial->Setup();
+  for (const TrackRow& row : AllTracks()) {
+    SCOPED_TRACE(row.key);
+    if (std::string(row.key) == "currentTutorialSkinStep") {
+      EXPECT_EQ(row.read(*tutorial), 0) << "neither finished nor loaded";
+      EXPECT_EQ(Stored(row.key), 1);
+      continue;
+    }
+    EXPECT_EQ(row.read(*tutorial), row.finished);
+    EXPECT_EQ(Stored(row.key), row.creation == row.finished ? -1 : row.finished) << "only a change is stored";
+  }
+  EXPECT_EQ(StepMessages(), (std::vector<std::string>{"AscendStep_Finished", "SponsorChestStep_Finished",
+                                                      "FirstLose_Finished", "Clans_Finished", "NewItem_Finished",
+                                                      "SpecialEvents_Finished"}));
+  EXPECT_EQ(Stored("LastSelectedSkill"), 2);
+  EXPECT_EQ(Stored(GMCalculator::Chests::ChestOpenedKey), -1) << "start-up hands nothing over";
+  EXPECT_FALSE(tutorial->tutorialInGameController);
+  EXPECT_TRUE(data->saveRequests.empty());
+}
+
+// Finishing by hand (the debug menu) also hands over what the tutorial holds
+// back: the free packs' timers, the hub's highlights, the chest count, the
+// item and skill hints and the first three heroes.
+TEST_F(TutorialFlags, FinishingByHandHandsOverTheHubAndTheFirstThreeHeroes) {
+  Engine::GameObject::Create("Analytics")->AddComponent<ExponeaManager>();
+  auto* packs = Engine::GameObject::Create("FreePacks")->AddComponent<Testing::RecordingFreePacksManager>();
+  auto* elements = Engine::GameObject::Create("Elements")->AddComponent<UITutorialElementsManager>();
+  auto* arena = Engine::GameObject::Create("Arena")->AddComponent<UITutorialElement>();
+  elements->buttonArenaBattle = arena;
+  arena->Activate(EnumIndicatorType::Hand, EnumIndicatorSide::Top, EnumIndicatorTweenType::Point, true, false, false,
+                  0);
+  Testing::SetRosterStates();
+  TutorialManager* tutorial = CreateTutorial();
+  tutorial->ResetTutorial();
+  tutorial->FinishAllTutorials(false);
+
+  for (const TrackRow& row : AllTracks()) {
+    if (std::string(row.key) == "currentTutorialSkinStep") continue;
+    EXPECT_EQ(row.read(*tutorial), row.finished) << row.key;
+  }
+  EXPECT_EQ(tutorial->currentTutorialSkinStep, EnumTutorialSkinStep::Locked);
+  EXPECT_EQ(StepMessages().size(), 11u) << "each finished track reports once";
+  EXPECT_EQ(data->saveRequests.size(), 1u) << "the first fight's finish saves the container";
+  EXPECT_EQ(packs->loads, std::vector<bool>{false});
+  EXPECT_FALSE(arena->isActive);
+  VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
+  EXPECT_EQ(Stored(GMCalculator::Chests::ChestOpenedKey), 8);
+  EXPECT_TRUE(save.GetBoolFromCore("ItemEvolved", false));
+  EXPECT_TRUE(save.GetBoolFromCore("UpgradeDone", false));
+  EXPECT_EQ(Stored("LastSelectedSkill"), 2);
+  for (EnumClass hero : {EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Mage})
+    EXPECT_TRUE(CharactersManager::CheckIfClassIsInParty(hero)) << static_cast<int>(hero);
+  EXPECT_FALSE(CharactersManager::CheckIfClassIsUnlocked(EnumClass::Assassin));
+}
+
+// The debug menu resets and finishes the tutorial in a developer build only.
+TEST_F(TutorialFlags, TheDebugMenuResetsAndFinishesOnlyInADeveloperBuild) {
+  Testing::SetRosterStates();
+  TutorialManager* tutorial = CreateTutorial();
+  auto* menu = Engine::GameObject::Create("Debug")->AddComponent<DebugMenuController>();
+  struct BuildKind {
+    bool developer;
+  };
+  for (const BuildKind kind : {BuildKind{false}, BuildKind{true}}) {
+    SCOPED_TRACE(kind.developer ? "developer build" : "release build");
+    const Engine::ScopedDeveloperBuild build(kind.developer);
+    Testing::LogCapture log;
+    menu->ResetTutorial();
+    EXPECT_EQ(tutorial->currentTutorialEntryStep, kind.developer ? Entry::StartEasyFight : Entry::Finished);
+    EXPECT_EQ(Stored("currentTutorialEntryStep"), kind.developer ? 0 : -1);
+    menu->FinishAllTutorials();
+    EXPECT_EQ(tutorial->currentTutorialEntryStep, Entry::Finished);
+    EXPECT_EQ(CharactersManager::CheckIfClassIsInParty(EnumClass::Archer), kind.developer);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), kind.developer ? 0u : 2u) << "each refusal says so";
+  }
+}
+
+// ---------------------------------------------------------------- the step messages
+
+using TutorialMessages = TutorialTest;
+
+TEST_F(TutorialMessages, EachReportsThePlayTimeSinceThePreviousStep) {
+  Engine::GameObject::Create("Analytics")->AddComponent<ExponeaManager>();
+  TutorialManager* tutorial = CreateTutorial();
+  // Half-second readings, so whole-second truncation cannot hide a second.
+  host->Clock().Advance(0.5);
+  host->StepSeconds(12);
+  tutorial->SetTutorialClans(EnumTutorialClans::Unlocked);
+  host->StepSeconds(40);
+  tutorial->SetTutorialClans(EnumTutorialClans::Finished);
+  host->StepSeconds(3);
+  tutorial->SetTutorialFirstLose(EnumTutorialFirstLose::Unlocked);
+  EXPECT_EQ(StepIntervals(), (std::vector<int32_t>{0, 40, 3})) << "a save's first message reports 0";
+  const int32_t stored = Stored("time_from_last_step");
+  EXPECT_GE(stored, 55) << "the play time since start-up";
+  EXPECT_LE(stored, 60);
+}
+
+// The play time goes on across runs: a new run starts from the stored total.
+TEST_F(TutorialMessages, ThePlayTimeOfEarlierRunsCounts) {
+  Engine::GameObject::Create("Analytics")->AddComponent<ExponeaManager>();
+  Engine::PlayerPrefs::SetString(PM::ExponeaProvider::TimeInGameKey, "1000");
+  Store("time_from_last_step", 990);
+  TutorialManager* tutorial = CreateTutorial();
+  tutorial->SetTutorialClans(EnumTutorialClans::Unlocked);
+  EXPECT_EQ(StepIntervals(), (std::vector<int32_t>{10}));
+  EXPECT_EQ(Stored("time_from_last_step"), 1000);
+}
+
+TEST_F(TutorialMessages, EachNamesItsStepAndItsNumberWhereTheStepHasOne) {
+  Engine::GameObject::Create("Analytics")->AddComponent<ExponeaManager>();
+  TutorialManager* tutorial = CreateTutorial();
+  tutorial->currentTutorialEntryStep = Entry::ShowYou;
+  tutorial->SetTutorialSkillsStep(EnumTutorialSkillsStep::EnterToSkills);
+  tutorial->SetTutorialEntryStep(Entry::StartEasyFight);
+  tutorial->SetTutorialNewCharacters(EnumTutorialNewCharacters::SecondCharacterChose);
+  std::vector<PM::PropertyValue> numbers;
+  for (const auto* event : recorder->Named("tutorial_step")) {
+    const PM::PropertyValue* number = event->own.Find("step_number");
+    numbers.push_back(number ? *number : PM::PropertyValue("absent"));
+  }
+  EXPECT_EQ(StepMessages(), (std::vector<std::string>{"SkillsStep_EnterToSkills", "EntryStep_StartEasyFight",
+                                                      "NewCharacters_SecondCharacterChose"}));
+  EXPECT_EQ(numbers, (std::vector<PM::PropertyValue>{PM::PropertyValue(24), PM::PropertyValue(),
+                                                     PM::PropertyValue(9)}));
+}
+
+// Every numbered name is one a setter sends, and the numbers run 1 to 43.
+TEST_F(TutorialMessages, TheStepNumbersNameRealStepsAndRunWithoutGaps) {
+  CreateTutorial();
+  std::set<std::string> sendable;
+  const auto add = [&](const char* prefix, auto finished) {
+    for (int32_t v = 0; v <= static_cast<int32_t>(finished); ++v)
+      sendable.insert(prefix + std::string(EnumName(static_cast<decltype(finished)>(v))));
+  };
+  add("EntryStep_", Entry::Finished);
+  add("FightAndInventoryStep_", Step::Finished);
+  add("QuickFightStep_", EnumTutorialQuickFightStep::Finished);
+  add("SkillsStep_", EnumTutorialSkillsStep::Finished);
+  add("AscendStep_", EnumTutorialTierAndAscendStep::Finished);
+  add("SponsorChestStep_", EnumTutorialSponsorChest::Finished);
+  for (const char* prefix : {"SkinStep_", "FirstLose_", "Clans_", "SpecialEvents_"})
+    add(prefix, EnumTutorialFeatureStep::Finished);
+  add("NewItem_", EnumTutorialNewItem::Finished);
+  add("NewCharacters_", EnumTutorialNewCharacters::Finished);
+
+  std::set<int32_t> numbers;
+  for (const auto& [name, number] : TutorialManager::tutorialStepNumber) {
+    EXPECT_TRUE(sendable.count(name)) << name << " is no step a setter sends";
+    EXPECT_TRUE(numbers.insert(number).second) << number << " twice";
+    EXPECT_EQ(name.rfind("AscendStep_", 0), std::string::npos) << name;
+  }
+  ASSERT_FALSE(numbers.empty());
+  EXPECT_EQ(*numbers.begin(), 1);
+  EXPECT_EQ(*numbers.rbegin(), static_cast<int32_t>(numbers.size()));
+  EXPECT_EQ(numbers.size(), 43u);
+  for (const char* unnumbered : {"EntryStep_StartEasyFight", "EntryStep_ShowInput_Jump", "EntryStep_ShowInput_Attack",
+                                 "FightAndInventoryStep_FirstFight"})
+    EXPECT_FALSE(TutorialManager::tutorialStepNumber.count(unnumbered)) << unnumbered;
+}
+
+// ---------------------------------------------------------------- the hero choice
+
+using TutorialHeroChoice = TutorialTest;
+
+// Until the carousel comes, closing the hero screen at a choosing step makes
+// its choice: the starting hero into the edited slot and the track on, so
+// the hub does not open the screen again.
+TEST_F(TutorialHeroChoice, ClosingTheHeroScreenAtAChoosingStepMakesTheChoice) {
+  using N = EnumTutorialNewCharacters;
+  struct Case {
+    N before;
+    const char* oneHero;
+    int32_t slot;
+    N after;
+  };
+  const Case cases[] = {
+      {N::FirstCharacterChose, "false", 0, N::FirstCharacterChoseCompleted},
+      {N::FirstCharacterChose, "true", 0, N::SecondCharacterChose},
+      {N::SecondCharacterChose, "false", 1, N::SecondCharacterChoseCompleted},
+      {N::SecondCharacterChose, "true", 1, N::ThirdCharacterChose},
+      {N::ThirdCharacterChose, "true", 2, N::Finished},
+      {N::ThirdCharacterChose, "false", 2, N::Finished},
+      {N::FirstCharacterChoseCompleted, "true", 1, N::FirstCharacterChoseCompleted},
+      {N::Finished, "true", 0, N::Finished},
+  };
+  TutorialManager* tutorial = CreateTutorial();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.before) << " one hero " << c.oneHero);
+    pm.remote["_GAME_ONE_CHARACTER_CHOSE"] = c.oneHero;
+    // The knight is in the party, so the archer is the first hero still locked.
+    Testing::SetRosterStates({{EnumClass::WeaponShield, 2}});
+    VARNSaveLoadManager::Instance().SetIntFromCore("firstCharacterID", 7);
+    VARNSaveLoadManager::Instance().SetIntFromCore("secondCharacterID", 6);
+    VARNSaveLoadManager::Instance().SetIntFromCore("thirdCharacterID", 5);
+    tutorial->currentTutorialNewCharacters = c.before;
+    InventoryPopupControllerNew::currentCharacterSlot = c.slot;
+    Engine::GameObject* screen = Engine::GameObject::Create("VARNPopupCharactersSelection");
+    auto* popup = screen->AddComponent<PopupController>();
+    popup->ExitAnimation = EnumExitAnimation::None;
+    auto* controller = screen->AddComponent<CharactersSelectionPopupController>();
+    controller->Setup(EnumClass::Count);
+    ASSERT_EQ(controller->selectedCharacter, EnumClass::Archer);
+
+    popup->Hide({}, false, Engine::Ease::Linear, 0, true);
+    EXPECT_EQ(tutorial->currentTutorialNewCharacters, c.after);
+    const bool chose = c.before != c.after;
+    EXPECT_EQ(CharactersManager::GetCharacterState(EnumClass::Archer), chose ? 2 : 0);
+    const int32_t ids[] = {CharactersManager::firstCharacterID(), CharactersManager::secondCharacterID(),
+                           CharactersManager::thirdCharacterID()};
+    EXPECT_EQ(ids[c.slot] == Converters::GetIdInJSONByClass(EnumClass::Archer), chose) << "into the edited slot";
+    EXPECT_EQ(Stored("currentTutorialNewCharacters"), chose ? static_cast<int32_t>(c.after) : -1);
+    data->RemoveProperty("currentTutorialNewCharacters");
+    Engine::GameObject::Destroy(screen);
+    host->Step();
+  }
 }
 
 }  // namespace
