@@ -14,6 +14,7 @@ struct AudioCommand {
   Kind kind = Kind::Play;
   int source = 0;      // instance id of the audio source
   std::string clip;    // empty for Stop, Pause and UnPause of a source without clip
+  float length = 0;    // the clip's length in the clip table, seconds (0 when unknown)
   float volume = 1;    // the source's volume (times the scale, for one-shots)
   float pitch = 1;
   bool loop = false;

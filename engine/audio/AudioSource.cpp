@@ -26,7 +26,10 @@ void AudioSource::Send(AudioCommand::Kind kind, const AudioClip* clip, float vol
   AudioCommand c;
   c.kind = kind;
   c.source = GetInstanceID();
-  if (clip) c.clip = clip->Name();
+  if (clip) {
+    c.clip = clip->Name();
+    c.length = clip->Length();
+  }
   c.volume = volume;
   c.pitch = pitch_;
   c.loop = kind == AudioCommand::Kind::Play && loop_;

@@ -33,6 +33,14 @@ struct MixerFunctions {
   decltype(&::Mix_Playing) Mix_Playing;
   decltype(&::Mix_GetChunk) Mix_GetChunk;
   decltype(&::Mix_Volume) Mix_Volume;
+  decltype(&::Mix_LoadMUS) Mix_LoadMUS;
+  decltype(&::Mix_FreeMusic) Mix_FreeMusic;
+  decltype(&::Mix_PlayMusic) Mix_PlayMusic;
+  decltype(&::Mix_HaltMusic) Mix_HaltMusic;
+  decltype(&::Mix_PauseMusic) Mix_PauseMusic;
+  decltype(&::Mix_ResumeMusic) Mix_ResumeMusic;
+  decltype(&::Mix_PlayingMusic) Mix_PlayingMusic;
+  decltype(&::Mix_VolumeMusic) Mix_VolumeMusic;
 };
 
 // Null when the library or one of its functions is missing.
@@ -49,7 +57,12 @@ const MixerFunctions* LoadMixer() {
         library.Resolve("Mix_PlayChannel", f.Mix_PlayChannel) &&
         library.Resolve("Mix_HaltChannel", f.Mix_HaltChannel) && library.Resolve("Mix_Pause", f.Mix_Pause) &&
         library.Resolve("Mix_Resume", f.Mix_Resume) && library.Resolve("Mix_Playing", f.Mix_Playing) &&
-        library.Resolve("Mix_GetChunk", f.Mix_GetChunk) && library.Resolve("Mix_Volume", f.Mix_Volume);
+        library.Resolve("Mix_GetChunk", f.Mix_GetChunk) && library.Resolve("Mix_Volume", f.Mix_Volume) &&
+        library.Resolve("Mix_LoadMUS", f.Mix_LoadMUS) && library.Resolve("Mix_FreeMusic", f.Mix_FreeMusic) &&
+        library.Resolve("Mix_PlayMusic", f.Mix_PlayMusic) && library.Resolve("Mix_HaltMusic", f.Mix_HaltMusic) &&
+        library.Resolve("Mix_PauseMusic", f.Mix_PauseMusic) && library.Resolve("Mix_ResumeMusic", f.Mix_ResumeMusic) &&
+        library.Resolve("Mix_PlayingMusic", f.Mix_PlayingMusic) &&
+        library.Resolve("Mix_VolumeMusic", f.Mix_VolumeMusic);
     if (!all) return std::nullopt;
     return f;
   }();
@@ -82,6 +95,8 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open() {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+  Mix().Mix_HaltMusic();
+  if (streamed_.music) Mix().Mix_FreeMusic(streamed_.music);
   Mix().Mix_HaltChannel(-1);
   for (auto& [name, chunk] : clips_)
     if (chunk) Mix().Mix_FreeChunk(chunk);
@@ -113,19 +128,83 @@ int MixerAudioBackend::ChannelOf(int source) const {
 }
 
 bool MixerAudioBackend::IsPlaying(int source) const {
+  if (streamed_.source != 0 && streamed_.source == source) return Mix().Mix_PlayingMusic() != 0;
   const int channel = ChannelOf(source);
   return channel >= 0 && Mix().Mix_Playing(channel);
 }
 
-void MixerAudioBackend::ApplyVolume(int channel, const AudioCommand& c) const {
+int MixerAudioBackend::MixerVolume(const AudioCommand& c) {
   float listener = 1;
   if (Runtime* runtime = Runtime::Current())
     if (auto* audio = runtime->GetSystem<AudioSystem>()) listener = audio->ListenerVolume();
   const float volume = c.mute ? 0.0f : std::clamp(c.volume, 0.0f, 1.0f) * std::clamp(listener, 0.0f, 1.0f);
-  Mix().Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+  return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+}
+
+void MixerAudioBackend::PlayStream(const AudioCommand& c) {
+  if (streamed_.name != c.clip) {
+    Mix().Mix_HaltMusic();
+    if (streamed_.music) Mix().Mix_FreeMusic(streamed_.music);
+    streamed_ = Stream{c.clip};
+    if (!unreadableStreams_.contains(c.clip)) {
+      for (const char* ext : {".ogg", ".wav"}) {
+        const auto file = Resources::Locate("Sounds/" + c.clip + ext);
+        if (!file) continue;
+        streamed_.music = Mix().Mix_LoadMUS(file->string().c_str());
+        if (streamed_.music) break;
+        Debug::LogWarning("Sound " + file->string() + " cannot be read: " + Sdl().SDL_GetError());
+        unreadableStreams_.insert(c.clip);
+      }
+    }
+  }
+  streamed_.source = c.source;
+  if (!streamed_.music) return;
+  Mix().Mix_VolumeMusic(MixerVolume(c));
+  if (Mix().Mix_PlayMusic(streamed_.music, c.loop ? -1 : 1) != 0) {
+    Debug::LogWarning("Sound " + c.clip + " does not play: " + Sdl().SDL_GetError());
+    streamed_.source = 0;
+  }
+}
+
+void MixerAudioBackend::SubmitToStream(const AudioCommand& c) {
+  switch (c.kind) {
+    case AudioCommand::Kind::Stop:
+    case AudioCommand::Kind::Finished:
+      Mix().Mix_HaltMusic();
+      streamed_.source = 0;
+      break;
+    case AudioCommand::Kind::Pause:
+      Mix().Mix_PauseMusic();
+      break;
+    case AudioCommand::Kind::UnPause:
+      Mix().Mix_ResumeMusic();
+      break;
+    case AudioCommand::Kind::Volume:
+      Mix().Mix_VolumeMusic(MixerVolume(c));
+      break;
+    case AudioCommand::Kind::Play:
+    case AudioCommand::Kind::OneShot:
+      break;
+  }
 }
 
 void MixerAudioBackend::Submit(const AudioCommand& c) {
+  if (c.kind == AudioCommand::Kind::Play && c.length >= StreamSeconds) {
+    if (const int old = ChannelOf(c.source); old >= 0) Mix().Mix_HaltChannel(old);
+    channels_.erase(c.source);
+    PlayStream(c);
+    return;
+  }
+  if (c.source != 0 && c.source == streamed_.source) {
+    if (c.kind == AudioCommand::Kind::Play) {
+      // The source that streamed plays a short clip now: the stream stops.
+      Mix().Mix_HaltMusic();
+      streamed_.source = 0;
+    } else if (c.kind != AudioCommand::Kind::OneShot) {
+      SubmitToStream(c);
+      return;
+    }
+  }
   switch (c.kind) {
     case AudioCommand::Kind::Play:
     case AudioCommand::Kind::OneShot: {
@@ -136,7 +215,7 @@ void MixerAudioBackend::Submit(const AudioCommand& c) {
       const bool loop = c.kind == AudioCommand::Kind::Play && c.loop;
       const int channel = Mix().Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
       if (channel < 0) break;  // every channel busy: this sound is dropped
-      ApplyVolume(channel, c);
+      Mix().Mix_Volume(channel, MixerVolume(c));
       if (c.kind == AudioCommand::Kind::Play) channels_[c.source] = {channel, chunk};
       break;
     }
@@ -152,7 +231,7 @@ void MixerAudioBackend::Submit(const AudioCommand& c) {
       if (const int channel = ChannelOf(c.source); channel >= 0) Mix().Mix_Resume(channel);
       break;
     case AudioCommand::Kind::Volume:
-      if (const int channel = ChannelOf(c.source); channel >= 0) ApplyVolume(channel, c);
+      if (const int channel = ChannelOf(c.source); channel >= 0) Mix().Mix_Volume(channel, MixerVolume(c));
       break;
   }
 }

@@ -56,6 +56,15 @@ class MixerAudioBackendTest : public ::testing::Test {
     audio->SetBackend(std::move(opened));
     audio->SetClipLength("beep", 0.3f);
     audio->SetClipLength("unmade", 0.3f);
+    // The table makes these long enough to stream; their files are short.
+    WriteWav(resources / "Sounds/song.wav", 0.5f);
+    WriteWav(resources / "Sounds/anthem.wav", 0.5f);
+    audio->SetClipLength("song", MixerAudioBackend::StreamSeconds + 2);
+    audio->SetClipLength("anthem", MixerAudioBackend::StreamSeconds + 2);
+    audio->SetClipLength("damaged", MixerAudioBackend::StreamSeconds + 2);
+    audio->SetClipLength("crackle", 0.3f);
+    std::ofstream(resources / "Sounds/damaged.ogg") << "not a sound";
+    std::ofstream(resources / "Sounds/crackle.ogg") << "not a sound either";
   }
   void TearDown() override {
     host.GetRuntime().Shutdown();
@@ -96,6 +105,66 @@ TEST_F(MixerAudioBackendTest, StopPauseAndClipsWithoutAFile) {
   EXPECT_FALSE(backend->IsPlaying(silent->GetInstanceID()));
   ASSERT_TRUE(host.RunUntil([&] { return !silent->IsPlaying(); }, 10));
   EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0u);
+}
+
+// Long clips play through the one music stream, short ones on channels
+// beside it; the stream follows its source's pause, volume and stop, and a
+// second long clip takes the stream over.
+TEST_F(MixerAudioBackendTest, LongClipsStreamAndShortOnesPlayBesideThem) {
+  AudioSource* music = Source("song");
+  music->SetLoop(true);
+  music->Play();
+  EXPECT_EQ(backend->StreamedClip(), "song");
+  AudioSource* effects = Source("beep");
+  effects->SetLoop(true);
+  effects->Play();
+  EXPECT_TRUE(backend->IsPlaying(music->GetInstanceID()));
+  EXPECT_TRUE(backend->IsPlaying(effects->GetInstanceID()));
+  host.Step(5);  // past the file's end: the stream loops
+  EXPECT_TRUE(backend->IsPlaying(music->GetInstanceID()));
+
+  music->Pause();
+  music->SetVolume(0.2f);
+  music->UnPause();
+  EXPECT_TRUE(backend->IsPlaying(music->GetInstanceID()));
+  music->Stop();
+  EXPECT_FALSE(backend->IsPlaying(music->GetInstanceID()));
+  EXPECT_TRUE(backend->IsPlaying(effects->GetInstanceID())) << "a channel is not the stream";
+
+  music->Play();
+  AudioSource* other = Source("anthem");
+  other->SetLoop(true);
+  other->Play();
+  EXPECT_EQ(backend->StreamedClip(), "anthem");
+  EXPECT_FALSE(backend->IsPlaying(music->GetInstanceID())) << "the stream went to the other source";
+  EXPECT_TRUE(backend->IsPlaying(other->GetInstanceID()));
+  music->Stop();
+  EXPECT_TRUE(backend->IsPlaying(other->GetInstanceID())) << "a source that lost the stream does not stop it";
+
+  // The source that streamed plays a short clip: the stream stops for it.
+  other->SetClip(audio->FindClip("beep"));
+  other->Play();
+  EXPECT_TRUE(backend->IsPlaying(other->GetInstanceID()));
+  EXPECT_EQ(log.Count(LogType::Error) + log.Count(LogType::Warning), 0u);
+}
+
+// A file that does not decode is one warning for its clip, then silence, for
+// a streamed clip and a decoded one alike.
+TEST_F(MixerAudioBackendTest, ADamagedFileIsOneWarningAndSilence) {
+  for (const char* name : {"damaged", "crackle"}) {
+    SCOPED_TRACE(name);
+    log.Clear();
+    AudioSource* source = Source(name);
+    for (int i = 0; i < 3; ++i) {
+      source->Play();
+      EXPECT_FALSE(backend->IsPlaying(source->GetInstanceID()));
+      host.Step();
+    }
+    EXPECT_EQ(log.Count(LogType::Warning), 1u);
+  }
+  AudioSource* music = Source("song");
+  music->Play();
+  EXPECT_TRUE(backend->IsPlaying(music->GetInstanceID())) << "another clip still plays";
 }
 
 }  // namespace
