@@ -25,6 +25,7 @@
 #include "game/content/SplashContent.h"
 #include "game/content/TooltipPrefabs.h"
 #include "game/content/UIAtlases.h"
+#include "game/content/UITutorialElementContent.h"
 #include "game/content/VARNManagers.h"
 #include "game/content/WeatherTemplates.h"
 #include "screens/shop/IAPManager.h"
@@ -74,10 +75,14 @@ void RegisterGameContent() {
   RegisterArenaTemplates();
   // The fight's rain and snow, which its weather manager creates by path.
   RegisterWeatherTemplates();
+  // The touch burst under the tutorial's pointing hand.
+  RegisterTutorialElementTemplates();
   // The start-up scene: the managers that live for the whole run; the rest
   // of its content arrives with the app flow.
   Engine::SceneRegistry::Register(kFirstScene, [](Engine::Scene&) {
     Engine::GameObject* managers = BuildVARNManagers();
+    // The highlight registry, before any scene makes an element.
+    BuildTutorialElementsManager(*managers);
     // The skill allocation lives for the whole run beside the other managers.
     if (!managers->GetComponent<SkillsManager>()) managers->AddComponent<SkillsManager>();
     // The purchase manager first: the plug-in manager binding takes the

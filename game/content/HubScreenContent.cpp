@@ -19,6 +19,7 @@
 #include "game/content/SceneChangeContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
+#include "game/content/UITutorialElementContent.h"
 #include "game/content/VARNManagers.h"
 #include "screens/chests/UIButtonFreeRewards.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
@@ -29,8 +30,7 @@
 #include "screens/hub/UIButtonModesMap.h"
 #include "screens/hub/UIButtonPvp.h"
 #include "screens/hub/UIButtonShop.h"
-#include "screens/tutorial/UITutorialElement.h"
-#include "screens/tutorial/UITutorialElementsManager.h"
+#include "screens/tutorial/UITutorialElementEnums.h"
 
 namespace Quenthal {
 namespace {
@@ -40,6 +40,8 @@ namespace {
 constexpr float kTopAnchorY = 200;
 constexpr std::array<float, 5> kTopButtonsX = {20, 130, 240, 350, 460};
 constexpr float kRoundButtonSize = 96;
+// A hero's stand, as its tap area.
+constexpr float kHeroStandWidth = 220, kHeroStandHeight = 320;
 // The play containers in the bottom group, over its anchor at the bottom edge.
 constexpr float kPlayRowY = 20;
 constexpr float kModesMapX = -215;
@@ -87,7 +89,6 @@ Engine::UIItem* MakeButton(Engine::GameObject* object, float width, float height
   return object->AddComponent<Engine::UIItem>();
 }
 
-UITutorialElement* Highlight(Engine::GameObject* object) { return object->AddComponent<UITutorialElement>(); }
 
 // A badge on a button's corner, hidden until it has news: its disc and the
 // label written over it.
@@ -188,7 +189,7 @@ void BuildBackground(Engine::Transform* root, float rootZ, MainMenuController& c
 
 // [SECTION] Hero figures
 void BuildFigures(Engine::Transform* root, Engine::Vector3 rootPosition, Engine::GameObject* screen,
-                  MainMenuController& controller, UITutorialElementsManager& tutorial) {
+                  MainMenuController& controller) {
   auto* heroes = screen->AddComponent<MainMenuCharactersTweens>();
   heroes->absPosCharacterOutsideScreen = 1050;
   // The figures' moves mix world and local places, which agree only under a
@@ -210,15 +211,14 @@ void BuildFigures(Engine::Transform* root, Engine::Vector3 rootPosition, Engine:
   controller.editCharacter1 = stands[0]->GetComponent<Engine::UIItem>();
   controller.editCharacter2 = stands[1]->GetComponent<Engine::UIItem>();
   controller.editCharacter3 = stands[2]->GetComponent<Engine::UIItem>();
-  tutorial.buttonCharacter1 = Highlight(stands[0]);
-  tutorial.buttonCharacter2 = Highlight(stands[1]);
-  tutorial.buttonCharacter3 = Highlight(stands[2]);
+  AddTutorialHighlight(stands[0], EnumUITutorialElements::buttonCharacter1, kHeroStandWidth, kHeroStandHeight);
+  AddTutorialHighlight(stands[1], EnumUITutorialElements::buttonCharacter2, kHeroStandWidth, kHeroStandHeight);
+  AddTutorialHighlight(stands[2], EnumUITutorialElements::buttonCharacter3, kHeroStandWidth, kHeroStandHeight);
   SetUpHubHeroStands(stands);
 }
 
 // [SECTION] Top group
-void BuildTopGroup(Engine::Transform* screen, MainMenuTweens& tweens, MainMenuController& controller,
-                   UITutorialElementsManager& tutorial) {
+void BuildTopGroup(Engine::Transform* screen, MainMenuTweens& tweens, MainMenuController& controller) {
   const Engine::Vector3 hidden = tweens.minScale;
   Engine::Transform* anchor = UIChild("TopButtonsAnchor", screen, {0, kTopAnchorY, 0})->GetTransform();
   Engine::GameObject* group = UIChild("MainScreenButtons", anchor, {0, tweens.sPosContainerMainScreenButtons, 0});
@@ -267,11 +267,12 @@ void BuildTopGroup(Engine::Transform* screen, MainMenuTweens& tweens, MainMenuCo
   controller.containerMissionsIndicator = missionsBadge.container;
   controller.labelMissionsIndicator = missionsBadge.label;
 
-  tutorial.buttonSkin = Highlight(skins.object);
-  tutorial.buttonSkills = Highlight(skills.object);
-  tutorial.buttonSpecialEvents = Highlight(special.object);
-  tutorial.buttonEvent = Highlight(event.object);
-  tutorial.buttonMission = Highlight(missions.object);
+  constexpr float r = kRoundButtonSize;
+  AddTutorialHighlight(skins.object, EnumUITutorialElements::buttonSkin, r, r);
+  AddTutorialHighlight(skills.object, EnumUITutorialElements::buttonSkills, r, r);
+  AddTutorialHighlight(special.object, EnumUITutorialElements::buttonSpecialEvents, r, r);
+  AddTutorialHighlight(event.object, EnumUITutorialElements::buttonEvent, r, r);
+  AddTutorialHighlight(missions.object, EnumUITutorialElements::buttonMissions, r, r);
   group->SetActive(false);
 }
 
@@ -309,7 +310,7 @@ void BuildShop(Engine::Transform* anchor, MainMenuTweens& tweens, MainMenuContro
   shop->SetActive(false);
 }
 
-void BuildFreeRewards(Engine::Transform* anchor, MainMenuTweens& tweens, UITutorialElementsManager& tutorial) {
+void BuildFreeRewards(Engine::Transform* anchor, MainMenuTweens& tweens) {
   constexpr float kWidth = 140, kHeight = 124;
   Engine::GameObject* button = UIChild("ButtonFreeRewards", anchor, {kFreeRewardsX, tweens.sPosButtonFreeRewards, 0});
   Engine::Transform* b = button->GetTransform();
@@ -327,13 +328,12 @@ void BuildFreeRewards(Engine::Transform* anchor, MainMenuTweens& tweens, UITutor
   looks->containerSponsorChest = look("SponsorChest", Engine::Color::FromBytes(140, 210, 255, 255));
   looks->containerChampionChest = look("ChampionChest", Engine::Color::FromBytes(255, 150, 120, 255));
   tweens.buttonFreeRewards = b;
-  tutorial.buttonSponsorChest = Highlight(button);
+  AddTutorialHighlight(button, EnumUITutorialElements::buttonSponsorChest, kWidth, kHeight);
   b->SetLocalScale(tweens.minScale);
   button->SetActive(false);
 }
 
-void BuildBottomGroup(Engine::Transform* screen, MainMenuTweens& tweens, MainMenuController& controller,
-                      UITutorialElementsManager& tutorial) {
+void BuildBottomGroup(Engine::Transform* screen, MainMenuTweens& tweens, MainMenuController& controller) {
   const Engine::Vector3 hidden = tweens.minScale;
   Engine::Transform* anchor = UIChild("BottomButtonsAnchor", screen, {0, -kUIHalfHeight, 0})->GetTransform();
   // At the place the screen's preparation puts it (the negated start value).
@@ -346,7 +346,7 @@ void BuildBottomGroup(Engine::Transform* screen, MainMenuTweens& tweens, MainMen
   story.button->AddComponent<UIButtonArena>()->labelInfo = story.info;
   tweens.containerArenaBattle = story.container;
   controller.buttonArenaBattle = story.item;
-  tutorial.buttonArenaBattle = Highlight(story.button);
+  AddTutorialHighlight(story.button, EnumUITutorialElements::buttonArenaBattle, 300, 150);
   controller.ornamentation1Container.emplace_back(OrnamentAnchor(story.button->GetTransform(), 75));
 
   const PlayButton pvp = MakePlayButton(g, "Quickmatch", kPvpX, "hubButtonPvp", 220, 124, "ID_PVP", hidden);
@@ -359,7 +359,7 @@ void BuildBottomGroup(Engine::Transform* screen, MainMenuTweens& tweens, MainMen
   controller.buttonQuickmatch = pvp.item;
   controller.uiButtonPvp = pvpLine;
   controller.containerPvpChangeIndicator = league;
-  tutorial.buttonQuickmatch = Highlight(pvp.button);
+  AddTutorialHighlight(pvp.button, EnumUITutorialElements::buttonQuickmatch, 220, 124);
   controller.ornamentation1Container.emplace_back(OrnamentAnchor(pvp.button->GetTransform(), 62));
 
   // The modes map's container is the world boss's: its line counts the
@@ -373,12 +373,12 @@ void BuildBottomGroup(Engine::Transform* screen, MainMenuTweens& tweens, MainMen
   tweens.containerWorldBoss = modes.container;
   controller.buttonHeroValley = modes.item;
   controller.containerModesMapIndicator = reward;
-  tutorial.buttonHeroValley = Highlight(modes.button);
+  AddTutorialHighlight(modes.button, EnumUITutorialElements::buttonHeroValley, 220, 124);
   controller.ornamentation2Container.emplace_back(OrnamentAnchor(modes.button->GetTransform(), 62));
   group->SetActive(false);
 
   BuildShop(anchor, tweens, controller);
-  BuildFreeRewards(anchor, tweens, tutorial);
+  BuildFreeRewards(anchor, tweens);
 }
 
 // [SECTION] Side buttons, choose-hero buttons, chest progress and toast
@@ -484,13 +484,12 @@ void BuildHubScreen(Engine::Transform& hubRoot) {
   Engine::Transform* s = screen->GetTransform();
   auto* tweens = screen->AddComponent<MainMenuTweens>();
   auto* controller = screen->AddComponent<MainMenuController>();
-  auto* tutorial = screen->AddComponent<UITutorialElementsManager>();
   tweens->mainMenuController = controller;
 
   BuildBackground(&hubRoot, rootPosition.z, *controller);
-  BuildFigures(&hubRoot, rootPosition, screen, *controller, *tutorial);
-  BuildTopGroup(s, *tweens, *controller, *tutorial);
-  BuildBottomGroup(s, *tweens, *controller, *tutorial);
+  BuildFigures(&hubRoot, rootPosition, screen, *controller);
+  BuildTopGroup(s, *tweens, *controller);
+  BuildBottomGroup(s, *tweens, *controller);
   BuildSideButtons(s, *tweens, *controller);
   BuildChooseHeroButtons(s, *tweens, *controller);
   BuildDirectDealsToast(s, *tweens);

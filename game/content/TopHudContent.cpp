@@ -15,6 +15,7 @@
 #include "game/content/SceneChangeContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
+#include "game/content/UITutorialElementContent.h"
 #include "screens/hub/CurrencyAnimationManager.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
@@ -241,6 +242,7 @@ MenuManager* BuildTopHud(Engine::Transform& hubRoot) {
   Engine::GameObject* clanMain = UIChild("ClanMain", clan, {0, 0, 0});
   AddUISprite(clanMain, kHudCollection, "hudButtonClan");
   tweens->containerClanMainButton = clanMain->GetTransform();
+  AddTutorialHighlight(clanMain, EnumUITutorialElements::buttonClans, kButtonSize, kButtonSize);
 
   // Gains fly into the counters' icons, in front of the bar.
   CurrencyAnimationManager* flyIn = BuildCurrencyAnimationManager(*top);

@@ -27,8 +27,7 @@ class HubPassFixture : public HubControllerFixture {
     HubControllerFixture::SetUp();
     for (Highlight slot : {&UITutorialElementsManager::buttonSponsorChest, &UITutorialElementsManager::buttonClans,
                            &UITutorialElementsManager::buttonMission, &UITutorialElementsManager::buttonEvent})
-      elements->*slot = ::Engine::GameObject::Create("Highlight", elements->GetTransform())
-                            ->AddComponent<UITutorialElement>();
+      elements->*slot = MakeHighlightElement("Highlight", elements->GetTransform());
     shop = ::Engine::GameObject::Create("Shop")->AddComponent<ShopManager>();
     screen.emplace();
     pass = screen->tweens;

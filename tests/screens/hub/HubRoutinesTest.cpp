@@ -17,6 +17,7 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/screens/hub/HubArrivalFixture.h"
+#include "tests/support/UITutorialElementParts.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ TEST_F(HubRoutines, WithPurchasesRestoredTheBackKeyIsHeldWhileItWaitsAndGivenBac
 // ---------------------------------------------------------------- the sponsor chest
 
 TEST_F(HubRoutines, TheSponsorChestWaitsForTheMentorToGoThenShowsTheFreeRewardsAndPointsAtTheChest) {
-  auto* chestElement = Engine::GameObject::Create("SponsorChest")->AddComponent<UITutorialElement>();
+  UITutorialElement* chestElement = Testing::MakeHighlightElement("SponsorChest");
   elements->buttonSponsorChest = Engine::Handle<UITutorialElement>(chestElement);
   bool mentorsOwnActionRan = false;
   mentor->Show("congratulations", "ID_CONGRATULATIONS", EnumMentorSide::Right, EnumMentorVisibility::Full,

@@ -43,6 +43,7 @@
 #include "tests/screens/hub/TopHudFixture.h"
 #include "tests/support/RemoteParametersFake.h"
 #include "tests/support/ShippedCoreHost.h"
+#include "tests/support/UITutorialElementParts.h"
 
 namespace Quenthal::Testing {
 
@@ -75,8 +76,7 @@ class HubControllerFixture : public ::testing::Test {
     mentor = ::Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
     elements = ::Engine::GameObject::Create("TutorialElements")->AddComponent<UITutorialElementsManager>();
     for (Highlight slot : kHighlights)
-      elements->*slot = ::Engine::GameObject::Create("Highlight", elements->GetTransform())
-                            ->AddComponent<UITutorialElement>();
+      elements->*slot = MakeHighlightElement("Highlight", elements->GetTransform());
     bar.emplace();
     bar->tweens->InHudFullInstantly();
     hub = MakeHub();
