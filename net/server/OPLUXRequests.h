@@ -1,10 +1,10 @@
 #pragma once
 // What every game-server request shares: the player's id on the server and
 // where failures are reported (every handler added hears every failure);
-// and the requests the game queues by name. Until the client sends them,
-// each queued request is recorded, oldest first, with its arguments and its
-// answer, so that whoever answers it (the client, a test) calls its callback
-// or fails it. Main thread.
+// and the requests the game queues by name. Until their endpoints build
+// them on forms, each queued request is recorded, oldest first, with its
+// arguments and its answer, so that whoever answers it (the client, a test)
+// calls its callback or fails it. Main thread.
 
 #include <cstdint>
 #include <memory>
@@ -15,18 +15,9 @@
 #include "engine/core/Event.h"
 #include "engine/core/RunWide.h"
 #include "net/server/OPLUXTypes.h"
+#include "net/server/api/OPLUXRequest.h"
 
 namespace OPLUX {
-
-// A queued request. RequestFailed is raised with the error type, the
-// message and the request itself when the server or the connection fails it.
-class OPLUXRequest {
- public:
-  virtual ~OPLUXRequest() = default;
-  ::Engine::Event<ErrorType, const std::string&, const OPLUXRequest&> RequestFailed;
-  // Ends the request with a failure.
-  void Fail(ErrorType type, const std::string& message) { RequestFailed.Raise(type, message, *this); }
-};
 
 // Moves the player to a realm; changeType true is the paid change.
 struct SelectRealmRequest : OPLUXRequest {

@@ -7,8 +7,10 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "balance/types/EnumClass.h"
+#include "net/server/json/JsonSerializer.h"
 #include "state/Ranking.h"
 
 namespace OPLUX {
@@ -26,6 +28,11 @@ inline constexpr const char* BannedPlayerErrorCode = "340";
 struct GetNewDayFlagArgs {
   int32_t newDayFlag = 0;
 };
+inline const JsonModel& DescribeJson(std::type_identity<GetNewDayFlagArgs>) {
+  static const JsonModel model =
+      JsonModelBuilder<GetNewDayFlagArgs>("GetNewDayFlagArgs").Field("newDayFlag", &GetNewDayFlagArgs::newDayFlag, {"NDF"});
+  return model;
+}
 
 // The player's trophies: in all, per hero (keyed by the hero class's number
 // as text), and the trophy road's season score.
