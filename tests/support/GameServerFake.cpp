@@ -80,7 +80,8 @@ void GameServerFake::Script(const std::string& endpoint, Reply reply) {
 
 std::string GameServerFake::IssueSession() {
   std::lock_guard lock(mutex_);
-  session_ = "s" + std::to_string(++issued_) + "x" + Engine::Digest::MD5Hex(std::to_string(issued_)).substr(0, 8);
+  const std::string serial = std::to_string(++issued_);
+  session_ = "s" + serial + "x" + Engine::Digest::MD5Hex(serial).substr(0, 8);
   sessions_.push_back(session_);
   return session_;
 }

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/HttpForm.h"
 #include "net/server/requests/RequestQueue.h"
+#include "net/server/requests/WWWRequest.h"
 #include "tests/net/server/requests/ManualRequest.h"
 #include "tests/support/LogCapture.h"
 
@@ -191,6 +193,39 @@ TEST(RequestQueueTest, OneOutcomeRaisesTypedThenUntypedThenTheCompletion) {
     request->Succeed(8);  // a transport reporting twice is heard once
     EXPECT_TRUE(request->done);
     EXPECT_EQ(order, c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace Quenthal::Testing
+
+namespace Quenthal::Testing {
+namespace {
+
+TEST(FormRequestTextTest, IsTheAddressThenOneEncodedFieldALineFromTheFirst2000Bytes) {
+  Engine::HttpForm pair;
+  pair.AddField("a", "1");
+  pair.AddField("b", "2");
+  Engine::HttpForm spaced;
+  spaced.AddField("n", "Zoë & co");
+  Engine::HttpForm longForm;
+  longForm.AddField("a", std::string(1990, 'x'));
+  longForm.AddField("b", "123456789");
+  const struct {
+    const char* name;
+    std::string adress;
+    Engine::HttpForm form;
+    std::string text;
+  } cases[] = {
+      {"two fields", "http://s/api/X", pair, "http://s/api/X\na=1\nb=2"},
+      {"no form", "http://s/api/X", Engine::HttpForm(), "http://s/api/X"},
+      {"no address", "", pair, "\na=1\nb=2"},
+      {"values stay encoded", "u", spaced, "u\nn=Zo%C3%AB+%26+co"},
+      {"cut at 2000 bytes", "u", longForm, "u\na=" + std::string(1990, 'x') + "\nb=12345"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(OPLUX::WWWRequest(c.adress, c.form).ToString(), c.text);
   }
 }
 
