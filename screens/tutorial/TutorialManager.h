@@ -76,8 +76,9 @@ class TutorialManager : public ::Engine::Behaviour,
   TutorialFlag justTowerOfLegends{"justTowerOfLegends"};
   TutorialFlag justPathOfGods{"justPathOfGods"};
 
-  // The developer's runs that go straight to a scene skip the first fight:
-  // Setup then leaves its track finished in memory, never stored.
+  // The developer's runs that go straight to a scene skip the tutorial:
+  // Setup then loads no track and leaves the first fight's finished in
+  // memory, never stored; the others keep their creation values.
   static inline bool developerRunSkipsFirstFight = false;
   static inline ::Engine::RunWide runWide_{developerRunSkipsFirstFight};
 

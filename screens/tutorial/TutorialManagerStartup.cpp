@@ -52,8 +52,11 @@ void TutorialManager::Setup() {
   if (PMBindings::Tuning::Read(kFirstCharacterChoseDisabled) &&
       currentTutorialNewCharacters == EnumTutorialNewCharacters::FirstCharacterChose)
     SetTutorialNewCharacters(EnumTutorialNewCharacters::FirstCharacterChoseCompleted);
+  if (developerRunSkipsFirstFight) {
+    currentTutorialEntryStep = EnumTutorialEntryStep::Finished;
+    return;
+  }
   LoadSteps();
-  if (developerRunSkipsFirstFight) currentTutorialEntryStep = EnumTutorialEntryStep::Finished;
   if (currentTutorialEntryStep != EnumTutorialEntryStep::Finished) Initialize();
 }
 

@@ -344,13 +344,15 @@ TEST_F(TutorialTracks, SetupRunAgainCompletesAHeroChoiceStillAtItsFirstStep) {
   }
 }
 
-TEST_F(TutorialTracks, ADeveloperRunToASceneSkipsTheFirstFightWithoutReadingOrStoringIt) {
+TEST_F(TutorialTracks, ADeveloperRunToASceneSkipsTheTutorialWithoutReadingOrStoringIt) {
   TutorialManager::developerRunSkipsFirstFight = true;
   Store("currentTutorialEntryStep", 0);
+  Store("currentTutorialFightAndInventoryStep", 0);
   TutorialManager* tutorial = CreateTutorial();
   tutorial->currentTutorialEntryStep = Entry::ShowYou;
   tutorial->Setup();
   EXPECT_EQ(tutorial->currentTutorialEntryStep, Entry::Finished);
+  EXPECT_EQ(tutorial->currentTutorialFightAndInventoryStep, Step::Finished) << "as created";
   EXPECT_EQ(Stored("currentTutorialEntryStep"), 0);
   EXPECT_TRUE(data->saveRequests.empty());
   EXPECT_TRUE(StepMessages().empty());
