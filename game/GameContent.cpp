@@ -24,6 +24,7 @@
 #include "game/content/SharedManagerContent.h"
 #include "game/content/SplashContent.h"
 #include "game/content/TooltipPrefabs.h"
+#include "game/content/TutorialInGamePrefab.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UITutorialElementContent.h"
 #include "game/content/VARNManagers.h"
@@ -75,6 +76,8 @@ void RegisterGameContent() {
   RegisterArenaTemplates();
   // The fight's rain and snow, which its weather manager creates by path.
   RegisterWeatherTemplates();
+  // The first fight's tutorial overlay, which the tutorial makes on a fresh save.
+  RegisterTutorialInGameTemplate();
   // The touch burst under the tutorial's pointing hand.
   RegisterTutorialElementTemplates();
   // The start-up scene: the managers that live for the whole run; the rest

@@ -32,7 +32,10 @@
 // hook, thrown-item, swarm, falling, gas and stunning skills
 // (resources/Fight/skills-3.json). A fight whose content is refused does
 // not start: the game says so and goes back to the hub, and a headless or
-// traced run quits with status 1, the refusal its last error line.
+// traced run quits with status 1, the refusal its last error line. A
+// headless run, or one that takes a screenshot, taps through the first
+// fight's tutorial screens by itself, one second after each asks for a tap
+// (game/TutorialOverlayAutoTap.h).
 
 #include <cerrno>
 #include <csignal>
@@ -58,6 +61,7 @@
 #include "game/FightReplay.h"
 #include "game/GameContent.h"
 #include "game/QuickBotFight.h"
+#include "game/TutorialOverlayAutoTap.h"
 #include "game/ScratchSave.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/SplashContent.h"
@@ -240,6 +244,8 @@ int main(int argc, char** argv) {
   }
   if (!Engine::SceneManager::LoadScene(Quenthal::kFirstScene)) return 1;
   Engine::Debug::Log(std::string("Quenthal: loaded scene ") + Quenthal::kFirstScene);
+  // Nobody taps through the first fight's tutorial in a run nobody plays.
+  if (!wantsWindow || !args.screenshot.empty()) Quenthal::TutorialOverlayAutoTap::Install();
   if (args.fight == "skills-1" || args.fight == "skills-2" || args.fight == "skills-3") {
     Quenthal::UseFightSandboxOpponents("Fight/" + args.fight);
     args.scene = "FightScene";

@@ -195,6 +195,20 @@ class GameManager : public Engine::Behaviour,
   Engine::Handle<Engine::GameObject> InputJumpContainer;
   Engine::Handle<Engine::GameObject> InputAttackContainer;
   Engine::Handle<Engine::GameObject> InputSkillsContainer;
+  // The touch buttons inside those groups and their glows, hidden until the
+  // first fight's tutorial presents them.
+  Engine::Handle<Engine::GameObject> T_MoveLeftButton;
+  Engine::Handle<Engine::GameObject> T_MoveRightButton;
+  Engine::Handle<Engine::GameObject> T_JumpButton;
+  Engine::Handle<Engine::GameObject> T_AttackButton;
+  Engine::Handle<Engine::GameObject> T_Skill1Button;
+  Engine::Handle<Engine::GameObject> T_Skill2Button;
+  Engine::Handle<Engine::Sprite> spriteInGameGlowMoveLeft;
+  Engine::Handle<Engine::Sprite> spriteInGameGlowMoveRight;
+  Engine::Handle<Engine::Sprite> spriteInGameGlowJump;
+  Engine::Handle<Engine::Sprite> spriteInGameGlowAttack;
+  Engine::Handle<Engine::Sprite> spriteInGameGlowSkill1;
+  Engine::Handle<Engine::Sprite> spriteInGameGlowSkill2;
   Engine::Handle<Engine::GameObject> realTimePvPWaitingForOpponentContent;
   Engine::Handle<Engine::UIItem> realTimePvPCancelButton;
   Engine::Handle<Engine::UIItem> autoBattleButton;

@@ -12,6 +12,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/SlicedSprite.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/TutorialInGamePrefab.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 
@@ -52,7 +53,8 @@ void BuildFightCamera(GameManager& fight) {
   cameraObject->GetTransform()->SetPosition({0, kViewCentreY, kCameraZ});
   auto* camera = cameraObject->AddComponent<Engine::Camera>();
   camera->SetDepth(0);
-  camera->SetCullingMask(~(1 << kUILayer));
+  // The tutorial overlay's cameras draw the highlight layers above its dimmer.
+  camera->SetCullingMask(~(1 << kUILayer | 1 << kHighlightedLayer | 1 << kHighlightedCharactersLayer));
   auto* follow = cameraObject->AddComponent<CameraFollowController>();
   camera->SetOrthographicSize(follow->defaultOrtographicSize);
   follow->TopBoundary = kViewCentreY;
