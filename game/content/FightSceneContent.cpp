@@ -48,12 +48,12 @@
 #include "game/content/FightHudContent.h"
 #include "game/content/FightMoveControls.h"
 #include "game/content/FightSkillButtons.h"
-#include "game/content/FightTutorialButtons.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
 #include "game/content/SkillButtonKeys.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
+#include "game/content/UITutorialElementContent.h"
 #include "game/content/WeatherTemplates.h"
 #include "state/SharedManager.h"
 
@@ -79,6 +79,8 @@ constexpr float kFloorTopY = GameManager::ArenaGroundTopY;
 constexpr float kFloorHalfWidth = 2000;
 constexpr float kFloorDepth = 100;
 constexpr float kFighterEdge = 1000;
+// The auto-battle switch's face, which its tutorial hint lights.
+constexpr float kAutoBattleButtonSize = 120;
 
 void BuildArena(GameManager& fight) {
   // The built-in floor is the arena until the fight puts its own in the
@@ -147,6 +149,8 @@ void BuildControls(GameManager& fight) {
   fight.autoBattleX_1_5 = Button("X_1_5", speeds->GetTransform());
   fight.autoBattleX_2 = Button("X_2", speeds->GetTransform());
   fight.autoBattleX_4 = Button("X_4", speeds->GetTransform());
+  AddTutorialHighlight(fight.autoBattleButton->GetGameObject(), EnumUITutorialElements::buttonAutoPlay,
+                       kAutoBattleButtonSize, kAutoBattleButtonSize);
 }
 
 // The weather and the map overlay. The weather's container rides with the
@@ -369,7 +373,6 @@ void BuildFightContent(GameManager& fight) {
   fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
   fight.StartCounter = BuildFightCountdown(*root);
   BuildControls(fight);
-  BuildFightTutorialButtons(fight);
 
   Engine::GameObject::Create("EffectsFactory", root)->AddComponent<EffectsFactory>();
   Engine::GameObject* prints = Engine::GameObject::Create("FootStepsManager", root);
