@@ -48,6 +48,7 @@
 #include "game/content/FightHudContent.h"
 #include "game/content/FightMoveControls.h"
 #include "game/content/FightSkillButtons.h"
+#include "game/content/FightTutorialButtons.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneTransitions.h"
 #include "game/content/SkillButtonKeys.h"
@@ -373,6 +374,7 @@ void BuildFightContent(GameManager& fight) {
   fight.timerInGameplay = Engine::GameObject::Create("TimerInGameplay", root)->AddComponent<TimerInGameplay>();
   fight.StartCounter = BuildFightCountdown(*root);
   BuildControls(fight);
+  BuildFightTutorialButtons(fight);
 
   Engine::GameObject::Create("EffectsFactory", root)->AddComponent<EffectsFactory>();
   Engine::GameObject* prints = Engine::GameObject::Create("FootStepsManager", root);
