@@ -1,10 +1,10 @@
 #include "net/server/api/AnonymousWWWFormBase.h"
 
-#include <array>
 #include <span>
 
 #include "engine/core/Debug.h"
 #include "engine/crypto/SecureRandom.h"
+#include "engine/random/RandomStream.h"
 #include "engine/text/GeneralFormat.h"
 
 namespace OPLUX {
@@ -43,6 +43,17 @@ std::optional<std::string> AnonymousWWWFormBase::Get(std::string_view name) cons
   return std::nullopt;
 }
 
+std::string AnonymousWWWFormBase::Encoded() const {
+  std::string body;
+  for (const auto& [name, value] : fields_) {
+    if (!body.empty()) body += '&';
+    body += ::Engine::HttpForm::Escape(name);
+    body += '=';
+    body += ::Engine::HttpForm::Escape(value);
+  }
+  return body;
+}
+
 ::Engine::HttpForm AnonymousWWWFormBase::ToHttpForm() const {
   ::Engine::HttpForm form;
   for (const auto& [name, value] : fields_) form.AddField(name, value);
@@ -50,16 +61,16 @@ std::optional<std::string> AnonymousWWWFormBase::Get(std::string_view name) cons
 }
 
 std::string AnonymousWWWFormBase::RandomString() {
-  std::string letters;
-  letters.reserve(16);
-  std::array<uint8_t, 24> bytes{};
-  while (letters.size() < 16) {
-    ::Engine::SecureRandom::Fill(std::span<uint8_t>(bytes));
-    // Bytes of 234 and above are dropped so that every letter is equally likely.
-    for (uint8_t b : bytes)
-      if (b < 234 && letters.size() < 16) letters.push_back(static_cast<char>('A' + b % 26));
-  }
-  return letters;
+  // One generator for the run, seeded from the system's secure source: ids
+  // of forms built in the same clock tick still differ.
+  static ::Engine::RandomStream letters = [] {
+    int32_t seed = 0;
+    ::Engine::SecureRandom::Fill(std::span<uint8_t>(reinterpret_cast<uint8_t*>(&seed), sizeof seed));
+    return ::Engine::RandomStream(seed);
+  }();
+  std::string text(16, 'A');
+  for (char& c : text) c = static_cast<char>('A' + letters.NextBelow(26));
+  return text;
 }
 
 }  // namespace OPLUX

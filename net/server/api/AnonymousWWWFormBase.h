@@ -45,8 +45,9 @@ class AnonymousWWWFormBase {
 
   // The engine's URL-encoded form, every pair in order.
   ::Engine::HttpForm ToHttpForm() const;
-  // The application/x-www-form-urlencoded body (UTF-8, escaped).
-  std::string Encoded() const { return ToHttpForm().UrlEncoded(); }
+  // The application/x-www-form-urlencoded body (UTF-8, escaped), as the
+  // engine's form encodes it.
+  std::string Encoded() const;
 
   // 16 capital letters "A" to "Z", freshly drawn for each call.
   static std::string RandomString();

@@ -123,6 +123,7 @@ TEST_F(SignedFormsTest, TheBodyIsUrlEncodedUtf8InFieldOrder) {
   form.AddField("name", "Zoë & co");
   form.AddField("n", int64_t{-5000000000});
   EXPECT_EQ(form.Encoded(), "name=Zo%C3%AB+%26+co&n=-5000000000");
+  EXPECT_EQ(form.ToHttpForm().UrlEncoded(), form.Encoded());
 }
 
 TEST_F(SignedFormsTest, TheRandomLettersAreSixteenCapitals) {
