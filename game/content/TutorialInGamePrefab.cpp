@@ -43,9 +43,9 @@ constexpr int kTapPixels = 34;
 constexpr float kArrowSize = 56;
 // The fight HUD's bars and where the first fight's fighters stand.
 constexpr Engine::Vector3 kPlayerBarCaption{-275, 225, 0};
-constexpr Engine::Vector3 kPlayerCaption{-170, 10, 0};
+constexpr Engine::Vector3 kPlayerCaption{-268, -5, 0};
 constexpr Engine::Vector3 kEnemyBarCaption{275, 225, 0};
-constexpr Engine::Vector3 kEnemyCaption{170, 10, 0};
+constexpr Engine::Vector3 kEnemyCaption{267, -5, 0};
 constexpr Engine::Vector3 kTapToContinueAt{0, 170, 0};
 
 Engine::GameObject* Part(const char* name, Engine::Transform* parent, Engine::Vector3 at = {}) {
@@ -156,8 +156,8 @@ Engine::GameObject* BuildOverlay() {
   tweens->containerStep3MoveControls = move->GetGameObject();
   tweens->labelStep3Move = Label("LabelMove", move, {0, 40, 0}, "ID_TUTORIALINGAME_MOVE");
   tweens->labelStep3Block = Label("LabelBlock", move, {0, 8, 0}, "ID_TUTORIALINGAME_BLOCK", kSmallCaptionPixels);
-  tweens->spriteStep3ArrowLeft = Arrow("ArrowLeft", move, {-75, -40, 0}, 160);
-  tweens->spriteStep3ArrowRight = Arrow("ArrowRight", move, {75, -40, 0}, 200);
+  tweens->spriteStep3ArrowLeft = Arrow("ArrowLeft", move, {-75, -40, 0}, 180);
+  tweens->spriteStep3ArrowRight = Arrow("ArrowRight", move, {75, -40, 0}, 180);
   holder->UI_ShowInputLeftObjects = {move->GetGameObject()};
 
   Engine::Transform* step4 = Part("Step4", captions->GetTransform())->GetTransform();
