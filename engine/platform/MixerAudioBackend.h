@@ -39,7 +39,7 @@ class MixerAudioBackend final : public IAudioBackend {
   // Whether the source's sound is still playing on a channel or the stream.
   bool IsPlaying(int source) const;
   // The clip the music stream plays for a source, empty when none does.
-  const std::string& StreamedClip() const { return streamed_.name; }
+  std::string StreamedClip() const { return streamed_.source != 0 ? streamed_.name : std::string(); }
 
   struct Key {
     explicit Key() = default;

@@ -11,6 +11,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import zlib
 
 import effects
 import scores
@@ -79,7 +80,9 @@ def quietest_join(rendered, samples):
 
 
 def encode(wav, name, quality):
-    run("oggenc", "-Q", "-q", quality, "-o", os.path.join(OUT, name + ".ogg"), wav)
+    # A stream serial of the name's own, so a remade file is the same file.
+    serial = str(zlib.crc32(name.encode()) & 0x7FFFFFFF)
+    run("oggenc", "-Q", "-q", quality, "-s", serial, "-o", os.path.join(OUT, name + ".ogg"), wav)
 
 
 def make_effect(name, length, work):

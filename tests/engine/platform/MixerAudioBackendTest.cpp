@@ -129,6 +129,7 @@ TEST_F(MixerAudioBackendTest, LongClipsStreamAndShortOnesPlayBesideThem) {
   EXPECT_TRUE(backend->IsPlaying(music->GetInstanceID()));
   music->Stop();
   EXPECT_FALSE(backend->IsPlaying(music->GetInstanceID()));
+  EXPECT_EQ(backend->StreamedClip(), "");
   EXPECT_TRUE(backend->IsPlaying(effects->GetInstanceID())) << "a channel is not the stream";
 
   music->Play();
