@@ -73,7 +73,6 @@ void RequestQueue::RemoveHead() {
 void RequestQueue::CancelAll() {
   if (!queue_.empty()) queue_.front()->ignoreResult = true;
   queue_.clear();
-  unsendable_.clear();
   exitBlocked_ = false;
   ++turn_;
   OnQueueEmpty();

@@ -10,9 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/LifetimeGuard.h"
@@ -31,13 +29,6 @@ class RequestQueue {
   // The request is made by the factory when its turn comes; none counts as
   // a failed request.
   void Add(std::function<std::shared_ptr<Request<>>()> factory);
-  // Debt: the by-name requests are no requests of their own yet; they are
-  // kept unsent until CancelAll, as before.
-  template <class R>
-    requires(!std::is_base_of_v<Request<>, R>)
-  void Add(std::shared_ptr<R> request) {
-    unsendable_.push_back(std::move(request));
-  }
 
   int32_t Count() const { return static_cast<int32_t>(queue_.size()); }
   bool IsEmpty() const { return queue_.empty(); }
@@ -57,7 +48,6 @@ class RequestQueue {
   void RemoveHead();
 
   std::deque<std::shared_ptr<Request<>>> queue_;
-  std::vector<std::shared_ptr<void>> unsendable_;
   bool exitBlocked_ = false;
   // Which turn of the head is current: an outcome or Canceled of an earlier
   // head (one CancelAll dropped) never ends a later head's turn.
