@@ -191,7 +191,8 @@ Engine::GameObject* BuildOverlay() {
                                       skill2->GetGameObject()};
 
   Engine::GameObject* tap = Part("TapToContinue", captions->GetTransform(), kTapToContinueAt);
-  Engine::GameObject* tapLabel = Part("Label", tap->GetTransform(), {0, UITutorialInGameTweens::TapToContinueHiddenY, 0});
+  Engine::GameObject* tapLabel =
+      Part("Label", tap->GetTransform(), {0, UITutorialInGameTweens::TapToContinueHiddenY, 0});
   TextMeshOutline* tapText = AddUILabel(tapLabel, kTapPixels, 600, kTapPixels * 1.4f);
   tapText->SetText("ID_TAP_TO_CONTINUE");
   tap->SetActive(false);
@@ -207,7 +208,8 @@ Engine::GameObject* BuildOverlay() {
 
 void NameTutorialHighlightLayers() {
   if (Engine::LayerMask::LayerToName(kHighlightedCharactersLayer).empty())
-    Engine::LayerMask::SetLayerName(kHighlightedCharactersLayer, UITutorialInGameController::HighlightedCharactersLayer);
+    Engine::LayerMask::SetLayerName(kHighlightedCharactersLayer,
+                                    UITutorialInGameController::HighlightedCharactersLayer);
   if (Engine::LayerMask::LayerToName(kHighlightedLayer).empty())
     Engine::LayerMask::SetLayerName(kHighlightedLayer, UITutorialInGameController::HighlightedLayer);
 }

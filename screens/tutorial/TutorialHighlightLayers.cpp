@@ -22,8 +22,8 @@ void Collect(::Engine::Transform* transform, std::vector<std::pair<::Engine::Han
 void TutorialHighlightLayers::Highlight(::Engine::GameObject* root, std::string_view layerName) {
   if (!root) return;
   if (::Engine::LayerMask::NameToLayer(layerName) < 0) {
-    ::Orvandel::Log::Error("TutorialHighlightLayers: there is no layer \"" + std::string(layerName) + "\" to highlight " +
-                           root->Name() + " on");
+    ::Orvandel::Log::Error("TutorialHighlightLayers: there is no layer \"" + std::string(layerName) +
+                           "\" to highlight " + root->Name() + " on");
     return;
   }
   if (!IsHighlighted(root)) {
@@ -53,7 +53,8 @@ void TutorialHighlightLayers::RestoreAll() {
 }
 
 bool TutorialHighlightLayers::IsHighlighted(const ::Engine::GameObject* root) const {
-  return root && std::any_of(trees_.begin(), trees_.end(), [root](const Tree& tree) { return tree.root.Get() == root; });
+  return root &&
+         std::any_of(trees_.begin(), trees_.end(), [root](const Tree& tree) { return tree.root.Get() == root; });
 }
 
 }  // namespace Quenthal

@@ -71,7 +71,9 @@ UITutorialInGameTweens::Captions UITutorialInGameTweens::Step2() const {
           {containerStep2Enemy, {spriteStep2ArrowEnemy}, {labelStep2Enemy}}};
 }
 UITutorialInGameTweens::Captions UITutorialInGameTweens::Step3() const {
-  return {{containerStep3MoveControls, {spriteStep3ArrowLeft, spriteStep3ArrowRight}, {labelStep3Move, labelStep3Block}}};
+  return {{containerStep3MoveControls,
+           {spriteStep3ArrowLeft, spriteStep3ArrowRight},
+           {labelStep3Move, labelStep3Block}}};
 }
 UITutorialInGameTweens::Captions UITutorialInGameTweens::Step4() const {
   return {{containerStep4JumpControls, {spriteStep4Arrow}, {labelStep4Jump}}};
@@ -160,8 +162,8 @@ void UITutorialInGameTweens::SetReferencedPositionsStep3() {
   PlaceBy(Get(containerStep3MoveControls), MoveButtonsMiddle(), 0, 145 - absYMoveOffset, false, 0);
 }
 void UITutorialInGameTweens::SetReferencedPositionsStep4() {
-  PlaceBy(Get(containerStep4JumpControls), UITutorialInGameController::GetUIElementReferencedPosition(Element::ButtonJump),
-          -83.6f, 71.1f - absYMoveOffset, true, 50);
+  PlaceBy(Get(containerStep4JumpControls),
+          UITutorialInGameController::GetUIElementReferencedPosition(Element::ButtonJump), -83.6f, 71.1f - absYMoveOffset, true, 50);
 }
 void UITutorialInGameTweens::SetReferencedPositionsStep5() {
   PlaceBy(Get(containerStep5AttackControls),
@@ -245,11 +247,15 @@ void UITutorialInGameTweens::HideCaptions(const Captions& captions, std::functio
   });
 }
 
-void UITutorialInGameTweens::ShowStep1(Callback callback) { ShowCaptions({containerStep1}, Step1(), std::move(callback)); }
+void UITutorialInGameTweens::ShowStep1(Callback callback) {
+  ShowCaptions({containerStep1}, Step1(), std::move(callback));
+}
 void UITutorialInGameTweens::HideStep1(Callback callback) {
   HideCaptions(Step1(), [](UITutorialInGameTweens& t) { t.PrepareStep1(); }, std::move(callback));
 }
-void UITutorialInGameTweens::ShowStep2(Callback callback) { ShowCaptions({containerStep2}, Step2(), std::move(callback)); }
+void UITutorialInGameTweens::ShowStep2(Callback callback) {
+  ShowCaptions({containerStep2}, Step2(), std::move(callback));
+}
 void UITutorialInGameTweens::HideStep2(Callback callback) {
   HideCaptions(Step2(), [](UITutorialInGameTweens& t) { t.PrepareStep2(); }, std::move(callback));
 }

@@ -135,7 +135,8 @@ class UITutorialInGameTweens : public ::Engine::Behaviour {
   void HideCaptions(const Captions& captions, std::function<void(UITutorialInGameTweens&)> reset, Callback callback);
   // Pops the buttons in from scale 0 with the whoosh; `pressScale` buttons
   // have their press effect off meanwhile.
-  void PopInButtons(const std::vector<::Engine::GameObject*>& buttons, const std::vector<::Engine::GameObject*>& pressScale,
+  void PopInButtons(const std::vector<::Engine::GameObject*>& buttons,
+                    const std::vector<::Engine::GameObject*>& pressScale,
                     const std::vector<::Engine::Sprite*>& glows, Callback callback);
   // Runs the callback once the sequence ends while the overlay lives.
   void Finish(::Engine::Sequence sequence, Callback callback);

@@ -26,9 +26,11 @@ TEST_F(Overlay, TheFirstScreenComesAtTheFramesEndPlusOneAndAHalfSeconds) {
   EXPECT_GE(waited, UITutorialInGameController::FirstScreenDelay);
   EXPECT_LE(waited, UITutorialInGameController::FirstScreenDelay + 2 * kFrame + 1e-6);
   // The player and the bar are lifted above the dimmer, legs and all.
-  EXPECT_EQ(fight->Player->GetGameObject()->Layer(), LayerNamed(UITutorialInGameController::HighlightedCharactersLayer));
-  EXPECT_EQ(playerLegs->Layer(), LayerNamed(UITutorialInGameController::HighlightedCharactersLayer));
-  EXPECT_EQ(fight->HUDPlayerController->GetGameObject()->Layer(), LayerNamed(UITutorialInGameController::HighlightedLayer));
+  const int characters = LayerNamed(UITutorialInGameController::HighlightedCharactersLayer);
+  EXPECT_EQ(fight->Player->GetGameObject()->Layer(), characters);
+  EXPECT_EQ(playerLegs->Layer(), characters);
+  EXPECT_EQ(fight->HUDPlayerController->GetGameObject()->Layer(),
+            LayerNamed(UITutorialInGameController::HighlightedLayer));
   EXPECT_EQ(finishedCalls, 0);
 }
 
