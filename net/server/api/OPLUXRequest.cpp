@@ -1,6 +1,6 @@
 #include "net/server/api/OPLUXRequest.h"
 
-#include <regex>
+#include <algorithm>
 #include <utility>
 
 #include "core/logging/Log.h"
@@ -87,8 +87,30 @@ void OPLUXRequest::RaiseFailed(ErrorType errorType, const std::string& error) {
 }
 
 std::string OPLUXRequest::LoggedEnvelope(std::string_view text) {
-  static const std::regex sessid(R"re(("sessid"\s*:\s*)"(?:[^"\\]|\\.)*")re");
-  return std::regex_replace(std::string(text), sessid, "$1\"***\"");
+  static constexpr std::string_view Key = "\"sessid\"";
+  auto blanks = [&](size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
+    return at;
+  };
+  std::string out;
+  size_t copied = 0;
+  size_t key = text.find(Key);
+  while (key != std::string_view::npos) {
+    size_t at = blanks(key + Key.size());
+    const bool named = at < text.size() && text[at] == ':';
+    if (named) at = blanks(at + 1);
+    if (!named || at >= text.size() || text[at] != '"') {
+      key = text.find(Key, key + 1);
+      continue;
+    }
+    size_t end = at + 1;
+    while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+    // A cut text hides the rest of the value too.
+    out.append(text.substr(copied, at - copied)).append("\"***\"");
+    copied = std::min(end + 1, text.size());
+    key = text.find(Key, copied);
+  }
+  return out.append(text.substr(copied));
 }
 
 void OPLUXRequest::OnDone(const WebExchange& exchange, const Handler& handler) {

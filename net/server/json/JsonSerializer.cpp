@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/text/GeneralFormat.h"
 #include "engine/text/NumberParse.h"
+#include "engine/text/TextCase.h"
 
 namespace OPLUX {
 namespace {
@@ -163,12 +164,7 @@ std::optional<std::string> JsonSerializer::EnumText(const JsonValue& value) {
 }
 
 bool JsonSerializer::NamesEqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
+  return ::Engine::ToLowerInvariant(a) == ::Engine::ToLowerInvariant(b);
 }
 
 void JsonSerializer::LogUnsupported(const JsonValue& value, const std::string& typeName) {

@@ -222,8 +222,16 @@ TEST_F(ReplyEnvelopeTest, LogsShowNoSessionIdButTheServerSeesTheWholeForm) {
   ASSERT_EQ(server.RequestCount(), 1u);
   EXPECT_NE(server.Requests()[0].body.find("sessid=sess-secret-77"), std::string::npos);
 
-  EXPECT_EQ(OPLUXRequest::LoggedEnvelope(R"({"Ss":true,"Data":{"sessid" : "a\"b","x":"sessid"}})"),
-            R"({"Ss":true,"Data":{"sessid" : "***","x":"sessid"}})");
+  const struct {
+    const char* text;
+    const char* logged;
+  } envelopes[] = {
+      {R"({"Ss":true,"Data":{"sessid" : "a\"b","x":"sessid"}})", R"({"Ss":true,"Data":{"sessid" : "***","x":"sessid"}})"},
+      {R"({"sessid":"a","sessid":"b"})", R"({"sessid":"***","sessid":"***"})"},
+      {R"({"Ss":true,"Data":{"sessid":"cut-)", R"({"Ss":true,"Data":{"sessid":"***")"},
+      {R"(["sessid","x"])", R"(["sessid","x"])"},
+  };
+  for (const auto& e : envelopes) EXPECT_EQ(OPLUXRequest::LoggedEnvelope(e.text), e.logged) << e.text;
 }
 
 TEST_F(ReplyEnvelopeTest, TheRequestIdReadsBackFromASignedFormOnly) {
