@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/popups/PopupAction.h"
@@ -37,6 +38,7 @@
 #include "screens/hub/MainMenuController.h"
 #include "screens/hub/UIMenuCharacterFeedback.h"
 #include "screens/tutorial/MentorController.h"
+#include "app/save/VARNSaveLoadManager.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
 #include "state/SharedManager.h"
@@ -71,6 +73,13 @@ class HubControllerFixture : public ::testing::Test {
     BuildPopupManagers(*managers);
     popups = managers->GetComponent<VARNPopupManager>();
     back = managers->GetComponent<VARNBackButtonManager>();
+    // A save past the scripted tutorial: the start-up loads every track, and
+    // a test that wants one of these earlier sets it.
+    for (const auto& [key, finished] : {std::pair{"currentTutorialFightAndInventoryStep", 8},
+                                        std::pair{"currentTutorialQuickFightStep", 2},
+                                        std::pair{"currentTutorialSkillsStep", 3},
+                                        std::pair{"currentTutorialNewCharacters", 6}})
+      VARNSaveLoadManager::Instance().SetIntFromCore(key, finished);
     shared = ::Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
     tutorial = ::Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
     mentor = ::Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
