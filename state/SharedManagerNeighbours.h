@@ -266,7 +266,8 @@ struct SharedManagerNeighbours {
   // The trophy road takes the player's trophies in all as its start.
   static inline NeighbourSlot<void()> SetInitialTrophiesAmount;
   // The mentor's dimmer over the screen while the server time is awaited;
-  // it goes with HideMentor. Debt: filled once the mentor exists.
+  // it goes with HideMentor.
+  // filled by MentorController while it lives
   static inline NeighbourSlot<void()> ShowMentorDimmer;
 
   // ---- the inventory's merge: a granted item brought the second or third
@@ -420,11 +421,12 @@ struct SharedManagerNeighbours {
   // The mentor speaks the text of the key, its "{0}", "{1}" ... taken from
   // the arguments: on the left, fully visible, bubble above, background
   // dimmed, a tap hides it; onConfirm (may be empty) runs when the player
-  // confirms; HideMentor sends a shown mentor away. Debt: the mentor's
-  // speech and its going away come with the mentor itself.
+  // confirms; HideMentor sends a shown mentor away.
+  // filled by MentorController while it lives
   static inline NeighbourSlot<void(const std::string& key, const std::vector<std::string>& arguments,
                                    std::function<void()> onConfirm)>
       ShowMentorMessage;
+  // filled by MentorController while it lives
   static inline NeighbourSlot<void()> HideMentor;
   // The tutorial's highlight on the item details' upgrade button: whether it
   // is on, and switching it off. Debt: the tutorial has no highlight yet.

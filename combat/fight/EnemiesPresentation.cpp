@@ -60,17 +60,19 @@ std::string Enemies::GetArenaName(int32_t level) {
   }
 }
 
-std::string Enemies::GetArenaBossSpeech(int32_t level) {
+int32_t Enemies::ArenaBossSpeechNumber(int32_t level) {
   // Later decades reuse the first sixty speeches, a few in another order.
   static const std::map<int32_t, int32_t> kRemapped = {{3, 5},   {5, 3},   {15, 18}, {16, 15}, {17, 16}, {18, 17},
                                                        {23, 27}, {27, 23}, {33, 37}, {35, 33}, {37, 35}, {43, 45},
                                                        {45, 47}, {47, 43}};
-  int32_t speech = level;
-  if (level >= 61) {
-    speech = level % 60 == 0 ? 60 : level % 60;
-    if (auto remapped = kRemapped.find(speech); remapped != kRemapped.end()) speech = remapped->second;
-  }
-  return VARNPopupManager::Localized("ID_ARENA_BOSSSPEECH_" + std::to_string(speech));
+  if (level < 61) return level;
+  const int32_t speech = level % 60 == 0 ? 60 : level % 60;
+  const auto remapped = kRemapped.find(speech);
+  return remapped == kRemapped.end() ? speech : remapped->second;
+}
+
+std::string Enemies::GetArenaBossSpeech(int32_t level) {
+  return VARNPopupManager::Localized("ID_ARENA_BOSSSPEECH_" + std::to_string(ArenaBossSpeechNumber(level)));
 }
 
 }  // namespace Quenthal::GMCalculator

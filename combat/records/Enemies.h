@@ -174,6 +174,9 @@ class Enemies : public Engine::Behaviour, public ::Engine::SceneSingleton<Enemie
   std::vector<int32_t> GetPlayerClassList(int32_t level);
   std::string GetArenaName(int32_t level);
   std::string GetArenaBossSpeech(int32_t level);
+  // The number of a level's boss speech and voice: the level up to 60, then
+  // its place in the cycle of sixty with a few numbers exchanged.
+  static int32_t ArenaBossSpeechNumber(int32_t level);
 
  private:
   // The level's row, or none after naming the mistake.

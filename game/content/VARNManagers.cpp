@@ -16,6 +16,7 @@
 #include "game/FightServices.h"
 #include "game/StateServices.h"
 #include "game/content/CinematicViewContent.h"
+#include "game/content/MentorContent.h"
 #include "game/content/ConnectivityContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
@@ -59,6 +60,7 @@ Engine::GameObject* BuildVARNManagers() {
   BuildPopupManagers(*managers);
   BuildConnectivityContent(*managers);
   BuildCinematicViewContent(*managers);
+  BuildMentorContent(*managers);
   // Every feature reports to analytics from start-up on, in every scene.
   managers->AddComponent<ExponeaManager>();
   BuildSceneTransitions(*managers);

@@ -144,20 +144,26 @@ TEST_F(SettingsPopupLevelRows, AreSetUpFromTheStoredLevelsOncePerScreen) {
 
 // ---------------------------------------------------------------- tutorial
 
-TEST_F(ScreenStandIn, MentorTapHidesOnlyAShownMentor) {
+// A tap finishes a slide-in, and hides a shown mentor only when its
+// presentation lets a tap hide it.
+TEST_F(ScreenStandIn, MentorTapHidesOnlyAShownMentorThatATapMayHide) {
   struct Case {
-    EnumMentorState before, after;
+    EnumMentorState before;
+    bool tapScreenToHide;
+    EnumMentorState after;
   } cases[] = {
-      {EnumMentorState::Visible, EnumMentorState::Hidden},
-      {EnumMentorState::Tweening, EnumMentorState::Tweening},
-      {EnumMentorState::Hidden, EnumMentorState::Hidden},
+      {EnumMentorState::Visible, true, EnumMentorState::Hidden},
+      {EnumMentorState::Visible, false, EnumMentorState::Visible},
+      {EnumMentorState::Tweening, true, EnumMentorState::Visible},
+      {EnumMentorState::Hidden, true, EnumMentorState::Hidden},
   };
   auto* mentor = Create<Testing::RecordingMentor>();
   int taps = 0;
   for (const auto& c : cases) {
     mentor->currentMentorState = c.before;
+    mentor->tapScreenToHide = c.tapScreenToHide;
     mentor->OnClick();
-    EXPECT_EQ(mentor->currentMentorState, c.after) << static_cast<int>(c.before);
+    EXPECT_EQ(mentor->currentMentorState, c.after) << static_cast<int>(c.before) << " " << c.tapScreenToHide;
     EXPECT_EQ(mentor->clicks, ++taps);
   }
 }

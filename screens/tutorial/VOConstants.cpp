@@ -1,0 +1,150 @@
+#include "screens/tutorial/VOConstants.h"
+
+namespace Quenthal {
+
+const std::map<std::string, float>& VOConstants::mentorTextTime() {
+  // The key "ID_TUTORIAL_TEAM_SELCETION" is spelled as its text is.
+  static const std::map<std::string, float> table = {
+      {"ID_ASK_FOR_PUSHES_BODY", 2.5f},
+      {"ID_CANT_EVOLVE_ITEM", 3.1f},
+      {"ID_CANT_USE_ITEM", 1.5f},
+      {"ID_ITEM_IS_ALREADY_EQUIPPED", 2.0f},
+      {"ID_NOT_ENOUGH_GOLD", 1.0f},
+      {"ID_RATE_ME_TEXT_HARD", 4.6f},
+      {"ID_RATE_ME_TEXT_SOFT", 3.0f},
+      {"ID_REMEMBERABOUTSKILLPOINTS", 6.5f},
+      {"ID_TUTORIAL_CLANS_LOCKED", 3.4f},
+      {"ID_TUTORIAL_MENTOR_HEAL_PLAYER", 2.7f},
+      {"ID_TUTORIALARCHERUNLOCKEDON", 3.0f},
+      {"ID_TUTORIALARENA", 3.0f},
+      {"ID_TUTORIALFINISHEDCONGRATULATIONSID", 6.7f},
+      {"ID_TUTORIALLEADERBOARDS", 3.8f},
+      {"ID_TUTORIALMAGEUNLOCKEDON", 3.2f},
+      {"ID_TUTORIALNOTREADYYET_QUICKMATCH", 4.6f},
+      {"ID_TUTORIALNOTREADYYET_SKILLS", 6.3f},
+      {"ID_TUTORIALNOTREADYYET_WEAPON", 6.6f},
+      {"ID_TUTORIALQUICKEQUIPMENU", 2.3f},
+      {"ID_TUTORIALQUICKFIGHT", 3.5f},
+      {"ID_TUTORIALQUICKFIGHTFIRSTCHEST", 3.0f},
+      {"ID_TUTORIALQUICKFIGHTSECONDCHEST", 3.4f},
+      {"ID_TUTORIALSECONDFIGHT", 3.0f},
+      {"ID_TUTORIALSKILLSENTER", 4.3f},
+      {"ID_TUTORIALSKILLSSELECT", 2.1f},
+      {"ID_TUTORIALSKILLSUPGRADE", 1.9f},
+      {"ID_TUTORIALSPEEDUPCHESTOPEN", 4.8f},
+      {"ID_TUTORIALSPONSORCHESTOPEN", 5.2f},
+      {"ID_TUTORIALSPONSORCHESTPRESENTATION", 5.1f},
+      {"ID_TUTORIALUPGRADEINVENTORYMOVE", 2.0f},
+      {"ID_TUTORIALUPGRADEINVENTORYPICK", 0.5f},
+      {"ID_TUTORIALUPGRADEMENU", 4.1f},
+      {"ID_YOU_NEED_TO_HAVE_PARTS", 1.2f},
+      {"ID_YOU_NEED_TO_PAY_GOLD_DIAMONDS", 3.7f},
+      {"ID_TUTORIAL_PVP_EXPLAINED", 5.0f},
+      {"ID_TUTORIALSKINSEXPLAINED", 3.0f},
+      {"ID_TUTORIAL_TEAM_ARRANGEMENT", 2.0f},
+      {"ID_TUTORIAL_CLANS_INVITATION", 7.0f},
+      {"ID_TUTORIALMENTORPRESENTATION_2", 5.8f},
+      {"ID_TUTORIALTHIRDFIGHT", 3.0f},
+      {"ID_TUTORIAL_FIRST_LOSE", 8.0f},
+      {"ID_SKINS_UNAVAILABLE", 5.9f},
+      {"ID_TUTORIAL_EQUIP_NEW_ITEM_ITEMDETAILS", 1.8f},
+      {"ID_LEVEL_LOCKED_BODY", 4.0f},
+      {"ID_TUTORIAL_TEAM_SELCETION", 1.8f},
+      {"ID_TUTORIAL_EVOLVE", 5.0f},
+      {"ID_SKINS_LOCKED", 5.7f},
+      {"ID_TUTORIAL_EQUIP_NEW_ITEM_MENU", 3.7f},
+      {"ID_TUTORIAL_ARENA_COMPLETED", 5.5f},
+      {"ID_TUTORIALSKINSUNLOCKED", 6.0f},
+      {"ID_TUTORIAL_NEW_CHARACTER_DONT_LEAVE_WITHOUT", 4.3f},
+      {"ID_TUTORIAL_NEW_CHARACTER_FIRST", 8.3f},
+      {"ID_TUTORIAL_NEW_CHARACTER_SECOND", 2.0f},
+      {"ID_TUTORIAL_NEW_CHARACTER_THIRD", 8.2f},
+  };
+  return table;
+}
+
+const std::map<std::string, float>& VOConstants::bossesTextTime() {
+  static const std::map<std::string, float> table = {
+      {"001", 6.3f},
+      {"002", 5.3f},
+      {"003", 3.5f},
+      {"004", 5.4f},
+      {"005", 3.9f},
+      {"006", 7.0f},
+      {"007", 5.0f},
+      {"008", 4.3f},
+      {"009", 4.9f},
+      {"010", 2.0f},
+      {"011", 7.5f},
+      {"012", 5.2f},
+      {"013", 3.8f},
+      {"014", 6.6f},
+      {"015", 4.3f},
+      {"016", 2.3f},
+      {"017", 4.8f},
+      {"018", 5.5f},
+      {"019", 6.2f},
+      {"020", 5.3f},
+      {"021", 8.0f},
+      {"022", 4.3f},
+      {"023", 5.7f},
+      {"024", 6.6f},
+      {"025", 4.4f},
+      {"026", 4.0f},
+      {"027", 5.1f},
+      {"028", 5.6f},
+      {"029", 6.6f},
+      {"030", 5.9f},
+      {"031", 4.0f},
+      {"032", 3.5f},
+      {"033", 6.0f},
+      {"034", 2.5f},
+      {"035", 2.0f},
+      {"036", 3.4f},
+      {"037", 2.3f},
+      {"038", 3.6f},
+      {"039", 3.1f},
+      {"040", 4.8f},
+      {"041", 5.0f},
+      {"042", 3.6f},
+      {"043", 3.4f},
+      {"044", 1.9f},
+      {"045", 2.9f},
+      {"046", 4.3f},
+      {"047", 3.4f},
+      {"048", 4.6f},
+      {"049", 2.6f},
+      {"050", 4.0f},
+      {"051", 5.8f},
+      {"052", 3.9f},
+      {"053", 3.3f},
+      {"054", 4.2f},
+      {"055", 3.5f},
+      {"056", 6.0f},
+      {"057", 4.2f},
+      {"058", 5.1f},
+      {"059", 3.4f},
+      {"060", 5.0f},
+      {"ID_TUTORIALMENTORPRESENTATION_1", 4.3f},
+      {"ID_TUTORIALMENTORPRESENTATION_2", 5.2f},
+      {"ID_TUTORIALMENTORPRESENTATION_3", 8.0f},
+      {"ID_TUTORIALMENTORPRESENTATION_4", 4.6f},
+      {"ID_TUTORIALMENTORPRESENTATION_5", 3.5f},
+      {"ID_TUTORIALMENTORPRESENTATION_6", 5.0f},
+      {"ID_TUTORIALMENTORPRESENTATION_7", 7.0f},
+  };
+  return table;
+}
+
+namespace {
+float Lookup(const std::map<std::string, float>& table, const std::string& voiceId) {
+  const auto found = table.find(voiceId);
+  return found == table.end() ? 0.0f : found->second;
+}
+}  // namespace
+
+float VOConstants::GetMentorTextTime(const std::string& voiceId) { return Lookup(mentorTextTime(), voiceId); }
+
+float VOConstants::GetBossesTextTime(const std::string& voiceId) { return Lookup(bossesTextTime(), voiceId); }
+
+}  // namespace Quenthal
