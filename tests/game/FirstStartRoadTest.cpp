@@ -1,6 +1,6 @@
 // A new player's first start, played by taps through the scripted input: the
-// game boots on a fresh data folder as the program boots it, fights the first
-// tutorial fight (the computer plays it), skips the intro cutscene by its
+// game boots on a fresh data folder as the program boots it, taps through the
+// first tutorial fight's explanations, fights it (the computer plays it), skips the intro cutscene by its
 // button, names the hero and continues into the hub. The boot registers the
 // core's services for the rest of its process, so the road runs in a program
 // of its own. And the hero creation alone, for the names that leave the
@@ -44,6 +44,8 @@
 #include "screens/hub/CharacterCreationController.h"
 #include "screens/hub/EnterYourNameController.h"
 #include "screens/hub/OnDirectorFinished.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/UITutorialInGameController.h"
 #include "state/SharedManager.h"
 #include "tests/support/BootedGame.h"
 #include "tests/support/ChildProcess.h"
@@ -143,6 +145,17 @@ TEST_F(FirstStartChildProcess, TheRoad) {
   Quenthal::Boot(host.GetRuntime());
   ASSERT_TRUE(Engine::SceneManager::LoadScene(Quenthal::kFirstScene));
   ASSERT_TRUE(ReachSettled("FightScene", 1200));
+  // The fight explains itself first: four screens, each waiting for a tap.
+  const Quenthal::TutorialManager* tutorial = Quenthal::TutorialManager::Instance();
+  ASSERT_NE(tutorial, nullptr);
+  const Engine::Handle<Quenthal::UITutorialInGameController> overlay = tutorial->tutorialInGameController;
+  ASSERT_TRUE(overlay);
+  for (int screen = 1; screen <= 4; ++screen) {
+    ASSERT_TRUE(host.RunUntil([overlay] { return overlay && overlay->IsButtonNextStepEnabled(); }, 600))
+        << "screen " << screen << " asks for a tap";
+    input->Tap(0, ScreenPoint(UICamera(), *overlay->buttonNextStep));
+    host.Step(2);
+  }
   ASSERT_TRUE(ReachSettled("Cutscene_Intro", 60 * 180));
   const std::string nicknameBefore = PlayerProfile::myNickname();
 
