@@ -33,7 +33,8 @@ class TutorialUIController : public ::Engine::Behaviour {
   ::Engine::Handle<::Engine::GameObject> UI_TapToContinue;
   std::vector<::Engine::Handle<::Engine::GameObject>> UI_ShowInputRightObjects;
   std::vector<::Engine::Handle<::Engine::GameObject>> UI_ShowInputLeftObjects;
-  // Debt: the overlay places its captions itself, so its content lists none yet.
+  // Debt: that component comes with the highlight elements; the overlay
+  // places its captions itself, so its content lists none.
   std::vector<::Engine::Handle<Operation_Position_TutorialItem>> TutorialInputItemsToReposition;
 };
 
