@@ -83,6 +83,17 @@ inline const JsonModel& DescribeJson(std::type_identity<Reply>) {
   return model;
 }
 
+// A readable member whose setter keeps it within 0..100.
+struct Volume {
+  int32_t level = 50;
+};
+inline const JsonModel& DescribeJson(std::type_identity<Volume>) {
+  static const JsonModel model = JsonModelBuilder<Volume>("Volume").Property<int32_t>(
+      "level", {"V"}, [](const Volume& v) { return v.level; },
+      [](Volume& v, int32_t level) { v.level = level < 0 ? 0 : (level > 100 ? 100 : level); });
+  return model;
+}
+
 // Two members claim one key.
 struct Clash {
   int32_t a = 0;
@@ -279,6 +290,14 @@ TEST_F(JsonSerializerTest, WritingNamesEachReadableMemberByItsLastKey) {
   ASSERT_TRUE(again.ok()) << again.error;
   EXPECT_EQ(again.value->hero, Quenthal::EnumClass::Mage);
   EXPECT_EQ(again.value->f, 0.5f);
+}
+
+TEST_F(JsonSerializerTest, APropertyIsReadThroughItsSetterAndWrittenThroughItsGetter) {
+  auto loud = JsonSerializer::Deserialize<Volume>(Parse(R"({"V": 250})"));
+  ASSERT_TRUE(loud.ok());
+  EXPECT_EQ(loud.value->level, 100);
+  EXPECT_EQ(JsonSerializer::Serialize(*loud.value).ToJson(), R"({"V":100})");
+  EXPECT_EQ(JsonSerializer::Deserialize<Volume>(Parse("{}")).value->level, 50);
 }
 
 TEST_F(JsonSerializerTest, TheDebugSwitchTracesEachBoundKey) {
