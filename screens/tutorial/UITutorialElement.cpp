@@ -1,5 +1,6 @@
 #include "screens/tutorial/UITutorialElement.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/widgets/SpriteGrayscale.h"
@@ -73,6 +74,14 @@ Engine::Tween FadeSprite(const Engine::Handle<Engine::Sprite>& sprite, float alp
                          },
                          alpha, duration)
       .SetTarget(sprite.Get());
+}
+
+// The side's drawing scale; a negative component mirrors the picture,
+// which the sprite draws as a flip of a positive scale.
+void SetMirroredScale(Engine::Sprite& sprite, Vector3 scale) {
+  sprite.SetFlipX(scale.x < 0);
+  sprite.SetFlipY(scale.y < 0);
+  sprite.SetScale({std::fabs(scale.x), std::fabs(scale.y), scale.z});
 }
 
 }  // namespace
@@ -149,7 +158,7 @@ void UITutorialElement::ShowArrow(EnumIndicatorTweenType tweenType) {
   arrow->SetLocalScale({kIndicatorScale, kIndicatorScale, kIndicatorScale});
   arrow->GetGameObject()->SetActive(true);
   arrow->SetLocalPosition(this->*side.arrowPosition);
-  spriteArrow->SetScale(side.arrowSpriteScale);
+  SetMirroredScale(*spriteArrow, side.arrowSpriteScale);
   arrow->SetLocalEulerZ(side.rotation);
   if (tweenType == EnumIndicatorTweenType::Point)
     Tweens::Scale(arrow, kPulseScale, kPulseTime)
@@ -166,7 +175,7 @@ void UITutorialElement::ShowHand(EnumIndicatorTweenType tweenType, float delay) 
   hand->SetLocalScale({kIndicatorScale, kIndicatorScale, kIndicatorScale});
   const Vector3 at = this->*side.handPosition;
   hand->SetLocalPosition(at);
-  spriteHand->SetScale(side.handSpriteScale);
+  SetMirroredScale(*spriteHand, side.handSpriteScale);
   hand->SetLocalEulerZ(side.rotation);
   // A swipe stopped mid-fade leaves the hand see-through; every other form
   // shows it whole.

@@ -43,6 +43,12 @@ UITutorialElement* MakeElement(EnumUITutorialElements id, const char* name = "El
 
 bool Shown(const Engine::Component* part) { return part->GetGameObject()->ActiveSelf(); }
 
+// The sprite's scale as drawn, its flips as negative components.
+Vector3 DrawnScale(const Engine::Sprite& sprite) {
+  const Vector3 s = sprite.Scale();
+  return {sprite.FlipX() ? -s.x : s.x, sprite.FlipY() ? -s.y : s.y, s.z};
+}
+
 class TutorialElement : public ::testing::Test {
  protected:
   TutorialElement() {
@@ -228,14 +234,14 @@ TEST_F(TutorialElement, EachSidePlacesMirrorsAndTurnsTheHandAndTheArrow) {
     Full(EnumIndicatorType::Hand, c.side, EnumIndicatorTweenType::None);
     const Engine::Transform* hand = element->spriteHand->GetTransform();
     EXPECT_EQ(hand->LocalPosition(), c.hand);
-    EXPECT_EQ(element->spriteHand->Scale(), c.handSprite);
+    EXPECT_EQ(DrawnScale(*element->spriteHand), c.handSprite);
     EXPECT_EQ(hand->LocalScale(), (Vector3{0.9f, 0.9f, 0.9f}));
     EXPECT_FLOAT_EQ(hand->LocalEulerZ(), c.rotation);
 
     Full(EnumIndicatorType::Arrow, c.side, EnumIndicatorTweenType::None);
     const Engine::Transform* arrow = element->spriteArrow->GetTransform();
     EXPECT_EQ(arrow->LocalPosition(), c.arrow);
-    EXPECT_EQ(element->spriteArrow->Scale(), c.arrowSprite);
+    EXPECT_EQ(DrawnScale(*element->spriteArrow), c.arrowSprite);
     EXPECT_EQ(arrow->LocalScale(), (Vector3{0.9f, 0.9f, 0.9f}));
     EXPECT_FLOAT_EQ(arrow->LocalEulerZ(), c.rotation);
   }
