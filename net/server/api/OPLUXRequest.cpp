@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/json/Json.h"
 #include "core/logging/Log.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Guarded.h"
@@ -141,6 +142,23 @@ void OPLUXRequest::OnDone(const WebExchange& exchange, const Handler& handler) {
   ::Engine::Guarded("OPLUX request success handler", [&] { OnSuccess(envelope.payload); });
   RaiseGuarded("OPLUX request success handler", RequestSucceeded, envelope.payload);
   handler(true, text, ErrorType::Timeout, std::string());
+}
+
+void OPLUXRequest::OnProxyResponse(const ::Orvandel::PropertyTree& tree) {
+  const std::string text = ::Orvandel::Serialization::Json::Json::GetJsonFromPropertyTree(tree);
+  const ::Engine::JsonReadResult read = ::Engine::JsonReader::Parse(text);
+  const Envelope envelope = read.ok ? ReadEnvelope(read.value) : Envelope{};
+  if (!envelope.valid) {
+    ::Orvandel::Log::Info([&] { return LoggedEnvelope(text); });
+    RaiseFailed(ErrorType::OPLUX, "proxy server unavailable");
+  } else if (!envelope.success) {
+    ::Orvandel::Log::Info([&] { return "OPLUX Error!\n" + envelope.error; });
+    RaiseFailed(ErrorType::OPLUX, envelope.error);
+  } else {
+    ::Orvandel::Log::Info([&] { return "OPLUX Success!\n" + LoggedEnvelope(text); });
+    ::Engine::Guarded("OPLUX request success handler", [&] { OnSuccess(envelope.payload); });
+    RaiseGuarded("OPLUX request success handler", RequestSucceeded, envelope.payload);
+  }
 }
 
 void OPLUXRequest::OnSuccess(const ::Engine::JsonValue&) {}

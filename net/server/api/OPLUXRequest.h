@@ -27,6 +27,10 @@
 #include "net/server/api/AnonymousWWWFormBase.h"
 #include "net/server/requests/WWWRequest.h"
 
+namespace Orvandel {
+class PropertyTree;
+}
+
 namespace OPLUX {
 
 class OPLUXRequest : public WWWRequest {
@@ -51,6 +55,12 @@ class OPLUXRequest : public WWWRequest {
   // when the first field is not "r" (a plain ghost-store form).
   std::optional<std::string> GetR() const;
   std::optional<std::string> r() const { return GetR(); }
+
+  // Reads an envelope that a proxy channel delivered as a property tree:
+  // a success raises the payload events, a failure tells the failure
+  // events; no completion is reported. Nothing here sends through a proxy.
+  void OnProxyResponse(const ::Orvandel::PropertyTree& tree);
+  void SendThroughProxy() {}
 
   // Ends a request from outside, as a failure; nothing once it has ended.
   void Fail(ErrorType type, const std::string& message);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/json/Json.h"
 #include "engine/core/RunWide.h"
 #include "net/server/OPLUXTypes.h"
 #include "net/server/api/Configuration.h"
@@ -232,6 +233,41 @@ TEST_F(ReplyEnvelopeTest, LogsShowNoSessionIdButTheServerSeesTheWholeForm) {
       {R"(["sessid","x"])", R"(["sessid","x"])"},
   };
   for (const auto& e : envelopes) EXPECT_EQ(OPLUXRequest::LoggedEnvelope(e.text), e.logged) << e.text;
+}
+
+TEST_F(ReplyEnvelopeTest, AnEnvelopeFromAProxyChannelRaisesItsEventsWithoutACompletion) {
+  struct Case {
+    const char* envelope;
+    std::vector<std::string> events;
+    const char* error;
+  };
+  const Case cases[] = {
+      {R"({"Ss":true,"Data":{"NDF":1}})", {"typed", R"(payload {"NDF":1})"}, ""},
+      {R"({"Ss":false,"Err":"105"})", {"error handler", "request failed"}, "105"},
+      {R"({"Data":{"NDF":1}})", {"error handler", "request failed"}, "proxy server unavailable"},
+  };
+  for (const Case& c : cases) {
+    Outcome outcome;
+    NewDayRequest request(
+        OPLUXRequest::GetURL("GetNewDayFlag"), OPLUX::SignedWWWForm(),
+        [&](const GetNewDayFlagArgs&) { outcome.events.push_back("typed"); },
+        [&](ErrorType, const std::string& message, const OPLUX::Request<>&) {
+          outcome.events.push_back("error handler");
+          outcome.error = message;
+        });
+    static_cast<OPLUXRequest&>(request).RequestSucceeded += [&](const Engine::JsonValue& payload) {
+      outcome.events.push_back("payload " + payload.ToJson());
+    };
+    static_cast<OPLUXRequest&>(request).RequestFailed += [&](ErrorType, const std::string&, const OPLUXRequest&) {
+      outcome.events.push_back("request failed");
+    };
+    static_cast<OPLUX::Request<>&>(request).RequestSucceeded += [&] { outcome.events.push_back("untyped"); };
+    auto tree = Orvandel::Serialization::Json::Json::GetPropertyTreeFromJson(c.envelope);
+    ASSERT_TRUE(tree);
+    request.OnProxyResponse(*tree);
+    EXPECT_EQ(outcome.events, c.events) << c.envelope;
+    EXPECT_EQ(outcome.error, c.error) << c.envelope;
+  }
 }
 
 TEST_F(ReplyEnvelopeTest, TheRequestIdReadsBackFromASignedFormOnly) {
