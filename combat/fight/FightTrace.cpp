@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 #include <ostream>
 #include <string_view>
@@ -12,7 +13,9 @@
 #include "combat/rig/SkeletonController.h"
 #include "config/EnumNames.h"
 #include "config/analytics/ExponeaManager.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Time.h"
 #include "sdk/providers/PropertyMap.h"
 
 namespace Quenthal {
@@ -32,6 +35,10 @@ constexpr const char* kWallClockProperties[] = {"level_duration"};
 constexpr const char* kMasked = "*";
 
 using AnalyticsHandler = Engine::Delegate<void(const std::string&, const PM::PropertyMap&)>;
+
+double WallSeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
@@ -79,12 +86,18 @@ void FightTrace::Start() {
   *Output << Header << '\n';
   ExponeaManager::EventTracked().Add(AnalyticsHandler::Bind(this, &FightTrace::OnAnalyticsEvent));
   listening_ = true;
+  wallStart_ = wallLast_ = WallSeconds();
 }
 
 void FightTrace::OnDestroy() {
   if (listening_)
     ExponeaManager::EventTracked().Remove(AnalyticsHandler::Bind(this, &FightTrace::OnAnalyticsEvent));
   listening_ = false;
+  if (!Output || frame_ == 0) return;
+  const double wall = wallLast_ - wallStart_;
+  Engine::Debug::Log(fmt::format("FightTrace: {} frames, {:.2f} s of fight in {:.3f} s: {:.0f} simulated seconds per "
+                                 "wall second",
+                                 frame_, simulated_, wall, wall > 0 ? simulated_ / wall : 0.0));
 }
 
 void FightTrace::OnAnalyticsEvent(const std::string& eventName, const PM::PropertyMap& properties) {
@@ -96,6 +109,8 @@ void FightTrace::LateUpdate() {
   const GameManager* fight = GameManager::Instance();
   if (!Output || !fight) return;
   *Output << FrameLine(*fight, frame_++) << '\n';
+  simulated_ += Engine::Time::UnscaledDeltaTime();
+  wallLast_ = WallSeconds();
   if (fight->IsResultPopupShown && !resultWritten_) {
     resultWritten_ = true;
     *Output << ResultLine(*fight) << '\n';

@@ -8,7 +8,8 @@
 // line at the end of each frame's late updates, from the fight scene's first
 // frame on; when the result popup shows, one more line gives the result and
 // what the fight paid; each of the fight's analytics events follows the
-// next frame's line as one more line. Main thread.
+// next frame's line as one more line. When it goes it logs how fast the
+// traced frames ran: simulated seconds per wall second. Main thread.
 
 #include <cstdint>
 #include <iosfwd>
@@ -58,6 +59,11 @@ class FightTrace : public Engine::Behaviour {
   bool listening_ = false;
   // Analytics lines waiting for the next frame's line.
   std::vector<std::string> pendingAnalytics_;
+  // Game time and wall time (steady clock, seconds) from Start to the last
+  // traced frame.
+  double simulated_ = 0;
+  double wallStart_ = 0;
+  double wallLast_ = 0;
 };
 
 }  // namespace Quenthal

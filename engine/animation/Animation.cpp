@@ -4,12 +4,12 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 
 #include "engine/animation/AnimationEventReceiver.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Guarded.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HierarchyVersion.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 
@@ -275,8 +275,30 @@ uint32_t Animation::TargetSlot(const std::string& path) {
 Transform* Animation::TargetAt(uint32_t slot) {
   CachedTarget& t = targets_[slot];
   if (Transform* found = t.transform.Get()) return found;
+  const uint64_t version = HierarchyVersion();
+  if (t.missVersion == version) return nullptr;
   t.transform = t.path.empty() ? GetTransform() : GetTransform()->Find(t.path);
-  return t.transform.Get();
+  Transform* found = t.transform.Get();
+  t.missVersion = found ? UINT64_MAX : version;
+  return found;
+}
+
+int32_t Animation::WorkFor(CachedTarget& target, Transform* transform) {
+  if (target.resolved == transform && target.work >= 0) return target.work;
+  int32_t index = -1;
+  for (size_t i = 0; i < work_.size() && index < 0; ++i)
+    if (work_[i].transform == transform) index = static_cast<int32_t>(i);
+  if (index < 0) {
+    TargetWork w{};
+    w.transform = transform;
+    for (int p = 0; p < kAnimatedPropertyCount; ++p) w.head[p] = w.tail[p] = -1;
+    w.touched = false;
+    work_.push_back(w);
+    index = static_cast<int32_t>(work_.size() - 1);
+  }
+  target.resolved = transform;
+  target.work = index;
+  return index;
 }
 
 namespace {
@@ -286,8 +308,18 @@ bool Differs(float a, float b) { return std::bit_cast<uint32_t>(a) != std::bit_c
 }  // namespace
 
 void Animation::SampleStates() {
+  static_assert(static_cast<int>(AnimatedProperty::ScaleZ) + 1 == kAnimatedPropertyCount);
   std::vector<Contribution>& parts = parts_;
   parts.clear();
+  const uint64_t pass = ++samplingPass_;
+  // Entries of objects that went away pile up when targets keep changing.
+  if (work_.size() > 2 * targets_.size() + 8) {
+    work_.clear();
+    for (CachedTarget& t : targets_) {
+      t.resolved = nullptr;
+      t.work = -1;
+    }
+  }
   for (const auto& s : states_) {
     if (!s->enabled_ || s->weight_ <= 0) continue;
     const WrapMode mode = Resolve(*s);
@@ -313,53 +345,76 @@ void Animation::SampleStates() {
       s->targetSlotsRevision_ = clip.BindingsRevision();
     }
     for (size_t i = 0; i < bindings.size(); ++i) {
-      Transform* target = TargetAt(s->targetSlots_[i]);
-      if (!target) continue;
+      CachedTarget& cached = targets_[s->targetSlots_[i]];
+      // Nothing is destroyed while the pass runs: a slot found once in it
+      // stands for the rest.
+      if (cached.sampledIn != pass) {
+        Transform* target = TargetAt(s->targetSlots_[i]);
+        cached.sampledIn = pass;
+        if (target) WorkFor(cached, target);
+        else cached.work = -1;
+      }
+      if (cached.work < 0) continue;
       const AnimationBinding& b = bindings[i];
-      parts.push_back({target, b.property, s->layer_, s->weight_, b.curve.Evaluate(static_cast<float>(t)),
-                       static_cast<uint32_t>(parts.size())});
+      TargetWork& w = work_[static_cast<size_t>(cached.work)];
+      if (!w.touched) {
+        w.touched = true;
+        touched_.push_back(static_cast<int32_t>(&w - work_.data()));
+      }
+      const auto index = static_cast<int32_t>(parts.size());
+      parts.push_back({s->layer_, s->weight_, b.curve.Evaluate(static_cast<float>(t)), -1});
+      const auto p = static_cast<size_t>(b.property);
+      if (w.tail[p] < 0) w.head[p] = index;
+      else parts[static_cast<size_t>(w.tail[p])].next = index;
+      w.tail[p] = index;
     }
   }
-  // Group by object and property, layers high to low, in the order seen
-  // within a layer. Which group is written first does not matter: each
-  // writes its own property.
-  std::sort(parts.begin(), parts.end(), [](const Contribution& x, const Contribution& y) {
-    if (x.target != y.target) return std::less<Transform*>()(x.target, y.target);
-    if (x.property != y.property) return x.property < y.property;
-    if (x.layer != y.layer) return x.layer > y.layer;
-    return x.order < y.order;
-  });
-  size_t g = 0;
-  while (g < parts.size()) {
-    // One object's properties, written together.
-    Transform* t = parts[g].target;
+  // Per object and property, layers high to low, in the order seen within a
+  // layer; each object's properties are written together. Which object is
+  // written first does not matter: each writes its own values.
+  std::vector<int32_t>& group = layered_;
+  for (const int32_t touchedIndex : touched_) {
+    TargetWork& w = work_[static_cast<size_t>(touchedIndex)];
+    Transform* t = w.transform;
     Vector3 p = t->LocalPosition();
     Vector3 sc = t->LocalScale();
     float turn = t->LocalEulerZ();
     const Vector3 p0 = p, sc0 = sc;
     const float turn0 = turn;
-    for (; g < parts.size() && parts[g].target == t;) {
-      const AnimatedProperty property = parts[g].property;
-      size_t end = g;
-      while (end < parts.size() && parts[end].target == t && parts[end].property == property) ++end;
+    for (int property = 0; property < kAnimatedPropertyCount; ++property) {
+      const int32_t head = w.head[property];
+      if (head < 0) continue;
+      group.clear();
+      bool mixed = false;
+      for (int32_t i = head; i >= 0; i = parts[static_cast<size_t>(i)].next) {
+        if (parts[static_cast<size_t>(i)].layer != parts[static_cast<size_t>(head)].layer) mixed = true;
+        group.push_back(i);
+      }
+      w.head[property] = w.tail[property] = -1;
+      if (mixed)
+        std::stable_sort(group.begin(), group.end(), [&](int32_t x, int32_t y) {
+          return parts[static_cast<size_t>(x)].layer > parts[static_cast<size_t>(y)].layer;
+        });
+      const size_t end = group.size();
       float remaining = 1, sum = 0, total = 0;
-      for (size_t i = g; i < end && remaining > 0;) {
-        const int layer = parts[i].layer;
+      for (size_t i = 0; i < end && remaining > 0;) {
+        const int layer = parts[static_cast<size_t>(group[i])].layer;
         size_t j = i;
         float layerWeight = 0;
-        while (j < end && parts[j].layer == layer) layerWeight += parts[j++].weight;
+        while (j < end && parts[static_cast<size_t>(group[j])].layer == layer)
+          layerWeight += parts[static_cast<size_t>(group[j++])].weight;
         const float scale = layerWeight > remaining ? remaining / layerWeight : 1.0f;
         for (size_t k = i; k < j; ++k) {
-          sum += parts[k].value * parts[k].weight * scale;
-          total += parts[k].weight * scale;
+          const Contribution& c = parts[static_cast<size_t>(group[k])];
+          sum += c.value * c.weight * scale;
+          total += c.weight * scale;
         }
         remaining -= layerWeight * scale;
         i = j;
       }
-      g = end;
       if (total <= 0) continue;
       const float value = sum / total;
-      switch (property) {
+      switch (static_cast<AnimatedProperty>(property)) {
         case AnimatedProperty::PositionX: p.x = value; break;
         case AnimatedProperty::PositionY: p.y = value; break;
         case AnimatedProperty::PositionZ: p.z = value; break;
@@ -369,10 +424,12 @@ void Animation::SampleStates() {
         case AnimatedProperty::ScaleZ: sc.z = value; break;
       }
     }
+    w.touched = false;
     if (Differs(p.x, p0.x) || Differs(p.y, p0.y) || Differs(p.z, p0.z)) t->SetLocalPosition(p);
     if (Differs(turn, turn0)) t->SetLocalEulerZ(turn);
     if (Differs(sc.x, sc0.x) || Differs(sc.y, sc0.y) || Differs(sc.z, sc0.z)) t->SetLocalScale(sc);
   }
+  touched_.clear();
 }
 
 void Animation::Deliver(const AnimationEvent& event) {

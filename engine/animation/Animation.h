@@ -103,19 +103,40 @@ class Animation final : public Behaviour, public AnimationTicker {
   struct CachedTarget {
     std::string path;
     Handle<Transform> transform;
+    // A path that found nothing is looked for again only once the tree has
+    // changed shape (the hierarchy version moved).
+    uint64_t missVersion = UINT64_MAX;
+    // The object this slot resolved to last and its entry in work_; good for
+    // the rest of the sampling pass it was found in.
+    Transform* resolved = nullptr;
+    int32_t work = -1;
+    uint64_t sampledIn = 0;
   };
+  uint64_t samplingPass_ = 0;
   std::vector<CachedTarget> targets_;
-  // One curve's value for one object's property this frame; kept between
-  // frames so sampling allocates nothing once warmed up.
+  // One curve's value for one object's property this frame, linked to the
+  // next one of the same object and property in the order seen; kept
+  // between frames so sampling allocates nothing once warmed up.
   struct Contribution {
-    Transform* target;
-    AnimatedProperty property;
     int layer;
     float weight;
     float value;
-    uint32_t order;
+    int32_t next;
   };
+  static constexpr int kAnimatedPropertyCount = 7;
+  // Per animated object, the first and last contribution to each property
+  // this frame; one entry per object, however many paths reach it.
+  struct TargetWork {
+    Transform* transform;
+    int32_t head[kAnimatedPropertyCount];
+    int32_t tail[kAnimatedPropertyCount];
+    bool touched;
+  };
+  int32_t WorkFor(CachedTarget& target, Transform* transform);
   std::vector<Contribution> parts_;
+  std::vector<TargetWork> work_;
+  std::vector<int32_t> touched_;
+  std::vector<int32_t> layered_;
   std::vector<AnimationEvent> fired_;
   std::vector<std::string> warnedNames_;
 };

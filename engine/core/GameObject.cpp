@@ -66,9 +66,14 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->Parent())
-    if (!o->activeSelf_) return false;
-  return true;
+  const uint64_t version = HierarchyVersion();
+  if (activeVersion_ == version) return activeInHierarchy_;
+  bool active = activeSelf_;
+  if (active)
+    if (const GameObject* parent = Parent()) active = parent->ActiveInHierarchy();
+  activeInHierarchy_ = active;
+  activeVersion_ = version;
+  return active;
 }
 
 void GameObject::SetActive(bool active) {

@@ -3,6 +3,7 @@
 // switch. Game objects are owned by the runtime and live until destroyed or
 // until their scene is unloaded.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -143,6 +144,10 @@ class GameObject final : public Object {
   size_t slot_ = 0;  // index in the runtime's object list
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  // ActiveInHierarchy as of that hierarchy version: switching an object or
+  // reparenting moves the version, and the walk up is asked many times a step.
+  mutable uint64_t activeVersion_ = UINT64_MAX;
+  mutable bool activeInHierarchy_ = false;
 };
 
 template <class T>

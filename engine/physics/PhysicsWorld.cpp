@@ -164,12 +164,25 @@ void PhysicsWorld::GatherEntries() {
 void PhysicsWorld::FindCandidates() {
   candidates_.clear();
   const uint32_t n = static_cast<uint32_t>(entries_.size());
-  order_.resize(n);
-  for (uint32_t i = 0; i < n; ++i) order_[i] = i;
-  std::sort(order_.begin(), order_.end(), [&](uint32_t a, uint32_t b) {
+  auto before = [&](uint32_t a, uint32_t b) {
     const float ax = entries_[a].bounds.x, bx = entries_[b].bounds.x;
     return ax != bx ? ax < bx : a < b;
-  });
+  };
+  // The order is a strict total one (ties go by index), so any sort gives
+  // the same result. Boxes move little between steps: last step's order is
+  // nearly sorted, and an insertion sort mends it in about one pass.
+  if (order_.size() != n) {
+    order_.resize(n);
+    for (uint32_t i = 0; i < n; ++i) order_[i] = i;
+    std::sort(order_.begin(), order_.end(), before);
+  } else {
+    for (uint32_t i = 1; i < n; ++i) {
+      const uint32_t moving = order_[i];
+      uint32_t j = i;
+      for (; j > 0 && before(moving, order_[j - 1]); --j) order_[j] = order_[j - 1];
+      order_[j] = moving;
+    }
+  }
   // Sweep along x: only boxes whose x ranges meet are compared.
   for (uint32_t oi = 0; oi < n; ++oi) {
     const Entry& a = entries_[order_[oi]];

@@ -1,6 +1,7 @@
 #include "engine/ui/Sprite.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -104,12 +105,31 @@ Rect Sprite::WorldBounds() const {
   return Rect::Enclosing(corners);
 }
 
+namespace {
+std::atomic<uint64_t> gQuadsBuilt{0};
+}  // namespace
+
+uint64_t Sprite::QuadsBuilt() { return gQuadsBuilt.load(std::memory_order_relaxed); }
+
 Mesh& Sprite::MutableMesh() {
   if (!mesh_) mesh_ = std::make_shared<Mesh>();
   return *mesh_;
 }
 
+const std::shared_ptr<Mesh>& Sprite::GetMesh() const {
+  if (meshStale_) {
+    meshStale_ = false;
+    if (!mesh_) mesh_ = std::make_shared<Mesh>();
+    Mesh& mesh = *mesh_;
+    mesh.Clear();
+    BuildMesh(mesh);
+    mesh.RecalculateBounds();
+  }
+  return mesh_;
+}
+
 void Sprite::AppendQuad(Mesh& mesh, Rect r, float u0, float v0, float u1, float v1, Color32 color) {
+  gQuadsBuilt.fetch_add(1, std::memory_order_relaxed);
   const int32_t base = static_cast<int32_t>(mesh.vertices.size());
   const float xs[2] = {r.xMin(), r.xMax()}, ys[2] = {r.yMin(), r.yMax()};
   const float us[2] = {u0, u1}, vs[2] = {v0, v1};
@@ -135,12 +155,11 @@ void Sprite::BuildMesh(Mesh& mesh) const {
 
 void Sprite::Changed() {
   Build();
-  Mesh& mesh = MutableMesh();
-  mesh.Clear();
-  BuildMesh(mesh);
-  mesh.RecalculateBounds();
+  MutableMesh();
+  meshStale_ = true;
+  // A filter draws the mesh as it stands: lay it out now.
   if (GameObject* owner = GetGameObject())
-    if (auto* filter = owner->GetComponent<MeshFilter>()) filter->mesh = mesh_;
+    if (auto* filter = owner->GetComponent<MeshFilter>()) filter->mesh = GetMesh();
   ++buildVersion_;
   SpriteChanged.Raise(this);
 }

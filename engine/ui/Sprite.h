@@ -5,11 +5,12 @@
 // scale and its bounds. Depth is the world z of the object: a smaller z is
 // nearer to the viewer.
 //
-// Every change of picture, size or colour rebuilds the sprite, its mesh
-// with it, and raises SpriteChanged, so effects that copy the sprite's
-// geometry can follow it. When the object has a MeshFilter the rebuild puts
-// the sprite's mesh into it (an effect answering SpriteChanged puts its own
-// copy back).
+// Every change of picture, size or colour rebuilds the sprite and raises
+// SpriteChanged, so effects that copy the sprite's geometry can follow it.
+// The mesh is laid out when it is asked for (GetMesh), so a run that draws
+// nothing builds no quads; when the object has a MeshFilter the rebuild lays
+// it out at once and puts it into the filter (an effect answering
+// SpriteChanged puts its own copy back).
 
 #include <cstdint>
 #include <memory>
@@ -75,8 +76,12 @@ class Sprite : public Behaviour {
   void ForceBuild() { Changed(); }
   // Grows by one on every rebuild; a renderer redraws when it changed.
   uint64_t BuildVersion() const { return buildVersion_; }
-  // The mesh of the last rebuild; null before the first.
-  const std::shared_ptr<Mesh>& GetMesh() const { return mesh_; }
+  // The mesh of the last rebuild, laid out now if it was not yet; null
+  // before the first.
+  const std::shared_ptr<Mesh>& GetMesh() const;
+  // Quads laid out by every sprite of the process so far: a run that draws
+  // nothing should leave it standing still.
+  static uint64_t QuadsBuilt();
 
   Event<Sprite*> SpriteChanged;
 
@@ -105,7 +110,8 @@ class Sprite : public Behaviour {
   bool flipY_ = false;
   Vector3 scale_ = Vector3::one();
   uint64_t buildVersion_ = 0;
-  std::shared_ptr<Mesh> mesh_;
+  mutable std::shared_ptr<Mesh> mesh_;
+  mutable bool meshStale_ = false;
 };
 
 }  // namespace Engine

@@ -169,6 +169,51 @@ TEST_F(AnimationTest, HigherLayerTakesItsWeightFirst) {
   EXPECT_NEAR(rig->GetTransform()->LocalPosition().x, 25, 1e-3f);
 }
 
+// Per object and property: layers high to low, each taking its weight from
+// what the layers above left, whatever order the clips were added or played
+// in.
+TEST_F(AnimationTest, BlendsEachPropertyOverLayersWhateverTheOrderOfTheClips) {
+  struct Part {
+    const char* name;
+    int layer;
+    float weight;
+    float x;  // the arm's x in the clip; the k-th clip (from one) also turns the body by 10 * k degrees
+  };
+  struct Case {
+    const char* what;
+    std::vector<Part> parts;
+    float x;
+    float turn;
+  };
+  const Case cases[] = {
+      {"one layer shares by weight", {{"A", 0, 0.5f, 0}, {"B", 0, 0.5f, 10}}, 5, 15},
+      {"the top layer first", {{"Top", 1, 0.6f, 100}, {"A", 0, 1, 0}, {"B", 0, 1, 10}}, 62, 16},
+      {"the top layer added last", {{"A", 0, 1, 0}, {"B", 0, 1, 10}, {"Top", 1, 0.6f, 100}}, 62, 24},
+      {"a full top layer leaves nothing", {{"A", 0, 1, 0}, {"Top", 2, 1, 40}, {"Mid", 1, 1, 80}}, 40, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* figure = GameObject::Create("Figure");
+    GameObject* body = GameObject::Create("Body", figure->GetTransform());
+    GameObject* limb = GameObject::Create("Arm", body->GetTransform());
+    auto* player = figure->AddComponent<Animation>();
+    float angle = 10;
+    for (const Part& part : c.parts) {
+      auto clip = AnimationClip::Create(part.name, 1, WrapMode::Loop);
+      clip->SetCurve("Body/Arm", AnimatedProperty::PositionX, AnimationCurve{{0, part.x}});
+      clip->SetCurve("Body", AnimatedProperty::RotationZ, AnimationCurve{{0, angle}});
+      angle += 10;
+      player->AddClip(clip);
+      (*player)[part.name]->SetLayer(part.layer);
+    }
+    for (const Part& part : c.parts) player->Blend(part.name, part.weight, 0);
+    player->Sample();
+    EXPECT_NEAR(limb->GetTransform()->LocalPosition().x, c.x, 1e-3f);
+    EXPECT_NEAR(body->GetTransform()->LocalEulerZ(), c.turn, 1e-3f);
+    Object::Destroy(figure);
+  }
+}
+
 TEST_F(AnimationTest, StartTimeSetBeforePlayIsKeptAndPlayDoesNotRestartARunningClip) {
   auto clip = AnimationClip::Create("Run", 1, WrapMode::Loop);
   animation->AddClip(clip);

@@ -110,5 +110,32 @@ TEST_F(SpriteMeshTest, EveryRebuildRefillsTheSameMeshAndPutsItIntoTheObjectsFilt
   EXPECT_EQ(first->colors32[3], (Color32{0, 255, 0, 255}));
 }
 
+// Nothing draws most sprites of a headless run: a change lays out no quads
+// until the mesh is asked for, and then from the sprite as it stands; a
+// sprite whose object has a filter is drawn from it, so it lays out at once.
+TEST_F(SpriteMeshTest, AMeshIsLaidOutWhenAskedForOrWhenAFilterDrawsIt) {
+  auto* sprite = Make<Sprite>();
+  const uint64_t atStart = Sprite::QuadsBuilt();
+  for (const Color colour : {Color::red(), Color::green(), Color::blue()}) sprite->SetColor(colour);
+  sprite->SetFlipX(true);
+  EXPECT_EQ(Sprite::QuadsBuilt(), atStart) << "changes alone lay out nothing";
+  const std::shared_ptr<Mesh>& mesh = sprite->GetMesh();
+  ASSERT_TRUE(mesh);
+  EXPECT_EQ(Sprite::QuadsBuilt(), atStart + 1);
+  EXPECT_EQ(mesh->colors32[0], (Color32{0, 0, 255, 255})) << "the last colour";
+  const Vector4 lowerLeft = UvAt(*mesh, -20, -10);
+  EXPECT_FLOAT_EQ(lowerLeft.x, 0.75f) << "flipped";
+  EXPECT_FLOAT_EQ(lowerLeft.y, 0.25f);
+  sprite->GetMesh();
+  EXPECT_EQ(Sprite::QuadsBuilt(), atStart + 1) << "a mesh that stands is not laid out again";
+
+  auto* filter = sprite->GetGameObject()->AddComponent<MeshFilter>();
+  sprite->SetColor(Color::white());
+  EXPECT_EQ(Sprite::QuadsBuilt(), atStart + 2);
+  ASSERT_EQ(filter->mesh, sprite->GetMesh());
+  EXPECT_EQ(filter->mesh->colors32[0], (Color32{255, 255, 255, 255}));
+  EXPECT_EQ(Sprite::QuadsBuilt(), atStart + 2);
+}
+
 }  // namespace
 }  // namespace Engine
