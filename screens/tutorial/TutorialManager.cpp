@@ -49,6 +49,12 @@ void TutorialManager::Store(const TutorialTrack<Step>& track, Step step) {
   VARNSaveLoadManager::Instance().SetIntFromCore(track.Key(), static_cast<int32_t>(step));
 }
 
+template <class Step>
+void TutorialManager::AdvanceAndStore(TutorialTrack<Step>& track, Step step) {
+  Advance(track, step);
+  Store(track, step);
+}
+
 void TutorialManager::SetTutorialEntryStep(EnumTutorialEntryStep step, bool sendEvent) {
   Advance(currentTutorialEntryStep, step, sendEvent);
   // The first fight's earlier steps live in memory only: a restart mid-fight
@@ -59,13 +65,11 @@ void TutorialManager::SetTutorialEntryStep(EnumTutorialEntryStep step, bool send
 }
 
 void TutorialManager::SetTutorialFightAndInventoryStep(EnumTutorialFightAndInventoryStep step) {
-  Advance(currentTutorialFightAndInventoryStep, step);
-  Store(currentTutorialFightAndInventoryStep, step);
+  AdvanceAndStore(currentTutorialFightAndInventoryStep, step);
 }
 
 void TutorialManager::SetTutorialQuickFightStep(EnumTutorialQuickFightStep step) {
-  Advance(currentTutorialQuickFightStep, step);
-  Store(currentTutorialQuickFightStep, step);
+  AdvanceAndStore(currentTutorialQuickFightStep, step);
 }
 
 void TutorialManager::SetTutorialSkillsStep(EnumTutorialSkillsStep step) {
@@ -76,43 +80,35 @@ void TutorialManager::SetTutorialSkillsStep(EnumTutorialSkillsStep step) {
 }
 
 void TutorialManager::SetTutorialAscendStep(EnumTutorialTierAndAscendStep step) {
-  Advance(currentTutorialAscendStep, step);
-  Store(currentTutorialAscendStep, step);
+  AdvanceAndStore(currentTutorialAscendStep, step);
 }
 
 void TutorialManager::SetTutorialSponsorChestStep(EnumTutorialSponsorChest step) {
-  Advance(currentTutorialSponsorChest, step);
-  Store(currentTutorialSponsorChest, step);
+  AdvanceAndStore(currentTutorialSponsorChest, step);
 }
 
 void TutorialManager::SetTutorialSkinStep(EnumTutorialSkinStep step) {
-  Advance(currentTutorialSkinStep, step);
-  Store(currentTutorialSkinStep, step);
+  AdvanceAndStore(currentTutorialSkinStep, step);
 }
 
 void TutorialManager::SetTutorialFirstLose(EnumTutorialFirstLose step) {
-  Advance(currentTutorialFirstLose, step);
-  Store(currentTutorialFirstLose, step);
+  AdvanceAndStore(currentTutorialFirstLose, step);
 }
 
 void TutorialManager::SetTutorialClans(EnumTutorialClans step) {
-  Advance(currentTutorialClans, step);
-  Store(currentTutorialClans, step);
+  AdvanceAndStore(currentTutorialClans, step);
 }
 
 void TutorialManager::SetTutorialNewItem(EnumTutorialNewItem step) {
-  Advance(currentTutorialNewItem, step);
-  Store(currentTutorialNewItem, step);
+  AdvanceAndStore(currentTutorialNewItem, step);
 }
 
 void TutorialManager::SetTutorialSpecialEvents(EnumTutorialSpecialEvents step) {
-  Advance(currentTutorialSpecialEvents, step);
-  Store(currentTutorialSpecialEvents, step);
+  AdvanceAndStore(currentTutorialSpecialEvents, step);
 }
 
 void TutorialManager::SetTutorialNewCharacters(EnumTutorialNewCharacters step) {
-  Advance(currentTutorialNewCharacters, step);
-  Store(currentTutorialNewCharacters, step);
+  AdvanceAndStore(currentTutorialNewCharacters, step);
 }
 
 void TutorialManager::SendExponeaMessage(const std::string& stepName) {

@@ -153,6 +153,9 @@ class TutorialManager : public ::Engine::Behaviour,
   void Advance(TutorialTrack<Step>& track, Step step, bool sendEvent = true);
   template <class Step>
   void Store(const TutorialTrack<Step>& track, Step step);
+  // The common setter: the message when the step changes, the write, the store.
+  template <class Step>
+  void AdvanceAndStore(TutorialTrack<Step>& track, Step step);
   // Calls the track's setter with Finished unless it reads Finished already.
   template <class Step>
   void FinishTrack(TutorialTrack<Step>& track, void (TutorialManager::*setter)(Step));
