@@ -17,6 +17,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/NumberParse.h"
@@ -32,9 +33,15 @@ using Engine::KeyCode;
 // The roster shipped with the game, the save's default.
 constexpr const char* kDefaultRosterPath = "DefaultJSON/default_json_save_characters";
 
-bool Held(KeyCode a, KeyCode b) { return Input::GetKey(a) || Input::GetKey(b); }
-bool WentDown(KeyCode a, KeyCode b) { return Input::GetKeyDown(a) || Input::GetKeyDown(b); }
-bool WentUp(KeyCode a, KeyCode b) { return Input::GetKeyUp(a) || Input::GetKeyUp(b); }
+// The keyboard as this frame's input system reads it (none: nothing pressed),
+// found once per frame rather than once per key.
+struct Keys {
+  const Engine::InputSystem* input = Engine::InputSystem::Current();
+  bool Down(KeyCode key) const { return input && input->GetKeyDown(key); }
+  bool Held(KeyCode a, KeyCode b) const { return input && (input->GetKey(a) || input->GetKey(b)); }
+  bool WentDown(KeyCode a, KeyCode b) const { return input && (input->GetKeyDown(a) || input->GetKeyDown(b)); }
+  bool WentUp(KeyCode a, KeyCode b) const { return input && (input->GetKeyUp(a) || input->GetKeyUp(b)); }
+};
 
 std::optional<int32_t> RecordID(const Engine::JsonValue& record) {
   const Engine::JsonValue& id = record["ID"];
@@ -164,12 +171,13 @@ void PlayerController::handleButtonCRelease() {
 // ---- input front-ends ----
 
 void PlayerController::handleKeyboardInput() {
+  const Keys keys;
   SkeletonController* rig = Skeleton.Get();
   if (rig && GameUtils::ConditionsTo_MoveReached(*rig)) {
-    if (Held(KeyCode::LeftArrow, KeyCode::A)) {
+    if (keys.Held(KeyCode::LeftArrow, KeyCode::A)) {
       updateMovemenetWithXAxis(-1, -1);
       isKeyboardManipulation = true;
-    } else if (Held(KeyCode::RightArrow, KeyCode::D)) {
+    } else if (keys.Held(KeyCode::RightArrow, KeyCode::D)) {
       updateMovemenetWithXAxis(1, -1);
       isKeyboardManipulation = true;
     } else if (isKeyboardManipulation) {
@@ -177,15 +185,15 @@ void PlayerController::handleKeyboardInput() {
       rig->StopRunning();
     }
   }
-  if (Input::GetKeyDown(KeyCode::LeftShift)) handleButtonSkill1();
-  if (Input::GetKeyDown(KeyCode::LeftControl)) handleButtonSkill2();
-  if (WentDown(KeyCode::UpArrow, KeyCode::W) || Input::GetKeyDown(KeyCode::Space))
+  if (keys.Down(KeyCode::LeftShift)) handleButtonSkill1();
+  if (keys.Down(KeyCode::LeftControl)) handleButtonSkill2();
+  if (keys.WentDown(KeyCode::UpArrow, KeyCode::W) || keys.Down(KeyCode::Space))
     if (rig) rig->Jump();
-  if (WentDown(KeyCode::J, KeyCode::X)) handleButtonA();
-  if (WentUp(KeyCode::J, KeyCode::X)) ButtonARelease();
-  if (Held(KeyCode::K, KeyCode::C))
+  if (keys.WentDown(KeyCode::J, KeyCode::X)) handleButtonA();
+  if (keys.WentUp(KeyCode::J, KeyCode::X)) ButtonARelease();
+  if (keys.Held(KeyCode::K, KeyCode::C))
     handleButtonC();
-  else if (WentUp(KeyCode::K, KeyCode::C))
+  else if (keys.WentUp(KeyCode::K, KeyCode::C))
     handleButtonCRelease();
 }
 
