@@ -10,6 +10,9 @@ void RequestFunc::OnSend(Completion completion) {
     completion(false);
     return;
   }
+  // A built request that is cancelled (its watchdog) never reports, so this
+  // one must end too, or its queue would wait for ever.
+  made_->Canceled += ::Engine::Delegate<void()>(Guard().Wrap([this] { Cancel(); }));
   made_->Send(std::move(completion));
 }
 

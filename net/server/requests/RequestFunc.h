@@ -1,7 +1,7 @@
 #pragma once
 // A request decided only when its turn comes: the factory builds the real
-// request then, which is sent and whose outcome is this one's. A factory
-// that builds none fails at once.
+// request then, which is sent and whose outcome is this one's; when it is
+// cancelled, so is this one. A factory that builds none fails at once.
 
 #include <memory>
 #include <string>

@@ -24,6 +24,11 @@ void RequestSequence::SendStep(Completion completion) {
     completion(false);
     return;
   }
+  // Cancelled before its turn: it would never report, so it is not sent.
+  if (step->ignoreResult) {
+    Cancel();
+    return;
+  }
   step->Canceled += ::Engine::Delegate<void()>(Guard().Wrap([this] { Cancel(); }));
   step->Send(Guard().Wrap([this, completion](bool ok) {
     if (ignoreResult) return;

@@ -1,9 +1,10 @@
 #pragma once
 // Several requests sent one after another, each once the one before it
 // succeeded: the first failure fails the sequence and the rest are never
-// sent, a cancelled step cancels the sequence, and it succeeds when the last
-// step does. The last step is often a RequestFunc built from the results of
-// the earlier ones. A sequence without steps fails at once.
+// sent, a cancelled step cancels the sequence (one cancelled before its
+// turn is not sent), and it succeeds when the last step does. The last
+// step is often a RequestFunc built from the results of the earlier ones.
+// A sequence without steps fails at once.
 
 #include <cstdint>
 #include <memory>

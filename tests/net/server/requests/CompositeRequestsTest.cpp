@@ -96,6 +96,44 @@ TEST(CompositeRequestsTest, ACancelledStepCancelsTheSequence) {
   EXPECT_EQ(outcome.succeeded + outcome.failed, 0);
 }
 
+// A wrapped request that is cancelled never reports; its wrapper must end
+// its own turn, or the queue waits for ever.
+TEST(CompositeRequestsTest, AnInnerRequestCancelledAnyTimeCancelsItsWrapperAndTheQueueMovesOn) {
+  const struct {
+    const char* name;
+    bool inSequence;
+  } cases[] = {
+      {"a sequence step cancelled before its turn", true},
+      {"a request a factory built, cancelled in flight", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto first = MakeManual(), inner = MakeManual();
+    std::shared_ptr<Request<>> wrapper;
+    if (c.inSequence)
+      wrapper = std::make_shared<RequestSequence>(std::vector<std::shared_ptr<Request<>>>{first, inner});
+    else
+      wrapper = std::make_shared<RequestFunc>([&] { return inner; });
+    Outcome outcome(*wrapper);
+    RequestQueue queue;
+    queue.Add(wrapper);
+    auto next = MakeManual();
+    queue.Add(next);
+    if (c.inSequence) {
+      inner->Cancel();
+      first->Succeed();
+      EXPECT_FALSE(inner->Sent()) << "a cancelled step is not sent";
+    } else {
+      ASSERT_TRUE(inner->Sent());
+      inner->Cancel();
+    }
+    EXPECT_EQ(outcome.canceled, 1);
+    EXPECT_TRUE(next->Sent());
+    inner->Succeed();
+    EXPECT_EQ(outcome.succeeded + outcome.failed, 0);
+  }
+}
+
 TEST(CompositeRequestsTest, NothingToSendFailsAtOnce) {
   const struct {
     const char* name;
