@@ -6,6 +6,7 @@
 #include "engine/text/GeneralFormat.h"
 #include "engine/text/NumberParse.h"
 #include "engine/text/TextCase.h"
+#include "net/server/requests/LoggedRequestText.h"
 
 namespace OPLUX {
 namespace {
@@ -36,7 +37,9 @@ void Fill(const JsonModel& model, void* instance, const JsonValue& object, const
     if (!value) continue;
     if (JsonSerializer::debug)
       ::Engine::Debug::Log(key + " -> " + model.typeName + "." + binding->member + "  :  " +
-                           (value->IsNull() ? std::string("null") : Shown(*value)));
+                           (IsSecretField(key.substr(key.rfind('/') + 1)) ? std::string("***")
+                            : value->IsNull()                             ? std::string("null")
+                                                                          : Shown(*value)));
     try {
       binding->read(instance, *value);
     } catch (const JsonBindingError& e) {

@@ -8,5 +8,7 @@
 namespace OPLUX {
 
 std::string LoggedRequestText(std::string_view text);
+// Whether a field or reply key holds a value no log line may show.
+bool IsSecretField(std::string_view name);
 
 }  // namespace OPLUX

@@ -94,6 +94,18 @@ inline const JsonModel& DescribeJson(std::type_identity<Volume>) {
   return model;
 }
 
+// A session reply, whose id no log line may show.
+struct Session {
+  std::string id;
+  std::string proof;
+};
+inline const JsonModel& DescribeJson(std::type_identity<Session>) {
+  static const JsonModel model = JsonModelBuilder<Session>("Session")
+                                     .Field("id", &Session::id, {"sessid"})
+                                     .Field("proof", &Session::proof, {"Sig/auth"});
+  return model;
+}
+
 // Two members claim one key.
 struct Clash {
   int32_t a = 0;
@@ -307,6 +319,15 @@ TEST_F(JsonSerializerTest, TheDebugSwitchTracesEachBoundKey) {
   EXPECT_TRUE(log.Contains(">>>> Deserializing Row"));
   EXPECT_TRUE(log.Contains("Rk -> Row.rank  :  4"));
   EXPECT_TRUE(log.Contains(">>>> done Row"));
+
+  auto session = JsonSerializer::Deserialize<Session>(Parse(R"({"sessid": "s-secret-9", "Sig": {"auth": "d1g3st"}})"));
+  ASSERT_TRUE(session.ok());
+  EXPECT_EQ(session.value->id, "s-secret-9");
+  EXPECT_EQ(session.value->proof, "d1g3st");
+  EXPECT_TRUE(log.Contains("sessid -> Session.id  :  ***"));
+  EXPECT_TRUE(log.Contains("auth -> Session.proof  :  ***"));
+  EXPECT_FALSE(log.Contains("s-secret-9"));
+  EXPECT_FALSE(log.Contains("d1g3st"));
   Engine::RunWideState::Reset();
   EXPECT_FALSE(JsonSerializer::debug);
 }
