@@ -4,6 +4,7 @@
 
 #include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/widgets/SpriteTweens.h"
 #include "app/widgets/text/TextMeshWriter.h"
 #include "combat/fighters/PlayerUIController.h"
 #include "combat/presentation/CinematicViewController.h"
@@ -59,17 +60,6 @@ void SetLocalX(const ::Engine::Handle<::Engine::Transform>& transform, float x) 
   }
 }
 
-::Engine::Tween AlphaTween(const ::Engine::Handle<::Engine::Sprite>& sprite, float alpha, float duration) {
-  return Tw::ToAlpha(
-      [sprite] {
-        const ::Engine::Sprite* shown = sprite.Get();
-        return shown ? shown->GetColor() : ::Engine::Color{0, 0, 0, 0};
-      },
-      [sprite](::Engine::Color color) {
-        if (::Engine::Sprite* shown = sprite.Get()) shown->SetColor(color);
-      },
-      alpha, duration);
-}
 }  // namespace
 
 MentorController::MentorController() { FightPauseBlockers::Add(*this); }
@@ -253,7 +243,7 @@ void MentorController::Show(const std::string& text, const std::string& audioID,
   in.SetId(ShowSequenceId);
   // From transparent, or off: a replaced presentation may have dimmed.
   SetDimmer(dimBackground, 0);
-  if (dimBackground) in.Append(AlphaTween(spriteBackgroundDimmer, bgAlpha, kInTime).SetEase(Ease::InOutSine));
+  if (dimBackground) in.Append(SpriteAlphaTween(spriteBackgroundDimmer, bgAlpha, kInTime).SetEase(Ease::InOutSine));
   if (::Engine::Transform* container = containerMentor.Get())
     in.Append(Tw::LocalMoveX(container, posTweenMoveTo, kInTime).SetEase(Ease::OutBack));
   if (::Engine::Transform* bubbles = containerSpeechBubble.Get())
@@ -297,7 +287,7 @@ void MentorController::ShowDimer(bool dimBackground, bool screenCollider, bool t
   SetTapArea(buttonTapToHide, screenCollider);
   if (!dimBackground) return;
   SetDimmer(true, 0);
-  AlphaTween(spriteBackgroundDimmer, bgAlpha, kInTime).SetEase(Ease::InOutSine);
+  SpriteAlphaTween(spriteBackgroundDimmer, bgAlpha, kInTime).SetEase(Ease::InOutSine);
 }
 
 // ---- the words and the voice ----------------------------------------------------------------
@@ -403,7 +393,7 @@ void MentorController::Hide(Action forceHideAction, bool justDimmer) {
     out.Append(Tw::LocalMoveX(container, outside, kOutTime).SetEase(Ease::InQuad));
   else
     out.AppendInterval(kOutTime);
-  if (dimBackground) out.Join(AlphaTween(spriteBackgroundDimmer, 0, kOutTime).SetEase(Ease::InOutSine));
+  if (dimBackground) out.Join(SpriteAlphaTween(spriteBackgroundDimmer, 0, kOutTime).SetEase(Ease::InOutSine));
   // 6.
   const ::Engine::Handle<MentorController> self = this;
   out.OnComplete([self] {
@@ -486,7 +476,7 @@ void MentorController::TweenIndicator(bool isOn) {
   const ::Engine::Handle<::Engine::Sprite> indicator = sprite;
   if (!isOn) {
     Tw::NewSequence()
-        .Append(AlphaTween(indicator, 0, 0.3f))
+        .Append(SpriteAlphaTween(indicator, 0, 0.3f))
         .Join(Tw::Scale(t, 0.0f, 0.3f))
         .SetId("skillPointIndicatorOut");
     return;
@@ -495,16 +485,16 @@ void MentorController::TweenIndicator(bool isOn) {
   const ::Engine::Handle<::Engine::Transform> at = t;
   Tw::NewSequence()
       .AppendInterval(0.3f)
-      .Append(AlphaTween(indicator, 1, 0.2f).SetEase(Ease::InOutSine))
+      .Append(SpriteAlphaTween(indicator, 1, 0.2f).SetEase(Ease::InOutSine))
       .Join(Tw::Scale(t, 1.0f, 0.3f))
       .SetId("skillPointIndicatorIn")
       .OnComplete([indicator, at] {
         ::Engine::Transform* pulse = at.Get();
         if (!pulse || !indicator) return;
         Tw::NewSequence()
-            .Append(AlphaTween(indicator, 0.6f, 2))
+            .Append(SpriteAlphaTween(indicator, 0.6f, 2))
             .Join(Tw::Scale(pulse, 0.8f, 2))
-            .Append(AlphaTween(indicator, 1, 2))
+            .Append(SpriteAlphaTween(indicator, 1, 2))
             .Join(Tw::Scale(pulse, 1.0f, 2))
             .SetLoops(-1)
             .SetId("skillPointIndicatorLoop");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/widgets/SpriteGrayscale.h"
+#include "app/widgets/SpriteTweens.h"
 #include "balance/constants/UIConstants.h"
 #include "core/logging/Log.h"
 #include "engine/core/Delegate.h"
@@ -68,12 +69,7 @@ void SetShown(const Engine::Handle<T>& component, bool shown) {
 
 // An alpha tween of a sprite that ends with the sprite.
 Engine::Tween FadeSprite(const Engine::Handle<Engine::Sprite>& sprite, float alpha, float duration) {
-  return Tweens::ToAlpha([sprite] { return sprite ? sprite->GetColor() : Engine::Color::clear(); },
-                         [sprite](Engine::Color c) {
-                           if (sprite) sprite->SetColor(c);
-                         },
-                         alpha, duration)
-      .SetTarget(sprite.Get());
+  return SpriteAlphaTween(sprite, alpha, duration).SetTarget(sprite.Get());
 }
 
 // The side's drawing scale; a negative component mirrors the picture,

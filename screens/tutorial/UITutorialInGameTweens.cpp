@@ -163,7 +163,8 @@ void UITutorialInGameTweens::SetReferencedPositionsStep3() {
 }
 void UITutorialInGameTweens::SetReferencedPositionsStep4() {
   PlaceBy(Get(containerStep4JumpControls),
-          UITutorialInGameController::GetUIElementReferencedPosition(Element::ButtonJump), -83.6f, 71.1f - absYMoveOffset, true, 50);
+          UITutorialInGameController::GetUIElementReferencedPosition(Element::ButtonJump), -83.6f,
+          71.1f - absYMoveOffset, true, 50);
 }
 void UITutorialInGameTweens::SetReferencedPositionsStep5() {
   PlaceBy(Get(containerStep5AttackControls),

@@ -435,7 +435,7 @@ TEST_F(TutorialTracks, SettersReportAChangedStepAndStoreIt) {
   }
   EXPECT_EQ(tutorial->currentTutorialSkillsStep, EnumTutorialSkillsStep::UpgradeSkill);
   EXPECT_TRUE(data->saveRequests.empty()) << "only the first fight saves the container";
-  // Without the analytics provider the play time counts as 0: every message reports 0 s.
+  // No play time passes in this test: every message reports 0 s.
   EXPECT_EQ(VARNSaveLoadManager::Instance().GetIntFromCore("time_from_last_step", -1), 0);
 }
 
