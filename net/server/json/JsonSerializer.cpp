@@ -35,15 +35,16 @@ void Fill(const JsonModel& model, void* instance, const JsonValue& object, const
   for (const auto& [key, binding] : table) {
     const JsonValue* value = object.Find(key);
     if (!value) continue;
+    // A session id's value reaches no log line, not even a malformed one.
+    const bool secret = IsSecretField(key.substr(key.rfind('/') + 1));
     if (JsonSerializer::debug)
       ::Engine::Debug::Log(key + " -> " + model.typeName + "." + binding->member + "  :  " +
-                           (IsSecretField(key.substr(key.rfind('/') + 1)) ? std::string("***")
-                            : value->IsNull()                             ? std::string("null")
-                                                                          : Shown(*value)));
+                           (secret ? std::string("***") : value->IsNull() ? std::string("null") : Shown(*value)));
     try {
       binding->read(instance, *value);
     } catch (const JsonBindingError& e) {
-      throw JsonBindingError(model.typeName + "." + binding->member + " (\"" + key + "\"): " + e.what());
+      throw JsonBindingError(model.typeName + "." + binding->member + " (\"" + key + "\"): " +
+                             (secret ? std::string("the value does not fit") : std::string(e.what())));
     }
   }
   for (const ::Engine::JsonMember& member : object.Members()) {

@@ -328,6 +328,10 @@ TEST_F(JsonSerializerTest, TheDebugSwitchTracesEachBoundKey) {
   EXPECT_TRUE(log.Contains("auth -> Session.proof  :  ***"));
   EXPECT_FALSE(log.Contains("s-secret-9"));
   EXPECT_FALSE(log.Contains("d1g3st"));
+  auto malformed = JsonSerializer::Deserialize<Session>(Parse(R"({"sessid": 987654321})"));
+  ASSERT_FALSE(malformed.ok());
+  EXPECT_NE(malformed.error.find("Session.id"), std::string::npos) << malformed.error;
+  EXPECT_EQ(malformed.error.find("987654321"), std::string::npos) << malformed.error;
   Engine::RunWideState::Reset();
   EXPECT_FALSE(JsonSerializer::debug);
 }
