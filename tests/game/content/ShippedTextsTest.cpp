@@ -62,6 +62,24 @@ TEST(ShippedTexts, EveryHubArrivalSpeechAndNoticeHasATextInEveryLanguage) {
   ExpectTextsInEveryLanguage(*locale, {"ID_OK"});
 }
 
+// What the first fight's overlay captions and the mentor's presentations
+// of the scripted fights' opponents say, each translated.
+TEST(ShippedTexts, EveryFirstFightCaptionAndOpponentPresentationHasATextInEveryLanguage) {
+  Quenthal::Testing::ShippedCoreHost core;
+  ASSERT_TRUE(core.Started());
+  auto* locale = Orvandel::Core::Locale();
+  ASSERT_NE(locale, nullptr);
+
+  std::vector<std::string> keys = {"ID_TUTORIALINGAME_YOUR_HEALTH",  "ID_TUTORIALINGAME_YOU",
+                                   "ID_TUTORIALINGAME_ENEMY_HEALTH", "ID_TUTORIALINGAME_ENEMY",
+                                   "ID_TUTORIALINGAME_MOVE",         "ID_TUTORIALINGAME_BLOCK",
+                                   "ID_TUTORIALINGAME_JUMP",         "ID_TUTORIALINGAME_ATTACK",
+                                   "ID_TUTORIALINGAME_SKILL1",       "ID_TUTORIALINGAME_SKILL2",
+                                   "ID_TAP_TO_CONTINUE"};
+  for (int fight = 1; fight <= 7; ++fight) keys.push_back("ID_TUTORIALMENTORPRESENTATION_" + std::to_string(fight));
+  ExpectTextsInEveryLanguage(*locale, keys, true);
+}
+
 // What the settings popup shows and the popups it opens: its captions, the
 // switch states, the id line, the session, alias and cloud alerts and the
 // support mail's texts, each translated, the id line keeping its parameter.
