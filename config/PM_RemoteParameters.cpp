@@ -12,6 +12,7 @@
 #include "config/TextNumbers.h"
 #include "core/Core.h"
 #include "core/logging/Log.h"
+#include "engine/core/RunWide.h"
 #include "engine/core/Runtime.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/random/Random.h"
@@ -31,6 +32,8 @@ struct GroupState {
 };
 
 GroupState gGroup;
+// The device store the group was adopted from goes with its runtime.
+::Engine::RunWide gGroupRunWide{gGroup};
 
 // A fresh module core is a fresh run (tests, a restart of the program).
 void ForgetGroup() { gGroup = GroupState{}; }

@@ -161,10 +161,7 @@ TEST_F(TracedFight, WritesAHeaderAndALinePerFrameThatFollowsTheFighters) {
   EXPECT_NE(lines[1].substr(lines[1].find(" | ")), lines.back().substr(lines.back().find(" | ")));
 }
 
-// The first remote-parameter read of a process draws the device's A/B group
-// from the gameplay stream, once; runs compared for sameness follow one.
 TEST_F(TracedFight, ThePresentationSeedMovesTheFootprintsButNeverTheFight) {
-  RunTraced(1, 1, 5);
   const int frames = 900;
   const Traced first = RunTraced(20261229, 1, frames);
   const Traced again = RunTraced(20261229, 1, frames);

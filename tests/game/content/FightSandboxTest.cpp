@@ -65,22 +65,6 @@ struct GameServices {
   }
 };
 
-// The first remote-parameter read of a process draws the device's A/B
-// group from the shared random stream, once (the group is the device's and
-// outlives a run), so the first fight's rolls run one draw behind every
-// later one's. Runs compared for sameness follow one short fight.
-void FirstFightInProcess() {
-  static bool played = false;
-  if (played) return;
-  played = true;
-  {
-    Engine::TestHost host{{.frameTime = 1.0f / 60}};
-    EXPECT_TRUE(Engine::SceneManager::LoadScene("FightScene"));
-    host.Step(5);
-  }
-  Engine::RunWideState::Reset();
-}
-
 // The fight's start (its pre-fight wait, the poses and the countdown), in
 // which the fighters' controls are locked.
 void WaitForTheFight(Engine::TestHost& host) {
@@ -231,7 +215,6 @@ std::vector<Frame> RunSandbox(int seed, int frames) {
 }
 
 TEST_F(FightSandbox, TwoRunsWithOneSeedMoveTheFightersAlike) {
-  FirstFightInProcess();
   const int frames = 300;
   const std::vector<Frame> first = RunSandbox(1234, frames);
   const std::vector<Frame> second = RunSandbox(1234, frames);
@@ -382,7 +365,6 @@ Played PlayOut(int seed) {
 // machines go through the same states frame by frame and the fight ends
 // with the same winner on the same frame.
 TEST_F(FightSandbox, OneSeedPlaysTheSameComputerFightTwice) {
-  FirstFightInProcess();
   const Played first = PlayOut(20261228);
   const Played second = PlayOut(20261228);
 
