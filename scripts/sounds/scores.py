@@ -54,20 +54,20 @@ RHYTHMS = [
 SLOW_RHYTHMS = [[(0, 2), (2, 2)], [(0, 3), (3, 1)], [(0, 4)], [(0, 1.5), (1.5, 0.5), (2, 2)]]
 
 
-def pitch_of(spec, degree, octave=0):
-    scale = spec["scale"]
-    return spec["root"] + scale[degree % 7] + 12 * (degree // 7 + octave)
+def pitch_of(tune, degree, octave=0):
+    scale = tune["scale"]
+    return tune["root"] + scale[degree % 7] + 12 * (degree // 7 + octave)
 
 
-def chord(spec, degree):
-    return [pitch_of(spec, degree + step) for step in (0, 2, 4)]
+def chord(tune, degree):
+    return [pitch_of(tune, degree + step) for step in (0, 2, 4)]
 
 
-def phrase(spec, progression, rng):
+def phrase(tune, progression, rng):
     """A four-bar melody over the progression: (beat, length, scale degree)."""
     notes = []
     degree = progression[0] + 7
-    rhythms = SLOW_RHYTHMS if spec.get("slow") else RHYTHMS
+    rhythms = SLOW_RHYTHMS if tune.get("slow") else RHYTHMS
     for bar, chord_degree in enumerate(progression):
         rhythm = rng.choice(rhythms)
         for i, (start, length) in enumerate(rhythm):
@@ -136,57 +136,57 @@ def drums(track, style, bar, beat0, section, last_of_phrase, rng):
 
 
 def compose(name):
-    spec = TRACKS[name]
-    rng = random.Random(spec["seed"])
-    lead = midi.Track(0, spec["lead"], volume=100, pan=64)
-    pad = midi.Track(1, spec["pad"], volume=72, pan=44)
-    arp = midi.Track(2, spec["arp"], volume=78, pan=84)
-    bass = midi.Track(3, spec["bass"], volume=100, pan=64)
+    tune = TRACKS[name]
+    rng = random.Random(tune["seed"])
+    lead = midi.Track(0, tune["lead"], volume=100, pan=64)
+    pad = midi.Track(1, tune["pad"], volume=72, pan=44)
+    arp = midi.Track(2, tune["arp"], volume=78, pan=84)
+    bass = midi.Track(3, tune["bass"], volume=100, pan=64)
     kit = midi.Track(9, None, volume=92, pan=64)
-    melody = {"A": phrase(spec, spec["progA"], rng), "B": phrase(spec, spec["progB"], rng)}
+    melody = {"A": phrase(tune, tune["progA"], rng), "B": phrase(tune, tune["progB"], rng)}
     seen = {"A": 0, "B": 0}
-    driving = spec["drums"] in ("driving", "heavy")
-    for index, section in enumerate(spec["plan"]):
+    driving = tune["drums"] in ("driving", "heavy")
+    for index, section in enumerate(tune["plan"]):
         start = index * 16
-        progression = spec["progB"] if section == "B" else spec["progA"]
+        progression = tune["progB"] if section == "B" else tune["progA"]
         if section in melody:
             notes = melody[section] if seen[section] % 2 == 0 else vary(melody[section], rng)
             seen[section] += 1
             for beat, length, degree in notes:
-                lead.note(start + beat, length * 0.95, pitch_of(spec, degree) + spec["lead_octave"],
+                lead.note(start + beat, length * 0.95, pitch_of(tune, degree) + tune["lead_octave"],
                           88 + rng.randint(-8, 8))
         for bar, degree in enumerate(progression):
             beat0 = start + bar * 4
-            tones = chord(spec, degree)
+            tones = chord(tune, degree)
             for p in tones:
                 pad.note(beat0, 3.95, p, 58 if section != "C" else 66)
-            if spec.get("power"):
+            if tune.get("power"):
                 root = tones[0] - 12
                 for k in range(4):
                     for p in (root, root + 7):
                         arp.note(beat0 + k, 0.9, p, 92 if k % 2 == 0 else 78)
             elif driving:
                 for k in range(8):
-                    p = tones[[0, 1, 2, 1][k % 4]] + (12 if spec["arp"] == PIZZICATO else 0)
+                    p = tones[[0, 1, 2, 1][k % 4]] + (12 if tune["arp"] == PIZZICATO else 0)
                     arp.note(beat0 + k * 0.5, 0.45, p, 78 if k % 2 == 0 else 62)
             else:
-                step = 1.0 if spec.get("slow") else 0.5
+                step = 1.0 if tune.get("slow") else 0.5
                 pattern = [0, 1, 2, 1, 0, 2, 1, 2]
                 for k in range(int(4 / step)):
                     arp.note(beat0 + k * step, step * 1.8, tones[pattern[k % 8]] + 12, 55 + rng.randint(-5, 5))
             root = tones[0] - 24 if tones[0] - 24 >= 28 else tones[0] - 12
             if driving:
                 for k in range(8):
-                    bass.note(beat0 + k * 0.5, 0.42, root + (12 if k in (3, 7) and not spec.get("power") else 0),
+                    bass.note(beat0 + k * 0.5, 0.42, root + (12 if k in (3, 7) and not tune.get("power") else 0),
                               100 if k % 2 == 0 else 84)
-            elif spec.get("slow"):
+            elif tune.get("slow"):
                 bass.note(beat0, 3.9, root, 80)
             else:
                 bass.note(beat0, 1.9, root, 82)
                 bass.note(beat0 + 2, 1.9, root + 7, 74)
-            drums(kit, spec["drums"], bar, beat0, section, bar == 3, rng)
-    beats = spec["bars"] * 4
-    assert len(spec["plan"]) * 16 == beats, name
+            drums(kit, tune["drums"], bar, beat0, section, bar == 3, rng)
+    beats = tune["bars"] * 4
+    assert len(tune["plan"]) * 16 == beats, name
     return [lead, pad, arp, bass, kit], beats
 
 
