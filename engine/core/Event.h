@@ -58,6 +58,17 @@ class Event {
     }
   }
   void operator()(Args... args) const { Raise(args...); }
+  // Raises through `guard`, called once per handler with that handler's
+  // call: a guard that catches what one handler throws (Engine::Guarded)
+  // still lets the later handlers run.
+  template <class Guard>
+  void RaiseEach(Guard&& guard, Args... args) const {
+    if (entries_.empty()) return;
+    auto snapshot = entries_;
+    for (const auto& e : snapshot) {
+      if (!e->removed) guard([&] { e->handler(args...); });
+    }
+  }
 
  private:
   struct Entry {

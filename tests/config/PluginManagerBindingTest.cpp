@@ -392,7 +392,7 @@ TEST_F(PluginManagerBindingTest, OnlyTheServersOwnBanCodeBansThePlayer) {
   // A cancelled queue reports itself empty.
   int emptied = 0;
   const Engine::Delegate<void()> onEmpty([&] { ++emptied; });
-  client->requestQueue.QueueEmpty.Add(onEmpty);
+  client->requestQueue.QueueEmptyEvent.Add(onEmpty);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     RequestManager::isPlayerBanned = false;
@@ -401,7 +401,7 @@ TEST_F(PluginManagerBindingTest, OnlyTheServersOwnBanCodeBansThePlayer) {
     EXPECT_EQ(RequestManager::isPlayerBanned, c.banned);
     EXPECT_EQ(emptied, before + (c.banned ? 1 : 0)) << "the queue is cancelled";
   }
-  client->requestQueue.QueueEmpty.Remove(onEmpty);
+  client->requestQueue.QueueEmptyEvent.Remove(onEmpty);
 }
 
 // ---------------------------------------------------------------- other events

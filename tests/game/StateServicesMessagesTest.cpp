@@ -38,7 +38,7 @@ TEST_F(StateServicesMessages, CancellingTheOverlayCancelsTheGameServersQueue) {
   shared->Click_Cancel();  // no client yet: nothing to cancel
   OPLUX::OPLUXHandler::StartOPLUXManager();
   int emptied = 0;
-  OPLUX::Client::Instance()->requestQueue.QueueEmpty += Engine::Delegate<void()>([&] { ++emptied; });
+  OPLUX::Client::Instance()->requestQueue.QueueEmptyEvent += Engine::Delegate<void()>([&] { ++emptied; });
   shared->ShowClanLoading();
   shared->Click_Cancel();
   EXPECT_EQ(emptied, 1);

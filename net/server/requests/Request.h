@@ -63,10 +63,11 @@ class Request<void> : public std::enable_shared_from_this<Request<void>> {
 
  protected:
   virtual void OnSend(Completion completion) = 0;
-  // Raises an event; a handler that throws is logged and stops only itself.
+  // Raises an event; a handler that throws is logged and stops only itself,
+  // so the handlers after it (the queue's turn-over among them) still run.
   template <class E, class... A>
   static void RaiseGuarded(const char* where, const E& event, const A&... args) {
-    ::Engine::Guarded(where, [&] { event.Raise(args...); });
+    event.RaiseEach([where](const auto& call) { ::Engine::Guarded(where, call); }, args...);
   }
   const ::Engine::LifetimeGuard& Guard() const { return guard_; }
 

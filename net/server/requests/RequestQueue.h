@@ -37,8 +37,6 @@ class RequestQueue {
   void OnQueueEmpty() { QueueEmptyEvent.Raise(); }
 
   ::Engine::Event<> QueueEmptyEvent;
-  // The former name, for the callers that still use it.
-  ::Engine::Event<>& QueueEmpty = QueueEmptyEvent;
 
  private:
   void Enqueue(std::shared_ptr<Request<>> request, bool withText);

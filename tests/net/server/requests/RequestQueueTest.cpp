@@ -131,6 +131,20 @@ TEST(RequestQueueTest, AThrowingSuccessHandlerIsLoggedAndTheRestStillRuns) {
   EXPECT_TRUE(log.Contains("handler broke"));
 }
 
+// The caller's handler comes before the queue's turn-over in the event: one
+// that throws must not keep the turn-over from running.
+TEST(RequestQueueTest, AThrowingCancelHandlerAddedBeforeTheQueueStillLetsTheTurnGoOn) {
+  QueueProbe probe;
+  LogCapture log;
+  auto request = MakeManual(), next = MakeManual();
+  request->Canceled += Engine::Delegate<void()>([]() -> void { throw std::runtime_error("cancel handler broke"); });
+  probe.queue.Add(request);
+  probe.queue.Add(next);
+  request->Cancel();
+  EXPECT_TRUE(next->Sent()) << "the turn went on";
+  EXPECT_TRUE(log.Contains("cancel handler broke"));
+}
+
 TEST(RequestQueueTest, ALateWordFromADroppedHeadLeavesTheNextHeadsTurnAlone) {
   QueueProbe probe;
   auto dropped = MakeManual(), head = MakeManual(), waiting = MakeManual();
