@@ -136,6 +136,9 @@ class CloudSaveFixture : public ::testing::Test {
   void TearDown() override {
     Orvandel::Core::Reset();
     host.reset();
+    // A save read while the host's objects went (an OnDestroy) sets up a
+    // new core on its own; it goes too, or the next test meets its save.
+    Orvandel::Core::Reset();
     // The game's offline flags, counters and cached tables go back to their start values.
     ::Engine::RunWideState::Reset();
     Orvandel::TypeRegistry::Unregister(*fakeType_);

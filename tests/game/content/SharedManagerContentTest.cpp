@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "config/binding/PluginManagerBinding.h"
+#include "core/Core.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
@@ -80,6 +81,8 @@ TEST(SharedManagerContent, TheToastDrawsInTheWindowAndTheOverlaysButtonsAreWired
   EXPECT_FALSE(shared->LoadingIndicator->ActiveSelf());
   EXPECT_TRUE(shared->cancelSearchOpponent);
   host.GetRuntime().Shutdown();
+  // The core the first scene started goes with the test.
+  Orvandel::Core::Reset();
   Engine::RunWideState::Reset();
 }
 
