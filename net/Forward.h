@@ -9,6 +9,8 @@ class Clan;              // net/server/Clan.h
 class MultiplayerState;  // net/server/MultiplayerState.h
 class PlayerProfile;     // net/server/PlayerProfile.h
 class WeekQueue;         // state/WeekQueue.h
+template <class T>
+class Request;           // net/server/requests/Request.h (Request<void> is Request<>)
 
 }  // namespace OPLUX
 

@@ -34,7 +34,7 @@ const TarvoskCloud::Matchmaking::UserMatchData* OtherPlayer() {
   const auto& match = Zuli2Matchmaking::MatchmakingGameConnectionData;
   if (!match) return nullptr;
   for (const auto& player : match->players)
-    if (player.id.find(OPLUX::OPLUXRequests::playerID) == std::string::npos) return &player;
+    if (player.id.find(OPLUX::OPLUXRequests::playerID()) == std::string::npos) return &player;
   return nullptr;
 }
 

@@ -250,7 +250,7 @@ const PropertyMap& ExponeaManager::GetCommonAtributes() {
   a.Set("win_streak", win_streak());
   a.Set("best_win_streak", best_win_streak());
   a.Set("loss_streak", loss_streak());
-  a.Set("KS_uid", serverReady ? PropertyValue(OPLUX::OPLUXRequests::playerID) : PropertyValue());
+  a.Set("KS_uid", serverReady ? PropertyValue(OPLUX::OPLUXRequests::playerID()) : PropertyValue());
   a.Set("nickname", serverReady ? PropertyValue(OPLUX::PlayerProfile::myNickname()) : PropertyValue());
   if (serverReady) {
     if (auto division = DivisionName(OPLUX::PlayerProfile::league)) a.Set("division", *division);

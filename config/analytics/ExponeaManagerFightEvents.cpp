@@ -247,7 +247,7 @@ void ExponeaManager::OnLevelEnd(const std::string& result, int32_t enemy_kills, 
 
   // The league points the match was worth to the player. An empty id is no
   // id: it would pick the first player of the match, maybe the opponent.
-  const std::string& playerId = OPLUX::OPLUXRequests::playerID;
+  const std::string& playerId = OPLUX::OPLUXRequests::playerID();
   if (game_mode == GameType::QuickMatch && Zuli2Matchmaking::MatchmakingGameConnectionData && !playerId.empty()) {
     for (const auto& player : Zuli2Matchmaking::MatchmakingGameConnectionData->players) {
       if (player.id.find(playerId) == std::string::npos) continue;

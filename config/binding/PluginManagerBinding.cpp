@@ -96,8 +96,7 @@ void PluginManagerBinding::OnDestroy() {
           this, &PluginManagerBinding::RewardReceivedFromServer);
   OPLUX::OPLUXHandler::Initialized -= Bound(this, &PluginManagerBinding::OPLUXInitialized);
   OPLUX::OPLUXRequests::errorDelegate -=
-      Delegate<void(OPLUX::ErrorType, const std::string&, const std::string&)>::Bind(
-          this, &PluginManagerBinding::OnRequestError);
+      OPLUX::OPLUXRequests::ErrorDelegate::Handler::Bind(this, &PluginManagerBinding::OnRequestError);
   OPLUX::MultiplayerState::QueuedWeekEnded -=
       Delegate<void(const OPLUX::WeekQueue&)>::Bind(this, &PluginManagerBinding::OnQueuedWeekEnded);
 
@@ -131,8 +130,7 @@ void PluginManagerBinding::doInitiOPLUX() {
   else
     OPLUX::OPLUXHandler::Initialized += Bound(this, &PluginManagerBinding::OPLUXInitialized);
   OPLUX::OPLUXRequests::errorDelegate +=
-      ::Engine::Delegate<void(OPLUX::ErrorType, const std::string&, const std::string&)>::Bind(
-          this, &PluginManagerBinding::OnRequestError);
+      OPLUX::OPLUXRequests::ErrorDelegate::Handler::Bind(this, &PluginManagerBinding::OnRequestError);
 }
 
 void PluginManagerBinding::initPM() {
@@ -187,7 +185,7 @@ void PluginManagerBinding::OPLUXInitialized() {
   SharedManager* shared = SharedManager::Instance();
   const std::string forcedRealm = VARNSaveLoadManager::Instance().GetString("ForceRealm", "");
   if (shared) shared->SwitchRealm(forcedRealm);
-  PM::Exponea::Identify(OPLUX::OPLUXRequests::playerID);
+  PM::Exponea::Identify(OPLUX::OPLUXRequests::playerID());
   InitSpecialGameEventsQueues();
   if (shared) {
     shared->worldBossData.UpdateWorldBossInfo();
@@ -263,7 +261,8 @@ void PluginManagerBinding::OnRewardReceived() { VARNSaveLoadManager::Instance().
 
 // Only the server's own ban code bans: a message that merely contains the
 // digits (an error 13400) must not.
-void PluginManagerBinding::OnRequestError(OPLUX::ErrorType type, const std::string& message, const std::string&) {
+void PluginManagerBinding::OnRequestError(OPLUX::ErrorType type, const std::string& message,
+                                          const OPLUX::Request<>&) {
   if (type != OPLUX::ErrorType::OPLUX || ::Engine::TrimBlanks(message) != OPLUX::BannedPlayerErrorCode) return;
   RequestManager::isPlayerBanned = true;
   if (OPLUX::Client* client = OPLUX::Client::Instance()) client->requestQueue.CancelAll();

@@ -96,7 +96,7 @@ class PluginManagerBinding : public ::Engine::Behaviour, public ::Engine::SceneS
   void GetNewDayFlag();
   void OnBossRewardReceived(const std::string& reward);
   void OnRewardReceived();
-  void OnRequestError(OPLUX::ErrorType type, const std::string& message, const std::string& request);
+  void OnRequestError(OPLUX::ErrorType type, const std::string& message, const OPLUX::Request<void>& request);
   void setupOPLUXEvents();
   void BettingOnPromotedToLeague(const OPLUX::PromotedToLeagueEventArgs& args);
   void RewardReceivedFromServer(const std::string& bossRewardJson, const std::string& rewardsJson,

@@ -10,10 +10,11 @@
 
 #include "net/cloud/MatchData.h"
 #include "engine/core/RunWide.h"
+#include "net/server/models/UserStatus.h"
 
 namespace Quenthal {
 
-enum class UserStatus : int32_t { Busy = 0, Active = 1, Offline = 2, Playing = 3, Waiting = 4 };
+using UserStatus = ::OPLUX::UserStatus;
 
 class Zuli2Matchmaking {
  public:

@@ -2,7 +2,125 @@
 
 #include <utility>
 
+#include "engine/core/Guarded.h"
+#include "net/server/api/AnonymousWWWForm.h"
+#include "net/server/api/SignedWWWForm.h"
+#include "net/server/api/StartSessionParams.h"
+
 namespace OPLUX {
+namespace {
+
+using API::URL;
+
+// The handlers as they stand now go with the request; each is guarded on
+// its own so that one that throws leaves the others to run.
+void GiveErrorHandlers(Request<std::string>& request) {
+  if (OPLUXRequests::errorDelegate.Empty()) return;
+  request.RequestFailed += ErrorHandler(
+      [handlers = OPLUXRequests::errorDelegate](ErrorType type, const std::string& message, const Request<>& failed) {
+        handlers.RaiseEach([](const auto& call) { ::Engine::Guarded("OPLUX error handler", call); }, type, message,
+                           failed);
+      });
+}
+
+template <class T>
+OPLUXRequests::Typed<T> Make(URL url, const AnonymousWWWFormBase& form, OPLUXRequests::Callback<T> callback) {
+  auto request = std::make_shared<TypedOPLUXRequest<T>>(OPLUXRequests::Address(url), form, std::move(callback));
+  GiveErrorHandlers(*request);
+  return request;
+}
+
+OPLUXRequests::Plain Make(URL url, const AnonymousWWWFormBase& form, OPLUXRequests::PlainCallback callback) {
+  auto request = std::make_shared<OPLUXRequest>(OPLUXRequests::Address(url), form, std::move(callback));
+  GiveErrorHandlers(*request);
+  return request;
+}
+
+}  // namespace
+
+const std::string& OPLUXRequests::playerID() { return Configuration::PlayerId(); }
+
+std::string OPLUXRequests::Address(URL url) { return OPLUXRequest::GetURL(API::URLName(url)); }
+
+// ------------------------------------------------------------------ session, account, profile
+
+OPLUXRequests::Typed<GetApplicationInfoArgs> OPLUXRequests::GetApplicationInfo(
+    Callback<GetApplicationInfoArgs> callback) {
+  return Make(URL::GetApplicationInfo, AnonymousWWWForm(), std::move(callback));
+}
+
+OPLUXRequests::Typed<StartSessionArgs> OPLUXRequests::StartSession(Callback<StartSessionArgs> callback) {
+  return Make<StartSessionArgs>(URL::StartSession, StartSessionParams(),
+                                [callback = std::move(callback)](const StartSessionArgs& reply) {
+                                  Configuration::SetSessionId(reply.sessionId);
+                                  if (callback) callback(reply);
+                                });
+}
+
+OPLUXRequests::Typed<GetGuestIdArgs> OPLUXRequests::GetGuestId(Callback<GetGuestIdArgs> callback,
+                                                               const OptionalText& nickname,
+                                                               const OptionalText& additionalData,
+                                                               const OptionalText& deviceID) {
+  return Make<GetGuestIdArgs>(URL::GetGuestId, GetGuestIdParams(nickname, additionalData, deviceID),
+                              [callback = std::move(callback)](const GetGuestIdArgs& reply) {
+                                Configuration::SetPlayerId(reply.guestId);
+                                if (callback) callback(reply);
+                              });
+}
+
+OPLUXRequests::Typed<SetPlayerDataArgs> OPLUXRequests::SetPlayerData(
+    Callback<SetPlayerDataArgs> callback, const OptionalText& nickname, const OptionalText& facebookId,
+    const std::optional<std::vector<std::string>>& friendsIds, const OptionalText& realName,
+    const OptionalText& additionalData, const OptionalText& deviceId, const OptionalText& shoppingData,
+    std::optional<int64_t> userLevel, const OptionalText& avatar, const OptionalText& smallCustomDataJson) {
+  const SetPlayerDataParams form({nickname, facebookId, friendsIds, realName, additionalData, deviceId, shoppingData,
+                                  userLevel, avatar, smallCustomDataJson});
+  return Make(URL::SetPlayerData, form, std::move(callback));
+}
+
+OPLUXRequests::Plain OPLUXRequests::MergePlayer(PlainCallback callback, const OptionalText& oldPlayerId,
+                                                const OptionalText& newPlayerId, const OptionalText& nickname) {
+  return Make(URL::MergePlayer, MergePlayerParams(oldPlayerId, newPlayerId, nickname),
+              PlainCallback([callback = std::move(callback), newPlayerId] {
+                Configuration::SetPlayerId(newPlayerId.value_or(std::string()));
+                if (callback) callback();
+              }));
+}
+
+OPLUXRequests::Plain OPLUXRequests::RegisterDevice(PlainCallback callback, const OptionalText& deviceId) {
+  return Make(URL::RegisterDevice, DeviceParams(deviceId), std::move(callback));
+}
+
+OPLUXRequests::Plain OPLUXRequests::UnregisterDevice(PlainCallback callback, const OptionalText& deviceId) {
+  return Make(URL::UnregisterDevice, DeviceParams(deviceId), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetTimeStampArgs> OPLUXRequests::GetTimeStamp(Callback<GetTimeStampArgs> callback) {
+  return Make(URL::GetUTC, SignedWWWForm(), std::move(callback));
+}
+
+OPLUXRequests::Plain OPLUXRequests::SetStatus(PlainCallback callback, UserStatus status,
+                                              const OptionalText& category) {
+  return Make(URL::SetStatus, SetStatusParams(status, category), std::move(callback));
+}
+
+OPLUXRequests::Plain OPLUXRequests::SetAvatarId(PlainCallback callback, const OptionalText& avatarId) {
+  return Make(URL::SetAvatarId, SetAvatarIdParams(avatarId), std::move(callback));
+}
+
+OPLUXRequests::Plain OPLUXRequests::SetTutorialFinished(PlainCallback callback) {
+  return Make(URL::SetTutorialFinished, SignedWWWForm(), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetNewDayFlagArgs> OPLUXRequests::GetNewDayFlag(Callback<GetNewDayFlagArgs> callback) {
+  return Make(URL::GetNewDayFlag, SignedWWWForm(), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetNewDayFlagArgs> OPLUXRequests::ResetNewDayFlag(Callback<GetNewDayFlagArgs> callback) {
+  return Make(URL::ResetNewDayFlag, SignedWWWForm(), std::move(callback));
+}
+
+// ------------------------------------------------------------------ queued by name (debt)
 
 std::shared_ptr<SelectRealmRequest> OPLUXRequests::SelectRealm(::Engine::Delegate<void()> callback,
                                                                const std::string& realmId, bool changeType) {

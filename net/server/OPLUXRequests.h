@@ -1,13 +1,21 @@
 #pragma once
-// What every game-server request shares: the player's id on the server and
-// where failures are reported (every handler added hears every failure);
-// and the requests the game queues by name. Until their endpoints build
-// them on forms, each queued request is recorded, oldest first, with its
-// arguments and its answer, so that whoever answers it (the client, a test)
-// calls its callback or fails it. Main thread.
+// The builders of the game server's operations. A builder fills the
+// operation's form, picks its endpoint and returns the request unsent; the
+// caller adds it to a request queue (RequestQueue::Add) or sends it. On
+// success the callback hears the reply bound to the builder's reply type
+// (after the builder's own success step, where it has one); on failure the
+// error handlers of errorDelegate, as they stood when the request was
+// built, hear it. Every request allows two re-sends. Builders keep no
+// state; each call makes a new form, which takes the next request id even
+// when the request is never sent. Main thread.
+//
+// Debt: the score, trophy and battle requests are still queued by name and
+// recorded, oldest first, with their arguments, so that whoever answers
+// them (the client, a test) calls their callback or fails them.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +23,16 @@
 #include "engine/core/Event.h"
 #include "engine/core/RunWide.h"
 #include "net/server/OPLUXTypes.h"
+#include "net/server/api/AccountParams.h"
+#include "net/server/api/Configuration.h"
+#include "net/server/api/FormValue.h"
 #include "net/server/api/OPLUXRequest.h"
+#include "net/server/api/TypedOPLUXRequest.h"
+#include "net/server/api/URL.h"
+#include "net/server/models/GetApplicationInfoArgs.h"
+#include "net/server/models/SessionArgs.h"
+#include "net/server/models/UserStatus.h"
+#include "net/server/requests/Request.h"
 
 namespace OPLUX {
 
@@ -51,9 +68,6 @@ struct GetHeroesTrophiesRequest : OPLUXRequest {
   ::Engine::Delegate<void(const GetHeroesTrophiesArgs&)> callback;
 };
 
-// Who won a fight, as the server's rating counts it.
-enum class EloWinner : int32_t { Player = 0, Opponent = 1 };
-
 // League points for a won fight against an opponent; no category is the
 // player's own league.
 struct AddLeaguePointsRequest : OPLUXRequest {
@@ -73,10 +87,54 @@ struct ReportHeroesBattleResultRequest : OPLUXRequest {
 
 class OPLUXRequests {
  public:
-  static inline std::string playerID;
-  // Error type, message (the reply's "Err" text for OPLUX errors), and the
-  // request that failed.
-  static inline ::Engine::Event<ErrorType, const std::string&, const std::string&> errorDelegate;
+  template <class T>
+  using Callback = ::Engine::Delegate<void(const T&)>;
+  using PlainCallback = ::Engine::Delegate<void()>;
+  template <class T>
+  using Typed = std::shared_ptr<TypedOPLUXRequest<T>>;
+  using Plain = std::shared_ptr<OPLUXRequest>;
+  using ErrorDelegate = ::Engine::Event<ErrorType, const std::string&, const Request<>&>;
+
+  // The league builders post to the named-league endpoints.
+  static inline bool alphaAPI = false;
+  // The error handlers every request is given when it is built: a handler
+  // added later is not called for requests built before. The client adds
+  // its own while it lives.
+  static inline ErrorDelegate errorDelegate;
+  // The player's server id (the "P" of signed forms); empty until the
+  // account is known.
+  static const std::string& playerID();
+
+  // The endpoint's address: the server address, "/api/" and the name.
+  static std::string Address(API::URL url);
+
+  // --- session, account, device, profile and day flags ---------------------
+  static Typed<GetApplicationInfoArgs> GetApplicationInfo(Callback<GetApplicationInfoArgs> callback);
+  // Only "r" and "auth"; on success the session id is kept for every later
+  // form.
+  static Typed<StartSessionArgs> StartSession(Callback<StartSessionArgs> callback);
+  // On success the guest id becomes the player id.
+  static Typed<GetGuestIdArgs> GetGuestId(Callback<GetGuestIdArgs> callback, const OptionalText& nickname,
+                                          const OptionalText& additionalData, const OptionalText& deviceID);
+  static Typed<SetPlayerDataArgs> SetPlayerData(Callback<SetPlayerDataArgs> callback, const OptionalText& nickname,
+                                                const OptionalText& facebookId,
+                                                const std::optional<std::vector<std::string>>& friendsIds,
+                                                const OptionalText& realName, const OptionalText& additionalData,
+                                                const OptionalText& deviceId, const OptionalText& shoppingData,
+                                                std::optional<int64_t> userLevel, const OptionalText& avatar,
+                                                const OptionalText& smallCustomDataJson);
+  // On success the new id (as given) becomes the player id.
+  static Plain MergePlayer(PlainCallback callback, const OptionalText& oldPlayerId, const OptionalText& newPlayerId,
+                           const OptionalText& nickname);
+  static Plain RegisterDevice(PlainCallback callback, const OptionalText& deviceId);
+  static Plain UnregisterDevice(PlainCallback callback, const OptionalText& deviceId);
+  static Typed<GetTimeStampArgs> GetTimeStamp(Callback<GetTimeStampArgs> callback);
+  // The category is sent only with Playing.
+  static Plain SetStatus(PlainCallback callback, UserStatus status, const OptionalText& category);
+  static Plain SetAvatarId(PlainCallback callback, const OptionalText& avatarId);
+  static Plain SetTutorialFinished(PlainCallback callback);
+  static Typed<GetNewDayFlagArgs> GetNewDayFlag(Callback<GetNewDayFlagArgs> callback);
+  static Typed<GetNewDayFlagArgs> ResetNewDayFlag(Callback<GetNewDayFlagArgs> callback);
 
   // Each queues its request and answers it, so that the caller can listen
   // for its failure.
@@ -109,7 +167,7 @@ class OPLUXRequests {
   static inline std::vector<std::shared_ptr<GetHeroesTrophiesRequest>> queuedGetHeroesTrophies;
 
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{playerID, queuedSelectRealm, queuedReportZuliScore, queuedCreateReport,
+  static inline ::Engine::RunWide runWide_{alphaAPI, queuedSelectRealm, queuedReportZuliScore, queuedCreateReport,
                                            queuedGetHeroesTrophies};
 };
 

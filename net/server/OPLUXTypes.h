@@ -11,6 +11,7 @@
 
 #include "balance/types/EnumClass.h"
 #include "net/server/json/JsonSerializer.h"
+#include "net/server/models/SessionArgs.h"
 #include "state/Ranking.h"
 
 namespace OPLUX {
@@ -24,15 +25,6 @@ enum class ErrorType : int {
 
 // The server's code for a banned player.
 inline constexpr const char* BannedPlayerErrorCode = "340";
-
-struct GetNewDayFlagArgs {
-  int32_t newDayFlag = 0;
-};
-inline const JsonModel& DescribeJson(std::type_identity<GetNewDayFlagArgs>) {
-  static const JsonModel model =
-      JsonModelBuilder<GetNewDayFlagArgs>("GetNewDayFlagArgs").Field("newDayFlag", &GetNewDayFlagArgs::newDayFlag, {"NDF"});
-  return model;
-}
 
 // The player's trophies: in all, per hero (keyed by the hero class's number
 // as text), and the trophy road's season score.

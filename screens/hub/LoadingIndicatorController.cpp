@@ -104,7 +104,7 @@ void LoadingIndicatorController::SetLabelsClear() {
 
 bool LoadingIndicatorController::SetPlayerId() {
   std::string id = Store().GetString(PlayerIdKey, "");
-  const std::string& client = OPLUX::OPLUXRequests::playerID;
+  const std::string& client = OPLUX::OPLUXRequests::playerID();
   // The game server's id wins over the one remembered from an earlier run.
   if (!client.empty() && client != id) {
     id = client;

@@ -258,7 +258,7 @@ void OptionsController::Setup() {
   setupBottomButtons();
 
   if (auto* label = PlayerIDLabel.Get()) {
-    const std::string& id = OPLUX::OPLUXRequests::playerID;
+    const std::string& id = OPLUX::OPLUXRequests::playerID();
     if (id.empty())
       label->SetTextDirectly("");
     else
@@ -527,7 +527,7 @@ void OptionsController::ClickDebug() {}
 
 // ---- stores, codes and consents -------------------------------------------------------------
 
-void OptionsController::ClickRedeem() { PM::PluginManager::GetRewardForCode(OPLUX::OPLUXRequests::playerID); }
+void OptionsController::ClickRedeem() { PM::PluginManager::GetRewardForCode(OPLUX::OPLUXRequests::playerID()); }
 
 void OptionsController::ClickNotificationsButton() { PM::PluginManager::RegisterPush(); }
 
@@ -620,7 +620,7 @@ std::string OptionsController::SupportEmailLink() const {
                            "\n________\nGame Identifier: " + ::Engine::Application::Identifier() +
                            "\nVersion: " + CurrentBuildLabel() +
                            "\nNickname: " + OPLUX::PlayerProfile::myNickname() +
-                           "\nPlayer ID: " + OPLUX::OPLUXRequests::playerID +
+                           "\nPlayer ID: " + OPLUX::OPLUXRequests::playerID() +
                            "\nTarVosk ID: " + DataPointId() +
                            "\nGame Language: " + ActiveLanguageName() +
                            "\nOS: " + ::Engine::Device::OperatingSystem() +

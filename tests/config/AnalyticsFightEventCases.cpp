@@ -33,7 +33,7 @@ class FightStatics {
         boost_(GameManager::currentBoost),
         oldQuickFight_(GameManager::IsOldQuickFight),
         match_(Zuli2Matchmaking::MatchmakingGameConnectionData),
-        playerId_(OPLUX::OPLUXRequests::playerID) {}
+        playerId_(OPLUX::OPLUXRequests::playerID()) {}
   ~FightStatics() {
     GameManager::CurrentGameType = gameType_;
     GameManager::CurrentSpecialGameEventType = eventType_;
@@ -41,7 +41,7 @@ class FightStatics {
     GameManager::currentBoost = boost_;
     GameManager::IsOldQuickFight = oldQuickFight_;
     Zuli2Matchmaking::MatchmakingGameConnectionData = match_;
-    OPLUX::OPLUXRequests::playerID = playerId_;
+    OPLUX::Configuration::SetPlayerId(playerId_);
   }
 
  private:
@@ -340,7 +340,7 @@ AnalyticsEventCase QuickMatchEnd(const char* name, std::string playerId, bool wo
           [playerId, won](AnalyticsEventContext& c) {
             FightStatics statics;
             GameManager::CurrentGameType = GameType::QuickMatch;
-            OPLUX::OPLUXRequests::playerID = playerId;
+            OPLUX::Configuration::SetPlayerId(playerId);
             Zuli2Matchmaking::MatchmakingGameConnectionData =
                 Match{{{"cloud:opponent-7", {30, -30}}, {"cloud:p42", {12, -8}}, {"cloud:p42-b", {99, -99}}}};
             c.manager.OnLevelEnd(won ? "Won" : "Loss", won ? 0 : 1, won ? 1 : 0, 40, won, false,

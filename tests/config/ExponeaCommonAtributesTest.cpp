@@ -38,7 +38,7 @@ struct ServerState {
   ~ServerState() { Reset(); }
   static void Reset() {
     OPLUX::MultiplayerState::isInitialized = false;
-    OPLUX::OPLUXRequests::playerID.clear();
+    OPLUX::Configuration::SetPlayerId("");
     OPLUX::PlayerProfile::SetUserNickname("");
     OPLUX::PlayerProfile::league = 0;
     OPLUX::RewardManager::Rewards.reset();
@@ -190,7 +190,7 @@ TEST_F(ExponeaCommonAtributesTest, TrophiesStayNullUntilEveryClassIsKnownThenAre
 }
 
 TEST_F(ExponeaCommonAtributesTest, ServerFieldsAreNullAndDivisionKeptUntilTheServerStateIsInitialised) {
-  OPLUX::OPLUXRequests::playerID = "ks-1";
+  OPLUX::Configuration::SetPlayerId("ks-1");
   OPLUX::PlayerProfile::SetUserNickname("Hero");
   OPLUX::PlayerProfile::league = 1;
   EXPECT_TRUE(Attribute("KS_uid").IsNull());
@@ -269,7 +269,7 @@ TEST_F(ExponeaCommonAtributesTest, TheServersInitialisationPushesOnceAndItsHandl
   ExponeaManager::TrackEvent("early", {});
   ExponeaManager::TrackEvent("early", {});
   OPLUX::MultiplayerState::isInitialized = true;
-  OPLUX::OPLUXRequests::playerID = "ks-9";
+  OPLUX::Configuration::SetPlayerId("ks-9");
   OPLUX::OPLUXHandler::Initialized.Raise();
   EXPECT_EQ(recorder.Pushes(), 1);
   EXPECT_EQ(*Pushed().Find("KS_uid"), PropertyValue("ks-9"));

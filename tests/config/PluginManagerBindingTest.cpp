@@ -57,7 +57,7 @@ void ForgetRun() {
   MultiplayerState::isInitialized = false;
   MultiplayerState::queues.clear();
   MultiplayerState::remainingDayTime = 0;
-  OPLUX::OPLUXRequests::playerID.clear();
+  OPLUX::Configuration::SetPlayerId("");
   OPLUX::OPLUXRequests::queuedSelectRealm.clear();
   OPLUX::OPLUXRequests::queuedGetHeroesTrophies.clear();
   OPLUX::RewardManager::BossReward.clear();
@@ -240,7 +240,7 @@ TEST_F(PluginManagerBindingTest, TheCentralStatesReSetupReachesTheBindingWhileIt
 
 TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBossAndTrophies) {
   VARNSaveLoadManager::Instance().SetString("ForceRealm", "7");
-  OPLUX::OPLUXRequests::playerID = "P-42";
+  OPLUX::Configuration::SetPlayerId("P-42");
   MultiplayerState::queues = {WeekQueue("liveops_weekly"), WeekQueue("liveops_tickets"), WeekQueue("liveops")};
   int liveOpsReady = 0;
   shared->onLiveOpsDataReady += [&] { ++liveOpsReady; };
@@ -393,11 +393,12 @@ TEST_F(PluginManagerBindingTest, OnlyTheServersOwnBanCodeBansThePlayer) {
   int emptied = 0;
   const Engine::Delegate<void()> onEmpty([&] { ++emptied; });
   client->requestQueue.QueueEmptyEvent.Add(onEmpty);
+  const auto failed = std::make_shared<OPLUX::OPLUXRequest>();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
     RequestManager::isPlayerBanned = false;
     const int before = emptied;
-    OPLUX::OPLUXRequests::errorDelegate.Raise(c.type, c.message, "request");
+    OPLUX::OPLUXRequests::errorDelegate.Raise(c.type, c.message, *failed);
     EXPECT_EQ(RequestManager::isPlayerBanned, c.banned);
     EXPECT_EQ(emptied, before + (c.banned ? 1 : 0)) << "the queue is cancelled";
   }

@@ -200,6 +200,14 @@ ScriptedReply GameServerFake::Accepted(const std::string& endpoint) {
     }
   }
   if (endpoint == "StartSession") return EnvelopeReply("{\"Ss\":true,\"Data\":{\"sessid\":\"" + IssueSession() + "\"}}");
+  if (endpoint == "MergePlayer") {
+    // The merged account goes on under the id the client sent.
+    std::lock_guard lock(mutex_);
+    auto it = expected_.find(endpoint);
+    if (it != expected_.end())
+      for (const auto& [name, value] : it->second.fields)
+        if (name == "P") playerId_ = value;
+  }
   if (endpoint == "GetGuestId") {
     std::string playerId;
     {

@@ -97,6 +97,19 @@ class GameServerFake {
   std::string Address(const std::string& endpoint) const { return ServerUrl() + "/api/" + endpoint; }
 
   void Declare(const std::string& endpoint, Expected expected);
+
+  // The builders' forms (GameServerFakeEndpoints.cpp): each endpoint's form
+  // kind and its own keys in the order they are posted.
+  struct EndpointForm {
+    std::string endpoint;
+    FormKind kind = FormKind::Signed;
+    std::vector<std::string> keys;
+  };
+  static const std::vector<EndpointForm>& EndpointTable();
+  // Declares a table endpoint expecting these values: the table's keys in
+  // its order, each present only when given. False (nothing declared) for
+  // an endpoint the table lacks or a value under a key it does not list.
+  bool DeclareFromTable(const std::string& endpoint, const std::map<std::string, std::string>& values);
   // Queued: each accepted request of the endpoint takes the next one.
   void Script(const std::string& endpoint, Reply reply);
   // A session or player id as if StartSession or GetGuestId had issued it.

@@ -382,7 +382,7 @@ TEST_F(QuickMatch, FewTrophiesWeakenTheUserDataBot) {
 class UserDataBot : public QuickMatch {
  protected:
   UserDataBot() {
-    OPLUX::OPLUXRequests::playerID = "me-1";
+    OPLUX::Configuration::SetPlayerId("me-1");
     for (int i = 0; i < 3; ++i) shared->playersHelper.emplace_back(SpareModel());
   }
 

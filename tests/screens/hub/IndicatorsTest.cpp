@@ -188,7 +188,7 @@ TEST_F(LoadingOverlay, ThePlayerIdOfTheGameServerWinsOverTheStoredOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stored) + " / " + c.client);
     Store().SetString(LoadingIndicatorController::PlayerIdKey, c.stored);
-    OPLUX::OPLUXRequests::playerID = c.client;
+    OPLUX::Configuration::SetPlayerId(c.client);
     loading->labelPlayerId->SetTextDirectly("");
     EXPECT_EQ(loading->SetPlayerId(), c.known);
     EXPECT_EQ(Direct(loading->labelPlayerId.Get()), c.shown);
@@ -209,7 +209,7 @@ TEST_F(LoadingOverlay, TheBuildLabelJoinsVersionRevisionsGroupAndRealm) {
   Quenthal::GMCalculator::DataHandler::Instance()->jsonRevisionNumber = 15;
   Quenthal::ShopDataHandler::Instance()->jsonRevisionNumber = 7;
   PMBindings::PM_RemoteParameters::SetIsAB_B_User(true);
-  OPLUX::OPLUXRequests::playerID = "srv-1";
+  OPLUX::Configuration::SetPlayerId("srv-1");
   loading->EnableLoading();
   const std::string expected = LoadingIndicatorController::BuildLabel(Engine::Application::Version(), 15, 7, true,
                                                                       SharedManager::realmId());

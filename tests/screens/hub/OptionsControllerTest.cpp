@@ -114,7 +114,7 @@ TEST_F(Options, TheLevelRowsShowTheStoredLevelsAndStoreWhatThePlayerSets) {
 TEST_F(Options, ThePlayerIdLineShowsTheIdOrNothing) {
   for (const char* id : {"", "P-77"}) {
     SCOPED_TRACE(id);
-    OPLUX::OPLUXRequests::playerID = id;
+    OPLUX::Configuration::SetPlayerId(id);
     OptionsController* o = Open();
     if (*id) {
       EXPECT_EQ(Key(o->PlayerIDLabel), "ID_PLAYER_ID");
@@ -307,7 +307,7 @@ TEST_F(Options, RedeemNotificationsAndRestoreAskTheirServices) {
     int restores = 0;
   };
   auto* store = Engine::GameObject::Create("Store")->AddComponent<CountingStore>();
-  OPLUX::OPLUXRequests::playerID = "P-77";
+  OPLUX::Configuration::SetPlayerId("P-77");
   OptionsController* o = Open();
   Click(o->buttonRedeemCode);
   ASSERT_EQ(remote.redeemPrompts.size(), 1u);
@@ -511,7 +511,7 @@ TEST_F(Options, TheMailEscapesItsTextByteByByte) {
 }
 
 TEST_F(Options, TheSupportMailCarriesTheDiagnosticLines) {
-  OPLUX::OPLUXRequests::playerID = "P-77";
+  OPLUX::Configuration::SetPlayerId("P-77");
   OPLUX::PlayerProfile::SetUserNickname("Kestrel");
   dataPoints->ProvideDataPoint(data->cloudKey, "dp-4096");
   Orvandel::Core::Locale()->SetActiveLanguage(std::string_view("Polish"));
