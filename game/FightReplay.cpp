@@ -39,7 +39,9 @@ constexpr NamedKey kNamedKeys[] = {
     {"RightArrow", Engine::KeyCode::RightArrow},
 };
 
-std::optional<Engine::KeyCode> KeyNamed(std::string_view name) {
+}  // namespace
+
+std::optional<Engine::KeyCode> FightScriptKey(std::string_view name) {
   if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
     return static_cast<Engine::KeyCode>(static_cast<int>(Engine::KeyCode::A) + (name[0] - 'A'));
   if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
@@ -48,6 +50,8 @@ std::optional<Engine::KeyCode> KeyNamed(std::string_view name) {
     if (named.name == name) return named.key;
   return std::nullopt;
 }
+
+namespace {
 
 std::optional<FightScriptStep::Action> ActionNamed(std::string_view name) {
   if (name == "press") return FightScriptStep::Action::Press;
@@ -140,7 +144,7 @@ std::optional<std::vector<FightScriptStep>> ParseFightScript(std::string_view te
       return fail(fmt::format("the frame '{}' is not a non-negative whole number", words[0]));
     const auto action = ActionNamed(words[1]);
     if (!action) return fail(fmt::format("'{}' is not press, release or tap", words[1]));
-    const auto key = KeyNamed(words[2]);
+    const auto key = FightScriptKey(words[2]);
     if (!key) return fail(fmt::format("there is no key named '{}'", words[2]));
     step.action = *action;
     step.key = *key;

@@ -42,6 +42,9 @@ struct FightScriptStep {
   bool operator==(const FightScriptStep&) const = default;
 };
 
+// The key a script names, or none.
+std::optional<Engine::KeyCode> FightScriptKey(std::string_view name);
+
 // The steps of a script in frame order; none, with the line and its fault in
 // error, when a line cannot be read.
 std::optional<std::vector<FightScriptStep>> ParseFightScript(std::string_view text, std::string& error);

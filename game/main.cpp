@@ -2,7 +2,7 @@
 //
 //   quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]
 //            [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]
-//            [--fight quick-bot|skills-1|skills-2|skills-3]
+//            [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]
 //
 // With a display it opens the game's window; without one, or with
 // --headless, it runs the same loop with nothing drawn. Without --frames it
@@ -15,7 +15,10 @@
 // runs on frames of exactly 1/60 s as fast as they go, so one seed and one
 // script play the same run. --trace writes the fight's trace to FILE, and
 // --script presses the keys of FILE on the fight's frames (format:
-// game/FightReplay.h). A run with --trace or --script plays on a scratch
+// game/FightReplay.h). --ui-script taps the screens as FILE says, on the
+// run's frames (format: game/UIScript.h); a step whose object never comes,
+// or steps left when the run ends, end it with status 1. A run with
+// --trace, --script or --ui-script plays on a scratch
 // copy of the save (the data folder: QUENTHAL_DATA, else the user's data
 // folder; plain files and folders only, no links) made in the temp
 // directory and removed when the run ends: it never changes the player's
@@ -63,6 +66,7 @@
 #include "game/QuickBotFight.h"
 #include "game/TutorialOverlayAutoTap.h"
 #include "game/ScratchSave.h"
+#include "game/UIScript.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/SplashContent.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -85,6 +89,7 @@ struct Arguments {
   std::string trace;
   std::string fight;
   std::string script;
+  std::string uiScript;
 };
 
 bool ParseSeed(const char* text, const char* option, std::optional<int32_t>& seed) {
@@ -123,6 +128,8 @@ bool Parse(int argc, char** argv, Arguments& args) {
       args.trace = argv[++i];
     } else if (a == "--script" && i + 1 < argc) {
       args.script = argv[++i];
+    } else if (a == "--ui-script" && i + 1 < argc) {
+      args.uiScript = argv[++i];
     } else if (a == "--fight" && i + 1 < argc) {
       args.fight = argv[++i];
       if (args.fight != "quick-bot" && args.fight != "skills-1" && args.fight != "skills-2" &&
@@ -133,10 +140,14 @@ bool Parse(int argc, char** argv, Arguments& args) {
     } else if (a == "--help" || a == "-h") {
       std::cout << "usage: quenthal [--headless] [--frames N] [--screenshot FILE.png] [--scene NAME]\n"
                    "                [--seed N] [--presentation-seed N] [--trace FILE] [--script FILE]\n"
-                   "                [--fight quick-bot|skills-1|skills-2|skills-3]\n"
-                   "A run with --trace or --script plays on a scratch copy of the save (QUENTHAL_DATA or\n"
-                   "the user's data folder), removed when the run ends: it never changes the player's\n"
-                   "save, so the same seed plays the same run, result and rewards included, every time.\n";
+                   "                [--fight quick-bot|skills-1|skills-2|skills-3] [--ui-script FILE]\n"
+                   "--ui-script FILE taps the screens, one step a line: '<frame> click|press <path>',\n"
+                   "'<frame> release', '<frame> key <key>' or '<frame> quit', where <frame> is a run frame\n"
+                   "(0 first) or +N after the previous step, and <path> an object's path from its root.\n"
+                   "A run with --trace, --script or --ui-script plays on a scratch copy of the save\n"
+                   "(QUENTHAL_DATA or the user's data folder), removed when the run ends: it never changes\n"
+                   "the player's save, so the same seed plays the same run, result and rewards included,\n"
+                   "every time.\n";
       std::exit(0);
     } else {
       std::cerr << "quenthal: unknown argument '" << a << "'\n";
@@ -176,6 +187,19 @@ int main(int argc, char** argv) {
     }
     replay.script = std::move(*steps);
   }
+  std::vector<Quenthal::UIScriptStep> uiSteps;
+  if (!args.uiScript.empty()) {
+    std::ifstream in(args.uiScript, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string error = "it cannot be opened";
+    std::optional<std::vector<Quenthal::UIScriptStep>> steps;
+    if (in.is_open()) steps = Quenthal::ParseUIScript(text, error);
+    if (!steps) {
+      std::cerr << "quenthal: --ui-script: cannot read '" << args.uiScript << "': " << error << "\n";
+      return 2;
+    }
+    uiSteps = std::move(*steps);
+  }
   if (!args.trace.empty()) {
     auto out = std::make_shared<std::ofstream>(args.trace, std::ios::binary | std::ios::trunc);
     if (!*out) {
@@ -196,7 +220,7 @@ int main(int argc, char** argv) {
   if (dataFolder.empty()) return 1;
   // Declared before the runtime, so it outlives everything that writes in it.
   std::optional<Quenthal::ScratchSave> scratch;
-  if (!args.trace.empty() || !args.script.empty()) {
+  if (!args.trace.empty() || !args.script.empty() || !args.uiScript.empty()) {
     std::string error;
     scratch = Quenthal::ScratchSave::CopyOf(dataFolder, error);
     if (!scratch) {
@@ -227,6 +251,9 @@ int main(int argc, char** argv) {
   sigaction(SIGTERM, &action, nullptr);
 
   Quenthal::FightReplay fightReplay(runtime, std::move(replay));
+  // After the fight's replay, so both drive one input script.
+  std::shared_ptr<Quenthal::UIScriptPlayer> uiScript;
+  if (!args.uiScript.empty()) uiScript = Quenthal::UIScriptPlayer::Install(runtime, std::move(uiSteps));
   Quenthal::Boot(runtime);
   if (!args.scene.empty() && !Engine::SceneRegistry::Contains(args.scene)) {
     std::cerr << "quenthal: --scene: there is no scene named '" << args.scene << "'\n";
@@ -268,6 +295,7 @@ int main(int argc, char** argv) {
   // A run that ended on a fight that could not start: its refusal is already
   // the last error line. A player who went back to the hub quits as usual.
   int code = quitOnRefusal && fightReplay.Refusal() ? 1 : 0;
+  if (uiScript && !uiScript->Finish()) code = 1;
   if (window && !args.screenshot.empty()) {
     if (window->WriteScreenshot(args.screenshot)) Engine::Debug::Log("Quenthal: screenshot written to " + args.screenshot);
     else code = 1;

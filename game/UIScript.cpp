@@ -1,0 +1,221 @@
+#include "game/UIScript.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/UIHitArea.h"
+#include "game/FightReplay.h"
+
+namespace Quenthal {
+namespace {
+
+using Action = UIScriptStep::Action;
+
+constexpr std::string_view kSpaces = " \t\r";
+
+std::string_view Trim(std::string_view text) {
+  const size_t start = text.find_first_not_of(kSpaces);
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(kSpaces) - start + 1);
+}
+
+// The first word of text, and the rest after it, trimmed.
+std::pair<std::string_view, std::string_view> SplitWord(std::string_view text) {
+  text = Trim(text);
+  const size_t end = std::min(text.find_first_of(kSpaces), text.size());
+  return {text.substr(0, end), Trim(text.substr(end))};
+}
+
+std::optional<Action> ActionNamed(std::string_view name) {
+  if (name == "click") return Action::Click;
+  if (name == "press") return Action::Press;
+  if (name == "release") return Action::Release;
+  if (name == "key") return Action::Key;
+  if (name == "quit") return Action::Quit;
+  return std::nullopt;
+}
+
+// Reads "<n>" or "+<n>" into the step; false when it is neither.
+bool ReadFrame(std::string_view word, UIScriptStep& step) {
+  step.relative = !word.empty() && word[0] == '+';
+  if (step.relative) word.remove_prefix(1);
+  if (word.empty() || word[0] < '0' || word[0] > '9') return false;
+  const auto [rest, fault] = std::from_chars(word.data(), word.data() + word.size(), step.frame);
+  return fault == std::errc{} && rest == word.data() + word.size();
+}
+
+// Where a finger lands on the object: the centre of its hit area on the
+// screen of the camera that draws it; none while the object cannot be tapped.
+std::optional<Engine::Vector2> ScreenPointOf(const std::string& path) {
+  Engine::GameObject* object = Engine::GameObject::Find(path);
+  if (!object) return std::nullopt;
+  const Engine::UIHitArea* area = object->GetComponent<Engine::UIHitArea>();
+  if (!area || !area->IsActiveAndEnabled()) return std::nullopt;
+  const Engine::Camera* camera = Engine::Camera::ForLayer(object->Layer());
+  if (!camera) return std::nullopt;
+  const auto corners = area->WorldCorners();
+  // Opposite corners of the (possibly turned) box share its centre.
+  const Engine::Vector3 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f,
+                               area->WorldDepth()};
+  const Engine::Vector3 screen = camera->WorldToScreenPoint(centre);
+  return Engine::Vector2{screen.x, screen.y};
+}
+
+}  // namespace
+
+std::string UIScriptStep::Text() const {
+  switch (action) {
+    case Action::Click: return "click " + path;
+    case Action::Press: return "press " + path;
+    case Action::Release: return "release";
+    case Action::Key: return "key " + keyName;
+    case Action::Quit: return "quit";
+  }
+  return {};
+}
+
+std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, std::string& error) {
+  std::vector<UIScriptStep> steps;
+  int lineNumber = 0;
+  std::optional<int> pressLine;  // the line of the press still held
+  std::optional<int64_t> earliest;  // the soonest frame the previous step can act at
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    ++lineNumber;
+    line = Trim(line.substr(0, std::min(line.find('#'), line.size())));
+    if (line.empty()) continue;
+    auto fail = [&](std::string_view why) {
+      error = fmt::format("line {}: {}", lineNumber, why);
+      return std::nullopt;
+    };
+    UIScriptStep step;
+    step.line = lineNumber;
+    const auto [frameWord, afterFrame] = SplitWord(line);
+    if (!ReadFrame(frameWord, step))
+      return fail(fmt::format("the frame '{}' is neither a whole number nor +N", frameWord));
+    const auto [actionWord, argument] = SplitWord(afterFrame);
+    const std::optional<Action> action = ActionNamed(actionWord);
+    if (!action) return fail(fmt::format("'{}' is not click, press, release, key or quit", actionWord));
+    step.action = *action;
+    switch (step.action) {
+      case Action::Click:
+      case Action::Press:
+        if (argument.empty()) return fail(fmt::format("{} needs the path of an object", actionWord));
+        step.path = std::string(argument);
+        break;
+      case Action::Key: {
+        if (argument.empty() || argument.find_first_of(kSpaces) != std::string_view::npos)
+          return fail("key needs one key");
+        const std::optional<Engine::KeyCode> key = FightScriptKey(argument);
+        if (!key) return fail(fmt::format("there is no key named '{}'", argument));
+        step.key = *key;
+        step.keyName = std::string(argument);
+        break;
+      }
+      case Action::Release:
+      case Action::Quit:
+        if (!argument.empty()) return fail(fmt::format("{} takes nothing after it", actionWord));
+        break;
+    }
+    if (step.action == Action::Press && pressLine)
+      return fail(fmt::format("a press while the press of line {} is still held", *pressLine));
+    if (step.action == Action::Release && !pressLine) return fail("a release with no press held");
+    if (step.action == Action::Press) pressLine = lineNumber;
+    if (step.action == Action::Release) pressLine.reset();
+    const int64_t soonest = step.relative ? earliest.value_or(0) + step.frame : step.frame;
+    if (!step.relative && earliest && soonest < *earliest)
+      return fail(fmt::format("frame {} comes before the previous step's frame {}", soonest, *earliest));
+    earliest = soonest;
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+std::shared_ptr<UIScriptPlayer> UIScriptPlayer::Install(Engine::Runtime& runtime, std::vector<UIScriptStep> steps) {
+  Engine::InputSystem& input = Engine::InputSystem::Install(runtime);
+  std::shared_ptr<Engine::IInputSource> previous = input.Source();
+  std::shared_ptr<Engine::InputScript> script = std::dynamic_pointer_cast<Engine::InputScript>(previous);
+  std::weak_ptr<Engine::IInputSource> device;
+  if (!script) {
+    script = std::make_shared<Engine::InputScript>();
+    device = previous;
+  }
+  auto player = std::make_shared<UIScriptPlayer>(runtime, std::move(steps), std::move(script), std::move(device));
+  input.SetSource(player);
+  return player;
+}
+
+UIScriptPlayer::UIScriptPlayer(Engine::Runtime& runtime, std::vector<UIScriptStep> steps,
+                               std::shared_ptr<Engine::InputScript> script, std::weak_ptr<Engine::IInputSource> device)
+    : runtime_(runtime), steps_(std::move(steps)), script_(std::move(script)), device_(std::move(device)) {}
+
+Engine::InputFrame UIScriptPlayer::Poll() {
+  const int64_t frame = frame_++;
+  // Keeps the window's events flowing; what it reports is not this run's input.
+  if (std::shared_ptr<Engine::IInputSource> device = device_.lock()) (void)device->Poll();
+  for (int finger : lifting_) script_->EndTouch(finger);
+  lifting_.clear();
+  while (!stopped_ && next_ < steps_.size() && ActNext(frame)) {
+  }
+  return script_->Poll();
+}
+
+bool UIScriptPlayer::ActNext(int64_t frame) {
+  const UIScriptStep& step = steps_[next_];
+  const int64_t due = step.relative ? lastActed_ + step.frame : step.frame;
+  if (frame < due) return false;
+  if (!waitingSince_) waitingSince_ = frame;
+  switch (step.action) {
+    case Action::Click:
+    case Action::Press: {
+      const std::optional<Engine::Vector2> point = ScreenPointOf(step.path);
+      if (!point) {
+        if (frame - *waitingSince_ < MostFramesToWait) return false;
+        Engine::Debug::LogError(fmt::format("UI script: line {}: no object {}", step.line, step.path));
+        failed_ = stopped_ = true;
+        runtime_.Quit();
+        return false;
+      }
+      const int finger = nextFinger_++;
+      script_->BeginTouch(finger, *point);
+      if (step.action == Action::Click) lifting_.push_back(finger);
+      else held_ = finger;
+      break;
+    }
+    case Action::Release:
+      // The parser pairs every release with a press before it.
+      if (held_) script_->EndTouch(*held_);
+      held_.reset();
+      break;
+    case Action::Key: script_->TapKey(step.key); break;
+    case Action::Quit:
+      runtime_.Quit();
+      stopped_ = true;
+      break;
+  }
+  Engine::Debug::Log(fmt::format("UI script: frame {} {}", frame, step.Text()));
+  lastActed_ = frame;
+  waitingSince_.reset();
+  ++next_;
+  return !stopped_;
+}
+
+bool UIScriptPlayer::Finish() const {
+  if (failed_) return false;
+  if (StepsNotRun() == 0) return true;
+  Engine::Debug::LogError(fmt::format("UI script: {} steps not run", StepsNotRun()));
+  return false;
+}
+
+}  // namespace Quenthal

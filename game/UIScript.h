@@ -1,0 +1,103 @@
+#pragma once
+// A script that taps the game's screens as a player would, for tours and
+// checks of any screen in a headless or a window run. One step a line, "#"
+// starting a comment:
+//
+//   <frame> click <path>     a finger down on the object, lifted the next frame
+//   <frame> press <path>     a finger down on the object, held
+//   <frame> release          the held finger lifted
+//   <frame> key <key>        a key tapped for one frame (keys as game/FightReplay.h names them)
+//   <frame> quit             the run ends, as --frames ends it
+//
+// <frame> is a frame of the run (0 first), or +N: N frames after the
+// previous step acted. <path> is the rest of the line: names from a root
+// object joined by "/", as GameObject::Find reads them. A finger goes down
+// at the centre of the object's UIHitArea as the camera that draws it shows
+// it, through the engine's input: whatever is in front takes it, and a UI
+// lock refuses it. A click or press waits for its object (active, with an
+// enabled hit area) up to MostFramesToWait frames; then the script fails
+// and the run ends. Steps run in the order written.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/InputSource.h"
+#include "engine/input/KeyCode.h"
+
+namespace Engine {
+class InputScript;
+class Runtime;
+}  // namespace Engine
+
+namespace Quenthal {
+
+struct UIScriptStep {
+  enum class Action { Click, Press, Release, Key, Quit };
+  int line = 0;           // 1 first, for messages
+  int64_t frame = 0;      // the run frame, or the frames after the previous step when relative
+  bool relative = false;
+  Action action = Action::Quit;
+  std::string path;       // click and press
+  Engine::KeyCode key = Engine::KeyCode::None;
+  std::string keyName;    // as written
+  bool operator==(const UIScriptStep&) const = default;
+
+  // The step as the log shows it: "click Hub/Button", "key Space", "quit".
+  std::string Text() const;
+};
+
+// The steps in the order written; none, with "line N: <fault>" in error,
+// when a line cannot be read.
+std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, std::string& error);
+
+// Plays the steps on the run's frames. It is the input system's source: each
+// frame it acts the steps that are due, then reports the input script it
+// drives (shared with the fight's key script, whose frame queue it leaves
+// alone). A device source it replaces (the window's) is still polled, so the
+// window goes on answering, but its input is dropped: the scripts are the
+// only input.
+class UIScriptPlayer final : public Engine::IInputSource {
+ public:
+  static constexpr int64_t MostFramesToWait = 600;
+
+  // Makes the player the runtime's input source, driving the input script
+  // already installed there, or a new one.
+  static std::shared_ptr<UIScriptPlayer> Install(Engine::Runtime& runtime, std::vector<UIScriptStep> steps);
+
+  UIScriptPlayer(Engine::Runtime& runtime, std::vector<UIScriptStep> steps, std::shared_ptr<Engine::InputScript> script,
+                 std::weak_ptr<Engine::IInputSource> device);
+
+  Engine::InputFrame Poll() override;
+
+  // A step's object never came; the run was told to quit.
+  bool Failed() const { return failed_; }
+  size_t StepsNotRun() const { return steps_.size() - next_; }
+  // At the end of the run: logs the steps left, if any; true when every
+  // step ran.
+  bool Finish() const;
+
+ private:
+  // Acts the next step if it is due at this frame; false while it waits.
+  bool ActNext(int64_t frame);
+
+  Engine::Runtime& runtime_;
+  std::vector<UIScriptStep> steps_;
+  std::shared_ptr<Engine::InputScript> script_;
+  std::weak_ptr<Engine::IInputSource> device_;
+  int64_t frame_ = 0;
+  size_t next_ = 0;
+  int64_t lastActed_ = 0;
+  std::optional<int64_t> waitingSince_;
+  std::vector<int> lifting_;  // fingers of clicks, lifted the frame after
+  std::optional<int> held_;   // the finger of a press
+  int nextFinger_ = 1;
+  bool stopped_ = false;
+  bool failed_ = false;
+};
+
+}  // namespace Quenthal

@@ -1,0 +1,337 @@
+// The UI script: its text read into steps or refused with the line and the
+// fault, and the player tapping a small scene through the engine's input on
+// the frames the steps name.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputSource.h"
+#include "game/UIScript.h"
+#include "tests/engine/ui/UITestScene.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using namespace Quenthal;
+using Action = UIScriptStep::Action;
+using Engine::KeyCode;
+
+// ---- reading ----
+
+TEST(UIScriptText, ReadsStepsInTheOrderWritten) {
+  std::string error;
+  const auto steps = ParseUIScript(
+      "# a tour of the hub\n"
+      "3 click Hub/ArenaMap/LevelButtons/Level 1   # a name with a space\n"
+      "\n"
+      "  +2\tpress  Hub/Close Button \r\n"
+      "+0 release\n"
+      "40 key Space\n"
+      "+600 quit\n",
+      error);
+  ASSERT_TRUE(steps) << error;
+  const std::vector<UIScriptStep> expected = {
+      {2, 3, false, Action::Click, "Hub/ArenaMap/LevelButtons/Level 1", KeyCode::None, ""},
+      {4, 2, true, Action::Press, "Hub/Close Button", KeyCode::None, ""},
+      {5, 0, true, Action::Release, "", KeyCode::None, ""},
+      {6, 40, false, Action::Key, "", KeyCode::Space, "Space"},
+      {7, 600, true, Action::Quit, "", KeyCode::None, ""},
+  };
+  EXPECT_EQ(*steps, expected);
+  std::vector<std::string> texts;
+  for (const UIScriptStep& step : *steps) texts.push_back(step.Text());
+  EXPECT_EQ(texts, (std::vector<std::string>{"click Hub/ArenaMap/LevelButtons/Level 1", "press Hub/Close Button",
+                                             "release", "key Space", "quit"}));
+}
+
+TEST(UIScriptText, NamesTheLineAndTheFaultOfABadLine) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"click Hub\n", "line 1: the frame 'click' is neither a whole number nor +N"},
+      {"-3 click Hub\n", "line 1: the frame '-3' is neither a whole number nor +N"},
+      {"+ click Hub\n", "line 1: the frame '+' is neither a whole number nor +N"},
+      {"3x click Hub\n", "line 1: the frame '3x' is neither a whole number nor +N"},
+      {"99999999999999999999 quit\n", "line 1: the frame '99999999999999999999' is neither a whole number nor +N"},
+      {"# fine\n\n3 tap Hub\n", "line 3: 'tap' is not click, press, release, key or quit"},
+      {"3\n", "line 1: '' is not click, press, release, key or quit"},
+      {"3 click   # nothing\n", "line 1: click needs the path of an object"},
+      {"3 press\n", "line 1: press needs the path of an object"},
+      {"3 key\n", "line 1: key needs one key"},
+      {"3 key Left Arrow\n", "line 1: key needs one key"},
+      {"3 key Enter\n", "line 1: there is no key named 'Enter'"},
+      {"3 quit now\n", "line 1: quit takes nothing after it"},
+      {"3 press A\n4 release B\n", "line 2: release takes nothing after it"},
+      {"3 release\n", "line 1: a release with no press held"},
+      {"3 press A\n4 press B\n", "line 2: a press while the press of line 1 is still held"},
+      {"10 click A\n+5 click B\n12 click C\n", "line 3: frame 12 comes before the previous step's frame 15"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseUIScript(c.text, error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+  }
+}
+
+// ---- playing ----
+
+class UIScriptPlay : public ::testing::Test {
+ protected:
+  Engine::Testing::UITestScene scene;
+  Testing::LogCapture log;
+
+  std::shared_ptr<UIScriptPlayer> Play(std::string_view text) {
+    std::string error;
+    auto steps = ParseUIScript(text, error);
+    EXPECT_TRUE(steps) << error;
+    return UIScriptPlayer::Install(scene.host.GetRuntime(), steps ? std::move(*steps) : std::vector<UIScriptStep>{});
+  }
+  Engine::Testing::ItemLog Watched(Engine::UIItem* item) {
+    Engine::Testing::ItemLog counts;
+    counts.Watch(item);
+    return counts;
+  }
+};
+
+// A click is a finger down on its frame and up on the next; a covered
+// button's tap lands on what covers it; +N counts from the previous step.
+TEST_F(UIScriptPlay, ClicksLandOnWhatIsInFrontOnTheirFrames) {
+  Engine::Testing::ItemLog front = Watched(scene.MakeButton("Front", {-300, 0, 0}));
+  Engine::Testing::ItemLog back = Watched(scene.MakeButton("Back", {300, 100, 0}));
+  Engine::Testing::ItemLog cover = Watched(scene.MakeButton("Cover", {300, 100, -10}, {200, 200}));
+  const auto player = Play("3 click Front\n+2 click Back\n");
+
+  scene.host.Step(3);  // frames 0 to 2
+  EXPECT_EQ(front.down, 0);
+  scene.host.Step();  // 3
+  EXPECT_EQ(front.down, 1);
+  EXPECT_EQ(front.click, 0);
+  scene.host.Step();  // 4
+  EXPECT_EQ(front.click, 1);
+  EXPECT_EQ(cover.down, 0);
+  scene.host.Step();  // 5
+  EXPECT_EQ(cover.down, 1);
+  scene.host.Step(5);
+  EXPECT_EQ(front.click, 1) << "tapped once";
+  EXPECT_EQ(cover.click, 1);
+  EXPECT_EQ(back.down + back.click, 0);
+  EXPECT_TRUE(log.Contains("UI script: frame 3 click Front"));
+  EXPECT_TRUE(log.Contains("UI script: frame 5 click Back"));
+  EXPECT_TRUE(player->Finish());
+  EXPECT_FALSE(scene.host.GetRuntime().QuitRequested());
+}
+
+TEST_F(UIScriptPlay, ALockRefusesTheTapButTheStepStillActs) {
+  Engine::Testing::ItemLog button = Watched(scene.MakeButton("Button", {0, 0, 0}));
+  Engine::LockToken lock = scene.manager.DisableInput("a popup's entrance");
+  const auto player = Play("1 click Button\n");
+  scene.host.Step(4);
+  EXPECT_EQ(button.down + button.click, 0);
+  EXPECT_TRUE(log.Contains("UI script: frame 1 click Button"));
+  EXPECT_TRUE(player->Finish());
+}
+
+// A press holds the finger until the release; the item is clicked when it
+// is lifted, not before.
+TEST_F(UIScriptPlay, APressHoldsUntilItsRelease) {
+  Engine::Testing::ItemLog button = Watched(scene.MakeButton("Button", {0, 0, 0}));
+  const auto player = Play("1 press Button\n+5 release\n");
+  scene.host.Step(6);  // frames 0 to 5
+  EXPECT_EQ(button.down, 1);
+  EXPECT_EQ(button.click, 0);
+  EXPECT_EQ(scene.manager.PressedUIItems().size(), 1u);
+  scene.host.Step();  // 6
+  EXPECT_EQ(button.click, 1);
+  EXPECT_TRUE(scene.manager.PressedUIItems().empty());
+}
+
+// A step waits for its object to be active with an enabled hit area, and
+// the next relative step counts from the frame it acted.
+TEST_F(UIScriptPlay, AStepWaitsForItsObjectToBeTappable) {
+  Engine::UIItem* item = scene.MakeButton("Later", {0, 0, 0});
+  Engine::Testing::ItemLog later = Watched(item);
+  Engine::GameObject* object = item->GetGameObject();
+  object->SetActive(false);
+  const auto player = Play("0 click Later\n+1 key Space\n");
+  scene.host.Step(4);
+  object->SetActive(true);
+  object->GetComponent<Engine::UIHitArea>()->SetEnabled(false);
+  scene.host.Step(4);
+  EXPECT_EQ(later.down, 0);
+  EXPECT_EQ(player->StepsNotRun(), 2u);
+  object->GetComponent<Engine::UIHitArea>()->SetEnabled(true);
+  scene.host.Step();  // 8
+  EXPECT_EQ(later.down, 1);
+  EXPECT_FALSE(Engine::Input::GetKey(KeyCode::Space));
+  scene.host.Step();  // 9
+  EXPECT_TRUE(Engine::Input::GetKeyDown(KeyCode::Space));
+  scene.host.Step();
+  EXPECT_FALSE(Engine::Input::GetKey(KeyCode::Space)) << "a key step taps for one frame";
+  EXPECT_TRUE(log.Contains("UI script: frame 8 click Later"));
+  EXPECT_TRUE(log.Contains("UI script: frame 9 key Space"));
+  EXPECT_TRUE(player->Finish());
+}
+
+TEST_F(UIScriptPlay, AnObjectThatNeverComesFailsTheScriptAfterSixHundredFrames) {
+  Engine::Testing::ItemLog button = Watched(scene.MakeButton("Button", {0, 0, 0}));
+  const auto player = Play("2 click Nowhere/Button\n+1 click Button\n");
+  scene.host.Step(2 + static_cast<int>(UIScriptPlayer::MostFramesToWait));  // to frame 601
+  EXPECT_FALSE(player->Failed());
+  EXPECT_FALSE(scene.host.GetRuntime().QuitRequested());
+  scene.host.Step();  // 602
+  EXPECT_TRUE(player->Failed());
+  EXPECT_TRUE(scene.host.GetRuntime().QuitRequested());
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "UI script: line 1: no object Nowhere/Button"), 1u);
+  scene.host.Step(3);
+  EXPECT_EQ(button.down, 0) << "nothing after a failed step runs";
+  EXPECT_FALSE(player->Finish());
+  EXPECT_FALSE(log.Contains("steps not run")) << "the failure is the run's last word";
+}
+
+TEST_F(UIScriptPlay, QuitEndsTheRunAndStepsLeftAreReported) {
+  {
+    const auto player = Play("2 quit\n");
+    scene.host.Step(2);
+    EXPECT_FALSE(scene.host.GetRuntime().QuitRequested());
+    scene.host.Step();
+    EXPECT_TRUE(scene.host.GetRuntime().QuitRequested());
+    EXPECT_TRUE(player->Finish());
+  }
+  UIScriptPlayer left(scene.host.GetRuntime(), {}, std::make_shared<Engine::InputScript>(), {});
+  std::string error;
+  auto steps = ParseUIScript("50 key A\n+1 key B\n", error);
+  ASSERT_TRUE(steps) << error;
+  UIScriptPlayer unfinished(scene.host.GetRuntime(), std::move(*steps), std::make_shared<Engine::InputScript>(), {});
+  for (int i = 0; i < 10; ++i) (void)unfinished.Poll();
+  EXPECT_FALSE(unfinished.Finish());
+  EXPECT_EQ(log.Count(Engine::LogType::Error, "UI script: 2 steps not run"), 1u);
+  EXPECT_TRUE(left.Finish()) << "an empty script has nothing left";
+}
+
+// The fight's key script keeps its frame queue on the input script the
+// player drives.
+TEST_F(UIScriptPlay, TheInstalledScriptKeepsItsQueuedKeys) {
+  scene.script->AddFrames(2);
+  scene.script->AddFrame([](Engine::InputScript& s) { s.TapKey(KeyCode::J); });
+  const auto player = Play("1 key K\n");
+  scene.host.Step(2);
+  EXPECT_TRUE(Engine::Input::GetKeyDown(KeyCode::K));
+  EXPECT_FALSE(Engine::Input::GetKey(KeyCode::J));
+  scene.host.Step();
+  EXPECT_TRUE(Engine::Input::GetKeyDown(KeyCode::J));
+  EXPECT_FALSE(Engine::Input::GetKey(KeyCode::K));
+}
+
+// A device the player replaces (the window) is still polled, so it keeps
+// answering, but what it reports is not input.
+TEST_F(UIScriptPlay, AReplacedDeviceIsPolledButNotHeard) {
+  struct Device final : Engine::IInputSource {
+    int polls = 0;
+    Engine::InputFrame Poll() override {
+      ++polls;
+      Engine::InputFrame frame;
+      frame.keysHeld.set(static_cast<size_t>(KeyCode::A));
+      return frame;
+    }
+  };
+  auto device = std::make_shared<Device>();
+  Engine::InputSystem::Install(scene.host.GetRuntime()).SetSource(device);
+  const auto player = Play("0 key B\n");
+  scene.host.Step(3);
+  EXPECT_EQ(device->polls, 3);
+  EXPECT_FALSE(Engine::Input::GetKey(KeyCode::A));
+}
+
+// ---- through the program ----
+
+struct ProgramRun {
+  int status = -1;  // the exit status; -1 when it did not exit
+  std::string output;  // standard error, where the log goes
+};
+
+// Runs the game headless on a fresh save with a UI script of the given text
+// (none when text is empty: the file is missing).
+ProgramRun RunWithUIScript(const std::string& text, std::vector<std::string> args) {
+  Testing::TempFolder data, folder;
+  const std::string script = (folder / "tour.txt").string();
+  if (!text.empty()) std::ofstream(script, std::ios::binary) << text;
+  args.insert(args.begin(), {QUENTHAL_EXECUTABLE, "--headless", "--ui-script", script});
+  int fds[2];
+  EXPECT_EQ(pipe(fds), 0);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fds[1], STDERR_FILENO);
+    close(fds[0]);
+    close(fds[1]);
+    setenv("QUENTHAL_DATA", data.Path().c_str(), 1);
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  ProgramRun run;
+  char buffer[4096];
+  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, static_cast<size_t>(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  // The script's name is the temp folder's: the messages are checked without it.
+  for (size_t at; (at = run.output.find(script)) != std::string::npos;) run.output.replace(at, script.size(), "FILE");
+  return run;
+}
+
+TEST(UIScriptProgram, EndsWithTheScriptsStatus) {
+  const struct {
+    const char* what;
+    const char* text;
+    std::vector<std::string> args;
+    int status;
+    const char* line;
+  } cases[] = {
+      {"a bad line", "1 click Hub\n2 hop\n", {"--frames", "5"}, 2,
+       "quenthal: --ui-script: cannot read 'FILE': line 2: 'hop' is not click, press, release, key or quit\n"},
+      {"no file", "", {"--frames", "5"}, 2, "quenthal: --ui-script: cannot read 'FILE': it cannot be opened\n"},
+      {"an object that never comes", "0 click Nowhere/Button\n", {"--seed", "1", "--frames", "5000"}, 1,
+       "UI script: line 1: no object Nowhere/Button"},
+      {"steps left at the last frame", "3 key Space\n5000 quit\n", {"--seed", "1", "--frames", "10"}, 1,
+       "UI script: 1 steps not run"},
+      {"a quit", "3 key Space\n+4 quit\n", {"--seed", "1", "--frames", "50"}, 0, "ran 8 frames, quit cleanly"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = RunWithUIScript(c.text, c.args);
+    EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.line), std::string::npos) << c.what << "\n" << run.output;
+  }
+}
+
+// The hub's story-map button taken as a player takes it: the hub routes the
+// tap once its entrance is over.
+TEST(UIScriptProgram, TapsTheHubsStoryMapButton) {
+  const std::string button = "Hub/MainMenu/BottomButtonsAnchor/PlayableButtons/ArenaBattle/Button";
+  const ProgramRun run = RunWithUIScript("300 click " + button + "\n+30 quit\n",
+                                         {"--seed", "1", "--scene", "Main_Scene", "--frames", "2000"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  const size_t tap = run.output.find("UI script: frame 300 click " + button);
+  ASSERT_NE(tap, std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Hub: story map", tap), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("ran 331 frames, quit cleanly"), std::string::npos) << run.output;
+}
+
+}  // namespace
