@@ -60,7 +60,10 @@ std::optional<Engine::Vector2> ScreenPointOf(const std::string& path) {
   if (!object) return std::nullopt;
   const Engine::UIHitArea* area = object->GetComponent<Engine::UIHitArea>();
   if (!area || !area->IsActiveAndEnabled()) return std::nullopt;
-  const Engine::Camera* camera = Engine::Camera::ForLayer(object->Layer());
+  // The top camera that sees the object: the one the UI manager tries first.
+  const Engine::Camera* camera = nullptr;
+  for (const Engine::Camera* candidate : Engine::Camera::AllCameras())
+    if (candidate->SeesLayer(object->Layer()) && (!camera || candidate->Depth() > camera->Depth())) camera = candidate;
   if (!camera) return std::nullopt;
   const auto corners = area->WorldCorners();
   // Opposite corners of the (possibly turned) box share its centre.

@@ -20,6 +20,7 @@
 #include "tests/engine/ui/UITestScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/VirtualDisplay.h"
 
 namespace {
 
@@ -131,6 +132,23 @@ TEST_F(UIScriptPlay, ClicksLandOnWhatIsInFrontOnTheirFrames) {
   EXPECT_TRUE(log.Contains("UI script: frame 5 click Back"));
   EXPECT_TRUE(player->Finish());
   EXPECT_FALSE(scene.host.GetRuntime().QuitRequested());
+}
+
+// Under two cameras that see it, the finger lands where the top one shows
+// the object, as the player sees it.
+TEST_F(UIScriptPlay, TheTopCameraPlacesTheFinger) {
+  Engine::Testing::ItemLog button = Watched(scene.MakeButton("Button", {0, 0, 0}));
+  // Where the bottom camera's centre falls in the top camera's view.
+  Engine::Testing::ItemLog other = Watched(scene.MakeButton("Other", {200, 0, 0}));
+  Engine::GameObject* top = Engine::GameObject::Create("TopCamera");
+  top->GetTransform()->SetPosition({200, 0, -100});
+  Engine::Camera* camera = top->AddComponent<Engine::Camera>();
+  camera->SetOrthographicSize(360);
+  camera->SetDepth(scene.camera->Depth() + 1);
+  const auto player = Play("0 click Button\n");
+  scene.host.Step(2);
+  EXPECT_EQ(button.click, 1);
+  EXPECT_EQ(other.down, 0);
 }
 
 TEST_F(UIScriptPlay, ALockRefusesTheTapButTheStepStillActs) {
@@ -261,13 +279,14 @@ struct ProgramRun {
   std::string output;  // standard error, where the log goes
 };
 
-// Runs the game headless on a fresh save with a UI script of the given text
-// (none when text is empty: the file is missing).
-ProgramRun RunWithUIScript(const std::string& text, std::vector<std::string> args) {
+// Runs the game on a fresh save with a UI script of the given text (none
+// when text is empty: the file is missing), headless unless it has a display.
+ProgramRun RunWithUIScript(const std::string& text, std::vector<std::string> args, bool window = false) {
   Testing::TempFolder data, folder;
   const std::string script = (folder / "tour.txt").string();
   if (!text.empty()) std::ofstream(script, std::ios::binary) << text;
-  args.insert(args.begin(), {QUENTHAL_EXECUTABLE, "--headless", "--ui-script", script});
+  args.insert(args.begin(), {QUENTHAL_EXECUTABLE, "--ui-script", script});
+  if (!window) args.insert(args.begin() + 1, "--headless");
   int fds[2];
   EXPECT_EQ(pipe(fds), 0);
   const pid_t pid = fork();
@@ -276,7 +295,7 @@ ProgramRun RunWithUIScript(const std::string& text, std::vector<std::string> arg
     close(fds[0]);
     close(fds[1]);
     setenv("QUENTHAL_DATA", data.Path().c_str(), 1);
-    unsetenv("DISPLAY");
+    if (!window) unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -321,17 +340,22 @@ TEST(UIScriptProgram, EndsWithTheScriptsStatus) {
   }
 }
 
-// The hub's story-map button taken as a player takes it: the hub routes the
-// tap once its entrance is over.
+// The hub's story-map button taken as a player takes it, in either run: the
+// hub routes the tap once its entrance is over.
 TEST(UIScriptProgram, TapsTheHubsStoryMapButton) {
+  Testing::VirtualDisplay display;
+  ASSERT_TRUE(display.Available()) << display.Error();
   const std::string button = "Hub/MainMenu/BottomButtonsAnchor/PlayableButtons/ArenaBattle/Button";
-  const ProgramRun run = RunWithUIScript("300 click " + button + "\n+30 quit\n",
-                                         {"--seed", "1", "--scene", "Main_Scene", "--frames", "2000"});
-  EXPECT_EQ(run.status, 0) << run.output;
-  const size_t tap = run.output.find("UI script: frame 300 click " + button);
-  ASSERT_NE(tap, std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("Hub: story map", tap), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("ran 331 frames, quit cleanly"), std::string::npos) << run.output;
+  for (const bool window : {false, true}) {
+    const ProgramRun run = RunWithUIScript("300 click " + button + "\n+30 quit\n",
+                                           {"--seed", "1", "--scene", "Main_Scene", "--frames", "2000"}, window);
+    EXPECT_EQ(run.status, 0) << run.output;
+    const size_t tap = run.output.find("UI script: frame 300 click " + button);
+    ASSERT_NE(tap, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Hub: story map", tap), std::string::npos) << "window " << window << "\n" << run.output;
+    EXPECT_NE(run.output.find("ran 331 frames, quit cleanly"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Window:") != std::string::npos, window) << run.output;
+  }
 }
 
 }  // namespace
