@@ -34,10 +34,20 @@ void OnFailure(const std::shared_ptr<Request>& request, std::function<void()> fa
                                                           const OPLUX::OPLUXRequest&) { failure(); };
 }
 
+// Every game-server request goes through the client's one queue; with no
+// client running it fails at once, so its caller still hears one outcome.
+void Queue(const std::shared_ptr<OPLUX::OPLUXRequest>& request) {
+  if (OPLUX::Client* client = OPLUX::Client::Instance())
+    client->requestQueue.Add(request);
+  else
+    request->Fail(OPLUX::ErrorType::HTTP, "no game-server client is running");
+}
+
 void SelectRealm(const std::string& realm, bool paidChange, std::function<void()> success,
                  std::function<void()> failure) {
   auto request = OPLUX::OPLUXRequests::SelectRealm(AsDelegate(std::move(success)), realm, paidChange);
   OnFailure(request, std::move(failure));
+  Queue(request);
 }
 
 void ReportZuliScore(const N::ServerScoreReport& report) {
@@ -50,6 +60,7 @@ void CreateReport(const std::string& reportedPlayerId, const std::string& catego
   auto request = OPLUX::OPLUXRequests::CreateReport(AsDelegate(std::move(success)), reportedPlayerId, category,
                                                     comment, dataPointId);
   OnFailure(request, std::move(failure));
+  Queue(request);
 }
 
 void GetHeroesTrophies(std::function<void(const N::ServerHeroesTrophies&)> success, std::function<void()> failure) {

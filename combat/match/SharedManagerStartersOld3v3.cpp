@@ -97,11 +97,12 @@ void OnOld3v3Profile(SharedManager& state, const OPLUX::GetPlayerProfileArgs& re
   CurrentFight::opponentName = reply.nickName;
   CurrentFight::opponentID = reply.id;
   const std::optional<OPLUX::UserData>& userData = reply.clanMemberData.userData;
-  if (!userData || userData->customData.empty()) {
+  // The party is stored as text; anything else holds none.
+  if (!userData || !userData->customData.IsString() || userData->customData.AsString().empty()) {
     state.SetRandomOpponentOld3v3PvP();
     return;
   }
-  std::optional<std::vector<Engine::JsonValue>> party = StoredParty(userData->customData);
+  std::optional<std::vector<Engine::JsonValue>> party = StoredParty(userData->customData.AsString());
   if (!party) {
     state.SetRandomOpponentOld3v3PvP();
     return;

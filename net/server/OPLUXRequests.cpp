@@ -112,6 +112,32 @@ OPLUXRequests::Plain OPLUXRequests::SetTutorialFinished(PlainCallback callback) 
   return Make(URL::SetTutorialFinished, SignedWWWForm(), std::move(callback));
 }
 
+OPLUXRequests::Typed<AuthRewardArgs> OPLUXRequests::AuthReward(Callback<AuthRewardArgs> callback,
+                                                               const OptionalText& previousHashstamp) {
+  return Make(URL::AuthReward, AuthRewardParams(previousHashstamp), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetPlayerProfileArgs> OPLUXRequests::GetPlayerProfile(Callback<GetPlayerProfileArgs> callback,
+                                                                           const OptionalText& id) {
+  return Make(URL::GetPlayerProfile, PlayerProfileParams(id), std::move(callback));
+}
+
+OPLUXRequests::Plain OPLUXRequests::SelectRealm(PlainCallback callback, const OptionalText& realmId,
+                                                bool changeType) {
+  return Make(URL::SelectRealm, SelectRealmParams(realmId, changeType), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetAllRealmsArgs> OPLUXRequests::GetAllRealms(Callback<GetAllRealmsArgs> callback) {
+  return Make(URL::GetAllRealms, SignedWWWForm(), std::move(callback));
+}
+
+OPLUXRequests::Plain OPLUXRequests::CreateReport(PlainCallback callback, const OptionalText& reportedPlayerId,
+                                                 const OptionalText& reportedCategory, const OptionalText& comment,
+                                                 const OptionalText& dataPointId) {
+  return Make(URL::CreateReport, CreateReportParams(reportedPlayerId, reportedCategory, comment, dataPointId),
+              std::move(callback));
+}
+
 OPLUXRequests::Typed<GetNewDayFlagArgs> OPLUXRequests::GetNewDayFlag(Callback<GetNewDayFlagArgs> callback) {
   return Make(URL::GetNewDayFlag, SignedWWWForm(), std::move(callback));
 }
@@ -121,16 +147,6 @@ OPLUXRequests::Typed<GetNewDayFlagArgs> OPLUXRequests::ResetNewDayFlag(Callback<
 }
 
 // ------------------------------------------------------------------ queued by name (debt)
-
-std::shared_ptr<SelectRealmRequest> OPLUXRequests::SelectRealm(::Engine::Delegate<void()> callback,
-                                                               const std::string& realmId, bool changeType) {
-  auto request = std::make_shared<SelectRealmRequest>();
-  request->callback = std::move(callback);
-  request->realmId = realmId;
-  request->changeType = changeType;
-  queuedSelectRealm.push_back(request);
-  return request;
-}
 
 std::shared_ptr<ReportZuliScoreRequest> OPLUXRequests::ReportZuliScore(::Engine::Delegate<void()> callback,
                                                                        const std::string& category, float score,
@@ -145,21 +161,6 @@ std::shared_ptr<ReportZuliScoreRequest> OPLUXRequests::ReportZuliScore(::Engine:
   request->heroesPowers = heroesPowers;
   request->heroesAmount = heroesAmount;
   queuedReportZuliScore.push_back(request);
-  return request;
-}
-
-std::shared_ptr<CreateReportRequest> OPLUXRequests::CreateReport(::Engine::Delegate<void()> callback,
-                                                                 const std::string& reportedPlayerId,
-                                                                 const std::string& category,
-                                                                 const std::string& comment,
-                                                                 const std::string& dataPointId) {
-  auto request = std::make_shared<CreateReportRequest>();
-  request->callback = std::move(callback);
-  request->reportedPlayerId = reportedPlayerId;
-  request->category = category;
-  request->comment = comment;
-  request->dataPointId = dataPointId;
-  queuedCreateReport.push_back(request);
   return request;
 }
 

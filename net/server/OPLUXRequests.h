@@ -30,18 +30,13 @@
 #include "net/server/api/TypedOPLUXRequest.h"
 #include "net/server/api/URL.h"
 #include "net/server/models/GetApplicationInfoArgs.h"
+#include "net/server/models/ProfileArgs.h"
+#include "net/server/models/RewardArgs.h"
 #include "net/server/models/SessionArgs.h"
 #include "net/server/models/UserStatus.h"
 #include "net/server/requests/Request.h"
 
 namespace OPLUX {
-
-// Moves the player to a realm; changeType true is the paid change.
-struct SelectRealmRequest : OPLUXRequest {
-  ::Engine::Delegate<void()> callback;
-  std::string realmId;
-  bool changeType = false;
-};
 
 // The player's score for the league tables, with the encoded hero records
 // as primary data and the heroes' power text ("n@power" joined by "#").
@@ -52,15 +47,6 @@ struct ReportZuliScoreRequest : OPLUXRequest {
   std::string primaryData;
   std::string heroesPowers;
   int32_t heroesAmount = 0;
-};
-
-// Reports another player.
-struct CreateReportRequest : OPLUXRequest {
-  ::Engine::Delegate<void()> callback;
-  std::string reportedPlayerId;
-  std::string category;
-  std::string comment;
-  std::string dataPointId;
 };
 
 // The player's trophies per hero.
@@ -129,25 +115,28 @@ class OPLUXRequests {
   static Plain RegisterDevice(PlainCallback callback, const OptionalText& deviceId);
   static Plain UnregisterDevice(PlainCallback callback, const OptionalText& deviceId);
   static Typed<GetTimeStampArgs> GetTimeStamp(Callback<GetTimeStampArgs> callback);
+  // previousHashstamp: the "r" of the reward check this confirms.
+  static Typed<AuthRewardArgs> AuthReward(Callback<AuthRewardArgs> callback, const OptionalText& previousHashstamp);
   // The category is sent only with Playing.
   static Plain SetStatus(PlainCallback callback, UserStatus status, const OptionalText& category);
+  static Typed<GetPlayerProfileArgs> GetPlayerProfile(Callback<GetPlayerProfileArgs> callback, const OptionalText& id);
   static Plain SetAvatarId(PlainCallback callback, const OptionalText& avatarId);
   static Plain SetTutorialFinished(PlainCallback callback);
+  // changeType: whether the move is a paid realm change.
+  static Plain SelectRealm(PlainCallback callback, const OptionalText& realmId, bool changeType);
+  static Typed<GetAllRealmsArgs> GetAllRealms(Callback<GetAllRealmsArgs> callback);
+  static Plain CreateReport(PlainCallback callback, const OptionalText& reportedPlayerId,
+                            const OptionalText& reportedCategory, const OptionalText& comment,
+                            const OptionalText& dataPointId);
   static Typed<GetNewDayFlagArgs> GetNewDayFlag(Callback<GetNewDayFlagArgs> callback);
   static Typed<GetNewDayFlagArgs> ResetNewDayFlag(Callback<GetNewDayFlagArgs> callback);
 
   // Each queues its request and answers it, so that the caller can listen
   // for its failure.
-  static std::shared_ptr<SelectRealmRequest> SelectRealm(::Engine::Delegate<void()> callback, const std::string& realmId,
-                                                         bool changeType);
   static std::shared_ptr<ReportZuliScoreRequest> ReportZuliScore(::Engine::Delegate<void()> callback,
                                                                  const std::string& category, float score,
                                                                  const std::string& primaryData,
                                                                  const std::string& heroesPowers, int32_t heroesAmount);
-  static std::shared_ptr<CreateReportRequest> CreateReport(::Engine::Delegate<void()> callback,
-                                                           const std::string& reportedPlayerId,
-                                                           const std::string& category, const std::string& comment,
-                                                           const std::string& dataPointId);
   static std::shared_ptr<GetHeroesTrophiesRequest> GetHeroesTrophies(
       ::Engine::Delegate<void(const GetHeroesTrophiesArgs&)> callback);
 
@@ -161,14 +150,11 @@ class OPLUXRequests {
       const std::string& roomId);
 
   // The requests queued so far, oldest first, by kind.
-  static inline std::vector<std::shared_ptr<SelectRealmRequest>> queuedSelectRealm;
   static inline std::vector<std::shared_ptr<ReportZuliScoreRequest>> queuedReportZuliScore;
-  static inline std::vector<std::shared_ptr<CreateReportRequest>> queuedCreateReport;
   static inline std::vector<std::shared_ptr<GetHeroesTrophiesRequest>> queuedGetHeroesTrophies;
 
   // Put back to their start values by RunWideState::Reset.
-  static inline ::Engine::RunWide runWide_{alphaAPI, queuedSelectRealm, queuedReportZuliScore, queuedCreateReport,
-                                           queuedGetHeroesTrophies};
+  static inline ::Engine::RunWide runWide_{alphaAPI, queuedReportZuliScore, queuedGetHeroesTrophies};
 };
 
 }  // namespace OPLUX

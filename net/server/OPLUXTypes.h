@@ -1,7 +1,7 @@
 #pragma once
 // Small records the game-server client hands its users: the kinds of request
 // failure, the new-day reply, the league change, a league ranking entry
-// (state/Ranking.h) and another player's profile.
+// (state/Ranking.h); the bound reply models in net/server/models/.
 
 #include <cstdint>
 #include <map>
@@ -11,6 +11,7 @@
 
 #include "balance/types/EnumClass.h"
 #include "net/server/json/JsonSerializer.h"
+#include "net/server/models/ProfileArgs.h"
 #include "net/server/models/SessionArgs.h"
 #include "state/Ranking.h"
 
@@ -45,21 +46,6 @@ struct PromotedToLeagueEventArgs {
   int32_t newLeague = 0;
   int32_t oldLeague = 0;
   int32_t previousLeagueWeek = 0;
-};
-
-// Another player's profile: the id, the nickname and, from the clan
-// member's data, the stored user data whose custom data is the encoded
-// party (compact character records; empty: none).
-struct UserData {
-  std::string customData;
-};
-struct ClanMemberData {
-  std::optional<UserData> userData;
-};
-struct GetPlayerProfileArgs {
-  std::string id;
-  std::string nickName;
-  ClanMemberData clanMemberData;
 };
 
 }  // namespace OPLUX

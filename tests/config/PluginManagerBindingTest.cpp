@@ -58,7 +58,6 @@ void ForgetRun() {
   MultiplayerState::queues.clear();
   MultiplayerState::remainingDayTime = 0;
   OPLUX::Configuration::SetPlayerId("");
-  OPLUX::OPLUXRequests::queuedSelectRealm.clear();
   OPLUX::OPLUXRequests::queuedGetHeroesTrophies.clear();
   OPLUX::RewardManager::BossReward.clear();
   RequestManager::QueuedNewDayFlagRequests.clear();
@@ -241,6 +240,13 @@ TEST_F(PluginManagerBindingTest, TheCentralStatesReSetupReachesTheBindingWhileIt
 TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBossAndTrophies) {
   VARNSaveLoadManager::Instance().SetString("ForceRealm", "7");
   OPLUX::Configuration::SetPlayerId("P-42");
+  std::vector<std::string> realmsAskedFor;
+  // The binding's part ends at the state's realm switch.
+  Quenthal::NeighbourEntry<void(const std::string&, bool, std::function<void()>, std::function<void()>)> selectRealm{
+      Quenthal::SharedManagerNeighbours::SelectRealm,
+      [&](const std::string& realm, bool, std::function<void()>, std::function<void()>) {
+        realmsAskedFor.push_back(realm);
+      }};
   MultiplayerState::queues = {WeekQueue("liveops_weekly"), WeekQueue("liveops_tickets"), WeekQueue("liveops")};
   int liveOpsReady = 0;
   shared->onLiveOpsDataReady += [&] { ++liveOpsReady; };
@@ -249,8 +255,7 @@ TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBoss
   EXPECT_TRUE(recorder.Provider().PlayerId().empty()) << "nothing before the client reports itself initialised";
 
   ServerInitialised();
-  ASSERT_EQ(OPLUX::OPLUXRequests::queuedSelectRealm.size(), 1u);
-  EXPECT_EQ(OPLUX::OPLUXRequests::queuedSelectRealm[0]->realmId, "7");
+  EXPECT_EQ(realmsAskedFor, std::vector<std::string>{"7"});
   EXPECT_EQ(VARNSaveLoadManager::Instance().GetString("ForceRealm", "unset"), "");
   EXPECT_EQ(recorder.Provider().PlayerId(), "P-42");
   ASSERT_TRUE(shared->ticketsQueue);
@@ -267,7 +272,7 @@ TEST_F(PluginManagerBindingTest, ServerInitialisedAppliesRealmIdentityQueuesBoss
   // A second report runs it all again, with the forced realm already cleared; the
   // week-end subscription stays single.
   ServerInitialised();
-  EXPECT_EQ(OPLUX::OPLUXRequests::queuedSelectRealm.size(), 1u);
+  EXPECT_EQ(realmsAskedFor.size(), 1u);
   EXPECT_TRUE(shared->worldBossData.infoRequested) << "asked for again";
   EXPECT_EQ(MultiplayerState::QueuedWeekEnded.Count(), 1u);
 }

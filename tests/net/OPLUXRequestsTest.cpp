@@ -1,5 +1,5 @@
-// The game server's requests as the client records them until it sends
-// them: a failure reaches every listener with the request itself, and a new
+// The game server's requests still queued by name, as the client records
+// them until it sends them: a failure reaches every listener with the request itself, and a new
 // run forgets what the last one queued.
 
 #include <gtest/gtest.h>
@@ -18,10 +18,10 @@ using OPLUX::OPLUXRequests;
 
 TEST(OPLUXRequests, AFailureReachesItsListenersWithTheRequestAndANewRunForgetsTheQueue) {
   int answered = 0;
-  auto first = OPLUXRequests::SelectRealm([&] { ++answered; }, "4", false);
-  auto second = OPLUXRequests::SelectRealm(nullptr, "5", true);
-  ASSERT_EQ(OPLUXRequests::queuedSelectRealm.size(), 2u);
-  EXPECT_EQ(OPLUXRequests::queuedSelectRealm[0], first) << "oldest first";
+  auto first = OPLUXRequests::ReportZuliScore([&] { ++answered; }, "open", 4, "", "", 1);
+  auto second = OPLUXRequests::ReportZuliScore(nullptr, "open", 5, "", "", 1);
+  ASSERT_EQ(OPLUXRequests::queuedReportZuliScore.size(), 2u);
+  EXPECT_EQ(OPLUXRequests::queuedReportZuliScore[0], first) << "oldest first";
 
   std::vector<std::string> failures;
   first->RequestFailed += [&](ErrorType type, const std::string& message, const OPLUXRequest& request) {
@@ -35,7 +35,7 @@ TEST(OPLUXRequests, AFailureReachesItsListenersWithTheRequestAndANewRunForgetsTh
   EXPECT_EQ(answered, 1);
 
   Engine::RunWideState::Reset();
-  EXPECT_TRUE(OPLUXRequests::queuedSelectRealm.empty());
+  EXPECT_TRUE(OPLUXRequests::queuedReportZuliScore.empty());
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ class Old3v3Search : public Starters {
     OPLUX::GetPlayerProfileArgs reply;
     reply.id = "opp-7";
     reply.nickName = "Ilsa";
-    if (withUserData) reply.clanMemberData.userData = OPLUX::UserData{customData};
+    if (withUserData) reply.clanMemberData.userData = OPLUX::UserData{-1, {}, {}, Engine::JsonValue(customData)};
     requests[0].reply(reply);
   }
   // A team that the reply does not hold: the player's own first hero.
