@@ -3,8 +3,21 @@
 #include "engine/device/PlayerPrefs.h"
 
 namespace OPLUX {
+namespace {
+std::string WeekKey(const std::string& name) { return "oplux_week_" + name; }
+}  // namespace
 
-int32_t WeekQueue::Week() const { return ::Engine::PlayerPrefs::GetInt("oplux_week_" + Name, 0); }
-void WeekQueue::SetWeek(int32_t week) { ::Engine::PlayerPrefs::SetInt("oplux_week_" + Name, week); }
+int32_t WeekQueue::Week() const { return ::Engine::PlayerPrefs::GetInt(WeekKey(Name), 0); }
+
+void WeekQueue::SetWeek(int32_t week) {
+  if (week == Week()) return;
+  ::Engine::PlayerPrefs::SetInt(WeekKey(Name), week);
+  ::Engine::PlayerPrefs::Save();
+  WeekEnded.Raise(*this);
+}
+
+int32_t WeekQueue::RemainingTime() const { return static_cast<int32_t>(timer.RemainingTime()); }
+
+void WeekQueue::SetRemainingTime(int32_t seconds) { timer.CountDown(static_cast<float>(seconds)); }
 
 }  // namespace OPLUX

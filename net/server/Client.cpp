@@ -1,21 +1,36 @@
 #include "net/server/Client.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
+#include "core/Core.h"
+#include "core/config/Config.h"
+#include "core/logging/Log.h"
+#include "core/reflection/TypeRegistry.h"
+#include "core/services/IPluginsService.h"
+#include "data/IDataService.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/random/Random.h"
 #include "net/server/MultiplayerState.h"
+#include "net/server/OPLUXRequests.h"
 #include "net/server/PlayerProfile.h"
+#include "net/server/api/Configuration.h"
+#include "net/server/api/MultiplayerSettings.h"
+#include "net/server/api/OPLUXUtil.h"
 
 namespace OPLUX {
 namespace {
 
 struct ClientState {
   OPLUXConfig config;
+  bool configRead = false;
   std::vector<std::optional<int32_t>> leagueRequests;
   std::vector<Client::PlayerDataRequest> playerDataRequests;
   int32_t userDataUploads = 0;
   std::optional<Client::UserStatus> status;
   std::vector<Client::StatusRequest> statusRequests;
-  std::unique_ptr<Client> running;
 };
 
 ClientState& State() {
@@ -23,11 +38,341 @@ ClientState& State() {
   return state;
 }
 
+const char* Bool(bool value) { return value ? "True" : "False"; }
+
+// A developer's own server: the Local environment at that address.
+void ApplyServerOverride(OPLUXConfig& config) {
+  const char* address = std::getenv(Client::ServerOverrideVariable);
+  if (!address || !*address) return;
+  config.environment = OPLUXConfig::Environment::Local;
+  config.localhost = address;
+  ::Orvandel::Log::Info(std::string(Client::ServerOverrideVariable) + " points the client at " + config.localhost);
+}
+
 }  // namespace
 
-Client* Client::Instance() { return State().running.get(); }
+void RegisterClientTypes() {
+  using ::Orvandel::TypeRegistry;
+  TypeRegistry::Register<OPLUXConfig>("OPLUX.OPLUXConfig")
+      .Base<::Orvandel::Config::ConfigNode>()
+      .Field("environment", &OPLUXConfig::environment)
+      .Field("testApplicationId", &OPLUXConfig::testApplicationId)
+      .Field("testApplicationCode", &OPLUXConfig::testApplicationCode)
+      .Field("productionApplicationId", &OPLUXConfig::productionApplicationId)
+      .Field("productionApplicationCode", &OPLUXConfig::productionApplicationCode)
+      .Field("localApplicationId", &OPLUXConfig::localApplicationId)
+      .Field("localApplicationCode", &OPLUXConfig::localApplicationCode)
+      .Field("localhost", &OPLUXConfig::localhost)
+      .Field("dataContainerKey", &OPLUXConfig::dataContainerKey)
+      .Field("dontUseGameCenterNames", &OPLUXConfig::dontUseGameCenterNames)
+      .Field("categories", &OPLUXConfig::categories)
+      .Field("allowHighscoreLowering", &OPLUXConfig::allowHighscoreLowering)
+      .Field("leagueManagedByClient", &OPLUXConfig::leagueManagedByClient)
+      .Field("setFbPhotoAsAvatarAutomaticaly", &OPLUXConfig::setFbPhotoAsAvatarAutomaticaly)
+      .Field("saveStatsOnServer", &OPLUXConfig::saveStatsOnServer)
+      .Field("statsType", &OPLUXConfig::statsType)
+      .Field("checkRewards", &OPLUXConfig::checkRewards);
+}
 
-OPLUXConfig& Client::Config() { return State().config; }
+// ---------------------------------------------------------------- creation
+
+void Client::Initialize() {
+  if (initialized) return;
+  if (Instance()) Deinitialize();
+  if (!::Engine::Runtime::Current()) {
+    ::Orvandel::Log::Error("OPLUX: no frame loop runs, so the client cannot be made");
+    return;
+  }
+  ::Engine::GameObject* carrier = ::Engine::GameObject::Create(ObjectName);
+  ::Engine::GameObject::DontDestroyOnLoad(carrier);
+  Client* client = carrier->AddComponent<Client>();
+  client->ClaimInstance();
+  client->Init();
+}
+
+void Client::Deinitialize() {
+  if (Client* client = Instance()) {
+    client->OnCoreDeinitialized();
+    client->OnDestroy();
+    client->ReleaseInstance();
+    ::Engine::Object::Destroy(client->GetGameObject());
+    Initialized.Clear();
+  }
+  initialized = false;
+}
+
+OPLUXConfig& Client::Config() {
+  ClientState& state = State();
+  if (state.configRead) return state.config;
+  std::shared_ptr<::Orvandel::Config::Config> core =
+      ::Engine::Runtime::Current() ? ::Orvandel::Core::Config() : nullptr;
+  if (!core) return state.config;
+  std::string key;
+  if (core->ContainsKey(OPLUXConfig::ConfigKey))
+    key = OPLUXConfig::ConfigKey;
+  else if (core->ContainsKey(OPLUXConfig::LegacyConfigKey))
+    key = OPLUXConfig::LegacyConfigKey;
+  else
+    return state.config;
+  // Once per read: a reset core may have dropped the description.
+  if (!::Orvandel::TypeRegistry::Find("OPLUX.OPLUXConfig")) RegisterClientTypes();
+  auto read = core->GetDeserializedPropertyTree<OPLUXConfig>(key);
+  if (!read) return state.config;
+  state.config = *read;
+  ApplyServerOverride(state.config);
+  state.configRead = true;
+  return state.config;
+}
+
+bool Client::HasConfig() {
+  Config();
+  return State().configRead;
+}
+
+void Client::Init() {
+  if (initialized) return;
+  initialized = true;
+  requestQueue.QueueEmptyEvent += ::Engine::Delegate<void()>::Bind(this, &Client::OnQueueEmpty);
+  // Debt: the betting manager, social login, presence, messages, pictures
+  // cache and the error reaction join here as their issues land.
+  if (::Orvandel::Core::IsInitialized()) OnCoreInitialized();
+  subscribedToCore_ = true;
+  ::Orvandel::Core::InitializationSucceeded() += ::Engine::Delegate<void()>::Bind(this, &Client::OnCoreInitialized);
+  ::Orvandel::Core::Deinitialized() += ::Engine::Delegate<void()>::Bind(this, &Client::OnCoreDeinitialized);
+}
+
+void Client::OnDestroy() {
+  StopAllRoutines();
+  if (subscribedToCore_) {
+    subscribedToCore_ = false;
+    ::Orvandel::Core::InitializationSucceeded() -= ::Engine::Delegate<void()>::Bind(this, &Client::OnCoreInitialized);
+    ::Orvandel::Core::Deinitialized() -= ::Engine::Delegate<void()>::Bind(this, &Client::OnCoreDeinitialized);
+  }
+  if (::Engine::Runtime::Current()) {
+    if (auto* data = ::Orvandel::Core::Data())
+      data->ContainerInitializationSucceeded() -=
+          ::Engine::Delegate<void(const std::string&)>::Bind(this, &Client::OnContainerInitialized);
+    if (auto* plugins = ::Orvandel::Core::Plugins())
+      plugins->Initialized() -= ::Engine::Delegate<void()>::Bind(this, &Client::OnPluginsInitialized);
+  }
+  InitializationProcessStarted.Clear();
+  SessionStarted.Clear();
+  ConnectionWithServerEstablished.Clear();
+}
+
+// ---------------------------------------------------------------- start-up
+
+void Client::OnCoreInitialized() {
+  // Debt: the social-login and push-token hand-offs join here.
+  if (auto* data = ::Orvandel::Core::Data()) {
+    const std::string& key = Config().dataContainerKey;
+    if (!key.empty() && data->IsContainerInitialized(key)) OnContainerInitialized(key);
+    const auto containerReady = ::Engine::Delegate<void(const std::string&)>::Bind(this, &Client::OnContainerInitialized);
+    data->ContainerInitializationSucceeded() -= containerReady;
+    data->ContainerInitializationSucceeded() += containerReady;
+  }
+  auto* plugins = ::Orvandel::Core::Plugins();
+  if (!plugins) return;
+  if (plugins->IsInitialized()) {
+    OnPluginsInitialized();
+  } else {
+    const auto ready = ::Engine::Delegate<void()>::Bind(this, &Client::OnPluginsInitialized);
+    plugins->Initialized() -= ready;
+    plugins->Initialized() += ready;
+  }
+}
+
+void Client::OnContainerInitialized(const std::string& /*containerKey*/) {
+  // Debt: the account issue reads the stored identity here.
+}
+
+void Client::OnCoreDeinitialized() {
+  connectedToServer = false;
+  playerDataSet = false;
+  MultiplayerState::isInitialized = false;
+  MultiplayerState::pluginsInitialized = false;
+  requestQueue.CancelAll();
+  StopAllRoutines();
+  repoll_ = {};
+  Configuration::Clear();
+}
+
+void Client::OnPluginsInitialized() {
+  if (MultiplayerState::pluginsInitialized) return;
+  MultiplayerState::pluginsInitialized = true;
+  if (!HasConfig()) {
+    ::Orvandel::Log::Error("OPLUX: the core configuration has no \"OPLUX\" node; the client does not start");
+    return;
+  }
+  const OPLUXConfig& config = Config();
+  std::string url, id, code;
+  switch (config.environment) {
+    case OPLUXConfig::Environment::Local:
+      url = config.localhost, id = config.localApplicationId, code = config.localApplicationCode;
+      break;
+    case OPLUXConfig::Environment::Production:
+      url = ProductionServerUrl, id = config.productionApplicationId, code = config.productionApplicationCode;
+      break;
+    case OPLUXConfig::Environment::Test:
+      url = TestServerUrl, id = config.testApplicationId, code = config.testApplicationCode;
+      break;
+    case OPLUXConfig::Environment::Alpha:
+    default:
+      url = AlphaServerUrl, id = config.testApplicationId, code = config.testApplicationCode;
+      break;
+  }
+  MultiplayerSettings::serverUrl = url;
+  MultiplayerSettings::applicationId = id;
+  MultiplayerSettings::applicationCode = code;
+  if (url.empty() || id.empty() || code.empty()) {
+    ::Orvandel::Log::Error("ERROR : OPLUX parameters not set in config");
+    return;
+  }
+  Configuration::SetEnviroment(url, id, code);
+  OPLUXUtil::GetRemoteParameters();
+  if (!MultiplayerSettings::multiplayerBlocked) StartRoutine(InitRoutine());
+}
+
+::Engine::Routine Client::InitRoutine() {
+  InitializationProcessStarted.Raise();
+  const std::string key = Config().dataContainerKey;
+  if (key.empty()) {
+    ::Orvandel::Log::Error("BettingConfig : data container not set !!!!!\n OPLUX won't initialize");
+    co_return;
+  }
+  // Named, not a temporary of the co_await: the compiler frees those twice.
+  ::Engine::WaitUntil containerReady([key] {
+    auto* data = ::Orvandel::Core::Data();
+    return data && data->IsContainerInitialized(key);
+  });
+  co_await containerReady;
+  while (!MultiplayerState::isInitialized) {
+    TryInit();
+    co_await ::Engine::WaitForSecondsRealtime{initializationRetryTime};
+  }
+}
+
+void Client::TryInit() {
+  ::Orvandel::Log::Info(std::string("TryInit, connectedToServer: ") + Bool(connectedToServer) +
+                        ", playerDataSet: " + Bool(playerDataSet));
+  if (connectedToServer) {
+    if (!playerDataSet) SetPlayerAccount();
+  } else if (!Configuration::SessionId().empty()) {
+    GetApplicationInfoRequest();
+  } else {
+    StartSessionRequest(::Engine::Delegate<void(const StartSessionArgs&)>::Bind(this, &Client::OnSessionForTryInit));
+  }
+}
+
+void Client::OnSessionForTryInit(const StartSessionArgs&) { TryInit(); }
+
+void Client::RaiseSessionStarted(const StartSessionArgs&) { SessionStarted.Raise(); }
+
+std::shared_ptr<TypedOPLUXRequest<StartSessionArgs>> Client::StartSessionRequest(
+    ::Engine::Delegate<void(const StartSessionArgs&)> callback) {
+  auto request = OPLUXRequests::StartSession(std::move(callback));
+  request->RequestSucceeded += ::Engine::Delegate<void(const StartSessionArgs&)>::Bind(this, &Client::RaiseSessionStarted);
+  // Outside the queue: the session opens even while the queue waits.
+  request->Send();
+  return request;
+}
+
+std::shared_ptr<TypedOPLUXRequest<GetApplicationInfoArgs>> Client::GetApplicationInfoRequest() {
+  auto request = OPLUXRequests::GetApplicationInfo(
+      ::Engine::Delegate<void(const GetApplicationInfoArgs&)>::Bind(this, &Client::GetApplicationInfoSuccessful));
+  // Whatever ends it, game timers waiting for fresh server time go on.
+  Request<>& untyped = *request;
+  const auto ended = ::Engine::Delegate<void()>::Bind(this, &Client::OnApplicationInfoEnded);
+  untyped.RequestSucceeded += ended;
+  untyped.RequestFailed += ended;
+  untyped.Canceled += ended;
+  applicationInfo_ = request;
+  requestQueue.Add(request);
+  return request;
+}
+
+void Client::OnApplicationInfoEnded() { MultiplayerState::refreshingServerTime = false; }
+
+void Client::OnQueueEmpty() {
+  // A queue dropped without a word (CancelAll) also ends the request.
+  if (auto pending = applicationInfo_.lock(); pending && !pending->done) OnApplicationInfoEnded();
+}
+
+void Client::GetApplicationInfoSuccessful(const GetApplicationInfoArgs& args) {
+  if (!connectedToServer) {
+    connectedToServer = true;
+    SetPlayerAccount();
+    OnConnectionWithServerEstablished();
+  }
+  SetServerConfiguration(args);
+}
+
+// ---------------------------------------------------------------- calendar
+
+void Client::SetServerConfiguration(const GetApplicationInfoArgs& args) {
+  using MS = MultiplayerState;
+  // 1-3: settings.
+  MultiplayerSettings::enviroment = args.enviroment;
+  if (MultiplayerSettings::enviroment == "prod" && MultiplayerSettings::isCluster())
+    MultiplayerSettings::enviroment = "prod_cluster";
+  MultiplayerSettings::isAba = args.playerOrder == "abar" || args.playerOrder == "abas";
+  // Debt: the betting manager's league table follows the thresholds once it lands.
+  MultiplayerSettings::leagueThresholds = args.leagueThresholds;
+  // 4-9: counts, countdowns, modes, week (may end it), region, rewards, time (may end the day).
+  MS::playersCount = args.playersCount;
+  MS::remainingLeagueTime = args.endOfTime;
+  MS::remainingDayTime = args.endOfTimeDaily;
+  MS::weekMode = args.weekMode;
+  MS::dayMode = args.dayMode;
+  MS::week = args.week;
+  MS::forcedRegion = args.forcedRegion;
+  MS::leagueRewards = args.leagueRewards;
+  MS::currentTime = args.currentTime;
+  // 10: stored as they are.
+  MS::skornLowRanges = args.skornLowRanges;
+  MS::skornHighRanges = args.skornHighRanges;
+  MS::clanWarsInfo = args.clanWarsInfo;
+  MS::clanLeagues = args.clanLeagues;
+  MS::createClanRequirements = args.createClanRequirements;
+  MS::twoPhaseClanWarsInfo = args.twoPhaseClanWarsInfo;
+  // 11: the global highscore reset.
+  if (args.highscoreReset) {
+    MS::highscoreResetRemainingTime = args.highscoreReset->timeLeft;
+    MS::highscoreResetWeek = args.highscoreReset->week;
+    MS::highscoreResetThreshold = args.highscoreReset->threshold;
+  }
+  // 12: queues, reset timers, event league.
+  MS::SetQueues(args.customQueues);
+  MS::SetHighscoreResetTimers(args.highscoreResetMulti);
+  MS::SetEventLeagueConfig(args.eventLeagueConfig);
+  // 13.
+  MS::velbrakArenaInfos = args.velbrakArenaInfos;
+  MS::refreshingServerTime = false;
+  MS::usersLeagues = args.usersLeagues;
+  MS::perfectGameBonusPoints = args.perfectGameBonusPoints;
+  // 14.
+  StopRepoll();
+  repoll_ = StartRoutine(RepollRoutine());
+}
+
+void Client::StopRepoll() {
+  if (repoll_) StopRoutine(repoll_);
+  repoll_ = {};
+}
+
+double Client::RepollWait(int32_t remaining) {
+  if (remaining <= 0) return ::Engine::Random::Range(30.0f, 45.0f);
+  return std::fmod(static_cast<double>(remaining), 1800.0) + ::Engine::Random::Range(0.0f, 15.0f);
+}
+
+::Engine::Routine Client::RepollRoutine() {
+  const double wait = RepollWait(MultiplayerState::GetRemainingTime());
+  co_await ::Engine::WaitForSecondsRealtime{static_cast<float>(wait)};
+  repoll_ = {};
+  GetApplicationInfoRequest();
+}
+
+// ---------------------------------------------------------------- recorded requests
 
 void Client::ManageLeagueRequest(std::optional<int32_t> leagueLevel) {
   State().leagueRequests.push_back(leagueLevel);
@@ -48,7 +393,7 @@ int32_t Client::QueuedUserDataUploads() { return State().userDataUploads; }
 
 void Client::SetStatus(UserStatus status, std::optional<std::string> category) {
   ClientState& state = State();
-  if (!state.running || state.status == status) return;
+  if (!Instance() || state.status == status) return;
   state.status = status;
   state.statusRequests.push_back({status, std::move(category)});
 }
@@ -63,10 +408,11 @@ void Client::ManageLeagueByClient() {
   if (MultiplayerState::isInitialized) ManageLeagueRequest();
 }
 
-void Client::Reset() { State() = {}; }
-
-void OPLUXHandler::StartOPLUXManager() {
-  if (!State().running) State().running = std::make_unique<Client>();
+void Client::Reset() {
+  Deinitialize();
+  State() = {};
 }
+
+void OPLUXHandler::StartOPLUXManager() { Client::Initialize(); }
 
 }  // namespace OPLUX

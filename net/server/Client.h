@@ -1,9 +1,17 @@
 #pragma once
-// The game-server client, for now the least the game asks of it: its
-// configuration node, the league-management, player-data and status
-// requests, whether one runs, its request queue and the events its users
-// subscribe to. The by-name requests are recorded in the order they are
-// queued; the session comes with the client itself. OPLUXHandler starts it once. Main thread.
+// The game's one live connection to the game server, a component on the
+// scene object "OPLUX" that survives scene loads. Once made (OPLUXHandler)
+// it works by itself: it waits for the module core and its plug-ins, picks
+// the server of the configured environment, honours the remote switch
+// "OPLUX_ENABLED", opens a session (StartSession, sent outside the queue),
+// reads the application information into the server calendar
+// (MultiplayerState) and asks for it again before the nearest period ends.
+// Until the player data is set, the start-up routine repeats the missing
+// step every initializationRetryTime seconds of real time. Everything else
+// the game sends to the server goes through its requestQueue. Main thread.
+//
+// Debt: the account step (SetPlayerAccount) and the league, player-data and
+// status requests are still recorded by name; the account issue fills them.
 
 #include <cstdint>
 #include <memory>
@@ -12,30 +20,107 @@
 #include <utility>
 #include <vector>
 
+#include "core/config/ConfigNode.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Routine.h"
 #include "engine/core/RunWide.h"
+#include "engine/core/SceneSingleton.h"
 #include "net/realtime/Zuli2Matchmaking.h"
 #include "net/server/OPLUXTypes.h"
+#include "net/server/models/GetApplicationInfoArgs.h"
+#include "net/server/api/TypedOPLUXRequest.h"
+#include "net/server/models/SessionArgs.h"
 #include "net/server/requests/RequestQueue.h"
 
 namespace OPLUX {
 
-// The client's configuration node.
-struct OPLUXConfig {
+// The client's node of the core configuration ("OPLUX", else the older
+// "Betting").
+class OPLUXConfig : public ::Orvandel::Config::ConfigNode {
+ public:
+  static constexpr const char* ConfigKey = "OPLUX";
+  static constexpr const char* LegacyConfigKey = "Betting";
+
+  enum class Environment : int32_t { Alpha = 0, Test = 1, Production = 2, Local = 3 };
+
+  std::string Key() const override { return ConfigKey; }
+
+  Environment environment = Environment::Alpha;
+  std::string testApplicationId = "0";
+  std::string testApplicationCode;
+  std::string productionApplicationId = "0";
+  std::string productionApplicationCode;
+  std::string localApplicationId = "0";
+  std::string localApplicationCode;
+  std::string localhost = "http://127.0.0.1:8080/";
+  // The data-service container of the client's account data.
+  std::string dataContainerKey;
+  bool dontUseGameCenterNames = false;
+  std::vector<std::string> categories;
+  bool allowHighscoreLowering = false;
   // The client manages the player's league level itself.
   bool leagueManagedByClient = false;
+  bool setFbPhotoAsAvatarAutomaticaly = true;
+  bool saveStatsOnServer = false;
+  std::string statsType;
   // The client checks rewards with the server.
-  bool checkRewards = false;
+  bool checkRewards = true;
 };
 
-class Client {
+// Registers the configuration node's types; called before the node is read.
+void RegisterClientTypes();
+
+class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton<Client> {
  public:
-  // None before OPLUXHandler started it.
-  static Client* Instance();
+  // Built-in server addresses; the production one is a cluster address.
+  static constexpr const char* AlphaServerUrl = "https://alpha.game-server.placeholder.invalid/";
+  static constexpr const char* TestServerUrl = "https://test.game-server.placeholder.invalid/";
+  static constexpr const char* ProductionServerUrl = "https://cluster.game-server.placeholder.invalid/";
+  // Set to an address, it makes the client use the Local environment there.
+  static constexpr const char* ServerOverrideVariable = "QUENTHAL_GAME_SERVER";
+  static constexpr const char* ObjectName = "OPLUX";
 
-  // Read on first use and kept for the run.
+  // Makes the client once (object "OPLUX"); a second call does nothing.
+  static void Initialize();
+  // Ends the client (its object goes) so that Initialize makes a new one.
+  static void Deinitialize();
+
+  // The node read from the core configuration at first use and kept; while
+  // there is none, defaults that are looked for again on the next read.
   static OPLUXConfig& Config();
+  // Whether the core configuration has the client's node.
+  static bool HasConfig();
 
+  // ---- start-up (called by the events and replies named in Client.cpp)
+  void Init();
+  void OnCoreInitialized();
+  void OnCoreDeinitialized();
+  void OnPluginsInitialized();
+  void OnContainerInitialized(const std::string& containerKey);
+  void TryInit();
+  // The account step: sets the player data or asks for a guest id.
+  // Debt: nothing yet; the account issue fills it.
+  void SetPlayerAccount() {}
+
+  // Sent at once, outside the queue; its success raises SessionStarted
+  // after the callback.
+  std::shared_ptr<TypedOPLUXRequest<StartSessionArgs>> StartSessionRequest(
+      ::Engine::Delegate<void(const StartSessionArgs&)> callback = {});
+  // Queued; its reply goes to GetApplicationInfoSuccessful.
+  std::shared_ptr<TypedOPLUXRequest<GetApplicationInfoArgs>> GetApplicationInfoRequest();
+  void GetApplicationInfoSuccessful(const GetApplicationInfoArgs& args);
+  // Applies the application information to the settings and the calendar,
+  // then restarts the re-poll.
+  void SetServerConfiguration(const GetApplicationInfoArgs& args);
+  void OnConnectionWithServerEstablished() { ConnectionWithServerEstablished.Raise(); }
+
+  // Seconds the re-poll waits when the nearest period ends in `remaining`
+  // seconds: 30 to 45 when it has passed, else (remaining mod 1800) plus
+  // 0 to 15, drawn from the engine's random stream.
+  static double RepollWait(int32_t remaining);
+
+  // ---- recorded requests (until their builders land)
   // Queues a league-management request; no level asks the server to pick one.
   static void ManageLeagueRequest(std::optional<int32_t> leagueLevel = std::nullopt);
   // Takes the league over for a profile that has none: marks the league
@@ -74,8 +159,8 @@ class Client {
   // The status last stored; none before the first.
   static std::optional<UserStatus> Status();
   static const std::vector<StatusRequest>& QueuedStatusRequests();
-  // Forgets the configuration, the queued requests and the running client
-  // (a new run).
+  // Ends the running client and forgets the configuration and the
+  // recorded requests (a new run).
   static void Reset();
 
   // Raised once, when the player's data is first set on the server.
@@ -90,7 +175,43 @@ class Client {
   static inline ::Engine::Event<const std::string&, const std::string&, const std::string&, const std::string&>
       RewardReceivedFromServer;
 
+  // `Init` has run; guards Initialize and Init.
+  static inline bool initialized = false;
+
+  // ---- instance state
+  bool connectedToServer = false;
+  bool playerDataSet = false;
   RequestQueue requestQueue;
+  std::optional<std::string> packedSecondaryData;
+  // Real-time seconds between start-up attempts (900 after a busy server).
+  float initializationRetryTime = 10;
+  bool useFakeGuestNames = false;
+  bool firstSetPlayerDataDone = false;
+  bool blockRewardCheck = false;
+
+  ::Engine::Event<> InitializationProcessStarted;
+  ::Engine::Event<> SessionStarted;
+  ::Engine::Event<> ConnectionWithServerEstablished;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  ::Engine::Routine InitRoutine();
+  ::Engine::Routine RepollRoutine();
+  void StopRepoll();
+  void OnSessionForTryInit(const StartSessionArgs& args);
+  void RaiseSessionStarted(const StartSessionArgs& args);
+  // Clears the stale-time flag of a request that ended without a reply.
+  void OnApplicationInfoEnded();
+  void OnQueueEmpty();
+
+  ::Engine::RoutineHandle repoll_;
+  std::weak_ptr<Request<>> applicationInfo_;
+  bool subscribedToCore_ = false;
+
+  static inline ::Engine::RunWide runWide_{initialized, Initialized, PromotedToLeague, BossRewardReceived,
+                                           RewardReceived, RewardReceivedFromServer};
 };
 
 class OPLUXHandler {
@@ -100,7 +221,7 @@ class OPLUXHandler {
   static bool IsLoggedIn() { return isLoggedIn; }
   static inline bool isLoggedIn = false;
   static inline ::Engine::RunWide runWide_{isLoggedIn};
-  // Creates the client once; later calls keep it.
+  // Starts the client once; later calls keep it.
   static void StartOPLUXManager();
   // Raised when the client has set the player's data on the server;
   // subscribers stay until they remove themselves.

@@ -308,6 +308,8 @@ TEST_F(PluginManagerBindingTest, NewDayReplySetsTheFlagAndASecondInitialisationR
   MultiplayerState::remainingDayTime = 3600;
   ServerInitialised();
   host.StepSeconds(1000);
+  // The next reply counts the day down afresh.
+  MultiplayerState::remainingDayTime = 3600;
   ServerInitialised();
   // Past the first schedule's latest moment, before the second's earliest.
   host.StepSeconds(4500);
