@@ -6,9 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "config/EnumNames.h"
+
 namespace OPLUX {
 
 struct Ranking {
+  enum class PlayerPlatform : int32_t { Unknown = 0, IOS = 1, Android = 2, Amazon = 3, Windows = 4, Facebook = 5 };
+
   std::string id;
   std::optional<int64_t> userLevel;
   // The entry is the player's own.
@@ -16,3 +20,16 @@ struct Ranking {
 };
 
 }  // namespace OPLUX
+
+template <>
+struct Quenthal::EnumNames<OPLUX::Ranking::PlayerPlatform> {
+  using P = OPLUX::Ranking::PlayerPlatform;
+  static constexpr auto entries = EnumTable<P::Facebook>({
+      {P::Unknown, "Unknown"},
+      {P::IOS, "IOS"},
+      {P::Android, "Android"},
+      {P::Amazon, "Amazon"},
+      {P::Windows, "Windows"},
+      {P::Facebook, "Facebook"},
+  });
+};

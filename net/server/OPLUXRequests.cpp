@@ -112,6 +112,14 @@ OPLUXRequests::Plain OPLUXRequests::SetTutorialFinished(PlainCallback callback) 
   return Make(URL::SetTutorialFinished, SignedWWWForm(), std::move(callback));
 }
 
+OPLUXRequests::Typed<CheckRewardArgs> OPLUXRequests::CheckReward(Callback<CheckRewardArgs> callback) {
+  return Make(URL::CheckReward, SignedWWWForm(), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetFriendsArgs> OPLUXRequests::GetFriends(Callback<GetFriendsArgs> callback) {
+  return Make(URL::GetFriends, SignedWWWForm(), std::move(callback));
+}
+
 OPLUXRequests::Typed<AuthRewardArgs> OPLUXRequests::AuthReward(Callback<AuthRewardArgs> callback,
                                                                const OptionalText& previousHashstamp) {
   return Make(URL::AuthReward, AuthRewardParams(previousHashstamp), std::move(callback));

@@ -29,6 +29,7 @@
 #include "net/server/api/OPLUXRequest.h"
 #include "net/server/api/TypedOPLUXRequest.h"
 #include "net/server/api/URL.h"
+#include "net/server/models/FriendArgs.h"
 #include "net/server/models/GetApplicationInfoArgs.h"
 #include "net/server/models/ProfileArgs.h"
 #include "net/server/models/RewardArgs.h"
@@ -115,10 +116,13 @@ class OPLUXRequests {
   static Plain RegisterDevice(PlainCallback callback, const OptionalText& deviceId);
   static Plain UnregisterDevice(PlainCallback callback, const OptionalText& deviceId);
   static Typed<GetTimeStampArgs> GetTimeStamp(Callback<GetTimeStampArgs> callback);
+  static Typed<CheckRewardArgs> CheckReward(Callback<CheckRewardArgs> callback);
   // previousHashstamp: the "r" of the reward check this confirms.
   static Typed<AuthRewardArgs> AuthReward(Callback<AuthRewardArgs> callback, const OptionalText& previousHashstamp);
   // The category is sent only with Playing.
   static Plain SetStatus(PlainCallback callback, UserStatus status, const OptionalText& category);
+  // The friend list the server keeps for the account.
+  static Typed<GetFriendsArgs> GetFriends(Callback<GetFriendsArgs> callback);
   static Typed<GetPlayerProfileArgs> GetPlayerProfile(Callback<GetPlayerProfileArgs> callback, const OptionalText& id);
   static Plain SetAvatarId(PlainCallback callback, const OptionalText& avatarId);
   static Plain SetTutorialFinished(PlainCallback callback);

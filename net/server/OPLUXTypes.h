@@ -48,4 +48,12 @@ struct PromotedToLeagueEventArgs {
   int32_t previousLeagueWeek = 0;
 };
 
+struct PromotedToClanLeagueEventArgs {
+  std::optional<int32_t> newLeague;
+  std::optional<int32_t> oldLeague;
+  std::string category;
+  int32_t lastClanPoints = 0;
+  int32_t lastPlayerPoints = 0;
+};
+
 }  // namespace OPLUX

@@ -177,6 +177,8 @@ TEST_F(AccountBuildersTest, SignedBuildersPostTheirOwnKeysToTheirEndpoints) {
        {{"AvId", "av 3"}}},
       {"SetTutorialFinished", []() -> Built { return OPLUXRequests::SetTutorialFinished({}); },
        {}},
+      {"CheckReward", []() -> Built { return OPLUXRequests::CheckReward({}); }, {}},
+      {"GetFriends", []() -> Built { return OPLUXRequests::GetFriends({}); }, {}},
       {"AuthReward", []() -> Built { return OPLUXRequests::AuthReward({}, "0123456789abcdef"); },
        {{"RI", "0123456789abcdef"}}},
       {"GetPlayerProfile", []() -> Built { return OPLUXRequests::GetPlayerProfile({}, "opp&1"); }, {{"O", "opp&1"}}},

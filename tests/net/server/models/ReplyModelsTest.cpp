@@ -12,9 +12,11 @@
 #include "engine/json/JsonReader.h"
 #include "net/server/api/Configuration.h"
 #include "net/server/json/JsonSerializer.h"
+#include "net/server/models/FriendArgs.h"
 #include "net/server/models/GetApplicationInfoArgs.h"
 #include "net/server/models/ProfileArgs.h"
 #include "net/server/models/RankingArgs.h"
+#include "net/server/models/RewardArgs.h"
 
 namespace {
 
@@ -186,6 +188,40 @@ TEST_F(ReplyModelsTest, ChallengeTotalsAreLookedUpByCategoryAndFilter) {
   EXPECT_FALSE(totals.GetTotalRanking("a")->userWorldRanking);
   EXPECT_EQ(totals.GetLeader("b", ChallengeRankingFilter::Global)->id, "lead");
   EXPECT_FALSE(totals.GetLeader("b", ChallengeRankingFilter::League));
+}
+
+TEST_F(ReplyModelsTest, ARewardCheckKeepsItsRewardsAsTextInTheOrderSent) {
+  auto bound = Bind<CheckRewardArgs>(
+      R"({"Rwd":{"world_boss":{"COINS2":5,"COINS":40},"highscore":{"COINS":7}},"RwdBoss":{"type":"ogre","lvl":3},
+          "RwdICat":[{"Rk":2,"Range":[1,2.5]}],"RwdC":"d1","E":30})");
+  ASSERT_TRUE(bound.ok()) << bound.error;
+  const CheckRewardArgs& check = *bound.value;
+  EXPECT_EQ(check.rewards.at("world_boss").at("COINS"), 40);
+  EXPECT_EQ(check.rewardsJson, R"({"world_boss":{"COINS2":5,"COINS":40},"highscore":{"COINS":7}})");
+  ASSERT_TRUE(check.bossReward);
+  EXPECT_EQ(check.bossReward->level, 3);
+  EXPECT_NE(check.bossRewardJson.find(R"("type":"ogre")"), std::string::npos) << check.bossRewardJson;
+  ASSERT_EQ(check.categoryRewardsInfo.size(), 1u);
+  EXPECT_EQ(check.categoryRewardsInfo[0].range, (std::vector<float>{1, 2.5f}));
+  EXPECT_EQ(check.secondsToEnd, 30);
+
+  auto empty = Bind<CheckRewardArgs>(R"({"RwdC":"d2"})");
+  ASSERT_TRUE(empty.ok()) << empty.error;
+  EXPECT_EQ(empty.value->rewardsJson, "{}");
+  EXPECT_EQ(empty.value->bossRewardJson, "{}");
+}
+
+TEST_F(ReplyModelsTest, FriendsBindTheirStatusAndPlatformByNameOrNumber) {
+  auto bound = Bind<GetFriendsArgs>(
+      R"({"Fs":[{"Id":"f1","Nnam":"Ava","USt":"offline","Pm":"android","IG":true,"Lvl":9000000000},
+                {"Id":"f2","USt":3,"Pm":5}]})");
+  ASSERT_TRUE(bound.ok()) << bound.error;
+  ASSERT_EQ(bound.value->friends.size(), 2u);
+  EXPECT_EQ(bound.value->friends[0].status, UserStatus::Offline);
+  EXPECT_EQ(bound.value->friends[0].playerPlatform, Ranking::PlayerPlatform::Android);
+  EXPECT_EQ(bound.value->friends[0].level, 9000000000);
+  EXPECT_EQ(bound.value->friends[1].status, UserStatus::Playing);
+  EXPECT_EQ(bound.value->friends[1].playerPlatform, Ranking::PlayerPlatform::Facebook);
 }
 
 }  // namespace

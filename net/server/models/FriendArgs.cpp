@@ -1,0 +1,30 @@
+#include "net/server/models/FriendArgs.h"
+
+#include "net/server/json/JsonSerializer.h"
+
+namespace OPLUX {
+
+const JsonModel& DescribeJson(std::type_identity<Friend>) {
+  using T = Friend;
+  static const JsonModel model = JsonModelBuilder<T>("Friend")
+                                     .Setter<::Engine::JsonValue>("ig", {"IG"}, [](T&, const ::Engine::JsonValue&) {})
+                                     .Field("id", &T::id, {"Id"})
+                                     .Field("facebookId", &T::facebookId, {"FId"})
+                                     .Field("name", &T::name, {"Nnam"})
+                                     .Field("country", &T::country, {"Co"})
+                                     .Field("status", &T::status, {"USt"})
+                                     .Field("userData", &T::userData, {"UD"})
+                                     .Field("league", &T::league, {"CL"})
+                                     .Field("level", &T::level, {"Lvl"})
+                                     .Field("drumolLevel", &T::drumolLevel, {"drumol_level"})
+                                     .Field("playerPlatform", &T::playerPlatform, {"Pm"});
+  return model;
+}
+
+const JsonModel& DescribeJson(std::type_identity<GetFriendsArgs>) {
+  static const JsonModel model =
+      JsonModelBuilder<GetFriendsArgs>("GetFriendsArgs").Field("friends", &GetFriendsArgs::friends, {"Fs"});
+  return model;
+}
+
+}  // namespace OPLUX
