@@ -1,9 +1,16 @@
 #include "screens/chests/UIChestProgressMini.h"
 
 #include "core/logging/Log.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
+#include "screens/fight_entry/GameResultPopupController.h"
 
 namespace Quenthal {
+namespace {
+
+constexpr float kTweenInSeconds = 0.3f;
+
+}  // namespace
 
 UIChestProgressMini::UIChestProgressMini() = default;
 
@@ -51,5 +58,35 @@ void UIChestProgressMini::SetButtonsEnabled(bool enabled) {
 }
 
 void UIChestProgressMini::DeactivateComponent() { SetButtonsEnabled(false); }
+
+void UIChestProgressMini::TweenInModeIndependent(bool prepareComponent) {
+  if (isTweening) return;
+  ::Engine::Transform* self = GetTransform();
+  if (prepareComponent) {
+    GetGameObject()->SetActive(true);
+    if (auto* progress = containerProgress.Get()) {
+      progress->GetTransform()->SetParent(self);
+      progress->GetTransform()->SetLocalPosition({0, 0, 0});
+      progress->SetActive(true);
+    }
+  }
+  isTweening = true;
+  self->SetLocalScale({0, 0, 1});
+  // Targeted at the widget's transform: nothing runs on once it is gone.
+  ::Engine::Tweens::Scale(self, 1.0f, kTweenInSeconds)
+      .SetEase(::Engine::Ease::OutBack)
+      .SetId(TweensId())
+      .OnKill([this] { isTweening = false; });
+}
+
+void UIChestProgressMini::ReparentForGameResult() {
+  GameResultPopupTweens* result = GameResultPopupTweens::instance();
+  ::Engine::GameObject* progress = containerProgress.Get();
+  if (!result || !progress || !result->containerChestsProgressParent) return;
+  ::Engine::Transform* t = progress->GetTransform();
+  t->SetParent(result->containerChestsProgressParent.Get());
+  t->SetLocalPosition({0, 0, 0});
+  t->SetLocalScale({1, 1, 1});
+}
 
 }  // namespace Quenthal

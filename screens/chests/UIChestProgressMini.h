@@ -40,6 +40,14 @@ class UIChestProgressMini final : public ::Engine::Behaviour, public ::Engine::S
   // The buttons disabled; the bar stays where it is, so the hub can slide it
   // away with its own screen.
   void DeactivateComponent();
+  // The stand-alone widget grows in (prepareComponent: first shown and its
+  // progress back under it); ignored while it is tweening.
+  void TweenInModeIndependent(bool prepareComponent);
+  // When a result screen exists, the progress container moves into its
+  // containerChestsProgressParent at position 0 and scale 1.
+  void ReparentForGameResult();
+  // While TweenInModeIndependent runs.
+  bool isTweening = false;
 
   // The id of the widget's own tweens: this text and the instance id.
   std::string TweensId() const;

@@ -17,6 +17,7 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/RunWide.h"
 #include "net/server/Clan.h"
+#include "screens/clans/ClanButtonManager.h"
 #include "screens/clans/ClanViewChatController.h"
 #include "state/SharedManagerNeighbours.h"
 
@@ -36,6 +37,8 @@ class ClanManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<
   bool clanRefresh = false;
   // The clan view's chat panel; none while the view is not built.
   ::Engine::Handle<ClanViewChatController> clanViewChat;
+  // Content: the hub's clan button; none outside the hub.
+  ::Engine::Handle<ClanButtonManager> clanButtonManager;
   // Content: the clan and chat buttons of the hub.
   ::Engine::Handle<::Engine::GameObject> socialContainer;
 

@@ -9,7 +9,7 @@ void ClanWarsCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection directio
 }
 
 void ClanWarsCharacterSelectPopupController::Setup(::Engine::Handle<ClanWarsEntryController> entry) {
-  entryController = entry;
+  clanWarsEntryController = entry;
   HookBackButton();
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The clan-wars hero selection: its controller and its entry animation. For
 // now the set-up keeps the clan-wars line it was opened for (empty stays
-// empty) and hooks the back action; the party formation and the hero counter
-// come with clan wars. Main thread.
+// empty) and hooks the back action, and the hero row says whether a fight
+// may start; the party formation and the hero counter come with clan wars.
+// The newest picker is the instance while it lives. Main thread.
 
 #include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
@@ -17,11 +19,21 @@ class ClanWarsCharacterSelectPopupTweens final : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction);
 };
 
-class ClanWarsCharacterSelectPopupController final : public ScreenController<ClanWarsCharacterSelectPopupTweens> {
+class ClanWarsCharacterSelectPopupController final
+    : public ScreenController<ClanWarsCharacterSelectPopupTweens>,
+      public ::Engine::SceneSingleton<ClanWarsCharacterSelectPopupController> {
  public:
+  static ClanWarsCharacterSelectPopupController* instance() { return Instance(); }
+
   void Setup(::Engine::Handle<ClanWarsEntryController> entry);
 
-  ::Engine::Handle<ClanWarsEntryController> entryController;
+  // Whether the chosen hero may start the fight; the fight button's look
+  // comes with clan wars.
+  void SetFightAvailability(bool isAvailable) { isFightAvailable = isAvailable; }
+
+  // The line being filled.
+  ::Engine::Handle<ClanWarsEntryController> clanWarsEntryController;
+  bool isFightAvailable = false;
 };
 
 }  // namespace Quenthal

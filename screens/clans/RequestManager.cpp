@@ -36,6 +36,33 @@ std::shared_ptr<RequestManager::PlayerProfileRequest> RequestManager::GetPlayerP
   return request;
 }
 
+namespace {
+
+std::shared_ptr<RequestManager::ScoreReport> QueueScoreReport(
+    const char* category, int32_t score, ::Engine::Delegate<void(const RequestManager::ReportScoreArgs&)> result,
+    RequestManager::RequestFailure callbackFailed) {
+  auto report = std::make_shared<RequestManager::ScoreReport>();
+  report->category = category;
+  report->score = score;
+  report->result = std::move(result);
+  if (callbackFailed) report->RequestFailed += std::move(callbackFailed);
+  RequestManager::QueuedScoreReports.push_back(report);
+  if (RequestManager::failScoreReports) report->Fail(OPLUX::ErrorType::Timeout, "offline");
+  return report;
+}
+
+}  // namespace
+
+std::shared_ptr<RequestManager::ScoreReport> RequestManager::ReportStoryLevel(
+    int32_t lvl, ::Engine::Delegate<void(const ReportScoreArgs&)> result, RequestFailure callbackFailed) {
+  return QueueScoreReport(StoryLevelCategory, lvl, std::move(result), std::move(callbackFailed));
+}
+
+std::shared_ptr<RequestManager::ScoreReport> RequestManager::ReportMasterStoryLevel(
+    int32_t lvl, ::Engine::Delegate<void(const ReportScoreArgs&)> result, RequestFailure callbackFailed) {
+  return QueueScoreReport(MasterLevelCategory, lvl, std::move(result), std::move(callbackFailed));
+}
+
 void RequestManager::RequestNewDayFlag() {
   GetNewDayFlag([](const OPLUX::GetNewDayFlagArgs& reply) { SharedManager::SetNewDayFlag(reply.newDayFlag); });
 }

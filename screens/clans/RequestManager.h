@@ -74,9 +74,36 @@ class RequestManager {
       const std::string& playerId, ::Engine::Delegate<void(const OPLUX::GetPlayerProfileArgs&)> callback,
       RequestFailure failure = nullptr);
   static inline std::vector<std::shared_ptr<PlayerProfileRequest>> QueuedPlayerProfileRequests;
+  // A high-score report: the story progress ("story:lvl") or the story-reset
+  // count ("master_level"). The reply reaches `result`, a failure (raised on
+  // the request) `callbackFailed`; either may be omitted. Debt: waits in
+  // QueuedScoreReports like the requests above, and the reply carries only
+  // what was reported until the high-score endpoint answers it.
+  struct ReportScoreArgs {
+    std::string category;
+    int32_t score = 0;
+  };
+  struct ScoreReport : OPLUX::OPLUXRequest {
+    std::string category;
+    int32_t score = 0;
+    ::Engine::Delegate<void(const ReportScoreArgs&)> result;
+  };
+  static constexpr const char* StoryLevelCategory = "story:lvl";
+  static constexpr const char* MasterLevelCategory = "master_level";
+  static std::shared_ptr<ScoreReport> ReportStoryLevel(int32_t lvl,
+                                                       ::Engine::Delegate<void(const ReportScoreArgs&)> result = nullptr,
+                                                       RequestFailure callbackFailed = nullptr);
+  static std::shared_ptr<ScoreReport> ReportMasterStoryLevel(
+      int32_t lvl, ::Engine::Delegate<void(const ReportScoreArgs&)> result = nullptr,
+      RequestFailure callbackFailed = nullptr);
+  static inline std::vector<std::shared_ptr<ScoreReport>> QueuedScoreReports;
+  // While set, a score report fails as soon as it is made (Timeout, "offline"),
+  // so the callers' retries can be seen before a server answers them.
+  static inline bool failScoreReports = false;
   // Put back to their start values by RunWideState::Reset.
   static inline ::Engine::RunWide runWide_{isPlayerBanned, isAvailableReward, QueuedNewDayFlagRequests, QueuedResetNewDayFlagRequests,
-                                            QueuedWorldBossFightReports, QueuedPlayerProfileRequests};
+                                            QueuedWorldBossFightReports, QueuedPlayerProfileRequests,
+                                            QueuedScoreReports, failScoreReports};
 };
 
 }  // namespace Quenthal

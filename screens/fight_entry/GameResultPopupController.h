@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+#include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/core/Transform.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
@@ -25,10 +28,16 @@ enum class EnumGameResultLocation : int32_t {
   ClanWars = 8,
 };
 
-class GameResultPopupTweens final : public ScreenTweens {
+// The newest result screen is the instance while it lives.
+class GameResultPopupTweens final : public ScreenTweens, public ::Engine::SceneSingleton<GameResultPopupTweens> {
  public:
+  static GameResultPopupTweens* instance() { return Instance(); }
+
   // In: the back key completes the run at once; its end releases the lock.
   void TweenPopup(EnumTweenDirection direction);
+
+  // Content: where the chest widget's progress stands while the result shows.
+  ::Engine::Handle<::Engine::Transform> containerChestsProgressParent;
 };
 
 class GameResultPopupController final : public ScreenController<GameResultPopupTweens> {

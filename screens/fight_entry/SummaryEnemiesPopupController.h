@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/core/OwnedLock.h"
+#include "engine/core/RunWide.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
@@ -29,6 +30,11 @@ class SummaryEnemiesPopupController final : public ScreenController<SummaryEnemi
   using PopupLocation = ::Quenthal::EnumSummaryEnemiesLocation;
 
   void Setup(PopupLocation location, int32_t arenaLevel, bool reload);
+
+  // The mentor has reminded the player this session that the boost pool is
+  // used up on this level; a refill of the pool lets him remind again.
+  static inline bool isMaxOnLevelMentorReminderShown = false;
+  static inline ::Engine::RunWide runWide_{isMaxOnLevelMentorReminderShown};
 
   PopupLocation popupLocation = PopupLocation::SagaMap;
   int32_t currentArenaLevel = 0;

@@ -184,7 +184,7 @@ TEST_F(LeagueClanPopupsTest, EachKindOpensThroughTheQueueSetsUpItsScreenAndClose
        [&](PopupController& p) {
          Probe probe = ScreenProbe<ClanWarsCharacterSelectPopupController, ClanWarsCharacterSelectPopupTweens>(p);
          probe.arguments =
-             p.GetComponent<ClanWarsCharacterSelectPopupController>()->entryController.Get() == entry ? "line" : "";
+             p.GetComponent<ClanWarsCharacterSelectPopupController>()->clanWarsEntryController.Get() == entry ? "line" : "";
          return probe;
        },
        Entry::AfterShown, false, true, true, false},
