@@ -268,10 +268,20 @@ void Client::OnSessionForTryInit(const StartSessionArgs&) { TryInit(); }
 
 void Client::RaiseSessionStarted(const StartSessionArgs&) { SessionStarted.Raise(); }
 
+void Client::OnStartSessionFailed(ErrorType type, const std::string& error, const Request<>&) {
+  static constexpr const char* kinds[] = {"timeout", "HTTP", "server"};
+  const auto kind = static_cast<size_t>(type);
+  // Debt: the server-error reaction takes over here once it lands; until then the failure is only logged.
+  ::Orvandel::Log::Info(std::string("OPLUX: StartSession failed (") + (kind < 3 ? kinds[kind] : "unknown") +
+                        "): " + error + "; trying again in " +
+                        std::to_string(static_cast<int32_t>(initializationRetryTime)) + " s");
+}
+
 std::shared_ptr<TypedOPLUXRequest<StartSessionArgs>> Client::StartSessionRequest(
     ::Engine::Delegate<void(const StartSessionArgs&)> callback) {
   auto request = OPLUXRequests::StartSession(std::move(callback));
   request->RequestSucceeded += ::Engine::Delegate<void(const StartSessionArgs&)>::Bind(this, &Client::RaiseSessionStarted);
+  request->RequestFailed += ErrorHandler::Bind(this, &Client::OnStartSessionFailed);
   // Outside the queue: the session opens even while the queue waits.
   request->Send();
   return request;

@@ -202,6 +202,7 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   void StopRepoll();
   void OnSessionForTryInit(const StartSessionArgs& args);
   void RaiseSessionStarted(const StartSessionArgs& args);
+  void OnStartSessionFailed(ErrorType type, const std::string& error, const Request<>& request);
   // Clears the stale-time flag of a request that ended without a reply.
   void OnApplicationInfoEnded();
   void OnQueueEmpty();

@@ -80,8 +80,6 @@ TEST_F(ClientStartUpTest, TheSessionGoesOutsideTheQueueThenTheApplicationInforma
   Fake::Hold info;
   fake->Script("GetApplicationInfo",
                Fake::Reply::Success(R"({"Config":{"WE":7,"CurrentTime":1700000000,"EndOfTime":500}})").HeldBy(info));
-  // An earlier session is never sent with a new one.
-  OPLUX::Configuration::SetSessionId("");
   Client* client = Start();
   ASSERT_NE(client, nullptr);
   Record(client);
@@ -139,6 +137,7 @@ TEST_F(ClientStartUpTest, AFailedSessionIsTriedAgainAfterTheRetryTime) {
   ASSERT_TRUE(WaitForPosts("StartSession", 1));
   Settle();
   EXPECT_TRUE(log.Contains("TryInit, connectedToServer: False, playerDataSet: False"));
+  EXPECT_TRUE(log.Contains("OPLUX: StartSession failed (server): 500"));
   Pass(9.8);
   Settle();
   EXPECT_EQ(fake->ExchangeCount("StartSession"), 1u) << "no second try before ten seconds";
