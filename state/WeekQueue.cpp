@@ -1,6 +1,7 @@
 #include "state/WeekQueue.h"
 
 #include "engine/device/PlayerPrefs.h"
+#include "state/StoredIndex.h"
 
 namespace OPLUX {
 namespace {
@@ -10,10 +11,7 @@ std::string WeekKey(const std::string& name) { return "oplux_week_" + name; }
 int32_t WeekQueue::Week() const { return ::Engine::PlayerPrefs::GetInt(WeekKey(Name), 0); }
 
 void WeekQueue::SetWeek(int32_t week) {
-  if (week == Week()) return;
-  ::Engine::PlayerPrefs::SetInt(WeekKey(Name), week);
-  ::Engine::PlayerPrefs::Save();
-  WeekEnded.Raise(*this);
+  if (StoreChangedIndex(WeekKey(Name), week)) WeekEnded.Raise(*this);
 }
 
 int32_t WeekQueue::RemainingTime() const { return static_cast<int32_t>(timer.RemainingTime()); }

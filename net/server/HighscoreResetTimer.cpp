@@ -1,6 +1,7 @@
 #include "net/server/HighscoreResetTimer.h"
 
 #include "engine/device/PlayerPrefs.h"
+#include "state/StoredIndex.h"
 
 namespace OPLUX {
 namespace {
@@ -12,10 +13,7 @@ std::string WeekKey(const HighscoreResetTimer& timer) {
 int32_t HighscoreResetTimer::Week() const { return ::Engine::PlayerPrefs::GetInt(WeekKey(*this), -1); }
 
 void HighscoreResetTimer::SetWeek(int32_t week) {
-  if (week == Week()) return;
-  ::Engine::PlayerPrefs::SetInt(WeekKey(*this), week);
-  ::Engine::PlayerPrefs::Save();
-  WeekEnded.Raise(*this);
+  if (StoreChangedIndex(WeekKey(*this), week, -1)) WeekEnded.Raise(*this);
 }
 
 }  // namespace OPLUX

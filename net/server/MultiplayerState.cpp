@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/device/PlayerPrefs.h"
+#include "state/StoredIndex.h"
 
 namespace OPLUX {
 namespace {
@@ -23,12 +24,6 @@ void StoreString(const char* key, const std::string& value) {
   Prefs::SetString(key, value);
   Prefs::Save();
 }
-// Stores a value unlike the stored one; whether it changed.
-bool StoreChanged(const char* key, int32_t value) {
-  if (Prefs::GetInt(key, 0) == value) return false;
-  StoreInt(key, value);
-  return true;
-}
 
 int32_t Seconds(const Timer& timer) { return static_cast<int32_t>(timer.RemainingTime()); }
 
@@ -41,19 +36,19 @@ void RelayEventWeek(const EventLeagueConfig&) { MultiplayerState::EventLeagueWee
 
 int32_t MultiplayerState::GetDay() { return Prefs::GetInt(DayKey, 0); }
 void MultiplayerState::SetDay(int32_t value) {
-  if (!StoreChanged(DayKey, value)) return;
+  if (!StoreChangedIndex(DayKey, value)) return;
   // Debt: the daily invited-friends count is reset here once the server rewards land.
   DayEnded.Raise();
 }
 
 int32_t MultiplayerState::GetWeek() { return Prefs::GetInt(WeekKey, 0); }
 void MultiplayerState::SetWeek(int32_t value) {
-  if (StoreChanged(WeekKey, value)) WeekEnded.Raise();
+  if (StoreChangedIndex(WeekKey, value)) WeekEnded.Raise();
 }
 
 int32_t MultiplayerState::GetHighscoreResetWeek() { return Prefs::GetInt(ResetWeekKey, 0); }
 void MultiplayerState::SetHighscoreResetWeek(int32_t value) {
-  if (StoreChanged(ResetWeekKey, value)) HighscoreReset.Raise();
+  if (StoreChangedIndex(ResetWeekKey, value)) HighscoreReset.Raise();
 }
 
 std::string MultiplayerState::deviceId() { return Prefs::GetString("PushNotificationsDeviceId", ""); }
