@@ -3,6 +3,7 @@
 // application information in it, the order of the start-up events, a
 // missing application code, the retry of a failed session and the re-poll.
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,45 @@ class ClientStartUpTest : public ClientFixture {
     client->ConnectionWithServerEstablished += Engine::Delegate<void()>([this] { events.push_back("connected"); });
   }
 };
+
+// The shipped node as read, before the fixture points it at the fake.
+TEST(ClientConfigTest, TheShippedNodeUsesThePlaceholderAlphaServerUnlessTheVariableNamesOne) {
+  ::unsetenv(OPLUX::Client::ServerOverrideVariable);
+  struct Case {
+    const char* variable;  // nullptr: unset
+    OPLUX::OPLUXConfig::Environment environment;
+    std::string localhost;
+  };
+  for (const Case& c : {Case{nullptr, OPLUX::OPLUXConfig::Environment::Alpha, "http://127.0.0.1:8080/"},
+                        Case{"", OPLUX::OPLUXConfig::Environment::Alpha, "http://127.0.0.1:8080/"},
+                        Case{"http://10.0.0.5:9000/", OPLUX::OPLUXConfig::Environment::Local, "http://10.0.0.5:9000/"}}) {
+    SCOPED_TRACE(c.variable ? c.variable : "(unset)");
+    if (c.variable) ::setenv(OPLUX::Client::ServerOverrideVariable, c.variable, 1);
+    Engine::RunWideState::Reset();
+    OPLUX::Client::Reset();
+    {
+      ShippedCoreHost core;
+      ASSERT_TRUE(core.Started());
+      ASSERT_TRUE(OPLUX::Client::HasConfig());
+      const OPLUX::OPLUXConfig& config = OPLUX::Client::Config();
+      EXPECT_EQ(config.environment, c.environment);
+      EXPECT_EQ(config.localhost, c.localhost);
+      EXPECT_EQ(config.dataContainerKey, "Cloud");
+      EXPECT_FALSE(config.testApplicationId.empty() || config.testApplicationCode.empty());
+      EXPECT_TRUE(config.checkRewards);
+      OPLUX::Client::Reset();
+    }
+    ::unsetenv(OPLUX::Client::ServerOverrideVariable);
+  }
+  for (const char* address : {OPLUX::Client::AlphaServerUrl, OPLUX::Client::TestServerUrl,
+                              OPLUX::Client::ProductionServerUrl}) {
+    SCOPED_TRACE(address);
+    EXPECT_EQ(std::string(address).back(), '/');
+    OPLUX::MultiplayerSettings::serverUrl = address;
+    EXPECT_EQ(OPLUX::MultiplayerSettings::isCluster(), address == std::string(OPLUX::Client::ProductionServerUrl));
+  }
+  Engine::RunWideState::Reset();
+}
 
 TEST_F(ClientStartUpTest, InitializeKeepsOneClientUntilDeinitializeMakesWayForANewOne) {
   plugins.remote["OPLUX_ENABLED"] = "false";
