@@ -93,7 +93,9 @@ void Client::Initialize() {
 void Client::Deinitialize() {
   if (Client* client = Instance()) {
     client->OnCoreDeinitialized();
-    client->OnDestroy();
+    // Now, not at the frame's end when the object goes: a core started in
+    // between must not reach it.
+    client->Unsubscribe();
     client->ReleaseInstance();
     ::Engine::Object::Destroy(client->GetGameObject());
     Initialized.Clear();
@@ -143,6 +145,10 @@ void Client::Init() {
 
 void Client::OnDestroy() {
   StopAllRoutines();
+  Unsubscribe();
+}
+
+void Client::Unsubscribe() {
   if (subscribedToCore_) {
     subscribedToCore_ = false;
     ::Orvandel::Core::InitializationSucceeded() -= ::Engine::Delegate<void()>::Bind(this, &Client::OnCoreInitialized);

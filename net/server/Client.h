@@ -197,6 +197,8 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   void OnDestroy() override;
 
  private:
+  // Leaves every event it joined and drops its own events' subscribers.
+  void Unsubscribe();
   ::Engine::Routine InitRoutine();
   ::Engine::Routine RepollRoutine();
   void StopRepoll();
