@@ -130,6 +130,19 @@ OPLUXRequests::Typed<GetPlayerProfileArgs> OPLUXRequests::GetPlayerProfile(Callb
   return Make(URL::GetPlayerProfile, PlayerProfileParams(id), std::move(callback));
 }
 
+OPLUXRequests::Typed<GetBasicUserProfileArgs> OPLUXRequests::GetBasicUserProfile(
+    Callback<GetBasicUserProfileArgs> callback, const OptionalText& opponentId) {
+  return Make(URL::GetBasicUserProfile, PlayerProfileParams(opponentId), std::move(callback));
+}
+
+OPLUXRequests::Typed<CompleteTutorialArgs> OPLUXRequests::CompleteTutorial(Callback<CompleteTutorialArgs> callback) {
+  return Make(URL::CompleteTutorial, SignedWWWForm(), std::move(callback));
+}
+
+OPLUXRequests::Typed<GetCurrenciesArgs> OPLUXRequests::GetCurrencies(Callback<GetCurrenciesArgs> callback) {
+  return Make(URL::GetCurrencies, SignedWWWForm(), std::move(callback));
+}
+
 OPLUXRequests::Plain OPLUXRequests::SelectRealm(PlainCallback callback, const OptionalText& realmId,
                                                 bool changeType) {
   return Make(URL::SelectRealm, SelectRealmParams(realmId, changeType), std::move(callback));

@@ -29,6 +29,7 @@
 #include "net/server/api/OPLUXRequest.h"
 #include "net/server/api/TypedOPLUXRequest.h"
 #include "net/server/api/URL.h"
+#include "net/server/models/CardGameArgs.h"
 #include "net/server/models/FriendArgs.h"
 #include "net/server/models/GetApplicationInfoArgs.h"
 #include "net/server/models/ProfileArgs.h"
@@ -124,11 +125,15 @@ class OPLUXRequests {
   // The friend list the server keeps for the account.
   static Typed<GetFriendsArgs> GetFriends(Callback<GetFriendsArgs> callback);
   static Typed<GetPlayerProfileArgs> GetPlayerProfile(Callback<GetPlayerProfileArgs> callback, const OptionalText& id);
+  static Typed<GetBasicUserProfileArgs> GetBasicUserProfile(Callback<GetBasicUserProfileArgs> callback,
+                                                            const OptionalText& opponentId);
   static Plain SetAvatarId(PlainCallback callback, const OptionalText& avatarId);
   static Plain SetTutorialFinished(PlainCallback callback);
+  static Typed<CompleteTutorialArgs> CompleteTutorial(Callback<CompleteTutorialArgs> callback);
   // changeType: whether the move is a paid realm change.
   static Plain SelectRealm(PlainCallback callback, const OptionalText& realmId, bool changeType);
   static Typed<GetAllRealmsArgs> GetAllRealms(Callback<GetAllRealmsArgs> callback);
+  static Typed<GetCurrenciesArgs> GetCurrencies(Callback<GetCurrenciesArgs> callback);
   static Plain CreateReport(PlainCallback callback, const OptionalText& reportedPlayerId,
                             const OptionalText& reportedCategory, const OptionalText& comment,
                             const OptionalText& dataPointId);

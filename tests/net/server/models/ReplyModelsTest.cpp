@@ -12,6 +12,7 @@
 #include "engine/json/JsonReader.h"
 #include "net/server/api/Configuration.h"
 #include "net/server/json/JsonSerializer.h"
+#include "net/server/models/CardGameArgs.h"
 #include "net/server/models/FriendArgs.h"
 #include "net/server/models/GetApplicationInfoArgs.h"
 #include "net/server/models/ProfileArgs.h"
@@ -222,6 +223,26 @@ TEST_F(ReplyModelsTest, FriendsBindTheirStatusAndPlatformByNameOrNumber) {
   EXPECT_EQ(bound.value->friends[0].level, 9000000000);
   EXPECT_EQ(bound.value->friends[1].status, UserStatus::Playing);
   EXPECT_EQ(bound.value->friends[1].playerPlatform, Ranking::PlayerPlatform::Facebook);
+}
+
+TEST_F(ReplyModelsTest, ADerivedReplyFillsItsBasesMembersToo) {
+  auto bound = Bind<CompleteTutorialArgs>(
+      R"({"player_tutorial_completed":true,"player_gems":12,"achiv_rewards_data":[{"reward_type":1,"reward_amount":5}],
+          "dust_left":3,"arena":{"win_streak":4},"user_statistics":{"season_statistics":{"best":9},
+          "sub_reward":{"reward_each_n_day":7,"rewards":{"packs":2}}}})");
+  ASSERT_TRUE(bound.ok()) << bound.error;
+  const CompleteTutorialArgs& reply = *bound.value;
+  EXPECT_TRUE(reply.tutorialCompleted);
+  EXPECT_EQ(reply.gems, 12);
+  ASSERT_EQ(reply.rewards.size(), 1u);
+  EXPECT_EQ(reply.rewards[0].amount, 5);
+  EXPECT_EQ(reply.dustLeft, 3);
+  ASSERT_TRUE(reply.arena);
+  EXPECT_EQ(reply.arena->winSteak, 4);
+  ASSERT_TRUE(reply.userStatistics && reply.userStatistics->score && reply.userStatistics->subReward);
+  EXPECT_EQ(reply.userStatistics->score->bestScore, 9);
+  ASSERT_TRUE(reply.userStatistics->subReward->rewards);
+  EXPECT_EQ(reply.userStatistics->subReward->rewards->packs, 2);
 }
 
 }  // namespace
