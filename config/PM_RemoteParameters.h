@@ -135,6 +135,7 @@ class PM_RemoteParameters {
   static int32_t LEVEL_REQUIRED_SURVIVAL_TOWER();
   // The key's value minus 1: story levels above the result are hardcore.
   static int32_t HARDCORE_MODE_FROM_LEVEL();
+  static int32_t SHOWHARDMODEINFOFROMLVL();
   // The key's value plus the VIP bonus (truncated; 0 without a VIP manager).
   static int32_t STORY_MODE_DAILY_FIGHTS_LIMIT();
   // STORY_MODE_DAILY_FIGHTS_LIMIT plus the key's value.

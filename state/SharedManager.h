@@ -496,6 +496,8 @@ class SharedManager : public ::Engine::Behaviour,
   EnumSkeleton skinCharacterSlot2 = EnumSkeleton::Count;
   int32_t _currentAscendLevel = -1;
   int32_t currentArenaMap = -1;
+  // The frontier the story map was last set up for.
+  int32_t lastLvl = 0;
   int32_t _lastRandomedSurvivalId = -1;
   bool charactersDirty = true;
   // Set once a save slot has been loaded through LoadSaveWithNavigation.

@@ -37,6 +37,8 @@ inline constexpr Tunable<int32_t> LEVEL_REQUIRED_GUILDS{"_GAME_LEVEL_REQUIRED_GU
 inline constexpr Tunable<int32_t> LEVEL_REQUIRED_SURVIVAL_TOWER{"_GAME_LEVEL_REQUIRED_SURVIVAL_TOWER", 10};
 // The first hardcore story level; PM_RemoteParameters answers it minus 1.
 inline constexpr Tunable<int32_t> HARDCORE_MODE_FROM_LEVEL{"_GAME_HARDCORE_MODE_FROM_LEVEL", 900};
+// The frontier from which the story map shows its normal/hard toggle.
+inline constexpr Tunable<int32_t> SHOWHARDMODEINFOFROMLVL{"_GAME_SHOWHARDMODEINFOFROMLVL", 60};
 // The daily story fights before the VIP bonus, and those a subscription adds.
 inline constexpr Tunable<int32_t> STORY_MODE_DAILY_FIGHTS_LIMIT{"_GAME_STORY_MODE_DAILY_FIGHTS_LIMIT", 1000};
 inline constexpr Tunable<int32_t> STORY_MODE_DAILY_FIGHTS_LIMIT_SUB{"_GAME_STORY_MODE_DAILY_FIGHTS_LIMIT_SUB", 1000};

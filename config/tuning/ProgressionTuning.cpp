@@ -41,6 +41,8 @@ int32_t PM_RemoteParameters::HARDCORE_MODE_FROM_LEVEL() {
   return level == INT32_MIN ? level : level - 1;
 }
 
+int32_t PM_RemoteParameters::SHOWHARDMODEINFOFROMLVL() { return Read(Progression::SHOWHARDMODEINFOFROMLVL); }
+
 // STORY_MODE_DAILY_FIGHTS_LIMIT adds the VIP level's extra fights: it is
 // defined with the VIP manager, in screens/engagement/vip/VipStoryFights.cpp.
 

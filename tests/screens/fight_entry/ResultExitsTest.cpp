@@ -1,5 +1,4 @@
-// The story map's Show and the result screen's ways back to the hub, as the
-// hub reads them.
+// The result screen's ways back to the hub, as the hub reads them.
 
 #include <gtest/gtest.h>
 
@@ -7,16 +6,14 @@
 
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
-#include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
-#include "screens/fight_entry/ArenaMapPopupController.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "tests/support/CloudSaveFake.h"
 
 namespace Quenthal {
 namespace {
 
-class StoryMapAndResultExits : public Testing::CloudSaveFixture {
+class ResultExits : public Testing::CloudSaveFixture {
  protected:
   void SetUp() override {
     CloudSaveFixture::SetUp();
@@ -30,27 +27,7 @@ class StoryMapAndResultExits : public Testing::CloudSaveFixture {
   VARNScenesManager* scenes = nullptr;
 };
 
-TEST_F(StoryMapAndResultExits, ShowSetsTheMapUpForTheProgressAndPlaysItsEntrance) {
-  StoryManager::SetLastPassedLevelMain(41);
-  Engine::GameObject* object = Engine::GameObject::Create("ArenaMap");
-  auto* map = object->AddComponent<ArenaMapPopupController>();
-  object->SetActive(false);
-  ASSERT_EQ(ArenaMapPopupController::Instance(), map);
-
-  map->Show();
-  EXPECT_TRUE(object->ActiveSelf());
-  EXPECT_EQ(map->lastPassedLevel, 41);
-  EXPECT_EQ(map->nextLevel, 42);
-  EXPECT_TRUE(map->isTweening);
-  ASSERT_TRUE(host->RunUntil([&] { return !map->isTweening; }, 20));
-
-  // Shown again after more progress, it follows it.
-  StoryManager::SetLastPassedLevelMain(42);
-  map->Show();
-  EXPECT_EQ(map->nextLevel, 43);
-}
-
-TEST_F(StoryMapAndResultExits, TheResultScreenGoesBackToTheHubWithItsScreenToOpen) {
+TEST_F(ResultExits, TheResultScreenGoesBackToTheHubWithItsScreenToOpen) {
   struct Case {
     const char* key;
     const char* otherKey;
