@@ -86,8 +86,9 @@ class OPLUXRequests {
   // The league builders post to the named-league endpoints.
   static inline bool alphaAPI = false;
   // The error handlers every request is given when it is built: a handler
-  // added later is not called for requests built before. The client adds
-  // its own while it lives.
+  // added later is not called for requests built before; one removed later
+  // is not called either, as its owner may be gone. The client adds its own
+  // while it lives.
   static inline ErrorDelegate errorDelegate;
   // The player's server id (the "P" of signed forms); empty until the
   // account is known.

@@ -123,15 +123,18 @@ TEST_F(BuildersTest, ARequestKeepsTheErrorHandlersAsTheyStoodWhenItWasBuilt) {
   OPLUXRequests::errorDelegate += late;
   auto second = OPLUXRequests::GetTimeStamp({});
 
+  auto third = OPLUXRequests::GetAllRealms({});
+
   none->Fail(OPLUX::ErrorType::HTTP, "0");
   first->Fail(OPLUX::ErrorType::HTTP, "1");
   second->Fail(OPLUX::ErrorType::OPLUX, "2");
-  EXPECT_EQ(heard, (std::vector<std::string>{"early 1", "early 2", "late 2"}))
-      << "a handler that throws leaves the others to run";
+  OPLUXRequests::errorDelegate -= late;
+  third->Fail(OPLUX::ErrorType::Timeout, "3");
+  EXPECT_EQ(heard, (std::vector<std::string>{"early 1", "early 2", "late 2", "early 3"}))
+      << "a handler that throws leaves the others to run; one removed since is not called";
 
   OPLUXRequests::errorDelegate -= throwing;
   OPLUXRequests::errorDelegate -= early;
-  OPLUXRequests::errorDelegate -= late;
 }
 
 }  // namespace
