@@ -16,8 +16,10 @@
 #include <string>
 
 #include "core/localization/TextMeshOutline.h"
+#include "balance/utils/TutorialProgress.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 
@@ -91,8 +93,17 @@ class ArenaMapLevelButton final : public ::Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  // The tutorial's fixed opponent, then the summary (after the boss on the
+  // seventh fight).
+  void StartTutorialFight(EnumTutorialFightAndInventoryStep step);
+  // Holds the back key while the mentor presents the level's boss; the
+  // summary opens when he is done.
+  void PresentBossThenSummary();
+
   ::Engine::Tween show_;
   ::Engine::Tween unlock_;
+  // From a tap that leads to the summary until the summary is asked for.
+  ::Engine::LockToken tapLock_;
 };
 
 }  // namespace Quenthal
