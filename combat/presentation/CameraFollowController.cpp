@@ -134,7 +134,7 @@ void CameraFollowController::FollowStep() {
 
   // A shake's jitter rides on top: the follow moves and holds the camera's
   // own place, so it neither keeps part of the jitter nor clamps it away.
-  const GamePlayCameraManager* shake = GetComponent<GamePlayCameraManager>();
+  const GamePlayCameraManager* shake = Shake();
   const ::Engine::Vector3 jitter = shake ? shake->ShakeOffset() : ::Engine::Vector3{};
   ::Engine::Transform* at = GetTransform();
   at->SetPosition(at->Position() - jitter);
@@ -147,6 +147,16 @@ void CameraFollowController::FollowStep() {
   ZoomStep();
   CheckBoundaries();
   at->SetPosition(at->Position() + jitter);
+}
+
+const GamePlayCameraManager* CameraFollowController::Shake() {
+  // Looked for again only while there is none, or the one found is going.
+  GamePlayCameraManager* held = shake_.Get();
+  if (!held || held->IsBeingDestroyed()) {
+    held = GetComponent<GamePlayCameraManager>();
+    shake_ = held;
+  }
+  return held;
 }
 
 void CameraFollowController::ZoomStep() {

@@ -21,6 +21,7 @@ class Transform;
 namespace Quenthal {
 
 class CameraAnchorsController;
+class GamePlayCameraManager;
 
 class CameraFollowController : public ::Engine::Behaviour {
  public:
@@ -84,6 +85,10 @@ class CameraFollowController : public ::Engine::Behaviour {
  private:
   void ZoomStep();
   void CheckBoundaries();
+  const GamePlayCameraManager* Shake();
+
+  // The camera's effects beside this follow, found once rather than every frame.
+  ::Engine::Handle<GamePlayCameraManager> shake_;
 };
 
 }  // namespace Quenthal

@@ -391,10 +391,16 @@ void Animation::SampleStates() {
         group.push_back(i);
       }
       w.head[property] = w.tail[property] = -1;
+      // A handful of parts: a stable insertion sort in place, without the
+      // buffer a library stable sort asks the heap for each time.
       if (mixed)
-        std::stable_sort(group.begin(), group.end(), [&](int32_t x, int32_t y) {
-          return parts[static_cast<size_t>(x)].layer > parts[static_cast<size_t>(y)].layer;
-        });
+        for (size_t i = 1; i < group.size(); ++i) {
+          const int32_t moving = group[i];
+          const int layer = parts[static_cast<size_t>(moving)].layer;
+          size_t j = i;
+          for (; j > 0 && parts[static_cast<size_t>(group[j - 1])].layer < layer; --j) group[j] = group[j - 1];
+          group[j] = moving;
+        }
       const size_t end = group.size();
       float remaining = 1, sum = 0, total = 0;
       for (size_t i = 0; i < end && remaining > 0;) {

@@ -11,12 +11,16 @@ Rect BoxCollider::Bounds() const {
   const float hx = size_.x * 0.5f, hy = size_.y * 0.5f;
   // The centre and the two half axes in world space; the extents of the
   // rotated box follow from them.
-  const Vector3 c = t->TransformPoint({center_.x, center_.y, 0});
-  const Vector3 ax = t->TransformPoint({center_.x + hx, center_.y, 0});
-  const Vector3 ay = t->TransformPoint({center_.x, center_.y + hy, 0});
-  const float ex = std::fabs(ax.x - c.x) + std::fabs(ay.x - c.x);
-  const float ey = std::fabs(ax.y - c.y) + std::fabs(ay.y - c.y);
-  return {c.x - ex, c.y - ey, 2 * ex, 2 * ey};
+  // The matrix is read once; each point is mapped as TransformPoint maps it.
+  const Transform::Affine& m = t->WorldMatrix();
+  const auto mapX = [&m](float x, float y) { return m.a * x + m.b * y + m.tx; };
+  const auto mapY = [&m](float x, float y) { return m.c * x + m.d * y + m.ty; };
+  const float cx = mapX(center_.x, center_.y), cy = mapY(center_.x, center_.y);
+  const float axx = mapX(center_.x + hx, center_.y), axy = mapY(center_.x + hx, center_.y);
+  const float ayx = mapX(center_.x, center_.y + hy), ayy = mapY(center_.x, center_.y + hy);
+  const float ex = std::fabs(axx - cx) + std::fabs(ayx - cx);
+  const float ey = std::fabs(axy - cy) + std::fabs(ayy - cy);
+  return {cx - ex, cy - ey, 2 * ex, 2 * ey};
 }
 
 }  // namespace Engine

@@ -15,7 +15,8 @@ float Collider::Depth() const { return GetTransform()->Position().z; }
 Rigidbody* Collider::AttachedRigidbody() const {
   const uint64_t version = HierarchyVersion();
   if (cachedBodyVersion_ != version) {
-    cachedBody_ = GetComponentInParent<Rigidbody>();
+    const GameObject* object = GetGameObject();
+    cachedBody_ = object ? world_->BodyAbove(*object) : nullptr;
     cachedBodyVersion_ = version;
   }
   return cachedBody_;

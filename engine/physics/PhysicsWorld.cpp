@@ -42,6 +42,24 @@ uint64_t PhysicsWorld::Register(Rigidbody& body) {
   return nextSerial_++;
 }
 
+Rigidbody* PhysicsWorld::BodyAbove(const GameObject& object) {
+  if (bodyOfVersion_ != HierarchyVersion()) {
+    bodyOf_.clear();
+    // Bodies register as they are made, and a component is attached as it is
+    // made: on one object, registration order is component order.
+    for (const Handle<Rigidbody>& handle : bodies_) {
+      Rigidbody* body = handle.Get();
+      if (!body || body->IsBeingDestroyed()) continue;
+      if (const GameObject* owner = body->GetGameObject()) bodyOf_.try_emplace(owner, body);
+    }
+    bodyOfVersion_ = HierarchyVersion();
+  }
+  if (bodyOf_.empty()) return nullptr;
+  for (const Transform* t = object.GetTransform(); t; t = t->Parent())
+    if (const auto it = bodyOf_.find(t->GetGameObject()); it != bodyOf_.end()) return it->second;
+  return nullptr;
+}
+
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   const int a = LayerIndex(layerA), b = LayerIndex(layerB);
   if (ignore) {

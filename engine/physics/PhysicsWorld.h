@@ -69,6 +69,10 @@ class PhysicsWorld final : public FrameSystem {
   uint64_t Register(Collider& collider);
   uint64_t Register(Rigidbody& body);
   void ColliderDisabled(Collider& collider);
+  // The first rigid body on the object or its nearest ancestor that has one
+  // (as GetComponentInParent finds it), from the registered bodies: no
+  // component's type is compared.
+  Rigidbody* BodyAbove(const GameObject& object);
 
  private:
   using PairKey = std::pair<uint64_t, uint64_t>;
@@ -129,6 +133,9 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<std::pair<PairKey, Contact>> nextContacts_;
   std::unordered_map<const GameObject*, ListenerList> listeners_;
   uint64_t listenersVersion_ = UINT64_MAX;
+  // Each object's first live body, rebuilt when the hierarchy version moves.
+  std::unordered_map<const GameObject*, Rigidbody*> bodyOf_;
+  uint64_t bodyOfVersion_ = UINT64_MAX;
 };
 
 }  // namespace Engine

@@ -160,5 +160,27 @@ TEST_F(RigidbodyTest, AColliderFindsTheBodyOfTheTreeItHangsInNow) {
   EXPECT_EQ(box->AttachedRigidbody(), nullptr);
 }
 
+// As a component lookup finds it: the first body on the nearest object that
+// has one, switched off or not; a body made elsewhere before it changes nothing.
+TEST_F(RigidbodyTest, AColliderTakesTheFirstBodyOfTheNearestObjectThatHasOne) {
+  Rigidbody* elsewhere = Body();
+  Rigidbody* outer = Body();
+  GameObject* inner = GameObject::Create("Inner", outer->GetTransform());
+  auto* box = inner->AddComponent<BoxCollider>(Vector2{}, Vector2{1, 1}, true);
+  Rigidbody* firstOwn = inner->AddComponent<Rigidbody>();
+  Rigidbody* secondOwn = inner->AddComponent<Rigidbody>();
+  EXPECT_EQ(box->AttachedRigidbody(), firstOwn);
+  firstOwn->SetEnabled(false);
+  outer->GetGameObject()->SetActive(false);
+  EXPECT_EQ(box->AttachedRigidbody(), firstOwn) << "off, but still the body it hangs on";
+  outer->GetGameObject()->SetActive(true);
+  Object::Destroy(firstOwn);
+  EXPECT_EQ(box->AttachedRigidbody(), secondOwn);
+  Object::Destroy(secondOwn);
+  host.Step();
+  EXPECT_EQ(box->AttachedRigidbody(), outer);
+  EXPECT_NE(box->AttachedRigidbody(), elsewhere);
+}
+
 }  // namespace
 }  // namespace Engine
