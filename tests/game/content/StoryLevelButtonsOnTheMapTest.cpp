@@ -137,6 +137,8 @@ TEST_F(StoryLevelButtonsOnTheMap, TheFrontiersMapOpensPassedLevelsAndLocksThoseA
     EXPECT_FALSE(handle->GetGameObject()->ActiveSelf());
   }
   EXPECT_TRUE(map->spriteMapLockedOverlay->ActiveSelf());
+  EXPECT_TRUE(map->labelLandIsLocked->ActiveSelf());
+  for (const auto& cloud : map->spritesClouds) EXPECT_FALSE(cloud->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(StoryLevelButtonsOnTheMap, TheFrontiersFirstTapPresentsItsBossThenTheSummary) {
