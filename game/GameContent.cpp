@@ -23,6 +23,7 @@
 #include "game/content/RewardIconPrefabs.h"
 #include "game/content/SharedManagerContent.h"
 #include "game/content/SplashContent.h"
+#include "game/content/StoryMapContent.h"
 #include "game/content/TooltipPrefabs.h"
 #include "game/content/TutorialInGamePrefab.h"
 #include "game/content/UIAtlases.h"
@@ -72,6 +73,8 @@ void RegisterGameContent() {
   RegisterWeaponTemplates();
   // The hub's menu figures.
   RegisterHubHeroFigures();
+  // The story map's seven maps, which its screen loads by path.
+  RegisterStoryMapTemplates();
   // The built-in arenas, which the fight instantiates by number.
   RegisterArenaTemplates();
   // The fight's rain and snow, which its weather manager creates by path.

@@ -21,13 +21,13 @@
 #include "game/content/ItemIconPrefabs.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
+#include "game/content/StoryMapContent.h"
 #include "game/content/TooltipPrefabs.h"
 #include "game/content/TopHudContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "game/content/VARNManagers.h"
 #include "screens/clans/ClanManager.h"
-#include "screens/fight_entry/ArenaMapPopupController.h"
 #include "screens/hub/IntroSceneManager.h"
 #include "screens/hub/XPLevelManager.h"
 #include "screens/modes/ModesMapPopupController.h"
@@ -83,9 +83,7 @@ void BuildHub() {
   BuildHubScreen(*root);
   UIChild("ModesMap", root, {0, 0, -1.5f})->AddComponent<ModesMapPopupController>();
   // The story map waits hidden until the hub shows it.
-  Engine::GameObject* storyMap = UIChild("ArenaMap", root, {0, 0, -1.5f});
-  storyMap->AddComponent<ArenaMapPopupController>();
-  storyMap->SetActive(false);
+  BuildStoryMapScreen(*root);
 
   // Managers of the hub's screens.
   Engine::GameObject* managers = UIChild("HubManagers", root, {0, 0, 0});
