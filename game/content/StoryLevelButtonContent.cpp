@@ -49,7 +49,8 @@ Engine::Sprite* Picture(const char* name, Engine::Transform* parent, Engine::Vec
 Engine::GameObject* BuildButton(Button::EnumButtonType type) {
   const bool boss = type == Button::EnumButtonType::Boss;
   const float size = boss ? kBossSize : kPuckSize;
-  Engine::GameObject* root = Engine::GameObject::Create(boss ? "Arena Map Button Boss" : "Arena Map Button");
+  // On the UI layer, so the map's camera draws it and its taps reach it.
+  Engine::GameObject* root = UIChild(boss ? "Arena Map Button Boss" : "Arena Map Button", nullptr, {0, 0, 0});
   Engine::Transform* t = root->GetTransform();
   AddTapArea(root, size, size);
   auto* button = root->AddComponent<Button>();

@@ -22,6 +22,7 @@
 #include "engine/ui/UIItem.h"
 #include "game/GameContent.h"
 #include "game/content/GameScenes.h"
+#include "game/content/PopupPrefabs.h"
 #include "game/content/StoryLevelButtonContent.h"
 #include "screens/fight_entry/ArenaMapController.h"
 #include "screens/fight_entry/ArenaMapLevelButton.h"
@@ -89,6 +90,7 @@ TEST_F(StoryLevelButtonsOnTheMap, TheTemplatesCarryEveryPartWithShippedPictures)
     Engine::GameObject* made = Engine::Templates::Instantiate(path);
     ASSERT_NE(made, nullptr);
     EXPECT_FALSE(made->ActiveSelf()) << "made hidden, shown by its map";
+    EXPECT_EQ(made->Layer(), kUILayer) << "drawn and tapped through the map's camera";
     auto* button = made->GetComponent<Button>();
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->currentButtonType == Button::EnumButtonType::Boss,
