@@ -388,18 +388,33 @@ void PhysicsWorld::Notify(Phase phase, const Contact& contact, bool sideA) {
 }
 
 const PhysicsWorld::ListenerList& PhysicsWorld::ListenersOf(const GameObject& object) {
-  // Components come and go only with a new hierarchy version, and a gone
-  // object's address cannot come back before one.
-  if (listenersVersion_ != HierarchyVersion()) {
-    listeners_.clear();
-    listenersVersion_ = HierarchyVersion();
+  // Components come and go only with a new hierarchy version; after one, an
+  // object whose live components are the ones seen keeps its answer, so the
+  // casts run again only for objects that changed.
+  const uint64_t version = HierarchyVersion();
+  if (listeners_.size() >= listenersPruneAt_) {
+    std::erase_if(listeners_, [](const auto& entry) {
+      const std::vector<Handle<Component>>& seen = entry.second.seen;
+      return std::any_of(seen.begin(), seen.end(), [](const Handle<Component>& h) { return !h; });
+    });
+    listenersPruneAt_ = std::max<size_t>(64, 2 * listeners_.size());
   }
   auto [it, added] = listeners_.try_emplace(&object);
-  if (added)
-    for (const auto& component : object.Components())
-      if (auto* listener = dynamic_cast<IPhysicsListener*>(component.get()))
-        it->second.emplace_back(component.get(), listener);
-  return it->second;
+  KnownListeners& known = it->second;
+  if (known.checkedAt == version) return known.listeners;
+  known.checkedAt = version;
+  const auto& components = object.Components();
+  bool same = !added && known.seen.size() == components.size();
+  for (size_t i = 0; same && i < components.size(); ++i) same = known.seen[i].Get() == components[i].get();
+  if (same) return known.listeners;
+  known.seen.clear();
+  known.listeners.clear();
+  for (const auto& component : components) {
+    known.seen.emplace_back(component.get());
+    if (auto* listener = dynamic_cast<IPhysicsListener*>(component.get()))
+      known.listeners.emplace_back(component.get(), listener);
+  }
+  return known.listeners;
 }
 
 bool PhysicsWorld::Accepts(const Collider& c, int layerMask, bool hitTriggers) const {

@@ -114,7 +114,7 @@ class PhysicsWorld final : public FrameSystem {
   void Notify(Phase phase, const Contact& contact, bool sideA);
   using ListenerList = std::vector<std::pair<Component*, IPhysicsListener*>>;
   // The object's components that listen for contacts, in their order; the
-  // answer holds while the hierarchy version stands still.
+  // answer holds while the object holds the same live components.
   const ListenerList& ListenersOf(const GameObject& object);
   bool Accepts(const Collider& c, int layerMask, bool hitTriggers) const;
 
@@ -131,8 +131,15 @@ class PhysicsWorld final : public FrameSystem {
   std::vector<Candidate> candidates_;
   std::vector<PendingEvent> events_;
   std::vector<std::pair<PairKey, Contact>> nextContacts_;
-  std::unordered_map<const GameObject*, ListenerList> listeners_;
-  uint64_t listenersVersion_ = UINT64_MAX;
+  struct KnownListeners {
+    // The object's components when they were looked through, in order: a
+    // gone one (or one whose address a new one took) no longer matches.
+    std::vector<Handle<Component>> seen;
+    ListenerList listeners;
+    uint64_t checkedAt = UINT64_MAX;  // hierarchy version of the last check
+  };
+  std::unordered_map<const GameObject*, KnownListeners> listeners_;
+  size_t listenersPruneAt_ = 64;
   // Each object's first live body, rebuilt when the hierarchy version moves.
   std::unordered_map<const GameObject*, Rigidbody*> bodyOf_;
   uint64_t bodyOfVersion_ = UINT64_MAX;

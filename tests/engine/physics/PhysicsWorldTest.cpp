@@ -186,6 +186,22 @@ TEST_F(PhysicsWorldTest, ListenersAddedOrRemovedDuringAContactHearFromTheNextSte
   EXPECT_EQ(Count(log, "Zone:TriggerStay:Legs"), 3);
 }
 
+// A listener replaced between steps by a new one (which may take the freed
+// one's place in memory and in the object's list) is heard as the new one.
+TEST_F(PhysicsWorldTest, AListenerReplacedBetweenStepsIsHeardAsTheNewOne) {
+  GameObject* legs = GameObject::Create("Legs");
+  legs->AddComponent<BoxCollider>(Vector2{}, Vector2{1, 1}, true);
+  auto* first = legs->AddComponent<ContactLog>(&log, "First");
+  Box("Zone", {0, 0}, {4, 4}, true);
+  host.Step(1);
+  EXPECT_EQ(Count(log, "First:TriggerEnter:Zone"), 1);
+  Object::Destroy(first);
+  legs->AddComponent<ContactLog>(&log, "Second");
+  host.Step(1);
+  EXPECT_EQ(Count(log, "First:TriggerStay:Zone"), 0);
+  EXPECT_EQ(Count(log, "Second:TriggerStay:Zone"), 1);
+}
+
 TEST_F(PhysicsWorldTest, DisabledDeactivatedOrDestroyedColliderGivesExitAndStopsReporting) {
   enum class How { Disable, Deactivate, Destroy };
   for (How how : {How::Disable, How::Deactivate, How::Destroy}) {
