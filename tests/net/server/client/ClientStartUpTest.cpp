@@ -175,15 +175,18 @@ TEST_F(ClientStartUpTest, AFailedSessionIsTriedAgainAfterTheRetryTime) {
   LogCapture log;
   Start();
   ASSERT_TRUE(WaitForPosts("StartSession", 1));
-  Settle();
+  // The failure must be in before test time passes: an attempt still open
+  // after 5 s is posted again by the transport, which is not the retry.
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("OPLUX: StartSession failed (server): 500"); }));
   EXPECT_TRUE(log.Contains("TryInit, connectedToServer: False, playerDataSet: False"));
-  EXPECT_TRUE(log.Contains("OPLUX: StartSession failed (server): 500"));
   Pass(9.8);
   Settle();
   EXPECT_EQ(fake->ExchangeCount("StartSession"), 1u) << "no second try before ten seconds";
   Pass(0.3);
   EXPECT_TRUE(WaitForPosts("StartSession", 2));
-  EXPECT_TRUE(OPLUX::Configuration::SessionId() == fake->Session());
+  // The fake issues the session before its reply is on the way back.
+  EXPECT_TRUE(WaitNet([&] { return !OPLUX::Configuration::SessionId().empty(); }));
+  EXPECT_EQ(OPLUX::Configuration::SessionId(), fake->Session());
 }
 
 TEST_F(ClientStartUpTest, TheReplyStartsARepollBeforeTheNearestPeriodEnd) {
