@@ -33,7 +33,9 @@
 #include "screens/fight_entry/ArenaMapController.h"
 #include "screens/fight_entry/ArenaMapLevelButton.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
+#include "screens/fight_entry/StoryResetPopupController.h"
 #include "screens/hub/MainMenuTweens.h"
+#include "screens/modes/SurvivalRankingPopupController.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/TutorialProgressFake.h"
@@ -408,6 +410,50 @@ TEST_F(StoryMapScreen, TheCloseButtonAndTheBackKeyBothReturnToTheHub) {
     if (chests && hub && chests->containerProgress) {
       EXPECT_EQ(chests->containerProgress->GetTransform()->Parent(), hub->containerChestsProgressParent.Get());
     }
+  }
+}
+
+// The category the popup now shown was set up with; empty while none is.
+template <class Popup>
+std::string ShownCategory() {
+  VARNPopupManager* popups = VARNPopupManager::Instance();
+  PopupController* shown = popups ? popups->GetCurrentPopup() : nullptr;
+  const Popup* popup = shown ? shown->GetComponent<Popup>() : nullptr;
+  return popup && shown->IsVisible() ? popup->category : std::string();
+}
+
+TEST_F(StoryMapScreen, TheRankingAndResetButtonsOpenTheirPopupsWithTheirCategories) {
+  struct Case {
+    const char* name;
+    void (Map::*tap)();
+    bool reached;
+    bool ranking;
+    const char* category;
+  };
+  const Case cases[] = {
+      {"ranking", &Map::RankingButton, false, true, "story:lvl"},
+      {"advance, reached", &Map::AdvanceButton, true, false, "reset"},
+      {"advance, not reached", &Map::AdvanceButton, false, false, "info"},
+      {"reset info", &Map::ResetInfoButton, true, false, "info"},
+      {"small advance, reached", &Map::SmallAdvanceButton, true, false, "small_reset"},
+      {"small advance, not reached", &Map::SmallAdvanceButton, false, false, "small_info"},
+      {"small reset info", &Map::SmallResetInfoButton, true, false, "small_info"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool small = std::string(c.category).starts_with("small");
+    const int32_t target = small ? StoryManager::SmallResetValue() : StoryManager::ResetValue();
+    Open(c.reached ? target : target - 1);
+    (map->*c.tap)();
+    ASSERT_TRUE(host.RunUntil([&] {
+      return (c.ranking ? ShownCategory<SurvivalRankingPopupController>() : ShownCategory<StoryResetPopupController>()) ==
+             c.category;
+    }, 300));
+    ASSERT_TRUE(host.RunUntil([this] { return !back->isLocked(); }, 300)) << "the popup's entrance gives the key back";
+    VARNPopupManager::Instance()->GetCurrentPopup()->HideClickInstantForced();
+    ASSERT_TRUE(host.RunUntil([] { return !VARNPopupManager::Instance()->GetCurrentPopup(); }, 300));
+    SharedManager::EnableUiInput();
+    Close();
   }
 }
 
