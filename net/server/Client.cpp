@@ -198,6 +198,8 @@ void Client::OnCoreDeinitialized() {
   MultiplayerState::isInitialized = false;
   MultiplayerState::pluginsInitialized = false;
   requestQueue.CancelAll();
+  // A session that comes back after the clear would carry the ended run's id into the next.
+  if (auto pending = session_.lock()) pending->Cancel();
   StopAllRoutines();
   repoll_ = {};
   Configuration::Clear();
@@ -288,6 +290,7 @@ std::shared_ptr<TypedOPLUXRequest<StartSessionArgs>> Client::StartSessionRequest
   auto request = OPLUXRequests::StartSession(std::move(callback));
   request->RequestSucceeded += ::Engine::Delegate<void(const StartSessionArgs&)>::Bind(this, &Client::RaiseSessionStarted);
   request->RequestFailed += ErrorHandler::Bind(this, &Client::OnStartSessionFailed);
+  session_ = request;
   // Outside the queue: the session opens even while the queue waits.
   request->Send();
   return request;

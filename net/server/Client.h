@@ -211,6 +211,8 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
 
   ::Engine::RoutineHandle repoll_;
   std::weak_ptr<Request<>> applicationInfo_;
+  // Sent outside the queue, so the queue's CancelAll does not reach it.
+  std::weak_ptr<Request<>> session_;
   bool subscribedToCore_ = false;
 
   static inline ::Engine::RunWide runWide_{initialized, Initialized, PromotedToLeague, BossRewardReceived,

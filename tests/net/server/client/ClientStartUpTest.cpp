@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class ClientStartUpTest : public ClientFixture {
 
 // The shipped node as read, before the fixture points it at the fake.
 TEST(ClientConfigTest, TheShippedNodeUsesThePlaceholderAlphaServerUnlessTheVariableNamesOne) {
+  // A run may name its own server; it is put back for the tests after this one.
+  const char* given = std::getenv(OPLUX::Client::ServerOverrideVariable);
+  const std::optional<std::string> before = given ? std::optional<std::string>(given) : std::nullopt;
   ::unsetenv(OPLUX::Client::ServerOverrideVariable);
   struct Case {
     const char* variable;  // nullptr: unset
@@ -66,6 +70,7 @@ TEST(ClientConfigTest, TheShippedNodeUsesThePlaceholderAlphaServerUnlessTheVaria
     EXPECT_EQ(OPLUX::MultiplayerSettings::isCluster(), address == std::string(OPLUX::Client::ProductionServerUrl));
   }
   Engine::RunWideState::Reset();
+  if (before) ::setenv(OPLUX::Client::ServerOverrideVariable, before->c_str(), 1);
 }
 
 TEST_F(ClientStartUpTest, InitializeKeepsOneClientUntilDeinitializeMakesWayForANewOne) {
@@ -248,6 +253,18 @@ TEST_F(ClientStartUpTest, ACoreDeinitialisationForgetsTheConnection) {
   Pass(700);
   Settle();
   EXPECT_EQ(fake->ExchangeCount("GetApplicationInfo"), 1u);
+}
+
+TEST_F(ClientStartUpTest, ASessionThatComesBackAfterTheCoreWentIsNotKept) {
+  Fake::Hold session;
+  const std::string issued = fake->IssueSession();
+  fake->Script("StartSession", Fake::Reply::Success(R"({"sessid":")" + issued + R"("})").HeldBy(session));
+  Client* client = Start();
+  ASSERT_TRUE(WaitForPosts("StartSession", 1));
+  client->OnCoreDeinitialized();
+  session.Release();
+  Settle();
+  EXPECT_TRUE(OPLUX::Configuration::SessionId().empty()) << "the ended run's session stays out";
 }
 
 }  // namespace
