@@ -362,8 +362,9 @@ class SharedManager : public ::Engine::Behaviour,
   // The stars of the tier's ten levels together (30 when all have 3).
   static int32_t GetStarsCountOnTier(int32_t tier);
   // TierChestLocked, TierChestReady (all 30 stars, not opened) or
-  // TierChestOpened. Grows the stored list up to P's tier; a tier beyond it
-  // is refused with an error line and reads locked.
+  // TierChestOpened. Grows the stored list up to P's tier, storing it only
+  // when it grew; a tier beyond it is refused with an error line and reads
+  // locked.
   static int32_t GetChestState(int32_t tier);
   // Marks the tier's chest opened and opens a Boss chest, the callback being
   // its hide action. A tier outside the list only hides (an error line).

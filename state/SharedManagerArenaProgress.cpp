@@ -109,10 +109,12 @@ int32_t SharedManager::GetStarsCountOnTier(int32_t tier) {
 
 int32_t SharedManager::GetChestState(int32_t tier) {
   std::vector<int32_t> list = ReadDigits(ChestStatePerTierKey);
+  const size_t stored = list.size();
   const int32_t recent = FirstRecentTier();
   while (Size(list) < recent) list.push_back(1);
   while (Size(list) <= LastPassed() / LevelsPerTier) list.push_back(0);
-  WriteDigits(ChestStatePerTierKey, list);
+  // Only a grown list is stored: the story map reads every tier's state each time it shows.
+  if (list.size() != stored) WriteDigits(ChestStatePerTierKey, list);
   if (tier < 0 || tier >= Size(list)) {
     ::Engine::Debug::LogError("SharedManager.GetChestState: tier " + std::to_string(tier) +
                               " is beyond the tiers reached; it reads locked.");

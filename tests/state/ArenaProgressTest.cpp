@@ -151,6 +151,21 @@ TEST_F(ArenaProgress, AFullyStarredTierIsReadyUntilItsBossChestIsOpened) {
   EXPECT_EQ(SharedManager::GetChestState(3), SharedManager::TierChestOpened);
 }
 
+// The story map reads the states on every show: a read stores only a list it grew.
+TEST_F(ArenaProgress, AChestStateReadStoresTheListOnlyWhenItGrows) {
+  Passed(73);
+  EXPECT_EQ(SharedManager::GetChestState(3), SharedManager::TierChestLocked);
+  ASSERT_EQ(Engine::PlayerPrefs::GetString(SharedManager::ChestStatePerTierKey, ""), "11000000");
+  Engine::PlayerPrefs::DeleteKey(SharedManager::ChestStatePerTierKey);
+  EXPECT_EQ(SharedManager::GetChestState(3), SharedManager::TierChestLocked);
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey(SharedManager::ChestStatePerTierKey)) << "an unchanged list was stored again";
+
+  Passed(95);
+  EXPECT_EQ(SharedManager::GetChestState(9), SharedManager::TierChestLocked);
+  EXPECT_EQ(ChestStates(), "1100000000");
+  EXPECT_EQ(Engine::PlayerPrefs::GetString(SharedManager::ChestStatePerTierKey, ""), "1100000000");
+}
+
 TEST_F(ArenaProgress, ATierBeyondTheListReadsLockedAndIsLogged) {
   Passed(73);
   for (int32_t tier : {8, 40, -1}) {
