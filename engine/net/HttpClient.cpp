@@ -3,10 +3,12 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
 
 #include "engine/core/Debug.h"
@@ -39,6 +41,26 @@ void GlobalInit() {
 }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// A host under the reserved ".invalid" name never resolves; asking the name
+// server anyway can take its whole time-out where none answers.
+std::optional<std::string> ReservedInvalidHost(const std::string& url) {
+  CURLU* parsed = curl_url();
+  if (!parsed) return std::nullopt;
+  std::optional<std::string> found;
+  char* host = nullptr;
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host) {
+    std::string name = host;
+    curl_free(host);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (!name.empty() && name.back() == '.') name.pop_back();
+    constexpr std::string_view kReserved = ".invalid";
+    if (name == kReserved.substr(1) || name.ends_with(kReserved)) found = std::move(name);
+  }
+  curl_url_cleanup(parsed);
+  return found;
+}
 
 std::string Trim(std::string_view text) {
   size_t b = 0, e = text.size();
@@ -513,6 +535,11 @@ void HttpClientCore::Run() {
     for (auto& t : fresh) {
       if (t->op->cancelRequested_.load() || t->cancelSerial < cancelSerial) {
         Fail(std::move(t), HttpErrorKind::Cancelled, "Request has been cancelled.");
+        continue;
+      }
+      if (auto host = ReservedInvalidHost(t->request.url)) {
+        t->response.errorCode = CURLE_COULDNT_RESOLVE_HOST;
+        Fail(std::move(t), HttpErrorKind::Connect, "Could not resolve host: " + *host);
         continue;
       }
       if (!Setup(*t)) {

@@ -369,10 +369,14 @@ TEST_F(HttpClientTest, BrokenConnectionsAreNetworkErrors) {
     const char* name;
     std::string url;
     std::optional<HttpErrorKind> kind;
+    const char* error = nullptr;
   };
+  // A reserved name fails without asking the name server, which may never answer.
   const Case cases[] = {{"cut off mid-body", server.Url("/drop"), std::nullopt},
                         {"closed without a reply", server.Url("/silent"), HttpErrorKind::Connect},
-                        {"nobody listening", refusedUrl, HttpErrorKind::Connect}};
+                        {"nobody listening", refusedUrl, HttpErrorKind::Connect},
+                        {"a reserved name", "https://Alpha.Placeholder.INVALID./x", HttpErrorKind::Connect,
+                         "Could not resolve host: alpha.placeholder.invalid"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     HttpRequest request;
@@ -383,6 +387,9 @@ TEST_F(HttpClientTest, BrokenConnectionsAreNetworkErrors) {
     EXPECT_FALSE(r.error.empty());
     if (c.kind) {
       EXPECT_EQ(r.errorKind, *c.kind) << r.error;
+    }
+    if (c.error) {
+      EXPECT_EQ(r.error, c.error);
     }
   }
 }
