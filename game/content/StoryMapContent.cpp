@@ -35,6 +35,9 @@ constexpr float kMapHeight = 470;
 constexpr float kMapY = -30;
 // The strip of the top bar's currencies, left to the bar.
 constexpr float kTopBarHeight = 80;
+// In front of the hub's deepest parts (a feature's padlock, a tutorial
+// pointer, a few units before their buttons), which would show through.
+constexpr float kStoryMapDepth = -8;
 
 // Each map's clouds take its own tint: sand, forest, desert, snow, swamp,
 // ember and the sky road.
@@ -218,7 +221,7 @@ void RegisterStoryMapTemplates() {
 GameObject* BuildStoryMapScreen(Transform& hubRoot) {
   // In front of everything of the hub; the backdrop leaves the top bar's
   // strip uncovered, so the currencies stay in sight.
-  GameObject* root = UIChild("ArenaMap", &hubRoot, {0, 0, -2.5f});
+  GameObject* root = UIChild("ArenaMap", &hubRoot, {0, 0, kStoryMapDepth});
   auto* screen = root->AddComponent<ArenaMapPopupController>();
 
   // The backdrop takes every tap the screen's controls leave, so the hub
@@ -249,7 +252,8 @@ GameObject* BuildStoryMapScreen(Transform& hubRoot) {
 
   screen->containerLevelButtons = UIChild("LevelButtons", root->GetTransform(), {0, 0, -0.2f})->GetTransform();
   GameObject* marker = UIChild("PartyIndicator", root->GetTransform(), {0, 0, -0.25f});
-  AddUISprite(UIChild("Arrow", marker->GetTransform(), {0, 70, 0}), kStoryMapCollection, "partyIndicator", 56, 64);
+  // High enough to clear the stars of the tallest button, a boss's.
+  AddUISprite(UIChild("Arrow", marker->GetTransform(), {0, 120, 0}), kStoryMapCollection, "partyIndicator", 56, 64);
   marker->GetTransform()->SetLocalScale({0, 0, 0});
   screen->tPartyIndicator = marker->GetTransform();
 

@@ -54,6 +54,7 @@
 #include "screens/tutorial/UITutorialElement.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
 #include "state/SharedManager.h"
+#include "tests/support/HubScene.h"
 #include "tests/support/ShippedCoreHost.h"
 
 namespace {
@@ -76,14 +77,7 @@ std::string Where(const Engine::GameObject* part) {
 class HubScreenContentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::RunWideState::Reset();
-    SharedManager::IsOfflineGameMode = true;
-    RegisterGameContent();
-    ASSERT_TRUE(Engine::SceneManager::LoadScene(kFirstScene));
-    host.Step();
-    ASSERT_NE(VARNScenesManager::Instance(), nullptr);
-    VARNScenesManager::Instance()->LoadLevel(kHubScene);
-    ASSERT_TRUE(host.RunUntil([] { return !VARNScenesManager::IsWhileChangingScene; }, 400));
+    ASSERT_NO_FATAL_FAILURE(Testing::BootToHub(host));
     tweens = MainMenuTweens::Instance();
     controller = MainMenuController::Instance();
     heroes = MainMenuCharactersTweens::Instance();

@@ -30,6 +30,7 @@
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/tutorial/MentorController.h"
 #include "state/SharedManager.h"
+#include "tests/support/HubScene.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/TutorialProgressFake.h"
@@ -43,13 +44,7 @@ using State = Button::EnumButtonState;
 class StoryLevelButtonsOnTheMap : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::RunWideState::Reset();
-    SharedManager::IsOfflineGameMode = true;
-    RegisterGameContent();
-    ASSERT_TRUE(Engine::SceneManager::LoadScene(kFirstScene));
-    host.Step();
-    VARNScenesManager::Instance()->LoadLevel(kHubScene);
-    ASSERT_TRUE(host.RunUntil([] { return !VARNScenesManager::IsWhileChangingScene; }, 400));
+    ASSERT_NO_FATAL_FAILURE(Testing::BootToHub(host));
     map = ArenaMapPopupController::Instance();
     shared = SharedManager::Instance();
     back = VARNBackButtonManager::Instance();
@@ -104,6 +99,33 @@ TEST_F(StoryLevelButtonsOnTheMap, TheTemplatesCarryEveryPartWithShippedPictures)
       EXPECT_NE(sprite->CurrentSprite(), nullptr) << sprite->GetGameObject()->Name() << " has a picture";
     }
     Engine::Object::Destroy(made);
+  }
+}
+
+// The frontier's arrow points at its button from above, leaving the stars in sight.
+TEST_F(StoryLevelButtonsOnTheMap, TheFrontierArrowStandsAboveItsButtonsStars) {
+  const struct {
+    int32_t frontier;
+    int button;
+  } cases[] = {{37, 8}, {39, 10}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.frontier);
+    Open(c.frontier);
+    ASSERT_TRUE(host.RunUntil([this] { return AllReady(); }, 200));
+    host.StepSeconds(1.5);
+    Engine::GameObject* arrowObject = Engine::GameObject::Find("Hub/ArenaMap/PartyIndicator/Arrow");
+    ASSERT_NE(arrowObject, nullptr);
+    const Engine::Rect arrow = arrowObject->GetComponent<Engine::Sprite>()->WorldBounds();
+    ASSERT_GT(arrow.width, 0) << "the arrow is shown";
+    const Engine::Rect puck = Level(c.button)->spriteButtonColorPuck->WorldBounds();
+    const float x = arrow.x + arrow.width / 2;
+    EXPECT_TRUE(x > puck.x && x < puck.x + puck.width) << "the arrow stands over its button";
+    for (int k = 0; k < 3; ++k) {
+      const Engine::Rect star = Level(c.button)->spritesStarsEmpty[k]->WorldBounds();
+      EXPECT_GE(arrow.y, star.y + star.height) << "star " << k + 1;
+    }
+    map->InitiateHidePopup();
+    ASSERT_TRUE(host.RunUntil([this] { return !map->GetGameObject()->ActiveSelf(); }, 200));
   }
 }
 

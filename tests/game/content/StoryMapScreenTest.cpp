@@ -23,6 +23,7 @@
 #include "engine/core/Transform.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
@@ -38,6 +39,7 @@
 #include "screens/modes/SurvivalRankingPopupController.h"
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
+#include "tests/support/HubScene.h"
 #include "tests/support/TutorialProgressFake.h"
 
 namespace {
@@ -57,14 +59,7 @@ bool Active(const Engine::Handle<Engine::UIItem>& button) { return button && but
 class StoryMapScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    Engine::RunWideState::Reset();
-    SharedManager::IsOfflineGameMode = true;
-    RegisterGameContent();
-    ASSERT_TRUE(Engine::SceneManager::LoadScene(kFirstScene));
-    host.Step();
-    ASSERT_NE(VARNScenesManager::Instance(), nullptr);
-    VARNScenesManager::Instance()->LoadLevel(kHubScene);
-    ASSERT_TRUE(host.RunUntil([] { return !VARNScenesManager::IsWhileChangingScene; }, 400));
+    ASSERT_NO_FATAL_FAILURE(Testing::BootToHub(host));
     map = Map::Instance();
     shared = SharedManager::Instance();
     back = VARNBackButtonManager::Instance();
@@ -482,6 +477,33 @@ TEST_F(StoryMapScreen, TheHubsStoryButtonOpensTheMap) {
   ASSERT_TRUE(host.RunUntil([this] { return map->GetGameObject()->ActiveSelf() && !map->isTweening; }, 200));
   EXPECT_EQ(map->currentArenaMap, 2);
   ASSERT_TRUE(host.RunUntil([this] { return !back->isLocked(); }, 200)) << "the hub's lock goes back";
+}
+
+// Drawing goes by depth: every hub picture and text the backdrop lies over,
+// padlocks and tutorial pointers included, must stand behind it. The top
+// bar keeps its strip above the backdrop.
+TEST_F(StoryMapScreen, TheBackdropHidesEveryHubPartUnderIt) {
+  Open(12);
+  Engine::GameObject* hub = Engine::GameObject::Find("Hub");
+  const Engine::GameObject* backdrop = Engine::GameObject::Find("Hub/ArenaMap/Backdrop");
+  const Engine::GameObject* bar = Engine::GameObject::Find("Hub/TopHUD");
+  ASSERT_TRUE(hub && backdrop && bar);
+  const float front = backdrop->GetTransform()->Position().z;
+  auto path = [](const Engine::Transform* t) {
+    std::string p = t->GetGameObject()->Name();
+    for (t = t->Parent(); t; t = t->Parent()) p = t->GetGameObject()->Name() + "/" + p;
+    return p;
+  };
+  int checked = 0;
+  auto check = [&](const auto* part) {
+    const Engine::Transform* at = part->GetTransform();
+    if (!part->Enabled() || at->IsChildOf(map->GetTransform()) || at->IsChildOf(bar->GetTransform())) return;
+    ++checked;
+    EXPECT_GT(at->Position().z, front) << path(at) << " draws over the story map";
+  };
+  for (const auto* sprite : hub->GetComponentsInChildren<Engine::Sprite>()) check(sprite);
+  for (const auto* text : hub->GetComponentsInChildren<Engine::TextMesh>()) check(text);
+  EXPECT_GT(checked, 20) << "the hub's buttons are under the map";
 }
 
 }  // namespace
