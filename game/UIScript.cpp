@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Debug.h"
@@ -136,6 +137,11 @@ std::optional<std::vector<UIScriptStep>> ParseUIScript(std::string_view text, st
     if (step.action == Action::Release && !pressLine) return fail("a release with no press held");
     if (step.action == Action::Press) pressLine = lineNumber;
     if (step.action == Action::Release) pressLine.reset();
+    // No run gets this far; the bound keeps the sums of +N steps, here and
+    // while playing, from overflowing.
+    constexpr int64_t kLastFrame = std::numeric_limits<int64_t>::max() / 2;
+    if (step.frame > kLastFrame - (step.relative ? earliest.value_or(0) : 0))
+      return fail(fmt::format("the frame '{}' lies beyond any run's frames", frameWord));
     const int64_t soonest = step.relative ? earliest.value_or(0) + step.frame : step.frame;
     if (!step.relative && earliest && soonest < *earliest)
       return fail(fmt::format("frame {} comes before the previous step's frame {}", soonest, *earliest));

@@ -78,6 +78,8 @@ TEST(UIScriptText, NamesTheLineAndTheFaultOfABadLine) {
       {"3 release\n", "line 1: a release with no press held"},
       {"3 press A\n4 press B\n", "line 2: a press while the press of line 1 is still held"},
       {"10 click A\n+5 click B\n12 click C\n", "line 3: frame 12 comes before the previous step's frame 15"},
+      {"9223372036854775807 quit\n", "line 1: the frame '9223372036854775807' lies beyond any run's frames"},
+      {"5 click A\n+9223372036854775807 quit\n", "line 2: the frame '+9223372036854775807' lies beyond any run's frames"},
   };
   for (const auto& c : cases) {
     std::string error;
