@@ -40,6 +40,7 @@
 #include "state/SharedManager.h"
 #include "tests/support/CloudSaveFake.h"
 #include "tests/support/HubScene.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/TutorialProgressFake.h"
 
 namespace {
@@ -107,9 +108,13 @@ TEST_F(StoryMapScreen, OpensOnTheFrontiersMapAndTierWithItsTenButtons) {
     int32_t map;
     int32_t ascend;
   };
+  Testing::LogCapture log;
   for (const Case c : {Case{0, 1, 0}, Case{37, 4, 0}, Case{59, 6, 0}, Case{60, 1, 1}, Case{905, 1, 15}}) {
     SCOPED_TRACE(c.frontier);
+    log.Clear();
     Open(c.frontier);
+    EXPECT_TRUE(log.Contains("Story map: map " + std::to_string(c.map) + ", ascend level " + std::to_string(c.ascend) +
+                             ", frontier " + std::to_string(c.frontier)));
     EXPECT_EQ(map->currentArenaMap, c.map);
     EXPECT_EQ(shared->currentArenaMap, c.map);
     EXPECT_EQ(Ascend(), c.ascend);
