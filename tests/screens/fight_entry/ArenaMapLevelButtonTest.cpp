@@ -70,6 +70,7 @@ class StoryLevelButton : public PopupTests::PopupFixture {
     StoryManager::SetLastPassedLevelMain(37);
     shared->SetarenaEntry(false);
     host.Step();
+    noInternet.emplace(SharedManagerNeighbours::ShowNoInternetPopup, [this] { ++noInternetPopups; });
   }
   void TearDown() override {
     Engine::Tweens::KillAll();
@@ -152,7 +153,9 @@ class StoryLevelButton : public PopupTests::PopupFixture {
   TutorialManager* tutorial = nullptr;
   MentorController* mentor = nullptr;
   int32_t noInternetPopups = 0;
-  NeighbourEntry<void()> noInternet{SharedManagerNeighbours::ShowNoInternetPopup, [this] { ++noInternetPopups; }};
+  // Filled once the set-up has run: run alone, the set-up left this slot to
+  // another filler and the popup went uncounted.
+  std::optional<NeighbourEntry<void()>> noInternet;
 };
 
 TEST_F(StoryLevelButton, EachStateHasItsPuckPadlockAndNumber) {
