@@ -153,8 +153,9 @@ class StoryLevelButton : public PopupTests::PopupFixture {
   TutorialManager* tutorial = nullptr;
   MentorController* mentor = nullptr;
   int32_t noInternetPopups = 0;
-  // Filled once the set-up has run: run alone, the set-up left this slot to
-  // another filler and the popup went uncounted.
+  // Filled once the set-up has run: the popup managers it builds fill this
+  // slot with the game's popup the first time in a process, over an earlier
+  // filler.
   std::optional<NeighbourEntry<void()>> noInternet;
 };
 
