@@ -22,6 +22,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Camera.h"
+#include "engine/ui/ClickBindings.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
@@ -155,13 +156,7 @@ void ArenaMapPopupController::BindButtons(bool bind) {
       {&buttonResetInfo, &ArenaMapPopupController::ResetInfoButton},
       {&buttonSmallResetInfo, &ArenaMapPopupController::SmallResetInfoButton},
   };
-  for (const auto& [button, method] : buttons) {
-    auto* item = button->Get();
-    if (!item) continue;
-    const Action handler = Action::Bind(this, method);
-    item->OnClick.Remove(handler);
-    if (bind) item->OnClick.Add(handler);
-  }
+  ::Engine::BindClicks(this, buttons, bind);
 }
 
 // ---- opening and set-up ------------------------------------------------------------------------

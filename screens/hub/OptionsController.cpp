@@ -33,6 +33,7 @@
 #include "engine/core/Application.h"
 #include "engine/device/Device.h"
 #include "engine/text/GeneralFormat.h"
+#include "engine/ui/ClickBindings.h"
 #include "engine/ui/SlicedSprite.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
@@ -407,13 +408,7 @@ void OptionsController::BindButtons(bool bind) {
       {&buttonRestore, &OptionsController::restorePurchases},
   };
   static_assert(std::size(buttons) == 15, "every button of the popup has its handler");
-  for (const auto& [button, method] : buttons) {
-    auto* item = button->Get();
-    if (!item) continue;
-    const Action handler = Action::Bind(this, method);
-    item->OnClick.Remove(handler);
-    if (bind) item->OnClick.Add(handler);
-  }
+  ::Engine::BindClicks(this, buttons, bind);
 }
 
 // ---- social network and game services ------------------------------------------------------
