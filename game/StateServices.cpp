@@ -86,7 +86,7 @@ void RegisterStateServices() {
   static NeighbourEntry<bool(const std::string&)> rewardWaiting{SharedManagerNeighbours::ServerRewardWaiting,
                                                                 [](const std::string& name) { return OPLUX::RewardManager::HasReward(name); }};
   static NeighbourEntry<std::string()> country{SharedManagerNeighbours::PlayerCountry,
-                                               [] { return OPLUX::PlayerProfile::country; }};
+                                               [] { return OPLUX::PlayerProfile::country(); }};
 
   // A hero built for a save slot fights at the level of that slot's stored experience.
   static NeighbourEntry<int32_t(int32_t)> levelOfSaveSlot{

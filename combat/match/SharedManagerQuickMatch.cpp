@@ -120,7 +120,7 @@ void SharedManager::CheckRegionPings(PingCallback callback) {
   const std::shared_ptr<Region> best = pings->BestRegion();
   if (best) {
     BestRegion = best->Code;
-    OPLUX::PlayerProfile::preferredRegion = best->Code;
+    OPLUX::PlayerProfile::SetPreferredRegion(best->Code);
   }
   IsWhileCheckingPing = false;
 
@@ -130,7 +130,7 @@ void SharedManager::CheckRegionPings(PingCallback callback) {
   const int32_t limit = MatchmakingMaxAvailablePing();
   for (const std::shared_ptr<Region>& region : regions)
     if (region->Ping > limit) std::erase(allowed, region->Code);
-  OPLUX::PlayerProfile::regions = std::move(allowed);
+  OPLUX::PlayerProfile::SetRegions(allowed);
   end(best ? best->Ping : kNoPing);
 }
 

@@ -253,8 +253,8 @@ const PropertyMap& ExponeaManager::GetCommonAtributes() {
   a.Set("KS_uid", serverReady ? PropertyValue(OPLUX::OPLUXRequests::playerID()) : PropertyValue());
   a.Set("nickname", serverReady ? PropertyValue(OPLUX::PlayerProfile::myNickname()) : PropertyValue());
   if (serverReady) {
-    if (auto division = DivisionName(OPLUX::PlayerProfile::league)) a.Set("division", *division);
-    a.Set("division_number", OPLUX::PlayerProfile::league + 1);
+    if (auto division = DivisionName(OPLUX::PlayerProfile::league())) a.Set("division", *division);
+    a.Set("division_number", OPLUX::PlayerProfile::league() + 1);
   }
   a.Set("datapoint_id", DataPointId());
   a.Set("purchases_total", shared ? shared->allPurchases() : 0);

@@ -40,7 +40,7 @@ struct ServerState {
     OPLUX::MultiplayerState::isInitialized = false;
     OPLUX::Configuration::SetPlayerId("");
     OPLUX::PlayerProfile::SetUserNickname("");
-    OPLUX::PlayerProfile::league = 0;
+    OPLUX::PlayerProfile::SetLeague(0);
     OPLUX::RewardManager::Rewards.reset();
   }
 };
@@ -192,7 +192,7 @@ TEST_F(ExponeaCommonAtributesTest, TrophiesStayNullUntilEveryClassIsKnownThenAre
 TEST_F(ExponeaCommonAtributesTest, ServerFieldsAreNullAndDivisionKeptUntilTheServerStateIsInitialised) {
   OPLUX::Configuration::SetPlayerId("ks-1");
   OPLUX::PlayerProfile::SetUserNickname("Hero");
-  OPLUX::PlayerProfile::league = 1;
+  OPLUX::PlayerProfile::SetLeague(1);
   EXPECT_TRUE(Attribute("KS_uid").IsNull());
   EXPECT_TRUE(Attribute("nickname").IsNull());
   EXPECT_TRUE(Attribute("division").IsNull());
@@ -217,10 +217,10 @@ TEST(ExponeaDivision, IsTheEnglishLeagueNameAndKeptForALeagueOutsideTheList) {
   auto* analytics = Engine::GameObject::Create("Analytics")->AddComponent<ExponeaManager>();
   OPLUX::MultiplayerState::isInitialized = true;
 
-  OPLUX::PlayerProfile::league = 0;
+  OPLUX::PlayerProfile::SetLeague(0);
   EXPECT_EQ(*analytics->GetCommonAtributes().Find("division"), PropertyValue("League Result"));
   for (int32_t outside : {1, -1}) {
-    OPLUX::PlayerProfile::league = outside;
+    OPLUX::PlayerProfile::SetLeague(outside);
     const auto& a = analytics->GetCommonAtributes();
     EXPECT_EQ(*a.Find("division"), PropertyValue("League Result")) << outside;
     EXPECT_EQ(*a.Find("division_number"), PropertyValue(int32_t{outside + 1}));

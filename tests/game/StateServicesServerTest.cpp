@@ -18,6 +18,7 @@
 #include "net/social/ChatManager.h"
 #include "screens/clans/ClanManager.h"
 #include "state/SharedManagerNeighbours.h"
+#include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
@@ -64,11 +65,14 @@ TEST_F(ServerServices, RequestsAreQueuedWithTheirArgumentsAndAnswerOrFailOnce) {
 }
 
 TEST_F(ServerServices, ThePlayersProfileIsWrittenBeforeItsUpdateIsQueued) {
+  // The profile stores it in the data service's container.
+  Quenthal::Testing::ShippedCoreHost core{host};
+  ASSERT_TRUE(core.Started());
   OPLUX::PlayerProfile::SetUserNickname("Keld");
   N::SendPlayerData(std::string("dp-77"), 4321, "records");
-  EXPECT_EQ(OPLUX::PlayerProfile::playerProfileId, "dp-77");
-  EXPECT_EQ(OPLUX::PlayerProfile::smallCustomData, R"({"power":4321})");
-  EXPECT_EQ(OPLUX::PlayerProfile::customData, "records");
+  EXPECT_EQ(OPLUX::PlayerProfile::userData().dataPointId, "dp-77");
+  EXPECT_EQ(OPLUX::PlayerProfile::smallCustomDataJson(), R"({"power":4321})");
+  EXPECT_EQ(OPLUX::PlayerProfile::userData().customData, Engine::JsonValue("records"));
   ASSERT_EQ(OPLUX::Client::QueuedPlayerDataRequests().size(), 1u);
   const auto& request = OPLUX::Client::QueuedPlayerDataRequests()[0];
   EXPECT_EQ(request.nickname, "Keld");
@@ -77,7 +81,7 @@ TEST_F(ServerServices, ThePlayersProfileIsWrittenBeforeItsUpdateIsQueued) {
 
   // Without a data point the profile keeps the id it has.
   N::SendPlayerData(std::nullopt, 5, "other");
-  EXPECT_EQ(OPLUX::PlayerProfile::playerProfileId, "dp-77");
+  EXPECT_EQ(OPLUX::PlayerProfile::userData().dataPointId, "dp-77");
 
   EXPECT_FALSE(N::IsLoggedInOnServer());
   OPLUX::OPLUXHandler::isLoggedIn = true;

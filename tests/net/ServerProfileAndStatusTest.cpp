@@ -1,6 +1,6 @@
-// What the hub reads and asks of the game-server client: the nickname and
-// its device fallback, the chosen-name mark, the event league's day, the
-// player-data upload and the status requests.
+// What the hub reads and asks of the game-server client: the event league's
+// day, the player-data upload and the status requests (the stored profile
+// has tests of its own).
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,12 @@
 #include "engine/testing/TestHost.h"
 #include "net/server/Client.h"
 #include "net/server/MultiplayerState.h"
-#include "net/server/PlayerProfile.h"
 #include "tests/net/ServerClientFixture.h"
 
 namespace {
 
 using OPLUX::Client;
 using OPLUX::MultiplayerState;
-using OPLUX::PlayerProfile;
 using Status = Client::UserStatus;
 
 class ServerProfileAndStatus : public Quenthal::Testing::ServerClientFixture {
@@ -26,27 +24,6 @@ class ServerProfileAndStatus : public Quenthal::Testing::ServerClientFixture {
   // The device's preference store.
   Engine::TestHost host;
 };
-
-TEST_F(ServerProfileAndStatus, TheNicknameIsTheAccountsElseTheDevicesAndSettingItIsAnnounced) {
-  EXPECT_EQ(PlayerProfile::myNickname(), "") << "neither";
-  Engine::PlayerPrefs::SetString("MyNickname", "Ottilie");
-  EXPECT_EQ(PlayerProfile::myNickname(), "Ottilie") << "the device's copy";
-
-  std::vector<std::string> heard;
-  PlayerProfile::facebookNameSet += [&](const std::string& name) { heard.push_back(name); };
-  PlayerProfile::SetUserNickname("Brann");
-  EXPECT_EQ(PlayerProfile::myNickname(), "Brann") << "the account's wins";
-  EXPECT_EQ(heard, std::vector<std::string>{"Brann"});
-}
-
-TEST_F(ServerProfileAndStatus, TheChosenNameMarkIsKeptOnTheDevice) {
-  EXPECT_FALSE(PlayerProfile::IsNameManualySet());
-  PlayerProfile::SetIsNameManualySet(true);
-  EXPECT_EQ(Engine::PlayerPrefs::GetInt("oplux_nameSetManualy"), 1);
-  EXPECT_TRUE(PlayerProfile::IsNameManualySet());
-  PlayerProfile::SetIsNameManualySet(false);
-  EXPECT_FALSE(PlayerProfile::IsNameManualySet());
-}
 
 TEST_F(ServerProfileAndStatus, TheEventLeaguesDayIsTheDevicesCounterUnderItsName) {
   EXPECT_FALSE(MultiplayerState::EventLeagueConfig) << "none until the server sends it";

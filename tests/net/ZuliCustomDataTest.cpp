@@ -8,6 +8,7 @@
 #include "net/server/PlayerProfile.h"
 #include "net/server/ZuliCustomData.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
@@ -51,9 +52,11 @@ TEST(ZuliCustomData, TextThatHoldsNoWholePowerIsRefusedWithAnErrorLine) {
 }
 
 TEST(ZuliCustomData, TheProfileKeepsItsJsonAsTheSmallCustomData) {
+  // The profile stores it in the data service's container.
+  Quenthal::Testing::ShippedCoreHost core;
+  ASSERT_TRUE(core.Started());
   OPLUX::PlayerProfile::SetSmallCustomData(ZuliCustomData(987654));
-  EXPECT_EQ(OPLUX::PlayerProfile::smallCustomData, R"({"power":987654})");
-  OPLUX::PlayerProfile::smallCustomData.clear();
+  EXPECT_EQ(OPLUX::PlayerProfile::smallCustomDataJson(), R"({"power":987654})");
 }
 
 }  // namespace

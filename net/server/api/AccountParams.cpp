@@ -17,7 +17,7 @@ OptionalText ActiveLanguageName() {
   return language ? OptionalText(language->Name()) : std::nullopt;
 }
 
-OptionalText Country() { return FormValue::NonEmptyText(PlayerProfile::country); }
+OptionalText Country() { return FormValue::NonEmptyText(PlayerProfile::country()); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "net/server/api/BaseRadomSlotParams.h"
 
 #include <string>
+#include <vector>
 
 #include "net/cloud/CloudClient.h"
 #include "net/server/PlayerProfile.h"
@@ -9,14 +10,16 @@ namespace OPLUX {
 
 BaseRadomSlotParams::BaseRadomSlotParams(bool forceBot) {
   if (!::TarvoskCloud::Client::connectedToServer || forceBot) AddField("FBot", "1");
-  if (!PlayerProfile::regions.empty() && !PlayerProfile::preferredRegion.empty()) {
+  const std::vector<std::string> regions = PlayerProfile::regions();
+  const std::string preferred = PlayerProfile::preferredRegion();
+  if (!regions.empty() && !preferred.empty()) {
     std::string joined;
-    for (const auto& region : PlayerProfile::regions) {
+    for (const auto& region : regions) {
       if (!joined.empty()) joined += ',';
       joined += region;
     }
     AddField("LoR", joined);
-    AddField("PReg", PlayerProfile::preferredRegion);
+    AddField("PReg", preferred);
   }
 }
 

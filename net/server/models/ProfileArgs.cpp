@@ -4,15 +4,6 @@
 
 namespace OPLUX {
 
-const JsonModel& DescribeJson(std::type_identity<UserData>) {
-  static const JsonModel model = JsonModelBuilder<UserData>("UserData")
-                                     .Field("avatarId", &UserData::avatarId, {"A"})
-                                     .Field("stats", &UserData::stats, {"S"})
-                                     .Field("dataPointId", &UserData::dataPointId, {"DP"})
-                                     .Field("customData", &UserData::customData, {"CD"});
-  return model;
-}
-
 const JsonModel& DescribeJson(std::type_identity<SeasonScore>) {
   using T = SeasonScore;
   static const JsonModel model = JsonModelBuilder<T>("SeasonScore")

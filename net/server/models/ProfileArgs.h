@@ -1,6 +1,6 @@
 #pragma once
-// Player records as the game server sends them: the free-form user data,
-// season scores, another player's profile and the realms.
+// Player records as the game server sends them: season scores, another
+// player's profile and the realms.
 
 #include <cstdint>
 #include <map>
@@ -10,21 +10,11 @@
 #include <vector>
 
 #include "engine/json/JsonValue.h"
+#include "net/server/UserData.h"
 #include "net/server/json/JsonModel.h"
 #include "net/server/models/UserStatus.h"
 
 namespace OPLUX {
-
-// The player's free-form data, sent with every player update.
-struct UserData {
-  // -1: the social-network picture stands for the player.
-  int32_t avatarId = -1;
-  // The statistics record in serialised form.
-  ::Engine::JsonValue stats;
-  std::string dataPointId;
-  // Game-defined data in serialised form (the encoded party).
-  ::Engine::JsonValue customData;
-};
 
 struct SeasonScore {
   int32_t currentScore = 0;
@@ -89,7 +79,6 @@ struct GetAllRealmsArgs {
   std::vector<Realm> realms;
 };
 
-const JsonModel& DescribeJson(std::type_identity<UserData>);
 const JsonModel& DescribeJson(std::type_identity<SeasonScore>);
 const JsonModel& DescribeJson(std::type_identity<ClanMemberData>);
 const JsonModel& DescribeJson(std::type_identity<GetPlayerProfileArgs>);

@@ -74,8 +74,8 @@ TEST_F(RegionPings, TheBestRegionIsStoredAndRegionsAboveTheLimitLeaveTheMatchmak
 
     EXPECT_EQ(answers, std::vector<int32_t>{40});
     EXPECT_EQ(SharedManager::BestRegion, "eu");
-    EXPECT_EQ(OPLUX::PlayerProfile::preferredRegion, "eu");
-    EXPECT_EQ(OPLUX::PlayerProfile::regions, c.regions);
+    EXPECT_EQ(OPLUX::PlayerProfile::preferredRegion(), "eu");
+    EXPECT_EQ(OPLUX::PlayerProfile::regions(), c.regions);
     EXPECT_EQ(regions[3]->Ping, 9999) << "a region without a code is not pinged";
     EXPECT_EQ(regions[2]->Ping, 9999);
     // The list was known, so no connect was asked for, and the name server is left.
@@ -126,13 +126,13 @@ TEST_F(RegionPings, EveryEndAnswersOnceAnd9999WithoutABestRegion) {
     answers.clear();
     logs.Clear();
     Kit::availableRegions.reset();
-    OPLUX::PlayerProfile::preferredRegion = "before";
+    OPLUX::PlayerProfile::SetPreferredRegion("before");
     SharedManager::CheckRegionPings([this](int32_t ping) { answers.push_back(ping); });
     c.nameServer();
     host.StepSeconds(3);
     EXPECT_EQ(answers, std::vector<int32_t>{9999});
     EXPECT_FALSE(SharedManager::IsWhileCheckingPing);
-    EXPECT_EQ(OPLUX::PlayerProfile::preferredRegion, "before");
+    EXPECT_EQ(OPLUX::PlayerProfile::preferredRegion(), "before");
     EXPECT_EQ(logs.Count(Engine::LogType::Error), c.error ? 1u : 0u);
     if (c.error) {
       EXPECT_TRUE(logs.Contains(c.error));

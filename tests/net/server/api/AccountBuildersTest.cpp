@@ -89,7 +89,7 @@ TEST_F(AccountBuildersTest, ASessionSendsOnlyItsStampAndTheNextFormsCarryTheIssu
 TEST_F(AccountBuildersTest, GuestAndMergeCarryNoBasePlayerIdAndKeepTheirNewIds) {
   StartSession();
   Configuration::SetPlayerId("old-7");
-  OPLUX::PlayerProfile::country = "PL";
+  OPLUX::PlayerProfile::SetCountry("PL");
   ASSERT_TRUE(fake->DeclareFromTable("GetGuestId", {{"D", "dev-1"}, {"Nnam", "Keld"}, {"L", "Polish"}, {"Abar", "1"},
                                                     {"Pm", "android"}, {"AD", "{}"}, {"Co", "PL"}}));
   ASSERT_TRUE(Run(OPLUXRequests::GetGuestId({}, "Keld", "{}", "dev-1")));
@@ -133,7 +133,7 @@ TEST_F(AccountBuildersTest, PlayerDataLeavesOutWhatIsNotGiven) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    OPLUX::PlayerProfile::country = c.country;
+    OPLUX::PlayerProfile::SetCountry(c.country);
     ASSERT_TRUE(fake->DeclareFromTable("SetPlayerData", c.expected));
     EXPECT_TRUE(Run(OPLUXRequests::SetPlayerData({}, "Keld", c.facebookId, c.friends, std::nullopt, std::nullopt,
                                                  "dev-1", std::nullopt, c.level, std::nullopt, std::nullopt)));

@@ -163,8 +163,8 @@ TEST_F(SignedFormsTest, RandomOpponentFormsAskForABotWithoutCloudAndNameTheRegio
   };
   for (const Case& c : cases) {
     TarvoskCloud::Client::connectedToServer = c.connected;
-    OPLUX::PlayerProfile::regions = c.regions;
-    OPLUX::PlayerProfile::preferredRegion = c.preferred;
+    OPLUX::PlayerProfile::SetRegions(c.regions);
+    OPLUX::PlayerProfile::SetPreferredRegion(c.preferred);
     OpponentForm form(c.forceBot);
     EXPECT_EQ(Names(form), c.expected) << c.connected << c.forceBot << c.preferred;
     if (form.Get("FBot")) {
