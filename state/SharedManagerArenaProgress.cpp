@@ -29,7 +29,8 @@ VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 
 // P, the last passed main level, and T, the first tier that is not old.
 int32_t LastPassed() { return StoryManager::LastPassedLevelMain(); }
-int32_t FirstRecentTier() { return LastPassed() / SharedManager::LevelsPerTier - 5; }
+int32_t FirstRecentTier(int32_t lastPassed) { return lastPassed / SharedManager::LevelsPerTier - 5; }
+int32_t FirstRecentTier() { return FirstRecentTier(LastPassed()); }
 
 std::vector<int32_t> ReadDigits(const char* key) {
   return VARNUtils::OneDigitStringToIntList(Save().GetStringFromCore(key, ""));
@@ -94,25 +95,45 @@ void SharedManager::SetStarOnLevel(int32_t level, int32_t stars) {
   N::SetAchievementProgress.IfPresent(N::GetStarsUpToLevelAchievement, fullyStarred);
 }
 
-int32_t SharedManager::GetStarsOnLevel(int32_t index) {
-  const std::vector<int32_t> list = ReadDigits(StarsOnLevelKey);
+namespace {
+
+// The stars of level `index` in the stored list; levels past its end count
+// as the old tiers' full stars or the passed levels' one star.
+int32_t StarsIn(const std::vector<int32_t>& list, int32_t index, int32_t lastPassed) {
   if (index >= 0 && index < Size(list)) return list[index];
-  if ((index - 1) / LevelsPerTier < FirstRecentTier()) return 3;
-  return index < LastPassed() ? 1 : 0;
+  if ((index - 1) / SharedManager::LevelsPerTier < FirstRecentTier(lastPassed)) return 3;
+  return index < lastPassed ? 1 : 0;
 }
 
-int32_t SharedManager::GetStarsCountOnTier(int32_t tier) {
+}  // namespace
+
+int32_t SharedManager::GetStarsOnLevel(int32_t index) {
+  return StarsIn(ReadDigits(StarsOnLevelKey), index, LastPassed());
+}
+
+namespace {
+
+int32_t StarsOnTier(int32_t tier, int32_t lastPassed) {
+  const std::vector<int32_t> list = ReadDigits(SharedManager::StarsOnLevelKey);
   int32_t sum = 0;
-  for (int32_t index = tier * LevelsPerTier; index < (tier + 1) * LevelsPerTier; ++index) sum += GetStarsOnLevel(index);
+  for (int32_t index = tier * SharedManager::LevelsPerTier; index < (tier + 1) * SharedManager::LevelsPerTier; ++index)
+    sum += StarsIn(list, index, lastPassed);
   return sum;
 }
+
+}  // namespace
+
+// The save and P are read once for all ten levels: the story map asks on
+// every set-up, and reading P builds its save key.
+int32_t SharedManager::GetStarsCountOnTier(int32_t tier) { return StarsOnTier(tier, LastPassed()); }
 
 int32_t SharedManager::GetChestState(int32_t tier) {
   std::vector<int32_t> list = ReadDigits(ChestStatePerTierKey);
   const size_t stored = list.size();
-  const int32_t recent = FirstRecentTier();
+  const int32_t lastPassed = LastPassed();
+  const int32_t recent = FirstRecentTier(lastPassed);
   while (Size(list) < recent) list.push_back(1);
-  while (Size(list) <= LastPassed() / LevelsPerTier) list.push_back(0);
+  while (Size(list) <= lastPassed / LevelsPerTier) list.push_back(0);
   // Only a grown list is stored: the story map reads every tier's state each time it shows.
   if (list.size() != stored) WriteDigits(ChestStatePerTierKey, list);
   if (tier < 0 || tier >= Size(list)) {
@@ -121,7 +142,7 @@ int32_t SharedManager::GetChestState(int32_t tier) {
     return TierChestLocked;
   }
   if (list[tier] == 1) return TierChestOpened;
-  return GetStarsCountOnTier(tier) == 3 * LevelsPerTier ? TierChestReady : TierChestLocked;
+  return StarsOnTier(tier, lastPassed) == 3 * LevelsPerTier ? TierChestReady : TierChestLocked;
 }
 
 void SharedManager::OnTierChestOpen(int32_t tier, ::Engine::Delegate<void()> callback) {

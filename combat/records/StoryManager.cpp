@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* OfflineSuffix = "_OFFLINE";
 constexpr const char* StoryLevelKey = "story_level";
-constexpr const char* SmallStoryLevelKey = "small_story_level";
+// Longer than a short string holds: made once, not on every read.
+const std::string SmallStoryLevelKey = "small_story_level";
 constexpr const char* MinRewardLevelKey = "minRewardLevel";
 // After the fifteenth small reset the next opens at a level never reached.
 constexpr int32_t LastSmallStoryLevelWithAReset = 14;
@@ -30,14 +31,34 @@ VARNSaveLoadManager& Save() { return VARNSaveLoadManager::Instance(); }
 // wrap on 32 bits as the stored game's integers do, instead of overflowing.
 int32_t Wrap(int64_t value) { return static_cast<int32_t>(value); }
 
+// P's keys follow the current save id, so a profile switch reads the other
+// slot. They are built again only when the id changes: the story map reads P
+// many times on each set-up.
+struct PassedLevelKeys {
+  int32_t saveId = 0;
+  bool built = false;
+  std::string key;
+  std::string offline;
+};
+const PassedLevelKeys& PassedLevelKeysNow() {
+  static PassedLevelKeys keys;
+  if (!keys.built || keys.saveId != VARNConstants::CurrentPlayerSaveID) {
+    keys.saveId = VARNConstants::CurrentPlayerSaveID;
+    keys.key = VARNConstants::Quenthal_Save_LastPassedLevel();
+    keys.offline = keys.key + OfflineSuffix;
+    keys.built = true;
+  }
+  return keys;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the highest passed level
 
 int32_t StoryManager::LastPassedLevelMain() {
-  // The key follows the current save id, so a profile switch reads the other slot.
-  const std::string key = VARNConstants::Quenthal_Save_LastPassedLevel();
-  const std::string offlineKey = key + OfflineSuffix;
+  const PassedLevelKeys& keys = PassedLevelKeysNow();
+  const std::string& key = keys.key;
+  const std::string& offlineKey = keys.offline;
   if (OfflineGameMode::IsOfflineGameMode) return std::max(Save().GetInt(offlineKey, 1, PassedLevelRange), 1);
   lastPassedLevelMain = Save().GetIntFromCoreOP(key, 0, PassedLevelRange);
   if (lastPassedLevelMain > Save().GetInt(offlineKey, 1, PassedLevelRange)) {
@@ -48,10 +69,10 @@ int32_t StoryManager::LastPassedLevelMain() {
 }
 
 void StoryManager::SetLastPassedLevelMain(int32_t value) {
-  const std::string key = VARNConstants::Quenthal_Save_LastPassedLevel();
+  const PassedLevelKeys& keys = PassedLevelKeysNow();
   lastPassedLevelMain = value;
-  Save().SetIntFromCoreOP(key, value);
-  Save().SetInt(key + OfflineSuffix, value);
+  Save().SetIntFromCoreOP(keys.key, value);
+  Save().SetInt(keys.offline, value);
   lastPassedLevelMainAction.Raise();
 }
 
