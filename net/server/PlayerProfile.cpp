@@ -5,6 +5,7 @@
 
 #include "core/Core.h"
 #include "core/services/IPluginsService.h"
+#include "engine/core/Runtime.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "net/server/Client.h"
@@ -204,7 +205,8 @@ void PlayerProfile::SetCountry(const std::string& value) { Store::Set<std::strin
 
 std::string PlayerProfile::GetCountryCode() {
   std::string code;
-  if (auto* plugins = ::Orvandel::Core::Plugins())
+  auto* plugins = ::Engine::Runtime::Current() ? ::Orvandel::Core::Plugins() : nullptr;
+  if (plugins)
     if (auto* system = plugins->System()) code = system->GetDeviceLocalization();
   // A platform that cannot tell names no country.
   return code.empty() ? UnknownCountry : code;
@@ -225,7 +227,7 @@ void PlayerProfile::SetUserFacebookAvatar(Picture picture) {
 
 bool PlayerProfile::isFacebookAvatarSetAsPlayerPicture() {
   if (!Store::Get<bool>(FacebookAvatarAsPictureKey, false)) return false;
-  auto* plugins = ::Orvandel::Core::Plugins();
+  auto* plugins = ::Engine::Runtime::Current() ? ::Orvandel::Core::Plugins() : nullptr;
   auto* social = plugins ? plugins->Social() : nullptr;
   auto* facebook = social ? social->Facebook() : nullptr;
   return facebook && facebook->IsLoggedIn();

@@ -13,8 +13,8 @@
 // The league is never stored in clear: it is XORed with a random mask made
 // once per container ("oplux_xor"), so the two live and go together.
 //
-// Without a running data service, reads give their defaults (or the device
-// fallbacks) and writes are dropped with an error line. Main thread.
+// Outside an engine run (no data service), reads give their defaults (or the
+// device fallbacks) and writes are dropped with an error line. Main thread.
 
 #include <cstdint>
 #include <memory>

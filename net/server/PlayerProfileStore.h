@@ -1,8 +1,9 @@
 #pragma once
 // Reads and writes of the game-server client's data container (the data
 // service's container named by the "OPLUX" node's dataContainerKey), shared
-// by the stored profile and the statistics. Without a running data service
-// a read gives its default and a write is dropped with an error line.
+// by the stored profile and the statistics. Without a data service (outside
+// an engine run) a read gives its default and a write is dropped with an
+// error line.
 // Main thread.
 
 #include <string>
@@ -10,12 +11,16 @@
 #include "core/Core.h"
 #include "core/logging/Log.h"
 #include "data/IDataService.h"
+#include "engine/core/Runtime.h"
 
 namespace OPLUX {
 
 class PlayerProfileStore {
  public:
-  static ::Orvandel::Data::IDataService* Data() { return ::Orvandel::Core::Data(); }
+  // None outside an engine run, where the core cannot set itself up.
+  static ::Orvandel::Data::IDataService* Data() {
+    return ::Engine::Runtime::Current() ? ::Orvandel::Core::Data() : nullptr;
+  }
   static const std::string& ContainerKey();
   // Whether the data service holds a property under the key.
   static bool Has(const std::string& key) {

@@ -140,6 +140,9 @@ TEST_F(SignedFormsTest, TheGhostStoreFormsCarryNoSigning) {
 }
 
 TEST_F(SignedFormsTest, RandomOpponentFormsAskForABotWithoutCloudAndNameTheRegionsTheyKnow) {
+  // The regions are kept in the profile's data container.
+  Quenthal::Testing::ShippedCoreHost core;
+  ASSERT_TRUE(core.Started());
   struct Case {
     bool connected;
     bool forceBot;
