@@ -121,13 +121,14 @@ GLuint PictureCache::Texture(const std::string& name) {
   return texture;
 }
 
-SpritePicture PictureCache::Find(const std::string& collection, const std::string& sprite) {
+SpritePicture PictureCache::Find(const std::string& collection, const std::string& sprite,
+                                 const std::string& sharedPicture) {
   std::string key = collection;
   key += '/';
   key += sprite;
   if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
   SpritePicture picture;
-  if (GLuint own = LoadFile("Sprites/" + key)) {
+  if (GLuint own = LoadFile("Sprites/" + (sharedPicture.empty() ? key : sharedPicture))) {
     picture.texture = own;
     picture.wholePicture = true;
   } else if (GLuint atlas = LoadFile("Sprites/" + collection)) {

@@ -1,7 +1,8 @@
 #pragma once
 // Sprite pictures as GL textures, loaded from the resources once per file:
-// "Sprites/<collection>/<sprite>" for a sprite's own picture, else the
-// collection's atlas "Sprites/<collection>" (.png, .svg or .jpg). A sprite
+// "Sprites/<collection>/<sprite>" (or the shared picture its definition
+// names) for a sprite's own picture, else the collection's atlas
+// "Sprites/<collection>" (.png, .svg or .jpg). A sprite
 // with neither gets the shared placeholder picture (a white framed box) and a
 // colour derived from its name, with one warning per name. A material's
 // texture slot names a picture "Textures/<name>"; a missing one is white,
@@ -34,7 +35,10 @@ class PictureCache {
   PictureCache(const PictureCache&) = delete;
   PictureCache& operator=(const PictureCache&) = delete;
 
-  SpritePicture Find(const std::string& collection, const std::string& sprite);
+  // `sharedPicture`, when given, is the picture file the sprite draws
+  // instead of its own "<collection>/<sprite>".
+  SpritePicture Find(const std::string& collection, const std::string& sprite,
+                     const std::string& sharedPicture = {});
   // The picture a material's texture slot names; white when there is none.
   GLuint Texture(const std::string& name);
   GLuint White() const { return white_; }

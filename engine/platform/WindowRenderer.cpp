@@ -394,7 +394,7 @@ struct WindowRenderer::Impl {
       entry.byId.resize(id + 1);
     }
     if (!entry.known[id]) {
-      entry.byId[id] = pictures.Find(entry.name, def.name);
+      entry.byId[id] = pictures.Find(entry.name, def.name, def.picture);
       entry.known[id] = true;
     }
     return entry.byId[id];

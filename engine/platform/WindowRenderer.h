@@ -12,9 +12,10 @@
 // of it, in its viewport. Consecutive items with the same pictures, shader and clipping
 // rectangle go out as one draw call.
 //
-// Pictures: "Sprites/<collection>/<sprite>" (.png, .svg or .jpg) is one
-// sprite's picture; else "Sprites/<collection>" is the collection's atlas,
-// cut by each definition's uv. A sprite with neither draws a framed box of a
+// Pictures: "Sprites/<collection>/<sprite>" (.png, .svg or .jpg), or the
+// shared picture its definition names, is one sprite's picture; else
+// "Sprites/<collection>" is the collection's atlas, cut by each definition's
+// uv. A sprite with neither draws a framed box of a
 // colour derived from its name and logs one warning per name. Pictures load
 // once. Text glyphs are rendered by the font into shared atlas pages.
 //

@@ -27,6 +27,9 @@ struct SpriteDefinition {
   Rect bounds;        // local units, relative to the sprite's anchor
   Rect colliderBox;   // local units; the bounds when left empty
   Rect uv{0, 0, 1, 1};  // where the picture sits in its atlas (0..1)
+  // The picture under resources/Sprites/ (no extension) when several sprites
+  // share one; empty: "<collection>/<name>".
+  std::string picture;
 
   // A definition of the given size centred on its anchor.
   static SpriteDefinition Centered(std::string name, float width, float height);

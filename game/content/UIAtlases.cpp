@@ -30,6 +30,9 @@ class AtlasReader final : public Engine::JsonEvents {
     std::string name;
     float width = 0;  // 0 unless a number
     float height = 0;
+    bool hasPicture = false;
+    bool pictureIsText = false;
+    std::string picture;
   };
 
   bool rootIsObject = false;
@@ -51,7 +54,8 @@ class AtlasReader final : public Engine::JsonEvents {
       spriteKey_ = key == "name"     ? SpriteKey::Name
                    : key == "width"  ? SpriteKey::Width
                    : key == "height" ? SpriteKey::Height
-                                     : SpriteKey::Other;
+                   : key == "picture" ? SpriteKey::Picture
+                                      : SpriteKey::Other;
     return true;
   }
   bool BeginObject() override { return Value(Kind::Object, nullptr, {}) && Open(); }
@@ -62,7 +66,7 @@ class AtlasReader final : public Engine::JsonEvents {
  private:
   enum class Kind { Other, Number, Text, Object, List };
   enum class RootKey { Other, Collection, Sprites };
-  enum class SpriteKey { Other, Name, Width, Height };
+  enum class SpriteKey { Other, Name, Width, Height, Picture };
 
   bool Open() {
     ++depth_;
@@ -108,6 +112,11 @@ class AtlasReader final : public Engine::JsonEvents {
           break;
         case SpriteKey::Width: entry.width = Size(kind, number); break;
         case SpriteKey::Height: entry.height = Size(kind, number); break;
+        case SpriteKey::Picture:
+          entry.hasPicture = true;
+          entry.pictureIsText = kind == Kind::Text;
+          entry.picture = text ? std::move(*text) : std::string();
+          break;
         case SpriteKey::Other: break;
       }
     }
@@ -118,6 +127,22 @@ class AtlasReader final : public Engine::JsonEvents {
   RootKey rootKey_ = RootKey::Other;
   SpriteKey spriteKey_ = SpriteKey::Other;
 };
+
+// A shared picture is a relative path that stays under resources/Sprites/.
+bool IsPicturePath(const AtlasReader::Entry& sprite) {
+  if (!sprite.pictureIsText || sprite.picture.empty()) return false;
+  const std::string_view path = sprite.picture;
+  if (path.front() == '/' || path.find('\\') != std::string_view::npos || path.find(':') != std::string_view::npos)
+    return false;
+  size_t start = 0;
+  while (start <= path.size()) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    const std::string_view part = path.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -154,10 +179,16 @@ std::shared_ptr<Engine::SpriteCollection> ParseUIAtlas(std::string_view text, st
       error = "sprite \"" + sprite.name + "\" needs a width and height above 0";
       return nullptr;
     }
+    if (sprite.hasPicture && !IsPicturePath(sprite)) {
+      error = "sprite \"" + sprite.name + "\" needs a picture path inside the sprites folder";
+      return nullptr;
+    }
   }
   // Only once every name is checked: the set looks at them where they are.
-  for (AtlasReader::Entry& sprite : atlas.sprites)
+  for (AtlasReader::Entry& sprite : atlas.sprites) {
     definitions.push_back(Engine::SpriteDefinition::Centered(std::move(sprite.name), sprite.width, sprite.height));
+    definitions.back().picture = std::move(sprite.picture);
+  }
   return std::make_shared<Engine::SpriteCollection>(std::move(atlas.collection), std::move(definitions));
 }
 

@@ -38,12 +38,36 @@ TEST(UIAtlases, AFileThatBreaksARuleIsRefusedWithTheReason) {
       {R"({"collection": "UI", "sprites": [{"name": "a", "width": 0, "height": 1}]})", "above 0"},
       {R"({"collection": "UI", "sprites": [{"name": "a", "width": "1", "height": 1}]})", "above 0"},
       {R"({"collection": "UI", "sprites": [{"name": "a", "width": 1}]})", "above 0"},
+      {R"({"collection": "UI", "sprites": [{"name": "a", "width": 1, "height": 1, "picture": 3}]})", "picture"},
+      {R"({"collection": "UI", "sprites": [{"name": "a", "width": 1, "height": 1, "picture": ""}]})", "picture"},
+      {R"({"collection": "UI", "sprites": [{"name": "a", "width": 1, "height": 1, "picture": "../secret"}]})", "picture"},
+      {R"({"collection": "UI", "sprites": [{"name": "a", "width": 1, "height": 1, "picture": "UI/../../x"}]})", "picture"},
+      {R"({"collection": "UI", "sprites": [{"name": "a", "width": 1, "height": 1, "picture": "/etc/x"}]})", "picture"},
+      {R"({"collection": "UI", "sprites": [{"name": "a", "width": 1, "height": 1, "picture": "UI//x"}]})", "picture"},
+      {R"({"collection": "UI", "sprites": [{"name": "a", "width": 1, "height": 1, "picture": "C:\\x"}]})", "picture"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_EQ(Quenthal::ParseUIAtlas(c.text, error), nullptr) << c.text;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << ": " << error;
   }
+}
+
+// Several names may draw one picture: each keeps its own size and only the
+// file is shared; a name without one draws its own.
+TEST(UIAtlases, SpritesNamingASharedPictureKeepItAndTheRestDrawTheirOwn) {
+  const char* text = R"({"collection": "Faces", "sprites": [
+    {"name": "face_00", "width": 10, "height": 10, "picture": "Screen/Faces/face"},
+    {"name": "face_04", "width": 20, "height": 20, "picture": "Screen/Faces/face"},
+    {"name": "plate", "width": 5, "height": 2}
+  ]})";
+  std::string error;
+  const auto atlas = Quenthal::ParseUIAtlas(text, error);
+  ASSERT_NE(atlas, nullptr) << error;
+  EXPECT_EQ(atlas->Find("face_00")->picture, "Screen/Faces/face");
+  EXPECT_EQ(atlas->Find("face_04")->picture, "Screen/Faces/face");
+  EXPECT_FLOAT_EQ(atlas->Find("face_04")->bounds.width, 20);
+  EXPECT_EQ(atlas->Find("plate")->picture, "");
 }
 
 // The reader takes the atlas's own keys where they stand: the same names
