@@ -33,8 +33,7 @@ class CompressionHelper {
   // a corrupt stream or one beyond MaxDecompressedSize.
   static std::optional<std::vector<uint8_t>> DecompressBytes(::Engine::ByteView bytes);
 
-  // Decompresses on the calling thread and calls back with the result, or
-  // with none when CancelDecompression came first.
+  // Decompresses on the calling thread and calls back with the result.
   static void DecompressWithCallback(::Engine::ByteView bytes, const Callback& callback);
   // Queues the bytes for the worker thread (started when none runs) and
   // returns. Every call answers exactly once, on the worker thread, in the

@@ -27,6 +27,13 @@ std::string OPLUXNodeSettings::SessionSecret() {
   return secret;
 }
 
+std::string OPLUXNodeSettings::PrefsMasterPassword() {
+  std::string password = Setting("prefsMasterPassword", {});
+  if (password.empty())
+    ::Engine::Debug::LogError("OPLUX/prefsMasterPassword is not configured: encrypted preferences cannot be kept");
+  return password;
+}
+
 std::string OPLUXNodeSettings::PictureBaseUrl() {
   std::string url = Setting("pictureBaseUrl", PlaceholderPictureBaseUrl);
   if (!url.empty() && url.back() == '/') url.pop_back();

@@ -16,6 +16,10 @@ class OPLUXNodeSettings {
   // Empty, with an error line naming the setting, when it is not configured.
   // Never logged.
   static std::string SessionSecret();
+  // The master password of the encrypted preferences ("prefsMasterPassword").
+  // Empty, with an error line naming the setting, when it is not configured.
+  // Never logged.
+  static std::string PrefsMasterPassword();
   // The social network's public picture address ("pictureBaseUrl"), without
   // a trailing "/".
   static std::string PictureBaseUrl();

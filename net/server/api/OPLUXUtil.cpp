@@ -1,51 +1,17 @@
 #include "net/server/api/OPLUXUtil.h"
 
-#include <lzf.h>
-
-#include <cerrno>
-#include <limits>
-
 #include "engine/core/Debug.h"
 #include "engine/crypto/Base64.h"
 #include "engine/random/Random.h"
 #include "engine/text/NumberParse.h"
 #include "engine/text/Utf8.h"
+#include "net/server/CompressionHelper.h"
 #include "net/server/api/MultiplayerSettings.h"
 #include "net/server/api/OPLUXNodeSettings.h"
 #include "sdk/manager/PluginManager.h"
 
 namespace OPLUX {
 namespace {
-
-// Debt: one-shot buffers; the compression helper with its growing buffers
-// and worker thread comes with the stored-data code.
-constexpr size_t MaxDecompressedSize = size_t{64} << 20;
-
-std::vector<uint8_t> Compress(const uint8_t* data, size_t size) {
-  if (size == 0 || size > std::numeric_limits<unsigned>::max() / 2) return {};
-  // An incompressible input grows by one byte in 32, plus one.
-  std::vector<uint8_t> out(size + size / 16 + 64);
-  unsigned written = lzf_compress(data, static_cast<unsigned>(size), out.data(), static_cast<unsigned>(out.size()));
-  out.resize(written);
-  return out;
-}
-
-std::optional<std::vector<uint8_t>> Decompress(const std::vector<uint8_t>& data) {
-  if (data.empty()) return std::vector<uint8_t>{};
-  std::vector<uint8_t> out;
-  for (size_t capacity = data.size() * 4; capacity <= MaxDecompressedSize; capacity *= 2) {
-    out.resize(capacity);
-    errno = 0;
-    unsigned written = lzf_decompress(data.data(), static_cast<unsigned>(data.size()), out.data(),
-                                      static_cast<unsigned>(out.size()));
-    if (written != 0) {
-      out.resize(written);
-      return out;
-    }
-    if (errno != E2BIG) break;
-  }
-  return std::nullopt;
-}
 
 std::string Ascii(std::string_view text) {
   std::string ascii;
@@ -62,12 +28,12 @@ std::string Ascii(std::string_view text) {
 std::optional<std::string> OPLUXUtil::CompressBytes(const std::optional<std::vector<uint8_t>>& bytes) {
   if (!bytes) return std::nullopt;
   if (bytes->empty()) return std::string();
-  return ::Engine::Base64::Encode(Compress(bytes->data(), bytes->size()));
+  return ::Engine::Base64::Encode(CompressionHelper::CompressBytes(*bytes));
 }
 
 std::string OPLUXUtil::CompressString(std::string_view text) {
   const std::string ascii = Ascii(text);
-  return ::Engine::Base64::Encode(Compress(reinterpret_cast<const uint8_t*>(ascii.data()), ascii.size()));
+  return ::Engine::Base64::Encode(CompressionHelper::CompressBytes(ascii));
 }
 
 std::optional<std::vector<uint8_t>> OPLUXUtil::DecompressString(const std::optional<std::string>& text) {
@@ -78,9 +44,8 @@ std::optional<std::vector<uint8_t>> OPLUXUtil::DecompressString(const std::optio
     ::Engine::Debug::LogError("DecompressString: the text is not Base64");
     return std::nullopt;
   }
-  auto out = Decompress(*bytes);
-  if (!out) ::Engine::Debug::LogError("DecompressString: the bytes are not an LZF stream");
-  return out;
+  // The helper names what is wrong with the stream.
+  return CompressionHelper::DecompressBytes(*bytes);
 }
 
 std::string OPLUXUtil::EncodeTo64(std::string_view text) { return ::Engine::Base64::Encode(Ascii(text)); }
