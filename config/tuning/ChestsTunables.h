@@ -93,5 +93,8 @@ inline constexpr Tunable<float> CHEST_CHANCE_FOR_BOOK{"_GAME_CHEST_CHANCE_FOR_BO
 inline constexpr Tunable<int32_t> CHEST_NUMBER_FORCED_RARITY_COMMON{"_GAME_CHEST_NUMBER_FORCED_RARITY_COMMON", 3};
 inline constexpr Tunable<float> HARDMODE_ITEMS_QUANTITY_MODIFIER_IN_BOSSCHEST{
     "_GAME_HARDMODE_ITEMS_QUANTITY_MODIFIER_IN_BOSSCHEST", 10.0f};
+// The refills-left counters of the chest-token pool show only once none are left.
+inline constexpr Tunable<bool> CHEST_DISABLE_ADS_LIMIT_LABEL{"_GAME_CHEST_DISABLE_ADS_LIMIT_LABEL", true};
+inline constexpr Tunable<bool> CHEST_DISABLE_DIAMONDS_LIMIT_LABEL{"_GAME_CHEST_DISABLE_DIAMONDS_LIMIT_LABEL", true};
 
 }  // namespace PMBindings::Tuning::Chests

@@ -43,6 +43,8 @@ inline constexpr Tunable<int32_t> SHOWHARDMODEINFOFROMLVL{"_GAME_SHOWHARDMODEINF
 inline constexpr Tunable<int32_t> STORY_MODE_DAILY_FIGHTS_LIMIT{"_GAME_STORY_MODE_DAILY_FIGHTS_LIMIT", 1000};
 inline constexpr Tunable<int32_t> STORY_MODE_DAILY_FIGHTS_LIMIT_SUB{"_GAME_STORY_MODE_DAILY_FIGHTS_LIMIT_SUB", 1000};
 inline constexpr Tunable<bool> DIAMONDS_ON_ARENA_LEVELS{"_GAME_DIAMONDS_ON_ARENA_LEVELS", false};
+// The skip-token prices of skipping one and ten story fights, comma-separated.
+inline constexpr TextTunable SKIP_COST{"_GAME_SKIP_COST", "1,10"};
 inline constexpr Tunable<bool> USE_ONLY_ONE_CHARACTER{"_GAME_ONE_CHARACTER_CHOSE", true};
 inline constexpr Tunable<bool> DISABLE_UNLOCKABLE_BASIC_HEROES_AUTOMATICALLY{
     "_GAME_DISABLE_UNLOCKABLE_BASIC_HEROES_AUTOMATICALLY", true};

@@ -9,10 +9,10 @@
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/SummaryEnemiesContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
 #include "screens/fight_entry/GameResultPopupController.h"
-#include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/modes/PerksPopupController.h"
 #include "screens/fight_entry/BoostsPopupController.h"
 #include "screens/fight_entry/UIBoostController.h"
@@ -143,8 +143,7 @@ void FinishPerks(Engine::GameObject& root) {
 }  // namespace
 
 void RegisterFightPopupTemplates() {
-  RegisterPopupTemplate("VARNPopupSummaryEnemies", TitledPanel("ID_SUMMARY_ENEMIES", kPanelWidth, kPanelHeight),
-                        ScreenPair<SummaryEnemiesPopupController, SummaryEnemiesPopupTweens>());
+  RegisterSummaryEnemiesTemplate();
   RegisterPopupTemplate("VARNPopupGameResult", TitledPanel("", kPanelWidth, kPanelHeight),
                         ScreenPair<GameResultPopupController, GameResultPopupTweens>());
   RegisterPopupTemplate("VARNPopupBoosts", TitledPanel("ID_BOOSTS", 800, 520), FinishBoosts);

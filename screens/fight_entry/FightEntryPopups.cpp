@@ -23,7 +23,6 @@ namespace Quenthal {
 namespace {
 
 using Action = VARNPopupManager::Action;
-using PopupOpeners::ShowFreshScreen;
 using PopupOpeners::ShowFreshScreenWithEntry;
 using PopupOpeners::ShownThenTweenIn;
 
@@ -46,10 +45,19 @@ void VARNPopupManager::showSummaryEnemiesPopup(const SummaryEnemiesPopupRequest&
   // Held by the request: its popup's entry animation gives it back, and a
   // presentation cut short gives it back with the queue's.
   holdForTakenRequest(VARNBackButtonManager::Hold("popup SummaryEnemies: entrance"));
-  ShowFreshScreen<SummaryEnemiesPopupController>(
-      *this, {EnumPopup::SummaryEnemies, newDepth(), {}, std::move(callbackHide)},
-      [&](SummaryEnemiesPopupController& c) { c.Setup(request.popupLocation, request.currentArenaLevel, false); },
-      [&](PopupController* popup, SummaryEnemiesPopupController* c) { return ShownThenTweenIn(*this, popup, c); });
+  Engine::Handle<VARNPopupManager> self(this);
+  presentFreshPopup({EnumPopup::SummaryEnemies, newDepth(), {}, std::move(callbackHide)},
+                    [&](PopupController& popup, PresentSteps& steps) {
+                      auto* controller = popup.GetComponent<SummaryEnemiesPopupController>();
+                      if (controller) controller->Setup(request.popupLocation, request.currentArenaLevel, false);
+                      // Kept while it lives, so a second request meanwhile is dropped.
+                      SummaryEnemiesPopup = &popup;
+                      steps.onShown = ShownThenTweenIn(*this, &popup, controller);
+                      steps.onHidden = Action([self, onHidden = steps.onHidden] {
+                        onHidden();
+                        if (self) self->SummaryEnemiesPopup.Reset();
+                      });
+                    });
 }
 
 // ---- Result screen ----------------------------------------------------------------------

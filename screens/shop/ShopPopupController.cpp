@@ -8,6 +8,7 @@
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
 #include "screens/hub/UIBackgroundLight.h"
+#include "screens/inventory/InventoryPopupControllerNew.h"
 
 namespace Quenthal {
 
@@ -53,7 +54,11 @@ void ShopPopupController::OnShopHidden() {
     if (auto* hub = MainMenuTweens::Instance()) hub->TweenScreen(MainMenuTweens::EnumTweenDirection::In);
     return;
   }
-  if (auto* back = VARNBackButtonManager::Instance(); back && back->isLocked()) back->Unlock();
+  if (openerLock.IsHeld())
+    openerLock.Release();
+  else if (auto* back = VARNBackButtonManager::Instance(); back && back->isLocked())
+    back->Unlock();
+  if (InventoryPopupControllerNew::IsOpen()) InventoryPopupControllerNew::Instance()->OnPopupHide();
   if (startingTab == StartingTab::SkipTokens && menu) menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "engine/core/OwnedLock.h"
 #include "engine/core/Routine.h"
 #include "screens/ScreenStandIn.h"
 
@@ -66,11 +67,15 @@ class ShopPopupController : public ScreenController<ShopPopupTweens> {
   // The tab open now; none until the items are built.
   bool HasOpenTab() const { return hasOpenTab_; }
   StartingTab OpenTab() const { return openTab_; }
+  // A back-key level its opener handed over: the shop gives back exactly
+  // this one when it hides, instead of an unowned one.
+  ::Engine::LockToken openerLock;
 
  private:
   ::Engine::Routine BuildShopItems();
   // The closing: the top bar's currency buttons back on, and the bar and the
-  // hub (at MainMenu) or one back-key level (at Popup) handed back.
+  // hub (at MainMenu) or one back-key level (at Popup) handed back; an open
+  // inventory runs its closing step.
   void OnShopHidden();
 
   Cause cause_ = Cause::No_gems;

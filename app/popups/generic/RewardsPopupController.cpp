@@ -14,7 +14,6 @@
 namespace Quenthal {
 namespace {
 
-constexpr const char* kWalletSource = "Match_Win";
 constexpr float kIconSpacing = 140;
 constexpr float kIconRowY = -50;
 
@@ -74,19 +73,12 @@ void RewardsPopupController::Setup(const CurrencyAmounts& currency, const Resour
   if (!title.empty())
     if (auto* label = titleLabel.Get()) label->SetTextDirectly(title);
 
-  SharedManager* wallet = SharedManager::Instance();
   for (const auto& [type, amount] : currency) {
     if (amount < 1) continue;
     switch (type) {
       case EnumCurrencyType::Gold:
-        if (wallet) wallet->SetGold(wallet->Gold() + static_cast<float>(amount), kWalletSource, true);
-        break;
       case EnumCurrencyType::Diamonds:
-        if (wallet) wallet->SetDiamonds(wallet->Diamonds() + amount, kWalletSource, true);
-        break;
       case EnumCurrencyType::SkillPoints:
-        SharedManager::SetskillPoints(static_cast<int32_t>(SharedManager::skillPoints() + amount));
-        break;
       case EnumCurrencyType::ChestTokens: break;
       case EnumCurrencyType::EventCurrency:
       case EnumCurrencyType::SharedCurrency: {

@@ -1,13 +1,14 @@
 #pragma once
 // The rewards-list popup: a row of reward icons, one per currency and per
-// item resource won, under an optional title, with one OK button. Set-up
-// grants the gold, diamonds and skill points of the list (the rest is only
-// shown; granting it is the caller's). Icons come from the hub's icon pool,
-// are laid out centred on x = 0 and go back to the pool when the popup hides.
+// item resource won, under an optional title, with one OK button. It only
+// shows: granting what it lists is the caller's, done before asking for it,
+// so a popup that never shows (the queue emptied, the game closed) loses
+// nothing. Icons come from the hub's icon pool, are laid out centred on
+// x = 0 and go back to the pool when the popup hides.
 //
 // Rules it keeps:
-//   - Amounts below 1 are neither granted nor shown; currencies without an
-//     icon here are skipped.
+//   - Amounts below 1 are not shown; currencies without an icon here are
+//     skipped.
 //   - The entrance and the exit each switch the touch input off and take one
 //     back-key lock; the entrance end and the exit end give them back.
 //   - While the back key is locked the OK button and the back key do nothing;
@@ -73,7 +74,7 @@ class RewardsPopupController final : public ::Engine::Behaviour {
   std::vector<::Engine::Vector3> allPositions;
   float scalePercentageIcon = 0.5f;
 
-  // Grants, builds and lays out the icons. An empty title keeps the template's.
+  // Builds and lays out the icons. An empty title keeps the template's.
   void Setup(const CurrencyAmounts& currency, const ResourceAmounts& resources, const std::string& title,
              Action action);
   void OkButton();

@@ -96,9 +96,8 @@ TEST_F(FightPopupsTest, SetUpsGetTheQueuedValues) {
   popups->ShowSummaryEnemiesPopup(SummaryLocation::SagaMap, 42);
   Settle();
   auto* summary = Front()->GetComponent<SummaryEnemiesPopupController>();
-  EXPECT_EQ(summary->popupLocation, SummaryLocation::SagaMap);
+  EXPECT_EQ(summary->currentPopupLocation, SummaryLocation::SagaMap);
   EXPECT_EQ(summary->currentArenaLevel, 42);
-  EXPECT_FALSE(summary->reload);
   StepSeconds(0.5);
   CloseFront();
 

@@ -68,8 +68,9 @@ class RewardsInfoPopupsTest : public PopupFixture {
 
 // ---- Rewards list -------------------------------------------------------------------------
 
-TEST_F(RewardsInfoPopupsTest, RewardsGrantOnlyWalletCurrenciesAndLayTheIconsOutInARow) {
+TEST_F(RewardsInfoPopupsTest, RewardsOnlyShowWhatTheCallerGrantedAndLayTheIconsOutInARow) {
   const int32_t skillPointsBefore = SharedManager::skillPoints();
+  const int32_t diamondsBefore = shared->Diamonds();
   OpenRewards({{EnumCurrencyType::Gold, 500},
                {EnumCurrencyType::Diamonds, 0},
                {EnumCurrencyType::ChestTokens, 3},
@@ -80,8 +81,9 @@ TEST_F(RewardsInfoPopupsTest, RewardsGrantOnlyWalletCurrenciesAndLayTheIconsOutI
   auto* rewards = FrontController<RewardsPopupController>();
   ASSERT_NE(rewards, nullptr);
 
-  EXPECT_FLOAT_EQ(shared->Gold(), 1500);
-  EXPECT_EQ(shared->Diamonds(), 50);
+  // The caller granted them before asking: the popup adds nothing again.
+  EXPECT_FLOAT_EQ(shared->Gold(), 1000);
+  EXPECT_EQ(shared->Diamonds(), diamondsBefore);
   EXPECT_EQ(SharedManager::skillPoints(), skillPointsBefore);
 
   // Gold, chest tokens, then the resource; rubies have no icon here.

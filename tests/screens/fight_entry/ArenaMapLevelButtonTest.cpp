@@ -297,7 +297,7 @@ TEST_F(StoryLevelButton, ATapAfterTheTutorialRecordsTheLevelAndOpensItsSummary) 
     if (c.summary) {
       ASSERT_NE(summary, nullptr);
       EXPECT_EQ(summary->currentArenaLevel, c.level);
-      EXPECT_EQ(summary->popupLocation, EnumSummaryEnemiesLocation::SagaMap);
+      EXPECT_EQ(summary->currentPopupLocation, EnumSummaryEnemiesLocation::SagaMap);
     } else {
       EXPECT_EQ(summary, nullptr);
     }
