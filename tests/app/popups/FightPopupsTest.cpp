@@ -84,6 +84,8 @@ TEST_F(FightPopupsTest, EachKindOpensThroughTheQueueAndLeavesTheKeyAsItFoundIt) 
     StepSeconds(0.5);
     EXPECT_EQ(back->LockCounter(), 0);
     CloseFront();
+    // The summary's own exit plays before its frame hides.
+    StepSeconds(0.5);
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(callbacks, c.runsCallback ? 1 : 0);
     ASSERT_EQ(popups->NumberOfVisiblePopups(), 1);

@@ -170,7 +170,8 @@ TEST_F(RewardsInfoPopupsTest, RewardsOkRunsItsActionAsTheExitStartsAndGivesTheIc
     EXPECT_EQ(pool->diamondIcon2->GetTransform()->Parent(), pool->GetTransform());
     EXPECT_FALSE(pool->diamondIcon2->GetGameObject()->ActiveSelf());
   }
-  EXPECT_EQ(shared->Diamonds(), 60);
+  // Shown twice, granted never: granting is the caller's.
+  EXPECT_EQ(shared->Diamonds(), 50);
 }
 
 TEST_F(RewardsInfoPopupsTest, RewardsOkDoesNothingWhileTheEntranceHoldsTheKey) {
