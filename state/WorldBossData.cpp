@@ -1,6 +1,7 @@
 #include "state/WorldBossData.h"
 
 #include "engine/math/Mathf.h"
+#include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
@@ -13,7 +14,19 @@ void WorldBossData::UpdateWorldBossInfo(std::map<int32_t, int32_t> freeFights, s
   bossPaidFights = std::move(paidFights);
   bossHeroesDamage = std::move(heroesDamage);
   numberOfFighters = fighters;
+  heroesInfoLoaded_ = true;
   onInfoUpdate.Raise();
+}
+
+int32_t WorldBossData::GetBossFreeFights(EnumClass heroClass) const {
+  if (!heroesInfoLoaded_) return 0;
+  const auto found = bossFreeFights.find(SharedManager::GetClassId(heroClass));
+  return found == bossFreeFights.end() ? 1 : found->second;
+}
+
+float WorldBossData::GetBossHeroesDamage(EnumClass heroClass) const {
+  const auto found = bossHeroesDamage.find(SharedManager::GetClassId(heroClass));
+  return found == bossHeroesDamage.end() ? 0.0f : found->second;
 }
 
 void WorldBossData::SetBossInfo(int32_t bossId, int64_t periodEnd) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <utility>
 
+#include "balance/types/EnumClass.h"
 #include "engine/core/Event.h"
 
 namespace Quenthal {
@@ -24,13 +25,19 @@ class WorldBossData {
   bool infoRequested = false;
 
   // The server's answer to a fight report: the free and paid fights left
-  // per hero class, the heroes' damage per class and the number of fighters.
+  // per hero class, the heroes' damage per class (keyed by the save class
+  // id, SharedManager::GetClassId) and the number of fighters.
   void UpdateWorldBossInfo(std::map<int32_t, int32_t> freeFights, std::map<int32_t, int32_t> paidFights,
                            std::map<int32_t, float> heroesDamage, int32_t fighters);
   std::map<int32_t, int32_t> bossFreeFights;
   std::map<int32_t, int32_t> bossPaidFights;
   std::map<int32_t, float> bossHeroesDamage;
   int32_t numberOfFighters = 0;
+  // Free fights left for the class this event: 0 before the server's
+  // answer, 1 for a class the answer leaves out.
+  int32_t GetBossFreeFights(EnumClass heroClass) const;
+  // Damage the class dealt this event; 0 when unknown.
+  float GetBossHeroesDamage(EnumClass heroClass) const;
 
   // The server's boss information: the boss type (0 between bosses) and the
   // end of the current period, in the server's seconds since 1970.
@@ -47,6 +54,8 @@ class WorldBossData {
 
  private:
   bool infoReady_ = false;
+  // Set by the first answer to a fight report.
+  bool heroesInfoLoaded_ = false;
   int32_t bossId_ = 0;
   int64_t periodEnd_ = 0;
 };

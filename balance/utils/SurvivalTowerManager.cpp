@@ -1,6 +1,8 @@
 #include "balance/utils/SurvivalTowerManager.h"
 
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/calculator/LevelRewards.h"
+#include "combat/records/StoryManager.h"
 
 namespace Quenthal {
 
@@ -20,6 +22,13 @@ void SurvivalTowerManager::ReduceTickets() {
   VARNSaveLoadManager& save = VARNSaveLoadManager::Instance();
   save.SetIntFromCore(TicketsKey, tickets() - 1);
   save.Save();
+}
+
+int32_t SurvivalTowerManager::GetGoldFromCurrentFloorNotPassed() const {
+  const GMCalculator::LevelRewards* rewards = GMCalculator::LevelRewards::Instance();
+  if (!rewards) return 0;
+  return rewards->GetGold(StoryManager::LastPassedLevelMain_ForRewards(), EnumGameplayMode::SurvivalTower, true, false,
+                          false, false);
 }
 
 SurvivalTowerManager::FloorData SurvivalTowerManager::GetFloorData(int32_t) const { return {}; }

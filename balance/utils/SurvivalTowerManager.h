@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "balance/types/EnumClass.h"
+#include "balance/types/ItemStatEnums.h"
 
 #include "balance/utils/GenericSingleton.h"
 
@@ -28,6 +29,21 @@ class SurvivalTowerManager final : public GenericSingleton<SurvivalTowerManager>
     std::vector<EnumClass> weaknessAgainstClass;
     float weaknessDmgModifier = 1;
   };
+
+  // A floor's rewards: the enchantment book it pays in, and the gold,
+  // diamonds and books of its first clear.
+  struct FloorRecord {
+    EnchantmentType tomType = EnchantmentType::None;
+    int32_t firstGold = 0;
+    int32_t firstDiamonds = 0;
+    int32_t firstToms = 0;
+  };
+  // Debt: filled with the tower's own data; empty until then.
+  std::vector<FloorRecord> floorsData;
+
+  // The gold a fight on a floor not yet passed pays: the tower's reward at
+  // the story's reward level, as the result screen pays it.
+  int32_t GetGoldFromCurrentFloorNotPassed() const;
 
   // Read from the save at every call, so a restored save counts at once.
   int32_t currentFloor() const;

@@ -4,6 +4,7 @@
 
 #include "app/popups/PopupController.h"
 #include "engine/core/GameObject.h"
+#include "game/content/PartyFormationContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "screens/clans/ClanCreationChoosers.h"
 #include "screens/clans/ClanLeavePopupController.h"
@@ -79,7 +80,7 @@ void RegisterLeagueClanPopupTemplates() {
   RegisterPopupTemplate("VARNPopupChooseRegion", TitledPanel("ID_CHOOSE_REGION", 700, 560),
                         Only<ClanChooseRegionController>());
   RegisterPopupTemplate("VARNPopupClanWarsCharacterSelect", TitledPanel("ID_CLAN_WARS", 1000, 600),
-                        ScreenPair<ClanWarsCharacterSelectPopupController, ClanWarsCharacterSelectPopupTweens>());
+                        PartyPickerPair<ClanWarsCharacterSelectPopupController, ClanWarsCharacterSelectPopupTweens>());
   RegisterPopupTemplate("VARNPopupClanWarsInfo", TitledPanel("ID_CLAN_WARS_INFO", 800, 560),
                         ScreenPair<ClanWarsInfoPopupController, ClanWarsInfoPopupTweens>());
 }

@@ -4,6 +4,7 @@
 
 #include "app/popups/PopupController.h"
 #include "engine/core/GameObject.h"
+#include "game/content/PartyFormationContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "screens/events/EventInfoPopupController.h"
 #include "screens/events/EventMenuScreens.h"
@@ -24,11 +25,11 @@ void RegisterModesEventsPopupTemplates() {
   RegisterPopupTemplate("VARNPopupWorldBoss", TitledPanel("ID_WORLD_BOSS", 900, 560, false),
                         ScreenPair<WorldBossPopupController, WorldBossPopupTweens>());
   RegisterPopupTemplate("VARNPopupWorldBossCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
-                        ScreenPair<WorldBossCharacterSelectPopupController, WorldBossCharacterSelectPopupTweens>());
+                        PartyPickerPair<WorldBossCharacterSelectPopupController, WorldBossCharacterSelectPopupTweens>());
   RegisterPopupTemplate("VARNPopupSurvivalTower", TitledPanel("ID_SURVIVAL_TOWER", 900, 560, false),
                         ScreenPair<SurvivalTowerPopupController, SurvivalTowerPopupTweens>());
   RegisterPopupTemplate("VARNPopupSurvivalCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
-                        ScreenPair<SurvivalCharacterSelectPopupController, SurvivalCharacterSelectPopupTweens>());
+                        PartyPickerPair<SurvivalCharacterSelectPopupController, SurvivalCharacterSelectPopupTweens>());
   RegisterPopupTemplate("VARNPopupSurvivalRanking", TitledPanel("ID_LEADERBOARD", 700, 560, false),
                         ScreenPair<SurvivalRankingPopupController, SurvivalRankingPopupTweens>());
   RegisterPopupTemplate("VARNPopupColosseum", TitledPanel("ID_COLOSSEUM", 900, 560, false),
@@ -44,7 +45,7 @@ void RegisterModesEventsPopupTemplates() {
   RegisterPopupTemplate("VARNPopupEventInfo", TitledPanel("ID_EVENT_INFO", 700, 440, true),
                         ScreenPair<EventInfoPopupController, EventInfoPopupTweens>());
   RegisterPopupTemplate("VARNPopupEventCharacterSelect", TitledPanel("ID_CHOOSE_YOUR_HEROES", 900, 560, false),
-                        ScreenPair<EventCharacterSelectPopupController, EventCharacterSelectPopupTweens>());
+                        PartyPickerPair<EventCharacterSelectPopupController, EventCharacterSelectPopupTweens>());
   RegisterPopupTemplate("VARNPopupEventCharacterStats", TitledPanel("ID_HERO_STATISTICS", 900, 560, false),
                         ScreenPair<EventCharacterStatsPopupController, EventCharacterStatsPopupTweens>());
   RegisterPopupTemplate("VARNPopupEventCharacterUpgrade", TitledPanel("ID_HERO_UPGRADE", 900, 560, false),

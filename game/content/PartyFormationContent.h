@@ -2,12 +2,17 @@
 // The party formation row as screens embed it: the row's controller with its
 // title, cancel-swap button and the member button template (frame, portrait,
 // data strip with power and class attribute, order badge, lock, greyed
-// overlay, swap sparkle), registered as "PartyFormationRow". Hosts build it
-// into their own template with AttachPartyFormationRow and call the row's
-// Setup when they set up. Pictures are the collection "FightEntry"
-// ("Member..." names); portraits come from the portrait collection.
+// overlay, world-boss damage, swap sparkle), registered as
+// "PartyFormationRow". Hosts build it into their own template with
+// AttachPartyFormationRow and call the row's Setup when they set up; the hero
+// pickers take PartyPickerPair in place of ScreenPair. The member pictures
+// are the collection "PartyFormation" (resources/Sprites/FightEntry/Member*);
+// portraits come from the class avatar's collection.
 
+#include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
+#include "game/content/PopupPrefabs.h"
+#include "screens/fight_entry/UIPartyFormationController.h"
 
 namespace Engine {
 class Transform;
@@ -15,14 +20,27 @@ class Transform;
 
 namespace Quenthal {
 
-class UIPartyFormationController;
 
 inline constexpr const char* kPartyFormationRowTemplate = "PartyFormationRow";
-inline constexpr const char* kPartyFormationCollection = "FightEntry";
+inline constexpr const char* kPartyFormationMemberTemplate = "PartyFormationRow/Button - Character";
+inline constexpr const char* kPartyFormationCollection = "PartyFormation";
+// Where a hero picker's panel holds its row.
+inline constexpr Engine::Vector3 kPickerPartyRowAt{0, -30, -1};
 
 void RegisterPartyFormationTemplates();
 
 // A copy of the row under `parent` at `at`, named "PartyFormationRow".
 UIPartyFormationController* AttachPartyFormationRow(Engine::Transform* parent, Engine::Vector3 at);
+
+// The finish of a hero picker's template: its controller and animation, and
+// the row it reads the pick from.
+template <class Controller, class Tweens>
+PopupFinish PartyPickerPair() {
+  return [](Engine::GameObject& root) {
+    ScreenPair<Controller, Tweens>()(root);
+    root.template GetComponent<Controller>()->partyController =
+        AttachPartyFormationRow(root.GetTransform(), kPickerPartyRowAt);
+  };
+}
 
 }  // namespace Quenthal

@@ -24,6 +24,7 @@
 #include "game/content/LeagueClanPopupPrefabs.h"
 #include "game/content/ModesEventsPopupPrefabs.h"
 #include "game/content/OptionsPopupPrefab.h"
+#include "game/content/PartyFormationContent.h"
 #include "game/content/ReceivedPopupPrefabs.h"
 #include "game/content/RewardsInfoPopupPrefabs.h"
 #include "game/content/RewardClaimPopupPrefab.h"
@@ -177,6 +178,8 @@ void RegisterPopupTemplates() {
   RegisterLanguagePopupTemplate();
   RegisterPopupTemplate("VARNPopupCutscenesTheater", TitledPanel("ID_CUTSCENES_THEATER", 900, 560));
 
+  // The hero row that the summary and the hero pickers embed.
+  RegisterPartyFormationTemplates();
   // PvP league, rankings and clans.
   RegisterLeagueClanPopupTemplates();
   // Game modes, story map resets and events.

@@ -11,6 +11,7 @@ void ClanWarsCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection directio
 void ClanWarsCharacterSelectPopupController::Setup(::Engine::Handle<ClanWarsEntryController> entry) {
   clanWarsEntryController = entry;
   HookBackButton();
+  SetupPartyRow(EnumPartySelectionMode::ClanWars, GameType::ClanWars);
 }
 
 }  // namespace Quenthal

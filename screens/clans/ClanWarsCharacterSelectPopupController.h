@@ -1,13 +1,15 @@
 #pragma once
 // The clan-wars hero selection: its controller and its entry animation. For
 // now the set-up keeps the clan-wars line it was opened for (empty stays
-// empty) and hooks the back action, and the hero row says whether a fight
-// may start; the party formation and the hero counter come with clan wars.
+// empty), hooks the back action and sets up the hero row, which picks the
+// line's hero (or the first free one) and says whether a fight may start;
+// the fight button and the hero counter come with clan wars.
 // The newest picker is the instance while it lives. Main thread.
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/fight_entry/UIPartyFormationHost.h"
 
 namespace Quenthal {
 
@@ -21,19 +23,15 @@ class ClanWarsCharacterSelectPopupTweens final : public ScreenTweens {
 
 class ClanWarsCharacterSelectPopupController final
     : public ScreenController<ClanWarsCharacterSelectPopupTweens>,
+      public UIPartyFormationHost,
       public ::Engine::SceneSingleton<ClanWarsCharacterSelectPopupController> {
  public:
   static ClanWarsCharacterSelectPopupController* instance() { return Instance(); }
 
   void Setup(::Engine::Handle<ClanWarsEntryController> entry);
 
-  // Whether the chosen hero may start the fight; the fight button's look
-  // comes with clan wars.
-  void SetFightAvailability(bool isAvailable) { isFightAvailable = isAvailable; }
-
   // The line being filled.
   ::Engine::Handle<ClanWarsEntryController> clanWarsEntryController;
-  bool isFightAvailable = false;
 };
 
 }  // namespace Quenthal

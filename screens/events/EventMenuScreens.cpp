@@ -19,4 +19,9 @@ void EventScreenTweens::TweenScreen(EnumTweenDirection direction) {
       });
 }
 
+void EventCharacterSelectPopupController::Setup() {
+  HookBackButton();
+  SetupPartyRow(EnumPartySelectionMode::Event, GameType::Count);
+}
+
 }  // namespace Quenthal

@@ -29,7 +29,6 @@
 #include "screens/fight_entry/UIPartyFormationEnums.h"
 
 namespace Engine {
-class GameObject;
 class Transform;
 class UIItem;
 }  // namespace Engine
@@ -55,9 +54,9 @@ class UIPartyFormationController final : public ::Engine::Behaviour {
   bool blockInput = false;
   FormationMode currentFormationMode = FormationMode::ArrangeOrder;
   SelectionMode currentSelectionMode = SelectionMode::Default;
-  // Set on the template: one member button, kept inactive, and the parent
-  // its copies are made under.
-  ::Engine::Handle<::Engine::GameObject> templatePartyMemberButton;
+  // Set on the template: the template path of one member button, and the
+  // parent its copies are made under.
+  std::string templatePartyMemberButton;
   ::Engine::Handle<::Engine::Transform> parentPartyMemberButtons;
   // Class ids in display order; index 0 is the leftmost button.
   std::vector<int32_t> availablePartyMembers;

@@ -14,13 +14,17 @@
 // Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "balance/types/EnumClass.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/RunWide.h"
 #include "engine/math/Color.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "screens/fight_entry/UIPartyFormationEnums.h"
 
@@ -52,6 +56,8 @@ class UIPartyFormationMember final : public ::Engine::Behaviour {
   static inline ::Engine::Event<> slotSelected;
   // Raised to put picked and swappable buttons back to idle.
   static inline ::Engine::Event<> cancelSwap;
+  // Put back to empty by RunWideState::Reset.
+  static inline ::Engine::RunWide runWide_{slotSelected, cancelSwap};
 
   SlotState currentSlotState = SlotState::Idle;
   // The number shown on the button (1 = party slot 1).
@@ -135,6 +141,9 @@ class UIPartyFormationMember final : public ::Engine::Behaviour {
   void BindSlotSelected(bool selectHero);
   void UnbindSlotSelected();
   void KillTweens();
+  // Colour runs of one step replace the previous step's.
+  void PlayColours(::Engine::Sequence colours);
+  void PlayScale(float to, float duration, ::Engine::Ease ease, std::function<void()> done = {});
 
   // Which handler Setup put on slotSelected, so going inactive removes it.
   enum class SlotHandler : int32_t { None, SetAsNotSelected, PrepareForSwap };
@@ -144,6 +153,8 @@ class UIPartyFormationMember final : public ::Engine::Behaviour {
   ::Engine::Tween move_;
   ::Engine::Tween labels_;
   ::Engine::Tween colours_;
+  // The selected button this one swaps with, from SwapPlaces to FinishSwap.
+  ::Engine::Handle<UIPartyFormationMember> swapPartner_;
 };
 
 }  // namespace Quenthal

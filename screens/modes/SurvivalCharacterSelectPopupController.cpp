@@ -6,4 +6,9 @@ void SurvivalCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection directio
   Play(direction, {}, UnlockBackKey);
 }
 
+void SurvivalCharacterSelectPopupController::Setup() {
+  HookBackButton();
+  SetupPartyRow(EnumPartySelectionMode::Survival, GameType::SurvivalTower);
+}
+
 }  // namespace Quenthal

@@ -6,4 +6,9 @@ void WorldBossCharacterSelectPopupTweens::TweenScreen(EnumTweenDirection directi
   Play(direction, {}, UnlockBackKey);
 }
 
+void WorldBossCharacterSelectPopupController::Setup() {
+  HookBackButton();
+  SetupPartyRow(EnumPartySelectionMode::WorldBoss, GameType::WorldBoss);
+}
+
 }  // namespace Quenthal

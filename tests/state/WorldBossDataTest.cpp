@@ -32,6 +32,20 @@ TEST(WorldBossData, TheBossAndItsTimeLeftComeFromTheLastInformationAndTheServers
   EXPECT_EQ(updates, 2);
 }
 
+TEST(WorldBossData, FreeFightsAreNoneBeforeTheServersAnswerAndOneForAClassItLeavesOut) {
+  using Quenthal::EnumClass;
+  WorldBossData boss;
+  EXPECT_EQ(boss.GetBossFreeFights(EnumClass::Archer), 0);
+  EXPECT_EQ(boss.GetBossHeroesDamage(EnumClass::Archer), 0);
+  // Keyed by the save class ids: Archer 1, Mage 2.
+  boss.UpdateWorldBossInfo({{1, 3}, {2, 0}}, {}, {{1, 812.5f}}, 5);
+  EXPECT_EQ(boss.GetBossFreeFights(EnumClass::Archer), 3);
+  EXPECT_EQ(boss.GetBossFreeFights(EnumClass::Mage), 0);
+  EXPECT_EQ(boss.GetBossFreeFights(EnumClass::Shinobi), 1) << "missing from the answer";
+  EXPECT_FLOAT_EQ(boss.GetBossHeroesDamage(EnumClass::Archer), 812.5f);
+  EXPECT_EQ(boss.GetBossHeroesDamage(EnumClass::Mage), 0);
+}
+
 TEST(WorldBossData, ARewardIsWaitingUnderEitherOfItsTwoNames) {
   WorldBossData boss;
   EXPECT_FALSE(boss.IsRewardAvailable()) << "no reward list to ask";
