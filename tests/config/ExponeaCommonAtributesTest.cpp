@@ -12,6 +12,7 @@
 #include "core/config/Config.h"
 #include "core/json/Json.h"
 #include "engine/core/GameObject.h"
+#include "engine/device/PlayerPrefs.h"
 #include "engine/testing/TestHost.h"
 #include "net/server/Client.h"
 #include "balance/calculator/LeagueConfig.h"
@@ -39,8 +40,6 @@ struct ServerState {
   static void Reset() {
     OPLUX::MultiplayerState::isInitialized = false;
     OPLUX::Configuration::SetPlayerId("");
-    OPLUX::PlayerProfile::SetUserNickname("");
-    OPLUX::PlayerProfile::SetLeague(0);
     OPLUX::RewardManager::Rewards.reset();
   }
 };
@@ -191,8 +190,9 @@ TEST_F(ExponeaCommonAtributesTest, TrophiesStayNullUntilEveryClassIsKnownThenAre
 
 TEST_F(ExponeaCommonAtributesTest, ServerFieldsAreNullAndDivisionKeptUntilTheServerStateIsInitialised) {
   OPLUX::Configuration::SetPlayerId("ks-1");
-  OPLUX::PlayerProfile::SetUserNickname("Hero");
-  OPLUX::PlayerProfile::SetLeague(1);
+  // Without a data service the profile reads the device's values.
+  Engine::PlayerPrefs::SetString("MyNickname", "Hero");
+  Engine::PlayerPrefs::SetInt("MyLeague", 1);
   EXPECT_TRUE(Attribute("KS_uid").IsNull());
   EXPECT_TRUE(Attribute("nickname").IsNull());
   EXPECT_TRUE(Attribute("division").IsNull());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "screens/hub/EnterYourNameController.h"
 #include "screens/hub/NicknameSubmission.h"
 #include "tests/app/popups/PopupFixture.h"
+#include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
@@ -28,13 +30,18 @@ class EnterYourNameTest : public PopupTests::PopupFixture {
  protected:
   void SetUp() override {
     PopupFixture::SetUp();
+    // The nickname is stored in the data service's container.
+    core = std::make_unique<Quenthal::Testing::ShippedCoreHost>(host);
+    ASSERT_TRUE(core->Started());
     PlayerProfile::SetUserNickname("Ottilie");
     OPLUX::OPLUXHandler::StartOPLUXManager();
   }
   void TearDown() override {
     Client::Reset();
+    core.reset();
     PopupFixture::TearDown();
   }
+  std::unique_ptr<Quenthal::Testing::ShippedCoreHost> core;
 
   UITextOutlineInput* OpenField() {
     popups->ShowEnterYourName();
