@@ -49,9 +49,10 @@ StreamCheck MeasureStream(::Engine::ByteView stream, size_t& length) {
       if (distance > length) return StreamCheck::Corrupt;
     }
     length += run;
-    if (length > CompressionHelper::MaxDecompressedSize) return StreamCheck::TooLarge;
   }
-  return StreamCheck::Sound;
+  // Checked once at the end: the walk writes nothing, and an input the
+  // library can take cannot make the sum overflow.
+  return length > CompressionHelper::MaxDecompressedSize ? StreamCheck::TooLarge : StreamCheck::Sound;
 }
 
 // The decompressed bytes, or none (with an error line) for a corrupt or
@@ -60,6 +61,10 @@ template <class Cancelled>
 std::optional<std::vector<uint8_t>> Decompress(::Engine::ByteView bytes, Cancelled cancelled) {
   if (bytes.empty()) return std::vector<uint8_t>{};
   if (cancelled()) return std::nullopt;
+  if (bytes.size() > MaxLibraryLength) {
+    ::Engine::Debug::LogError("CompressionHelper: input too large to decompress");
+    return std::nullopt;
+  }
   size_t length = 0;
   switch (MeasureStream(bytes, length)) {
     case StreamCheck::Sound: break;
@@ -71,7 +76,6 @@ std::optional<std::vector<uint8_t>> Decompress(::Engine::ByteView bytes, Cancell
                                 std::to_string(CompressionHelper::MaxDecompressedSize >> 20) + " MiB");
       return std::nullopt;
   }
-  if (bytes.size() > MaxLibraryLength) return std::nullopt;
   // The measured length makes the one buffer the right size, so the
   // library's "does not fit" never comes and the buffer never grows.
   std::vector<uint8_t> out(length);
