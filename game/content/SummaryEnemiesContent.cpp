@@ -154,9 +154,8 @@ void FinishSummary(Engine::GameObject& root) {
   Engine::Transform* k = tokens->GetTransform();
   AddUISlicedSprite(tokens, kSummaryCollection, "SummaryChestTokenBox", kBoxWidth, 110, 18);
   AddUISprite(UIChild("TokenIcon", k, {-62, 30, -0.3f}), kIcons, "iconCurrencyChestTokens", 52, 52);
-  // Anchored left so the numbers grow away from the icon.
-  c->labelChestTokensReward = LabelAt("Reward", k, {30, 40, -5}, 26, 130, 30);
-  c->labelChestTokensBonus = LabelAt("Bonus", k, {30, 17, -5}, 20, 150, 24);
+  c->labelChestTokensReward = LabelAt("Reward", k, {30, 40, -5}, 22, 130, 22);
+  c->labelChestTokensBonus = LabelAt("Bonus", k, {30, 17, -5}, 18, 150, 20);
   c->labelChestTokensBonusCurrent = LabelAt("BonusCurrent", k, {0, -32, -5}, 18, kBoxWidth - 16, 22);
   Engine::GameObject* refill = UIChild("ButtonRefill", k, {84, -32, -0.3f});
   c->buttonRefill = AddTapArea(refill, 40, 40);

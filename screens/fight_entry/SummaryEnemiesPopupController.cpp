@@ -18,6 +18,7 @@
 #include "app/widgets/UIBackgroundCleanerElement.h"
 #include "app/widgets/icons/ItemIconCurrency.h"
 #include "app/widgets/icons/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconResource.h"
 #include "app/widgets/text/UIObjectPositionToTextMesh.h"
 #include "balance/calculator/LevelRewards.h"
 #include "balance/constants/UIConstants.h"
@@ -397,7 +398,11 @@ void SummaryEnemiesPopupController::SetResourceChance() {
   ItemResourceType type = ItemResourceType::None;
   if (map >= 0 && map <= 5)
     type = static_cast<ItemResourceType>(2 * map + (state && state->CheckBossArena() ? 1 : 0));
-  if (auto* sprite = spriteResource.Get()) sprite->SetSprite(ItemResourcesManager::GetItemResourceSpriteName(type));
+  // The icon atlas names the resource pictures as the resource icons do.
+  if (auto* sprite = spriteResource.Get()) {
+    sprite->GetGameObject()->SetActive(type != ItemResourceType::None);
+    if (type != ItemResourceType::None) sprite->SetSprite(ItemIconResource::ResourceSpriteName(type));
+  }
 }
 
 void SummaryEnemiesPopupController::SetChestTokensData() {
