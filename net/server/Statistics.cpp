@@ -1,5 +1,6 @@
 #include "net/server/Statistics.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/logging/Log.h"
@@ -52,8 +53,11 @@ const Statistics::StatsType& Statistics::statsType() {
   if (name.empty()) return StandardType();
   // The client's own record types first, then the game's.
   const StatsType* found = name == StandardType().fullName ? &StandardType() : nullptr;
-  for (const StatsType& type : gameTypes_)
-    if (!found && type.fullName == name) found = &type;
+  if (!found) {
+    auto game = std::find_if(gameTypes_.begin(), gameTypes_.end(),
+                             [&](const StatsType& type) { return type.fullName == name; });
+    if (game != gameTypes_.end()) found = &*game;
+  }
   if (found && found->baseName == Stats::TypeName && found->create) return *found;
   ::Orvandel::Log::Error(std::string("wrong stats type set in betting config. ") +
                          (found ? found->fullName : std::string("null")) + " doesn't inherit from OPLUX.Stats");
