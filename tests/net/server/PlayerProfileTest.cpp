@@ -20,6 +20,7 @@
 #include "net/server/PlayerProfile.h"
 #include "net/server/Statistics.h"
 #include "net/server/api/Configuration.h"
+#include "tests/net/server/StoredProfileFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ShippedCoreHost.h"
 
@@ -28,29 +29,9 @@ namespace {
 using OPLUX::PlayerProfile;
 using OPLUX::UserData;
 
-class PlayerProfileTest : public ::testing::Test {
+class PlayerProfileTest : public Quenthal::Testing::StoredProfileFixture {
  protected:
-  void SetUp() override {
-    Forget();
-    ASSERT_TRUE(core.Started());
-    ASSERT_EQ(Container(), "Cloud");
-  }
-  void TearDown() override {
-    Engine::Device::SetCurrentCultureName(std::nullopt);
-    Forget();
-  }
-  static void Forget() {
-    Engine::RunWideState::Reset();
-    OPLUX::Client::Reset();
-  }
-  static Orvandel::Data::IDataService& Data() { return *Orvandel::Core::Data(); }
-  static const std::string& Container() { return OPLUX::Client::Config().dataContainerKey; }
-  template <class T>
-  static T Stored(const std::string& key) {
-    return Data().GetPropertyValue<T>(key, T(), Container());
-  }
-
-  Quenthal::Testing::ShippedCoreHost core;
+  void TearDown() override { Engine::Device::SetCurrentCultureName(std::nullopt); }
 };
 
 TEST_F(PlayerProfileTest, TheLeagueReadsTheOldDeviceKeyUntilWrittenThenIsStoredXoredWithTheContainersMask) {

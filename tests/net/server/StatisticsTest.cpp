@@ -19,27 +19,16 @@
 #include "net/server/Statistics.h"
 #include "net/server/Xor.h"
 #include "net/server/json/JsonSerializer.h"
+#include "tests/net/server/StoredProfileFixture.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
 using OPLUX::Statistics;
 using OPLUX::Stats;
 
-class StatisticsTest : public ::testing::Test {
+class StatisticsTest : public Quenthal::Testing::StoredProfileFixture {
  protected:
-  void SetUp() override {
-    Forget();
-    ASSERT_TRUE(core.Started());
-  }
-  void TearDown() override { Forget(); }
-  static void Forget() {
-    Engine::RunWideState::Reset();
-    OPLUX::Client::Reset();
-  }
-  static Orvandel::Data::IDataService& Data() { return *Orvandel::Core::Data(); }
-  static const std::string& Container() { return OPLUX::Client::Config().dataContainerKey; }
   static void Put(const std::string& key, const std::string& value) {
     Data().SetPropertyValue<std::string>(key, value, Container());
   }
@@ -52,8 +41,6 @@ class StatisticsTest : public ::testing::Test {
   static std::string StoredRecord() {
     return OPLUX::Xor::XOR(Data().GetPropertyValue<std::vector<uint8_t>>(Statistics::StatsKey, {}, Container()));
   }
-
-  Quenthal::Testing::ShippedCoreHost core;
 };
 
 TEST_F(StatisticsTest, NothingStoredGivesAZeroedRecord) {
@@ -113,6 +100,23 @@ TEST_F(StatisticsTest, TheRecordIsStoredScrambledAsItsJsonAndANegativeWinningsWr
   EXPECT_EQ(read.value["TW"].AsInt64(), 12);
   for (const char* key : {"L", "D", "CW", "BCW", "CL"}) EXPECT_TRUE(read.value.Has(key)) << key;
   EXPECT_EQ(Statistics::GetStats()->totalWinnings(), 12);
+}
+
+TEST_F(StatisticsTest, TheStoredRecordSurvivesACoreRestart) {
+  Statistics::Win();
+  Statistics::Lose();
+  bool saved = false;
+  Data().SaveImmediately(Container(), [&](const std::string&, bool ok) { saved = ok; });
+  ASSERT_TRUE(core.Host().RunUntil([&] { return saved; }, 100));
+  Orvandel::Core::Deinitialize();
+  ASSERT_TRUE(core.Host().RunUntil([] { return !Orvandel::Core::IsInitialized(); }, 100));
+  Orvandel::Core::Initialize();
+  ASSERT_TRUE(core.Host().RunUntil([] { return Orvandel::Core::IsInitialized(); }, 200));
+  ASSERT_TRUE(Data().ContainsPropertyKey(Statistics::StatsKey));
+  const std::unique_ptr<Stats> stats = Statistics::GetStats();
+  ASSERT_TRUE(stats);
+  EXPECT_EQ(stats->wins, 1);
+  EXPECT_EQ(stats->loses, 1);
 }
 
 TEST_F(StatisticsTest, TheNewestStoredFormIsReadFirstAndTheOlderScrambledOneCleared) {
