@@ -265,7 +265,8 @@ void PluginManagerBinding::OnRequestError(OPLUX::ErrorType type, const std::stri
                                           const OPLUX::Request<>&) {
   if (type != OPLUX::ErrorType::OPLUX || ::Engine::TrimBlanks(message) != OPLUX::BannedPlayerErrorCode) return;
   RequestManager::isPlayerBanned = true;
-  if (OPLUX::Client* client = OPLUX::Client::Instance()) client->requestQueue.CancelAll();
+  // Blocked, not only emptied: a plain cancel would lift the client's own block.
+  if (OPLUX::Client* client = OPLUX::Client::Instance()) client->requestQueue.Block();
 }
 
 void PluginManagerBinding::setupOPLUXEvents() {

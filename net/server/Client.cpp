@@ -12,6 +12,7 @@
 #include "data/IDataService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/random/Random.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/OPLUXRequests.h"
@@ -135,8 +136,9 @@ void Client::Init() {
   if (initialized) return;
   initialized = true;
   requestQueue.QueueEmptyEvent += ::Engine::Delegate<void()>::Bind(this, &Client::OnQueueEmpty);
-  // Debt: the betting manager, social login, presence, messages, pictures
-  // cache and the error reaction join here as their issues land.
+  // Debt: the betting manager, social login, presence, messages and
+  // pictures cache join here as their issues land.
+  OPLUXRequests::errorDelegate += OPLUXRequests::ErrorDelegate::Handler::Bind(this, &Client::OnError);
   if (::Orvandel::Core::IsInitialized()) OnCoreInitialized();
   subscribedToCore_ = true;
   ::Orvandel::Core::InitializationSucceeded() += ::Engine::Delegate<void()>::Bind(this, &Client::OnCoreInitialized);
@@ -149,6 +151,7 @@ void Client::OnDestroy() {
 }
 
 void Client::Unsubscribe() {
+  OPLUXRequests::errorDelegate -= OPLUXRequests::ErrorDelegate::Handler::Bind(this, &Client::OnError);
   if (subscribedToCore_) {
     subscribedToCore_ = false;
     ::Orvandel::Core::InitializationSucceeded() -= ::Engine::Delegate<void()>::Bind(this, &Client::OnCoreInitialized);
@@ -158,18 +161,30 @@ void Client::Unsubscribe() {
     if (auto* data = ::Orvandel::Core::Data())
       data->ContainerInitializationSucceeded() -=
           ::Engine::Delegate<void(const std::string&)>::Bind(this, &Client::OnContainerInitialized);
-    if (auto* plugins = ::Orvandel::Core::Plugins())
+    if (auto* plugins = ::Orvandel::Core::Plugins()) {
       plugins->Initialized() -= ::Engine::Delegate<void()>::Bind(this, &Client::OnPluginsInitialized);
+      if (auto* push = plugins->PushNotification())
+        push->RegisterForPushNotifications() -=
+            ::Engine::Delegate<void(const std::string&)>::Bind(this, &Client::DeviceRegistered);
+      if (auto* services = plugins->GameServices())
+        services->LoginSuccess() -= ::Engine::Delegate<void()>::Bind(this, &Client::OnGameServicesLogin);
+    }
   }
   InitializationProcessStarted.Clear();
   SessionStarted.Clear();
   ConnectionWithServerEstablished.Clear();
+  UserRegistered.Clear();
+  PlayerDataSet.Clear();
+  PromotedToClanLeague.Clear();
+  NetworkUnreachable.Clear();
+  ServerUnavailable.Clear();
+  PlayerBanned.Clear();
 }
 
 // ---------------------------------------------------------------- start-up
 
 void Client::OnCoreInitialized() {
-  // Debt: the social-login and push-token hand-offs join here.
+  // Debt: the social-login hand-offs join here.
   if (auto* data = ::Orvandel::Core::Data()) {
     const std::string& key = Config().dataContainerKey;
     if (!key.empty() && data->IsContainerInitialized(key)) OnContainerInitialized(key);
@@ -179,6 +194,15 @@ void Client::OnCoreInitialized() {
   }
   auto* plugins = ::Orvandel::Core::Plugins();
   if (!plugins) return;
+  if (auto* push = plugins->PushNotification()) {
+    const std::string token = push->PushToken();
+    const auto registered = ::Engine::Delegate<void(const std::string&)>::Bind(this, &Client::DeviceRegistered);
+    push->RegisterForPushNotifications() -= registered;
+    if (token.empty())
+      push->RegisterForPushNotifications() += registered;
+    else
+      DeviceRegistered(token);
+  }
   if (plugins->IsInitialized()) {
     OnPluginsInitialized();
   } else {
@@ -186,10 +210,6 @@ void Client::OnCoreInitialized() {
     plugins->Initialized() -= ready;
     plugins->Initialized() += ready;
   }
-}
-
-void Client::OnContainerInitialized(const std::string& /*containerKey*/) {
-  // Debt: the account issue reads the stored identity here.
 }
 
 void Client::OnCoreDeinitialized() {
@@ -256,7 +276,12 @@ void Client::OnPluginsInitialized() {
   co_await containerReady;
   while (!MultiplayerState::isInitialized) {
     TryInit();
-    co_await ::Engine::WaitForSecondsRealtime{initializationRetryTime};
+    // The pause is read while it runs: a busy server met during this
+    // attempt already lengthens it.
+    const float started = ::Engine::Time::RealtimeSinceStartup();
+    ::Engine::WaitUntil paused(
+        [this, started] { return ::Engine::Time::RealtimeSinceStartup() - started >= initializationRetryTime; });
+    co_await paused;
   }
 }
 
@@ -276,20 +301,10 @@ void Client::OnSessionForTryInit(const StartSessionArgs&) { TryInit(); }
 
 void Client::RaiseSessionStarted(const StartSessionArgs&) { SessionStarted.Raise(); }
 
-void Client::OnStartSessionFailed(ErrorType type, const std::string& error, const Request<>&) {
-  static constexpr const char* kinds[] = {"timeout", "HTTP", "server"};
-  const auto kind = static_cast<size_t>(type);
-  // Debt: the server-error reaction takes over here once it lands; until then the failure is only logged.
-  ::Orvandel::Log::Info(std::string("OPLUX: StartSession failed (") + (kind < 3 ? kinds[kind] : "unknown") +
-                        "): " + error + "; trying again in " +
-                        std::to_string(static_cast<int32_t>(initializationRetryTime)) + " s");
-}
-
 std::shared_ptr<TypedOPLUXRequest<StartSessionArgs>> Client::StartSessionRequest(
     ::Engine::Delegate<void(const StartSessionArgs&)> callback) {
   auto request = OPLUXRequests::StartSession(std::move(callback));
   request->RequestSucceeded += ::Engine::Delegate<void(const StartSessionArgs&)>::Bind(this, &Client::RaiseSessionStarted);
-  request->RequestFailed += ErrorHandler::Bind(this, &Client::OnStartSessionFailed);
   session_ = request;
   // Outside the queue: the session opens even while the queue waits.
   request->Send();
@@ -401,14 +416,17 @@ const std::vector<std::optional<int32_t>>& Client::QueuedLeagueRequests() { retu
 
 void Client::SetPlayerDataRequest(const std::string& nickname, std::optional<std::vector<std::string>> friendsIds,
                                   int64_t userLevel) {
-  State().playerDataRequests.push_back({nickname, std::move(friendsIds), userLevel});
+  State().playerDataRequests.push_back({nickname, friendsIds, userLevel});
+  if (Client* client = Instance())
+    client->SetPlayerDataRequest(std::optional<std::string>(nickname), std::move(friendsIds),
+                                 std::optional<int64_t>(userLevel));
 }
 
 const std::vector<Client::PlayerDataRequest>& Client::QueuedPlayerDataRequests() { return State().playerDataRequests; }
 
-void Client::UpdateUserDataRequest() { ++State().userDataUploads; }
-
 int32_t Client::QueuedUserDataUploads() { return State().userDataUploads; }
+
+void Client::NoteUserDataUpload() { ++State().userDataUploads; }
 
 void Client::SetStatus(UserStatus status, std::optional<std::string> category) {
   ClientState& state = State();

@@ -7,11 +7,15 @@
 // reads the application information into the server calendar
 // (MultiplayerState) and asks for it again before the nearest period ends.
 // Until the player data is set, the start-up routine repeats the missing
-// step every initializationRetryTime seconds of real time. Everything else
-// the game sends to the server goes through its requestQueue. Main thread.
+// step every initializationRetryTime seconds of real time. The account step
+// (ClientAccount.cpp) sends the player data of a registered player or asks
+// for a guest id, and the player-data reply marks the client initialised.
+// Every request the builders make reports its failure to OnError
+// (ClientErrors.cpp), which reacts to a lost session, a busy or disabled
+// server, an unknown and a banned player. Everything else the game sends
+// to the server goes through its requestQueue. Main thread.
 //
-// Debt: the account step (SetPlayerAccount) and the league, player-data and
-// status requests are still recorded by name; the account issue fills them.
+// Debt: the league and status requests are still recorded by name.
 
 #include <cstdint>
 #include <memory>
@@ -99,9 +103,58 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   void OnPluginsInitialized();
   void OnContainerInitialized(const std::string& containerKey);
   void TryInit();
-  // The account step: sets the player data or asks for a guest id.
-  // Debt: nothing yet; the account issue fills it.
-  void SetPlayerAccount() {}
+
+  // ---- account (ClientAccount.cpp)
+  // The account step: a registered player sends the player data, a new one
+  // registers as a guest; nothing once the player data is set.
+  void SetPlayerAccount();
+  // A fresh guest name (the game-services name, else a generated one),
+  // stored as the nickname and the generated name.
+  std::string GenerateGuestName();
+  void RegisterNewPlayer();
+  // Queued; the reply makes the guest id the player's account.
+  std::shared_ptr<TypedOPLUXRequest<GetGuestIdArgs>> GetGuestIdRequest(const std::string& nickname);
+  // Queued with the profile's identity, data and statistics.
+  std::shared_ptr<TypedOPLUXRequest<SetPlayerDataArgs>> SetPlayerDataRequest(
+      std::optional<std::string> nickname, std::optional<std::vector<std::string>> friendsIds,
+      std::optional<int64_t> userLevel);
+  // The same request, neither sent nor queued.
+  std::shared_ptr<TypedOPLUXRequest<SetPlayerDataArgs>> BuildPlayerData(
+      std::optional<std::string> nickname, std::optional<std::vector<std::string>> friendsIds,
+      std::optional<int64_t> userLevel);
+  // The player data with no nickname, no friends and no level.
+  void UpdateUserDataRequest();
+  void SetLevelRequest(int64_t level);
+  // Another player id came with the save: the queue is dropped and the
+  // account step runs for it (after a new session on a cluster address).
+  void ForceAccountChange(const std::string& playerId);
+  // Built, neither sent nor queued: the caller does that.
+  std::shared_ptr<OPLUXRequest> MergePlayerRequest(const std::string& oldId, const std::string& newId,
+                                                   const std::string& nickname);
+  // The push token's device id is stored and, once connected, registered.
+  void DeviceRegistered(const std::string& pushToken);
+  void DeviceUnregistered(const std::string& pushToken);
+  std::shared_ptr<OPLUXRequest> RegisterDeviceRequest(const std::string& deviceId);
+  std::shared_ptr<OPLUXRequest> UnregisterDeviceRequest(const std::string& deviceId);
+  void GetGuestIdSuccessful(const GetGuestIdArgs& args);
+  void SetPlayerDataSuccessful(const SetPlayerDataArgs& args);
+  void OnPlayerDataSet();
+  // Lets the next score report of each category through.
+  static void ClearHighscorePrefs();
+  // The device id of a push token: "amazon:" for an "amzn" token, else
+  // "android:", followed by the token.
+  static std::string DeviceIdOf(const std::string& pushToken);
+
+  // ---- failures (ClientErrors.cpp)
+  // The reaction of every request the builders make.
+  void OnError(ErrorType errorType, const std::string& msg, const Request<>& request);
+  // Sends the queue's head again, unless the device is offline.
+  void TryAgain();
+  void OnNetworkUnreachable() { NetworkUnreachable.Raise(); }
+  // The start-up waits 900 s between attempts from now on.
+  void OnServerUnavailable();
+  // The error line of a failure, its secrets hidden.
+  static std::string ErrorLine(ErrorType errorType, const std::string& msg, const Request<>& request);
 
   // Sent at once, outside the queue; its success raises SessionStarted
   // after the callback.
@@ -137,15 +190,13 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
     std::optional<std::vector<std::string>> friendsIds;
     int64_t userLevel = 0;
   };
-  // Queues the player-data update.
+  // From anywhere: the running client's player-data request with these
+  // values; noted (below) even without a client.
   static void SetPlayerDataRequest(const std::string& nickname, std::optional<std::vector<std::string>> friendsIds,
                                    int64_t userLevel);
-  // The updates queued so far, oldest first.
+  // The updates asked for through the static form, oldest first.
   static const std::vector<PlayerDataRequest>& QueuedPlayerDataRequests();
-  // Queues the upload of the player's data and statistics, keeping the
-  // nickname the server has.
-  void UpdateUserDataRequest();
-  // How many such uploads have been queued.
+  // How many UpdateUserDataRequest calls a running client has had.
   static int32_t QueuedUserDataUploads();
 
   using UserStatus = ::Quenthal::UserStatus;
@@ -192,6 +243,16 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   ::Engine::Event<> InitializationProcessStarted;
   ::Engine::Event<> SessionStarted;
   ::Engine::Event<> ConnectionWithServerEstablished;
+  // A registered player's account step began, or a guest id arrived.
+  ::Engine::Event<> UserRegistered;
+  // With the player id, each time the player data has been set.
+  ::Engine::Event<const std::string&> PlayerDataSet;
+  ::Engine::Event<const PromotedToClanLeagueEventArgs&> PromotedToClanLeague;
+  // A request failed while the device has no network.
+  ::Engine::Event<> NetworkUnreachable;
+  // The server answered busy or disabled.
+  ::Engine::Event<> ServerUnavailable;
+  ::Engine::Event<> PlayerBanned;
 
  protected:
   void OnDestroy() override;
@@ -204,7 +265,10 @@ class Client final : public ::Engine::Behaviour, public ::Engine::SceneSingleton
   void StopRepoll();
   void OnSessionForTryInit(const StartSessionArgs& args);
   void RaiseSessionStarted(const StartSessionArgs& args);
-  void OnStartSessionFailed(ErrorType type, const std::string& error, const Request<>& request);
+  void OnSessionForAccountChange(const StartSessionArgs& args);
+  void OnMergeFailed(const std::string& newId, const std::string& msg);
+  void OnGameServicesLogin();
+  static void NoteUserDataUpload();
   // Clears the stale-time flag of a request that ended without a reply.
   void OnApplicationInfoEnded();
   void OnQueueEmpty();

@@ -396,6 +396,10 @@ TEST_F(PluginManagerBindingTest, OnlyTheServersOwnBanCodeBansThePlayer) {
   host.Step();
   OPLUX::Client* client = OPLUX::Client::Instance();
   ASSERT_NE(client, nullptr);
+  // Only the binding's handler here: the client's own reaction to the code
+  // (it blocks the queue too) has its tests with the client.
+  OPLUX::OPLUXRequests::errorDelegate -=
+      OPLUX::OPLUXRequests::ErrorDelegate::Handler::Bind(client, &OPLUX::Client::OnError);
   // A cancelled queue reports itself empty.
   int emptied = 0;
   const Engine::Delegate<void()> onEmpty([&] { ++emptied; });

@@ -71,6 +71,7 @@ GameServerFake::~GameServerFake() { http_.Stop(); }
 void GameServerFake::Declare(const std::string& endpoint, Expected expected) {
   std::lock_guard lock(mutex_);
   expected_[endpoint] = std::move(expected);
+  anyValues_.erase(endpoint);
 }
 
 void GameServerFake::Script(const std::string& endpoint, Reply reply) {
@@ -99,6 +100,18 @@ std::string GameServerFake::Session() const {
 std::string GameServerFake::PlayerId() const {
   std::lock_guard lock(mutex_);
   return playerId_;
+}
+
+std::string GameServerFake::Exchange::Field(const std::string& name) const {
+  for (const auto& [key, value] : fields)
+    if (key == name) return value;
+  return {};
+}
+
+bool GameServerFake::Exchange::Has(const std::string& name) const {
+  for (const auto& field : fields)
+    if (field.first == name) return true;
+  return false;
 }
 
 std::vector<GameServerFake::Exchange> GameServerFake::Exchanges() const {
@@ -140,13 +153,16 @@ ScriptedReply GameServerFake::Answer(const ReceivedRequest& request) {
 
 ScriptedReply GameServerFake::Check(const std::string& endpoint, const ReceivedRequest& request, Exchange& exchange) {
   Expected expected;
+  std::vector<std::string> anyValuesUnder;
   {
     std::lock_guard lock(mutex_);
     auto it = expected_.find(endpoint);
     if (it == expected_.end()) return ScriptedReply::Text(500, "no declaration for " + endpoint);
     expected = it->second;
+    if (auto any = anyValues_.find(endpoint); any != anyValues_.end()) anyValuesUnder = any->second;
   }
   const std::vector<FormField> fields = request.FormFields();
+  for (const FormField& field : fields) exchange.fields.emplace_back(field.name, field.value);
   std::vector<std::pair<std::string, std::string>> rebuilt;
   if (expected.kind != FormKind::Plain) {
     exchange.r = fields.empty() || fields.front().name != "r" ? std::string() : fields.front().value;
@@ -180,6 +196,17 @@ ScriptedReply GameServerFake::Check(const std::string& endpoint, const ReceivedR
     }
   }
   rebuilt.insert(rebuilt.end(), expected.fields.begin(), expected.fields.end());
+  if (!anyValuesUnder.empty()) {
+    // The own fields follow the base ones; they are taken as sent when
+    // their keys keep the declared order.
+    size_t next = 0;
+    for (size_t at = rebuilt.size(); at < fields.size(); ++at) {
+      while (next < anyValuesUnder.size() && anyValuesUnder[next] != fields[at].name) ++next;
+      if (next == anyValuesUnder.size()) break;
+      rebuilt.emplace_back(fields[at].name, fields[at].value);
+      ++next;
+    }
+  }
   exchange.expectedBody = Encode(rebuilt);
   if (exchange.expectedBody != request.body) {
     exchange.verdict = Verdict::BodyMismatch;
@@ -217,6 +244,8 @@ ScriptedReply GameServerFake::Accepted(const std::string& endpoint) {
     }
     return EnvelopeReply("{\"Ss\":true,\"Data\":{\"GId\":\"" + playerId + "\"}}");
   }
+  // A player-data reply always carries a record, if an empty one.
+  if (endpoint == "SetPlayerData") return EnvelopeReply("{\"Ss\":true,\"Data\":{}}");
   return EnvelopeReply("{\"Ss\":true,\"Data\":null}");
 }
 

@@ -4,7 +4,9 @@
 // endpoint the test declared, it reads "r" (the first field, 16 lower-case
 // hex digits), rebuilds the whole body from the declaration (the form
 // kind's base fields, "P" only once it issued a player id, then the
-// endpoint's own fields in order), URL-encodes it and compares. "auth" must
+// endpoint's own fields in order), URL-encodes it and compares; an endpoint
+// declared with any values takes its own fields as sent while their keys
+// keep the endpoint table's order. "auth" must
 // be the lower-case hex MD5 of "a:" + AppId + ":" + r + ":" + Code, or of
 // "a:" + S + ":" + r for the session form: a wrong one gets "Ss" false with
 // "Err" "101"; a "sessid" it did not issue gets "105".
@@ -12,7 +14,8 @@
 // An accepted request gets the endpoint's next scripted reply (an envelope,
 // an empty body, an HTML page; held until released, delayed, stalled,
 // dropped), or by default a success without data; StartSession issues a
-// session and GetGuestId a player id unless scripted otherwise. Every
+// session, GetGuestId a player id and SetPlayerData an empty record unless
+// scripted otherwise. Every
 // exchange is recorded with its verdict.
 
 #include <atomic>
@@ -82,6 +85,11 @@ class GameServerFake {
     std::string body;          // as received
     std::string expectedBody;  // as rebuilt (empty when not rebuilt)
     std::string r;             // the request id read, when there was one
+    // The fields as decoded, in the order sent.
+    std::vector<std::pair<std::string, std::string>> fields;
+    // The decoded value under the name; empty when absent.
+    std::string Field(const std::string& name) const;
+    bool Has(const std::string& name) const;
     Verdict verdict = Verdict::Undeclared;
     std::chrono::steady_clock::time_point received;
   };
@@ -110,6 +118,9 @@ class GameServerFake {
   // its order, each present only when given. False (nothing declared) for
   // an endpoint the table lacks or a value under a key it does not list.
   bool DeclareFromTable(const std::string& endpoint, const std::map<std::string, std::string>& values);
+  // Declares a table endpoint whose own fields may take any values, in the
+  // table's key order; false for an endpoint the table lacks.
+  bool DeclareAnyValuesFromTable(const std::string& endpoint);
   // Queued: each accepted request of the endpoint takes the next one.
   void Script(const std::string& endpoint, Reply reply);
   // A session or player id as if StartSession or GetGuestId had issued it.
@@ -135,6 +146,8 @@ class GameServerFake {
   Settings settings_;
   mutable std::mutex mutex_;
   std::map<std::string, Expected> expected_;
+  // Endpoints whose own fields may take any values: their keys, in order.
+  std::map<std::string, std::vector<std::string>> anyValues_;
   std::map<std::string, std::deque<Reply>> scripts_;
   std::vector<std::string> sessions_;
   std::string session_;

@@ -3,6 +3,8 @@
 // endpoints in one block.
 #include "tests/support/GameServerFake.h"
 
+#include <mutex>
+
 namespace TestSupport {
 
 const std::vector<GameServerFake::EndpointForm>& GameServerFake::EndpointTable() {
@@ -52,6 +54,17 @@ bool GameServerFake::DeclareFromTable(const std::string& endpoint, const std::ma
     }
     if (used != values.size()) return false;
     Declare(endpoint, std::move(expected));
+    return true;
+  }
+  return false;
+}
+
+bool GameServerFake::DeclareAnyValuesFromTable(const std::string& endpoint) {
+  for (const EndpointForm& form : EndpointTable()) {
+    if (form.endpoint != endpoint) continue;
+    Declare(endpoint, Expected{form.kind, {}});
+    std::lock_guard lock(mutex_);
+    anyValues_[endpoint] = form.keys;
     return true;
   }
   return false;

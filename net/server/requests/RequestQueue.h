@@ -35,12 +35,13 @@ class RequestQueue {
   void CancelAll();
   void Block();
   void OnQueueEmpty() { QueueEmptyEvent.Raise(); }
+  // Sends the head unless one is in flight or the queue is blocked.
+  void MakeRequestFromQueue();
 
   ::Engine::Event<> QueueEmptyEvent;
 
  private:
   void Enqueue(std::shared_ptr<Request<>> request, bool withText);
-  void MakeRequestFromQueue();
   void SendRequest(const std::shared_ptr<Request<>>& request);
   void TurnOver(uint64_t turn);
   void RemoveHead();

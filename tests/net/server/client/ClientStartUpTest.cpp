@@ -182,7 +182,7 @@ TEST_F(ClientStartUpTest, AFailedSessionIsTriedAgainAfterTheRetryTime) {
   ASSERT_TRUE(WaitForPosts("StartSession", 1));
   // The failure must be in before test time passes: an attempt still open
   // after 5 s is posted again by the transport, which is not the retry.
-  ASSERT_TRUE(WaitNet([&] { return log.Contains("OPLUX: StartSession failed (server): 500"); }));
+  ASSERT_TRUE(WaitNet([&] { return log.Contains("OPLUX Request Failed:\nerror: 500 CLAN_NOT_EXISTS , errorType: OPLUX"); }));
   EXPECT_TRUE(log.Contains("TryInit, connectedToServer: False, playerDataSet: False"));
   Pass(9.8);
   Settle();
