@@ -1,14 +1,16 @@
 // The pre-fight screens' set-up costs, on the hub as the game builds it with
 // the fight tutorial done.
 //  - BM_PartyFormationRowSetup (goal: under 0.3 ms): a hero picker's row
-//    set up again with its eight buttons made from the template, placed,
-//    filled and the preselection made, as every picker opening does.
+//    set up again inside a frame with its eight buttons made from the
+//    template, placed, filled and the preselection made, as every picker
+//    opening does (the replaced buttons go at the frame's end, untimed).
 //  - BM_SummarySetup (goal: under 1 ms): the pre-fight summary set up for a
 //    level of eight opponents of four items each: badges, layout, rewards,
 //    chest tokens, refill offers, party row and skip buttons.
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include "app/popups/PopupTemplates.h"
@@ -17,6 +19,7 @@
 #include "balance/utils/CharactersManager.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/records/StoryManager.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Transform.h"
@@ -77,6 +80,24 @@ std::string RowFault(const UIPartyFormationController& row) {
   return {};
 }
 
+// Sets the row up inside a frame, as a picker's opening does, and times
+// only the set-up: the replaced buttons go at the frame's end, as in the game.
+class RowSetupInFrame final : public Engine::Behaviour {
+ public:
+  UIPartyFormationController* row = nullptr;
+  bool due = false;
+  double seconds = 0;
+
+ protected:
+  void Update() override {
+    if (!due || !row) return;
+    due = false;
+    const auto start = std::chrono::steady_clock::now();
+    row->Setup(Quenthal::EnumPartySelectionMode::Event, Quenthal::GameType::Count, EnumClass::Count);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+};
+
 void BM_PartyFormationRowSetup(benchmark::State& state) {
   OpenHub hub;
   UIPartyFormationController* row = hub.reached ? Quenthal::AttachPartyFormationRow(nullptr, {0, 0, 0}) : nullptr;
@@ -88,24 +109,24 @@ void BM_PartyFormationRowSetup(benchmark::State& state) {
     Quenthal::CharactersManager::GetCharacterInfo(static_cast<EnumClass>(c)).state = 0;
   Quenthal::CharactersManager::GetCharacterInfo(EnumClass::Archer).state = 2;
   Quenthal::CharactersManager::GetCharacterInfo(EnumClass::Mage).state = 1;
-  using Mode = Quenthal::EnumPartySelectionMode;
-  row->Setup(Mode::Event, Quenthal::GameType::Count, EnumClass::Count);
+  auto* driver = Engine::GameObject::Create("RowSetupInFrame")->AddComponent<RowSetupInFrame>();
+  driver->row = row;
+  driver->due = true;
+  hub.host.Step();
   if (const std::string fault = RowFault(*row); !fault.empty()) {
     state.SkipWithError(("the row's set-up is wrong: " + fault).c_str());
     return;
   }
   for (auto _ : state) {
-    row->Setup(Mode::Event, Quenthal::GameType::Count, EnumClass::Count);
-    state.PauseTiming();
-    // The replaced buttons go at the frame's end, as in the game.
+    driver->due = true;
     hub.host.Step();
-    state.ResumeTiming();
+    state.SetIterationTime(driver->seconds);
   }
   if (const std::string fault = RowFault(*row); !fault.empty())
     state.SkipWithError(("a repeated set-up left the row wrong: " + fault).c_str());
   state.counters["goal_us"] = kGoalRowSetupUs;
 }
-BENCHMARK(BM_PartyFormationRowSetup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PartyFormationRowSetup)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Eight opponents, each with a helmet, a weapon, an armour and boots.
 Engine::JsonValue EightOpponents() {

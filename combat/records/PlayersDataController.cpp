@@ -24,9 +24,30 @@ bool IsRecordOf(const Engine::JsonValue& record, EnumClass heroClass) {
   return RosterSave::RecordClass(record) == static_cast<int32_t>(heroClass);
 }
 
+// The roster save parsed, for the readers that only look; parsed again only
+// when its text changed (a hero row asks for every class's body, outfit and
+// helmet, and a parse each time cost milliseconds). Null for an unreadable save.
+const Engine::JsonValue* SavedRecords(std::string_view reader) {
+  static std::string parsedText;
+  static std::optional<Engine::JsonValue> parsed;
+  static bool read = false;
+  static uint64_t readInScope = 0;
+  const uint64_t scope = PlayersDataController::OneRosterRead::Scope();
+  if (read && scope != 0 && scope == readInScope) return parsed ? &*parsed : nullptr;
+  readInScope = scope;
+  std::string text = RosterSave::StoredText();
+  if (!read || text != parsedText) {
+    parsed = RosterSave::Parse(text, reader);
+    parsedText = std::move(text);
+    // An unreadable save is parsed (and its fault logged) again by each reader.
+    read = parsed.has_value();
+  }
+  return parsed ? &*parsed : nullptr;
+}
+
 // The first saved record of the class; none in an unreadable save.
 std::optional<Engine::JsonValue> FirstSavedRecord(EnumClass heroClass, std::string_view reader) {
-  std::optional<Engine::JsonValue> records = RosterSave::Read(reader);
+  const Engine::JsonValue* records = SavedRecords(reader);
   if (!records) return std::nullopt;
   for (const Engine::JsonValue& record : records->Items())
     if (IsRecordOf(record, heroClass)) return record;
@@ -62,7 +83,7 @@ EnumItemRarity PlayersDataController::GetHelmetRarity(EnumClass heroClass, bool 
   EnumItemRarity rarity = EnumItemRarity::Count;
   if (IMenuHero* hero = MenuHeroOf(heroClass)) rarity = hero->WornRarity(EnumItemType::Helmet);
   if (rarity == EnumItemRarity::Count) {
-    if (std::optional<Engine::JsonValue> records = RosterSave::Read("PlayersDataController.GetHelmetRarity")) {
+    if (const Engine::JsonValue* records = SavedRecords("PlayersDataController.GetHelmetRarity")) {
       for (const Engine::JsonValue& record : records->Items()) {
         if (!IsRecordOf(record, heroClass)) continue;
         const Engine::JsonValue* items = record.Find("Items");
@@ -119,7 +140,7 @@ EnumSkeleton PlayersDataController::GetSkeletonType(EnumClass heroClass) {
   if (IMenuHero* hero = MenuHeroOf(heroClass); hero && hero->HeroBody() != EnumSkeleton::Count)
     return hero->HeroBody();
   std::optional<EnumSkeleton> body;
-  if (std::optional<Engine::JsonValue> records = RosterSave::Read("PlayersDataController.GetSkeletonType"))
+  if (const Engine::JsonValue* records = SavedRecords("PlayersDataController.GetSkeletonType"))
     for (const Engine::JsonValue& record : records->Items())
       if (IsRecordOf(record, heroClass))
         body = static_cast<EnumSkeleton>(IntOf(record["Skeleton"], static_cast<int32_t>(EnumSkeleton::Count)));

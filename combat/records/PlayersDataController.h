@@ -28,6 +28,26 @@ class PlayersDataController {
   static constexpr const char* TotalPowerKey = "TotalPower";
   static constexpr float DefaultTotalPower = 300;
 
+  // While one lives, the look-ups below read the roster save's text once
+  // (a row of heroes asks for every class's body, outfit and helmet, and
+  // each read copies the whole save). Nothing may write the roster save
+  // meanwhile.
+  class OneRosterRead {
+   public:
+    OneRosterRead() {
+      if (depth_++ == 0) ++scope_;
+    }
+    ~OneRosterRead() { --depth_; }
+    OneRosterRead(const OneRosterRead&) = delete;
+    OneRosterRead& operator=(const OneRosterRead&) = delete;
+    // The outermost scope's number while one lives, else 0.
+    static uint64_t Scope() { return depth_ > 0 ? scope_ : 0; }
+
+   private:
+    static inline int depth_ = 0;
+    static inline uint64_t scope_ = 0;
+  };
+
   // The power of each class by data-set class id; empty until first used.
   static inline std::vector<float> classPower;
 

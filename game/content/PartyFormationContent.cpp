@@ -22,6 +22,7 @@ namespace {
 using Color = Engine::Color;
 using Label = Orvandel::Localization::TextMeshOutline;
 
+constexpr const char* kPortraitCollection = "FightEntryPortraits";
 // One button fits the narrowest spacing of a picker row (92) with a gap.
 constexpr float kWidth = 86, kHeight = 124, kPortrait = 70, kPortraitY = 16;
 constexpr float kStripY = -36, kStripWidth = 80, kStripHeight = 26;
@@ -47,8 +48,15 @@ Engine::SlicedSprite* Sliced(const char* name, Engine::Transform* parent, Engine
   return AddUISlicedSprite(UIChild(name, parent, at), kPartyFormationCollection, sprite, width, height, 10);
 }
 
-Label* Text(const char* name, Engine::Transform* parent, Engine::Vector3 at, int pixels, float width, float height) {
-  return AddUILabel(UIChild(name, parent, at), pixels, width, height);
+// A row of eight buttons makes a lot of text: only the title and the power
+// carry outlines (the order number sits on its badge), and four copies draw
+// them well enough at these sizes.
+Label* Text(const char* name, Engine::Transform* parent, Engine::Vector3 at, int pixels, float width, float height,
+            bool outlined = false) {
+  Label* label = AddUILabel(UIChild(name, parent, at), pixels, width, height);
+  label->outlinesEnabledAtStart = outlined;
+  label->outlinesCount = 4;
+  return label;
 }
 
 Engine::GameObject* BuildMember() {
@@ -69,7 +77,8 @@ Engine::GameObject* BuildMember() {
   member->spriteAvatarBackground = Picture("AvatarBackground", content, {0, kPortraitY, kAvatarBackZ},
                                            "MemberAvatarBackground", kPortrait + 6, kPortrait + 6);
   Engine::GameObject* avatar = UIChild("Avatar", content, {0, kPortraitY, kAvatarZ});
-  auto* portrait = avatar->AddComponent<Engine::Sprite>();
+  // The badges' portraits; the avatar setter picks the hero's by name.
+  Engine::Sprite* portrait = AddUISprite(avatar, kPortraitCollection, "HumanWarrior_big_01");
   member->spriteAvatar = portrait;
   auto* setter = avatar->AddComponent<UIClassAvatarSetter>();
   setter->spriteAvatar = portrait;
@@ -81,10 +90,9 @@ Engine::GameObject* BuildMember() {
       Sliced("DataStrip", content, {0, kStripY, kStripZ}, "MemberDataStrip", kStripWidth, kStripHeight);
   member->spriteStatFlag = Picture("StatFlag", content, {-28, kStripY, kTextZ}, "MemberStatFlag", 22, 26);
   member->spriteStatIcon = Picture("StatIcon", content, {-28, kStripY + 1, kTextZ - 0.05f}, "MemberPowerIcon", 14, 14);
-  member->labelPower = Text("Power", content, {8, kStripY, kTextZ}, 20, 56, 22);
+  member->labelPower = Text("Power", content, {8, kStripY, kTextZ}, 20, 56, 22, true);
   member->labelClassAttribute = Text("ClassAttribute", content, {0, -54, kTextZ}, 14, 82, 16);
-  Label* className = Text("ClassName", content, {0, 54, kTextZ}, 14, 82, 16);
-  member->labelClassName = className;
+  // No class name label: the button hides it as it wakes, so it would never show.
   member->labelTextDmgDealt = Text("DamageCaption", content, {0, -72, kTextZ}, 12, 82, 14);
   member->labelTextDmgDealt->SetText("ID_STAT_DMG_SHORTTITLE");
   member->labelDmgDealt = Text("Damage", content, {0, -86, kTextZ}, 16, 82, 16);
@@ -125,7 +133,7 @@ Engine::GameObject* BuildRow() {
   auto* row = root->AddComponent<UIPartyFormationController>();
   row->templatePartyMemberButton = kPartyFormationMemberTemplate;
   row->parentPartyMemberButtons = UIChild("Members", root->GetTransform(), {0, 0, 0})->GetTransform();
-  row->labelTitle = Text("Title", root->GetTransform(), {0, kHeight / 2 + 22, 0}, 24, 360, 28);
+  row->labelTitle = Text("Title", root->GetTransform(), {0, kHeight / 2 + 22, 0}, 24, 360, 28, true);
   Engine::GameObject* cancel = UIChild("ButtonCancelSwap", root->GetTransform(), {kWidth * 1.5f + 40, kHeight / 2 + 22, -1});
   AddUISprite(cancel, kPartyFormationCollection, "MemberCancelSwap", 40, 40);
   row->buttonCancelSwap = AddTapArea(cancel, 44, 44);

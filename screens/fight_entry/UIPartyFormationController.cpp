@@ -177,6 +177,8 @@ int32_t UIPartyFormationController::Preselect(SelectionMode selectionMode, EnumC
 }
 
 void UIPartyFormationController::Setup(SelectionMode selectionMode, GameType /*type*/, EnumClass selectedOnStart) {
+  // Every button's portrait looks up its hero in the roster save.
+  const PlayersDataController::OneRosterRead oneRead;
   currentSelectionMode = selectionMode;
   currentlySelectedPartyMember = nullptr;
   int32_t preselected = Preselect(selectionMode, selectedOnStart);

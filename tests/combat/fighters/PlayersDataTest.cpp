@@ -153,6 +153,25 @@ TEST_F(PlayersData, AClassWithoutASavedRecordGetsItsBuiltInDefault) {
   EXPECT_EQ(record["Skeleton"].AsInt(), static_cast<int32_t>(EnumSkeleton::HumanMale6));
 }
 
+TEST_F(PlayersData, LookUpsFollowEachRosterChangeAndOneReadKeepsTheSaveItFirstSaw) {
+  StoreRoster(R"([{"Class":"5","Outfit":"3","Skeleton":"7"}])");
+  EXPECT_EQ(P::GetOutfit(EnumClass::Mage), 3);
+  StoreRoster(R"([{"Class":"5","Outfit":"1","Skeleton":"7"}])");
+  EXPECT_EQ(P::GetOutfit(EnumClass::Mage), 1) << "a changed save is read again";
+  {
+    const P::OneRosterRead oneRead;
+    EXPECT_EQ(P::GetOutfit(EnumClass::Mage), 1);
+    StoreRoster(R"([{"Class":"5","Outfit":"2","Skeleton":"7"}])");
+    EXPECT_EQ(P::GetOutfit(EnumClass::Mage), 1) << "read once while the scope lives";
+  }
+  EXPECT_EQ(P::GetOutfit(EnumClass::Mage), 2);
+  {
+    const P::OneRosterRead next;
+    StoreRoster(R"([{"Class":"5","Outfit":"4","Skeleton":"7"}])");
+    EXPECT_EQ(P::GetOutfit(EnumClass::Mage), 4) << "a new scope reads afresh";
+  }
+}
+
 TEST_F(PlayersData, AnUnreadableRosterSaveAnswersAsEmptyAndIsNeverWrittenOver) {
   for (const char* text : {R"({"Class":"5"})", R"([{"Outfit":"3"}])"}) {
     SCOPED_TRACE(text);
