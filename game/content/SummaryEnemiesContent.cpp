@@ -18,6 +18,7 @@
 #include "game/content/PopupPrefabs.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
+#include "game/content/UITutorialElementContent.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 
 namespace Quenthal {
@@ -186,8 +187,10 @@ void FinishSummary(Engine::GameObject& root) {
   speech->SetActive(false);
 
   // ---- The party and today's fights, centre ----
-  c->partyController = AttachPartyFormationRow(panel, {0, -70, -1});
-  c->dailyStoryLimitLabel = LabelAt("DailyStoryLimit", panel, {0, -160, -1}, 22, 300, 26);
+  c->partyController = AttachPartyFormationRow(panel, {0, -62, -1});
+  if (auto* row = c->partyController.Get())
+    AddTutorialHighlight(row->GetGameObject(), EnumUITutorialElements::containerFormation, 320, 130);
+  c->dailyStoryLimitLabel = LabelAt("DailyStoryLimit", panel, {0, -174, -1}, 20, 300, 24);
   c->dailyStoryLimitLabel->SetText("ID_DAILY_FIGHTS_X");
 
   // ---- Skips and Fight, along the bottom ----
@@ -200,6 +203,7 @@ void FinishSummary(Engine::GameObject& root) {
   AddUISprite(UIChild("Base", f, {0, 0, 0}), kSummaryCollection, "SummaryFightButton", 240, 92);
   AddUISprite(UIChild("Icon", f, {0, 0, -0.3f}), kSummaryCollection, "SummaryFightIcon", 72, 72);
   c->buttonFight = AddTapArea(fight, 240, 92);
+  AddTutorialHighlight(fight, EnumUITutorialElements::buttonSummaryPlay, 240, 92);
 }
 
 }  // namespace

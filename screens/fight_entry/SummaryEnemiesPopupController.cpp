@@ -25,17 +25,20 @@
 #include "balance/types/BonusType.h"
 #include "balance/types/EnumCurrencyType.h"
 #include "balance/types/EnumGameplayMode.h"
+#include "balance/utils/CharactersManager.h"
 #include "balance/utils/GameUtils.h"
 #include "balance/utils/TutorialProgress.h"
 #include "balance/utils/VARNUtils.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/records/Enemies.h"
 #include "combat/records/StoryManager.h"
+#include "config/PM_RemoteParameters.h"
 #include "config/tuning/ChestsTunables.h"
 #include "config/tuning/ProgressionTunables.h"
 #include "core/logging/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
+#include "engine/math/Mathf.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
@@ -51,6 +54,8 @@
 #include "screens/shop/ShopPopupController.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/UITutorialElement.h"
+#include "screens/tutorial/UITutorialElementsManager.h"
 #include "state/ItemResourcesManager.h"
 #include "state/SharedManager.h"
 
@@ -196,6 +201,7 @@ void SummaryEnemiesPopupTweens::TweenPopup(EnumTweenDirection direction, Callbac
         entryLock_.Release();
         ReleaseEntranceLocks();
         if (topHud) ToggleTopHud(EnumTopHudState::VisibleCurrenciesOnly);
+        if (auto* summary = GetComponent<SummaryEnemiesPopupController>()) summary->ShowTutorialPrompts();
       },
       callback);
 }
@@ -701,8 +707,11 @@ void SummaryEnemiesPopupController::GoToArenaStart() {
   // The fight starts once the screen is gone, even when this screen is
   // destroyed with its hide.
   Action start([step] {
-    if (step == Step::FirstFight)
+    if (step == Step::FirstFight) {
+      if (const UITutorialElementsManager* elements = UITutorialElementsManager::Instance())
+        if (UITutorialElement* play = elements->buttonSummaryPlay.Get()) play->Deactivate();
       if (MentorController* mentor = MentorController::Instance()) mentor->Hide({}, true);
+    }
     IntroSceneManager::Continue_Static();
   });
   ::Engine::Handle<SummaryEnemiesPopupController> self(this);
@@ -871,6 +880,54 @@ void SummaryEnemiesPopupController::PlayCinematic() {
   if (VARNScenesManager* scenes = VARNScenesManager::Instance())
     scenes->LoadLevel("Cutscene_" + std::to_string(currentCutscene), {}, TransitionType::BackgroundIn,
                       TransitionType::BackgroundOut, {}, {}, false, 0.25f, 0.25f, {}, true);
+}
+
+// ---- Tutorial prompts --------------------------------------------------------------------------
+
+void SummaryEnemiesPopupController::ShowTutorialPrompts() {
+  const Step step = TutorialProgress::FightAndInventoryStep();
+  const bool finished = step == Step::Finished;
+  MentorController* mentor = MentorController::Instance();
+  const UITutorialElementsManager* elements = UITutorialElementsManager::Instance();
+  ::Engine::Handle<UITutorialElement> formation = elements ? elements->containerFormation : ::Engine::Handle<UITutorialElement>{};
+  const bool severalHeroes = CharactersManager::GetAvailableClasses(false).size() >= 2;
+
+  if (step == Step::FirstFight) {
+    if (mentor) mentor->ShowDimer(true, true, false);
+    if (UITutorialElement* play = elements ? elements->buttonSummaryPlay.Get() : nullptr)
+      play->Activate(EnumIndicatorType::Hand, EnumIndicatorSide::Bottom, EnumIndicatorTweenType::Point, true, false,
+                     true, 0);
+  }
+  const auto highlightFormation = [&formation] {
+    if (UITutorialElement* row = formation.Get())
+      row->Activate(EnumIndicatorType::None, EnumIndicatorSide::Right, EnumIndicatorTweenType::None, false, false, true,
+                    0);
+  };
+  if (step == Step::SeventhFight && severalHeroes && mentor) {
+    highlightFormation();
+    mentor->Show(VARNPopupManager::Localized("ID_TUTORIAL_TEAM_ARRANGEMENT"), "ID_TUTORIAL_TEAM_ARRANGEMENT",
+                 EnumMentorSide::Right, EnumMentorVisibility::Partial, EnumSpeechBubblePosition::UpHigh, true, true,
+                 Action([formation] {
+                   if (UITutorialElement* row = formation.Get()) row->Deactivate();
+                 }));
+  }
+
+  // The challenge arenas of one class of opponents are where the hero choice matters.
+  const GMCalculator::Enemies* enemies = GMCalculator::Enemies::Instance();
+  const auto* row = finished && enemies ? enemies->GetDifficultyDistribution(currentArenaLevel + 1) : nullptr;
+  const int32_t gameType = row ? ::Engine::Mathf::ToInt(row->gameType) : 0;
+  const bool challenge = finished && gameType >= 1 && gameType <= 3;
+  const bool due = PMBindings::PM_RemoteParameters::USE_ONLY_ONE_CHARACTER()
+                       ? severalHeroes && (challenge || (!finished && step != Step::SeventhFight))
+                       : challenge;
+  if (!due || !mentor || !VARNSaveLoadManager::Instance().GetBoolFromCore("RunTutorialSelectHero", true)) return;
+  highlightFormation();
+  mentor->Show(VARNPopupManager::Localized("ID_TUTORIAL_TEAM_SELCETION"), "ID_TUTORIAL_TEAM_SELCETION",
+               EnumMentorSide::Right, EnumMentorVisibility::Partial, EnumSpeechBubblePosition::UpHigh, true, true,
+               Action([formation] {
+                 VARNSaveLoadManager::Instance().SetBoolFromCore("RunTutorialSelectHero", false, true);
+                 if (UITutorialElement* element = formation.Get()) element->Deactivate();
+               }));
 }
 
 }  // namespace Quenthal

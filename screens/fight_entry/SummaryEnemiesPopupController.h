@@ -170,6 +170,10 @@ class SummaryEnemiesPopupController final : public ScreenController<SummaryEnemi
   void CheckVideoAds();
   void ReplayBossSpeech();
   void PlayCinematic();
+  // Run when the entrance reaches its end: the fight tutorial's pointer at
+  // Fight, the team-arrangement speech of its seventh fight, and the
+  // hero-choice hint on the challenge levels until it has been shown once.
+  void ShowTutorialPrompts();
 
  protected:
   void OnEnable() override;

@@ -11,6 +11,7 @@
 
 #include "app/popups/generic/RewardsPopupController.h"
 #include "app/save/VARNSaveLoadManager.h"
+#include "balance/utils/CharactersManager.h"
 #include "app/widgets/icons/ItemIconCurrency.h"
 #include "app/widgets/icons/ItemIconManager.h"
 #include "balance/calculator/LevelRewards.h"
@@ -33,6 +34,9 @@
 #include "screens/shop/UIShopItemSkipTokens.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
+#include "screens/tutorial/UITutorialElement.h"
+#include "screens/tutorial/UITutorialElementsManager.h"
+#include "game/content/UITutorialElementContent.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/app/popups/PopupFixture.h"
@@ -58,7 +62,7 @@ class SummaryEnemiesPopup : public PopupTests::PopupFixture {
     VARNSaveLoadManager::Instance().SetIntFromCore("currentTutorialFightAndInventoryStep", 8);
     PluginManagerBinding::VideoCallback = nullptr;
     shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-    Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+    tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
     mentor = Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
     chests = Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
     Engine::GameObject::Create("Rewards")->AddComponent<GMCalculator::LevelRewards>();
@@ -127,6 +131,7 @@ class SummaryEnemiesPopup : public PopupTests::PopupFixture {
   Testing::LogCapture log;
   SharedManager* shared = nullptr;
   MentorController* mentor = nullptr;
+  TutorialManager* tutorial = nullptr;
   ChestManager* chests = nullptr;
   ItemIconManager* pool = nullptr;
   int32_t noInternetPopups = 0;
@@ -146,6 +151,7 @@ TEST_F(SummaryEnemiesPopup, SkipsAndTheRefillBoxComeWithTheFirstTierDone) {
     Story(c.rewardLevel, c.rewardLevel);
     Summary* summary = Open(c.rewardLevel);
     ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(back->LockCounter(), 0) << "the entrance gave back the request's lock and its own";
     EXPECT_EQ(Shown(summary->buttonSkip1.Get()), c.shown);
     EXPECT_EQ(Shown(summary->buttonSkip2.Get()), c.shown);
     EXPECT_EQ(Shown(summary->buttonRefill.Get()), c.shown);
@@ -509,6 +515,38 @@ TEST_F(SummaryEnemiesPopup, TheSkipPricesFallBackToOneAndTenOnABadList) {
   ASSERT_NE(summary, nullptr);
   EXPECT_EQ(Text(summary->buttonSkip1Label.Get()), "2");
   EXPECT_EQ(Text(summary->buttonSkip2Label.Get()), "15");
+}
+
+// ---- Tutorial prompts -------------------------------------------------------------------------
+
+TEST_F(SummaryEnemiesPopup, TheFirstTutorialFightPointsAtFightAndTheSeventhAsksToArrangeTheTeam) {
+  RegisterTutorialElementTemplates();
+  UITutorialElementsManager* elements = BuildTutorialElementsManager(*managersObject);
+  ASSERT_NE(elements, nullptr);
+  Story(0, 0);
+
+  tutorial->currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::FirstFight;
+  Summary* first = Open(0, 1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_TRUE(elements->buttonSummaryPlay);
+  EXPECT_TRUE(elements->buttonSummaryPlay->isActive);
+  EXPECT_EQ(first->labelArenaName->LocalizedStringKey(), "ID_TUTORIAL_LEVEL");
+  EXPECT_FALSE(Shown(first->containerResourceChance.Get())) << "no resource drops in the tutorial";
+  Tap(first->buttonFight.Get());
+  StepSeconds(1.5);
+  EXPECT_FALSE(elements->buttonSummaryPlay && elements->buttonSummaryPlay->isActive);
+  EXPECT_TRUE(log.Contains("Summary: fight"));
+  mentor->DisableMentor();
+
+  tutorial->currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::SeventhFight;
+  for (EnumClass hero : {EnumClass::WeaponShield, EnumClass::Archer, EnumClass::Mage})
+    CharactersManager::GetCharacterInfo(hero).state = 2;
+  ASSERT_GE(CharactersManager::GetAvailableClasses(false).size(), 2u);
+  Summary* seventh = Open(6, 3);
+  ASSERT_NE(seventh, nullptr);
+  EXPECT_EQ(mentor->currentText, VARNPopupManager::Localized("ID_TUTORIAL_TEAM_ARRANGEMENT"));
+  ASSERT_TRUE(elements->containerFormation);
+  EXPECT_TRUE(elements->containerFormation->isActive);
 }
 
 }  // namespace
