@@ -279,7 +279,8 @@ TEST_F(PartyFormationRow, SwappingTheFirstAndThirdHeroRewritesTheirSlotsReportsO
   // Nothing is saved until the row goes, then once.
   EXPECT_FALSE(Save().IsSaving());
   int saves = 0;
-  Save().SaveResult += Engine::Delegate<void(bool)>([&](bool) { ++saves; });
+  const Engine::Delegate<void(bool)> countSaves([&](bool) { ++saves; });
+  Save().SaveResult += countSaves;
   row->GetGameObject()->SetActive(false);
   EXPECT_TRUE(Save().IsSaving());
   core.Host().RunUntil([] { return !Save().IsSaving(); }, 300);
@@ -288,6 +289,8 @@ TEST_F(PartyFormationRow, SwappingTheFirstAndThirdHeroRewritesTheirSlotsReportsO
   row->GetGameObject()->SetActive(false);
   core.Host().Step();
   EXPECT_EQ(saves, 1) << "no change since the row came back";
+  // The save manager outlives the test.
+  Save().SaveResult -= countSaves;
 }
 
 TEST_F(PartyFormationRow, TappingThePickedHeroAgainPutsEveryButtonBackAndTheCancelButtonStays) {
