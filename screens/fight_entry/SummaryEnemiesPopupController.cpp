@@ -539,8 +539,9 @@ void SummaryEnemiesPopupController::PrepareSkipButtons() {
   const bool shown = FirstTierDone();
   SetShown(buttonSkip1, shown);
   SetShown(buttonSkip2, shown);
-  SetShown(buttonRefill, shown && buttonRefill && buttonRefill->GetGameObject()->ActiveSelf());
   if (!shown) {
+    // The refill information comes with the skips, after the first tier.
+    SetShown(buttonRefill, false);
     skip1Usable = skip2Usable = false;
     return;
   }

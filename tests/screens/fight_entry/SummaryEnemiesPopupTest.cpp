@@ -36,7 +36,10 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/UITutorialElement.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
+#include "game/content/TopHudContent.h"
 #include "game/content/UITutorialElementContent.h"
+#include "screens/hub/MenuManager.h"
+#include "screens/hub/TopHUDController.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/app/popups/PopupFixture.h"
@@ -142,6 +145,9 @@ class SummaryEnemiesPopup : public PopupTests::PopupFixture {
 // ---- Set-up -------------------------------------------------------------------------------
 
 TEST_F(SummaryEnemiesPopup, SkipsAndTheRefillBoxComeWithTheFirstTierDone) {
+  MenuManager* menu = BuildTopHud(*Engine::GameObject::Create("Hub")->GetTransform());
+  ASSERT_NE(menu, nullptr);
+  host.Step();
   struct Case {
     int32_t rewardLevel;
     bool shown;
@@ -149,7 +155,16 @@ TEST_F(SummaryEnemiesPopup, SkipsAndTheRefillBoxComeWithTheFirstTierDone) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rewardLevel);
     Story(c.rewardLevel, c.rewardLevel);
+    menu->ToggleTopHUD(EnumTopHudState::VisibleFull);
+    StepSeconds(1);
     Summary* summary = Open(c.rewardLevel);
+    // After the first tier the bar shows only the currencies, and the gold and
+    // diamond shortcuts are off while the summary is open.
+    EXPECT_EQ(menu->currentTopHudState(), c.shown ? EnumTopHudState::VisibleCurrenciesOnly : EnumTopHudState::VisibleFull);
+    const TopHUDController* hud = TopHUDController::Instance();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->spritePlusSignDiamonds);
+    EXPECT_EQ(hud->spritePlusSignDiamonds->GetGameObject()->ActiveSelf(), !c.shown);
     ASSERT_NE(summary, nullptr);
     EXPECT_EQ(back->LockCounter(), 0) << "the entrance gave back the request's lock and its own";
     EXPECT_EQ(Shown(summary->buttonSkip1.Get()), c.shown);
@@ -158,6 +173,7 @@ TEST_F(SummaryEnemiesPopup, SkipsAndTheRefillBoxComeWithTheFirstTierDone) {
     EXPECT_TRUE(log.Contains("Summary: level " + std::to_string(c.rewardLevel) + ", 3 opponents, gold "));
     Close();
     EXPECT_EQ(back->LockCounter(), 0) << "the close gives back what it took";
+    EXPECT_TRUE(hud->spritePlusSignDiamonds->GetGameObject()->ActiveSelf()) << "the shortcuts come back with the close";
   }
 }
 
