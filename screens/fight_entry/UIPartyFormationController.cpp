@@ -53,10 +53,6 @@ constexpr std::array<EnumClass, 8> kPreferenceOrder = {EnumClass::WeaponShield, 
                                                        EnumClass::Assassin,     EnumClass::Mage,     EnumClass::Reaper,
                                                        EnumClass::Paladin,      EnumClass::Shinobi};
 
-bool IsPickerMode(Mode mode) {
-  return mode == Mode::WorldBoss || mode == Mode::Survival || mode == Mode::ClanWars || mode == Mode::Event;
-}
-
 // The talisman's class to the class id it preselects; Count preselects none.
 int32_t TalismanClassId(EnumClass selectedOnStart) {
   switch (selectedOnStart) {
@@ -82,6 +78,12 @@ int32_t CurrentArenaLevel() {
   return shared ? shared->CurrentArenaLevel() : 0;
 }
 
+// The party's class ids in slot order for the level being entered.
+std::vector<int32_t> PartyList() {
+  GMCalculator::Enemies* enemies = GMCalculator::Enemies::Instance();
+  return enemies ? enemies->GetPlayerClassList(CurrentArenaLevel()) : std::vector<int32_t>{};
+}
+
 // The first hero of the preference order that `fits`, as a class id; -1 for none.
 template <class Fits>
 int32_t FirstPreferred(Fits&& fits) {
@@ -90,10 +92,7 @@ int32_t FirstPreferred(Fits&& fits) {
   return -1;
 }
 
-int32_t WorldBossFreeFights(EnumClass hero) {
-  SharedManager* shared = SharedManager::Instance();
-  return shared ? shared->worldBossData.GetBossFreeFights(hero) : 0;
-}
+using Row = UIPartyFormationController;
 
 void HideFormationHint() {
   if (auto* elements = UITutorialElementsManager::Instance())
@@ -108,6 +107,22 @@ void TellPicker(bool available) {
 
 }  // namespace
 
+bool UIPartyFormationController::IsPickerMode(SelectionMode selectionMode) {
+  return selectionMode == Mode::WorldBoss || selectionMode == Mode::Survival || selectionMode == Mode::ClanWars ||
+         selectionMode == Mode::Event;
+}
+
+int32_t UIPartyFormationController::WorldBossFreeFights(EnumClass hero) {
+  SharedManager* shared = SharedManager::Instance();
+  return shared ? shared->worldBossData.GetBossFreeFights(hero) : 0;
+}
+
+std::string UIPartyFormationController::CurrentClanWarsLine() {
+  if (auto* picker = ClanWarsCharacterSelectPopupController::instance())
+    if (ClanWarsEntryController* entry = picker->clanWarsEntryController.Get()) return entry->lineName;
+  return {};
+}
+
 // ---- set-up -------------------------------------------------------------------------------
 
 int32_t UIPartyFormationController::Preselect(SelectionMode selectionMode, EnumClass selectedOnStart) {
@@ -118,9 +133,7 @@ int32_t UIPartyFormationController::Preselect(SelectionMode selectionMode, EnumC
       if (step == Step::Finished || step == Step::SeventhFight ||
           !PMBindings::PM_RemoteParameters::USE_ONLY_ONE_CHARACTER())
         return 0;
-      const GMCalculator::Enemies* enemies = GMCalculator::Enemies::Instance();
-      const std::vector<int32_t> party =
-          enemies ? GMCalculator::Enemies::Instance()->GetPlayerClassList(CurrentArenaLevel()) : std::vector<int32_t>{};
+      const std::vector<int32_t> party = PartyList();
       if (party.empty()) return 0;
       SharedManager::SetcurrentSelectedPlayerInFormation(party.front());
       if (party.size() > 1) currentFormationMode = Formation::SelectHero;
@@ -132,7 +145,7 @@ int32_t UIPartyFormationController::Preselect(SelectionMode selectionMode, EnumC
       return SharedManager::GetCurrentlySelectedPvPClassIdCharacter();
     case Mode::WorldBoss: {
       currentFormationMode = Formation::SelectHero;
-      const int32_t pick = FirstPreferred([](EnumClass hero) { return WorldBossFreeFights(hero) > 0; });
+      const int32_t pick = FirstPreferred([](EnumClass hero) { return Row::WorldBossFreeFights(hero) > 0; });
       TellPicker<WorldBossCharacterSelectPopupController>(pick >= 0);
       return pick;
     }
@@ -152,9 +165,7 @@ int32_t UIPartyFormationController::Preselect(SelectionMode selectionMode, EnumC
     }
     case Mode::ClanWars: {
       currentFormationMode = Formation::SelectHero;
-      std::string line;
-      if (auto* picker = ClanWarsCharacterSelectPopupController::instance())
-        if (ClanWarsEntryController* entry = picker->clanWarsEntryController.Get()) line = entry->lineName;
+      const std::string line = CurrentClanWarsLine();
       const auto& lines = ClanViewClanWarsController::myHero;
       int32_t pick = -1;
       if (auto own = lines.find(line); own != lines.end() && CharactersManager::CheckIfClassIsUnlocked(own->second))
@@ -186,9 +197,7 @@ void UIPartyFormationController::Setup(SelectionMode selectionMode, GameType /*t
   if (IsPickerMode(selectionMode)) {
     availablePartyMembers.assign(std::begin(kFullRosterRow), std::end(kFullRosterRow));
   } else {
-    const GMCalculator::Enemies* enemies = GMCalculator::Enemies::Instance();
-    availablePartyMembers =
-        enemies ? GMCalculator::Enemies::Instance()->GetPlayerClassList(CurrentArenaLevel()) : std::vector<int32_t>{};
+    availablePartyMembers = PartyList();
   }
   const int32_t count = static_cast<int32_t>(availablePartyMembers.size());
   InstantiatePartyMemberButtons(count);

@@ -100,6 +100,13 @@ class UIPartyFormationController final : public ::Engine::Behaviour {
   // The count of buttons the row holds (partyMembers' size).
   int32_t MemberCount() const { return static_cast<int32_t>(partyMembers.size()); }
 
+  // What the row and its buttons both ask: the modes that list every hero
+  // for a host picker, a hero's free world-boss fights (0 without a game
+  // state), and the clan-wars line the picker fills (empty without one).
+  static bool IsPickerMode(SelectionMode selectionMode);
+  static int32_t WorldBossFreeFights(EnumClass hero);
+  static std::string CurrentClanWarsLine();
+
  protected:
   void OnEnable() override;
   void OnDisable() override;

@@ -26,8 +26,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
 #include "screens/clans/ClanViewClanWarsController.h"
-#include "screens/clans/ClanWarsCharacterSelectPopupController.h"
-#include "screens/clans/ClanWarsEntryController.h"
 #include "screens/fight_entry/UIPartyFormationController.h"
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/UITutorialElement.h"
@@ -48,10 +46,6 @@ using Tweens = ::Engine::Tweens;
 constexpr const char* kRunTutorialSelectHeroKey = "RunTutorialSelectHero";
 constexpr const char* kLoopedScaleId = "LoopedScale";
 constexpr float kPickedZ = -10, kSwappingZ = -5;
-
-bool IsPickerMode(Mode mode) {
-  return mode == Mode::WorldBoss || mode == Mode::Survival || mode == Mode::ClanWars || mode == Mode::Event;
-}
 
 void Show(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -117,24 +111,12 @@ std::string Localized(const std::string& key) {
   return locale ? locale->GetString(key) : key;
 }
 
-// The clan-wars line the picker is filling; empty without one.
-std::string CurrentClanWarsLine() {
-  if (auto* picker = ClanWarsCharacterSelectPopupController::instance())
-    if (ClanWarsEntryController* entry = picker->clanWarsEntryController.Get()) return entry->lineName;
-  return {};
-}
-
 // The hero stands on a clan-wars line other than the one being filled.
 bool OnAnotherClanWarsLine(EnumClass hero) {
-  const std::string line = CurrentClanWarsLine();
+  const std::string line = UIPartyFormationController::CurrentClanWarsLine();
   for (const auto& [name, placed] : ClanViewClanWarsController::myHero)
     if (placed == hero && name != line) return true;
   return false;
-}
-
-int32_t WorldBossFreeFights(EnumClass hero) {
-  SharedManager* shared = SharedManager::Instance();
-  return shared ? shared->worldBossData.GetBossFreeFights(hero) : 0;
 }
 
 }  // namespace
@@ -162,7 +144,7 @@ void UIPartyFormationMember::Setup(int32_t order, int32_t classId, bool isSelect
   SetInformations(classId);
   posX = GetTransform()->LocalPosition().x;
 
-  if (IsPickerMode(mode)) {
+  if (UIPartyFormationController::IsPickerMode(mode)) {
     const EnumClassAttribute attribute = SharedManager::GetClassAttribute(currentMemberClass);
     const Color colour = AttributeColour(attribute);
     if (labelClassAttribute) {
@@ -182,7 +164,7 @@ void UIPartyFormationMember::Setup(int32_t order, int32_t classId, bool isSelect
         SharedManager* shared = SharedManager::Instance();
         const float damage = shared ? shared->worldBossData.GetBossHeroesDamage(currentMemberClass) : 0.0f;
         if (labelDmgDealt) labelDmgDealt->SetTextDirectly(::Engine::FormatNumber(damage, "N0"));
-        inactive = WorldBossFreeFights(currentMemberClass) == 0;
+        inactive = UIPartyFormationController::WorldBossFreeFights(currentMemberClass) == 0;
       } else if (mode == Mode::ClanWars) {
         inactive = OnAnotherClanWarsLine(currentMemberClass);
       }
@@ -249,7 +231,7 @@ bool UIPartyFormationMember::MayPick() const {
   const bool unlocked = CharactersManager::CheckIfClassIsUnlocked(currentMemberClass);
   switch (row->currentSelectionMode) {
     case Mode::WorldBoss:
-      if (!unlocked || WorldBossFreeFights(currentMemberClass) == 0) return false;
+      if (!unlocked || UIPartyFormationController::WorldBossFreeFights(currentMemberClass) == 0) return false;
       break;
     case Mode::ClanWars:
       if (!unlocked || OnAnotherClanWarsLine(currentMemberClass)) return false;
