@@ -838,7 +838,6 @@ void SummaryEnemiesPopupController::FinishSkip(CurrencyAmounts currency, const R
     else if (type == EnumCurrencyType::SkillPoints)
       SharedManager::SetskillPoints(static_cast<int32_t>(SharedManager::skillPoints() + amount));
   }
-  ::Engine::Handle<SummaryEnemiesPopupController> self(this);
   ToggleTopHud(EnumTopHudState::Hidden);
   if (VARNPopupManager* popups = VARNPopupManager::Instance())
     popups->ShowRewards(currency, resources, Action::Bind(this, &SummaryEnemiesPopupController::RefreshAfterSkip));
