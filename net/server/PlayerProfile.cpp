@@ -9,6 +9,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/random/Random.h"
 #include "net/server/Client.h"
+#include "net/server/LevellingManager.h"
 #include "net/server/MultiplayerState.h"
 #include "net/server/PlayerProfileStore.h"
 #include "net/server/Statistics.h"
@@ -85,6 +86,8 @@ std::string PlayerProfile::realName() { return ::Engine::PlayerPrefs::GetString(
 void PlayerProfile::SetRealName(const std::string& name) { SetDeviceString(DeviceRealNameKey, name); }
 std::string PlayerProfile::myLink() { return ::Engine::PlayerPrefs::GetString(DeviceMyLinkKey, ""); }
 void PlayerProfile::SetMyLink(const std::string& link) { SetDeviceString(DeviceMyLinkKey, link); }
+
+std::optional<int64_t> PlayerProfile::level() { return LevellingManager::visibleLevel(); }
 
 bool PlayerProfile::restrictedInvitations() { return Store::Get<bool>(RestrictedInvitationsKey, false); }
 
@@ -258,7 +261,7 @@ PlayerData PlayerProfile::GetPlayerData() {
   data.id = Configuration::PlayerId();
   data.facebookId = facebookId();
   data.country = country();
-  // Debt: the stored level joins here once the levelling manager lands.
+  data.level = LevellingManager::level();
   data.league = league();
   data.userData = userData();
   const std::unique_ptr<Stats> stats = Statistics::GetStats();

@@ -123,6 +123,8 @@ class PlayerProfile {
   static void SetRealName(const std::string& name);
   static std::string myLink();
   static void SetMyLink(const std::string& link);
+  // The level as shown: the stored level plus one.
+  static std::optional<int64_t> level();
   static bool restrictedInvitations();
   static void SetRestrictedInvitations(bool restricted);  // saved
 

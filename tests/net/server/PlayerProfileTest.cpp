@@ -17,6 +17,7 @@
 #include "engine/device/PlayerPrefs.h"
 #include "engine/image/ImageDecoder.h"
 #include "net/server/Client.h"
+#include "net/server/LevellingManager.h"
 #include "net/server/PlayerProfile.h"
 #include "net/server/Statistics.h"
 #include "net/server/api/Configuration.h"
@@ -306,6 +307,7 @@ TEST_F(PlayerProfileTest, ThePlayersRecordCarriesTheProfileAndTheCurrentStatisti
   PlayerProfile::SetCountry("PL");
   PlayerProfile::SetLeague(6);
   PlayerProfile::SetPlayerProfileId("dp-5");
+  OPLUX::LevellingManager::SetLevel(4);
   OPLUX::Statistics::Win();
   const OPLUX::PlayerData data = PlayerProfile::GetPlayerData();
   EXPECT_EQ(data.id, "g_42");
@@ -313,6 +315,8 @@ TEST_F(PlayerProfileTest, ThePlayersRecordCarriesTheProfileAndTheCurrentStatisti
   EXPECT_EQ(data.facebookId, "fb-3");
   EXPECT_EQ(data.country, "PL");
   EXPECT_EQ(data.league, 6);
+  EXPECT_EQ(data.level, 4) << "the stored level, counted from 0";
+  EXPECT_EQ(PlayerProfile::level(), 5);
   EXPECT_EQ(data.userData.dataPointId, "dp-5");
   EXPECT_EQ(data.userData.stats["W"].AsInt(), 1);
   EXPECT_FALSE(data.seasonScore);
