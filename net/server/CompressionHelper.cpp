@@ -91,6 +91,15 @@ std::optional<std::vector<uint8_t>> Decompress(::Engine::ByteView bytes, Cancell
 
 // ---------------------------------------------------------------- worker
 
+// Calls back; a throwing callback is logged so the calls after it answer too.
+void Answer(const CompressionHelper::Callback& callback, std::optional<std::vector<uint8_t>> result) {
+  try {
+    if (callback) callback(std::move(result));
+  } catch (...) {
+    ::Engine::Debug::LogException(std::current_exception(), "CompressionHelper decompression callback");
+  }
+}
+
 struct Job {
   std::vector<uint8_t> bytes;
   CompressionHelper::Callback callback;
@@ -123,13 +132,15 @@ struct Worker {
       jobs.pop_front();
       lock.unlock();
       const auto cancelled = [this, ticket = job.ticket] { return ticket < cancelledBelow.load(); };
-      std::optional<std::vector<uint8_t>> result = Decompress(job.bytes, cancelled);
-      if (cancelled()) result.reset();
+      std::optional<std::vector<uint8_t>> result;
       try {
-        if (job.callback) job.callback(std::move(result));
+        result = Decompress(job.bytes, cancelled);
       } catch (...) {
-        ::Engine::Debug::LogException(std::current_exception(), "CompressionHelper decompression callback");
+        // Out of memory for the output: the call still answers, with none.
+        ::Engine::Debug::LogException(std::current_exception(), "CompressionHelper decompression");
       }
+      if (cancelled()) result.reset();
+      Answer(job.callback, std::move(result));
       lock.lock();
     }
     running = false;
@@ -192,8 +203,7 @@ void CompressionHelper::DecompressBytesAsync(std::vector<uint8_t> bytes, Callbac
     std::deque<Job> unanswered = std::move(worker.jobs);
     worker.jobs.clear();
     lock.unlock();
-    for (Job& job : unanswered)
-      if (job.callback) job.callback(std::nullopt);
+    for (Job& job : unanswered) Answer(job.callback, std::nullopt);
   }
 }
 
