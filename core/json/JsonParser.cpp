@@ -11,6 +11,7 @@
 #include "core/json/JsonProperty.h"
 #include "core/json/JsonUtility.h"
 #include "core/logging/Log.h"
+#include "engine/text/Blanks.h"
 #include "engine/text/Utf8.h"
 
 namespace Orvandel::Serialization::Json {
@@ -19,17 +20,10 @@ namespace {
 
 constexpr size_t npos = static_cast<size_t>(-1);
 
-// The ASCII members of IsWhiteSpace.
-bool IsAsciiBlank(char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
-
 // White space as the reader skips it outside quotes: the Unicode White_Space
 // characters.
-bool IsWhiteSpace(char32_t c) {
-  if (c < 0x80) return IsAsciiBlank(static_cast<char>(c));
-  if (c < 0x85) return false;
-  return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
-         c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
+using ::Engine::IsAsciiBlank;
+using ::Engine::IsWhiteSpace;
 
 // Up to 30 characters of the text starting 10 before `at`, widened so that no
 // UTF-8 sequence is cut, for error messages.

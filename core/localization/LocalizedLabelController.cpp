@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/device/Device.h"
 #include "engine/text/BidiText.h"
+#include "engine/text/Blanks.h"
 #include "engine/text/StringFormat.h"
 #include "engine/text/Utf8.h"
 
@@ -48,10 +49,7 @@ class SplitSet {
   uint64_t ascii_[2] = {0, 0};
 };
 
-bool IsWhiteSpace(char32_t c) {
-  return c == U' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
+using ::Engine::IsWhiteSpace;
 
 bool IsWordByte(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '=' ||

@@ -6,6 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/crypto/ByteView.h"
 #include "engine/crypto/SecureRandom.h"
+#include "engine/text/Blanks.h"
 #include "engine/text/Utf8.h"
 #include "net/server/Client.h"
 
@@ -77,12 +78,6 @@ std::string FromUnits(const std::u16string& units) {
   return text;
 }
 
-// The white-space characters of .NET's char.IsWhiteSpace.
-bool IsWhiteSpace(char32_t c) {
-  return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
 }  // namespace
 
 uint8_t Xor::xorByte() {
@@ -127,7 +122,7 @@ std::string ExtensionMethods::Xor(std::string_view text, uint16_t key) {
 
 bool ExtensionMethods::IsNullOrWhiteSpace(std::string_view text) {
   for (size_t pos = 0; pos < text.size();)
-    if (!IsWhiteSpace(::Engine::Utf8::Decode(text, pos))) return false;
+    if (!::Engine::IsWhiteSpace(::Engine::Utf8::Decode(text, pos))) return false;
   return true;
 }
 
