@@ -21,6 +21,7 @@
 #include "net/server/PlayerProfile.h"
 #include "net/server/Statistics.h"
 #include "net/server/api/Configuration.h"
+#include "net/server/api/FormValue.h"
 #include "net/server/api/MultiplayerSettings.h"
 #include "net/server/api/OPLUXUtil.h"
 #include "net/server/requests/RequestFunc.h"
@@ -51,9 +52,8 @@ PM::CoreModule::IGameServices* GameServices() {
   return plugins ? plugins->GameServices() : nullptr;
 }
 
-std::optional<std::string> NoneWhenEmpty(std::string text) {
-  return text.empty() ? std::nullopt : std::optional<std::string>(std::move(text));
-}
+// A request built when its turn in the queue comes.
+using Deferred = std::function<std::shared_ptr<Request<>>()>;
 
 bool IsGuestId(const std::string& id) { return id.rfind("g_", 0) == 0; }
 
@@ -104,7 +104,7 @@ void Client::OnGameServicesLogin() {
     services->LoginSuccess() -= ::Engine::Delegate<void()>::Bind(this, &Client::OnGameServicesLogin);
   if (PlayerProfile::IsNameManualySet() || Config().dontUseGameCenterNames) return;
   // Built when its turn comes, so the name is the platform's by then.
-  requestQueue.Add(std::function<std::shared_ptr<Request<>>()>([guard = ::Engine::Handle<Client>(this)]() -> std::shared_ptr<Request<>> {
+  requestQueue.Add(Deferred([guard = ::Engine::Handle<Client>(this)]() -> std::shared_ptr<Request<>> {
     Client* client = guard.Get();
     if (!client) return nullptr;
     return client->BuildPlayerData(client->GenerateGuestName(), std::nullopt, std::nullopt);
@@ -142,8 +142,8 @@ std::shared_ptr<TypedOPLUXRequest<SetPlayerDataArgs>> Client::BuildPlayerData(
   return OPLUXRequests::SetPlayerData(
       ::Engine::Delegate<void(const SetPlayerDataArgs&)>::Bind(this, &Client::SetPlayerDataSuccessful), nickname,
       PlayerProfile::facebookId(), friendsIds, PlayerProfile::realName(), PlayerAdditionalData(),
-      MultiplayerState::deviceId(), MultiplayerState::shoppingData(), userLevel, NoneWhenEmpty(PlayerProfile::avatar()),
-      NoneWhenEmpty(PlayerProfile::smallCustomDataJson()));
+      MultiplayerState::deviceId(), MultiplayerState::shoppingData(), userLevel,
+      FormValue::NonEmptyText(PlayerProfile::avatar()), FormValue::NonEmptyText(PlayerProfile::smallCustomDataJson()));
 }
 
 std::shared_ptr<TypedOPLUXRequest<SetPlayerDataArgs>> Client::SetPlayerDataRequest(
@@ -263,7 +263,7 @@ std::string Client::DeviceIdOf(const std::string& pushToken) {
 void Client::DeviceRegistered(const std::string& pushToken) {
   MultiplayerState::SetDeviceId(DeviceIdOf(pushToken));
   if (!connectedToServer) return;
-  requestQueue.Add(std::function<std::shared_ptr<Request<>>()>([guard = ::Engine::Handle<Client>(this)]() -> std::shared_ptr<Request<>> {
+  requestQueue.Add(Deferred([guard = ::Engine::Handle<Client>(this)]() -> std::shared_ptr<Request<>> {
     Client* client = guard.Get();
     return client ? OPLUXRequests::RegisterDevice({}, MultiplayerState::deviceId()) : nullptr;
   }));

@@ -35,7 +35,9 @@ class AccountFixture : public ClientFixture {
 
   // Records the client's events (and the static Initialized) by name.
   void Record(Client* client) {
-    const auto note = [this](const char* name) { return Engine::Delegate<void()>([this, name] { events.push_back(name); }); };
+    const auto note = [this](const char* name) {
+      return Engine::Delegate<void()>([this, name] { events.push_back(name); });
+    };
     client->InitializationProcessStarted += note("started");
     client->SessionStarted += note("session");
     client->ConnectionWithServerEstablished += note("connected");
@@ -53,8 +55,8 @@ class AccountFixture : public ClientFixture {
     Client::Initialized += note("initialized");
     Client::PromotedToLeague += Engine::Delegate<void(const OPLUX::PromotedToLeagueEventArgs&)>(
         [this](const OPLUX::PromotedToLeagueEventArgs& args) {
-          events.push_back("league " + std::to_string(args.oldLeague) + ">" + std::to_string(args.newLeague) + " week " +
-                           std::to_string(args.previousLeagueWeek));
+          events.push_back("league " + std::to_string(args.oldLeague) + ">" + std::to_string(args.newLeague) +
+                           " week " + std::to_string(args.previousLeagueWeek));
         });
   }
 

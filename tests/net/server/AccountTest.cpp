@@ -100,7 +100,8 @@ TEST_F(AccountTest, AFreshInstallRegistersAsAGuestAndIsInitialisedOnce) {
   EXPECT_EQ(TarvoskCloud::Client::PlayerId(), id) << "the cloud client runs for the new player";
   EXPECT_TRUE(MultiplayerState::isInitialized);
   EXPECT_EQ(facadeRaised, 1);
-  for (const char* key : {"OPLUX_HIGHEST_GLOBAL_RANK", "Highscoreopen", "Highscorearena"}) EXPECT_FALSE(Prefs::HasKey(key)) << key;
+  for (const char* key : {"OPLUX_HIGHEST_GLOBAL_RANK", "Highscoreopen", "Highscorearena"})
+    EXPECT_FALSE(Prefs::HasKey(key)) << key;
   EXPECT_TRUE(Prefs::HasKey("Highscoreother")) << "only the configured categories";
 
   // The routine ends: no second registration, no second Initialized.

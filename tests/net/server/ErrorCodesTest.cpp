@@ -29,7 +29,8 @@ TEST(ErrorCodesTest, CodesAreNamedByExactTextAndAnyOtherIsUnknown) {
   for (const Case& c : {Case{"100", "WRONG_INPUT"}, Case{"105", "SESSION_INVALID"}, Case{"300", "PLAYER_NOT_EXISTS"},
                         Case{"340", "PLAYER_BANNED"}, Case{"404", "RESULTSTAMP_ALREADY_REPORTED"},
                         Case{"536", "USER_BLOCKED_INVITES"}, Case{"600", "RoomMaxPlayersWrong"},
-                        Case{"998", "SERVER_BUSY"}, Case{"999", "SERVER_DISABLED"}, Case{"D01", "SKORN_BATTLE_NOT_EXISTS"},
+                        Case{"998", "SERVER_BUSY"}, Case{"999", "SERVER_DISABLED"},
+                        Case{"D01", "SKORN_BATTLE_NOT_EXISTS"},
                         Case{"CW15", "ENEMY_CLAN_HAS_BEEN_DISBANDED"}, Case{"M13", "CARD_NOT_FOUND"},
                         Case{"WB04", "BOSS_NO_LONGER_AVAILABLE"}, Case{"KX01", "MAILBOX_REWARDS_ENABLED"},
                         // Exact and case-sensitive: near misses are unknown.
@@ -228,7 +229,8 @@ TEST_F(ServerErrorsTest, AFailureWhileOfflineLogsTheTransportsTextAndRaisesNetwo
   // A transport time-out, as the request layer reports it.
   auto request = client->BuildPlayerData(std::nullopt, std::nullopt, std::nullopt);
   client->OnError(OPLUX::ErrorType::Timeout, "time limit for the request reached!", *request);
-  EXPECT_TRUE(log.Contains("OPLUX Request Failed:\nerror: time limit for the request reached!  , errorType: Timeout\n"));
+  EXPECT_TRUE(log.Contains(
+      "OPLUX Request Failed:\nerror: time limit for the request reached!  , errorType: Timeout\n"));
   EXPECT_EQ(events, std::vector<std::string>{"unreachable"});
 
   // A server that cannot be reached at all.
