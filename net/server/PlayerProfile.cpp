@@ -38,6 +38,15 @@ std::string StringWithDeviceFallback(const char* key, const char* deviceKey) {
   return Store::Get<std::string>(key, "");
 }
 
+// Offline play runs no data service: a value that older versions kept on
+// the device is then written there, where the reads above find it, so a name
+// chosen offline is not lost; the container takes it on the next write once
+// the service runs.
+void SetWithDeviceFallback(const char* key, const char* deviceKey, const std::string& value) {
+  if (!Store::Data()) return SetDeviceString(deviceKey, value);
+  Store::Set<std::string>(key, value, true);
+}
+
 template <class T>
 std::optional<T> BindText(const std::string& text) {
   if (text.empty()) return std::nullopt;
@@ -62,7 +71,9 @@ void PlayerProfile::SetPlayerId(const std::string& id) { Store::Set<std::string>
 
 std::string PlayerProfile::myNickname() { return StringWithDeviceFallback(NicknameKey, DeviceNicknameKey); }
 
-void PlayerProfile::SetMyNickname(const std::string& nickname) { Store::Set<std::string>(NicknameKey, nickname, true); }
+void PlayerProfile::SetMyNickname(const std::string& nickname) {
+  SetWithDeviceFallback(NicknameKey, DeviceNicknameKey, nickname);
+}
 
 void PlayerProfile::SetUserNickname(const std::string& nickname) {
   SetMyNickname(nickname);
@@ -71,14 +82,23 @@ void PlayerProfile::SetUserNickname(const std::string& nickname) {
 
 std::string PlayerProfile::generatedName() { return StringWithDeviceFallback(GeneratedNameKey, DeviceGuestNameKey); }
 
-void PlayerProfile::SetGeneratedName(const std::string& name) { Store::Set<std::string>(GeneratedNameKey, name, true); }
+void PlayerProfile::SetGeneratedName(const std::string& name) {
+  SetWithDeviceFallback(GeneratedNameKey, DeviceGuestNameKey, name);
+}
 
 bool PlayerProfile::IsNameManualySet() {
   if (!Store::Has(NameSetManualyKey)) return ::Engine::PlayerPrefs::GetInt(DeviceNameManualySetKey, 0) == 1;
   return Store::Get<bool>(NameSetManualyKey, false);
 }
 
-void PlayerProfile::SetIsNameManualySet(bool manually) { Store::Set<bool>(NameSetManualyKey, manually, true); }
+void PlayerProfile::SetIsNameManualySet(bool manually) {
+  if (!Store::Data()) {
+    ::Engine::PlayerPrefs::SetInt(DeviceNameManualySetKey, manually ? 1 : 0);
+    ::Engine::PlayerPrefs::Save();
+    return;
+  }
+  Store::Set<bool>(NameSetManualyKey, manually, true);
+}
 
 std::string PlayerProfile::facebookId() { return ::Engine::PlayerPrefs::GetString(DeviceFacebookIdKey, ""); }
 void PlayerProfile::SetFacebookId(const std::string& id) { SetDeviceString(DeviceFacebookIdKey, id); }

@@ -16,9 +16,11 @@
 #include "engine/device/Device.h"
 #include "engine/device/PlayerPrefs.h"
 #include "engine/image/ImageDecoder.h"
+#include "engine/testing/TestHost.h"
 #include "net/server/Client.h"
 #include "net/server/LevellingManager.h"
 #include "net/server/PlayerProfile.h"
+#include "net/server/PlayerProfileStore.h"
 #include "net/server/Statistics.h"
 #include "net/server/api/Configuration.h"
 #include "tests/net/server/StoredProfileFixture.h"
@@ -106,6 +108,26 @@ TEST(PlayerProfileFallbacks, ValuesOlderVersionsKeptOnTheDeviceAreReadUntilTheCo
   }
   Engine::RunWideState::Reset();
   OPLUX::Client::Reset();
+}
+
+// Offline play runs no data service: the names chosen there stay on the
+// device, where the reads find them, instead of being dropped.
+TEST(PlayerProfileFallbacks, WithoutADataServiceTheNamesAreKeptOnTheDevice) {
+  Engine::RunWideState::Reset();
+  Orvandel::Core::Reset();
+  {
+    Engine::TestHost host;
+    ASSERT_EQ(OPLUX::PlayerProfileStore::Data(), nullptr);
+    PlayerProfile::SetUserNickname("Ottilie");
+    PlayerProfile::SetGeneratedName("Guest_12345");
+    PlayerProfile::SetIsNameManualySet(true);
+    EXPECT_EQ(PlayerProfile::myNickname(), "Ottilie");
+    EXPECT_EQ(PlayerProfile::generatedName(), "Guest_12345");
+    EXPECT_TRUE(PlayerProfile::IsNameManualySet());
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("MyNickname", ""), "Ottilie");
+  }
+  Orvandel::Core::Reset();
+  Engine::RunWideState::Reset();
 }
 
 TEST_F(PlayerProfileTest, NothingStoredReadsEmptyAndUnregistered) {
