@@ -2,6 +2,8 @@
 // (the player data of a registered player, else a guest id under a guest
 // name), the player-data replies, an account change brought by the save,
 // merging accounts and the device's push registration.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -161,7 +163,9 @@ void Client::UpdateUserDataRequest() {
 
 void Client::SetLevelRequest(int64_t level) {
   // Debt: the social client's friends list joins here once it lands.
-  SetPlayerDataRequest(PlayerProfile::myNickname(), std::nullopt, level);
+  // Optionals spelled out: a plain level would pick the static recording form.
+  SetPlayerDataRequest(std::optional<std::string>(PlayerProfile::myNickname()), std::nullopt,
+                       std::optional<int64_t>(level));
 }
 
 void Client::GetGuestIdSuccessful(const GetGuestIdArgs& args) {

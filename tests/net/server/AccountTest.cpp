@@ -186,6 +186,19 @@ TEST_F(AccountTest, ThePlayerDataReplyKeepsTheLinkRaisesTheLevelAndFollowsTheLea
   EXPECT_EQ(Count("initialized"), 0u) << "raised once per account, not per player-data set";
 }
 
+TEST_F(AccountTest, ALevelRequestSendsTheStoredNicknameAndTheLevelFromThisClient) {
+  Client* client = StartRegistered();
+  ASSERT_NE(client, nullptr);
+  const size_t posts = fake->ExchangeCount("SetPlayerData");
+  client->SetLevelRequest(7);
+  ASSERT_TRUE(WaitForPosts("SetPlayerData", posts + 1));
+  const Fake::Exchange sent = fake->Exchanges("SetPlayerData").back();
+  EXPECT_EQ(sent.verdict, Fake::Verdict::Accepted) << sent.body;
+  EXPECT_EQ(sent.Field("Nnam"), "Ottilie");
+  EXPECT_EQ(sent.Field("Ulvl"), "7");
+  EXPECT_TRUE(Client::QueuedPlayerDataRequests().empty()) << "not noted as a request from outside the client";
+}
+
 TEST_F(AccountTest, AGuestNameIsThePlatformsCutToTwelveCharactersOrAFreshOne) {
   plugins.remote["OPLUX_ENABLED"] = "false";
   Client* client = Start();
