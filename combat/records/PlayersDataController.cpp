@@ -32,9 +32,13 @@ const Engine::JsonValue* SavedRecords(std::string_view reader) {
   static std::optional<Engine::JsonValue> parsed;
   static bool read = false;
   static uint64_t readInScope = 0;
+  static uint64_t readAtWrite = 0;
   const uint64_t scope = PlayersDataController::OneRosterRead::Scope();
-  if (read && scope != 0 && scope == readInScope) return parsed ? &*parsed : nullptr;
+  // Inside one scope the text is read once, unless the game wrote the roster since.
+  if (read && scope != 0 && scope == readInScope && RosterSave::Writes() == readAtWrite)
+    return parsed ? &*parsed : nullptr;
   readInScope = scope;
+  readAtWrite = RosterSave::Writes();
   std::string text = RosterSave::StoredText();
   if (!read || text != parsedText) {
     parsed = RosterSave::Parse(text, reader);

@@ -30,8 +30,9 @@ class PlayersDataController {
 
   // While one lives, the look-ups below read the roster save's text once
   // (a row of heroes asks for every class's body, outfit and helmet, and
-  // each read copies the whole save). Nothing may write the roster save
-  // meanwhile.
+  // each read copies the whole save). A write through RosterSave is read
+  // again at once; a text put in the save behind it (a cloud load) is seen
+  // only after the scope, so none may happen meanwhile.
   class OneRosterRead {
    public:
     OneRosterRead() {

@@ -32,6 +32,7 @@ std::string RosterSave::StoredText() {
 }
 
 void RosterSave::Write(const ::Engine::JsonValue& records) {
+  ++writes_;
   if (lentText_) {
     lentText_ = ::Engine::JsonWriter::Write(records);
     return;
@@ -40,7 +41,10 @@ void RosterSave::Write(const ::Engine::JsonValue& records) {
                                                     ::Engine::JsonWriter::Write(records));
 }
 
-void RosterSave::LendForThisRun(const ::Engine::JsonValue& records) { lentText_ = ::Engine::JsonWriter::Write(records); }
+void RosterSave::LendForThisRun(const ::Engine::JsonValue& records) {
+  ++writes_;
+  lentText_ = ::Engine::JsonWriter::Write(records);
+}
 
 std::optional<::Engine::JsonValue> RosterSave::Parse(std::string_view text, std::string_view reader) {
   if (!SavedTextLimit::Fits(text)) {

@@ -44,6 +44,9 @@ class RosterSave {
   // save's until the run-wide state is reset.
   static void LendForThisRun(const ::Engine::JsonValue& records);
   static bool IsLent() { return lentText_.has_value(); }
+  // Counts the writes and loans above, so a reader that keeps a parse sees
+  // that it went stale without reading the text again.
+  static uint64_t Writes() { return writes_; }
 
   // The records of a roster text; none (logged with the reader's name) when
   // it is unreadable.
@@ -60,6 +63,8 @@ class RosterSave {
   static inline std::optional<std::string> lentText_;
   // The size of the oversized text last refused, so that it is told once.
   static inline size_t refusedSize_ = 0;
+  // Only ever grows; a reset run starts from a new text anyway.
+  static inline uint64_t writes_ = 0;
   static inline ::Engine::RunWide runWide_{defaultText_, lentText_, refusedSize_};
 };
 

@@ -169,6 +169,9 @@ TEST_F(PlayersData, LookUpsFollowEachRosterChangeAndOneReadKeepsTheSaveItFirstSa
     const P::OneRosterRead next;
     StoreRoster(R"([{"Class":"5","Outfit":"4","Skeleton":"7"}])");
     EXPECT_EQ(P::GetOutfit(EnumClass::Mage), 4) << "a new scope reads afresh";
+    P::SetOutfit(EnumClass::Mage, 6, EnumRase::Orc);
+    EXPECT_EQ(P::GetOutfit(EnumClass::Mage), 6) << "the game's own write is read inside the scope";
+    EXPECT_EQ(P::GetSkeletonType(EnumClass::Mage), Converters::ToEnumSkeleton(EnumClass::Mage, EnumRase::Orc));
   }
 }
 
