@@ -40,6 +40,7 @@
 #include "game/content/UITutorialElementContent.h"
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/TopHUDController.h"
+#include "screens/hub/TopHUDTweens.h"
 #include "state/SharedManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/app/popups/PopupFixture.h"
@@ -157,12 +158,17 @@ TEST_F(SummaryEnemiesPopup, SkipsAndTheRefillBoxComeWithTheFirstTierDone) {
     Story(c.rewardLevel, c.rewardLevel);
     menu->ToggleTopHUD(EnumTopHudState::VisibleFull);
     StepSeconds(1);
+    const TopHUDController* hud = TopHUDController::Instance();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(hud->tweensController && hud->tweensController->containerCurrencySkipTokens);
+    const Engine::Transform* skipTokens = hud->tweensController->containerCurrencySkipTokens.Get();
+    const float skipTokensX = skipTokens->LocalPosition().x;
     Summary* summary = Open(c.rewardLevel);
     // After the first tier the bar shows only the currencies, and the gold and
     // diamond shortcuts are off while the summary is open.
     EXPECT_EQ(menu->currentTopHudState(), c.shown ? EnumTopHudState::VisibleCurrenciesOnly : EnumTopHudState::VisibleFull);
-    const TopHUDController* hud = TopHUDController::Instance();
-    ASSERT_NE(hud, nullptr);
+    EXPECT_FLOAT_EQ(skipTokens->LocalPosition().x, c.shown ? -20.0f : skipTokensX)
+        << "the skip-token counter stands at its right-hand place";
     ASSERT_TRUE(hud->spritePlusSignDiamonds);
     EXPECT_EQ(hud->spritePlusSignDiamonds->GetGameObject()->ActiveSelf(), !c.shown);
     ASSERT_NE(summary, nullptr);
@@ -402,7 +408,8 @@ TEST_F(SummaryEnemiesPopup, ASkipCreditsItsRewardsEvenWhenTheListNeverShows) {
   const int32_t reward = summary->rewardGold;
   ASSERT_GT(reward, 0);
   const float gold = shared->Gold();
-  Tap(summary->buttonSkip1.Get());
+  // Read before any frame runs: the queue sets the list up only in its next update.
+  summary->buttonSkip1->SimulateClick();
   EXPECT_FLOAT_EQ(shared->Gold(), gold + static_cast<float>(reward)) << "credited with the spending";
   // The list shows it, and adds nothing a second time.
   Settle();
@@ -416,8 +423,9 @@ TEST_F(SummaryEnemiesPopup, ASkipCreditsItsRewardsEvenWhenTheListNeverShows) {
   const float before = shared->Gold();
   const int32_t next = summary->rewardGold;
   ASSERT_GT(next, 0);
-  Tap(summary->buttonSkip1.Get());
+  summary->buttonSkip1->SimulateClick();
   popups->Clear();
+  host.Step();
   EXPECT_FLOAT_EQ(shared->Gold(), before + static_cast<float>(next));
 }
 
