@@ -96,6 +96,9 @@ Engine::GameObject* BuildMember() {
   member->labelTextDmgDealt = Text("DamageCaption", content, {0, -72, kTextZ}, 12, 82, 14);
   member->labelTextDmgDealt->SetText("ID_STAT_DMG_SHORTTITLE");
   member->labelDmgDealt = Text("Damage", content, {0, -86, kTextZ}, 16, 82, 16);
+  // Only the world-boss picker shows the damage dealt; its set-up turns them on.
+  member->labelTextDmgDealt->GetGameObject()->SetActive(false);
+  member->labelDmgDealt->GetGameObject()->SetActive(false);
 
   Engine::GameObject* inactive = UIChild("Inactive", content, {0, 0, kInactiveZ});
   AddUISlicedSprite(inactive, kPartyFormationCollection, "MemberInactive", kWidth, kHeight, 10);

@@ -58,6 +58,8 @@ TEST_F(PartyFormationMember, PickerButtonsShowTheClassAttributeInItsColourAndTak
   SetupRow(Mode::Default);
   EXPECT_EQ(Members()[0]->colorBackgroundOriginal, Engine::Color::white());
   EXPECT_EQ(Text(Members()[0]->labelClassAttribute), "");
+  EXPECT_FALSE(Shown(Members()[0]->labelTextDmgDealt)) << "only the world-boss picker shows damage";
+  EXPECT_FALSE(Shown(Members()[0]->labelDmgDealt));
 }
 
 TEST_F(PartyFormationMember, LockedHeroesShowTheLockInEveryPickerAndCannotBePicked) {
