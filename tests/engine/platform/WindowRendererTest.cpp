@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -224,6 +225,34 @@ TEST_F(WindowRendererTest, MissingPicturesDrawAFramedPlaceholderAndWarnOnce) {
   EXPECT_TRUE(Near(WindowTestScene::At(first, -50, 70), inside)) << Hex(WindowTestScene::At(first, -50, 70));
   EXPECT_EQ(log.Count(LogType::Warning, "Sprite 'Test/missing' has no picture in the resources; drawing a placeholder"),
             1u);
+}
+
+TEST_F(WindowRendererTest, SpritesNamingOneSharedPictureAllDrawItAndTheOthersKeepTheirOwn) {
+  Quenthal::Testing::LogCapture log;
+  // "Faces" has no pictures of its own: both names draw the test's split picture.
+  std::vector<SpriteDefinition> faces{SpriteDefinition::Centered("face_00", 40, 40),
+                                      SpriteDefinition::Centered("face_04", 40, 40)};
+  for (SpriteDefinition& face : faces) face.picture = "Test/split";
+  const auto collection = std::make_shared<SpriteCollection>("Faces", std::move(faces));
+  float x = -60;
+  for (const char* name : {"face_00", "face_04"}) {
+    GameObject* object = GameObject::Create(name);
+    object->GetTransform()->SetPosition({x, 0, 0});
+    object->AddComponent<Sprite>()->SetSprite(collection, name);
+    x += 120;
+  }
+  scene.MakeSprite("white", {0, 70, 0}, Color::green());
+
+  const WindowPixels pixels = scene.Frame();
+  ExpectPixels(pixels, {
+                           {"first name's left", -70, 0, kRed},
+                           {"first name's right", -50, 0, kBlue},
+                           {"second name's left", 50, 0, kRed},
+                           {"second name's right", 70, 0, kBlue},
+                           {"a sprite without one, its own picture", 0, 70, kGreen},
+                       });
+  EXPECT_EQ(log.Count(LogType::Warning, "Sprite 'Faces/face_00' has no picture in the resources; drawing a placeholder"),
+            0u);
 }
 
 // Runs a change once, in its first update: inside the frame, before it draws.
