@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/localization/LocalizedTextMesh.h"
 #include "screens/clans/ClanViewClanWarsController.h"
 #include "screens/clans/ClanWarsCharacterSelectPopupController.h"
 #include "screens/clans/ClanWarsEntryController.h"
@@ -229,6 +230,38 @@ TEST_F(PartyFormationRow, WhileTheHeroChoiceTutorialRunsNoHeroStartsPickedAndThe
   EXPECT_EQ(InState(SlotState::Selected), std::vector<int>{3});
   EXPECT_EQ(Picked(), 1);
   EXPECT_EQ(SharedManager::currentSelectedPlayerInFormation(), 1);
+}
+
+TEST_F(PartyFormationRow, TheTitleAsksForAChoiceOnlyOnceThePlayerHasOne) {
+  SetText("ID_YOUR_GLADIATOR", "Your gladiator");
+  SetText("ID_SELECT_YOUR_HERO", "Select");
+  SetText("ID_ARRANGE_YOUR_TEAM", "Arrange");
+  shared->SetCurrentArenaLevel(PlainLevel());
+  struct Case {
+    const char* name;
+    const char* oneHeroSwitch;  // "_GAME_ONE_CHARACTER_CHOSE"; empty: its default, on
+    Step step;
+    std::vector<C> party;
+    Mode mode;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"switch on, two heroes, the party", "", Step::Finished, {C::WeaponShield, C::Archer}, Mode::Default, "Arrange"},
+      {"switch on, two heroes, a picker", "", Step::Finished, {C::WeaponShield, C::Archer}, Mode::Event, "Select"},
+      {"switch on, one hero", "", Step::Finished, {C::WeaponShield}, Mode::Default, "Your gladiator"},
+      {"switch off, from the seventh fight", "false", Step::SeventhFight, {C::WeaponShield}, Mode::Default, "Arrange"},
+      {"switch off, before it", "false", Step::SixthFight, {C::WeaponShield, C::Archer}, Mode::Default,
+       "Your gladiator"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    remote.remote["_GAME_ONE_CHARACTER_CHOSE"] = c.oneHeroSwitch;
+    tutorial.fightAndInventoryStep = c.step;
+    SetParty(c.party);
+    SetupRow(c.mode, C::Count, GameType::Count);
+    ASSERT_TRUE(row->labelTitle);
+    EXPECT_EQ(row->labelTitle->labelController.nonLocalizedText, c.title);
+  }
 }
 
 TEST_F(PartyFormationRow, SwappingTheFirstAndThirdHeroRewritesTheirSlotsReportsOnceAndSavesWhenTheRowGoes) {
