@@ -283,6 +283,23 @@ TEST_F(SummaryEnemiesPopup, OpenedFromTheResultAndClosedUnfoughtPutsTheLevelBack
   EXPECT_EQ(shared->CurrentArenaLevel(), 20);
 }
 
+TEST_F(SummaryEnemiesPopup, AnOpenSummaryRefusesASecondRequestUntilItHides) {
+  Story(30, 30);
+  Summary* summary = Open(30);
+  ASSERT_NE(summary, nullptr);
+  EXPECT_EQ(popups->SummaryEnemiesPopup.Get(), Front());
+  popups->ShowSummaryEnemiesPopup(Location::SagaMap, 30);
+  EXPECT_TRUE(popups->Queue().empty()) << "a second tap while the summary shows asks for nothing";
+  Close();
+  EXPECT_FALSE(popups->SummaryEnemiesPopup);
+  popups->ShowSummaryEnemiesPopup(Location::SagaMap, 30);
+  EXPECT_EQ(popups->Queue().size(), 1u) << "once it has hidden, the next tap opens one again";
+  Settle();
+  StepSeconds(1);
+  Close();
+  EXPECT_EQ(back->LockCounter(), 0);
+}
+
 // ---- Badges and layout -------------------------------------------------------------------------
 
 TEST_F(SummaryEnemiesPopup, TheBadgesStandInOneRowUpToFourAndTwoFromFive) {
