@@ -15,7 +15,6 @@
 
 #include "app/popups/PopupTemplates.h"
 #include "app/save/VARNSaveLoadManager.h"
-#include "app/scenes/VARNScenesManager.h"
 #include "balance/utils/CharactersManager.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/records/StoryManager.h"
@@ -25,15 +24,13 @@
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
-#include "game/GameContent.h"
-#include "game/content/GameScenes.h"
 #include "game/content/PartyFormationContent.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/fight_entry/UIPartyFormationController.h"
 #include "screens/fight_entry/UIPartyFormationMember.h"
 #include "state/SharedManager.h"
+#include "tests/support/HubBoot.h"
 #include "tests/support/TutorialProgressFake.h"
 
 namespace {
@@ -47,15 +44,7 @@ constexpr double kGoalSummarySetupUs = 1000;
 // The hub reached as a player reaches it.
 class OpenHub {
  public:
-  OpenHub() {
-    Engine::RunWideState::Reset();
-    Quenthal::SharedManager::IsOfflineGameMode = true;
-    Quenthal::RegisterGameContent();
-    Engine::SceneManager::LoadScene(Quenthal::kFirstScene);
-    host.Step();
-    if (auto* scenes = Quenthal::VARNScenesManager::Instance()) scenes->LoadLevel(Quenthal::kHubScene);
-    reached = host.RunUntil([] { return !Quenthal::VARNScenesManager::IsWhileChangingScene; }, 400);
-  }
+  OpenHub() { reached = Quenthal::Testing::ReachHub(host); }
   ~OpenHub() { Engine::RunWideState::Reset(); }
 
   Engine::TestHost host{{.frameTime = 1.0f / 60}};

@@ -9,18 +9,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/scenes/VARNScenesManager.h"
 #include "bench/CountingAllocator.h"
 #include "combat/records/StoryManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/Transform.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
-#include "game/GameContent.h"
-#include "game/content/GameScenes.h"
 #include "screens/fight_entry/ArenaMapPopupController.h"
-#include "state/SharedManager.h"
+#include "tests/support/HubBoot.h"
 #include "tests/support/TutorialProgressFake.h"
 
 namespace {
@@ -35,13 +31,7 @@ constexpr int32_t kFrontier = 95;
 class OpenStoryMap {
  public:
   OpenStoryMap() {
-    Engine::RunWideState::Reset();
-    Quenthal::SharedManager::IsOfflineGameMode = true;
-    Quenthal::RegisterGameContent();
-    Engine::SceneManager::LoadScene(Quenthal::kFirstScene);
-    host.Step();
-    if (auto* scenes = Quenthal::VARNScenesManager::Instance()) scenes->LoadLevel(Quenthal::kHubScene);
-    host.RunUntil([] { return !Quenthal::VARNScenesManager::IsWhileChangingScene; }, 400);
+    if (!Quenthal::Testing::ReachHub(host)) return;
     map = ArenaMapPopupController::Instance();
     if (!map) return;
     Quenthal::StoryManager::SetLastPassedLevelMain(kFrontier);
