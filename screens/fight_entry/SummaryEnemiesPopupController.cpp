@@ -128,15 +128,9 @@ int32_t LevelSkillPoints(int32_t level) {
   return rewards ? rewards->GetSkillPoints(level, EnumGameplayMode::ArenaBattle, false) : 0;
 }
 
-void AddTo(CurrencyAmounts& map, EnumCurrencyType type, int64_t amount) {
-  for (auto& [t, a] : map)
-    if (t == type) {
-      a += amount;
-      return;
-    }
-  map.emplace_back(type, amount);
-}
-void AddTo(ResourceAmounts& map, ItemResourceType type, int64_t amount) {
+// Sums into a shown-in-order amounts list (CurrencyAmounts, ResourceAmounts).
+template <class Amounts>
+void AddTo(Amounts& map, typename Amounts::value_type::first_type type, int64_t amount) {
   for (auto& [t, a] : map)
     if (t == type) {
       a += amount;
