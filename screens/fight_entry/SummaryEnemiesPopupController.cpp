@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -728,26 +729,18 @@ ItemResourceType SummaryEnemiesPopupController::GetResources(int32_t arenaLevel)
 // ---- Skips -----------------------------------------------------------------------------------
 
 void SummaryEnemiesPopupController::OpenSkipTokensShop() {
-  shopLock_ = VARNBackButtonManager::Hold("popup SummaryEnemies: skip-token shop");
-  ::Engine::Handle<SummaryEnemiesPopupController> self(this);
-  ToggleTopHud(EnumTopHudState::Hidden, Action([self] {
+  // Shared so the bar's hide can carry it; given back if that step never runs.
+  auto lock = std::make_shared<::Engine::LockToken>(VARNBackButtonManager::Hold("popup SummaryEnemies: skip-token shop"));
+  ToggleTopHud(EnumTopHudState::Hidden, Action([lock] {
                  VARNPopupManager* popups = VARNPopupManager::Instance();
-                 const PopupController* open = popups ? popups->Shop.Get() : nullptr;
-                 // A shop already on screen drops the request: nothing would take the level over.
-                 if (!popups || (open && (open->IsVisible() || open->IsWhileAnimation()))) {
-                   if (auto* screen = self.Get()) screen->shopLock_.Release();
-                   return;
-                 }
-                 // Run right after the shop's show: the shop gives this level back when it hides.
-                 Action handOver([self] {
-                   auto* screen = self.Get();
-                   VARNPopupManager* manager = VARNPopupManager::Instance();
-                   PopupController* shopPopup = manager ? manager->Shop.Get() : nullptr;
-                   auto* shop = shopPopup ? shopPopup->GetComponent<ShopPopupController>() : nullptr;
-                   if (screen && shop) shop->openerLock = std::move(screen->shopLock_);
+                 if (!popups) return lock->Release();
+                 // The request holds the level from here: the shop's entrance end gives
+                 // it back, or the request as it is dropped (a shop already open, a
+                 // missing template, a cleared queue), so the summary never stays deaf.
+                 popups->QueueHolding(std::move(*lock), [popups] {
+                   popups->ShowShop(EnumShopLocation::Popup, EnumShopStartingTab::SkipTokens,
+                                    EnumShopCause::No_skip_tokens, false, {}, {}, false);
                  });
-                 popups->ShowShop(EnumShopLocation::Popup, EnumShopStartingTab::SkipTokens,
-                                  EnumShopCause::No_skip_tokens, false, handOver, {}, false);
                }));
 }
 

@@ -182,7 +182,7 @@ class SummaryEnemiesPopupController final : public ScreenController<SummaryEnemi
 
  private:
   // Too few skip tokens: the top bar hides, then the shop opens on its
-  // skip-token tab; the shop takes this screen's lock over.
+  // skip-token tab; the shop's request takes this screen's lock over.
   void OpenSkipTokensShop();
   // Credits the skip's gold, diamonds and skill points, then shows the list.
   void FinishSkip(CurrencyAmounts currency, const ResourceAmounts& resources, int32_t times);
@@ -190,7 +190,6 @@ class SummaryEnemiesPopupController final : public ScreenController<SummaryEnemi
   void Bind(bool on);
 
   ::Engine::LockToken closeLock_;
-  ::Engine::LockToken shopLock_;
   Action backAction_;
   std::vector<std::pair<::Engine::Handle<::Engine::UIItem>, Action>> bound_;
   Action chestTokensChanged_;

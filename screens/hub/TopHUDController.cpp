@@ -46,9 +46,21 @@ void LockBackKey() {
   if (auto* back = VARNBackButtonManager::Instance()) back->Lock(true);
 }
 
-void AskShop(Location location, Tab tab, Cause cause, bool executeCharacterTweens) {
+// A shortcut's level for the shop it asks for; kept shared so a step that
+// waits for an animation can carry it, and given back if that step never runs.
+using SharedLock = std::shared_ptr<::Engine::LockToken>;
+SharedLock HoldForShop(const char* shortcut) {
+  return std::make_shared<::Engine::LockToken>(VARNBackButtonManager::Hold(std::string("Top bar: ") + shortcut));
+}
+
+// The request holds `lock`: the shop's entrance end gives it back, or the
+// request as it is dropped (a shop already open, a cleared queue).
+void AskShop(const SharedLock& lock, Location location, Tab tab, Cause cause, bool executeCharacterTweens) {
+  ::Engine::LockToken held = lock ? std::move(*lock) : ::Engine::LockToken{};
   if (auto* popups = VARNPopupManager::Instance())
-    popups->ShowShop(location, tab, cause, executeCharacterTweens, {}, {}, false);
+    popups->QueueHolding(std::move(held), [&] {
+      popups->ShowShop(location, tab, cause, executeCharacterTweens, {}, {}, false);
+    });
 }
 
 bool RubiesRestricted() { return SharedManager::IsChineseDeviceRegionForPurchases(); }
@@ -156,9 +168,10 @@ void TopHUDController::OpenShopRubies() {
 void TopHUDController::OpenShopFromCounter(Tab tab, Cause cause) {
   VARNPopupManager* popups = VARNPopupManager::Instance();
   if (InventoryPopupControllerNew::IsOpen()) {
-    LockBackKey();
     // Only this shortcut's action may run when the inventory has hidden.
-    const Action action([tab, cause] { ShopReplacingHub(tab, cause, true); });
+    const Action action([tab, cause, lock = HoldForShop("shop after the inventory")] {
+      ShopReplacingHub(lock, tab, cause, true);
+    });
     InventoryPopupControllerNew* inventory = InventoryPopupControllerNew::Instance();
     if (PopupController* popup = popups ? popups->Inventory.Get() : nullptr) {
       popup->ClearOnHide();
@@ -176,29 +189,30 @@ void TopHUDController::OpenShopFromCounter(Tab tab, Cause cause) {
     // then dropped as a second shop.
     if (kind == EnumPopup::CharactersSelection || kind == EnumPopup::SkinsSelection ||
         kind == EnumPopup::WheelOfFortune)
-      AskShop(Location::Popup, tab, cause, true);
+      AskShop(HoldForShop("shop over a popup"), Location::Popup, tab, cause, true);
   }
-  LockBackKey();
-  ShopReplacingHub(tab, cause, false);
+  ShopReplacingHub(HoldForShop("shop"), tab, cause, false);
 }
 
-void TopHUDController::ShopReplacingHub(Tab tab, Cause cause, bool executeCharacterTweens) {
+void TopHUDController::ShopReplacingHub(const std::shared_ptr<::Engine::LockToken>& lock, Tab tab, Cause cause,
+                                        bool executeCharacterTweens) {
   if (auto* menu = MenuManager::Instance()) menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly);
   auto* hub = MainMenuTweens::Instance();
   // Away from the hub there is nothing to slide out, and waiting for it
   // would keep the tap's lock for good.
   if (!hub) {
-    AskShop(Location::MainMenu, tab, cause, executeCharacterTweens);
+    AskShop(lock, Location::MainMenu, tab, cause, executeCharacterTweens);
     return;
   }
-  hub->TweenScreen(MainMenuTweens::EnumTweenDirection::Out, Action([tab, cause, executeCharacterTweens] {
-                     AskShop(Location::MainMenu, tab, cause, executeCharacterTweens);
+  hub->TweenScreen(MainMenuTweens::EnumTweenDirection::Out, Action([lock, tab, cause, executeCharacterTweens] {
+                     AskShop(lock, Location::MainMenu, tab, cause, executeCharacterTweens);
                    }));
 }
 
 void TopHUDController::OpenShopSkipTokens() {
-  LockBackKey();
-  const Action openShop([] { AskShop(Location::Popup, Tab::SkipTokens, Cause::Hud_skip_tokens, false); });
+  const Action openShop([lock = HoldForShop("skip-token shop")] {
+    AskShop(lock, Location::Popup, Tab::SkipTokens, Cause::Hud_skip_tokens, false);
+  });
   MenuManager* menu = MenuManager::Instance();
   // A hidden bar starts no hide and would never call back: the shop opens now.
   if (!menu || menu->currentTopHudState() == EnumTopHudState::Hidden) {

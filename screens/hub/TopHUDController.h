@@ -20,11 +20,13 @@
 // Main thread; Instance is set when created and cleared when destroyed.
 
 #include <cstdint>
+#include <memory>
 
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tween.h"
@@ -147,9 +149,10 @@ class TopHUDController : public ::Engine::Behaviour, public ::Engine::SceneSingl
  private:
   // The gold, diamonds and rubies shortcuts after their gates.
   void OpenShopFromCounter(ShopPopupController::StartingTab tab, ShopPopupController::Cause cause);
-  // The bar to currencies only, the hub slid out, then the shop at the hub.
-  static void ShopReplacingHub(ShopPopupController::StartingTab tab, ShopPopupController::Cause cause,
-                               bool executeCharacterTweens);
+  // The bar to currencies only, the hub slid out, then the shop at the hub;
+  // the shop's request takes the shortcut's level over.
+  static void ShopReplacingHub(const std::shared_ptr<::Engine::LockToken>& lock, ShopPopupController::StartingTab tab,
+                               ShopPopupController::Cause cause, bool executeCharacterTweens);
   void Bind(bool bind);
 
   // One running count-up per change; they run side by side.

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "balance/utils/GameUtils.h"
 #include "engine/core/Debug.h"
@@ -51,7 +52,10 @@ void OpenShop(const ShopPlace& place) {
       if (auto* tweens = hud->tweensController.Get()) tweens->SetCurreciesZOrderOnTop();
     }
   }
-  popups->ShowShop(Shop::PopupLocation::Popup, place.tab, place.cause, false, {}, {}, place.boostPopup);
+  // The entrance's level goes with the request; the shop's entrance end gives it back.
+  popups->QueueHolding(VARNBackButtonManager::Hold("GameUtils: shop for a missing currency"), [&] {
+    popups->ShowShop(Shop::PopupLocation::Popup, place.tab, place.cause, false, {}, {}, place.boostPopup);
+  });
 }
 
 void ShowPrompt(std::string_view titleKey, std::string body, const ShopPlace& place, GameUtils::Action confirmAction,

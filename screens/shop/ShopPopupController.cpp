@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/hub/MenuManager.h"
@@ -12,7 +11,9 @@
 
 namespace Quenthal {
 
-void ShopPopupTweens::TweenScreen(EnumTweenDirection direction) { Play(direction, {}, UnlockBackKey); }
+void ShopPopupTweens::TweenScreen(EnumTweenDirection direction) {
+  Play(direction, {}, [this] { ReleaseEntranceLocks(); });
+}
 
 void ShopPopupController::Setup(PopupLocation location, StartingTab tab, Cause cause, bool executeCharacterTweens,
                                 bool boost) {
@@ -54,10 +55,6 @@ void ShopPopupController::OnShopHidden() {
     if (auto* hub = MainMenuTweens::Instance()) hub->TweenScreen(MainMenuTweens::EnumTweenDirection::In);
     return;
   }
-  if (openerLock.IsHeld())
-    openerLock.Release();
-  else if (auto* back = VARNBackButtonManager::Instance(); back && back->isLocked())
-    back->Unlock();
   if (InventoryPopupControllerNew::IsOpen()) InventoryPopupControllerNew::Instance()->OnPopupHide();
   if (startingTab == StartingTab::SkipTokens && menu) menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly);
 }

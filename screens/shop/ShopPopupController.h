@@ -9,7 +9,6 @@
 
 #include <cstdint>
 
-#include "engine/core/OwnedLock.h"
 #include "engine/core/Routine.h"
 #include "screens/ScreenStandIn.h"
 
@@ -42,7 +41,8 @@ enum class EnumShopCause : int32_t {
 
 class ShopPopupTweens final : public ScreenTweens {
  public:
-  // In ends with one back-key unlock.
+  // In ends by giving back the levels its request held (its opener's and
+  // the entrance's), so the back key closes the open shop.
   void TweenScreen(EnumTweenDirection direction);
 };
 
@@ -67,15 +67,12 @@ class ShopPopupController : public ScreenController<ShopPopupTweens> {
   // The tab open now; none until the items are built.
   bool HasOpenTab() const { return hasOpenTab_; }
   StartingTab OpenTab() const { return openTab_; }
-  // A back-key level its opener handed over: the shop gives back exactly
-  // this one when it hides, instead of an unowned one.
-  ::Engine::LockToken openerLock;
 
  private:
   ::Engine::Routine BuildShopItems();
   // The closing: the top bar's currency buttons back on, and the bar and the
-  // hub (at MainMenu) or one back-key level (at Popup) handed back; an open
-  // inventory runs its closing step.
+  // hub handed back (at MainMenu); an open inventory runs its closing step.
+  // It gives back no back-key level: the entrance's end gave back its own.
   void OnShopHidden();
 
   Cause cause_ = Cause::No_gems;

@@ -25,6 +25,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/json/JsonReader.h"
+#include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
@@ -36,6 +37,7 @@
 #include "screens/tutorial/TutorialManager.h"
 #include "screens/tutorial/UITutorialElement.h"
 #include "screens/tutorial/UITutorialElementsManager.h"
+#include "game/content/ChestShopPopupPrefabs.h"
 #include "game/content/TopHudContent.h"
 #include "game/content/UITutorialElementContent.h"
 #include "screens/hub/MenuManager.h"
@@ -461,7 +463,8 @@ TEST_F(SummaryEnemiesPopup, TooFewTokensOpenTheShopOnItsSkipTokenTabAndItGivesTh
   ASSERT_NE(shop, nullptr);
   EXPECT_EQ(shop->startingTab, EnumShopStartingTab::SkipTokens);
   EXPECT_EQ(shop->OpenCause(), EnumShopCause::No_skip_tokens);
-  EXPECT_TRUE(shop->openerLock.IsHeld()) << "the shop holds the summary's lock";
+  EXPECT_EQ(back->LockCounter(), 0) << "the entrance's end gave the summary's level back: the back key closes the shop";
+  EXPECT_TRUE(back->LockHolders().empty());
   EXPECT_EQ(StoryManager::LastPassedLevelMain(), 70);
 
   // A purchase in the shop makes the skips usable on the summary behind it.
@@ -475,6 +478,31 @@ TEST_F(SummaryEnemiesPopup, TooFewTokensOpenTheShopOnItsSkipTokenTabAndItGivesTh
   Close();
   EXPECT_EQ(back->LockCounter(), 0) << "the shop gave back exactly the summary's level";
   EXPECT_EQ(Front() ? Front()->GetComponent<Summary>() : nullptr, summary);
+}
+
+TEST_F(SummaryEnemiesPopup, AShopRequestDroppedAfterItIsQueuedLeavesTheSummaryUsable) {
+  Story(70, 90);
+  shared->SetSkipTokens(0, "", false);
+  Summary* summary = Open(70);
+  ASSERT_NE(summary, nullptr);
+  // The shop's template goes missing: its request is dropped when its turn comes.
+  const std::string path = std::string(kPopupTemplateFolder) + popups->templateNames.at(EnumPopup::Shop);
+  ASSERT_TRUE(Engine::Templates::Contains(path));
+  Engine::Templates::Unregister(path);
+  popups->Templates[static_cast<size_t>(EnumPopup::Shop)].reset();
+  Tap(summary->buttonSkip1.Get());
+  Settle();
+  StepSeconds(1);
+  RegisterChestShopPopupTemplates();
+  EXPECT_EQ(Front() ? Front()->GetComponent<Summary>() : nullptr, summary) << "no shop opened";
+  EXPECT_EQ(back->LockCounter(), 0) << "the dropped request gave the summary's level back";
+
+  // The summary still answers its buttons.
+  shared->SetSkipTokens(15, "", false);
+  Tap(summary->buttonSkip1.Get());
+  EXPECT_EQ(StoryManager::LastPassedLevelMain(), 71);
+  Settle();
+  StepSeconds(1);
 }
 
 TEST_F(SummaryEnemiesPopup, TheLackOfTokensReminderComesOnceAndFightStartsTheFight) {

@@ -144,6 +144,8 @@ TEST_F(TopHudShortcuts, OverTheInventoryTheShortcutHidesItFirstAndOnlyItsActionR
   EXPECT_FALSE(inventory->IsVisible());
   ExpectShop(Shop::PopupLocation::MainMenu, Shop::StartingTab::Gold, Shop::Cause::Hud_coins, true);
   EXPECT_EQ(otherHides, 0);
+  StepSeconds(0.5);
+  EXPECT_EQ(back->LockCounter(), 0) << "the entrance's end gave the shortcut's level back";
 }
 
 TEST_F(TopHudShortcuts, OverHeroSelectionSkinsOrTheWheelTheShopOpensOverThePopupOnce) {
@@ -157,6 +159,8 @@ TEST_F(TopHudShortcuts, OverHeroSelectionSkinsOrTheWheelTheShopOpensOverThePopup
     EXPECT_TRUE(Engine::Tweens::IsTweening(hubScreen)) << "the hub still slides out behind";
     Wait();
     ExpectShop(Shop::PopupLocation::Popup, Shop::StartingTab::Diamonds, Shop::Cause::Hud_gems, true);
+    StepSeconds(0.5);
+    EXPECT_TRUE(back->LockHolders().empty()) << "the entrance gave the shortcut's levels back";
     popups->CloseAllPopups();
     Wait();
     back->ForceUnlock();
@@ -173,12 +177,15 @@ TEST_F(TopHudShortcuts, TheSkipTokenShortcutActsWhileLockedAndOpensOnceTheBarIsH
   Wait();
   ExpectShop(Shop::PopupLocation::Popup, Shop::StartingTab::SkipTokens, Shop::Cause::Hud_skip_tokens, false);
   EXPECT_EQ(bar->State(), EnumTopHudState::Hidden);
-  // Closing at Popup gives one level back and shows the currencies.
+  // The entrance's end gives the shortcut's level back; closing at Popup
+  // leaves the level someone else holds alone and shows the currencies.
   StepSeconds(0.5);
-  const int32_t locks = back->LockCounter();
+  EXPECT_EQ(back->LockCounter(), 1);
+  EXPECT_TRUE(back->LockHolders().empty()) << "only the unowned level of the test is left";
   CloseShop();
-  EXPECT_EQ(back->LockCounter(), std::max(locks - 1, 0));
+  EXPECT_EQ(back->LockCounter(), 1);
   EXPECT_EQ(bar->State(), EnumTopHudState::VisibleCurrenciesOnly);
+  back->Unlock();
 }
 
 TEST_F(TopHudShortcuts, WithTheBarAlreadyHiddenTheSkipTokenShopOpensAtOnce) {

@@ -76,11 +76,19 @@ TEST_F(CurrencyPrompts, ConfirmingWithoutACallerActionOpensTheShopAtTheCurrency)
     EXPECT_EQ(shop->popupLocation, Shop::PopupLocation::Popup);
     EXPECT_FALSE(shop->ExecuteCharacterTweens());
     EXPECT_EQ(calls, std::vector<std::string>{"hide"});
+    // A level someone else takes meanwhile outlives the shop's entrance and close.
+    Engine::LockToken other = back->TakeLock("someone else");
     // The shop is marked shown before its own entrance ends; a close waits for that end.
     StepSeconds(0.5);
+    EXPECT_EQ(back->LockCounter(), 1) << "the entrance gave back its own level only";
+    EXPECT_EQ(back->LockHolders(), std::vector<std::string>{"someone else"});
     popups->CloseAllPopups();
     Settle();
     StepSeconds(0.5);
+    EXPECT_EQ(back->LockCounter(), 1) << "the close takes no one's level";
+    EXPECT_TRUE(other.IsHeld());
+    other.Release();
+    EXPECT_EQ(back->LockCounter(), 0);
   }
 }
 
