@@ -143,17 +143,29 @@ void BM_SummarySetup(benchmark::State& state) {
   }
   Quenthal::StoryManager::SetLastPassedLevelMain(75);
   // The story map writes the level about to be fought before it opens the summary.
-  if (auto* shared = Quenthal::SharedManager::Instance()) shared->SetCurrentArenaLevel(76);
+  Quenthal::SharedManager* shared = Quenthal::SharedManager::Instance();
+  if (shared) shared->SetCurrentArenaLevel(76);
+  // Debt: the offline boot keeps no current arena level (it lives only in the
+  // save container, which offline takes no writes), so this stops here until
+  // the offline game stores one; a set-up of level 0 would be timed otherwise.
+  if (!shared || shared->CurrentArenaLevel() != 76) {
+    state.SkipWithError("the current arena level did not take: the offline hub stores none");
+    return;
+  }
   Quenthal::CurrentFight::ForcedEnemiesJSON = EightOpponents();
   using Location = Quenthal::EnumSummaryEnemiesLocation;
-  const auto setUp = [&] {
+  // Level 76 on the frontier past level 59: eight badges and both skips shown.
+  const auto setUp = [&]() -> std::string {
     summary->Setup(Location::SagaMap, 75, false);
     int shown = 0;
     for (const auto& slot : summary->allEnemies) shown += slot && slot->ActiveSelf() ? 1 : 0;
-    return shown == 8;
+    if (shown != 8) return std::to_string(shown) + " opponents shown";
+    for (const auto* skip : {summary->buttonSkip1.Get(), summary->buttonSkip2.Get()})
+      if (!skip || !skip->GetGameObject()->ActiveSelf()) return "a skip button is hidden";
+    return {};
   };
-  if (!setUp()) {
-    state.SkipWithError("the summary did not show its eight opponents");
+  if (const std::string fault = setUp(); !fault.empty()) {
+    state.SkipWithError(("the summary's set-up is wrong: " + fault).c_str());
     return;
   }
   for (auto _ : state) {
@@ -163,7 +175,8 @@ void BM_SummarySetup(benchmark::State& state) {
     hub.host.Step();
     state.ResumeTiming();
   }
-  if (!setUp()) state.SkipWithError("a repeated set-up left the summary wrong");
+  if (const std::string fault = setUp(); !fault.empty())
+    state.SkipWithError(("a repeated set-up left the summary wrong: " + fault).c_str());
   Quenthal::CurrentFight::ForcedEnemiesJSON = {};
   state.counters["goal_us"] = kGoalSummarySetupUs;
 }
