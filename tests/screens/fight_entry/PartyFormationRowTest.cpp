@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/localization/LocalizedTextMesh.h"
@@ -316,7 +318,14 @@ TEST_F(PartyFormationRow, SwappingTheFirstAndThirdHeroRewritesTheirSlotsReportsO
   Save().SaveResult += countSaves;
   row->GetGameObject()->SetActive(false);
   EXPECT_TRUE(Save().IsSaving());
-  core.Host().RunUntil([] { return !Save().IsSaving(); }, 300);
+  // The data service gathers saves for a span of real time: the wait is
+  // bounded by wall time, not by a count of frames a busy machine runs fast.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (Save().IsSaving() && std::chrono::steady_clock::now() < deadline) {
+    core.Host().Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_FALSE(Save().IsSaving());
   EXPECT_EQ(saves, 1);
   row->GetGameObject()->SetActive(true);
   row->GetGameObject()->SetActive(false);
