@@ -2,36 +2,28 @@
 
 #include <string>
 
-#include "core/Core.h"
 #include "core/logging/Log.h"
-#include "data/IDataService.h"
-#include "engine/core/Runtime.h"
-#include "net/server/Client.h"
+#include "net/server/PlayerProfileStore.h"
 
 namespace OPLUX {
 namespace {
 
-::Orvandel::Data::IDataService* Data() {
-  return ::Engine::Runtime::Current() ? ::Orvandel::Core::Data() : nullptr;
-}
+using Store = PlayerProfileStore;
 
+// The level lives in the client's own container: with none configured it
+// reads 0 and takes no writes.
 template <class T>
 T Read(const char* key) {
-  auto* data = Data();
-  const std::string& container = Client::Config().dataContainerKey;
-  if (!data || container.empty()) return T();
-  return data->GetPropertyValue<T>(key, T(), container);
+  return Store::ContainerKey().empty() ? T() : Store::Get<T>(key, T());
 }
 
 template <class T>
 void Write(const char* key, T value) {
-  auto* data = Data();
-  const std::string& container = Client::Config().dataContainerKey;
-  if (!data || container.empty()) {
+  if (Store::ContainerKey().empty()) {
     ::Orvandel::Log::Error(std::string("LevellingManager: no data container to store ") + key + " in");
     return;
   }
-  data->SetPropertyValue<T>(key, value, container);
+  Store::Set<T>(key, value, false);
 }
 
 }  // namespace
