@@ -31,6 +31,7 @@
 #include "screens/fight_entry/UIPartyFormationMember.h"
 #include "state/SharedManager.h"
 #include "tests/support/HubBoot.h"
+#include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TutorialProgressFake.h"
 
 namespace {
@@ -141,15 +142,21 @@ void BM_SummarySetup(benchmark::State& state) {
     state.SkipWithError("the hub did not open or the summary was not built");
     return;
   }
+  // The story's levels live in the cloud save, which the offline hub keeps
+  // none of: the core is started on the hub's host and the game goes online,
+  // as a player's game is once the data service is up.
+  Quenthal::Testing::ShippedCoreHost core(hub.host);
+  if (!core.Started()) {
+    state.SkipWithError("the core did not start");
+    return;
+  }
+  Quenthal::SharedManager::IsOfflineGameMode = false;
   Quenthal::StoryManager::SetLastPassedLevelMain(75);
   // The story map writes the level about to be fought before it opens the summary.
   Quenthal::SharedManager* shared = Quenthal::SharedManager::Instance();
   if (shared) shared->SetCurrentArenaLevel(76);
-  // Debt: the offline boot keeps no current arena level (it lives only in the
-  // save container, which offline takes no writes), so this stops here until
-  // the offline game stores one; a set-up of level 0 would be timed otherwise.
   if (!shared || shared->CurrentArenaLevel() != 76) {
-    state.SkipWithError("the current arena level did not take: the offline hub stores none");
+    state.SkipWithError("the current arena level did not take");
     return;
   }
   Quenthal::CurrentFight::ForcedEnemiesJSON = EightOpponents();
