@@ -2,27 +2,10 @@
 
 #include <string>
 
-#include "app/popups/VARNBackButtonManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/scenes/VARNScenesManager.h"
 
 namespace Quenthal {
-
-void GameResultPopupTweens::TweenPopup(EnumTweenDirection direction) {
-  Play(
-      direction,
-      [this] {
-        // The back key completes the entrance instead of closing the screen.
-        if (auto* back = VARNBackButtonManager::Instance()) {
-          ::Engine::Handle<GameResultPopupTweens> self(this);
-          back->forcedAction = ::Engine::Delegate<void()>([self] {
-            if (self) self->CompleteRun();
-          });
-        }
-      },
-      // The presenting step's lock, which its request held.
-      [this] { ReleaseEntranceLocks(); });
-}
 
 void GameResultPopupController::Setup(PopupLocation location, bool won, bool cutscene) {
   popupLocation = location;
