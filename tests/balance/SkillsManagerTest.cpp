@@ -52,7 +52,6 @@ class SkillPoints : public Testing::CloudSaveFixture {
     chests = object->AddComponent<Testing::RecordingChestManager>();
   }
   void TearDown() override {
-    SkillsPopupController::refreshAllSkills = {};
     CloudSaveFixture::TearDown();
   }
 
@@ -300,7 +299,7 @@ TEST_F(SkillPoints, ResetsRefundTheirGroupAndKeepTheOther) {
   };
   Engine::GameObject::Create("SkillsScreen")->AddComponent<SkillsPopupController>();
   int redraws = 0;
-  SkillsPopupController::refreshAllSkills = [&] { ++redraws; };
+  SkillsPopupController::refreshAllSkills.Add([&] { ++redraws; });
   for (const Case& c : cases) {
     Load(Entry({{0, 5}, {2, 3}, {10, -1}, {21, 30}}));
     SetFree(1);

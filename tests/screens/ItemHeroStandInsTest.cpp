@@ -161,12 +161,12 @@ TEST_F(ItemHeroStandIns, TheSkillsScreenOpensTheSavedTabOnlyWhenAskedTo) {
   save.DeleteKey("LastSkillTab");
   auto* skills = Create<SkillsPopupController>();
   skills->Setup(true, SkillsPopupController::SkillTab::Passive);
-  EXPECT_EQ(skills->currentTab, SkillsPopupController::SkillTab::Characters) << "nothing saved";
+  EXPECT_EQ(skills->currentSkillTab, SkillsPopupController::SkillTab::Characters) << "nothing saved";
   save.SetInt("LastSkillTab", static_cast<int32_t>(SkillsPopupController::SkillTab::Passive));
   skills->Setup(false, SkillsPopupController::SkillTab::Unselected);
-  EXPECT_EQ(skills->currentTab, SkillsPopupController::SkillTab::Unselected);
+  EXPECT_EQ(skills->currentSkillTab, SkillsPopupController::SkillTab::Unselected);
   skills->Setup(true, SkillsPopupController::SkillTab::Characters);
-  EXPECT_EQ(skills->currentTab, SkillsPopupController::SkillTab::Passive);
+  EXPECT_EQ(skills->currentSkillTab, SkillsPopupController::SkillTab::Passive);
   save.DeleteKey("LastSkillTab");
 }
 

@@ -276,7 +276,7 @@ TEST_F(ItemHeroPopupsTest, SetUpsGetTheQueuedValues) {
 
   popups->ShowSkillsPopup(false, SkillsPopupController::SkillTab::Passive);
   Settle();
-  EXPECT_EQ(Front()->GetComponent<SkillsPopupController>()->currentTab, SkillsPopupController::SkillTab::Passive);
+  EXPECT_EQ(Front()->GetComponent<SkillsPopupController>()->currentSkillTab, SkillsPopupController::SkillTab::Passive);
   StepSeconds(0.5);
   CloseFront();
 }
