@@ -74,10 +74,6 @@ class SkillsManager : public Engine::Behaviour, public ::Engine::SceneSingleton<
   // Spends the price of `currentLevel`, the level being reached; the caller
   // has checked the limit and the balance.
   void UpgradeSkillToNextLevel(EnumSkills enumSkill, int32_t currentLevel);
-  // One point, unless offline, at the limit or without a free point: each
-  // refusal shows its popup. Not saved. The skills screen's tap, defined with
-  // it (screens/inventory/SkillsManagerAddSkillPoint.cpp).
-  void AddSkillPoint(EnumSkills enumSkill);
 
   void ResetSkillPoints();
   void ResetSkillPointsActive();

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/content/HeroTooltipContent.h"
 #include "game/content/PopupPrefabs.h"
+#include "game/content/SkillsContent.h"
 #include "screens/heroes/BuyRandomSkinPopupController.h"
 #include "screens/heroes/CharactersSelectionPopupController.h"
 #include "screens/heroes/ProfileAvatarPopupController.h"
@@ -28,8 +29,7 @@ void RegisterItemHeroPopupTemplates() {
                         });
   RegisterPopupTemplate("VARNPopupItemDetailsNew", TitledPanel("ID_ITEM_DETAILS", 800, 560, false),
                         ScreenPair<ItemDetailsPopupController, ItemDetailsPopupTweens>());
-  RegisterPopupTemplate("VARNPopupSkills", TitledPanel("ID_SKILLS", 1000, 600, false),
-                        ScreenPair<SkillsPopupController, SkillsPopupTweens>());
+  RegisterPopupTemplate(kSkillsPopupTemplate, SkillsPopupFrame(), BuildSkillsPopup);
   RegisterPopupTemplate("VARNPopupCharactersSelection", TitledPanel("ID_CHOOSE_YOUR_HERO", 1000, 600, false),
                         [](Engine::GameObject& root) {
                           ScreenPair<CharactersSelectionPopupController, CharactersSelectionTweens>()(root);

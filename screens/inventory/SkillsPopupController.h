@@ -23,6 +23,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/math/Color.h"
@@ -172,6 +173,7 @@ class SkillsPopupController final : public ScreenController<SkillsPopupTweens>,
   void PaintTabButtons(SkillTab tab);
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
@@ -182,9 +184,12 @@ class SkillsPopupController final : public ScreenController<SkillsPopupTweens>,
   void SetupTiles(SkillTab tab);
   void OrderCharacterColumns();
   void HidePopup();
-  void AfterHubIn();
   void PushBackAction();
-  void OnShownPushBack();
+  // The party heroes rebuilt and written when `dirty`; needs no screen.
+  static void SaveCharacters(bool dirty);
+
+  // The back-key level held from the first close until the hub is back.
+  ::Engine::LockToken closeLock_;
 };
 
 }  // namespace Quenthal

@@ -239,50 +239,6 @@ TEST_F(SkillPoints, AnUpgradeSpendsThePriceOfTheLevelReachedAndSaves) {
   }
 }
 
-TEST_F(SkillPoints, AddingAPointSpendsOneAndRefreshesTheChestsWithoutSaving) {
-  manager->LoadSkillPoints();
-  SetFree(2);
-  manager->AddSkillPoint(S::PercentageDamageBonus);
-  EXPECT_EQ(Free(), 1);
-  EXPECT_EQ(manager->GetSkillPointsSpentOnSkill(S::PercentageDamageBonus), 1);
-  EXPECT_EQ(manager->skillBonus.at(S::PercentageDamageBonus), 1);
-  EXPECT_EQ(chests->refreshes, 1);
-  EXPECT_TRUE(popups->Queue().empty());
-  EXPECT_EQ(Saved(), "");
-}
-
-TEST_F(SkillPoints, AddingAPointIsRefusedWithThePopupOfTheReason) {
-  manager->LoadSkillPoints();
-  remote.remote["_GAME_SKILL_LEVEL_LIMIT__DMG"] = "4";
-
-  // Just created, the monitor answers offline until its first check.
-  auto* monitor = Engine::GameObject::Create("Monitor")->AddComponent<InternetReachabilityManager>();
-  SetFree(5);
-  manager->AddSkillPoint(S::PercentageDamageBonus);
-  ASSERT_EQ(popups->Queue().size(), 1u);
-  EXPECT_EQ(popups->Queue().back().PopupType, EnumPopup::Confirmation);
-  EXPECT_EQ(QueuedTitles().back(), "ID_MULTIPLAYER_ERROR_TITLE");
-  EXPECT_EQ(Texts(popups->Queue().back()).second,
-            "ID_INTERNET_NOT_REACHABLE\n\nID_WOULD_YOU_LIKE_TO_PLAY_OFFLINE_TRAINING");
-
-  monitor->connectedToInternet(true);
-  manager->skillPointsAdded[S::PercentageDamageBonus] = 4;
-  manager->AddSkillPoint(S::PercentageDamageBonus);
-  manager->skillPointsAdded[S::PercentageDamageBonus] = 3;
-  SetFree(0);
-  manager->AddSkillPoint(S::PercentageDamageBonus);
-  EXPECT_EQ(QueuedTitles(), (std::vector<std::string>{"ID_MULTIPLAYER_ERROR_TITLE", "ID_MAX_SKILL_LEVEL_REACHED_TITLE",
-                                                       "ID_NO_SKILL_POINTS_AVAILABLE_TITLE"}));
-  EXPECT_EQ(Texts(popups->Queue().back()).second, "ID_NO_SKILL_POINTS_AVAILABLE_BODY");
-  const auto* info = popups->Queue().back().ArgumentsAs<InformationPopupRequest>();
-  ASSERT_NE(info, nullptr);
-  EXPECT_EQ(info->confirmationButtonMsg, "ID_OK");
-
-  EXPECT_EQ(Free(), 0);
-  EXPECT_EQ(manager->GetSkillPointsSpentOnSkill(S::PercentageDamageBonus), 3);
-  EXPECT_EQ(chests->refreshes, 0);
-}
-
 // ---- Resets -------------------------------------------------------------------------------
 
 TEST_F(SkillPoints, ResetsRefundTheirGroupAndKeepTheOther) {
