@@ -106,6 +106,9 @@ class GameUtils {
   // ---- Item order and power ------------------------------------------------------------
   // Locked items without parts first, then by slot and rarity.
   static int32_t CompareItems(const JsonEntity_Item& a, const JsonEntity_Item& b);
+  // The key CompareItems compares first, for a passed story level: a sort
+  // over many items reads the level once and each item's key once.
+  static int32_t ItemSortKey(const JsonEntity_Item& item, int32_t lastPassedLevelMain);
   static int32_t PowerPerLevel(int32_t level);
   static int32_t powerPerLevel(int32_t level) { return PowerPerLevel(level); }
   static int32_t powerPerRarity(EnumItemRarity) { return 0; }

@@ -10,10 +10,14 @@
 namespace Quenthal {
 namespace {
 
-int32_t SortKey(const JsonEntity_Item& item) {
+int32_t Sign(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+}  // namespace
+
+int32_t GameUtils::ItemSortKey(const JsonEntity_Item& item, int32_t lastPassedLevelMain) {
   const int32_t unlock = GMCalculator::Items::Instance()->GetUnlockLevel(item.ItemClass, item.Type, item.Rarity);
   // A locked item the player holds no parts of sorts below every other.
-  if (StoryManager::LastPassedLevelMain() < unlock && item.ItemQuantity < 1 && item.ItemLevel < 1) return 20 - unlock;
+  if (lastPassedLevelMain < unlock && item.ItemQuantity < 1 && item.ItemLevel < 1) return 20 - unlock;
   int32_t base = 40;
   switch (item.Type) {
     case EnumItemType::Helmet: base = 200'000'040; break;
@@ -25,13 +29,10 @@ int32_t SortKey(const JsonEntity_Item& item) {
   return base + static_cast<int32_t>(item.Rarity);
 }
 
-int32_t Sign(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
-
-}  // namespace
-
 int32_t GameUtils::CompareItems(const JsonEntity_Item& a, const JsonEntity_Item& b) {
-  const int32_t keyA = SortKey(a);
-  const int32_t keyB = SortKey(b);
+  const int32_t level = StoryManager::LastPassedLevelMain();
+  const int32_t keyA = ItemSortKey(a, level);
+  const int32_t keyB = ItemSortKey(b, level);
   if (keyA != keyB) return Sign(keyA, keyB);
   return Sign(static_cast<int32_t>(a.Rarity), static_cast<int32_t>(b.Rarity));
 }

@@ -1,5 +1,8 @@
 #include "engine/core/Behaviour.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Runtime.h"
 
@@ -26,9 +29,41 @@ void Behaviour::StopRoutine(const RoutineHandle& handle) { Runtime::Require().Ro
 
 void Behaviour::StopAllRoutines() { Runtime::Require().Routines().StopAll(this); }
 
+RoutineHandle Behaviour::StartRoutine(std::string_view name) {
+  const std::function<Routine(Behaviour&)>* method = nullptr;
+  if (named_)
+    for (const auto& [registered, make] : named_->routines)
+      if (registered == name) method = &make;
+  if (!method) {
+    Debug::LogError("StartRoutine: " + Name() + " has no routine method \"" + std::string(name) +
+                    "\" (register it in the constructor)");
+    return {};
+  }
+  // Entries of routines that have ended go first, so holding a button down
+  // and letting go all day keeps the list short.
+  std::erase_if(named_->started, [](const auto& entry) { return !entry.second.IsRunning(); });
+  RoutineHandle handle = StartRoutine((*method)(*this));
+  if (handle.IsRunning()) named_->started.emplace_back(std::string(name), handle);
+  return handle;
+}
+
+void Behaviour::StopRoutine(std::string_view name) {
+  if (!named_) return;
+  // Stopping may run nothing of ours, but the list is copied out first all the same.
+  std::vector<RoutineHandle> stopping;
+  std::erase_if(named_->started, [&](const auto& entry) {
+    if (entry.first != name) return false;
+    stopping.push_back(entry.second);
+    return true;
+  });
+  auto* runtime = Runtime::Current();
+  if (!runtime) return;
+  for (const RoutineHandle& handle : stopping) runtime->Routines().Stop(handle);
+}
+
 const Invoker::Method* Behaviour::FindInvocable(std::string_view name) const {
-  if (!invocables_) return nullptr;
-  for (const auto& [registered, method] : *invocables_)
+  if (!named_) return nullptr;
+  for (const auto& [registered, method] : named_->invocables)
     if (registered == name) return &method;
   return nullptr;
 }

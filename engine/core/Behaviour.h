@@ -34,6 +34,12 @@ class Behaviour : public Component {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(const RoutineHandle& handle);
   void StopAllRoutines();
+  // Starts the routine method registered under `name` (RegisterRoutine) and
+  // files it under that name; StopRoutine(name) stops every routine of this
+  // behaviour started under it. An unregistered name logs an error and
+  // starts nothing.
+  RoutineHandle StartRoutine(std::string_view name);
+  void StopRoutine(std::string_view name);
 
   // Calls a method the behaviour registered under `name` after `delay`
   // seconds of scaled time, and with InvokeRepeating again every `rate`
@@ -94,12 +100,31 @@ class Behaviour : public Component {
   template <class T>
   void RegisterInvocable(std::string name, void (T::*method)()) {
     static_assert(std::is_base_of_v<Behaviour, T>, "an invocable method belongs to the behaviour");
-    if (!invocables_) invocables_ = std::make_unique<std::vector<Invocable>>();
-    invocables_->emplace_back(std::move(name), [method](Behaviour& self) { (static_cast<T&>(self).*method)(); });
+    Names().invocables.emplace_back(std::move(name),
+                                    [method](Behaviour& self) { (static_cast<T&>(self).*method)(); });
+  }
+  // Names a routine method for StartRoutine(name), once, in the constructor:
+  //   RegisterRoutine("MoveLeft", &InventoryItemScrollManager::MoveLeft);
+  template <class T>
+  void RegisterRoutine(std::string name, Routine (T::*method)()) {
+    static_assert(std::is_base_of_v<Behaviour, T>, "a routine method belongs to the behaviour");
+    Names().routines.emplace_back(std::move(name),
+                                  [method](Behaviour& self) { return (static_cast<T&>(self).*method)(); });
   }
 
  private:
   using Invocable = std::pair<std::string, Invoker::Method>;
+  using RoutineMethod = std::pair<std::string, std::function<Routine(Behaviour&)>>;
+  // What a behaviour registered by name, and the routines it started by name.
+  struct Named {
+    std::vector<Invocable> invocables;
+    std::vector<RoutineMethod> routines;
+    std::vector<std::pair<std::string, RoutineHandle>> started;
+  };
+  Named& Names() {
+    if (!named_) named_ = std::make_unique<Named>();
+    return *named_;
+  }
   const Invoker::Method* FindInvocable(std::string_view name) const;
   void Schedule(std::string_view name, float delay, float rate);
 
@@ -114,7 +139,7 @@ class Behaviour : public Component {
   uint8_t phases_ = kEveryPhase;  // set by AddComponent from the class
   size_t slot_ = 0;               // index in the runtime's behaviour list
   size_t phaseSlots_[3] = {};     // index in each phase list the behaviour is in
-  std::unique_ptr<std::vector<Invocable>> invocables_;  // only for behaviours that register any
+  std::unique_ptr<Named> named_;  // only for behaviours that register any
 };
 
 }  // namespace Engine
