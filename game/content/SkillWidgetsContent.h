@@ -43,11 +43,14 @@ struct SkillTileSpec {
   bool allowInfiniteLeveling = false;
   // Shows "ID_LVL" and the level for skills of more than three levels.
   bool withLevelText = false;
-  // A progress bar for skills of more than three levels.
+  // A progress bar for skills of more than three levels. Skills counted per
+  // point get both the bar and the level text whatever these say.
   bool withProgressBar = false;
   UISkillController::SkillVideoPosition videoPosition = UISkillController::SkillVideoPosition::Upper;
 };
 
+// A passive tile is built inside a place object "Place - " + skill at `at`
+// (the tile at its origin), whose x the passive list scrolls to.
 UISkillController* BuildSkillTile(Engine::Transform* parent, Engine::Vector3 at, const SkillTileSpec& spec);
 
 // The column of `hero` with the tiles of its first and second special attack

@@ -54,6 +54,9 @@ class UISkillGroupSeparator final : public ::Engine::Behaviour {
   // The group was locked when the screen opened.
   bool showSeparator = false;
   ::Engine::Color colorWhiteNoAlpha = ::Engine::Color::FromBytes(255, 255, 255, 0);
+  // The spend text's resting local y (template), where a reset that closes
+  // the group again brings it back.
+  float spendToUnlockRestY = 0;
 
   void Setup();
   void SetUnlockThreshold();
@@ -67,15 +70,10 @@ class UISkillGroupSeparator final : public ::Engine::Behaviour {
   void HideSeparator(bool afterUpgrade);
   void HideSpendToUnlock();
 
- protected:
-  void Awake() override;
-
  private:
   void FadeLines(float alpha);
-  void MoveBoxY(float y, float duration, bool easeIn);
+  void MoveBoxY(float y, float duration);
   void MoveSpendTextY(float y, float duration);
-  // The spend text's place in the template, to come back to after a reset.
-  float spendToUnlockRestY_ = 0;
 };
 
 }  // namespace Quenthal

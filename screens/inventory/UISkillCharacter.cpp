@@ -1,0 +1,48 @@
+#include "screens/inventory/UISkillCharacter.h"
+
+#include "engine/ui/Sprite.h"
+#include "screens/inventory/UISkillController.h"
+
+namespace Quenthal {
+
+void UISkillCharacter::SetCharacterState() {
+  const UISkillController* first = skill1.Get();
+  const UISkillController* second = skill2.Get();
+  const auto selected = [](const UISkillController* tile) { return tile && tile->isSelected; };
+  // A column built with one tile judges by that one.
+  const auto unlocked = [](const UISkillController* tile) {
+    return !tile || tile->currentSkillState == UISkillController::EnumSkillState::Unlocked;
+  };
+  if (selected(first) || selected(second))
+    SetStateToSelected();
+  else if (unlocked(first) && unlocked(second))
+    SetStateToUnlocked();
+  else
+    SetStateToLocked();
+}
+
+void UISkillCharacter::SetStateToSelected() {
+  if (currentCharacterSkillState == CharacterSkillState::Selected) return;
+  currentCharacterSkillState = CharacterSkillState::Selected;
+  Paint(colorFrameSelected, colorInsideUnlocked, ::Engine::Color::white());
+}
+
+void UISkillCharacter::SetStateToLocked() {
+  if (currentCharacterSkillState == CharacterSkillState::Locked) return;
+  currentCharacterSkillState = CharacterSkillState::Locked;
+  Paint(colorFrameLocked, colorInsideLocked, colorAvatarLocked);
+}
+
+void UISkillCharacter::SetStateToUnlocked() {
+  if (currentCharacterSkillState == CharacterSkillState::Unlocked) return;
+  currentCharacterSkillState = CharacterSkillState::Unlocked;
+  Paint(colorFrameUnlocked, colorInsideUnlocked, ::Engine::Color::white());
+}
+
+void UISkillCharacter::Paint(::Engine::Color frame, ::Engine::Color inside, ::Engine::Color avatar) {
+  if (spriteFrame) spriteFrame->SetColor(frame);
+  if (spriteInside) spriteInside->SetColor(inside);
+  if (spriteAvatar) spriteAvatar->SetColor(avatar);
+}
+
+}  // namespace Quenthal
