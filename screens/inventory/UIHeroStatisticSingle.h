@@ -33,6 +33,8 @@ class UIHeroStatisticsController;
 
 class UIHeroStatisticSingle final : public ::Engine::Behaviour {
  public:
+  using Label = ::Orvandel::Localization::TextMeshOutline;
+
   // Tween ids, each followed by the row object's instance id.
   static constexpr const char* BumpTweenName = "StatisticValueCounterBump";
   static constexpr const char* ShowTweenName = "ShowStatistic";
@@ -48,7 +50,7 @@ class UIHeroStatisticSingle final : public ::Engine::Behaviour {
   ::Engine::Handle<UIHeroStatisticsController> heroStatisticsController;
   ::Engine::Handle<::Engine::Sprite> spriteIconBackground;
   ::Engine::Handle<::Engine::Sprite> spriteIconStatistic;
-  ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> labelStatisticValue;
+  ::Engine::Handle<Label> labelStatisticValue;
   float currentValue = 0;
   ::Engine::Color colorOriginalStatisticsLabel = ::Engine::Color::white();
 
