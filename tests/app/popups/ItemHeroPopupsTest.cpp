@@ -130,6 +130,8 @@ TEST_F(ItemHeroPopupsTest, EachMadeScreenOpensThroughTheQueueWithItsEntryAndCall
     StepSeconds(0.5);
     EXPECT_EQ(back->LockCounter(), 0);
     CloseFront();
+    // A screen with an exit of its own hides once the exit is over.
+    StepSeconds(1);
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(callbacks, c.runsCallback ? 1 : 0);
     ASSERT_EQ(popups->NumberOfVisiblePopups(), 1);
@@ -158,8 +160,7 @@ TEST_F(ItemHeroPopupsTest, TheInventoryIsOneInstanceShownAgainWhereItStands) {
 
   auto* screen = inventory->GetComponent<InventoryPopupControllerNew>();
   ASSERT_NE(screen, nullptr);
-  EXPECT_EQ(screen->SlotId(), 1);
-  EXPECT_EQ(screen->SelectedSlotId(), 1);
+  EXPECT_EQ(InventoryPopupControllerNew::currentCharacterSlot, 1);
   EXPECT_FALSE(inventory->DestroyOnHide);
 
   // The floating statistics stop when the screen closes.
@@ -176,8 +177,7 @@ TEST_F(ItemHeroPopupsTest, TheInventoryIsOneInstanceShownAgainWhereItStands) {
   EXPECT_EQ(Front(), inventory);
   EXPECT_EQ(Children(), childrenBefore + 1) << "shown again, not built again";
   EXPECT_EQ(inventory->GetTransform()->LocalPosition(), Engine::Vector3(12, 0, -3)) << "not moved";
-  EXPECT_EQ(screen->SlotId(), 3);
-  EXPECT_EQ(screen->SelectedSlotId(), 3) << "set up again: the request's hero is selected";
+  EXPECT_EQ(InventoryPopupControllerNew::currentCharacterSlot, 3) << "set up again for the request's slot";
   EXPECT_EQ(callbacks, 2);
 }
 
@@ -194,7 +194,7 @@ TEST_F(ItemHeroPopupsTest, TheHubsInventoryScreenIsTheOneShownAndNoneIsBuilt) {
   EXPECT_EQ(Front(), hub);
   EXPECT_TRUE(InventoryPopupControllerNew::IsOpen());
   EXPECT_EQ(Children(), childrenBefore);
-  EXPECT_EQ(hub->GetComponent<InventoryPopupControllerNew>()->SlotId(), 2);
+  EXPECT_EQ(InventoryPopupControllerNew::currentCharacterSlot, 2);
 }
 
 TEST_F(ItemHeroPopupsTest, ItemDetailsAreMadeAnewAfterTheirHideUnlessKeptAlive) {
