@@ -30,6 +30,7 @@
 #include "screens/hub/UIBackgroundLight.h"
 #include "screens/inventory/SkillDetail.h"
 #include "screens/inventory/UISkillController.h"
+#include "screens/inventory/UISkillGroupSeparator.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
 
@@ -72,7 +73,12 @@ std::string SkillName(S skill) {
 // ---- Animation stand-in ----------------------------------------------------------------------
 
 void SkillsPopupTweens::TweenScreen(EnumTweenDirection direction, Callback callback) {
-  Play(direction, {}, UnlockBackKey, std::move(callback));
+  // The separators read the points spent as the screen comes in.
+  const auto setupSeparators = [this] {
+    for (const auto& handle : groupSeparators)
+      if (UISkillGroupSeparator* separator = handle.Get()) separator->Setup();
+  };
+  Play(direction, setupSeparators, UnlockBackKey, std::move(callback));
 }
 // Debt: the lists and the panel do not slide yet, so they rest where the template put them.
 void SkillsPopupTweens::ResetPositionSkillTabPassive() {}

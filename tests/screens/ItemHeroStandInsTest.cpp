@@ -139,7 +139,7 @@ TEST_F(ItemHeroStandIns, InventoryScreensReadTheItemsAndIngotsTheGameStateKeeps)
   auto* screen = Create<InventoryPopupControllerNew>();
   auto* hero = Create<PlayerUIController>();
   screen->Setup(hero, 1);
-  EXPECT_EQ(screen->IngotsShown(), 42);
+  EXPECT_EQ(screen->lastIngots, 42) << "the first display shows the balance at once";
   EXPECT_EQ(screen->CharacterToShow(), hero);
   Engine::Object::Destroy(hero->GetGameObject());
   host.Step();
@@ -162,7 +162,7 @@ TEST_F(ItemHeroStandIns, TheSkillsScreenOpensTheSavedTabOnlyWhenAskedTo) {
   auto* skills = Create<SkillsPopupController>();
   skills->Setup(true, SkillsPopupController::SkillTab::Passive);
   EXPECT_EQ(skills->currentSkillTab, SkillsPopupController::SkillTab::Characters) << "nothing saved";
-  save.SetInt("LastSkillTab", static_cast<int32_t>(SkillsPopupController::SkillTab::Passive));
+  save.SetIntFromCore("LastSkillTab", static_cast<int32_t>(SkillsPopupController::SkillTab::Passive));
   skills->Setup(false, SkillsPopupController::SkillTab::Unselected);
   EXPECT_EQ(skills->currentSkillTab, SkillsPopupController::SkillTab::Unselected);
   skills->Setup(true, SkillsPopupController::SkillTab::Characters);
