@@ -244,9 +244,14 @@ UISkillCharacter* BuildSkillColumn(Engine::Transform* parent, Engine::Vector3 at
 UISkillGroupSeparator* BuildSkillGroupSeparator(Engine::Transform* parent, Engine::Vector3 at,
                                                 UISkillController* firstSkill, float height) {
   Engine::GameObject* root = UIChild("Separator", parent, at);
+  // Shown by its Setup, as the screen's entrance reaches it.
+  root->SetActive(false);
   auto* separator = root->AddComponent<UISkillGroupSeparator>();
   separator->firstSkillInGroup = firstSkill;
-  Engine::Transform* t = root->GetTransform();
+  // The box rests at y 243 and leaves to 345 inside this group: set a little
+  // low, it sits at the top of a tree of tiles laid about `at` and leaves it.
+  constexpr float kGroupY = -30;
+  Engine::Transform* t = UIChild("Group", root->GetTransform(), {0, kGroupY, 0})->GetTransform();
   // Dashes from the bottom up, so the fade-in runs upwards.
   constexpr float kDash = 40, kDashGap = 16;
   const int dashes = static_cast<int>(height / (kDash + kDashGap));
@@ -265,7 +270,7 @@ UISkillGroupSeparator* BuildSkillGroupSeparator(Engine::Transform* parent, Engin
   separator->labelSkillGroupUnlockThreshold =
       Text("Threshold", box->GetTransform(), {12, 4, -0.05f}, 26, 64, 30, true);
   constexpr float kSpendY = -46;
-  separator->labelSpendToUnlock = Text("SpendToUnlock", box->GetTransform(), {0, kSpendY, -0.05f}, 14, 170, 32, true);
+  separator->labelSpendToUnlock = Text("SpendToUnlock", box->GetTransform(), {0, kSpendY, -0.05f}, 14, 128, 34, true);
   separator->labelSpendToUnlock->SetWrapping(Orvandel::Localization::Internal::WrapMode::Allowed);
   separator->spendToUnlockRestY = kSpendY;
   return separator;

@@ -63,6 +63,7 @@ EnumSkills SecondSpecialAttack(EnumClass hero);
 
 // A separator whose group starts with `firstSkill`; it stands `height` tall
 // (its lines run from bottom to top), the threshold box above its middle.
+// Built inactive: its Setup shows it.
 UISkillGroupSeparator* BuildSkillGroupSeparator(Engine::Transform* parent, Engine::Vector3 at,
                                                 UISkillController* firstSkill, float height = 440);
 
