@@ -26,6 +26,7 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIItem.h"
 #include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollArea.h"
 #include "game/content/SkillWidgetsContent.h"
 #include "game/content/UIAtlases.h"
 #include "screens/inventory/SkillDetail.h"
@@ -242,6 +243,48 @@ TEST_F(SkillTiles, AnInactiveTileAnswersNeitherTheSharedEventsNorItsButton) {
   EXPECT_EQ(tile->buttonSkill->OnClick.Count(), 1u);
   tile->GetGameObject()->SetActive(false);
   EXPECT_EQ(tile->buttonSkill->OnClick.Count(), 0u);
+}
+
+TEST_F(SkillTiles, AResetRebuildsTheTabAndSelectsTheScreensRememberedSkillAgain) {
+  SetPoints(S::DamageBonus, kGroupThreshold);
+  Tile* first = PassiveTile(S::DamageBonus, -200);
+  Tile* grouped = PassiveTile(kGroupSkill, 200);
+  core.Host().Step();
+  Tap(first);
+  Tap(grouped);
+  ASSERT_TRUE(grouped->isSelected);
+  ASSERT_EQ(first->currentSkillLevel, 3);
+  ASSERT_TRUE(Shown(first->skillPoints->Marker(3)));
+
+  // The passive reset: every point back, the screen remembering DamageBonus.
+  SetPoints(S::DamageBonus, 0);
+  screen->lastSelectedSkillPassive = S::DamageBonus;
+  SkillsPopupController::refreshAllSkills.Raise();
+  EXPECT_FALSE(grouped->isSelected);
+  EXPECT_EQ(grouped->currentSkillState, TileState::Locked);
+  EXPECT_TRUE(first->isSelected);
+  EXPECT_EQ(screen->currentlySelectedSkillPassive.Get(), first);
+  EXPECT_EQ(first->currentSkillLevel, 0);
+  for (int32_t slot = 1; slot <= 3; ++slot) EXPECT_FALSE(Shown(first->skillPoints->Marker(slot)));
+}
+
+TEST_F(SkillTiles, SelectingAfterATabChangeScrollsThePassiveListToTheTilesPlace) {
+  auto* list = Engine::GameObject::Create("ScrollPassive")->AddComponent<Engine::UIScrollArea>();
+  screen->scrollableAreaPassive = list;
+  int scrolls = 0;
+  list->OnScroll.Add(Engine::Delegate<void(Engine::UIScrollArea*)>([&scrolls](Engine::UIScrollArea*) { ++scrolls; }));
+  // Places past the first screenful (562) map onto 0..1 over 2120.
+  Tile* tile = PassiveTile(S::DamageBonus, 562 + 1060);
+  core.Host().Step();
+  tile->SelectSkillAfterTabChange();
+  EXPECT_TRUE(tile->isSelected);
+  EXPECT_FLOAT_EQ(list->Value(), 0.5f);
+  // On the heroes tab the hidden passive list goes back to its start.
+  screen->currentSkillTab = EnumSkillTab::Characters;
+  tile->Deselect();
+  tile->SelectSkillAfterTabChange();
+  EXPECT_FLOAT_EQ(list->Value(), 0);
+  EXPECT_EQ(scrolls, 0);
 }
 
 TEST_F(SkillTiles, EachSkillPlacesItsIconAndSpecialAttacksShrinkOnTheTileOnly) {
