@@ -106,34 +106,6 @@ std::string TileName(EnumSkills skill) { return "Skill - " + std::string(EnumNam
 
 }  // namespace
 
-EnumSkills FirstSpecialAttack(EnumClass hero) {
-  switch (hero) {
-    case EnumClass::WeaponShield: return EnumSkills::SpecialAttack1Warrior;
-    case EnumClass::Archer: return EnumSkills::SpecialAttack1Archer;
-    case EnumClass::Mage: return EnumSkills::SpecialAttack1Mage;
-    case EnumClass::Assassin: return EnumSkills::SpecialAttack1Assassin;
-    case EnumClass::Reaper: return EnumSkills::SpecialAttack1Reaper;
-    case EnumClass::Spearman: return EnumSkills::SpecialAttack1Spearman;
-    case EnumClass::Paladin: return EnumSkills::SpecialAttack1Paladin;
-    case EnumClass::Shinobi: return EnumSkills::SpecialAttack1Shinobi;
-    default: return EnumSkills::SpecialAttack1Warrior;
-  }
-}
-
-EnumSkills SecondSpecialAttack(EnumClass hero) {
-  switch (hero) {
-    case EnumClass::WeaponShield: return EnumSkills::SpecialAttack2Warrior;
-    case EnumClass::Archer: return EnumSkills::SpecialAttack2Archer;
-    case EnumClass::Mage: return EnumSkills::SpecialAttack2Mage;
-    case EnumClass::Assassin: return EnumSkills::SpecialAttack2Assassin;
-    case EnumClass::Reaper: return EnumSkills::SpecialAttack2Reaper;
-    case EnumClass::Spearman: return EnumSkills::SpecialAttack2Spearman;
-    case EnumClass::Paladin: return EnumSkills::SpecialAttack2Paladin;
-    case EnumClass::Shinobi: return EnumSkills::SpecialAttack2Shinobi;
-    default: return EnumSkills::SpecialAttack2Warrior;
-  }
-}
-
 UISkillController* BuildSkillTile(Engine::Transform* parent, Engine::Vector3 at, const SkillTileSpec& spec) {
   const std::string name = TileName(spec.skill);
   // A passive tile stands in a place of its own: the list scrolls by the place's x.
@@ -223,7 +195,7 @@ UISkillCharacter* BuildSkillColumn(Engine::Transform* parent, Engine::Vector3 at
   column->spriteAvatar = portrait;
 
   constexpr float kFirstY = 25, kSecondY = -135;
-  const EnumSkills skills[2] = {FirstSpecialAttack(hero), SecondSpecialAttack(hero)};
+  const EnumSkills skills[2] = {UISkillCharacter::FirstSpecialAttack(hero), UISkillCharacter::SecondSpecialAttack(hero)};
   const float ys[2] = {kFirstY, kSecondY};
   Engine::Handle<UISkillController>* slots[2] = {&column->skill1, &column->skill2};
   for (int i = 0; i < 2; ++i) {

@@ -57,9 +57,6 @@ UISkillController* BuildSkillTile(Engine::Transform* parent, Engine::Vector3 at,
 // (tab Characters), both reading the hero from the column's portrait.
 UISkillCharacter* BuildSkillColumn(Engine::Transform* parent, Engine::Vector3 at, EnumClass hero,
                                    SkillsPopupController* screen);
-// The hero's first and second special attack.
-EnumSkills FirstSpecialAttack(EnumClass hero);
-EnumSkills SecondSpecialAttack(EnumClass hero);
 
 // A separator whose group starts with `firstSkill`; it stands `height` tall
 // (its lines run from bottom to top), the threshold box above its middle.

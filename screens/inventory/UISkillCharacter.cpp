@@ -5,6 +5,34 @@
 
 namespace Quenthal {
 
+EnumSkills UISkillCharacter::FirstSpecialAttack(EnumClass hero) {
+  switch (hero) {
+    case EnumClass::WeaponShield: return EnumSkills::SpecialAttack1Warrior;
+    case EnumClass::Archer: return EnumSkills::SpecialAttack1Archer;
+    case EnumClass::Mage: return EnumSkills::SpecialAttack1Mage;
+    case EnumClass::Assassin: return EnumSkills::SpecialAttack1Assassin;
+    case EnumClass::Reaper: return EnumSkills::SpecialAttack1Reaper;
+    case EnumClass::Spearman: return EnumSkills::SpecialAttack1Spearman;
+    case EnumClass::Paladin: return EnumSkills::SpecialAttack1Paladin;
+    case EnumClass::Shinobi: return EnumSkills::SpecialAttack1Shinobi;
+    default: return EnumSkills::SpecialAttack1Warrior;
+  }
+}
+
+EnumSkills UISkillCharacter::SecondSpecialAttack(EnumClass hero) {
+  switch (hero) {
+    case EnumClass::WeaponShield: return EnumSkills::SpecialAttack2Warrior;
+    case EnumClass::Archer: return EnumSkills::SpecialAttack2Archer;
+    case EnumClass::Mage: return EnumSkills::SpecialAttack2Mage;
+    case EnumClass::Assassin: return EnumSkills::SpecialAttack2Assassin;
+    case EnumClass::Reaper: return EnumSkills::SpecialAttack2Reaper;
+    case EnumClass::Spearman: return EnumSkills::SpecialAttack2Spearman;
+    case EnumClass::Paladin: return EnumSkills::SpecialAttack2Paladin;
+    case EnumClass::Shinobi: return EnumSkills::SpecialAttack2Shinobi;
+    default: return EnumSkills::SpecialAttack2Warrior;
+  }
+}
+
 void UISkillCharacter::SetCharacterState() {
   const UISkillController* first = skill1.Get();
   const UISkillController* second = skill2.Get();

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "balance/types/EnumClass.h"
+#include "balance/types/EnumSkills.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
@@ -34,6 +36,11 @@ class UISkillCharacter final : public ::Engine::Behaviour {
   ::Engine::Color colorInsideLocked = ::Engine::Color::FromBytes(7, 9, 18, 255);
   ::Engine::Color colorAvatarLocked = ::Engine::Color::FromBytes(83, 83, 83, 255);
   ::Engine::Color colorFrameSelected = ::Engine::Color::FromBytes(153, 253, 70, 255);
+
+  // A hero's first and second special attack (the warrior's for a value
+  // past the last hero).
+  static EnumSkills FirstSpecialAttack(EnumClass hero);
+  static EnumSkills SecondSpecialAttack(EnumClass hero);
 
   void SetCharacterState();
   void SetStateToSelected();

@@ -11,6 +11,7 @@
 #include "core/Core.h"
 #include "core/localization/ILocalizationService.h"
 #include "core/localization/TextMeshOutline.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
@@ -99,16 +100,6 @@ constexpr std::array<Placement, static_cast<size_t>(EnumSkills::Count)> kIcons{{
     Special("skillIconSpecialAttackShinobi1"),              // SpecialAttack1Shinobi
     Special("skillIconSpecialAttackShinobi2"),              // SpecialAttack2Shinobi
 }};
-
-template <class T>
-void Show(const ::Engine::Handle<T>& component, bool shown) {
-  if (!component) return;
-  ::Engine::GameObject* object = component->GetGameObject();
-  if (object->ActiveSelf() != shown) object->SetActive(shown);
-}
-void Show(const ::Engine::Handle<::Engine::GameObject>& object, bool shown) {
-  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
 
 void Paint(const ::Engine::Handle<::Engine::SlicedSprite>& sprite, Color color) {
   if (sprite) sprite->SetColor(color);
@@ -247,7 +238,7 @@ void UISkillController::SetupSkill(int32_t level, int32_t threshold, int32_t cos
   skillName = name;
   skillDescription = description;
   if (level > 3) isOutside3LvlScope = true;
-  Show(spriteSkillSelectedFrame, false);
+  ::Engine::SetActive(spriteSkillSelectedFrame, false);
   if (spriteSkillSelectedFrame)
     if (auto* frame = spriteSkillSelectedFrame->GetComponent<::Engine::SlicedSprite>())
       frame->SetColor(UIConstants::colorSkillSelected);
@@ -302,14 +293,14 @@ void UISkillController::SetStateToLocked() {
   currentSkillState = EnumSkillState::Locked;
   FadeLabel(labelSkillName, kLockedLabelAlpha, false);
   FadeLabel(labelSkillLevel, kLockedLabelAlpha, false);
-  Show(containerSkillLocked, true);
+  ::Engine::SetActive(containerSkillLocked, true);
 }
 
 void UISkillController::SetStateToUnlocked() {
   currentSkillState = EnumSkillState::Unlocked;
   FadeLabel(labelSkillName, 1, true);
   FadeLabel(labelSkillLevel, 1, true);
-  Show(containerSkillLocked, false);
+  ::Engine::SetActive(containerSkillLocked, false);
 }
 
 // ---- level --------------------------------------------------------------------------------
@@ -320,17 +311,17 @@ void UISkillController::SetSkillLevel(int32_t level, bool isAfterUpgrade) {
     const int32_t limit = ReadSkillLevelLimit();
     if (labelSkillLevel) {
       if (limit > 3) {
-        Show(labelSkillLevel, true);
+        ::Engine::SetActive(labelSkillLevel, true);
         if (shownLevelText_ != level) {
           labelSkillLevel->SetTextDirectly(Localized("ID_LVL") + " " + std::to_string(level));
           shownLevelText_ = level;
         }
       } else {
-        Show(labelSkillLevel, false);
+        ::Engine::SetActive(labelSkillLevel, false);
       }
     }
     if (UISkillPoints* points = skillPoints.Get()) {
-      Show(skillPoints, true);
+      ::Engine::SetActive(skillPoints, true);
       points->SetSkillLevel(level, limit, isAfterUpgrade, false);
     }
     return;
@@ -340,7 +331,7 @@ void UISkillController::SetSkillLevel(int32_t level, bool isAfterUpgrade) {
     labelSkillLevel->SetTextDirectly(Localized("ID_LVL") + std::to_string(level));
     shownLevelText_ = level;
   }
-  Show(skillPoints, false);
+  ::Engine::SetActive(skillPoints, false);
 }
 
 // ---- selection ----------------------------------------------------------------------------
@@ -348,7 +339,7 @@ void UISkillController::SetSkillLevel(int32_t level, bool isAfterUpgrade) {
 void UISkillController::Select() {
   if (currentSkillState != EnumSkillState::Unlocked || isSelected) return;
   SkillsPopupController::deselectAllSkills.Raise();
-  Show(spriteSkillSelectedFrame, true);
+  ::Engine::SetActive(spriteSkillSelectedFrame, true);
   if (SkillsPopupController* screen = skillsPopupController.Get()) {
     screen->SetCurrentSelectedSkill(currentSkill);
     RefreshSkillDetail();
@@ -369,7 +360,7 @@ void UISkillController::Select() {
 void UISkillController::Deselect() {
   if (!isSelected) return;
   isSelected = false;
-  Show(spriteSkillSelectedFrame, false);
+  ::Engine::SetActive(spriteSkillSelectedFrame, false);
   SetSkillFrameColor(false);
   ShowSelectedLabels(false);
   RefreshColumn();
@@ -440,7 +431,7 @@ void UISkillController::RefreshSkill() {
   Deselect();
   currentSkillLevel = ReadSkillLevel();
   if (const Skills* skills = Skills::Instance()) unlockThreshold = skills->GetSkillPointsThresholdToUnlock(currentSkill);
-  Show(spriteSkillSelectedFrame, false);
+  ::Engine::SetActive(spriteSkillSelectedFrame, false);
   PaintLabel(labelSkillName, UIConstants::colorSkillNameLabelDeselected,
              UIConstants::colorSkillNameLabelOutlineDeselected);
   SetSkillFrameColor(false);

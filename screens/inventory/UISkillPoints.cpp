@@ -4,6 +4,7 @@
 
 #include "balance/constants/UIConstants.h"
 #include "core/localization/LocalizedTextMesh.h"
+#include "engine/core/ActiveSwitch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -15,12 +16,9 @@
 namespace Quenthal {
 namespace {
 
+// Markers and cost texts are optional in a template.
 void Show(::Engine::GameObject* object, bool shown) {
-  if (object && object->ActiveSelf() != shown) object->SetActive(shown);
-}
-template <class T>
-void Show(const ::Engine::Handle<T>& component, bool shown) {
-  if (component) Show(component->GetGameObject(), shown);
+  if (object) object->SetActive(shown);
 }
 
 }  // namespace
@@ -46,13 +44,13 @@ UISkillPoints::Label* UISkillPoints::CostLabel(int32_t level) const {
 void UISkillPoints::SetSkillLevel(int32_t level, int32_t max, bool isAfterUpgrade, bool isSkillDetail) {
   levelMax = max;
   if (levelMax > 3 && progressBar) {
-    Show(progressBar, true);
+    ::Engine::SetActive(progressBar, true);
     for (int32_t slot = 1; slot <= 3; ++slot) Show(Marker(slot), false);
     Show(progressBarFill.Get(), level != 0);
     if (level != 0) progressBar->SetValue(static_cast<float>(level) / static_cast<float>(levelMax));
     return;
   }
-  Show(progressBar, false);
+  ::Engine::SetActive(progressBar, false);
   if (isAfterUpgrade) {
     TweenUpgradedSkillPoint(level, isSkillDetail);
     return;
