@@ -8,11 +8,11 @@
 #include "engine/ui/TextMesh.h"
 #include "engine/ui/UIHitArea.h"
 #include "engine/ui/UIItem.h"
+#include "game/content/GameResultContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SummaryEnemiesContent.h"
 #include "game/content/UIAtlases.h"
 #include "game/content/UIParts.h"
-#include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/modes/PerksPopupController.h"
 #include "screens/fight_entry/BoostsPopupController.h"
 #include "screens/fight_entry/UIBoostController.h"
@@ -144,8 +144,7 @@ void FinishPerks(Engine::GameObject& root) {
 
 void RegisterFightPopupTemplates() {
   RegisterSummaryEnemiesTemplate();
-  RegisterPopupTemplate("VARNPopupGameResult", TitledPanel("", kPanelWidth, kPanelHeight),
-                        ScreenPair<GameResultPopupController, GameResultPopupTweens>());
+  RegisterGameResultTemplate();
   RegisterPopupTemplate("VARNPopupBoosts", TitledPanel("ID_BOOSTS", 800, 520), FinishBoosts);
   RegisterPopupTemplate("VARNPopupPerks", TitledPanel("ID_PERKS", kPanelWidth, kPanelHeight), FinishPerks);
 }

@@ -76,9 +76,13 @@ void VARNPopupManager::showGameResultsPopup(const GameResultsPopupRequest& reque
   Engine::Handle<VARNPopupManager> self(this);
   presentFreshPopup({EnumPopup::GameResults, newDepth(), {}, std::move(callbackHide)},
                     [&](PopupController& popup, PresentSteps& steps) {
-                      // The lock is taken only once there is a screen whose entry releases it.
-                      holdForTakenRequest(VARNBackButtonManager::Hold("popup GameResults: entrance"));
+                      // The lock is taken only once there is a screen whose entry releases it;
+                      // the screen holds it, to hand on once its entry has completed.
                       auto* controller = popup.GetComponent<GameResultPopupController>();
+                      if (controller)
+                        controller->HoldEntranceLock(VARNBackButtonManager::Hold("popup GameResults: entrance"));
+                      else
+                        holdForTakenRequest(VARNBackButtonManager::Hold("popup GameResults: entrance"));
                       if (controller) controller->Setup(request.popupLocation, request.isWon, request.showCutscene);
                       GameResultsPopup = &popup;
                       steps.onShown = ShownThenTweenIn(*this, &popup, controller);

@@ -65,7 +65,22 @@ void TutorialManager::SetTutorialEntryStep(EnumTutorialEntryStep step, bool send
 }
 
 void TutorialManager::SetTutorialFightAndInventoryStep(EnumTutorialFightAndInventoryStep step) {
+  const bool moved = step != static_cast<EnumTutorialFightAndInventoryStep>(currentTutorialFightAndInventoryStep);
   AdvanceAndStore(currentTutorialFightAndInventoryStep, step);
+  if (moved && !heldUntilNextStep_.empty()) {
+    heldUntilNextStep_.clear();
+    ::Orvandel::Log::Info("Tutorial: back key given back at " + std::string(EnumName(step)));
+  }
+}
+
+void TutorialManager::HoldUntilNextStep(std::vector<::Engine::LockToken> locks, const std::string& from) {
+  size_t held = 0;
+  for (auto& lock : locks)
+    if (lock.IsHeld()) heldUntilNextStep_.push_back(std::move(lock)), ++held;
+  if (held)
+    ::Orvandel::Log::Info("Tutorial: back key held from " + from + " until the next step of " +
+                          std::string(EnumName(
+                              static_cast<EnumTutorialFightAndInventoryStep>(currentTutorialFightAndInventoryStep))));
 }
 
 void TutorialManager::SetTutorialQuickFightStep(EnumTutorialQuickFightStep step) {

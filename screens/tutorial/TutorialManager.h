@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "balance/utils/TutorialProgress.h"
 #include "combat/fight/FightNeighbours.h"
@@ -23,6 +24,7 @@
 #include "config/binding/PluginManagerBindingNeighbours.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Handle.h"
+#include "engine/core/OwnedLock.h"
 #include "engine/core/RunWide.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/json/JsonValue.h"
@@ -104,6 +106,9 @@ class TutorialManager : public ::Engine::Behaviour,
   void SetTutorialNewCharacters(EnumTutorialNewCharacters step);
   // The step message: the step's name and the play time since the last one.
   void SendExponeaMessage(const std::string& stepName);
+  // Back-key levels a screen hands over in a scripted fight, kept until the
+  // fights' track takes its next step (logged both ways).
+  void HoldUntilNextStep(std::vector<::Engine::LockToken> locks, const std::string& from);
 
   // Start-up of the tutorial state: with "is_tutorial_disabled" on the
   // device every track is finished instead; else the tracks are loaded and
@@ -145,6 +150,7 @@ class TutorialManager : public ::Engine::Behaviour,
   static inline std::map<std::string, int32_t>& tutorialStepNumber = TutorialStepNumbers::byName;
 
  private:
+  std::vector<::Engine::LockToken> heldUntilNextStep_;
   // Fills tutorialStepNumber when it is empty (first use, or after a reset).
   static void FillStepNumbers();
   static void FightAndInventoryWritten(EnumTutorialFightAndInventoryStep step);

@@ -370,7 +370,7 @@ TEST_F(FightResult, TheColosseumShowsAWinAndIsTakenOnce) {
   EXPECT_FALSE(fight->isWon);
   GameResultPopupController* popup = ResultPopup();
   ASSERT_TRUE(popup);
-  EXPECT_EQ(popup->popupLocation, EnumGameResultLocation::RealTimePvPFriendly);
+  EXPECT_EQ(popup->currentPopupLocation, EnumGameResultLocation::RealTimePvPFriendly);
   EXPECT_TRUE(popup->isWon);
 }
 
@@ -407,7 +407,7 @@ TEST_F(FightResult, TheSixthTutorialFightMovesOnAndAddsTheWelcomeOffer) {
   EXPECT_FALSE(fight->isWon);
   GameResultPopupController* popup = ResultPopup();
   ASSERT_TRUE(popup);
-  EXPECT_EQ(popup->popupLocation, EnumGameResultLocation::Tutorial);
+  EXPECT_EQ(popup->currentPopupLocation, EnumGameResultLocation::Tutorial);
 }
 
 TEST_F(FightResult, AFriendlyRealTimeWinPostsToTheClanChat) {

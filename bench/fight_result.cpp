@@ -1,0 +1,167 @@
+// The fight result screen's costs, on the hub as the game builds it with the
+// fight tutorial done.
+//  - BM_ResultSetup (goal: under 0.3 ms): the result of a won story level
+//    that is a new best set up again: the resource, gold and skill-point
+//    icons borrowed from the pool and stacked, the story report queued, the
+//    Continue rules read and its buttons styled.
+//  - BM_StoryVictoryEntryBuild (goal: under 0.2 ms): that result's normal
+//    entry sequence "InPopup" built: the dimmer, the victory banner with its
+//    three stars, the awards, the main-menu, Continue and Play again buttons.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/popups/PopupTemplates.h"
+#include "app/widgets/icons/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconResource.h"
+#include "combat/fight/GameManager.h"
+#include "combat/records/CurrentFight.h"
+#include "combat/records/StoryManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/RunWide.h"
+#include "engine/core/Transform.h"
+#include "engine/resources/Resources.h"
+#include "engine/testing/TestHost.h"
+#include "engine/tween/Tweens.h"
+#include "screens/clans/RequestManager.h"
+#include "screens/fight_entry/GameResultPopupController.h"
+#include "screens/fight_entry/GameResultPopupTweens.h"
+#include "state/SharedManager.h"
+#include "tests/support/HubBoot.h"
+#include "tests/support/ShippedCoreHost.h"
+#include "tests/support/TutorialProgressFake.h"
+
+namespace {
+
+using Quenthal::GameResultPopupController;
+
+constexpr double kGoalResultSetupUs = 300;
+
+class OpenHub {
+ public:
+  OpenHub() { reached = Quenthal::Testing::ReachHub(host); }
+  ~OpenHub() { Engine::RunWideState::Reset(); }
+
+  Engine::TestHost host{{.frameTime = 1.0f / 60}};
+  Quenthal::Testing::TutorialProgressFake tutorial{true, true};
+  bool reached = false;
+};
+
+// Three icons, the resource first, in the story column at x 700 from y 80
+// down by 100, and a Continue shown and working; empty when so.
+std::string StoryVictoryFault(const GameResultPopupController& result) {
+  if (result.usedItemIcons.size() != 3) return std::to_string(result.usedItemIcons.size()) + " icons";
+  if (!result.itemIconResources || result.usedItemIcons[0].Get() != result.itemIconResources->GetTransform())
+    return "the resource icon is not first";
+  for (size_t i = 0; i < 3; ++i) {
+    const Engine::Transform* icon = result.usedItemIcons[i].Get();
+    const Engine::Vector3 at = icon ? icon->LocalPosition() : Engine::Vector3{};
+    if (!icon || at.x != 700.0f || at.y != 80.0f - 100.0f * static_cast<float>(i)) return "an icon is out of place";
+  }
+  if (!result.storyModeContinueActive || !result.storyModeContinueEnabled) return "Continue is not offered";
+  return {};
+}
+
+void BM_ResultSetup(benchmark::State& state) {
+  OpenHub hub;
+  Engine::GameObject* made =
+      hub.reached ? Engine::Templates::Instantiate(std::string(Quenthal::kPopupTemplateFolder) + "VARNPopupGameResult")
+                  : nullptr;
+  auto* result = made ? made->GetComponent<GameResultPopupController>() : nullptr;
+  if (!result || !Quenthal::ItemIconManager::Instance()) {
+    state.SkipWithError("the hub did not open, or the result or the icon pool was not built");
+    return;
+  }
+  // The story's levels live in the cloud save: the core runs on the hub's host.
+  Quenthal::Testing::ShippedCoreHost core(hub.host);
+  if (!core.Started()) {
+    state.SkipWithError("the core did not start");
+    return;
+  }
+  Quenthal::SharedManager::IsOfflineGameMode = false;
+  Quenthal::SharedManager* shared = Quenthal::SharedManager::Instance();
+  Quenthal::StoryManager::SetLastPassedLevelMain(76);
+  if (shared) {
+    shared->SetCurrentArenaLevel(76);
+    shared->SetjustWinBestArena(true);
+  }
+  Quenthal::CurrentFight::CurrentGameType = Quenthal::GameType::ArenaBattle;
+  Quenthal::GameManager* fight = nullptr;
+  {
+    Engine::Runtime::BuildScope scope(hub.host.GetRuntime());
+    fight = Engine::GameObject::Create("GameManager")->AddComponent<Quenthal::GameManager>();
+    fight->SetEnabled(false);
+  }
+  fight->lastItemResourceType = Quenthal::ItemResourceType::Beast;
+  fight->justAchivedStars = 3;
+  using Location = Quenthal::EnumGameResultLocation;
+  if (const std::string fault = (result->Setup(Location::ArenaBattle, true, false), StoryVictoryFault(*result));
+      !fault.empty()) {
+    state.SkipWithError(("the result's set-up is wrong: " + fault).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    result->Setup(Location::ArenaBattle, true, false);
+    state.PauseTiming();
+    // Each set-up queues its story report; nothing answers them here.
+    Quenthal::RequestManager::QueuedScoreReports.clear();
+    state.ResumeTiming();
+  }
+  if (const std::string fault = StoryVictoryFault(*result); !fault.empty())
+    state.SkipWithError(("a repeated set-up left the result wrong: " + fault).c_str());
+  state.counters["goal_us"] = kGoalResultSetupUs;
+}
+BENCHMARK(BM_ResultSetup)->Unit(benchmark::kMicrosecond);
+
+void BM_StoryVictoryEntryBuild(benchmark::State& state) {
+  constexpr double kGoalEntryBuildUs = 200;
+  OpenHub hub;
+  Engine::GameObject* made =
+      hub.reached ? Engine::Templates::Instantiate(std::string(Quenthal::kPopupTemplateFolder) + "VARNPopupGameResult")
+                  : nullptr;
+  auto* result = made ? made->GetComponent<GameResultPopupController>() : nullptr;
+  Quenthal::GameResultPopupTweens* tweens = result ? result->tweensController.Get() : nullptr;
+  if (!tweens) {
+    state.SkipWithError("the hub did not open, or the result or its animation class was not built");
+    return;
+  }
+  Quenthal::CurrentFight::CurrentGameType = Quenthal::GameType::ArenaBattle;
+  Quenthal::GameManager* fight = nullptr;
+  {
+    Engine::Runtime::BuildScope scope(hub.host.GetRuntime());
+    fight = Engine::GameObject::Create("GameManager")->AddComponent<Quenthal::GameManager>();
+    fight->SetEnabled(false);
+  }
+  fight->justAchivedStars = 3;
+  result->Setup(Quenthal::EnumGameResultLocation::ArenaBattle, true, false);
+  // Continue and Play again beside the main-menu button, as after a replay.
+  result->storyModeContinueActive = true;
+  result->storyModePlayAgainActive = true;
+  const auto fault = [&]() -> const char* {
+    if (!Engine::Tweens::IsTweening(Quenthal::GameResultPopupTweens::kInPopupId)) return "no entry runs";
+    if (!tweens->containerResultVictory || !tweens->containerResultVictory->GetGameObject()->ActiveSelf())
+      return "the victory banner is hidden";
+    if (!tweens->buttonPlayAgain || !tweens->buttonPlayAgain->GetGameObject()->ActiveSelf())
+      return "the Play again button is hidden";
+    return nullptr;
+  };
+  tweens->InPopup({}, false);
+  if (const char* f = fault()) {
+    state.SkipWithError((std::string("the entry is wrong: ") + f).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    tweens->InPopup({}, false);
+    state.PauseTiming();
+    Engine::Tweens::Kill(Quenthal::GameResultPopupTweens::kInPopupId);
+    state.ResumeTiming();
+  }
+  tweens->InPopup({}, false);
+  if (const char* f = fault()) state.SkipWithError((std::string("a rebuilt entry is wrong: ") + f).c_str());
+  state.counters["goal_us"] = kGoalEntryBuildUs;
+}
+BENCHMARK(BM_StoryVictoryEntryBuild)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

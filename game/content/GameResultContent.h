@@ -1,0 +1,20 @@
+#pragma once
+// The fight result screen's template, "VARNPopupGameResult": the banner
+// (its own builder), the trophy and colosseum boxes under it, the raid's
+// clan-XP line, the place of the reward icons and, along the bottom, the five
+// buttons, named as the controller's fields ("ButtonGoToMainMenu", ...).
+// Pictures are the collection "GameResult" (resources/Sprites/FightEntry/Result/).
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Quenthal {
+
+inline constexpr const char* kGameResultCollection = "GameResult";
+
+// Adds the screen's controller, animation class and elements to a popup frame.
+void BuildGameResultContent(Engine::GameObject& root);
+void RegisterGameResultTemplate();
+
+}  // namespace Quenthal
