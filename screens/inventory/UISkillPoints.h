@@ -56,8 +56,6 @@ class UISkillPoints final : public ::Engine::Behaviour {
   // The marker of a level 1 to 3, else null.
   ::Engine::GameObject* Marker(int32_t level) const;
   Label* CostLabel(int32_t level) const;
-  // The id of a marker's grow-in tween.
-  static constexpr const char* TweenIdUpgradedPoint = "TweenUpgradedSkillPoint";
 };
 
 }  // namespace Quenthal
