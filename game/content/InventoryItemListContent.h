@@ -8,6 +8,8 @@
 // press and release bound. Pictures: the collection "InventoryList"
 // (resources/Sprites/Inventory/List*). The caller places the returned list's
 // object and calls InitSetup when its screen opens.
+// Debt: icons past the visible area are drawn, not clipped; the toolkit has
+// no clipping panel yet.
 
 namespace Engine {
 class GameObject;

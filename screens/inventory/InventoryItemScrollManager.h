@@ -14,7 +14,7 @@
 //   - Holding a scroll button moves the value ever faster until released;
 //     content that fits the visible area does not move, and the value stays
 //     within 0 to 1.
-// Main thread; instance is set when made and cleared when destroyed.
+// Main thread; Instance is set when made and cleared when destroyed.
 
 #include <array>
 #include <cstdint>
@@ -75,8 +75,6 @@ class InventoryItemScrollManager : public ::Engine::Behaviour,
 
   InventoryItemScrollManager();
   ~InventoryItemScrollManager() override;
-
-  static InventoryItemScrollManager* instance() { return Instance(); }
 
   // ---- Template parts (set by the template's builder) -----------------------------
   ::Engine::Handle<::Engine::Transform> endPointPositionVisibleArea;
