@@ -305,6 +305,18 @@ namespace {
 // Writes a value only when it differs in its bits: an unchanged pose leaves
 // the object's cached world values good.
 bool Differs(float a, float b) { return std::bit_cast<uint32_t>(a) != std::bit_cast<uint32_t>(b); }
+
+void Pose(AnimatedProperty property, float value, Vector3& position, float& turn, Vector3& scale) {
+  switch (property) {
+    case AnimatedProperty::PositionX: position.x = value; break;
+    case AnimatedProperty::PositionY: position.y = value; break;
+    case AnimatedProperty::PositionZ: position.z = value; break;
+    case AnimatedProperty::RotationZ: turn = value; break;
+    case AnimatedProperty::ScaleX: scale.x = value; break;
+    case AnimatedProperty::ScaleY: scale.y = value; break;
+    case AnimatedProperty::ScaleZ: scale.z = value; break;
+  }
+}
 }  // namespace
 
 void Animation::SampleStates() {
@@ -384,13 +396,30 @@ void Animation::SampleStates() {
     for (int property = 0; property < kAnimatedPropertyCount; ++property) {
       const int32_t head = w.head[property];
       if (head < 0) continue;
-      group.clear();
-      bool mixed = false;
-      for (int32_t i = head; i >= 0; i = parts[static_cast<size_t>(i)].next) {
-        if (parts[static_cast<size_t>(i)].layer != parts[static_cast<size_t>(head)].layer) mixed = true;
-        group.push_back(i);
-      }
       w.head[property] = w.tail[property] = -1;
+      // Mostly every part is of one layer: blended straight from the list,
+      // with the same sums in the same order as the general case below.
+      const int headLayer = parts[static_cast<size_t>(head)].layer;
+      bool mixed = false;
+      float oneLayerWeight = 0;
+      for (int32_t i = head; i >= 0 && !mixed; i = parts[static_cast<size_t>(i)].next) {
+        mixed = parts[static_cast<size_t>(i)].layer != headLayer;
+        oneLayerWeight += parts[static_cast<size_t>(i)].weight;
+      }
+      if (!mixed) {
+        const float scale = oneLayerWeight > 1.0f ? 1.0f / oneLayerWeight : 1.0f;
+        float sum = 0, total = 0;
+        for (int32_t i = head; i >= 0; i = parts[static_cast<size_t>(i)].next) {
+          const Contribution& c = parts[static_cast<size_t>(i)];
+          sum += c.value * c.weight * scale;
+          total += c.weight * scale;
+        }
+        if (total <= 0) continue;
+        Pose(static_cast<AnimatedProperty>(property), sum / total, p, turn, sc);
+        continue;
+      }
+      group.clear();
+      for (int32_t i = head; i >= 0; i = parts[static_cast<size_t>(i)].next) group.push_back(i);
       // A handful of parts: a stable insertion sort in place, without the
       // buffer a library stable sort asks the heap for each time.
       if (mixed)
@@ -419,16 +448,7 @@ void Animation::SampleStates() {
         i = j;
       }
       if (total <= 0) continue;
-      const float value = sum / total;
-      switch (static_cast<AnimatedProperty>(property)) {
-        case AnimatedProperty::PositionX: p.x = value; break;
-        case AnimatedProperty::PositionY: p.y = value; break;
-        case AnimatedProperty::PositionZ: p.z = value; break;
-        case AnimatedProperty::RotationZ: turn = value; break;
-        case AnimatedProperty::ScaleX: sc.x = value; break;
-        case AnimatedProperty::ScaleY: sc.y = value; break;
-        case AnimatedProperty::ScaleZ: sc.z = value; break;
-      }
+      Pose(static_cast<AnimatedProperty>(property), sum / total, p, turn, sc);
     }
     w.touched = false;
     if (Differs(p.x, p0.x) || Differs(p.y, p0.y) || Differs(p.z, p0.z)) t->SetLocalPosition(p);

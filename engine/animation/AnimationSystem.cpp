@@ -21,11 +21,13 @@ void AnimationSystem::OnAnimation() {
   const TimeState& time = runtime_.GetTime();
   const size_t count = entries_.size();  // later additions wait for the next frame
   for (size_t i = 0; i < count; ++i) {
-    const Entry entry = entries_[i];
-    Behaviour* owner = entry.owner.Get();
+    // Plain pointers, read before the call: the list may grow (and move)
+    // during it, and copying the entry's handle would cost a shared count.
+    Behaviour* owner = entries_[i].owner.Get();
+    AnimationTicker* ticker = entries_[i].ticker;
     if (!owner || !owner->IsActiveAndEnabled() || owner->IsBeingDestroyed()) continue;
-    const float dt = entry.ticker->UsesUnscaledTime() ? time.unscaledDeltaTime : time.deltaTime;
-    Guarded("animation", [&] { entry.ticker->AdvanceAnimation(dt); });
+    const float dt = ticker->UsesUnscaledTime() ? time.unscaledDeltaTime : time.deltaTime;
+    Guarded("animation", [&] { ticker->AdvanceAnimation(dt); });
   }
 }
 
