@@ -83,13 +83,20 @@ void RadialSprite::SetVisibleAmount(float amount) {
   const float clamped = Engine::Mathf::Clamp01(std::isnan(amount) ? 0.0f : amount);
   if (clamped == _visibleAmount) return;
   _visibleAmount = clamped;
-  UpdateGeometry();
+  GeometryMoved();
 }
 
 void RadialSprite::SetRotationDirection(Direction direction) {
   if (direction == _rotationDirection) return;
   _rotationDirection = direction;
-  UpdateGeometry();
+  GeometryMoved();
+}
+
+void RadialSprite::GeometryMoved() {
+  if (!CurrentSprite()) return;
+  layoutPending_ = true;
+  MeshMoved();
+  UpdateCollider();
 }
 
 void RadialSprite::SetCreateBoxCollider(bool create) {
@@ -112,7 +119,8 @@ void RadialSprite::Awake() {
     ForceBuild();
 }
 
-void RadialSprite::LayoutGeometry() {
+void RadialSprite::LayoutGeometry() const {
+  layoutPending_ = false;
   const Engine::SpriteDefinition* d = CurrentSprite();
   if (!d) return;
   Vector3 scale = Scale();
@@ -130,7 +138,7 @@ void RadialSprite::LayoutGeometry() {
   ++geometryBuilds_;
 }
 
-void RadialSprite::ClipGeometry() {
+void RadialSprite::ClipGeometry() const {
   const float hidden = 1.0f - _visibleAmount;
   if (hidden <= 0) return;
   const Quadrant* order = _rotationDirection == Direction::Clockwise ? kClockwise : kCounterClockwise;
@@ -198,6 +206,7 @@ void RadialSprite::Build() {
 
 void RadialSprite::BuildMesh(Engine::Mesh& mesh) const {
   if (!CurrentSprite()) return;
+  Settle();
   mesh.name = "RadialSprite";
   WriteGeometry(mesh);
   WriteColors(mesh);

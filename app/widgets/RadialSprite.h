@@ -8,7 +8,9 @@
 // RadialFill::CutPoint; a moved vertex takes the UV interpolated along its
 // edge, so the picture does not stretch. The object is given a MeshFilter
 // and MeshRenderer when it lacks them: the window draws the sprite through
-// its mesh.
+// its mesh. A changed amount or direction is laid out when the mesh or the
+// bounds are next read, so a clock that moves every frame costs nothing
+// where nothing draws it.
 
 #include <array>
 #include <cstdint>
@@ -53,7 +55,7 @@ class RadialSprite final : public Engine::Sprite {
   RadialSprite();
 
   float VisibleAmount() const { return _visibleAmount; }
-  // Clamped to 0..1; rebuilds the geometry only when the value changed.
+  // Clamped to 0..1; the geometry follows only when the value changed.
   void SetVisibleAmount(float amount);
   Direction RotationDirection() const { return _rotationDirection; }
   void SetRotationDirection(Direction direction);
@@ -71,8 +73,14 @@ class RadialSprite final : public Engine::Sprite {
 
   // How many times the geometry was laid out.
   uint64_t GeometryBuilds() const { return geometryBuilds_; }
-  Engine::Vector3 BoundsCenter() const { return boundsCenter; }
-  Engine::Vector3 BoundsExtents() const { return boundsExtents; }
+  Engine::Vector3 BoundsCenter() const {
+    Settle();
+    return boundsCenter;
+  }
+  Engine::Vector3 BoundsExtents() const {
+    Settle();
+    return boundsExtents;
+  }
 
  protected:
   void Awake() override;
@@ -81,25 +89,33 @@ class RadialSprite final : public Engine::Sprite {
 
  private:
   // The full grid, then the hidden sector moved onto the cut.
-  void LayoutGeometry();
-  void ClipGeometry();
+  void LayoutGeometry() const;
+  void ClipGeometry() const;
+  // Lays out a change of amount or direction not laid out yet.
+  void Settle() const {
+    if (layoutPending_) LayoutGeometry();
+  }
+  // A change of amount or direction: laid out when next read.
+  void GeometryMoved();
   void WriteGeometry(Engine::Mesh& mesh) const;
   void WriteColors(Engine::Mesh& mesh) const;
 
-  std::array<Engine::Vector2, RadialSpriteGeomGen::VertexCount> meshUvs{};
-  std::array<Engine::Vector3, RadialSpriteGeomGen::VertexCount> meshVertices{};
+  // The laid-out grid; mutable as reads lay out a pending change.
+  mutable std::array<Engine::Vector2, RadialSpriteGeomGen::VertexCount> meshUvs{};
+  mutable std::array<Engine::Vector3, RadialSpriteGeomGen::VertexCount> meshVertices{};
   std::array<Engine::Color32, RadialSpriteGeomGen::VertexCount> meshColors{};
-  std::array<Engine::Vector3, RadialSpriteGeomGen::VertexCount> meshNormals{};
-  std::array<Engine::Vector4, RadialSpriteGeomGen::VertexCount> meshTangents{};
+  mutable std::array<Engine::Vector3, RadialSpriteGeomGen::VertexCount> meshNormals{};
+  mutable std::array<Engine::Vector4, RadialSpriteGeomGen::VertexCount> meshTangents{};
   bool _createBoxCollider = false;
   Direction _rotationDirection = Direction::Clockwise;
   float _visibleAmount = 1;
-  Engine::Vector3 boundsCenter{};
-  Engine::Vector3 boundsExtents{};
+  mutable Engine::Vector3 boundsCenter{};
+  mutable Engine::Vector3 boundsExtents{};
+  mutable bool layoutPending_ = false;
   Engine::Handle<Engine::MeshFilter> meshFilter_;
   Engine::Handle<Engine::MeshRenderer> renderer_;
   Engine::Handle<Engine::BoxCollider> boxCollider_;
-  uint64_t geometryBuilds_ = 0;
+  mutable uint64_t geometryBuilds_ = 0;
 };
 
 }  // namespace Quenthal

@@ -707,8 +707,10 @@ struct WindowRenderer::Impl {
       const Drawable& d = drawables[i];
       const int clip = ClipOf(d.transform);
       if (d.filter && d.filter->mesh && d.meshRenderer) {
-        if (d.meshRenderer->IsActiveAndEnabled() && (!d.sprite || d.sprite->IsActiveAndEnabled()))
+        if (d.meshRenderer->IsActiveAndEnabled() && (!d.sprite || d.sprite->IsActiveAndEnabled())) {
+          if (d.sprite) d.sprite->GetMesh();  // lays out geometry moved since it was last drawn
           GatherMesh(*d.filter->mesh, *d.meshRenderer, d.sprite, *d.transform, clip);
+        }
       } else if (d.sprite && d.sprite->IsActiveAndEnabled()) {
         GatherSprite(*d.sprite, *d.transform, d.spriteKind, clip);
       }

@@ -94,6 +94,10 @@ class Sprite : public Behaviour {
   // The sprite's mesh, made on first use, for subclasses that lay it out
   // themselves.
   Mesh& MutableMesh();
+  // The mesh is laid out again (BuildMesh) when next asked for, with no
+  // rebuild: for geometry that moves every frame and is drawn far less
+  // often. The window asks a sprite for its mesh before drawing its filter.
+  void MeshMoved() { meshStale_ = true; }
   // Appends a quad (vertices lower-left, lower-right, upper-left,
   // upper-right) facing the viewer.
   static void AppendQuad(Mesh& mesh, Rect r, float u0, float v0, float u1, float v1, Color32 color);

@@ -1,7 +1,7 @@
 // Sprite quads are laid out only where something draws them. A headless
-// fight lays out none: its sprites change colour, picture and flip all
-// fight long, and every change is kept as state for a renderer that never
-// comes. In the window the fight looks the same whether or not every
+// fight lays out none: its sprites change colour, picture and flip, and its
+// cool-down clocks turn, all fight long, and every change is kept as state
+// for a renderer that never comes. In the window the fight looks the same whether or not every
 // sprite's mesh is laid out on every frame.
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/widgets/RadialSprite.h"
 #include "combat/fight/GameManager.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -36,6 +37,21 @@ uint64_t SpriteRebuilds(const Engine::Runtime& runtime) {
   for (const Engine::GameObject* object : runtime.AllGameObjects())
     for (const Engine::Sprite* sprite : object->GetComponents<Engine::Sprite>()) sum += sprite->BuildVersion();
   return sum;
+}
+
+// Layouts and visible amounts of every radial clock alive now, summed.
+struct Clocks {
+  uint64_t layouts = 0;
+  double amounts = 0;
+};
+Clocks RadialClocks(const Engine::Runtime& runtime) {
+  Clocks clocks;
+  for (const Engine::GameObject* object : runtime.AllGameObjects())
+    for (const RadialSprite* clock : object->GetComponents<RadialSprite>()) {
+      clocks.layouts += clock->GeometryBuilds();
+      clocks.amounts += clock->VisibleAmount();
+    }
+  return clocks;
 }
 
 // Lays out every sprite's mesh late in each frame, before the frame is drawn.
@@ -72,6 +88,7 @@ TEST_F(FightSpriteQuads, AHeadlessFightChangesItsSpritesButLaysOutNoQuads) {
   host.Step(2);
   const uint64_t quads = Engine::Sprite::QuadsBuilt();
   const uint64_t rebuilds = SpriteRebuilds(host.GetRuntime());
+  const Clocks clocks = RadialClocks(host.GetRuntime());
   // Ten seconds: the countdown, the fighters' entrance and the first blows.
   host.Step(600);
   const GameManager* fight = GameManager::Instance();
@@ -79,6 +96,10 @@ TEST_F(FightSpriteQuads, AHeadlessFightChangesItsSpritesButLaysOutNoQuads) {
   EXPECT_TRUE(fight->isGameStarted);
   EXPECT_GT(SpriteRebuilds(host.GetRuntime()), rebuilds) << "the fight changed no sprite: the check proves nothing";
   EXPECT_EQ(Engine::Sprite::QuadsBuilt(), quads);
+  // The skill buttons' cool-down clocks turn, and lay out nothing.
+  const Clocks after = RadialClocks(host.GetRuntime());
+  EXPECT_NE(after.amounts, clocks.amounts) << "no clock turned: the check proves nothing";
+  EXPECT_EQ(after.layouts, clocks.layouts);
 }
 
 // Four seconds of the seed-7 fight in the window, as its last frame shows.

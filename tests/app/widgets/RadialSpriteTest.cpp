@@ -155,14 +155,25 @@ TEST_F(RadialSpriteTest, MovedVerticesKeepThePictureUnstretched) {
   EXPECT_EQ(M().vertices[15].x, 20);
 }
 
-TEST_F(RadialSpriteTest, OnlyChangesRebuildTheGeometry) {
+TEST_F(RadialSpriteTest, OnlyChangesRebuildTheGeometryAndOnlyWhenRead) {
   const uint64_t before = sprite->GeometryBuilds();
+  // Moved every frame where nothing draws: nothing is laid out.
+  for (float amount : {0.9f, 0.7f, 0.4f}) sprite->SetVisibleAmount(amount);
+  EXPECT_EQ(sprite->GeometryBuilds(), before);
+  M();
+  EXPECT_EQ(sprite->GeometryBuilds(), before + 1);
   sprite->SetVisibleAmount(0.4f);
-  sprite->SetVisibleAmount(0.4f);
+  M();
   EXPECT_EQ(sprite->GeometryBuilds(), before + 1);
   sprite->SetRotationDirection(Direction::Clockwise);
+  M();
   EXPECT_EQ(sprite->GeometryBuilds(), before + 1);
   sprite->SetRotationDirection(Direction::CounterClockwise);
+  // The bounds read lays the change out as the mesh does.
+  const Engine::Vector3 extents = sprite->BoundsExtents();
+  EXPECT_GT(extents.x, 0.0f);
+  EXPECT_EQ(sprite->GeometryBuilds(), before + 2);
+  M();
   EXPECT_EQ(sprite->GeometryBuilds(), before + 2);
 
   // A colour change refills the colours of the same clipped grid.
