@@ -92,6 +92,8 @@ void BuildPassiveTree(SkillsPopupController& c, SkillsPopupTweens& tweens, Engin
   float length = 0;
   for (const auto& [threshold, skills] : groups)
     length += kTreeGroupGap + kTreeColumn * static_cast<float>((skills.size() + 2) / 3);
+  // The first group is open from the start: no separator, no gap before it.
+  length -= kTreeGroupGap;
   Engine::UIScrollArea* area = ListArea("ScrollableAreaPassive", panel, length + kTreeGroupGap);
   c.scrollableAreaPassive = area;
   Engine::Transform* content = area->contentContainer.Get();
@@ -100,7 +102,7 @@ void BuildPassiveTree(SkillsPopupController& c, SkillsPopupTweens& tweens, Engin
   bool first = true;
   for (const auto& [threshold, skills] : groups) {
     const float separatorX = x + kTreeGroupGap / 2;
-    x += kTreeGroupGap;
+    if (!first) x += kTreeGroupGap;
     UISkillController* firstTile = nullptr;
     for (size_t i = 0; i < skills.size(); ++i) {
       SkillTileSpec spec;
@@ -117,7 +119,6 @@ void BuildPassiveTree(SkillsPopupController& c, SkillsPopupTweens& tweens, Engin
       c.skillsPassive.emplace_back(tile);
     }
     x += kTreeColumn * static_cast<float>((skills.size() + 2) / 3);
-    // The first group is open from the start and needs no separator.
     if (!first) tweens.groupSeparators.emplace_back(BuildSkillGroupSeparator(content, {separatorX, 0, 0}, firstTile));
     first = false;
   }
