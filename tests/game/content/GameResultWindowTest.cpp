@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "app/popups/VARNPopupManager.h"
+#include "balance/calculator/LevelRewards.h"
+#include "combat/fight/GameManager.h"
+#include "combat/records/CurrentFight.h"
+#include "combat/records/StoryManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/RunWide.h"
+#include "engine/platform/DesktopWindow.h"
+#include "engine/scene/SceneManager.h"
+#include "game/content/PopupPrefabs.h"
+#include "game/content/UIAtlases.h"
+#include "game/content/VARNManagers.h"
+#include "screens/fight_entry/GameResultPopupController.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "state/SharedManager.h"
+#include "tests/support/RemoteParametersFake.h"
+#include "tests/support/ShippedCoreHost.h"
+#include "tests/support/ShippedIconPool.h"
+#include "tests/support/StoryProgressSave.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+Rgb Channels(uint32_t rgba) {
+  return {static_cast<int>((rgba >> 24) & 0xFF), static_cast<int>((rgba >> 16) & 0xFF),
+          static_cast<int>((rgba >> 8) & 0xFF)};
+}
+
+// A new best story level won, as the player sees the result once its entry
+// is over: the banner up top and, along the bottom, Play again and Continue
+// in green either side of the yellow main-menu button. The picture is kept
+// in the test temp folder for a look.
+TEST(GameResultWindow, AStoryVictoryOffersPlayAgainAndContinueInGreenBesideTheMenu) {
+  using namespace Quenthal;
+  auto& display = Testing::VirtualDisplay::Shared();
+  ASSERT_TRUE(display.Available()) << display.Error();
+  Testing::RemoteParametersFake remote;
+  Testing::ShippedCoreHost core{{.frameTime = 0.05f}};
+  ASSERT_TRUE(core.Started());
+  Engine::TestHost& host = core.Host();
+  auto window = Engine::DesktopWindow::Open(
+      host.GetRuntime(), {.width = 1280, .height = 720, .title = "result", .vsync = false, .sound = false});
+  ASSERT_NE(window, nullptr);
+  RegisterUIAtlases();
+  RegisterPopupTemplates();
+  Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("FightScene"));
+  Engine::GameObject* managers = Engine::GameObject::Create(kVARNManagers);
+  BuildPopupManagers(*managers);
+  auto* popups = managers->GetComponent<VARNPopupManager>();
+  auto* shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
+  auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
+  Engine::GameObject::Create("Rewards")->AddComponent<GMCalculator::LevelRewards>();
+  Testing::MakeShippedIconPool();
+  GameManager* fight = nullptr;
+  {
+    Engine::Runtime::BuildScope scope(host.GetRuntime());
+    fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    fight->SetEnabled(false);
+  }
+  host.Step();
+  tutorial->currentTutorialFightAndInventoryStep = EnumTutorialFightAndInventoryStep::Finished;
+  CurrentFight::CurrentGameMode = GameMode::SinglePlayer;
+  CurrentFight::CurrentGameType = GameType::ArenaBattle;
+  shared->SetCurrentArenaLevel(22);
+  StoryManager::SetLastPassedLevelMain(22);
+  Testing::SetRewardLevel(22);
+  shared->SetjustWinBestArena(true);
+  fight->justAchivedStars = 2;
+
+  popups->ShowGameResultsPopup(EnumGameResultLocation::ArenaBattle, true, false);
+  host.StepSeconds(8);
+  const Engine::WindowPixels shown = window->ReadPixels();
+  const std::filesystem::path shot = std::filesystem::path(testing::TempDir()) / "popup_game_result.png";
+  EXPECT_TRUE(window->WriteScreenshot(shot));
+
+  ASSERT_EQ(shown.width, 1280);
+  // The buttons' row stands 258 below the middle; Play again 174 left of it,
+  // Continue 174 right, both read above their captions.
+  const int row = 360 + 258 - 20;
+  const Rgb again = Channels(shown.At(640 - 174 - 60, row));
+  const Rgb next = Channels(shown.At(640 + 174 + 60, row));
+  const Rgb menu = Channels(shown.At(640 - 60, row));
+  EXPECT_GT(again.g, again.r + 40) << "Play again is green";
+  EXPECT_GT(next.g, next.r + 40) << "Continue is green";
+  EXPECT_GT(menu.r, menu.b + 60) << "the menu is yellow";
+  EXPECT_GT(menu.g, menu.b + 40);
+  host.GetRuntime().Shutdown();
+  Engine::RunWideState::Reset();
+}
+
+}  // namespace
