@@ -166,35 +166,28 @@ void UIHeroStatisticSingle::PrepareStatistic() {
   GetGameObject()->SetActive(false);
 }
 
-void UIHeroStatisticSingle::ShowStatistic(float delay) {
-  // Activating first: becoming active resets the row's look.
-  const bool stopped = Tweens::Kill(HideTweenId()) > 0;
-  GetGameObject()->SetActive(true);
-  if (!stopped) SetAlphas(0);
-  Tweens::Kill(ShowTweenId());
-  Tweens::NewSequence()
-      .AppendInterval(delay)
-      .Append(SpriteAlphaTween(spriteIconBackground, 1, FadeSeconds).SetEase(Ease::InOutSine))
-      .Join(SpriteAlphaTween(spriteIconStatistic, 1, FadeSeconds).SetEase(Ease::InOutSine))
-      .Join(LabelAlphaTween(labelStatisticValue, 1, FadeSeconds).SetEase(Ease::InOutSine))
-      .SetId(ShowTweenId())
-      .SetTarget(this);
-}
+void UIHeroStatisticSingle::ShowStatistic(float delay) { Fade(1, delay); }
 
-void UIHeroStatisticSingle::HideStatistic(float delay) {
-  const bool stopped = Tweens::Kill(ShowTweenId()) > 0;
-  // Shown, so the fade is seen.
+void UIHeroStatisticSingle::HideStatistic(float delay) { Fade(0, delay); }
+
+void UIHeroStatisticSingle::Fade(float to, float delay) {
+  const bool showing = to > 0;
+  const std::string id = showing ? ShowTweenId() : HideTweenId();
+  // The opposite fade stops where it is, so the row fades on from there.
+  const bool stopped = Tweens::Kill(showing ? HideTweenId() : ShowTweenId()) > 0;
+  // Activating first: becoming active resets the row's look. Shown while it
+  // hides too, so that fade is seen.
   GetGameObject()->SetActive(true);
-  if (!stopped) SetAlphas(1);
-  Tweens::Kill(HideTweenId());
-  Tweens::NewSequence()
-      .AppendInterval(delay)
-      .Append(SpriteAlphaTween(spriteIconBackground, 0, FadeSeconds).SetEase(Ease::InOutSine))
-      .Join(SpriteAlphaTween(spriteIconStatistic, 0, FadeSeconds).SetEase(Ease::InOutSine))
-      .Join(LabelAlphaTween(labelStatisticValue, 0, FadeSeconds).SetEase(Ease::InOutSine))
-      .SetId(HideTweenId())
-      .SetTarget(this)
-      .OnComplete([this] { GetGameObject()->SetActive(false); });
+  if (!stopped) SetAlphas(1 - to);
+  Tweens::Kill(id);
+  ::Engine::Sequence fade = Tweens::NewSequence()
+                                .AppendInterval(delay)
+                                .Append(SpriteAlphaTween(spriteIconBackground, to, FadeSeconds).SetEase(Ease::InOutSine))
+                                .Join(SpriteAlphaTween(spriteIconStatistic, to, FadeSeconds).SetEase(Ease::InOutSine))
+                                .Join(LabelAlphaTween(labelStatisticValue, to, FadeSeconds).SetEase(Ease::InOutSine))
+                                .SetId(id)
+                                .SetTarget(this);
+  if (!showing) fade.OnComplete([this] { GetGameObject()->SetActive(false); });
 }
 
 }  // namespace Quenthal

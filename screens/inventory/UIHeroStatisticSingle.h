@@ -85,6 +85,8 @@ class UIHeroStatisticSingle final : public ::Engine::Behaviour {
   void CountTo(float start, float value, bool isPercentage);
   void WriteValue(float value, bool isPercentage);
   void SetAlphas(float alpha);
+  // To alpha 1 (show) or 0 (hide, then the row goes inactive) after delay.
+  void Fade(float to, float delay);
 
   ::Engine::Tween count_;
   ::Engine::Tween colour_;
