@@ -233,7 +233,9 @@ void InventoryItemScrollManager::SetIconsInScroll() {
   }
   ::Engine::Transform* parent = container.Get();
   const bool tutorialIcon = TutorialProgress::NewItemStep() == EnumTutorialNewItem::Unlocked;
-  const size_t count = std::min(itemsInScroll.size(), static_cast<size_t>(MaxIcons));
+  size_t count = std::min(itemsInScroll.size(), static_cast<size_t>(MaxIcons));
+  // The pool lends in turn: past its size it would hand out a placed icon again.
+  if (icons) count = std::min(count, icons->itemsIcon.size() + (tutorialIcon ? 1 : 0));
   size_t placed = 0;
   for (size_t k = 0; icons && k < count; ++k) {
     const bool useTutorial = k == 0 && tutorialIcon;

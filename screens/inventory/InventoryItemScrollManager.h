@@ -9,7 +9,7 @@
 //     reorders that list, so the next inventory save keeps the order.
 //   - Icons are borrowed from the shared icon pool (ItemIconManager) and
 //     every pooled icon is hidden before a rebuild; the list makes no icon,
-//     and at most MaxIcons are placed.
+//     and at most MaxIcons are placed, never more than the pool holds.
 //   - Each order's comparer is made on its first use and kept.
 //   - Holding a scroll button moves the value ever faster until released;
 //     content that fits the visible area does not move, and the value stays

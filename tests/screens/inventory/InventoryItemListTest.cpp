@@ -322,6 +322,24 @@ TEST_F(InventoryItemListLong, AtMostAHundredIconsArePlaced) {
   EXPECT_EQ(shown, 100u);
 }
 
+class InventoryItemListSmallPool : public ItemListFixture {
+ protected:
+  int32_t PoolSize() const override { return 3; }
+};
+
+TEST_F(InventoryItemListSmallPool, ARowLongerThanThePoolShowsAsManyIconsAsThePoolHoldsEachOnce) {
+  int32_t index = 0;
+  for (R rarity : {R::Common, R::Rare, R::Epic, R::Legendary, R::Mythic}) Add(C::Mage, T::Armor, rarity, 1, 0, ++index);
+  list->RefreshItemsCount();
+  list->SetClassFilter(C::Mage, true);
+  EXPECT_EQ(list->itemsInScroll.size(), 5u);
+  ASSERT_EQ(list->iconsInScroll.size(), 3u);
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(list->iconsInScroll[k]->jsonEntity, list->itemsInScroll[k]) << "icon " << k << " shows its own item";
+    EXPECT_NEAR(list->iconsInScroll[k]->GetTransform()->LocalPosition().x, (k * 166.0f + 90) * 0.77f, 1e-3f);
+  }
+}
+
 // ================================================================ scroll
 
 class InventoryItemListScroll : public ItemListFixture {
