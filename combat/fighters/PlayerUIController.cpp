@@ -161,10 +161,11 @@ void PlayerUIController::Wear(const JsonEntity_Item& entry, bool playBlink, bool
                 entry.EnchantmentType, entry.EnchantmentLevel, data, entry.ItemLevel, playBlink);
       break;
   }
-  // Debt: the rigs carry no equip particles yet, so fromUnequip has nothing
-  // to hold back.
-  (void)fromUnequip;
-  if (SkeletonController* rig = Skeleton.Get()) rig->SetupEnchantments();
+  if (SkeletonController* rig = Skeleton.Get()) {
+    // A piece put back on as another one came off shows no burst.
+    if (!fromUnequip) rig->PlayEquipEffects(entry.Type);
+    rig->SetupEnchantments();
+  }
 }
 
 void PlayerUIController::ShowShadow(bool shown) {

@@ -405,6 +405,7 @@ void SkeletonController::Start() {
 void SkeletonController::StartMenuRig() {
   if (Engine::GameObject* ground = GroundEffectsContainer.Get()) Engine::Object::Destroy(ground);
   if (DamageDisplayController* display = damageDisplay.Get()) display->GetGameObject()->SetActive(false);
+  PlaceEquipEffects();
 }
 
 void SkeletonController::StartFightRig() {

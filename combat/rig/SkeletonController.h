@@ -19,6 +19,7 @@
 //   skill use ...................................... SkeletonControllerSkillUse.cpp
 //   enchantments and effect reactions .............. SkeletonControllerEnchantments.cpp
 //   animation layer, idle and the victory pose ...... SkeletonControllerAnimation.cpp
+//   a menu rig's equip effects ...................... SkeletonControllerEquipEffects.cpp
 
 #include <array>
 #include <cstdint>
@@ -31,6 +32,7 @@
 
 #include "balance/types/EnumClass.h"
 #include "balance/types/EnumSkeleton.h"
+#include "balance/types/ItemEnums.h"
 #include "combat/records/EnumArmorPartType.h"
 #include "combat/records/EnumAttackType.h"
 #include "combat/records/EnumGender.h"
@@ -69,6 +71,7 @@ namespace Quenthal {
 class CharacterBase;
 struct RigTable;
 class DamageDisplayController;
+class RigEquipEffect;
 class WeaponController;
 class SkillController;
 enum class CharacterInputFlags : uint8_t;
@@ -129,6 +132,20 @@ class SkeletonController : public Engine::Behaviour {
   bool playerInUI = false;
   Engine::Handle<CharacterBase> ReferencedCharacter;
   float defaultIndicatorYPosition = 0;
+
+  // ---- a menu rig's equip effects ----
+  // Placed and set up on a menu rig's first frame when the content has the
+  // effect's template (the head always, the additional weapon and the right
+  // hand only for classes that carry one there); empty on a fight rig.
+  Engine::Handle<RigEquipEffect> head_Particles;
+  Engine::Handle<RigEquipEffect> body_Particles;
+  Engine::Handle<RigEquipEffect> leftHand_Particles;
+  Engine::Handle<RigEquipEffect> additionalWeapon_Particles;
+  Engine::Handle<RigEquipEffect> rightHand_Particles;
+  // The bursts of a piece put on: a helmet the head's, armour the body's, a
+  // weapon the left hand's and the additional weapon's, additional gear the
+  // right hand's; each only when present.
+  void PlayEquipEffects(EnumItemType type) const;
   // Stores the class and outfit, gives the Mage and the Reaper their right
   // weapon depth, applies the facing again with the tables and loads the
   // clip set.
@@ -724,6 +741,8 @@ class SkeletonController : public Engine::Behaviour {
  private:
   void StartFightRig();
   void StartMenuRig();
+  // Places the equip effects from their template and sets them up.
+  void PlaceEquipEffects();
   void TagColliders();
   // The per-frame duties after the actions' own timers.
   void UpdateDuties(float dt);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/content/HeroTooltipContent.h"
+#include "game/content/InventoryContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SkillsContent.h"
 #include "screens/heroes/BuyRandomSkinPopupController.h"
@@ -11,22 +12,15 @@
 #include "screens/heroes/ProfileAvatarPopupController.h"
 #include "screens/heroes/SkinsSelectionPopupController.h"
 #include "screens/heroes/SwapCharacterInventoryPopupController.h"
-#include "screens/inventory/InventoryItemScrollManager.h"
-#include "screens/inventory/InventoryPopupControllerNew.h"
 #include "screens/inventory/ItemDetailsPopupController.h"
 #include "screens/inventory/SkillsPopupController.h"
 
 namespace Quenthal {
 
 void RegisterItemHeroPopupTemplates() {
-  // The scroll first: the screen hides itself as soon as it is made.
-  RegisterPopupTemplate("VARNPopupInventory", TitledPanel("ID_INVENTORY", 1100, 620, false),
-                        [](Engine::GameObject& root) {
-                          Engine::GameObject* scroll = Engine::GameObject::Create("ItemScroll", root.GetTransform());
-                          scroll->SetLayer(kUILayer);
-                          auto* items = scroll->AddComponent<InventoryItemScrollManager>();
-                          root.AddComponent<InventoryPopupControllerNew>()->scrollManager = items;
-                        });
+  RegisterPopupTemplate(kInventoryTemplateName, InventoryPopupFrame(), BuildInventoryPopup);
+  // The hub heroes' equip effects, which their rigs place on their first frame.
+  RegisterEquipEffectTemplates();
   RegisterPopupTemplate("VARNPopupItemDetailsNew", TitledPanel("ID_ITEM_DETAILS", 800, 560, false),
                         ScreenPair<ItemDetailsPopupController, ItemDetailsPopupTweens>());
   RegisterPopupTemplate(kSkillsPopupTemplate, SkillsPopupFrame(), BuildSkillsPopup);

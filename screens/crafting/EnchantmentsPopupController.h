@@ -1,10 +1,14 @@
 #pragma once
 // The enchanting screen: its controller and its entry animation. For now the
-// set-up hooks the back action; the books, the top-bar currencies and the
-// enchanting itself come with the screen.
-// Main thread.
+// set-up hooks the back action and the screen shows its item list and books'
+// table (set by its template) to the screens that reach them; the books, the
+// top-bar currencies and the enchanting itself come with the screen.
+// Main thread; Instance is set when created and cleared when destroyed.
 
+#include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/crafting/UIEnchantedItemsController.h"
 
 namespace Quenthal {
 
@@ -14,6 +18,11 @@ class EnchantmentsPopupTweens final : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction);
 };
 
-class EnchantmentsPopupController final : public ScreenController<EnchantmentsPopupTweens> {};
+class EnchantmentsPopupController final : public ScreenController<EnchantmentsPopupTweens>,
+                                          public ::Engine::SceneSingleton<EnchantmentsPopupController> {
+ public:
+  ::Engine::Handle<UIEnchantedItemsController> enchantedItemsController;
+  ::Engine::Handle<UIEnchantmentController> enchantmentController;
+};
 
 }  // namespace Quenthal

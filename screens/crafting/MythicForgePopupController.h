@@ -1,10 +1,15 @@
 #pragma once
 // The mythic forge: its controller and its entry animation. For now the
-// set-up hooks the back action; the legendary items ready for the forge, the
-// top-bar currencies and the collected resources come with the forge.
-// Main thread.
+// set-up hooks the back action and the forge shows its item list
+// (mythicItemsController, set by its template) to the item details; the
+// legendary items ready for the forge, the top-bar currencies and the
+// collected resources come with the forge.
+// Main thread; Instance is set when created and cleared when destroyed.
 
+#include "engine/core/Handle.h"
+#include "engine/core/SceneSingleton.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/crafting/UIMythicItemsController.h"
 
 namespace Quenthal {
 
@@ -14,6 +19,11 @@ class MythicForgePopupTweens final : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction);
 };
 
-class MythicForgePopupController final : public ScreenController<MythicForgePopupTweens> {};
+class MythicForgePopupController final : public ScreenController<MythicForgePopupTweens>,
+                                         public ::Engine::SceneSingleton<MythicForgePopupController> {
+ public:
+  static MythicForgePopupController* instance() { return Instance(); }
+  ::Engine::Handle<UIMythicItemsController> mythicItemsController;
+};
 
 }  // namespace Quenthal

@@ -1,7 +1,8 @@
 #pragma once
 // The talisman selection: its controller and its entry animation. For now
-// the set-up hooks the back action; the talisman buttons and the woven
-// background come with the screen.
+// the set-up hooks the back action and, as the screen hides, the inventory
+// screen shows the talisman its hero wears now; the talisman buttons and the
+// woven background come with the screen.
 // Main thread.
 
 #include "screens/ScreenStandIn.h"
@@ -14,6 +15,11 @@ class TalismansSelectionPopupTweens final : public ScreenTweens {
   void TweenScreen(EnumTweenDirection direction);
 };
 
-class TalismansSelectionPopupController final : public ScreenController<TalismansSelectionPopupTweens> {};
+class TalismansSelectionPopupController final : public ScreenController<TalismansSelectionPopupTweens> {
+ public:
+  void Setup();
+  // The popup's hide: the open inventory's talisman view is drawn again.
+  void OnPopupHide();
+};
 
 }  // namespace Quenthal

@@ -1,35 +1,42 @@
 #pragma once
-// The inventory's equip effect: a particle burst played for one second when
-// an item is put on. While it lives it is the state's equip effect. The
-// particles come with the screen's effects; for now a play is counted and
-// the effect counts as playing for its second. Instance is set when created
-// and cleared when destroyed. Main thread.
+// A menu hero's equip effect: the particle burst of one rig part, shown and
+// played for one second when an item worn there is put on. The rig places it
+// (combat/rig/RigEquipEffect.h) and sets it up on its first frame; the burst
+// is the template "Prefabs/Particles/" + the name of particleEnum, made once
+// under this object and reused for every play. Without that template the
+// effect never plays. A new play starts its second again. Main thread.
 
-#include <cstdint>
+#include <string>
 
-#include "engine/core/Behaviour.h"
+#include "combat/rig/RigEquipEffect.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
-#include "engine/core/SceneSingleton.h"
-#include "state/SharedManagerNeighbours.h"
+
+namespace Engine {
+class GameObject;
+}  // namespace Engine
 
 namespace Quenthal {
 
-class EQManager : public ::Engine::Behaviour, public ::Engine::SceneSingleton<EQManager> {
+class EQManager final : public RigEquipEffect {
  public:
-  static constexpr double PlaySeconds = 1.0;
+  using eqParticleEnum = EnumEquipParticle;
+  static constexpr const char* ParticlesFolder = "Prefabs/Particles/";
+  static constexpr float PlaySeconds = 1;
 
-  // Starts the effect again from its beginning.
-  void Play();
-  bool IsPlaying() const { return playing_; }
-  int32_t Plays() const { return plays_; }
+  // The burst made by Setup; empty before it or without its template.
+  ::Engine::Handle<::Engine::GameObject> particle;
+
+  // "Prefabs/Particles/EQ_Helmet" and so on; empty for a value outside the eight.
+  static std::string ParticlePath(eqParticleEnum kind);
+
+  void Setup() override;
+  void Play() override;
 
  private:
-  ::Engine::Routine StopAfterPlay();
+  ::Engine::Routine HideAfterPlay();
 
-  bool playing_ = false;
-  int32_t plays_ = 0;
-  ::Engine::RoutineHandle stopping_;
-  NeighbourEntry<void()> playEntry_{SharedManagerNeighbours::EQManagerPlay, [this] { Play(); }};
+  ::Engine::RoutineHandle hiding_;
 };
 
 }  // namespace Quenthal

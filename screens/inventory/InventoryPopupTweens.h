@@ -1,22 +1,25 @@
 #pragma once
-// The inventory screen's animation class. For now it only takes the
-// evolve-all button away, and records that it did; the screen's other
-// animations come with the inventory itself. Main thread.
+// The inventory screen's animation class: for now a shared-time entrance
+// and exit. The entrance holds the back key for its run and, at its end,
+// gives back the levels its request held and shows the evolve-all button
+// when an item is ready to evolve. The exit ends in the callback, or in the
+// screen's HidePopup when there is none. Main thread.
 
-#include <cstdint>
-
+#include "engine/core/OwnedLock.h"
 #include "screens/ScreenStandIn.h"
 
 namespace Quenthal {
 
 class InventoryPopupTweens : public ScreenTweens {
  public:
-  // The evolve-all button tweens away: nothing is left to evolve.
+  void TweenPopup(EnumTweenDirection direction, Callback callback = {});
+  // The evolve-all button goes: nothing is left to evolve.
   void OutButtonEvolveAll();
-  int32_t EvolveAllButtonOuts() const { return evolveAllButtonOuts_; }
 
  private:
-  int32_t evolveAllButtonOuts_ = 0;
+  void EndEntrance();
+
+  ::Engine::LockToken entranceLock_;
 };
 
 }  // namespace Quenthal

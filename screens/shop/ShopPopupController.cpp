@@ -55,7 +55,7 @@ void ShopPopupController::OnShopHidden() {
     if (auto* hub = MainMenuTweens::Instance()) hub->TweenScreen(MainMenuTweens::EnumTweenDirection::In);
     return;
   }
-  if (InventoryPopupControllerNew::IsOpen()) InventoryPopupControllerNew::Instance()->OnPopupHide();
+  if (InventoryPopupControllerNew::IsOpen()) InventoryPopupControllerNew::Instance()->OnHide();
   if (startingTab == StartingTab::SkipTokens && menu) menu->ToggleTopHUD(EnumTopHudState::VisibleCurrenciesOnly);
 }
 

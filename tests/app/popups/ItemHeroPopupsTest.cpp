@@ -163,10 +163,14 @@ TEST_F(ItemHeroPopupsTest, TheInventoryIsOneInstanceShownAgainWhereItStands) {
   EXPECT_EQ(InventoryPopupControllerNew::currentCharacterSlot, 1);
   EXPECT_FALSE(inventory->DestroyOnHide);
 
-  // The floating statistics stop when the screen closes.
+  // The floating statistics stop when the screen closes (once its own
+  // entrance, which holds the back key, is over).
+  StepSeconds(1);
   Engine::Tween floating = Engine::Tweens::DelayedCall(10, [] {}).SetId("FloatingStatistics");
   CloseFront();
   EXPECT_FALSE(Engine::Tweens::IsTweening("FloatingStatistics"));
+  // The screen's own exit runs before its popup's.
+  StepSeconds(1);
   EXPECT_EQ(hides, 1);
   ASSERT_EQ(popups->Inventory.Get(), inventory) << "the screen outlives its hide";
   EXPECT_FALSE(inventory->GetGameObject()->ActiveSelf());
