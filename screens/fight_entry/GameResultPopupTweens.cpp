@@ -1,23 +1,683 @@
 #include "screens/fight_entry/GameResultPopupTweens.h"
 
+#include <string>
+#include <utility>
+
+#include "app/audio/VARNAudioManager.h"
 #include "app/popups/VARNBackButtonManager.h"
+#include "app/popups/VARNPopupManager.h"
+#include "app/save/VARNSaveLoadManager.h"
+#include "app/widgets/ParticlePictureFlash.h"
+#include "app/widgets/SpriteTweens.h"
+#include "app/widgets/icons/ItemIconManager.h"
+#include "balance/constants/UIConstants.h"
+#include "balance/types/EnumChestType.h"
+#include "balance/utils/CharactersManager.h"
+#include "balance/utils/VARNUtils.h"
+#include "combat/fight/GameManager.h"
+#include "combat/records/CurrentFight.h"
+#include "combat/records/SoundEffects.h"
+#include "core/localization/TextMeshOutline.h"
+#include "engine/core/GameObject.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/RadialFillSprite.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UIItem.h"
+#include "screens/chests/UIChestProgressMini.h"
+#include "screens/chests/UIChestTokensReward.h"
+#include "screens/fight_entry/GameResultPopupController.h"
+#include "screens/tutorial/TutorialManager.h"
+#include "state/SharedManager.h"
 
 namespace Quenthal {
+namespace {
+
+using ::Engine::Ease;
+using ::Engine::Sequence;
+using ::Engine::Transform;
+using ::Engine::Tween;
+using ::Engine::Tweens;
+using ::Engine::Vector3;
+using Location = EnumGameResultLocation;
+using Label = GameResultPopupTweens::Label;
+
+constexpr float tIn = UIConstants::tweenTimeIn;
+constexpr Ease easeIn = UIConstants::tweenEaseIn;
+constexpr float kFast = 0.3f;
+constexpr float kBackgroundAlpha = 0.85f;
+
+template <class T>
+Transform* Tr(const ::Engine::Handle<T>& h) {
+  if constexpr (std::is_same_v<T, Transform>)
+    return h.Get();
+  else
+    return h ? h->GetTransform() : nullptr;
+}
+template <class T>
+void Show(const ::Engine::Handle<T>& h, bool shown) {
+  if (Transform* t = Tr(h)) t->GetGameObject()->SetActive(shown);
+}
+void SetScale(Transform* t, float s) {
+  if (t) t->SetLocalScale({s, s, s});
+}
+void Place(Transform* t, Vector3 at, float scale) {
+  if (!t) return;
+  t->SetLocalPosition(at);
+  SetScale(t, scale);
+}
+
+// Tweens on a missing element are left out: a template may lack a part.
+void Add(Sequence& s, bool join, Tween tween) {
+  if (!tween) return;
+  join ? s.Join(tween) : s.Append(tween);
+}
+Tween MoveY(Transform* t, float y, float seconds, Ease ease) {
+  return t ? Tweens::LocalMoveY(t, y, seconds).SetEase(ease) : Tween();
+}
+Tween ScaleTo(Transform* t, float s, float seconds, Ease ease) {
+  return t ? Tweens::Scale(t, Vector3{s, s, s}, seconds).SetEase(ease) : Tween();
+}
+
+void PlayEffect(const ::Engine::Handle<::Engine::ParticleSystem>& effect) {
+  if (auto* e = effect.Get()) {
+    e->Play();
+    FlashParticlePicture(*e, 0.4f, 0.6f);
+  }
+}
+
+bool StoryFight() {
+  return CurrentFight::CurrentGameType == GameType::ArenaBattle &&
+         CurrentFight::CurrentGameMode == GameMode::SinglePlayer;
+}
+
+TutorialManager* Tutorial() { return TutorialManager::Instance(); }
+bool QuickFightTrackFinished() {
+  const TutorialManager* t = Tutorial();
+  return !t || static_cast<EnumTutorialQuickFightStep>(t->currentTutorialQuickFightStep) ==
+                   EnumTutorialQuickFightStep::Finished;
+}
+bool EntryTrackFinished() {
+  const TutorialManager* t = Tutorial();
+  return !t || static_cast<EnumTutorialEntryStep>(t->currentTutorialEntryStep) == EnumTutorialEntryStep::Finished;
+}
+bool OldQuickFight() { return CurrentFight::CurrentGameType == GameType::QuickMatch && CurrentFight::IsOldQuickFight; }
+// The live PvP look of the result: its own banner rows and button styles.
+bool PvPLayout() { return (GameManager::IsRealTimePvP() || OldQuickFight()) && QuickFightTrackFinished(); }
+bool ReplayPvP() { return CurrentFight::IsMatchmakingGame || OldQuickFight(); }
+bool PvPRestyle() {
+  return ((GameManager::IsRealTimePvP() && CurrentFight::IsMatchmakingGame) || OldQuickFight()) &&
+         QuickFightTrackFinished();
+}
+bool PvPOrigin(Location l) {
+  return l == Location::QuickMatch || l == Location::RealTimePvPFriendly || l == Location::ClanWars;
+}
+
+int32_t AchievedStars() {
+  const GameManager* fight = GameManager::Instance();
+  return fight ? fight->justAchivedStars : 0;
+}
+
+void StyleButton(Transform* button, const char* sprite, ::Engine::Color label, ::Engine::Color outline,
+                 const char* key) {
+  if (!button) return;
+  if (auto* s = button->GetGameObject()->GetComponent<::Engine::Sprite>()) s->SetSprite(sprite);
+  if (auto* l = button->GetGameObject()->GetComponentInChildren<Label>()) {
+    l->SetColor(label);
+    l->SetOutlineColor(outline);
+    l->SetText(key);
+  }
+}
+
+void HideCurrencyIcons() {
+  if (ItemIconManager* icons = ItemIconManager::Instance()) icons->DisableAllIcons(nullptr, true);
+}
+
+}  // namespace
+
+// ---- Life ------------------------------------------------------------------------------
+
+void GameResultPopupTweens::OnEnable() {
+  ShowSkipButton(false);
+  bannerDetailsAnimationPlayed = false;
+  if (auto* skip = buttonSkipEntryAnimation.Get()) {
+    const Action handler = Action::Bind(this, &GameResultPopupTweens::SkipInPopup);
+    skip->OnClick.Remove(handler);
+    skip->OnClick.Add(handler);
+  }
+}
+
+void GameResultPopupTweens::OnDisable() {
+  if (auto* skip = buttonSkipEntryAnimation.Get())
+    skip->OnClick.Remove(Action::Bind(this, &GameResultPopupTweens::SkipInPopup));
+}
+
+void GameResultPopupTweens::OnDestroy() {
+  // Nothing of the screen plays on, nor completes, once it is gone.
+  entry_.Kill();
+  detailsLoop_.Kill();
+  raysSmallSpin_.Kill();
+  raysBigSpin_.Kill();
+  if (VARNBackButtonManager* back = VARNBackButtonManager::Instance())
+    if (back->forcedAction == Action::Bind(this, &GameResultPopupTweens::SkipInPopup)) back->forcedAction = {};
+}
+
+// ---- Preparation ----------------------------------------------------------------------------
+
+void GameResultPopupTweens::PrepareScreen() {
+  for (const auto* c : {&containerResultVictory, &containerResultDefeat, &containerChestAward,
+                        &containerBossFightInformations, &buttonGoToMainMenu, &buttonGoToMainMenuDefeat,
+                        &buttonContinueStoryMode, &buttonPlayAgain, &buttonPlayAgainPvP, &containerStars})
+    Show(*c, false);
+  for (const auto& star : spriteStarsEmpty) SetScale(Tr(star), 0);
+  for (const auto& star : spriteStarsFull) {
+    SetScale(Tr(star), 0.7f);
+    if (auto* s = star.Get()) s->SetColor({1, 1, 1, 0});
+  }
+  const GameResultPopupController* controller = gameResultPopupController.Get();
+  const bool won = controller && controller->isWon;
+  ePosContainerResult = CurrentFight::CurrentGameType == GameType::ArenaBattle && won ? 190.0f : 145.0f;
+
+  Place(Tr(containerResult), {0, sPosContainerResult, 0}, 0.7f);
+  if (Transform* boss = Tr(containerBossFightInformations)) {
+    const Vector3 p = boss->LocalPosition();
+    boss->SetLocalPosition({p.x, sPosContainerBossFightInformation, p.z});
+    SetScale(boss, 0.7f);
+  }
+  for (const auto* radial : {&spriteRadialDmgDone, &spriteRadialHpLeft})
+    if (auto* r = radial->Get()) r->SetFillAmount(1);
+
+  for (const auto* s : {&spriteRadialDecoration, &spriteXp})
+    if (auto* sprite = s->Get()) sprite->SetAlpha(0);
+  for (const auto* r : {&spriteRadialDmgDone, &spriteRadialHpLeft})
+    if (auto* sprite = r->Get()) sprite->SetAlpha(0);
+  for (const auto* l : {&labelTextDmgDone, &labelDmgDone, &labelTextHpLeft, &labelHpLeft, &labelXpFromRaidBoss,
+                        &labelTextWorldBossDmgDone, &labelWorldBossDmgDone})
+    if (auto* label = l->Get()) label->SetAlpha(0);
+  for (const auto* l : {&labelTextRewardsLimited, &labelTextRewards})
+    if (auto* label = l->Get()) {
+      label->GetGameObject()->SetActive(false);
+      label->SetAlpha(0);
+    }
+}
+
+void GameResultPopupTweens::PrepareChestProgress() {
+  if (!StoryFight()) return;
+  if (UIChestProgressMini* chest = UIChestProgressMini::Instance()) {
+    chest->PrepareMainModeIndependent();
+    chest->ReparentForGameResult();
+  }
+}
+
+// ---- Showing and hiding ---------------------------------------------------------------------
 
 void GameResultPopupTweens::TweenPopup(EnumTweenDirection direction) {
-  Play(
-      direction,
-      [this] {
-        // The back key completes the entrance instead of closing the screen.
-        if (auto* back = VARNBackButtonManager::Instance()) {
-          ::Engine::Handle<GameResultPopupTweens> self(this);
-          back->forcedAction = ::Engine::Delegate<void()>([self] {
-            if (self) self->CompleteRun();
-          });
-        }
-      },
-      // The presenting step's lock, which its request held.
-      [this] { ReleaseEntranceLocks(); });
+  GameResultPopupController* controller = gameResultPopupController.Get();
+  if (direction == EnumTweenDirection::In) {
+    if (VARNBackButtonManager* back = VARNBackButtonManager::Instance())
+      back->forcedAction = Action::Bind(this, &GameResultPopupTweens::SkipInPopup);
+    // The controller hands the entrance's back-key level on (or to the tutorial).
+    InPopup(controller ? Action::Bind(controller, &GameResultPopupController::EntranceCompleted) : Action(), false);
+    return;
+  }
+  const bool won = controller && controller->isWon;
+  if (StoryFight()) {
+    if (UIChestProgressMini* chest = UIChestProgressMini::Instance()) chest->PrepareMainModeIndependent();
+    if (won) HideCurrencyIcons();
+  }
+  if (won && controller && PvPOrigin(controller->currentPopupLocation)) HideCurrencyIcons();
+  if (controller) controller->HidePopup();
+}
+
+// ---- The entry -------------------------------------------------------------------------------
+
+void GameResultPopupTweens::InPopup(Action callback, bool fastTween) {
+  GameResultPopupController* controller = gameResultPopupController.Get();
+  if (auto* l = labelDmgDone.Get()) l->SetTextDirectly("0%");
+  if (auto* l = labelHpLeft.Get())
+    l->SetTextDirectly(::Engine::FormatSingle(controller ? controller->bossHpLeft : 0.0f, "0.00") + "%");
+
+  entry_.Kill();
+  isTweening = true;
+  entryCallback_ = std::move(callback);
+  entry_ = Tweens::NewSequence();
+  entry_.SetId(kInPopupId).SetUpdate(true).SetTarget(GetTransform());
+  Sequence& s = entry_;
+  float T = 0;
+  TweenBackgroundAlpha(s, kBackgroundAlpha, true);
+
+  const Location origin = controller ? controller->currentPopupLocation : Location::ArenaBattle;
+  const bool won = controller && controller->isWon;
+  const bool setUp = !fastTween;
+
+  const auto victory = [&] {
+    if (setUp) SeqInStartedContainerResultVictory();
+    InContainerResultVictory(s, fastTween, T);
+  };
+  const auto defeat = [&] {
+    if (setUp) SeqInStartedContainerResultDefeat();
+    InContainerResultDefeat(s, fastTween, T);
+  };
+  const auto awards = [&] {
+    if (setUp) SeqInStartedContainerChestAward();
+    InContainerAwards(s, fastTween, T);
+  };
+  const auto menu = [&] {
+    if (setUp) SeqInStartedButtonGoToMainMenu();
+    InButtonGoToMainMenu(s);
+  };
+  const auto menuDefeat = [&] {
+    if (setUp) SeqInStartedButtonGoToMainMenuDefeat();
+    InButtonGoToMainMenuDefeat(s);
+  };
+  // The story buttons' places follow the set-up's Continue rules, so the
+  // fast form places them again.
+  const auto playAgain = [&](bool alwaysSetUp) {
+    if (setUp || alwaysSetUp) SeqInStartedButtonPlayAgain();
+    InButtonPlayAgain(s);
+  };
+  const auto playAgainPvP = [&] {
+    if (setUp) SeqInStartedButtonPlayAgainPvP();
+    InButtonPlayAgainPvP(s);
+  };
+  const auto storyVictory = [&] {
+    victory();
+    awards();
+    menu();
+    if (controller && controller->storyModeContinueActive) {
+      SeqInStartedButtonContinueStoryMode();
+      InButtonContinueStoryMode(s);
+      if (controller->storyModePlayAgainActive) playAgain(true);
+    }
+  };
+  const auto rewardsLimited = [&] {
+    if (CharactersManager::GetCurrentGamesLimitInPvP() >= 1 || !CurrentFight::IsOldQuickFight) return;
+    if (auto* l = labelTextRewardsLimited.Get()) {
+      l->GetGameObject()->SetActive(true);
+      s.Append(LabelAlphaTween(labelTextRewardsLimited, 1, tIn).SetEase(Ease::InOutSine));
+    }
+  };
+
+  const bool otherOrigin = origin != Location::ArenaBattle;
+  if (origin == Location::ArenaBattle && won) {
+    storyVictory();
+  } else if (origin == Location::ArenaBattle) {
+    defeat();
+    menuDefeat();
+    playAgain(false);
+  } else if (otherOrigin && PvPLayout()) {
+    if (won) {
+      victory();
+      if (PvPOrigin(origin)) awards();
+    } else {
+      defeat();
+    }
+    menuDefeat();
+    if (ReplayPvP()) playAgainPvP();
+    rewardsLimited();
+  } else if (origin == Location::SurvivalTower || origin == Location::QuickMatch ||
+             origin == Location::SpecialEvent || PvPOrigin(origin) || !EntryTrackFinished()) {
+    if (won) {
+      victory();
+      if (PvPOrigin(origin) || origin == Location::SurvivalTower) awards();
+    } else {
+      defeat();
+    }
+    menuDefeat();
+    TutorialManager* tutorial = Tutorial();
+    if (origin == Location::QuickMatch && tutorial &&
+        static_cast<EnumTutorialQuickFightStep>(tutorial->currentTutorialQuickFightStep) ==
+            EnumTutorialQuickFightStep::QuickFight) {
+      tutorial->SetTutorialQuickFightStep(EnumTutorialQuickFightStep::Finished);
+      VARNSaveLoadManager::Instance().Save();
+    }
+  } else if (origin == Location::Tutorial) {
+    if (won) {
+      storyVictory();
+    } else {
+      defeat();
+      menuDefeat();
+    }
+  } else if (origin == Location::RaidBoss) {
+    won ? victory() : defeat();
+    if (setUp) SeqInStartedContainerBossFightInformation();
+    InContainerBossFightInformations(s);
+    if (won) {
+      // The raid's award container is placed again for the fast form.
+      SeqInStartedContainerChestAward();
+      InContainerAwards(s, fastTween, T);
+    }
+    menuDefeat();
+  } else if (origin == Location::WorldBoss) {
+    victory();
+    if (setUp) SeqInStartedWorldBossDmgDone();
+    InContainerWorldBoss(s, fastTween, T);
+    awards();
+    menu();
+  }
+
+  if (setUp) ShowSkipButton(true);
+  s.OnComplete([this] { EntryCompleted(); });
+}
+
+void GameResultPopupTweens::SkipInPopup() {
+  // Only the normal entry, while it runs, has a fast form to give way to.
+  if (popupEntrySkipped || !entry_.IsActive() || entry_.IsComplete()) return;
+  if (VARNBackButtonManager* back = VARNBackButtonManager::Instance())
+    if (back->forcedAction == Action::Bind(this, &GameResultPopupTweens::SkipInPopup)) back->forcedAction = {};
+  Action callback = std::move(entryCallback_);
+  entry_.Kill();
+  popupEntrySkipped = true;
+  ShowSkipButton(false);
+  InPopup(std::move(callback), true);
+}
+
+void GameResultPopupTweens::EntryCompleted() {
+  GameResultPopupController* controller = gameResultPopupController.Get();
+  if (controller) controller->ShowMenuInterstitialAd();
+  if (controller && controller->isWon && StoryFight())
+    if (auto* tokens = chestTokensReward.Get()) tokens->TweenIn();
+  isTweening = false;
+  ShowSkipButton(false);
+  const int32_t chest = SharedManager::chestFromSurvival();
+  if (controller && controller->currentPopupLocation == Location::SurvivalTower &&
+      chest != static_cast<int32_t>(EnumChestType::Count))
+    if (VARNPopupManager* popups = VARNPopupManager::Instance())
+      popups->ShowChestOpen(static_cast<EnumChestType>(chest), {}, {}, false, false, false, 0, false);
+  // The key leaves the screen from now on.
+  if (VARNBackButtonManager* back = VARNBackButtonManager::Instance())
+    if (back->forcedAction == Action::Bind(this, &GameResultPopupTweens::SkipInPopup)) back->forcedAction = {};
+  Action callback = std::move(entryCallback_);
+  entryCallback_ = {};
+  callback.InvokeIfSet();
+}
+
+void GameResultPopupTweens::ShowSkipButton(bool shown) { Show(buttonSkipEntryAnimation, shown); }
+
+void GameResultPopupTweens::PlayWhooshAt(float time) {
+  VARNUtils::WaitForSecondsGlobal(this, time, Action([] {
+                                    if (VARNAudioManager* audio = VARNAudioManager::Instance())
+                                      audio->PlayOneShoot(SoundEffects::Whoosh_v1);
+                                  }));
+}
+
+void GameResultPopupTweens::TweenBackgroundAlpha(Sequence& sequence, float alpha, bool isInPopup) {
+  if (!spriteBackground) return;
+  Add(sequence, isInPopup, SpriteAlphaTween(spriteBackground, alpha, tIn).SetEase(Ease::InOutSine));
+}
+
+// ---- The banners ----------------------------------------------------------------------------
+
+void GameResultPopupTweens::SeqInStartedContainerResultVictory() {
+  SetScale(Tr(spriteVictoryFlagLeft), 0.3f);
+  SetScale(Tr(spriteVictoryFlagRight), 0.3f);
+  Place(Tr(spriteCrown), {0, 0, 0.01f}, 0.6f);
+  Place(Tr(containerLightRays), {0, 0, 0.02f}, 0.2f);
+  Show(containerResultVictory, true);
+}
+
+void GameResultPopupTweens::SeqInStartedContainerResultDefeat() {
+  SetScale(Tr(spriteDefeatFlagLeft), 0.3f);
+  SetScale(Tr(spriteDefeatFlagRight), 0.3f);
+  Place(Tr(containerSkull), {0, 0, 0.01f}, 0.4f);
+  Show(containerResultDefeat, true);
+}
+
+void GameResultPopupTweens::InContainerResultVictory(Sequence& s, bool fastTween, float& time) {
+  const GameResultPopupController* controller = gameResultPopupController.Get();
+  const Location origin = controller ? controller->currentPopupLocation : Location::ArenaBattle;
+  const bool stars = origin == Location::Tutorial || origin == Location::ArenaBattle;
+  const int32_t achieved = AchievedStars();
+  // Star 1 always lights: a won story fight earns at least one.
+  const auto lit = [achieved](size_t i) { return i == 0 || static_cast<int32_t>(i) < achieved; };
+  Transform* result = Tr(containerResult);
+  Transform* crown = Tr(spriteCrown);
+  Transform* rays = Tr(containerLightRays);
+
+  if (!fastTween) {
+    Add(s, false, MoveY(result, midPosContainerResult, tIn, easeIn));
+    Add(s, true, ScaleTo(result, 1.5f, tIn, easeIn));
+    s.AppendCallback(Action::Bind(this, &GameResultPopupTweens::PlayVictoryParticles));
+    Add(s, false, ScaleTo(Tr(spriteVictoryFlagLeft), 1, 0.7f, Ease::OutBack));
+    Add(s, true, ScaleTo(Tr(spriteVictoryFlagRight), 1, 0.7f, Ease::OutBack));
+    Add(s, false, MoveY(crown, 58, 0.5f, Ease::OutBack));
+    Add(s, true, ScaleTo(crown, 1, 0.5f, Ease::OutBack));
+    Add(s, true, MoveY(rays, 28, 0.5f, Ease::OutBack));
+    if (stars) {
+      Show(containerStars, true);
+      Add(s, false, MoveY(Tr(containerTextVictory), 16, 0.15f, Ease::OutBack));
+      for (const auto& star : spriteStarsEmpty) Add(s, true, ScaleTo(Tr(star), 1, 0.15f, Ease::Linear));
+      const Action particles[3] = {Action::Bind(this, &GameResultPopupTweens::StarParticle1),
+                                   Action::Bind(this, &GameResultPopupTweens::StarParticle2),
+                                   Action::Bind(this, &GameResultPopupTweens::StarParticle3)};
+      for (size_t i = 0; i < 3; ++i) {
+        if (!lit(i)) continue;
+        const auto& full = spriteStarsFull[i];
+        if (!full) continue;
+        s.Append(SpriteAlphaTween(full, 1, 0.1f).SetEase(Ease::InOutSine));
+        Add(s, true, ScaleTo(Tr(full), 1.2f, 0.25f, Ease::InOutSine));
+        s.AppendCallback(particles[i]);
+        Add(s, false, ScaleTo(Tr(full), 1, 0.12f, Ease::OutSine));
+      }
+    }
+    s.AppendCallback(Action::Bind(this, &GameResultPopupTweens::VictoryBannerDetails));
+    Add(s, true, ScaleTo(rays, 1, 0.5f, Ease::OutBack));
+    Add(s, true, MoveY(result, ePosContainerResult, tIn, easeIn).SetDelay(1));
+    Add(s, true, ScaleTo(result, 1, tIn, easeIn));
+    PlayWhooshAt(time);
+    time += 2.7f;
+    return;
+  }
+
+  Add(s, false, MoveY(result, ePosContainerResult, kFast, easeIn));
+  Add(s, true, ScaleTo(result, 1, kFast, easeIn));
+  Add(s, true, ScaleTo(Tr(spriteVictoryFlagLeft), 1, kFast, Ease::OutBack));
+  Add(s, true, ScaleTo(Tr(spriteVictoryFlagRight), 1, kFast, Ease::OutBack));
+  Add(s, true, MoveY(crown, 58, kFast, Ease::OutBack));
+  Add(s, true, ScaleTo(crown, 1, kFast, Ease::OutBack));
+  Add(s, true, MoveY(rays, 28, kFast, Ease::OutBack));
+  if (stars) {
+    Show(containerStars, true);
+    Add(s, false, MoveY(Tr(containerTextVictory), 16, 0.1f, Ease::OutBack));
+    for (const auto& star : spriteStarsEmpty) Add(s, true, ScaleTo(Tr(star), 1, 0.1f, Ease::Linear));
+    for (size_t i = 0; i < 3; ++i) {
+      const auto& full = spriteStarsFull[i];
+      if (!lit(i) || !full) continue;
+      // The first lit star starts a step; the others join it.
+      Add(s, i != 0, ScaleTo(Tr(full), 1, 0.05f, Ease::OutSine));
+      s.Join(SpriteAlphaTween(full, 1, 0.05f).SetEase(Ease::InOutSine));
+    }
+  }
+  s.AppendCallback(Action::Bind(this, &GameResultPopupTweens::VictoryBannerDetails));
+  Add(s, true, ScaleTo(rays, 1, kFast, Ease::OutBack));
+  PlayWhooshAt(time);
+  time += kFast;
+}
+
+void GameResultPopupTweens::InContainerResultDefeat(Sequence& s, bool fastTween, float& time) {
+  const GameResultPopupController* controller = gameResultPopupController.Get();
+  const Location origin = controller ? controller->currentPopupLocation : Location::ArenaBattle;
+  // Only the story and the raid move the banner up out of the way of their panels.
+  const bool rises = origin == Location::RaidBoss || origin == Location::ArenaBattle;
+  const float endScale = origin == Location::RaidBoss ? 1.0f : 1.2f;
+  Transform* result = Tr(containerResult);
+  Transform* skull = Tr(containerSkull);
+
+  if (!fastTween) {
+    Add(s, false, MoveY(result, midPosContainerResult, tIn, easeIn));
+    Add(s, true, ScaleTo(result, 1.5f, tIn, easeIn));
+    Add(s, false, ScaleTo(Tr(spriteDefeatFlagLeft), 1, 0.7f, Ease::OutBack));
+    Add(s, true, ScaleTo(Tr(spriteDefeatFlagRight), 1, 0.7f, Ease::OutBack));
+    Add(s, false, MoveY(skull, 66, 0.5f, Ease::OutBack));
+    Add(s, true, ScaleTo(skull, 1, 0.5f, Ease::OutBack));
+    s.AppendCallback(Action::Bind(this, &GameResultPopupTweens::DefeatBannerDetails));
+    if (rises) {
+      Add(s, true, MoveY(result, ePosContainerResult, tIn, easeIn).SetDelay(1));
+      Add(s, true, ScaleTo(result, endScale, tIn, easeIn));
+    }
+    PlayWhooshAt(time);
+    time += 2.7f;
+    return;
+  }
+
+  Add(s, false, MoveY(result, rises ? ePosContainerResult : midPosContainerResult, kFast, easeIn));
+  Add(s, true, ScaleTo(result, rises ? endScale : 1.5f, kFast, easeIn));
+  Add(s, false, ScaleTo(Tr(spriteDefeatFlagLeft), 1, kFast, Ease::OutBack));
+  Add(s, true, ScaleTo(Tr(spriteDefeatFlagRight), 1, kFast, Ease::OutBack));
+  Add(s, false, MoveY(skull, 66, kFast, Ease::OutBack));
+  Add(s, true, ScaleTo(skull, 1, kFast, Ease::OutBack));
+  s.AppendCallback(Action::Bind(this, &GameResultPopupTweens::DefeatBannerDetails));
+  PlayWhooshAt(time);
+  time += 0.9f;
+}
+
+void GameResultPopupTweens::PlayVictoryParticles() {
+  PlayEffect(particleConfettiLeft);
+  PlayEffect(particleConfettiRight);
+}
+void GameResultPopupTweens::StarParticle1() { PlayEffect(particleStars[0]); }
+void GameResultPopupTweens::StarParticle2() { PlayEffect(particleStars[1]); }
+void GameResultPopupTweens::StarParticle3() { PlayEffect(particleStars[2]); }
+
+void GameResultPopupTweens::VictoryBannerDetails() {
+  if (bannerDetailsAnimationPlayed) return;
+  bannerDetailsAnimationPlayed = true;
+  const auto spin = [](Transform* t, float seconds) {
+    if (!t) return Tween();
+    return Tweens::BlendableRotateBy(t, -360, seconds).SetEase(Ease::Linear).SetLoops(-1).SetUpdate(true);
+  };
+  raysSmallSpin_ = spin(Tr(containerLightRaysSmall), 10);
+  raysBigSpin_ = spin(Tr(containerLightRaysBig), 15);
+  PlayEffect(particleVictoryGlowBottom);
+  PlayEffect(particleVictoryGlowTop);
+  PlayEffect(particleVictoryShine);
+  PlayEffect(particleVictorySparks);
+
+  detailsLoop_.Kill();
+  detailsLoop_ = Tweens::NewSequence();
+  detailsLoop_.SetUpdate(true).SetTarget(GetTransform());
+  const Vector3 punch{0.15f, 0.15f, 0};
+  if (Transform* crown = Tr(spriteCrown))
+    detailsLoop_.Join(Tweens::PunchScale(crown, punch, 0.7f, 4, 2.5f).SetEase(Ease::OutSine));
+  if (Transform* small = Tr(containerLightRaysSmall))
+    detailsLoop_.Insert(0.05f, Tweens::PunchScale(small, punch, 0.7f, 4, 2).SetEase(Ease::OutSine));
+  if (Transform* big = Tr(containerLightRaysBig))
+    detailsLoop_.Insert(0.1f, Tweens::PunchScale(big, punch, 0.7f, 4, 1.5f).SetEase(Ease::OutSine));
+  detailsLoop_.AppendInterval(2).SetLoops(-1);
+
+  if (!StoryFight()) return;
+  const float delay = popupEntrySkipped ? 0.0f : 0.8f;
+  Tweens::DelayedCall(delay, [] {
+    if (UIChestProgressMini* chest = UIChestProgressMini::Instance()) chest->TweenInModeIndependent(false);
+  }, true).SetTarget(GetTransform());
+}
+
+void GameResultPopupTweens::DefeatBannerDetails() {
+  if (bannerDetailsAnimationPlayed) return;
+  bannerDetailsAnimationPlayed = true;
+  detailsLoop_.Kill();
+  detailsLoop_ = Tweens::NewSequence();
+  detailsLoop_.SetUpdate(true).SetTarget(GetTransform());
+  if (Transform* skull = Tr(spriteSkull))
+    detailsLoop_.Append(Tweens::PunchScale(skull, {0.1f, 0.1f, 0}, 0.7f, 4, 2.5f).SetEase(Ease::OutSine));
+  for (const auto* bone : {&spriteBoneLeft, &spriteBoneRight})
+    if (Transform* t = Tr(*bone)) {
+      detailsLoop_.Join(Tweens::ShakePosition(t, 2, Vector3{0.5f, 0.5f, 0}, 10, 40, true, true).SetEase(Ease::OutQuart));
+      detailsLoop_.Join(Tweens::ShakeRotation(t, 2, Vector3{0, 0, 2.5f}, 15, 40, true).SetEase(Ease::OutSine));
+    }
+  detailsLoop_.AppendInterval(2).SetLoops(-1);
+
+  if (!StoryFight()) return;
+  const float delay = popupEntrySkipped ? 0.0f : 0.6f;
+  Tweens::DelayedCall(delay, [] {
+    if (UIChestProgressMini* chest = UIChestProgressMini::Instance()) chest->TweenInModeIndependent(false);
+  }, true).SetTarget(GetTransform());
+}
+
+// ---- Panels (their slide-ins come with the panels' own change) ------------------------------------
+
+void GameResultPopupTweens::SeqInStartedContainerChestAward() {}
+void GameResultPopupTweens::SeqInStartedContainerBossFightInformation() {}
+void GameResultPopupTweens::SeqInStartedWorldBossDmgDone() {}
+void GameResultPopupTweens::InContainerAwards(Sequence&, bool, float&) {}
+void GameResultPopupTweens::InContainerBossFightInformations(Sequence&) {}
+void GameResultPopupTweens::InContainerWorldBoss(Sequence&, bool, float&) {}
+
+// ---- Buttons ---------------------------------------------------------------------------------
+
+namespace {
+void PlaceButton(Transform* button, float x, float y, bool keepZ = false) {
+  if (!button) return;
+  const Vector3 p = button->LocalPosition();
+  Place(button, {x, y, keepZ ? p.z : 0.0f}, 0.7f);
+  button->GetGameObject()->SetActive(true);
+}
+}  // namespace
+
+void GameResultPopupTweens::SeqInStartedButtonGoToMainMenu() {
+  const GameResultPopupController* c = gameResultPopupController.Get();
+  const bool continueAlone = c && c->storyModeContinueActive && !c->storyModePlayAgainActive;
+  PlaceButton(Tr(buttonGoToMainMenu), continueAlone ? -92.0f : 0.0f, sPosButtonGoToMainMenu);
+}
+
+void GameResultPopupTweens::SeqInStartedButtonGoToMainMenuDefeat() {
+  const GameResultPopupController* c = gameResultPopupController.Get();
+  const bool restyle = PvPRestyle();
+  float x = 0;
+  if (c && c->currentPopupLocation == Location::ArenaBattle)
+    x = 92;
+  else if (restyle)
+    x = -92;
+  PlaceButton(Tr(buttonGoToMainMenuDefeat), x, sPosButtonGoToMainMenu);
+  if (restyle)
+    StyleButton(Tr(buttonGoToMainMenuDefeat), "buttonSlicedBigYellow", ::Engine::Color::FromBytes(255, 243, 212, 255),
+                ::Engine::Color::FromBytes(86, 30, 40, 255), "ID_MENU");
+}
+
+void GameResultPopupTweens::SeqInStartedButtonContinueStoryMode() {
+  const GameResultPopupController* c = gameResultPopupController.Get();
+  Transform* button = Tr(buttonContinueStoryMode);
+  if (!button) return;
+  const bool alone = c && c->storyModeContinueActive && !c->storyModePlayAgainActive;
+  PlaceButton(button, alone ? 92.0f : button->LocalPosition().x, sPosButtonGoToMainMenu, true);
+}
+
+void GameResultPopupTweens::SeqInStartedButtonPlayAgain() {
+  const GameResultPopupController* c = gameResultPopupController.Get();
+  PlaceButton(Tr(buttonPlayAgain), c && c->isWon ? -174.0f : -92.0f, sPosButtonGoToMainMenu);
+}
+
+void GameResultPopupTweens::SeqInStartedButtonPlayAgainPvP() {
+  const bool restyle = PvPRestyle();
+  PlaceButton(Tr(buttonPlayAgainPvP), restyle ? 92.0f : -92.0f, sPosButtonGoToMainMenu);
+  if (restyle)
+    StyleButton(Tr(buttonPlayAgainPvP), "buttonSlicedBigGreen", ::Engine::Color::FromBytes(226, 255, 212, 255),
+                ::Engine::Color::FromBytes(19, 64, 36, 255), "ID_PLAY_AGAIN");
+}
+
+namespace {
+void ButtonRises(Sequence& s, Transform* button, float y, bool join) {
+  if (!button) return;
+  Add(s, join, MoveY(button, y, tIn, easeIn));
+  Add(s, true, ScaleTo(button, 1, tIn, easeIn));
+}
+}  // namespace
+
+void GameResultPopupTweens::InButtonGoToMainMenu(Sequence& s) {
+  ButtonRises(s, Tr(buttonGoToMainMenu), ePosButtonGoToMainMenu, false);
+}
+void GameResultPopupTweens::InButtonGoToMainMenuDefeat(Sequence& s) {
+  ButtonRises(s, Tr(buttonGoToMainMenuDefeat), ePosButtonGoToMainMenu, false);
+}
+void GameResultPopupTweens::InButtonContinueStoryMode(Sequence& s) {
+  ButtonRises(s, Tr(buttonContinueStoryMode), ePosButtonGoToMainMenu, true);
+}
+void GameResultPopupTweens::InButtonPlayAgain(Sequence& s) {
+  ButtonRises(s, Tr(buttonPlayAgain), ePosButtonGoToMainMenu, true);
+}
+void GameResultPopupTweens::InButtonPlayAgainPvP(Sequence& s) {
+  ButtonRises(s, Tr(buttonPlayAgainPvP), ePosButtonGoToMainMenu, true);
 }
 
 }  // namespace Quenthal

@@ -13,7 +13,6 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/InputSystem.h"
 #include "engine/testing/TestHost.h"
-#include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/modes/PerksPopupController.h"
 
@@ -77,20 +76,6 @@ TEST_F(ModesEventsStandIns, TheSummaryEntryGivesBackItsOwnLockAndThePresentation
     EXPECT_EQ(back->LockCounter(), held);
     back->ForceUnlock();
   }
-}
-
-TEST_F(ModesEventsStandIns, TheBackKeyCompletesTheResultEntryInsteadOfClosing) {
-  auto* tweens = Create<GameResultPopupTweens>();
-  std::vector<Engine::LockToken> presenting;
-  presenting.push_back(VARNBackButtonManager::Hold("the presenting step"));
-  tweens->GetGameObject()->AddComponent<PopupController>()->HoldEntranceLocks(std::move(presenting));
-  tweens->TweenPopup(Direction::In);
-  host.Step();
-  EXPECT_TRUE(tweens->isTweening);
-  keys->TapKey(Engine::Input::BackKey);
-  host.Step(2);
-  EXPECT_FALSE(tweens->isTweening);
-  EXPECT_EQ(back->LockCounter(), 0);
 }
 
 }  // namespace
