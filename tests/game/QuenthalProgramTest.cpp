@@ -574,10 +574,10 @@ TEST(QuenthalProgram, TheStoryFightRunsAlikeToItsEnd) {
   EXPECT_NE(resultLine.find(" stars="), std::string::npos) << resultLine;
   EXPECT_NE(resultLine.find(" chestTokens="), std::string::npos) << resultLine;
   // The popup is up from that frame on, and the run stops a few frames after
-  // its entrance (about a second).
+  // its entrance: the banner, the stars and the buttons, about five seconds.
   const std::string after = first.trace.substr(result + 1 + resultLine.size() + 1);
   EXPECT_GE(LineCount(after), 3u) << after.substr(0, 300);
-  EXPECT_LE(LineCount(after), 120u) << after.substr(0, 300);
+  EXPECT_LE(LineCount(after), 400u) << after.substr(0, 300);
   EXPECT_EQ(after.find(" result=0 "), std::string::npos);
   EXPECT_NE(first.log.find("Fight result: "), std::string::npos);
   // Only a won fight pays.
