@@ -4,6 +4,7 @@
 
 #include "screens/fight_entry/GameResultPopupController.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>

@@ -68,8 +68,9 @@ class GameResultPopupController final : public ScreenController<GameResultPopupT
   using Label = ::Orvandel::Localization::TextMeshOutline;
   using Action = ::Engine::Delegate<void()>;
 
-  // Held by the fight scene's pool while a result shows; the result takes
-  // the pool's second currency objects, its book and a free resource icon.
+  // Once, by the popup framework, before the popup shows: borrows the pool's
+  // second currency icons, its book and a free resource icon for what the
+  // fight paid, and chooses the buttons.
   void Setup(PopupLocation popupLocation, bool isWon, bool showCutscene);
 
   // ---- Ways out ---------------------------------------------------------------------
