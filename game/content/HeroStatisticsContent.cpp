@@ -26,9 +26,10 @@ using RowField = Engine::Handle<UIHeroStatisticSingle> UIHeroStatisticsControlle
 // Laid out around the folded panel's centre; the backgrounds hang from its top edge.
 constexpr float kTop = 140;
 constexpr float kInnerTop = 22, kInnerWidth = 520;
-constexpr float kTitleY = 108, kPowerY = 64, kCornerX = 236;
-constexpr float kMainRowY = -46, kMainRowX = 120;
-constexpr float kExtraFirstY = -150, kExtraStep = 50, kExtraRowX = -120;
+constexpr float kTitleY = 108, kPowerY = 64, kCornerX = 226, kCornerY = 102;
+// Each row draws from its flag rightwards: the row origins sit left of centre.
+constexpr float kMainRowY = -46, kDamageRowX = -215, kHpRowX = 45;
+constexpr float kExtraFirstY = -150, kExtraStep = 50, kExtraRowX = -70;
 constexpr float kFlag = 48, kIcon = 40, kValueX = 96, kValueWidth = 150, kValueHeight = 44;
 // Back to front.
 constexpr float kOuterZ = 0.3f, kInnerZ = 0.2f, kFlagZ = 0.1f, kIconZ = 0.05f;
@@ -94,12 +95,12 @@ UIHeroStatisticsController* BuildHeroStatisticsPanel(Engine::GameObject& parent)
   power->SetText("ID_POWER_X", "0");
   panel->labelHeroPower = power;
 
-  panel->buttonMoreInfo = RoundButton("ButtonMoreInfo", r, {kCornerX, kTitleY, 0}, "StatButtonMoreInfo");
-  Engine::UIItem* boost = RoundButton("ButtonTooltiCharactersBoost", r, {-kCornerX, kTitleY, 0}, "StatButtonBoost");
+  panel->buttonMoreInfo = RoundButton("ButtonMoreInfo", r, {kCornerX, kCornerY, 0}, "StatButtonMoreInfo");
+  Engine::UIItem* boost = RoundButton("ButtonTooltiCharactersBoost", r, {-kCornerX, kCornerY, 0}, "StatButtonBoost");
   panel->buttonTooltiCharactersBoost = boost;
-  // The tooltip opens beside the button, over the panel, at the screen's size.
+  // The tooltip opens left of the panel (which stands at the screen's right), at the screen's size.
   if (UITooltipController* tooltip = AttachTooltip(*boost, UITooltipManager::EnumTooltipType::Click,
-                                                   kHeroStatisticsBoostTooltipKey, {300, -40, -2})) {
+                                                   kHeroStatisticsBoostTooltipKey, {-330, -60, -2})) {
     tooltip->GetTransform()->SetLocalScale({1 / kHeroStatisticsScale, 1 / kHeroStatisticsScale, 1});
     if (auto* text = tooltip->GetGameObject()->GetComponentInChildren<Label>(true)) {
       text->SetParameter(0, "0");
@@ -111,8 +112,8 @@ UIHeroStatisticsController* BuildHeroStatisticsPanel(Engine::GameObject& parent)
   Engine::GameObject* container = UIChild("ContainerStatistics", r, {0, 0, 0});
   panel->containerStatistics = container;
   Engine::Transform* c = container->GetTransform();
-  panel->statDamage = Row("StatDamage", c, {-kMainRowX, kMainRowY, 0}, EnumItemStat::Damage, panel);
-  panel->statHp = Row("StatHp", c, {kMainRowX, kMainRowY, 0}, EnumItemStat::HP, panel);
+  panel->statDamage = Row("StatDamage", c, {kDamageRowX, kMainRowY, 0}, EnumItemStat::Damage, panel);
+  panel->statHp = Row("StatHp", c, {kHpRowX, kMainRowY, 0}, EnumItemStat::HP, panel);
 
   struct Extra {
     const char* name;
