@@ -173,5 +173,14 @@ TEST_F(SkillsScreenTest, ClosingSavesThePartyHeroesOnlyAfterAnUpgrade) {
   }
 }
 
+TEST_F(SkillsScreenTest, ToursReachTheControlsByTheirFieldNames) {
+  Screen* screen = Open(false, Tab::Passive);
+  ASSERT_NE(screen, nullptr);
+  const std::string root = "VARNManagers/UICamera/PopupsParent/VARNPopupSkills/Content/";
+  for (const char* path : {"ButtonClose", "ButtonSkillTabPassive", "ButtonSkillTabCharacters",
+                           "SkillDetail/ButtonUpgradeSkill", "ScrollableAreaPassive"})
+    EXPECT_NE(Engine::GameObject::Find(root + path), nullptr) << path;
+}
+
 }  // namespace
 }  // namespace Quenthal::SkillsScreenTests
