@@ -98,6 +98,10 @@ InventoryPopupControllerNew::~InventoryPopupControllerNew() = default;
 void InventoryPopupControllerNew::OnEnable() { BindHandlers(true); }
 void InventoryPopupControllerNew::OnDisable() { BindHandlers(false); }
 
+// Closed while the objects still stand: the list hands its borrowed icons
+// back to their pool as it closes, which the quit's teardown cannot survive.
+void InventoryPopupControllerNew::OnApplicationQuit() { GetGameObject()->SetActive(false); }
+
 void InventoryPopupControllerNew::BindHandlers(bool bind) {
   using D = ::Engine::Delegate<void()>;
   const std::pair<const Button*, D> taps[] = {
@@ -219,6 +223,8 @@ void InventoryPopupControllerNew::SetPositionCharacters() {
   if (!hero) return;
   ::Engine::Transform* model = hero->GetTransform();
   if (::Engine::Transform* container = model->Parent()) {
+    // The hub hides its stands with the heroes; the shown hero's comes back alone.
+    container->GetGameObject()->SetActive(true);
     container->SetLocalScale({HeroContainerScale, HeroContainerScale, 1});
     ::Engine::Vector3 at = container->LocalPosition();
     if (const MainMenuCharactersTweens* figures = MainMenuCharactersTweens::Instance())

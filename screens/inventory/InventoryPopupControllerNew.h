@@ -198,6 +198,7 @@ class InventoryPopupControllerNew : public ScreenController<InventoryPopupTweens
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnApplicationQuit() override;
 
  private:
   ::Engine::Routine SetInitClass(::Engine::Handle<PlayerUIController> character);

@@ -33,10 +33,6 @@ class InventoryScreenFixture : public ::testing::Test {
     ASSERT_TRUE(host.RunUntil([this] { return shared->PlayerUI[0].Get() != nullptr; }, 200)) << "the hub heroes stand";
   }
   void TearDown() override {
-    // Closed before the game goes: the list gives its borrowed icons back as
-    // it closes, which must not happen while the whole tree is torn down.
-    if (auto* screen = InventoryPopupControllerNew::Instance()) screen->GetGameObject()->SetActive(false);
-    host.Step();
     Engine::Tweens::KillAll();
     Engine::RunWideState::Reset();
     Engine::Time::SetTimeScale(1);
