@@ -17,11 +17,15 @@ namespace {
 
 using List = InventoryItemScrollManager;
 
-// The icons' row sits this far below the list's origin (their own y).
+// The icons' row sits this far below the list's origin (their own y); the
+// row's box reaches further down than up, for the cards' "unlocks at" line.
 constexpr float kRowY = List::IconY;
+constexpr float kBoxY = kRowY - 15;
 constexpr float kButtonSize = 72, kButtonGap = 48;
-// Back to front: the bar behind the icons, the buttons in front of them.
-constexpr float kBarZ = 1, kButtonZ = -1;
+// Back to front: the bar behind the icons, the buttons in front of them; an
+// icon's touch box stands 5 units before its card, so the buttons stand well
+// before that and take the presses of icons scrolled under them.
+constexpr float kBarZ = 1, kButtonZ = -10;
 
 Engine::UIItem* ScrollButton(const char* name, Engine::Transform* parent, float x, const char* sprite) {
   Engine::GameObject* button = UIChild(name, parent, {x, kRowY, kButtonZ});
@@ -43,11 +47,12 @@ InventoryItemScrollManager* BuildInventoryItemList(Engine::GameObject& parent) {
   Engine::Transform* r = root->GetTransform();
 
   // The list's own button covers the row, so a drag anywhere on it scrolls.
+  // The window draws the scrolled cards only inside this box.
   root->AddComponent<Engine::UIHitArea>()->FitTo(
-      Engine::Rect{0, kRowY - kInventoryItemListHeight / 2, kInventoryItemListWidth, kInventoryItemListHeight});
+      Engine::Rect{0, kBoxY - kInventoryItemListHeight / 2, kInventoryItemListWidth, kInventoryItemListHeight});
   auto* ownButton = root->AddComponent<Engine::UIItem>();
 
-  auto* bar = AddUISlicedSprite(UIChild("SpriteBackground", r, {kInventoryItemListWidth / 2, kRowY, kBarZ}),
+  auto* bar = AddUISlicedSprite(UIChild("SpriteBackground", r, {kInventoryItemListWidth / 2, kBoxY, kBarZ}),
                                 kInventoryItemListCollection, "ListBackground", kInventoryItemListWidth,
                                 kInventoryItemListHeight, 24);
   bar->SetAnchor(Engine::SpriteAnchor::MiddleCenter);

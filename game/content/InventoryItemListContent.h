@@ -8,8 +8,10 @@
 // press and release bound. Pictures: the collection "InventoryList"
 // (resources/Sprites/Inventory/List*). The caller places the returned list's
 // object and calls InitSetup when its screen opens.
-// Debt: icons past the visible area are drawn, not clipped; the toolkit has
-// no clipping panel yet.
+// The window draws the cards only inside the list's own touch box
+// (kInventoryItemListWidth x kInventoryItemListHeight, from the origin to
+// the right, its middle 65 below the origin), which the caller keeps on
+// screen.
 
 namespace Engine {
 class GameObject;
@@ -24,7 +26,7 @@ inline constexpr const char* kInventoryItemListObject = "ItemScroll";
 // From the list's origin (its left end) to the end anchor; the visible
 // length is this less the list's inset of 60.
 inline constexpr float kInventoryItemListWidth = 1000;
-inline constexpr float kInventoryItemListHeight = 170;
+inline constexpr float kInventoryItemListHeight = 190;
 
 // The row, built under parent at its origin.
 InventoryItemScrollManager* BuildInventoryItemList(Engine::GameObject& parent);
