@@ -167,9 +167,9 @@ void SkillsPopupController::Setup(bool useLastTab, SkillTab startingTab) {
   PaintTabButtons(currentSkillTab);
 }
 
+// The popup takes the action off the stack when it hides or goes.
 void SkillsPopupController::PushBackAction() {
-  if (VARNBackButtonManager* back = VARNBackButtonManager::Instance())
-    back->AddBackAction(Action::Bind(this, &SkillsPopupController::InitiateHidePopup));
+  PopupController::AddBackActionOf(popupController.Get(), Action::Bind(this, &SkillsPopupController::InitiateHidePopup));
 }
 
 void SkillsPopupController::OrderCharacterColumns() {
@@ -328,7 +328,8 @@ void SkillsPopupController::ResetSkill() {
 void SkillsPopupController::InitiateHidePopup() {
   VARNBackButtonManager* back = VARNBackButtonManager::Instance();
   if (back && back->isLocked()) return;
-  closeLock_ = VARNBackButtonManager::Hold("popup Skills: closing", true);
+  // Without the one-shot exemption: nothing this close queues would spend it.
+  closeLock_ = VARNBackButtonManager::Hold("popup Skills: closing");
   if (VARNAudioManager* audio = VARNAudioManager::Instance()) audio->PlayOneShoot("ShowPopup");
   if (SkillsPopupTweens* tweens = tweensController.Get())
     tweens->TweenScreen(ScreenTweens::EnumTweenDirection::Out, Action::Bind(this, &SkillsPopupController::HidePopup));
