@@ -159,5 +159,30 @@ TEST_F(InventoryScreen, TheTalismanAreaShowsTheUnlockHintNoTalismanOrTheWornOnes
   EXPECT_EQ(screen->labelTalismanLevel->labelController.parameters, std::vector<std::string>{"3"});
 }
 
+TEST_F(InventoryScreen, TheTalismanSelectionRedrawsTheTalismanViewAsItCloses) {
+  InventoryPopupControllerNew* screen = Open(0);
+  ASSERT_NE(screen, nullptr);
+  TalismansManager* talismans = TalismansManager::Instance();
+  ASSERT_NE(talismans, nullptr);
+  talismans->ice.level = 0;
+  talismans->ice.playerClass = EnumClass::Count;
+  screen->SetupTalismanView();
+  ASSERT_TRUE(Shown(screen->containerNoTalismanSelected));
+
+  screen->buttonSelectTalisman->SimulateClick();
+  ASSERT_TRUE(host.RunUntil([this] { return shared && VARNPopupManager::Instance()->GetCurrentPopup() &&
+                                            VARNPopupManager::Instance()->GetCurrentPopup()->Type ==
+                                                EnumPopup::TalismansSelection; },
+                            200));
+  host.StepSeconds(1);
+  // Chosen on the selection: the warrior now wears the ice talisman.
+  talismans->ice.playerClass = Hero(0)->HeroClass();
+  EXPECT_TRUE(Shown(screen->containerNoTalismanSelected)) << "not redrawn while the selection is open";
+  VARNPopupManager::Instance()->GetCurrentPopup()->HideClick();
+  host.StepSeconds(1);
+  EXPECT_TRUE(Shown(screen->containerSelectedTalisman));
+  EXPECT_EQ(screen->spriteTalisman->SpriteName(), "talismanIce");
+}
+
 }  // namespace
 }  // namespace Quenthal
