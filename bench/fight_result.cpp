@@ -44,6 +44,21 @@ class OpenHub {
   OpenHub() { reached = Quenthal::Testing::ReachHub(host); }
   ~OpenHub() { Engine::RunWideState::Reset(); }
 
+  // The result screen as its template builds it; null when the hub did not open.
+  GameResultPopupController* MakeResult() {
+    Engine::GameObject* made =
+        reached ? Engine::Templates::Instantiate(std::string(Quenthal::kPopupTemplateFolder) + "VARNPopupGameResult")
+                : nullptr;
+    return made ? made->GetComponent<GameResultPopupController>() : nullptr;
+  }
+  // The fight manager the result reads, idle.
+  Quenthal::GameManager* MakeFight() {
+    Engine::Runtime::BuildScope scope(host.GetRuntime());
+    auto* fight = Engine::GameObject::Create("GameManager")->AddComponent<Quenthal::GameManager>();
+    fight->SetEnabled(false);
+    return fight;
+  }
+
   Engine::TestHost host{{.frameTime = 1.0f / 60}};
   Quenthal::Testing::TutorialProgressFake tutorial{true, true};
   bool reached = false;
@@ -66,10 +81,7 @@ std::string StoryVictoryFault(const GameResultPopupController& result) {
 
 void BM_ResultSetup(benchmark::State& state) {
   OpenHub hub;
-  Engine::GameObject* made =
-      hub.reached ? Engine::Templates::Instantiate(std::string(Quenthal::kPopupTemplateFolder) + "VARNPopupGameResult")
-                  : nullptr;
-  auto* result = made ? made->GetComponent<GameResultPopupController>() : nullptr;
+  GameResultPopupController* result = hub.MakeResult();
   if (!result || !Quenthal::ItemIconManager::Instance()) {
     state.SkipWithError("the hub did not open, or the result or the icon pool was not built");
     return;
@@ -88,12 +100,7 @@ void BM_ResultSetup(benchmark::State& state) {
     shared->SetjustWinBestArena(true);
   }
   Quenthal::CurrentFight::CurrentGameType = Quenthal::GameType::ArenaBattle;
-  Quenthal::GameManager* fight = nullptr;
-  {
-    Engine::Runtime::BuildScope scope(hub.host.GetRuntime());
-    fight = Engine::GameObject::Create("GameManager")->AddComponent<Quenthal::GameManager>();
-    fight->SetEnabled(false);
-  }
+  Quenthal::GameManager* fight = hub.MakeFight();
   fight->lastItemResourceType = Quenthal::ItemResourceType::Beast;
   fight->justAchivedStars = 3;
   using Location = Quenthal::EnumGameResultLocation;
@@ -118,22 +125,14 @@ BENCHMARK(BM_ResultSetup)->Unit(benchmark::kMicrosecond);
 void BM_StoryVictoryEntryBuild(benchmark::State& state) {
   constexpr double kGoalEntryBuildUs = 200;
   OpenHub hub;
-  Engine::GameObject* made =
-      hub.reached ? Engine::Templates::Instantiate(std::string(Quenthal::kPopupTemplateFolder) + "VARNPopupGameResult")
-                  : nullptr;
-  auto* result = made ? made->GetComponent<GameResultPopupController>() : nullptr;
+  GameResultPopupController* result = hub.MakeResult();
   Quenthal::GameResultPopupTweens* tweens = result ? result->tweensController.Get() : nullptr;
   if (!tweens) {
     state.SkipWithError("the hub did not open, or the result or its animation class was not built");
     return;
   }
   Quenthal::CurrentFight::CurrentGameType = Quenthal::GameType::ArenaBattle;
-  Quenthal::GameManager* fight = nullptr;
-  {
-    Engine::Runtime::BuildScope scope(hub.host.GetRuntime());
-    fight = Engine::GameObject::Create("GameManager")->AddComponent<Quenthal::GameManager>();
-    fight->SetEnabled(false);
-  }
+  Quenthal::GameManager* fight = hub.MakeFight();
   fight->justAchivedStars = 3;
   result->Setup(Quenthal::EnumGameResultLocation::ArenaBattle, true, false);
   // Continue and Play again beside the main-menu button, as after a replay.
