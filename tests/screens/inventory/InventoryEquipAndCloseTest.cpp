@@ -19,6 +19,7 @@
 #include "engine/tween/Tweens.h"
 #include "screens/hub/MainMenuController.h"
 #include "screens/hub/UIMenuCharacterFeedback.h"
+#include "screens/inventory/InventoryItemScrollManager.h"
 #include "state/SharedManagerNeighbours.h"
 #include "tests/screens/inventory/InventoryScreenFixture.h"
 #include "tests/support/InventoryRecords.h"
@@ -129,6 +130,22 @@ TEST_F(InventoryEquipAndClose, AnItemOfAnotherClassOrAnEquipOfflineChangesNothin
   EXPECT_FALSE(log.Contains("Inventory: equipped"));
   EXPECT_EQ(SoundsPlayed(SoundEffects::Inventory_Set_Item), 2) << "both taps still sound";
   EXPECT_EQ(screen->itemIconEquipmentSlotHelmet->jsonEntity->Rarity, wornBefore);
+}
+
+TEST_F(InventoryEquipAndClose, EvolveAllComesInWhenAnItemCanEvolveAndGoesOnceNoneIsLeft) {
+  auto common = Own(T::Helmet, R::Common, 0, 20);
+  common->ItemQuantity = 500;
+  auto rare = Own(T::Helmet, R::Rare, 0, 40);
+  ASSERT_TRUE(shared->IsAnyItemRedyToEvolve());
+  InventoryPopupControllerNew* screen = Open(0);
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(screen->buttonEvolveAll->GetGameObject()->ActiveSelf()) << "shown as the entrance ends";
+  screen->buttonEvolveAll->SimulateClick();
+  EXPECT_LT(common->ItemQuantity, 500);
+  EXPECT_GT(rare->ItemQuantity, 1);
+  ASSERT_FALSE(shared->IsAnyItemRedyToEvolve());
+  EXPECT_FALSE(screen->buttonEvolveAll->GetGameObject()->ActiveSelf()) << "nothing is left to evolve";
+  EXPECT_EQ(screen->scrollManager->currentSort, InventoryItemScrollManager::EnumSortType::PowerDescending);
 }
 
 TEST_F(InventoryEquipAndClose, IngotsShowAtOnceTheFirstTimeAndLaterCountUpOverASecondAfterASecond) {
