@@ -324,9 +324,11 @@ void Animation::SampleStates() {
   std::vector<Contribution>& parts = parts_;
   parts.clear();
   const uint64_t pass = ++samplingPass_;
+  const uint64_t version = HierarchyVersion();
   // Entries of objects that went away pile up when targets keep changing.
   if (work_.size() > 2 * targets_.size() + 8) {
     work_.clear();
+    ++workGeneration_;
     for (CachedTarget& t : targets_) {
       t.resolved = nullptr;
       t.work = -1;
@@ -355,20 +357,33 @@ void Animation::SampleStates() {
       s->targetSlots_.clear();
       for (const AnimationBinding& b : bindings) s->targetSlots_.push_back(TargetSlot(b.path));
       s->targetSlotsRevision_ = clip.BindingsRevision();
+      s->workSlotsVersion_ = UINT64_MAX;
     }
-    for (size_t i = 0; i < bindings.size(); ++i) {
-      CachedTarget& cached = targets_[s->targetSlots_[i]];
-      // Nothing is destroyed while the pass runs: a slot found once in it
-      // stands for the rest.
-      if (cached.sampledIn != pass) {
-        Transform* target = TargetAt(s->targetSlots_[i]);
-        cached.sampledIn = pass;
-        if (target) WorkFor(cached, target);
-        else cached.work = -1;
+    // Objects go and paths change only with the tree's version: while it
+    // stands, each binding poses the object it found last time.
+    if (s->workSlotsVersion_ != version || s->workSlotsGeneration_ != workGeneration_ ||
+        s->workSlots_.size() != bindings.size()) {
+      s->workSlots_.resize(bindings.size());
+      for (size_t i = 0; i < bindings.size(); ++i) {
+        CachedTarget& cached = targets_[s->targetSlots_[i]];
+        // Nothing is destroyed while the pass runs: a slot found once in it
+        // stands for the rest.
+        if (cached.sampledIn != pass) {
+          Transform* target = TargetAt(s->targetSlots_[i]);
+          cached.sampledIn = pass;
+          if (target) WorkFor(cached, target);
+          else cached.work = -1;
+        }
+        s->workSlots_[i] = cached.work;
       }
-      if (cached.work < 0) continue;
+      s->workSlotsVersion_ = version;
+      s->workSlotsGeneration_ = workGeneration_;
+    }
+    const int32_t* workSlots = s->workSlots_.data();
+    for (size_t i = 0; i < bindings.size(); ++i) {
+      if (workSlots[i] < 0) continue;
       const AnimationBinding& b = bindings[i];
-      TargetWork& w = work_[static_cast<size_t>(cached.work)];
+      TargetWork& w = work_[static_cast<size_t>(workSlots[i])];
       if (!w.touched) {
         w.touched = true;
         touched_.push_back(static_cast<int32_t>(&w - work_.data()));

@@ -135,6 +135,8 @@ class Animation final : public Behaviour, public AnimationTicker {
   int32_t WorkFor(CachedTarget& target, Transform* transform);
   std::vector<Contribution> parts_;
   std::vector<TargetWork> work_;
+  // Moves whenever work_ is emptied: entry numbers kept elsewhere are void.
+  uint64_t workGeneration_ = 0;
   std::vector<int32_t> touched_;
   std::vector<int32_t> layered_;
   std::vector<AnimationEvent> fired_;

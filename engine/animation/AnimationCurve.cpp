@@ -18,7 +18,7 @@ void AnimationCurve::AddKey(float time, float value) {
   keys_.insert(it, Keyframe{time, value});
 }
 
-float AnimationCurve::Evaluate(float time) const {
+float AnimationCurve::Interpolate(float time) const {
   if (keys_.empty()) return 0.0f;
   if (time <= keys_.front().time) return keys_.front().value;
   if (time >= keys_.back().time) return keys_.back().value;

@@ -19,12 +19,18 @@ class AnimationCurve {
 
   // Keeps keys in time order; a key at an existing time replaces it.
   void AddKey(float time, float value);
-  float Evaluate(float time) const;
+  float Evaluate(float time) const {
+    // A curve of one key (a pose held through a clip) needs no search.
+    if (keys_.size() == 1) return keys_.front().value;
+    return Interpolate(time);
+  }
   const std::vector<Keyframe>& Keys() const { return keys_; }
   bool Empty() const { return keys_.empty(); }
   float EndTime() const { return keys_.empty() ? 0.0f : keys_.back().time; }
 
  private:
+  float Interpolate(float time) const;
+
   std::vector<Keyframe> keys_;
 };
 

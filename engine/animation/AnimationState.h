@@ -64,6 +64,11 @@ class AnimationState {
   // while the clip's bindings revision is the one it was built at.
   std::vector<uint32_t> targetSlots_;
   uint64_t targetSlotsRevision_ = UINT64_MAX;
+  // Per binding, the animation's entry for the object it poses (-1: none),
+  // good while the tree's shape and the animation's entries stand still.
+  std::vector<int32_t> workSlots_;
+  uint64_t workSlotsVersion_ = UINT64_MAX;
+  uint64_t workSlotsGeneration_ = UINT64_MAX;
 };
 
 }  // namespace Engine

@@ -288,5 +288,30 @@ TEST_F(AnimationTest, CurvesFollowTheirPathsWhenTheClipOrTheTreeChanges) {
   EXPECT_FLOAT_EQ(newHand->GetTransform()->LocalEulerZ(), 30);
 }
 
+// Two clips that pose one object, the second started later, share it while
+// the tree stands and follow it together when it is replaced; a curve of one
+// key holds its value whatever the time.
+TEST_F(AnimationTest, BlendedClipsStartedApartFollowAReplacedObjectTogether) {
+  auto low = AnimationClip::Create("Low", 1, WrapMode::Loop);
+  low->SetCurve("Body/Arm", AnimatedProperty::PositionX, AnimationCurve{{0.5f, 2}});
+  auto high = AnimationClip::Create("High", 1, WrapMode::Loop);
+  high->SetCurve("Body/Arm", AnimatedProperty::PositionX, AnimationCurve{{0, 6}, {1, 6}});
+  animation->AddClip(low);
+  animation->AddClip(high);
+  animation->Play("Low");
+  host.Step();
+  EXPECT_FLOAT_EQ(arm->GetTransform()->LocalPosition().x, 2);
+  animation->Blend("High", 1, 0);
+  host.Step(3);
+  EXPECT_FLOAT_EQ(arm->GetTransform()->LocalPosition().x, 4);  // equal weights share the object evenly
+
+  Transform* body = arm->GetTransform()->Parent();
+  Object::Destroy(arm);
+  host.Step();
+  GameObject* again = GameObject::Create("Arm", body);
+  host.Step(2);
+  EXPECT_FLOAT_EQ(again->GetTransform()->LocalPosition().x, 4);
+}
+
 }  // namespace
 }  // namespace Engine
