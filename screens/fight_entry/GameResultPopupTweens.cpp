@@ -1,6 +1,7 @@
 #include "screens/fight_entry/GameResultPopupTweens.h"
 
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "app/audio/VARNAudioManager.h"
