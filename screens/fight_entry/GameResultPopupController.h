@@ -161,7 +161,7 @@ class GameResultPopupController final : public ScreenController<GameResultPopupT
   void SetupRaid();
   void StyleStoryButtons();
   void ReportStoryLevel();
-  void RetryStoryLevelReport();
+  static void RetryStoryLevelReport();
   void OpenNextSummary();
   void LogSetup() const;
   // The borrowed icons back under the pool, hidden, before this screen goes.

@@ -189,10 +189,11 @@ void GameResultPopupController::PlayAgainPvP() {
 // ---- The story report ---------------------------------------------------------------------------
 
 void GameResultPopupController::ReportStoryLevel() {
+  // The failure may come after the scene change has ended this screen: its
+  // retry needs nothing of it.
   RequestManager::ReportStoryLevel(StoryManager::LastPassedLevelMain(), nullptr,
-                                   [self = ::Engine::Handle<GameResultPopupController>(this)](OPLUX::ErrorType, const std::string&,
-                                                                              const OPLUX::OPLUXRequest&) {
-                                     if (auto* screen = self.Get()) screen->RetryStoryLevelReport();
+                                   [](OPLUX::ErrorType, const std::string&, const OPLUX::OPLUXRequest&) {
+                                     RetryStoryLevelReport();
                                    });
 }
 

@@ -37,11 +37,13 @@
 #include "engine/ui/UIItem.h"
 #include "net/cloud/MatchmakingManagerKVR.h"
 #include "net/realtime/Zuli2Matchmaking.h"
+#include "net/realtime/pvp/RealTimePvPManager.h"
 #include "net/server/api/Configuration.h"
 #include "screens/chests/ChestManager.h"
 #include "screens/clans/RequestManager.h"
 #include "screens/engagement/vip/VipManager.h"
 #include "screens/fight_entry/GameResultPopupController.h"
+#include "screens/fight_entry/GameResultPopupTweens.h"
 #include "screens/fight_entry/SummaryEnemiesPopupController.h"
 #include "screens/modes/CompetitiveGameplayManager.h"
 #include "screens/tutorial/MentorController.h"
@@ -253,7 +255,7 @@ TEST_F(GameResultPopup, ASurvivalFloorPastTheRecordsUsesTheLastAndABooklessFloor
 TEST_F(GameResultPopup, AQuickMatchShowsOurOwnTrophiesOnly) {
   CurrentFight::CurrentGameType = GameType::QuickMatch;
   fight->lastItemResourceType = ItemResourceType::None;
-  const Match match{{{"opp_55", {31, 17}}, {"player_p7_x", {12, 0}}}, {}};
+  const Match match{{{"opp_55", {31, 17}, {}, {}}, {"player_p7_x", {12, 0}, {}, {}}}, {}};
   const struct Case {
     const char* what;
     const char* playerId;
@@ -288,7 +290,7 @@ TEST_F(GameResultPopup, AQuickMatchShowsOurOwnTrophiesOnly) {
   }
   // A defeat's losing points carry the minus sign.
   OPLUX::Configuration::SetPlayerId("p7");
-  Zuli2Matchmaking::MatchmakingGameConnectionData = Match{{{"p7", {3, 8}}}, {}};
+  Zuli2Matchmaking::MatchmakingGameConnectionData = Match{{{"p7", {3, 8}, {}, {}}}, {}};
   EXPECT_EQ(Text(Make(Location::QuickMatch, false)->labelTrophiesResult), "-8");
 }
 
@@ -330,7 +332,9 @@ TEST_F(GameResultPopup, TheRaidWritesItsFiguresAndTheClanXpLine) {
     EXPECT_FLOAT_EQ(result->bossHpLeft, 62.5f);
     EXPECT_FLOAT_EQ(result->bossDmgDone, 12.5f);
     EXPECT_EQ(Shown(result->conainerXpFromRaidBoss), shown);
-    if (shown) EXPECT_EQ(Text(result->labelXpFromRaidBoss), text);
+    if (shown) {
+      EXPECT_EQ(Text(result->labelXpFromRaidBoss), text);
+    }
   }
 }
 
@@ -499,6 +503,25 @@ TEST_F(GameResultPopup, PlayAgainInPvpTellsOfAHeroOutOfFights) {
   EXPECT_EQ(mentor->currentText, VARNPopupManager::Localized("ID_PVP_LIMIT_REACHED"));
 }
 
+TEST_F(GameResultPopup, PlayAgainAfterAnOldQuickFightStartsAnotherWhateverTheHerosFights) {
+  CurrentFight::CurrentGameType = GameType::QuickMatch;
+  SharedManager::IsOfflineGameMode = false;
+  CurrentFight::IsOldQuickFight = true;
+  // A hero out of PvP fights does not stop the old quick fight.
+  CharactersManager::amountOfGamesInPvPPerCharacter.assign(8, 0);
+  RealTimePvPManager::loadingIndicatorShown = false;
+  Result* result = Make(Location::QuickMatch, false);
+  ASSERT_NE(result, nullptr);
+  result->PlayAgainPvP();
+  host.Step();
+  EXPECT_TRUE(RealTimePvPManager::loadingIndicatorShown) << "the opponent search began";
+  EXPECT_EQ(mentor->currentMentorState, EnumMentorState::Hidden);
+  shared->cancelSearchOpponent = true;
+  StepSeconds(1.5);
+  CurrentFight::IsOldQuickFight = false;
+  RealTimePvPManager::loadingIndicatorShown = false;
+}
+
 // ---- Leaving -------------------------------------------------------------------------------
 
 TEST_F(GameResultPopup, EachOriginLeavesForItsScene) {
@@ -573,6 +596,18 @@ TEST_F(GameResultPopup, ANewBestLevelIsReportedAndAFailedReportTriedOnceMoreAfte
   StepSeconds(5);
   EXPECT_EQ(RequestManager::QueuedScoreReports.size(), 2u) << "once only";
   RequestManager::failScoreReports = false;
+
+  // A failure that comes once the scene change has ended the screen is tried again too.
+  RequestManager::QueuedScoreReports.clear();
+  Result* later = Make(Location::ArenaBattle, true);
+  ASSERT_NE(later, nullptr);
+  ASSERT_EQ(RequestManager::QueuedScoreReports.size(), 1u);
+  Engine::Object::Destroy(later->GetGameObject());
+  host.Step();
+  RequestManager::QueuedScoreReports[0]->Fail(OPLUX::ErrorType::Timeout, "no answer");
+  StepSeconds(3.2);
+  ASSERT_EQ(RequestManager::QueuedScoreReports.size(), 2u);
+  EXPECT_EQ(RequestManager::QueuedScoreReports[1]->category, "story:lvl");
 }
 
 TEST_F(GameResultPopup, LeavingIsRefusedWhileLockedAndStopsTheChestTokenRun) {
@@ -634,6 +669,59 @@ TEST_F(GameResultPopup, TheEntranceLevelGoesBackOnceOrToTheTutorialInItsScripted
     host.Step();
     Settle();
   }
+}
+
+TEST_F(GameResultPopup, TheEntranceLevelGoesBackOnceWhicheverWayTheScreenEnds) {
+  enum class End { EntryCompletes, PopupsCleared, ScreenDestroyed };
+  const struct Case {
+    const char* what;
+    End end;
+  } cases[] = {
+      {"the entry completes, then the screen goes", End::EntryCompletes},
+      // As a scene change started elsewhere clears the popups.
+      {"the popups cleared mid-entry", End::PopupsCleared},
+      {"the screen destroyed mid-entry", End::ScreenDestroyed},
+  };
+  const auto entryRuns = [] { return Engine::Tweens::IsTweening(GameResultPopupTweens::kInPopupId); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    back->ForceUnlock();
+    // A level of someone else's: a second give-back would take it.
+    auto other = VARNBackButtonManager::Hold("test: another holder");
+    Result* result = Open(Location::ArenaBattle, false);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(entryRuns()) << "mid-entry";
+    ASSERT_GE(back->LockCounter(), 2);
+    switch (c.end) {
+      case End::EntryCompletes:
+        ASSERT_TRUE(host.RunUntil([&] { return !entryRuns(); }, 600));
+        EXPECT_EQ(back->LockCounter(), 1);
+        Engine::Object::Destroy(result->GetGameObject());
+        break;
+      case End::PopupsCleared: popups->Clear(); break;
+      case End::ScreenDestroyed: Engine::Object::Destroy(result->GetGameObject()); break;
+    }
+    host.Step();
+    EXPECT_EQ(back->LockCounter(), 1);
+    StepSeconds(8);
+    EXPECT_EQ(back->LockCounter(), 1) << "once";
+    EXPECT_TRUE(other.IsHeld());
+    other.Release();
+    Settle();
+  }
+
+  // The defeat's menu button mid-entry resets the key; the entry's end then gives nothing back.
+  back->ForceUnlock();
+  Result* result = Open(Location::ArenaBattle, false);
+  ASSERT_NE(result, nullptr);
+  ASSERT_TRUE(entryRuns());
+  result->HidePopupByClick();
+  scenes->StopChangingScenes();
+  auto other = VARNBackButtonManager::Hold("test: taken after the reset");
+  const int32_t after = back->LockCounter();
+  result->EntranceCompleted();
+  EXPECT_EQ(back->LockCounter(), after) << "a reset level is not taken off twice";
+  EXPECT_TRUE(other.IsHeld());
 }
 
 }  // namespace
