@@ -49,7 +49,7 @@
 #include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
-#include "tests/app/popups/PopupFixture.h"
+#include "tests/screens/fight_entry/GameResultFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/NetworkReachabilityFake.h"
 #include "tests/support/RemoteParametersFake.h"
@@ -65,41 +65,20 @@ using Location = EnumGameResultLocation;
 using FightStep = EnumTutorialFightAndInventoryStep;
 using Match = TarvoskCloud::Matchmaking::MatchData;
 
-class GameResultPopup : public PopupTests::PopupFixture {
+class GameResultPopup : public GameResultTests::GameResultFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(core.Started());
-    PopupFixture::SetUp();
-    Orvandel::Core::Locale()->SetActiveLanguage(std::string("English"));
-    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-    tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
-    mentor = Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
-    Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
-    Engine::GameObject::Create("Rewards")->AddComponent<GMCalculator::LevelRewards>();
-    scenes = managersObject->GetComponent<VARNScenesManager>();
-    if (!scenes) scenes = managersObject->AddComponent<VARNScenesManager>();
-    pool = Testing::MakeShippedIconPool();
-    {
-      Engine::Runtime::BuildScope scope(host.GetRuntime());
-      fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-      fight->SetEnabled(false);
-    }
-    host.Step();
-    // After the tutorial's start, which loads its tracks: the scripted fights are over.
+    GameResultFixture::SetUp();
+    if (HasFatalFailure()) return;
+    // The scripted fights are over.
     tutorial->currentTutorialFightAndInventoryStep = FightStep::Finished;
     tutorial->currentTutorialEntryStep = EnumTutorialEntryStep::Finished;
-    SharedManager::SetstoryModeDailyFights(0);
     remote.remote["_GAME_STORY_MODE_DAILY_FIGHTS_LIMIT"] = "10";
     remote.remote["_GAME_STORY_MODE_DAILY_FIGHTS_LIMIT_SUB"] = "10";
-    CurrentFight::CurrentGameMode = GameMode::SinglePlayer;
-    CurrentFight::CurrentGameType = GameType::ArenaBattle;
   }
   void TearDown() override {
-    if (scenes) scenes->StopChangingScenes();
-    Engine::Tweens::KillAll();
     OPLUX::Configuration::SetPlayerId("");
-    PopupFixture::TearDown();
-    Orvandel::Core::Reset();
+    GameResultFixture::TearDown();
   }
 
   // A result set up as the popup framework sets it up, without its entrance.
@@ -147,16 +126,6 @@ class GameResultPopup : public PopupTests::PopupFixture {
     return text.empty() ? -1 : std::stoll(text);
   }
 
-  Testing::ShippedCoreHost core{host};
-  Testing::RemoteParametersFake remote;
-  TestSupport::NetworkReachabilityFake internet;
-  Testing::LogCapture log;
-  SharedManager* shared = nullptr;
-  TutorialManager* tutorial = nullptr;
-  MentorController* mentor = nullptr;
-  VARNScenesManager* scenes = nullptr;
-  ItemIconManager* pool = nullptr;
-  GameManager* fight = nullptr;
 };
 
 // ---- Icons ---------------------------------------------------------------------------------

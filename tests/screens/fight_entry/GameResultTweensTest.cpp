@@ -13,34 +13,23 @@
 #include "app/scenes/VARNScenesManager.h"
 #include "app/widgets/icons/ItemIconCurrency.h"
 #include "app/widgets/icons/ItemIconManager.h"
-#include "balance/calculator/LevelRewards.h"
 #include "balance/types/EnumChestType.h"
 #include "combat/fight/GameManager.h"
 #include "combat/records/CurrentFight.h"
 #include "combat/records/StoryManager.h"
-#include "core/Core.h"
-#include "core/localization/ILocalizationService.h"
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UIItem.h"
-#include "screens/chests/ChestManager.h"
 #include "screens/chests/UIChestProgressMini.h"
 #include "screens/fight_entry/GameResultPopupController.h"
 #include "screens/fight_entry/GameResultPopupTweens.h"
-#include "screens/tutorial/MentorController.h"
 #include "screens/tutorial/TutorialManager.h"
 #include "state/SharedManager.h"
-#include "tests/app/popups/PopupFixture.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/NetworkReachabilityFake.h"
-#include "tests/support/RemoteParametersFake.h"
-#include "tests/support/ShippedCoreHost.h"
-#include "tests/support/ShippedIconPool.h"
+#include "tests/screens/fight_entry/GameResultFixture.h"
 #include "tests/support/StoryProgressSave.h"
 
 namespace Quenthal {
@@ -52,44 +41,20 @@ using Location = EnumGameResultLocation;
 using Direction = ScreenTweens::EnumTweenDirection;
 using Action = Engine::Delegate<void()>;
 
-class GameResultTweens : public PopupTests::PopupFixture {
+class GameResultTweens : public GameResultTests::GameResultFixture {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(core.Started());
-    PopupFixture::SetUp();
-    Orvandel::Core::Locale()->SetActiveLanguage(std::string("English"));
-    shared = Engine::GameObject::Create("SharedManager")->AddComponent<SharedManager>();
-    tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
-    Engine::GameObject::Create("Mentor")->AddComponent<MentorController>();
-    Engine::GameObject::Create("ChestManager")->AddComponent<ChestManager>();
-    Engine::GameObject::Create("Rewards")->AddComponent<GMCalculator::LevelRewards>();
-    scenes = managersObject->GetComponent<VARNScenesManager>();
-    if (!scenes) scenes = managersObject->AddComponent<VARNScenesManager>();
-    pool = Testing::MakeShippedIconPool();
-    {
-      Engine::Runtime::BuildScope scope(host.GetRuntime());
-      fight = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
-      fight->SetEnabled(false);
-    }
-    host.Step();
+    GameResultFixture::SetUp();
+    if (HasFatalFailure()) return;
     // Past the first fights: each origin keeps its own banner row.
     tutorial->SetTutorialEntryStep(EnumTutorialEntryStep::Finished, false);
     tutorial->SetTutorialQuickFightStep(EnumTutorialQuickFightStep::Finished);
-    SharedManager::SetstoryModeDailyFights(0);
     SharedManager::SetchestFromSurvival(static_cast<int32_t>(EnumChestType::Count));
-    CurrentFight::CurrentGameMode = GameMode::SinglePlayer;
-    CurrentFight::CurrentGameType = GameType::ArenaBattle;
     // A new best story level, so that the story win pays its icons.
     shared->SetCurrentArenaLevel(23);
     StoryManager::SetLastPassedLevelMain(23);
     Testing::SetRewardLevel(23);
     shared->SetjustWinBestArena(true);
-  }
-  void TearDown() override {
-    if (scenes) scenes->StopChangingScenes();
-    Engine::Tweens::KillAll();
-    PopupFixture::TearDown();
-    Orvandel::Core::Reset();
   }
 
   // The result as the fight manager opens it: set up, presented, its entry started.
@@ -112,16 +77,6 @@ class GameResultTweens : public PopupTests::PopupFixture {
   }
   static bool Shown(const Engine::Handle<Engine::Transform>& t) { return t && t->GetGameObject()->ActiveSelf(); }
   static bool Shown(const Engine::Handle<Engine::UIItem>& b) { return b && b->GetGameObject()->ActiveSelf(); }
-
-  Testing::ShippedCoreHost core{host};
-  Testing::RemoteParametersFake remote;
-  TestSupport::NetworkReachabilityFake internet;
-  Testing::LogCapture log;
-  SharedManager* shared = nullptr;
-  TutorialManager* tutorial = nullptr;
-  VARNScenesManager* scenes = nullptr;
-  ItemIconManager* pool = nullptr;
-  GameManager* fight = nullptr;
 };
 
 // ---- Entry -----------------------------------------------------------------------------------
@@ -356,7 +311,9 @@ TEST_F(GameResultTweens, HidingAWonStoryResultPutsBackTheCurrencyIconsAndTheChes
     tweens->TweenPopup(Direction::Out);
     EXPECT_EQ(!gold->GetGameObject()->ActiveSelf(), c.iconsHidden);
     EXPECT_EQ(progress->GetTransform()->Parent() == widget->GetTransform(), c.chestReturned);
-    if (c.chestReturned) EXPECT_FALSE(progress->ActiveSelf()) << "stand-alone, hidden";
+    if (c.chestReturned) {
+      EXPECT_FALSE(progress->ActiveSelf()) << "stand-alone, hidden";
+    }
     progress->GetTransform()->SetParent(widget->GetTransform());
     scenes->StopChangingScenes();
     Close(result);
