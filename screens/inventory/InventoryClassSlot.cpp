@@ -36,20 +36,6 @@ void SetActive(const ::Engine::Handle<::Engine::GameObject>& object, bool active
 
 }  // namespace
 
-const char* InventoryClassSlot::ClassNameKey(EnumClass characterClass) {
-  switch (characterClass) {
-    case EnumClass::WeaponShield: return "ID_CHARACTER_CLASS_WARRIOR";
-    case EnumClass::Spearman: return "ID_CHARACTER_CLASS_SPEARMAN";
-    case EnumClass::Reaper: return "ID_CHARACTER_CLASS_REAPER";
-    case EnumClass::Assassin: return "ID_CHARACTER_CLASS_ASSASSIN";
-    case EnumClass::Archer: return "ID_CHARACTER_CLASS_ARCHER";
-    case EnumClass::Mage: return "ID_CHARACTER_CLASS_MAGE";
-    case EnumClass::Paladin: return "ID_CHARACTER_CLASS_PALADIN";
-    case EnumClass::Shinobi: return "ID_CHARACTER_CLASS_SHINOBI";
-    default: return "";
-  }
-}
-
 void InventoryClassSlot::OnEnable() {
   if (auto* button = buttonAvatar.Get())
     button->OnClick.Add(::Engine::Delegate<void()>::Bind(this, &InventoryClassSlot::SelectAvatar));
@@ -67,7 +53,10 @@ void InventoryClassSlot::SetCharacterInSlot() {
     return;
   currentClassInSlot = HubHeroClass(slotId);
   SetActive(spriteLock, false);
-  if (auto* label = labelCharacterClassName.Get()) label->SetText(ClassNameKey(currentClassInSlot));
+  if (auto* label = labelCharacterClassName.Get()) {
+    const char* key = ClassNameKey(currentClassInSlot);
+    label->SetText(key ? key : "");
+  }
   if (auto* avatar = avatarSetter.Get()) avatar->SetAvatar(currentClassInSlot);
 
   const int32_t available = AvailableHeroes();

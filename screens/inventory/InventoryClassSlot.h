@@ -50,10 +50,6 @@ class InventoryClassSlot final : public ::Engine::Behaviour {
   ::Engine::Handle<::Orvandel::Localization::LocalizedTextMesh> labelUpgradesAvailableAmount;
   ::Engine::Handle<::Orvandel::Localization::TextMeshOutline> labelClassName;
 
-  // The class name's key, "ID_CHARACTER_CLASS_WARRIOR" and so on; empty
-  // for a value outside the eight.
-  static const char* ClassNameKey(EnumClass characterClass);
-
   // Reads the hub hero of slotId: class, name, portrait, shade and lock.
   void SetCharacterInSlot();
   // u available heroes: 2 locks slot 2, 1 locks slots 1 and 2.

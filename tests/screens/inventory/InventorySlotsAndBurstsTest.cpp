@@ -68,7 +68,7 @@ TEST_F(InventorySlotsAndBursts, OnlyTheHeroesThePlayerHasShowNamedAndUnlocked) {
       EXPECT_EQ(Darkened(*row->slots[i]), c.darkened[i]);
       EXPECT_EQ(row->GetCharacterClassInSlot(static_cast<int32_t>(i)), Hero(static_cast<int>(i))->HeroClass());
       EXPECT_EQ(row->slots[i]->labelCharacterClassName->labelController.localizedStringKey,
-                Slot::ClassNameKey(Hero(static_cast<int>(i))->HeroClass()));
+                ClassNameKey(Hero(static_cast<int>(i))->HeroClass()));
     }
   }
 }
