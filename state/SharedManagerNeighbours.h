@@ -340,8 +340,6 @@ struct SharedManagerNeighbours {
   static inline NeighbourSlot<int32_t()> ServerDay;
 
   // --- the inventory and item-details screens, for the item operations ---
-  // The equip particle effect (one second).
-  static inline NeighbourSlot<void()> EQManagerPlay;
   // The inventory screen, while it exists and is active: its hero
   // statistics panel, and the floating change of HP or damage over the hub
   // hero of that party slot (0 to 2) against the value before.
