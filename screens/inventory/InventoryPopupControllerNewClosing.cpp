@@ -13,6 +13,7 @@
 #include "combat/records/SoundEffects.h"
 #include "engine/core/Debug.h"
 #include "engine/tween/Tweens.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/hub/MainMenuCharactersTweens.h"
 #include "screens/hub/MainMenuTweens.h"
 #include "screens/hub/MenuManager.h"
@@ -92,6 +93,9 @@ void InventoryPopupControllerNew::InitiateHidePopup() {
   else
     HidePopup();
   SaveHeroRecords();
+  // The hub's clan button shows the party's power with what was put on here.
+  if (const ClanManager* clans = ClanManager::Instance())
+    if (ClanButtonManager* clanButton = clans->clanButtonManager.Get()) clanButton->SetTeamPower();
 }
 
 void InventoryPopupControllerNew::HideFrame(Action callback) {

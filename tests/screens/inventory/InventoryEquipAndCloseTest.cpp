@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/widgets/icons/ItemIcon.h"
 #include "balance/utils/VARNExtensions.h"
@@ -16,7 +17,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/tween/Tweens.h"
+#include "game/content/UIParts.h"
+#include "screens/clans/ClanManager.h"
 #include "screens/hub/MainMenuController.h"
 #include "screens/hub/UIMenuCharacterFeedback.h"
 #include "screens/inventory/InventoryItemScrollManager.h"
@@ -171,11 +175,19 @@ TEST_F(InventoryEquipAndClose, ClosingStopsTheFloatingTextsSavesTheHeroRecordsOn
   InventoryPopupControllerNew* screen = Open(0);
   ASSERT_NE(screen, nullptr);
   Engine::Tweens::DelayedCall(10, [] {}).SetId("FloatingStatistics");
+  ClanManager* clans = ClanManager::Instance();
+  ASSERT_NE(clans, nullptr);
+  auto* clanButton = Engine::GameObject::Create("ClanButton")->AddComponent<ClanButtonManager>();
+  clanButton->labelTeamPower = AddUILabel(UIChild("LabelTeamPower", clanButton->GetTransform(), {0, 0, 0}), 20, 200, 30);
+  clans->clanButtonManager = clanButton;
   shared->saveCharacterIsDirty = true;
   Testing::LogCapture log;
   screen->buttonBack->SimulateClick();
   screen->buttonBack->SimulateClick();
   EXPECT_FALSE(Engine::Tweens::IsTweening("FloatingStatistics"));
+  const auto& teamPower = clanButton->labelTeamPower->labelController;
+  EXPECT_EQ(teamPower.localizedStringKey, "ID_TEAM_POWER") << "the hub's clan button shows the party's power";
+  EXPECT_EQ(teamPower.parameters, std::vector<std::string>{Engine::FormatNumber(shared->MyTeamPower(), "N0")});
   EXPECT_FALSE(shared->saveCharacterIsDirty);
   EXPECT_EQ(log.Count(Engine::LogType::Info, "Inventory: closed, hero records saved"), 1u)
       << "a second tap while the close runs is ignored";
