@@ -2,10 +2,12 @@
 
 #include <array>
 #include <optional>
+#include <unordered_map>
 
 #include "app/popups/VARNBackButtonManager.h"
 #include "app/popups/VARNPopupManager.h"
 #include "app/scenes/UIEffectFadeTransition.h"
+#include "app/widgets/SpriteGrayscale.h"
 #include "app/widgets/icons/ChestOpenGains.h"
 #include "app/widgets/icons/ItemIconGrayscale.h"
 #include "balance/calculator/Items.h"
@@ -79,6 +81,39 @@ const char* EnchantmentSprite(EnchantmentType type) {
 
 std::string Fraction(int64_t parts, int32_t cost) { return std::to_string(parts) + "/" + std::to_string(cost); }
 
+// Rewriting a label re-lays out its glyphs and outline copies, so a label
+// already holding the same text keeps it.
+void WriteLiteral(ItemIcon::Label* label, const std::string& text) {
+  if (!label) return;
+  const auto& shown = label->labelController;
+  if (shown.useNonLocalizedTextInput && shown.parameters.empty() && shown.nonLocalizedText == text) return;
+  label->SetTextDirectly(text);
+}
+
+void WriteKey(ItemIcon::Label* label, const char* key, const std::string& parameter) {
+  if (!label) return;
+  const auto& shown = label->labelController;
+  if (!shown.useNonLocalizedTextInput && shown.localizedStringKey == key && shown.parameters.size() == 1 &&
+      shown.parameters.front() == parameter)
+    return;
+  label->SetText(key, parameter);
+}
+
+// Each record's decoded statistics with the Data text they came from: a
+// pooled card meets the same records over and over, and parsing is most of
+// its set-up. Any change to Data misses and decodes again; the text, not the
+// address, decides, so a record made at a freed record's address is safe.
+struct DecodedStats {
+  std::string data;
+  ItemIcon::ShownStats stats;
+};
+constexpr size_t kMaxDecodedRecords = 1024;
+
+std::unordered_map<const JsonEntity_Item*, DecodedStats>& DecodedStatsCache() {
+  static std::unordered_map<const JsonEntity_Item*, DecodedStats> cache;
+  return cache;
+}
+
 }  // namespace
 
 // ---- Names and look -----------------------------------------------------------------
@@ -103,11 +138,12 @@ std::string ItemIcon::PictureName(EnumClass itemClass, EnumItemType itemType, in
 }
 
 void ItemIcon::SetFrame(EnumItemRarity rarity) {
+  // Each frame switched straight to its end state: a kept frame is not woken again.
+  GameObject* shown = IsFramedRarity(rarity) ? FrameOf(rarity) : nullptr;
   for (auto* frame : {containerFrameCommon.Get(), containerFrameRare.Get(), containerFrameEpic.Get(),
                       containerFrameLegendary.Get(), containerFrameMythic.Get()})
-    if (frame) frame->SetActive(false);
+    if (frame) frame->SetActive(frame == shown);
   if (!IsFramedRarity(rarity)) return;
-  if (auto* frame = FrameOf(rarity)) frame->SetActive(true);
   const RarityColours& colours = FrameColours()[static_cast<size_t>(rarity) - 1];
   if (auto* glow = spriteOuterGlow.Get()) glow->SetColor(colours.outerGlow);
   if (auto* icon = spriteIconBaseStatistic.Get()) icon->SetColor(colours.statisticIcon);
@@ -142,25 +178,30 @@ std::shared_ptr<JsonEntity_Item> ItemIcon::FindInventoryRecord(const JsonEntity_
   return shared ? shared->GetEntityFromInventory(item) : nullptr;
 }
 
-ItemStats ItemIcon::DecodeStats(const JsonEntity_Item& record) {
+ItemIcon::ShownStats ItemIcon::DecodeStats(const JsonEntity_Item& record) {
   if (record.Data) {
-    if (auto stats = ItemStats::CreateFromJSON(*record.Data, false, false, -1)) return *stats;
+    auto& cache = DecodedStatsCache();
+    if (auto found = cache.find(&record); found != cache.end() && found->second.data == *record.Data)
+      return found->second.stats;
+    if (auto stats = ItemStats::CreateFromJSON(*record.Data, false, false, -1)) {
+      const ShownStats shown{stats->RARITY, static_cast<EnumClass>(stats->CLASS), stats->Damage(), stats->HP()};
+      // Records come and go with reloads; a full cache starts over rather than grow.
+      if (cache.size() >= kMaxDecodedRecords && !cache.contains(&record)) cache.clear();
+      cache.insert_or_assign(&record, DecodedStats{*record.Data, shown});
+      return shown;
+    }
   }
   Orvandel::Log::Warning("ItemIcon: the item's statistics do not decode; it is shown without numbers");
-  ItemStats stats;
-  stats.RARITY = record.Rarity;
-  stats.CLASS = static_cast<int32_t>(record.ItemClass);
-  stats.TYPE = record.Type;
-  return stats;
+  return {record.Rarity, record.ItemClass, 0, 0};
 }
 
-void ItemIcon::ShowLevelAndStatistic(const ItemStats& stats) {
-  if (auto* label = labelItemLevel.Get()) label->SetText("ID_LEVEL_LONG_X", std::to_string(jsonEntity->ItemLevel + 1));
+void ItemIcon::ShowLevelAndStatistic(const ShownStats& stats) {
+  WriteKey(labelItemLevel.Get(), "ID_LEVEL_LONG_X", std::to_string(jsonEntity->ItemLevel + 1));
   const bool weapon = jsonEntity->Type == EnumItemType::Weapon;
   if (auto* icon = spriteIconBaseStatistic.Get())
     icon->SetSprite(weapon ? "iconBaseStatisticDamage" : "iconBaseStatisticDefense");
   if (auto* label = labelBaseStatistic.Get())
-    label->SetTextDirectly(VARNExtensions::KiloFormat(weapon ? stats.Damage() : stats.HP()));
+    WriteLiteral(label, VARNExtensions::KiloFormat(weapon ? stats.damage : stats.hp));
 }
 
 void ItemIcon::Setup(const JsonEntity_Item& jsonItemData, float scale, bool setActive, bool /*disableStats*/,
@@ -178,7 +219,7 @@ void ItemIcon::Setup(const JsonEntity_Item& jsonItemData, float scale, bool setA
     Orvandel::Log::Warning("ItemIcon: the inventory holds no such item; the caller's record is shown");
     jsonEntity = std::make_shared<JsonEntity_Item>(jsonItemData);
   }
-  const ItemStats stats = DecodeStats(*jsonEntity);
+  const ShownStats stats = DecodeStats(*jsonEntity);
 
   itemDetailsVariant = isItemDetailsVariant;
   PrepareComponents();
@@ -188,38 +229,39 @@ void ItemIcon::Setup(const JsonEntity_Item& jsonItemData, float scale, bool setA
 
   // A Mythic item wears the Legendary picture.
   const int32_t pictureRarity =
-      stats.RARITY == EnumItemRarity::Mythic ? static_cast<int32_t>(EnumItemRarity::Legendary)
-                                             : static_cast<int32_t>(stats.RARITY);
-  const std::string picture = PictureName(static_cast<EnumClass>(stats.CLASS), jsonEntity->Type, pictureRarity);
+      stats.rarity == EnumItemRarity::Mythic ? static_cast<int32_t>(EnumItemRarity::Legendary)
+                                             : static_cast<int32_t>(stats.rarity);
+  const std::string picture = PictureName(stats.pictureClass, jsonEntity->Type, pictureRarity);
   itemClass = jsonEntity->ItemClass;
   itemType = jsonEntity->Type;
-  itemRarity = stats.RARITY;
+  itemRarity = stats.rarity;
 
   GetTransform()->SetLocalScale({scale, scale, 1});
   if (auto* sprite = spriteItem.Get()) sprite->SetSprite(picture);
 
-  SetFrame(stats.RARITY);
+  SetFrame(stats.rarity);
   SetUpgradeVariables();
   if (tweenProgressBarToUpgrade)
     PrepareUpgradeProgress();
   else
     SetUpgradeProgress();
 
-  if (!useTween)
+  // A hidden card is dressed before it shows, so its parts switch without
+  // waking and its labels lay out once, as it shows.
+  const bool showAtEnd = !useTween && setActive && !GetGameObject()->ActiveSelf();
+  if (!useTween && !showAtEnd)
     SetActive(setActive);
-  else if (setActive && !afterEnchant)
+  else if (useTween && setActive && !afterEnchant)
     TweenShow();
 
   ShowLevelAndStatistic(stats);
   SetComponentActive(spriteOuterGlow, !disableGlow);
   LevelInfoSetActive(!disableLevelInfo);
 
+  bool refreshGreyLater = false;
   if (!useTween) {
-    const bool wasGrey = GrayScaleIsActive();
+    refreshGreyLater = !(showAtEnd ? GreyOnceShown() : GrayScaleIsActive());
     SetIconStartState(false, mythicForgeReady);
-    // An inactive icon runs no routine; its look was set just above.
-    if (!wasGrey && GetGameObject()->ActiveInHierarchy())
-      VARNUtils::WaitForSecondsGlobal(this, 0.2f, VARNUtils::Action::Bind(this, &ItemIcon::RefreshState));
   } else if (!afterEnchant) {
     SetIconStartState(true, mythicForgeReady);
   }
@@ -240,6 +282,11 @@ void ItemIcon::Setup(const JsonEntity_Item& jsonItemData, float scale, bool setA
     SetObjectActive(arrowIndicatorUp, false);
     SetObjectActive(containerProgressBar, false);
   }
+
+  if (showAtEnd) SetActive(true);
+  // An inactive icon runs no routine; its look was set above.
+  if (refreshGreyLater && GetGameObject()->ActiveInHierarchy())
+    VARNUtils::WaitForSecondsGlobal(this, 0.2f, VARNUtils::Action::Bind(this, &ItemIcon::RefreshState));
 }
 
 void ItemIcon::SetupSimple(EnumClass simpleClass, EnumItemType simpleType, EnumItemRarity simpleRarity,
@@ -325,7 +372,7 @@ void ItemIcon::SetIconStartState(bool ignoreGrayscale, bool forgeReady) {
         const int32_t unlockLevel =
             jsonEntity ? GMCalculator::Items::Instance()->GetUnlockLevel(jsonEntity->ItemClass, jsonEntity->Type, jsonEntity->Rarity)
                        : 0;
-        label->SetText("ID_ARENA_X", std::to_string(unlockLevel + 1));
+        WriteKey(label, "ID_ARENA_X", std::to_string(unlockLevel + 1));
       }
       SetObjectActive(containerProgressBar, false);
       SetFrame(EnumItemRarity::Basic);
@@ -377,6 +424,21 @@ bool ItemIcon::GrayScaleIsActive() const {
   return grey && grey->GrayScaleIsActive();
 }
 
+bool ItemIcon::GreyOnceShown() const {
+  auto* grey = grayScaleController.Get();
+  const auto* marker = grey ? grey->spriteIconBaseStatistic.Get() : nullptr;
+  if (!marker) return false;
+  const ::Engine::Transform* root = GetTransform();
+  for (const ::Engine::Transform* at = marker->GetTransform(); at; at = at->Parent()) {
+    if (at == root) {
+      const ::Engine::Transform* above = root->Parent();
+      return !above || above->GetGameObject()->ActiveInHierarchy();
+    }
+    if (!at->GetGameObject()->ActiveSelf()) return false;
+  }
+  return marker->GetGameObject()->ActiveInHierarchy();
+}
+
 void ItemIcon::EnableMaskDimmer() {
   const Color dim = Color::FromBytes(0, 0, 0, 120);
   if (auto* mask = spriteMaskFlag.Get()) {
@@ -409,9 +471,7 @@ void ItemIcon::SetUpgradeVariables() {
   startItemQuantity = record.ItemQuantity;
 }
 
-void ItemIcon::WriteQuantityLabel(int64_t parts) {
-  if (auto* label = labelItemQuantity.Get()) label->SetTextDirectly(Fraction(parts, upgradeCost));
-}
+void ItemIcon::WriteQuantityLabel(int64_t parts) { WriteLiteral(labelItemQuantity.Get(), Fraction(parts, upgradeCost)); }
 
 void ItemIcon::SetUpgradeProgress() {
   if (arrowIndicatorUp) {

@@ -70,6 +70,14 @@ class ItemIcon : public ::Engine::Behaviour {
     bool operator==(const ItemBasicInfo&) const = default;
   };
 
+  // What a card shows of a record's statistics.
+  struct ShownStats {
+    EnumItemRarity rarity = EnumItemRarity::Basic;
+    EnumClass pictureClass = EnumClass::WeaponShield;
+    float damage = 0;
+    float hp = 0;
+  };
+
   // Tween ids; the ones taking the instance id are private to one card.
   static constexpr const char* TweenIndicatorId = "TweenIndicator";
   static constexpr const char* TweenProgressBarToUpgradeId = "TweenProgressBarToUpgrade";
@@ -221,10 +229,11 @@ class ItemIcon : public ::Engine::Behaviour {
   // The inventory's record like `item`, or none (no central state or no such
   // record).
   static std::shared_ptr<JsonEntity_Item> FindInventoryRecord(const JsonEntity_Item& item);
-  // The record's statistics; a record whose Data does not decode is shown
-  // with its own identity and no numbers (logged).
-  static ItemStats DecodeStats(const JsonEntity_Item& record);
-  void ShowLevelAndStatistic(const ItemStats& stats);
+  // The record's statistics, decoded once per content of its Data; a record
+  // whose Data does not decode is shown with its own identity and no numbers
+  // (logged).
+  static ShownStats DecodeStats(const JsonEntity_Item& record);
+  void ShowLevelAndStatistic(const ShownStats& stats);
   void SetUpgradeVariables();
   void SetUpgradeProgress();
   void PrepareUpgradeProgress();
@@ -232,6 +241,8 @@ class ItemIcon : public ::Engine::Behaviour {
   void ApplyReadyLook(int64_t parts, bool popArrowIn);
   void SetGrayscale(bool on, EnumItemRarity rarity);
   bool GrayScaleIsActive() const;
+  // What GrayScaleIsActive will say once this hidden icon shows.
+  bool GreyOnceShown() const;
   void WriteQuantityLabel(int64_t parts);
   void SetUpgradeParticlesActive(bool active);
   void StartSweep();

@@ -13,7 +13,9 @@
 #include "app/popups/VARNPopupManager.h"
 #include "app/save/VARNSaveLoadManager.h"
 #include "app/widgets/SpriteBlink.h"
+#include "app/widgets/SpriteGrayscale.h"
 #include "app/widgets/icons/ItemIcon.h"
+#include "app/widgets/icons/ItemIconGrayscale.h"
 #include "balance/calculator/Items.h"
 #include "balance/calculator/UpgradeCosts.h"
 #include "balance/constants/UIConstants.h"
@@ -300,6 +302,63 @@ TEST_F(ItemIconTest, LevelAndBaseStatisticByItemType) {
   EXPECT_EQ(icon->spriteIconBaseStatistic->SpriteName(), "iconBaseStatisticDefense");
   EXPECT_EQ(TextOf(icon->labelBaseStatistic), "56.79k");
   EXPECT_FLOAT_EQ(icon->GetTransform()->LocalScale().x, 0.77f);
+}
+
+TEST_F(ItemIconTest, ChangedStatisticsShowOnTheNextSetupAndRefresh) {
+  const auto weapon = Weapon(R::Rare, 2, 1);
+  SetupList(icon, *weapon);
+  ASSERT_EQ(TextOf(icon->labelBaseStatistic), "1,234");
+  // The same record with new numbers, as an upgrade writes them.
+  weapon->Data = Testing::InventoryRecord(EnumClass::Archer, T::Weapon, R::Rare, 3, 1, 2000, 1)->Data;
+  icon->Refresh();
+  EXPECT_EQ(TextOf(icon->labelBaseStatistic), "2,000");
+  ItemIcon* other = NewIcon();
+  SetupList(other, *weapon);
+  EXPECT_EQ(TextOf(other->labelBaseStatistic), "2,000");
+  // Data that no longer decodes shows no numbers rather than the old ones.
+  weapon->Data = "not json";
+  Testing::LogCapture log;
+  SetupList(icon, *weapon);
+  EXPECT_EQ(TextOf(icon->labelBaseStatistic), "0");
+  EXPECT_TRUE(log.Contains("do not decode"));
+}
+
+// A pooled card comes hidden from the pool; it must end as a shown card set
+// up with the same record does, right away and after its late grey refresh,
+// and a card going back to an item it showed before shows it again.
+TEST_F(ItemIconTest, AHiddenCardSetUpEndsLikeAShownOne) {
+  Quenthal::Testing::SetRewardLevel(UnlockLevelOfArcherWeapon(R::Epic) - 1);
+  const auto locked = Record(EnumClass::Archer, T::Weapon, R::Epic, 0, 0);
+  const auto missing = Record(EnumClass::Archer, T::Weapon, R::Common, 0, 0);
+  const auto normal = Record(EnumClass::Archer, T::Armor, R::Rare, kLevel50, 10);
+  const auto ready = Record(EnumClass::Archer, T::Helmet, R::Legendary, kLevel50, 60);
+  ItemIcon* shown = NewIcon();
+  ItemIcon* pooled = NewIcon();
+  host.Step();
+  // What shows: a hidden label may hold an old text until it shows again.
+  auto look = [](ItemIcon* card) {
+    std::string out;
+    for (const auto* label : {&card->labelItemLevel, &card->labelItemQuantity, &card->labelUnlockedAtLevel})
+      out += ((*label)->GetGameObject()->ActiveInHierarchy() ? TextOf(*label) : "-") + "|";
+    out += TextOf(card->labelBaseStatistic) + "|" + card->spriteItem->SpriteName() + "|";
+    for (const auto* part : {&card->containerFrameCommon, &card->containerFrameRare, &card->containerFrameEpic,
+                             &card->containerFrameLegendary, &card->containerFrameMythic, &card->containerIconLocked,
+                             &card->containerProgressBar, &card->arrowIndicatorUp, &card->containerNewItemInInventory})
+      out += Active(*part) ? "1" : "0";
+    out += Active(card->spriteMaskItemIcon) ? "1" : "0";
+    out += Active(card->particleUpgradeReady) ? "1" : "0";
+    out += card->GetGameObject()->ActiveSelf() ? "1" : "0";
+    out += "|" + std::to_string(card->grayScaleController->spriteItem->GrayscaleAmount());
+    return out;
+  };
+  for (const auto& record : {locked, missing, normal, ready, locked, normal}) {
+    SetupList(shown, *record);
+    pooled->GetGameObject()->SetActive(false);
+    SetupList(pooled, *record);
+    EXPECT_EQ(look(pooled), look(shown)) << static_cast<int>(record->Rarity);
+    host.StepSeconds(0.3);
+    EXPECT_EQ(look(pooled), look(shown)) << static_cast<int>(record->Rarity) << " after the late refresh";
+  }
 }
 
 TEST_F(ItemIconTest, QuantityInTheLevelFlag) {
