@@ -29,6 +29,7 @@
 #include "screens/hub/MenuManager.h"
 #include "screens/hub/UIBackgroundLight.h"
 #include "screens/inventory/SkillDetail.h"
+#include "screens/inventory/UISkillCharacter.h"
 #include "screens/inventory/UISkillController.h"
 #include "screens/inventory/UISkillGroupSeparator.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -304,17 +305,9 @@ void SkillsPopupController::PlayParticleUpgradeSkillPoint(::Engine::Vector3 part
 EnumSkills SkillsPopupController::FirstSpecialAttackOfParty(EnumSkills fallback) {
   const std::vector<EnumClass> party = CharactersManager::GetClassesInParty();
   if (party.empty()) return fallback;
-  switch (party.front()) {
-    case EnumClass::WeaponShield: return S::SpecialAttack1Warrior;
-    case EnumClass::Spearman: return S::SpecialAttack1Spearman;
-    case EnumClass::Reaper: return S::SpecialAttack1Reaper;
-    case EnumClass::Assassin: return S::SpecialAttack1Assassin;
-    case EnumClass::Archer: return S::SpecialAttack1Archer;
-    case EnumClass::Mage: return S::SpecialAttack1Mage;
-    case EnumClass::Paladin: return S::SpecialAttack1Paladin;
-    case EnumClass::Shinobi: return S::SpecialAttack1Shinobi;
-    default: return fallback;
-  }
+  const auto hero = static_cast<int32_t>(party.front());
+  if (hero < 0 || hero >= static_cast<int32_t>(EnumClass::Count)) return fallback;
+  return UISkillCharacter::FirstSpecialAttack(party.front());
 }
 
 void SkillsPopupController::ResetSkill() {

@@ -214,6 +214,24 @@ TEST_F(SkillDetailTest, ATapAndAQuickSecondPressRunOneRepeatAtATime) {
   button->OnRelease.Raise();
 }
 
+TEST_F(SkillDetailTest, AHoldThatOutlivesTheScreenUpgradesNothingMore) {
+  Allocate(R"({"29":70})", 500);
+  SkillDetail* detail = OpenOn(Tab::Passive, S::DodgeChance);
+  ASSERT_NE(detail, nullptr);
+  Engine::Handle<SkillDetail> panel = detail;
+  // Held, and the screen closes before the first repeat; no release ever comes.
+  detail->buttonUpgradeSkill->OnDown.Raise();
+  StepSeconds(0.5);
+  detail->skillsPopupController->buttonClose->SimulateClick();
+  StepSeconds(1);
+  ASSERT_EQ(Front(), nullptr);
+  StepSeconds(4);
+  EXPECT_FALSE(panel);
+  EXPECT_EQ(skills->GetSkillPointsSpentOnSkill(S::DodgeChance), 0);
+  EXPECT_EQ(SharedManager::skillPoints(), 500);
+  EXPECT_FALSE(log.Contains("Skills: DodgeChance to level"));
+}
+
 TEST_F(SkillDetailTest, TheTutorialsUpgradeStepEndsWithTheFirstUpgrade) {
   auto* tutorial = Engine::GameObject::Create("Tutorial")->AddComponent<TutorialManager>();
   tutorial->currentTutorialSkillsStep = EnumTutorialSkillsStep::UpgradeSkill;

@@ -173,6 +173,23 @@ TEST_F(SkillsScreenTest, ClosingSavesThePartyHeroesOnlyAfterAnUpgrade) {
   }
 }
 
+TEST_F(SkillsScreenTest, OnlyTheShownTabsTilesHearTheSharedEventsAndNoneOnceClosed) {
+  Engine::Event<>* const events[] = {&Screen::deselectAllSkills, &Screen::refreshSelectedSkill,
+                                     &Screen::refreshAllSkills};
+  Screen* screen = Open(false, Tab::Passive);
+  ASSERT_NE(screen, nullptr);
+  for (const Engine::Event<>* event : events) EXPECT_EQ(event->Count(), screen->skillsPassive.size());
+  Tap(screen->buttonSkillTabCharacters);
+  for (const Engine::Event<>* event : events) EXPECT_EQ(event->Count(), screen->skillsCharacters.size());
+  CloseAll();
+  ASSERT_EQ(Front(), nullptr);
+  for (const Engine::Event<>* event : events) EXPECT_TRUE(event->Empty());
+  // A reset after the screen has gone reaches no tile.
+  Allocate(R"({"0":3})");
+  skills->ResetSkillPointsPassive();
+  for (Engine::Event<>* event : events) event->Raise();
+}
+
 TEST_F(SkillsScreenTest, ToursReachTheControlsByTheirFieldNames) {
   Screen* screen = Open(false, Tab::Passive);
   ASSERT_NE(screen, nullptr);
