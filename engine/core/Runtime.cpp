@@ -216,10 +216,27 @@ void Runtime::Shutdown() {
   ForEachSystem("quit", [&](FrameSystem& s) { s.OnApplicationQuit(); });
   preferences_->Commit();
   scenes_->Clear();
-  for (auto& o : objects_)
-    if (o && !o->GetTransform()->Parent()) MarkForDestroy(*o);
-  ProcessDestroys();
-  scenes_->ReleaseUnloaded();
+  // What the teardown's callbacks make (or hand to the root) goes in a
+  // further pass; a callback that makes objects in every pass is cut off.
+  constexpr int kMaxPasses = 16;
+  for (int pass = 0;; ++pass) {
+    bool any = false;
+    for (auto& o : objects_) {
+      if (!o || o->GetTransform()->Parent()) continue;
+      any = true;
+      if (o->IsBeingDestroyed())
+        destroyQueue_.push_back(o.get());
+      else
+        MarkForDestroy(*o);
+    }
+    if (!any) break;
+    if (pass == kMaxPasses) {
+      Debug::LogError("Shutdown: objects are still being made by teardown callbacks; they are left undestroyed");
+      break;
+    }
+    ProcessDestroys();
+    scenes_->ReleaseUnloaded();
+  }
   routines_.StopEverything();
   preferences_->Commit();
   Debug::Flush();
@@ -338,8 +355,46 @@ void Runtime::OnBehaviourEnabledChanged(Behaviour& b) {
 }
 
 void Runtime::ChildActivationChanged(GameObject& object, bool wasActiveInHierarchy) {
+  // A teardown's callbacks may carry objects over the edge of a dying tree
+  // (a row giving its borrowed icons back to their pool): what lands under a
+  // dying parent goes with it; what leaves one for a living parent, or for the
+  // root of a loaded scene, lives on, unless it was itself asked to go.
+  const Transform* parent = object.transform_->Parent();
+  const bool parentDying = parent && parent->GetGameObject()->IsBeingDestroyed();
+  auto queued = [&](const Object* o) {
+    return std::any_of(destroyQueue_.begin(), destroyQueue_.end(), [&](auto& h) { return h.Get() == o; });
+  };
+  bool revived = false;
+  if (parentDying != object.IsBeingDestroyed()) {
+    HierarchyChanged();
+    std::vector<GameObject*> subtree;
+    CollectDestroy(object, subtree);
+    if (parentDying) {
+      for (GameObject* o : subtree) {
+        o->MarkDestroying();
+        for (auto& c : o->components_) c->MarkDestroying();
+      }
+    } else if (!parent && object.scene_ && !object.scene_->IsLoaded()) {
+      // The root of a scene being unloaded goes with the scene.
+      if (!queued(&object)) destroyQueue_.push_back(&object);
+    } else if (!queued(&object)) {
+      revived = true;
+      for (GameObject* o : subtree) {
+        // Kept going: whatever below was itself asked to go, with its own subtree.
+        bool asked = false;
+        for (GameObject* up = o; !asked && up != &object; up = up->Parent()) asked = queued(up);
+        if (asked) continue;
+        o->destroying_ = false;
+        for (auto& c : o->components_) {
+          if (queued(c.get())) continue;
+          c->destroying_ = false;
+          if (auto* b = AsBehaviour(c.get())) b->runnable_ = b->started_ && b->enabledCalled_;
+        }
+      }
+    }
+  }
   const bool now = object.ActiveInHierarchy();
-  if (now != wasActiveInHierarchy) SetHierarchyActive(object, now);
+  if (now != wasActiveInHierarchy || (revived && now)) SetHierarchyActive(object, now);
 }
 
 void Runtime::SetHierarchyActive(GameObject& object, bool active) {
@@ -373,9 +428,20 @@ void Runtime::MoveToScene(GameObject& object, Scene* scene) {
 }
 
 void Runtime::DestroySceneObjects(Scene* scene) {
-  for (auto& o : objects_)
-    if (o && o->scene_ == scene && !o->transform_->Parent()) MarkForDestroy(*o);
-  if (!inFrame_) ProcessDestroys();
+  const bool passRunning = !destroyQueue_.empty();
+  // Between frames the callbacks may make objects in the scene that is going
+  // (it is still the active one): they go with it in a further pass.
+  constexpr int kMaxPasses = 16;
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    bool any = false;
+    for (auto& o : objects_)
+      if (o && o->scene_ == scene && !o->transform_->Parent() && !o->IsBeingDestroyed()) {
+        MarkForDestroy(*o);
+        any = true;
+      }
+    if (!any || inFrame_ || passRunning) return;
+    ProcessDestroys();
+  }
 }
 
 void Runtime::Destroy(Object* object, float delaySeconds) {
@@ -388,8 +454,11 @@ void Runtime::Destroy(Object* object, float delaySeconds) {
     Debug::LogError("Destroying a transform is not allowed; destroy its game object instead");
     return;
   }
+  // Outside a frame the queue holds entries only while a pass runs: a destroy
+  // asked by its callbacks joins that pass instead of starting one inside it.
+  const bool passRunning = !destroyQueue_.empty();
   MarkForDestroy(*object);
-  if (!inFrame_) ProcessDestroys();
+  if (!inFrame_ && !passRunning) ProcessDestroys();
 }
 
 void Runtime::MarkForDestroy(Object& object) {
@@ -423,49 +492,80 @@ void Runtime::ProcessDestroys() {
       ++it;
     }
   }
-  // OnDestroy may destroy more objects; keep going until nothing is left.
-  while (!destroyQueue_.empty()) {
-    auto queue = std::move(destroyQueue_);
-    destroyQueue_.clear();
-    for (auto& h : queue) {
-      Object* o = h.Get();
-      if (!o) continue;
-      if (auto* go = dynamic_cast<GameObject*>(o)) {
-        DestroyNow(go);
-      } else {
-        DestroyComponentNow(static_cast<Component*>(o));
-      }
+  // The callbacks may ask for more destroys; they join the queue and this
+  // pass takes them. The entries stay until the pass ends, so a move in a
+  // callback can tell what was asked to go.
+  for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+    Object* o = destroyQueue_[i].Get();
+    if (!o || !o->IsBeingDestroyed()) continue;
+    if (auto* go = dynamic_cast<GameObject*>(o)) {
+      DestroyNow(go);
+    } else {
+      DestroyComponentNow(static_cast<Component*>(o));
     }
   }
+  destroyQueue_.clear();
 }
 
 void Runtime::DestroyNow(GameObject* root) {
   HierarchyChanged();
+  // OnDisable and OnDestroy may move objects into and out of the tree (what
+  // leaves it for a living parent lives on, see ChildActivationChanged) or
+  // make new ones in it: the tree is walked afresh until every behaviour in
+  // it has had its calls, and only the tree as it then stands is freed. A
+  // behaviour's OnDestroy clears its awake mark, so it never runs twice.
+  const Handle<GameObject> keep(root);
   std::vector<GameObject*> subtree;
-  CollectDestroy(*root, subtree);
-  std::vector<Behaviour*> doomed;
-  for (GameObject* go : subtree) {
-    go->MarkDestroying();
-    for (auto& c : go->components_) {
-      c->MarkDestroying();
-      if (auto* b = AsBehaviour(c.get())) doomed.push_back(b);
+  constexpr int kMaxRounds = 64;
+  for (int round = 0;; ++round) {
+    subtree.clear();
+    CollectDestroy(*root, subtree);
+    std::vector<Handle<Behaviour>> doomed;
+    for (GameObject* go : subtree) {
+      go->MarkDestroying();
+      for (auto& c : go->components_) {
+        c->MarkDestroying();
+        if (auto* b = AsBehaviour(c.get()); b && (b->awoken_ || b->enabledCalled_)) doomed.push_back(b);
+      }
     }
-  }
-  for (Behaviour* b : doomed) CallDisable(*b);
-  for (Behaviour* b : doomed) {
-    routines_.StopAll(b);
-    if (b->awoken_) Guarded("OnDestroy", [&] { b->OnDestroy(); });
+    if (doomed.empty()) break;
+    if (round == kMaxRounds) {
+      Debug::LogError("Destroying '" + root->Name() + "': its callbacks keep adding objects to it; the rest go unannounced");
+      break;
+    }
+    // Each call may change the tree: a behaviour carried out to a living
+    // parent by an earlier call is no longer going and is skipped.
+    auto going = [](const Handle<Behaviour>& h) {
+      Behaviour* b = h.Get();
+      return b && b->IsBeingDestroyed() && b->GetGameObject()->IsBeingDestroyed() ? b : nullptr;
+    };
+    for (auto& h : doomed)
+      if (Behaviour* b = going(h)) CallDisable(*b);
+    for (auto& h : doomed) {
+      Behaviour* b = going(h);
+      if (!b) continue;
+      routines_.StopAll(b);
+      if (!b->awoken_) continue;
+      b->awoken_ = false;
+      Guarded("OnDestroy", [&] { b->OnDestroy(); });
+    }
+    if (!keep) return;
   }
   root->transform_->DetachFromParent();
-  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
-    GameObject* go = *it;
+  for (GameObject* go : subtree) {
     for (auto& c : go->components_) {
       c->MarkGone();
-      if (auto* b = AsBehaviour(c.get())) ForgetBehaviour(*b);
+      if (auto* b = AsBehaviour(c.get())) {
+        routines_.StopAll(b);
+        ForgetBehaviour(*b);
+      }
     }
     go->MarkGone();
     go->transform_->children_.clear();
     go->transform_->parent_ = nullptr;
+  }
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    GameObject* go = *it;
     if (go->slot_ < objects_.size() && objects_[go->slot_].get() == go) objects_[go->slot_].reset();
   }
   needsCompact_ = true;

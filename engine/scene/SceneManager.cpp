@@ -199,7 +199,24 @@ void SceneManagerState::ProcessFrame() {
   Finish(*op, true);
 }
 
-void SceneManagerState::ReleaseUnloaded() { unloaded_.clear(); }
+void SceneManagerState::ReleaseUnloaded() {
+  if (unloaded_.empty()) return;
+  // A scene's record goes once no object refers to it: what a teardown's
+  // callbacks made in it is sent after it first, and the record waits.
+  std::vector<Scene*> inUse;
+  for (GameObject* o : runtime_.AllGameObjects())
+    for (auto& s : unloaded_)
+      if (o->GetScene() == s.get() && std::find(inUse.begin(), inUse.end(), s.get()) == inUse.end())
+        inUse.push_back(s.get());
+  std::erase_if(unloaded_, [&](const std::unique_ptr<Scene>& s) {
+    return std::find(inUse.begin(), inUse.end(), s.get()) == inUse.end();
+  });
+  // The callbacks of these destroys may unload more scenes: the list is walked
+  // by value.
+  for (Scene* s : inUse)
+    if (std::any_of(unloaded_.begin(), unloaded_.end(), [&](auto& u) { return u.get() == s; }))
+      runtime_.DestroySceneObjects(s);
+}
 
 void SceneManagerState::Clear() {
   syncLoads_.clear();
