@@ -39,10 +39,9 @@ using Quenthal::GameResultPopupController;
 
 constexpr double kGoalResultSetupUs = 300;
 
-class OpenHub {
+class OpenHub : public Quenthal::Testing::OpenedHub {
  public:
-  OpenHub() { reached = Quenthal::Testing::ReachHub(host); }
-  ~OpenHub() { Engine::RunWideState::Reset(); }
+  OpenHub() : OpenedHub(true) {}
 
   // The result screen as its template builds it; null when the hub did not open.
   GameResultPopupController* MakeResult() {
@@ -58,10 +57,6 @@ class OpenHub {
     fight->SetEnabled(false);
     return fight;
   }
-
-  Engine::TestHost host{{.frameTime = 1.0f / 60}};
-  Quenthal::Testing::TutorialProgressFake tutorial{true, true};
-  bool reached = false;
 };
 
 // Three icons, the resource first, in the story column at x 700 from y 80

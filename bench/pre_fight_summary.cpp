@@ -43,14 +43,9 @@ constexpr double kGoalRowSetupUs = 300;
 constexpr double kGoalSummarySetupUs = 1000;
 
 // The hub reached as a player reaches it.
-class OpenHub {
+class OpenHub : public Quenthal::Testing::OpenedHub {
  public:
-  OpenHub() { reached = Quenthal::Testing::ReachHub(host); }
-  ~OpenHub() { Engine::RunWideState::Reset(); }
-
-  Engine::TestHost host{{.frameTime = 1.0f / 60}};
-  Quenthal::Testing::TutorialProgressFake tutorial{true, true};
-  bool reached = false;
+  OpenHub() : OpenedHub(true) {}
 };
 
 // Eight buttons in roster order from WeaponShield at -322 to Reaper at

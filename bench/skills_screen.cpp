@@ -37,14 +37,7 @@ using Quenthal::SkillsPopupController;
 constexpr double kGoalOpenPassiveUs = 2000;
 constexpr double kGoalHoldStepUs = 50;
 
-class OpenHub {
- public:
-  OpenHub() { reached = Quenthal::Testing::ReachHub(host); }
-  ~OpenHub() { Engine::RunWideState::Reset(); }
-
-  Engine::TestHost host{{.frameTime = 1.0f / 60}};
-  bool reached = false;
-};
+using OpenHub = Quenthal::Testing::OpenedHub;
 
 SkillsPopupController* MakeScreen() {
   Engine::GameObject* made = Engine::Templates::Instantiate(std::string(Quenthal::kPopupTemplateFolder) +

@@ -3,6 +3,8 @@
 // its hub reached through a real scene change. Offline, so no core service
 // is asked for. Shared by the tests (HubScene.h) and the benchmarks.
 
+#include <optional>
+
 #include "app/scenes/VARNScenesManager.h"
 #include "engine/core/RunWide.h"
 #include "engine/scene/SceneManager.h"
@@ -10,6 +12,7 @@
 #include "game/GameContent.h"
 #include "game/content/GameScenes.h"
 #include "state/SharedManager.h"
+#include "tests/support/TutorialProgressFake.h"
 
 namespace Quenthal::Testing {
 
@@ -25,5 +28,23 @@ inline bool ReachHub(Engine::TestHost& host) {
   scenes->LoadLevel(kHubScene);
   return host.RunUntil([] { return !VARNScenesManager::IsWhileChangingScene; }, 400);
 }
+
+// The hub reached in a host of its own at 60 frames a second, the game's
+// run-wide state reset when it goes. With the tutorial done, its tracks are
+// set before the game boots, so the hub opens as a seasoned player's does.
+class OpenedHub {
+ public:
+  explicit OpenedHub(bool tutorialDone = false) {
+    if (tutorialDone) tutorial.emplace(true, true);
+    reached = ReachHub(host);
+  }
+  ~OpenedHub() { Engine::RunWideState::Reset(); }
+  OpenedHub(const OpenedHub&) = delete;
+  OpenedHub& operator=(const OpenedHub&) = delete;
+
+  Engine::TestHost host{{.frameTime = 1.0f / 60}};
+  std::optional<TutorialProgressFake> tutorial;
+  bool reached = false;
+};
 
 }  // namespace Quenthal::Testing
