@@ -37,6 +37,11 @@ void EQManager::Play() {
   hiding_ = StartRoutine(HideAfterPlay());
 }
 
+// Going inactive stops the hiding routine: the burst would stay lit once the stand is back.
+void EQManager::OnDisable() {
+  if (::Engine::GameObject* burst = particle.Get(); burst && !burst->IsBeingDestroyed()) burst->SetActive(false);
+}
+
 ::Engine::Routine EQManager::HideAfterPlay() {
   co_await ::Engine::WaitForSeconds{PlaySeconds};
   if (::Engine::GameObject* burst = particle.Get()) burst->SetActive(false);

@@ -4,7 +4,9 @@
 // (combat/rig/RigEquipEffect.h) and sets it up on its first frame; the burst
 // is the template "Prefabs/Particles/" + the name of particleEnum, made once
 // under this object and reused for every play. Without that template the
-// effect never plays. A new play starts its second again. Main thread.
+// effect never plays. A new play starts its second again; a play cut short
+// by the effect going inactive (its hero's stand hidden) ends hidden. Main
+// thread.
 
 #include <string>
 
@@ -32,6 +34,9 @@ class EQManager final : public RigEquipEffect {
 
   void Setup() override;
   void Play() override;
+
+ protected:
+  void OnDisable() override;
 
  private:
   ::Engine::Routine HideAfterPlay();

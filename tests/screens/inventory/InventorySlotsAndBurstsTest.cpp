@@ -203,6 +203,25 @@ TEST_F(InventorySlotsAndBursts, ABurstWithoutItsParticleTemplateNeverPlays) {
   RegisterEquipEffectTemplates();
 }
 
+TEST_F(InventorySlotsAndBursts, ABurstCutShortByItsStandBeingHiddenIsNotLeftLit) {
+  Engine::GameObject* stand = Engine::GameObject::Create("Stand");
+  auto* effect = Engine::GameObject::Create("Head", stand->GetTransform())->AddComponent<EQManager>();
+  effect->particleEnum = Kind::EQ_Helmet;
+  effect->Setup();
+  ASSERT_TRUE(effect->particle);
+  effect->Play();
+  host.StepSeconds(0.3);
+  // Another class slot's hero is shown: the hub hides this hero's stand mid-burst.
+  stand->SetActive(false);
+  host.StepSeconds(2);
+  stand->SetActive(true);
+  EXPECT_FALSE(effect->particle->ActiveSelf());
+  effect->Play();
+  EXPECT_TRUE(effect->particle->ActiveSelf()) << "it plays again";
+  host.StepSeconds(1.1);
+  EXPECT_FALSE(effect->particle->ActiveSelf());
+}
+
 TEST_F(InventorySlotsAndBursts, EquippingAHelmetFromTheScreenPlaysTheHeadsBurst) {
   TestSupport::NetworkReachabilityFake network;
   InventoryPopupControllerNew* screen = Open(0);
