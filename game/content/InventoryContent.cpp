@@ -39,7 +39,7 @@ constexpr float kLeftX = -500, kTopY = 232;
 constexpr float kWornX = 215, kWornTopY = 110, kWornBottomY = -60;
 constexpr float kStatsX = 470, kStatsY = 262;
 constexpr float kTalismanY = 30;
-constexpr float kListY = -222;
+constexpr float kListY = -190;
 constexpr float kCircle = 92;
 // The talisman view is laid out in the units of its inner heights (320, 414)
 // and drawn at this scale.
