@@ -416,11 +416,11 @@ TEST_F(InventoryItemListScroll, HoldingAButtonScrollsEverFasterUntilReleased) {
 
 TEST_F(InventoryItemListScroll, ContentThatFitsDoesNotScrollAndTheValueStaysWithinZeroToOne) {
   struct Case {
-    int32_t items;  // 3 icons: content below the visible length; 4: just about equal
+    int32_t items;  // 3 icons: content well below the visible length; 4: just below it
     float start;
     bool right;
   };
-  const Case cases[] = {{3, 0.5f, true}, {3, 0.5f, false}, {0, 0.25f, true}};
+  const Case cases[] = {{3, 0.5f, true}, {3, 0.5f, false}, {4, 0.75f, true}, {4, 0.75f, false}, {0, 0.25f, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.items << " items, " << (c.right ? "right" : "left"));
     shared->allItemsInInventory.clear();
