@@ -148,7 +148,9 @@ void ItemIcon::SetFrame(EnumItemRarity rarity) {
   if (auto* glow = spriteOuterGlow.Get()) glow->SetColor(colours.outerGlow);
   if (auto* icon = spriteIconBaseStatistic.Get()) icon->SetColor(colours.statisticIcon);
   for (auto* outline : {outlineBaseStatistic.Get(), outlineItemLevel.Get()}) {
-    if (!outline) continue;
+    // Each colour change recolours every outline copy.
+    if (!outline || (outline->Color() == colours.labelText && outline->OutlineColor() == colours.labelOutline))
+      continue;
     outline->SetColor(colours.labelText);
     outline->SetOutlineColor(colours.labelOutline);
   }
@@ -167,8 +169,12 @@ void ItemIcon::SetActive(bool value) { GetGameObject()->SetActive(value); }
 void ItemIcon::PrepareComponents() {
   if (!buttonItemIcon) buttonItemIcon = GetComponent<::Engine::UIItem>();
   if (!colliderButtonItemIcon) colliderButtonItemIcon = GetComponent<::Engine::UIHitArea>();
-  if (auto* label = labelItemLevel.Get()) outlineItemLevel = label->GetComponent<OutlinedLabel>();
-  if (auto* label = labelBaseStatistic.Get()) outlineBaseStatistic = label->GetComponent<OutlinedLabel>();
+  // A pooled card meets its labels again: look their outlines up only when the label is another.
+  if (auto* label = labelItemLevel.Get(); label && (!outlineItemLevel || outlineItemLevel->GetGameObject() != label->GetGameObject()))
+    outlineItemLevel = label->GetComponent<OutlinedLabel>();
+  if (auto* label = labelBaseStatistic.Get();
+      label && (!outlineBaseStatistic || outlineBaseStatistic->GetGameObject() != label->GetGameObject()))
+    outlineBaseStatistic = label->GetComponent<OutlinedLabel>();
 }
 
 // ---- Set-up ---------------------------------------------------------------------------

@@ -16,7 +16,8 @@ void SetGrey(const ItemIconGrayscale::Grey& sprite, float amount) {
 }
 
 void Colour(const ItemIconGrayscale::Label& label, Engine::Color text, Engine::Color outline) {
-  if (auto* l = label.Get()) {
+  // Each colour change recolours every outline copy.
+  if (auto* l = label.Get(); l && (l->Color() != text || l->OutlineColor() != outline)) {
     l->SetColor(text);
     l->SetOutlineColor(outline);
   }
