@@ -94,6 +94,12 @@ void GameSceneChangeNeighbours::PreloadTemplates(EnumState state) {
 }
 
 void GameSceneChangeNeighbours::ClearPopups() {
+  // The pool outlives the scene, but an icon a popup still holds would go
+  // with the popup's subtree: it comes home before the popups are destroyed.
+  if (auto* icons = ItemIconManager::Instance()) {
+    icons->ResetAllParents();
+    icons->DisableAllIcons();
+  }
   if (auto* popups = Popups()) popups->Clear();
 }
 

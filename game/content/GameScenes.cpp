@@ -18,7 +18,6 @@
 #include "game/content/CharacterCreationContent.h"
 #include "game/content/FightSceneContent.h"
 #include "game/content/HubScreenContent.h"
-#include "game/content/ItemIconPrefabs.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
 #include "game/content/StoryMapContent.h"
@@ -85,9 +84,8 @@ void BuildHub() {
   // The story map waits hidden until the hub shows it.
   BuildStoryMapScreen(*root);
 
-  // Managers of the hub's screens.
+  // Managers of the hub's screens (the reward icon pool lives with the run-wide ones).
   Engine::GameObject* managers = UIChild("HubManagers", root, {0, 0, 0});
-  AddItemIconPool(*managers);
   managers->AddComponent<UIBackgroundCleanerController>();
   AddHubTouchFeedback(*root);
   // The player's level, which the bar's facade follows for the hub hero.

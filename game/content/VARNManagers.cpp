@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Camera.h"
 #include "game/StatePopups.h"
 #include "game/FightServices.h"
@@ -18,9 +19,11 @@
 #include "game/content/CinematicViewContent.h"
 #include "game/content/MentorContent.h"
 #include "game/content/ConnectivityContent.h"
+#include "game/content/ItemIconPrefabs.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SceneChangeContent.h"
 #include "game/content/SceneTransitions.h"
+#include "game/content/UIParts.h"
 #include "game/content/AudioClipTable.h"
 
 namespace Quenthal {
@@ -58,6 +61,10 @@ Engine::GameObject* BuildVARNManagers() {
   // The fight scene reaches its run-wide neighbours from here on.
   RegisterFightServices();
   BuildPopupManagers(*managers);
+  // One reward icon pool for the whole run: the hub and the fight's result
+  // screen borrow from it. Managers built without the game's content have none.
+  if (Engine::Templates::Contains(std::string(kItemIconPoolFolder) + "ItemIcon"))
+    AddItemIconPool(*UIChild(kItemIconPool, managers->GetTransform(), {0, 0, 0}));
   BuildConnectivityContent(*managers);
   BuildCinematicViewContent(*managers);
   BuildMentorContent(*managers);

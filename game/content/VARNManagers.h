@@ -19,6 +19,7 @@ namespace Quenthal {
 inline constexpr const char* kVARNManagers = "VARNManagers";
 inline constexpr const char* kUICamera = "UICamera";
 inline constexpr const char* kPopupsParent = "PopupsParent";
+inline constexpr const char* kItemIconPool = "ItemIconPool";
 // Half the UI's height in units: one unit is one pixel of a 720p screen.
 inline constexpr float kUIHalfHeight = 360;
 inline constexpr float kUICameraDistance = 500;

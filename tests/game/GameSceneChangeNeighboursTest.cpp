@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "app/popups/PopupController.h"
+#include "app/popups/VARNPopupManager.h"
 #include "app/scenes/VARNScenesManager.h"
+#include "app/widgets/icons/ItemIcon.h"
+#include "app/widgets/icons/ItemIconCurrency.h"
+#include "app/widgets/icons/ItemIconManager.h"
+#include "app/widgets/icons/ItemIconResource.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunWide.h"
+#include "engine/core/Transform.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/testing/TestHost.h"
 #include "game/GameSceneChangeNeighbours.h"
 #include "game/content/VARNManagers.h"
+#include "tests/support/HubScene.h"
 #include "tests/support/RemoteParametersFake.h"
 
 namespace {
@@ -33,6 +43,74 @@ TEST(GameSceneChangeNeighbours, TheFirstScenesSceneManagerTalksToTheGamesManager
   auto* scenes = managers->GetComponent<Quenthal::VARNScenesManager>();
   ASSERT_NE(scenes, nullptr);
   EXPECT_NE(dynamic_cast<Quenthal::GameSceneChangeNeighbours*>(&scenes->Neighbours()), nullptr);
+}
+
+// The hub, then a change to the fight as the story's Fight button makes it.
+class PoolAcrossScenes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Quenthal::Testing::BootToHub(host));
+    pool = Quenthal::ItemIconManager::Instance();
+    ASSERT_TRUE(pool);
+  }
+  void TearDown() override { Engine::RunWideState::Reset(); }
+
+  static bool Settled(const char* scene) {
+    const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+    return active && active->Name() == scene && !Quenthal::VARNScenesManager::IsWhileChangingScene;
+  }
+  void ChangeTo(const char* scene) {
+    Quenthal::VARNScenesManager::Instance()->LoadLevel(scene);
+    ASSERT_TRUE(host.RunUntil([scene] { return Settled(scene); }, 1200)) << "the change to " << scene << " ends";
+  }
+
+  Engine::TestHost host;
+  Engine::Handle<Quenthal::ItemIconManager> pool;
+};
+
+// The fight's result screen borrows its reward icons from the pool; one
+// left in the hub's scene would be gone, and the result would show none.
+TEST_F(PoolAcrossScenes, TheFightFindsThePoolTheHubUsed) {
+  const Engine::Transform* holder = pool->GetTransform()->Parent();
+  ASSERT_NE(holder, nullptr);
+  EXPECT_EQ(holder->GetGameObject()->Name(), Quenthal::kVARNManagers);
+  ASSERT_NO_FATAL_FAILURE(ChangeTo("FightScene"));
+  ASSERT_TRUE(pool) << "the pool outlives the hub";
+  EXPECT_EQ(Quenthal::ItemIconManager::Instance(), pool.Get());
+  EXPECT_TRUE(pool->goldIcon2 && pool->diamondIcon2 && pool->skillPointsIcon2 && pool->booksIcon);
+  EXPECT_NE(pool->GetFreeItemIcon(), nullptr);
+}
+
+// A popup still open at a change is destroyed with everything under it, so
+// the icons it borrowed must be home, hidden, before it goes.
+TEST_F(PoolAcrossScenes, IconsAnOpenPopupBorrowedComeBackHiddenAcrossAChange) {
+  auto* popups = Quenthal::VARNPopupManager::Instance();
+  ASSERT_NE(popups, nullptr);
+  popups->ShowInformationPopup("Rewards", "Body", "OK");
+  ASSERT_TRUE(host.RunUntil([&] { return popups->GetCurrentPopup() && !popups->IsWhileShowing(); }, 300));
+  Engine::Transform* popup = popups->GetCurrentPopup()->GetTransform();
+
+  Engine::Handle<Quenthal::ItemIcon> item(pool->GetFreeItemIcon(popup));
+  Engine::Handle<Quenthal::ItemIconResource> resource(pool->GetFreeResourceIcon(popup));
+  Engine::Handle<Quenthal::ItemIconCurrency> gold = pool->goldIcon2;
+  ASSERT_TRUE(item && resource && gold);
+  gold->GetTransform()->SetParent(popup);
+  for (Engine::GameObject* shown : {item->GetGameObject(), resource->GetGameObject(), gold->GetGameObject()})
+    shown->SetActive(true);
+
+  ASSERT_NO_FATAL_FAILURE(ChangeTo("FightScene"));
+  struct Lent {
+    const char* what;
+    Engine::GameObject* object;
+  };
+  for (const Lent& lent : {Lent{"item", item ? item->GetGameObject() : nullptr},
+                           Lent{"resource", resource ? resource->GetGameObject() : nullptr},
+                           Lent{"currency", gold ? gold->GetGameObject() : nullptr}}) {
+    SCOPED_TRACE(lent.what);
+    ASSERT_NE(lent.object, nullptr) << "the icon survives the popup";
+    EXPECT_EQ(lent.object->GetTransform()->Parent(), pool->GetTransform());
+    EXPECT_FALSE(lent.object->ActiveSelf());
+  }
 }
 
 }  // namespace

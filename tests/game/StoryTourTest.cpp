@@ -22,7 +22,8 @@ struct TourRun {
   std::string output;
 };
 
-TourRun RunTour(const std::string& tour) {
+// The game's own program, headless, seed 7, on a fresh save whose tutorial is off.
+TourRun RunGame(std::vector<std::string> extra) {
   TempFolder data;
   {
     Engine::PreferenceStore prefs((data / "prefs.sqlite").string());
@@ -39,8 +40,8 @@ TourRun RunTour(const std::string& tour) {
     setenv("QUENTHAL_DATA", data.Path().c_str(), 1);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    std::vector<std::string> args = {QUENTHAL_EXECUTABLE, "--headless", "--scene", "Main_Scene", "--seed", "7",
-                                     "--frames", "10800", "--ui-script", tour};
+    std::vector<std::string> args = {QUENTHAL_EXECUTABLE, "--headless", "--seed", "7"};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -56,6 +57,25 @@ TourRun RunTour(const std::string& tour) {
   waitpid(pid, &status, 0);
   if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
   return run;
+}
+
+TourRun RunTour(const std::string& tour) {
+  return RunGame({"--scene", "Main_Scene", "--frames", "10800", "--ui-script", tour});
+}
+
+// The rest of the result line after `prefix`, or none.
+std::string LineAfter(const std::string& output, const std::string& prefix) {
+  const size_t at = output.find(prefix);
+  if (at == std::string::npos) return {};
+  const size_t from = at + prefix.size();
+  return output.substr(from, output.find('\n', from) - from);
+}
+
+// A won fight shows the rewards it paid, borrowed from the run's one icon pool.
+void ExpectIconsOnAWin(const std::string& result, const std::string& output) {
+  if (result.rfind("won", 0) != 0) return;
+  EXPECT_EQ(result.find("icons none"), std::string::npos) << result << "\n" << output;
+  EXPECT_NE(result.find("icons "), std::string::npos) << result;
 }
 
 TEST(StoryTour, TheLoopFromTheHubThroughAFightAndItsResultEndsBackOnTheHub) {
@@ -80,6 +100,17 @@ TEST(StoryTour, TheLoopFromTheHubThroughAFightAndItsResultEndsBackOnTheHub) {
     ASSERT_NE(found, std::string::npos) << "\"" << step << "\" after offset " << at << "\n" << run.output;
     at = found + step.size();
   }
+  ExpectIconsOnAWin(LineAfter(run.output, "Result: ArenaBattle "), run.output);
+}
+
+// The sandbox goes straight from the start to the fight, past the hub, and
+// seed 7 wins it: its result screen still finds the icon pool.
+TEST(StoryTour, AWonSandboxFightShowsItsRewardIcons) {
+  const TourRun run = RunGame({"--fight", "quick-bot", "--frames", "3000"});
+  EXPECT_EQ(run.status, 0) << run.output;
+  const std::string result = LineAfter(run.output, "Result: QuickMatch ");
+  ASSERT_EQ(result.rfind("won", 0), 0u) << "seed 7 wins the sandbox fight: " << result << "\n" << run.output;
+  ExpectIconsOnAWin(result, run.output);
 }
 
 }  // namespace
