@@ -43,16 +43,36 @@ void Transform::SetLocalEulerY(float degrees) {
   const bool half = d > 90.0f && d < 270.0f;
   if (half == halfTurnY_) return;
   halfTurnY_ = half;
-  MarkStale();
+  MarkStale(Staleness::Full);
 }
 
 void Transform::Refresh() const {
+  const WorldValues* up = parent_ ? &parent_->World() : nullptr;
+  if (stale_ == Staleness::Moved && (!parent_ || parent_->fullRefreshes_ == parentFullRefreshesSeen_)) {
+    // The same sums as below, for the translation alone: the rest of the
+    // world values do not depend on any position.
+    const Vector3 lp = localPosition_;
+    Affine& m = world_.matrix;
+    if (!up) {
+      m.tx = lp.x;
+      m.ty = lp.y;
+      m.tz = lp.z;
+    } else {
+      const Affine& p = up->matrix;
+      m.tx = p.a * lp.x + p.b * lp.y + p.tx;
+      m.ty = p.c * lp.x + p.d * lp.y + p.ty;
+      m.tz = p.sz * lp.z + p.tz;
+    }
+    stale_ = Staleness::Fresh;
+    return;
+  }
+  ++fullRefreshes_;
   const Affine local = LocalMatrix();
-  if (!parent_) {
+  if (!up) {
     world_ = {local, localEulerZ_, localScale_, halfTurnY_};
   } else {
-    const WorldValues& up = parent_->World();
-    const Affine& p = up.matrix;
+    parentFullRefreshesSeen_ = parent_->fullRefreshes_;
+    const Affine& p = up->matrix;
     Affine& m = world_.matrix;
     m.a = p.a * local.a + p.b * local.c;
     m.b = p.a * local.b + p.b * local.d;
@@ -63,19 +83,24 @@ void Transform::Refresh() const {
     m.sz = p.sz * local.sz;
     m.tz = p.sz * local.tz + p.tz;
     // A z turn above a half turn is seen the other way round from below it.
-    world_.eulerZ = (halfTurnY_ ? -up.eulerZ : up.eulerZ) + localEulerZ_;
-    world_.lossyScale = Vector3::Scale(up.lossyScale, localScale_);
-    world_.halfTurnY = up.halfTurnY != halfTurnY_;
+    world_.eulerZ = (halfTurnY_ ? -up->eulerZ : up->eulerZ) + localEulerZ_;
+    world_.lossyScale = Vector3::Scale(up->lossyScale, localScale_);
+    world_.halfTurnY = up->halfTurnY != halfTurnY_;
   }
-  stale_ = false;
+  stale_ = Staleness::Fresh;
 }
 
 // A stale transform's subtree is already stale, so the walk stops there and
-// repeated changes between reads cost nothing.
-void Transform::MarkStale() {
-  if (stale_) return;
-  stale_ = true;
-  for (Transform* child : children_) child->MarkStale();
+// repeated changes between reads cost nothing. Below the changed node only
+// the translation is known to move: a turn or scale there is seen by the
+// count of full recomputes.
+void Transform::MarkStale(Staleness level) {
+  if (stale_ != Staleness::Fresh) {
+    if (level > stale_) stale_ = level;
+    return;
+  }
+  stale_ = level;
+  for (Transform* child : children_) child->MarkStale(Staleness::Moved);
 }
 
 Vector3 Transform::TransformPoint(Vector3 v) const {
@@ -122,7 +147,7 @@ void Transform::DetachFromParent() {
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
   HierarchyChanged();
-  MarkStale();
+  MarkStale(Staleness::Full);
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -137,7 +162,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   DetachFromParent();
   parent_ = parent;
   HierarchyChanged();
-  MarkStale();
+  MarkStale(Staleness::Full);
   if (parent) {
     parent->children_.push_back(this);
     if (self.GetScene() != parent->GetGameObject()->GetScene())

@@ -6,8 +6,13 @@
 // mirrors x and depth, and a z turn under it goes the other way round.
 // World values are cached: any change of local values or of the parent marks
 // the transform and its whole subtree stale, and a read recomputes only a
-// stale chain. A stale transform's descendants are always stale too.
+// stale chain. A stale transform's descendants are always stale too. A move
+// (a new local position) leaves every turn and scale below it as it was, so
+// a subtree that only moved recomputes its translations alone; a node tells
+// a turn or scale above it by its parent's count of full recomputes.
 
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,14 +29,16 @@ class Transform final : public Component {
 
   Vector3 LocalPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) {
+    if (SameBits(p, localPosition_)) return;
     localPosition_ = p;
-    MarkStale();
+    MarkStale(Staleness::Moved);
   }
   float LocalEulerZ() const { return localEulerZ_; }
   void SetLocalEulerZ(float degrees) {
+    if (SameBits(degrees, localEulerZ_)) return;
     localEulerZ_ = degrees;
     turnStale_ = true;
-    MarkStale();
+    MarkStale(Staleness::Full);
   }
   // 180 when half turned about the vertical axis, else 0. A side view knows
   // no other turn about it: an angle is taken to the nearer of the two.
@@ -42,8 +49,9 @@ class Transform final : public Component {
   bool IsHalfTurnedY() const { return World().halfTurnY; }
   Vector3 LocalScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
+    if (SameBits(s, localScale_)) return;
     localScale_ = s;
-    MarkStale();
+    MarkStale(Staleness::Full);
   }
 
   Vector3 Position() const;
@@ -86,13 +94,21 @@ class Transform final : public Component {
     Vector3 lossyScale = Vector3::one();
     bool halfTurnY = false;
   };
+  // How much of the cached world values may be out of date: after a move
+  // only the translation (unless the parent's turn or scale changed too),
+  // after anything else all of them.
+  enum class Staleness : uint8_t { Fresh, Moved, Full };
+  // Equal to the bit, so that a write of the same value (even -0 over 0)
+  // keeps the cache and a changed one never does.
+  static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+  static bool SameBits(Vector3 a, Vector3 b) { return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z); }
   Affine LocalMatrix() const;
   const WorldValues& World() const {
-    if (stale_) Refresh();
+    if (stale_ != Staleness::Fresh) Refresh();
     return world_;
   }
   void Refresh() const;
-  void MarkStale();
+  void MarkStale(Staleness level);
   void DetachFromParent();
 
   Vector3 localPosition_;
@@ -102,7 +118,11 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable WorldValues world_;
-  mutable bool stale_ = true;
+  mutable Staleness stale_ = Staleness::Full;
+  // Full recomputes of this node, and the parent's count at this node's
+  // last one: a difference means the parent's turn or scale may have moved.
+  mutable uint64_t fullRefreshes_ = 0;
+  mutable uint64_t parentFullRefreshesSeen_ = 0;
   // The cosine and sine of the local turn, kept so that a moving parent
   // costs its children multiplies only.
   mutable float cosZ_ = 1, sinZ_ = 0;

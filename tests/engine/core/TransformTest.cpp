@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -148,7 +150,56 @@ INSTANTIATE_TEST_SUITE_P(
                      t.b->SetLocalScale({0.25f, 4, 1});
                      (void)t.b->EulerZ();
                      t.a->SetLocalScale({1, 1, 1});
+                   }},
+        // A move leaves the turns below it cached; a turn after it must not.
+        ChangeCase{"moved, then turned above before any read", [](Tree& t) {
+                     t.c->SetLocalPosition({2, 2, 2});
+                     t.a->SetLocalEulerZ(-60);
+                   }},
+        ChangeCase{"moved and partly read, then scaled above", [](Tree& t) {
+                     t.a->SetLocalPosition({4, 4, 4});
+                     (void)t.b->Position();
+                     t.b->SetLocalScale({2, 3, 1});
+                     t.a->SetLocalPosition({5, 5, 5});
+                   }},
+        ChangeCase{"turned below, then the root moved", [](Tree& t) {
+                     t.c->SetLocalEulerZ(70);
+                     t.a->SetLocalPosition({-8, 3, 0});
+                     (void)t.b->Position();
                    }}));
+
+// A moved subtree recomputes only its translations: the result must be the
+// same to the bit as a tree built in the final place, or runs that read
+// positions after a push would drift from runs that did not.
+TEST(Transform, AMovedSubtreeMatchesATreeBuiltInPlaceToTheBit) {
+  TestHost host;
+  const Vector3 place{3.3f, -7.1f, 0.7f};
+  Tree moved;
+  moved.ReadAll();
+  moved.a->SetLocalPosition({9.9f, 1.3f, 2.2f});
+  (void)moved.c->Position();
+  moved.a->SetLocalPosition(place);
+  moved.c->SetLocalPosition({-2.9f, 1.1f, 0.3f});
+  moved.e->SetLocalEulerY(180);
+  moved.f->SetLocalPosition({4.4f, 0.2f, 1});
+  Tree built;
+  built.a->SetLocalPosition(place);
+  built.c->SetLocalPosition({-2.9f, 1.1f, 0.3f});
+  built.e->SetLocalEulerY(180);
+  built.f->SetLocalPosition({4.4f, 0.2f, 1});
+  const std::pair<Transform*, Transform*> pairs[] = {{moved.a, built.a}, {moved.b, built.b}, {moved.c, built.c},
+                                                     {moved.d, built.d}, {moved.e, built.e}, {moved.f, built.f}};
+  for (const auto& [m, b] : pairs) {
+    SCOPED_TRACE(m->GetGameObject()->Name());
+    const Transform::Affine& x = m->WorldMatrix();
+    const Transform::Affine& y = b->WorldMatrix();
+    for (const auto& [got, want] : {std::pair{x.a, y.a}, {x.b, y.b}, {x.c, y.c}, {x.d, y.d}, {x.tx, y.tx},
+                                    {x.ty, y.ty}, {x.sz, y.sz}, {x.tz, y.tz}})
+      EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(want));
+    EXPECT_EQ(m->EulerZ(), b->EulerZ());
+    EXPECT_EQ(m->IsHalfTurnedY(), b->IsHalfTurnedY());
+  }
+}
 
 // A re-parent that enables a behaviour runs its OnEnable inside SetParent;
 // what it reads there is already the new place.
