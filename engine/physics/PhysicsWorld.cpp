@@ -85,31 +85,29 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   // see a consistent set.
   std::vector<std::pair<PairKey, Contact>>& next = nextContacts_;
   next.clear();
+  events_.clear();
+  // Events go in key order; a pair that stays keeps its handles instead of
+  // taking new ones.
+  auto oldIt = contacts_.begin();
   for (Candidate& c : candidates_) {
+    for (; oldIt != contacts_.end() && oldIt->first < c.key; ++oldIt)
+      events_.push_back({Phase::Exit, std::move(oldIt->second)});
+    const bool stays = oldIt != contacts_.end() && oldIt->first == c.key;
     Contact contact;
-    contact.a = entries_[c.first].collider;
-    contact.b = entries_[c.second].collider;
+    if (stays) {
+      contact.a = std::move(oldIt->second.a);
+      contact.b = std::move(oldIt->second.b);
+      ++oldIt;
+    } else {
+      contact.a = entries_[c.first].collider;
+      contact.b = entries_[c.second].collider;
+    }
     contact.trigger = c.trigger;
     if (!c.trigger) Resolve(c, contact);
     next.emplace_back(c.key, std::move(contact));
+    events_.push_back({stays ? Phase::Stay : Phase::Enter, next.back().second});
   }
-
-  events_.clear();
-  auto oldIt = contacts_.begin();
-  auto newIt = next.begin();
-  while (oldIt != contacts_.end() || newIt != next.end()) {
-    if (newIt == next.end() || (oldIt != contacts_.end() && oldIt->first < newIt->first)) {
-      events_.push_back({Phase::Exit, std::move(oldIt->second)});
-      ++oldIt;
-    } else if (oldIt == contacts_.end() || newIt->first < oldIt->first) {
-      events_.push_back({Phase::Enter, newIt->second});
-      ++newIt;
-    } else {
-      events_.push_back({Phase::Stay, newIt->second});
-      ++oldIt;
-      ++newIt;
-    }
-  }
+  for (; oldIt != contacts_.end(); ++oldIt) events_.push_back({Phase::Exit, std::move(oldIt->second)});
   contacts_.swap(next);
 
   // Callbacks may add colliders or disable them (which edits contacts_).
