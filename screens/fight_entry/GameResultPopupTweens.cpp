@@ -359,7 +359,7 @@ void GameResultPopupTweens::InPopup(Action callback, bool fastTween) {
   }
 
   if (setUp) ShowSkipButton(true);
-  s.OnComplete([this] { EntryCompleted(); });
+  s.OnComplete(Action::Bind(this, &GameResultPopupTweens::EntryCompleted));
 }
 
 void GameResultPopupTweens::SkipInPopup() {
@@ -566,12 +566,7 @@ void GameResultPopupTweens::VictoryBannerDetails() {
   if (Transform* big = Tr(containerLightRaysBig))
     detailsLoop_.Insert(0.1f, Tweens::PunchScale(big, punch, 0.7f, 4, 1.5f).SetEase(Ease::OutSine));
   detailsLoop_.AppendInterval(2).SetLoops(-1);
-
-  if (!StoryFight()) return;
-  const float delay = popupEntrySkipped ? 0.0f : 0.8f;
-  Tweens::DelayedCall(delay, [] {
-    if (UIChestProgressMini* chest = UIChestProgressMini::Instance()) chest->TweenInModeIndependent(false);
-  }, true).SetTarget(GetTransform());
+  TweenChestWidgetIn(0.8f);
 }
 
 void GameResultPopupTweens::DefeatBannerDetails() {
@@ -588,10 +583,13 @@ void GameResultPopupTweens::DefeatBannerDetails() {
       detailsLoop_.Join(Tweens::ShakeRotation(t, 2, Vector3{0, 0, 2.5f}, 15, 40, true).SetEase(Ease::OutSine));
     }
   detailsLoop_.AppendInterval(2).SetLoops(-1);
+  TweenChestWidgetIn(0.6f);
+}
 
+void GameResultPopupTweens::TweenChestWidgetIn(float delay) {
   if (!StoryFight()) return;
-  const float delay = popupEntrySkipped ? 0.0f : 0.6f;
-  Tweens::DelayedCall(delay, [] {
+  // A skipped entry brings the widget in at once.
+  Tweens::DelayedCall(popupEntrySkipped ? 0.0f : delay, [] {
     if (UIChestProgressMini* chest = UIChestProgressMini::Instance()) chest->TweenInModeIndependent(false);
   }, true).SetTarget(GetTransform());
 }

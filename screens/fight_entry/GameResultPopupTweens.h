@@ -166,6 +166,8 @@ class GameResultPopupTweens final : public ScreenTweens, public ::Engine::SceneS
   void EntryCompleted();
   void ShowSkipButton(bool shown);
   void PlayWhooshAt(float time);
+  // A story fight's chest widget comes in `delay` seconds from now, at once after a skip.
+  void TweenChestWidgetIn(float delay);
 
   // The running entry ("InPopup") and the callback its completion runs.
   ::Engine::Sequence entry_;

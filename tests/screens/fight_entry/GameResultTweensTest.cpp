@@ -233,6 +233,33 @@ TEST_F(GameResultTweens, TheBackKeySkipsTheEntryThenTheEntranceLevelGoesBackOnce
   EXPECT_FALSE(back->forcedAction) << "from now on the key leaves the screen";
   StepSeconds(2);
   EXPECT_EQ(back->LockCounter(), held - 1);
+  ASSERT_EQ(back->LockCounter(), 0) << "nothing else holds the key here";
+  PressBack();
+  StepSeconds(1);
+  EXPECT_TRUE(log.Contains("Result: leaving to Main_Scene"));
+}
+
+TEST_F(GameResultTweens, AScreenDestroyedMidEntryLeavesNothingRunningAndTheBackKeyFree) {
+  for (const bool skipped : {false, true}) {
+    SCOPED_TRACE(skipped ? "during the fast form" : "during the normal entry");
+    Result* result = Open(Location::ArenaBattle, GameType::ArenaBattle, true);
+    Tweens* tweens = Of(result);
+    ASSERT_NE(tweens, nullptr);
+    int ended = 0;
+    tweens->InPopup(Action([&] { ++ended; }), false);
+    StepSeconds(0.3);
+    if (skipped) tweens->SkipInPopup();
+    ASSERT_TRUE(EntryRuns());
+    Engine::Object::Destroy(result->GetGameObject());
+    host.Step();
+    EXPECT_FALSE(EntryRuns());
+    EXPECT_FALSE(back->forcedAction) << "the key would go to a screen that is gone";
+    // The whooshes and the banner's delayed steps were scheduled by the screen.
+    StepSeconds(5);
+    EXPECT_EQ(ended, 0);
+    back->ForceUnlock();
+    Settle();
+  }
 }
 
 TEST_F(GameResultTweens, TheBannerDetailsStartOncePerScreen) {
