@@ -98,10 +98,6 @@ InventoryPopupControllerNew::~InventoryPopupControllerNew() = default;
 void InventoryPopupControllerNew::OnEnable() { BindHandlers(true); }
 void InventoryPopupControllerNew::OnDisable() { BindHandlers(false); }
 
-// Closed while the objects still stand: the list hands its borrowed icons
-// back to their pool as it closes, which the quit's teardown cannot survive.
-void InventoryPopupControllerNew::OnApplicationQuit() { GetGameObject()->SetActive(false); }
-
 void InventoryPopupControllerNew::BindHandlers(bool bind) {
   using D = ::Engine::Delegate<void()>;
   const std::pair<const Button*, D> taps[] = {

@@ -198,7 +198,6 @@ class InventoryPopupControllerNew : public ScreenController<InventoryPopupTweens
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnApplicationQuit() override;
 
  private:
   ::Engine::Routine SetInitClass(::Engine::Handle<PlayerUIController> character);
