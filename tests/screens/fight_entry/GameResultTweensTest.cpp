@@ -174,6 +174,9 @@ TEST_F(GameResultTweens, TheRaidPanelWritesTheBossHealthWithTwoDecimals) {
     EXPECT_EQ(tweens->labelHpLeft->labelController.nonLocalizedText, c.text);
     EXPECT_EQ(tweens->labelDmgDone->labelController.nonLocalizedText, "0%");
   }
+  // The entries above ran without the controller's callback, so the
+  // entrance's back-key level is still held: the screen goes with it.
+  Close(result);
 }
 
 // ---- Skip and end ---------------------------------------------------------------------------
