@@ -30,7 +30,6 @@
 #include "screens/fight_entry/GameResultPopupTweens.h"
 #include "state/SharedManager.h"
 #include "tests/support/HubBoot.h"
-#include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TutorialProgressFake.h"
 
 namespace {
@@ -81,13 +80,11 @@ void BM_ResultSetup(benchmark::State& state) {
     state.SkipWithError("the hub did not open, or the result or the icon pool was not built");
     return;
   }
-  // The story's levels live in the cloud save: the core runs on the hub's host.
-  Quenthal::Testing::ShippedCoreHost core(hub.host);
-  if (!core.Started()) {
+  // The story's levels live in the cloud save.
+  if (!hub.GoOnline()) {
     state.SkipWithError("the core did not start");
     return;
   }
-  Quenthal::SharedManager::IsOfflineGameMode = false;
   Quenthal::SharedManager* shared = Quenthal::SharedManager::Instance();
   Quenthal::StoryManager::SetLastPassedLevelMain(76);
   if (shared) {

@@ -31,7 +31,6 @@
 #include "screens/fight_entry/UIPartyFormationMember.h"
 #include "state/SharedManager.h"
 #include "tests/support/HubBoot.h"
-#include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TutorialProgressFake.h"
 
 namespace {
@@ -137,15 +136,11 @@ void BM_SummarySetup(benchmark::State& state) {
     state.SkipWithError("the hub did not open or the summary was not built");
     return;
   }
-  // The story's levels live in the cloud save, which the offline hub keeps
-  // none of: the core is started on the hub's host and the game goes online,
-  // as a player's game is once the data service is up.
-  Quenthal::Testing::ShippedCoreHost core(hub.host);
-  if (!core.Started()) {
+  // The story's levels live in the cloud save.
+  if (!hub.GoOnline()) {
     state.SkipWithError("the core did not start");
     return;
   }
-  Quenthal::SharedManager::IsOfflineGameMode = false;
   Quenthal::StoryManager::SetLastPassedLevelMain(75);
   // The story map writes the level about to be fought before it opens the summary.
   Quenthal::SharedManager* shared = Quenthal::SharedManager::Instance();

@@ -25,7 +25,6 @@
 #include "screens/inventory/UISkillController.h"
 #include "state/SharedManager.h"
 #include "tests/support/HubBoot.h"
-#include "tests/support/ShippedCoreHost.h"
 
 namespace {
 
@@ -92,14 +91,11 @@ void BM_SkillsHoldStep(benchmark::State& state) {
     state.SkipWithError("the hub did not open or the screen was not built");
     return;
   }
-  // The free points live in the cloud save, which the offline hub keeps none
-  // of: the core is started on the hub's host, as a player's game has it.
-  Quenthal::Testing::ShippedCoreHost core(hub.host);
-  if (!core.Started()) {
+  // The free points live in the cloud save.
+  if (!hub.GoOnline()) {
     state.SkipWithError("the core did not start");
     return;
   }
-  Quenthal::SharedManager::IsOfflineGameMode = false;
   if (auto* monitor = Quenthal::InternetReachabilityManager::Instance()) monitor->connectedToInternet(true);
   // DodgeChance opens at 70 passive points, costs 5 a level and has 100 levels.
   skills->skillPointsAdded[EnumSkills::DamageReduction] = 70;

@@ -3,6 +3,7 @@
 // its hub reached through a real scene change. Offline, so no core service
 // is asked for. Shared by the tests (HubScene.h) and the benchmarks.
 
+#include <memory>
 #include <optional>
 
 #include "app/scenes/VARNScenesManager.h"
@@ -12,6 +13,7 @@
 #include "game/GameContent.h"
 #include "game/content/GameScenes.h"
 #include "state/SharedManager.h"
+#include "tests/support/ShippedCoreHost.h"
 #include "tests/support/TutorialProgressFake.h"
 
 namespace Quenthal::Testing {
@@ -38,13 +40,30 @@ class OpenedHub {
     if (tutorialDone) tutorial.emplace(true, true);
     reached = ReachHub(host);
   }
-  ~OpenedHub() { Engine::RunWideState::Reset(); }
+  ~OpenedHub() {
+    core_.reset();
+    Engine::RunWideState::Reset();
+  }
   OpenedHub(const OpenedHub&) = delete;
   OpenedHub& operator=(const OpenedHub&) = delete;
+
+  // The cloud save (story levels, skill points) is kept only with the core
+  // up: starts it on this host and takes the game online, as a player's game
+  // is once the data service runs. Whether the core started. Its users link
+  // ShippedCoreHost.cpp.
+  bool GoOnline() {
+    core_ = std::make_unique<ShippedCoreHost>(host);
+    if (!core_->Started()) return false;
+    SharedManager::IsOfflineGameMode = false;
+    return true;
+  }
 
   Engine::TestHost host{{.frameTime = 1.0f / 60}};
   std::optional<TutorialProgressFake> tutorial;
   bool reached = false;
+
+ private:
+  std::unique_ptr<ShippedCoreHost> core_;
 };
 
 }  // namespace Quenthal::Testing
