@@ -1,11 +1,8 @@
 #pragma once
-// The item details screen: its controller and its animation class. The
-// set-up records the inventory's copy of the item (the given record when the
-// inventory has none) and the selection mode; the statistics, prices and
-// buttons come with the inventory. The animation class also plays the
-// screen's upgrade and evolve particles and shakes its camera; those come
-// with the screen's effects and do nothing yet (virtual, so a test can
-// record them).
+// The item details screen's controller (its animation class is in
+// ItemDetailsPopupTweens.h). The set-up records the inventory's copy of the
+// item (the given record when the inventory has none) and the selection mode;
+// the statistics, prices and buttons come with the inventory.
 // Main thread; the controller's Instance is set when created and cleared
 // when destroyed.
 
@@ -16,26 +13,10 @@
 #include "combat/records/JsonEntity_Item.h"
 #include "screens/ScreenStandIn.h"
 #include "engine/core/SceneSingleton.h"
+#include "screens/inventory/ItemDetailsPopupTweens.h"
 #include "state/SharedManagerNeighbours.h"
 
 namespace Quenthal {
-
-class ItemDetailsPopupTweens : public ScreenTweens {
- public:
-  // In ends with one back-key unlock.
-  void TweenPopup(EnumTweenDirection direction);
-
-  virtual void ParticlesPlayUpgradeFlow() {}
-  virtual void ParticlesPlayEvolveFlow() {}
-  // Stronger for higher rarities; a rarity outside Common to Mythic does not
-  // shake.
-  void ShakeCamera(EnumItemRarity rarity);
-  // The strength of the shake for a rarity; 0 for none.
-  static float ShakeStrength(EnumItemRarity rarity);
-
- protected:
-  virtual void ShakeCameraBy(float /*strength*/) {}
-};
 
 class ItemDetailsPopupController final : public ScreenController<ItemDetailsPopupTweens>,
                                          public ::Engine::SceneSingleton<ItemDetailsPopupController>,
