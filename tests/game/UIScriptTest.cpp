@@ -4,10 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -18,6 +14,7 @@
 #include "engine/input/InputSource.h"
 #include "game/UIScript.h"
 #include "tests/engine/ui/UITestScene.h"
+#include "tests/support/GameProgram.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/VirtualDisplay.h"
@@ -276,43 +273,16 @@ TEST_F(UIScriptPlay, AReplacedDeviceIsPolledButNotHeard) {
 
 // ---- through the program ----
 
-struct ProgramRun {
-  int status = -1;  // the exit status; -1 when it did not exit
-  std::string output;  // standard error, where the log goes
-};
+using Testing::GameProgramRun;
 
 // Runs the game on a fresh save with a UI script of the given text (none
 // when text is empty: the file is missing), headless unless it has a display.
-ProgramRun RunWithUIScript(const std::string& text, std::vector<std::string> args, bool window = false) {
-  Testing::TempFolder data, folder;
+GameProgramRun RunWithUIScript(const std::string& text, std::vector<std::string> args, bool window = false) {
+  Testing::TempFolder folder;
   const std::string script = (folder / "tour.txt").string();
   if (!text.empty()) std::ofstream(script, std::ios::binary) << text;
-  args.insert(args.begin(), {QUENTHAL_EXECUTABLE, "--ui-script", script});
-  if (!window) args.insert(args.begin() + 1, "--headless");
-  int fds[2];
-  EXPECT_EQ(pipe(fds), 0);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fds[1], STDERR_FILENO);
-    close(fds[0]);
-    close(fds[1]);
-    setenv("QUENTHAL_DATA", data.Path().c_str(), 1);
-    if (!window) unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  close(fds[1]);
-  ProgramRun run;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) run.output.append(buffer, static_cast<size_t>(n));
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  args.insert(args.begin(), {"--ui-script", script});
+  GameProgramRun run = Testing::RunGameProgram({QUENTHAL_EXECUTABLE, std::move(args), window});
   // The script's name is the temp folder's: the messages are checked without it.
   for (size_t at; (at = run.output.find(script)) != std::string::npos;) run.output.replace(at, script.size(), "FILE");
   return run;
@@ -336,7 +306,7 @@ TEST(UIScriptProgram, EndsWithTheScriptsStatus) {
       {"a quit", "3 key Space\n+4 quit\n", {"--seed", "1", "--frames", "50"}, 0, "ran 8 frames, quit cleanly"},
   };
   for (const auto& c : cases) {
-    const ProgramRun run = RunWithUIScript(c.text, c.args);
+    const GameProgramRun run = RunWithUIScript(c.text, c.args);
     EXPECT_EQ(run.status, c.status) << c.what << "\n" << run.output;
     EXPECT_NE(run.output.find(c.line), std::string::npos) << c.what << "\n" << run.output;
   }
@@ -349,7 +319,7 @@ TEST(UIScriptProgram, TapsTheHubsStoryMapButton) {
   ASSERT_TRUE(display.Available()) << display.Error();
   const std::string button = "Hub/MainMenu/BottomButtonsAnchor/PlayableButtons/ArenaBattle/Button";
   for (const bool window : {false, true}) {
-    const ProgramRun run = RunWithUIScript("300 click " + button + "\n+30 quit\n",
+    const GameProgramRun run = RunWithUIScript("300 click " + button + "\n+30 quit\n",
                                            {"--seed", "1", "--scene", "Main_Scene", "--frames", "2000"}, window);
     EXPECT_EQ(run.status, 0) << run.output;
     const size_t tap = run.output.find("UI script: frame 300 click " + button);

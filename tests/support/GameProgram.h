@@ -1,0 +1,29 @@
+#pragma once
+// Runs the game's own program as a player starts it, on a fresh save in a
+// temp folder, and reads what it logged: the program tests' tours and runs.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Quenthal::Testing {
+
+struct GameProgramStart {
+  std::string executable;         // the game's program
+  std::vector<std::string> args;  // after the program's name
+  bool window = false;            // headless ("--headless", no display) unless set
+  bool tutorialOff = false;       // the fresh save starts with the tutorial switched off
+};
+
+struct GameProgramRun {
+  int status = -1;     // the exit status; -1 when it did not exit
+  std::string output;  // standard error, where the log goes
+};
+
+GameProgramRun RunGameProgram(const GameProgramStart& start);
+
+// Each line is found in the output after the one before it.
+::testing::AssertionResult LinesInOrder(const std::string& output, const std::vector<std::string>& lines);
+
+}  // namespace Quenthal::Testing
