@@ -43,6 +43,7 @@ class UIProgressBar;
 namespace Quenthal {
 
 class ArenaMapController;
+class ArenaMapSelector;
 
 enum class StoryModeDifficulty : int32_t { LockedHard = 0, Normal = 1, Hard = 2 };
 
@@ -83,6 +84,8 @@ class ArenaMapPopupController final : public ::Engine::Behaviour,
   // Shaken when buttons land; the main camera when none is set.
   Ref<::Engine::Camera> camera;
   Ref<ArenaMapController> currentMapController;
+  // The dots under the map; follows every map change.
+  Ref<ArenaMapSelector> mapSelector;
   Ref<::Engine::UIItem> buttonClose, buttonMapChangePrevious, buttonMapChangeNext, buttonTierDecrease,
       buttonTierIncrease, buttonTierDecreaseX5, buttonTierIncreaseX5, buttonRanking, buttonResetInfo,
       buttonSmallResetInfo, buttonAdvance, buttonSmallAdvance;
@@ -176,6 +179,9 @@ class ArenaMapPopupController final : public ::Engine::Behaviour,
   void PrepareButtons();
   // Marker hidden, buttons at their changing depth, then the map change.
   void StartMapChange(int32_t mapId);
+  // The selector onto a tier step's or mode switch's target map; its frontier
+  // marker stays only when asked and the target holds the frontier.
+  void MoveSelectorForTier(int32_t map, bool markerMayStay);
   void SetAscendLevel(int32_t level);
   void Close(bool popBackAction);
   void ReportMasterLevel();
