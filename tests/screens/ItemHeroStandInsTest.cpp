@@ -130,11 +130,11 @@ TEST_F(ItemHeroStandIns, InventoryScreensReadTheItemsAndIngotsTheGameStateKeeps)
   stale.ItemLevel = 0;
   auto* details = Create<ItemDetailsPopupController>();
   details->Setup(stale, false);
-  ASSERT_TRUE(details->item.has_value());
-  EXPECT_EQ(details->item->ItemLevel, 7) << "the details show the inventory's own copy";
+  ASSERT_NE(details->jsonEntity, nullptr);
+  EXPECT_EQ(details->jsonEntity, owned) << "the details work on the inventory's own entry";
   stale.Rarity = EnumItemRarity::Legendary;
   details->Setup(stale, false);
-  EXPECT_EQ(details->item->Rarity, EnumItemRarity::Legendary) << "an item the inventory lacks shows as given";
+  EXPECT_EQ(details->jsonEntity->Rarity, EnumItemRarity::Legendary) << "an item the inventory lacks shows as given";
 
   auto* screen = Create<InventoryPopupControllerNew>();
   auto* hero = Create<PlayerUIController>();

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RunWide.h"
+#include "engine/core/Transform.h"
 #include "engine/testing/TestHost.h"
 #include "engine/ui/UIItem.h"
 #include "screens/inventory/InventoryPopupControllerNew.h"
@@ -69,9 +70,13 @@ TEST_F(InventoryHooks, TheInventoryCountsAsActiveOnlyOnceShownAndTakesTheEvolveA
 
 TEST_F(InventoryHooks, TheItemDetailsShowTheEvolvedIconWhenAsked) {
   auto* details = Create<ItemDetailsPopupController>();
+  Engine::Transform* holder = Engine::GameObject::Create("Holder", details->GetTransform())->GetTransform();
+  holder->SetLocalPosition({10, 20, 3});
+  details->containerItemIconEvolve = holder;
   N::ItemDetailsInstantiateItemIconEvolve();
-  N::ItemDetailsInstantiateItemIconEvolve();
-  EXPECT_EQ(details->EvolveIconShowings(), 2);
+  EXPECT_FLOAT_EQ(holder->LocalPosition().x, ItemDetailsPopupController::IconHolderX) << "the holder moves beside the icon";
+  EXPECT_FLOAT_EQ(holder->LocalPosition().y, 20);
+  EXPECT_FLOAT_EQ(holder->LocalScale().x, ItemDetailsPopupController::EvolveIconHolderScale);
 }
 
 }  // namespace
