@@ -71,23 +71,6 @@ std::string SkillName(S skill) {
 
 }  // namespace
 
-// ---- Animation stand-in ----------------------------------------------------------------------
-
-void SkillsPopupTweens::TweenScreen(EnumTweenDirection direction, Callback callback) {
-  // The separators read the points spent as the screen comes in.
-  const auto setupSeparators = [this] {
-    for (const auto& handle : groupSeparators)
-      if (UISkillGroupSeparator* separator = handle.Get()) separator->Setup();
-  };
-  Play(direction, setupSeparators, UnlockBackKey, std::move(callback));
-}
-// Debt: the lists and the panel do not slide yet, so they rest where the template put them.
-void SkillsPopupTweens::ResetPositionSkillTabPassive() {}
-void SkillsPopupTweens::ResetPositionSkillTabCharacters() {}
-void SkillsPopupTweens::ShowSkillDetails() {
-  if (auto* panel = containerSkillDetail.Get()) panel->GetGameObject()->SetActive(true);
-}
-
 // ---- Life cycle ------------------------------------------------------------------------------
 
 SkillsPopupController::SkillsPopupController() {

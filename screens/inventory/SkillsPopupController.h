@@ -29,6 +29,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "screens/ScreenStandIn.h"
+#include "screens/inventory/SkillsPopupTweens.h"
 
 namespace Engine {
 class GameObject;
@@ -52,23 +53,6 @@ class UISkillGroupSeparator;
 
 // The tab the skills screen opens on; the popup manager declares it opaquely.
 enum class EnumSkillTab : int32_t { Passive = 0, Characters = 1, Unselected = 2 };
-
-class SkillsPopupTweens final : public ScreenTweens {
- public:
-  // In ends with one back-key unlock.
-  void TweenScreen(EnumTweenDirection direction, Callback callback = {});
-  // Snap a tab's list to its shown place (a tab switch).
-  void ResetPositionSkillTabPassive();
-  void ResetPositionSkillTabCharacters();
-  // Brings the detail panel in (the tutorial's upgrade step keeps it out until a pick).
-  void ShowSkillDetails();
-
-  // The passive tree's separators, refreshed after upgrades and resets.
-  std::vector<::Engine::Handle<UISkillGroupSeparator>> groupSeparators;
-  ::Engine::Handle<::Engine::Transform> containerSkillTabPassive;
-  ::Engine::Handle<::Engine::Transform> containerSkillTabCharacters;
-  ::Engine::Handle<::Engine::Transform> containerSkillDetail;
-};
 
 class SkillsPopupController final : public ScreenController<SkillsPopupTweens>,
                                     public ::Engine::SceneSingleton<SkillsPopupController> {
