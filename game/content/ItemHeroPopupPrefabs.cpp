@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "game/content/HeroTooltipContent.h"
 #include "game/content/InventoryContent.h"
+#include "game/content/ItemDetailsContent.h"
 #include "game/content/PopupPrefabs.h"
 #include "game/content/SkillsContent.h"
 #include "screens/heroes/BuyRandomSkinPopupController.h"
@@ -21,8 +22,7 @@ void RegisterItemHeroPopupTemplates() {
   RegisterPopupTemplate(kInventoryTemplateName, InventoryPopupFrame(), BuildInventoryPopup);
   // The hub heroes' equip effects, which their rigs place on their first frame.
   RegisterEquipEffectTemplates();
-  RegisterPopupTemplate("VARNPopupItemDetailsNew", TitledPanel("ID_ITEM_DETAILS", 800, 560, false),
-                        ScreenPair<ItemDetailsPopupController, ItemDetailsPopupTweens>());
+  RegisterPopupTemplate(kItemDetailsTemplateName, ItemDetailsPopupFrame(), BuildItemDetailsPopup);
   RegisterPopupTemplate(kSkillsPopupTemplate, SkillsPopupFrame(), BuildSkillsPopup);
   RegisterPopupTemplate("VARNPopupCharactersSelection", TitledPanel("ID_CHOOSE_YOUR_HERO", 1000, 600, false),
                         [](Engine::GameObject& root) {

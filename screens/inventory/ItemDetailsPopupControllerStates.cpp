@@ -383,7 +383,8 @@ void ItemDetailsPopupController::SetupBack() {
 void ItemDetailsPopupController::InitiateHidePopup() {
   VARNBackButtonManager* back = VARNBackButtonManager::Instance();
   if (back && back->isLocked()) return;
-  closeLock_ = VARNBackButtonManager::Hold("popup ItemDetails: closing", true);
+  // Without the one-shot exemption: nothing this close queues would spend it.
+  closeLock_ = VARNBackButtonManager::Hold("popup ItemDetails: closing");
   if (auto* audio = VARNAudioManager::Instance()) audio->PlayOneShoot("ShowPopup");
   if (auto* tweens = tweensController.Get()) tweens->TweenPopup(ScreenTweens::EnumTweenDirection::Out);
   // The exit lasts the shared screen time and ends in the hide.

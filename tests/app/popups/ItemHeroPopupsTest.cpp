@@ -223,6 +223,8 @@ TEST_F(ItemHeroPopupsTest, ItemDetailsAreMadeAnewAfterTheirHideUnlessKeptAlive) 
     EXPECT_TRUE(popups->Queue().empty()) << "dropped while visible";
     StepSeconds(0.5);
     CloseFront();
+    // The screen's own exit runs before its popup's.
+    StepSeconds(1);
     EXPECT_EQ(popups->ItemDetailsNew.Get() != nullptr, keepAlive);
 
     popups->ShowItemDetailsNew(armor, false, {}, {}, false, {}, true);
@@ -235,10 +237,12 @@ TEST_F(ItemHeroPopupsTest, ItemDetailsAreMadeAnewAfterTheirHideUnlessKeptAlive) 
     EXPECT_EQ(details->item->Type, EnumItemType::Armor) << "the item asked for, not the last one shown";
     EXPECT_EQ(details->item->Rarity, EnumItemRarity::Legendary);
     EXPECT_TRUE(details->selectionMode);
-    EXPECT_EQ(EntriesSeen<ItemDetailsPopupController>(second), keepAlive ? 2 : 1) << "the entry plays each time";
+    // A kept screen has run its entry, its exit and its entry again.
+    EXPECT_EQ(EntriesSeen<ItemDetailsPopupController>(second), keepAlive ? 3 : 1) << "the entry plays each time";
     StepSeconds(0.5);
     EXPECT_EQ(back->LockCounter(), 0);
     CloseFront();
+    StepSeconds(1);
   }
 }
 
