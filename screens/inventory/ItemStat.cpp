@@ -11,6 +11,7 @@
 #include "core/localization/TextMeshOutline.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/text/StringFormat.h"
@@ -114,8 +115,8 @@ void ItemStat::WriteValue(float value) {
 }
 
 bool ItemStat::IsRedLook() const {
-  // Debt: the screen's display type lands with the screen's set-up.
-  return false;
+  const ItemDetailsPopupController* screen = itemDetailsPopupController.Get();
+  return screen && screen->currentDisplayType == ItemDetailsPopupController::DisplayType::Red;
 }
 
 // ---- set-up -------------------------------------------------------------------------------
@@ -205,8 +206,8 @@ void ItemStat::DisableContent() {
 
 void ItemStat::EffectUpgrade(float upgradedByValue, bool useFastTween) {
   Tweens::Kill(EffectUpgradeTweenId());
-  // Truncated toward zero; the engine's conversion saturates out of range.
-  const auto whole = static_cast<int32_t>(upgradedByValue);
+  // Truncated toward zero, saturating out of range.
+  const int32_t whole = ::Engine::Mathf::ToInt(upgradedByValue);
   if (upgradedByValue > 0) {
     currentItemStatState = ItemStatState::UpgradeReady;
     LoopedScaleStatisticIcon();
