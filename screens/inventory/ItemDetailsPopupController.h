@@ -248,6 +248,8 @@ class ItemDetailsPopupController final : public ScreenController<ItemDetailsPopu
   // A release of the primary pointer skips a running evolve, then upgrade
   // flow, when its press began after the flow had started.
   void Update() override;
+  // A flow cut short by the screen's end leaves no skip on the back key.
+  void OnDestroy() override;
 
  private:
   void OnSuccessUpgrade();
